@@ -1,0 +1,52 @@
+// Vectors and matrices in guest memory.
+#pragma once
+
+#include "runtime/values.h"
+
+using namespace psx;
+
+struct ShortVector : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, pad, 6)
+    FIELD(u32, xy_word, 0)
+    FIELD(u32, z_word, 4)
+};
+
+struct Vector : Record {
+    static constexpr u32 size = 16;  // a table of them has a padding word after each
+    FIELD(s32, x, 0)
+    FIELD(s32, y, 4)
+    FIELD(s32, z, 8)
+};
+
+/// Three halfwords without padding.
+struct MatrixRow : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+/// A 4.12 rotation and a translation.
+struct Matrix : Record {
+    static constexpr u32 size = 32;
+    ARRAY(MatrixRow, row, 0x00)
+    NESTED(Vector, translation, 0x14)
+    Cell<s16> element(int row, int column) const { return Cell<s16>{address + 6 * row + 2 * column}; }
+    /// Words 0 to 4 hold the rotation, 5 to 7 the translation.
+    Cell<u32> packed(int i) const { return Cell<u32>{address + 4 * i}; }
+};
+
+/// A 16.16 position; x, y and z are its whole parts.
+struct Position : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 2)
+    FIELD(s16, y, 6)
+    FIELD(s16, z, 10)
+    FIELD(s32, fine_x, 0)
+    FIELD(s32, fine_y, 4)
+    FIELD(s32, fine_z, 8)
+};
