@@ -1,0 +1,20 @@
+// Shared libraries, on Windows and on ELF systems.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// The library stays loaded for as long as the handle lives. Throws `Error` with the system's reason.
+std::shared_ptr<void> open_library(const std::filesystem::path& path);
+
+/// Null if the library has no such export.
+void* find_symbol(void* library, const std::string& name);
+
+/// The names in the export table of an open library.
+std::vector<std::string> exported_names(void* library);
+
+}  // namespace host
