@@ -1,0 +1,53 @@
+// Where the game's mode machine stands. The flow controller runs it; the overlays' entry routines hand back through it.
+#pragma once
+
+#include "runtime/values.h"
+
+enum class TopMode : u16 { new_game, continued_game, running };
+enum class Mode : u16 { start, stage, menu, sequence, reset, transition };
+
+/// What the stage step does on each pass. The states between these are the resident program's.
+enum class StageState : u8 {
+    playing = 0,
+    pause_menu = 1,
+    resuming = 2,
+    first_pause_choice = 3,  // and one more for each entry of the pause menu
+    area_screen = 6,         // the overlay's entry routine runs
+};
+
+/// The values of `pause_state`.
+enum PauseState : u8 {
+    not_paused,
+    world_frozen,  // nothing moves, but the stage is still drawn
+    world_hidden,
+};
+
+/// Each of the four levels counts within the one above it, and is set along with it.
+struct ModeRecord : psx::Record {
+    FIELD(TopMode, top_mode, 0x48)
+    FIELD(Mode, mode, 0x4A)
+    FIELD(u16, sub_mode, 0x4C)
+    FIELD(u16, step, 0x4E)
+    FIELD(u16, overlay_sub_state, 0x50)  // the progress of the routine that the stage step calls; 0 before it starts
+    FIELD(u8, stream_number, 0x69)
+    FIELD(StageState, stage_state, 0x6B)
+    FIELD(u8, operation_status, 0x6B)  // outside the stage mode: what a polled resident operation reports
+
+    void enter(Mode new_mode, int new_sub_mode = 0, int new_step = 0) const {
+        mode() = new_mode;
+        sub_mode() = new_sub_mode;
+        step() = new_step;
+    }
+};
+
+inline constexpr psx::Cell<psx::Ptr<ModeRecord>> mode_record_ptr{0x1F800138};
+
+/// The top mode in which the top routine starts.
+inline constexpr psx::Cell<u8> first_top_mode{0x1F800134};
+inline constexpr psx::Cell<u8> pause_state{0x1F800136};
+
+/// Passes of the top loop, in every mode.
+inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
+/// Passes in which a stage ran, paused or not.
+inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
+inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};
