@@ -1,0 +1,79 @@
+// Telling names for the resident routines that game logic calls most. Each places the arguments; CALL leaves to it.
+#pragma once
+
+#include "game/resident.h"
+
+using namespace psx;
+
+// ---- an actor's life ----
+
+/// Gives the actor one model. Nonzero: no part record is free, try again next frame.
+inline Call attach_model(Ptr<Record> actor, s32 bank, s32 model) { return resident_80051B70(actor, bank, model); }
+/// Gives the actor a model of several parts. Nonzero: too few part records are free, try again next frame.
+inline Call attach_jointed_model(Ptr<Record> actor, s32 parts, Address models, Address part_table) {
+    return resident_800519E0(actor, parts, models, part_table);
+}
+inline Call attach_sprite(Ptr<Record> actor, Address table, s32 index) {
+    return resident_80077B38(actor, table, index);
+}
+/// Returns a free part record; the caller has made sure that there is one.
+inline Call allocate_part_record() { return resident_8007AAE8(); }
+inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
+inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
+
+// ---- every frame ----
+
+/// Nonzero: the actor is in view this frame.
+inline Call test_visibility(Ptr<Record> actor) { return resident_8007778C(actor); }
+/// Shows the actor this frame without a test; callers set its visible byte first.
+inline Call submit_actor(Ptr<Record> actor) { return resident_80077E7C(actor); }
+inline Call update_actor_matrix(Ptr<Record> actor) { return resident_800517F8(actor); }
+inline Call update_jointed_model(Ptr<Record> actor) { return resident_800518FC(actor); }
+
+// ---- animation ----
+
+inline Call start_animation(Ptr<Record> actor, Address set, s32 index) { return resident_80077C40(actor, set, index); }
+inline Call blend_to_animation(Ptr<Record> actor, Address set, s32 index, s32 blend) {
+    return resident_80077CFC(actor, set, index, blend);
+}
+inline Call advance_animation(Ptr<Record> actor) { return resident_80076D68(actor); }
+inline Call advance_sprite_animation(Ptr<Record> actor) { return resident_80077B5C(actor); }
+inline Call set_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
+    return resident_80041718(actor, motion, blend);
+}
+inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
+    return resident_80041768(actor, motion, blend);
+}
+
+// ---- scripted scenes ----
+
+inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
+inline Call end_scripted_scene() { return resident_80042310(); }
+/// Installs a state table for resident_object_step_state_table to run.
+inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
+
+// ---- contact and geometry ----
+
+/// Nonzero: the two touch, and contact_angle holds the direction between them.
+inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
+/// Zero while the actor is in the air.
+inline Call probe_for_ground(Ptr<Record> actor, s32 offset, s32 reach) {
+    return resident_80049250(actor, offset, reach);
+}
+/// Nonzero once the actor's heading has reached the target.
+inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
+    return resident_80041438(actor, heading, step);
+}
+inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
+inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
+inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
+
+// ---- effects, sound and drawing ----
+
+/// Returns the effect's record, or 0.
+inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
+    return resident_8003116C(effect, position, bias);
+}
+inline Call play_sound(s32 sound, s32 pitch, s32 volume) { return resident_80074590(sound, pitch, volume); }
+/// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
+inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }
