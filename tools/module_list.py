@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Turns a module's list into the module's source and its table of exports. docs/modules.md describes the lists."""
+import argparse
+import hashlib
+import re
+import sys
+from collections import defaultdict
+from dataclasses import dataclass, field
+from functools import cache
+from pathlib import Path
+
+NO_LIMIT = 0xFFFFFFFF
+KINDS = {"EXPORT": "body", "CUT": "cut", "STUB": "stub"}
+
+NUMBER = r"(?:0[xX][0-9A-Fa-f]+|0|[1-9]\d*)"
+INCLUDE = re.compile(r'#include\s*"([^"]+)"')
+MODULE = re.compile(rf"MODULE\(\s*({NUMBER})\s*(?:,\s*\.id\s*=\s*({NUMBER})\s*)?\)")
+ITEM = re.compile(r"(EXPORT|CUT|STUB)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*(?:,\s*func_([0-9A-F]{8})\s*)?(.*)\)")
+OPTION = re.compile(
+    rf",\s*\.(?:(first|limit)\s*=\s*({NUMBER})|absorbs\s*=\s*\{{\s*({NUMBER})\s*,\s*({NUMBER})\s*\}})\s*"
+)
+
+
+class ListError(Exception):
+    pass
+
+
+@dataclass
+class Identity:
+    """A MODULE line."""
+
+    region: int
+    id: int | None
+    place: str = field(compare=False)
+
+
+@dataclass
+class Item:
+    """An EXPORT, CUT or STUB line."""
+
+    kind: str
+    overlay: str
+    origin: int
+    entry: int
+    options: dict
+    place: str = field(compare=False)
+
+    @property
+    def routine(self):
+        return f"{self.overlay}::func_{self.origin:08X}"
+
+
+@dataclass
+class View:
+    """A body or an alias body, with all that its lines leave out filled in."""
+
+    item: Item  # of an alias body, its lowest entry
+    body: int  # the address that it is named for
+    first: int
+    limit: int
+    absorbs: tuple
+    secondary_entries: list = field(default_factory=list)
+
+
+@dataclass
+class Module:
+    name: str
+    region: int
+    id: int
+    items: list  # in address order
+    files: list  # the list and all that it includes
+
+
+def parse_item(match, place):
+    word, overlay, origin, entry, rest = match.groups()
+    if (word == "EXPORT") != (entry is None):
+        raise ListError(f"{place}: expected {word}(overlay, routine{'' if word == 'EXPORT' else ', name'})")
+    options = {}
+    while rest:
+        option = OPTION.match(rest)
+        if not option:
+            raise ListError(f"{place}: expected .first = A, .limit = A or .absorbs = {{A, N}} at '{rest}'")
+        name, value, at, count = option.groups()
+        options[name or "absorbs"] = int(value, 0) if name else (int(at, 0), int(count, 0))
+        rest = rest[option.end() :]
+    return Item(KINDS[word], overlay, int(origin, 16), int(entry or origin, 16), options, place)
+
+
+@cache
+def lines_of(path):
+    """What one file says: an Item, an Identity, or the name and the place of an include, for each line."""
+    lines = []
+    for number, text in enumerate(path.read_text().splitlines(), 1):
+        text, place = text.partition("//")[0].strip(), f"{path}:{number}"
+        if match := ITEM.fullmatch(text):
+            lines.append(parse_item(match, place))
+        elif match := MODULE.fullmatch(text):
+            lines.append(Identity(int(match[1], 0), int(match[2], 0) if match[2] else None, place))
+        elif match := INCLUDE.fullmatch(text):
+            lines.append((match[1], place))
+        elif text:
+            raise ListError(f"{place}: cannot read '{text}'")
+    return lines
+
+
+def expand(path, root, files):
+    """The lines of a file with those of its includes, each file taken once."""
+    if path in files:
+        return
+    files.append(path)
+    for line in lines_of(path):
+        if not isinstance(line, tuple):
+            yield line
+            continue
+        name, place = line
+        included = next((folder / name for folder in (root, path.parent) if (folder / name).is_file()), None)
+        if not included:
+            raise ListError(f"{place}: there is no list {name}")
+        yield from expand(included.resolve(), root, files)
+
+
+def read_module(path, routines=None):
+    """Reads a list. Given a set of `routines`, keeps only the lines that name one of them."""
+
+    def wanted(item):
+        return routines is None or item.routine in routines
+
+    path = path.resolve()
+    identity, items, files = None, {}, []
+    for line in expand(path, path.parent, files):
+        if isinstance(line, Identity):
+            identity = identity or line
+            if line != identity:
+                raise ListError(f"{line.place}: MODULE conflicts with {identity.place}")
+        elif (earlier := items.setdefault(line.entry, line)) != line and (wanted(line) or wanted(earlier)):
+            raise ListError(f"{line.place}: func_{line.entry:08X} conflicts with {earlier.place}")
+    if not identity:
+        raise ListError(f"{path}:1: the list has no MODULE line")
+    default_id = int.from_bytes(hashlib.sha256(path.stem.encode()).digest()[:8], "big")
+    kept = [items[entry] for entry in sorted(items) if wanted(items[entry])]
+    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files)
+
+
+def make_view(items, body, first, limit):
+    """The view of a body's line, or of all the stubs of an alias body, given the stretch that it holds by default."""
+    options, places = {"first": first, "limit": limit, "absorbs": (0, 0)}, {}
+    for item in items:
+        for name, value in item.options.items():
+            if name in places and value != options[name]:
+                raise ListError(f"{item.place}: .{name} conflicts with {places[name]}, a stub of the same alias body")
+            options[name], places[name] = value, item.place
+    view = View(items[0], body, **options)
+    for item in items:
+        if not view.first <= item.entry < view.limit:
+            raise ListError(f"{item.place}: func_{item.entry:08X} lies outside {view.first:08X}..{view.limit:08X}")
+    return view
+
+
+def views_of(module):
+    """The module's bodies and its alias bodies, each in address order."""
+    by_routine = defaultdict(list)
+    for item in module.items:
+        by_routine[item.routine].append(item)
+    bodies, aliases = {}, {}
+    for items in by_routine.values():
+        starts = [item.entry for item in items if item.kind != "stub"]
+
+        def next_start(address):
+            return min((start for start in starts if start > address), default=NO_LIMIT)
+
+        own, stubs = {}, defaultdict(list)
+        for item in items:
+            if item.kind == "stub":
+                stubs[max((start for start in starts if start < item.entry), default=item.origin)].append(item)
+            else:
+                own[item.entry] = make_view([item], item.entry, item.entry, next_start(item.entry))
+        for address, group in stubs.items():
+            body = own.get(address)
+            stretch = (body.first, body.limit) if body else (address, next_start(group[0].entry))
+            if address in aliases:
+                raise ListError(f"{group[0].place}: its alias body conflicts with {aliases[address].item.place}")
+            aliases[address] = make_view(group, address, *stretch)
+            aliases[address].secondary_entries = [stub.entry for stub in group]
+            if body:
+                body.secondary_entries = aliases[address].secondary_entries
+        bodies |= own
+    return [bodies[address] for address in sorted(bodies)], [aliases[address] for address in sorted(aliases)]
+
+
+def literal(address):
+    return f"0x{address:08X}"
+
+
+def initialiser(view):
+    item, (at, count) = view.item, view.absorbs
+    entries = f"entries_{view.body:08X}" if view.secondary_entries else "nullptr"
+    return (
+        f"{{{literal(item.entry)}, {item.routine}, {literal(item.origin)}, {literal(view.first)}, "
+        f"{literal(view.limit)}, {{{literal(at)}, {count}}}, {entries}, {len(view.secondary_entries)}}}"
+    )
+
+
+def source_of(module, bodies, aliases):
+    lines = [f"// Made from {module.name}.def. Region {literal(module.region)}.", '#include "runtime/module.h"', ""]
+    for overlay, origin in sorted({(item.overlay, item.origin) for item in module.items}):
+        lines.append(f"namespace {overlay} {{ psx::Answer func_{origin:08X}(); }}")
+    lines += ["", f"OVERLAY_EXPORT u64 overlay_pair_id() {{ return 0x{module.id:016X}; }}", ""]
+    for alias in aliases:
+        name = f"{alias.body:08X}"
+        lines += [
+            f"constexpr psx::Address entries_{name}[] = {{{', '.join(map(literal, alias.secondary_entries))}}};",
+            f"constexpr psx::View alias_{name}{initialiser(alias)};",
+            f"static u64 psx_alias_body_{name}(psx_context* ctx, psx::Address entry) {{",
+            f"    return psx::run_alias_body(ctx, alias_{name}, entry);",
+            "}",
+        ]
+        for entry in alias.secondary_entries:
+            lines += [
+                f"OVERLAY_EXPORT u64 func_{entry:08X}(psx_context* ctx) {{",
+                f"    psx::report_entry({literal(entry)});",
+                f"    return psx_alias_body_{name}(ctx, {literal(entry)});",
+                "}",
+            ]
+        lines.append("")
+    lines.append("constinit const psx::View psx::module_bodies[] = {")
+    lines += [f"    {initialiser(body)}," for body in bodies] or ["    {},"]
+    lines += ["};", f"constinit const u32 psx::module_body_count = {len(bodies)};", ""]
+    for index, body in enumerate(bodies):
+        lines.append(
+            f"OVERLAY_EXPORT u64 func_{body.body:08X}(psx_context* ctx) "
+            f"{{ return psx::run_body(ctx, psx::module_bodies[{index}]); }}"
+        )
+    return "\n".join(lines) + "\n"
+
+
+def exports_of(bodies, aliases):
+    views = {body.body: body for body in bodies} | {e: alias for alias in aliases for e in alias.secondary_entries}
+    lines = ["entry\tkind\toverlay\torigin\tfirst\tlimit\tsecondary"]
+    for entry, view in sorted(views.items()):
+        item, secondary = view.item, ",".join(f"{e:08X}" for e in view.secondary_entries) or "-"
+        lines.append(
+            f"{entry:08X}\t{item.kind}\t{item.overlay}\t{item.origin:08X}\t{view.first:08X}\t{view.limit:08X}"
+            f"\t{secondary}"
+        )
+    return "\n".join(lines) + "\n"
+
+
+def update(path, text):
+    """Writes a file unless it holds that text already, so that nothing is rebuilt in vain."""
+    if not path.exists() or path.read_text() != text:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("list", type=Path)
+    parser.add_argument("--source", type=Path, required=True)
+    parser.add_argument("--exports", type=Path, required=True)
+    parser.add_argument("--depfile", type=Path)
+    parser.add_argument("--only", type=Path, help="a file that names the routines to keep, as overlay::func_XXXXXXXX")
+    args = parser.parse_args()
+    try:
+        module = read_module(args.list, set(args.only.read_text().split()) if args.only else None)
+        bodies, aliases = views_of(module)
+    except ListError as error:
+        sys.exit(str(error))
+    update(args.source, source_of(module, bodies, aliases))
+    update(args.exports, exports_of(bodies, aliases))
+    if args.depfile:
+        target, *files = (str(path).replace(" ", "\\ ") for path in [args.source, *module.files])
+        update(args.depfile, f"{target}: {' '.join(files)}\n")
+
+
+if __name__ == "__main__":
+    main()
