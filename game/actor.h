@@ -1,0 +1,153 @@
+// The record that every behaviour routine receives. A kind derives its own and names the fields that only it uses.
+#pragma once
+
+#include "game/part.h"
+#include "game/vector.h"
+#include "runtime/blocks.h"
+
+/// Values of Actor::main_state.
+struct Life {
+    enum : u8 {
+        set_up,
+        running,
+        ending,    // struck, taken or idle, by kind
+        released,  // the behaviour routine hands the record back on its next run
+    };
+};
+
+/// Bits of Actor::flags.
+struct ActorFlag {
+    enum : u8 {
+        active = 1,      // the contact walks see it
+        dealt_with = 2,  // stored alone, it takes the actor out of the walks
+        immovable = 4,   // contacts do not push it aside
+    };
+};
+
+/// Values of Actor::script_status.
+struct ScriptStatus {
+    enum : u8 { stopped, idling, playing, finished = 255 };
+};
+
+/// The header of the animation frame that an actor shows.
+struct AnimationFrame : Record {
+    FIELD(u16, cue, 0x04)  // 1 on the frames that a sound or an effect goes with
+};
+
+/// Angles count 4096 to a turn, and y grows downward.
+struct Actor : Record {
+    FIELD(u8, flags, 0x00)
+    FIELD(u8, visible, 0x01)  // in view this frame: gates drawing, sounds and effects
+    FIELD(u8, kind, 0x02)     // the key of the contact walks
+    FIELD(u8, variant, 0x03)
+
+    FIELD(u8, main_state, 0x04)
+    FIELD(u8, state, 0x05)
+    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, step, 0x07)
+    FIELD(u32, state_word, 0x04)          // all four at once, main_state lowest
+    FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
+
+    FIELD(u8, part_count, 0x08)
+    FIELD(u8, parts_held, 0x09)  // raised together with part_count
+    FIELD(u8, draw_type, 0x0B)
+    FIELD(u8, category, 0x0C)
+    FIELD(u8, draw_flags, 0x0D)
+    FIELD(u16, animation_timer, 0x0E)
+    FIELD(Ptr<Actor>, parent, 0x10)
+    FIELD(Ptr<Actor>, companion, 0x14)
+    FIELD(Routine, behaviour, 0x1C)
+    FIELD(Ptr<Actor>, next, 0x24)  // in the primary chain; 0 ends it
+    FIELD(u8, spawn_flags, 0x28)   // spawners set 0x80 on their children
+    FIELD(u8, contact, 0x29)       // something stands on or touches it; on a walker, it stands on something
+    FIELD(u8, zone, 0x2A)          // the stretch of ground that it is on
+    FIELD(u8, event, 0x2B)         // what a contact did to it; on the main actor, the direction of the hit
+
+    NESTED(Position, position, 0x2C)
+    FIELD(s32, fine_x, 0x2C)
+    FIELD(s32, fine_y, 0x30)
+    FIELD(s32, fine_z, 0x34)
+    FIELD(s16, x, 0x2E)
+    FIELD(s16, y, 0x32)
+    FIELD(s16, z, 0x36)
+
+    FIELD(Ptr<AnimationFrame>, animation_frame, 0x38)
+    FIELD(u32, resource, 0x3C)  // its animation or image data, a word of resource_ptr_table
+
+    FIELD(s16, timer, 0x40)
+    FIELD(s16, counter, 0x42)
+    FIELD(s16, speed, 0x44)
+    NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
+    FIELD(s16, motion_x, 0x48)
+    FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
+    FIELD(s16, motion_z, 0x4C)
+
+    NESTED(ShortVector, rotation, 0x54)
+    FIELD(s16, pitch, 0x54)
+    FIELD(s16, heading, 0x56)
+    FIELD(s16, roll, 0x58)
+
+    FIELD(u8, selector, 0x5E)   // picks the worker or phase in most kinds; contact handlers test it
+    FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
+
+    // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
+    Cell<s16> script_extra(s32 i) const { return Table<s16>{address + 0x64}[i]; }  // four, from a long entry
+    FIELD(u32, script_entry, 0x6C)
+    FIELD(u8, script_status, 0x70)
+    FIELD(u8, script_flags, 0x71)                                                     // 255 once the script has ended
+    Cell<s16> script_argument(s32 i) const { return Table<s16>{address + 0x72}[i]; }  // three
+    FIELD(u8, script_step, 0x78)     // progress of the step routine that the current entry calls
+    FIELD(u8, animation_done, 0x79)  // 1 when the animation has played through
+    FIELD(u8, script_choice, 0x7A)   // which of its dialogues the script plays
+    FIELD(u8, idle_animation, 0x7B)
+
+    // The contact cylinder. It spans `height` units down from y - top.
+    FIELD(s16, reach, 0x80)
+    FIELD(s16, width, 0x82)  // as a rule twice the reach
+    FIELD(s16, top, 0x84)
+    FIELD(s16, height, 0x86)
+
+    NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
+    FIELD(s16, scale_x, 0xB8)
+    FIELD(s16, scale_y, 0xBA)
+    FIELD(s16, scale_z, 0xBC)
+
+    Cell<Ptr<Part>> part(s32 i) const { return Table<Ptr<Part>>{address + 0xC0}[i]; }
+};
+
+/// An actor that follows the ground's paths, in either direction.
+struct PathActor : Actor {
+    FIELD(s16, path_heading, 0x60)  // from ground_heading
+    FIELD(s16, path_slope, 0x62)    // from ground_slope
+    FIELD(u8, reversed, 0xBE)       // 1: it travels against path_heading
+    FIELD(u8, airborne, 0xBF)
+};
+
+/// A short-lived visual. It has an actor's head, but a whole-unit position.
+struct EffectActor : Record {
+    FIELD(u8, flags, 0x00)
+    FIELD(u8, visible, 0x01)
+    FIELD(u8, kind, 0x02)
+    FIELD(u8, variant, 0x03)
+    FIELD(u8, main_state, 0x04)
+    FIELD(u8, state, 0x05)
+    FIELD(u8, sub_state, 0x06)
+    FIELD(u8, step, 0x07)
+    FIELD(Ptr<Actor>, parent, 0x10)
+    FIELD(Routine, behaviour, 0x1C)
+    FIELD(u8, spawn_flags, 0x28)
+    NESTED(ShortVector, position, 0x2C)
+    FIELD(s16, x, 0x2C)
+    FIELD(s16, y, 0x2E)
+    FIELD(s16, z, 0x30)
+    FIELD(s16, depth_offset, 0x32)
+    FIELD(u32, resource, 0x3C)
+    NESTED(ShortVector, rotation, 0x48)
+};
+
+inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {
+    actor->reach() = reach;
+    actor->width() = width;
+    actor->top() = top;
+    actor->height() = height;
+}

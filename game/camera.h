@@ -1,0 +1,41 @@
+// The camera: the record that steers it, and the view that results. view_origin and view_matrix are in draw.h.
+#pragma once
+
+#include "game/vector.h"
+
+/// Bits of Camera::arrived.
+struct CameraArrived {
+    enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
+};
+
+/// It follows the main actor in memory, so its fields are also found at main_actor + 0x188 + offset.
+struct Camera : Record {
+    FIELD(u8, area_state, 0x03)       // 0x800E800B  state of the area's camera routine
+    NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
+    FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
+    FIELD(s16, height_offset, 0x26)   // 0x800E802E
+    NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
+    FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
+    FIELD(s16, zone_pitch, 0x56)      // 0x800E805E
+    FIELD(u8, mode, 0x64)             // 0x800E806C  bit 7: the area's routine steers
+    FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view
+    FIELD(s16, distance, 0x6C)        // 0x800E8074  these three place a scene's camera about `focus`
+    FIELD(s16, pitch, 0x6E)           // 0x800E8076
+    FIELD(s16, heading, 0x70)         // 0x800E8078
+    FIELD(u8, follow_flags, 0x72)     // 0x800E807A
+    FIELD(u8, height_mode, 0x74)      // 0x800E807C
+    FIELD(u8, shake, 0x76)            // 0x800E807E
+    FIELD(s16, pitch_offset, 0x8C)    // 0x800E8094
+};
+
+inline constexpr Ptr<Camera> camera{0x800E8008};
+
+inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
+inline constexpr Cell<s16> view_distance{0x1F8000EE};    // negative
+inline constexpr Cell<s16> view_pitch{0x1F8000F0};
+inline constexpr Cell<s16> view_heading{0x1F8000F2};
+inline constexpr Cell<s16> view_roll{0x1F8000F4};
+
+// The wedge of ground cells that is drawn.
+inline constexpr Cell<s32> wedge_depth{0x800A3F90};
+inline constexpr Cell<s32> wedge_half_angle{0x800A3F94};

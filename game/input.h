@@ -1,0 +1,38 @@
+// The controller.
+#pragma once
+
+#include "runtime/values.h"
+
+using namespace psx;
+
+struct Pad {
+    enum : u16 {
+        select = 0x0001,
+        start = 0x0008,
+        up = 0x0010,
+        right = 0x0020,
+        down = 0x0040,
+        left = 0x0080,
+        directions = 0x00F0,
+        triangle = 0x1000,
+        circle = 0x2000,
+        cross = 0x4000,
+        square = 0x8000,
+    };
+};
+
+inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // newly pressed this frame
+inline constexpr Cell<u16> input_bits{0x800ECF54};   // held down
+inline constexpr Cell<u16> previous_input_bits{0x800ECF56};
+
+// They stand in for the first two while a scene steers the main actor.
+inline constexpr Cell<u16> scripted_pad_buttons{0x1F800166};
+inline constexpr Cell<u16> scripted_input_bits{0x1F800190};
+
+// Which buttons mean what just now.
+inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // along the path
+inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // against it
+inline constexpr Cell<u16> jump_button_mask{0x1F800170};
+inline constexpr Cell<u16> input_mask_c{0x1F800172};
+inline constexpr Cell<u16> action_button_mask{0x1F800174};
+inline constexpr Cell<u16> area_screen_button_mask{0x1F800176};

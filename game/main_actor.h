@@ -1,0 +1,75 @@
+// The actor that the player steers. What lies from 0x800E8008 on is the camera's: see camera.h.
+#pragma once
+
+#include "game/actor.h"
+
+/// Bits of MainActor::status.
+struct MainStatus {
+    enum : u16 {
+        intangible = 0x0200,  // most contact handlers leave it alone
+        small = 0x8000,       // also tested as the sign: other reactions and heights apply
+        unnoticed = 0x8200,   // with either, other actors neither range nor face it
+    };
+};
+
+// The fields of Actor, by absolute address:
+//   0x800E7E80 flags       0x800E7E81 visible     0x800E7E84 main_state      0x800E7E85 state
+//   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact
+//   0x800E7EAA zone        0x800E7EAB event       0x800E7EAC position        0x800E7EAE x
+//   0x800E7EB0 fine_y      0x800E7EB2 y           0x800E7EB4 fine_z          0x800E7EB6 z
+//   0x800E7EB8 animation_frame                    0x800E7EC0 timer           0x800E7EC4 speed
+//   0x800E7EC8 motion_x    0x800E7ECA vertical_speed                         0x800E7ECC motion_z
+//   0x800E7ED4 pitch       0x800E7ED6 heading     0x800E7ED8 roll            0x800E7EDF turn_code
+//   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
+//   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
+struct MainActor : Actor {
+    FIELD(u8, animation, 0x46)       // 0x800E7EC6
+    FIELD(s16, fall_speed, 0x50)     // 0x800E7ED0  8.8, added to y
+    FIELD(u8, path_change, 0x61)     // 0x800E7EE1  nonzero while it crosses to another path
+    FIELD(s16, foot_offset, 0x62)    // 0x800E7EE2  from y down to the ground that it stands on
+    FIELD(u16, surface_flags, 0x6A)  // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
+    FIELD(u8, item_active, 0x6E)     // 0x800E7EEE  cut scenes put the item away first
+    FIELD(u8, item_in_use, 0x6F)     // 0x800E7EEF  the item's number
+    FIELD(u8, attached, 0x78)        // 0x800E7EF8  nonzero while it hangs on `parent`
+
+    FIELD(s16, facing, 0x140)         // 0x800E7FC0  the direction of its path
+    FIELD(s16, slope, 0x142)          // 0x800E7FC2
+    FIELD(u8, pounce, 0x144)          // 0x800E7FC4  1: a contact takes hold of the other actor
+    FIELD(u8, jump_phase, 0x145)      // 0x800E7FC5  bit 0: rising, so that nothing lands it
+    FIELD(u8, action, 0x146)          // 0x800E7FC6  nonzero while an attack or other action runs
+    FIELD(u8, side, 0x147)            // 0x800E7FC7  1: it looks against `facing`
+    FIELD(u8, airborne, 0x148)        // 0x800E7FC8
+    FIELD(u8, turn_input, 0x149)      // 0x800E7FC9  bit 1: a direction is held; bit 0: its side
+    FIELD(u8, move_input, 0x14A)      // 0x800E7FCA  likewise
+    FIELD(u32, input_word, 0x148)     // the three above at once
+    NESTED(ShortVector, hand, 0x14C)  // 0x800E7FCC  the point that takes hold; some states keep angles here
+    FIELD(s16, hand_x, 0x14C)
+    FIELD(s16, hand_y, 0x14E)
+    FIELD(s16, hand_z, 0x150)
+    FIELD(s16, hold_distance, 0x152)   // 0x800E7FD2  from the held actor's axis
+    FIELD(s16, hold_angle, 0x154)      // 0x800E7FD4
+    FIELD(s16, hold_height, 0x156)     // 0x800E7FD6
+    FIELD(Ptr<Actor>, held, 0x158)     // 0x800E7FD8  0 or 1: nothing
+    FIELD(u8, hold_mode, 0x15C)        // 0x800E7FDC
+    FIELD(s16, speed_limit, 0x15E)     // 0x800E7FDE
+    FIELD(u8, hold_step, 0x160)        // 0x800E7FE0
+    FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
+    FIELD(u8, boosted, 0x165)          // 0x800E7FE5  jumps higher, and breaks what it runs into
+    FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
+    FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
+    FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it
+    FIELD(u16, surface_extra, 0x16C)   // 0x800E7FEC  from ground_extra
+    FIELD(s16, health, 0x16E)          // 0x800E7FEE
+    FIELD(s16, recovery_timer, 0x172)  // 0x800E7FF2  frames in which it takes no further hit
+    FIELD(u8, condition, 0x174)        // 0x800E7FF4  bits of the lasting states that it is in
+    FIELD(u8, action_kind, 0x176)      // 0x800E7FF6
+    FIELD(u8, frame_flags, 0x177)      // 0x800E7FF7  set anew by its state on every frame
+    FIELD(u8, busy, 0x17B)             // 0x800E7FFB  nonzero: no exit or object may take it over
+    FIELD(u8, area_unfreed, 0x17C)     // 0x800E7FFC  1 when the area's bit of freed_areas is clear
+    FIELD(s16, status, 0x17E)          // 0x800E7FFE  MainStatus
+    FIELD(u8, slide_mode, 0x180)       // 0x800E8000
+    FIELD(u8, riding, 0x181)           // 0x800E8001
+    FIELD(s16, slide_speed, 0x182)     // 0x800E8002
+};
+
+inline constexpr Ptr<MainActor> main_actor{0x800E7E80};

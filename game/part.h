@@ -1,0 +1,40 @@
+// The parts that an actor's model is built from.
+#pragma once
+
+#include "game/vector.h"
+
+/// One rigid piece of a model. Actors take them from the part pool and link them in their part table.
+struct Part : Record {
+    NESTED(ShortVector, offset, 0x00)  // from the part that it hangs on
+    FIELD(s16, offset_x, 0x00)
+    FIELD(s16, offset_y, 0x02)
+    FIELD(s16, offset_z, 0x04)
+    FIELD(s16, parent_index, 0x06)  // -1: it hangs on the actor itself
+    NESTED(ShortVector, rotation, 0x08)
+    FIELD(s16, pitch, 0x08)
+    FIELD(s16, heading, 0x0A)
+    FIELD(s16, roll, 0x0C)
+    FIELD(s16, spare_angle, 0x0E)
+    FIELD(s16, speed, 0x14)  // of a hop or a swing; the owner's to use
+
+    // Where the resident program last placed the part, in whole world units.
+    NESTED(Matrix, matrix, 0x18)
+    NESTED(Vector, translation, 0x2C)
+    FIELD(s32, world_x, 0x2C)
+    FIELD(s32, world_y, 0x30)
+    FIELD(s32, world_z, 0x34)
+    FIELD(s16, x, 0x2C)  // the low halves of the same
+    FIELD(s16, y, 0x30)
+    FIELD(s16, z, 0x34)
+
+    NESTED(ShortVector, scale, 0x38)  // 4096 is unit size
+    FIELD(s16, scale_x, 0x38)
+    FIELD(s16, scale_y, 0x3A)
+    FIELD(s16, scale_z, 0x3C)
+    FIELD(u8, draw_mode, 0x3F)
+    FIELD(u32, model, 0x40)  // address of its polygons; 0 draws nothing
+};
+
+// The pool that resident_8007AAE8 hands parts out of. Callers check the count first.
+inline constexpr Cell<u32> object_stack_ptr{0x800E7E74};
+inline constexpr Cell<s16> object_stack_count{0x800ED098};

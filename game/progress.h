@@ -1,0 +1,143 @@
+// The state of play: first what lasts for a visit to an area, then, from area_number on, what a saved game holds.
+#pragma once
+
+#include "game/actor.h"
+
+/// Routines keep this, or area_number.address, in a register as the base of the cells below.
+inline constexpr Address progress_flags = 0x800BF808;
+
+// ---- the current visit ----
+
+inline constexpr Cell<u8> menu_choice_byte{0x800BF808};  // the highlighted entry
+inline constexpr Cell<u8> actors_frozen{0x800BF809};     // nonzero: enemies and moving objects hold still
+inline constexpr Cell<u8> item_use_state{0x800BF80A};    // nonzero while an item is being used
+inline constexpr Cell<u8> item_use_number{0x800BF80B};
+inline constexpr Cell<s8> scene_lock{0x800BF80D};        // nonzero: no trigger, exit or hit may start
+inline constexpr Cell<u8> main_actor_ready{0x800BF80E};  // it has come to rest for a scene, or finished its move
+inline constexpr Cell<u8> transition_state{0x800BF80F};  // nonzero while the screen changes; 2 starts that
+
+// Rooms are entered without leaving the area.
+inline constexpr Cell<s16> room_x{0x800BF810};
+inline constexpr Cell<s16> room_floor_y{0x800BF812};
+inline constexpr Cell<s16> room_z{0x800BF814};
+inline constexpr Cell<u8> in_room{0x800BF816};
+inline constexpr Cell<u8> room_number{0x800BF817};
+inline constexpr Cell<u8> door_handshake{
+    0x800BF818};                                   // a door writes 1 going in and 3 going out, and waits for 2 and 4
+inline constexpr Cell<u8> door_side{0x800BF81F};   // the main actor's side, times 16
+inline constexpr Cell<u8> room_style{0x800BF84D};  // 1 in a few rooms; set along with their position
+
+inline constexpr Cell<u8> resume_delay{0x800BF819};         // 8 on leaving a menu
+inline constexpr Cell<u8> area_screen_allowed{0x800BF81E};  // contacts clear it; only bit 1 outlasts the frame
+inline constexpr Cell<u8> launch_flag{0x800BF821};          // an enemy has thrown the main actor high
+inline constexpr Cell<u8> notice_flags{0x800BF822};         // bit 0: scenes wait until it clears
+
+inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in this manner, for exit_destination
+inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
+inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
+inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
+inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
+
+// Words through which the actors of one area signal each other. Each area has its own uses for them.
+inline constexpr Cell<s32> area_signal{0x800BF850};
+inline constexpr Cell<s32> area_counter{0x800BF854};
+inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has been seen; a drifting item exists
+inline constexpr Cell<u32> area_spare_word{0x800BF85C};
+inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
+inline constexpr Cell<s32> second_area_latch{0x800BF864};
+
+// ---- the saved game ----
+
+inline constexpr Cell<u8> area_number{0x800BF870};
+inline constexpr Cell<u8> area_section{0x800BF871};            // the entrance, and so the stretch of the area
+inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
+inline constexpr Cell<u8> listed_id_count{0x800BF883};
+inline constexpr Table<u8> listed_ids{0x800BF884};     // compared without bit 7
+inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
+inline constexpr Cell<u16> ability_flags{0x800BF89E};  // 0x200 decides who may take over the main actor
+
+// Earned by tasks finished in a game that was read from a card.
+inline constexpr Cell<u8> first_card_bonus{0x800BF8AC};
+inline constexpr Cell<u8> second_card_bonus{0x800BF8AD};
+inline constexpr Cell<u8> third_card_bonus{0x800BF8AE};
+inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
+
+// Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
+// They are named after the actors that they govern.
+inline constexpr u8 task_done = 255;
+inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
+inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
+inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
+inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
+inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
+inline constexpr Cell<u8> travel_task{0x800BF8DF};
+inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
+inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
+inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
+inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
+inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
+inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
+inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
+inline constexpr Cell<u8> room_watch_task{0x800BF922};
+inline constexpr Cell<u8> two_height_task{0x800BF928};
+inline constexpr Cell<u8> leap_task{0x800BF929};
+inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
+inline constexpr Cell<u8> falling_object_task{0x800BF938};
+inline constexpr Cell<u8> typed_actor_task{0x800BF939};
+inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
+inline constexpr Cell<u8> slider_task{0x800BF93E};
+
+// How far each area's scenes have come.
+inline constexpr Cell<u8> column_flags{0x800BF9B4};
+inline constexpr Cell<u8> event_step{0x800BF9BB};
+inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
+inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
+inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
+inline constexpr Cell<u8> springy_flags{0x800BF9CD};
+inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> scene_signal{0x800BF9EB};       // the actors of a scene take turns through it
+inline constexpr Cell<u8> instance_counters{0x800BF9EC};  // two bits for each of four actors
+inline constexpr Cell<u8> sequence_stage{0x800BFA00};
+inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
+inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
+inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
+inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
+inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
+inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
+inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
+inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
+inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
+inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
+inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
+inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
+inline constexpr Cell<u8> burst_count{0x800BFA38};
+inline constexpr Cell<u8> travel_stage{0x800BFA3A};
+inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
+inline constexpr Cell<u8> grey_object_bits{0x800BFA3D};  // those that spawn only under grey_mode_flag, once taken
+inline constexpr Cell<u8> slider_scene_flags{0x800BFA3F};
+inline constexpr Cell<u8> ordered_sequence_stage{0x800BFA42};
+inline constexpr Cell<u8> turning_object_stage{0x800BFA43};
+inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
+inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
+inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
+inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
+inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
+inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
+inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
+inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+
+// How many of each item the player holds, named after what the item does.
+inline constexpr Cell<u8> event_item_held{0x800BFAC3};
+inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
+inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
+inline constexpr Cell<u8> travel_item_held{0x800BFADB};
+inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
+inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
+
+inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does
+inline constexpr Cell<u16> freed_areas{0x800BFE56};        // bit n: area n has changed to its second form
+inline constexpr Cell<u8> loaded_section_set{0x800BFE60};  // which of the area's data sets is in memory

@@ -1,0 +1,37 @@
+// Data that the resident program holds for every overlay.
+#pragma once
+
+#include "runtime/values.h"
+
+using namespace psx;
+
+// Addresses of the loaded data blocks: models, animations and images. Each area loads its own, so an overlay names
+// the slots that it uses.
+//    0 0x800ECF58    1 0x800ECF5C    2 0x800ECF60    3 0x800ECF64    4 0x800ECF68    5 0x800ECF6C
+//    6 0x800ECF70    7 0x800ECF74    8 0x800ECF78    9 0x800ECF7C   10 0x800ECF80   11 0x800ECF84
+//   12 0x800ECF88   13 0x800ECF8C   14 0x800ECF90   15 0x800ECF94   16 0x800ECF98   17 0x800ECF9C
+//   18 0x800ECFA0   19 0x800ECFA4   20 0x800ECFA8   21 0x800ECFAC   22 0x800ECFB0   23 0x800ECFB4
+//   24 0x800ECFB8   25 0x800ECFBC   26 0x800ECFC0   27 0x800ECFC4   28 0x800ECFC8   29 0x800ECFCC
+//   30 0x800ECFD0   31 0x800ECFD4   32 0x800ECFD8   33 0x800ECFDC   34 0x800ECFE0   35 0x800ECFE4
+//   36 0x800ECFE8   37 0x800ECFEC   38 0x800ECFF0   39 0x800ECFF4   40 0x800ECFF8   41 0x800ECFFC
+//   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
+inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
+
+inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
+
+// Scripts that actors of any area run.
+inline constexpr Address common_scene_script{0x800A3CD0};
+inline constexpr Address common_reply_script{0x800A3CF0};
+inline constexpr Address common_idle_script{0x800A3D18};
+inline constexpr Address second_idle_script{0x800A3D40};
+inline constexpr Address common_talk_script{0x800A3D70};
+inline constexpr Address second_talk_script{0x800A3D90};
+inline constexpr Address third_talk_script{0x800A3E38};
+
+// Vectors that effects hand to the resident transform set-up.
+inline constexpr Address effect_default_rotation{0x800A1CCC};
+inline constexpr Address effect_default_scale{0x800A1CD4};
+
+// The card menus' state, and their two 900-byte slot descriptions.
+inline constexpr Address card_file_record{0x800BF498};
+inline constexpr Address card_slot_info{0x800BED90};

@@ -1,0 +1,63 @@
+// Scratchpad cells that outlast a call. Those below 0x1F8000A0 are work space that each family names for itself.
+#pragma once
+
+#include "game/actor.h"
+
+inline constexpr Address scratchpad = 0x1F800000;
+
+// Arguments and results of the resident matrix routines.
+inline constexpr Ptr<ShortVector> scratch_vector{0x1F8000C0};          // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
+inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
+
+inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
+inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
+
+// Where the main actor was at the start of the frame, which is what other actors range and aim at.
+inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
+inline constexpr Cell<u8> ref_zone{0x1F800207};
+
+// What the main actor may turn to or take hold of.
+inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
+inline constexpr Cell<s16> interaction_angle{0x1F80018C};
+inline constexpr Cell<u16> interaction_code{0x1F80018E};
+inline constexpr Cell<u16> turn_target_angle{0x1F800192};
+inline constexpr Cell<u16> target_slope{0x1F800194};  // the flow controller parks the main actor's health here
+inline constexpr Cell<u16> target_heading{0x1F800196};
+
+inline constexpr Cell<u8> load_finished{0x1F80019B};  // set by a background load as it ends
+inline constexpr Cell<u8> load_status{0x1F80019C};    // 3 while one is being started
+
+// What the last ground probe found.
+inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by
+inline constexpr Cell<s16> ground_heading{0x1F8001A0};
+inline constexpr Cell<s16> ground_slope{0x1F8001A2};
+inline constexpr Cell<s16> ground_height{0x1F8001A4};
+inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface
+inline constexpr Cell<u16> ground_extra{0x1F8001A8};
+
+struct GroundCell : Record {
+    static constexpr u16 redirect = 0x4000;  // the point belongs to another zone
+    FIELD(u16, flags, 0)
+    FIELD(u8, redirect_zone, 0)
+};
+
+struct GroundNormal : Record {
+    FIELD(s8, x, 0)
+    FIELD(s8, y, 1)
+    FIELD(s8, z, 2)
+};
+
+// The probe's own state.
+inline constexpr Cell<s16> probe_x{0x1F8001BC};
+inline constexpr Cell<s16> probe_y{0x1F8001BE};
+inline constexpr Cell<s16> probe_z{0x1F8001C0};
+inline constexpr Cell<s16> probe_y_correction{0x1F8001C4};  // added to y, it puts the point on the ground
+inline constexpr Cell<Ptr<GroundCell>> ground_cell_ptr{0x1F8001E0};
+inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
+
+inline constexpr Cell<s16> room_entry_facing{0x1F800210};         // the main actor's, as it went in
+inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
+inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
+inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at the end of every stage step
+inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
+inline constexpr Cell<u8> platforms_halted{0x1F80027A};           // nonzero: moving platforms stand still
