@@ -32,7 +32,7 @@ inline constexpr Cell<u16> scripted_input_bits{0x1F800190};
 // Which buttons mean what just now.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};  // along the path
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};  // against it
-inline constexpr Cell<u16> jump_button_mask{0x1F800170};
-inline constexpr Cell<u16> input_mask_c{0x1F800172};
+inline constexpr Cell<u16> run_button_mask{0x1F800170};
+inline constexpr Cell<u16> input_mask_c{0x1F800172};  // jumps, and so lets go
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> area_screen_button_mask{0x1F800176};

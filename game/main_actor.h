@@ -23,7 +23,6 @@ struct MainStatus {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, animation, 0x46)       // 0x800E7EC6
     FIELD(s16, fall_speed, 0x50)     // 0x800E7ED0  8.8, added to y
     FIELD(u8, path_change, 0x61)     // 0x800E7EE1  nonzero while it crosses to another path
     FIELD(s16, foot_offset, 0x62)    // 0x800E7EE2  from y down to the ground that it stands on
@@ -54,7 +53,7 @@ struct MainActor : Actor {
     FIELD(s16, speed_limit, 0x15E)     // 0x800E7FDE
     FIELD(u8, hold_step, 0x160)        // 0x800E7FE0
     FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
-    FIELD(u8, boosted, 0x165)          // 0x800E7FE5  jumps higher, and breaks what it runs into
+    FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it
