@@ -1,0 +1,186 @@
+// The body protocol: entries, block heads and exits.
+#include "runtime/blocks.h"
+
+#include "runtime/instruction.h"
+
+namespace psx {
+namespace {
+
+const View* body_at(Address entry) {
+    u32 low = 0, high = module_body_count;
+    while (low < high) {
+        const u32 middle = (low + high) / 2;
+        if (module_bodies[middle].entry < entry) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < module_body_count && module_bodies[low].entry == entry ? &module_bodies[low] : nullptr;
+}
+
+bool holds(const View& view, Address address) { return address >= view.first && address < view.limit; }
+
+/// The lowest secondary entry at or after `address`, or else the end of the view's stretch.
+Address next_split(const View& view, Address address) {
+    for (u32 i = 0; i < view.secondary_count; ++i) {
+        const Address entry = view.secondary_entries[i];
+        if (entry >= address && entry < view.limit) return entry;
+    }
+    return view.limit;
+}
+
+bool is_secondary_entry(const View& view, Address address) {
+    return holds(view, address) && next_split(view, address) == address;
+}
+
+u64 refuse(psx_context* ctx, const View& view, Address address) {
+    ctx->pc = address;
+    return psx_native_bad_entry(ctx, view.entry, address);
+}
+
+/// A callback may run another body of this module meanwhile, so the run in progress is put back afterwards.
+u64 run_from(psx_context* ctx, const View& view, Address start) {
+    Run run{ctx, &view, start};
+    Run* const outer = std::exchange(g_run, &run);
+    Answer answer = view.routine();
+    while (std::exchange(run.redirected, false)) answer = view.routine();
+    g_run = outer;
+    return u64(answer);
+}
+
+/// The exit into the code that follows: no flush and no interrupt check.
+Answer run_on(Address next) {
+    Run& run = *g_run;
+    finish_block(run);
+    const View* body = body_at(next);
+    const u64 allowed = body ? psx_game_text_native_ok(next) : 0;
+    if (u32(allowed)) return Answer{run_body(run.ctx, *body)};
+    run.ctx->pc = next;
+    return Answer{allowed};
+}
+
+[[gnu::always_inline]] inline bool start_block(Run& run, Address address, u32 count, bool straight) {
+    psx_context* const ctx = run.ctx;
+    if (run.end) {
+        finish_block(run);
+        if (!straight) psx_check_interrupts_at(ctx, address);
+    }
+    const u64 answer = psx_slice_block(ctx, address, count, 0);
+    g_run = &run;  // in case an interrupt handler left a body of this module by a long jump
+    if (u32(answer)) {
+        run.answer = Answer{answer};
+        return true;
+    }
+    psx_icache_fetch(ctx, address);
+    run.head = run.next = address;
+    run.end = address + 4 * count;
+    return false;
+}
+
+/// A block of a routine that this module splits: it may lie in another body, be no block here, or end early.
+[[gnu::noinline]] bool start_split_block(Run& run, Address address, u32 count, bool straight) {
+    const View& view = *run.view;
+    const bool running = run.end != 0, absorbed = address - view.absorbs.at < 4 * view.absorbs.count;
+    if (absorbed && running) return false;
+    if (absorbed || !holds(view, address)) {
+        run.answer = !running ? bad_entry() : straight ? run_on(address) : leave(address);
+        return true;
+    }
+    if (address + 4 * count == view.absorbs.at) count += view.absorbs.count;
+    const u32 room = (next_split(view, address + 4) - address) / 4;
+    return start_block(run, address, count < room ? count : room, straight);
+}
+
+[[gnu::always_inline]] inline bool reach_block(Address home, u32 count, bool joins) {
+    Run& run = *g_run;
+    const View& view = *run.view;
+    const Address address = home + run.shift;
+    const bool straight = joins && run.end == address;
+    if (address < view.first || address + 4 * count > view.limit || (view.absorbs.count | view.secondary_count)) {
+        return start_split_block(run, address, count, straight);
+    }
+    return start_block(run, address, count, straight);
+}
+
+}  // namespace
+
+// ---- entries ----
+
+void report_entry(Address entry) { debug_server_log_call_entry(entry); }
+
+u64 run_body(psx_context* ctx, const View& view) {
+    const Address resume = std::exchange(ctx->pc, 0), start = resume ? resume : view.entry;
+    if (start == view.entry) debug_server_log_call_entry(view.entry);
+    return run_from(ctx, view, start);
+}
+
+u64 run_alias_body(psx_context* ctx, const View& view, Address entry) {
+    if (const Address resume = std::exchange(ctx->pc, 0)) return run_from(ctx, view, resume);
+    return is_secondary_entry(view, entry) ? run_from(ctx, view, entry) : refuse(ctx, view, entry);
+}
+
+Answer bad_entry() { return Answer{refuse(g_run->ctx, *g_run->view, g_run->wanted)}; }
+
+// ---- block heads ----
+
+bool enter_block(Address home, u32 count) { return reach_block(home, count, false); }
+bool join_block(Address home, u32 count) { return reach_block(home, count, true); }
+
+bool enter_within(Address home, u32 count) {
+    Run& run = *g_run;
+    const View& view = *run.view;
+    const Address address = home + run.shift;
+    if (address == view.entry || !holds(view, address) || is_secondary_entry(view, address)) {
+        return join_block(home, count);
+    }
+    if (run.end) return false;
+    run.answer = bad_entry();
+    return true;
+}
+
+// ---- exits ----
+
+Answer leave(Address target) {
+    Run& run = *g_run;
+    finish_block(run);
+    const u64 answer = psx_check_interrupts_at(run.ctx, target);
+    run.ctx->pc = target;
+    return Answer{answer};
+}
+
+Answer ret() { return leave(word(ra)); }
+
+Answer leave_to_callee(Call call, Address home_return) {
+    ra = home_return + g_run->shift;
+    return leave(call.target);
+}
+
+Answer fall_through(Address home_next) { return run_on(home_next + g_run->shift); }
+
+Answer continue_at(Address home) {
+    g_run->wanted = moved(home);
+    g_run->redirected = true;
+    return {};
+}
+
+// ---- frames ----
+
+void Frame::open() const {
+    sp -= size;
+    s32 offset = saved_at;
+    for (u32 left = saved; left; left &= left - 1, offset += 4) Local<s32>{offset} = Int{__builtin_ctz(left)};
+}
+
+void Frame::close() const {
+    s32 offset = saved_at;
+    for (u32 left = saved; left; left &= left - 1, offset += 4) Int{__builtin_ctz(left)} = Local<s32>{offset};
+    sp += size;
+}
+
+Answer Frame::ret() const {
+    close();
+    return psx::ret();
+}
+
+}  // namespace psx

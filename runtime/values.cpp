@@ -1,0 +1,92 @@
+// Loads, stores, multiplies and divides, with their timing.
+#include "runtime/values.h"
+
+#include "runtime/arithmetic.h"
+#include "runtime/instruction.h"
+
+namespace psx {
+namespace {
+
+constexpr u32 divide_cycles = 37;
+
+/// Ends a multiply or divide, and charges the move that waits for its result.
+void deliver(Run& run, u32 cycles) {
+    psx_muldiv_set(run.ctx, cycles);
+    step_instruction(run, scratch_mask);
+    psx_muldiv_stall(run.ctx);
+}
+
+u64 multiply(u64 product, u32 operand, u32 (*latency)(u32, u32)) {
+    Run& run = *g_run;
+    step_instruction(run, scratch_mask);
+    run.ctx->hi = u32(product >> 32);
+    run.ctx->lo = u32(product);
+    deliver(run, latency(operand, 0));
+    return product;
+}
+
+}  // namespace
+
+template <int bytes>
+u32 load(Address address, u32 target, u32 base) {
+    Run& run = *g_run;
+    take_instruction(run);
+    if constexpr (bytes == 4) return psx_cyc_load_word(run.ctx, address, target, base);
+    if constexpr (bytes == 2) return psx_cyc_load_half(run.ctx, address, target, base);
+    if constexpr (bytes == 1) return psx_cyc_load_byte(run.ctx, address, target, base);
+}
+
+template <int bytes>
+void store(Address address, u32 value, u32 base) {
+    Run& run = *g_run;
+    g_debug_last_store_pc = step_instruction(run, base | scratch_mask);
+    psx_flush_cycles();
+    if constexpr (bytes == 4) run.ctx->write32(address, value);
+    if constexpr (bytes == 2) run.ctx->write16(address, u16(value));
+    if constexpr (bytes == 1) run.ctx->write8(address, u8(value));
+}
+
+template u32 load<1>(Address, u32, u32);
+template u32 load<2>(Address, u32, u32);
+template u32 load<4>(Address, u32, u32);
+template void store<1>(Address, u32, u32);
+template void store<2>(Address, u32, u32);
+template void store<4>(Address, u32, u32);
+
+u32 load_unaligned(Address address) {
+    Run& run = *g_run;
+    take_instruction(run);
+    const u32 upper = psx_lwl(run.ctx, address + 3, 0, scratch_register, 0);
+    take_instruction(run);
+    return psx_lwr(run.ctx, address, upper, scratch_register, 0);
+}
+
+void store_unaligned(Address address, u32 value) {
+    Run& run = *g_run;
+    g_debug_last_store_pc = step_instruction(run, scratch_mask);
+    psx_swl(run.ctx, address + 3, value);
+    g_debug_last_store_pc = step_instruction(run, scratch_mask);
+    psx_swr(run.ctx, address, value);
+}
+
+s32 mul(s32 a, s32 b) { return s32(multiply(s64(a) * b, a, psx_mult_latency_s)); }
+s32 mul_high(s32 a, s32 b) { return s32(multiply(s64(a) * b, a, psx_mult_latency_s) >> 32); }
+u32 mul_unsigned(u32 a, u32 b) { return u32(multiply(u64(a) * b, a, psx_mult_latency_u)); }
+u32 mul_unsigned_high(u32 a, u32 b) { return u32(multiply(u64(a) * b, a, psx_mult_latency_u) >> 32); }
+
+s32 divide(s32 dividend, s32 divisor) {
+    Run& run = *g_run;
+    step_instruction(run, scratch_mask);
+    // In 64 bits, so that the most negative word divided by -1 wraps and does not trap.
+    run.ctx->lo = divisor ? u32(s64(dividend) / divisor) : dividend < 0 ? 1 : ~0u;
+    run.ctx->hi = divisor ? u32(s64(dividend) % divisor) : dividend;
+    deliver(run, divide_cycles);
+    return quotient();
+}
+
+s32 modulo(s32 dividend, s32 divisor) {
+    divide(dividend, divisor);
+    return high_word();
+}
+
+}  // namespace psx
