@@ -91,14 +91,14 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)  // 2 or 3 after a sideways push: the side that it came from
 
     // Actors that run a script. The others keep data of their own from 0x60 to 0x7F.
-    Cell<s16> script_extra(s32 i) const { return Table<s16>{address + 0x64}[i]; }  // four, from a long entry
+    TABLE(s16, script_extra, 0x64)  // four, from a long entry
     FIELD(u32, script_entry, 0x6C)
     FIELD(u8, script_status, 0x70)
-    FIELD(u8, script_flags, 0x71)                                                     // 255 once the script has ended
-    Cell<s16> script_argument(s32 i) const { return Table<s16>{address + 0x72}[i]; }  // three
-    FIELD(u8, script_step, 0x78)     // progress of the step routine that the current entry calls
-    FIELD(u8, animation_done, 0x79)  // 1 when the animation has played through
-    FIELD(u8, script_choice, 0x7A)   // which of its dialogues the script plays
+    FIELD(u8, script_flags, 0x71)      // 255 once the script has ended
+    TABLE(s16, script_argument, 0x72)  // three
+    FIELD(u8, script_step, 0x78)       // progress of the step routine that the current entry calls
+    FIELD(u8, animation_done, 0x79)    // 1 when the animation has played through
+    FIELD(u8, script_choice, 0x7A)     // which of its dialogues the script plays
     FIELD(u8, idle_animation, 0x7B)
 
     // The contact cylinder. It spans `height` units down from y - top.
@@ -112,7 +112,7 @@ struct Actor : Record {
     FIELD(s16, scale_y, 0xBA)
     FIELD(s16, scale_z, 0xBC)
 
-    Cell<Ptr<Part>> part(s32 i) const { return Table<Ptr<Part>>{address + 0xC0}[i]; }
+    TABLE(Ptr<Part>, part, 0xC0)
 };
 
 /// An actor that follows the ground's paths, in either direction.

@@ -1,4 +1,4 @@
-// The camera: the record that steers it, and the view that results. view_origin and view_matrix are in draw.h.
+// The camera: the record that steers it, and the view that results. view_origin and view_matrix are in transform.h.
 #pragma once
 
 #include "game/vector.h"

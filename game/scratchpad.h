@@ -1,4 +1,4 @@
-// Scratchpad cells that outlast a call. Those below 0x1F8000A0 are work space that each family names for itself.
+// Scratchpad cells that outlast a call. Those below 0x1F8000A0 are work space: see contact.h and draw.h.
 #pragma once
 
 #include "game/actor.h"
@@ -12,7 +12,7 @@ inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F
 inline constexpr Cell<u8> frame_buffer_index{0x1F800135};
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};  // nonzero during a scene: most actors hold still
 
-// Where the main actor was at the start of the frame, which is what other actors range and aim at.
+// Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 inline constexpr Cell<u8> ref_zone{0x1F800207};
 
