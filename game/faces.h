@@ -1,0 +1,54 @@
+// The faces of a model: textured, shaded triangles and quads, lying back to back in lists.
+#pragma once
+
+#include "runtime/values.h"
+
+using namespace psx;
+
+struct TriangleFace : Record {
+    static constexpr int corners = 3;
+    static constexpr u32 size = 36;
+    FIELD(u32, colour0, 0x00)  // under the command byte
+    FIELD(u32, packed, 0x04)   // colours 1 and 2 as nibbles under the flags byte
+    FIELD(u8, flags, 0x07)
+    FIELD(u32, texture0, 0x08)
+    FIELD(u32, texture1, 0x0C)
+    FIELD(u32, xy0, 0x10)
+    FIELD(u32, z0_z1, 0x14)
+    FIELD(u32, xy1, 0x18)
+    FIELD(u32, xy2, 0x1C)
+    FIELD(u32, z2_uv2, 0x20)
+    FIELD(u16, uv2, 0x22)
+    Cell<s16> x(int i) const { return at<s16>(address + (i == 0 ? 0x10 : 0x14 + 4 * i)); }
+    Cell<s16> y(int i) const { return at<s16>(x(i).address + 2); }
+    Cell<s16> z(int i) const { return at<s16>(address + (i == 2 ? 0x20 : 0x14 + 2 * i)); }
+};
+
+struct QuadFace : Record {
+    static constexpr int corners = 4;
+    static constexpr u32 size = 44;
+    FIELD(u32, packed_front, 0x00)  // colours 0 and 1 as nibbles under the command byte
+    FIELD(u32, packed, 0x04)        // colours 2 and 3 as nibbles under the flags byte
+    FIELD(u8, flags, 0x07)
+    FIELD(u32, texture0, 0x08)
+    FIELD(u32, texture1, 0x0C)
+    FIELD(u32, uv2_uv3, 0x10)
+    FIELD(u32, xy0, 0x14)
+    FIELD(u32, z0_z1, 0x18)
+    FIELD(u32, xy1, 0x1C)
+    FIELD(u32, xy2, 0x20)
+    FIELD(u32, z2_z3, 0x24)
+    FIELD(u32, xy3, 0x28)
+    Cell<s16> x(int i) const { return at<s16>(address + (i == 0 ? 0x14 : i == 3 ? 0x28 : 0x18 + 4 * i)); }
+    Cell<s16> y(int i) const { return at<s16>(x(i).address + 2); }
+    Cell<s16> z(int i) const { return at<s16>(address + (i < 2 ? 0x18 : 0x20) + 2 * i); }
+};
+
+enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };
+constexpr u32 first_colour(u32 packed, NibbleMask mask) { return packed & mask; }
+constexpr u32 second_colour(u32 packed, NibbleMask mask) { return packed << 4 & mask; }
+constexpr u32 face_flags(u32 packed) { return packed >> 24; }
+
+/// Which depth sorts a face. What the value 3 means is each drawer's own.
+enum DepthMode { by_average, by_farthest, by_nearest };
+constexpr DepthMode depth_mode(u32 flags) { return DepthMode(flags & 3); }

@@ -1,0 +1,227 @@
+// GPU packets, the buffer that they are built in and the ordering table that they are linked into.
+#pragma once
+
+#include "runtime/values.h"
+
+using namespace psx;
+
+/// The next free byte of the packet buffer. No drawer checks the room that is left.
+inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
+/// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
+inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
+
+inline constexpr s32 screen_width = 320, screen_height = 240;
+
+// ---- commands and colours ----
+
+/// A command byte is a shape ORed with options.
+namespace gpu {
+inline constexpr u32 flat_triangle = 0x20, flat_quad = 0x28, shaded_triangle = 0x30, shaded_quad = 0x38;
+inline constexpr u32 flat_line = 0x40, flat_polyline = 0x48, shaded_line = 0x50, shaded_polyline = 0x58;
+inline constexpr u32 tile = 0x60, dot = 0x68, sprite = 0x64, sprite8 = 0x74, sprite16 = 0x7C;
+inline constexpr u32 raw_texture = 0x01, translucent = 0x02, textured = 0x04;
+
+inline constexpr u32 neutral_colour = 0x808080;  // leaves a texture as it is
+inline constexpr u32 polyline_end = 0x55555555;
+
+// Nothing is masked: a level outside 0 to 255 spills into its neighbours, as it does in the game.
+constexpr u32 rgb(u32 red, u32 green, u32 blue) { return red | green << 8 | blue << 16; }
+constexpr u32 grey(u32 level) { return rgb(level, level, level); }
+/// The first word of a packet after its tag.
+constexpr u32 command(u32 code, u32 colour) { return code << 24 | colour; }
+}  // namespace gpu
+
+// ---- layouts ----
+
+struct ScreenPoint : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(u32, xy, 0)
+};
+
+/// A rectangle of video memory, in pixels.
+struct VramRect : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
+
+inline void set_vram_rect(Ptr<VramRect> rect, s32 x, s32 y, s32 width, s32 height) {
+    rect->x() = x;
+    rect->y() = y;
+    rect->width() = width;
+    rect->height() = height;
+}
+
+struct Packet : Record {
+    FIELD(u32, tag, 0)     // the next packet of the list, under the length
+    FIELD(u8, length, 3)   // in words, without the tag
+    FIELD(u32, colour, 4)  // with the command in the top byte
+    FIELD(u8, red, 4)
+    FIELD(u8, green, 5)
+    FIELD(u8, blue, 6)
+    FIELD(u8, command, 7)
+};
+
+struct FlatCorner : Record {
+    static constexpr u32 size = 4;
+    NESTED(ScreenPoint, point, 0)
+};
+
+struct FlatTexturedCorner : FlatCorner {
+    static constexpr u32 size = 8;
+    FIELD(u8, u, 4)
+    FIELD(u8, v, 5)
+    FIELD(u16, uv, 4)
+    FIELD(u16, palette, 6)  // corner 0
+    FIELD(u16, page, 6)     // corner 1
+    FIELD(u32, texture, 4)
+};
+
+struct ShadedCorner : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, colour, 0)  // corner 0 carries the command in the top byte
+    FIELD(u8, red, 0)
+    FIELD(u8, green, 1)
+    FIELD(u8, blue, 2)
+    FIELD(u8, pad, 3)
+    NESTED(ScreenPoint, point, 4)
+};
+
+struct TexturedCorner : ShadedCorner {
+    static constexpr u32 size = 12;
+    FIELD(u8, u, 8)
+    FIELD(u8, v, 9)
+    FIELD(u16, uv, 8)
+    FIELD(u16, palette, 10)  // corner 0
+    FIELD(u16, page, 10)     // corner 1
+    FIELD(u32, texture, 8)   // uv with the palette or the page
+};
+
+/// A polygon or a line. Its corners follow the tag, or the colour where there is only one.
+template <class Corner, int count, u32 first = 4>
+struct CornerPacket : Packet {
+    static constexpr int corners = count;
+    static constexpr u32 size = first + count * Corner::size;
+    ARRAY(Corner, corner, first)
+};
+using TrianglePacket = CornerPacket<TexturedCorner, 3>;                     // 40 bytes
+using QuadPacket = CornerPacket<TexturedCorner, 4>;                         // 52
+using ShadedTrianglePacket = CornerPacket<ShadedCorner, 3>;                 // 28
+using ShadedQuadPacket = CornerPacket<ShadedCorner, 4>;                     // 36
+using FlatTrianglePacket = CornerPacket<FlatCorner, 3, 8>;                  // 20
+using FlatQuadPacket = CornerPacket<FlatCorner, 4, 8>;                      // 24
+using FlatTexturedTrianglePacket = CornerPacket<FlatTexturedCorner, 3, 8>;  // 32
+using FlatTexturedQuadPacket = CornerPacket<FlatTexturedCorner, 4, 8>;      // 40
+using LinePacket = CornerPacket<ShadedCorner, 2>;                           // 20
+using FlatLinePacket = CornerPacket<FlatCorner, 2, 8>;                      // 16
+
+template <class Line>
+struct TerminatedPacket : Line {
+    static constexpr u32 size = Line::size + 4;
+    Cell<u32> terminator() const { return at<u32>(this->address + Line::size); }  // gpu::polyline_end
+};
+using PolylinePacket = TerminatedPacket<CornerPacket<FlatCorner, 3, 8>>;       // 24
+using ShadedPolylinePacket = TerminatedPacket<CornerPacket<ShadedCorner, 3>>;  // 32
+
+struct DotPacket : Packet {
+    static constexpr u32 size = 12;
+    NESTED(ScreenPoint, point, 8)
+};
+
+struct TilePacket : DotPacket {
+    static constexpr u32 size = 16;
+    FIELD(s16, width, 12)
+    FIELD(s16, height, 14)
+    FIELD(u32, extent, 12)
+};
+
+/// A sprite of 8 by 8 or 16 by 16, as its command says.
+struct FixedSpritePacket : DotPacket {
+    static constexpr u32 size = 16;
+    FIELD(u8, u, 12)
+    FIELD(u8, v, 13)
+    FIELD(u16, uv, 12)
+    FIELD(u16, palette, 14)
+    FIELD(u32, texture, 12)
+};
+
+struct SpritePacket : FixedSpritePacket {
+    static constexpr u32 size = 20;
+    FIELD(s16, width, 16)
+    FIELD(s16, height, 18)
+    FIELD(u32, extent, 16)
+};
+
+/// Two words of drawing state, which resident_80083DE0 fills. It is linked after the packets that it governs.
+struct ModePacket : Packet {
+    static constexpr u32 size = 12;
+    FIELD(u32, mode, 4)
+    FIELD(u32, window, 8)
+};
+
+/// A copy within video memory, which resident_setup_rect_primitive fills.
+struct VramMovePacket : Packet {
+    static constexpr u32 size = 24;
+};
+
+template <class P>
+void scroll_texture(Ref<P> packet, Cell<u8> u_step, Cell<u8> v_step) {
+    for (int i = 0; i < P::corners; ++i) {
+        packet->corner(i)->u() += u_step;
+        packet->corner(i)->v() += v_step;
+    }
+}
+
+// ---- the ordering table ----
+
+inline constexpr s32 nearest_slot = 4, farthest_slot = 2047;
+
+inline Cell<u32> ordering_slot(Address table, s32 index) { return Table<u32>{table}[index]; }
+/// Loads ot_base_ptr afresh.
+inline Cell<u32> ordering_slot(s32 index) { return ordering_slot(ot_base_ptr, index); }
+
+/// The length bits of a P's tag.
+template <class P>
+inline constexpr u32 tag_length = (P::size / 4 - 1) << 24;
+
+/// Puts a P at the head of the slot's list: its tag first, then the slot. Neither word is masked.
+template <class P>
+void link_packet(Ptr<P> packet, Cell<u32> slot) {
+    packet->tag() = slot | tag_length<P>;
+    slot = packet;
+}
+
+/// Exchanges only the 24 address bits, so the packet keeps the length that it was given.
+inline void link_packet_masked(Ptr<Packet> packet, Cell<u32> slot) {
+    constexpr u32 link_bits = 0x00FFFFFF;
+    const u32 length = packet->tag() & ~link_bits;
+    packet->tag() = length | (slot & link_bits);
+    slot = (slot & ~link_bits) | (packet.address & link_bits);
+}
+
+/// Links the packet and steps past it.
+template <class P>
+void emit(Cursor<P> packet, Cell<u32> slot) {
+    link_packet(packet.get(), slot);
+    ++packet;
+}
+
+/// The same for a register that walks over packets of several kinds: emit_as<ModePacket>(next, slot).
+template <class P, class Register>
+void emit_as(const Register& next, Cell<u32> slot) {
+    link_packet(Ptr<P>{word(next)}, slot);
+    next = word(next) + P::size;
+}
+
+/// The frameless list drawers store the slot before the tag.
+template <class P>
+void emit_slot_first(Cursor<P> packet, Cell<u32> slot) {
+    const u32 displaced = slot;
+    slot = packet;
+    packet->tag() = displaced | tag_length<P>;
+    ++packet;
+}

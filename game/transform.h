@@ -1,0 +1,101 @@
+// Matrices and points on their way through the geometry coprocessor.
+#pragma once
+
+#include "game/vector.h"
+#include "runtime/gte.h"
+
+inline constexpr Ptr<Matrix> work_matrix{0x1F800000}, view_matrix{0x1F8000F8};
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};
+inline constexpr Cell<s16> view_pitch{0x1F8000F0}, view_heading{0x1F8000F2};
+
+// ---- loading the coprocessor ----
+
+inline void load_rotation(Ptr<Matrix> matrix) {
+    for (int i = 0; i < 5; ++i) gte::set(gte::Control(i), matrix->packed(i));
+}
+
+inline void load_translation(Ptr<Matrix> matrix) {
+    for (int i = 5; i < 8; ++i) gte::set(gte::Control(i), matrix->packed(i));
+}
+
+inline void load_matrix(Ptr<Matrix> matrix) {
+    load_rotation(matrix);
+    load_translation(matrix);
+}
+
+/// What depth cueing fades toward; 4096 is full brightness.
+inline void set_far_colour(s32 red, s32 green, s32 blue) {
+    gte::set(gte::RFC, red);
+    gte::set(gte::GFC, green);
+    gte::set(gte::BFC, blue);
+}
+
+/// Into input vector 0, 1 or 2. resident_800317CC takes its point in vector 0.
+inline void load_point(Ptr<ShortVector> point, int vector = 0) {
+    gte::load(gte::Data(gte::VXY0 + 2 * vector), point->xy_word());
+    gte::load(gte::Data(gte::VZ0 + 2 * vector), point->z_word());
+}
+
+// ---- projecting ----
+
+inline void project_point(Ptr<ShortVector> point) {
+    load_point(point);
+    gte::run(gte::RTPS);
+}
+
+inline void project_points(Ptr<ShortVector> first, Ptr<ShortVector> second, Ptr<ShortVector> third) {
+    load_point(first, 0);
+    load_point(second, 1);
+    load_point(third, 2);
+    gte::run(gte::RTPT);
+}
+
+// ---- building a matrix ----
+
+inline void add_vector(Ptr<Vector> sum, Ptr<Vector> term) {
+    sum->x() += term->x();
+    sum->y() += term->y();
+    sum->z() += term->z();
+}
+
+/// A matrix that only scales, by 4.12 factors.
+inline void set_scale_matrix(Ptr<Matrix> matrix, s32 x, s32 y, s32 z) {
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (row != column) matrix->element(row, column) = 0;
+    matrix->translation()->z() = 0;
+    matrix->translation()->y() = 0;
+    matrix->translation()->x() = 0;
+    matrix->element(0, 0) = x;
+    matrix->element(1, 1) = y;
+    matrix->element(2, 2) = z;
+}
+
+/// product = the loaded rotation times `matrix`, a column at a time. The two may be the same.
+inline void rotate_matrix(Ptr<Matrix> matrix, Ptr<Matrix> product) {
+    constexpr gte::Command rotate_ir{0x049E012};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) gte::set(gte::Data(gte::IR1 + row), u16(matrix->element(row, column)));
+        gte::run(rotate_ir);
+        for (int row = 0; row < 3; ++row) product->element(row, column) = gte::get(gte::Data(gte::IR1 + row));
+    }
+}
+
+/// rotated = the loaded rotation times `point`, without the translation.
+inline void rotate_point(Ptr<ShortVector> point, Ptr<Vector> rotated) {
+    constexpr gte::Command rotate_v0{0x0486012};
+    load_point(point);
+    gte::run(rotate_v0);
+    gte::store(gte::MAC1, rotated->x());
+    gte::store(gte::MAC2, rotated->y());
+    gte::store(gte::MAC3, rotated->z());
+}
+
+/// Turns a model's own rotation into its matrix as seen from the view, standing at `position`, and loads that.
+inline void place_in_view(Ptr<Matrix> model, Ptr<ShortVector> position) {
+    load_rotation(view_matrix);
+    rotate_matrix(model, model);
+    rotate_point(position, model->translation());
+    add_vector(model->translation(), view_matrix->translation());
+    load_matrix(model);
+}
