@@ -19,9 +19,9 @@ struct TriangleFace : Record {
     FIELD(u32, xy2, 0x1C)
     FIELD(u32, z2_uv2, 0x20)
     FIELD(u16, uv2, 0x22)
-    Cell<s16> x(int i) const { return at<s16>(address + (i == 0 ? 0x10 : 0x14 + 4 * i)); }
-    Cell<s16> y(int i) const { return at<s16>(x(i).address + 2); }
-    Cell<s16> z(int i) const { return at<s16>(address + (i == 2 ? 0x20 : 0x14 + 2 * i)); }
+    Cell<s16> x(int i) const { return cell_at<s16>(i == 0 ? 0x10 : 0x14 + 4 * i); }
+    Cell<s16> y(int i) const { return Cell<s16>{x(i).address + 2, base_mask}; }
+    Cell<s16> z(int i) const { return cell_at<s16>(i == 2 ? 0x20 : 0x14 + 2 * i); }
 };
 
 struct QuadFace : Record {
@@ -39,9 +39,9 @@ struct QuadFace : Record {
     FIELD(u32, xy2, 0x20)
     FIELD(u32, z2_z3, 0x24)
     FIELD(u32, xy3, 0x28)
-    Cell<s16> x(int i) const { return at<s16>(address + (i == 0 ? 0x14 : i == 3 ? 0x28 : 0x18 + 4 * i)); }
-    Cell<s16> y(int i) const { return at<s16>(x(i).address + 2); }
-    Cell<s16> z(int i) const { return at<s16>(address + (i < 2 ? 0x18 : 0x20) + 2 * i); }
+    Cell<s16> x(int i) const { return cell_at<s16>(i == 0 ? 0x14 : i == 3 ? 0x28 : 0x18 + 4 * i); }
+    Cell<s16> y(int i) const { return Cell<s16>{x(i).address + 2, base_mask}; }
+    Cell<s16> z(int i) const { return cell_at<s16>((i < 2 ? 0x18 : 0x20) + 2 * i); }
 };
 
 enum NibbleMask : u32 { colour_only = 0x00F0F0F0, colour_and_top = 0xFFF0F0F0 };

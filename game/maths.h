@@ -1,6 +1,7 @@
 // Angles, fixed point and small arithmetic. The arguments are signed words, so guest views convert by themselves.
 #pragma once
 
+#include "runtime/arithmetic.h"
 #include "runtime/values.h"
 
 using namespace psx;

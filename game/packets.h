@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/values.h"
+#include "runtime/wide_screen.h"
 
 using namespace psx;
 
@@ -10,7 +11,7 @@ inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
 /// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
 
-inline constexpr s32 screen_width = 320, screen_height = 240;
+inline constexpr s32 screen_height = 240;
 
 // ---- commands and colours ----
 
@@ -119,10 +120,11 @@ using FlatTexturedQuadPacket = CornerPacket<FlatTexturedCorner, 4, 8>;      // 4
 using LinePacket = CornerPacket<ShadedCorner, 2>;                           // 20
 using FlatLinePacket = CornerPacket<FlatCorner, 2, 8>;                      // 16
 
+/// A polyline ends with gpu::polyline_end.
 template <class Line>
 struct TerminatedPacket : Line {
     static constexpr u32 size = Line::size + 4;
-    Cell<u32> terminator() const { return at<u32>(this->address + Line::size); }  // gpu::polyline_end
+    Cell<u32> terminator() const { return this->template cell_at<u32>(Line::size); }
 };
 using PolylinePacket = TerminatedPacket<CornerPacket<FlatCorner, 3, 8>>;       // 24
 using ShadedPolylinePacket = TerminatedPacket<CornerPacket<ShadedCorner, 3>>;  // 32

@@ -6,16 +6,15 @@
 
 inline constexpr Ptr<Matrix> work_matrix{0x1F800000}, view_matrix{0x1F8000F8};
 inline constexpr Ptr<Position> view_origin{0x1F8000D0};
-inline constexpr Cell<s16> view_pitch{0x1F8000F0}, view_heading{0x1F8000F2};
 
 // ---- loading the coprocessor ----
 
 inline void load_rotation(Ptr<Matrix> matrix) {
-    for (int i = 0; i < 5; ++i) gte::set(gte::Control(i), matrix->packed(i));
+    for (int i = gte::R11R12; i <= gte::R33; ++i) gte::set(gte::Control(i), matrix->packed(i));
 }
 
 inline void load_translation(Ptr<Matrix> matrix) {
-    for (int i = 5; i < 8; ++i) gte::set(gte::Control(i), matrix->packed(i));
+    for (int i = gte::TRX; i <= gte::TRZ; ++i) gte::set(gte::Control(i), matrix->packed(i));
 }
 
 inline void load_matrix(Ptr<Matrix> matrix) {
@@ -73,19 +72,17 @@ inline void set_scale_matrix(Ptr<Matrix> matrix, s32 x, s32 y, s32 z) {
 
 /// product = the loaded rotation times `matrix`, a column at a time. The two may be the same.
 inline void rotate_matrix(Ptr<Matrix> matrix, Ptr<Matrix> product) {
-    constexpr gte::Command rotate_ir{0x049E012};
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) gte::set(gte::Data(gte::IR1 + row), u16(matrix->element(row, column)));
-        gte::run(rotate_ir);
+        gte::run(gte::MVMVA_ROTATE_IR);
         for (int row = 0; row < 3; ++row) product->element(row, column) = gte::get(gte::Data(gte::IR1 + row));
     }
 }
 
 /// rotated = the loaded rotation times `point`, without the translation.
 inline void rotate_point(Ptr<ShortVector> point, Ptr<Vector> rotated) {
-    constexpr gte::Command rotate_v0{0x0486012};
     load_point(point);
-    gte::run(rotate_v0);
+    gte::run(gte::MVMVA_ROTATE_V0);
     gte::store(gte::MAC1, rotated->x());
     gte::store(gte::MAC2, rotated->y());
     gte::store(gte::MAC3, rotated->z());

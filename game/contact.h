@@ -1,0 +1,150 @@
+// The arithmetic of contacts. Actors are upright cylinders; one, the mover, is measured against another and pushed out.
+//
+// The usual test, between its markers:
+//
+//     dx = mover->x() - other->x(), dz = mover->z() - other->z(), dy = mover->y() - other->y()
+//     CALL(measure_distance(dx, dz))         then  within_reach(mover, other, v0) && heights_overlap(mover, other, dy)
+//     RUN(section::choose_contact_side(...))
+//     CALL(measure_direction(dx, dz))        then  contact_angle = v0
+//     sideways when reach_overlap(...) < height_overlap(...):
+//         CALL(resident_cos(contact_angle))  then  push_x = along_reach(mover, other, v0)
+//         CALL(resident_sin(contact_angle))  then  place_beside(mover, other, push_x, along_reach(mover, other, v0))
+//         CALL(measure_turn(mover->facing()))  then  set_turn_code(mover, v0)
+//     else place_at_height(mover, other->y() + s16(offset))
+//
+// Differences, distances and offsets count by their low halves only, so the helpers take them as they stand.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+// ---- what a test leaves for its caller ----
+
+/// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one.
+inline constexpr Cell<s32> contact_angle{0x1F80009C};
+inline constexpr Cell<s16> contact_angle_half{0x1F80009C};
+inline constexpr Cell<u16> contact_distance{0x1F80008C};
+inline constexpr Cell<s32> contact_distance_word{0x1F80008C};
+inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
+
+inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
+inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
+
+/// What most solid contacts answer.
+struct ContactResult {
+    enum : s32 { none = -1, beside = 1, on_top = 2, underneath = 3 };
+};
+
+// ---- in the ground plane ----
+
+inline Call measure_distance(s32 dx, s32 dz) { return resident_isqrt(sum_of_squares(s16(dx), s16(dz))); }
+inline Call measure_direction(s32 dx, s32 dz) { return resident_atan2(-s16(dz), s16(dx)); }
+
+/// `from` and `to` are anything with x() and z(): actors, parts, points.
+template <class From, class To>
+Call measure_distance_between(const From& from, const To& to) {
+    const s32 dx = to->x() - from->x();
+    return measure_distance(dx, to->z() - from->z());
+}
+
+template <class From, class To>
+Call measure_direction_between(const From& from, const To& to) {
+    const s32 dx = to->x() - from->x();
+    return measure_direction(dx, to->z() - from->z());
+}
+
+/// The distance at which the two touch.
+inline s32 reach_sum(Ptr<Actor> mover, Ptr<Actor> other) { return mover->reach() + other->reach(); }
+
+inline bool within_reach(Ptr<Actor> mover, Ptr<Actor> other, s32 distance, s32 margin = 0) {
+    return u16(distance) <= reach_sum(mover, other) + margin;
+}
+
+/// How deep the two are into each other sideways.
+inline s32 reach_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 distance) {
+    return reach_sum(mover, other) - s16(distance);
+}
+
+// ---- in height ----
+
+/// 0 <= difference + lead <= span, where the sum wraps at 16 bits.
+constexpr bool in_contact_window(s32 difference, s32 lead, s32 span) { return u16(difference + lead) <= span; }
+
+/// How far above the other's y the mover rests on top of it, and how far below when it hangs under it.
+inline s32 clearance_above(Ptr<Actor> mover, Ptr<Actor> other) { return u16(mover->top()) + u16(other->top()); }
+inline s32 clearance_below(Ptr<Actor> mover, Ptr<Actor> other) {
+    return (u16(other->height()) - u16(other->top())) + (u16(mover->height()) - u16(mover->top()));
+}
+
+/// dy is the mover's y less the other's.
+inline bool heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
+    const s32 lead = clearance_above(mover, other);
+    return in_contact_window(dy, lead, mover->height() + other->height());
+}
+
+/// How deep the two are into each other in height, from what choose_contact_side leaves.
+constexpr s32 height_overlap(s32 clearance, s32 gap) { return s16(clearance) - s16(gap); }
+
+/// Turns `gap` from dy into its size, and finds the clearance on the mover's side and the same as an offset in y.
+inline void choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int clearance, Int offset) {
+    if (s16(gap) < 0) {
+        gap = -gap;
+        offset = -(clearance = clearance_above(mover, other));
+    } else {
+        offset = clearance = clearance_below(mover, other);
+    }
+}
+
+namespace section {
+
+/// Blocks 3, 4, 4: RUN(first, first + 0x1C, ...), and the next block is a JOIN at first + 0x2C.
+inline Answer choose_contact_side(Ptr<Actor> mover, Ptr<Actor> other, Int gap, Int clearance, Int offset) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        if (s16(gap) < 0) {
+            BLOCK(0x0C, 4);
+        } else {
+            BLOCK(0x1C, 4);
+        }
+        ::choose_contact_side(mover, other, gap, clearance, offset);
+        return done();
+    }
+}
+
+}  // namespace section
+
+// ---- placing the mover ----
+
+/// The touching distance times a sine or a cosine.
+inline s32 along_reach(Ptr<Actor> mover, Ptr<Actor> other, s32 factor) {
+    return fixed_mul(factor, reach_sum(mover, other));
+}
+
+/// Angles turn from x toward -z. `centre` is anything with x() and z(). The fractions stay.
+template <class Centre>
+void place_beside(Ptr<Actor> mover, const Centre& centre, s32 cosine_part, s32 sine_part) {
+    mover->x() = centre->x() + cosine_part;
+    mover->z() = centre->z() - sine_part;
+}
+
+/// Clears the fraction.
+inline void place_at_height(Ptr<Actor> mover, s32 y) { mover->fine_y() = y << 16; }
+
+inline void note_ceiling_bump() { ceiling_bump_byte = 4; }
+
+// ---- telling the actors ----
+
+/// Asks on which side of `facing` the contact lies; set_turn_code takes the answer.
+inline Call measure_turn(s32 facing) { return resident_turn_direction(contact_angle_half, facing, 1); }
+inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
+
+/// Tells the main actor where a hit came from.
+inline void note_contact_direction(Ptr<Actor> actor) { actor->event() = to_byte_angle(contact_angle); }
+
+/// Takes an object out of the walks and sends it to its end.
+inline void retire_object(Ptr<Actor> object) {
+    object->flags() = ActorFlag::dealt_with;
+    object->main_state() = Life::ending;
+    object->state() = 2;
+    object->sub_state() = 0;
+}
