@@ -4,8 +4,10 @@
 #include "game/vector.h"
 #include "runtime/gte.h"
 
-inline constexpr Ptr<Matrix> work_matrix{0x1F800000}, view_matrix{0x1F8000F8};
-inline constexpr Ptr<Position> view_origin{0x1F8000D0};
+inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014, 0x1F800018, 0x1F80001C
+/// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
+inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
+inline constexpr Ptr<Position> view_origin{0x1F8000D0};  // x 0x1F8000D2, y 0x1F8000D6, z 0x1F8000DA
 
 // ---- loading the coprocessor ----
 
