@@ -1,0 +1,188 @@
+// A title that is left alone lets a stage play itself for a while, three areas in turn.
+#include "flow/variant/title.h"
+
+namespace flow_variant {
+namespace {
+
+struct Demo : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, area, 0)
+};
+
+enum DemoStep { setting_up, playing, closing };
+constexpr int demo_count = 3, demo_passes = 900, free_play = 4;
+constexpr int short_list_area = 3;   // its overlay draws the stage itself
+constexpr int caption_blink = 0x10;  // in run_pass_count
+constexpr Address area_loader = 0x800452C0, caption = 0x8010624C;
+
+constexpr Array<Demo> demos{0x8010770C};
+
+constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4}, draw_area{0x8010B328};
+
+Answer set_up_demo() {
+    constexpr Ref<TitleRecord> record{a0};
+    constexpr Int area{a1};
+
+    SECTION(0x80106C74) {
+        BLOCK(0x80106C74, 3);
+        record->step() = playing;
+        record->countdown() = demo_passes;
+        CALL(resident_8007A8E0(record), 0x80106C80, 18);
+        area_number = area = demos[title->next_demo()]->area();
+        opening_state = free_play;
+        CALL(resident_80044BD4(area_loader, area, 1, 2), 0x80106CC8, 2);
+        CALL(resident_8007B18C(), 0x80106CD0, 2);
+        CALL(resident_800796DC(), 0x80106CD8, 2);
+        CALL(resident_800263E8(), 0x80106CE0, 2);
+        CALL(resident_80072A78(), 0x80106CE8, 2);
+        CALL(resident_80075240(), 0x80106CF0, 2);
+        CALL(resident_800783DC(), 0x80106CF8, 2);
+        CALL(resident_80078610(), 0x80106D00, 5);
+        CALL(resident_80079464(title->next_demo()), 0x80106D14, 11);
+        record = title;
+        demo_running = true;
+        if (++record->next_demo() >= demo_count) {
+            BLOCK(0x80106D40, 3);
+            title->next_demo() = 0;
+        }
+        return done();
+    }
+}
+
+/// Runs one frame of the stage; the demo ends when its time is up or the resident program reports a button.
+Answer play_demo() {
+    constexpr Int interrupted{v0};
+
+    SECTION(0x80106D4C) {
+        BLOCK(0x80106D4C, 6);
+        if (run_pass_count & caption_blink) {
+            BLOCK(0x80106D64, 6);
+            CALL(resident_80079374(256, 32, 0, caption, 0), 0x80106D7C);
+        }
+        BLOCK(0x80106D7C, 5);
+        if (area_number == short_list_area) {
+            BLOCK(0x80106D90, 2);
+            CALL(run_short_frame(), 0x80106D98, 2);
+        } else {
+            BLOCK(0x80106DA0, 2);
+            CALL(run_full_frame(), 0x80106DA8);
+        }
+        BLOCK(0x80106DA8, 9);
+        if (--title->countdown() != 0) {
+            BLOCK(0x80106DCC, 2);
+            CALL(resident_800524B4(0), 0x80106DD4, 3);
+            if (u16(interrupted) == 0) return done();
+        }
+        BLOCK(0x80106DE0, 7);
+        ++title->step();
+        return done();
+    }
+}
+
+Answer run_demo() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<TitleRecord> record{a0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80106C24, 10) {
+        frame.open();
+        record = title;
+        step = record->step();
+        PASS(0x80106C4C, 2, step != playing);
+        PASS(0x80106C54, 2, step < playing);
+        PASS(0x80106C5C, 2, step < setting_up);
+        PASS(0x80106C64, 2, step > playing);
+        PASS(0x80106C6C, 2, step > closing);
+        SELECT(step)
+        WHEN(setting_up) RUN(0x80106C74, 0x80106D40, set_up_demo());
+        WHEN(playing) RUN(0x80106D4C, 0x80106DE0, play_demo());
+        WHEN(closing) {
+            BLOCK(0x80106DFC, 2);
+            CALL(resident_80074BC4(), 0x80106E04, 4);
+            demo_running = false;
+            title->screen() = Screen::start;
+        }
+        JOIN(0x80106E14, 5);
+        return frame.ret();
+    }
+}
+
+// A demo's frames are the game's without the stage step, and do not count toward the time played.
+
+constexpr Frame run_frame{24, 16, s0, ra};
+
+/// Opens the frame and counts the pass. Answers whether the world moves in it.
+bool begin_frame() {
+    constexpr Local<u32> saved_s0{16}, saved_ra{20};
+    constexpr Int pause{a0};
+
+    sp -= run_frame.size;
+    saved_s0 = s0;
+    s0 = scratchpad;
+    const u16 count = run_pass_count;
+    pause = pause_state;
+    saved_ra = ra;
+    run_pass_count = count + 1;
+    return pause == not_paused;
+}
+
+/// Draws the world unless it is hidden, and makes the closing calls.
+Answer end_frame(Routine draw_world) {
+    SECTION(0x80106EBC) {
+        if (pause_state < world_hidden) {
+            BLOCK(0x80106EBC, 2);
+            CALL(draw_world(), 0x80106EC4);
+        }
+        BLOCK(0x80106EC4, 2);
+        CALL(resident_80077D8C(), 0x80106ECC, 2);
+        CALL(resident_80075A80(), 0x80106ED4, 4);
+        return done();
+    }
+}
+
+Answer full_frame() {
+    ROUTINE(0x80106E28, 10) {
+        if (begin_frame()) {
+            BLOCK(0x80106E50, 2);
+            CALL(resident_80059D28(), 0x80106E58, 2);
+            CALL(resident_80069B28(), 0x80106E60, 2);
+            CALL(resident_80026368(), 0x80106E68, 2);
+            CALL(resident_8007A904(), 0x80106E70, 2);
+            CALL(resident_80025588(), 0x80106E78, 2);
+            CALL(resident_8004FE84(), 0x80106E80, 2);
+            CALL(resident_80026C88(), 0x80106E88, 2);
+            CALL(resident_80022A80(), 0x80106E90, 2);
+            CALL(resident_8006EC44(), 0x80106E98, 2);
+            CALL(resident_80050DE4(), 0x80106EA0, 2);
+            CALL(resident_8001CAC0(), 0x80106EA8);
+        }
+        BLOCK(0x80106EA8, 5);
+        RUN(0x80106EBC, 0x80106ED4, end_frame(resident_8003F9A8));
+        return run_frame.ret();
+    }
+}
+
+Answer short_frame() {
+    ROUTINE(0x80106EE4, 10) {
+        if (begin_frame()) {
+            BLOCK(0x80106F0C, 2);
+            CALL(resident_80026368(), 0x80106F14, 2);
+            CALL(resident_8007A904(), 0x80106F1C, 2);
+            CALL(resident_80059D28(), 0x80106F24, 2);
+            CALL(resident_80025588(), 0x80106F2C, 2);
+            CALL(resident_8004FE84(), 0x80106F34, 2);
+            CALL(resident_8006EC44(), 0x80106F3C, 2);
+            CALL(resident_80050DE4(), 0x80106F44);
+        }
+        BLOCK(0x80106F44, 5);
+        RUN(0x80106F58, 0x80106F70, end_frame(draw_area));
+        return run_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow_variant
+
+BODY(flow_variant, func_80106C24, run_demo());
+BODY(flow_variant, func_80106E28, full_frame());
+BODY(flow_variant, func_80106EE4, short_frame());

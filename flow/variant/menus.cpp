@@ -1,0 +1,151 @@
+// The title's two menus. Each has two items side by side, and gives up when it is left alone.
+#include "flow/variant/title.h"
+
+namespace flow_variant {
+namespace {
+
+enum MenuStep { arming, waiting };
+constexpr int confirm_buttons = Pad::cross | Pad::start;
+constexpr int patience = 450;  // in passes
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<TitleRecord> record{a0};
+constexpr Int buttons{v1}, result{v0};
+
+Call play_move_sound() { return play_sound(21, 0, 0); }
+Call play_confirm_sound() { return play_sound(17, 0, 0); }
+Call play_back_sound() { return play_sound(20, -9, 0); }
+
+/// Draws the menu and counts down. Answers whether the pad is to be read; if not, the result is set.
+Answer show_menu(ItemSet items, MenuItem left_item) {
+    constexpr Int step{v1}, selected{a1};
+
+    SECTION(0x80106994) {
+        s1 = scratchpad;
+        record = title;
+        step = record->step();
+        PASS(0x80106994, 2, step != arming);
+        if (step == arming) {
+            BLOCK(0x801069A4, 3);
+            record->step() = waiting;
+            record->countdown() = patience;
+        } else if (step != waiting) {
+            BLOCK(0x8010699C, 2);
+            result = undecided;
+            return done(false);
+        }
+        JOIN(0x801069B0, 2);
+        CALL(draw_title_picture(0), 0x801069B8, 7);
+        if (title->selection() == left_item) {
+            BLOCK(0x801069D4, 2);
+            selected = 0;
+        } else {
+            BLOCK(0x801069DC, 1);
+            selected = 1;
+        }
+        JOIN(0x801069E0, 2);
+        CALL(draw_menu_items(items, selected), 0x801069E8, 9);
+        record = title;
+        if (--record->countdown() != 0) return done(true);
+        BLOCK(0x80106A0C, 2);
+        result = timed_out;
+        return done(false);
+    }
+}
+
+/// Answers a MenuResult. A key to either side starts the countdown afresh, even if the selection is there already.
+Answer first_menu() {
+    ROUTINE(0x8010696C, 10) {
+        frame.open();
+        RUN(0x80106994, 0x80106A0C, show_menu(first_menu_items, item_start));
+        if (!passed()) goto finish;
+        BLOCK(0x80106A14, 5);
+        buttons = pad_buttons;
+        if (buttons & Pad::right) {
+            BLOCK(0x80106A28, 4);
+            if (record->selection() != item_continue) {
+                BLOCK(0x80106A38, 3);
+                CALL(play_move_sound(), 0x80106A44);
+            }
+            BLOCK(0x80106A44, 3);
+            title->selection() = item_continue;
+            goto rearm;
+        } else IF (AT(0x80106A50, 3, buttons & Pad::left)) {
+            BLOCK(0x80106A5C, 4);
+            if (record->selection() != item_start) {
+                BLOCK(0x80106A6C, 3);
+                CALL(play_move_sound(), 0x80106A78);
+            }
+            BLOCK(0x80106A78, 3);
+            title->selection() = item_start;
+        rearm:
+            JOIN(0x80106A84, 3);
+            title->step() = arming;
+        } else IF (AT(0x80106A90, 2, buttons & confirm_buttons)) {
+            BLOCK(0x80106A98, 3);
+            CALL(play_confirm_sound(), 0x80106AA4, 2);
+            result = confirmed;
+            goto finish;
+        }
+        BLOCK(0x80106AAC, 1);
+        result = undecided;
+    finish:
+        JOIN(0x80106AB0, 5);
+        return frame.ret();
+    }
+}
+
+/// Like the first, and it can be backed out of.
+Answer second_menu() {
+    constexpr Int wanted{s0}, selection{v0};
+
+    ROUTINE(0x80106AC4, 10) {
+        frame.open();
+        RUN(0x80106AEC, 0x80106B64, show_menu(second_menu_items, item_new_game));
+        if (!passed()) goto finish;
+        BLOCK(0x80106B6C, 5);
+        buttons = pad_buttons;
+        if (buttons & Pad::right) {
+            BLOCK(0x80106B80, 3);
+            wanted = item_options;
+            selection = record->selection();
+            goto move;
+        }
+        BLOCK(0x80106B8C, 3);
+        if (buttons & Pad::left) {
+            wanted = item_new_game;
+            BLOCK(0x80106B98, 1);
+            selection = record->selection();
+        move:
+            JOIN(0x80106B9C, 3);
+            if (selection != wanted) {
+                BLOCK(0x80106BA8, 3);
+                CALL(play_move_sound(), 0x80106BB4);
+            }
+            BLOCK(0x80106BB4, 6);
+            title->selection() = wanted;
+            title->step() = arming;
+        } else IF (AT(0x80106BCC, 3, buttons & confirm_buttons)) {
+            BLOCK(0x80106BD8, 3);
+            CALL(play_confirm_sound(), 0x80106BE4, 2);
+            result = confirmed;
+            goto finish;
+        } else IF (AT(0x80106BEC, 3, buttons & Pad::circle)) {
+            BLOCK(0x80106BF8, 3);
+            CALL(play_back_sound(), 0x80106C04, 2);
+            result = backed_out;
+            goto finish;
+        }
+        BLOCK(0x80106C0C, 1);
+        result = undecided;
+    finish:
+        JOIN(0x80106C10, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow_variant
+
+BODY(flow_variant, func_8010696C, first_menu());
+BODY(flow_variant, func_80106AC4, second_menu());

@@ -1,0 +1,146 @@
+// What the opening's stream player needs: its buffers, its frames and the start of the read.
+#include "flow/variant/title.h"
+#include "game/packets.h"
+
+namespace flow_variant {
+namespace {
+
+struct StreamFrameRecord : Record {
+    TABLE(Address, buffer_a, 0x00)
+    FIELD(u32, buffer_a_index, 0x08)
+    TABLE(Address, buffer_b, 0x0C)
+    FIELD(u32, buffer_b_index, 0x14)
+    ARRAY(VramRect, screen_rect, 0x18)
+    FIELD(u32, screen_rect_index, 0x28)
+    NESTED(VramRect, slice_rect, 0x2C)
+    FIELD(u32, frame_busy, 0x34)
+};
+
+struct Stream : Record {
+    static constexpr u32 size = 12;
+    FIELD(Address, buffers, 4)
+};
+
+struct FrameHeader : Record {
+    FIELD(u32, number, 0x08)
+    FIELD(u16, width, 0x10)
+    FIELD(u16, height, 0x12)
+};
+
+constexpr u32 buffer_a_size = 0xA000, buffer_b_size = 0x2000;
+constexpr int slice_width = 16, most_polls = 2000;
+constexpr int stream_ending = 7;  // the player's last step
+constexpr int cd_set_location = 2, streaming_read = 0x1C0;
+
+constexpr Array<Stream> streams{0x80107718};
+
+/// Lays out the buffers and aims the first slice at the other screen buffer.
+void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second_x, s16 second_y) {
+    const Address base = streams[title->stream_number()]->buffers();
+    record->buffer_a_index() = 0;
+    record->buffer_b_index() = 0;
+    record->screen_rect(0)->x() = first_x;
+    record->screen_rect(0)->y() = first_y;
+    record->screen_rect(1)->x() = second_x;
+    record->frame_busy() = false;
+    record->screen_rect(1)->y() = second_y;
+
+    record->buffer_a()[0] = base;
+    const s32 other = record->screen_rect_index() = 1 - frame_buffer_index;
+    record->buffer_a()[1] = base + buffer_a_size;
+    record->buffer_b()[0] = base + 2 * buffer_a_size;
+    record->buffer_b()[1] = base + 2 * buffer_a_size + buffer_b_size;
+
+    record->slice_rect()->x() = record->screen_rect(other)->x();
+    record->slice_rect()->y() = record->screen_rect(other)->y();
+    record->slice_rect()->width() = slice_width;
+    record->slice_rect()->height() = screen_height;
+}
+
+Answer set_up_stream() {
+    constexpr Ref<StreamFrameRecord> record{a0};
+    constexpr Local<u32> second_y{16};
+
+    ROUTINE(0x80107400, 47) {
+        lay_out(record, a1, a2, a3, second_y);
+        return ret();
+    }
+}
+
+void take_frame_size(Ptr<StreamFrameRecord> record, Ptr<FrameHeader> header) {
+    const u16 width = header->width();
+    record->screen_rect(1)->width() = width;
+    record->screen_rect(0)->width() = width;
+    const u16 height = header->height();
+    record->screen_rect(1)->height() = height;
+    record->screen_rect(0)->height() = height;
+    record->slice_rect()->height() = height;
+}
+
+/// Answers the address of the next frame's data, or 0 if none comes. The last frame sends the player to its end.
+Answer fetch_frame() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Local<Address> data{16};
+    constexpr Local<Ptr<FrameHeader>> header{20};
+    constexpr Ref<StreamFrameRecord> record{s1};
+    constexpr Var<u32> last_frame{s2};
+    constexpr Int polls_left{s0}, not_ready{v0}, result{v0};
+
+    ROUTINE(0x801075F8, 9) {
+        frame.open();
+        record = a0;
+        last_frame = a1;
+        polls_left = most_polls;
+        do {
+            JOIN(0x8010761C, 2);
+            CALL(resident_8008D030(data.address(), header.address()), 0x80107624, 2);
+            if (!not_ready) goto arrived;
+            BLOCK(0x8010762C, 2);
+        } while (--polls_left != 0);
+        BLOCK(0x80107634, 2);
+        result = 0;
+        goto finish;
+
+    arrived:
+        BLOCK(0x8010763C, 7);
+        if (header->number() >= last_frame) {
+            BLOCK(0x80107658, 3);
+            title->step() = stream_ending;
+        }
+        JOIN(0x80107664, 13);
+        take_frame_size(record, header);
+        result = data;
+    finish:
+        JOIN(0x80107698, 6);
+        return frame.ret();
+    }
+}
+
+/// Seeks and starts to read, for as long as it takes the drive to accept both in a row.
+Answer start_reading() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int location{s0}, accepted{v0};
+
+    ROUTINE(0x801076B0, 6) {
+        frame.open();
+        location = a0;
+        do {
+            JOIN(0x801076C8, 1);
+            do {
+                JOIN(0x801076CC, 3);
+                CALL(resident_cd_command(cd_set_location, location, 0), 0x801076D8, 2);
+            } while (!accepted);
+            BLOCK(0x801076E0, 2);
+            CALL(resident_8008CC30(streaming_read), 0x801076E8, 2);
+        } while (!accepted);
+        BLOCK(0x801076F0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow_variant
+
+BODY(flow_variant, func_80107400, set_up_stream());
+BODY(flow_variant, func_801075F8, fetch_frame());
+BODY(flow_variant, func_801076B0, start_reading());

@@ -1,0 +1,276 @@
+// The title's top routine and the screens that it moves between.
+#include "flow/variant/title.h"
+#include "game/packets.h"
+
+namespace flow_variant {
+namespace {
+
+/// What the polled resident operations report.
+enum OperationStatus { left_in_place = 1, left_to_first_item = 2, game_loaded = 7 };
+constexpr u32 screen_count = 8;
+constexpr int vram_height = 512;
+constexpr int options_over_title = 3;  // the operation step in which the title shows behind the options
+constexpr Address load_address = 0x80108F9C, title_loader = 0x80044F58;
+
+constexpr Table<Address> screen_table{0x8010622C};
+constexpr Cell<u8> sound_flags{0x800BE0E4}, skip_requested{0x1F80019D}, card_cursor{0x800BF84A};
+
+constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, run_demo{0x80106C24},
+    play_stream{0x80106F80};
+
+constexpr Int result{v0};
+
+void reset_title() {
+    sound_flags = 0;
+    pad_buttons = 0;
+    input_bits = 0;
+    previous_input_bits = 0;
+    demo_running = false;
+    skip_requested = false;
+    title->screen() = Screen::start;
+    title->next_demo() = 0;
+}
+
+void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
+    record->screen() = screen;
+    record->selection() = selection;
+}
+
+void start_demo(Ptr<TitleRecord> record) {
+    record->screen() = Screen::demo;
+    record->step() = 0;
+    record->sub_step() = 0;
+}
+
+Answer load_title(Var<u32> screen) {
+    constexpr Ref<TitleRecord> record{a2};
+
+    SECTION(0x801063EC) {
+        title->selection() = item_start;
+        record = title;
+        record->screen() = screen + 1;
+        record->step() = 0;
+        CALL(resident_80045080(load_address, 2), 0x801063EC, 6);
+        CALL(resident_80044BD4(title_loader, 2, 0, 0), 0x80106404, 2);
+        CALL(resident_8007982C(), 0x8010640C, 2);
+        CALL(resident_80075240(), 0x80106414, 2);
+        return done();
+    }
+}
+
+/// Any button asks the stream to end.
+Answer play_opening() {
+    constexpr Ref<TitleRecord> record{v1};
+
+    SECTION(0x80106424) {
+        CALL(play_stream(0), 0x80106424, 2);
+        if (result != 0) {
+            BLOCK(0x8010642C, 7);
+            record = title;
+            record->step() = 0;
+            ++record->screen();
+            return done();
+        }
+        BLOCK(0x80106448, 4);
+        if (pad_buttons != 0) {
+            BLOCK(0x80106458, 3);
+            skip_requested = true;
+        }
+        return done();
+    }
+}
+
+Answer follow_first_menu() {
+    constexpr Ref<TitleRecord> record{a0};
+
+    SECTION(0x8010648C) {
+        BLOCK(0x8010648C, 2);
+        if (result != confirmed) return done();
+        BLOCK(0x80106494, 6);
+        record = title;
+        if (record->selection() == item_start) {
+            BLOCK(0x801064AC, 4);
+            show(record, Screen::second_menu, item_new_game);
+        } else {
+            BLOCK(0x801064BC, 8);
+            record->selection() = item_start;
+            record->screen() = Screen::loading;
+            record->operation_step() = 0;
+            record->operation_status() = 0;
+            card_cursor = 0;
+            CALL(resident_8001CF2C(record), 0x801064DC);
+        }
+        BLOCK(0x801064DC, 3);
+        title->step() = 0;
+        return done();
+    }
+}
+
+/// The step stays as it is, so the menu that comes next goes on with this one's countdown.
+Answer follow_second_menu() {
+    constexpr Ref<TitleRecord> record{v1};
+
+    SECTION(0x801064F8) {
+        BLOCK(0x801064F8, 2);
+        if (result == confirmed) {
+            BLOCK(0x80106500, 6);
+            record = title;
+            if (record->selection() == item_new_game) {
+                BLOCK(0x80106518, 6);
+                show(record, Screen::hand_over, item_start);
+                first_top_mode = TopMode::new_game;
+            } else {
+                BLOCK(0x80106530, 11);
+                record->selection() = item_start;
+                record->screen() = Screen::options;
+                record->operation_status() = 0;
+                record->operation_step() = 0;
+                menu_choice_byte = 0;
+                CALL(resident_800750D8(12, 1), 0x8010655C, 2);
+            }
+            return done();
+        }
+        BLOCK(0x80106564, 2);
+        if (result == backed_out) {
+            BLOCK(0x8010656C, 5);
+            show(title, Screen::first_menu, item_start);
+        }
+        return done();
+    }
+}
+
+/// Answers whether the operation has ended.
+Answer poll_loading() {
+    constexpr Ref<TitleRecord> record{a0};
+    constexpr Int status{v1};
+
+    SECTION(0x8010658C) {
+        CALL(resident_8007BF20(0, 0), 0x8010658C, 6);
+        record = title;
+        status = record->operation_status();
+        PASS(0x801065B0, 2, status != left_in_place);
+        PASS(0x801065C4, 2, status != left_in_place && status != left_to_first_item);
+        SELECT(status)
+        WHEN(left_in_place) {
+            BLOCK(0x801065A4, 3);
+            show(record, Screen::first_menu, item_continue);
+        }
+        WHEN(left_to_first_item) {
+            BLOCK(0x801065B8, 3);
+            show(record, Screen::first_menu, item_start);
+        }
+        WHEN(game_loaded) {
+            BLOCK(0x801065CC, 4);
+            record->screen() = Screen::hand_over;
+            first_top_mode = TopMode::continued_game;
+        }
+        else return done(false);
+        return done(true);
+    }
+}
+
+/// Answers whether the operation has ended.
+Answer poll_options() {
+    constexpr Ref<TitleRecord> record{a0};
+    constexpr Int status{v1}, selection{v0};
+
+    SECTION(0x801065F4) {
+        CALL(resident_8007B45C(), 0x801065F4, 6);
+        if (title->operation_step() == options_over_title) {
+            BLOCK(0x8010660C, 3);
+            CALL(draw_menu_items(second_menu_items, 1), 0x80106618, 2);
+            CALL(draw_title_picture(1), 0x80106620);
+        }
+        BLOCK(0x80106620, 6);
+        record = title;
+        status = record->operation_status();
+        if (status == left_in_place) {
+            BLOCK(0x80106638, 2);
+            selection = item_options;
+        } else {
+            BLOCK(0x80106640, 2);
+            if (status != left_to_first_item) return done(false);
+            selection = item_new_game;
+        }
+        BLOCK(0x80106648, 2);
+        show(record, Screen::second_menu, MenuItem(selection.get()));
+        return done(true);
+    }
+}
+
+/// Never returns: the hand-over screen has the resident program replace this build.
+Answer run_title() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr LocalRecord<VramRect> cleared_area{16};
+    constexpr Var<u32> screen{v1};
+
+    ROUTINE(0x801062E4, 17) {
+        frame.open();
+        set_vram_rect(cleared_area, 0, 0, screen_width, vram_height);
+        CALL(resident_800810F0(cleared_area, 0, 0, 0), 0x80106328, 24);
+        reset_title();
+        CALL(resident_8005082C(0, 0, 0), 0x80106388);
+        for (;;) {
+            BLOCK(0x80106388, 7);
+            screen = title->screen();
+            if (screen >= screen_count) goto end_pass;
+            BLOCK(0x801063A4, 7);
+            JUMP(screen_table[screen])
+            CASE(0x801063C0, 11) {
+                RUN(0x801063EC, 0x80106414, load_title(screen));
+                CALL(resident_8001CF00(1), 0x8010641C);  // returns into the opening
+            }
+            CASE(0x8010641C, 2) {
+                RUN(0x80106424, 0x80106458, play_opening());
+                goto end_pass;
+            }
+            CASE(0x80106464, 2) {
+                CALL(run_first_menu(), 0x8010646C, 2);
+                if (result == timed_out) {
+                left_alone:
+                    BLOCK(0x80106474, 6);
+                    start_demo(title);
+                } else {
+                    RUN(0x8010648C, 0x801064DC, follow_first_menu());
+                }
+            }
+            CASE(0x801064E8, 2) {
+                CALL(run_second_menu(), 0x801064F0, 2);
+                if (result == timed_out) goto left_alone;
+                RUN(0x801064F8, 0x8010656C, follow_second_menu());
+            }
+            CASE(0x80106580, 3) {
+                RUN(0x8010658C, 0x801065CC, poll_loading());
+                if (passed()) goto end_operation;
+            }
+            CASE(0x801065DC, 2) {
+                CALL(resident_80052078(2), 0x801065E4, 2);
+                goto end_pass;
+            }
+            CASE(0x801065EC, 2) {
+                RUN(0x801065F4, 0x80106648, poll_options());
+                if (passed()) {
+                end_operation:
+                    JOIN(0x80106650, 2);
+                    CALL(resident_8001CF2C(), 0x80106658);
+                }
+            }
+            CASE(0x80106668, 2) {
+                CALL(run_demo(), 0x80106670, 1);
+                goto end_pass;
+            }
+            END_JUMP
+            BLOCK(0x80106658, 2);
+            CALL(resident_80075A80(), 0x80106660, 2);
+        end_pass:
+            JOIN(0x80106674, 5);
+            ++top_pass_count;
+            CALL(resident_80051F80(1), 0x80106688, 2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace flow_variant
+
+BODY(flow_variant, func_801062E4, run_title());

@@ -1,0 +1,27 @@
+// Leaves that do nothing but answer.
+#include "game/game.h"
+
+namespace {
+
+Answer always(int result) {
+    ROUTINE(0x80043918, 2) {
+        return ret(result);
+    }
+}
+
+Answer animation_has_ended() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8005379C, 3) {
+        return ret(self->animation_done() != 0);
+    }
+}
+
+}  // namespace
+
+BODY(resident, func_80043918, always(3));
+BODY(resident, func_80053624, always(1));
+BODY(resident, func_8005379C, animation_has_ended());
+BODY(resident, func_8005B174, always(0));
+BODY(resident, func_8005B614, always(1));
+BODY(resident, func_8006031C, always(0));
