@@ -2,8 +2,17 @@
 add_library(module_link INTERFACE)
 target_link_options(module_link INTERFACE
     LINKER:--gc-sections LINKER:-u,overlay_abi LINKER:-u,overlay_init LINKER:-u,overlay_flush_cycles)
-if(NOT WIN32)
-    target_link_options(module_link INTERFACE LINKER:-z,defs LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/exports.map)
+if(WIN32)
+    # MinGW's own linker script keeps all unwind records, and through them all code. Without that, ld drops the
+    # routines that a module doesn't export and leaves their records empty.
+    execute_process(COMMAND ${CMAKE_LINKER} --verbose OUTPUT_VARIABLE script COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "^.*=====\n(.*)\n=====.*$" "\\1" script "${script}")
+    string(REGEX REPLACE "KEEP ?\\((\\*\\(\\.[px]data\\*\\))\\)" "\\1" script "${script}")
+    file(GENERATE OUTPUT module.ld CONTENT "${script}")
+    target_link_options(module_link INTERFACE LINKER:-T,${PROJECT_BINARY_DIR}/module.ld LINKER:--strip-debug)
+else()
+    target_link_options(module_link INTERFACE
+        LINKER:-z,defs LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/exports.map)
     if(NOT SANITIZE)
         # No start-up code and no C++ library: a source that needs either fails to link.
         target_link_options(module_link INTERFACE -nostdlib)

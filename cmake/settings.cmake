@@ -4,7 +4,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-find_program(PYTHON python3 REQUIRED)
+# The system's own comes first: a version manager's wrapper takes longer to start than a list takes to read.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
 # With paths relative to the tree, all checkouts share one cache.
 find_program(CCACHE ccache)
