@@ -15,7 +15,7 @@ class Vocabulary:
     fields: set  # record.name() is a cell
     records: set  # record.name() is a record within it
     places: set  # a cell or a view
-    tables: set  # name[i] is a cell
+    tables: set  # name[i] or record.name()[i] is a cell
 
     @staticmethod
     def of(texts):
@@ -29,7 +29,7 @@ class Vocabulary:
             set(re.findall(r"\bFIELD\([^,()]+, (\w+),", text)),
             set(re.findall(r"\bNESTED\([^,()]+, (\w+),", text)),
             constants("Cell|Var|Int|Ref|Cursor|Local"),
-            constants("Table|LocalTable"),
+            constants("Table|LocalTable") | set(re.findall(r"\bTABLE\([^,()]+, (\w+),", text)),
         )
 
     def __or__(self, other):
@@ -78,7 +78,7 @@ def auto_holding_a_cell(code, names):
         for declarator in [] if match[1] else outline(match[2]).split(","):
             value = re.sub(r"\s|psx::", "", declarator.partition("=")[2])
             field = re.fullmatch(r"(?:[\w.()\[\]]|->|<\w+>)+(?:->|\.)(\w+)\(\)", value)
-            element = re.fullmatch(r"(\w+)\[\]", value)
+            element = re.fullmatch(r"(?:(?:[\w()\[\]]+->)+)?(\w+)(?:\(\))?\[\]", value)
             if (
                 (field and field[1] in names.fields and field[1] not in names.records)
                 or (element and element[1] in names.tables)
@@ -97,6 +97,12 @@ def unordered_products(code, _names):
             continue
         if "," not in between or code[enclosing_opener(code, second.start())] == "(":
             yield second.start(), "two products in one expression: their order, and so hi and lo, is the compiler's"
+
+
+def open_if_in_an_arm(code, _names):
+    for arm in re.finditer(r"\b(WHEN|CASE)\(", code):
+        if re.compile(r"\s*(if|IF)\b").match(code, closer_of(code, arm.end() - 1) + 1):
+            yield arm.start(), f"this {arm[1]} needs braces: its if takes the next arm for its else"
 
 
 def may_include(path, header):
@@ -122,6 +128,6 @@ def faults_in(path, text, shared_names):
     if path.parts[0] in ROUTINE_FOLDERS:
         code = NOT_CODE.sub(lambda match: re.sub(r"[^\n]", " ", match[0]), text)
         names = shared_names | Vocabulary.of([code])
-        for check in (work_above_a_marker, auto_holding_a_cell, unordered_products):
+        for check in (work_above_a_marker, auto_holding_a_cell, unordered_products, open_if_in_an_arm):
             faults += check(code, names)
     return sorted({(text.count("\n", 0, position) + 1, message) for position, message in faults})

@@ -41,6 +41,9 @@ class TextChecks(unittest.TestCase):
             form="void f() { {}; }",
         )
 
+    def test_an_arm_that_is_an_if_has_braces(self):
+        self.judge(["if (near) turn();"], ["{ if (near) turn(); }", "turn();"], form="SELECT(state) WHEN(f(1)) {}")
+
     def test_includes_point_one_way(self):
         form = '#include "{}"'
         self.judge(["overlays/stage-b/door.h", "host/module.h"], ["overlays/stage-a/door.h", "game/game.h"], form)
