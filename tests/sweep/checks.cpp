@@ -1,0 +1,265 @@
+#include "tests/sweep/checks.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "tests/sweep/guest.h"
+#include "tests/sweep/random_state.h"
+
+namespace sweep {
+namespace {
+
+using host::hex;
+
+/// How far around a routine's start, and beyond any block found, resume points are looked for.
+constexpr u32 reach = 0x4000;
+constexpr u32 runs_from_entry = 32, more_for_each_block = 4, entry_budget = 160;
+constexpr u32 runs_from_resume_point = 16, resume_budget = 24;
+
+constexpr const char* register_names[] = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3",
+                                          "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
+                                          "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
+
+using Events = std::vector<Event>;
+
+std::string describe(Events::const_iterator event, const Events& events) {
+    if (event == events.end()) return "nothing more";
+    const std::string place = " in block " + hex(event->within);
+    switch (event->kind) {
+        case Event::block:
+            return "block " + hex(event->address);
+        case Event::store:
+            return "a " + std::to_string(event->bytes) + "-byte store of " + hex(event->value) + " at "
+                   + hex(event->address) + place;
+        case Event::call:
+            return "a call of " + hex(event->address) + place;
+        default:
+            return "a jump to " + hex(event->address) + place;
+    }
+}
+
+class Examiner {
+public:
+    Examiner(const Export& subject, u64 seed) : subject_(subject), seed_(mix(seed, subject.entry)) {}
+
+    Verdict examine(u32 effort, const std::function<void(u32)>& starting) {
+        starting(subject_.entry);
+        check_entry();
+        find_resume_points();
+        check_blocks();
+        try_from(0, effort * (runs_from_entry + more_for_each_block * u32(points_.size())), entry_budget);
+        for (const u32 point : points_) {
+            starting(point);
+            try_from(point, effort * runs_from_resume_point, resume_budget);
+        }
+        return {std::move(faults_), u32(points_.size()), unreached()};
+    }
+
+private:
+    void report(Check check, const std::string& detail) {
+        if (std::ranges::count(faults_, check, &Fault::check) == 0) faults_.push_back({check, detail});
+    }
+
+    void report(const Trial& trial, Check check, const std::string& detail) {
+        report(check, detail + " (run from " + (trial.start ? hex(trial.start) : "the entry") + ")");
+    }
+
+    // ---- without running a block ----
+
+    void check_entry() {
+        for (const u32 pc : {0u, subject_.entry}) {
+            const Probe found = probe(subject_, pc);
+            if (!found.resumed) report(Check::entry, "it has no block at its own address");
+            else if (found.block != subject_.entry) report(Check::entry, "it starts at " + hex(found.block));
+            else if (found.reported_entry != subject_.entry) report(Check::entry, "it does not report its entry");
+        }
+    }
+
+    /// True for a resume point; any other address must be refused.
+    bool knock(u32 pc) {
+        const Probe found = probe(subject_, pc);
+        if (found.resumed && found.block == pc) {
+            if (found.worked)
+                report(Check::resume, "resuming at " + hex(pc) + " does work before the block: is there a load in the "
+                                      "arguments of a RUN, or code above ROUTINE or SECTION?");
+            counts_[pc] = found.count;
+            return true;
+        }
+        if (found.resumed) report(Check::foreign, "pc " + hex(pc) + " resumes at " + hex(found.block));
+        else if (found.worked) report(Check::foreign, "the foreign pc " + hex(pc) + " runs code");
+        else if (!found.refused) report(Check::foreign, "the foreign pc " + hex(pc) + " is not reported");
+        return false;
+    }
+
+    void find_resume_points() {
+        u32 end = subject_.entry + reach;
+        for (u32 pc = subject_.origin - reach; pc < end; pc += 4)
+            if (knock(pc)) end = std::max(end, pc + reach);
+        for (const u32 pc : {4u, subject_.entry + 2, subject_.entry & 0x1FFFFFFF, ~0u}) knock(pc);
+        for (const auto& [point, count] : counts_) points_.push_back(point);
+    }
+
+    /// A secondary entry may lie within a block, whose rest it then runs.
+    bool may_lie_within_a_block(u32 point) const {
+        return subject_.stub || std::ranges::count(subject_.secondary_entries, point);
+    }
+
+    void check_blocks() {
+        u32 before = 0, end = 0;
+        for (const auto& [point, count] : counts_) {
+            if (s32(count) < 1) report(Check::blocks, "block " + hex(point) + " has no instructions");
+            if (point < end && !(point + 4 * count == end && may_lie_within_a_block(point)))
+                report(Check::blocks, "block " + hex(before) + " of " + std::to_string(counts_[before])
+                                          + " instructions overlaps block " + hex(point));
+            before = point;
+            end = point + 4 * count;
+        }
+    }
+
+    // ---- runs ----
+
+    void try_from(u32 start, u32 runs, u32 budget) {
+        for (u32 i = 0; i < runs && !endless_; ++i) {
+            const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
+            if (!ran_soundly(trial, straight_)) continue;
+            note_edges();
+            check_frame(trial);
+            check_resuming(trial);
+            if (straight_.called) check_poison(trial);
+        }
+    }
+
+    bool ran_soundly(const Trial& trial, Trace& trace) {
+        run(trial, trace);
+        if (!trace.fault) return true;
+        report(trial, trace.fault->check, trace.fault->detail);
+        endless_ |= trace.fault->check == Check::endless;
+        return false;
+    }
+
+    void check_frame(const Trial& trial) {
+        const Trace& trace = straight_;
+        if (trial.start || subject_.entry != subject_.origin || trace.strayed || trace.trampled) return;
+        if (trace.out_of_budget || trace.exits.empty() || trace.events.back().kind != Event::jump) return;
+        const Event& exit = trace.events.back();
+        const Registers& last = trace.exits.back();
+        if (exit.address != last[ra]) return;  // a tail jump
+
+        const std::string returns = "block " + hex(exit.within) + " returns ";
+        if (exit.address == spent_return_address)
+            return report(trial, Check::frame, returns + "through the ra of its last call");
+        if (trace.lowest_sp == stack_top && last[sp] > stack_top) return;  // the tail of some other routine
+        if (last[sp] != stack_top)
+            return report(trial, Check::frame, returns + "with sp off by " + std::to_string(s32(last[sp] - stack_top)));
+        if (exit.address != caller && trace.lowest_sp < stack_top)
+            return report(trial, Check::frame, returns + "to " + hex(exit.address) + ", not to its caller");
+        for (const u32 number : callee_saved)
+            if (last[number] != callers_value(number))
+                return report(trial, Check::frame, returns + "without restoring " + register_names[number]);
+    }
+
+    void check_resuming(Trial trial) {
+        trial.sliced = true;
+        if (!ran_soundly(trial, other_)) return;
+        const auto [one, other] = std::ranges::mismatch(straight_.events, other_.events);
+        if (one != straight_.events.end() || other != other_.events.end())
+            return report(trial, Check::resume, "running straight gives " + describe(one, straight_.events)
+                                                    + ", resuming at every block " + describe(other, other_.events));
+
+        size_t exit = 0;
+        for (auto event = straight_.events.cbegin(); event != straight_.events.cend(); ++event) {
+            if (event->kind != Event::call && event->kind != Event::jump) continue;
+            const Registers &expected = straight_.exits[exit], &actual = other_.exits[exit];
+            ++exit;
+            if (const auto differing = std::ranges::mismatch(expected, actual).in1; differing != expected.end())
+                return report(trial, Check::resume,
+                              std::string("resuming at every block changes ")
+                                  + register_names[differing - expected.begin()] + " at "
+                                  + describe(event, straight_.events));
+        }
+    }
+
+    /// Whether the two are the same store to the stack of a register that nothing has set since a call.
+    static bool saves_leftover(const Event& one, const Event& other, const Trial& first, const Trial& second) {
+        if (one.kind != Event::store || other.kind != Event::store) return false;
+        if (one.address != other.address || !on_stack(one.address)) return false;
+        const u32 mask = mask_of(one.bytes);
+        return std::ranges::any_of(caller_saved, [&](u32 number) {
+            return one.value == (poison(first, number) & mask) && other.value == (poison(second, number) & mask);
+        });
+    }
+
+    void check_poison(const Trial& first) {
+        Trial second = first;
+        second.other_poison = true;
+        if (!ran_soundly(second, other_)) return;
+
+        const Events &ones = straight_.events, &others = other_.events;
+        const auto is_effect = [](const Event& event) { return event.kind != Event::block; };
+        for (auto one = ones.begin(), other = others.begin();; ++one, ++other) {
+            one = std::find_if(one, ones.end(), is_effect);
+            other = std::find_if(other, others.end(), is_effect);
+            const bool one_ended = one == ones.end(), other_ended = other == others.end();
+            if (one_ended && (other_ended || straight_.out_of_budget)) return;
+            if (other_ended && other_.out_of_budget) return;
+            if (!one_ended && !other_ended) {
+                const bool same = one->kind == other->kind && one->bytes == other->bytes
+                                  && one->address == other->address
+                                  && (one->kind != Event::store || one->value == other->value);
+                if (same || saves_leftover(*one, *other, first, second)) continue;
+            }
+            return report(first, Check::poison, "a caller-saved register is read after a call: " + describe(one, ones)
+                                                    + " becomes " + describe(other, others));
+        }
+    }
+
+    // ---- the hint about unreached blocks ----
+
+    void note_edges() {
+        u32 from = 0;
+        bool through_host = false;
+        for (const Event& event : straight_.events) {
+            through_host |= event.kind == Event::jump;
+            if (event.kind != Event::block) continue;
+            if (from) (through_host ? host_edges_ : edges_)[from].insert(event.address);
+            from = event.address;
+            through_host = false;
+        }
+    }
+
+    std::vector<u32> unreached() {
+        std::set<u32> reached;
+        std::vector<u32> open = subject_.secondary_entries;
+        open.push_back(subject_.entry);
+        while (!open.empty()) {
+            const u32 block = open.back();
+            open.pop_back();
+            if (!reached.insert(block).second) continue;
+            const auto& next = edges_[block];
+            open.insert(open.end(), next.begin(), next.end());
+            // A table jump with cases of its own leaves to the host only for a word that is none of them.
+            if (next.size() < 2) open.insert(open.end(), host_edges_[block].begin(), host_edges_[block].end());
+        }
+        std::vector<u32> rest;
+        std::ranges::set_difference(points_, reached, std::back_inserter(rest));
+        return rest;
+    }
+
+    const Export& subject_;
+    const u64 seed_;
+    std::map<u32, u32> counts_;  // of the block at each resume point
+    std::vector<u32> points_;
+    std::map<u32, std::set<u32>> edges_, host_edges_;
+    Trace straight_{}, other_{};
+    std::vector<Fault> faults_;
+    bool endless_ = false;
+};
+
+}  // namespace
+
+Verdict examine(const Export& subject, u64 seed, u32 effort, const std::function<void(u32)>& starting) {
+    return Examiner(subject, seed).examine(effort, starting);
+}
+
+}  // namespace sweep

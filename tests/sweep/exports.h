@@ -1,0 +1,51 @@
+// The exports to sweep, as the build lists them beside every module.
+#pragma once
+
+#include <compare>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/module.h"
+
+namespace sweep {
+
+/// A line of NAME.exports. Equal lines in two modules are the same code.
+struct Row {
+    std::string overlay;
+    u32 entry = 0, origin = 0, first = 0, limit = 0;
+    bool stub = false;
+    std::vector<u32> secondary_entries;
+
+    bool spans(u32 address) const { return first <= address && address < limit; }
+    bool same_routine(const Row& other) const { return origin == other.origin && overlay == other.overlay; }
+    auto operator<=>(const Row&) const = default;
+};
+
+struct Export : Row {
+    const host::Module* module = nullptr;
+    host::Body body = nullptr;
+    std::vector<const Export*> siblings;  // the other bodies of its routine in this module
+};
+
+struct Selection {
+    u32 from = 0, to = ~0u;  // entries from `from` up to, but without, `to`
+    std::string module;      // a module's name, which also selects NAME-*; empty for all
+};
+
+/// Loads the modules of a folder that hold something selected. Throws host::Error.
+class Catalogue {
+public:
+    Catalogue(const std::filesystem::path& folder, const Selection&);
+
+    /// Each under the first module that holds it.
+    const std::vector<const Export*>& distinct() const { return distinct_; }
+
+private:
+    std::deque<host::Module> modules_;
+    std::deque<std::vector<Export>> exports_;
+    std::vector<const Export*> distinct_;
+};
+
+}  // namespace sweep

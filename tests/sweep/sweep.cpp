@@ -1,0 +1,150 @@
+#include "tests/sweep/sweep.h"
+
+#include <sys/mman.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "tests/sweep/checks.h"
+
+/// Makes undefined behaviour end a worker, like any other crash.
+extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() { return "halt_on_error=1"; }
+
+namespace sweep {
+namespace {
+
+constexpr size_t most_workers = 16;
+
+/// Shared between the parent and its workers.
+struct Board {
+    std::atomic<size_t> next_job, resume_points;
+    struct {
+        std::atomic<size_t> job;
+        std::atomic<u32> start;
+    } workers[most_workers];
+};
+
+/// Each worker writes lines to a file of its own: the job's number, a check's number or `unreached_mark`, and a text.
+using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
+constexpr int unreached_mark = -1;
+
+class Pool {
+public:
+    Pool(const std::vector<const Export*>& jobs, const Options& options) : jobs_(jobs), options_(options) {
+        void* shared = mmap(nullptr, sizeof(Board), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw host::Error("cannot map memory for the workers");
+        board_ = new (shared) Board{};
+    }
+    Pool(const Pool&) = delete;
+    ~Pool() { munmap(board_, sizeof(Board)); }
+
+    void run() {
+        const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, most_workers);
+        for (size_t worker = 0; worker < std::min(count, jobs_.size()); ++worker) {
+            if (!logs_.emplace_back(std::tmpfile(), std::fclose)) throw host::Error("cannot create a worker's log");
+            start(worker);
+        }
+        while (!running_.empty()) {
+            int status = 0;
+            const auto ended = running_.extract(wait(&status));
+            if (!ended) throw host::Error("lost track of the workers");
+            if (status == 0) continue;
+            note_death(ended.mapped(), status);
+            start(ended.mapped());
+        }
+    }
+
+    /// The lines of all logs, by job.
+    std::multimap<size_t, std::pair<int, std::string>> notes() const {
+        std::multimap<size_t, std::pair<int, std::string>> all;
+        for (const Log& log : logs_) {
+            std::rewind(log.get());
+            std::string text;
+            for (int c; (c = std::fgetc(log.get())) != EOF;) text += char(c);
+            std::istringstream lines(text);
+            size_t job;
+            int kind;
+            while (lines >> job >> kind >> std::ws && std::getline(lines, text)) all.emplace(job, std::pair(kind, text));
+        }
+        return all;
+    }
+
+    size_t resume_points() const { return board_->resume_points; }
+
+private:
+    void start(size_t worker) {
+        std::fflush(nullptr);
+        const pid_t id = fork();
+        if (id < 0) throw host::Error("cannot start a worker");
+        if (id == 0) work(worker);
+        running_[id] = worker;
+    }
+
+    [[noreturn]] void work(size_t worker) noexcept {
+        const long patience = options_.patience.count();
+        const itimerval watchdog{.it_interval = {}, .it_value = {patience / 1000, patience % 1000 * 1000}};
+        for (size_t job; (job = board_->next_job++) < jobs_.size();) {
+            board_->workers[worker].job = job;
+            const Verdict verdict = examine(*jobs_[job], options_.seed, options_.effort, [&](u32 start) {
+                board_->workers[worker].start = start;
+                setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
+            });
+            board_->resume_points += verdict.resume_points;
+            for (const Fault& fault : verdict.faults) note(worker, int(fault.check), fault.detail);
+            std::string unreached;
+            for (const u32 point : verdict.unreached) unreached += " " + host::hex(point);
+            if (!unreached.empty()) note(worker, unreached_mark, unreached);
+        }
+        _exit(0);
+    }
+
+    void note(size_t worker, int kind, const std::string& text) const {
+        dprintf(fileno(logs_[worker].get()), "%zu %d %s\n", board_->workers[worker].job.load(), kind, text.c_str());
+    }
+
+    void note_death(size_t worker, int status) const {
+        const std::string where = " (run from " + host::hex(board_->workers[worker].start) + ")";
+        if (!WIFSIGNALED(status)) note(worker, int(Check::crash), "a sanitizer stopped it: see above" + where);
+        else if (WTERMSIG(status) == SIGVTALRM) note(worker, int(Check::endless), "it hangs in native code" + where);
+        else note(worker, int(Check::crash), strsignal(WTERMSIG(status)) + where);
+    }
+
+    const std::vector<const Export*>& jobs_;
+    const Options& options_;
+    Board* board_;
+    std::vector<Log> logs_;
+    std::map<pid_t, size_t> running_;
+};
+
+}  // namespace
+
+Report sweep_modules(const std::filesystem::path& folder, const Options& options, const Quirks& quirks) {
+    const Catalogue catalogue(folder, options.selection);
+    Pool pool(catalogue.distinct(), options);
+    pool.run();
+
+    Report report{{}, {}, catalogue.distinct().size(), pool.resume_points()};
+    for (const auto& [job, note] : pool.notes()) {
+        const Export& subject = *catalogue.distinct()[job];
+        const auto& [kind, text] = note;
+        if (kind != unreached_mark) {
+            if (!quirks.waive(subject, Check(kind)))
+                report.findings.push_back({subject.module->name(), subject.entry, {Check(kind), text}});
+        } else if (!subject.stub) {
+            report.unreached.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + ": " + text);
+        }
+    }
+    return report;
+}
+
+}  // namespace sweep

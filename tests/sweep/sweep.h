@@ -1,0 +1,33 @@
+// Examines the exports of a folder of modules in forked workers, so that a crash or a hang is one more finding.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/sweep/faults.h"
+
+namespace sweep {
+
+struct Options {
+    Selection selection;
+    u64 seed = 1;
+    u32 effort = 1;
+    std::chrono::milliseconds patience{10'000};  // processor time for all the runs from one address
+};
+
+struct Finding {
+    std::string module;
+    u32 entry;
+    Fault fault;
+};
+
+struct Report {
+    std::vector<Finding> findings;
+    std::vector<std::string> unreached;  // a line for each body that has such blocks
+    size_t exports = 0, resume_points = 0;
+};
+
+Report sweep_modules(const std::filesystem::path& folder, const Options&, const Quirks&);
+
+}  // namespace sweep
