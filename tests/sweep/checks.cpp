@@ -50,6 +50,7 @@ public:
         check_blocks();
         try_from(0, effort * (runs_from_entry + more_for_each_block * u32(points_.size())), entry_budget);
         for (const u32 point : points_) {
+            if (repeats_a_lower_stub()) break;
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
@@ -57,6 +58,12 @@ public:
     }
 
 private:
+    /// The stubs of one alias body share all its resume points.
+    bool repeats_a_lower_stub() const {
+        const auto& entries = subject_.secondary_entries;
+        return subject_.stub && !entries.empty() && entries.front() < subject_.entry;
+    }
+
     void report(Check check, const std::string& detail) {
         if (std::ranges::count(faults_, check, &Fault::check) == 0) faults_.push_back({check, detail});
     }
@@ -100,16 +107,11 @@ private:
         for (const auto& [point, count] : counts_) points_.push_back(point);
     }
 
-    /// A secondary entry may lie within a block, whose rest it then runs.
-    bool may_lie_within_a_block(u32 point) const {
-        return subject_.stub || std::ranges::count(subject_.secondary_entries, point);
-    }
-
     void check_blocks() {
         u32 before = 0, end = 0;
         for (const auto& [point, count] : counts_) {
             if (s32(count) < 1) report(Check::blocks, "block " + hex(point) + " has no instructions");
-            if (point < end && !(point + 4 * count == end && may_lie_within_a_block(point)))
+            if (point < end)
                 report(Check::blocks, "block " + hex(before) + " of " + std::to_string(counts_[before])
                                           + " instructions overlaps block " + hex(point));
             before = point;

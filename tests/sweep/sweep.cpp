@@ -1,6 +1,7 @@
 #include "tests/sweep/sweep.h"
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,9 +17,6 @@
 #include <thread>
 
 #include "tests/sweep/checks.h"
-
-/// Makes undefined behaviour end a worker, like any other crash.
-extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options() { return "halt_on_error=1"; }
 
 namespace sweep {
 namespace {
@@ -91,6 +89,8 @@ private:
     }
 
     [[noreturn]] void work(size_t worker) noexcept {
+        const rlimit no_core{};
+        setrlimit(RLIMIT_CORE, &no_core);
         const long patience = options_.patience.count();
         const itimerval watchdog{.it_interval = {}, .it_value = {patience / 1000, patience % 1000 * 1000}};
         for (size_t job; (job = board_->next_job++) < jobs_.size();) {

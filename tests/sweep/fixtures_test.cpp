@@ -1,0 +1,58 @@
+// Shows that the sweep finds each kind of fault, and nothing in right code.
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "tests/support/paths.h"
+#include "tests/sweep/sweep.h"
+
+namespace sweep {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Report sweep_fixture(const Selection& selection, const Quirks& quirks = {}) {
+    return sweep_modules(fixture_dir(), {.selection = selection, .patience = std::chrono::milliseconds(150)}, quirks);
+}
+
+std::vector<std::string> findings_of(const Report& report) {
+    std::vector<std::string> lines;
+    for (const Finding& finding : report.findings)
+        lines.push_back(host::hex(finding.entry) + " " + std::string(name_of(finding.fault.check)));
+    return lines;
+}
+
+TEST(SweepFixtures, EachWrongRoutineFailsItsCheck) {
+    EXPECT_THAT(findings_of(sweep_fixture({.module = "sweep-wrong"})),
+                testing::UnorderedElementsAreArray({
+                    "80100000 crash",  "80100100 endless", "80100200 endless",   "80100308 entry",
+                    "80100400 foreign", "80100500 blocks", "80100600 blocks",    "80100700 fetch",
+                    "80100800 bad-entry", "80100900 return-address", "80100A00 resume", "80100B00 resume",
+                    "80100C00 resume", "80100D00 poison",  "80100E00 poison",    "80100F00 poison",
+                    "80101000 frame",  "80101100 frame",   "80101200 frame",
+                }));
+}
+
+TEST(SweepFixtures, RightRoutinesPassAndOnlyTheDeadBlockIsUnreached) {
+    const Report report = sweep_fixture({.module = "sweep-right"});
+    EXPECT_THAT(findings_of(report), IsEmpty());
+    EXPECT_THAT(report.unreached, ElementsAre("sweep-right func_80100600: 80100608"));
+}
+
+TEST(SweepFixtures, AQuirkWaivesOneCheckOfOneRoutineAndNeedsAReason) {
+    const auto folder = build_dir() / "sweep-quirks";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "list.txt") << "# two quirks\n"
+                                          "sweep_wrong func_80100D00 poison it is meant\n"
+                                          "sweep_wrong func_80100E00 frame so is this\n";
+    EXPECT_THAT(findings_of(sweep_fixture({0x80100D00, 0x80100F00, "sweep-wrong"}, Quirks(folder))),
+                ElementsAre("80100E00 poison"));
+
+    std::ofstream(folder / "list.txt") << "sweep_wrong func_80100D00 poison\n";
+    EXPECT_THROW(Quirks{folder}, host::Error);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace sweep
