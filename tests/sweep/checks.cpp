@@ -77,9 +77,12 @@ private:
     void check_entry() {
         for (const u32 pc : {0u, subject_.entry}) {
             const Probe found = probe(subject_, pc);
-            if (!found.resumed) report(Check::entry, "it has no block at its own address");
-            else if (found.block != subject_.entry) report(Check::entry, "it starts at " + hex(found.block));
-            else if (found.reported_entry != subject_.entry) report(Check::entry, "it does not report its entry");
+            if (!found.resumed)
+                report(Check::entry, "it has no block at its own address");
+            else if (found.block != subject_.entry)
+                report(Check::entry, "it starts at " + hex(found.block));
+            else if (found.reported_entry != subject_.entry)
+                report(Check::entry, "it does not report its entry");
         }
     }
 
@@ -93,9 +96,12 @@ private:
             counts_[pc] = found.count;
             return true;
         }
-        if (found.resumed) report(Check::foreign, "pc " + hex(pc) + " resumes at " + hex(found.block));
-        else if (found.worked) report(Check::foreign, "the foreign pc " + hex(pc) + " runs code");
-        else if (!found.refused) report(Check::foreign, "the foreign pc " + hex(pc) + " is not reported");
+        if (found.resumed)
+            report(Check::foreign, "pc " + hex(pc) + " resumes at " + hex(found.block));
+        else if (found.worked)
+            report(Check::foreign, "the foreign pc " + hex(pc) + " runs code");
+        else if (!found.refused)
+            report(Check::foreign, "the foreign pc " + hex(pc) + " is not reported");
         return false;
     }
 
@@ -166,8 +172,9 @@ private:
         if (!ran_soundly(trial, other_)) return;
         const auto [one, other] = std::ranges::mismatch(straight_.events, other_.events);
         if (one != straight_.events.end() || other != other_.events.end())
-            return report(trial, Check::resume, "running straight gives " + describe(one, straight_.events)
-                                                    + ", resuming at every block " + describe(other, other_.events));
+            return report(trial, Check::resume,
+                          "running straight gives " + describe(one, straight_.events) + ", resuming at every block "
+                              + describe(other, other_.events));
 
         size_t exit = 0;
         for (auto event = straight_.events.cbegin(); event != straight_.events.cend(); ++event) {
@@ -211,8 +218,9 @@ private:
                                   && (one->kind != Event::store || one->value == other->value);
                 if (same || saves_leftover(*one, *other, first, second)) continue;
             }
-            return report(first, Check::poison, "a caller-saved register is read after a call: " + describe(one, ones)
-                                                    + " becomes " + describe(other, others));
+            return report(first, Check::poison,
+                          "a caller-saved register is read after a call: " + describe(one, ones) + " becomes "
+                              + describe(other, others));
         }
     }
 

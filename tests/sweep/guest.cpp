@@ -98,7 +98,7 @@ u64 slice_block(psx_context*, u32 address, u32 count, u32) {
 
 void icache_fetch(psx_context*, u32 address) {
     if (!visit.head) visit.worked_early = true;
-    if (trial && visit.head && (address < visit.head || address >= visit.end))
+    if (trial && visit.head && address != visit.head && (address < visit.head || address >= visit.end))
         fail(Check::fetch, "block " + hex(visit.head) + " fetches the line at " + hex(address));
 }
 

@@ -19,16 +19,32 @@ u32 random_number(u64 bits) {
                                        0x8000, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0x800, 0x1000};
     const u32 any = u32(bits >> 32);
     switch (bits % 16) {
-        case 0: case 1: case 2: case 3: return 0;
-        case 4: case 5: return 1;
-        case 6: case 7: case 8: return any % 6;
-        case 9: return any % 16;
-        case 10: return any % 64;
-        case 11: return any % 512 - 256;
-        case 12: return any % 8192 - 4096;
-        case 13: return extremes[any % std::size(extremes)];
-        case 14: return 1u << any % 16;
-        default: return any;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            return 0;
+        case 4:
+        case 5:
+            return 1;
+        case 6:
+        case 7:
+        case 8:
+            return any % 6;
+        case 9:
+            return any % 16;
+        case 10:
+            return any % 64;
+        case 11:
+            return any % 512 - 256;
+        case 12:
+            return any % 8192 - 4096;
+        case 13:
+            return extremes[any % std::size(extremes)];
+        case 14:
+            return 1u << any % 16;
+        default:
+            return any;
     }
 }
 

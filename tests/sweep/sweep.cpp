@@ -72,7 +72,8 @@ public:
             std::istringstream lines(text);
             size_t job;
             int kind;
-            while (lines >> job >> kind >> std::ws && std::getline(lines, text)) all.emplace(job, std::pair(kind, text));
+            while (lines >> job >> kind >> std::ws && std::getline(lines, text))
+                all.emplace(job, std::pair(kind, text));
         }
         return all;
     }
@@ -114,9 +115,12 @@ private:
 
     void note_death(size_t worker, int status) const {
         const std::string where = " (run from " + host::hex(board_->workers[worker].start) + ")";
-        if (!WIFSIGNALED(status)) note(worker, int(Check::crash), "a sanitizer stopped it: see above" + where);
-        else if (WTERMSIG(status) == SIGVTALRM) note(worker, int(Check::endless), "it hangs in native code" + where);
-        else note(worker, int(Check::crash), strsignal(WTERMSIG(status)) + where);
+        if (!WIFSIGNALED(status))
+            note(worker, int(Check::crash), "a sanitizer stopped it: see above" + where);
+        else if (WTERMSIG(status) == SIGVTALRM)
+            note(worker, int(Check::endless), "it hangs in native code" + where);
+        else
+            note(worker, int(Check::crash), strsignal(WTERMSIG(status)) + where);
     }
 
     const std::vector<const Export*>& jobs_;
