@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "tests/sweep/guest.h"
 #include "tests/sweep/random_state.h"
@@ -16,6 +17,8 @@ using host::hex;
 constexpr u32 reach = 0x4000;
 constexpr u32 runs_from_entry = 32, more_for_each_block = 4, entry_budget = 160;
 constexpr u32 runs_from_resume_point = 16, resume_budget = 24;
+/// For each of those, this many runs look for a rare path. They are repeated for comparison only if they find one.
+constexpr u32 scouts = 6;
 
 constexpr const char* register_names[] = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3",
                                           "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
@@ -128,11 +131,11 @@ private:
     // ---- runs ----
 
     void try_from(u32 start, u32 runs, u32 budget) {
-        for (u32 i = 0; i < runs && !endless_; ++i) {
+        for (u32 i = 0; i < runs * (1 + scouts) && !endless_; ++i) {
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
-            note_edges();
             check_frame(trial);
+            if (!note_edges() && i >= runs) continue;
             check_resuming(trial);
             if (straight_.called) check_poison(trial);
         }
@@ -224,18 +227,25 @@ private:
         }
     }
 
-    // ---- the hint about unreached blocks ----
+    // ---- coverage ----
 
-    void note_edges() {
-        u32 from = 0;
-        bool through_host = false;
+    /// True if the run left some block in a new way: to another block, or after another number of stores.
+    bool note_edges() {
+        u32 from = 0, stores = 0;
+        bool through_host = false, is_new = false;
         for (const Event& event : straight_.events) {
             through_host |= event.kind == Event::jump;
+            stores += event.kind == Event::store;
             if (event.kind != Event::block) continue;
-            if (from) (through_host ? host_edges_ : edges_)[from].insert(event.address);
+            if (from && ways_.insert(mix(u64{from} << 32 | event.address, 2 * stores + through_host)).second) {
+                (through_host ? host_edges_ : edges_)[from].insert(event.address);
+                is_new = true;
+            }
             from = event.address;
+            stores = 0;
             through_host = false;
         }
+        return ways_.insert(mix(from, stores)).second || is_new;
     }
 
     std::vector<u32> unreached() {
@@ -261,6 +271,7 @@ private:
     std::map<u32, u32> counts_;  // of the block at each resume point
     std::vector<u32> points_;
     std::map<u32, std::set<u32>> edges_, host_edges_;
+    std::unordered_set<u64> ways_;
     Trace straight_{}, other_{};
     std::vector<Fault> faults_;
     bool endless_ = false;
