@@ -1,0 +1,238 @@
+#include "host/host.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/resident.h"
+
+namespace host {
+namespace {
+
+/// No two addresses of one routine lie further apart.
+constexpr u32 routine_reach = 0x8000;
+
+bool within_reach(Address a, Address b) { return std::max(a, b) - std::min(a, b) < routine_reach; }
+
+/// The host whose body is running: the memory functions and the cycle sink are given no context.
+thread_local Host* current;
+
+}  // namespace
+
+/// Timing is nominal: a load takes one cycle, and nothing else makes the CPU wait.
+struct Host::Callbacks {
+    static constexpr u32 gte_flag = 31;
+
+    template <u32 bytes>
+    static u32 read(Address address) {
+        return current->check_access("load from", address) ? current->memory.read(address, bytes) : 0;
+    }
+
+    template <u32 bytes>
+    static void write(Address address, u32 value) {
+        if (!current->check_access("store to", address)) return;
+        current->on_store(address, bytes, value);
+        current->memory.write(address, bytes, value);
+    }
+
+    template <u32 bytes>
+    static u32 timed_load(psx_context*, Address address, u32, u32) {
+        ++current->cycles;
+        return read<bytes>(address);
+    }
+
+    static u64 slice_block(psx_context*, Address block, u32, u32) {
+        Host& host = *current;
+        host.block_ = block;
+        if (host.blocks_ == host.block_budget) host.fail("no end after " + std::to_string(host.blocks_) + " blocks");
+        const bool due = host.blocks_per_slice != 0 && host.blocks_ - host.slice_start_ == host.blocks_per_slice;
+        host.slice_ended_ = due || !host.failure_.empty();
+        if (host.slice_ended_)
+            host.slice_start_ = host.blocks_;
+        else
+            ++host.blocks_;
+        return host.slice_ended_;
+    }
+
+    static void gte_execute(psx_context* cpu, u32 command) {
+        cpu->gte_ctrl[gte_flag] = 0;
+        try {
+            current->on_gte_command(command);
+        } catch (const std::exception& error) {
+            current->fail(error.what());
+        }
+    }
+
+    // The registers that bodies write through the host are all signed halfwords.
+    static void gte_write_data(psx_context* cpu, u8 number, u32 value) { cpu->gte_data[number % 32] = u32(s16(value)); }
+    static void gte_write_ctrl(psx_context* cpu, u8 number, u32 value) { cpu->gte_ctrl[number % 32] = u32(s16(value)); }
+
+    static u32 widen(u32 value) {
+        const auto replacement = current->widened_constants.find(value);
+        return replacement == current->widened_constants.end() ? value : replacement->second;
+    }
+
+    template <class... Arguments>
+    static u64 unsupported(Arguments...) {
+        current->fail("a host service was called that no body needs");
+        return 0;
+    }
+
+    /// The entries left empty are those whose fallback in the module is all that this host would do.
+    static constexpr overlay_callbacks table() {
+        overlay_callbacks table{};
+        table.check_interrupts = table.check_interrupts_at = [](psx_context*, u32) -> u64 { return 0; };
+        table.cycle_sink = [](u32 cycles) { current->cycles += cycles; };
+        table.slice_block = slice_block;
+        table.native_bad_entry = [](psx_context*, u32, u32) -> u64 { return current->bad_entry_ = true; };
+        table.load_word = timed_load<4>;
+        table.load_half = timed_load<2>;
+        table.load_byte = timed_load<1>;
+        table.gte_execute = gte_execute;
+        table.gte_read_data = [](psx_context* cpu, u8 number) { return cpu->gte_data[number % 32]; };
+        table.gte_read_ctrl = [](psx_context* cpu, u8 number) { return cpu->gte_ctrl[number % 32]; };
+        table.gte_write_data = gte_write_data;
+        table.gte_write_ctrl = gte_write_ctrl;
+        table.ws_x_margin = [] { return current->x_margin; };
+        table.ws_angle_widen = widen;
+        table.dispatch_call = table.unknown_dispatch = unsupported;
+        table.syscall = unsupported;
+        table.rfe_mark_escape = unsupported;
+        return table;
+    }
+};
+
+Host::Host() {
+    for (u32 number = 1; number < 32; ++number) cpu.gpr[number] = poison(number);
+    cpu.read32 = Callbacks::read<4>;
+    cpu.read16 = Callbacks::read<2>;
+    cpu.read8 = Callbacks::read<1>;
+    cpu.write32 = Callbacks::write<4>;
+    cpu.write16 = Callbacks::write<2>;
+    cpu.write8 = Callbacks::write<1>;
+    cpu.last_load_target = cpu.pending_load_target = psx_no_load;
+}
+
+Host::Export Host::find(Address entry) const {
+    for (const Module* module : modules_)
+        if (module->find(entry)) return {module, entry};
+    return {};
+}
+
+bool Host::exports(Address entry) const { return find(entry).module != nullptr; }
+
+Outcome Host::run(Address start, std::optional<Address> through) {
+    static constexpr overlay_callbacks callbacks = Callbacks::table();
+    for (const Module* module : modules_) module->init(callbacks);
+    callers_ = {{{}, start, cpu.gpr[reg::ra], cpu.gpr[reg::sp]}};
+    running_ = {};
+    blocks_ = slice_start_ = 0;
+    failure_.clear();
+
+    if (!(through ? enter(find(*through), start) : continue_at(start))) {
+        std::string names;
+        for (const Module* module : modules_) names += " " + module->name();
+        throw Error(hex(start) + " is no export or resume point of" + (through ? " " + hex(*through) + " in" : "") + names);
+    }
+    for (;;) {
+        Address next = cpu.pc;
+        if (next == callers_.back().return_address || next == cpu.gpr[reg::ra]) {
+            if (next == poison(reg::ra)) throw Error("block " + hex(block_) + " returns without having restored ra");
+            if (depth() == 0) return {Outcome::returned, next};
+            resume_caller();
+        } else if (is_call(next)) {
+            const Caller caller{running_, next, cpu.gpr[reg::ra], cpu.gpr[reg::sp]};
+            const Callee callee = on_call(next);
+            if (callee == Callee::stops) return {Outcome::stopped, next};
+            callers_.push_back(caller);
+            if (callee == Callee::answered) {
+                next = caller.return_address;
+                resume_caller();
+            }
+        } else if (!on_jump(next)) {
+            return {Outcome::left, next};
+        }
+        if (!continue_at(next)) return {Outcome::left, next};
+    }
+}
+
+/// A body leaves for a call as it does for a jump; only a new return address in `ra` tells them apart.
+bool Host::is_call(Address target) const {
+    const Address ra = cpu.gpr[reg::ra];
+    const Caller& caller = callers_.back();
+    if (ra != caller.return_address) return within_reach(ra, block_);
+    return target == caller.target && cpu.gpr[reg::sp] < caller.sp;  // recursion from the same site
+}
+
+/// Poisons `ra`, which is spent, so that the next call shows even if it is made from the same site.
+void Host::resume_caller() {
+    running_ = callers_.back().body;
+    callers_.pop_back();
+    cpu.gpr[reg::ra] = poison(reg::ra);
+}
+
+/// Runs whichever body holds `pc`: the one that ran last, one that starts there, or a neighbour in the same routine.
+bool Host::continue_at(Address pc) {
+    const Export last = running_;
+    if (last.module && last.module->find(pc)) return enter({last.module, pc}, pc);
+    if (enter(last, pc) || enter(find(pc), pc)) return true;
+
+    for (const Module* module : modules_) {
+        const std::vector<u32>& entries = module->entries();
+        const auto above = std::ranges::upper_bound(entries, pc);
+        for (auto entry = above; entry != entries.begin() && within_reach(*--entry, pc);)
+            if (enter({module, *entry}, pc)) return true;
+        if (above != entries.end() && within_reach(*above, pc) && enter({module, *above}, pc)) return true;
+    }
+    return false;
+}
+
+/// Runs a body up to its next exit, across the ends of slices. False, with nothing run, if it doesn't hold `pc`.
+bool Host::enter(Export body, Address pc) {
+    if (!body.module || pc == 0) return false;
+    const Body function = body.module->find(body.entry);
+    const auto run_from = [&](Address resume_point) {
+        Host* const outer = std::exchange(current, this);
+        bad_entry_ = slice_ended_ = false;
+        cpu.pc = resume_point;
+        function(&cpu);
+        body.module->flush_cycles();
+        current = outer;
+    };
+
+    run_from(pc == body.entry ? 0 : pc);
+    if (bad_entry_) return false;
+    while (slice_ended_ && failure_.empty()) run_from(block_);
+    if (bad_entry_) fail("the block cannot be resumed");
+    if (!failure_.empty()) throw Error(body.module->name() + " func_" + hex(body.entry) + ", " + failure_);
+    running_ = body;
+    return true;
+}
+
+Host::Callee Host::on_call(Address target) {
+    if (exports(target)) return Callee::runs;
+    stub(target);
+    return Callee::answered;
+}
+
+void Host::stub(Address target, std::optional<u32> result) {
+    if (!result) result = u32(math::compute(target, s32(cpu.gpr[reg::a0]), s32(cpu.gpr[reg::a1])).value_or(0));
+    for (u32 number = 1; number < reg::k0; ++number)
+        if (number < reg::s0 || number >= reg::t8) cpu.gpr[number] = poison(number);
+    cpu.hi = poison(32);
+    cpu.lo = poison(33);
+    cpu.gpr[reg::v0] = *result;
+}
+
+void Host::fail(const std::string& reason) {
+    if (failure_.empty()) failure_ = "block " + hex(block_) + ": " + reason;
+}
+
+bool Host::check_access(const char* kind, Address address) {
+    if (memory.is_mapped(address)) return true;
+    const bool poisoned = address >> 16 == poison(0) >> 16;
+    fail(std::string(kind) + " " + hex(address) + ", outside guest memory"
+         + (poisoned ? " (through a register that was never set, or that a call has spoilt)" : ""));
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,249 @@
+// Compares what a machine has recorded with what a test expects, and says how they differ.
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <span>
+
+#include "tests/support/machine.h"
+#include "tests/support/scripted_host.h"
+
+namespace test {
+namespace {
+
+using Moment = ScriptedHost::Moment;
+using Write = ScriptedHost::Write;
+
+constexpr const char* new_line = "\n  ";
+constexpr size_t most_lines = 60;
+
+bool in_stack(Address address) { return address >= layout::stack_bottom && address < layout::stack_top; }
+u32 truncated(u32 value, u32 bytes) { return value & ~0u >> (32 - 8 * bytes); }
+
+std::string short_hex(u32 value) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+std::string address_text(Address address) {
+    if (address >= layout::records && address < layout::stack_bottom) {
+        const bool allocated = address >= layout::allocated_records;
+        const u32 distance = address - (allocated ? layout::allocated_records : layout::records);
+        const u32 offset = distance % layout::record_size;
+        return (allocated ? "allocated(" : "record(") + std::to_string(distance / layout::record_size) + ")"
+               + (offset != 0 ? "+" + short_hex(offset) : "");
+    }
+    if (!in_stack(address)) return short_hex(address);
+    return address < stack ? "stack-" + std::to_string(stack.address - address)
+                           : "stack+" + std::to_string(address - stack.address);
+}
+
+std::string value_text(u32 value, u32 bytes = 4) {
+    if (value >= host::poison(1) && value <= host::poison(lo.index)) return "unset";
+    if (value < 10) return std::to_string(value);
+    const s32 number = s32(value << (32 - 8 * bytes)) >> (32 - 8 * bytes);
+    const bool small = number >= -0x10000 && number <= 0x10000;
+    return address_text(value) + (small ? " (" + std::to_string(number) + ")" : "");
+}
+
+std::string cell_text(Address address, u32 bytes) {
+    return (bytes == 1 ? "byte " : bytes == 2 ? "half " : "word ") + address_text(address);
+}
+
+std::string place_text(const ScriptedHost& host, Place place, const Moment* moment) {
+    static constexpr const char* registers[] = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3",
+                                                "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
+                                                "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
+    switch (place.kind) {
+        case Place::memory:
+            return cell_text(host.locate(place, moment), place.bytes);
+        case Place::cpu:
+            return registers[place.index % std::size(registers)];
+        case Place::gte_data:
+            return "GTE data register " + std::to_string(place.index);
+        case Place::gte_control:
+            return "GTE control register " + std::to_string(place.index);
+        default:
+            return "a wide-screen setting";
+    }
+}
+
+std::string compare(const ScriptedHost& host, const Value& expected, const Moment* moment) {
+    const auto& [place, word] = expected;
+    const u32 actual = host.get(place, moment), wanted = truncated(word.value, place.bytes);
+    if (word.is_any || actual == wanted) return {};
+    return new_line + place_text(host, place, moment) + " is " + value_text(actual, place.bytes) + ", not "
+           + value_text(wanted, place.bytes);
+}
+
+/// Of two values for one place the later counts, so that a case can amend a shared list.
+std::string compare(const ScriptedHost& host, const Values& values, const Moment* moment, Address pointer = 0) {
+    std::string text;
+    for (const Value* item = values.items.begin(); item != values.items.end(); ++item) {
+        Value expected = *item;
+        if (expected.place.kind == Place::memory) expected.place.index += pointer;
+        const std::string difference = compare(host, expected, moment);
+        const auto amends = [&](const Value& later) { return later.place == item->place; };
+        if (!difference.empty() && std::none_of(item + 1, values.items.end(), amends)) text += difference;
+    }
+    return text;
+}
+
+/// The guest's stores that have left something new outside the stack and the cells named.
+std::string other_changes(const ScriptedHost& host, const Values& values) {
+    std::set<Address> settled;
+    for (const auto& [place, word] : values.items)
+        for (u32 i = 0; place.kind == Place::memory && i < place.bytes; ++i)
+            settled.insert(host::Memory::canonical(host.locate(place) + i));
+
+    std::string text;
+    for (const Write& write : host.writes) {
+        if (!write.by_guest || in_stack(write.address)) continue;
+        const u32 now = host.memory.read(write.address, write.bytes);
+        bool changed = false;
+        for (u32 i = 0; i < write.bytes; ++i)
+            changed |= settled.insert(write.address + i).second && u8((now ^ write.old_value) >> 8 * i) != 0;
+        if (changed) {
+            text += new_line + cell_text(write.address, write.bytes) + " has changed too, from "
+                    + value_text(write.old_value, write.bytes) + " to " + value_text(now, write.bytes);
+        }
+    }
+    return text;
+}
+
+std::string compare_stores(const ScriptedHost& host, const Values& expected) {
+    if (expected.items.begin() == any_stores().items.begin()) return {};
+    std::vector<Write> stores = host.writes;
+    std::erase_if(stores, [](const Write& write) { return !write.by_guest || in_stack(write.address); });
+
+    const auto [store, wanted] = std::ranges::mismatch(stores, expected.items, [&](const Write& made, const Value& value) {
+        return made.address == host::Memory::canonical(host.locate(value.place)) && made.bytes == value.place.bytes
+               && (value.word.is_any || made.value == truncated(value.word.value, made.bytes));
+    });
+    if (store == stores.end() && wanted == expected.items.end()) return {};
+
+    std::string text = new_line + ("store " + std::to_string(store - stores.begin()));
+    if (wanted == expected.items.end()) {
+        text += " is one too many";
+    } else {
+        const auto& [place, word] = *wanted;
+        text += " should be " + place_text(host, place, nullptr) + " = "
+                + (word.is_any ? "any" : value_text(truncated(word.value, place.bytes), place.bytes));
+    }
+    for (size_t i = 0; i < std::min(stores.size(), most_lines); ++i) {
+        text += new_line + ("  " + std::to_string(i)) + ": " + cell_text(stores[i].address, stores[i].bytes) + " = "
+                + value_text(stores[i].value, stores[i].bytes);
+    }
+    return text;
+}
+
+std::string compare_call(const ScriptedHost& host, const Call& expected, const Moment& call) {
+    if (call.target != expected.target) return new_line + ("it should go to " + host::hex(expected.target));
+    std::string text;
+    u32 position = 0;
+    for (const Argument& argument : expected.arguments) {
+        if (argument.kind == Argument::condition)
+            text += compare(host, argument.values, &call);
+        else if (argument.kind == Argument::pointer)
+            text += compare(host, argument.values, &call, host.get(arg(position++), &call));
+        else
+            text += compare(host, Value{arg(position++), argument.word}, &call);
+    }
+    return text;
+}
+
+void flatten(const Calls& calls, std::vector<Call>& all) {
+    for (const Call& call : calls) {
+        if (call.kind == Call::group)
+            flatten(call.calls, all);
+        else
+            all.push_back(call);
+    }
+}
+
+/// Matches as a wildcard pattern does: after a mismatch, the last `etc` takes one more call. Tells of the attempt that
+/// came furthest.
+std::string first_mismatch(const ScriptedHost& host, std::span<const Call> expected, std::span<const Moment> made,
+                           const std::string& noun) {
+    std::optional<std::pair<size_t, size_t>> retry;
+    std::string report;
+    size_t furthest = 0;
+    for (size_t want = 0, have = 0; want < expected.size() || have < made.size();) {
+        if (want < expected.size() && expected[want].kind == Call::gap) {
+            if (++want == expected.size()) break;
+            retry = {want, have};
+            continue;
+        }
+        const bool both = want < expected.size() && have < made.size();
+        const std::string difference = both                 ? compare_call(host, expected[want], made[have])
+                                       : have < made.size() ? " it is one too many"
+                                                            : " it is missing: " + host::hex(expected[want].target);
+        if (difference.empty()) {
+            ++want, ++have;
+            continue;
+        }
+        const size_t progress = 3 * want + (!both ? 2 : made[have].target == expected[want].target ? 3 : 1);
+        if (progress > furthest) {
+            furthest = progress;
+            report = new_line + ("at " + noun) + " " + std::to_string(have) + ":" + difference;
+        }
+        if (!retry || retry->second == made.size()) return report;
+        want = retry->first;
+        have = ++retry->second;
+    }
+    return {};
+}
+
+std::string compare_calls(const ScriptedHost& host, const Calls& expected, bool of_gte) {
+    const std::vector<Moment>& made = of_gte ? host.commands : host.calls;
+    std::vector<Call> all;
+    flatten(expected, all);
+    std::string text = first_mismatch(host, all, made, of_gte ? "GTE command" : "call");
+    if (text.empty()) return text;
+
+    for (size_t i = 0; i < std::min(made.size(), most_lines); ++i) {
+        text += new_line + ("  " + std::to_string(i)) + ": " + host::hex(made[i].target);
+        if (of_gte) continue;
+        for (u32 n = 0; n < 4; ++n) text += (n == 0 ? "(" : ", ") + value_text(host.get(arg(n), &made[i]));
+        text += "), back at " + host::hex(host.get(ra, &made[i]));
+    }
+    return text;
+}
+
+}  // namespace
+
+Values any_stores() {
+    static const Values unique{v0, any};
+    return unique;
+}
+
+Expectation Holds(Values values) { return {Expectation::holds, values, {}}; }
+Expectation HoldsOnly(Values values) { return Holds(only(values)); }
+Expectation Stored(Values stores) { return {Expectation::stored, stores, {}}; }
+Expectation Called(Calls calls) { return {Expectation::called, {}, calls}; }
+Expectation Issued(Calls commands) { return {Expectation::issued, {}, commands}; }
+
+std::string Expectation::differences(const Machine& machine) const {
+    const ScriptedHost& host = machine.host();
+    if (kind == holds) return compare(host, values, nullptr) + (values.exclusive ? other_changes(host, values) : "");
+    return kind == stored ? compare_stores(host, values) : compare_calls(host, calls, kind == issued);
+}
+
+bool Expectation::MatchAndExplain(const Machine& machine, std::ostream* out) const {
+    const std::string text = differences(machine);
+    if (out && !text.empty()) *out << "but" << text;
+    return text.empty();
+}
+
+void Expectation::DescribeTo(std::ostream* out) const {
+    static constexpr const char* texts[] = {"holds the values given", "has made the stores given",
+                                            "has made the calls given", "has issued the GTE commands given"};
+    *out << texts[kind];
+}
+
+void Expectation::DescribeNegationTo(std::ostream* out) const {
+    *out << "not: ";
+    DescribeTo(out);
+}
+
+}  // namespace test

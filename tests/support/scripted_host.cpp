@@ -1,0 +1,147 @@
+#include "tests/support/scripted_host.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace test {
+namespace {
+
+constexpr u32 command_limit = 1 << 25;
+
+constexpr u32 opcode(u32 command) { return command & 0x3F; }
+
+auto& register_in(auto& cpu, Place place) {
+    if (place.kind == Place::gte_data) return cpu.gte_data[place.index % 32];
+    if (place.kind == Place::gte_control) return cpu.gte_ctrl[place.index % 32];
+    return place.index == hi.index ? cpu.hi : place.index == lo.index ? cpu.lo : cpu.gpr[place.index % 32];
+}
+
+/// Where a plain number goes as the answer to a GTE command.
+Place result_of(u32 command) {
+    if (opcode(command) == opcode(gte::nclip)) return gte::mac0;
+    if (opcode(command) == opcode(gte::avsz3) || opcode(command) == opcode(gte::avsz4)) return gte::otz;
+    if (opcode(command) == opcode(gte::dpcs)) return gte::rgb2;
+    if (opcode(command) == opcode(gte::rtps)) return gte::sxy2;
+    throw host::Error("GTE command " + host::hex(command) + " has no single result: answer it with sets(...)");
+}
+
+}  // namespace
+
+Address ScriptedHost::locate(Place cell, const Moment* moment) const {
+    return cell.index + (moment ? moment->cpu : cpu).gpr[cell.base];
+}
+
+u32 ScriptedHost::get(Place place, const Moment* moment) const {
+    if (place.kind == Place::x_margin) return u32(x_margin);
+    if (place.kind == Place::constant)
+        return widened_constants.contains(place.index) ? widened_constants.at(place.index) : place.index;
+    if (place.kind != Place::memory) return register_in(moment ? moment->cpu : cpu, place);
+
+    const Address address = host::Memory::canonical(locate(place, moment));
+    u32 value = memory.read(address, place.bytes);
+    for (size_t later = writes.size(); moment && later > moment->writes;) {
+        const Write& undone = writes[--later];
+        for (u32 i = 0; i < undone.bytes; ++i)
+            if (const u32 byte = undone.address + i - address; byte < place.bytes)
+                value = (value & ~(0xFFu << 8 * byte)) | u32(u8(undone.old_value >> 8 * i)) << 8 * byte;
+    }
+    return value;
+}
+
+void ScriptedHost::set(Place place, Word word) {
+    if (word.is_any) return;
+    if (place.kind == Place::memory) {
+        const Address address = host::Memory::canonical(locate(place));
+        writes.push_back({address, place.bytes, word.value, memory.read(address, place.bytes), false});
+        memory.write(address, place.bytes, word.value);
+    } else if (place.kind == Place::x_margin) {
+        x_margin = s32(word.value);
+    } else if (place.kind == Place::constant) {
+        widened_constants[place.index] = word.value;
+    } else {
+        register_in(cpu, place) = word.value;
+        given_registers_.push_back({place, word});
+    }
+}
+
+void ScriptedHost::script(const Answers& answers) {
+    for (const auto& [callee, replies] : answers.scripts) scripts_[callee] = {replies};
+}
+
+void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Address> through) {
+    cpu.gpr[sp.index] = stack;
+    cpu.gpr[ra.index] = caller;
+    for (const auto& [place, word] : std::exchange(given_registers_, {})) register_in(cpu, place) = word.value;
+    for (u32 n = 0; n < arguments.size(); ++n) set(arg(n), arguments[n]);
+
+    calls.clear();
+    commands.clear();
+    jumps.clear();
+    writes.clear();
+    start = from;
+    outcome = run(from, through);
+    given_registers_.clear();
+}
+
+const Reply* ScriptedHost::next_reply(Address callee) {
+    const auto found = scripts_.find(callee);
+    if (found == scripts_.end() || found->second.replies.size() == 0) return nullptr;
+    auto& [replies, played] = found->second;
+    return &replies[std::min(played++, replies.size() - 1)];
+}
+
+std::vector<Value> ScriptedHost::located(const Values& values) const {
+    std::vector<Value> all(values.items.begin(), values.items.end());
+    for (Value& value : all) {
+        value.place.index = locate(value.place);
+        value.place.base = 0;
+    }
+    return all;
+}
+
+host::Host::Callee ScriptedHost::on_call(Address target) {
+    if (!ignored.contains(target)) {
+        calls.push_back({target, cpu, writes.size()});
+        if (calls.size() == call_limit) return Callee::stops;
+    }
+
+    const Reply* reply = next_reply(target);
+    if (reply && reply->kind == Reply::run && !exports(target))
+        throw host::Error(host::hex(target) + " cannot run: it is no export of " + module_names);
+    if (!reply) reply = next_reply(all_others);
+    if (reply && reply->kind == Reply::stop) return Callee::stops;
+    if (reply && reply->kind == Reply::run && exports(target)) return Callee::runs;
+
+    // The script sees the callee's arguments, and the registers that it sets outlive the poison.
+    given_registers_.clear();
+    const Word result = !reply ? any : reply->function ? (*reply->function)(machine_) : reply->result;
+    std::vector<Value> effects = reply ? located(reply->effects) : std::vector<Value>{};
+    effects.insert(effects.end(), given_registers_.begin(), given_registers_.end());
+    stub(target, result.is_any ? std::nullopt : std::optional(result.value));
+    for (const auto& [place, word] : effects) set(place, word);
+    return Callee::answered;
+}
+
+bool ScriptedHost::on_jump(Address target) {
+    jumps.push_back(target);
+    const Reply* reply = next_reply(target);
+    return !reply || reply->kind != Reply::stop;
+}
+
+void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
+    writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true});
+}
+
+void ScriptedHost::on_gte_command(u32 command) {
+    commands.push_back({command, cpu, writes.size()});
+    const Reply* reply = next_reply(command);
+    for (auto script = scripts_.begin(); !reply && script != scripts_.lower_bound(command_limit); ++script)
+        if (opcode(script->first) == opcode(command)) reply = next_reply(script->first);
+    if (!reply) return;
+
+    const Word result = reply->function ? (*reply->function)(machine_) : reply->result;
+    if (!result.is_any) set(result_of(command), result);
+    for (const auto& [place, word] : reply->effects.items) set(place, word);
+}
+
+}  // namespace test

@@ -1,0 +1,67 @@
+// The host behind a `Machine`: plays the scripted answers and records what a run does.
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "host/host.h"
+#include "tests/support/terms.h"
+
+namespace test {
+
+class ScriptedHost : public host::Host {
+public:
+    /// The state at a call or a GTE command.
+    struct Moment {
+        Address target;
+        psx_context cpu;
+        size_t writes;  // how many came before
+    };
+    struct Write {
+        Address address;
+        u32 bytes, value, old_value;
+        bool by_guest;
+    };
+
+    explicit ScriptedHost(Machine& machine) : machine_(machine) {}
+
+    /// Now, or at that moment of the last run.
+    u32 get(Place place, const Moment* moment = nullptr) const;
+    /// The address of a cell, with its base register added.
+    Address locate(Place cell, const Moment* moment = nullptr) const;
+    void set(Place place, Word word);
+    void script(const Answers& answers);
+    /// Forgets the last run and makes a new one.
+    void play(Address from, List<Word> arguments, std::optional<Address> through);
+
+    std::string module_names;
+    std::set<Address> ignored;
+    u32 call_limit = 0;
+
+    Address start = 0;
+    host::Outcome outcome{};
+    std::vector<Moment> calls, commands;
+    std::vector<Address> jumps;
+    std::vector<Write> writes;
+
+private:
+    struct Script {
+        List<Reply> replies;
+        size_t played = 0;
+    };
+
+    Callee on_call(Address target) override;
+    bool on_jump(Address target) override;
+    void on_store(Address address, u32 bytes, u32 value) override;
+    void on_gte_command(u32 command) override;
+
+    const Reply* next_reply(Address callee);
+    std::vector<Value> located(const Values& values) const;
+
+    Machine& machine_;
+    std::map<Address, Script> scripts_;
+    std::vector<Value> given_registers_;  // since the last run, or the start of the last call
+};
+
+}  // namespace test
