@@ -131,7 +131,8 @@ Outcome Host::run(Address start, std::optional<Address> through) {
     if (!(through ? enter(find(*through), start) : continue_at(start))) {
         std::string names;
         for (const Module* module : modules_) names += " " + module->name();
-        throw Error(hex(start) + " is no export or resume point of" + (through ? " " + hex(*through) + " in" : "") + names);
+        throw Error(hex(start) + " is no export or resume point of" + (through ? " " + hex(*through) + " in" : "")
+                    + names);
     }
     for (;;) {
         Address next = cpu.pc;

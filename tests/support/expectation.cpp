@@ -51,9 +51,9 @@ std::string cell_text(Address address, u32 bytes) {
 }
 
 std::string place_text(const ScriptedHost& host, Place place, const Moment* moment) {
-    static constexpr const char* registers[] = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3",
-                                                "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
-                                                "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
+    static constexpr const char* registers[] = {
+        "zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "s0",
+        "s1",   "s2", "s3", "s4", "s5", "s6", "s7", "t8", "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
     switch (place.kind) {
         case Place::memory:
             return cell_text(host.locate(place, moment), place.bytes);
@@ -116,10 +116,11 @@ std::string compare_stores(const ScriptedHost& host, const Values& expected) {
     std::vector<Write> stores = host.writes;
     std::erase_if(stores, [](const Write& write) { return !write.by_guest || in_stack(write.address); });
 
-    const auto [store, wanted] = std::ranges::mismatch(stores, expected.items, [&](const Write& made, const Value& value) {
-        return made.address == host::Memory::canonical(host.locate(value.place)) && made.bytes == value.place.bytes
-               && (value.word.is_any || made.value == truncated(value.word.value, made.bytes));
-    });
+    const auto [store, wanted] =
+        std::ranges::mismatch(stores, expected.items, [&](const Write& made, const Value& value) {
+            return made.address == host::Memory::canonical(host.locate(value.place)) && made.bytes == value.place.bytes
+                   && (value.word.is_any || made.value == truncated(value.word.value, made.bytes));
+        });
     if (store == stores.end() && wanted == expected.items.end()) return {};
 
     std::string text = new_line + ("store " + std::to_string(store - stores.begin()));

@@ -39,7 +39,8 @@ s64 extended(Place place, u32 value) {
 
 std::string exit_text(const ScriptedHost& host) {
     if (host.outcome.kind == host::Outcome::returned) return "returned";
-    return (host.outcome.kind == host::Outcome::left ? "left for " : "was stopped at ") + host::hex(host.outcome.address);
+    return (host.outcome.kind == host::Outcome::left ? "left for " : "was stopped at ")
+           + host::hex(host.outcome.address);
 }
 
 std::string differences(const Machine& machine, const Row& row) {
@@ -113,7 +114,9 @@ s32 Machine::call_with(Address start, List<Word> arguments) { return run(start, 
 s32 Machine::resume(Address entry, Address point) { return run(point, {}, entry); }
 
 s64 Machine::operator[](Place place) const { return extended(place, host_->get(place)); }
-s64 Machine::at_call(size_t index, Place place) const { return extended(place, host_->get(place, &host_->calls.at(index))); }
+s64 Machine::at_call(size_t index, Place place) const {
+    return extended(place, host_->get(place, &host_->calls.at(index)));
+}
 s32 Machine::result() const { return s32(host_->get(v0)); }
 u64 Machine::cycles() const { return host_->cycles; }
 bool Machine::returned() const { return host_->outcome.kind == host::Outcome::returned; }
