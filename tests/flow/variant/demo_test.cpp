@@ -1,0 +1,52 @@
+#include "tests/flow/variant/title.h"
+
+namespace test {
+namespace {
+
+constexpr Address full_frame = 0x80106E28, short_frame = 0x80106EE4, interrupted = 0x800524B4;
+constexpr Place next_demo = modes.u8(0x6E), area = mem.u8(0x800BF870), running = mem.u8(0x1F80019A),
+                passes = mem.u16(0x1F80017C), pause = mem.u8(0x1F800136);
+
+TEST(Demo, SetsUpPlaysAndCloses) {
+    play({"flow-variant", 0x80106C24, {}, {mode_record(), {step, 1}, {countdown, 5}, {mem.u32(0x8010770C), {4, 6, 3}}}},
+         {{.name = "set-up",
+           .given = {{step, 0}, {next_demo, 1}},
+           .calls = {{0x8007A8E0, modes},
+                     {0x80044BD4, 0x800452C0, 6, 1, 2},
+                     Calls{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610},
+                     {0x80079464, 1}},
+           .stores = {{step, 1}, {countdown, 900}, {area, 6}, {mem.u8(0x800BF89C), 4}, {running, 1}, {next_demo, 2}}},
+          {.name = "last of three", .given = {{step, 0}, {next_demo, 2}}, .holds = {{area, 3}, {next_demo, 0}}},
+          {.name = "plays on",
+           .answers = {interrupted, 0x10000},
+           .calls = {full_frame, {interrupted, 0}},
+           .stores = {countdown, 4}},
+          {.name = "caption, area 3",
+           .given = {{passes, 0x10}, {area, 3}},
+           .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, interrupted}},
+          {.name = "interrupted", .answers = {interrupted, 1}, .holds = {step, 2}},
+          {.name = "time is up", .given = {countdown, 1}, .calls = {full_frame}, .holds = {step, 2}},
+          {.name = "closes", .given = {step, 2}, .calls = {0x80074BC4}, .stores = {{running, 0}, {screen, 0}}},
+          {.name = "no such step", .given = {step, 3}, .calls = {}, .holds = only()}});
+}
+
+TEST(Demo, FramesHeedThePauseState) {
+    const Calls closing{0x80077D8C, 0x80075A80};
+    play(
+        {"flow-variant", full_frame},
+        {{.name = "full",
+          .calls = {0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88, 0x80022A80,
+                    0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing},
+          .stores = {passes, 1}},
+         {.name = "short",
+          .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
+                    closing},
+          .stores = {passes, 1},
+          .start = short_frame},
+         {.name = "frozen", .given = {pause, 1}, .calls = {0x8003F9A8, closing}},
+         {.name = "hidden", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
+         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Place speed = self.s16(0x44), push = self.u8(0x149), event = self.u8(0x2B);
+
+TEST(Glide, BrakingPicksItsStepAndStopsAtZero) {
+    constexpr Address still_moving = 0x800561A0;
+    play({"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {speed, 100}, {other.u16(6), 10}}},
+         {{.name = "forward", .holds = {{v1, 100}, {a3, 30}}, .result = 3, .stores = {speed, 70}, .exit = still_moving},
+          {.name = "backward",
+           .given = {speed, -100},
+           .holds = {v1, 0xFF9C},
+           .stores = {speed, -70},
+           .exit = still_moving},
+          {.name = "past zero", .given = {speed, 20}, .result = 3, .stores = {{speed, -10}, {speed, 0}, {push, 3}}},
+          {.name = "up to zero", .given = {speed, -30}, .stores = {{speed, 0}, {speed, 0}, {push, 3}}},
+          {.name = "by the surface's drag",
+           .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {speed, 200}},
+           .stores = {speed, 62},
+           .exit = still_moving},
+          {.name = "turning in the air",
+           .given = {{v0, 1}, {self.u8(0x145), 1}},
+           .stores = {{push, 1}, {speed, 95}},
+           .exit = still_moving},
+          {.name = "straight on in the air",
+           .given = {{self.u8(0x145), 1}, {self.u8(0x5F), 3}},
+           .stores = {speed, 70},
+           .exit = still_moving}});
+}
+
+TEST(Glide, PushesActByTheirDirection) {
+    constexpr Address forward = 0x80056960, backward = 0x80056A2C;
+    play({"resident-01", forward, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
+         {{.name = "adds", .given = {push, 2}, .stores = {{speed, 130}, {push, 0}}},
+          {.name = "only clears", .given = {push, 3}, .result = 1, .stores = {push, 0}},
+          {.name = "none", .given = {push, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
+          {.name = "subtracts", .given = {push, 3}, .stores = {{speed, 70}, {push, 9}}, .start = backward},
+          {.name = "keeps", .given = {push, 2}, .holds = only(), .result = 0, .exit = 0x80056A58, .start = backward},
+          {.name = "none back", .given = {push, 1}, .holds = only({a2, 1}), .exit = 0x80056A60, .start = backward},
+          {.name = "set", .stores = {push, 77}, .start = 0x8005659C},
+          {.name = "forward tail", .stores = {{speed, 77}, {push, 0}}, .start = 0x80056988},
+          {.name = "backward tail", .stores = {{speed, 77}, {push, 9}}, .start = 0x80056A54}});
+}
+
+TEST(RunOut, StopsBelowItsKindsSpeedOrAtAnEvent) {
+    const auto stop_from = [](int slowed) {
+        return Values{{speed, slowed}, {speed, 0}, {self.u8(0), 2}, {self.u8(6), 0}};
+    };
+    play({"resident-01", 0x8006A2F8, {self, other, 5, 2}, {{other.u16(0x16), 30}, {self.u8(6), 255}}},
+         {{.name = "fast enough", .given = {speed, 100}, .result = 0, .stores = {speed, 70}},
+          {.name = "too slow", .given = {speed, 99}, .result = 256, .stores = stop_from(69)},
+          {.name = "coasting", .given = {{speed, 30}, {self.u8(2), 5}}, .result = 0, .stores = {speed, 0}},
+          {.name = "coasted out", .given = {{speed, 29}, {self.u8(2), 5}}, .stores = stop_from(-1)},
+          {.name = "met something", .given = {{speed, 100}, {event, 1}}, .stores = stop_from(70)}});
+}
+
+TEST(RunOut, SpinsUntilSpent) {
+    constexpr Address fly_on = 0x8006B220;
+    constexpr Place spin = other.u16(0x0A), time = self.u16(0x42), direction = self.u8(0x46);
+    play({"resident-01", 0x8006B2A4, {self, other, 1, 9}, {{other.u16(0x16), 6}, {speed, 6}}},
+         {{.name = "flies on", .result = 2, .stores = {{speed, 0}, {spin, -128}}, .exit = fly_on},
+          {.name = "event runs", .given = {{event, 1}, {time, 2}}, .holds = {{time, 1}, {event, 1}}, .exit = fly_on},
+          {.name = "event ends", .given = {{event, 1}, {time, 1}}, .holds = {{time, 9}, {event, 0}}, .exit = fly_on},
+          {.name = "out of speed",
+           .given = {{speed, 5}, {direction, 0xFA}},
+           .result = 0xC00,
+           .stores =
+               {{speed, -1}, {spin, -128}, {event, 2}, {speed, 0}, {self.u8(7), 0}, {self.u8(6), 1}, {spin, 0xC00}}},
+          {.name = "spent, aim 2", .given = {{event, 5}, {direction, 4}}, .holds = {spin, 0x980}, .result = 0x980},
+          {.name = "spent, aim 3", .given = {{event, 2}, {direction, 6}}, .holds = {spin, 0x700}, .result = 0x700}});
+}
+
+TEST(RunOut, OffsetSettlesAtZeroFromEitherSide) {
+    const int cases[][3] = {{20, 12, 12}, {5, 0, -3}, {0, 0, 8}, {-3, 0, 5}, {-20, -12, -12}};
+    for (const auto& [before, after, answer] : cases) {
+        Machine machine("resident-02");
+        EXPECT_EQ(machine.set(self.s32(0x34), before).call(0x8006E0B4, self), answer) << before;
+        EXPECT_EQ(machine[self.s32(0x34)], after) << before;
+    }
+}
+
+constexpr Place x = other.s16(0), y = other.s16(2), x_speed = other.s16(0x10), y_speed = other.s16(0x12),
+                landings = other.u8(0x3E);
+
+TEST(Bounce, LaunchDriftsOutwardAndTakesTheFirstStep) {
+    const int cases[][2] = {{0, 5}, {-1, -5}, {-3, -6}, {3, 6}, {-30000, -10005}};
+    for (const auto& [from, drift] : cases) {
+        Machine machine("resident-03");
+        EXPECT_EQ(machine.set(x, from).call(0x8003A614, self, other), 1);
+        EXPECT_THAT(machine,
+                    HoldsOnly({{landings, 1}, {x_speed, drift}, {x, from + drift}, {y_speed, -224}, {y, -16}}));
+    }
+}
+
+TEST(Bounce, EachArcHasItsOwnGravityFloorAndRebound) {
+    struct Arc {
+        Address start;
+        int gravity, floor, speed_on_landing;
+    };
+    for (const char* module : {"resident-03", "resident-04"}) {
+        for (const Arc arc : {Arc{0x8003A678, 32, 257, -192}, {0x8003A6D4, 24, 193, -128}, {0x8003A724, 16, 129, 15}}) {
+            if (arc.start == 0x8003A678 && module == std::string("resident-03")) continue;
+            play({module, arc.start, {self, other}, {{x_speed, 3}, {y_speed, -1}, {landings, 255}}},
+                 {{.name = "in the air",
+                   .given = {y, arc.floor},
+                   .result = 1,
+                   .stores = {{x, 3}, {y_speed, arc.gravity - 1}, {y, arc.floor - 1}}},
+                  {.name = "landing",
+                   .given = {y, arc.floor + 1},
+                   .holds = {{y_speed, arc.speed_on_landing}, {landings, 0}},
+                   .result = 256}});
+        }
+    }
+}
+
+TEST(Bounce, EndsItsOwnerUnlessToldToKeepIt) {
+    play({"resident-04", 0x8003A774, {self, other}},
+         {{.name = "ends", .result = 2, .stores = {self.u8(4), 2}},
+          {.name = "keeps", .given = {other.u8(0x3F), 1}, .holds = only(), .result = 2}});
+}
+
+}  // namespace
+}  // namespace test
