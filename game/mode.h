@@ -46,6 +46,13 @@ inline constexpr psx::Cell<psx::Ptr<ModeRecord>> mode_record_ptr{0x1F800138};
 inline constexpr psx::Cell<u8> first_top_mode{0x1F800134};
 inline constexpr psx::Cell<u8> pause_state{0x1F800136};
 
+/// Tells the resident program whether a stage plays itself; the in-game build stores 2.
+inline constexpr psx::Cell<u8> demo_running{0x1F80019A};
+/// Asks the sequence or the stream that is playing to end.
+inline constexpr psx::Cell<u8> skip_requested{0x1F80019D};
+inline constexpr psx::Cell<u8> sound_flags{0x800BE0E4};
+inline constexpr psx::Cell<u8> card_cursor{0x800BF84A};
+
 /// Passes of the top loop, in every mode.
 inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 /// Passes in which a stage ran, paused or not.

@@ -28,9 +28,6 @@ struct TitleRecord : Record {
 
 inline constexpr Cell<Ptr<TitleRecord>> title{mode_record_ptr.address};
 
-/// Tells the resident program whether a stage plays itself; the in-game build stores 2.
-inline constexpr Cell<u8> demo_running{0x1F80019A};
-
 inline constexpr Routine draw_title_picture{0x80106690};
 /// Takes the ItemSet and which of its two items is selected.
 inline constexpr Routine draw_menu_items{0x80106824};

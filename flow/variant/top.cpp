@@ -13,7 +13,6 @@ constexpr int options_over_title = 3;  // the operation step in which the title 
 constexpr Address load_address = 0x80108F9C, title_loader = 0x80044F58;
 
 constexpr Table<Address> screen_table{0x8010622C};
-constexpr Cell<u8> sound_flags{0x800BE0E4}, skip_requested{0x1F80019D}, card_cursor{0x800BF84A};
 
 constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, run_demo{0x80106C24},
     play_stream{0x80106F80};

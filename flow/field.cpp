@@ -1,0 +1,245 @@
+// The field sub-mode: runs an ordinary area, plays the game's opening, and makes every change of area.
+#include "flow/stage_pass.h"
+
+namespace flow {
+namespace {
+
+struct FieldRecord : ModeRecord {
+    FIELD(u8, fade_time, 0x6E)
+};
+
+constexpr Table<Address> step_table{0x8010626C};
+constexpr u32 step_count = 12;
+
+constexpr Cell<Ptr<FieldRecord>> field_ptr{mode_record_ptr.address};
+constexpr Cell<u16> area_and_section{area_number.address};
+
+constexpr int area_with_clean_up = 8;
+constexpr int cut_scene_place = 21;  // section 0 of area 21
+
+// Of the overlay that is loaded when they are called.
+constexpr Routine clean_up_area{0x80114B90}, play_cut_scene{0x8010957C};
+
+constexpr Int health{v1}, request{v1};
+
+enum Outcome { settled, to_next_step, to_area_change };
+
+Answer prepare() {
+    SECTION(0x80106BE4) {
+        RUN(0x80106BE4, 0x80106C0C, prepare_area());
+        CALL(finish_preparing(), 0x80106C14, 11);
+        start_playing(mode_record_ptr);
+        if (opening_state == opening_play) {
+            BLOCK(0x80106C40, 4);
+            mode_record_ptr->step() = opening;
+        } else IF (AT(0x80106C50, 4, area_number == area_with_clean_up)) {
+            BLOCK(0x80106C80, 2);
+            CALL(clean_up_area(), 0x80106C88);
+        } else IF (AT(0x80106C60, 4, area_and_section == cut_scene_place)) {
+            BLOCK(0x80106C70, 4);
+            mode_record_ptr->step() = cut_scene;
+            return done();
+        }
+        BLOCK(0x80106C88, 1);
+        JOIN(0x80106C8C, 3);
+        CALL(start_area(), 0x80106C98, 2);
+        return done();
+    }
+}
+
+/// Runs a pass and sees what has come of it. A player who is down starts the area afresh while any health is left.
+Answer play() {
+    SECTION(0x80106D08) {
+        CALL(field_pass(), 0x80106D08, 6);
+        if (player_is_down()) {
+            BLOCK(0x80106D20, 4);
+            if (still_fading()) return done(settled);
+            BLOCK(0x80106D30, 2);
+            CALL(resident_80074BC4(), 0x80106D38, 5);
+            if ((health = main_actor->health()) == 0) return done(to_next_step);
+            BLOCK(0x80106D4C, 8);
+            carry_over(health);
+            mode_record_ptr->step() = preparing;
+            return done(settled);
+        }
+        IF (AT(0x80106D6C, 4, (request = exit_request) == no_exit), OR(0x80106D7C, 4, still_fading()))
+            return done(settled);
+        BLOCK(0x80106D8C, 2);
+        if (request == special_exit) {
+            BLOCK(0x80106D94, 7);
+            mode_record_ptr->enter(Mode::sequence);
+            return done(settled);
+        }
+        BLOCK(0x80106DB0, 5);
+        if (transition_needs_blanking()) {
+            BLOCK(0x80106DC4, 2);
+            CALL(blank_screen(), 0x80106DCC);
+        }
+        BLOCK(0x80106DCC, 4);
+        return done(to_area_change);
+    }
+}
+
+Answer lose_game() {
+    SECTION(0x80106E10) {
+        CALL(resident_80074BC4(), 0x80106E10, 5);
+        if (area_number == area_with_clean_up) {
+            BLOCK(0x80106E24, 2);
+            CALL(clean_up_area(0), 0x80106E2C, 1);
+        }
+        JOIN(0x80106E30, 9);
+        mode_record_ptr->enter(Mode::menu);
+        CALL(resident_8005082C(0, 0, 0), 0x80106E54, 2);
+        return done();
+    }
+}
+
+void take_destination() {
+    area_number = exit_destination >> 8 & 0x1F;
+    area_section = at<u8>(exit_destination.address) & 0x3F;
+}
+
+void start_transition() {
+    const Ptr<ModeRecord> modes = mode_record_ptr;
+    modes->top_mode() = TopMode::running;
+    const u8 kind = transition_style;
+    modes->mode() = Mode::transition;
+    modes->step() = 0;
+    modes->sub_mode() = kind;
+}
+
+Answer change_area() {
+    SECTION(0x80106E70) {
+        if ((health = main_actor->health()) != 0) {
+            BLOCK(0x80106E70, 4);
+            carry_over(health);
+        }
+        JOIN(0x80106E80, 2);
+        CALL(resident_80074BC4(), 0x80106E88, 15);
+        take_destination();
+        request = exit_request;
+        if (request == exit_after_clean_up) {
+            BLOCK(0x80106EC4, 2);
+            CALL(clean_up_area(), 0x80106ECC, 4);
+            exit_request = exit_at_once;
+            request = exit_request;
+        }
+        JOIN(0x80106EDC, 2);
+        if (request == exit_at_once) {
+            BLOCK(0x80106F0C, 2);
+            CALL(resident_8005245C(), 0x80106F14, 9);
+            enter_stage_mode(mode_record_ptr, entering_area);
+        } else {
+            BLOCK(0x80106EE4, 10);
+            start_transition();
+        }
+        return done();
+    }
+}
+
+/// The game proper starts in section 0 of area 0.
+void end_opening() {
+    opening_state = free_play;
+    transition_style = 0;
+    exit_request = exit_at_once;
+    exit_destination = 0;
+}
+
+Answer play_opening() {
+    SECTION(0x80106FCC) {
+        CALL(field_pass(), 0x80106FCC, 5);
+        IF (opening_state == opening_play, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
+            BLOCK(0x80106FF4, 11);
+            next_step();
+            actors_frozen = true;
+            field_ptr->fade_time() = fade_passes;
+        }
+        return done();
+    }
+}
+
+Answer fade_out_opening() {
+    SECTION(0x80107028) {
+        CALL(field_pass(), 0x80107028, 12);
+        CALL(resident_8007E9C8(rising_grey(field_ptr->fade_time()), 0, 0), 0x80107058, 12);
+        --field_ptr->fade_time();
+        if (field_ptr->fade_time() == 0) {
+            BLOCK(0x80107088, 2);
+            mode_record_ptr->step() = polling;
+            CALL(resident_8001CF2C(), 0x80107090, 2);
+        }
+        return done();
+    }
+}
+
+Answer field_sub_mode() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> step{v1};
+    constexpr Int ready{v0};
+
+    ROUTINE(0x80106B98, 10) {
+        modes = mode_record_ptr;
+        frame.open();
+        step = modes->step();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80106BC0, 7);
+        JUMP(step_table[step])
+        CASE(0x80106BDC, 2) RUN(0x80106BE4, 0x80106C98, prepare());
+        CASE(0x80106CA0, 5) {
+            if (area_number == area_with_set_up) {
+                BLOCK(0x80106CB4, 2);
+                CALL(set_up_area(), 0x80106CBC, 2);
+                CALL(resident_800508A8(), 0x80106CC4, 1);
+            }
+            JOIN(0x80106CC8, 4);
+            mode_record_ptr->step() = playing;
+            CALL(field_pass(), 0x80106CD8, 2);
+        }
+        CASE(0x80106CE0, 2) {
+            CALL(resident_8006C7C4(), 0x80106CE8, 2);
+            CALL(resident_800508A8(), 0x80106CF0, 6);
+            mode_record_ptr->step() = playing;
+            ENTRY(0x80106D00, 2);  // a step of the table, but no block of its own
+            RUN(0x80106D08, 0x80106DCC, play());
+            if (verdict() == to_next_step) goto advance;
+            if (verdict() == to_area_change) goto leave_area;
+        }
+        ALSO(0x80106D00);
+        CASE(0x80106DDC, 4) {
+            CALL(resident_80058304(main_actor, 12), 0x80106DEC, 9);
+            next_step();
+            ENTRY(0x80106E08, 2);  // likewise
+            RUN(0x80106E10, 0x80106E54, lose_game());
+        }
+        ALSO(0x80106E08);
+        CASE(0x80106E5C, 5) RUN(0x80106E70, 0x80106F14, change_area());
+        CASE(0x80106F38, 2) {
+            CALL(resident_80045580(1), 0x80106F40, 2);
+            if (!ready) goto finish;
+        advance:
+            BLOCK(0x80106F48, 8);
+            next_step();
+        }
+        CASE(0x80106F68, 5) {
+            if (!load_finished) goto finish;
+            BLOCK(0x80106F7C, 12);
+            end_opening();
+        leave_area:
+            JOIN(0x80106FAC, 6);
+            request_area_change();
+        }
+        CASE(0x80106FC4, 2) RUN(0x80106FCC, 0x80106FF4, play_opening());
+        CASE(0x80107020, 2) RUN(0x80107028, 0x80107090, fade_out_opening());
+        CASE(0x80107098, 3) CALL(play_cut_scene(camera), 0x801070A4);
+        END_JUMP
+    finish:
+        BLOCK(0x801070A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_80106B98, field_sub_mode());

@@ -1,0 +1,66 @@
+// What the routines of the flow controller share.
+#pragma once
+
+#include "game/game.h"
+
+namespace flow {
+
+/// The sub-modes of the stage mode. From `field` on, each is a way of running an area.
+enum StageSubMode { loading_area, entering_area, field };
+
+/// The steps of the field sub-mode that other routines send it to.
+enum FieldStep {
+    preparing = 0,
+    playing = 1,
+    losing_game = 2,
+    leaving_room = 3,
+    changing_area = 6,
+    polling = 7,
+    opening = 9,
+    cut_scene = 11
+};
+
+/// The values of `opening_state`.
+enum OpeningState { opening_play = 2, free_play = 4 };
+
+/// Set when a transition starts loading the next area; clear when the stage mode has loaded it itself.
+inline constexpr Cell<u8> loading_behind_transition{0x1F800234};
+/// Cleared whenever a game starts or is lost.
+inline constexpr Cell<u8> session_mark{0x1F800206};
+
+// ---- resident routines ----
+
+inline constexpr Address area_loader = 0x800452C0;
+
+/// Starts a loader, which sets `load_finished` when it is through.
+inline Call start_loading(Address loader, int what, int manner) { return resident_80044BD4(loader, what, 0, manner); }
+
+inline Call blank_screen() { return resident_80050894(0); }
+
+enum MenuSound { confirm_sound = 17, back_sound = 20, cursor_sound = 21 };
+inline Call play_menu_sound(int sound) { return play_sound(sound, sound == back_sound ? -9 : 0, 0); }
+
+/// A fade lasts this many passes, counted down to 0.
+inline constexpr int fade_passes = 31;
+constexpr u32 grey(u8 level) { return level * 0x010101u; }
+constexpr u32 falling_grey(int passes_left) { return grey(8 * passes_left); }
+constexpr u32 rising_grey(int passes_left) { return grey(-8 * passes_left); }
+
+// ---- moves of the mode machine ----
+
+inline void next_step() { ++mode_record_ptr->step(); }
+inline void next_sub_mode() { ++mode_record_ptr->sub_mode(); }
+
+inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
+    modes->top_mode() = TopMode::running;
+    modes->enter(Mode::stage, sub_mode);
+}
+
+/// Closes whatever the stage step was showing, and lets the world run again.
+inline void unpause(Ptr<ModeRecord> modes) {
+    modes->stage_state() = StageState::playing;
+    pause_state = not_paused;
+    resume_delay = 8;
+}
+
+}  // namespace flow

@@ -1,0 +1,343 @@
+// The menu mode, which follows a lost game: a splash, then the offers to save, to go on, to load and to quit.
+#include "flow/flow.h"
+
+namespace flow {
+namespace {
+
+struct MenuRecord : ModeRecord {
+    FIELD(u16, cursor, 0x4E)
+    FIELD(s16, splash_time, 0x5C)
+};
+
+enum MenuSubMode {
+    setting_up,
+    splash,
+    opening_menus,
+    save_menu,
+    main_menu,
+    quit_menu,
+    quitting,
+    loading,
+    saving,
+    sub_mode_count
+};
+enum YesOrNo { yes, no };
+enum MainMenuEntry { go_on_entry, load_entry, quit_entry };
+enum OperationStatus { first_cancelled = 1, last_cancelled = 2, loaded = 7, saved = 9 };
+
+constexpr int splash_passes = 330, splash_skippable_below = 270;
+
+constexpr Table<Address> step_table{0x8010622C};
+constexpr Cell<Ptr<MenuRecord>> menu_ptr{mode_record_ptr.address};
+
+constexpr Ref<MenuRecord> menu{v1};
+constexpr Int cursor{v0}, buttons{a0}, status{a1};
+
+Call draw_splash() { return resident_8007E8DC(160, 112, 0, 378); }
+Call poll_loading() { return resident_8007BF20(0, 1); }
+Call poll_saving() { return resident_8007BF20(129, 1); }
+
+bool cancelled() { return status >= first_cancelled && status <= last_cancelled; }
+void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }
+
+void clear_choice() {
+    menu = menu_ptr;
+    menu->operation_status() = 0;
+    menu->cursor() = 0;
+    menu->overlay_sub_state() = 0;
+}
+
+void go_back() {
+    menu = menu_ptr;
+    menu->cursor() = 0;
+    menu->operation_status() = 0;
+    --menu->sub_mode();
+}
+
+void return_to(MenuSubMode sub_mode, int entry) {
+    menu->sub_mode() = sub_mode;
+    menu->cursor() = entry;
+}
+
+void open_save_menu() {
+    menu = menu_ptr;
+    menu->cursor() = no;
+    menu->operation_status() = 0;
+    menu = menu_ptr;
+    ++menu->sub_mode();
+    menu->overlay_sub_state() = 0;
+}
+
+Answer show_splash() {
+    constexpr Var<s16> time_left{v0};
+
+    SECTION(0x8010653C) {
+        time_left = --menu_ptr->splash_time();
+        IF (time_left == 0, OR(0x8010653C, 2, time_left < splash_skippable_below), AND(0x80106544, 4, pad_buttons)) {
+            BLOCK(0x80106554, 4);
+            next_sub_mode();
+        }
+        JOIN(0x80106564, 1);
+        JOIN(0x80106568, 4);
+        CALL(draw_splash(), 0x80106578, 2);
+        return done();
+    }
+}
+
+// Each of the three menus passes when the cursor is to move, and leaves its new place in `cursor`.
+// In the first two, a direction counts even in the pass that makes a choice.
+
+Answer run_save_menu() {
+    SECTION(0x801065D0) {
+        CALL(resident_8007ED5C(menu_ptr->cursor()), 0x801065D0, 6);
+        if (pad_buttons & Pad::cross) {
+            BLOCK(0x801065E8, 6);
+            read_cursor();
+            PASS(0x80106600, 2, cursor != yes);
+            PASS(0x80106608, 2, cursor > no);
+            if (cursor == yes) {
+                BLOCK(0x80106610, 2);
+                CALL(resident_80078824(), 0x80106618, 6);
+                menu_ptr->sub_mode() = saving;
+                card_cursor = 0;
+            } else if (cursor == no) {
+                BLOCK(0x80106630, 4);
+                ++menu->sub_mode();
+            }
+            JOIN(0x80106640, 2);
+            JOIN(0x80106648, 8);
+            clear_choice();
+            CALL(play_menu_sound(confirm_sound), 0x80106668, 1);
+        }
+        JOIN(0x8010666C, 5);
+        buttons = pad_buttons;
+        if (buttons & Pad::up) {
+            BLOCK(0x80106680, 6);
+            read_cursor();
+            if (cursor == 0) return done(false);
+            BLOCK(0x80106698, 2);
+            --cursor;
+            return done(true);
+        }
+        BLOCK(0x801066A0, 3);
+        if (!(buttons & Pad::down)) return done(false);
+        BLOCK(0x801066AC, 3);
+        read_cursor();
+        return done(++cursor == no);
+    }
+}
+
+Answer choose_from_main_menu() {
+    SECTION(0x801066E8) {
+        BLOCK(0x801066E8, 6);
+        read_cursor();
+        PASS(0x80106700, 2, cursor != load_entry);
+        PASS(0x80106708, 2, cursor < load_entry);
+        PASS(0x80106710, 2, cursor < go_on_entry);
+        PASS(0x80106718, 2, cursor > load_entry);
+        PASS(0x80106720, 2, cursor > quit_entry);
+        SELECT(cursor)
+        WHEN(go_on_entry) {
+            BLOCK(0x80106728, 5);
+            menu->top_mode() = TopMode::running;
+            menu->mode() = Mode::stage;
+            menu->sub_mode() = loading_area;
+            CALL(resident_8001CF2C(), 0x8010673C, 2);
+        }
+        WHEN(load_entry) {
+            BLOCK(0x80106744, 5);
+            menu->sub_mode() = loading;
+            card_cursor = 0;
+            CALL(resident_8001CF2C(), 0x80106758, 2);
+        }
+        WHEN(quit_entry) {
+            BLOCK(0x80106760, 4);
+            ++menu->sub_mode();
+        }
+        JOIN(0x80106770, 1);
+        JOIN(0x80106774, 8);
+        clear_choice();
+        return done();
+    }
+}
+
+Answer run_main_menu() {
+    constexpr Int sound{a0};
+
+    SECTION(0x801066D0) {
+        CALL(resident_8007EE74(menu_ptr->cursor()), 0x801066D0, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::cross) {
+            RUN(0x801066E8, 0x80106774, choose_from_main_menu());
+            sound = confirm_sound;
+        } else {
+            BLOCK(0x80106794, 3);
+            if (!(buttons & Pad::circle)) goto move_cursor;
+            BLOCK(0x801067A0, 8);
+            go_back();
+            sound = back_sound;
+        }
+        JOIN(0x801067C0, 2);
+        CALL(play_menu_sound(sound), 0x801067C8);
+    move_cursor:
+        BLOCK(0x801067C8, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::up) {
+            BLOCK(0x801067E0, 6);
+            read_cursor();
+            if (cursor == 0) return done(false);
+            BLOCK(0x801067F8, 2);
+            --cursor;
+            return done(true);
+        }
+        BLOCK(0x80106800, 3);
+        if (!(buttons & Pad::down)) return done(false);
+        BLOCK(0x8010680C, 7);
+        read_cursor();
+        if (cursor >= quit_entry) return done(false);
+        BLOCK(0x80106828, 2);
+        ++cursor;
+        return done(true);
+    }
+}
+
+Answer run_quit_menu() {
+    SECTION(0x80106848) {
+        CALL(resident_8007EF60(menu_ptr->cursor()), 0x80106848, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::cross) {
+            BLOCK(0x80106860, 6);
+            read_cursor();
+            PASS(0x80106878, 2, cursor != yes);
+            PASS(0x80106880, 2, cursor > no);
+            if (cursor == yes) {
+                BLOCK(0x80106888, 5);
+                ++menu->sub_mode();
+                CALL(resident_8001CF2C(), 0x8010689C, 2);
+            } else if (cursor == no) {
+                BLOCK(0x801068A4, 8);
+                go_back();
+                CALL(play_menu_sound(back_sound), 0x801068C4, 2);
+            }
+            return done(false);
+        }
+        BLOCK(0x801068CC, 2);
+        if (buttons & Pad::up) {
+            BLOCK(0x801068D4, 6);
+            read_cursor();
+            if (cursor == 0) return done(false);
+            BLOCK(0x801068EC, 2);
+            --cursor;
+            return done(true);
+        }
+        BLOCK(0x801068F4, 2);
+        if (!(buttons & Pad::down)) return done(false);
+        BLOCK(0x801068FC, 1);
+        JOIN(0x80106900, 5);
+        read_cursor();
+        return done(++cursor == no);
+    }
+}
+
+Answer load_game() {
+    SECTION(0x80106958) {
+        CALL(poll_loading(), 0x80106958, 7);
+        menu = menu_ptr;
+        status = menu->operation_status();
+        if (status == loaded) {
+            BLOCK(0x80106974, 2);
+            CALL(resident_8007B3F4(menu), 0x8010697C, 8);
+            first_top_mode = TopMode::continued_game;
+            menu_ptr->enter(Mode::stage);
+            return done();
+        }
+        BLOCK(0x8010699C, 4);
+        if (cancelled()) {
+            BLOCK(0x801069AC, 2);
+            return_to(main_menu, load_entry);
+        }
+        return done();
+    }
+}
+
+Answer save_game() {
+    SECTION(0x801069C0) {
+        CALL(poll_saving(), 0x801069C0, 7);
+        menu = menu_ptr;
+        status = menu->operation_status();
+        if (status == saved) {
+            BLOCK(0x801069DC, 7);
+            menu->operation_status() = 0;
+            menu = menu_ptr;
+            return_to(main_menu, go_on_entry);
+            menu->overlay_sub_state() = 0;
+            return done();
+        }
+        BLOCK(0x801069F8, 4);
+        if (cancelled()) {
+            BLOCK(0x80106A08, 1);
+            JOIN(0x80106A0C, 2);
+            return_to(save_menu, no);
+        }
+        return done();
+    }
+}
+
+Answer menu_mode() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int sub_mode{v0};
+
+    ROUTINE(0x80106478, 4) {
+        frame.open();
+        CALL(resident_80075A80(), 0x80106488, 8);
+        sub_mode = menu_ptr->sub_mode();
+        if (u32(sub_mode) >= sub_mode_count) goto finish;
+        BLOCK(0x801064A8, 7);
+        JUMP(step_table[sub_mode])
+        CASE(0x801064C4, 2) {
+            CALL(resident_8001CF2C(), 0x801064CC, 2);
+            CALL(resident_80075CEC(0x47FF), 0x801064D4, 10);
+            menu = menu_ptr;
+            menu->splash_time() = splash_passes;
+            ++menu->sub_mode();
+            CALL(resident_800750D8(44, 0, menu), 0x801064FC, 2);
+            CALL(resident_8004D8B0(), 0x80106504, 3);
+            session_mark = 0;
+        }
+        CASE(0x80106510, 11) RUN(0x8010653C, 0x80106578, show_splash());
+        CASE(0x80106580, 2) {
+            CALL(resident_8001CF2C(), 0x80106588, 2);
+            CALL(resident_800750A4(4), 0x80106590, 16);
+            open_save_menu();
+            ENTRY(0x801065B8, 6);
+            RUN(0x801065D0, 0x801066AC, run_save_menu());
+            if (passed()) goto move_cursor;
+        }
+        ALSO(0x801065B8);
+        CASE(0x801066B8, 6) {
+            RUN(0x801066D0, 0x80106828, run_main_menu());
+            if (passed()) goto move_cursor;
+        }
+        CASE(0x80106830, 6) {
+            RUN(0x80106848, 0x80106900, run_quit_menu());
+            if (!passed()) goto finish;
+        move_cursor:
+            BLOCK(0x80106914, 1);
+            menu->cursor() = cursor;
+            JOIN(0x80106918, 4);
+            CALL(play_menu_sound(cursor_sound), 0x80106928, 2);
+        }
+        CASE(0x80106930, 7) menu_ptr->enter(Mode::reset);
+        CASE(0x8010694C, 3) RUN(0x80106958, 0x801069AC, load_game());
+        CASE(0x801069B4, 3) RUN(0x801069C0, 0x80106A0C, save_game());
+        END_JUMP
+    finish:
+        JOIN(0x80106A14, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_80106478, menu_mode());

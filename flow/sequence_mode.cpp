@@ -1,0 +1,84 @@
+// The sequence mode: plays two sequences, one after the other, and then resets the game.
+#include "flow/flow.h"
+
+namespace flow {
+namespace {
+
+constexpr Table<Address> step_table{0x80106254};
+constexpr u32 step_count = 5;
+
+constexpr Cell<s32> sequence_time{0x1F800250};
+constexpr s32 skippable_from = 1126;
+
+/// Of the loaded overlay. Takes the sequence's number, and answers whether it has ended.
+constexpr Routine play_sequence{0x80112660};
+
+void rewind_sequence() {
+    skip_requested = false;
+    load_status = 0;
+    sequence_time = 0;
+}
+
+/// Only the first sequence can be skipped, and only once most of it has played.
+Answer sequence_mode() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ModeRecord> modes{v1};
+    constexpr Var<u32> sub_mode{v0};
+    constexpr Int ended{v0};
+
+    ROUTINE(0x80106A24, 9) {
+        modes = mode_record_ptr;
+        frame.open();
+        sub_mode = modes->sub_mode();
+        if (sub_mode >= step_count) goto finish;
+        BLOCK(0x80106A48, 7);
+        JUMP(step_table[sub_mode])
+        CASE(0x80106A64, 2) {
+            CALL(blank_screen(), 0x80106A6C, 2);
+            CALL(resident_8001CF2C(), 0x80106A74, 2);
+            CALL(resident_80075240(), 0x80106A7C, 2);
+            CALL(resident_8001CF00(1), 0x80106A84, 12);
+            rewind_sequence();
+            pad_buttons = 0;
+            goto start_playing;
+        }
+        CASE(0x80106AB4, 2) {
+            CALL(play_sequence(0), 0x80106ABC, 2);
+            if (ended) goto stop_playing;
+            IF (AT(0x80106AC4, 6, sequence_time >= skippable_from), AND(0x80106ADC, 4, pad_buttons)) {
+                BLOCK(0x80106AEC, 3);
+                skip_requested = true;
+            }
+        }
+        CASE(0x80106AF8, 2) {
+            CALL(resident_80075240(), 0x80106B00, 2);
+            CALL(resident_8001CF00(1), 0x80106B08, 9);
+            rewind_sequence();
+        start_playing:
+            JOIN(0x80106B2C, 4);
+            modes = mode_record_ptr;
+            modes->step() = 0;
+            ++modes->sub_mode();
+        }
+        CASE(0x80106B3C, 2) {
+            CALL(play_sequence(1), 0x80106B44, 2);
+            if (!ended) goto finish;
+        stop_playing:
+            BLOCK(0x80106B4C, 7);
+            next_sub_mode();
+        }
+        CASE(0x80106B68, 2) {
+            CALL(resident_8001CF2C(), 0x80106B70, 6);
+            mode_record_ptr->enter(Mode::reset);
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80106B88, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_80106A24, sequence_mode());

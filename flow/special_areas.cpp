@@ -1,0 +1,307 @@
+// The sub-modes that run rooms and the areas with rules of their own. All leave an area by way of the field sub-mode.
+#include "flow/stage_pass.h"
+
+namespace flow {
+namespace {
+
+constexpr Int health{v1}, request{v1};
+
+bool no_exit_requested() { return (request = exit_request) == no_exit; }
+
+// ---- a room of the field ----
+
+/// A player who is down is handed to the field sub-mode, to start the area afresh or to lose the game.
+Answer see_to_fallen_player() {
+    constexpr Ref<ModeRecord> modes{a0};
+
+    SECTION(0x80107138) {
+        BLOCK(0x80107138, 4);
+        if (still_fading()) return done();
+        BLOCK(0x80107148, 2);
+        CALL(resident_80074BC4(), 0x80107150, 9);
+        modes = mode_record_ptr;
+        modes->sub_mode() = field;
+        if ((health = main_actor->health()) != 0) {
+            BLOCK(0x80107174, 6);
+            carry_over(health);
+            modes->step() = preparing;
+        } else {
+            BLOCK(0x8010718C, 2);
+            modes->step() = losing_game;
+        }
+        return done();
+    }
+}
+
+Answer see_to_room_exit() {
+    SECTION(0x80107194) {
+        IF (AT(0x80107194, 4, no_exit_requested()), OR(0x801071A4, 4, still_fading())) return done();
+        BLOCK(0x801071B4, 2);
+        if (request == special_exit) {
+            BLOCK(0x801071BC, 8);
+            mode_record_ptr->enter(Mode::stage, field, leaving_room);
+        } else {
+            RUN(0x801071DC, 0x801071FC, leave_area());
+        }
+        return done();
+    }
+}
+
+Answer room_sub_mode() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ModeRecord> modes{a0};
+    constexpr Int step{v1};
+    constexpr int returning = 2;
+
+    ROUTINE(0x801070B4, 8) {
+        modes = mode_record_ptr;
+        frame.open();
+        step = modes->step();
+        a1 = playing;
+        PASS(0x801070D4, 2, step != playing);
+        PASS(0x801070DC, 2, step < playing);
+        PASS(0x801070E4, 2, step < preparing);
+        PASS(0x801070EC, 3, step > playing);
+        PASS(0x801070F8, 2, step > returning);
+        SELECT(step)
+        WHEN(preparing) {
+            BLOCK(0x80107100, 2);
+            modes->step() = playing;
+            CALL(resident_8006C77C(), 0x80107108, 4);
+            CALL(resident_8005082C(0, 0, 0), 0x80107118);
+        }
+        WHEN(returning) {
+            BLOCK(0x8010721C, 1);
+            modes->step() = playing;
+            goto finish;
+        }
+        else if (step != playing) goto finish;
+
+        BLOCK(0x80107118, 2);
+        CALL(room_pass(), 0x80107120, 6);
+        if (player_is_down())
+            RUN(0x80107138, 0x8010718C, see_to_fallen_player());
+        else
+            RUN(0x80107194, 0x801071FC, see_to_room_exit());
+    finish:
+        JOIN(0x80107220, 4);
+        return frame.ret();
+    }
+}
+
+// ---- a field that runs its rooms itself ----
+
+constexpr Table<Address> field_with_rooms_steps{0x8010629C};
+constexpr u32 field_with_rooms_step_count = 6;
+
+/// Any exit but the plain one goes to the field sub-mode without a change of area.
+Answer see_to_field_exit() {
+    constexpr Ref<ModeRecord> modes{v1};
+    constexpr Int field_step{v0};
+
+    SECTION(0x801073B4) {
+        IF (no_exit_requested(), OR(0x801073B4, 4, still_fading())) return done();
+        BLOCK(0x801073C4, 2);
+        s0 = 1;
+        if (request == plain_exit) {
+            BLOCK(0x801073CC, 6);
+            if (transition_needs_blanking()) {
+                BLOCK(0x801073E4, 2);
+                CALL(blank_screen(), 0x801073EC);
+            }
+            BLOCK(0x801073EC, 6);
+            modes = mode_record_ptr;
+            modes->sub_mode() = field;
+            field_step = changing_area;
+        } else {
+            BLOCK(0x80107404, 4);
+            modes = mode_record_ptr;
+            modes->sub_mode() = field;
+            field_step = leaving_room;
+        }
+        JOIN(0x80107414, 3);
+        modes->mode() = Mode::stage;
+        modes->step() = field_step;
+        return done();
+    }
+}
+
+Answer field_with_rooms_sub_mode() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> step{v1};
+    constexpr Int pause{a0}, pause_after_set_up{v1}, passes{a0};
+
+    ROUTINE(0x80107230, 11) {
+        modes = mode_record_ptr;
+        frame.open();
+        step = modes->step();
+        if (step >= field_with_rooms_step_count) goto finish;
+        BLOCK(0x8010725C, 7);
+        s0 = scratchpad, s1 = area_number.address;
+        JUMP(field_with_rooms_steps[step])
+        CASE(0x80107278, 8) {
+            modes = mode_record_ptr;
+            step = modes->step();
+            modes->stage_state() = StageState::playing;
+            modes->step() = step + 1;
+            RUN(0x80107298, 0x801072C0, prepare_area());
+            CALL(finish_preparing(), 0x801072C8, 4);
+            CALL(start_area(), 0x801072D8, 2);
+        }
+        CASE(0x801072E0, 12) {
+            count_pass(run_pass_count, pause);
+            RUN(0x80107310, 0x80107394, run_field(pause));
+            CALL(finish_pass(), 0x8010739C, 6);
+            RUN(0x801073B4, 0x80107414, see_to_field_exit());
+        }
+        CASE(0x80107420, 2) {
+            CALL(resident_8006C77C(), 0x80107428, 19);
+            next_step();
+            ENTRY(0x80107444, 12);  // a step of the table, but no block of its own
+            count_pass(run_pass_count, pause);
+            RUN(0x80107474, 0x801074E8, run_room(pause));
+            CALL(finish_pass(), 0x801074F0, 6);
+            IF (no_exit_requested(), OR(0x80107508, 4, still_fading())) goto finish;
+            RUN(0x80107518, 0x80107538, leave_area());
+        }
+        ALSO(0x80107444);
+        CASE(0x80107558, 2) {
+            CALL(resident_8006C7C4(), 0x80107560, 5);
+            mode_record_ptr->step() = playing;
+        }
+        CASE(0x80107574, 6) {
+            if (area_number == area_with_set_up) {
+                BLOCK(0x8010758C, 2);
+                CALL(set_up_area(), 0x80107594, 1);
+            }
+            JOIN(0x80107598, 13);
+            passes = run_pass_count;
+            mode_record_ptr->step() = playing;
+            count_pass(passes, pause_after_set_up);
+            RUN(0x801075CC, 0x80107650, run_field(pause_after_set_up));
+            CALL(finish_pass(), 0x80107658);
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x80107658, 5);
+        return frame.ret();
+    }
+}
+
+// ---- areas in which the game cannot be lost ----
+
+bool leaving_at_once() { return exit_request == exit_at_once; }
+
+/// An area that its overlay draws. It is prepared without `resident_80072A78`, and always left through a transition.
+Answer overlay_drawn_sub_mode() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ModeRecord> modes{v1};
+
+    ROUTINE(0x8010766C, 9) {
+        frame.open();
+        s0 = scratchpad;
+        modes = mode_record_ptr;
+        if (modes->step() == preparing) {
+            BLOCK(0x80107690, 3);
+            start_playing(modes);
+            CALL(resident_8007B18C(), 0x8010769C, 2);
+            CALL(resident_800796DC(), 0x801076A4, 2);
+            CALL(resident_800263E8(), 0x801076AC, 2);
+            CALL(resident_80075240(), 0x801076B4, 2);
+            CALL(resident_800783DC(), 0x801076BC, 2);
+            CALL(finish_preparing(), 0x801076C4, 4);
+            CALL(start_area(), 0x801076D4, 2);
+            goto finish;
+        }
+        BLOCK(0x801076DC, 2);
+        CALL(overlay_drawn_pass(), 0x801076E4, 6);
+        if (player_is_down()) {
+            BLOCK(0x801076FC, 4);
+            if (still_fading()) goto finish;
+            BLOCK(0x8010770C, 4);
+            if ((health = main_actor->health()) != 0) {
+                BLOCK(0x8010771C, 4);
+                carry_over(health);
+            }
+            JOIN(0x8010772C, 3);
+            mode_record_ptr->step() = preparing;
+        } else IF (AT(0x80107738, 4, leaving_at_once()), AND(0x80107748, 4, !still_fading())) {
+            BLOCK(0x80107758, 10);
+            exit_request = exit_by_transition;
+            transition_style = 2;
+            request_area_change();
+        }
+    finish:
+        JOIN(0x80107780, 4);
+        return frame.ret();
+    }
+}
+
+Answer prepare_arena() {
+    constexpr int area_with_fixed_start = 5, fixed_section = 3;
+
+    SECTION(0x801077BC) {
+        BLOCK(0x801077BC, 5);
+        s0 = 0x800C0000;
+        if (area_number == area_with_fixed_start) {
+            BLOCK(0x801077D0, 2);
+            area_section = fixed_section;
+        }
+        JOIN(0x801077D8, 2);
+        RUN(0x801077E0, 0x80107808, prepare_area());
+        CALL(finish_preparing(), 0x80107810, 7);
+        start_playing(mode_record_ptr);
+        CALL(resident_80075024(area_number), 0x8010782C, 2);
+        return done();
+    }
+}
+
+Answer arena_sub_mode() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int pause{v1};
+
+    ROUTINE(0x80107790, 11) {
+        frame.open();
+        s2 = scratchpad;
+        if (mode_record_ptr->step() == preparing) {
+            RUN(0x801077BC, 0x8010782C, prepare_arena());
+            goto finish;
+        }
+        BLOCK(0x80107834, 11);
+        s0 = area_number.address, s1 = scratchpad;
+        count_pass(run_pass_count, pause);
+        RUN(0x80107860, 0x801078E4, run_field(pause));
+        CALL(finish_pass(), 0x801078EC, 6);
+        if (player_is_down()) {
+            BLOCK(0x80107904, 4);
+            if (still_fading()) goto finish;
+            BLOCK(0x80107914, 4);
+            if ((health = main_actor->health()) != 0) {
+                BLOCK(0x80107924, 3);
+                carry_over(health);
+            }
+            JOIN(0x80107930, 3);
+            mode_record_ptr->step() = preparing;
+        } else IF (AT(0x8010793C, 4, leaving_at_once()), AND(0x8010794C, 4, !still_fading())) {
+            BLOCK(0x8010795C, 5);
+            if (transition_needs_blanking()) {
+                BLOCK(0x80107970, 2);
+                CALL(blank_screen(), 0x80107978);
+            }
+            BLOCK(0x80107978, 7);
+            request_area_change();
+        }
+    finish:
+        JOIN(0x80107994, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_801070B4, room_sub_mode());
+BODY(flow, func_80107230, field_with_rooms_sub_mode());
+BODY(flow, func_8010766C, overlay_drawn_sub_mode());
+BODY(flow, func_80107790, arena_sub_mode());

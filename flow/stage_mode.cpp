@@ -1,0 +1,145 @@
+// The stage mode: picks the sub-mode that suits the area, and holds the passes that the sub-modes call.
+#include "flow/stage_pass.h"
+
+namespace flow {
+namespace {
+
+constexpr Table<Address> sub_mode_table{0x80106334};
+constexpr u32 sub_mode_count = 7;
+constexpr Table<u8> sub_mode_of_area{0x80108F60};
+
+constexpr Routine field_sub_mode{0x80106B98}, room_sub_mode{0x801070B4}, field_with_rooms_sub_mode{0x80107230},
+    overlay_drawn_sub_mode{0x8010766C}, arena_sub_mode{0x80107790};
+/// Of the loaded overlay.
+constexpr Routine draw_by_overlay{0x8010B328};
+
+constexpr Frame small_frame{24, 16, ra}, pass_frame{24, 16, s0, ra};
+constexpr Int pause{a0};
+
+Answer stage_mode() {
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> sub_mode{v1}, area{v1};
+
+    ROUTINE(0x801088D8, 9) {
+        modes = mode_record_ptr;
+        small_frame.open();
+        sub_mode = modes->sub_mode();
+        if (sub_mode < sub_mode_count) {
+            BLOCK(0x801088FC, 7);
+            JUMP(sub_mode_table[sub_mode])
+            CASE(0x80108918, 2) {
+                CALL(resident_8005245C(), 0x80108920, 7);
+                CALL(start_loading(area_loader, area_number, 2), 0x8010893C, 12);
+                loading_behind_transition = false;
+                area = area_number;
+                modes = mode_record_ptr;
+                modes->sub_mode() = sub_mode_of_area[area];
+            }
+            ALSO(0x8010893C);
+            CASE(0x8010896C, 2) CALL(field_sub_mode(), 0x80108974, 2);
+            CASE(0x8010897C, 2) CALL(room_sub_mode(), 0x80108984, 2);
+            CASE(0x8010898C, 2) CALL(field_with_rooms_sub_mode(), 0x80108994, 2);
+            CASE(0x8010899C, 2) CALL(overlay_drawn_sub_mode(), 0x801089A4, 2);
+            CASE(0x801089AC, 2) CALL(arena_sub_mode(), 0x801089B4);
+            END_JUMP
+        }
+        BLOCK(0x801089B4, 4);
+        return small_frame.ret();
+    }
+}
+
+void begin_pass() {
+    const u16 passes = run_pass_count;
+    pass_frame.open();
+    s0 = scratchpad;
+    count_pass(passes, pause);
+}
+
+Answer run_field_pass() {
+    ROUTINE(0x80108B0C, 15) {
+        begin_pass();
+        RUN(0x80108B48, 0x80108BCC, run_field(pause));
+        CALL(finish_pass(), 0x80108BD4, 4);
+        return pass_frame.ret();
+    }
+}
+
+Answer run_room_pass() {
+    ROUTINE(0x80108BE4, 15) {
+        begin_pass();
+        RUN(0x80108C20, 0x80108C94, run_room(pause));
+        CALL(finish_pass(), 0x80108C9C, 4);
+        return pass_frame.ret();
+    }
+}
+
+Answer run_overlay_drawn_pass() {
+    ROUTINE(0x80108CAC, 15) {
+        begin_pass();
+        if (pause == not_paused) {
+            BLOCK(0x80108CE8, 2);
+            CALL(resident_80026368(), 0x80108CF0, 2);
+            CALL(resident_8007A904(), 0x80108CF8, 2);
+            CALL(resident_80059D28(), 0x80108D00, 2);
+            CALL(resident_80025588(), 0x80108D08, 2);
+            CALL(resident_8004FE84(), 0x80108D10, 2);
+            CALL(resident_8006EC44(), 0x80108D18, 2);
+            CALL(resident_80050DE4(), 0x80108D20);
+        }
+        BLOCK(0x80108D20, 5);
+        RUN(0x80108D34, 0x80108D4C, draw_and_step(draw_by_overlay));
+        CALL(finish_pass(), 0x80108D54, 4);
+        return pass_frame.ret();
+    }
+}
+
+// ---- steps of the sub-modes as routines of their own, for callers outside the controller ----
+
+Answer start_sequences() {
+    ROUTINE(0x80108D64, 7) {
+        mode_record_ptr->enter(Mode::sequence);
+        return ret();
+    }
+}
+
+Answer return_to_field() {
+    ROUTINE(0x80108D80, 9) {
+        mode_record_ptr->enter(Mode::stage, field, leaving_room);
+        return ret();
+    }
+}
+
+Answer exit_area() {
+    ROUTINE(0x80108DA4, 6) {
+        small_frame.open();
+        if (transition_needs_blanking()) {
+            BLOCK(0x80108DBC, 2);
+            CALL(blank_screen(), 0x80108DC4);
+        }
+        BLOCK(0x80108DC4, 12);
+        request_area_change();
+        return small_frame.ret();
+    }
+}
+
+Answer prepare_to_play() {
+    ROUTINE(0x80108DF4, 4) {
+        small_frame.open();
+        RUN(0x80108E04, 0x80108E2C, prepare_area());
+        CALL(finish_preparing(), 0x80108E34, 9);
+        start_playing(mode_record_ptr);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_801088D8, stage_mode());
+BODY(flow, func_80108B0C, run_field_pass());
+BODY(flow, func_80108BE4, run_room_pass());
+BODY(flow, func_80108CAC, run_overlay_drawn_pass());
+BODY(flow, func_80108D64, start_sequences());
+BODY(flow, func_80108D80, return_to_field());
+BODY(flow, func_80108DA4, exit_area());
+BODY(flow, func_80108DF4, prepare_to_play());

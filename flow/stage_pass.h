@@ -1,0 +1,145 @@
+// What the sub-modes of the stage mode share: preparing an area, running one pass of it, and leaving it.
+//
+// A section here stops short of its last call, `finish_preparing` or `finish_pass`: the block that this call
+// returns to is the holder's.
+#pragma once
+
+#include "flow/flow.h"
+
+namespace flow {
+
+/// The values of `exit_request`.
+enum ExitRequest {
+    no_exit = 0,
+    plain_exit = 1,
+    exit_by_transition = 2,
+    exit_at_once = 3,
+    exit_after_clean_up = 7,
+    special_exit = 8
+};
+
+inline constexpr Routine stage_step{0x8010810C}, field_pass{0x80108B0C}, room_pass{0x80108BE4},
+    overlay_drawn_pass{0x80108CAC};
+/// One area has a set-up routine in its overlay.
+inline constexpr int area_with_set_up = 7;
+inline constexpr Routine set_up_area{0x801128BC};
+
+// ---- preparing ----
+
+inline Answer prepare_area() {
+    SECTION(0) {
+        CALL(resident_8007B18C(), 0x00, 2);
+        CALL(resident_800796DC(), 0x08, 2);
+        CALL(resident_800263E8(), 0x10, 2);
+        CALL(resident_80072A78(), 0x18, 2);
+        CALL(resident_80075240(), 0x20, 2);
+        CALL(resident_800783DC(), 0x28, 2);
+        return done();
+    }
+}
+inline Call finish_preparing() { return resident_80078610(); }
+inline Call start_area() { return resident_80074F24(area_number); }
+
+inline void start_playing(Ptr<ModeRecord> modes) {
+    modes->step() = playing;
+    modes->stage_state() = StageState::playing;
+}
+
+// ---- one pass ----
+
+/// Takes `run_pass_count` as the holder has read it, and leaves the pause state in `pause`.
+inline void count_pass(int passes, Int pause) {
+    run_pass_count = passes + 1;
+    const u32 total = run_pass_total;
+    pause = pause_state;
+    run_pass_total = total + 1;
+}
+
+/// Reads the pause state afresh, since the world's update may have changed it.
+inline Answer draw_and_step(Routine draw) {
+    SECTION(0) {
+        if ((v0 = pause_state < world_hidden)) {
+            BLOCK(0x00, 2);
+            CALL(draw(), 0x08);
+        }
+        BLOCK(0x08, 2);
+        CALL(stage_step(), 0x10, 2);
+        CALL(resident_80077D8C(), 0x18, 2);
+        return done();
+    }
+}
+inline Call finish_pass() { return resident_80075A80(); }
+
+inline Answer run_field(Int pause) {
+    SECTION(0) {
+        if (pause == not_paused) {
+            BLOCK(0x00, 2);
+            CALL(resident_80059D28(), 0x08, 2);
+            CALL(resident_80069B28(), 0x10, 2);
+            CALL(resident_80026368(), 0x18, 2);
+            CALL(resident_8007A904(), 0x20, 2);
+            CALL(resident_80025588(), 0x28, 2);
+            CALL(resident_8004FE84(), 0x30, 2);
+            CALL(resident_80026C88(), 0x38, 2);
+            CALL(resident_80022A80(), 0x40, 2);
+            CALL(resident_8006EC44(), 0x48, 2);
+            CALL(resident_80050DE4(), 0x50, 2);
+            CALL(resident_8001CAC0(), 0x58);
+        }
+        BLOCK(0x58, 5);
+        RUN(0x6C, 0x84, draw_and_step(resident_8003F9A8));
+        return done();
+    }
+}
+
+inline Answer run_room(Int pause) {
+    SECTION(0) {
+        if (pause == not_paused) {
+            BLOCK(0x00, 2);
+            CALL(resident_80059D28(), 0x08, 2);
+            CALL(resident_80069B28(), 0x10, 2);
+            CALL(resident_80026368(), 0x18, 2);
+            CALL(resident_8007B04C(), 0x20, 2);
+            CALL(resident_80025588(), 0x28, 2);
+            CALL(resident_8004FE84(), 0x30, 2);
+            CALL(resident_80026C88(), 0x38, 2);
+            CALL(resident_80022A80(), 0x40, 2);
+            CALL(resident_8006EC44(), 0x48);
+        }
+        BLOCK(0x48, 5);
+        RUN(0x5C, 0x74, draw_and_step(resident_8003FA44));
+        return done();
+    }
+}
+
+// ---- after a pass ----
+
+inline bool player_is_down() { return scene_lock == 3; }
+/// Nothing is acted on before the picture has faded.
+inline bool still_fading() { return transition_state != 0; }
+
+/// Keeps the player's health through the preparation of an area, in a cell that is idle meanwhile.
+inline void carry_over(int health) {
+    status_display_request = true;
+    target_slope = health;
+}
+
+inline bool transition_needs_blanking() { return transition_style >= 5; }
+
+/// The field sub-mode makes every change of area.
+inline void request_area_change() { mode_record_ptr->enter(Mode::stage, field, changing_area); }
+
+inline Answer leave_area() {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (transition_needs_blanking()) {
+            BLOCK(0x14, 2);
+            CALL(blank_screen(), 0x1C, 1);
+        }
+        JOIN(0x20, 8);
+        request_area_change();
+        return done();
+    }
+}
+
+}  // namespace flow

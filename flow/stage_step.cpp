@@ -1,0 +1,339 @@
+// The stage step: once per pass it watches for a pause, runs the pause menus, or enters the loaded overlay.
+#include "flow/flow.h"
+
+namespace flow {
+namespace {
+
+constexpr Table<Address> state_table{0x801062EC};
+constexpr u32 state_count = 12;
+
+constexpr Cell<u8> forced_pause{0x800BF4F8}, pause_locked{0x800BF84C};
+
+constexpr int sound_held = 0x04;            // in sound_flags
+constexpr int always_allowed = 0x02;        // in area_screen_allowed; the other bits last one pass
+constexpr int special_screen_open = 0x80;   // in area_screen_flags
+constexpr int going_in = 1, going_out = 3;  // door_handshake
+constexpr u32 dimmed = grey(0x80);
+
+enum QuitMenuEntry { yes, no };
+enum PauseMenuEntry { first_entry, second_entry, quit_entry };
+enum AreaScreenStep { first_wait, second_wait, starting, polling_screen };
+
+constexpr Routine pause_menu{0x801084F8}, default_area_screen{0x80108624};
+// Of the overlay that is loaded when they are called.
+constexpr Routine area_3_entry{0x8011185C}, area_5_entry{0x8010A704}, area_20_entry{0x80110938},
+    overlay_a_entry{0x80121040};
+
+constexpr Ref<ModeRecord> modes{v1};
+constexpr Int buttons{a1}, cursor{v0}, sound{a0};
+
+bool scene_under_way() {
+    const s8 lock = scene_lock;
+    const u8 gate = object_gate_byte, exit = exit_request;
+    return lock || gate || exit;
+}
+
+/// Watches for the pause and for the area screen's button. Fails when something forbids what was asked for.
+Answer check_requests() {
+    constexpr Int door{v1};
+
+    SECTION(0x8010816C) {
+        s1 = 0x800C0000, s0 = progress_flags;
+        IF (transition_state, OR(0x8010816C, 4, pause_locked), OR(0x8010817C, 4, opening_state != free_play),
+            OR(0x8010818C, 4, !load_finished))
+            return done(false);
+
+        IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::start), OR(0x801081B0, 5, forced_pause)) {
+            BLOCK(0x801081C4, 5);
+            if (!(sound_flags & sound_held)) {
+                BLOCK(0x801081D8, 2);
+                CALL(resident_8001CF78(0), 0x801081E0, 1);
+            }
+            JOIN(0x801081E4, 9);
+            mode_record_ptr->stage_state() = StageState::pause_menu;
+            pause_state = world_frozen;
+            menu_choice_byte = 0;
+            card_cursor = 0;
+            CALL(resident_80074BF8(0), 0x80108208, 2);
+            return done();
+        }
+
+        BLOCK(0x80108210, 6);
+        if (!(area_screen_button_mask & buttons)) return done();
+        IF (AT(0x80108228, 4, !area_screen_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
+            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (door = door_handshake) == going_in),
+            OR(0x80108274, 2, door == going_out))
+            return done(false);
+        BLOCK(0x8010827C, 8);
+        mode_record_ptr->stage_state() = StageState::area_screen;
+        pause_state = world_frozen;
+        mode_record_ptr->overlay_sub_state() = 0;
+        return done();
+    }
+}
+
+/// Asks whether to quit the game. Passes when the answer is yes.
+Answer confirm_quitting() {
+    SECTION(0x801082E8) {
+        s0 = 0x800C0000, s1 = progress_flags;
+        CALL(resident_8007EF60(menu_choice_byte), 0x801082E8, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::cross) {
+            BLOCK(0x80108300, 4);
+            cursor = menu_choice_byte;
+            PASS(0x80108310, 2, cursor != yes);
+            PASS(0x80108318, 2, cursor > no);
+            if (cursor > no) return done(false);
+            if (cursor == yes) {
+                BLOCK(0x80108320, 2);
+                CALL(resident_80074BC4(), 0x80108328, 5);
+                modes = mode_record_ptr;
+                modes->mode() = Mode::reset;
+                return done(true);
+            }
+            BLOCK(0x8010833C, 9);
+            unpause(mode_record_ptr);
+            CALL(resident_80050970(), 0x80108360, 2);
+            sound = confirm_sound;
+        } else {
+            BLOCK(0x80108368, 2);
+            if (buttons & Pad::up) {
+                BLOCK(0x80108370, 4);
+                if ((cursor = menu_choice_byte) == 0) return done(false);
+                BLOCK(0x80108380, 2);
+                menu_choice_byte = cursor - 1;
+            } else {
+                IF (AT(0x80108388, 2, !(buttons & Pad::down)), OR(0x80108390, 4, menu_choice_byte != yes))
+                    return done(false);
+                BLOCK(0x801083A0, 1);
+                menu_choice_byte = no;
+            }
+            JOIN(0x801083A4, 1);
+            sound = cursor_sound;
+        }
+        JOIN(0x801083A8, 3);
+        CALL(play_menu_sound(sound), 0x801083B4, 2);
+        return done(false);
+    }
+}
+
+/// Three areas have a screen of their own in their overlay; two of them only once the story has opened it.
+Answer enter_area_screen() {
+    constexpr Int area{v1};
+
+    SECTION(0x801083D4) {
+        a0 = area_number.address;
+        area = area_number;
+        if (area == 3) {
+            BLOCK(0x801083D4, 2);
+            CALL(area_3_entry(a0), 0x801083DC, 2);
+            return done();
+        }
+        IF (AT(0x801083E4, 2, area == 5), AND(0x801083EC, 5, area_screen_flags & special_screen_open)) {
+            BLOCK(0x80108400, 2);
+            CALL(area_5_entry(a0), 0x80108408, 2);
+            return done();
+        }
+        PASS(0x80108410, 2, area != 5);
+        IF (area == 20, AND(0x80108418, 5, area_screen_flags & special_screen_open)) {
+            BLOCK(0x8010842C, 2);
+            CALL(area_20_entry(a0), 0x80108434, 2);
+            return done();
+        }
+        BLOCK(0x8010843C, 2);
+        CALL(default_area_screen(a0), 0x80108444, 2);
+        return done();
+    }
+}
+
+Answer step_stage() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Var<u32> state{v0};
+    constexpr Int operation{a0};
+
+    ROUTINE(0x8010810C, 11) {
+        modes = mode_record_ptr;
+        frame.open();
+        state = modes->stage_state();
+        if (state >= state_count) goto end_pass;
+        BLOCK(0x80108138, 7);
+        JUMP(state_table[state])
+        CASE(0x80108154, 6) {
+            RUN(0x8010816C, 0x8010827C, check_requests());
+            if (!passed()) goto finish;
+        }
+        CASE(0x8010829C, 5) {
+            CALL(resident_8007E9C8(dimmed, 0, 4), 0x801082B0, 2);
+            CALL(pause_menu(), 0x801082B8, 2);
+        }
+        CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);
+        CASE(0x801082D0, 2) {
+            operation = 0;
+            goto poll_operation;
+        }
+        CASE(0x801082D8, 4) {
+            RUN(0x801082E8, 0x801083B4, confirm_quitting());
+            if (passed()) goto leave_stage;
+        }
+        CASE(0x801083BC, 6) RUN(0x801083D4, 0x80108444, enter_area_screen());
+        CASE(0x8010844C, 2) {
+            CALL(resident_80074BC4(), 0x80108454, 8);
+            first_top_mode = TopMode::continued_game;
+            modes = mode_record_ptr;
+            modes->top_mode() = TopMode::continued_game;
+            modes->mode() = Mode::start;
+        leave_stage:
+            JOIN(0x80108474, 3);
+            modes->sub_mode() = 0;
+            modes->step() = 0;
+        }
+        CASE(0x80108480, 1) {
+            operation = 1;
+        poll_operation:
+            JOIN(0x80108484, 2);
+            CALL(resident_8007BF20(operation, 1), 0x8010848C, 2);
+        }
+        CASE(0x80108494, 2) CALL(overlay_a_entry(), 0x8010849C, 2);
+        CASE(0x801084A4, 9) {
+            unpause(mode_record_ptr);
+            CALL(resident_80050970(), 0x801084C8);
+        }
+        END_JUMP
+    end_pass:
+        BLOCK(0x801084C8, 1);
+        JOIN(0x801084CC, 1);
+        JOIN(0x801084D0, 5);
+        stage_step_mark = 0;
+        area_screen_allowed &= always_allowed;
+    finish:
+        JOIN(0x801084E4, 5);
+        return frame.ret();
+    }
+}
+
+/// Opens the chosen entry's screen, with the cursor on the answer that does no harm.
+Answer choose_from_pause_menu() {
+    constexpr Int chosen{v0};
+
+    SECTION(0x8010859C) {
+        BLOCK(0x8010859C, 12);
+        mode_record_ptr->stage_state() = menu_choice_byte + word(StageState::first_pause_choice);
+        modes = mode_record_ptr;
+        chosen = word(modes->stage_state()) - word(StageState::first_pause_choice);
+        modes->overlay_sub_state() = 0;
+        if (chosen == first_entry) {
+            BLOCK(0x801085CC, 2);
+            menu_choice_byte = 0;
+        } else {
+            BLOCK(0x801085D4, 2);
+            if (chosen == second_entry) {
+                BLOCK(0x801085DC, 2);
+                menu_choice_byte = 0;
+            } else {
+                BLOCK(0x801085E4, 1);
+                menu_choice_byte = no;
+            }
+            JOIN(0x801085E8, 4);
+            CALL(resident_8005082C(0, 0, 0), 0x801085F8);
+        }
+        BLOCK(0x801085F8, 4);
+        pause_state = world_hidden;
+        return done();
+    }
+}
+
+Answer run_pause_menu() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x801084F8, 4) {
+        frame.open();
+        CALL(resident_8007EAE4(), 0x80108508, 6);
+        buttons = pad_buttons;
+        sound = cursor_sound;
+        if (buttons & Pad::up) {
+            BLOCK(0x80108520, 5);
+            if ((cursor = menu_choice_byte) == first_entry) goto finish;
+            BLOCK(0x80108534, 3);
+            menu_choice_byte = cursor - 1;
+        } else IF (AT(0x80108540, 2, buttons & Pad::down)) {
+            BLOCK(0x80108548, 5);
+            if ((cursor = menu_choice_byte) >= quit_entry) goto finish;
+            BLOCK(0x8010855C, 3);
+            menu_choice_byte = cursor + 1;
+        } else IF (AT(0x80108568, 3, buttons & (Pad::start | Pad::circle))) {
+            BLOCK(0x80108574, 5);
+            mode_record_ptr->stage_state() = StageState::resuming;
+            CALL(resident_80074BF8(1), 0x80108588, 2);
+            goto finish;
+        } else {
+            BLOCK(0x80108590, 3);
+            if (!(buttons & Pad::cross)) goto finish;
+            RUN(0x8010859C, 0x801085F8, choose_from_pause_menu());
+            sound = confirm_sound;
+        }
+        JOIN(0x80108608, 3);
+        CALL(play_menu_sound(sound), 0x80108614);
+    finish:
+        BLOCK(0x80108614, 4);
+        return frame.ret();
+    }
+}
+
+/// The area screen of an area that has none in its overlay: waits two passes, then polls the resident one until it
+/// closes.
+Answer run_default_area_screen() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int area_address{a0}, step{s0}, closed{v0};
+
+    ROUTINE(0x80108624, 10) {
+        frame.open();
+        s1 = scratchpad;
+        modes = mode_record_ptr;
+        step = modes->overlay_sub_state();
+        PASS(0x8010864C, 2, step != starting);
+        PASS(0x80108654, 2, step < starting);
+        PASS(0x80108664, 2, step > starting);
+        PASS(0x8010866C, 2, step > polling_screen);
+        if (step < starting) {
+            BLOCK(0x8010865C, 2);
+            modes->overlay_sub_state() = step + 1;
+        } else if (step == starting) {
+            BLOCK(0x80108674, 4);
+            modes->overlay_sub_state() = polling_screen;
+            CALL(blank_screen(), 0x80108684, 3);
+            pause_state = world_hidden;
+            CALL(resident_8007AC6C(), 0x80108690, 2);
+        } else if (step == polling_screen) {
+            BLOCK(0x80108698, 2);
+            CALL(resident_800346BC(area_address), 0x801086A0, 2);
+            if (closed) {
+                BLOCK(0x801086A8, 9);
+                modes = mode_record_ptr;
+                modes->overlay_sub_state() = 0;
+                unpause(modes);
+                CALL(resident_80050970(), 0x801086CC);
+            }
+        }
+        BLOCK(0x801086CC, 5);
+        return frame.ret();
+    }
+}
+
+Answer resume_stage() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80108F24, 11) {
+        frame.open();
+        unpause(mode_record_ptr);
+        CALL(resident_80050970(), 0x80108F50, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_8010810C, step_stage());
+BODY(flow, func_801084F8, run_pause_menu());
+BODY(flow, func_80108624, run_default_area_screen());
+BODY(flow, func_80108F24, resume_stage());

@@ -1,0 +1,138 @@
+// The game's outermost loop, its two set-ups and the mode switch.
+#include "flow/flow.h"
+
+namespace flow {
+namespace {
+
+constexpr Table<Address> mode_table{0x8010631C};
+constexpr u32 mode_count = 6;
+constexpr int real_game = 2;  // neither the title nor its demo
+
+constexpr Cell<u8> current_music{0x1F8001FF};
+constexpr Cell<u16> music_position{0x1F800278};
+
+constexpr Routine new_game_set_up{0x801086E0}, continued_game_set_up{0x80108720}, mode_switch{0x80108784};
+constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80106478}, sequence_mode{0x80106A24},
+    reset_mode{0x801089C4}, transition_mode{0x80108A60};
+
+constexpr Frame small_frame{24, 16, ra};
+
+void forget_transition() {
+    session_mark = 0;
+    transition_style = 0;
+    loading_behind_transition = false;
+}
+
+void start_machine() {
+    forget_transition();
+    demo_running = real_game;
+    const Ptr<ModeRecord> modes = mode_record_ptr;
+    a0 = first_top_mode;
+    top_pass_count = 0;
+    sound_flags = 0;
+    modes->top_mode() = a0;
+    modes->enter(Mode::start);
+    modes->overlay_sub_state() = 0;
+}
+
+/// Leaves the step as it is.
+void start_running(Mode mode) {
+    const Ptr<ModeRecord> modes = mode_record_ptr;
+    modes->top_mode() = TopMode::running;
+    modes->mode() = mode;
+    modes->sub_mode() = 0;
+    modes->stream_number() = 0;
+}
+
+/// The resident program calls this once. It never returns.
+Answer top_loop() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Var<TopMode> top_mode{v1};
+
+    ROUTINE(0x8010637C, 30) {
+        frame.open();
+        s0 = s1 = scratchpad, s2 = 1;
+        start_machine();
+        for (;;) {
+            JOIN(0x801063F4, 6);
+            top_mode = mode_record_ptr->top_mode();
+            PASS(0x8010640C, 2, top_mode != TopMode::continued_game);
+            PASS(0x80106414, 2, top_mode == TopMode::new_game);
+            PASS(0x8010641C, 2, false);
+            PASS(0x80106424, 2, top_mode >= TopMode::running);
+            PASS(0x8010642C, 2, top_mode > TopMode::running);
+            SELECT(top_mode)
+            WHEN(TopMode::new_game) {
+                BLOCK(0x80106434, 2);
+                CALL(new_game_set_up(), 0x8010643C, 2);
+            }
+            WHEN(TopMode::continued_game) {
+                BLOCK(0x80106444, 2);
+                CALL(continued_game_set_up(), 0x8010644C, 2);
+            }
+            WHEN(TopMode::running) {
+                BLOCK(0x80106454, 2);
+                CALL(mode_switch(), 0x8010645C);
+            }
+            BLOCK(0x8010645C, 5);
+            ++top_pass_count;
+            CALL(resident_80051F80(1), 0x80106470, 2);
+        }
+    }
+}
+
+Answer set_up_new_game() {
+    ROUTINE(0x801086E0, 10) {
+        small_frame.open();
+        start_running(Mode::start);
+        CALL(resident_8007A8E0(), 0x80108708, 2);
+        CALL(resident_8007B38C(), 0x80108710, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer set_up_continued_game() {
+    ROUTINE(0x80108720, 16) {
+        small_frame.open();
+        start_running(Mode::stage);
+        current_music = 0xFF;
+        music_position = 0;
+        CALL(resident_8007B3F4(), 0x80108760, 9);
+        small_frame.close();
+        forget_transition();
+        return ret();
+    }
+}
+
+/// Runs one pass of the current mode.
+Answer run_mode() {
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> mode{v1};
+
+    ROUTINE(0x80108784, 9) {
+        modes = mode_record_ptr;
+        small_frame.open();
+        mode = modes->mode();
+        if (mode < mode_count) {
+            BLOCK(0x801087A8, 7);
+            JUMP(mode_table[mode])
+            CASE(0x801087C4, 2) CALL(start_mode(), 0x801087CC, 2);
+            CASE(0x801087D4, 2) CALL(stage_mode(), 0x801087DC, 2);
+            CASE(0x801087E4, 2) CALL(menu_mode(), 0x801087EC, 2);
+            CASE(0x801087F4, 2) CALL(sequence_mode(), 0x801087FC, 2);
+            CASE(0x80108804, 2) CALL(reset_mode(), 0x8010880C, 2);
+            CASE(0x80108814, 2) CALL(transition_mode(), 0x8010881C);
+            END_JUMP
+        }
+        BLOCK(0x8010881C, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_8010637C, top_loop());
+BODY(flow, func_801086E0, set_up_new_game());
+BODY(flow, func_80108720, set_up_continued_game());
+BODY(flow, func_80108784, run_mode());

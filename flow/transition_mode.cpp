@@ -1,0 +1,390 @@
+// The transition mode: shows something while the next area loads. The sub-mode is the kind of transition.
+#include "flow/flow.h"
+
+namespace flow {
+namespace {
+
+struct FadeRecord : ModeRecord {
+    FIELD(u8, fade_time, 0x6B)
+};
+
+constexpr Table<Address> kind_table{0x80106354}, flight_steps{0x801062B4}, interlude_steps{0x801062CC};
+constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
+
+constexpr Cell<Ptr<FadeRecord>> fade_ptr{mode_record_ptr.address};
+constexpr Cell<s16> interlude_number{0x1F800240};
+constexpr Address interlude_loader = 0x80044F58;
+constexpr int first_interlude_file = 26;
+
+constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, loading_screen{0x80107E20},
+    interlude{0x80107F3C};
+
+constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
+
+Call load_area() { return start_loading(area_loader, area_number, 1); }
+Call draw_fade_in() { return resident_8007E9C8(falling_grey(fade_ptr->fade_time()), 0, 4); }
+Call draw_fade_out() { return resident_8007E9C8(rising_grey(fade_ptr->fade_time()), 1, 4); }
+
+void enter_loaded_area() { enter_stage_mode(mode_record_ptr, entering_area); }
+
+Answer transition_mode() {
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> kind{v1};
+
+    ROUTINE(0x80108A60, 9) {
+        modes = mode_record_ptr;
+        small_frame.open();
+        kind = modes->sub_mode();
+        if (kind < kind_count) {
+            BLOCK(0x80108A84, 7);
+            JUMP(kind_table[kind])
+            CASE(0x80108AA0, 9) enter_stage_mode(mode_record_ptr, loading_area);
+            CASE(0x80108AC4, 2) CALL(flight(), 0x80108ACC, 2);
+            CASE(0x80108AD4, 2) CALL(loading_screen(), 0x80108ADC, 2);
+            CASE(0x80108AE4, 2) CALL(plain_wait(), 0x80108AEC, 2);
+            CASE(0x80108AF4, 2) CALL(interlude(), 0x80108AFC);
+            END_JUMP
+        }
+        BLOCK(0x80108AFC, 4);
+        return small_frame.ret();
+    }
+}
+
+// ---- the flight: the player is shown on the way, between two fades ----
+
+void put_at_player(Ptr<EffectActor> effect, int y_offset = 0, int z_offset = 0) {
+    effect->x() = main_actor->x();
+    effect->y() = main_actor->y() + y_offset;
+    effect->z() = main_actor->z() + z_offset;
+}
+
+/// Sets up the player, the camera and an effect, as the kind of transition asks.
+Answer place_for_flight() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> flyer{s0};
+    constexpr Ref<Camera> view{s1};
+    constexpr Ref<EffectActor> effect{v0};
+    constexpr Int kind{v1}, camera_setting{a1};
+    constexpr int unseen_kind = 2, first_close_kind = 3;
+    constexpr Address distant_setting = 0x80108F78, first_close_setting = 0x80108F84, second_close_setting = 0x80108F90;
+    constexpr int distant_effect = 25, close_effect = 35, flight_heading = 0xC00;
+
+    ROUTINE(0x801079AC, 12) {
+        frame.open();
+        flyer = main_actor;
+        view = camera;
+        if (transition_style == unseen_kind) {
+            BLOCK(0x801079DC, 2);
+            flyer->flags() = 0;
+        } else {
+            BLOCK(0x801079E4, 2);
+            flyer->flags() = ActorFlag::active | ActorFlag::dealt_with;
+        }
+        JOIN(0x801079EC, 13);
+        flyer->x() = 1000;
+        flyer->y() = -1000;
+        flyer->z() = 3000;
+        kind = transition_style;
+        flyer->heading() = flight_heading;
+        if (kind < first_close_kind) {
+            BLOCK(0x80107A20, 3);
+            CALL(resident_8006CBD0(view, distant_setting), 0x80107A2C, 3);
+            CALL(resident_8006E3B0(view, view->focus()), 0x80107A38, 3);
+            CALL(resident_800310F4(distant_effect, 0), 0x80107A44, 12);
+            put_at_player(effect, 130, 4500);
+        } else {
+            BLOCK(0x80107A74, 3);
+            if (kind == first_close_kind) {
+                BLOCK(0x80107A80, 4);
+                camera_setting = first_close_setting;
+            } else {
+                BLOCK(0x80107A90, 3);
+                camera_setting = second_close_setting;
+            }
+            JOIN(0x80107A9C, 2);
+            CALL(resident_8006CBD0(view, camera_setting), 0x80107AA4, 3);
+            CALL(resident_800310F4(close_effect, 0), 0x80107AB0, 12);
+            put_at_player(effect);
+            view->heading() = flight_heading;
+            CALL(resident_8006EF38(effect), 0x80107AE0);
+        }
+        BLOCK(0x80107AE0, 2);
+        CALL(resident_80074BF8(8), 0x80107AE8, 5);
+        return frame.ret();
+    }
+}
+
+void start_fade() {
+    fade_ptr->fade_time() = fade_passes;
+    next_step();
+}
+
+/// Answers whether the fade is over.
+bool count_fade_down() {
+    --fade_ptr->fade_time();
+    return fade_ptr->fade_time() == 0;
+}
+
+Answer start_flight() {
+    SECTION(0x80107B50) {
+        loading_behind_transition = true;
+        CALL(resident_8007A810(), 0x80107B50, 2);
+        CALL(resident_800798F8(), 0x80107B58, 2);
+        CALL(resident_8007B0F0(), 0x80107B60, 2);
+        CALL(flight_placement(), 0x80107B68, 12);
+        fade_ptr->fade_time() = fade_passes;
+        a3 = mode_record_ptr;
+        ++a3.as<ModeRecord>()->step();
+        CALL(resident_8007E9C8(grey(0xFF), 0, 4), 0x80107B98, 7);
+        CALL(load_area(), 0x80107BB4, 2);
+        return done();
+    }
+}
+
+Answer run_flight() {
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> step{v1};
+
+    ROUTINE(0x80107AFC, 10) {
+        modes = mode_record_ptr;
+        one_register_frame.open();
+        step = modes->step();
+        if (step >= flight_step_count) goto finish;
+        BLOCK(0x80107B24, 7);
+        JUMP(flight_steps[step])
+        CASE(0x80107B40, 4) {
+            RUN(0x80107B50, 0x80107BB4, start_flight());
+            goto finish;
+        }
+        CASE(0x80107BBC, 12) {
+            s0 = scratchpad;
+            CALL(draw_fade_in(), 0x80107BEC, 12);
+            if (count_fade_down()) {
+                BLOCK(0x80107C1C, 5);
+                next_step();
+            }
+        }
+        CASE(0x80107C30, 5) {
+            if (load_finished) {
+                BLOCK(0x80107C44, 8);
+                start_fade();
+            }
+        }
+        CASE(0x80107C64, 13) {
+            s0 = scratchpad;
+            CALL(draw_fade_out(), 0x80107C98, 12);
+            a0 = 0;
+            if (count_fade_down()) {
+                BLOCK(0x80107CC8, 5);
+                next_step();
+                CALL(blank_screen(), 0x80107CDC);
+            }
+        }
+        CASE(0x80107D04, 2) {
+            CALL(resident_80074E48(), 0x80107D0C, 8);
+            enter_loaded_area();
+            goto finish;
+        }
+        END_JUMP
+
+        BLOCK(0x80107CDC, 2);
+        CALL(resident_80059C60(), 0x80107CE4, 2);
+        CALL(resident_8006EF38(), 0x80107CEC, 2);
+        CALL(resident_8007B008(), 0x80107CF4, 2);
+        CALL(resident_8003FA1C(), 0x80107CFC, 2);
+    finish:
+        JOIN(0x80107D2C, 4);
+        return one_register_frame.ret();
+    }
+}
+
+// One pass of either fade, for callers outside the controller. They watch the fade's time themselves.
+
+Answer fade_in_pass() {
+    ROUTINE(0x80108E58, 15) {
+        one_register_frame.open();
+        s0 = scratchpad;
+        CALL(draw_fade_in(), 0x80108E94, 10);
+        --fade_ptr->fade_time();
+        return one_register_frame.ret();
+    }
+}
+
+Answer fade_out_pass() {
+    ROUTINE(0x80108EBC, 16) {
+        one_register_frame.open();
+        s0 = scratchpad;
+        CALL(draw_fade_out(), 0x80108EFC, 10);
+        --fade_ptr->fade_time();
+        return one_register_frame.ret();
+    }
+}
+
+// ---- the transitions that only wait ----
+
+enum WaitStep { starting, settling, waiting };
+
+/// The tests by which a transition of three steps picks one.
+Answer sort_step(Int step) {
+    SECTION(0) {
+        PASS(0x00, 2, step != settling);
+        PASS(0x08, 2, step < settling);
+        PASS(0x10, 2, step < starting);
+        PASS(0x18, 3, step > settling);
+        PASS(0x24, 2, step > waiting);
+        return done();
+    }
+}
+
+Call set_up_loading_screen() { return resident_8003E264(); }
+Call draw_loading_screen() { return resident_8003E894(); }
+
+Answer run_plain_wait() {
+    constexpr Ref<ModeRecord> modes{a0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80107D3C, 9) {
+        one_register_frame.open();
+        s0 = scratchpad, a1 = 1;
+        modes = mode_record_ptr;
+        step = modes->step();
+        RUN(0x80107D60, 0x80107D84, sort_step(step));
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80107D8C, 11);
+            loading_behind_transition = true;
+            ++modes->step();
+            CALL(load_area(), 0x80107DB8, 2);
+        }
+        WHEN(settling) {
+            BLOCK(0x80107DC0, 2);
+            CALL(resident_8003FB84(), 0x80107DC8, 7);
+            next_step();
+        }
+        WHEN(waiting) {
+            BLOCK(0x80107DE4, 4);
+            if (load_finished) {
+                BLOCK(0x80107DF4, 5);
+                enter_stage_mode(modes, entering_area);
+            } else {
+                BLOCK(0x80107E08, 2);
+                CALL(resident_8003EA88(), 0x80107E10);
+            }
+        }
+        BLOCK(0x80107E10, 4);
+        return one_register_frame.ret();
+    }
+}
+
+Answer run_loading_screen() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int step{s0};
+
+    ROUTINE(0x80107E20, 11) {
+        frame.open();
+        s1 = scratchpad, s2 = 1;
+        step = mode_record_ptr->step();
+        RUN(0x80107E4C, 0x80107E70, sort_step(step));
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80107E78, 2);
+            CALL(resident_80074BF8(9), 0x80107E80, 2);
+            CALL(set_up_loading_screen(), 0x80107E88, 13);
+            next_step();
+            loading_behind_transition = true;
+            CALL(load_area(), 0x80107EBC, 2);
+        }
+        WHEN(settling) {
+            BLOCK(0x80107EC4, 2);
+            CALL(set_up_loading_screen(), 0x80107ECC, 7);
+            next_step();
+        }
+        WHEN(waiting) {
+            BLOCK(0x80107EE8, 2);
+            CALL(draw_loading_screen(), 0x80107EF0, 5);
+            if (load_finished) {
+                BLOCK(0x80107F04, 2);
+                CALL(resident_80074E48(), 0x80107F0C, 6);
+                enter_loaded_area();
+            }
+        }
+        JOIN(0x80107F24, 6);
+        return frame.ret();
+    }
+}
+
+/// Two loading screens, for the interlude and for the area, with the interlude between them.
+Answer run_interlude() {
+    constexpr Ref<ModeRecord> modes{v0};
+    constexpr Var<u32> step{v1};
+    constexpr Var<u8> file{a1};
+    constexpr Int ended{v0};
+
+    ROUTINE(0x80107F3C, 9) {
+        modes = mode_record_ptr;
+        small_frame.open();
+        step = modes->step();
+        if (step >= interlude_step_count) goto finish;
+        BLOCK(0x80107F60, 7);
+        JUMP(interlude_steps[step])
+        CASE(0x80107F7C, 2) {
+            CALL(resident_80074BF8(9), 0x80107F84, 2);
+            CALL(set_up_loading_screen(), 0x80107F8C, 17);
+            loading_behind_transition = true;
+            file = interlude_number + first_interlude_file;
+            next_step();
+            CALL(start_loading(interlude_loader, file, 1), 0x80107FD0, 2);
+        }
+        CASE(0x80107FD8, 2) {
+            CALL(draw_loading_screen(), 0x80107FE0, 5);
+            if (!load_finished) goto finish;
+            BLOCK(0x80107FF4, 7);
+            next_step();
+            CALL(resident_80074E48(), 0x80108010, 2);
+            CALL(resident_8001D71C(9), 0x80108018, 2);
+            CALL(resident_8003FB94(), 0x80108020, 2);
+        }
+        CASE(0x80108028, 2) {
+            CALL(resident_8003EBE0(), 0x80108030, 2);
+            if (!ended) goto finish;
+            BLOCK(0x80108038, 2);
+            CALL(resident_8001CF2C(), 0x80108040, 2);
+            goto advance;
+        }
+        CASE(0x80108048, 2) {
+            CALL(resident_80074BF8(8), 0x80108050, 2);
+            CALL(set_up_loading_screen(), 0x80108058, 12);
+            next_step();
+            CALL(load_area(), 0x80108088, 2);
+        }
+        CASE(0x80108090, 2) {
+            CALL(set_up_loading_screen(), 0x80108098, 1);
+        advance:
+            JOIN(0x8010809C, 7);
+            next_step();
+        }
+        CASE(0x801080B8, 2) {
+            CALL(draw_loading_screen(), 0x801080C0, 5);
+            if (!load_finished) goto finish;
+            BLOCK(0x801080D4, 2);
+            CALL(resident_80074E48(), 0x801080DC, 8);
+            enter_loaded_area();
+        }
+        END_JUMP
+    finish:
+        JOIN(0x801080FC, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace flow
+
+BODY(flow, func_801079AC, place_for_flight());
+BODY(flow, func_80107AFC, run_flight());
+BODY(flow, func_80107D3C, run_plain_wait());
+BODY(flow, func_80107E20, run_loading_screen());
+BODY(flow, func_80107F3C, run_interlude());
+BODY(flow, func_80108A60, transition_mode());
+BODY(flow, func_80108E58, fade_in_pass());
+BODY(flow, func_80108EBC, fade_out_pass());
