@@ -10,8 +10,6 @@ constexpr Table<u8> sub_mode_of_area{0x80108F60};
 
 constexpr Routine field_sub_mode{0x80106B98}, room_sub_mode{0x801070B4}, field_with_rooms_sub_mode{0x80107230},
     overlay_drawn_sub_mode{0x8010766C}, arena_sub_mode{0x80107790};
-/// Of the loaded overlay.
-constexpr Routine draw_by_overlay{0x8010B328};
 
 constexpr Frame small_frame{24, 16, ra}, pass_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -76,17 +74,7 @@ Answer run_room_pass() {
 Answer run_overlay_drawn_pass() {
     ROUTINE(0x80108CAC, 15) {
         begin_pass();
-        if (pause == not_paused) {
-            BLOCK(0x80108CE8, 2);
-            CALL(resident_80026368(), 0x80108CF0, 2);
-            CALL(resident_8007A904(), 0x80108CF8, 2);
-            CALL(resident_80059D28(), 0x80108D00, 2);
-            CALL(resident_80025588(), 0x80108D08, 2);
-            CALL(resident_8004FE84(), 0x80108D10, 2);
-            CALL(resident_8006EC44(), 0x80108D18, 2);
-            CALL(resident_80050DE4(), 0x80108D20);
-        }
-        BLOCK(0x80108D20, 5);
+        RUN(0x80108CE8, 0x80108D20, update_overlay_drawn(pause));
         RUN(0x80108D34, 0x80108D4C, draw_and_step(draw_by_overlay));
         CALL(finish_pass(), 0x80108D54, 4);
         return pass_frame.ret();

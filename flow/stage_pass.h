@@ -20,6 +20,8 @@ enum ExitRequest {
 
 inline constexpr Routine stage_step{0x8010810C}, field_pass{0x80108B0C}, room_pass{0x80108BE4},
     overlay_drawn_pass{0x80108CAC};
+/// Of the loaded overlay.
+inline constexpr Routine draw_by_overlay{0x8010B328};
 /// One area has a set-up routine in its overlay.
 inline constexpr int area_with_set_up = 7;
 inline constexpr Routine set_up_area{0x801128BC};
@@ -70,7 +72,9 @@ inline Answer draw_and_step(Routine draw) {
 }
 inline Call finish_pass() { return resident_80075A80(); }
 
-inline Answer run_field(Int pause) {
+// Each update ends in the block that tests the pause state again. The title's demos share two of them.
+
+inline Answer update_field(Int pause) {
     SECTION(0) {
         if (pause == not_paused) {
             BLOCK(0x00, 2);
@@ -87,6 +91,30 @@ inline Answer run_field(Int pause) {
             CALL(resident_8001CAC0(), 0x58);
         }
         BLOCK(0x58, 5);
+        return done();
+    }
+}
+
+inline Answer update_overlay_drawn(Int pause) {
+    SECTION(0) {
+        if (pause == not_paused) {
+            BLOCK(0x00, 2);
+            CALL(resident_80026368(), 0x08, 2);
+            CALL(resident_8007A904(), 0x10, 2);
+            CALL(resident_80059D28(), 0x18, 2);
+            CALL(resident_80025588(), 0x20, 2);
+            CALL(resident_8004FE84(), 0x28, 2);
+            CALL(resident_8006EC44(), 0x30, 2);
+            CALL(resident_80050DE4(), 0x38);
+        }
+        BLOCK(0x38, 5);
+        return done();
+    }
+}
+
+inline Answer run_field(Int pause) {
+    SECTION(0) {
+        RUN(0x00, 0x58, update_field(pause));
         RUN(0x6C, 0x84, draw_and_step(resident_8003F9A8));
         return done();
     }

@@ -1,4 +1,5 @@
 // A title that is left alone lets a stage play itself for a while, three areas in turn.
+#include "flow/stage_pass.h"
 #include "flow/variant/title.h"
 
 namespace flow_variant {
@@ -10,14 +11,14 @@ struct Demo : Record {
 };
 
 enum DemoStep { setting_up, playing, closing };
-constexpr int demo_count = 3, demo_passes = 900, free_play = 4;
+constexpr int demo_count = 3, demo_passes = 900;
 constexpr int short_list_area = 3;   // its overlay draws the stage itself
 constexpr int caption_blink = 0x10;  // in run_pass_count
-constexpr Address area_loader = 0x800452C0, caption = 0x8010624C;
+constexpr Address caption = 0x8010624C;
 
 constexpr Array<Demo> demos{0x8010770C};
 
-constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4}, draw_area{0x8010B328};
+constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4};
 
 Answer set_up_demo() {
     constexpr Ref<TitleRecord> record{a0};
@@ -29,15 +30,10 @@ Answer set_up_demo() {
         record->countdown() = demo_passes;
         CALL(resident_8007A8E0(record), 0x80106C80, 18);
         area_number = area = demos[title->next_demo()]->area();
-        opening_state = free_play;
-        CALL(resident_80044BD4(area_loader, area, 1, 2), 0x80106CC8, 2);
-        CALL(resident_8007B18C(), 0x80106CD0, 2);
-        CALL(resident_800796DC(), 0x80106CD8, 2);
-        CALL(resident_800263E8(), 0x80106CE0, 2);
-        CALL(resident_80072A78(), 0x80106CE8, 2);
-        CALL(resident_80075240(), 0x80106CF0, 2);
-        CALL(resident_800783DC(), 0x80106CF8, 2);
-        CALL(resident_80078610(), 0x80106D00, 5);
+        opening_state = flow::free_play;
+        CALL(resident_80044BD4(flow::area_loader, area, 1, 2), 0x80106CC8, 2);
+        RUN(0x80106CD0, 0x80106CF8, flow::prepare_area());
+        CALL(flow::finish_preparing(), 0x80106D00, 5);
         CALL(resident_80079464(title->next_demo()), 0x80106D14, 11);
         record = title;
         demo_running = true;
@@ -110,11 +106,11 @@ Answer run_demo() {
 // A demo's frames are the game's without the stage step, and do not count toward the time played.
 
 constexpr Frame run_frame{24, 16, s0, ra};
+constexpr Int pause{a0};
 
-/// Opens the frame and counts the pass. Answers whether the world moves in it.
-bool begin_frame() {
+/// Opens the frame and counts the pass.
+void begin_frame() {
     constexpr Local<u32> saved_s0{16}, saved_ra{20};
-    constexpr Int pause{a0};
 
     sp -= run_frame.size;
     saved_s0 = s0;
@@ -123,7 +119,6 @@ bool begin_frame() {
     pause = pause_state;
     saved_ra = ra;
     run_pass_count = count + 1;
-    return pause == not_paused;
 }
 
 /// Draws the world unless it is hidden, and makes the closing calls.
@@ -135,28 +130,15 @@ Answer end_frame(Routine draw_world) {
         }
         BLOCK(0x80106EC4, 2);
         CALL(resident_80077D8C(), 0x80106ECC, 2);
-        CALL(resident_80075A80(), 0x80106ED4, 4);
+        CALL(flow::finish_pass(), 0x80106ED4, 4);
         return done();
     }
 }
 
 Answer full_frame() {
     ROUTINE(0x80106E28, 10) {
-        if (begin_frame()) {
-            BLOCK(0x80106E50, 2);
-            CALL(resident_80059D28(), 0x80106E58, 2);
-            CALL(resident_80069B28(), 0x80106E60, 2);
-            CALL(resident_80026368(), 0x80106E68, 2);
-            CALL(resident_8007A904(), 0x80106E70, 2);
-            CALL(resident_80025588(), 0x80106E78, 2);
-            CALL(resident_8004FE84(), 0x80106E80, 2);
-            CALL(resident_80026C88(), 0x80106E88, 2);
-            CALL(resident_80022A80(), 0x80106E90, 2);
-            CALL(resident_8006EC44(), 0x80106E98, 2);
-            CALL(resident_80050DE4(), 0x80106EA0, 2);
-            CALL(resident_8001CAC0(), 0x80106EA8);
-        }
-        BLOCK(0x80106EA8, 5);
+        begin_frame();
+        RUN(0x80106E50, 0x80106EA8, flow::update_field(pause));
         RUN(0x80106EBC, 0x80106ED4, end_frame(resident_8003F9A8));
         return run_frame.ret();
     }
@@ -164,18 +146,9 @@ Answer full_frame() {
 
 Answer short_frame() {
     ROUTINE(0x80106EE4, 10) {
-        if (begin_frame()) {
-            BLOCK(0x80106F0C, 2);
-            CALL(resident_80026368(), 0x80106F14, 2);
-            CALL(resident_8007A904(), 0x80106F1C, 2);
-            CALL(resident_80059D28(), 0x80106F24, 2);
-            CALL(resident_80025588(), 0x80106F2C, 2);
-            CALL(resident_8004FE84(), 0x80106F34, 2);
-            CALL(resident_8006EC44(), 0x80106F3C, 2);
-            CALL(resident_80050DE4(), 0x80106F44);
-        }
-        BLOCK(0x80106F44, 5);
-        RUN(0x80106F58, 0x80106F70, end_frame(draw_area));
+        begin_frame();
+        RUN(0x80106F0C, 0x80106F44, flow::update_overlay_drawn(pause));
+        RUN(0x80106F58, 0x80106F70, end_frame(flow::draw_by_overlay));
         return run_frame.ret();
     }
 }

@@ -1,4 +1,5 @@
 // The title's two menus. Each has two items side by side, and gives up when it is left alone.
+#include "flow/flow.h"
 #include "flow/variant/title.h"
 
 namespace flow_variant {
@@ -11,10 +12,6 @@ constexpr int patience = 450;  // in passes
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<TitleRecord> record{a0};
 constexpr Int buttons{v1}, result{v0};
-
-Call play_move_sound() { return play_sound(21, 0, 0); }
-Call play_confirm_sound() { return play_sound(17, 0, 0); }
-Call play_back_sound() { return play_sound(20, -9, 0); }
 
 /// Draws the menu and counts down. Answers whether the pad is to be read; if not, the result is set.
 Answer show_menu(ItemSet items, MenuItem left_item) {
@@ -65,7 +62,7 @@ Answer first_menu() {
             BLOCK(0x80106A28, 4);
             if (record->selection() != item_continue) {
                 BLOCK(0x80106A38, 3);
-                CALL(play_move_sound(), 0x80106A44);
+                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A44);
             }
             BLOCK(0x80106A44, 3);
             title->selection() = item_continue;
@@ -74,7 +71,7 @@ Answer first_menu() {
             BLOCK(0x80106A5C, 4);
             if (record->selection() != item_start) {
                 BLOCK(0x80106A6C, 3);
-                CALL(play_move_sound(), 0x80106A78);
+                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A78);
             }
             BLOCK(0x80106A78, 3);
             title->selection() = item_start;
@@ -83,7 +80,7 @@ Answer first_menu() {
             title->step() = arming;
         } else IF (AT(0x80106A90, 2, buttons & confirm_buttons)) {
             BLOCK(0x80106A98, 3);
-            CALL(play_confirm_sound(), 0x80106AA4, 2);
+            CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106AA4, 2);
             result = confirmed;
             goto finish;
         }
@@ -120,19 +117,19 @@ Answer second_menu() {
             JOIN(0x80106B9C, 3);
             if (selection != wanted) {
                 BLOCK(0x80106BA8, 3);
-                CALL(play_move_sound(), 0x80106BB4);
+                CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106BB4);
             }
             BLOCK(0x80106BB4, 6);
             title->selection() = wanted;
             title->step() = arming;
         } else IF (AT(0x80106BCC, 3, buttons & confirm_buttons)) {
             BLOCK(0x80106BD8, 3);
-            CALL(play_confirm_sound(), 0x80106BE4, 2);
+            CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106BE4, 2);
             result = confirmed;
             goto finish;
         } else IF (AT(0x80106BEC, 3, buttons & Pad::circle)) {
             BLOCK(0x80106BF8, 3);
-            CALL(play_back_sound(), 0x80106C04, 2);
+            CALL(flow::play_menu_sound(flow::back_sound), 0x80106C04, 2);
             result = backed_out;
             goto finish;
         }
