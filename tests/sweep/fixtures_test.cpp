@@ -54,5 +54,9 @@ TEST(SweepFixtures, AQuirkWaivesOneCheckOfOneRoutineAndNeedsAReason) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SweepFixtures, TheSharedSectionsResumeAtEveryBlock) {
+    EXPECT_THAT(findings_of(sweep_fixture({.module = "game-helpers"})), IsEmpty());
+}
+
 }  // namespace
 }  // namespace sweep
