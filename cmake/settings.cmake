@@ -17,12 +17,6 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-fwrapv -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
-if(WIN32)
-    add_link_options(-static)
-else()
-    add_link_options(-fuse-ld=lld)
-endif()
-
 set(optimisation -O2)
 if(SANITIZE)
     set(optimisation -O1 -g1)
@@ -41,3 +35,10 @@ target_compile_options(program_code INTERFACE ${optimisation})
 
 add_library(test_code INTERFACE)
 target_compile_options(test_code INTERFACE -O0)
+
+if(WIN32)
+    add_link_options(-static)
+else()
+    # lld is much the faster on a test program, but takes longer to start than ld takes over a module.
+    target_link_options(test_code INTERFACE -fuse-ld=lld)
+endif()

@@ -13,7 +13,7 @@
 namespace psx {
 
 using Address = u32;
-enum class [[nodiscard]] Answer : u64 {};
+enum class [[nodiscard]] Answer : u64{};
 
 /// A body or an alias body of a module: a view on a stretch of a routine.
 struct View {
