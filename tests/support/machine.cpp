@@ -145,7 +145,7 @@ void PrintTo(const Machine& machine, std::ostream* out) {
 
 void play(const Scene& scene, Rows rows) {
     for (const Row& row : rows) {
-        const testing::ScopedTrace trace(row.where.file_name(), int(row.where.line()), row.name);
+        const testing::ScopedTrace trace(row.file, row.line, row.name);
         std::string failure;
         try {
             Machine machine(scene.modules);
@@ -157,7 +157,7 @@ void play(const Scene& scene, Rows rows) {
         } catch (const host::Error& error) {
             failure = error.what();
         }
-        if (!failure.empty()) ADD_FAILURE_AT(row.where.file_name(), int(row.where.line())) << failure;
+        if (!failure.empty()) ADD_FAILURE_AT(row.file, row.line) << failure;
     }
 }
 

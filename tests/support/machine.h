@@ -6,7 +6,7 @@
 
 #include <iosfwd>
 #include <memory>
-#include <source_location>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,7 +132,8 @@ struct Row {
     Calls commands = {etc};
     Address exit = caller;
     Address start = 0;  // in place of the scene's
-    std::source_location where = std::source_location::current();
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
 };
 
 using Rows = List<Row>;

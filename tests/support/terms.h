@@ -134,9 +134,12 @@ inline constexpr Address caller = 0x80001000, nowhere = 0x80002000;
 inline constexpr struct Any {
 } any;
 
+template <class T>
+concept Number = std::integral<T> || std::is_enum_v<T>;
+
 /// A number, a record's address or `any`. It counts only as far as the place it is meant for is wide.
 struct Word {
-    constexpr Word(s64 number) : value(u32(number)) {}
+    constexpr Word(Number auto number) : value(u32(number)) {}
     constexpr Word(Record record) : value(record.address) {}
     constexpr Word(Any) : is_any(true) {}
 
@@ -173,7 +176,7 @@ Values fill(Address first, u32 bytes, Word byte);
 struct Argument {
     enum Kind : u8 { value, pointer, condition };
 
-    constexpr Argument(s64 number) : word(number) {}
+    constexpr Argument(Number auto number) : word(number) {}
     constexpr Argument(Record record) : word(record) {}
     constexpr Argument(Any) {}
     constexpr Argument(Word word) : word(word) {}
@@ -219,7 +222,7 @@ struct Reply {
     enum Kind : u8 { stub, run, stop };
     using Function = std::function<Word(Machine&)>;
 
-    constexpr Reply(s64 number) : result(number) {}
+    constexpr Reply(Number auto number) : result(number) {}
     constexpr Reply(Record record) : result(record) {}
     constexpr Reply(Word result, Values effects, Kind kind = stub) : kind(kind), result(result), effects(effects) {}
 
