@@ -26,6 +26,7 @@ TEST(Module, ListsItsExportsInOrder) {
 
 TEST(Module, SaysWhyAFileIsNoModule) {
     EXPECT_THAT(error_of([] { host::Module{fixture_dir() / "absent.so"}; }), HasSubstr("cannot load"));
+    EXPECT_THAT(error_of([] { host::Module{build_dir() / "liboutdated.so"}; }), HasSubstr("has overlay_abi 21"));
     EXPECT_THAT(error_of([] { Machine{"absent"}; }), HasSubstr("no module absent"));
 }
 
