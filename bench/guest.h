@@ -1,0 +1,68 @@
+// The cheapest host that still fills every slot a body uses, so that the module's own time shows.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "host/module.h"
+
+namespace bench {
+
+/// What the bodies have reported. The sums of addresses tell apart runs that report as many, but other ones.
+struct Report {
+    u64 cycles, instructions, blocks, fetches, checks, loads, block_addresses, fetch_addresses;
+    bool operator==(const Report&) const = default;
+};
+inline Report report;
+
+/// RAM, with the scratchpad over its first bytes.
+inline u8 memory[0x200000 + 4];
+
+template <class T>
+u32 peek(u32 address) {
+    T value;
+    std::memcpy(&value, memory + (address & 0x1FFFFF), sizeof value);
+    return value;
+}
+
+template <class T>
+void poke(u32 address, u32 value) {
+    std::memcpy(memory + (address & 0x1FFFFF), &value, sizeof(T));
+}
+
+const overlay_callbacks& callbacks();
+/// Loads a built module and gives it the callbacks.
+host::Module load(const std::string& name);
+
+/// A routine and the guest state that it is called in.
+class Call {
+public:
+    /// Clears the memory and the report.
+    explicit Call(host::Body body);
+
+    /// Runs the routine to its return. Whatever it calls returns at once.
+    void operator()(u32 a0 = 0, u32 a1 = 0, u32 a2 = 0, u32 a3 = 0) {
+        ctx.gpr[4] = a0, ctx.gpr[5] = a1, ctx.gpr[6] = a2, ctx.gpr[7] = a3;
+        ctx.gpr[31] = caller;
+        ctx.pc = 0;
+        for (body_(&ctx); ctx.pc != caller; body_(&ctx)) ctx.pc = ctx.gpr[31];
+    }
+
+    psx_context ctx{};
+
+private:
+    static constexpr u32 caller = 0x80010000;
+    host::Body body_;
+};
+
+/// Times `work` and adds the time per guest instruction to the results.
+template <class Work>
+void measure(benchmark::State& state, Work work) {
+    using benchmark::Counter;
+    for (auto _ : state) work();
+    state.counters["per_instruction"] = Counter(double(report.instructions), Counter::kIsRate | Counter::kInvert);
+}
+
+}  // namespace bench
