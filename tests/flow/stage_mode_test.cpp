@@ -1,0 +1,225 @@
+#include "tests/flow/controller.h"
+
+namespace test::controller {
+namespace {
+
+constexpr Address field = 0x80106B98, field_pass = 0x80108B0C, room_pass = 0x80108BE4, drawn_pass = 0x80108CAC;
+constexpr Address start_area = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
+constexpr Place health = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
+                total = mem.u32(0x800BF878);
+
+const Calls preparation{0x8007B18C, 0x800796DC, 0x800263E8, 0x80072A78, 0x80075240, 0x800783DC, 0x80078610};
+const Calls closing{stage_step, 0x80077D8C, 0x80075A80};
+const Calls field_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007A904, 0x80025588, 0x8004FE84, 0x80026C88,
+                        0x80022A80, 0x8006EC44, 0x80050DE4, 0x8001CAC0, 0x8003F9A8, closing};
+const Calls room_calls{0x80059D28, 0x80069B28, 0x80026368, 0x8007B04C, 0x80025588, 0x8004FE84,
+                       0x80026C88, 0x80022A80, 0x8006EC44, 0x8003FA44, closing};
+
+const Values playing{{step, 1}, {state, 0}}, counted{{passes, 1}, {total, 1}}, area_change = levels(1, 2, 6);
+const Values down_but_alive{{lock, 3}, {health, 5}}, carried{{mem.u8(0x800BF880), 1}, {mem.u16(0x1F800194), 5}};
+
+TEST(StageMode, LoadsTheAreaAndRunsItsSubMode) {
+    const Values entered{{behind_transition, 0}, {sub_mode, 5}};
+    play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
+         {{.name = "loads", .calls = {0x8005245C, {start_loading, area_loader, 200, 0, 2}}, .stores = entered},
+          {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
+          {"field", {sub_mode, 2}, {}, {field}},
+          {"room", {sub_mode, 3}, {}, {0x801070B4}},
+          {"field with rooms", {sub_mode, 4}, {}, {0x80107230}},
+          {"drawn by its overlay", {sub_mode, 5}, {}, {0x8010766C}},
+          {"arena", {sub_mode, 6}, {}, {0x80107790}},
+          {"no such sub-mode", {sub_mode, 7}, {}, {}, only()}});
+}
+
+TEST(StageMode, PassesHeedThePauseState) {
+    play(
+        {"stage-z-03", field_pass},
+        {{.name = "field", .calls = field_calls, .stores = counted},
+         {.name = "room", .calls = room_calls, .stores = counted, .start = room_pass},
+         {.name = "drawn by the overlay",
+          .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
+                    closing},
+          .stores = counted,
+          .start = drawn_pass},
+         {"frozen", {pause, 1}, {}, {0x8003F9A8, closing}},
+         {"hidden; the counts wrap",
+          {{pause, 2}, {passes, -1}, {total, -1}},
+          {},
+          closing,
+          only({{passes, 0}, {total, 0}})},
+         {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
+}
+
+TEST(StageMode, HasStepsForOutsideCallers) {
+    play({"stage-z-03", 0x80108DA4, {}, game_data()},
+         {{.name = "exit", .given = {style, 4}, .calls = {}, .stores = area_change},
+          {.name = "exit, blanked", .given = {style, 5}, .calls = {{blank, 0}}, .stores = area_change},
+          {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
+          {.name = "back to the field", .stores = levels(1, 2, 3), .start = 0x80108D80},
+          {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});
+}
+
+TEST(Field, PreparesAnArea) {
+    play({"stage-z-03", field, {}, game_data()},
+         {{.name = "opening",
+           .given = {{opening, 2}, {area, 8}},
+           .calls = {preparation, {start_area, 8}},
+           .stores = {playing, {step, 9}}},
+          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, start_area}, .stores = playing},
+          {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
+          {.name = "elsewhere in that area",
+           .given = {{area, 21}, {section, 1}},
+           .calls = {preparation, {start_area, 21}},
+           .stores = playing},
+          {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
+          {"no such step", {step, 12}, {}, {}, only()}});
+}
+
+TEST(Field, PlaysUntilThePlayerFallsOrLeaves) {
+    play({"stage-z-03", field, {}, {game_data(), {step, 1}}},
+         {{"plays", {}, {}, {field_pass}, only()},
+          {"down, still fading", {down_but_alive, {fading, 1}}, {}, {field_pass}, only()},
+          {.name = "down",
+           .given = {down_but_alive, {request, 1}},
+           .calls = {field_pass, stop_sounds},
+           .stores = {carried, {step, 0}}},
+          {.name = "no health left", .given = {lock, 3}, .stores = {step, 2}},
+          {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
+          {.name = "exit",
+           .given = {{request, 1}, {style, 5}},
+           .calls = {field_pass, {blank, 0}},
+           .stores = area_change},
+          {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
+          {.name = "out of a room",
+           .given = {{step, 3}, {request, 1}},
+           .calls = {0x8006C7C4, 0x800508A8, field_pass},
+           .stores = {{step, 1}, area_change}},
+          {.name = "area 7 is set up, and nothing checked",
+           .given = {{step, 4}, {area, 7}, {request, 1}},
+           .calls = {set_up, 0x800508A8, field_pass},
+           .stores = {step, 1}},
+          {.name = "the game is lost",
+           .given = {step, 2},
+           .calls = {{0x80058304, 0x800E7E80, 12}, stop_sounds, {0x8005082C, 0, 0, 0}},
+           .stores = {{step, 3}, levels(2, 0, 0)}},
+          {.name = "lost in area 8",
+           .given = {{step, 5}, {area, 8}},
+           .calls = {stop_sounds, {clean_up, 0}, 0x8005082C},
+           .stores = levels(2, 0, 0)}});
+}
+
+TEST(Field, ChangesTheArea) {
+    const Values arrived{{area, 21}, {section, 1}}, at_once{top_mode, {2, 1, 1, 0}};
+    play({"stage-z-03", field, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
+         {{.name = "through a transition",
+           .given = {{request, 1}, {health, 5}},
+           .calls = {stop_sounds},
+           .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
+          {.name = "at once", .given = {request, 3}, .calls = {stop_sounds, 0x8005245C}, .stores = {arrived, at_once}},
+          {.name = "after cleaning up",
+           .given = {request, 7},
+           .calls = {stop_sounds, clean_up, 0x8005245C},
+           .stores = {arrived, {request, 3}, at_once}}});
+}
+
+TEST(Field, FadesTheOpeningOutOnStart) {
+    constexpr Address poll = 0x80045580;
+    constexpr Place fade_time = modes.u8(0x6E);
+    play({"stage-z-03", field, {}, {game_data(), {opening, 2}}},
+         {{"plays", {{step, 9}, {pad, cross}}, {}, {field_pass}, only()},
+          {.name = "already over", .given = {{step, 9}, {pad, start}, {opening, 4}}, .holds = only()},
+          {.name = "skipped",
+           .given = {{step, 9}, {pad, start}},
+           .stores = {{step, 10}, {mem.u8(0x800BF809), 1}, {fade_time, 31}}},
+          {"fades", {{step, 10}, {fade_time, 31}}, {}, {field_pass, {fade, 0x080808, 0, 0}}, only({fade_time, 30})},
+          {.name = "faded",
+           .given = {{step, 10}, {fade_time, 1}},
+           .calls = {field_pass, {fade, 0xF8F8F8}, 0x8001CF2C},
+           .stores = {{fade_time, 0}, {step, 7}}},
+          {"polls", {step, 7}, {}, {{poll, 1}}, only()},
+          {.name = "ready", .given = {step, 7}, .answers = {poll, 1}, .stores = {step, 8}},
+          {"loading", {step, 8}, {}, {}, only()},
+          {.name = "loaded",
+           .given = {{step, 8}, {loaded, 1}},
+           .stores = {{opening, 4}, {style, 0}, {request, 3}, {mem.u16(0x800BF83A), 0}, area_change}}});
+}
+
+TEST(Room, HandsEveryOutcomeToTheField) {
+    play({"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
+         {{.name = "enters",
+           .given = {step, 0},
+           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, room_pass},
+           .stores = {step, 1}},
+          {.name = "down",
+           .given = down_but_alive,
+           .calls = {room_pass, stop_sounds},
+           .stores = {{sub_mode, 2}, carried, {step, 0}}},
+          {.name = "no health left", .given = {lock, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
+          {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
+          {.name = "out of the door", .given = {request, 8}, .stores = levels(1, 2, 3)},
+          {.name = "out of the area",
+           .given = {{request, 1}, {style, 5}},
+           .calls = {room_pass, blank},
+           .stores = area_change},
+          {"returns", {step, 2}, {}, {}, only({step, 1})},
+          {"no such step", {step, 3}, {}, {}, only()}});
+}
+
+TEST(FieldWithRooms, RunsBothKindsOfPassItself) {
+    play(
+        {"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
+        {{.name = "prepares", .calls = {preparation, {start_area, 7}}, .stores = {{state, 0}, {step, 1}}},
+         {.name = "no notice of a fall", .given = {{step, 1}, down_but_alive}, .calls = field_calls, .stores = counted},
+         {.name = "plain exit",
+          .given = {{step, 1}, {request, 1}},
+          .calls = {field_calls, {blank, 0}},
+          .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
+         {.name = "other exit",
+          .given = {{step, 1}, {request, 2}},
+          .calls = field_calls,
+          .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 3}}},
+         {.name = "into a room", .given = {step, 2}, .calls = {0x8006C77C, room_calls}, .stores = {{step, 3}, counted}},
+         {.name = "exit from a room",
+          .given = {{step, 3}, {request, 2}},
+          .calls = {room_calls, blank},
+          .stores = {counted, area_change}},
+         {"out of a room", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
+         {.name = "set up again",
+          .given = {{step, 5}, {pause, 2}, {request, 1}},
+          .calls = {set_up, closing},
+          .stores = {{step, 1}, counted}},
+         {"no such step", {step, 6}, {}, {}, only()}});
+}
+
+TEST(OverlayDrawnArea, RestartsOnAFallAndLeavesThroughATransition) {
+    play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
+         {{.name = "prepares",
+           .given = {step, 0},
+           .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {start_area, 3}},
+           .stores = playing},
+          {.name = "down", .given = down_but_alive, .stores = {carried, {step, 0}}},
+          {.name = "no health left", .given = {lock, 3}, .stores = {step, 0}},
+          {.name = "another exit", .given = {request, 1}, .holds = only()},
+          {.name = "leaves",
+           .given = {request, 3},
+           .calls = {drawn_pass},
+           .stores = {{request, 2}, {style, 2}, area_change}}});
+}
+
+TEST(Arena, RestartsOnAFallAndLeavesAtOnce) {
+    play({"stage-z-03", 0x80107790, {}, {game_data(), {step, 1}, {style, 7}}},
+         {{.name = "prepares",
+           .given = {{step, 0}, {area, 4}},
+           .calls = {preparation, {0x80075024, 4}},
+           .stores = playing},
+          {.name = "prepares area 5", .given = {{step, 0}, {area, 5}}, .stores = {{section, 3}, playing}},
+          {.name = "down", .given = down_but_alive, .stores = {counted, carried, {step, 0}}},
+          {.name = "still fading", .given = {{request, 3}, {fading, 1}}, .stores = counted},
+          {.name = "leaves",
+           .given = {request, 3},
+           .calls = {field_calls, {blank, 0}},
+           .stores = {counted, area_change}}});
+}
+
+}  // namespace
+}  // namespace test::controller

@@ -1,0 +1,126 @@
+#include "tests/flow/controller.h"
+
+namespace test::controller {
+namespace {
+
+constexpr Address pause_menu = 0x801084F8, default_screen = 0x80108624, resume = 0x80050970;
+constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
+
+Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
+Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
+
+TEST(StageStep, WatchesForThePauseAndTheAreaScreen) {
+    const Values ready{game_data(),  {opening, 4},           {loaded, 1}, {pad, 0x100}, {mem.u16(0x1F800176), 0x100},
+                       {allowed, 3}, {mem.u8(0x800E7E84), 1}};
+    const Values paused{{state, 1}, {pause, 1}, {cursor, 0}, {mem.u8(0x800BF84A), 0}, pass_ended(2)};
+    play({"stage-z-03", stage_step, {}, ready},
+         {{.name = "nothing asked", .given = {{pad, up}, {allowed, 0xFD}}, .calls = {}, .stores = pass_ended()},
+          {.name = "start", .given = {pad, start}, .calls = {{0x8001CF78, 0}, {0x80074BF8, 0}}, .stores = paused},
+          {.name = "forced, sound already held",
+           .given = {{mem.u8(0x800BF4F8), 1}, {mem.u8(0x800BE0E4), 4}},
+           .calls = {0x80074BF8},
+           .stores = paused},
+          {.name = "area screen", .calls = {}, .stores = {{state, 6}, {pause, 1}, {overlay_step, 0}, pass_ended(2)}}});
+
+    for (const Values& obstacle : std::initializer_list<Values>{{fading, 1},
+                                                                {mem.u8(0x800BF84C), 1},
+                                                                {opening, 2},
+                                                                {loaded, 0},
+                                                                {allowed, 0},
+                                                                {mem.u8(0x800E7E84), 2},
+                                                                {lock, -1},
+                                                                {mem.u8(0x1F800137), 1},
+                                                                {request, 1},
+                                                                {mem.u8(0x800BF818), 1},
+                                                                {mem.u8(0x800BF818), 3}})
+        play({"stage-z-03", stage_step, {}, ready},
+             {{.name = "forbidden", .given = obstacle, .calls = {}, .stores = {}}});
+}
+
+TEST(StageStep, RunsWhatItsStateSelects) {
+    play({"stage-z-03", stage_step, {}, game_data()},
+         {{"pause menu", {state, 1}, {}, {{fade, 0x808080, 0, 4}, pause_menu}},
+          {.name = "resumes", .given = {state, 2}, .calls = {resume}, .stores = {unpaused(), pass_ended()}},
+          {"first choice", {state, 3}, {}, {0x8007B45C}},
+          {"second choice", {state, 4}, {}, {{0x8007BF20, 0, 1}}},
+          {.name = "restarts",
+           .given = {state, 7},
+           .calls = {0x80074BC4},
+           .stores = {{mem.u8(0x1F800134), 1}, {top_mode, {1, 0, 0, 0}}, pass_ended()}},
+          {"the other operation", {state, 8}, {}, {{0x8007BF20, 1, 1}}},
+          {"overlay A", {state, 10}, {}, {0x80121040}},
+          {.name = "no such state", .given = {state, 12}, .calls = {}, .stores = pass_ended()},
+          {.name = "resumed from outside", .calls = {resume}, .stores = unpaused(), .start = 0x80108F24}});
+}
+
+TEST(StageStep, EntersTheScreenOfTheArea) {
+    constexpr Place opened = mem.u8(0x800BF9C3);
+    play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {opened, 0x80}}},
+         {{"area 3", {{area, 3}, {opened, 0}}, {}, {{0x8011185C, 0x800BF870}}},
+          {"area 5", {area, 5}, {}, {{0x8010A704, 0x800BF870}}},
+          {"area 20", {area, 20}, {}, {{0x80110938, 0x800BF870}}},
+          {"area 5, not opened", {{area, 5}, {opened, 0x7F}}, {}, {{default_screen, 0x800BF870}}},
+          {"area 20, not opened", {{area, 20}, {opened, 0}}, {}, {default_screen}},
+          {"another area", {area, 4}, {}, {default_screen}}});
+}
+
+TEST(StageStep, AsksBeforeQuitting) {
+    constexpr Address draw = 0x8007EF60;
+    play({"stage-z-03", stage_step, {}, {game_data(), {state, 5}}},
+         {{.name = "yes hides down",
+           .given = {pad, cross | down},
+           .calls = {{draw, 0}, 0x80074BC4},
+           .stores = {levels(4, 0, 0), pass_ended()}},
+          {.name = "no",
+           .given = {{pad, cross}, {cursor, 1}},
+           .calls = {{draw, 1}, resume, {sound, 17, 0, 0}},
+           .stores = {unpaused(), pass_ended()}},
+          {"no such entry", {{pad, cross}, {cursor, 2}}, {}, {draw}, only()},
+          {"down", {pad, down}, {}, {draw, {sound, 21, 0, 0}}, only({cursor, 1})},
+          {"up", {{pad, up}, {cursor, 1}}, {}, {draw, {sound, 21}}, only({cursor, 0})},
+          {"up at the top", {pad, up | down}, {}, {draw}, only()},
+          {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {draw}, only()}});
+}
+
+TEST(PauseMenu, MovesClosesAndChooses) {
+    constexpr Address draw = 0x8007EAE4, clear = 0x8005082C;
+    const auto chosen = [](int new_state, int new_cursor) -> Values {
+        return {{state, new_state}, {overlay_step, 0}, {cursor, new_cursor}, {pause, 2}};
+    };
+    play({"stage-z-03", pause_menu, {}, game_data()},
+         {{"up hides down", {{pad, up | down}, {cursor, 1}}, {}, {draw, {sound, 21, 0, 0}}, only({cursor, 0})},
+          {"up at the top", {pad, up}, {}, {draw}, only()},
+          {"down", {{pad, down}, {cursor, 1}}, {}, {draw, {sound, 21}}, only({cursor, 2})},
+          {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {draw}, only()},
+          {"start hides cross", {pad, start | cross}, {}, {draw, {0x80074BF8, 1}}, only({state, 2})},
+          {.name = "circle", .given = {pad, circle}, .stores = {state, 2}},
+          {.name = "first", .given = {pad, cross}, .calls = {draw, {sound, 17, 0, 0}}, .stores = chosen(3, 0)},
+          {.name = "second",
+           .given = {{pad, cross}, {cursor, 1}},
+           .calls = {draw, {clear, 0, 0, 0}, {sound, 17}},
+           .stores = chosen(4, 0)},
+          {.name = "third",
+           .given = {{pad, cross}, {cursor, 2}},
+           .calls = {draw, clear, sound},
+           .stores = chosen(5, 1)}});
+}
+
+TEST(DefaultAreaScreen, WaitsStartsAndPolls) {
+    constexpr Address poll = 0x800346BC;
+    play({"stage-z-03", default_screen, {0x800BF870}, game_data()},
+         {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
+          {.name = "starts",
+           .given = {overlay_step, 2},
+           .calls = {{blank, 0}, {0x8007AC6C, with({pause, 2})}},
+           .stores = {{overlay_step, 3}, {pause, 2}}},
+          {"polls", {overlay_step, 3}, {}, {{poll, 0x800BF870}}, only()},
+          {.name = "closes",
+           .given = {overlay_step, 3},
+           .answers = {poll, 1},
+           .calls = {poll, resume},
+           .stores = {{overlay_step, 0}, unpaused()}},
+          {"no such step", {overlay_step, 4}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test::controller

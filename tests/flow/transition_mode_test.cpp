@@ -1,0 +1,126 @@
+#include "tests/flow/controller.h"
+
+namespace test::controller {
+namespace {
+
+constexpr Address flight = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C, loading_screen = 0x80107E20,
+                  interlude = 0x80107F3C;
+constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mode = 0x80074BF8,
+                  end_sounds = 0x80074E48;
+
+const Values handed_over{top_mode, {2, 1, 1, 0}};
+const Calls load_area{{start_loading, area_loader, 9, 0, 1}};
+
+void play_transition(Address routine, const Rows& rows) {
+    play({"stage-z-03", routine, {}, {game_data(), {area, 9}}}, rows);
+}
+
+TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
+    play_transition(0x80108A60, {{.name = "none", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
+                                 {"flight", {sub_mode, 1}, {}, {flight}},
+                                 {"loading screen", {sub_mode, 2}, {}, {loading_screen}},
+                                 {"plain wait", {sub_mode, 3}, {}, {plain_wait}},
+                                 {"interlude", {sub_mode, 4}, {}, {interlude}},
+                                 {"no such kind", {sub_mode, 10}, {}, {}, only()}});
+}
+
+TEST(Flight, FadesInWaitsForTheAreaAndFadesOut) {
+    constexpr Place time = state;
+    const Calls shown{0x80059C60, 0x8006EF38, 0x8007B008, 0x8003FA1C};
+    play_transition(
+        flight,
+        {{.name = "starts",
+          .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, load_area},
+          .stores = {{behind_transition, 1}, {time, 31}, {step, 1}}},
+         {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, shown}, only({time, 30})},
+         {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
+         {"waits", {step, 2}, {}, shown, only()},
+         {.name = "loaded", .given = {{step, 2}, {loaded, 1}}, .calls = shown, .stores = {{time, 31}, {step, 3}}},
+         {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, shown}, only({time, 255})},
+         {"faded out",
+          {{step, 3}, {time, 1}},
+          {},
+          {{fade, 0xF8F8F8, 1, 4}, {blank, 0}, shown},
+          only({{time, 0}, {step, 4}})},
+         {.name = "hands over", .given = {step, 4}, .calls = {end_sounds}, .stores = handed_over},
+         {"no such step", {step, 5}, {}, {}, only()},
+         {.name = "one pass in",
+          .given = {time, 1},
+          .calls = {{fade, 0x080808, 0, 4}},
+          .stores = {time, 0},
+          .start = 0x80108E58},
+         {.name = "one pass out",
+          .given = {time, 31},
+          .calls = {{fade, 0x080808, 1, 4}},
+          .stores = {time, 30},
+          .start = 0x80108EBC}});
+}
+
+TEST(Flight, PlacesThePlayerTheCameraAndAnEffect) {
+    constexpr Record player{0x800E7E80}, camera{0x800E8008}, effect = record(1);
+    constexpr Address set_camera = 0x8006CBD0, spawn = 0x800310F4;
+    const Values placed{
+        {player.s16(0x2E), 1000}, {player.s16(0x32), -1000}, {player.s16(0x36), 3000}, {player.u16(0x56), 0xC00}};
+    play({"stage-z-03", placement, {}, {}, {spawn, effect}},
+         {{.name = "distant, unseen",
+           .given = {style, 2},
+           .calls =
+               {{set_camera, camera, 0x80108F78}, {0x8006E3B0, camera, 0x800E8040}, {spawn, 25, 0}, {sound_mode, 8}},
+           .stores = {{player.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
+          {"distant", {style, 1}, {}, {{set_camera, camera, 0x80108F78}, etc}, {player.u8(0), 3}},
+          {.name = "close",
+           .given = {style, 3},
+           .calls = {{set_camera, camera, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
+           .stores = {{player.u8(0), 3}, placed, {effect.s16(0x2C), {1000, -1000, 3000}}, {camera.u16(0x70), 0xC00}}},
+          {"the other close one", {style, 200}, {}, {{set_camera, camera, 0x80108F90}, {spawn, 35}, etc}}});
+}
+
+TEST(PlainWait, HandsOverOnceTheAreaIsLoaded) {
+    play_transition(plain_wait,
+                    {{.name = "starts", .calls = load_area, .stores = {{behind_transition, 1}, {step, 1}}},
+                     {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
+                     {"waits", {step, 2}, {}, {0x8003EA88}, only()},
+                     {.name = "loaded", .given = {{step, 2}, {loaded, 1}}, .calls = {}, .stores = handed_over},
+                     {"no such step", {step, 3}, {}, {}, only()}});
+}
+
+TEST(LoadingScreen, HandsOverOnceTheAreaIsLoaded) {
+    play_transition(loading_screen, {{.name = "starts",
+                                      .calls = {{sound_mode, 9}, set_up_screen, load_area},
+                                      .stores = {{step, 1}, {behind_transition, 1}}},
+                                     {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
+                                     {"waits", {step, 2}, {}, {draw_screen}, only()},
+                                     {.name = "loaded",
+                                      .given = {{step, 2}, {loaded, 1}},
+                                      .calls = {draw_screen, end_sounds},
+                                      .stores = handed_over},
+                                     {"no such step", {step, 3}, {}, {}, only()}});
+}
+
+TEST(Interlude, IsLoadedAndShownBeforeTheArea) {
+    constexpr Address show = 0x8003EBE0;
+    play_transition(interlude,
+                    {{.name = "starts; the file number is a byte",
+                      .given = {mem.s16(0x1F800240), 232},
+                      .calls = {{sound_mode, 9}, set_up_screen, {start_loading, 0x80044F58, 2, 0, 1}},
+                      .stores = {{behind_transition, 1}, {step, 1}}},
+                     {"waits", {step, 1}, {}, {draw_screen}, only()},
+                     {"loaded",
+                      {{step, 1}, {loaded, 1}},
+                      {},
+                      {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
+                      only({step, 2})},
+                     {"shows", {step, 2}, {}, {show}, only()},
+                     {"ends", {step, 2}, {show, 1}, {show, 0x8001CF2C}, only({step, 3})},
+                     {"loads the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, load_area}, only({step, 4})},
+                     {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
+                     {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
+                     {.name = "hands over",
+                      .given = {{step, 6}, {loaded, 1}},
+                      .calls = {draw_screen, end_sounds},
+                      .stores = handed_over},
+                     {"no such step", {step, 7}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test::controller
