@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "bench/guest.h"
-#include "bench/literal_hop.h"
-#include "runtime/interface.h"
 
 namespace bench {
 namespace {
@@ -19,8 +17,8 @@ host::Body notation() {
 }
 
 host::Body literal() {
-    overlay_init(&callbacks());
-    return literal_hop;
+    static const host::Module module = load("literal-hop", build_dir());
+    return module.find(0x8011CA98);
 }
 
 /// Takes every path: a whole hop up, one down, one that an event ends, and a frame at rest after each.
