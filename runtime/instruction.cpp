@@ -11,4 +11,9 @@ void step_plainly(psx_context* ctx, u32 count) {
     step_quietly(ctx);
 }
 
+void step_and_flush_in_full(psx_context* ctx, u32 count) {
+    step_plainly(ctx, count);
+    psx_flush_cycles();
+}
+
 }  // namespace psx

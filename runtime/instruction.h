@@ -54,15 +54,15 @@ inline void step_quietly(psx_context* ctx) {
 
 /// The same as `count` cycle steps, at least one; in one go once the context is quiet.
 void step_plainly(psx_context*, u32 count);
+void step_and_flush_in_full(psx_context*, u32 count);
 
-/// The same, followed by a flush.
+/// The same, followed by a flush, while no cycles are pending.
 inline void step_plainly_and_flush(psx_context* ctx, u32 count) {
-    if (__builtin_expect(s_pending_cycles, 0) == 0 && is_quiet(ctx)) {
+    if (is_quiet(ctx)) {
         step_quietly(ctx);
         g_block_cbs.cycle_sink(count);
     } else {
-        step_plainly(ctx, count);
-        psx_flush_cycles();
+        step_and_flush_in_full(ctx, count);
     }
 }
 

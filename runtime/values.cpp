@@ -51,7 +51,7 @@ void store(Address address, u32 value, u32 base) {
     Run& run = *g_run;
     psx_context* const ctx = run.ctx;
     g_debug_last_store_pc = take_instruction(run);
-    if (__builtin_expect(s_pending_cycles, 0) == 0 && is_quiet(ctx)) {
+    if (is_quiet(ctx)) {
         if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
         step_quietly(ctx);
         g_block_cbs.cycle_sink(1);
