@@ -57,6 +57,9 @@ private:
     host::Body body_;
 };
 
+/// Ends a benchmark that missed its mark, and makes the program fail.
+void fail(benchmark::State&, const std::string& reason);
+
 /// Times `work` and adds the time per guest instruction to the results.
 template <class Work>
 void measure(benchmark::State& state, Work work) {

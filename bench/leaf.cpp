@@ -61,7 +61,7 @@ void leaf(benchmark::State& state, host::Body (*body)()) {
 /// The two take turns in short bursts and the median ratio counts, so that a busy machine slows both alike.
 void leaf_against_literal(benchmark::State& state) {
     if (outcome(notation()) != outcome(literal())) {
-        return state.SkipWithError("the notation and the literal translation report or compute different things");
+        return fail(state, "the notation and the literal translation report or compute different things");
     }
     Call ours(notation()), theirs(literal());
     std::vector<double> ratios;
@@ -69,9 +69,7 @@ void leaf_against_literal(benchmark::State& state) {
     std::ranges::sort(ratios);
     const double ratio = ratios[ratios.size() / 2];
     state.counters["ratio"] = ratio;
-    if (ratio > allowed_ratio) {
-        state.SkipWithError(("the notation takes " + std::to_string(ratio) + " times as long").c_str());
-    }
+    if (ratio > allowed_ratio) fail(state, "the notation takes " + std::to_string(ratio) + " times as long");
 }
 
 BENCHMARK_CAPTURE(leaf, notation, notation);

@@ -54,9 +54,10 @@ inline void step_quietly(psx_context* ctx) {
 
 /// The same as `count` cycle steps, at least one; in one go once the context is quiet.
 void step_plainly(psx_context*, u32 count);
+/// The same, followed by a flush.
 void step_and_flush_in_full(psx_context*, u32 count);
 
-/// The same, followed by a flush, while no cycles are pending.
+/// Its short form, for use while no cycles are pending.
 inline void step_plainly_and_flush(psx_context* ctx, u32 count) {
     if (is_quiet(ctx)) {
         step_quietly(ctx);
