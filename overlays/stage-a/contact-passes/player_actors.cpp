@@ -8,6 +8,7 @@ using namespace stage_a_passes;
 constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;
 constexpr int bystander_category = 9;
+constexpr int spent_state = 2;
 
 constexpr Routine touch_bystander{0x8010A9A8}, touch_grabber{0x8010C538}, touch_stinger{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
@@ -111,6 +112,7 @@ Answer player_meets_actors() {
                 if (verdict() == warded_off) goto spent;
                 BLOCK(0x8010E628, 8);
                 CALL(hurt_player(player, actor), 0x8010E648, 2);
+                actor->flags() = ActorFlag::dealt_with;
                 goto retire;
             }
             CASE(0x8010E650, 4) {
@@ -134,9 +136,12 @@ Answer player_meets_actors() {
                 if (answer == spared) goto next;
             spent:
                 BLOCK(0x8010E764, 1);
+                actor->flags() = ActorFlag::dealt_with;
             retire:
                 JOIN(0x8010E768, 4);
-                retire_object(actor);
+                actor->main_state() = Life::ending;
+                actor->state() = spent_state;
+                actor->sub_state() = 0;
                 goto dealt_with;
             }
             CASE(0x8010E778, 4) {

@@ -90,7 +90,7 @@ Answer find_handhold(Routine attempt) {
 
 constexpr int bystander_category = 9, bystander_kind = 0x17;
 enum FixtureKind { ranged_fixture = 0x32, self_ranging_fixture = 0x4E };  // the second sets its selector to 1 when near
-constexpr int is_close = 2;  // the event of what is found
+constexpr int is_close = 2;                                               // the event of what is found
 
 constexpr Ref<MainActor> seeker{s4};
 constexpr Ref<Actor> candidate{s0};
@@ -137,7 +137,8 @@ Answer search_fixtures(Entry entry) {
                 end_walk();
                 selected_object_ptr = candidate;
                 candidate->event() = is_close;
-            } else IF (AT(0x8010E024, 2, kind == self_ranging_fixture), AND(0x8010E02C, 4, candidate->selector() == 1)) {
+            } else IF (AT(0x8010E024, 2, kind == self_ranging_fixture),
+                       AND(0x8010E02C, 4, candidate->selector() == 1)) {
                 BLOCK(0x8010E03C, 2);
                 end_walk();
                 selected_object_ptr = candidate;

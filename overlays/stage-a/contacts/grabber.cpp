@@ -108,7 +108,8 @@ Answer touch_body() {
         PASS(0x8010C728, 2, pounce != pouncing && pounce != rebounding);
         SELECT(pounce)
         WHEN(pouncing) {
-            IF (AT(0x8010C730, 5, grabber->flags() & guarded_flags), OR(0x8010C744, 2, contact_class >= high_and_beside))
+            IF (AT(0x8010C730, 5, grabber->flags() & guarded_flags),
+                OR(0x8010C744, 2, contact_class >= high_and_beside))
                 goto collide;
             BLOCK(0x8010C74C, 5);
             if (grabber->variant() & headless) {

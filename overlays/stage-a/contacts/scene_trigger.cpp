@@ -1,4 +1,5 @@
-// An object that begins a scene when the main actor touches it, and is merely in the way when it is small or intangible.
+// An object that begins a scene when the main actor touches it, and is merely in the way when it is small or
+// intangible.
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {

@@ -109,8 +109,8 @@ Answer place_on_board() {
         place_at_height(player, word(centre->world_y()) + s16(offset));
         board->contact() = true;
         board->speed() = player->speed();
-        IF (!board->throws(), OR(0x8010B918, 5, is_immovable(player)), OR(0x8010B92C, 4, player->jump_phase() != falling),
-            OR(0x8010B93C, 5, player->main_state() > Life::running))
+        IF (!board->throws(), OR(0x8010B918, 5, is_immovable(player)),
+            OR(0x8010B92C, 4, player->jump_phase() != falling), OR(0x8010B93C, 5, player->main_state() > Life::running))
             goto stand;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);

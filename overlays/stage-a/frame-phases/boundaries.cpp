@@ -6,9 +6,9 @@ namespace {
 
 /// A line across the path, at which one coordinate is `edge`.
 struct Boundary {
-    s32 edge;         // the lowest coordinate on its greater side
-    s32 height;       // likewise for y: the way out lies on one side of this
-    u16 destination;  // for exit_destination
+    s32 edge;          // the lowest coordinate on its greater side
+    s32 height;        // likewise for y: the way out lies on one side of this
+    u16 destination;   // for exit_destination
     s32 x = 0, z = 0;  // where the actor is held
 };
 
@@ -30,7 +30,14 @@ constexpr Boundary third_cross_path{.edge = 4574, .height = -8909, .destination 
 constexpr Boundary third_slide{.edge = 12814, .height = -5699, .destination = 0x0803};
 constexpr Boundary third_side_path{.edge = 7579, .height = -5459, .destination = 0x0805, .x = 7579, .z = 11016};
 
-enum Zone { west_zone = 1, east_approach = 4, east_zone = 5, cross_path_zone = 20, slide_zone = 35, side_path_zone = 37 };
+enum Zone {
+    west_zone = 1,
+    east_approach = 4,
+    east_zone = 5,
+    cross_path_zone = 20,
+    slide_zone = 35,
+    side_path_zone = 37
+};
 enum ExitManner { to_other_area = 1, within_area = 7 };
 enum TransitionStyle { area_change = 1, sliding = 9 };
 enum TransitionStart { usual_start = 2, sliding_start = 4 };
