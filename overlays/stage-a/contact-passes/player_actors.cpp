@@ -1,4 +1,5 @@
 // The main actor meets this frame's other actors. Three of the handlers also stand as routines of their own.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-a/contact-passes/walk.h"
 
 namespace {
@@ -7,18 +8,12 @@ using namespace stage_a_passes;
 
 constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;
-constexpr int bystander_category = 9;
 constexpr int spent_state = 2;
 
 constexpr Routine touch_bystander{0x8010A9A8}, touch_grabber{0x8010C538}, touch_stinger{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
 
 constexpr Int answer{v0};
-
-Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit) {
-    note_contact_direction(player);
-    return resident_80022D08(player, culprit, 1, 0);
-}
 
 // A missile is spent by the contact. An item wards off all variants but the first.
 
@@ -48,7 +43,7 @@ Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_cla
         BLOCK(0x0C, 4);
         if (!walker->selector()) return done(harmless);
         BLOCK(0x1C, 5);
-        return done(player->status() & MainStatus::intangible ? no_contact : dangerous);
+        return done(is_intangible(player) ? no_contact : dangerous);
     }
 }
 
@@ -56,7 +51,7 @@ Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
     SECTION(0) {
         CALL(measure_walker_turn(walker), 0x00, 10);
         set_turn_code(walker, answer);
-        CALL(hurt_player(player, walker), 0x28, 2);
+        CALL(hurt_player(player, walker, 0), 0x28, 2);
         return done();
     }
 }
@@ -111,7 +106,7 @@ Answer player_meets_actors() {
                 if (verdict() == missed) goto next;
                 if (verdict() == warded_off) goto spent;
                 BLOCK(0x8010E628, 8);
-                CALL(hurt_player(player, actor), 0x8010E648, 2);
+                CALL(hurt_player(player, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
                 goto retire;
             }
@@ -172,7 +167,7 @@ Answer touch_missile() {
         if (verdict() == missed) goto finish;
         if (verdict() == struck) {
             BLOCK(0x8010F658, 9);
-            CALL(hurt_player(player, missile), 0x8010F67C, 1);
+            CALL(hurt_player(player, missile, 0), 0x8010F67C, 1);
         }
         JOIN(0x8010F680, 4);
         retire_object(missile);

@@ -92,7 +92,7 @@ Answer player_meets_objects() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010EA6C, 7);
-        return frame.ret();
+        return frame.ret(0);
     }
 }
 

@@ -88,7 +88,7 @@ Answer find_handhold(Routine attempt) {
 
 // ---- something to turn to ----
 
-constexpr int bystander_category = 9, bystander_kind = 0x17;
+constexpr int bystander_kind = 0x17;
 enum FixtureKind { ranged_fixture = 0x32, self_ranging_fixture = 0x4E };  // the second sets its selector to 1 when near
 constexpr int is_close = 2;                                               // the event of what is found
 

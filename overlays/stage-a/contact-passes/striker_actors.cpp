@@ -1,20 +1,13 @@
 // Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
 #include "overlays/stage-a/contact-passes/strikers.h"
+#include "overlays/stage-a/contacts/grabber.h"
 
 namespace {
 
 using namespace stage_a_passes;
-
-struct Grabber : Actor {
-    FIELD(u8, was_hit, 0x47)
-    FIELD(u8, body_exposed, 0x5E)
-    FIELD(u8, withdrawn, 0xBF)
-    FIELD(Ptr<Part>, body, 0xC0)
-    FIELD(Ptr<Part>, head, 0xD4)
-};
+using stage_a_contacts::Grabber;
 
 enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, grabber_kind = 95, stinger = 96 };
-constexpr int headless = 0x80;  // in a grabber's variant: it is one plain cylinder
 constexpr int common_push = 256;
 constexpr int knocked_aside = 2;  // a stinger's event, plus the striker's side
 
@@ -53,7 +46,7 @@ Answer strike_grabber() {
         BLOCK(0x8010EBC4, 4);
         if (grabber->withdrawn()) return done(false);
         BLOCK(0x8010EBD4, 5);
-        if (grabber->variant() & headless) {
+        if (grabber->variant() & Grabber::headless) {
             BLOCK(0x8010EBE8, 2);
             CALL(test_actor_contact(striker, grabber), 0x8010EBF0, 2);
             if (!touching) return done(false);
@@ -193,7 +186,7 @@ Answer strike_grabber_alone() {
         striker = a0, actor = a1;
         if (grabber->withdrawn()) goto finish;
         BLOCK(0x8010F4C0, 5);
-        if (grabber->variant() & headless) {
+        if (grabber->variant() & Grabber::headless) {
             BLOCK(0x8010F4D4, 2);
             CALL(test_actor_contact(striker, grabber), 0x8010F4DC, 2);
             if (!touching) goto finish;

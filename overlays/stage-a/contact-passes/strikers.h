@@ -1,19 +1,10 @@
-// Strikers are the actors of the primary chain: what the main actor has swung or thrown.
+// What the two passes over the strikers share.
 #pragma once
 
+#include "game/striker.h"
 #include "overlays/stage-a/contact-passes/walk.h"
 
 namespace stage_a_passes {
-
-struct Striker : Actor {
-    FIELD(u8, aim, 0x46)  // bit 0: its side
-    FIELD(u8, strong, 0x5E)
-};
-
-/// Bits of the answer to a blow.
-struct Blow {
-    enum : s32 { absorbed = 0x10, flies_on = 0x80 };
-};
 
 /// How far a striker rebounds from something springy.
 inline constexpr int springy_push = 1024;

@@ -10,6 +10,9 @@ using Entry = Cursor<ObjectListEntry>;
 inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
                                      item_lists = object_list_desc[2];
 
+/// Actors of this category are solid bystanders, whatever their kind.
+inline constexpr int bystander_category = 9;
+
 // Both answer whether the list has any entry.
 inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor) {
     entry = lists->list_a();

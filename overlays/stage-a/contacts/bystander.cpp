@@ -21,13 +21,14 @@ void note_way_out() { away = u16(contact_angle_half) + half_turn; }
 
 /// Offers the turn if the bystander is square to the path, on either side.
 Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
-    constexpr Int direction{a0}, error{s0};
+    constexpr Int direction{a0}, lesser_side{s0}, error{s0};
 
     SECTION(0x8010AA0C) {
         BLOCK(0x8010AA0C, 14);
+        lesser_side = player->facing() - quarter_turn;
         CALL(measure_direction_between(player, bystander), 0x8010AA44, 7);
         direction = v0;
-        error = fine_angle_difference(direction, player->facing() - quarter_turn);
+        error = fine_angle_difference(direction, lesser_side);
         PASS(0x8010AA60, 1, error < 0);
         JOIN(0x8010AA64, 3);
         if (abs(error) < side_window) {

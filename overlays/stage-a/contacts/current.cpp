@@ -21,7 +21,6 @@ constexpr Ref<Actor> current{s2};
 constexpr Int lowest_y{a1};  // to which the current presses the main actor
 
 bool is_buoyant() { return player->status() & MainStatus::buoyant; }
-bool is_invulnerable() { return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable); }
 s32 y_under_current() { return current->y() + clearance_below(player, current); }
 
 /// Moves the main actor toward lowest_y. Passes if it is on its way up.
@@ -69,7 +68,7 @@ Answer press_gently() {
 Answer hit() {
     SECTION(0x8010D88C) {
         JOIN(0x8010D88C, 4);
-        IF (object_gate_byte, OR(0x8010D89C, 5, is_invulnerable())) return done();
+        IF (object_gate_byte, OR(0x8010D89C, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D8B0, 3);
         player->main_state() = Life::ending;
         JOIN(0x8010D8BC, 4);
@@ -132,7 +131,7 @@ Answer touch_spout() {
             RUN(0x8010D4E4, 0x8010D508, push_out(player, current, 15));
         }
         JOIN(0x8010D544, 4);
-        IF (object_gate_byte, OR(0x8010D554, 5, is_invulnerable())) return done();
+        IF (object_gate_byte, OR(0x8010D554, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D568, 3);
         player->main_state() = Life::ending;
         return continue_at(hit_after_main_state);
@@ -154,7 +153,7 @@ Answer touch_curtain() {
             BLOCK(0x8010D6B0, 8);
             return continue_at(strong_press);
         }
-        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_invulnerable())) return done();
+        IF (AT(0x8010D66C, 5, object_gate_byte), OR(0x8010D680, 5, is_invulnerable(player))) return done();
         BLOCK(0x8010D694, 7);
         player->flags() = ActorFlag::active | ActorFlag::dealt_with;
         player->main_state() = Life::ending;

@@ -1,22 +1,15 @@
 // A jointed enemy. Its body hurts the main actor and can be pounced on; its head bites or grabs.
+#include "overlays/stage-a/contacts/grabber.h"
+
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
 
 using namespace stage_a_contacts;
 
-struct Grabber : Actor {
-    FIELD(u8, attack, 0x46)
-    FIELD(u8, body_exposed, 0x5E)
-    FIELD(u8, withdrawn, 0xBF)
-    FIELD(Ptr<Part>, body, 0xC0)
-    FIELD(Ptr<Part>, head, 0xD4)
-};
-
 enum Attack { biting = 1, grabbing, holding };
 enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
 enum Pounce { pouncing = 1, rebounding };
-constexpr int headless = 0x80;  // in the variant: it is one plain cylinder
 constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
 constexpr int headless_blow = -32767, body_blow = -32759;
 constexpr PointMargins head_margins{.reach = 100, .top = 50, .span = 100};
@@ -76,7 +69,7 @@ Answer touch_head() {
 
     SECTION(0x8010C5C4) {
         IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
-            OR(0x8010C5E8, 5, player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable)),
+            OR(0x8010C5E8, 5, is_invulnerable(player)),
             OR(0x8010C5FC, 6, !is_between(grabber->attack(), biting, grabbing)))
             return done(false);
         BLOCK(0x8010C614, 19);
@@ -112,7 +105,7 @@ Answer touch_body() {
                 OR(0x8010C744, 2, contact_class >= high_and_beside))
                 goto collide;
             BLOCK(0x8010C74C, 5);
-            if (grabber->variant() & headless) {
+            if (grabber->variant() & Grabber::headless) {
                 BLOCK(0x8010C760, 2);
                 blow = headless_blow;
             } else {
@@ -153,7 +146,7 @@ Answer touch_grabber(Routine classify) {
         player = a0, grabber = a1;
         IF (player->health() == 0, OR(0x8010C568, 4, grabber->withdrawn())) goto finish;
         BLOCK(0x8010C578, 5);
-        if (grabber->variant() & headless) {
+        if (grabber->variant() & Grabber::headless) {
             BLOCK(0x8010C58C, 2);
             CALL(resident_8001F40C(player, grabber, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;

@@ -5,11 +5,10 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int grapple = 16;                       // a weapon
-constexpr int upright_aims = 2, aim_count = 4;    // without the side bit
-constexpr int flies_on = 0x80;                    // in the answer to a blow
-constexpr int post_range = 80, post_radius = 32;  // to be hit, and to be held at
-constexpr int foot_margin = 20;                   // above and below
+constexpr int grapple = 16;                          // a weapon
+constexpr int first_upright_aim = 2, aim_count = 4;  // without the side bit
+constexpr int post_range = 80, post_radius = 32;     // to be hit, and to be held at
+constexpr int foot_margin = 20;                      // above and below
 constexpr int hanger_margin = 70;
 constexpr int post_push = 256, hanger_push = 512;
 
@@ -23,7 +22,7 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
     SECTION(0x8010A710) {
         BLOCK(0x8010A710, 5);
         aim = striker->aim() >> 1;
-        IF (aim < upright_aims, AND(0x8010A724, 2, aim >= 0)) {
+        IF (aim < first_upright_aim, AND(0x8010A724, 2, aim >= 0)) {
             BLOCK(0x8010A72C, 3);
             CALL(resident_cos(way_back(striker)), 0x8010A738, 10);
             push_x = fixed_mul(v0, striker->reach() + post_radius);
@@ -70,7 +69,7 @@ Answer strike_post() {
         } else {
             BLOCK(0x8010A804, 4);
             CALL(resident_8001E860(striker, post, 0, 0), 0x8010A814, 3);
-            if (outcome & flies_on) goto finish;
+            if (outcome & Blow::flies_on) goto finish;
         }
         BLOCK(0x8010A820, 1);
         object_pass_cursor = 0;
@@ -85,7 +84,7 @@ Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
     SECTION(0x8010DB50) {
         BLOCK(0x8010DB50, 5);
         aim = striker->aim() >> 1;
-        IF (aim < upright_aims, AND(0x8010DB64, 2, aim >= 0)) {
+        IF (aim < first_upright_aim, AND(0x8010DB64, 2, aim >= 0)) {
             BLOCK(0x8010DB6C, 3);
             CALL(resident_cos(way_back(striker)), 0x8010DB78, 11);
             push_x = along_reach(striker, hanger, v0);
@@ -128,7 +127,7 @@ Answer strike_hanger() {
         JOIN(0x8010DC3C, 4);
         CALL(resident_8001E860(striker, hanger, 0, hanger_push), 0x8010DC4C, 4);
         hanger->event() = 1;
-        if (!(outcome & flies_on)) {
+        if (!(outcome & Blow::flies_on)) {
             BLOCK(0x8010DC5C, 2);
             object_pass_cursor = 0;
         }

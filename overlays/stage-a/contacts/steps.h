@@ -1,7 +1,9 @@
-// What the contact handlers of this area share: the two kinds of mover, and the steps of a solid contact.
+// What the contact handlers of this area share: the main actor as a mover, and the steps of a solid contact.
 #pragma once
 
+#include "game/main_actor_contact.h"
 #include "game/point_range.h"
+#include "game/striker.h"
 
 namespace stage_a_contacts {
 
@@ -15,20 +17,9 @@ struct PlayerState {
     enum : u8 { jumping = 2, repelled = 19, on_springboard = 23, moved_by_object = 24 };
 };
 
-/// An actor of the primary chain: something that the main actor has swung or thrown.
-struct Striker : Actor {
-    FIELD(u8, aim, 0x46)  // bit 0: its side; above that, 0 and 1 are level or slanting, 2 and 3 upright
-    FIELD(u8, weapon, 0x5F)
-    FIELD(s16, flight_heading, 0x68)
-};
-
-/// What object_gate_byte holds once a contact has begun a scene.
-inline constexpr int contact_scene = 2;
 /// From this overlap in height on, a sideways contact blocks the main actor.
 inline constexpr int blocking_depth = 146;
 
-inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
-inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::intangible; }
 inline bool is_immovable(Ptr<Actor> mover) { return mover->flags() & ActorFlag::immovable; }
 
 inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
@@ -44,12 +35,6 @@ inline void end_flight(Ptr<MainActor> player) {
 }
 
 inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
-
-/// The hit comes from contact_angle; `culprit` may be 0.
-inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
-    note_contact_direction(player);
-    return resident_80022D08(player, culprit, 1, manner);
-}
 
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {

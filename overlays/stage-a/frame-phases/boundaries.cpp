@@ -1,6 +1,6 @@
 // The boundaries between the area's three stretches. At the right height, one that the main actor crosses leads to
 // another entrance; whether it does or not, the actor is put back on it.
-#include "game/game.h"
+#include "game/main_actor_contact.h"
 
 namespace {
 
@@ -43,7 +43,6 @@ enum TransitionStyle { area_change = 1, sliding = 9 };
 enum TransitionStart { usual_start = 2, sliding_start = 4 };
 constexpr int second_stretch = 9, third_stretch = 16;  // their first entrances
 constexpr int highest_y = -16384;
-constexpr int scene_gate = 2;
 
 constexpr Routine check_first_stretch{0x8010ABB0}, check_second_stretch{0x8010AE10}, check_third_stretch{0x8010AF38};
 
@@ -320,7 +319,7 @@ Answer check_boundaries() {
 
     ROUTINE(0x8010B104, 10) {
         frame.open();
-        s0 = scene_gate, s1 = progress_flags;
+        s0 = contact_scene, s1 = progress_flags;
         IF (in_room, OR(0x8010B12C, 4, player->flags() == ActorFlag::dealt_with)) goto finish;
         BLOCK(0x8010B13C, 5);
         entrance = area_section;
@@ -330,7 +329,7 @@ Answer check_boundaries() {
             CALL(check_first_stretch(player), 0x8010B158, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B160, 6);
-            object_gate_byte = scene_gate;
+            object_gate_byte = contact_scene;
             if (transition_style == sliding) goto slide_out;
             BLOCK(0x8010B178, 2);
             transition_state = usual_start;
@@ -340,13 +339,13 @@ Answer check_boundaries() {
             CALL(check_second_stretch(player), 0x8010B190, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B198, 2);
-            object_gate_byte = scene_gate;
+            object_gate_byte = contact_scene;
         } else {
             BLOCK(0x8010B1A0, 2);
             CALL(check_third_stretch(player), 0x8010B1A8, 2);
             if (!leaving) goto finish;
             BLOCK(0x8010B1B0, 6);
-            object_gate_byte = scene_gate;
+            object_gate_byte = contact_scene;
             if (transition_style == sliding) {
             slide_out:
                 BLOCK(0x8010B1C8, 2);

@@ -1,5 +1,5 @@
 // The main actor's frame: the contact passes in their order, then the ground under it, then the area's boundaries.
-#include "game/game.h"
+#include "game/main_actor_contact.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ constexpr Table<u32> first_passes{0x80109450};
 constexpr int first_pass_count = 8;
 
 constexpr int borne_by_room_floor = 8;  // a ground mode
-constexpr int rising = 1;               // in jump_phase
 constexpr int on_room_floor = 0x80;     // in contact
 
 constexpr Var<u16> floor_y{a1};
@@ -36,7 +35,7 @@ Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count
         IF (in_room, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
             BLOCK(0x8010F070, 5);
             floor_y = room_floor_y;
-            if (player->jump_phase() & rising) goto check_boundaries;
+            if (is_rising(player)) goto check_boundaries;
             BLOCK(0x8010F084, 9);
             if (!is_above_floor(player)) {
                 BLOCK(0x8010F0A8, 3);
@@ -114,7 +113,7 @@ Answer keep_on_room_floor() {
         step_frame.open();
         self = a0;
         floor_y = room_floor_y;
-        IF (!(self->jump_phase() & rising), AND(0x8010F23C, 8, !is_above_floor(self))) {
+        IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_floor(self))) {
             BLOCK(0x8010F25C, 3);
             CALL(land_on_floor(self), 0x8010F268, 4);
             self->contact() |= on_room_floor;

@@ -1,4 +1,5 @@
 // What the ground does to the main actor: surfaces that it sinks into or that hurt it, and three fixed bump points.
+#include "game/main_actor_contact.h"
 #include "game/point_range.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr int ground_states = 2;  // the first so many
 /// Its states once it is struck.
 enum StruckState { sunk = 4, hurt_by_ground = 5 };
 
-constexpr int rising = 1;  // in jump_phase
 constexpr int lifting_action = 4;
 constexpr int direction_held = 2, direction_side = 1;  // in turn_input
 
@@ -163,8 +163,7 @@ Answer surface_events() {
         BLOCK(0x8010B3C8, 2);
         area_screen_allowed = false;
         IF (kind == sinking, OR(0x8010B3D0, 3, kind == also_sinking)) {
-            IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, self->jump_phase() & rising))
-                goto finish;
+            IF (AT(0x8010B3DC, 4, self->main_state() == Life::ending), OR(0x8010B3EC, 5, is_rising(self))) goto finish;
             BLOCK(0x8010B400, 5);
             if (self->status() & MainStatus::buoyant) {
                 IF (AT(0x8010B414, 4, self->action() == lifting_action), AND(0x8010B424, 4, action_keeps_aloft),
