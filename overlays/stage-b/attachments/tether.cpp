@@ -1,4 +1,5 @@
 // A thread from a fixed anchor to one end of its parent. The parent hangs between two of them.
+#include "game/compare_tree.h"
 #include "game/draw.h"
 #include "overlays/stage-b/attachments/attachment.h"
 
@@ -67,12 +68,7 @@ Answer tether() {
         parent = self->parent();
         life = self->main_state();
         body = parent->part(0);
-        PASS(0x8011B988, 2, life != Life::running);
-        PASS(0x8011B990, 2, life < Life::running);
-        PASS(0x8011B998, 2, life < Life::set_up);
-        PASS(0x8011B9A0, 2, life > Life::running);
-        PASS(0x8011B9A8, 2, life > Life::ending);
-        PASS(0x8011B9B0, 2, life > Life::released);
+        RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011B9B8, 4);

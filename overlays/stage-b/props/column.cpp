@@ -1,4 +1,5 @@
 // Upright obstacles. Most are unseen; one has a model, and shoots up in a scene of its own when it is first struck.
+#include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
 #include "game/transform.h"
 
@@ -174,12 +175,7 @@ Answer column() {
         frame.open();
         self = a0;
         life = self->main_state();
-        PASS(0x8011C7A4, 2, life != Life::running);
-        PASS(0x8011C7AC, 2, life < Life::running);
-        PASS(0x8011C7B4, 2, life < Life::set_up);
-        PASS(0x8011C7BC, 2, life > Life::running);
-        PASS(0x8011C7C4, 2, life > Life::ending);
-        PASS(0x8011C7CC, 2, life > Life::released);
+        RUN(0x8011C7A4, 0x8011C7CC, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_column());
         WHEN(Life::running) {

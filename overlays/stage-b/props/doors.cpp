@@ -265,11 +265,7 @@ Answer set_up_room() {
 
         BLOCK(0x8011A2F4, 4);
         kind = room->variant();
-        PASS(0x8011A304, 2, kind != second_room);
-        PASS(0x8011A30C, 2, kind < second_room);
-        PASS(0x8011A314, 2, kind < first_room);
-        PASS(0x8011A31C, 2, kind > second_room);
-        PASS(0x8011A324, 2, kind > room_with_door);
+        RUN(0x8011A304, 0x8011A324, section::pass_short_tree_of_three(kind));
         SELECT(kind)
         WHEN(first_room) {
             BLOCK(0x8011A32C, 3);

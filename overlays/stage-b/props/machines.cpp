@@ -1,4 +1,5 @@
 // The props that scenes set in motion: a wheel, a pump with two rods, and a vat that is drained.
+#include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/props/prop.h"
 
@@ -6,18 +7,6 @@ namespace stage_b_props {
 namespace {
 
 enum MachineState { checking_progress, speeding_up, at_full_speed };
-
-/// The blocks of a switch over three states, whose test for 1 ended the caller's block.
-Answer pass_tree_of_three(Int state) {
-    SECTION(0) {
-        PASS(0x00, 2, state != 1);
-        PASS(0x08, 2, state < 1);
-        PASS(0x10, 2, state < 0);
-        PASS(0x18, 2, state > 1);
-        PASS(0x20, 2, state > 2);
-        return done();
-    }
-}
 
 // ---- the wheel ----
 
@@ -82,7 +71,7 @@ Answer turn_wheel() {
         self = a0;
         state = self->state();
         s1 = 1;
-        RUN(0x8011A3E4, 0x8011A404, pass_tree_of_three(state));
+        RUN(0x8011A3E4, 0x8011A404, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(checking_progress) {
             BLOCK(0x8011A40C, 4);
@@ -125,7 +114,7 @@ Answer work_pump() {
         self = a0;
         state = self->state();
         a0 = 1;
-        RUN(0x8011A568, 0x8011A588, pass_tree_of_three(state));
+        RUN(0x8011A568, 0x8011A588, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(checking_progress) {
             BLOCK(0x8011A590, 4);
@@ -242,7 +231,7 @@ Answer drain_vat() {
         frame.open();
         vat = a0;
         state = vat->state();
-        RUN(0x8011A6E4, 0x8011A704, pass_tree_of_three(state));
+        RUN(0x8011A6E4, 0x8011A704, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(closed) RUN(0x8011A70C, 0x8011A78C, open_when_due());
         WHEN(draining) RUN(0x8011A7A0, 0x8011A830, lower_level());

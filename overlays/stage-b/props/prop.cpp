@@ -1,6 +1,8 @@
 // Sets the nine kinds of prop up and runs them. The kinds with states of their own are in machines.cpp and doors.cpp.
 #include "overlays/stage-b/props/prop.h"
 
+#include "game/compare_tree.h"
+
 namespace stage_b_props {
 namespace {
 
@@ -305,11 +307,7 @@ Answer prop() {
         frame.open();
         self = a0;
         life = self->main_state();
-        PASS(0x8011AA08, 2, life != Life::running);
-        PASS(0x8011AA10, 2, life < Life::running);
-        PASS(0x8011AA18, 2, life < Life::set_up);
-        PASS(0x8011AA20, 2, life > Life::running);
-        PASS(0x8011AA28, 2, life > Life::ending);
+        RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(life));
         if (life == Life::set_up) {
             RUN(0x8011AA30, 0x8011AD94, set_up_prop(self));
         } else if (life == Life::running) {

@@ -6,7 +6,6 @@ namespace {
 
 /// In world units at first, and in cells once the wedge is complete.
 struct WedgeCorner : Record {
-    static constexpr u32 size = 8;
     FIELD(s32, x, 0)
     FIELD(s32, z, 4)
 };
