@@ -1,4 +1,5 @@
 // The way into the screen that reads a saved game from a card, and what is taken from that game's tasks.
+#include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
@@ -19,12 +20,7 @@ Answer card_screen() {
         frame.open();
         s0 = scratchpad, s1 = StageState::resuming;
         state = mode_record_ptr->overlay_sub_state();
-        PASS(0x80121068, 2, state != running);
-        PASS(0x80121070, 2, state < running);
-        PASS(0x80121078, 2, state < setting_up);
-        PASS(0x80121080, 2, state > running);
-        PASS(0x80121088, 2, state > accepted);
-        PASS(0x80121090, 2, state > cancelled);
+        RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80121098, 2);

@@ -89,12 +89,7 @@ Answer awards() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        PASS(0x801209BC, 2, step != choosing);
-        PASS(0x801209C4, 2, step < choosing);
-        PASS(0x801209CC, 2, step < starting);
-        PASS(0x801209D4, 2, step > choosing);
-        PASS(0x801209DC, 2, step > playing);
-        PASS(0x801209E4, 2, step > playing_last);
+        RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(starting, choosing) {
             if (step == starting) {
@@ -293,7 +288,7 @@ Answer offer() {
         CASE(0x80120E40, 7) {
             self->flags() = ActorFlag::active;
             self->state() = 0;
-        listen:
+            ENTRY(0x80120E4C, 4);
             if (self->event() != spoken_to) goto draw;
             BLOCK(0x80120E5C, 11);
             ++self->state();
@@ -302,7 +297,7 @@ Answer offer() {
             falling_object_stage = has_been_met;
             goto draw;
         }
-        WHEN(0x80120E4C) goto listen;  // the middle of that block, where the host never stops
+        ALSO(0x80120E4C);
         CASE(0x80120E90, 4) {
             RUN(0x80120EA0, 0x80120F40, greet());
             if (passed()) goto draw;
@@ -323,7 +318,7 @@ Answer offer() {
             JOIN(0x80120FFC, 1);
             ++self->state();
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     stepped:
         JOIN(0x80121000, 1);
     draw:

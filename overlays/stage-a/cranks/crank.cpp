@@ -108,7 +108,7 @@ Answer winch_frame() {
             model = spent_winch_model;
         }
         ALSO(0x8011CE94);
-        END_JUMP
+        END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
         CALL(set_part_model(self->part(housing), model_bank, model), 0x8011CE84);
     advance:
@@ -215,11 +215,7 @@ Answer gear_train_frame() {
         self = a0;
         CALL(resident_800779D0(self, 350, 60, 20), 0x8011CEC8, 4);
         state = self->state();
-        PASS(0x8011CED8, 2, state != awaiting_turner);
-        PASS(0x8011CEE0, 2, state < awaiting_turner);
-        PASS(0x8011CEE8, 2, state < fitting_gears);
-        PASS(0x8011CEF0, 3, state > awaiting_turner);
-        PASS(0x8011CEFC, 2, state > turning);
+        RUN(0x8011CED8, 0x8011CEFC, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(fitting_gears) {
             RUN(0x8011CF04, 0x8011CFF0, fit_gears(self));
@@ -260,12 +256,7 @@ Answer fit_gear() {
             goto finish;
         }
         BLOCK(0x8011D3BC, 3);
-        PASS(0x8011D3C8, 2, gear != 1);
-        PASS(0x8011D3D0, 2, gear < 1);
-        PASS(0x8011D3D8, 2, gear < 0);
-        PASS(0x8011D3E0, 2, gear > 1);
-        PASS(0x8011D3E8, 2, gear > 2);
-        PASS(0x8011D3F0, 2, gear > 3);
+        RUN(0x8011D3C8, 0x8011D3F0, section::pass_short_tree_of_four(gear));
         PASS(0x8011D3F8, 4, gear == 0);
         PASS(0x8011D408, 4, gear == 1);
         PASS(0x8011D418, 4, gear == 2);

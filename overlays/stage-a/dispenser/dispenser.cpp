@@ -36,7 +36,6 @@ constexpr Cell<u8> used_dispensers{0x800BFA13};
 
 constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
 
-Call show_notice(s32 notice) { return resident_8004ED94(notice, 65); }
 Call puff(Ptr<Dispenser> self) { return spawn_effect_at(8, word(self->position()), -32); }
 
 // ---- its two shapes ----

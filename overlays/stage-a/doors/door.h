@@ -27,11 +27,14 @@ struct Handshake {
     enum : u8 { none, riding_in, inside, riding_out, outside, walking_in };
 };
 
+// Values of Door::phase.
+enum CornerPhase { corner_blocked, corner_open };
+enum BridgePhase { bridge_raised, bridge_lowered };
+
 inline constexpr int door_count = 14, model_bank = 12, fully_open = 1024, gate_parts = 2;
 inline constexpr int wall_burst_stage = 5;  // of travel_stage
 inline constexpr int door_gate = 2;         // in object_gate_byte: a door holds the stage
 inline constexpr int inside_reach = 800;    // added to the contact cylinder while the main actor is in the room
-inline constexpr int shrunk = 4;            // in the main actor's condition
 inline constexpr int gate_opened = 0x80;    // in opening_switch_bits
 inline constexpr int drawbridge_released = 0x80, drawbridge_down = 0x40;  // in timed_object_flags
 
@@ -49,7 +52,6 @@ inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
 inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }
 inline Call show_door(Ptr<Door> door) { return resident_80077EBC(door); }
 inline Call halt_main_actor() { return resident_80054198(main_actor); }
-inline Call show_notice(s32 notice) { return resident_8004ED94(notice, 65); }
 inline Call play_door_sound() { return play_sound(23, 0, 15); }
 inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 
@@ -57,6 +59,7 @@ inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
 
 inline bool main_actor_in_zone(Ptr<Door> door) { return main_actor->zone() == door->zone(); }
 inline bool main_actor_stands() { return main_actor->state() == 0; }
+inline bool main_actor_is_shrunk() { return main_actor->condition() & MainCondition::shrunk; }
 inline bool leads_to_current_room(Ptr<Door> door) { return room_number == door->room(); }
 inline void publish_side(Ptr<Door> door) { door_side = (1 - door->side()) << 4; }
 inline void hold_stage() { object_gate_byte = door_gate; }

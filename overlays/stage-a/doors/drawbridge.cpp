@@ -129,13 +129,13 @@ Answer lower_drawbridge() {
             if (object_gate_byte) goto finish;
             BLOCK(0x8011EFFC, 9);
             self->part(0)->model() = 0;
-            self->phase() = 1;
+            self->phase() = bridge_lowered;
             self->state() = 0;
             self->kind() = exit_kind;
             self->part_count() = 0;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         JOIN(0x8011EFD4, 1);
     advance:
         JOIN(0x8011EFD8, 4);

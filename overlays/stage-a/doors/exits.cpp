@@ -131,7 +131,7 @@ Answer locked_exit() {
             ++self->state();
             leave_area(locked_exit_destination);
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011E870, 5);
         return frame.ret();

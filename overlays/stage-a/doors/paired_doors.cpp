@@ -1,5 +1,6 @@
 // Two doors of one room: a wall that bursts to let a rider through, and a door for walking. The main actor may leave
 // by the one that it did not enter by, so the door that it passes raises area_signal and the other follows its steps.
+#include "game/compare_tree.h"
 #include "overlays/stage-a/doors/door.h"
 
 using namespace doors;
@@ -160,7 +161,7 @@ Answer paired_ride() {
             finished = true;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     stepped:
         BLOCK(0x8011DA88, 1);
     waiting:
@@ -309,7 +310,7 @@ Answer paired_walk() {
             finished = true;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     stepped:
         BLOCK(0x8011DE1C, 1);
     waiting:
@@ -335,11 +336,7 @@ Answer burst_wall() {
         frame.open();
         self = a0;
         state = self->state();
-        PASS(0x8011DE5C, 2, state != shaking);
-        PASS(0x8011DE64, 2, state < shaking);
-        PASS(0x8011DE6C, 2, state < standing);
-        PASS(0x8011DE74, 3, state > shaking);
-        PASS(0x8011DE80, 2, state > bursting);
+        RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(standing) {
             IF (AT(0x8011DE88, 5, travel_stage >= wall_burst_stage)) {
@@ -362,9 +359,9 @@ Answer burst_wall() {
         WHEN(bursting) {
             position = self->position();
             BLOCK(0x8011DF24, 6);
-            CALL(resident_80027144(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(burst_model(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
-            CALL(resident_80027144(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
             CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
             self->part(0)->model() = 0;
             self->has_leaf() = false;

@@ -75,6 +75,7 @@ Answer ride_out() {
 /// Answers whether the door has just shut behind the main actor on its way out.
 Answer walk_or_ride() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr int last_step = 5;
     constexpr Table<u32> steps{0x80109BA4};
     constexpr Int step{v1}, swung{v0}, finished{v0};
 
@@ -82,7 +83,7 @@ Answer walk_or_ride() {
         frame.open();
         self = a0, s1 = main_actor;
         step = self->sub_state();
-        if (step > 5) goto stepped;
+        if (step > last_step) goto stepped;
         BLOCK(0x8011D48C, 7);
         JUMP(steps[step])
         CASE(0x8011D4A8, 4) {
@@ -139,7 +140,7 @@ Answer walk_or_ride() {
             finished = true;
             goto finish;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     stepped:
         BLOCK(0x8011D778, 1);
     waiting:
@@ -191,6 +192,7 @@ Answer ride_out_on_contact() {
 /// It takes no one in again until the main actor has left its zone.
 Answer ride() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
     constexpr Int step{v1}, reach{v0};
 
@@ -198,7 +200,7 @@ Answer ride() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step > 6) goto finish;
+        if (step > last_step) goto finish;
         BLOCK(0x8011E1EC, 7);
         JUMP(steps[step])
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, ride_in_from_zone());
@@ -233,7 +235,7 @@ Answer ride() {
             BLOCK(0x8011E41C, 1);
             self->sub_state() = 0;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011E420, 6);
         return frame.ret();

@@ -4,13 +4,15 @@
 namespace doors {
 namespace {
 
-struct Shift {
+struct GroundPoint {
     s32 x, z;
 };
 
 // How far a door is moved while its room is shown.
-constexpr Shift unlabelled_shift{355, 178}, labelled_shift{-84, 171};
+constexpr GroundPoint unlabelled_shift{355, 178}, labelled_shift{-84, 171};
 constexpr int small_door_shift = 256;
+
+constexpr GroundPoint corner_outside{0x31E0, 0x1A36}, corner_inside{0x3312, 0x1CA4};
 
 constexpr int shifting_label = 125, pair_label = 126, small_label = 103, shifting_small_label = 132, corner_label = 130;
 constexpr int gate_zone = 6, far_gate_zone = 12;  // from these the gate is drawn untested
@@ -23,7 +25,7 @@ constexpr Routine run_paired_ride{0x8011D798}, run_paired_walk{0x8011DAA4}, burs
     run_drawbridge_exit{0x8011F030};
 
 /// Moves the door while its room is shown. RUN(first, first + 0x30, ...); the last block is the caller's too.
-Answer place(Ref<Door> self, Shift shift, u32 last_count) {
+Answer place(Ref<Door> self, GroundPoint shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
@@ -92,7 +94,7 @@ Answer run_zone_door(Ref<Door> self, Int state, u32 last_count) {
 /// Only a shrunk main actor fits. RUN(first, first + 0x0C, ...); it ends in a call that returns to first + 0x14.
 Answer run_small_door(Ref<Door> self, int label) {
     SECTION(0) {
-        if (main_actor->condition() & shrunk) {
+        if (main_actor_is_shrunk()) {
             BLOCK(0x00, 2);
             CALL(run_plain_door(self), 0x08, 1);
         }
@@ -104,36 +106,35 @@ Answer run_small_door(Ref<Door> self, int label) {
 /// An opening that is there once the corner has been cleared. RUN(first, first + 0x90, ...); when it is open, it
 /// ends in a call that returns to first + 0x9C.
 Answer run_corner_opening(Ref<Door> self) {
-    enum Phase { blocked, open };
     constexpr Int phase{v1}, z{v0};
 
     SECTION(0) {
         phase = self->phase();
-        PASS(0x00, 2, phase != blocked);
-        PASS(0x08, 2, phase > open);
+        PASS(0x00, 2, phase != corner_blocked);
+        PASS(0x08, 2, phase > corner_open);
         SELECT(phase)
-        WHEN(blocked) {
+        WHEN(corner_blocked) {
             IF (AT(0x10, 6, blocked_corner_task == task_done), AND(0x28, 4, !grey_mode_flag)) {
                 BLOCK(0x38, 3);
                 self->flags() = ActorFlag::active;
-                self->phase() = open;
+                self->phase() = corner_open;
             }
         }
-        WHEN(open) {
+        WHEN(corner_open) {
             BLOCK(0x44, 5);
             if (in_room) {
                 BLOCK(0x58, 5);
                 if (leads_to_current_room(self)) {
                     BLOCK(0x6C, 3);
-                    self->x() = 0x3312;
-                    z = 0x1CA4;
+                    self->x() = corner_inside.x;
+                    z = corner_inside.z;
                     goto placed;
                 }
                 BLOCK(0x78, 1);
             }
             JOIN(0x7C, 2);
-            self->x() = 0x31E0;
-            z = 0x1A36;
+            self->x() = corner_outside.x;
+            z = corner_outside.z;
         placed:
             JOIN(0x84, 3);
             self->z() = z;
@@ -146,18 +147,17 @@ Answer run_corner_opening(Ref<Door> self) {
 
 /// RUN(first, first + 0x2C, ...).
 Answer run_drawbridge(Ref<Door> self) {
-    enum Phase { raised, down };
     constexpr Int phase{v1};
 
     SECTION(0) {
         phase = self->phase();
-        PASS(0x00, 2, phase != raised);
+        PASS(0x00, 2, phase != bridge_raised);
         SELECT(phase)
-        WHEN(raised) {
+        WHEN(bridge_raised) {
             BLOCK(0x10, 2);
             CALL(lower_drawbridge(self), 0x18, 2);
         }
-        WHEN(down) {
+        WHEN(bridge_lowered) {
             BLOCK(0x20, 2);
             CALL(run_drawbridge_exit(self), 0x28, 1);
         }
@@ -243,7 +243,7 @@ Answer run_kind(Ref<Door> self, Int room) {
             JOIN(0x8011FC48, 2);
             return leave_to_callee(show_door(self), 0x8011FC50);
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }
@@ -310,7 +310,7 @@ Answer zone_door() {
 Answer small_door() {
     ROUTINE(0x8011FECC, 8) {
         enter();
-        if (main_actor->condition() & shrunk) {
+        if (main_actor_is_shrunk()) {
             BLOCK(0x8011FEEC, 2);
             CALL(run_plain_door(door), 0x8011FEF4);
         }

@@ -16,8 +16,9 @@ struct Trigger : Record {
 
 constexpr int paired_room = 2, second_door_code = 102, second_door_mark = 99;
 constexpr int second_door_model = 25, second_door_zone = 9, wall_gone = 3;
+constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
 constexpr int shutting_behind = 2;  // the resident program's step for a door that the main actor has gone through
-constexpr int drawbridge_kind = 31;
+constexpr int drawbridge_kind = 31, drawbridge_heading = 295;
 
 constexpr Table<u8> models{0x80145328}, zones{0x80145338};
 constexpr Array<Trigger> triggers{0x80145348};
@@ -98,11 +99,11 @@ Answer set_up_paired_door(Ref<Door> self) {
         self->leading() = false;
         if (self->second_of_pair() == second_door_mark) {
             BLOCK(0x8011F3FC, 17);
-            self->trigger_y() = -192;
+            self->trigger_y() = second_trigger_y;
             self->zone() = second_door_zone;
             self->side() = 0;
-            self->trigger_x() = 0x2C77 - self->x();
-            self->trigger_z() = 0x166D - self->z();
+            self->trigger_x() = second_trigger_x - self->x();
+            self->trigger_z() = second_trigger_z - self->z();
             CALL(set_part_model(self->part(0), model_bank, second_door_model), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, travel_stage >= wall_burst_stage)) {
             BLOCK(0x8011F460, 7);
@@ -131,11 +132,11 @@ Answer set_up_corner_opening(Ref<Door> self) {
         if (blocked_corner_task != task_done) {
             BLOCK(0x8011F5AC, 3);
             self->flags() = ActorFlag::dealt_with;
-            self->phase() = 0;
+            self->phase() = corner_blocked;
             return done();
         }
         BLOCK(0x8011F5B8, 7);
-        self->phase() = 1;
+        self->phase() = corner_open;
         IF (in_room, AND(0x8011F5D4, 5, leads_to_current_room(self))) {
             BLOCK(0x8011F5E8, 5);
             CALL(resume_visit(self, 0), 0x8011F5FC, 2);
@@ -148,18 +149,18 @@ Answer set_up_drawbridge(Ref<Door> self) {
     SECTION(0x8011F750) {
         if (timed_object_flags & drawbridge_released) {
             BLOCK(0x8011F750, 5);
-            self->phase() = 1;
+            self->phase() = bridge_lowered;
             self->kind() = drawbridge_kind;
             self->part_count() = 0;
         } else {
             BLOCK(0x8011F764, 3);
-            self->phase() = 0;
+            self->phase() = bridge_raised;
             self->kind() = drawbridge_kind;
         }
         JOIN(0x8011F770, 16);
         self->draw_flags() |= 4;
         self->part(0)->draw_mode() = 16;
-        self->heading() = 295;
+        self->heading() = drawbridge_heading;
         set_extents(self, 48, 96, 576, 576);
         return done();
     }
@@ -220,7 +221,7 @@ Answer set_up_kind(Ref<Door> self, Int room) {
             }
         }
         CASE(0x8011F738, 6) RUN(0x8011F750, 0x8011F770, set_up_drawbridge(self));
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }

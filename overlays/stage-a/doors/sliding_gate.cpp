@@ -198,7 +198,7 @@ Answer open_gate() {
             main_actor->step() = 0;
         }
         CASE(0x8011EB84, 3) scripted_input_bits = Pad::left;
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011EB90, 6);
         return frame.ret();

@@ -108,7 +108,7 @@ Answer guarded_door() {
             BLOCK(0x8011E1A4, 1);
             self->state() = Guard::awaiting_entry;
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011E1A8, 5);
         return frame.ret();
@@ -125,7 +125,7 @@ Answer puff() {
 
     SECTION(0x8011E51C) {
         point->x() = main_actor->x();
-        if (main_actor->condition() & shrunk) {
+        if (main_actor_is_shrunk()) {
             BLOCK(0x8011E51C, 3);
             y = main_actor->y() - shrunk_head_height;
         } else {

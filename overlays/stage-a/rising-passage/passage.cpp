@@ -18,8 +18,7 @@ constexpr int toward_low_x = 1;  // in the contact byte
 constexpr int carry_speed = 12, clearance = 50, sound_delay = 7, rest_time = 20;
 constexpr int low_x_sound = 137, high_x_sound = 138, low_x_change = 7, high_x_change = 6;
 constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shift = 11;
-constexpr int shrunk = 4;                            // in the main actor's condition
-constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in its status
+constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
 
 constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
 constexpr Array<DiscSpan> outfit_models{0x800FB170};
@@ -108,7 +107,7 @@ Answer draw_in() {
         BLOCK(0x801217A0, 10);
         if ((main_actor->x() += carry_speed) <= self->x()) return done(false);
         BLOCK(0x801217C8, 5);
-        if (main_actor->condition() & shrunk) return done(true);
+        if (main_actor->condition() & MainCondition::shrunk) return done(true);
         BLOCK(0x801217DC, 5);
         self->state() = reloading;
         self->sub_state() = 0;
@@ -232,7 +231,7 @@ Answer reload() {
             if (load_finished) RUN(0x80121A78, 0x80121A9C, finish_reload());
             return done();
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         BLOCK(0x80121A50, 5);
         ++self->sub_state();
         return done();
@@ -279,7 +278,7 @@ Answer run() {
             if (--self->timer() == 0) RUN(0x801218D4, 0x801218E8, become_ready());
         }
         CASE(0x80121914, 5) RUN(0x80121928, 0x80121A9C, reload());
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }

@@ -140,25 +140,25 @@ Answer shatter_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
-    constexpr Int event_answer{v0};
+    constexpr Int event_answer{v0}, count{v0};
 
     ROUTINE(0x8011C9C4, 12) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->spring()->model(), position, fragment_speed, -32732), 0x8011C9F4, 4);
+        CALL(burst_model(self->spring()->model(), position, fragment_speed, -32732), 0x8011C9F4, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
         self->y() -= upper_half;
-        CALL(resident_80027144(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
+        CALL(burst_model(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
         CALL(resident_80040B48(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
-            v0 = ++springy_count;
+            count = ++springy_count;
             springy_flags |= broken_flag;
-            if (v0 >= count_for_notice) {
+            if (count >= count_for_notice) {
                 BLOCK(0x8011CA70, 3);
-                CALL(resident_8004ED94(count_notice, 65), 0x8011CA7C);
+                CALL(show_notice(count_notice), 0x8011CA7C);
             }
         }
         BLOCK(0x8011CA7C, 7);

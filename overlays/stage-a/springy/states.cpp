@@ -1,4 +1,5 @@
 // The springy object's states: it rests, oscillates into a squash when it is pressed, stays down, and springs back.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-a/springy/springy.h"
 
 using namespace springy;
@@ -161,7 +162,7 @@ Answer bear_weight(Steps steps) {
             return done();
         }
         IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == flattening),
-            AND(0x8011C688, 6, !(main_actor->jump_phase() & 1)), AND(0x8011C6A0, 4, !main_actor->hold_state())) {
+            AND(0x8011C688, 6, !is_rising(main_actor)), AND(0x8011C6A0, 4, !main_actor->hold_state())) {
             BLOCK(0x8011C6B0, 5);
             main_actor->y() += rider_drop;
         }

@@ -1,4 +1,5 @@
 // The springy object sways to and fro after it is struck.
+#include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/springy/springy.h"
 
@@ -124,11 +125,7 @@ Answer sway(Reward reward) {
         frame.open();
         self = a0;
         stage = self->sway_stage();
-        PASS(0x8011C28C, 2, stage != sway_starting);
-        PASS(0x8011C294, 2, stage < sway_starting);
-        PASS(0x8011C29C, 2, stage < sway_idle);
-        PASS(0x8011C2A4, 2, stage > sway_starting);
-        PASS(0x8011C2AC, 2, stage > sway_swinging);
+        RUN(0x8011C28C, 0x8011C2AC, section::pass_short_tree_of_three(stage));
         if (stage == sway_idle) {
             BLOCK(0x8011C2B4, 4);
             if (!self->event()) goto finish;
