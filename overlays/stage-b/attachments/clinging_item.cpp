@@ -54,7 +54,7 @@ Answer choose_offset() {
         }
         CASE(0x8011BCD8, 8) set_offset(-80, 40, 0);
         CASE(0x8011BCF8, 8) set_offset(100, -40, 80);
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }

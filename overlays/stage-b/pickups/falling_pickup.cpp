@@ -104,7 +104,7 @@ Answer falling_pickup() {
                 }
             }
             ALSO(0x801193B0);
-            END_JUMP
+            END_JUMP_WITH_WORD
         }
         JOIN(0x801193B0, 2);
         CALL(test_visibility(self), 0x801193B8, 3);

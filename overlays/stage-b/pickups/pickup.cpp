@@ -167,7 +167,7 @@ Answer show_pickup() {
             JOIN(0x80118D20, 2);
             CALL(keep_showing(sprite_shape), 0x80118D28, 2);
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }
@@ -210,7 +210,7 @@ Answer take_pickup() {
             }
             return done();
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         JOIN(0x80118E08, 1);
     release:
         JOIN(0x80118E0C, 2);

@@ -118,7 +118,7 @@ Answer rising_scene() {
             camera->mode() = 0;
         }
         ALSO(0x8011C774);
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x8011C774, 4);
         return frame.ret();

@@ -78,7 +78,7 @@ Answer work_exit_door() {
             if (!has_swung) goto show;
         }
         ALSO(0x8011A9C4);
-        END_JUMP
+        END_JUMP_WITH_WORD
         BLOCK(0x8011A9B4, 1);
     advance:
         JOIN(0x8011A9B8, 3);
@@ -172,7 +172,7 @@ Answer work_room_door(Table<u32> state_table) {
             goto finish;
         }
         ALSO(0x8011A154);
-        END_JUMP
+        END_JUMP_WITH_WORD
         JOIN(0x8011A118, 4);
         ++self->state();
         goto finish;

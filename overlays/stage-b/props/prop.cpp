@@ -293,7 +293,7 @@ Answer run_prop(Ref<Prop> self) {
             CALL(update_actor_matrix(self), 0x8011AFA4, 2);
         }
         CASE(0x8011AFAC, 2) CALL(work_exit_door(self), 0x8011AFB4, 2);
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done();
     }
 }

@@ -189,7 +189,7 @@ Answer run_spawn_test() {
             return done(finding ? wanted : unwanted);
         }
         WHEN(0x801167AC) return done(wanted);
-        END_JUMP
+        END_JUMP_WITH_WORD
         ++entry;
         return done(stepped_past);
     }
