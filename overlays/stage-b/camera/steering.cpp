@@ -363,7 +363,7 @@ Answer steer_camera() {
             CASE(0x80112630, 10) RUN(0x80112658, 0x801126B8, watch_carried_level());
             CASE(0x801126C0, 7) RUN(0x801126DC, 0x8011275C, watch_chute());
             ALSO(0x8011276C);
-            END_JUMP
+            END_JUMP_WITH_WORD
         }
         goto bound;
 

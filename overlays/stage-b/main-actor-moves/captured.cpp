@@ -296,7 +296,7 @@ Answer captured() {
             CALL(finish_move(self), 0x80113F8C);
         }
         ALSO(0x80113F8C);
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         BLOCK(0x80113F8C, 6);
         return full_frame.ret();

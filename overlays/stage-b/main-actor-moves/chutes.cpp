@@ -165,7 +165,7 @@ Answer ride() {
                 set_state(self, standing);
             }
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
     finish:
         JOIN(0x801144E0, 2);
         CALL(finish_move(self), 0x801144E8, 5);

@@ -334,7 +334,7 @@ Answer climb() {
             RUN(0x801137F8, 0x80113910, keep_leaning());
             return done(verdict());
         }
-        END_JUMP
+        END_JUMP_WITH_WORD
         JOIN(0x801136A8, 2);
         CALL(set_pose(self, pose, blend), 0x801136B0, 1);
     wait:

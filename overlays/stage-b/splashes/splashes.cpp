@@ -325,7 +325,7 @@ Answer watch_water() {
             if (--self->pause() == 0) goto end_pause;
         }
         ALSO(0x80115C80);
-        END_JUMP
+        END_JUMP_WITH_WORD
         return done(false);
     end_pause:
         BLOCK(0x80115C80, 2);
