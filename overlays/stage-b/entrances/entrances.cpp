@@ -1,4 +1,5 @@
 // Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/transform.h"
 
@@ -60,11 +61,7 @@ Answer enter_room() {
         in_room = true;
         focus_object_ptr = nullptr;
         room = room_number;
-        PASS(0x80111ABC, 2, room != second_room);
-        PASS(0x80111AC4, 2, room < second_room);
-        PASS(0x80111ACC, 2, room < climbed_room);
-        PASS(0x80111AD4, 2, room > second_room);
-        PASS(0x80111ADC, 2, room > third_room);
+        RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(room));
         SELECT(room)
         WHEN(climbed_room) {
             BLOCK(0x80111AE4, 12);

@@ -140,11 +140,7 @@ Answer descend_to_mount() {
     SECTION(0x80113D08) {
         step = self->step();
         s0 = 1;
-        PASS(0x80113D08, 2, step != sinking);
-        PASS(0x80113D10, 2, step < sinking);
-        PASS(0x80113D18, 2, step < holding_on);
-        PASS(0x80113D20, 3, step > sinking);
-        PASS(0x80113D2C, 2, step > mounting);
+        RUN(0x80113D08, 0x80113D2C, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(holding_on) {
             BLOCK(0x80113D34, 2);

@@ -313,15 +313,8 @@ Answer ride() {
         medium_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state != sliding) {
-            BLOCK(0x80114520, 2);
-            s1 = still_playing;
-        }
-        PASS(0x80114528, 2, sub_state < sliding);
-        PASS(0x80114530, 2, sub_state < starting);
-        PASS(0x80114538, 2, sub_state > sliding);
-        PASS(0x80114540, 2, sub_state > leaping);
-        PASS(0x80114548, 2, sub_state > landing);
+        if (sub_state != sliding) s1 = still_playing;
+        RUN(0x80114520, 0x80114548, section::pass_short_tree_of_four(sub_state));
         SELECT(sub_state)
         WHEN(starting, sliding) {
             if (sub_state == starting) RUN(0x80114550, 0x80114618, start());

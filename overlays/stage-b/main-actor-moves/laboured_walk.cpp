@@ -78,11 +78,7 @@ Answer sway() {
         }
         JOIN(0x801129F8, 4);
         step = self->step();
-        PASS(0x80112A08, 2, step != load);
-        PASS(0x80112A10, 2, step < load);
-        PASS(0x80112A18, 2, step < start);
-        PASS(0x80112A20, 3, step > load);
-        PASS(0x80112A2C, 2, step > turn);
+        RUN(0x80112A08, 0x80112A2C, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(start, load) {
             if (step == start) {

@@ -1,6 +1,7 @@
 // What the main actor's special moves in this area share.
 #pragma once
 
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 

@@ -156,12 +156,7 @@ Answer slip() {
     SECTION(0x80113420) {
         BLOCK(0x80113420, 4);
         step = self->step();
-        PASS(0x80113430, 2, step != swinging);
-        PASS(0x80113438, 2, step < swinging);
-        PASS(0x80113440, 2, step < taking_hold);
-        PASS(0x80113448, 2, step > swinging);
-        PASS(0x80113450, 2, step > swung);
-        PASS(0x80113458, 2, step > slipping);
+        RUN(0x80113430, 0x80113458, section::pass_short_tree_of_four(step));
         SELECT(step)
         WHEN(taking_hold) {
             BLOCK(0x80113460, 2);

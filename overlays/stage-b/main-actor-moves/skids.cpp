@@ -299,11 +299,7 @@ Answer dive_and_skid() {
         small_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        PASS(0x801149D8, 2, sub_state != diving);
-        PASS(0x801149E0, 2, sub_state < diving);
-        PASS(0x801149E8, 2, sub_state < starting);
-        PASS(0x801149F0, 2, sub_state > diving);
-        PASS(0x801149F8, 2, sub_state > skidding);
+        RUN(0x801149D8, 0x801149F8, section::pass_short_tree_of_three(sub_state));
         SELECT(sub_state)
         WHEN(starting, diving) {
             if (sub_state == starting) {

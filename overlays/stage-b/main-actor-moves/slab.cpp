@@ -67,6 +67,7 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
     constexpr Ref<Part> anchor{s3};
     constexpr Int buttons{v0}, tilt{v0};
     constexpr int steepest = eighth_turn;
+    constexpr Address input_page = 0x800F0000;
 
     SECTION(0x80116154) {
         anchor = self->anchor();
@@ -74,12 +75,16 @@ Answer hang_on(Ref<Hanger> self, Ref<Slab> slab, Routine place) {
         slab->load_offset() = -self->hold_distance();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(advance_animation(self), 0x8011615C, 4);
-        IF (!self->input_locked(), AND(0x8011616C, 8, input_bits & (input_mask_c | Pad::up | Pad::down))) {
-            BLOCK(0x8011618C, 2);
-            self->roll() = 0;
-            CALL(place(self, slab), 0x80116194, 3);
-            buttons = input_bits;
-            return done();
+        if (!self->input_locked()) {
+            BLOCK(0x8011616C, 8);
+            s2 = input_page;
+            if (input_bits & (input_mask_c | Pad::up | Pad::down)) {
+                BLOCK(0x8011618C, 2);
+                self->roll() = 0;
+                CALL(place(self, slab), 0x80116194, 3);
+                buttons = input_bits;
+                return done();
+            }
         }
         BLOCK(0x801161A0, 2);
         CALL(place(self, slab), 0x801161A8, 4);

@@ -9,8 +9,6 @@ enum PlayerState { repelled = 19, seized = 24 };
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
 
-Call hurt(Ptr<Actor> player, Ptr<Actor> object, s32 manner) { return resident_80022D08(player, object, 1, manner); }
-
 /// An object that lies in wait takes hold of a main actor that comes up under it. Otherwise it is only solid.
 Answer seize() {
     enum Phase { waiting = 1, holding = 2 };
@@ -35,7 +33,7 @@ Answer seize() {
         BLOCK(0x80110EF0, 4);
         if (player->flags() == ActorFlag::active) {
             IF (AT(0x80110F00, 4, player->health() == 0), OR(0x80110F10, 4, object_gate_byte),
-                OR(0x80110F20, 5, !is_tangible(player)))
+                OR(0x80110F20, 5, is_intangible(player)))
                 goto finish;
             BLOCK(0x80110F34, 9);
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
@@ -66,13 +64,12 @@ Answer seize() {
 Answer strike() {
     ROUTINE(0x80111118, 10) {
         open_pair(player, object);
-        if (is_tangible(player)) {
+        if (!is_intangible(player)) {
             BLOCK(0x80111140, 2);
             CALL(test_actor_contact(player, object), 0x80111148, 2);
             if (contact) {
                 BLOCK(0x80111150, 8);
-                note_contact_direction(player);
-                CALL(hurt(player, object, 0), 0x80111170, 2);
+                CALL(hurt_player(player, object, 0), 0x80111170, 2);
                 object->event() = 1;
             }
         }
@@ -87,7 +84,7 @@ Answer repel() {
 
     ROUTINE(0x801114C4, 9) {
         open_mover(player);
-        if (!is_tangible(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x801114E8, 4);
         if (object->selector()) {
             BLOCK(0x801114F8, 2);
@@ -113,15 +110,17 @@ Answer spike() {
     ROUTINE(0x80111560, 7) {
         open_pair(player, object);
         CALL(resident_8001F054(player, object), 0x8011157C, 3);
-        IF (contact == ContactResult::on_top, AND(0x80111588, 5, is_tangible(player))) {
+        IF (contact == ContactResult::on_top, AND(0x80111588, 5, !is_intangible(player))) {
             BLOCK(0x8011159C, 8);
-            note_contact_direction(player);
-            CALL(hurt(player, object, 1), 0x801115BC);
+            CALL(hurt_player(player, object, 1), 0x801115BC);
         }
         BLOCK(0x801115BC, 5);
         return pair_frame.ret();
     }
 }
+
+/// As hurt_player, where the direction of the hit has been noted already.
+Call hurt(Ptr<MainActor> player, Ptr<Actor> object) { return resident_80022D08(player, object, 1, 1); }
 
 /// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
 Answer burst() {
@@ -131,7 +130,7 @@ Answer burst() {
 
     ROUTINE(0x80111934, 10) {
         open_pair(player, object);
-        if (!is_tangible(player)) goto finish;
+        if (is_intangible(player)) goto finish;
         BLOCK(0x8011195C, 2);
         CALL(test_actor_contact(player, object), 0x80111964, 2);
         if (!contact) goto finish;
@@ -141,13 +140,13 @@ Answer burst() {
             BLOCK(0x80111990, 4);
             if (!guard_item_held) {
                 BLOCK(0x801119A0, 4);
-                CALL(hurt(player, object, 1), 0x801119B0, 2);
+                CALL(hurt(player, object), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
             if (!guard_item_held) {
                 BLOCK(0x801119C8, 5);
-                CALL(hurt(player, object, 1), 0x801119DC, 1);
+                CALL(hurt(player, object), 0x801119DC, 1);
             }
             JOIN(0x801119E0, 4);
             retire_object(object);

@@ -1,7 +1,7 @@
 // What the pair handlers share. Each takes the actor that moves in a0 and the object that it may have met in a1.
 #pragma once
 
-#include "game/contact.h"
+#include "game/main_actor_contact.h"
 
 namespace stage_b_pairs {
 
@@ -26,8 +26,6 @@ void open_mover(Ref<Mover> mover) {
 
 /// The walk that called the handler looks at no further object.
 inline void end_walk() { object_pass_cursor = 0; }
-
-inline bool is_tangible(Ptr<MainActor> player) { return !(player->status() & MainStatus::intangible); }
 
 inline void set_state(Ptr<Actor> actor, s32 state) {
     actor->state() = state;

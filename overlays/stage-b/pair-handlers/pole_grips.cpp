@@ -38,7 +38,7 @@ Answer grip_pole() {
         variant = pole->variant();
         if (variant == with_scene) {
             BLOCK(0x801112B4, 10);
-            object_gate_byte = 2;
+            object_gate_byte = contact_scene;
             player->main_state() = in_scene;
             player->hold_state() = on_pole;
             scripted_pad_buttons = 0;

@@ -1,19 +1,13 @@
 // What a weapon does to the objects that it meets.
+#include "game/striker.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
 namespace {
 
-struct Weapon : Actor {
-    FIELD(u8, charged, 0x5E)
-    FIELD(u8, flight_mode, 0x5F)
-    FIELD(s16, flight_angle, 0x68)
-};
-
 enum Force { light = 0, heavy = 5 };
-constexpr int flies_on = 0x80;  // in the answer to a hit: the weapon is not spent
 
-constexpr Ref<Weapon> weapon{s0};
+constexpr Ref<Striker> weapon{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int outcome{v0};
 
@@ -35,7 +29,7 @@ Answer hit_unless_immovable() {
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(hit(weapon, object, light), 0x80110C34, 3);
-                if (!(outcome & flies_on)) {
+                if (!(outcome & Blow::flies_on)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
                 }
@@ -91,7 +85,7 @@ Answer hit_and_stop() {
         if (contact) {
             BLOCK(0x801110DC, 4);
             CALL(hit(weapon, object, light), 0x801110EC, 3);
-            if (outcome & flies_on) {
+            if (outcome & Blow::flies_on) {
                 BLOCK(0x801110F8, 1);
                 weapon->event() = stopped;
             }
@@ -104,7 +98,7 @@ Answer hit_and_stop() {
 }
 
 Answer hit_and_tell() {
-    constexpr Ref<Weapon> weapon{s1};
+    constexpr Ref<Striker> weapon{s1};
     constexpr Ref<Actor> object{s0};
     constexpr int struck = 2;
 
@@ -115,7 +109,7 @@ Answer hit_and_tell() {
             BLOCK(0x801111B0, 4);
             CALL(hit(weapon, object, light), 0x801111C0, 4);
             object->event() = struck;
-            if (!(outcome & flies_on)) {
+            if (!(outcome & Blow::flies_on)) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
             }
@@ -125,11 +119,11 @@ Answer hit_and_tell() {
     }
 }
 
-/// An object that only one class of weapon affects, and only uncharged. It keeps that weapon as its parent.
+/// An object that only one class of weapon affects, and never a strong one. It keeps that weapon as its parent.
 Answer catch_weapon() {
     constexpr Table<u8> hit_codes{0x8013FF3C};
     constexpr Table<u32> class_cases{0x80109B10};
-    constexpr int weapon_kinds = 11, class_mask = 0x0F, charged_bit = 8, caught_class = 2;
+    constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
 
     ROUTINE(0x80110FD8, 7) {
@@ -154,9 +148,9 @@ Answer catch_weapon() {
             code = 0;
         }
         JOIN(0x80111060, 4);
-        if (weapon->charged()) {
+        if (weapon->strong()) {
             BLOCK(0x80111070, 2);
-            code |= charged_bit;
+            code |= strong_bit;
         }
         JOIN(0x80111078, 3);
         if ((code & class_mask) == caught_class) {
@@ -177,14 +171,14 @@ Answer catch_weapon() {
     }
 }
 
-/// Glances off the part in a2; a weapon in straight flight is first drawn back to its rim. Answers whether they met.
+/// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
 Answer glance_off_part() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<Weapon> weapon{s1};
+    constexpr Ref<Striker> weapon{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};
     constexpr Int back_x{s0}, rebound{a3};
-    constexpr int first_fixed_variant = 98, picky_variant = 3, straight_flight = 16, rebound_speed = 0x1200;
+    constexpr int first_fixed_variant = 98, picky_variant = 3, grapple = 16, rebound_speed = 0x1200;
 
     ROUTINE(0x801115D0, 11) {
         frame.open();
@@ -198,11 +192,11 @@ Answer glance_off_part() {
             rebound = 0;
         } else {
             BLOCK(0x8011162C, 4);
-            if (weapon->flight_mode() == straight_flight) {
+            if (weapon->weapon() == grapple) {
                 BLOCK(0x8011163C, 3);
-                CALL(resident_cos(weapon->flight_angle() + half_turn), 0x80111648, 11);
+                CALL(resident_cos(weapon->flight_heading() + half_turn), 0x80111648, 11);
                 back_x = fixed_mul(reach_sum(weapon, object), v0);
-                CALL(resident_sin(weapon->flight_angle() + half_turn), 0x80111674, 14);
+                CALL(resident_sin(weapon->flight_heading() + half_turn), 0x80111674, 14);
                 place_beside(weapon, part, back_x, fixed_mul(reach_sum(weapon, object), v0));
             }
             JOIN(0x801116AC, 4);

@@ -1,4 +1,5 @@
 // What the main actor stirs up: splashes in the freed area, and before that powder underfoot and its own breath.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -402,11 +403,7 @@ Answer breathe() {
     SECTION(0x80115D4C) {
         JOIN(0x80115D4C, 4);
         phase = self->sub_state();
-        PASS(0x80115D5C, 2, phase != due);
-        PASS(0x80115D64, 2, phase < due);
-        PASS(0x80115D6C, 2, phase < starting);
-        PASS(0x80115D74, 3, phase > due);
-        PASS(0x80115D80, 2, phase > drawing);
+        RUN(0x80115D5C, 0x80115D80, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80115D88, 4);
