@@ -1,0 +1,84 @@
+// Loose items against the one kind of actor that minds them.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+enum ItemKind { plain_item = 0, varied_item = 1, second_plain_item = 4 };
+constexpr int minded_variant = 1, minding_kind = 8;
+
+constexpr Ref<Actor> item{s1};
+
+/// Answers whether there were any. RUN(first, first + 0x58, ...).
+Answer offer_to_actors() {
+    constexpr Cursor<ObjectListEntry> entry{s0};
+    constexpr Ref<Actor> actor{a1};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        entry = actor_lists->list_a();
+        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done(false);
+        do {
+            BLOCK(0x18, 9);
+            actor = take_entry(entry);
+            IF (is_active(actor), AND(0x3C, 4, actor->kind() == minding_kind)) {
+                BLOCK(0x4C, 2);
+                CALL(resident_8002423C(item, actor), 0x54, 1);
+            }
+            JOIN(0x58, 4);
+        } while (object_pass_cursor != 0);
+        return done(true);
+    }
+}
+
+Answer offer_by_kind() {
+    constexpr Int kind{v1};
+
+    SECTION(0x8010E174) {
+        BLOCK(0x8010E174, 4);
+        kind = item->kind();
+        PASS(0x8010E184, 2, kind != varied_item);
+        PASS(0x8010E18C, 2, kind < varied_item);
+        PASS(0x8010E194, 2, kind < plain_item);
+        PASS(0x8010E19C, 2, kind > varied_item);
+        PASS(0x8010E1A4, 2, kind > varied_item && kind != second_plain_item);
+        SELECT(kind)
+        WHEN(varied_item) {
+            IF (AT(0x8010E1AC, 4, item->variant() != minded_variant)) return done();
+            RUN(0x8010E1BC, 0x8010E214, offer_to_actors());
+            PASS(0x8010E224, 2, passed());
+        }
+        WHEN(plain_item, second_plain_item) {
+            RUN(0x8010E22C, 0x8010E284, offer_to_actors());
+            PASS(0x8010E294, 1, passed());
+        }
+        return done();
+    }
+}
+
+Answer walk_items_over_actors() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Cursor<ObjectListEntry> entry{s3};
+
+    ROUTINE(0x8010E0FC, 18) {
+        frame.open();
+        entry = item_lists->list_a();
+        if ((outer_pass_cursor = item_lists->count_a()) == 0) goto finish;
+        BLOCK(0x8010E144, 3);
+        s2 = scratchpad, s4 = minding_kind, s5 = scratchpad, s6 = scratchpad;
+        do {
+            JOIN(0x8010E150, 9);
+            item = take_entry(entry, outer_pass_cursor);
+            if (!(item->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, offer_by_kind());
+            JOIN(0x8010E298, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E2A8, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010E0FC, contacts::walk_items_over_actors());
