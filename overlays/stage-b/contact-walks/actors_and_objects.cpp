@@ -180,7 +180,8 @@ Answer walk_actors_over_objects() {
         do {
             JOIN(0x8010EA14, 9);
             actor = take_entry(entry, outer_pass_cursor);
-            IF (actor->kind() != ActorKind::ghost, AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
+            IF (actor->kind() != ActorKind::ghost,
+                AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & out_of_play)))
                 RUN(0x8010EA50, 0x8010ED70, walk_objects());
             JOIN(0x8010ED74, 4);

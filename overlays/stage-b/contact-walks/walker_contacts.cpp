@@ -85,7 +85,7 @@ Answer keep_off_point() {
         }
         JOIN(0x8010E918, 3);
         CALL(resident_cos(angle), 0x8010E924, 9);
-        a0 = angle;
+        a0 = angle;  // before push_x takes its register
         push_x = along_reach(walker, anchor, v0);
         CALL(resident_sin(a0), 0x8010E948, 19);
         push_z = along_reach(walker, anchor, v0);

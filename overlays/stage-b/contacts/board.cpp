@@ -85,7 +85,7 @@ Answer divide_for_height() {
     }
 }
 
-/// The quotient is how far the board lies from its centre in z at dy, toward larger z with a `sign` of -1.
+/// The quotient is how far the board lies from its centre at dy: toward larger z for a `sign` of -1, else smaller.
 Answer divide_for_depth(int sign) {
     constexpr Int signed_rise{t3};
 
