@@ -215,7 +215,7 @@ Answer meet_pair() {
 
 Answer walk_actor_pairs() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Cursor<ObjectListEntry> first_entry{s6}, second_entry{s5};
+    constexpr Entry first_entry{s6}, second_entry{s5};
     constexpr Int count{a0}, flags{v1};
 
     ROUTINE(0x8010EDB0, 16) {
@@ -237,7 +237,7 @@ Answer walk_actor_pairs() {
             if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_first;
             do {
                 BLOCK(0x8010EE54, 8);
-                second = take_entry(second_entry);
+                take_next(second_entry, second);
                 IF ((flags = second->flags()) != ActorFlag::dealt_with, AND(0x8010EE74, 3, flags != seized))
                     RUN(0x8010EE80, 0x8010F170, meet_pair());
                 JOIN(0x8010F174, 4);

@@ -138,17 +138,15 @@ Answer meet_object() {
 }
 
 Answer walk_objects() {
-    constexpr Cursor<ObjectListEntry> entry{s3};
+    constexpr Entry entry{s3};
     constexpr Int kind{v1};
 
     SECTION(0x8010EA50) {
         BLOCK(0x8010EA50, 8);
-        entry = object_lists->list_a();
-        if ((object_pass_cursor = object_lists->count_a()) == 0) return done();
+        if (!begin_list_a(entry, object_lists)) return done();
         do {
             BLOCK(0x8010EA70, 9);
-            object = take_entry(entry);
-            if (is_active(object)) {
+            if (take_active(entry, object)) {
                 IF (AT(0x8010EA94, 4, (kind = actor->kind()) == ActorKind::roller)) {
                     RUN(0x8010EAA4, 0x8010EBA4, roll_into_object());
                 } else IF (AT(0x8010EBAC, 2, kind == ActorKind::missile)) {
@@ -166,7 +164,7 @@ Answer walk_objects() {
 
 Answer walk_actors_over_objects() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
-    constexpr Cursor<ObjectListEntry> entry{s7};
+    constexpr Entry entry{s7};
     constexpr Int count{a0}, flags{v1};
 
     ROUTINE(0x8010E9AC, 19) {
@@ -179,7 +177,7 @@ Answer walk_actors_over_objects() {
         s2 = 2, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010EA14, 9);
-            actor = take_entry(entry, outer_pass_cursor);
+            take_next(entry, actor, outer_pass_cursor);
             IF (actor->kind() != ActorKind::ghost,
                 AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & out_of_play)))

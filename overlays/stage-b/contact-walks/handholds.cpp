@@ -47,7 +47,7 @@ Answer take_pole() {
         variant = object->variant();
         if (variant == scene_pole) {
             BLOCK(0x801104E8, 10);
-            object_gate_byte = 2;
+            object_gate_byte = contact_scene;
             player->main_state() = in_scene;
             player->hold_state() = Hold::pole;
             scripted_pad_buttons = 0;
@@ -115,19 +115,17 @@ Answer reach_for_object() {
 /// Answers selected_object_ptr, which the caller has to clear beforehand.
 Answer find_handhold() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Cursor<ObjectListEntry> entry{s4};
+    constexpr Entry entry{s4};
 
     ROUTINE(0x801103F0, 17) {
         frame.open();
         player = a0;
-        entry = object_lists->list_b();
-        if ((object_pass_cursor = object_lists->count_b()) == 0) goto finish;
+        if (!begin_list_b(entry, object_lists)) goto finish;
         BLOCK(0x80110434, 3);
         s2 = 1, s3 = scratchpad, s5 = scratchpad;
         do {
             JOIN(0x80110440, 9);
-            object = take_entry(entry);
-            if (is_active(object)) RUN(0x80110464, 0x801105C8, reach_for_object());
+            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, reach_for_object());
             JOIN(0x801105CC, 4);
         } while (object_pass_cursor != 0);
     finish:

@@ -11,22 +11,15 @@ constexpr Ref<Actor> item{s1};
 
 /// Answers whether there were any. RUN(first, first + 0x58, ...).
 Answer offer_to_actors() {
-    constexpr Cursor<ObjectListEntry> entry{s0};
-    constexpr Ref<Actor> actor{a1};
+    constexpr Entry entry{s0};
 
     SECTION(0) {
         BLOCK(0x00, 6);
-        entry = actor_lists->list_a();
-        if ((object_pass_cursor = actor_lists->count_a()) == 0) return done(false);
+        if (!begin_list_a(entry, actor_lists)) return done(false);
         do {
             BLOCK(0x18, 9);
-            actor = take_entry(entry);
-            IF (is_active(actor), AND(0x3C, 4, actor->kind() == minding_kind)) {
-                BLOCK(0x4C, 2);
-                CALL(resident_8002423C(item, actor), 0x54, 1);
-            }
-            JOIN(0x58, 4);
-        } while (object_pass_cursor != 0);
+            RUN(0x3C, 0x58, visit_next(entry, item, minding_kind, resident_8002423C));
+        } while (passed());
         return done(true);
     }
 }
@@ -58,17 +51,16 @@ Answer offer_by_kind() {
 
 Answer walk_items_over_actors() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Cursor<ObjectListEntry> entry{s3};
+    constexpr Entry entry{s3};
 
     ROUTINE(0x8010E0FC, 18) {
         frame.open();
-        entry = item_lists->list_a();
-        if ((outer_pass_cursor = item_lists->count_a()) == 0) goto finish;
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
         BLOCK(0x8010E144, 3);
         s2 = scratchpad, s4 = minding_kind, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010E150, 9);
-            item = take_entry(entry, outer_pass_cursor);
+            take_next(entry, item, outer_pass_cursor);
             if (!(item->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, offer_by_kind());
             JOIN(0x8010E298, 4);
         } while (outer_pass_cursor != 0);

@@ -44,7 +44,7 @@ Answer meet_snatcher() {
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             actor->flags() = ActorFlag::dealt_with;
             actor->selector() = holding;
-            set_state(player, PlayerState::caught);
+            enter_state(player, PlayerState::caught);
             goto stop;
         } else {
             BLOCK(0x8010F3A8, 1);
@@ -65,12 +65,11 @@ Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
         CALL(bump_against(victim, stinger), 0x8010F408, 2);
         if (!answer) return done();
         BLOCK(0x8010F410, 8);
-        note_contact_direction(victim);
         CALL(hurt_player(victim, nullptr, 1), 0x8010F430, 2);
         IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
             AND(0x8010F44C, 5, victim->status() & special_garb)) {
             BLOCK(0x8010F460, last_count);
-            set_state(victim, PlayerState::standing, reeling_step);
+            enter_state(victim, PlayerState::standing, reeling_step);
             victim->flags() |= reeling;
         }
         return done();
@@ -99,7 +98,6 @@ Answer strike() {
         CALL(test_actor_contact(player, actor), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        note_contact_direction(player);
         CALL(hurt_player(player, actor, 0), 0x8010F570, 2);
         actor->event() = 1;
         return done();
@@ -118,13 +116,13 @@ Answer burst() {
         if (actor->flags() & lasting) {
             IF (AT(0x8010F5C4, 4, !guard_item_held)) {
                 BLOCK(0x8010F5D4, 4);
-                CALL(hurt_player(player, actor, 1), 0x8010F5E4, 2);
+                CALL(deal_hit(player, actor, 1), 0x8010F5E4, 2);
             }
             return done();
         }
         IF (AT(0x8010F5EC, 4, !guard_item_held)) {
             BLOCK(0x8010F5FC, 5);
-            CALL(hurt_player(player, actor, 0), 0x8010F610, 1);
+            CALL(deal_hit(player, actor, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
         retire_object(actor);
@@ -155,7 +153,6 @@ Answer meet_spiked_actor() {
         CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !is_intangible(player))) {
             BLOCK(0x8010F6EC, 7);
-            note_contact_direction(player);
             CALL(hurt_player(player, actor, 1), 0x8010F708, 2);
         }
         return done();
@@ -219,20 +216,18 @@ Answer meet_by_kind() {
 
 Answer walk_player_over_actors() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Cursor<ObjectListEntry> entry{s4};
+    constexpr Entry entry{s4};
 
     ROUTINE(0x8010F1CC, 17) {
         frame.open();
         player = a0;
-        entry = actor_lists->list_a();
-        if ((object_pass_cursor = actor_lists->count_a()) == 0) goto finish;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
         BLOCK(0x8010F210, 4);
         s2 = 1, s3 = scratchpad, s5 = area_number.address;
         do {
             JOIN(0x8010F220, 9);
-            actor = take_entry(entry);
-            if (is_active(actor)) {
-                IF (AT(0x8010F244, 4, actor->category() != character_category)) {
+            if (take_active(entry, actor)) {
+                IF (AT(0x8010F244, 4, actor->category() != bystander_category)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::unnoticed))) {
                     BLOCK(0x8010F268, 3);

@@ -35,7 +35,7 @@ void cling_to_pole() {
     player->jump_phase() = JumpPhase::none;
     player->pounce() = 0;
     player->speed() = 0;
-    set_state(player, PlayerState::clinging);
+    enter_state(player, PlayerState::clinging);
     player->parent() = object->part(0);
     area_screen_allowed = 0;
 }
@@ -194,19 +194,17 @@ Answer meet_by_kind() {
 
 Answer walk_player_over_objects() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Cursor<ObjectListEntry> entry{s3};
+    constexpr Entry entry{s3};
 
     ROUTINE(0x8010F75C, 16) {
         frame.open();
         player = a0;
-        entry = object_lists->list_a();
-        if ((object_pass_cursor = object_lists->count_a()) == 0) goto finish;
+        if (!begin_list_a(entry, object_lists)) goto finish;
         BLOCK(0x8010F79C, 3);
         s2 = 1, s4 = progress_flags;
         do {
             JOIN(0x8010F7A8, 9);
-            object = take_entry(entry);
-            if (is_active(object)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
+            if (take_active(entry, object)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
             JOIN(0x8010FBBC, 4);
         } while (object_pass_cursor != 0);
     finish:

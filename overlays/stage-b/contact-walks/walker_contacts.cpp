@@ -27,7 +27,6 @@ Answer push_actors_apart() {
     constexpr Ref<PathActor> walker{s1};
     constexpr Ref<Actor> other{s2};
     constexpr Var<s16> dx{s3}, dz{s0};
-    constexpr Int push_x{s0};
 
     ROUTINE(0x8010E554, 26) {
         frame.open();
@@ -46,7 +45,7 @@ Answer push_actors_apart() {
                 set_turn_code(walker, v0);
             }
             JOIN(0x8010E658, 3);
-            RUN(0x8010E664, 0x8010E688, push_out(walker, other, push_x, 14));
+            RUN(0x8010E664, 0x8010E688, push_out(walker, other, 14));
             v0 = true;
         } else {
             v0 = false;
@@ -62,7 +61,7 @@ Answer keep_off_point() {
     constexpr Ref<PathActor> walker{s2};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s0};
-    constexpr Int push_x{s0}, z{v0};
+    constexpr Int z{v0};
 
     ROUTINE(0x8010E814, 27) {
         frame.open();

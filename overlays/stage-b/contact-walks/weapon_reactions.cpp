@@ -115,7 +115,7 @@ Answer weapon_meets_hard_object() {
         BLOCK(0x80110974, 4);
         CALL(rebound_from(thrown, object), 0x80110984, 4);
         object->event() = 1;
-        if (!(answer & weapon_flies_on)) {
+        if (!(answer & Blow::flies_on)) {
             BLOCK(0x80110994, 2);
             end_walk();
         }

@@ -88,7 +88,7 @@ Answer meet_by_kind() {
             actor->event() = struck;
         stop_unless_flying_on:
             JOIN(0x8010FEC8, 2);
-            if (answer & weapon_flies_on) return done();
+            if (answer & Blow::flies_on) return done();
             BLOCK(0x8010FED0, 2);
             end_walk();
         }
@@ -107,7 +107,7 @@ Answer meet_by_kind() {
 
 Answer walk_weapons_over_actors() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Cursor<ObjectListEntry> entry{s4};
+    constexpr Entry entry{s4};
 
     ROUTINE(0x8010FBEC, 10) {
         frame.open();
@@ -116,14 +116,11 @@ Answer walk_weapons_over_actors() {
         s2 = scratchpad, s3 = 2;
         do {
             JOIN(0x8010FC2C, 5);
-            IF (!is_active(weapon), OR(0x8010FC40, 4, weapon->event())) goto next_weapon;
-            BLOCK(0x8010FC50, 8);
-            entry = actor_lists->list_a();
-            if ((object_pass_cursor = actor_lists->count_a()) == 0) goto next_weapon;
+            RUN(0x8010FC40, 0x8010FC50, begin_striker_walk(weapon, entry, actor_lists));
+            if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FC70, 9);
-                actor = take_entry(entry);
-                if (is_active(actor)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
+                if (take_active(entry, actor)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
                 JOIN(0x8010FF2C, 4);
             } while (object_pass_cursor != 0);
         next_weapon:

@@ -32,7 +32,7 @@ Answer hit_springy_object() {
         CALL(rebound_from(weapon, object, object->part(0), springy_rebound), 0x80110080, 9);
         object->event() = Scenery::hit;
         object->hit_direction() = to_byte_angle(contact_angle);
-        if (weapon->charged()) {
+        if (weapon->strong()) {
             BLOCK(0x801100A4, 2);
             object->event() = Scenery::hard_hit;
         }
@@ -43,7 +43,7 @@ Answer hit_springy_object() {
 /// Most weapons pass the pole that the main actor clings to. A grappling one is put on the side that it came from.
 Answer hit_pole() {
     constexpr Ref<Part> part{s3};
-    constexpr Int push_x{s0}, manner{a3};
+    constexpr Int manner{a3};
 
     SECTION(0x801100BC) {
         IF (weapon->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(object))) return done(false);
@@ -56,7 +56,7 @@ Answer hit_pole() {
             BLOCK(0x80110100, 5);
             manner = 0;
         } else {
-            IF (AT(0x80110114, 4, weapon->mode() == Weapon::grappling)) {
+            IF (AT(0x80110114, 4, is_grappling(weapon))) {
                 BLOCK(0x80110124, 3);
                 CALL(resident_cos(weapon->flight_heading() + half_turn), 0x80110130, 11);
                 push_x = along_reach(weapon, object, v0);
@@ -82,7 +82,7 @@ Answer hit_soft_object() {
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
         CALL(strike_object(weapon, object), 0x80110240, 3);
-        if (answer & weapon_flies_on) {
+        if (answer & Blow::flies_on) {
             BLOCK(0x8011024C, 2);
             weapon->event() = Weapon::spent;
         }
@@ -154,7 +154,7 @@ Answer meet_by_kind() {
             BLOCK(0x80110358, 5);
             CALL(rebound_from(weapon, object), 0x8011036C, 3);
             object->event() = Scenery::hit;
-            if (answer & weapon_flies_on) return done();
+            if (answer & Blow::flies_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();
         }
@@ -171,7 +171,7 @@ Answer meet_by_kind() {
 
 Answer walk_weapons_over_objects() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Cursor<ObjectListEntry> entry{s5};
+    constexpr Entry entry{s5};
 
     ROUTINE(0x8010FF6C, 12) {
         frame.open();
@@ -180,14 +180,11 @@ Answer walk_weapons_over_objects() {
         s4 = scratchpad, s6 = 1;
         do {
             JOIN(0x8010FFB4, 5);
-            IF (!is_active(weapon), OR(0x8010FFC8, 4, weapon->event())) goto next_weapon;
-            BLOCK(0x8010FFD8, 8);
-            entry = object_lists->list_a();
-            if ((object_pass_cursor = object_lists->count_a()) == 0) goto next_weapon;
+            RUN(0x8010FFC8, 0x8010FFD8, begin_striker_walk(weapon, entry, object_lists));
+            if (!passed()) goto next_weapon;
             do {
                 BLOCK(0x8010FFF8, 9);
-                object = take_entry(entry);
-                if (is_active(object)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
+                if (take_active(entry, object)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
                 JOIN(0x801103A8, 4);
             } while (object_pass_cursor != 0);
         next_weapon:

@@ -1,6 +1,8 @@
 // A tilting board against the main actor's body, against its hand, and against a weapon.
 #include "overlays/stage-b/contacts/board.h"
 
+#include "game/compare_tree.h"
+
 namespace stage_b::contacts {
 namespace {
 
@@ -54,19 +56,6 @@ Answer measure_board(Point point) {
     }
 }
 
-/// The compare tree of a choice by attitude.
-Answer pass_attitude_tests() {
-    SECTION(0) {
-        PASS(0x00, 2, attitude != steep);
-        PASS(0x08, 2, attitude < steep);
-        PASS(0x10, 2, attitude < shallow);
-        PASS(0x18, 2, attitude > steep);
-        PASS(0x20, 2, attitude > level);
-        PASS(0x28, 2, attitude > upright);
-        return done();
-    }
-}
-
 /// Answers whether a difference lies between the board's ends. Blocks 1 and 5.
 Answer test_span(Var<s16> difference, Var<s16> span) {
     SECTION(0) {
@@ -105,7 +94,7 @@ constexpr Local<s16> floor_height{16}, wall_depth{18};
 Answer locate_board() {
     SECTION(0x8010CF04) {
         JOIN(0x8010CF04, 2);
-        RUN(0x8010CF0C, 0x8010CF34, pass_attitude_tests());
+        RUN(0x8010CF0C, 0x8010CF34, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010CF3C, 3);
@@ -153,7 +142,7 @@ Answer meet_as_floor() {
             BLOCK(0x8010D0C0, 8);
             player->y() = middle - half_thickness - top;
             board->load_offset() = dz;
-            CALL(note_landing(player), 0x8010D0E0, 4);
+            CALL(report_landing(player), 0x8010D0E0, 4);
             player->motion_x() = 0;
             CALL(resident_cos(part->roll()), 0x8010D0F0, 5);
             player->motion_z() = v0 >> 4;
@@ -225,7 +214,7 @@ Answer meet_board() {
 
 constexpr Table<u8> aim_directions{0x8013FF48};  // byte angles
 constexpr int aim_mask = 7, aimed_straight = 8, straight_direction = 64, half_byte_turn = 128;
-constexpr int spin_speed = 2560, charged_spin_speed = 3584, stays_hanging = 512;
+constexpr int spin_speed = 2560, strong_spin_speed = 3584, stays_hanging = 512;
 
 constexpr Int hanging{s6}, middle{a2};
 
@@ -241,14 +230,12 @@ bool crosses_wall() {
     return in_contact_window(dz_to_middle, lead, weapon->width() + 2 * half_thickness);
 }
 
-bool is_grappling() { return weapon->mode() == Weapon::grappling; }
-
 /// Answers whether the weapon is in the board. A grappling one that comes from below is hung on it.
 Answer test_weapon_hit() {
     SECTION(0x8010D3C4) {
         JOIN(0x8010D3C4, 3);
         hanging = false;
-        RUN(0x8010D3D0, 0x8010D3F8, pass_attitude_tests());
+        RUN(0x8010D3D0, 0x8010D3F8, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
             BLOCK(0x8010D400, 3);
@@ -259,7 +246,7 @@ Answer test_weapon_hit() {
             JOIN(0x8010D460, 15);
             middle = part->y() - s16(quotient());
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D49C, 4, !is_grappling()), OR(0x8010D4AC, 9, weapon->y() <= middle)) return done(true);
+            IF (AT(0x8010D49C, 4, !is_grappling(weapon)), OR(0x8010D4AC, 9, weapon->y() <= middle)) return done(true);
             BLOCK(0x8010D4D0, 2);
         }
         WHEN(steep) {
@@ -275,7 +262,7 @@ Answer test_weapon_hit() {
             BLOCK(0x8010D560, 13);
             middle = part->y();
             if (!crosses_floor()) return done(false);
-            IF (AT(0x8010D594, 4, !is_grappling()), OR(0x8010D5A4, 4, weapon->y() <= middle)) return done(true);
+            IF (AT(0x8010D594, 4, !is_grappling(weapon)), OR(0x8010D5A4, 4, weapon->y() <= middle)) return done(true);
             BLOCK(0x8010D5B4, 1);
         }
         WHEN(upright) {
@@ -336,8 +323,8 @@ Answer spin_board() {
             direction = aim_directions[aim & aim_mask];
         }
         JOIN(0x8010D668, 7);
-        speed = weapon->charged() ? charged_spin_speed : spin_speed;
-        PASS(0x8010D684, 1, speed == charged_spin_speed);
+        speed = weapon->strong() ? strong_spin_speed : spin_speed;
+        PASS(0x8010D684, 1, speed == strong_spin_speed);
         JOIN(0x8010D688, 3);
         if (u8(direction - arm) < half_byte_turn) {
             BLOCK(0x8010D694, 2);
@@ -397,7 +384,7 @@ Answer test_hand_span(Var<s16> difference, Var<s16> span) {
 Answer locate_board_at_hand() {
     SECTION(0x8010D850) {
         JOIN(0x8010D850, 3);
-        RUN(0x8010D85C, 0x8010D884, pass_attitude_tests());
+        RUN(0x8010D85C, 0x8010D884, section::pass_short_tree_of_four(attitude));
         SELECT(attitude)
         WHEN(shallow) {
             RUN(0x8010D88C, 0x8010D8A8, test_hand_span(dz, span_z));

@@ -50,7 +50,7 @@ Answer offer_turn(int code_flags) {
 
 Answer approach(int code_flags) {
     constexpr Var<s16> away{s3};
-    constexpr Int distance{a0}, push_x{s0};
+    constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
         CALL(test_range(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
@@ -66,8 +66,7 @@ Answer approach(int code_flags) {
         bystander->event() = close_by;
         IF (within_reach(player, bystander, distance), AND(0x8010AE10, 5, !is_immovable(player))) {
             BLOCK(0x8010AE24, 3);
-            RUN(0x8010AE30, 0x8010AE54, find_push(player, bystander, away, push_x, 14));
-            place_beside(player, bystander, push_x, push_z);
+            RUN(0x8010AE30, 0x8010AE54, push_out(player, bystander, 14, away));
         }
         return done();
     }
@@ -99,7 +98,7 @@ Answer meet_character() {
 
 // ---- the search for a nearby one ----
 
-constexpr Cursor<ObjectListEntry> entry{s1};
+constexpr Entry entry{s1};
 constexpr Ref<Actor> candidate{s0}, seeker{s3};
 
 Answer search_characters() {
@@ -107,8 +106,7 @@ Answer search_characters() {
         BLOCK(0x8010C758, 1);
         do {
             JOIN(0x8010C75C, 9);
-            candidate = take_entry(entry);
-            IF (is_active(candidate), AND(0x8010C780, 4, candidate->category() == character_category),
+            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == bystander_category),
                 AND(0x8010C790, 4, candidate->kind() == searched_character)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(test_range(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
@@ -130,8 +128,7 @@ Answer search_objects() {
     SECTION(0x8010C820) {
         do {
             BLOCK(0x8010C820, 9);
-            candidate = take_entry(entry);
-            IF (is_active(candidate), AND(0x8010C844, 4, candidate->kind() == searched_object)) {
+            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == searched_object)) {
                 BLOCK(0x8010C854, 5);
                 CALL(test_range(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {
@@ -162,8 +159,7 @@ Answer find_nearby() {
         BLOCK(0x8010C7E8, 5);
         if ((found = selected_object_ptr) == 0) {
             BLOCK(0x8010C7FC, 9);
-            entry = object_lists->list_b();
-            if ((object_pass_cursor = object_lists->count_b()) != 0) RUN(0x8010C820, 0x8010C880, search_objects());
+            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_objects());
             BLOCK(0x8010C890, 2);
             found = selected_object_ptr;
         }

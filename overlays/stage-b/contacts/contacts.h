@@ -1,7 +1,8 @@
 // The records and resident routines that this area's contact routines and contact walks share.
 #pragma once
 
-#include "game/contact.h"
+#include "game/contact_steps.h"
+#include "game/object_walk.h"
 
 namespace stage_b::contacts {
 
@@ -41,19 +42,10 @@ constexpr int shoving_animation = 198;
 constexpr int special_garb = 0x0030;                        // in its status: either bit changes some contacts
 constexpr int dome_top_slope = 256, dome_side_slope = 768;  // what round things do to its slope
 
-inline bool is_intangible(Ptr<Player> player) { return player->status() & MainStatus::intangible; }
-inline bool is_rising(Ptr<Player> player) { return player->jump_phase() & JumpPhase::rising; }
-inline bool is_immovable(Ptr<Actor> actor) { return actor->flags() & ActorFlag::immovable; }
 inline bool faces_contact(Ptr<Player> player, s32 turn_code) { return (turn_code & TurnCode::side) == player->side(); }
 
-inline void set_state(Ptr<Actor> actor, s32 state, s32 sub_state = 0) {
-    actor->state() = state;
-    actor->sub_state() = sub_state;
-    actor->step() = 0;
-}
-
 inline void knock_back(Ptr<Player> player) {
-    set_state(player, PlayerState::knocked_back);
+    enter_state(player, PlayerState::knocked_back);
     note_contact_direction(player);
 }
 
@@ -62,14 +54,13 @@ inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) { return reach
 
 // ---- the other actors ----
 
-/// What the main actor throws or swings. The primary chain links these; `event` is nonzero once one is spent.
-struct Weapon : Actor {
-    static constexpr int kinds = 11, grappling = 16, spent = 2;
-    FIELD(u8, aim, 0x46)
-    FIELD(u8, charged, 0x5E)
-    FIELD(u8, mode, 0x5F)  // `grappling`: it stays on what it hits
-    FIELD(s16, flight_heading, 0x68)
+/// The strikers are weapons here. `event` is nonzero once one is spent.
+struct Weapon : Striker {
+    static constexpr int kinds = 11, grapple = 16, spent = 2;
 };
+
+/// Such a weapon stays on what it hits.
+inline bool is_grappling(Ptr<Weapon> thrown) { return thrown->weapon() == Weapon::grapple; }
 
 /// An object that is touched at a point beside its own position, or beside that of a part.
 struct OffsetObject : Actor {
@@ -77,27 +68,6 @@ struct OffsetObject : Actor {
     FIELD(u16, offset_y, 0x62)
     FIELD(u16, offset_z, 0x64)
 };
-
-constexpr int character_category = 9;
-
-// ---- the lists ----
-
-inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0];   // what moves about
-inline constexpr Ptr<ObjectListDesc> object_lists = object_list_desc[1];  // the scenery
-inline constexpr Ptr<ObjectListDesc> item_lists = object_list_desc[2];
-
-inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }
-
-/// Counts an entry off and steps past it.
-inline Ptr<Actor> take_entry(Cursor<ObjectListEntry> entry, Cell<u8> entries_left = object_pass_cursor) {
-    --entries_left;
-    const Ptr<Actor> actor = entry->actor();
-    ++entry;
-    return actor;
-}
-
-/// Ends the walk over the current list after this entry.
-inline void end_walk() { object_pass_cursor = 0; }
 
 // ---- resident routines ----
 
@@ -119,14 +89,11 @@ inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident
 inline Call test_range(Ptr<Actor> player, Ptr<Actor> object, s32 radius) {
     return resident_8002300C(player, object, radius);
 }
-inline Call note_landing(Ptr<Actor> player) { return resident_80022C78(player); }
-/// Nonzero: the hit has counted.
-inline Call hurt_player(Ptr<Actor> player, Ptr<Actor> source, s32 mode) {
+/// hurt_player where the direction has been noted earlier.
+inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> source, s32 mode) {
     return resident_80022D08(player, source, 1, mode);
 }
 
-/// In the answers of strike_object and rebound_from: the weapon may meet further objects.
-constexpr int weapon_flies_on = 0x80;
 constexpr int dull_strike = 5;
 
 inline Call strike_object(Ptr<Actor> weapon, Ptr<Actor> object, s32 effect = 0) {

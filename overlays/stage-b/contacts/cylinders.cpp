@@ -12,56 +12,25 @@ struct Springboard : Actor {
     FIELD(s16, springy, 0x62)
 };
 
-/// The registers that hold the measure of a contact.
-struct Measure {
-    Int dx, dz, distance;
-    Int gap, clearance, offset;  // as choose_contact_side leaves them
-
-    s32 vertical_depth() const { return height_overlap(clearance, gap); }
-    bool is_underneath() const { return s16(offset) > 0; }
-};
-
 constexpr int step_height = 25;   // this little below the top, the main actor steps up
 constexpr int wall_height = 145;  // further below it, the side counts as a wall
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s2};
 
-s32 sideways_depth(const Measure& measure) { return reach_overlap(player, object, measure.distance); }
-bool leaves_sideways(const Measure& measure) { return sideways_depth(measure) < measure.vertical_depth(); }
-
-/// Answers whether the main actor is in the object's cylinder, taken to stand at `centre`. Blocks 8 and 16.
-template <class Centre>
-Answer test_overlap(Centre centre, const Measure& measure) {
-    SECTION(0) {
-        measure.dx = player->x() - centre->x();
-        measure.dz = player->z() - centre->z();
-        CALL(measure_distance(measure.dx, measure.dz), 0x00, 8);
-        measure.distance = v0;
-        if (!within_reach(player, object, measure.distance)) return done(false);
-        BLOCK(0x20, 16);
-        measure.gap = player->y() - centre->y();
-        return done(heights_overlap(player, object, measure.gap));
-    }
-}
-
-Answer choose_side(const Measure& measure) {
-    return section::choose_contact_side(player, object, measure.gap, measure.clearance, measure.offset);
-}
+bool leaves_sideways(const Overlap& overlap) { return overlap.sideways(player, object) < overlap.in_height(); }
+bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
 
 /// Answers whether they touch, and then finds the side and the direction too. RUN(first, first + 0xAC, ...).
 template <class Centre>
-Answer measure_contact(Centre centre, const Measure& measure, u32 last_count) {
+Answer find_contact(Centre centre, const Overlap& overlap, u32 last_count) {
     SECTION(0) {
-        RUN(0x00, 0x20, test_overlap(centre, measure));
-        if (!passed()) {
+        RUN(0x00, 0x20, test_overlap(player, object, centre, overlap));
+        if (verdict() != Separation::none) {
             BLOCK(0x60, 2);
             return done(false);
         }
-        RUN(0x68, 0x84, choose_side(measure));
-        JOIN(0x94, 6);
-        CALL(measure_direction(measure.dx, measure.dz), 0xAC, last_count);
-        contact_angle = v0;
+        RUN(0x68, 0xAC, measure_contact(player, object, overlap, last_count));
         return done(true);
     }
 }
@@ -79,19 +48,19 @@ Answer push_out_in_x(Centre centre, u32 last_count) {
 }
 
 template <class Centre>
-void place_at_offset(Centre centre, const Measure& measure) {
-    place_at_height(player, centre->y() + s16(measure.offset));
+void place_at_offset(Centre centre, const Overlap& overlap) {
+    place_at_height(player, centre->y() + s16(overlap.offset));
 }
 
 /// RUN(first, first + 0x4C, ...).
 template <class Centre>
-Answer place_underneath(Centre centre, const Measure& measure) {
+Answer place_underneath(Centre centre, const Overlap& overlap) {
     SECTION(0) {
         BLOCK(0x00, 4);
         if (ceiling_bump_gate) return done(ContactResult::underneath);
         BLOCK(0x10, 11);
         note_ceiling_bump();
-        place_at_offset(centre, measure);
+        place_at_offset(centre, overlap);
         RUN(0x3C, 0x4C, stop_rising(player));
         return done(ContactResult::underneath);
     }
@@ -99,25 +68,26 @@ Answer place_underneath(Centre centre, const Measure& measure) {
 
 // ---- a plain cylinder ----
 
-constexpr Measure cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .clearance = s4, .offset = s3};
+constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .clearance = s4, .offset = s3};
 
 Answer leave_cylinder() {
-    constexpr Int push_x{s6};
+    constexpr Int cosine_part{s6};
 
     SECTION(0x8010C9F8) {
-        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.vertical_depth() <= step_height)) {
+        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= step_height)) {
             BLOCK(0x8010CA18, 5);
             if (is_rising(player)) return done(ContactResult::none);
             BLOCK(0x8010CA2C, 4);
             object->contact() = true;
-            CALL(note_landing(player), 0x8010CA3C, 4);
+            CALL(report_landing(player), 0x8010CA3C, 4);
         } else IF (AT(0x8010CA4C, 13, leaves_sideways(cylinder))) {
             IF (AT(0x8010CA80, 5, !is_immovable(player))) {
                 BLOCK(0x8010CA94, 4);
-                RUN(0x8010CAA4, 0x8010CAC8, push_out(player, object, push_x, 15));
+                RUN(0x8010CAA4, 0x8010CAC8, find_push(player, object, cosine_part, 15));
+                place_beside(player, object, cosine_part, push_z);
             }
             JOIN(0x8010CB04, 2);
-            if (cylinder.vertical_depth() > wall_height) {
+            if (cylinder.in_height() > wall_height) {
                 BLOCK(0x8010CB0C, 3);
                 player->blocked() = true;
             }
@@ -125,7 +95,7 @@ Answer leave_cylinder() {
             CALL(measure_turn(player->facing()), 0x8010CB28, 4);
             set_turn_code(player, v0);
             return done(ContactResult::beside);
-        } else IF (AT(0x8010CB38, 3, cylinder.is_underneath())) {
+        } else IF (AT(0x8010CB38, 3, is_underneath(cylinder))) {
             RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, cylinder));
             return done(verdict());
         } else {
@@ -133,7 +103,7 @@ Answer leave_cylinder() {
             if (is_rising(player)) return done(ContactResult::none);
             BLOCK(0x8010CB58, 4);
             object->contact() = true;
-            CALL(note_landing(player), 0x8010CB68, 3);
+            CALL(report_landing(player), 0x8010CB68, 3);
         }
         JOIN(0x8010CB74, 3);
         place_at_offset(object, cylinder);
@@ -148,7 +118,7 @@ Answer meet_cylinder() {
     ROUTINE(0x8010C8B4, 32) {
         frame.open();
         player = a0, object = a1;
-        RUN(0x8010C934, 0x8010C9E0, measure_contact(object, cylinder, 6));
+        RUN(0x8010C934, 0x8010C9E0, find_contact(object, cylinder, 6));
         if (passed()) {
             RUN(0x8010C9F8, 0x8010CBCC, leave_cylinder());
             v0 = verdict();
@@ -164,7 +134,7 @@ Answer meet_cylinder() {
 
 constexpr Frame part_frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr Ref<Part> part{s4};
-constexpr Measure at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
+constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
 
 Answer leave_part_cylinder() {
     SECTION(0x8010AB1C) {
@@ -177,7 +147,7 @@ Answer leave_part_cylinder() {
             JOIN(0x8010AB94, 4);
             CALL(measure_turn(player->facing()), 0x8010ABA4, 5);
             set_turn_code(player, v0);
-            if (at_part.vertical_depth() > wall_height) {
+            if (at_part.in_height() > wall_height) {
                 BLOCK(0x8010ABB8, 1);
                 player->blocked() = true;
             }
@@ -185,7 +155,7 @@ Answer leave_part_cylinder() {
             return done(ContactResult::beside);
         }
         BLOCK(0x8010ABC4, 4);
-        if (at_part.is_underneath()) {
+        if (is_underneath(at_part)) {
             RUN(0x8010AC0C, 0x8010AC58, place_underneath(part, at_part));
             return done(verdict());
         }
@@ -194,7 +164,7 @@ Answer leave_part_cylinder() {
         BLOCK(0x8010ABE8, 7);
         object->contact() = true;
         place_at_offset(part, at_part);
-        CALL(note_landing(player), 0x8010AC04, 2);
+        CALL(report_landing(player), 0x8010AC04, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -204,7 +174,7 @@ Answer meet_part_cylinder() {
     ROUTINE(0x8010A9A8, 34) {
         part_frame.open();
         player = a0, object = a1, part = a2;
-        RUN(0x8010AA30, 0x8010AADC, measure_contact(part, at_part, 16));
+        RUN(0x8010AA30, 0x8010AADC, find_contact(part, at_part, 16));
         if (passed()) {
             RUN(0x8010AB1C, 0x8010AC58, leave_part_cylinder());
             v0 = verdict();
@@ -300,11 +270,11 @@ Answer land_on_springboard() {
             prepare_bounce(Springboard::low);
         }
         JOIN(0x8010B854, 3);
-        set_state(player, PlayerState::bouncing);
+        enter_state(player, PlayerState::bouncing);
         return done();
     stand:
         BLOCK(0x8010B860, 2);
-        CALL(note_landing(player), 0x8010B868, 1);
+        CALL(report_landing(player), 0x8010B868, 1);
         springboard->bounce() = Springboard::none;
         return done();
     }
@@ -315,10 +285,10 @@ Answer meet_springboard() {
     ROUTINE(0x8010B45C, 33) {
         part_frame.open();
         player = a0, object = a1, part = a2;
-        RUN(0x8010B4E0, 0x8010B58C, measure_contact(part, at_part, 16));
+        RUN(0x8010B4E0, 0x8010B58C, find_contact(part, at_part, 16));
         if (!passed()) {
             v0 = no_contact;
-        } else IF (leaves_sideways(at_part), OR(0x8010B5CC, 3, sideways_depth(at_part) < rim_width)) {
+        } else IF (leaves_sideways(at_part), OR(0x8010B5CC, 3, at_part.sideways(player, object) < rim_width)) {
             RUN(0x8010B5D8, 0x8010B768, run_into_springboard());
             JOIN(0x8010B76C, 2);
             v0 = ContactResult::beside;
@@ -336,7 +306,7 @@ Answer meet_springboard() {
 
 // ---- a cushion: a cylinder with a soft middle ----
 
-constexpr Measure cushion{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
+constexpr Overlap cushion{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
 constexpr int firm_rim = 100, stood_on = 1, fallen_on = 2, sinking_in = 14;
 
 void sink_into_cushion() {
@@ -345,7 +315,7 @@ void sink_into_cushion() {
     player->jump_phase() = JumpPhase::none;
     player->vertical_speed() = 0;
     player->airborne() = false;
-    set_state(player, PlayerState::caught, sinking_in);
+    enter_state(player, PlayerState::caught, sinking_in);
     player->fall_speed() = -speed;
 }
 
@@ -354,7 +324,7 @@ Answer land_on_cushion() {
     SECTION(0x8010C240) {
         BLOCK(0x8010C240, 13);
         place_at_offset(object, cushion);
-        if (sideways_depth(cushion) <= firm_rim) return done(true);
+        if (cushion.sideways(player, object) <= firm_rim) return done(true);
         BLOCK(0x8010C274, 4);
         if (player->jump_phase() == JumpPhase::none) {
             BLOCK(0x8010C284, 6);
@@ -381,9 +351,10 @@ Answer meet_cushion() {
     ROUTINE(0x8010C03C, 28) {
         frame.open();
         player = a0, object = a1;
-        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(object, cushion));
-        if (!passed()) goto finish;
-        RUN(0x8010C10C, 0x8010C128, choose_side(cushion));
+        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(player, object, object, cushion));
+        if (verdict() != Separation::none) goto finish;
+        RUN(0x8010C10C, 0x8010C128,
+            section::choose_contact_side(player, object, cushion.gap, cushion.clearance, cushion.offset));
         JOIN(0x8010C138, 14);
         if (leaves_sideways(cushion)) {
             BLOCK(0x8010C170, 5);
@@ -402,7 +373,7 @@ Answer meet_cushion() {
             RUN(0x8010C240, 0x8010C2CC, land_on_cushion());
             if (!passed()) goto finish;
             BLOCK(0x8010C2FC, 2);
-            CALL(note_landing(player), 0x8010C304);
+            CALL(report_landing(player), 0x8010C304);
         }
     finish:
         BLOCK(0x8010C304, 7);
@@ -446,7 +417,7 @@ Answer meet_disc() {
             BLOCK(0x8010A934, 7);
             disc->contact() = true;
             place_at_height(mover, disc->y() + s16(offset));
-            CALL(note_landing(mover), 0x8010A950, 2);
+            CALL(report_landing(mover), 0x8010A950, 2);
             v0 = ContactResult::on_top;
         }
     finish:

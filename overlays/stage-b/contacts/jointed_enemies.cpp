@@ -19,7 +19,8 @@ struct Lasher : Actor {
     FIELD(Ptr<Part>, tip, 0xFC)
 };
 
-constexpr int jaw_radius = 90, tip_reach = 100, tip_half_height = 50, in_jaws = 4;
+constexpr int jaw_radius = 90, in_jaws = 4;
+constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
 constexpr Table<u32> weapon_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
@@ -102,7 +103,7 @@ void catch_in_jaws(Ptr<Player> player, Ptr<Biter> biter) {
 Answer meet_biter() {
     constexpr Ref<Player> player{s1};
     constexpr Ref<Biter> biter{s2};
-    constexpr Int body_only{s0}, push_x{s0}, hurt_mode{a3};
+    constexpr Int body_only{s0}, hurt_mode{a3};
 
     ROUTINE(0x8010C320, 12) {
         biter_frame.open();
@@ -131,7 +132,7 @@ Answer meet_biter() {
             CALL(test_actor_contact(player, biter), 0x8010C3F0, 2);
             IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(player))) goto finish;
             BLOCK(0x8010C40C, 3);
-            RUN(0x8010C418, 0x8010C43C, push_out(player, biter, push_x, 15));
+            RUN(0x8010C418, 0x8010C43C, push_out(player, biter, 15));
             goto finish;
         }
         IF (AT(0x8010C478, 2, !body_only), AND(0x8010C480, 4, biter->hungry())) {
@@ -144,13 +145,13 @@ Answer meet_biter() {
         note_contact_direction(player);
         if (!is_immovable(player)) {
             BLOCK(0x8010C4F0, 3);
-            RUN(0x8010C4FC, 0x8010C520, push_out(player, biter, push_x, 14));
+            RUN(0x8010C4FC, 0x8010C520, push_out(player, biter, 14));
         }
         JOIN(0x8010C558, 4);
         hurt_mode = 0;
     hurt:
         JOIN(0x8010C568, 2);
-        CALL(hurt_player(player, biter, hurt_mode), 0x8010C570);
+        CALL(deal_hit(player, biter, hurt_mode), 0x8010C570);
     finish:
         BLOCK(0x8010C570, 6);
         return biter_frame.ret();
@@ -214,36 +215,13 @@ Answer weapon_meets_biter() {
     }
 }
 
-/// Answers whether the main actor touches the lasher's tip, and leaves the direction.
-Answer test_tip(Ptr<Player> player, Ptr<Lasher> lasher) {
-    constexpr Ref<Part> tip{s1};
-    constexpr Var<s16> dx{s2}, dz{s0};
-
-    SECTION(0x8010B8FC) {
-        BLOCK(0x8010B8FC, 19);
-        tip = lasher->tip();
-        dx = player->x() - tip->x();
-        dz = player->z() - tip->z();
-        CALL(measure_distance(dx, dz), 0x8010B948, 6);
-        if (u16(v0) > player->reach() + tip_reach) return done(false);
-        BLOCK(0x8010B960, 12);
-        if (!in_contact_window(player->y() - tip->y(), player->top() + tip_half_height,
-                               player->height() + 2 * tip_half_height)) {
-            return done(false);
-        }
-        BLOCK(0x8010B990, 3);
-        CALL(measure_direction(dx, dz), 0x8010B99C, 3);
-        contact_angle = v0;
-        return done(true);
-    }
-}
-
 /// The body is an ordinary enemy's; the tip hurts while it lashes.
 Answer meet_lasher() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Player> player{s3};
     constexpr Ref<Lasher> lasher{s4};
-    constexpr Int contact_class{v0}, hit{v0};
+    constexpr Ref<Part> tip{s1};
+    constexpr Int contact_class{v0}, dx{s2}, dz{s0};
 
     ROUTINE(0x8010B8A0, 11) {
         frame.open();
@@ -254,12 +232,11 @@ Answer meet_lasher() {
             CALL(resolve_contact(player, lasher, contact_class, 1), 0x8010B9F8);
         } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
                    AND(0x8010B8E8, 5, lasher->attack_flags() & Lasher::lashing)) {
-            RUN(0x8010B8FC, 0x8010B99C, test_tip(player, lasher));
-            hit = passed();
-            JOIN(0x8010B9A8, 2);
-            IF (hit, AND(0x8010B9B0, 4, !guard_item_held)) {
+            BLOCK(0x8010B8FC, 19);
+            tip = lasher->tip();
+            RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
+            IF (passed(), AND(0x8010B9B0, 4, !guard_item_held)) {
                 BLOCK(0x8010B9C0, 8);
-                note_contact_direction(player);
                 CALL(hurt_player(player, lasher, 0), 0x8010B9E0, 2);
             }
         }

@@ -23,7 +23,7 @@ Call land_on(Ptr<Player> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s1
     constexpr Var<u16> top{a1};
     top = first_top;
     player->y() = object->y() - (top + second_top);
-    return note_landing(player);
+    return report_landing(player);
 }
 
 /// An object that is solid only while it is idle.
@@ -31,7 +31,6 @@ Answer meet_idle_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int push_x{s0};
 
     ROUTINE(0x8010B168, 9) {
         frame.open();
@@ -50,7 +49,7 @@ Answer meet_idle_object() {
         } else IF (AT(0x8010B204, 2, contact_class % 2 == 0)) {
             IF (AT(0x8010B20C, 5, !is_immovable(player))) {
                 BLOCK(0x8010B220, 4);
-                RUN(0x8010B230, 0x8010B254, push_out(player, object, push_x, 15));
+                RUN(0x8010B230, 0x8010B254, push_out(player, object, 15));
             }
             JOIN(0x8010B290, 4);
             CALL(measure_turn(player->facing()), 0x8010B2A0, 3);
@@ -70,7 +69,7 @@ Answer meet_fixed_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{s1};
-    constexpr Int dislodges{s0}, push_x{s0};
+    constexpr Int dislodges{s0};
     constexpr int fixed = ActorFlag::active | ActorFlag::immovable;
 
     ROUTINE(0x8010B2FC, 12) {
@@ -92,7 +91,7 @@ Answer meet_fixed_object() {
         IF (AT(0x8010B374, 4, is_pouncing(player)), AND(0x8010B384, 2, is_from_above())) {
             BLOCK(0x8010B38C, 4);
             CALL(pounce_on(object, 2, 16), 0x8010B39C, 4);
-            object_gate_byte = 2;
+            object_gate_byte = contact_scene;
             goto finish;
         }
         IF (AT(0x8010B3AC, 2, dislodges), AND(0x8010B3B4, 4, object->flags() == fixed)) {
@@ -103,7 +102,7 @@ Answer meet_fixed_object() {
             object->sub_state() = 0;
         }
         JOIN(0x8010B3D8, 4);
-        RUN(0x8010B3E8, 0x8010B40C, push_out(player, object, push_x, 14));
+        RUN(0x8010B3E8, 0x8010B40C, push_out(player, object, 14));
     finish:
         JOIN(0x8010B444, 6);
         return frame.ret();
@@ -129,12 +128,12 @@ Answer run_over(Ptr<Player> player, Ptr<LooseObject> object) {
 
 /// Pushes the main actor out, and tells both when it is leaning into the object.
 Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
-    constexpr Int push_x{s1}, turn_code{a0};
+    constexpr Int cosine_part{s1}, turn_code{a0};
 
     SECTION(0x8010BBA4) {
         BLOCK(0x8010BBA4, 3);
-        RUN(0x8010BBB0, 0x8010BBD4, find_push(player, object, contact_angle, push_x, 18));
-        player->x() = object->x() + push_x;
+        RUN(0x8010BBB0, 0x8010BBD4, find_push(player, object, cosine_part, 18));
+        player->x() = object->x() + cosine_part;
         player->blocked() = true;
         player->z() = object->z() - push_z;
         CALL(measure_turn(player->facing()), 0x8010BC1C, 8);
@@ -198,7 +197,6 @@ Answer meet_heavy_object() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> object{s2};
-    constexpr Int push_x{s0};
 
     ROUTINE(0x8010BC80, 12) {
         frame.open();
@@ -220,12 +218,12 @@ Answer meet_heavy_object() {
         } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
             IF (AT(0x8010BD24, 5, is_rising(player))) goto finish;
             BLOCK(0x8010BD38, 2);
-            CALL(note_landing(player), 0x8010BD40, 8);
+            CALL(report_landing(player), 0x8010BD40, 8);
             place_at_height(player, object->y() - clearance_above(player, object));
         } else {
             IF (AT(0x8010BD60, 5, !is_immovable(player))) {
                 BLOCK(0x8010BD74, 4);
-                RUN(0x8010BD84, 0x8010BDA8, push_out(player, object, push_x, 15));
+                RUN(0x8010BD84, 0x8010BDA8, push_out(player, object, 15));
             }
             JOIN(0x8010BDE4, 5);
             player->blocked() = true;

@@ -11,7 +11,7 @@ constexpr int small_rest_height = 55, full_rest_height = 110;
 constexpr Ref<Player> player{s0};
 constexpr Ref<Actor> ridge{s3};
 constexpr Ref<Part> part{s6};
-constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, push_x{s1}, push_angle{a0};
+constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}, cosine_part{s1}, push_angle{a0};
 
 /// Nonzero: the main actor is behind the ridge.
 Call test_behind() { return resident_turn_direction(s16(angle), ridge->heading(), 0); }
@@ -63,7 +63,7 @@ Answer start_backward_push() {
         if (v0 == 0) return done(false);
         BLOCK(0x08, 3);
         CALL(resident_cos(ridge->heading() + half_turn), 0x14, 8);
-        push_x = along_reach(player, ridge, v0);
+        cosine_part = along_reach(player, ridge, v0);
         push_angle = ridge->heading() + half_turn;
         return done(true);
     }
@@ -84,12 +84,12 @@ Answer push_off() {
         if (!passed()) {
             BLOCK(0x8010DD60, 3);
             CALL(resident_cos(ridge->heading()), 0x8010DD6C, 6);
-            push_x = along_reach(player, ridge, v0);
+            cosine_part = along_reach(player, ridge, v0);
             push_angle = ridge->heading();
         }
         JOIN(0x8010DD84, 3);
         CALL(resident_sin(push_angle), 0x8010DD90, 17);
-        player->x() = part->x() + push_x;
+        player->x() = part->x() + cosine_part;
         player->speed() = 0;
         player->z() = part->z() - along_reach(player, ridge, v0);
         return done(true);
@@ -102,7 +102,7 @@ Answer land() {
 
     SECTION(0x8010DDF4) {
         BLOCK(0x8010DDF4, 2);
-        CALL(note_landing(player), 0x8010DDFC, 4);
+        CALL(report_landing(player), 0x8010DDFC, 4);
         if (player->attached()) {
             BLOCK(0x8010DE84, 4);
             y = part->y() + offset - allowance;

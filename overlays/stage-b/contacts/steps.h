@@ -8,23 +8,13 @@ namespace stage_b::contacts {
 /// Where find_push leaves the sine part.
 inline constexpr Int push_z{v1};
 
-/// Finds the point at touching distance in a direction, a view or a cell. Blocks 9 and `last_count`, 0x24 apart.
-template <class Angle>
-Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Angle angle, Int push_x, u32 last_count) {
+/// The first half of push_out, for a caller that keeps the cosine part elsewhere or stores something in between.
+inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32 last_count) {
     SECTION(0) {
-        CALL(resident_cos(angle), 0x00, 9);
-        push_x = along_reach(mover, other, v0);
-        CALL(resident_sin(angle), 0x24, last_count);
+        CALL(resident_cos(contact_angle), 0x00, 9);
+        cosine_part = along_reach(mover, other, v0);
+        CALL(resident_sin(contact_angle), 0x24, last_count);
         push_z = along_reach(mover, other, v0);
-        return done();
-    }
-}
-
-/// Puts the mover at touching distance along contact_angle. Its blocks are those of find_push.
-inline Answer push_out(Ptr<Actor> mover, Ptr<Actor> other, Int push_x, u32 last_count) {
-    SECTION(0) {
-        RUN(0x00, 0x24, find_push(mover, other, contact_angle, push_x, last_count));
-        place_beside(mover, other, push_x, push_z);
         return done();
     }
 }
@@ -43,7 +33,7 @@ inline Answer stop_rising(Ptr<Player> player) {
 /// Answers whether a weapon is of the class that carries objects off. RUN(first, first + 0x80, ...).
 inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
     constexpr Table<u8> weapon_classes{0x8013FF3C};
-    constexpr int class_mask = 15, charged_class = 8, carrying_class = 2;
+    constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
     constexpr Int kind{v1}, weapon_class{a0};
 
     SECTION(0) {
@@ -65,9 +55,9 @@ inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
             weapon_class = 0;
         }
         JOIN(0x68, 4);
-        if (weapon->charged()) {
+        if (weapon->strong()) {
             BLOCK(0x78, 2);
-            weapon_class |= charged_class;
+            weapon_class |= strong_class;
         }
         JOIN(0x80, 3);
         return done((weapon_class & class_mask) == carrying_class);

@@ -24,7 +24,7 @@ Answer stand_on_floor() {
     SECTION(0) {
         BLOCK(0x00, 3);
         visitor->y() = floor_y;
-        CALL(note_landing(visitor), 0x0C, 4);
+        CALL(report_landing(visitor), 0x0C, 4);
         visitor->contact() |= on_room_floor;
         return done();
     }
@@ -97,7 +97,7 @@ Answer leave_through_pit(Var<u16> surface) {
 
     SECTION(0x8010B070) {
         BLOCK(0x8010B070, 10);
-        object_gate_byte = 2;
+        object_gate_byte = contact_scene;
         transition_state = 2;
         pit_number = surface >> 12;
         exit_request = 3;
@@ -117,7 +117,7 @@ void fall_into_pit(Ptr<Player> player) {
     player->flags() = ActorFlag::active | ActorFlag::dealt_with;
     player->main_state() = Life::ending;
     player->surface_flags() = 0;
-    set_state(player, falling_out);
+    enter_state(player, falling_out);
 }
 
 Answer check_ground_triggers() {
