@@ -13,6 +13,11 @@ struct MainStatus {
     };
 };
 
+/// Bits of MainActor::condition.
+struct MainCondition {
+    enum : u8 { shrunk = 4 };
+};
+
 // The fields of Actor, by absolute address:
 //   0x800E7E80 flags       0x800E7E81 visible     0x800E7E84 main_state      0x800E7E85 state
 //   0x800E7E86 sub_state   0x800E7E87 step        0x800E7E90 parent          0x800E7EA9 contact
@@ -24,6 +29,7 @@ struct MainStatus {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
+    FIELD(u8, pose, 0x46)            // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)     // 0x800E7ED0  8.8, added to y
     FIELD(u8, path_change, 0x61)     // 0x800E7EE1  nonzero while it crosses to another path
     FIELD(s16, foot_offset, 0x62)    // 0x800E7EE2  from y down to the ground that it stands on

@@ -89,8 +89,8 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
         {"running into the next cut", 0x2000, {1}, "enter 2000, block 2000/3, check 200C, block 200C/2, may 2014", 3},
         {"a cut at an ENTRY ends the block early", 0x2014, {}, "enter 2014, block 2014/2, may 201C", 4},
         {"a branch not taken never falls through", 0x201C, {}, "enter 201C, block 201C/4, check 202C", 8},
-        {"a stub splits the body's block", 0x3000, {0},
-         "enter 3000, block 3000/3, check 3014, block 3014/2, block 301C/4, check 302C, block 302C/2, check 9000", 13},
+        {"a stub leaves the body's block whole", 0x3000, {0},
+         "enter 3000, block 3000/3, check 3014, block 3014/6, check 302C, block 302C/2, check 9000", 13},
         {"a stub", 0x301C, {}, "enter 301C, block 301C/4, check 302C, block 302C/2, check 9000", 8},
         {"an absorbed JOIN", 0x400C, {}, "enter 400C, block 400C/8, check 402C, block 402C/2, check 9000", 14},
         {"running into code that the module lacks", 0x5000, {1},
@@ -116,6 +116,10 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
             EXPECT_EQ(ctx.pc, exit);
         }
     }
+}
+
+TEST_F(Markers, ATableMayLeadIntoTheMiddleOfABlock) {
+    EXPECT_EQ(start(0x6300, {0x80106318}), "enter 6300, block 6300/2, check 6318, check 9000");
 }
 
 TEST_F(Markers, AJumpMayAnswerItsForeignWord) {
