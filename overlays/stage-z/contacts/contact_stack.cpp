@@ -206,7 +206,9 @@ constexpr Ref<Actor> first{s0}, second{a1};
 constexpr Int kind_index{v1};
 
 bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - first_kind) < kind_count; }
-bool is_heavy(u8 kind) { return kind == Creature::roamer || kind == Scenery::loose_block || kind == Scenery::fixed_block; }
+bool is_heavy(u8 kind) {
+    return kind == Creature::roamer || kind == Scenery::loose_block || kind == Scenery::fixed_block;
+}
 
 void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Separation mode) { a0 = one, a1 = other, a2 = mode; }
 

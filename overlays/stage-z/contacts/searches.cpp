@@ -274,7 +274,8 @@ Answer find_block() {
             s1 = scratchpad;
             do {
                 JOIN(0x8010F070, 9);
-                IF (take_active_entry(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= Scenery::fixed_block),
+                IF (take_active_entry(entry, object),
+                    AND(0x8010F094, 5, (kind = object->kind()) <= Scenery::fixed_block),
                     AND(0x8010F0A8, 2, kind >= Scenery::loose_block)) {
                     BLOCK(0x8010F0B0, 2);
                     CALL(try_block(player, object), 0x8010F0B8, 2);

@@ -18,7 +18,15 @@ struct Control {
 
 /// Values of state, by the main state that they belong to.
 struct Steered {
-    enum : u8 { standing = 0, jumping = 2, leaping = 4, climbing_up = 7, repelled = 19, bouncing = 23, recovering = 26 };
+    enum : u8 {
+        standing = 0,
+        jumping = 2,
+        leaping = 4,
+        climbing_up = 7,
+        repelled = 19,
+        bouncing = 23,
+        recovering = 26
+    };
 };
 struct Stricken {
     enum : u8 { knocked_back = 2, on_hazard = 5, exposed = 6 };
@@ -49,10 +57,10 @@ struct Motion {
 /// Flags that leave it active, but not to be hit again.
 constexpr u8 hit_flags = ActorFlag::active | ActorFlag::dealt_with;
 
-constexpr int ailing = 0x08;        // in condition
-constexpr int trailing = 0x02;      // in frame_flags: keeps its trail alive, and the area from hurting it
-constexpr int direction_held = 2;   // in turn_input and move_input
-constexpr int on_room_floor = 8;  // ground_mode
+constexpr int ailing = 0x08;       // in condition
+constexpr int trailing = 0x02;     // in frame_flags: keeps its trail alive, and the area from hurting it
+constexpr int direction_held = 2;  // in turn_input and move_input
+constexpr int on_room_floor = 8;   // ground_mode
 constexpr int max_fall_speed = 0x3E00;
 
 /// How far below an object's top its hands hold the edge.
@@ -60,7 +68,7 @@ constexpr int grip_depth = 40, small_grip_depth = 20;
 
 // Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
 constexpr Routine set_motion = resident_object_change_state;  // (motion, blend)
-constexpr Routine hurt = resident_80022D08;  // (cause or 0, 1, mode); zero: it took no harm
+constexpr Routine hurt = resident_80022D08;                   // (cause or 0, 1, mode); zero: it took no harm
 constexpr Routine change_condition = resident_80058304;
 constexpr Routine land_on_object = resident_80022C78;
 constexpr Routine drop_action = resident_80053D90;
