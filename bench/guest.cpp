@@ -1,7 +1,5 @@
 #include "bench/guest.h"
 
-#include "tests/support/paths.h"
-
 namespace bench {
 namespace {
 
@@ -24,8 +22,6 @@ void count_fetch(psx_context*, u32 pc) {
     report.fetch_addresses += pc;
 }
 
-}  // namespace
-
 const overlay_callbacks& callbacks() {
     static const overlay_callbacks table{
         .check_interrupts_at = [](psx_context*, u32) { return ++report.checks, u64{}; },
@@ -45,8 +41,10 @@ const overlay_callbacks& callbacks() {
     return table;
 }
 
-host::Module load(const std::string& name) {
-    host::Module module(module_dir() / (name + host::Module::extension));
+}  // namespace
+
+host::Module load(const std::string& name, const std::filesystem::path& folder) {
+    host::Module module(folder / (name + host::Module::extension));
     module.init(callbacks());
     return module;
 }

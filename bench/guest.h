@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/module.h"
+#include "tests/support/paths.h"
 
 namespace bench {
 
@@ -32,9 +33,8 @@ void poke(u32 address, u32 value) {
     std::memcpy(memory + (address & 0x1FFFFF), &value, sizeof(T));
 }
 
-const overlay_callbacks& callbacks();
-/// Loads a built module and gives it the callbacks.
-host::Module load(const std::string& name);
+/// Loads a built module and gives it this host's callbacks.
+host::Module load(const std::string& name, const std::filesystem::path& folder = module_dir());
 
 /// A routine and the guest state that it is called in.
 class Call {
@@ -56,6 +56,9 @@ private:
     static constexpr u32 caller = 0x80010000;
     host::Body body_;
 };
+
+/// Ends a benchmark that missed its mark, and makes the program fail.
+void fail(benchmark::State&, const std::string& reason);
 
 /// Times `work` and adds the time per guest instruction to the results.
 template <class Work>

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "bench/guest.h"
-#include "bench/literal_hop.h"
-#include "runtime/interface.h"
 
 namespace bench {
 namespace {
@@ -19,8 +17,8 @@ host::Body notation() {
 }
 
 host::Body literal() {
-    overlay_init(&callbacks());
-    return literal_hop;
+    static const host::Module module = load("literal-hop", build_dir());
+    return module.find(0x8011CA98);
 }
 
 /// Takes every path: a whole hop up, one down, one that an event ends, and a frame at rest after each.
@@ -63,7 +61,7 @@ void leaf(benchmark::State& state, host::Body (*body)()) {
 /// The two take turns in short bursts and the median ratio counts, so that a busy machine slows both alike.
 void leaf_against_literal(benchmark::State& state) {
     if (outcome(notation()) != outcome(literal())) {
-        return state.SkipWithError("the notation and the literal translation report or compute different things");
+        return fail(state, "the notation and the literal translation report or compute different things");
     }
     Call ours(notation()), theirs(literal());
     std::vector<double> ratios;
@@ -71,9 +69,7 @@ void leaf_against_literal(benchmark::State& state) {
     std::ranges::sort(ratios);
     const double ratio = ratios[ratios.size() / 2];
     state.counters["ratio"] = ratio;
-    if (ratio > allowed_ratio) {
-        state.SkipWithError(("the notation takes " + std::to_string(ratio) + " times as long").c_str());
-    }
+    if (ratio > allowed_ratio) fail(state, "the notation takes " + std::to_string(ratio) + " times as long");
 }
 
 BENCHMARK_CAPTURE(leaf, notation, notation);

@@ -161,7 +161,7 @@ Answer play_opening() {
 Answer fade_out_opening() {
     SECTION(0x80107028) {
         CALL(field_pass(), 0x80107028, 12);
-        CALL(resident_8007E9C8(rising_grey(field_ptr->fade_time()), 0, 0), 0x80107058, 12);
+        CALL(shade_screen(rising_grey(field_ptr->fade_time()), 0, 0), 0x80107058, 12);
         --field_ptr->fade_time();
         if (field_ptr->fade_time() == 0) {
             BLOCK(0x80107088, 2);

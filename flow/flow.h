@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/packets.h"
 
 namespace flow {
 
@@ -30,7 +31,7 @@ inline constexpr Cell<u8> session_mark{0x1F800206};
 
 // ---- resident routines ----
 
-inline constexpr Address area_loader = 0x800452C0;
+inline constexpr Address area_loader = 0x800452C0, file_loader = 0x80044F58;
 
 /// Starts a loader, which sets `load_finished` when it is through.
 inline Call start_loading(Address loader, int what, int manner) { return resident_80044BD4(loader, what, 0, manner); }
@@ -42,9 +43,9 @@ inline Call play_menu_sound(int sound) { return play_sound(sound, sound == back_
 
 /// A fade lasts this many passes, counted down to 0.
 inline constexpr int fade_passes = 31;
-constexpr u32 grey(u8 level) { return level * 0x010101u; }
-constexpr u32 falling_grey(int passes_left) { return grey(8 * passes_left); }
-constexpr u32 rising_grey(int passes_left) { return grey(-8 * passes_left); }
+constexpr u32 falling_grey(int passes_left) { return gpu::grey(u8(8 * passes_left)); }
+constexpr u32 rising_grey(int passes_left) { return gpu::grey(u8(-8 * passes_left)); }
+inline Call shade_screen(u32 colour, int blending, int layer) { return resident_8007E9C8(colour, blending, layer); }
 
 // ---- moves of the mode machine ----
 

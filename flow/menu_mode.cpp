@@ -27,6 +27,9 @@ enum OperationStatus { first_cancelled = 1, last_cancelled = 2, loaded = 7, save
 
 constexpr int splash_passes = 330, splash_skippable_below = 270;
 
+/// The quit menu's move down, which the save menu shares.
+constexpr Address down_from_yes = 0x80106900;
+
 constexpr Table<Address> step_table{0x8010622C};
 constexpr Cell<Ptr<MenuRecord>> menu_ptr{mode_record_ptr.address};
 
@@ -122,8 +125,7 @@ Answer run_save_menu() {
         BLOCK(0x801066A0, 3);
         if (!(buttons & Pad::down)) return done(false);
         BLOCK(0x801066AC, 3);
-        read_cursor();
-        return done(++cursor == no);
+        return continue_at(down_from_yes);
     }
 }
 

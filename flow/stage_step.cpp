@@ -13,7 +13,7 @@ constexpr int sound_held = 0x04;            // in sound_flags
 constexpr int always_allowed = 0x02;        // in area_screen_allowed; the other bits last one pass
 constexpr int special_screen_open = 0x80;   // in area_screen_flags
 constexpr int going_in = 1, going_out = 3;  // door_handshake
-constexpr u32 dimmed = grey(0x80);
+constexpr u32 dimmed = gpu::grey(0x80);
 
 enum QuitMenuEntry { yes, no };
 enum PauseMenuEntry { first_entry, second_entry, quit_entry };
@@ -163,7 +163,7 @@ Answer step_stage() {
             if (!passed()) goto finish;
         }
         CASE(0x8010829C, 5) {
-            CALL(resident_8007E9C8(dimmed, 0, 4), 0x801082B0, 2);
+            CALL(shade_screen(dimmed, 0, 4), 0x801082B0, 2);
             CALL(pause_menu(), 0x801082B8, 2);
         }
         CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);

@@ -13,7 +13,6 @@ constexpr u32 kind_count = 10, flight_step_count = 5, interlude_step_count = 7;
 
 constexpr Cell<Ptr<FadeRecord>> fade_ptr{mode_record_ptr.address};
 constexpr Cell<s16> interlude_number{0x1F800240};
-constexpr Address interlude_loader = 0x80044F58;
 constexpr int first_interlude_file = 26;
 
 constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0x80107D3C}, loading_screen{0x80107E20},
@@ -22,8 +21,8 @@ constexpr Routine flight{0x80107AFC}, flight_placement{0x801079AC}, plain_wait{0
 constexpr Frame small_frame{24, 16, ra}, one_register_frame{24, 16, s0, ra};
 
 Call load_area() { return start_loading(area_loader, area_number, 1); }
-Call draw_fade_in() { return resident_8007E9C8(falling_grey(fade_ptr->fade_time()), 0, 4); }
-Call draw_fade_out() { return resident_8007E9C8(rising_grey(fade_ptr->fade_time()), 1, 4); }
+Call draw_fade_in() { return shade_screen(falling_grey(fade_ptr->fade_time()), 0, 4); }
+Call draw_fade_out() { return shade_screen(rising_grey(fade_ptr->fade_time()), 1, 4); }
 
 void enter_loaded_area() { enter_stage_mode(mode_record_ptr, entering_area); }
 
@@ -135,7 +134,7 @@ Answer start_flight() {
         fade_ptr->fade_time() = fade_passes;
         a3 = mode_record_ptr;
         ++a3.as<ModeRecord>()->step();
-        CALL(resident_8007E9C8(grey(0xFF), 0, 4), 0x80107B98, 7);
+        CALL(shade_screen(gpu::grey(0xFF), 0, 4), 0x80107B98, 7);
         CALL(load_area(), 0x80107BB4, 2);
         return done();
     }
@@ -333,7 +332,7 @@ Answer run_interlude() {
             loading_behind_transition = true;
             file = interlude_number + first_interlude_file;
             next_step();
-            CALL(start_loading(interlude_loader, file, 1), 0x80107FD0, 2);
+            CALL(start_loading(file_loader, file, 1), 0x80107FD0, 2);
         }
         CASE(0x80107FD8, 2) {
             CALL(draw_loading_screen(), 0x80107FE0, 5);

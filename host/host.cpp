@@ -10,6 +10,8 @@ namespace {
 
 /// No two addresses of one routine lie further apart.
 constexpr u32 routine_reach = 0x8000;
+/// More than a loop over a 16-bit count needs.
+constexpr u32 most_accesses_in_a_block = 1 << 20;
 
 bool within_reach(Address a, Address b) { return std::max(a, b) - std::min(a, b) < routine_reach; }
 
@@ -18,9 +20,9 @@ thread_local Host* current;
 
 }  // namespace
 
-/// Timing is nominal: a load takes one cycle, and nothing else makes the CPU wait.
+/// Timing is nominal: a load takes one cycle, hi and lo are waited for, and the cache and the GTE are always ready.
 struct Host::Callbacks {
-    static constexpr u32 gte_flag = 31;
+    static constexpr u32 gte_flag = 31, multiply_cycles = 9;
 
     template <u32 bytes>
     static u32 read(Address address) {
@@ -43,6 +45,7 @@ struct Host::Callbacks {
     static u64 slice_block(psx_context*, Address block, u32, u32) {
         Host& host = *current;
         host.block_ = block;
+        host.accesses_in_block_ = 0;
         if (host.blocks_ == host.block_budget) host.fail("no end after " + std::to_string(host.blocks_) + " blocks");
         const bool due = host.blocks_per_slice != 0 && host.blocks_ - host.slice_start_ == host.blocks_per_slice;
         host.slice_ended_ = due || !host.failure_.empty();
@@ -77,29 +80,64 @@ struct Host::Callbacks {
         return 0;
     }
 
-    /// The entries left empty are those whose fallback in the module is all that this host would do.
-    static constexpr overlay_callbacks table() {
-        overlay_callbacks table{};
+    static void fill_transfers(overlay_callbacks& table) {
+        static u32 call_bails;
+        static u64 first_bails, resolved_bails;
         table.check_interrupts = table.check_interrupts_at = [](psx_context*, u32) -> u64 { return 0; };
-        table.cycle_sink = [](u32 cycles) { current->cycles += cycles; };
         table.slice_block = slice_block;
+        table.log_call_entry = [](u32 entry) -> u64 { return current->entered_ = entry, 0; };
         table.native_bad_entry = [](psx_context*, u32, u32) -> u64 { return current->bad_entry_ = true; };
+        table.game_text_native_ok = [](u32) -> u64 { return current->native_fall_through; };
+        table.dispatch_call = table.unknown_dispatch = unsupported;
+        table.syscall = unsupported;
+        table.restore_state_escape = table.rfe_mark_escape = unsupported;
+        table.call_bail_counter = &call_bails;
+        table.bail_first_counter = &first_bails;
+        table.bail_resolved_counter = &resolved_bails;
+    }
+
+    static void fill_timing(overlay_callbacks& table) {
+        table.cycle_sink = [](u32 cycles) { current->cycles += cycles; };
         table.load_word = timed_load<4>;
         table.load_half = timed_load<2>;
         table.load_byte = timed_load<1>;
+        table.lwc2_read = [](psx_context* cpu, u32 address) { return timed_load<4>(cpu, address, 0, 0); };
+        table.mult_latency_s = table.mult_latency_u = [](u32, u32) { return multiply_cycles; };
+        table.muldiv_set = [](psx_context*, u32 latency) { current->product_ready_ = current->cycles + latency; };
+        table.muldiv_stall = [](psx_context*) { current->cycles = std::max(current->cycles, current->product_ready_); };
+        table.icache_fetch = table.gte_read = [](psx_context*, u32) {};
+        table.gte_stall = [](psx_context*) {};
+    }
+
+    static void fill_gte(overlay_callbacks& table) {
         table.gte_execute = gte_execute;
         table.gte_read_data = [](psx_context* cpu, u8 number) { return cpu->gte_data[number % 32]; };
         table.gte_read_ctrl = [](psx_context* cpu, u8 number) { return cpu->gte_ctrl[number % 32]; };
         table.gte_write_data = gte_write_data;
         table.gte_write_ctrl = gte_write_ctrl;
+        table.gte_precision_store = [](u32, u8) {};
+    }
+
+    static void fill_wide_screen(overlay_callbacks& table) {
         table.ws_x_margin = [] { return current->x_margin; };
         table.ws_angle_widen = widen;
-        table.dispatch_call = table.unknown_dispatch = unsupported;
-        table.syscall = unsupported;
-        table.rfe_mark_escape = unsupported;
-        return table;
+        table.ws_backdrop_x = table.ws_backdrop_value = table.ws_sprite_tag = table.ws_player_x_bound = unsupported;
+        table.ws_depth_bound = table.ws_plane_nx = table.ws_xclip_bound = unsupported;
+        table.ws_cull_keep_result = table.ws_aspect_cone_result = unsupported;
     }
 };
+
+const overlay_callbacks& Host::callbacks() {
+    static const overlay_callbacks table = [] {
+        overlay_callbacks all{};
+        Callbacks::fill_transfers(all);
+        Callbacks::fill_timing(all);
+        Callbacks::fill_gte(all);
+        Callbacks::fill_wide_screen(all);
+        return all;
+    }();
+    return table;
+}
 
 Host::Host() {
     for (u32 number = 1; number < 32; ++number) cpu.gpr[number] = poison(number);
@@ -121,11 +159,11 @@ Host::Export Host::find(Address entry) const {
 bool Host::exports(Address entry) const { return find(entry).module != nullptr; }
 
 Outcome Host::run(Address start, std::optional<Address> through) {
-    static constexpr overlay_callbacks callbacks = Callbacks::table();
-    for (const Module* module : modules_) module->init(callbacks);
+    for (const Module* module : modules_) module->init(callbacks());
     callers_ = {{{}, start, cpu.gpr[reg::ra], cpu.gpr[reg::sp]}};
     running_ = {};
-    blocks_ = slice_start_ = 0;
+    blocks_ = slice_start_ = accesses_in_block_ = 0;
+    product_ready_ = 0;
     failure_.clear();
 
     if (!(through ? enter(find(*through), start) : continue_at(start))) {
@@ -190,23 +228,29 @@ bool Host::continue_at(Address pc) {
 /// Runs a body up to its next exit, across the ends of slices. False, with nothing run, if it doesn't hold `pc`.
 bool Host::enter(Export body, Address pc) {
     if (!body.module || pc == 0) return false;
-    const Body function = body.module->find(body.entry);
+    const u32 blocks_before = blocks_;
     const auto run_from = [&](Address resume_point) {
         Host* const outer = std::exchange(current, this);
         bad_entry_ = slice_ended_ = false;
         cpu.pc = resume_point;
-        function(&cpu);
+        entered_ = body.entry;
+        run_escapably(body.module->find(body.entry));
+        body.entry = entered_;
         body.module->flush_cycles();
         current = outer;
     };
 
     run_from(pc == body.entry ? 0 : pc);
-    if (bad_entry_) return false;
+    if (bad_entry_ && blocks_ == blocks_before) return false;
     while (slice_ended_ && failure_.empty()) run_from(block_);
-    if (bad_entry_) fail("the block cannot be resumed");
+    if (bad_entry_) fail("it goes on at " + hex(cpu.pc) + ", which is no resume point");
     if (!failure_.empty()) throw Error(body.module->name() + " func_" + hex(body.entry) + ", " + failure_);
     running_ = body;
     return true;
+}
+
+void Host::run_escapably(Body function) {
+    if (setjmp(escape_) == 0) function(&cpu);
 }
 
 Host::Callee Host::on_call(Address target) {
@@ -229,6 +273,10 @@ void Host::fail(const std::string& reason) {
 }
 
 bool Host::check_access(const char* kind, Address address) {
+    if (++accesses_in_block_ > most_accesses_in_a_block) {
+        fail("it loops without a marker and never ends");
+        std::longjmp(escape_, 1);
+    }
     if (memory.is_mapped(address)) return true;
     const bool poisoned = address >> 16 == poison(0) >> 16;
     fail(std::string(kind) + " " + hex(address) + ", outside guest memory"

@@ -1,6 +1,7 @@
 // The stand-in host: runs the bodies of loaded modules, and stands in for everything they call. It is no emulator.
 #pragma once
 
+#include <csetjmp>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,10 +41,14 @@ public:
     Memory memory;
 
     u64 cycles = 0;
-    u32 block_budget = 1'000'000;  // for one run; a run that needs more is taken never to end
-    u32 blocks_per_slice = 0;      // 0: slices never end
+    u32 block_budget = 1'000'000;      // for one run; a run that needs more is taken never to end
+    u32 blocks_per_slice = 0;          // 0: slices never end
+    bool native_fall_through = false;  // a body may run on into the next one, unseen by `on_jump`
     s32 x_margin = 0;
     std::map<u32, u32> widened_constants;
+
+    /// What every attached module is initialised with.
+    static const overlay_callbacks& callbacks();
 
     /// The module must outlive the host. Where modules overlap, the one attached first holds the address.
     void attach(const Module& module) { modules_.push_back(&module); }
@@ -51,7 +56,7 @@ public:
 
     /// Runs from an export or a resume point until that routine returns to `ra`. `through` names the export to enter,
     /// where several hold the point. Throws `Error` if nobody holds the start, on an access outside guest memory, and
-    /// when the budget is spent.
+    /// when the budget is spent or a block never ends.
     Outcome run(Address start, std::optional<Address> through = {});
 
 protected:
@@ -89,6 +94,7 @@ private:
 
     Export find(Address entry) const;
     bool enter(Export body, Address pc);
+    void run_escapably(Body function);
     bool continue_at(Address pc);
     bool is_call(Address target) const;
     void resume_caller();
@@ -98,8 +104,11 @@ private:
     std::vector<const Module*> modules_;
     std::vector<Caller> callers_;  // the first stands for whoever started the run
     Export running_;
-    Address block_ = 0;  // the last that was announced
-    u32 blocks_ = 0, slice_start_ = 0;
+    Address entered_ = 0;  // the export that is running, which a native fall-through changes
+    Address block_ = 0;    // the last that was announced
+    u32 blocks_ = 0, slice_start_ = 0, accesses_in_block_ = 0;
+    u64 product_ready_ = 0;  // the cycle from which hi and lo can be read
+    std::jmp_buf escape_;    // out of a block that never ends
     bool slice_ended_ = false, bad_entry_ = false;
     std::string failure_;  // nothing may be thrown through a body, so it waits here until the body is back
 };

@@ -40,11 +40,15 @@ u64 refuse(psx_context* ctx, const View& view, Address address) {
 }
 
 /// A callback may run another body of this module meanwhile, so the run in progress is put back afterwards.
-u64 run_from(psx_context* ctx, const View& view, Address start) {
+[[gnu::always_inline]] inline u64 run_from(psx_context* ctx, const View& view, Address start) {
     Run run{ctx, &view, start};
+    if ((view.absorbs.count | view.secondary_count) == 0) run.unsplit_bytes = view.limit - view.first;
     Run* const outer = std::exchange(g_run, &run);
     Answer answer = view.routine();
-    while (std::exchange(run.redirected, false)) answer = view.routine();
+    while (run.redirected) [[unlikely]] {
+            run.redirected = false;
+            answer = view.routine();
+        }
     g_run = outer;
     return u64(answer);
 }
@@ -52,7 +56,7 @@ u64 run_from(psx_context* ctx, const View& view, Address start) {
 /// The exit into the code that follows: no flush and no interrupt check.
 Answer run_on(Address next) {
     Run& run = *g_run;
-    finish_block(run);
+    finish_block<false>(run);
     const View* body = body_at(next);
     const u64 allowed = body ? psx_game_text_native_ok(next) : 0;
     if (u32(allowed)) return Answer{run_body(run.ctx, *body)};
@@ -61,20 +65,21 @@ Answer run_on(Address next) {
 }
 
 [[gnu::always_inline]] inline bool start_block(Run& run, Address address, u32 count, bool straight) {
-    psx_context* const ctx = run.ctx;
-    if (run.end) {
+    if (run.end) [[likely]] {
         finish_block(run);
-        if (!straight) psx_check_interrupts_at(ctx, address);
+        if (!straight) g_block_cbs.check_interrupts(run.ctx, address);
+    } else if (s_pending_cycles) [[unlikely]] {
+        psx_flush_cycles();  // those of a fall-through
     }
-    const u64 answer = psx_slice_block(ctx, address, count, 0);
+    const u64 answer = g_block_cbs.slice_block(run.ctx, address, count, 0);
     g_run = &run;  // in case an interrupt handler left a body of this module by a long jump
-    if (u32(answer)) {
+    if (u32(answer)) [[unlikely]] {
         run.answer = Answer{answer};
         return true;
     }
-    psx_icache_fetch(ctx, address);
-    run.head = run.next = address;
+    run.next = address;
     run.end = address + 4 * count;
+    fetch_line(run, address);
     return false;
 }
 
@@ -94,10 +99,9 @@ Answer run_on(Address next) {
 
 [[gnu::always_inline]] inline bool reach_block(Address home, u32 count, bool joins) {
     Run& run = *g_run;
-    const View& view = *run.view;
     const Address address = home + run.shift;
     const bool straight = joins && run.end == address;
-    if (address < view.first || address + 4 * count > view.limit || (view.absorbs.count | view.secondary_count)) {
+    if (u64{address - run.view->first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
         return start_split_block(run, address, count, straight);
     }
     return start_block(run, address, count, straight);

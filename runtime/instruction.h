@@ -2,6 +2,7 @@
 //
 // A block's count is known, the place of each instruction is not: loads, stores and the like take the block's
 // instructions from the front, and what is left at its end is charged as register-to-register work.
+// Every operation ends with its cycles handed over, so the next one need not flush before it calls the host.
 #pragma once
 
 #include "runtime/interface.h"
@@ -11,11 +12,21 @@ namespace psx {
 
 inline constexpr u32 line_bytes = 16, scratch_mask = 1u << scratch_register;
 
+/// Fetches the line of the current block that holds `address`.
+inline void fetch_line(Run& run, Address address) {
+    const Address line_end = (address | (line_bytes - 1)) + 1;
+    run.fetched = line_end < run.end ? line_end : run.end;
+    g_block_cbs.icache_fetch(run.ctx, address);
+}
+
 /// Takes the block's next instruction and fetches its line. Work beyond the block's count stays on its last.
 inline Address take_instruction(Run& run) {
-    if (run.next == run.end) return run.end - 4;
-    const Address address = std::exchange(run.next, run.next + 4);
-    if (address % line_bytes == 0 && address != run.head) psx_icache_fetch(run.ctx, address);
+    const Address address = run.next;
+    if (address == run.fetched) {
+        if (address == run.end) return address - 4;
+        fetch_line(run, address);
+    }
+    run.next = address + 4;
     return address;
 }
 
@@ -26,30 +37,45 @@ inline Address step_instruction(Run& run, u32 registers) {
     return address;
 }
 
-/// The same as `count` cycle steps, in one go once no load is pending or casts a shadow.
-inline void step_plainly(psx_context* ctx, u32 count) {
-    const auto quiet = [ctx] {
-        const u8 index = ctx->load_absorb_index;
-        return ctx->pending_load_target == psx_no_load && index != psx_no_load && ctx->load_absorb[index] == 0;
-    };
-    while (!quiet() || s_pending_cycles + count < count) {
-        psx_cyc_step(ctx, scratch_mask);
-        if (--count == 0) return;
-    }
-    s_pending_cycles += count;
+/// No load is pending or casts a shadow, so that every step costs a cycle and leaves the same state behind.
+[[gnu::always_inline]] inline bool is_quiet(const psx_context* ctx) {
+    const u8 index = ctx->load_absorb_index;
+    return __builtin_expect((ctx->pending_load_target ^ psx_no_load) | (index & psx_no_load) | ctx->load_absorb[index],
+                            0)
+           == 0;
+}
+
+/// What any number of steps on the scratch register do to a quiet context.
+inline void step_quietly(psx_context* ctx) {
     ctx->load_absorb[scratch_register] = 0;
     ctx->load_absorb[psx_no_load] = u8(ctx->pending_load_absorb);
     ctx->last_load_target = psx_no_load;
 }
 
-/// Charges what is left of the block, a line at a time.
-inline void finish_block(Run& run) {
-    const Address end = run.end;
-    for (Address next = std::exchange(run.next, end); next != end;) {
-        if (next % line_bytes == 0 && next != run.head) psx_icache_fetch(run.ctx, next);
-        const u32 in_line = line_bytes - next % line_bytes, bytes = end - next < in_line ? end - next : in_line;
-        step_plainly(run.ctx, bytes / 4);
-        next += bytes;
+/// The same as `count` cycle steps, at least one; in one go once the context is quiet.
+void step_plainly(psx_context*, u32 count);
+/// The same, followed by a flush.
+void step_and_flush_in_full(psx_context*, u32 count);
+
+/// Its short form, for use while no cycles are pending.
+inline void step_plainly_and_flush(psx_context* ctx, u32 count) {
+    if (is_quiet(ctx)) {
+        step_quietly(ctx);
+        g_block_cbs.cycle_sink(count);
+    } else {
+        step_and_flush_in_full(ctx, count);
+    }
+}
+
+/// Charges what is left of the block, a line at a time, and with `flush` hands over the last line's cycles too.
+template <bool flush = true>
+[[gnu::always_inline]] inline void finish_block(Run& run) {
+    constexpr auto charge = flush ? step_plainly_and_flush : step_plainly;
+    if (run.next != run.fetched) charge(run.ctx, (run.fetched - run.next) / 4);
+    while (run.fetched != run.end) {
+        if (!flush) psx_flush_cycles();
+        fetch_line(run, run.next = run.fetched);
+        charge(run.ctx, (run.fetched - run.next) / 4);
     }
 }
 

@@ -17,6 +17,7 @@ u64 replaced(overlay_ws_hook hook, u64 fallback, u64 a, u64 b, u64 c, u64 d) {
 }  // namespace
 
 constinit overlay_callbacks g_cbs{};
+constinit block_callbacks g_block_cbs{};
 constinit u32 s_pending_cycles = 0, g_debug_last_store_pc = 0;
 constinit u32* g_psx_call_bail_p = &s_bail_dummy;
 constinit u64* g_psx_bail_first_p = &s_ctr_dummy0;
@@ -31,6 +32,11 @@ void overlay_init(const overlay_callbacks* table) {
     if (g_cbs.call_bail_counter) g_psx_call_bail_p = g_cbs.call_bail_counter;
     if (g_cbs.bail_first_counter) g_psx_bail_first_p = g_cbs.bail_first_counter;
     if (g_cbs.bail_resolved_counter) g_psx_bail_resolved_p = g_cbs.bail_resolved_counter;
+
+    g_block_cbs = {.check_interrupts = g_cbs.check_interrupts_at ? g_cbs.check_interrupts_at : g_cbs.check_interrupts};
+    if (g_cbs.cycle_sink) g_block_cbs.cycle_sink = g_cbs.cycle_sink;
+    if (g_cbs.icache_fetch) g_block_cbs.icache_fetch = g_cbs.icache_fetch;
+    if (g_cbs.slice_block) g_block_cbs.slice_block = g_cbs.slice_block;
 }
 
 void overlay_flush_cycles() { psx_flush_cycles(); }

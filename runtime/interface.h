@@ -12,9 +12,21 @@ OVERLAY_EXPORT s32 overlay_abi();
 OVERLAY_EXPORT void overlay_init(const overlay_callbacks* table);
 OVERLAY_EXPORT void overlay_flush_cycles();
 
+/// The entries that every block uses, with the empty ones replaced by their fallbacks: they are called untested.
+struct block_callbacks {
+    void (*cycle_sink)(u32) = [](u32) {};
+    void (*icache_fetch)(psx_context*, u32) = [](psx_context*, u32) {};
+    u64 (*slice_block)(psx_context*, u32, u32, u32) = [](psx_context*, u32, u32, u32) { return u64{}; };
+    u64 (*check_interrupts)(psx_context*, u32) = nullptr;
+};
+
+// Declared as the module's own, so that no access goes through its offset table.
+#pragma GCC visibility push(hidden)
 extern overlay_callbacks g_cbs;
+extern block_callbacks g_block_cbs;
 extern u32 s_pending_cycles;
 extern u32 g_debug_last_store_pc;  // for a debugger; nothing reads it
+#pragma GCC visibility pop
 
 // The host's bail counters. No body counts a bail, but the host expects the module to take them.
 extern u32* g_psx_call_bail_p;
@@ -24,9 +36,7 @@ extern u64* g_psx_bail_resolved_p;
 // ---- cycles ----
 
 inline void psx_flush_cycles() {
-    if (s_pending_cycles == 0) return;
-    const u32 cycles = std::exchange(s_pending_cycles, 0);
-    if (g_cbs.cycle_sink) g_cbs.cycle_sink(cycles);
+    if (s_pending_cycles) g_block_cbs.cycle_sink(std::exchange(s_pending_cycles, 0));
 }
 
 /// Adds to the pending count and answers it. A count that would overflow is handed over first.
@@ -54,13 +64,13 @@ inline void psx_cyc_step(psx_context* ctx, u32 registers) {
 
 inline void psx_icache_fetch(psx_context* ctx, u32 pc) {
     psx_flush_cycles();
-    if (g_cbs.icache_fetch) g_cbs.icache_fetch(ctx, pc);
+    g_block_cbs.icache_fetch(ctx, pc);
 }
 
 /// The time slice has ended when the low half of the answer is not 0.
 inline u64 psx_slice_block(psx_context* ctx, u32 pc, u32 instructions, u32 zero) {
     psx_flush_cycles();
-    return g_cbs.slice_block ? g_cbs.slice_block(ctx, pc, instructions, zero) : 0;
+    return g_block_cbs.slice_block(ctx, pc, instructions, zero);
 }
 
 inline void psx_muldiv_set(psx_context* ctx, u32 cycles) {
@@ -120,7 +130,7 @@ void gte_precision_store_word(u32 address, u32 number);
 
 inline u64 psx_check_interrupts_at(psx_context* ctx, u32 pc) {
     psx_flush_cycles();
-    return (g_cbs.check_interrupts_at ? g_cbs.check_interrupts_at : g_cbs.check_interrupts)(ctx, pc);
+    return g_block_cbs.check_interrupts(ctx, pc);
 }
 
 inline u64 debug_server_log_call_entry(u32 entry) { return g_cbs.log_call_entry ? g_cbs.log_call_entry(entry) : 0; }

@@ -25,10 +25,9 @@ u64 multiply(u64 product, u32 operand, u32 (*latency)(u32, u32)) {
     return product;
 }
 
-}  // namespace
-
+/// The general form of `load`, kept apart so that the usual one saves no registers.
 template <int bytes>
-u32 load(Address address, u32 target, u32 base) {
+[[gnu::noinline]] u32 load_in_full(Address address, u32 target, u32 base) {
     Run& run = *g_run;
     take_instruction(run);
     if constexpr (bytes == 4) return psx_cyc_load_word(run.ctx, address, target, base);
@@ -36,14 +35,33 @@ u32 load(Address address, u32 target, u32 base) {
     if constexpr (bytes == 1) return psx_cyc_load_byte(run.ctx, address, target, base);
 }
 
+}  // namespace
+
+template <int bytes>
+u32 load(Address address, u32 target, u32 base) {
+    Run& run = *g_run;
+    const auto timed_load = bytes == 4 ? g_cbs.load_word : bytes == 2 ? g_cbs.load_half : g_cbs.load_byte;
+    if (__builtin_expect(run.next == run.fetched || !timed_load, 0)) return load_in_full<bytes>(address, target, base);
+    run.next += 4;
+    return timed_load(run.ctx, address, target, base);
+}
+
 template <int bytes>
 void store(Address address, u32 value, u32 base) {
     Run& run = *g_run;
-    g_debug_last_store_pc = step_instruction(run, base | scratch_mask);
-    psx_flush_cycles();
-    if constexpr (bytes == 4) run.ctx->write32(address, value);
-    if constexpr (bytes == 2) run.ctx->write16(address, u16(value));
-    if constexpr (bytes == 1) run.ctx->write8(address, u8(value));
+    psx_context* const ctx = run.ctx;
+    g_debug_last_store_pc = take_instruction(run);
+    if (is_quiet(ctx)) {
+        if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
+        step_quietly(ctx);
+        g_block_cbs.cycle_sink(1);
+    } else {
+        psx_cyc_step(ctx, base | scratch_mask);
+        psx_flush_cycles();
+    }
+    if constexpr (bytes == 4) ctx->write32(address, value);
+    if constexpr (bytes == 2) ctx->write16(address, u16(value));
+    if constexpr (bytes == 1) ctx->write8(address, u8(value));
 }
 
 template u32 load<1>(Address, u32, u32);

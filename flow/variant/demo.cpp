@@ -12,7 +12,7 @@ struct Demo : Record {
 
 enum DemoStep { setting_up, playing, closing };
 constexpr int demo_count = 3, demo_passes = 900;
-constexpr int short_list_area = 3;   // its overlay draws the stage itself
+constexpr int overlay_drawn_area = 3;
 constexpr int caption_blink = 0x10;  // in run_pass_count
 constexpr Address caption = 0x8010624C;
 
@@ -56,7 +56,7 @@ Answer play_demo() {
             CALL(resident_80079374(256, 32, 0, caption, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
-        if (area_number == short_list_area) {
+        if (area_number == overlay_drawn_area) {
             BLOCK(0x80106D90, 2);
             CALL(run_short_frame(), 0x80106D98, 2);
         } else {

@@ -1,4 +1,5 @@
 // The title's top routine and the screens that it moves between.
+#include "flow/flow.h"
 #include "flow/variant/title.h"
 #include "game/packets.h"
 
@@ -10,7 +11,8 @@ enum OperationStatus { left_in_place = 1, left_to_first_item = 2, game_loaded = 
 constexpr u32 screen_count = 8;
 constexpr int vram_height = 512;
 constexpr int options_over_title = 3;  // the operation step in which the title shows behind the options
-constexpr Address load_address = 0x80108F9C, title_loader = 0x80044F58;
+constexpr int title_file = 2;
+constexpr Address load_address = 0x80108F9C;
 
 constexpr Table<Address> screen_table{0x8010622C};
 
@@ -50,7 +52,7 @@ Answer load_title(Var<u32> screen) {
         record->screen() = screen + 1;
         record->step() = 0;
         CALL(resident_80045080(load_address, 2), 0x801063EC, 6);
-        CALL(resident_80044BD4(title_loader, 2, 0, 0), 0x80106404, 2);
+        CALL(flow::start_loading(flow::file_loader, title_file, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();

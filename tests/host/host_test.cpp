@@ -1,4 +1,7 @@
 // Loading, guest memory, and how the host finds the body that goes on after each kind of exit.
+#include <array>
+#include <bit>
+
 #include "tests/host/routines.h"
 #include "tests/support/paths.h"
 #include "tests/support/scripted_host.h"
@@ -45,6 +48,22 @@ TEST(Resident, ComputesOnACircleOf4096Units) {
     EXPECT_EQ(math::compute(math::atan2, 5, 0), 1024);
     EXPECT_EQ(math::compute(math::atan2, -5, -5), -1536);
     EXPECT_EQ(math::compute(math::isqrt, 99), 9);
+}
+
+TEST(Host, FillsEveryCallbackButTheReservedOne) {
+    const auto slots = std::bit_cast<std::array<uintptr_t, 44>>(host::Host::callbacks());
+    for (size_t slot = 0; slot < 43; ++slot) EXPECT_NE(slots[slot], 0u) << "slot " << slot;
+}
+
+TEST(Host, TimesADivideAndFollowsAFallThroughEitherWay) {
+    for (const bool native : {false, true}) {
+        Machine machine("host-cut");
+        machine.host().native_fall_through = native;
+        machine.host().blocks_per_slice = 1;  // the slice ends in the second body
+        EXPECT_EQ(machine.call(halve, 10), 5);
+        EXPECT_EQ(machine.jumps().size(), native ? 0u : 1u);
+        EXPECT_GT(machine.cycles(), 37u);
+    }
 }
 
 TEST(Host, RunsALoopOfCallsWhetherTheRoutineIsWholeOrCut) {
@@ -99,6 +118,11 @@ TEST(Host, ReportsRunsThatGoWrong) {
     EXPECT_THAT(error_of([&] { machine.answer(probe, runs).call(poll, self); }), HasSubstr("80040000 cannot run"));
     EXPECT_THAT(error_of([&] { machine.call(poll + 4); }), HasSubstr("80110004 is no export or resume point"));
     EXPECT_THAT(error_of([&] { machine.resume(dispatch, 0x80110020); }), HasSubstr("resume point of 80110100"));
+
+    Machine faulty("host-cut");
+    EXPECT_THAT(error_of([&] { faulty.given({state, 1}).call(spin, self); }), HasSubstr("loops without a marker"));
+    EXPECT_THAT(error_of([&] { faulty.call(halve, 0); }), HasSubstr("goes on at 80110608"));
+    EXPECT_EQ(faulty.call(halve, 10), 5);
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ TEST_F(Interface, ChargingStepsInOneGoIsTheSameAsOneByOne) {
         const std::string expected = notes();
 
         s_pending_cycles = pending;
-        psx::step_plainly(&ctx, count);
-        psx_flush_cycles();
+        pending ? psx::step_and_flush_in_full(&ctx, count) : psx::step_plainly_and_flush(&ctx, count);
         ASSERT_EQ(notes(), expected) << "round " << round;
         ASSERT_EQ(std::memcmp(&ctx, &singly, sizeof ctx), 0) << "round " << round;
     }

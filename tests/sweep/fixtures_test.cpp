@@ -30,7 +30,8 @@ TEST(SweepFixtures, EachWrongRoutineFailsItsCheck) {
             "80100000 crash",  "80100100 endless", "80100200 endless", "80100308 entry",     "80100400 foreign",
             "80100500 blocks", "80100600 blocks",  "80100700 fetch",   "80100800 bad-entry", "80100900 return-address",
             "80100A00 resume", "80100B00 resume",  "80100C00 resume",  "80100D00 poison",    "80100E00 poison",
-            "80100F00 poison", "80101000 frame",   "80101100 frame",   "80101200 frame",
+            "80100F00 poison", "80101000 frame",   "80101100 frame",   "80101200 frame",     "80101300 return-address",
+            "80101400 frame",
         }));
 }
 

@@ -20,7 +20,13 @@ constexpr u32 most_accesses_in_a_block = 1 << 20;
 constexpr u32 neighbourhood = 0x20000;
 
 /// Keeps the random streams apart from one another and from the addresses of memory.
-enum Stream : u64 { registers = u64{1} << 32, answers = u64{2} << 32, poisons = u64{3} << 32, gte = u64{4} << 32 };
+enum Stream : u64 {
+    registers = u64{1} << 32,
+    answers = u64{2} << 32,
+    poisons = u64{3} << 32,
+    gte = u64{4} << 32,
+    margins = u64{5} << 32,
+};
 
 /// What happened during one native call of a body.
 struct Visit {
@@ -109,6 +115,12 @@ void gte_execute(psx_context*, u32) {
     cpu.gte_ctrl[31] = draw(gte) % 4 ? 0 : u32(draw(gte));
 }
 
+/// One for the whole of a trial. Some sites take another way when it is positive.
+s32 x_margin() {
+    static constexpr s32 choices[] = {0, 0, 53, -4};
+    return trial ? choices[mix(trial->seed, margins) % std::size(choices)] : 0;
+}
+
 void clear_cpu() {
     cpu = {};
     cpu.read32 = read<4>, cpu.read16 = read<2>, cpu.read8 = read<1>;
@@ -150,13 +162,18 @@ const Export* holder_of(u32 address) {
 /// Why the host enters a body.
 enum class Arrival { start, slice, call, jump };
 
+void judge_return_to(u32 pc) {
+    if (!trial->subject->module->find(pc))
+        fail(Check::return_address, "a call returns to " + hex(pc) + ", which is no resume point");
+}
+
 void judge_refusal(Arrival arrival, u32 pc) {
     if (visit.head)
         fail(Check::bad_entry, "block " + hex(visit.head) + " goes on at " + hex(cpu.pc) + ", which is no block");
     else if (arrival == Arrival::slice)
         fail(Check::resume, "block " + hex(pc) + " runs but is no resume point: is it outside its RUN's range?");
-    else if (arrival == Arrival::call && !trial->subject->module->find(pc))
-        fail(Check::return_address, "a call returns to " + hex(pc) + ", which is no resume point");
+    else if (arrival == Arrival::call)
+        judge_return_to(pc);
 }
 
 void follow() {
@@ -187,7 +204,10 @@ void follow() {
             return_from_callee();
             arrival = Arrival::call;
             pc = link;
+            // What follows a call at the very end of a stretch may be another module's.
+            const bool ends_stretch = pc == body->limit;
             body = holder_of(pc);
+            if (!body && !ends_stretch) judge_return_to(pc);
         } else {
             note_exit(Event::jump);
             arrival = Arrival::jump;
@@ -215,6 +235,7 @@ const overlay_callbacks& callbacks() {
         t.slice_block = slice_block;
         t.icache_fetch = icache_fetch;
         t.load_word = load<4>, t.load_half = load<2>, t.load_byte = load<1>;
+        t.ws_x_margin = x_margin;
         t.gte_execute = gte_execute;
         t.gte_read_data = [](psx_context*, u8 number) { return cpu.gte_data[number % 32]; };
         t.gte_read_ctrl = [](psx_context*, u8 number) { return cpu.gte_ctrl[number % 32]; };

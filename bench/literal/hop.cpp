@@ -1,6 +1,5 @@
 // The yardstick for the notation: one line for each MIPS instruction, with all of the timing inlined.
-#include "bench/literal_hop.h"
-
+// It is built and loaded like any other module.
 #include "runtime/interface.h"
 
 namespace {
@@ -34,7 +33,9 @@ static inline void step(psx_context* ctx) {
     ctx->last_load_target = target;
 }
 
-[[gnu::flatten]] u64 literal_hop(psx_context* ctx) {
+OVERLAY_EXPORT u64 overlay_pair_id() { return 0; }
+
+OVERLAY_EXPORT [[gnu::flatten]] u64 func_8011CA98(psx_context* ctx) {
     u32* const r = ctx->gpr;
     bool taken;
     switch (const u32 pc = std::exchange(ctx->pc, 0)) {
