@@ -110,7 +110,7 @@ Answer pull_on_if_steered() {
     }
 }
 
-/// Answers whether it is to change to `motion`; if not, its animation has run.
+/// Answers whether it is to change to `motion`, which takes the place of a frame of its animation.
 Answer run_step() {
     constexpr Int step{v1};
 
