@@ -17,7 +17,6 @@ constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_wit
 constexpr Routine find_contact = resident_8001F40C;  // negative: apart; below 2: from the side
 constexpr Routine meet_solid = resident_80020364;
 
-bool can_be_hit(Ptr<Player> player) { return !(player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable)); }
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
 
 Call seize(Ptr<Actor> creature, int manner, int first, int second) {
@@ -90,7 +89,7 @@ Answer fight() {
             knock_over(creature);
         } else if (pounce == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
-        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && can_be_hit(player) && !is_dealt_with(creature))) {
+        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
             CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010AD08, 18);
             knock_back(player, contact_angle + (answer ? 0 : half_turn));
         }
@@ -140,10 +139,9 @@ Answer burst() {
         if (is_intangible(player)) return done();
         BLOCK(0x00, 2);
         CALL(test_actor_contact(player, creature), 0x08, 2);
-        IF (!answer, OR(0x10, 5, !can_be_hit(player))) return done();
+        IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
         BLOCK(0x24, 8);
-        note_contact_direction(player);
-        CALL(hurt(player, 0, 1, 1), 0x44, 3);
+        CALL(hurt_player(player, nullptr, 1), 0x44, 3);
         CALL(change_condition(player, 0), 0x50, 5);
         send_to_end(creature, 0);
         return done();

@@ -144,8 +144,7 @@ Answer hazard() {
             CALL(stop_against(player, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !hazard_guard_held)) {
                 BLOCK(0x8010B598, 8);
-                note_contact_direction(player);
-                CALL(hurt(player, object, 1, 0), 0x8010B5B8, 2);
+                CALL(hurt_player(player, object, 0), 0x8010B5B8, 2);
             }
             goto finish;
         }

@@ -1,4 +1,5 @@
 // What the main actor's shots, the actors of the primary chain, do to creatures and scenery.
+#include "game/striker.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -7,13 +8,12 @@ namespace {
 using namespace stage_z_contacts;
 
 /// Modes of `strike`.
-enum Blow { plain = 0, wounding = 1, stunning = 4, jarring = 5, hooking = 0x1101 };
-// Bits of what `strike` and `glance_off` answer.
-constexpr int shrugged_off = 0x04, flies_on = 0x80;
+enum Impact { plain = 0, wounding = 1, stunning = 4, jarring = 5, hooking = 0x1101 };
+constexpr int shrugged_off = 0x04;  // in the answer to a blow
 
 /// Kinds of shot.
 enum Shot { hand = 0, heavy = 3, second_heavy = 9, shot_kind_count = 11 };
-constexpr int grappling = 16;  // a shot's turn_code
+constexpr int grappling = 16;  // a shot's weapon
 
 constexpr int stunned = 10, spent = 2, hit = 1, hit_hard = 0x81;  // event bytes
 constexpr int cracked = 1, smashed = 2;                           // a loose block's step
@@ -21,16 +21,16 @@ constexpr u8 on_guard = 0x08 | ActorFlag::dealt_with;
 
 constexpr Routine meet_barrier = resident_800216B4, test_part_contact = resident_8002313C;
 
-Call strike(Ptr<Actor> shot, Ptr<Actor> target, s32 blow) { return resident_8001DC9C(shot, target, 0, blow); }
+Call strike(Ptr<Actor> shot, Ptr<Actor> target, s32 impact) { return resident_8001DC9C(shot, target, 0, impact); }
 Call glance_off(Ptr<Actor> shot, Ptr<Actor> target) { return resident_8001E860(shot, target, 0, 0); }
 
 void end_walk_unless_flying_on() {
-    if (!(answer & flies_on)) end_walk();
+    if (!(answer & Blow::flies_on)) end_walk();
 }
 
 // ---- reactions that the walks and the handlers share ----
 
-Answer strike_unless_on_guard(Ref<Actor> shot, Ref<Actor> target) {
+Answer strike_unless_on_guard(Ref<Striker> shot, Ref<Actor> target) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (target->flags() & on_guard) {
@@ -41,13 +41,13 @@ Answer strike_unless_on_guard(Ref<Actor> shot, Ref<Actor> target) {
             CALL(strike(shot, target, wounding), 0x3C, 1);
         }
         JOIN(0x40, 2);
-        PASS(0x48, 1, !(answer & flies_on));
+        PASS(0x48, 1, !(answer & Blow::flies_on));
         end_walk_unless_flying_on();
         return done();
     }
 }
 
-Answer shoot_springy(Ref<Actor> shot, Ref<Springy> target) {
+Answer shoot_springy(Ref<Striker> shot, Ref<Springy> target) {
     SECTION(0) {
         CALL(test_part_contact(shot, target, target->part(0)), 0x00, 2);
         if (!answer) return done();
@@ -60,7 +60,7 @@ Answer shoot_springy(Ref<Actor> shot, Ref<Springy> target) {
             CALL(resident_8001E860(shot, target, target->part(0), quarter_turn), 0x40, 10);
             target->event() = hit;
             target->hit_direction() = to_byte_angle(contact_angle);
-            if (shot->selector()) {
+            if (shot->strong()) {
                 BLOCK(0x68, 1);
                 target->event() = hit_hard;
             }
@@ -79,8 +79,8 @@ void hang_under(Ptr<Actor> shot, Ptr<Actor> target) {
 }
 
 /// A free handhold can be hooked, and a grapple is drawn in under it.
-Answer shoot_handhold(Ref<Actor> shot, Ref<Actor> target) {
-    constexpr Int blow{a3};
+Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
+    constexpr Int impact{a3};
 
     SECTION(0) {
         CALL(test_actor_contact(shot, target), 0x00, 2);
@@ -93,21 +93,21 @@ Answer shoot_handhold(Ref<Actor> shot, Ref<Actor> target) {
             BLOCK(0x30, 4);
             if (target->selector()) {
                 BLOCK(0x40, 3);
-                blow = wounding;
+                impact = wounding;
             } else {
                 BLOCK(0x4C, 4);
-                if (shot->turn_code() == grappling) {
+                if (shot->weapon() == grappling) {
                     BLOCK(0x5C, 16);
                     hang_under(shot, target);
                 }
                 JOIN(0x9C, 3);
-                blow = hooking;
+                impact = hooking;
             }
             JOIN(0xA8, 2);
-            CALL(strike(shot, target, blow), 0xB0, 1);
+            CALL(strike(shot, target, impact), 0xB0, 1);
         }
         JOIN(0xB4, 2);
-        PASS(0xBC, 1, !(answer & flies_on));
+        PASS(0xBC, 1, !(answer & Blow::flies_on));
         end_walk_unless_flying_on();
         return done();
     }
@@ -119,7 +119,8 @@ namespace walks {
 
 constexpr Table<Address> loose_block_cases{0x80109578};  // by the shot's kind
 
-constexpr Ref<Actor> shot{s1}, target{s0};
+constexpr Ref<Striker> shot{s1};
+constexpr Ref<Actor> target{s0};
 
 /// Starts the shot's walk, unless it has struck something already.
 bool start_flight(ListCursor entry, Ptr<ObjectListDesc> list) {
@@ -191,7 +192,7 @@ Answer shoot_loose_block() {
         JUMP_OUT(loose_block_cases[kind])
         CASE(0x8010DFC0, 5) {
             CALL(strike(shot, target, plain), 0x8010DFD4, 6);
-            target->step() = shot->selector() ? smashed : cracked;
+            target->step() = shot->strong() ? smashed : cracked;
             shot->event() = spent;
         }
         CASE(0x8010DFEC, 5) {
@@ -283,7 +284,8 @@ namespace handlers {
 constexpr Table<Address> loose_block_cases{0x801095C8};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<Actor> shot{s0}, target{s1};
+constexpr Ref<Striker> shot{s0};
+constexpr Ref<Actor> target{s1};
 
 void take_pair() {
     frame.open();
@@ -348,7 +350,7 @@ Answer loose_block() {
         JUMP(loose_block_cases[kind])
         CASE(0x8010EE5C, 5) {
             CALL(strike(shot, target, plain), 0x8010EE70, 4);
-            hard = shot->selector();
+            hard = shot->strong();
             PASS(0x8010EE80, 2, !hard);
             PASS(0x8010EE88, 1, hard);
             JOIN(0x8010EE8C, 3);

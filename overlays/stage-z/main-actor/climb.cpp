@@ -1,11 +1,10 @@
 // The main actor climbs up and down a stack of blocks, and hangs from the edge of the top one.
-#include "game/contact.h"
-#include "overlays/stage-z/main-actor/player.h"
+#include "overlays/stage-z/contacts/contacts.h"
 #include "runtime/wide_screen.h"
 
 namespace {
 
-using namespace stage_z_player;
+using namespace stage_z_contacts;
 
 enum Phase { taking_hold, climbing, at_edge };
 enum Way { upward, downward, still, way_count };
@@ -13,12 +12,9 @@ enum ClimbMotion { leap = 20, hang_from_edge = 24, cling = 64, climb_up = 65, cl
 
 constexpr int standoff = 64, small_standoff = 32, edge_drop = 16, leap_frames = 8;
 constexpr int edge_sound = 4, climb_sound = 5, leap_sound = 29;
-constexpr u8 covered = 0x01;  // in a block's contact byte: another lies on it
 
 constexpr Table<s8> climb_strides{0x800A4700};  // by Way; then the same for a dash
 constexpr Routine find_block{0x8010F034}, move_on_block{0x8011099C};
-
-constexpr Int answer{v0};
 
 // ---- one move ----
 
@@ -85,7 +81,8 @@ Answer take_stride() {
         WHEN(upward) {
             BLOCK(0x80110AD0, 12);
             edge = grip - block->top();
-            IF ((climber->hold_height() += stride) <= edge, AND(0x80110B00, 5, !(block->contact() & covered))) {
+            IF ((climber->hold_height() += stride) <= edge,
+                AND(0x80110B00, 5, !(block->contact() & Stacking::carrying))) {
                 BLOCK(0x80110B14, 1);
                 climber->hold_height() = edge;
             }

@@ -8,7 +8,7 @@ using namespace stage_z_contacts;
 enum Step { pulling_on, pulled_on, starting, hanging_still, fidgeting, looking_back, step_count };
 enum HangMotion { first_fidget = 39, second_fidget = 40, hang = 41, pull_on = 55, look_back = 168, look_ahead = 169 };
 
-constexpr int spell_frames = 90, second = 30;
+constexpr int spell_frames = 90, one_second = 30;
 constexpr int settling_frames = 6, settled = 8, hint_delay = 150;  // of `counter`
 constexpr int hang_hint = 0x48;
 
@@ -90,7 +90,7 @@ Answer end_fidget() {
         JOIN(0x801101BC, 3);
         CALL(set_motion(self, hang, 4), 0x801101C8, 2);
         CALL(resident_rand(), 0x801101D0, 7);
-        self->timer() = spell_frames + (random_bits & 3) * second;
+        self->timer() = spell_frames + (random_bits & 3) * one_second;
         return done();
     }
 }

@@ -1,8 +1,7 @@
 // The main actor as this area's states and contacts see it.
 #pragma once
 
-#include "game/game.h"
-#include "game/maths.h"
+#include "game/main_actor_contact.h"
 
 namespace stage_z_player {
 
@@ -84,9 +83,7 @@ constexpr Routine touch_down = resident_8005314C;
 constexpr Routine update_posture = resident_800551C4;
 constexpr Routine jump_is_pressed = resident_80055824;
 
-inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::intangible; }
 inline bool is_small(Ptr<MainActor> player) { return player->status() < 0; }
-inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & Jump::rising; }
 
 inline void enter_state(Ptr<Actor> actor, int state, int sub_state = 0) {
     actor->state() = state;
