@@ -12,7 +12,7 @@ constexpr int shallow_height = 20, shallow_reach = 96, crushing_depth = 40;
 constexpr int ahead = 2, behind = 3, wedged = 8;  // turn codes
 
 /// Bits of the mode of separate().
-enum Separation { plainly = 0, no_carrying = 1, only_if_approaching = 2 };
+enum Manner { plainly = 0, no_carrying = 1, only_if_approaching = 2 };
 enum Outcome { apart = -1, pushed = 0, still_airborne = 1, above = 2, below = 3 };
 
 // The first is indexed by the first actor's kind, and leads to the others, which go by the second's.
@@ -50,7 +50,7 @@ Answer push() {
 // ---- one pair ----
 
 /// How deep two actors are into each other, and the offset from the other's y at which the mover would be clear.
-struct Overlap {
+struct Depths {
     Var<s16> sideways, upright, offset;
 
     Call measure(Ptr<PathActor> mover, Ptr<PathActor> other, s32 distance, s32 dx, s32 dz) const {
@@ -124,7 +124,7 @@ Answer separate() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<PathActor> other{s2};
     constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
-    constexpr Overlap overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
+    constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
     enum { first = 1, second = 2 };
 
     ROUTINE(0x8010C990, 34) {
@@ -145,8 +145,7 @@ Answer separate() {
             RUN(0x8010CBB4, 0x8010CBD8, measure_push(mover, other, 13));
             push_other_away(mover, other);
         } else {
-            RUN(0x8010CB4C, 0x8010CB70, measure_push(mover, other, 15));
-            place_beside(mover, other, push_x, push_z);
+            RUN(0x8010CB4C, 0x8010CB70, push_out(mover, other, 15));
         }
         RUN(0x8010CC0C, 0x8010CCA0, tell_both(other, mode));
         return frame.ret(pushed);
@@ -175,7 +174,7 @@ Answer yield() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<PathActor> other{s3};
     constexpr Int dz{s4}, dx{s6};
-    constexpr Overlap overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
+    constexpr Depths overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
 
     ROUTINE(0x8010CDEC, 31) {
         frame.open();
@@ -191,8 +190,7 @@ Answer yield() {
         if (overlap.sideways > crushing_depth) {
             crush();
         } else {
-            RUN(0x8010CF88, 0x8010CFAC, measure_push(mover, other, 17));
-            place_beside(mover, other, push_x, push_z);
+            RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
             CALL(measure_turn(mover->path_heading()), 0x8010CFF0, 4);
             set_turn_code(mover, answer);
         }
@@ -210,7 +208,7 @@ bool is_heavy(u8 kind) {
     return kind == Creature::roamer || kind == Scenery::loose_block || kind == Scenery::fixed_block;
 }
 
-void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Separation mode) { a0 = one, a1 = other, a2 = mode; }
+void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Manner mode) { a0 = one, a1 = other, a2 = mode; }
 
 Answer meet_pair() {
     SECTION(0x8010D18C) {
@@ -252,7 +250,7 @@ Answer meet_pair() {
 /// The one that was pushed later is the first of each pair.
 Answer meet_all_pairs() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr ListCursor partner{s1}, entry{s2};
+    constexpr Entry partner{s1}, entry{s2};
     constexpr Int count{v1};
 
     ROUTINE(0x8010D0C4, 16) {
@@ -270,7 +268,7 @@ Answer meet_all_pairs() {
             IF (is_active(first), AND(0x8010D150, 6, start_partners(partner, entry))) {
                 do {
                     BLOCK(0x8010D168, 9);
-                    if (take_active_entry(partner, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
+                    if (take_active(partner, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
                     JOIN(0x8010D2B4, 4);
                 } while (walk_goes_on());
             }

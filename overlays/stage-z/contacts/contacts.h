@@ -1,7 +1,7 @@
 // What this area's contact routines share: the kinds, the list walk and the push out of a cylinder.
 #pragma once
 
-#include "game/contact.h"
+#include "game/object_walk.h"
 #include "overlays/stage-z/main-actor/player.h"
 
 namespace stage_z_contacts {
@@ -9,7 +9,7 @@ namespace stage_z_contacts {
 using namespace stage_z_player;
 
 // Creatures are in the first pair of lists, and scenery in the second.
-constexpr Ptr<ObjectListDesc> creatures = object_list_desc[0], scenery = object_list_desc[1];
+constexpr Ptr<ObjectListDesc> creatures = actor_lists, scenery = object_lists;
 
 /// The kinds that the code tells apart; the others are only known to the jump tables.
 struct Creature {
@@ -31,9 +31,6 @@ struct Scenery {
     };
 };
 
-/// The category of those in the creature lists that can be spoken to.
-constexpr int character = 9;
-
 /// Bits of Actor::contact.
 struct Stacking {
     enum : u8 { carrying = 0x01, resting = 0x80 };
@@ -54,7 +51,6 @@ constexpr Int answer{v0};
 
 inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }
 inline bool is_dealt_with(Ptr<Actor> actor) { return actor->flags() & ActorFlag::dealt_with; }
-inline bool is_movable(Ptr<Actor> actor) { return !(actor->flags() & ActorFlag::immovable); }
 
 inline void send_to_end(Ptr<Actor> actor, int state) {
     actor->flags() = ActorFlag::dealt_with;
@@ -65,41 +61,19 @@ inline void send_to_end(Ptr<Actor> actor, int state) {
 
 // ---- walking a list ----
 
-using ListCursor = Cursor<ObjectListEntry>;
-
-/// Answers whether there are any entries.
-inline bool start_walk(ListCursor entry, Cell<Ptr<ObjectListEntry>> list, Cell<u8> count) {
-    entry = list;
-    return (object_pass_cursor = count) != 0;
-}
-
-template <class R>
-void take_entry(ListCursor entry, Ref<R> actor, Cell<u8> entries_left = object_pass_cursor) {
-    --entries_left;
-    actor = entry->actor();
-    ++entry;
-}
-
-template <class R>
-bool take_active_entry(ListCursor entry, Ref<R> actor) {
-    take_entry(entry, actor);
-    return is_active(actor);
-}
-
 inline bool walk_goes_on() { return object_pass_cursor != 0; }
-inline void end_walk() { object_pass_cursor = 0; }
 
 /// In a pass over the pairs of one list: starts on the entries that follow the first of the pair.
-inline bool start_partners(ListCursor partner, ListCursor following) {
+inline bool start_partners(Entry partner, Entry following) {
     partner = following;
     return (object_pass_cursor = outer_pass_cursor) != 0;
 }
 
 // ---- pushing out ----
 
-constexpr Int push_x{s0}, push_z{v1};
+constexpr Int push_z{v1};
 
-/// Finds the touching distance along contact_angle. RUN(first, first + 0x24, ...) ends in a block of `count`.
+/// push_out without the placing. RUN(first, first + 0x24, ...) ends in a block of `count`.
 inline Answer measure_push(Ptr<Actor> mover, Ptr<Actor> other, u32 count) {
     SECTION(0) {
         CALL(resident_cos(contact_angle), 0x00, 9);

@@ -11,7 +11,7 @@ constexpr u8 carried_off = ActorFlag::active | ActorFlag::dealt_with | ActorFlag
 constexpr int broken = 1, broken_hard = 2;  // how a fragile creature ends
 
 constexpr Table<Address> scenery_cases{0x80108FA0};
-constexpr Routine keep_outside{0x8010C548}, meet_solid = resident_8002421C, test_overlap = resident_800240FC;
+constexpr Routine keep_outside{0x8010C548}, meet_solid = resident_8002421C, test_inside = resident_800240FC;
 
 constexpr Ref<Actor> creature{s0}, object{s1};
 
@@ -19,7 +19,7 @@ constexpr Ref<Actor> creature{s0}, object{s1};
 
 Answer shatter() {
     SECTION(0) {
-        CALL(test_overlap(creature, object), 0x00, 2);
+        CALL(test_inside(creature, object), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
         creature->flags() = ActorFlag::dealt_with;
@@ -63,7 +63,7 @@ Answer swallow_handler() {
     ROUTINE(0x8010EF30, 5) {
         frame.open();
         creature = a0;
-        CALL(test_overlap(creature, a1), 0x8010EF44, 2);
+        CALL(test_inside(creature, a1), 0x8010EF44, 2);
         IF (!answer, OR(0x8010EF4C, 5, main_actor->attached()), AND(0x8010EF60, 4, is_main_actors_parent()),
             OR(0x8010EF70, 5, is_released()))
             goto finish;
@@ -115,7 +115,7 @@ Answer meet_object() {
             RUN(0x8010C8B0, 0x8010C8DC, shatter());
         }
         CASE(0x8010C8E4, 3) {
-            CALL(test_overlap(creature, object), 0x8010C8F0, 15);
+            CALL(test_inside(creature, object), 0x8010C8F0, 15);
             if (!answer || (main_actor->attached() && is_main_actors_parent()) || is_released()) return done();
             BLOCK(0x8010C92C, 3);
             release();
@@ -128,7 +128,7 @@ Answer meet_object() {
 /// A creature that one object has sent to its end still meets the others in that frame.
 Answer meet_scenery() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr ListCursor object_entry{s3}, creature_entry{s7};
+    constexpr Entry object_entry{s3}, creature_entry{s7};
     constexpr Int count{a0}, flags{v1};
 
     ROUTINE(0x8010C6E0, 20) {
@@ -140,16 +140,15 @@ Answer meet_scenery() {
         s2 = 2, s5 = 1, s6 = scratchpad, fp = scenery_cases;
         do {
             JOIN(0x8010C74C, 9);
-            take_entry(creature_entry, creature, outer_pass_cursor);
+            take_next(creature_entry, creature, outer_pass_cursor);
             IF (creature->kind() != Creature::rooted,
                 AND(0x8010C770, 4, (flags = creature->flags()) != ActorFlag::dealt_with),
-                AND(0x8010C780, 2, !(flags & out_of_reach)),
-                AND(0x8010C788, 8, start_walk(object_entry, scenery->list_a(), scenery->count_a()))) {
+                AND(0x8010C780, 2, !(flags & out_of_reach)), AND(0x8010C788, 8, begin_list_a(object_entry, scenery))) {
                 BLOCK(0x8010C7A8, 2);
                 s4 = main_actor;
                 do {
                     JOIN(0x8010C7B0, 9);
-                    if (take_active_entry(object_entry, object)) RUN(0x8010C7D4, 0x8010C92C, meet_object());
+                    if (take_active(object_entry, object)) RUN(0x8010C7D4, 0x8010C92C, meet_object());
                     JOIN(0x8010C938, 1);
                     JOIN(0x8010C93C, 4);
                 } while (walk_goes_on());
@@ -195,7 +194,7 @@ Answer meet_pair() {
 /// Pushes every sturdy creature out of every roamer.
 Answer meet_each_other() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr ListCursor partner{s0}, entry{s2};
+    constexpr Entry partner{s0}, entry{s2};
     constexpr Int count{v1};
 
     ROUTINE(0x8010D308, 18) {
@@ -213,7 +212,7 @@ Answer meet_each_other() {
             IF (takes_part(first), AND(0x8010D3A0, 6, start_partners(partner, entry))) {
                 do {
                     BLOCK(0x8010D3B8, 10);
-                    take_entry(partner, second);
+                    take_next(partner, second);
                     if (takes_part(second)) RUN(0x8010D3E0, 0x8010D430, meet_pair());
                     JOIN(0x8010D434, 4);
                 } while (walk_goes_on());

@@ -69,17 +69,17 @@ Answer meet_catcher() {
 /// Meets the characters, and before them, if asked, the first post or catcher in its way. Answers its event byte.
 Answer find_obstacles() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr ListCursor entry{s0};
+    constexpr Entry entry{s0};
     constexpr Int with_scenery{a1};
     constexpr Ref<Actor> object{a1};
 
     ROUTINE(0x8010BE54, 7) {
         frame.open();
         mover = a0, s2 = scratchpad;
-        IF (with_scenery, AND(0x8010BE70, 9, start_walk(entry, scenery->list_b(), scenery->count_b()))) {
+        IF (with_scenery, AND(0x8010BE70, 9, begin_list_b(entry, scenery))) {
             do {
                 BLOCK(0x8010BE94, 16);
-                if (take_active_entry(entry, object)) {
+                if (take_active(entry, object)) {
                     SELECT(object->kind())
                     WHEN(Scenery::catcher) {
                         CALL(run_into_catcher(mover, object, object->part(catching_part)), 0x8010BED4, 2);
@@ -90,10 +90,10 @@ Answer find_obstacles() {
             } while (walk_goes_on());
         }
         BLOCK(0x8010BF00, 9);
-        if (start_walk(entry, creatures->list_b(), creatures->count_b())) {
+        if (begin_list_b(entry, creatures)) {
             do {
                 BLOCK(0x8010BF24, 16);
-                if (take_active_entry(entry, object) && object->category() == character) {
+                if (take_active(entry, object) && object->category() == bystander_category) {
                     CALL(push_clear(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->event() |= bumped;
                 }

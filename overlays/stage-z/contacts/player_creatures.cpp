@@ -41,7 +41,7 @@ Answer jostle() {
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
         if (creature->turn_code() == 0) {
             push_other_away(player, creature);
-        } else if (is_movable(player)) {
+        } else if (!is_immovable(player)) {
             place_beside(player, creature, push_x, push_z);
         }
         note_contact_direction(player);
@@ -208,18 +208,18 @@ Solidity solidity_by_mood() {
 
 Answer meet_creatures() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr ListCursor entry{s2};
+    constexpr Entry entry{s2};
     constexpr Int index{v1};
 
     ROUTINE(0x8010D490, 17) {
         frame.open();
         player = a0;
-        if (!start_walk(entry, creatures->list_a(), creatures->count_a())) goto finish;
+        if (!begin_list_a(entry, creatures)) goto finish;
         s3 = creature_cases;
         do {
             JOIN(0x8010D4D4, 13);
-            if (!take_active_entry(entry, creature)) goto next;
-            if (creature->category() == character) {
+            if (!take_active(entry, creature)) goto next;
+            if (creature->category() == bystander_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(player->status() & MainStatus::unnoticed)) CALL(meet_character(player, creature), 0x8010D528, 2);
                 goto next;

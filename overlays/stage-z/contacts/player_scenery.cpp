@@ -32,8 +32,7 @@ Answer meet_block(Ref<Player> player, Ref<Actor> block, Int marks) {
         IF (AT(0x0C, 4, word(player->held()) != 0), OR(0x1C, 4, block->kind() == Scenery::fixed_block),
             OR(0x2C, 5, block->contact() & Stacking::carrying))
             return done(held_off);
-        IF (AT(0x40, 5, (player->turn_code() & 1) == player->side()),
-            AND(0x54, 4, player->motion_number() == pushing_motion))
+        IF (AT(0x40, 5, (player->turn_code() & 1) == player->side()), AND(0x54, 4, player->pose() == pushing_motion))
             return done(pushed);
         return done(touched);
     }
@@ -233,17 +232,17 @@ Answer meet_object() {
 
 Answer meet_scenery() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr ListCursor entry{s4};
+    constexpr Entry entry{s4};
 
     ROUTINE(0x8010D720, 17) {
         frame.open();
         player = a0;
-        if (start_walk(entry, scenery->list_a(), scenery->count_a())) {
+        if (begin_list_a(entry, scenery)) {
             BLOCK(0x8010D764, 3);
             s3 = 1, s5 = progress_flags;
             do {
                 JOIN(0x8010D770, 9);
-                if (take_active_entry(entry, object)) RUN(0x8010D794, 0x8010DB18, meet_object());
+                if (take_active(entry, object)) RUN(0x8010D794, 0x8010DB18, meet_object());
                 JOIN(0x8010DB1C, 4);
             } while (walk_goes_on());
         }

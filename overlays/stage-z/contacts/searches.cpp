@@ -37,7 +37,7 @@ Answer find_earshot(Int earshot) {
     }
 }
 
-Answer search_characters(Ref<Player> player, ListCursor entry) {
+Answer search_characters(Ref<Player> player, Entry entry) {
     constexpr Int earshot{a2};
 
     SECTION(0x8010ADB4) {
@@ -45,7 +45,7 @@ Answer search_characters(Ref<Player> player, ListCursor entry) {
         s1 = s3 = scratchpad, s2 = spoken_to;
         do {
             JOIN(0x8010ADC0, 9);
-            IF (take_active_entry(entry, listener), AND(0x8010ADE4, 4, listener->category() == character)) {
+            IF (take_active(entry, listener), AND(0x8010ADE4, 4, listener->category() == bystander_category)) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_earshot(earshot));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
@@ -64,15 +64,15 @@ Answer search_characters(Ref<Player> player, ListCursor entry) {
 }
 
 Answer search_talkers(Ref<Player> player) {
-    constexpr ListCursor entry{s1};
+    constexpr Entry entry{s1};
 
     SECTION(0x8010AEC0) {
         BLOCK(0x8010AEC0, 9);
         s2 = scratchpad;
-        if (!start_walk(entry, scenery->list_b(), scenery->count_b())) return done();
+        if (!begin_list_b(entry, scenery)) return done();
         do {
             BLOCK(0x8010AEE4, 9);
-            IF (take_active_entry(entry, listener), AND(0x8010AF08, 8, listener->kind() == Scenery::talker)) {
+            IF (take_active(entry, listener), AND(0x8010AF08, 8, listener->kind() == Scenery::talker)) {
                 CALL(test_near(player, listener, listener->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
@@ -90,14 +90,14 @@ Answer search_talkers(Ref<Player> player) {
 /// Answers the first that is near enough, or 0.
 Answer find_listener() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr ListCursor entry{s4};
+    constexpr Entry entry{s4};
     constexpr Ref<Player> player{s5};
 
     ROUTINE(0x8010AD64, 20) {
         frame.open();
         player = main_actor;
         selected_object_ptr = nullptr;
-        if (start_walk(entry, creatures->list_b(), creatures->count_b())) {
+        if (begin_list_b(entry, creatures)) {
             RUN(0x8010ADB4, 0x8010AE9C, search_characters(player, entry));
         }
         BLOCK(0x8010AEAC, 5);
@@ -229,18 +229,18 @@ Answer find_hold() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Actor> object{s0};
     constexpr Ref<Player> player{s1};
-    constexpr ListCursor entry{s2};
+    constexpr Entry entry{s2};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010E36C, 16) {
         frame.open();
         player = a0;
-        if (!start_walk(entry, scenery->list_b(), scenery->count_b())) goto finish;
+        if (!begin_list_b(entry, scenery)) goto finish;
         BLOCK(0x8010E3AC, 2);
         s3 = scratchpad, s4 = 1;
         do {
             JOIN(0x8010E3B4, 9);
-            IF (take_active_entry(entry, object), AND(0x8010E3D8, 5, (kind = object->kind()) >= Scenery::loose_block)) {
+            IF (take_active(entry, object), AND(0x8010E3D8, 5, (kind = object->kind()) >= Scenery::loose_block)) {
                 BLOCK(0x8010E3EC, 2);
                 if (kind <= Scenery::fixed_block) {
                     BLOCK(0x8010E468, 3);
@@ -261,7 +261,7 @@ Answer find_hold() {
 /// Answers whether the main actor has taken hold of any block.
 Answer find_block() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr ListCursor entry{s0};
+    constexpr Entry entry{s0};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{a1};
     constexpr Int kind{v1};
@@ -269,13 +269,12 @@ Answer find_block() {
     ROUTINE(0x8010F034, 14) {
         frame.open();
         player = a0;
-        if (start_walk(entry, scenery->list_b(), scenery->count_b())) {
+        if (begin_list_b(entry, scenery)) {
             BLOCK(0x8010F06C, 1);
             s1 = scratchpad;
             do {
                 JOIN(0x8010F070, 9);
-                IF (take_active_entry(entry, object),
-                    AND(0x8010F094, 5, (kind = object->kind()) <= Scenery::fixed_block),
+                IF (take_active(entry, object), AND(0x8010F094, 5, (kind = object->kind()) <= Scenery::fixed_block),
                     AND(0x8010F0A8, 2, kind >= Scenery::loose_block)) {
                     BLOCK(0x8010F0B0, 2);
                     CALL(try_block(player, object), 0x8010F0B8, 2);

@@ -123,8 +123,8 @@ constexpr Ref<Striker> shot{s1};
 constexpr Ref<Actor> target{s0};
 
 /// Starts the shot's walk, unless it has struck something already.
-bool start_flight(ListCursor entry, Ptr<ObjectListDesc> list) {
-    return is_active(shot) && shot->event() == 0 && start_walk(entry, list->list_a(), list->count_a());
+bool start_flight(Entry entry, Ptr<ObjectListDesc> list) {
+    return is_active(shot) && shot->event() == 0 && begin_list_a(entry, list);
 }
 
 Answer shoot_creature() {
@@ -160,7 +160,7 @@ Answer shoot_creature() {
 
 Answer shoot_creatures() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr ListCursor entry{s3};
+    constexpr Entry entry{s3};
 
     ROUTINE(0x8010DB50, 15) {
         frame.open();
@@ -171,7 +171,7 @@ Answer shoot_creatures() {
             if (start_flight(entry, creatures)) {
                 do {
                     JOIN(0x8010DBD0, 9);
-                    if (take_active_entry(entry, target)) RUN(0x8010DBF4, 0x8010DD6C, shoot_creature());
+                    if (take_active(entry, target)) RUN(0x8010DBF4, 0x8010DD6C, shoot_creature());
                     JOIN(0x8010DD70, 4);
                 } while (walk_goes_on());
             }
@@ -252,7 +252,7 @@ Answer shoot_object() {
 
 Answer shoot_scenery() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr ListCursor entry{s4};
+    constexpr Entry entry{s4};
 
     ROUTINE(0x8010DDAC, 20) {
         frame.open();
@@ -263,7 +263,7 @@ Answer shoot_scenery() {
             if (start_flight(entry, scenery)) {
                 do {
                     JOIN(0x8010DE40, 9);
-                    if (take_active_entry(entry, target)) RUN(0x8010DE64, 0x8010E1F8, shoot_object());
+                    if (take_active(entry, target)) RUN(0x8010DE64, 0x8010E1F8, shoot_object());
                     JOIN(0x8010E1FC, 4);
                 } while (walk_goes_on());
             }

@@ -34,10 +34,9 @@ Answer push_back() {
             }
         }
         JOIN(0x8010B374, 5);
-        if (is_movable(player)) {
+        if (!is_immovable(player)) {
             BLOCK(0x8010B388, 4);
-            RUN(0x8010B398, 0x8010B3BC, measure_push(player, object, 15));
-            place_beside(player, object, push_x, push_z);
+            RUN(0x8010B398, 0x8010B3BC, push_out(player, object, 15));
         }
         return done();
     }
@@ -48,10 +47,9 @@ Answer resolve() {
     SECTION(0x8010B0D0) {
         if ((marks = object->contact()) & Stacking::carrying) {
             BLOCK(0x8010B0D0, 5);
-            if (is_movable(player)) {
+            if (!is_immovable(player)) {
                 BLOCK(0x8010B0E4, 2);
-                RUN(0x8010B0EC, 0x8010B110, measure_push(player, object, 15));
-                place_beside(player, object, push_x, push_z);
+                RUN(0x8010B0EC, 0x8010B110, push_out(player, object, 15));
             }
             JOIN(0x8010B14C, 8);
             if (depth() > wall_height) player->pushed_aside() = true;
@@ -66,10 +64,9 @@ Answer resolve() {
         BLOCK(0x8010B1C4, 13);
         if (reach_overlap(player, object, distance) < depth()) {
             BLOCK(0x8010B1F8, 5);
-            if (is_movable(player)) {
+            if (!is_immovable(player)) {
                 BLOCK(0x8010B20C, 4);
-                RUN(0x8010B21C, 0x8010B240, measure_push(player, object, 15));
-                place_beside(player, object, push_x, push_z);
+                RUN(0x8010B21C, 0x8010B240, push_out(player, object, 15));
             }
             JOIN(0x8010B27C, 2);
             if (depth() > wall_height) {
@@ -229,7 +226,7 @@ Answer meet_top() {
         place_at_height(player, part->world_y() + s16(offset));
         object->contact() = true;
         object->speed() = player->speed();
-        IF (!object->flexible(), OR(0x8010C32C, 5, !is_movable(player)),
+        IF (!object->flexible(), OR(0x8010C32C, 5, is_immovable(player)),
             OR(0x8010C340, 4, (s0 = player->jump_phase()) != Jump::falling),
             OR(0x8010C350, 5, player->main_state() > Control::steered))
             goto stand;

@@ -1,12 +1,11 @@
 // The main actor as this area's states and contacts see it.
 #pragma once
 
-#include "game/main_actor_contact.h"
+#include "game/contact_steps.h"
 
 namespace stage_z_player {
 
 struct Player : MainActor {
-    FIELD(u8, motion_number, 0x46)
     FIELD(u8, pushed_aside, 0x60)  // something solid has stopped it this frame
 };
 
@@ -84,12 +83,6 @@ constexpr Routine update_posture = resident_800551C4;
 constexpr Routine jump_is_pressed = resident_80055824;
 
 inline bool is_small(Ptr<MainActor> player) { return player->status() < 0; }
-
-inline void enter_state(Ptr<Actor> actor, int state, int sub_state = 0) {
-    actor->state() = state;
-    actor->sub_state() = sub_state;
-    actor->step() = 0;
-}
 
 /// Adds an 8.8 speed to y.
 inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
