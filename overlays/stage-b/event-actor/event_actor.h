@@ -1,5 +1,5 @@
-// The event actor: a big enemy that stands its ground, turns after the main actor and throws things at it. The first hit
-// shrinks it; the second leaves an ordinary enemy in its place.
+// The event actor: a big enemy that stands its ground, turns after the main actor and throws things at it. The first
+// hit shrinks it; the second leaves an ordinary enemy in its place.
 #pragma once
 
 #include "game/contact.h"

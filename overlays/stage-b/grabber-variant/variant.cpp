@@ -1,4 +1,5 @@
-// The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the rest.
+// The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
+// rest.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/state_tests.h"
@@ -259,7 +260,8 @@ Answer watch_for_target() {
     }
 }
 
-/// Whether a patrolling grabber goes back to its start: the main actor has left its zones, or is low and doesn't see it.
+/// Whether a patrolling grabber goes back to its start: the main actor has left its zones, or is low and doesn't see
+/// it.
 Answer should_reset() {
     constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
     constexpr Ref<Actor> grabber{a0};
@@ -285,7 +287,9 @@ Answer should_reset() {
 
 /// Where the grabber's count of button presses leaves early.
 Answer press_count_return() {
-    ROUTINE(0x8012CBCC, 2) { return ret(); }
+    ROUTINE(0x8012CBCC, 2) {
+        return ret();
+    }
 }
 
 }  // namespace

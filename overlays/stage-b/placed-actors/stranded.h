@@ -17,7 +17,13 @@ enum Rescue { third_rescued = 0x04, leap_begun = 0x08, first_rescued = 0x10, sec
 /// The first one's states while it runs.
 enum LeaperState { on_perch, on_ledge, set_down };
 
-enum StrandedMotion { carried_motion = 21, falling_motion = 25, leaping_motion = 108, landed_motion = 195, waiting_motion = 226 };
+enum StrandedMotion {
+    carried_motion = 21,
+    falling_motion = 25,
+    leaping_motion = 108,
+    landed_motion = 195,
+    waiting_motion = 226
+};
 
 constexpr int ledge_heading = quarter_turn;
 

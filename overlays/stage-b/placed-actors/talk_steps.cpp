@@ -110,7 +110,8 @@ void swing_z() { item->z() = taker->hand()->z(); }
 
 Answer hold_item_out() {
     constexpr int offering_motion = 207;
-    constexpr Routine create_item = resident_8006FB0C, announce_item = resident_8004ED0C, remove_item = resident_8004D650;
+    constexpr Routine create_item = resident_8006FB0C, announce_item = resident_8004ED0C,
+                      remove_item = resident_8004D650;
     constexpr Ref<HandedItem> created{v0};
 
     SECTION(0x80136384) {

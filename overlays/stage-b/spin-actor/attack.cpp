@@ -220,7 +220,8 @@ Answer watch_for_dash_end() {
         IF (step == closing_in, AND(0x801347A8, 2, range == close_by)) {
             BLOCK(0x801347B0, 2);
             self->step() = overshooting;
-        } else IF (step == overshooting, AND(0x801347B8, 2, range == out_of_range), AND(0x801347C0, 2, contact & supported)) {
+        } else IF (step == overshooting, AND(0x801347B8, 2, range == out_of_range),
+                   AND(0x801347C0, 2, contact & supported)) {
             BLOCK(0x801347C8, 10);
             self->spin_speed() = 0;
             self->step() = 0;

@@ -57,9 +57,9 @@ enum Contact { ground_contact = 0x01, object_contact = 0x02, supported = 0x03, b
 enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
-constexpr int lowest_z = 6653;      // its path ends here
-constexpr int has_effect = 0x40;    // in effect_flags
-constexpr int usual_flags = 0x11;   // with ActorFlag::immovable while it is buried or spins
+constexpr int lowest_z = 6653;     // its path ends here
+constexpr int has_effect = 0x40;   // in effect_flags
+constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
 constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
 
 /// With `keep_spin` the ground's slope does not set spin_angle.
