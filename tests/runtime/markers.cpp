@@ -118,6 +118,13 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
     }
 }
 
+TEST_F(Markers, AJumpMayAnswerItsForeignWord) {
+    start(0x6300, {0x80106300});
+    EXPECT_EQ(answer, 0x80106300u);
+    start(0x6500, {0x80106300});
+    EXPECT_EQ(answer, check_answer);
+}
+
 TEST_F(Markers, EntriesAreReportedAtABodysOwnAddressAndAtEveryCallOfAStub) {
     end_slice_at = 0x80101000;
     EXPECT_EQ(start(0x1000), "enter 1000, block 1000/3");

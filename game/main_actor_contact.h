@@ -1,0 +1,19 @@
+// What contact handlers ask of the main actor, and how they hurt it.
+#pragma once
+
+#include "game/contact.h"
+
+/// What object_gate_byte holds once a contact has begun a scene.
+inline constexpr int contact_scene = 2;
+
+inline bool is_rising(Ptr<MainActor> player) { return player->jump_phase() & 1; }
+inline bool is_intangible(Ptr<MainActor> player) { return player->status() & MainStatus::intangible; }
+inline bool is_invulnerable(Ptr<MainActor> player) {
+    return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
+}
+
+/// The hit comes from contact_angle; `culprit` may be 0.
+inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
+    note_contact_direction(player);
+    return resident_80022D08(player, culprit, 1, manner);
+}

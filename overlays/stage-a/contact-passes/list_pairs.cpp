@@ -1,0 +1,218 @@
+// The passes in which the lists meet each other. A pairing that has no handler in this area is still counted through.
+#include "overlays/stage-a/contact-passes/walk.h"
+
+namespace {
+
+using namespace stage_a_passes;
+
+enum ItemKind { loose_item, part_item, carried_item = 4 };
+constexpr int loose_variant = 1;  // of a part item
+constexpr int common_enemy = 8;   // an actor's kind
+enum ObjectKind { first_obstacle = 12, second_obstacle = 31, platform = 84 };
+constexpr int passes_objects = 8;  // in an actor's flags
+constexpr int platform_mode = 4;
+constexpr int all_flags = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+
+/// Counts object_pass_cursor down from `left`, a view of what was just stored there. RUN(first, first + 0x10, ...).
+Answer count_through(Var<u8> left) {
+    SECTION(0) {
+        for (;;) {
+            JOIN(0x10, 3);
+            if (left == 0) return done();
+            BLOCK(0x00, 4);
+            left = --object_pass_cursor;
+        }
+    }
+}
+
+constexpr Var<u8> left{v0};
+constexpr Entry inner_entry{s0};
+
+/// An item passes all objects, and meets the common enemies.
+Answer item_meets_actors(Ptr<Actor> item) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        left = object_pass_cursor = object_lists->count_a();
+        RUN(0x10, 0x20, count_through(left));
+        BLOCK(0x2C, 8);
+        if (!begin_list_a(inner_entry, actor_lists)) return done(false);
+        do {
+            BLOCK(0x4C, 9);
+            RUN(0x70, 0x8C, visit_next(inner_entry, item, common_enemy, resident_8002423C));
+        } while (passed());
+        return done(true);
+    }
+}
+
+Answer items_meet_actors() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Actor> item{s2};
+    constexpr Entry entry{s3};
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8010E080, 16) {
+        frame.open();
+        s1 = scratchpad;
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        BLOCK(0x8010E0C0, 1);
+        s4 = common_enemy;
+        do {
+            JOIN(0x8010E0C4, 9);
+            take_next(entry, item, outer_pass_cursor);
+            if (item->flags() & ActorFlag::dealt_with) goto dealt_with;
+            BLOCK(0x8010E0E8, 4);
+            kind = item->kind();
+            PASS(0x8010E0F8, 2, kind != part_item);
+            PASS(0x8010E100, 2, kind < part_item);
+            PASS(0x8010E108, 2, kind < loose_item);
+            PASS(0x8010E110, 2, kind > part_item);
+            PASS(0x8010E118, 2, kind > part_item && kind != carried_item);
+            SELECT(kind)
+            WHEN(part_item) {
+                BLOCK(0x8010E120, 4);
+                if (item->variant() != loose_variant) goto next;
+                RUN(0x8010E130, 0x8010E1BC, item_meets_actors(item));
+                if (!passed()) goto dealt_with;
+                BLOCK(0x8010E1CC, 2);
+            }
+            WHEN(loose_item, carried_item) {
+                RUN(0x8010E1D4, 0x8010E260, item_meets_actors(item));
+            dealt_with:
+                BLOCK(0x8010E270, 1);
+            }
+        next:
+            JOIN(0x8010E274, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E284, 8);
+        return frame.ret();
+    }
+}
+
+Answer one_item_meets_actors() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> item{s3};
+
+    ROUTINE(0x8010F7FC, 11) {
+        frame.open();
+        item = a0;
+        left = object_lists->count_a();
+        for (;;) {
+            JOIN(0x8010F834, 4);
+            if ((object_pass_cursor = left) == 0) break;
+            BLOCK(0x8010F828, 3);
+            left = object_pass_cursor - 1;
+        }
+        BLOCK(0x8010F844, 8);
+        s1 = scratchpad;
+        if (begin_list_a(inner_entry, actor_lists)) {
+            BLOCK(0x8010F864, 1);
+            s2 = common_enemy;
+            do {
+                JOIN(0x8010F868, 9);
+                RUN(0x8010F88C, 0x8010F8A8, visit_next(inner_entry, item, common_enemy, resident_8002423C));
+            } while (passed());
+        }
+        BLOCK(0x8010F8B8, 7);
+        return frame.ret();
+    }
+}
+
+Answer actor_meets_objects(Ptr<Actor> actor) {
+    constexpr Ref<Actor> object{a1};
+    constexpr Int kind{v1}, result{v0};
+
+    SECTION(0x8010E348) {
+        do {
+            BLOCK(0x8010E348, 9);
+            if (!take_active(inner_entry, object)) goto dealt_with;
+            BLOCK(0x8010E36C, 4);
+            kind = object->kind();
+            PASS(0x8010E37C, 2, kind != second_obstacle);
+            PASS(0x8010E384, 2, kind < second_obstacle);
+            PASS(0x8010E38C, 2, kind < second_obstacle && kind != first_obstacle);
+            PASS(0x8010E394, 3, kind > second_obstacle);
+            PASS(0x8010E3A0, 2, kind > second_obstacle && kind != platform);
+            SELECT(kind)
+            WHEN(first_obstacle, second_obstacle) {
+                BLOCK(0x8010E3A8, 2);
+                CALL(resident_8002421C(actor, object), 0x8010E3B0, 2);
+            }
+            WHEN(platform) {
+                BLOCK(0x8010E3B8, 3);
+                CALL(resident_80023A04(actor, object, platform_mode), 0x8010E3C4, 2);
+                if (result == ContactResult::on_top) {
+                    BLOCK(0x8010E3CC, 2);
+                    actor->contact() = true;
+                }
+            dealt_with:
+                JOIN(0x8010E3D4, 1);
+            }
+            JOIN(0x8010E3D8, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+Answer actors_meet_objects() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Actor> actor{s1};
+    constexpr Entry entry{s3};
+    constexpr Int any_actors{a0}, flags{v0};
+
+    ROUTINE(0x8010E2A4, 17) {
+        frame.open();
+        any_actors = begin_list_a(entry, actor_lists, outer_pass_cursor);
+        IF (object_lists->wide_count_a() == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
+        BLOCK(0x8010E2F4, 2);
+        s2 = s5 = scratchpad, s4 = 2;
+        do {
+            JOIN(0x8010E2FC, 8);
+            take_next(entry, actor, outer_pass_cursor);
+            flags = actor->flags();
+            IF (flags != ActorFlag::dealt_with, AND(0x8010E31C, 3, !(flags & passes_objects)),
+                AND(0x8010E328, 8, begin_list_a(inner_entry, object_lists)))
+                RUN(0x8010E348, 0x8010E3D8, actor_meets_objects(actor));
+            BLOCK(0x8010E3E8, 5);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E3FC, 9);
+        return frame.ret();
+    }
+}
+
+/// Each actor with those after it. No two kinds of this area react to each other.
+Answer actors_meet_actors() {
+    constexpr Entry entry{a0};
+    constexpr Int count{v1}, flags{v0};
+
+    ROUTINE(0x8010E420, 7) {
+        count = outer_pass_cursor = actor_lists->count_a();
+        if (count < 2) goto finish;
+        BLOCK(0x8010E43C, 7);
+        entry = actor_lists->list_a();
+        outer_pass_cursor = count - 1;
+        BLOCK(0x8010E458, 2);
+        do {
+            JOIN(0x8010E460, 6);
+            flags = entry->actor()->flags();
+            ++entry;
+            IF (flags != ActorFlag::dealt_with, AND(0x8010E478, 2, flags != all_flags)) {
+                BLOCK(0x8010E480, 3);
+                left = object_pass_cursor = outer_pass_cursor;
+                RUN(0x8010E48C, 0x8010E49C, count_through(left));
+            }
+            BLOCK(0x8010E4A8, 7);
+        } while (--outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E4C4, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010E080, items_meet_actors());
+BODY(stage_a, func_8010E2A4, actors_meet_objects());
+BODY(stage_a, func_8010E420, actors_meet_actors());
+BODY(stage_a, func_8010F7FC, one_item_meets_actors());

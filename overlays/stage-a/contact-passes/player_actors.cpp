@@ -1,0 +1,233 @@
+// The main actor meets this frame's other actors. Three of the handlers also stand as routines of their own.
+#include "game/main_actor_contact.h"
+#include "overlays/stage-a/contact-passes/walk.h"
+
+namespace {
+
+using namespace stage_a_passes;
+
+constexpr Table<u32> actor_cases{0x80108FB8};
+constexpr int first_kind = 8, kind_count = 89;
+constexpr int spent_state = 2;
+
+constexpr Routine touch_bystander{0x8010A9A8}, touch_grabber{0x8010C538}, touch_stinger{0x8010C90C},
+    touch_blocker{0x8010CD84}, touch_solid_bystander{0x8010DC80};
+
+constexpr Int answer{v0};
+
+// A missile is spent by the contact. An item wards off all variants but the first.
+
+enum MissileContact { missed, warded_off, struck };
+
+Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
+    SECTION(0) {
+        CALL(test_actor_contact(player, missile), 0x00, 2);
+        if (!answer) return done(missed);
+        IF (AT(0x08, 4, missile->variant() != 0), AND(0x18, 4, unblocking_item_held)) return done(warded_off);
+        return done(struck);
+    }
+}
+
+// A walker is told on which side the main actor is. While its selector is set it hurts; otherwise it can be fought.
+
+enum WalkerContact { no_contact, dangerous, harmless };
+
+Call measure_walker_turn(Ptr<PathActor> walker) {
+    return resident_turn_direction(s16(contact_angle_half + half_turn), walker->path_heading(), 1);
+}
+
+Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_class) {
+    SECTION(0) {
+        CALL(resident_8001F40C(player, walker, 1), 0x00, 3);
+        if ((contact_class = answer) < 0) return done(no_contact);
+        BLOCK(0x0C, 4);
+        if (!walker->selector()) return done(harmless);
+        BLOCK(0x1C, 5);
+        return done(is_intangible(player) ? no_contact : dangerous);
+    }
+}
+
+Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
+    SECTION(0) {
+        CALL(measure_walker_turn(walker), 0x00, 10);
+        set_turn_code(walker, answer);
+        CALL(hurt_player(player, walker, 0), 0x28, 2);
+        return done();
+    }
+}
+
+Call fight_walker(Ptr<MainActor> player, Ptr<PathActor> walker, s32 side, s32 contact_class) {
+    set_turn_code(walker, side);
+    return resident_8001FF7C(player, walker, contact_class, 1);
+}
+
+// A frail actor is told the direction of the contact, and ends unless the fight's answer spares it.
+
+constexpr int spared = 1;
+
+Call fight_frail_actor(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
+    actor->event() = to_byte_angle(contact_angle + half_turn);
+    return resident_8001FF7C(player, actor, contact_class, 1);
+}
+
+Answer player_meets_actors() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MainActor> player{s2};
+    constexpr Ref<PathActor> actor{s0};
+    constexpr Entry entry{s5};
+    constexpr Int index{v1}, contact_class{s1};
+
+    ROUTINE(0x8010E4CC, 17) {
+        frame.open();
+        player = a0;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        BLOCK(0x8010E510, 2);
+        s3 = 2, s4 = scratchpad;
+        do {
+            JOIN(0x8010E518, 9);
+            if (!take_active(entry, actor)) goto dealt_with;
+            BLOCK(0x8010E53C, 4);
+            if (actor->category() == bystander_category) {
+                BLOCK(0x8010E54C, 2);
+                CALL(touch_solid_bystander(player, actor), 0x8010E554, 2);
+                goto next;
+            }
+            BLOCK(0x8010E55C, 6);
+            if (u32(index = actor->kind() - first_kind) >= kind_count) goto dealt_with;
+            BLOCK(0x8010E574, 7);
+            JUMP(actor_cases[index])
+            CASE(0x8010E590, 3) CALL(touch_bystander(player, actor), 0x8010E59C, 2);
+            CASE(0x8010E5A4, 3) CALL(resident_800205CC(player, actor), 0x8010E5B0, 2);
+            CASE(0x8010E5B8, 3) CALL(touch_blocker(player, actor), 0x8010E5C4, 2);
+            CASE(0x8010E5CC, 3) CALL(touch_grabber(player, actor), 0x8010E5D8, 2);
+            CASE(0x8010E5E0, 3) CALL(touch_stinger(player, actor), 0x8010E5EC, 2);
+            CASE(0x8010E5F4, 3) {
+                RUN(0x8010E600, 0x8010E618, test_missile(player, actor));
+                if (verdict() == missed) goto next;
+                if (verdict() == warded_off) goto spent;
+                BLOCK(0x8010E628, 8);
+                CALL(hurt_player(player, actor, 0), 0x8010E648, 2);
+                actor->flags() = ActorFlag::dealt_with;
+                goto retire;
+            }
+            CASE(0x8010E650, 4) {
+                RUN(0x8010E660, 0x8010E67C, test_walker(player, actor, contact_class));
+                SELECT(verdict())
+                WHEN(dangerous) {
+                    BLOCK(0x8010E690, 7);
+                    RUN(0x8010E6AC, 0x8010E6D4, touch_dangerous_walker(player, actor));
+                }
+                WHEN(harmless) {
+                    BLOCK(0x8010E6DC, 7);
+                    CALL(measure_walker_turn(actor), 0x8010E6F8, 7);
+                    CALL(fight_walker(player, actor, answer, contact_class), 0x8010E714, 2);
+                }
+            }
+            CASE(0x8010E71C, 4) {
+                CALL(resident_8001F40C(player, actor, 1), 0x8010E72C, 2);
+                if (answer < 0) goto next;
+                BLOCK(0x8010E734, 9);
+                CALL(fight_frail_actor(player, actor, answer), 0x8010E758, 3);
+                if (answer == spared) goto next;
+            spent:
+                BLOCK(0x8010E764, 1);
+                actor->flags() = ActorFlag::dealt_with;
+            retire:
+                JOIN(0x8010E768, 4);
+                actor->main_state() = Life::ending;
+                actor->state() = spent_state;
+                actor->sub_state() = 0;
+                goto dealt_with;
+            }
+            CASE(0x8010E778, 4) {
+                CALL(resident_80020364(player, actor, 0), 0x8010E788);
+            dealt_with:
+                BLOCK(0x8010E788, 1);
+            }
+            ALSO(0x8010E788);
+            END_JUMP
+        next:
+            JOIN(0x8010E78C, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E79C, 9);
+        return frame.ret();
+    }
+}
+
+Answer touch_missile() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Actor> missile{s0};
+
+    ROUTINE(0x8010F614, 7) {
+        frame.open();
+        player = a0, missile = a1;
+        RUN(0x8010F630, 0x8010F648, test_missile(player, missile));
+        if (verdict() == missed) goto finish;
+        if (verdict() == struck) {
+            BLOCK(0x8010F658, 9);
+            CALL(hurt_player(player, missile, 0), 0x8010F67C, 1);
+        }
+        JOIN(0x8010F680, 4);
+        retire_object(missile);
+    finish:
+        JOIN(0x8010F690, 5);
+        return frame.ret();
+    }
+}
+
+Answer touch_walker() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MainActor> player{s2};
+    constexpr Ref<PathActor> walker{s1};
+    constexpr Int contact_class{s0};
+
+    ROUTINE(0x8010F6A4, 9) {
+        frame.open();
+        player = a0, walker = a1;
+        RUN(0x8010F6C8, 0x8010F6E4, test_walker(player, walker, contact_class));
+        SELECT(verdict())
+        WHEN(dangerous) {
+            BLOCK(0x8010F6F8, 6);
+            s0 = scratchpad;
+            RUN(0x8010F710, 0x8010F738, touch_dangerous_walker(player, walker));
+        }
+        WHEN(harmless) {
+            BLOCK(0x8010F740, 7);
+            CALL(measure_walker_turn(walker), 0x8010F75C, 7);
+            CALL(fight_walker(player, walker, answer, contact_class), 0x8010F778);
+        }
+        BLOCK(0x8010F778, 6);
+        return frame.ret();
+    }
+}
+
+Answer touch_frail_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Actor> actor{s0};
+
+    ROUTINE(0x8010F35C, 8) {
+        frame.open();
+        player = a0, actor = a1;
+        CALL(resident_8001F40C(player, actor, 1), 0x8010F37C, 3);
+        if (answer < 0) goto finish;
+        BLOCK(0x8010F388, 8);
+        CALL(fight_frail_actor(player, actor, answer), 0x8010F3A8, 3);
+        if (answer != spared) {
+            BLOCK(0x8010F3B4, 4);
+            retire_object(actor);
+        }
+    finish:
+        JOIN(0x8010F3C4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010E4CC, player_meets_actors());
+BODY(stage_a, func_8010F35C, touch_frail_actor());
+BODY(stage_a, func_8010F614, touch_missile());
+BODY(stage_a, func_8010F6A4, touch_walker());

@@ -1,0 +1,101 @@
+// The main actor meets this frame's objects, each in the way of its kind.
+#include "game/point_range.h"
+#include "overlays/stage-a/contact-passes/walk.h"
+
+namespace {
+
+using namespace stage_a_passes;
+
+struct Object : Actor {
+    FIELD(Ptr<Part>, board_part, 0xC0)
+    FIELD(Ptr<Part>, ledge_part, 0xC8)
+};
+
+constexpr Table<u32> object_cases{0x80109120};
+constexpr int first_kind = 3, kind_count = 101;
+constexpr int plain_variant = 2;
+constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
+
+constexpr Routine touch_scene_trigger{0x8010A51C}, touch_springboard{0x8010B598}, touch_hollow{0x8010B9FC},
+    touch_ledge{0x8010BDE4}, touch_ledge_at_part{0x8010BF50}, touch_pillar{0x8010C0BC}, touch_bouncer{0x8010CED8},
+    touch_current{0x8010D334};
+
+constexpr Ref<MainActor> player{s1};
+constexpr Ref<Object> object{s0};
+
+/// An object that notices the main actor from further off than it touches it.
+Answer touch_from_afar() {
+    SECTION(0x8010E9BC) {
+        RUN(0x8010E9BC, 0x8010E9D4, section::test_point_in_range(player, object, notice_margins, v0, v1));
+        if (!passed()) return done();
+        BLOCK(0x8010EA04, 5);
+        object->contact() = true;
+        CALL(resident_8001F830(player, object), 0x8010EA18, 2);
+        return done();
+    }
+}
+
+Answer player_meets_objects() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Entry entry{s2};
+    constexpr Int index{v1}, result{v0};
+
+    ROUTINE(0x8010E7C0, 15) {
+        frame.open();
+        player = a0;
+        if (!begin_list_a(entry, object_lists)) goto finish;
+        BLOCK(0x8010E7FC, 2);
+        s3 = object_cases;
+        do {
+            JOIN(0x8010E804, 9);
+            IF (!take_active(entry, object), OR(0x8010E828, 6, u32(index = object->kind() - first_kind) >= kind_count))
+                goto dealt_with;
+            BLOCK(0x8010E840, 5);
+            JUMP_OUT(object_cases[index])
+            CASE(0x8010E854, 4) CALL(touch_springboard(player, object, object->board_part()), 0x8010E864, 2);
+            CASE(0x8010E86C, 3) CALL(resident_8001FAE0(player, object), 0x8010E878, 2);
+            CASE(0x8010E880, 3) CALL(resident_80020868(player, object), 0x8010E88C, 2);
+            CASE(0x8010E894, 3) {
+                CALL(resident_8002311C(player, object), 0x8010E8A0, 3);
+                if (result != ContactResult::beside) goto next;
+                BLOCK(0x8010E8AC, 6);
+                object->turn_code() = 3 - (player->turn_code() & 1);  // it is pushed the other way
+                goto dealt_with;
+            }
+            CASE(0x8010E8C4, 3) CALL(touch_bouncer(player, object), 0x8010E8D0, 2);
+            CASE(0x8010E8D8, 3) CALL(touch_hollow(player, object), 0x8010E8E4, 2);
+            CASE(0x8010E8EC, 3) CALL(resident_80023764(player, object), 0x8010E8F8, 2);
+            CASE(0x8010E900, 3) CALL(touch_scene_trigger(player, object), 0x8010E90C, 2);
+            CASE(0x8010E914, 4) {
+                if (object->variant() == plain_variant) goto plain;
+                BLOCK(0x8010E924, 3);
+                CALL(resident_8001FC50(player, object), 0x8010E930, 2);
+            }
+            CASE(0x8010E938, 1) {
+            plain:
+                JOIN(0x8010E93C, 2);
+                CALL(resident_80020B08(player, object), 0x8010E944, 2);
+            }
+            CASE(0x8010E94C, 3) CALL(resident_8002311C(player, object), 0x8010E958, 2);
+            CASE(0x8010E960, 3) CALL(touch_ledge(player, object), 0x8010E96C, 2);
+            CASE(0x8010E974, 18) RUN(0x8010E9BC, 0x8010EA18, touch_from_afar());
+            CASE(0x8010EA20, 4) CALL(touch_ledge_at_part(player, object, object->ledge_part()), 0x8010EA30, 2);
+            CASE(0x8010EA38, 3) CALL(touch_pillar(player, object), 0x8010EA44, 2);
+            CASE(0x8010EA4C, 3) {
+                CALL(touch_current(player, object), 0x8010EA58);
+            dealt_with:
+                BLOCK(0x8010EA58, 1);
+            }
+            END_JUMP
+        next:
+            JOIN(0x8010EA5C, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010EA6C, 7);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010E7C0, player_meets_objects());

@@ -1,0 +1,230 @@
+// Searches of the lists: for something to take hold of, something to turn to, and an item that an actor touches.
+#include "overlays/stage-a/contact-passes/walk.h"
+
+namespace {
+
+using namespace stage_a_passes;
+
+// ---- something to take hold of ----
+
+struct Climber : MainActor {
+    FIELD(s16, hand_half_height, 0x68)
+};
+
+constexpr int handhold_kind = 88;
+constexpr int on_handhold = 2;  // a hold state
+
+// The search's argument and results, beside selected_object_ptr.
+constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};
+constexpr Cell<s32> hand_reach{0x1F800088};
+constexpr Cell<s32> hold_direction{0x1F80008C};
+
+constexpr Routine try_handhold_routine{0x8010D9AC};
+
+/// Takes hold, and ends the search, if the hand is at the object's first part.
+Answer try_handhold() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Climber> player{s3};
+    constexpr Ref<Actor> object{s4};
+    constexpr Ref<Part> part{s1};
+    constexpr Var<s16> dx{s2}, dz{s0};
+    constexpr Var<u16> distance{v0};
+    constexpr Int caught{a1};
+
+    ROUTINE(0x8010D9AC, 28) {
+        frame.open();
+        player = a0, object = a1;
+        part = object->part(0);
+        dx = player->hand_x() - part->x();
+        dz = player->hand_z() - part->z();
+        CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
+        caught = false;
+        IF (distance <= s32(word(hand_reach) + object->reach()),
+            AND(0x8010DA3C, 15,
+                in_contact_window(player->hand_y() - part->y(), object->top() + player->hand_half_height(),
+                                  object->height() + 2 * player->hand_half_height()))) {
+            BLOCK(0x8010DA78, 3);
+            CALL(measure_direction(dx, dz), 0x8010DA84, 9);
+            caught = true;
+            hold_direction = v0;
+            held_part_ptr = part;
+            player->hold_height() = player->y() - part->y();
+        }
+        JOIN(0x8010DAA8, 2);
+        if (caught) {
+            BLOCK(0x8010DAB0, 8);
+            player->hold_height() = 0;  // this kind is always held at its own height
+            player->hold_state() = on_handhold;
+            selected_object_ptr = object;
+            end_walk();
+            player->hold_distance() = object->reach();
+        }
+        JOIN(0x8010DAD0, 8);
+        return frame.ret();
+    }
+}
+
+/// Answers selected_object_ptr, which the caller has cleared.
+Answer find_handhold(Routine attempt) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> player{s3};
+    constexpr Entry entry{s0};
+
+    ROUTINE(0x8010F8D4, 15) {
+        frame.open();
+        player = a0;
+        if (begin_list_b(entry, object_lists)) {
+            BLOCK(0x8010F910, 2);
+            s1 = scratchpad, s2 = handhold_kind;
+            do {
+                JOIN(0x8010F918, 9);
+                RUN(0x8010F93C, 0x8010F958, visit_next(entry, player, handhold_kind, attempt));
+            } while (passed());
+        }
+        BLOCK(0x8010F968, 9);
+        return frame.ret(selected_object_ptr);
+    }
+}
+
+// ---- something to turn to ----
+
+constexpr int bystander_kind = 0x17;
+enum FixtureKind { ranged_fixture = 0x32, self_ranging_fixture = 0x4E };  // the second sets its selector to 1 when near
+constexpr int is_close = 2;                                               // the event of what is found
+
+constexpr Ref<MainActor> seeker{s4};
+constexpr Ref<Actor> candidate{s0};
+constexpr Int in_range{v0};
+
+Answer search_bystanders(Entry entry) {
+    SECTION(0x8010DF00) {
+        BLOCK(0x8010DF00, 1);
+        do {
+            JOIN(0x8010DF04, 9);
+            IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == bystander_category),
+                AND(0x8010DF38, 4, candidate->kind() == bystander_kind)) {
+                BLOCK(0x8010DF48, 4);
+                CALL(resident_8002300C(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
+                if (in_range) {
+                    BLOCK(0x8010DF60, 5);
+                    selected_object_ptr = candidate;
+                    end_walk();
+                    candidate->event() = is_close;
+                }
+            }
+            JOIN(0x8010DF74, 1);
+            JOIN(0x8010DF78, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+Answer search_fixtures(Entry entry) {
+    constexpr Int kind{v1};
+
+    SECTION(0x8010DFC0) {
+        BLOCK(0x8010DFC0, 1);
+        s1 = scratchpad;
+        do {
+            JOIN(0x8010DFC4, 9);
+            if (!take_active(entry, candidate)) goto next;
+            BLOCK(0x8010DFE8, 4);
+            if ((kind = candidate->kind()) == ranged_fixture) {
+                BLOCK(0x8010DFF8, 4);
+                CALL(resident_8002300C(seeker, candidate, candidate->reach()), 0x8010E008, 2);
+                if (!in_range) goto next;
+                BLOCK(0x8010E010, 5);
+                end_walk();
+                selected_object_ptr = candidate;
+                candidate->event() = is_close;
+            } else IF (AT(0x8010E024, 2, kind == self_ranging_fixture),
+                       AND(0x8010E02C, 4, candidate->selector() == 1)) {
+                BLOCK(0x8010E03C, 2);
+                end_walk();
+                selected_object_ptr = candidate;
+            }
+        next:
+            JOIN(0x8010E044, 1);
+            JOIN(0x8010E048, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+/// The first bystander within the main actor's reach, or else the first fixture, or 0.
+Answer find_nearby_target() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Entry actor_entry{s1}, object_entry{s2};
+    constexpr Ref<Actor> found{v0};
+
+    ROUTINE(0x8010DEB4, 19) {
+        frame.open();
+        seeker = main_actor, s2 = s3 = scratchpad;
+        selected_object_ptr = nullptr;
+        if (begin_list_b(actor_entry, actor_lists)) RUN(0x8010DF00, 0x8010DF78, search_bystanders(actor_entry));
+        BLOCK(0x8010DF88, 5);
+        found = selected_object_ptr;
+        if (!found) {
+            BLOCK(0x8010DF9C, 9);
+            if (begin_list_b(object_entry, object_lists)) RUN(0x8010DFC0, 0x8010E048, search_fixtures(object_entry));
+            BLOCK(0x8010E058, 2);
+            found = selected_object_ptr;
+        }
+        JOIN(0x8010E060, 8);
+        return frame.ret();
+    }
+}
+
+// ---- an item that an actor touches ----
+
+constexpr int sought_item_kind = 1, sought_item_variant = 0;
+
+/// Answers the first such item, or 0. The actor's height is measured from its underside.
+Answer find_touched_item() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> actor{s1}, item{s0}, found{v0};
+    constexpr Entry entry{s2};
+    constexpr Int touching{v0};
+
+    ROUTINE(0x8010A83C, 15) {
+        frame.open();
+        actor = a0;
+        if (!begin_list_b(entry, item_lists)) goto none;
+        BLOCK(0x8010A878, 1);
+        s3 = scratchpad;
+        do {
+            JOIN(0x8010A87C, 9);
+            IF (take_active(entry, item), AND(0x8010A8A0, 4, item->kind() == sought_item_kind),
+                AND(0x8010A8B0, 4, item->variant() == sought_item_variant)) {
+                BLOCK(0x8010A8C0, 18);
+                CALL(measure_distance_between(item, actor), 0x8010A908, 7);
+                if ((touching = within_reach(actor, item, v0))) {
+                    BLOCK(0x8010A924, 16);
+                    touching = in_contact_window(actor->y() - item->y(), item->top() + actor->height() - actor->top(),
+                                                 actor->height() + item->height());
+                }
+                JOIN(0x8010A964, 2);
+                if (touching) {
+                    BLOCK(0x8010A96C, 2);
+                    found = item;
+                    goto finish;
+                }
+            }
+            BLOCK(0x8010A974, 1);
+            JOIN(0x8010A978, 4);
+        } while (object_pass_cursor != 0);
+    none:
+        BLOCK(0x8010A988, 1);
+        found = nullptr;
+    finish:
+        JOIN(0x8010A98C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010A83C, find_touched_item());
+BODY(stage_a, func_8010D9AC, try_handhold());
+BODY(stage_a, func_8010DEB4, find_nearby_target());
+BODY(stage_a, func_8010F8D4, find_handhold(try_handhold_routine));

@@ -1,0 +1,266 @@
+// Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
+#include "overlays/stage-a/contact-passes/strikers.h"
+#include "overlays/stage-a/contacts/grabber.h"
+
+namespace {
+
+using namespace stage_a_passes;
+using stage_a_contacts::Grabber;
+
+enum Kind { common_enemy = 8, prey = 80, missile = 91, frail = 92, walker = 94, grabber_kind = 95, stinger = 96 };
+constexpr int common_push = 256;
+constexpr int knocked_aside = 2;  // a stinger's event, plus the striker's side
+
+constexpr Ref<Striker> striker{s1};
+constexpr Ref<Actor> actor{s0};
+constexpr Ref<Grabber> grabber{actor};
+constexpr Int touching{v0}, outcome{v0};
+
+void knock_aside(Ptr<Actor> target, Ptr<Striker> by) { target->event() = knocked_aside + (by->aim() & 1); }
+
+// A grabber's head turns a blow away; its body takes one while it is exposed. One striker may meet both.
+
+Call test_body() { return resident_80022E04(striker, grabber, grabber->body()); }
+Call hit_body() { return resident_8001DC9C(striker, grabber, grabber->body(), 0); }
+
+/// Passes if the body is to be tried too.
+Answer strike_head() {
+    SECTION(0) {
+        CALL(resident_80022E04(striker, grabber, grabber->head()), 0x00, 2);
+        if (touching) {
+            BLOCK(0x08, 4);
+            CALL(resident_8001E860(striker, grabber, grabber->head(), 0), 0x18, 3);
+            if (!(outcome & Blow::flies_on)) {
+                BLOCK(0x24, 1);
+                end_walk();
+            }
+        }
+        JOIN(0x28, 4);
+        return done(grabber->body_exposed() != 0);
+    }
+}
+
+/// Passes if the striker has been stopped.
+Answer strike_grabber() {
+    SECTION(0x8010EBC4) {
+        BLOCK(0x8010EBC4, 4);
+        if (grabber->withdrawn()) return done(false);
+        BLOCK(0x8010EBD4, 5);
+        if (grabber->variant() & Grabber::headless) {
+            BLOCK(0x8010EBE8, 2);
+            CALL(test_actor_contact(striker, grabber), 0x8010EBF0, 2);
+            if (!touching) return done(false);
+            BLOCK(0x8010EBF8, 5);
+            CALL(resident_8001E860(striker, grabber, 0, 0), 0x8010EC0C, 3);
+            grabber->was_hit() = true;
+        } else {
+            BLOCK(0x8010EC18, 3);
+            RUN(0x8010EC24, 0x8010EC4C, strike_head());
+            if (!passed()) return done(false);
+            BLOCK(0x8010EC5C, 4);
+            CALL(test_body(), 0x8010EC6C, 2);
+            if (!touching) return done(false);
+            BLOCK(0x8010EC74, 5);
+            CALL(hit_body(), 0x8010EC88);
+        }
+        BLOCK(0x8010EC88, 3);
+        return done(!(outcome & Blow::flies_on));
+    }
+}
+
+/// Passes if the blow has been absorbed.
+Answer strike_stinger() {
+    SECTION(0x8010EC9C) {
+        BLOCK(0x8010EC9C, 3);
+        CALL(test_actor_contact(striker, actor), 0x8010ECA8, 2);
+        if (!touching) return done(false);
+        BLOCK(0x8010ECB0, 5);
+        CALL(resident_8001E860(striker, actor, 0, springy_push), 0x8010ECC4, 4);
+        if (outcome & Blow::absorbed) return done(true);
+        BLOCK(0x8010ECD4, 2);
+        if (!(outcome & Blow::flies_on)) {
+            BLOCK(0x8010ECDC, 1);
+            end_walk();
+        }
+        JOIN(0x8010ECE0, 6);
+        knock_aside(actor, striker);
+        return done(false);
+    }
+}
+
+/// One striker and one actor.
+Answer strike_by_kind() {
+    constexpr Int kind{v1};
+
+    SECTION(0x8010EB28) {
+        if (!(actor->flags() & ActorFlag::active)) goto dealt_with;
+        BLOCK(0x8010EB28, 4);
+        kind = actor->kind();
+        PASS(0x8010EB38, 2, kind != frail);
+        PASS(0x8010EB40, 2, kind < frail);
+        PASS(0x8010EB48, 2, kind < frail && kind != prey);
+        PASS(0x8010EB50, 2, kind < prey);
+        PASS(0x8010EB58, 2, kind < prey && kind != common_enemy);
+        PASS(0x8010EB60, 3, kind > prey && kind < frail);
+        PASS(0x8010EB6C, 2, kind > prey && kind < missile);
+        PASS(0x8010EB74, 3, kind > frail);
+        PASS(0x8010EB80, 2, kind > frail && kind != grabber_kind);
+        PASS(0x8010EB88, 2, kind > frail && kind < grabber_kind);
+        PASS(0x8010EB90, 2, kind > frail && kind < walker);
+        PASS(0x8010EB98, 3, kind > grabber_kind);
+        PASS(0x8010EBA4, 2, kind > stinger);
+        SELECT(kind)
+        WHEN(common_enemy) {
+            BLOCK(0x8010EBAC, 4);
+            CALL(resident_80021394(striker, actor, common_push), 0x8010EBBC, 2);
+        }
+        WHEN(grabber_kind) {
+            RUN(0x8010EBC4, 0x8010EC88, strike_grabber());
+            if (!passed()) return done();
+        stopped:
+            BLOCK(0x8010EC94, 2);
+            end_walk();
+            goto dealt_with;
+        }
+        WHEN(stinger) {
+            RUN(0x8010EC9C, 0x8010ECE0, strike_stinger());
+            if (passed()) goto stopped;
+        }
+        WHEN(missile) {
+            BLOCK(0x8010ECF8, 3);
+            CALL(resident_80021F34(striker, actor), 0x8010ED04, 2);
+        }
+        WHEN(walker) {
+            BLOCK(0x8010ED0C, 4);
+            if (actor->selector()) return done();
+            BLOCK(0x8010ED1C, 4);
+            CALL(resident_8002192C(striker, actor, 0), 0x8010ED2C, 2);
+        }
+        WHEN(frail) {
+            BLOCK(0x8010ED34, 4);
+            CALL(resident_8002192C(striker, actor, 1), 0x8010ED44, 2);
+        }
+        WHEN(prey) {
+            BLOCK(0x8010ED4C, 3);
+            CALL(resident_80021DF4(striker, actor), 0x8010ED58);
+        dealt_with:
+            BLOCK(0x8010ED58, 1);
+        }
+        return done();
+    }
+}
+
+Answer strikers_meet_actors() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Entry entry{s3};
+
+    ROUTINE(0x8010EA88, 9) {
+        frame.open();
+        if (actor_lists->wide_count_a() == 0) goto finish;
+        BLOCK(0x8010EAAC, 5);
+        s2 = scratchpad;
+        for (striker = primary_object_ptr; striker; striker = striker->next()) {
+            BLOCK(0x8010EAC0, 5);
+            RUN(0x8010EAD4, 0x8010EAE4, begin_striker_walk(striker, entry, actor_lists));
+            if (passed()) {
+                do {
+                    BLOCK(0x8010EB04, 9);
+                    take_next(entry, actor);
+                    RUN(0x8010EB28, 0x8010ED58, strike_by_kind());
+                    JOIN(0x8010ED5C, 4);
+                } while (object_pass_cursor != 0);
+            }
+            BLOCK(0x8010ED6C, 4);
+        }
+    finish:
+        BLOCK(0x8010ED7C, 7);
+        return frame.ret();
+    }
+}
+
+constexpr Frame pair_frame{32, 16, s0, s1, ra};
+
+Answer strike_grabber_alone() {
+    ROUTINE(0x8010F49C, 9) {
+        pair_frame.open();
+        striker = a0, actor = a1;
+        if (grabber->withdrawn()) goto finish;
+        BLOCK(0x8010F4C0, 5);
+        if (grabber->variant() & Grabber::headless) {
+            BLOCK(0x8010F4D4, 2);
+            CALL(test_actor_contact(striker, grabber), 0x8010F4DC, 2);
+            if (!touching) goto finish;
+            BLOCK(0x8010F4E4, 4);
+            CALL(resident_8001E860(striker, grabber, 0, 0), 0x8010F4F4, 3);
+            grabber->was_hit() = true;
+        } else {
+            BLOCK(0x8010F500, 4);
+            RUN(0x8010F510, 0x8010F538, strike_head());
+            if (!passed()) goto finish;
+            BLOCK(0x8010F548, 3);
+            CALL(test_body(), 0x8010F554, 2);
+            if (!touching) goto finish;
+            BLOCK(0x8010F55C, 4);
+            CALL(hit_body(), 0x8010F56C);
+        }
+        BLOCK(0x8010F56C, 3);
+        if (!(outcome & Blow::flies_on)) {
+            BLOCK(0x8010F578, 1);
+            end_walk();
+        }
+    finish:
+        JOIN(0x8010F57C, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer strike_stinger_alone() {
+    constexpr Ref<Striker> by{s0};
+    constexpr Ref<Actor> target{s1};
+
+    ROUTINE(0x8010F590, 7) {
+        pair_frame.open();
+        by = a0, target = a1;
+        CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
+        if (!touching) goto finish;
+        BLOCK(0x8010F5B4, 4);
+        CALL(resident_8001E860(by, target, 0, springy_push), 0x8010F5C4, 4);
+        if (outcome & Blow::absorbed) {
+            BLOCK(0x8010F5D4, 2);
+            end_walk();
+            goto finish;
+        }
+        BLOCK(0x8010F5DC, 3);
+        if (!(outcome & Blow::flies_on)) {
+            BLOCK(0x8010F5E8, 1);
+            end_walk();
+        }
+        JOIN(0x8010F5EC, 5);
+        knock_aside(target, by);
+    finish:
+        JOIN(0x8010F600, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer strike_walker_alone() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> target{a1};
+
+    ROUTINE(0x8010F790, 6) {
+        frame.open();
+        if (!target->selector()) {
+            BLOCK(0x8010F7A8, 2);
+            CALL(resident_8002192C(a0, target, 0), 0x8010F7B0);
+        }
+        BLOCK(0x8010F7B0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010EA88, strikers_meet_actors());
+BODY(stage_a, func_8010F49C, strike_grabber_alone());
+BODY(stage_a, func_8010F590, strike_stinger_alone());
+BODY(stage_a, func_8010F790, strike_walker_alone());

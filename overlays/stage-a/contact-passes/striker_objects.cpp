@@ -1,0 +1,141 @@
+// Every striker meets this frame's objects. Two of the handlers also stand as routines of their own.
+#include "overlays/stage-a/contact-passes/strikers.h"
+
+namespace {
+
+using namespace stage_a_passes;
+
+struct Springy : Actor {
+    FIELD(u8, hit_direction, 0x46)  // a byte angle
+    FIELD(Ptr<Part>, spring, 0xC0)
+};
+
+constexpr Table<u32> object_cases{0x801092B8};
+constexpr int first_kind = 3, kind_count = 101;
+constexpr int soft_hit = 0x01, hard_hit = 0x81;  // a springy object's event
+constexpr int last_solid_variant = 5;            // from 1 on
+
+constexpr Routine strike_post{0x8010A670}, strike_pillar{0x8010C22C}, strike_hanger{0x8010DAF0};
+
+constexpr Ref<Striker> striker{s1};
+constexpr Ref<Actor> object{s0};
+constexpr Ref<Springy> springy{object};
+constexpr Int touching{v0}, variant{v1};
+
+Call test_springy() { return resident_8002313C(striker, springy, springy->spring()); }
+
+/// Sets the object swaying; the striker hits nothing else.
+Answer hit_springy() {
+    SECTION(0) {
+        CALL(resident_8001E860(striker, springy, springy->spring(), springy_push), 0x00, 10);
+        springy->event() = soft_hit;
+        springy->hit_direction() = to_byte_angle(contact_angle);
+        if (striker->strong()) {
+            BLOCK(0x28, 1);
+            springy->event() = hard_hit;
+        }
+        JOIN(0x2C, 2);
+        end_walk();
+        return done();
+    }
+}
+
+Answer strikers_meet_objects() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Entry entry{s2};
+    constexpr Int index{v1};
+
+    ROUTINE(0x8010ED98, 10) {
+        frame.open();
+        if (object_lists->wide_count_a() == 0) goto finish;
+        BLOCK(0x8010EDC0, 5);
+        striker = primary_object_ptr, s3 = scratchpad;
+        if (!striker) goto finish;
+        BLOCK(0x8010EDD4, 2);
+        s4 = object_cases;
+        do {
+            JOIN(0x8010EDDC, 5);
+            RUN(0x8010EDF0, 0x8010EE00, begin_striker_walk(striker, entry, object_lists));
+            if (!passed()) goto next_striker;
+            do {
+                BLOCK(0x8010EE20, 9);
+                if (!take_active(entry, object)) goto dealt_with;
+                BLOCK(0x8010EE44, 6);
+                if (u32(index = object->kind() - first_kind) >= kind_count) goto next_object;
+                BLOCK(0x8010EE5C, 6);
+                JUMP_OUT(object_cases[index])
+                CASE(0x8010EE74, 4) {
+                    CALL(test_springy(), 0x8010EE84, 2);
+                    if (!touching) goto next_object;
+                    BLOCK(0x8010EE8C, 5);
+                    RUN(0x8010EEA0, 0x8010EECC, hit_springy());
+                    goto dealt_with;
+                }
+                CASE(0x8010EED4, 3) CALL(resident_80023618(striker, object), 0x8010EEE0, 2);
+                CASE(0x8010EEE8, 3) CALL(strike_pillar(striker, object), 0x8010EEF4, 2);
+                CASE(0x8010EEFC, 5) {
+                    IF ((variant = object->variant()) <= last_solid_variant, AND(0x8010EF10, 2, variant != 0)) {
+                        BLOCK(0x8010EF18, 2);
+                        goto solid;
+                    }
+                }
+                CASE(0x8010EF20, 3) CALL(strike_post(striker, object), 0x8010EF2C, 2);
+                CASE(0x8010EF34, 2) {
+                solid:
+                    JOIN(0x8010EF3C, 2);
+                    CALL(resident_800216B4(striker, object, 0), 0x8010EF44, 2);
+                }
+                CASE(0x8010EF4C, 3) {
+                    CALL(strike_hanger(striker, object), 0x8010EF58);
+                dealt_with:
+                    BLOCK(0x8010EF58, 1);
+                }
+                END_JUMP
+            next_object:
+                JOIN(0x8010EF5C, 4);
+            } while (object_pass_cursor != 0);
+        next_striker:
+            BLOCK(0x8010EF6C, 4);
+        } while ((striker = striker->next()));
+    finish:
+        BLOCK(0x8010EF7C, 8);
+        return frame.ret();
+    }
+}
+
+Answer strike_springy() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8010F3FC, 8) {
+        frame.open();
+        striker = a0, object = a1;
+        CALL(test_springy(), 0x8010F41C, 2);
+        if (touching) {
+            BLOCK(0x8010F424, 4);
+            RUN(0x8010F434, 0x8010F460, hit_springy());
+        }
+        JOIN(0x8010F468, 5);
+        return frame.ret();
+    }
+}
+
+Answer strike_solid_variant() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> target{a1};
+
+    ROUTINE(0x8010F7C0, 7) {
+        frame.open();
+        IF ((variant = target->variant()) <= last_solid_variant, AND(0x8010F7DC, 2, variant != 0)) {
+            BLOCK(0x8010F7E4, 2);
+            CALL(resident_800216B4(a0, target, 0), 0x8010F7EC);
+        }
+        BLOCK(0x8010F7EC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010ED98, strikers_meet_objects());
+BODY(stage_a, func_8010F3FC, strike_springy());
+BODY(stage_a, func_8010F7C0, strike_solid_variant());

@@ -1,0 +1,61 @@
+// Walking the object lists. The count of entries left is in the scratchpad, where any handler may clear it.
+#pragma once
+
+#include "game/contact.h"
+
+namespace stage_a_passes {
+
+using Entry = Cursor<ObjectListEntry>;
+
+inline constexpr Ptr<ObjectListDesc> actor_lists = object_list_desc[0], object_lists = object_list_desc[1],
+                                     item_lists = object_list_desc[2];
+
+/// Actors of this category are solid bystanders, whatever their kind.
+inline constexpr int bystander_category = 9;
+
+// Both answer whether the list has any entry.
+inline bool begin_list_a(Entry entry, Ptr<ObjectListDesc> lists, Cell<u8> left = object_pass_cursor) {
+    entry = lists->list_a();
+    return (left = lists->count_a()) != 0;
+}
+
+inline bool begin_list_b(Entry entry, Ptr<ObjectListDesc> lists) {
+    entry = lists->list_b();
+    return (object_pass_cursor = lists->count_b()) != 0;
+}
+
+template <class R>
+void take_next(Entry entry, Ref<R> actor, Cell<u8> left = object_pass_cursor) {
+    const u8 count = left;
+    actor = entry->actor();
+    left = count - 1;
+    ++entry;
+}
+
+/// The same; answers whether the actor takes part in contacts.
+template <class R>
+bool take_active(Entry entry, Ref<R> actor) {
+    take_next(entry, actor);
+    return actor->flags() & ActorFlag::active;
+}
+
+/// The walk stops after the entry in hand.
+inline void end_walk() { object_pass_cursor = 0; }
+
+/// One round of a walk that hands the active actors of one kind to a routine. Passes while entries are left.
+/// The loop head is the caller's; RUN(head + 0x24, head + 0x40, ...).
+inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visit) {
+    constexpr Ref<Actor> actor{a1};
+
+    SECTION(0) {
+        IF (take_active(entry, actor), AND(0x00, 4, actor->kind() == kind)) {
+            BLOCK(0x10, 2);
+            CALL(visit(visitor, actor), 0x18);
+        }
+        BLOCK(0x18, 1);
+        JOIN(0x1C, 4);
+        return done(object_pass_cursor != 0);
+    }
+}
+
+}  // namespace stage_a_passes

@@ -1,0 +1,52 @@
+// An actor that is simply in the way, unless the main actor pounces on it at its own level.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+constexpr int level_classes = 2;  // the contact classes below this are not from above
+constexpr int pounce_blow = -32764;
+
+Answer touch_blocker() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> blocker{s2};
+    constexpr Int contact_class{v1};
+
+    ROUTINE(0x8010CD84, 11) {
+        frame.open();
+        player = a0, blocker = a1;
+        if (is_intangible(player)) goto finish;
+        BLOCK(0x8010CDB0, 2);
+        CALL(resident_8001F40C(player, blocker, 0), 0x8010CDB8, 3);
+        if ((contact_class = v0) < 0) goto finish;
+        IF (AT(0x8010CDC4, 4, player->pounce() == 1), AND(0x8010CDD4, 2, contact_class < level_classes)) {
+            BLOCK(0x8010CDDC, 5);
+            if (player->status() & MainStatus::small) {
+                BLOCK(0x8010CDF0, 2);
+                CALL(resident_8001F830(player, blocker), 0x8010CDF8, 2);
+            } else {
+                BLOCK(0x8010CE00, 5);
+                CALL(resident_8001FDB4(blocker, pounce_blow, 16, 30), 0x8010CE14, 2);
+            }
+            goto finish;
+        }
+        BLOCK(0x8010CE1C, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010CE30, 4);
+            RUN(0x8010CE40, 0x8010CE64, push_out(player, blocker, 15));
+        }
+        JOIN(0x8010CEA0, 6);
+        player->blocked() = true;
+        CALL(measure_turn(player->facing()), 0x8010CEB8, 2);
+        set_turn_code(player, v0);
+    finish:
+        JOIN(0x8010CEC0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010CD84, touch_blocker());

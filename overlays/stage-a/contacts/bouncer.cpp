@@ -1,0 +1,167 @@
+// A solid object that bounces the main actor up again, or, under one animation, throws it off on the third landing.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+struct Bouncer : Actor {
+    FIELD(s8, landings, 0x29)  // the contact byte, counted up from first_landing
+};
+
+constexpr int slim_variant = 5, slim_by = 6;
+constexpr int resting_depth = 40;
+constexpr int counted_animation = 229, thrown_animation = 19;
+constexpr int first_landing = 2, last_landing = 4;
+constexpr int bounce_speed = -16384, bouncing = 15;  // and the sub-state that goes with it
+constexpr int jump_sound = 29, throw_sound = 13;
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Bouncer> bouncer{s3};
+constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .clearance = s0, .offset = s2};
+
+/// The shift is a logical one, which makes no difference to the half that is used.
+u32 along_touch(s32 factor, s32 less = 0) { return u32(mul(factor, reach_sum(player, bouncer) - less)) >> 12; }
+
+/// Pushes the main actor out along its own path, so that it stays on that.
+Answer push_along_path() {
+    constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
+
+    SECTION(0x8010D068) {
+        BLOCK(0x8010D068, 2);
+        if (overlap.in_height() >= blocking_depth) {
+            BLOCK(0x8010D070, 1);
+            player->blocked() = true;
+        }
+        JOIN(0x8010D074, 4);
+        CALL(measure_turn(player->facing()), 0x8010D084, 5);
+        player->turn_code() = turn_code += 2;
+        if (is_immovable(player)) return done();
+        BLOCK(0x8010D098, 3);
+        if (turn_code & 1) {
+            BLOCK(0x8010D0A4, 3);
+            angle = player->facing();
+        } else {
+            BLOCK(0x8010D0B0, 3);
+            angle = s16(player->facing() + half_turn);
+        }
+        JOIN(0x8010D0BC, 4);
+        if (bouncer->variant() == slim_variant) {
+            BLOCK(0x8010D0CC, 3);
+            CALL(resident_cos(angle), 0x8010D0D8, 10);
+            offset_x = along_touch(v0, slim_by);
+            CALL(resident_sin(angle), 0x8010D100, 6);
+            offset_z = along_touch(v0, slim_by);
+        } else {
+            BLOCK(0x8010D118, 3);
+            CALL(resident_cos(angle), 0x8010D124, 9);
+            offset_x = along_touch(v0);
+            CALL(resident_sin(angle), 0x8010D148, 4);
+            offset_z = along_touch(v0);
+        }
+        JOIN(0x8010D158, 12);
+        place_beside(player, bouncer, offset_x, offset_z);
+        return done();
+    }
+}
+
+Answer count_landing() {
+    SECTION(0x8010D1CC) {
+        BLOCK(0x8010D1CC, 5);
+        if (bouncer->landings() < first_landing) {
+            BLOCK(0x8010D1E0, 2);
+            bouncer->landings() = first_landing;
+            return done();
+        }
+        BLOCK(0x8010D1E8, 4);
+        BLOCK(0x8010D1F8, 6);
+        if (++bouncer->landings() < last_landing) return done();
+
+        BLOCK(0x8010D210, 2);
+        CALL(report_landing(player), 0x8010D218, 12);
+        enter_state(player, PlayerState::jumping, 1);
+        player->jump_phase() = 1;
+        player->pounce() = 0;
+        bouncer->landings() = 0;
+        CALL(play_sound(jump_sound, 0, 0), 0x8010D248, 5);
+        player->roll() = 0;
+        CALL(resident_object_change_state(player, thrown_animation, 2), 0x8010D25C, 4);
+        if (!player->riding()) {
+            BLOCK(0x8010D26C, 4);
+            CALL(resident_800538E0(player, player->position(), 0), 0x8010D27C, 2);
+        } else {
+            BLOCK(0x8010D284, 1);
+            player->riding() = false;
+        }
+        JOIN(0x8010D288, 3);
+        CALL(play_sound(throw_sound, -6, 0), 0x8010D294, 2);
+        return done();
+    }
+}
+
+/// Not if an object is moving the main actor already, or a springboard has just thrown it.
+Answer bounce() {
+    constexpr Int state{v1};
+
+    SECTION(0x8010D2B4) {
+        BLOCK(0x8010D2B4, 4);
+        state = player->state();
+        IF (state == PlayerState::moved_by_object, OR(0x8010D2C4, 2, state == PlayerState::on_springboard),
+            AND(0x8010D2CC, 4, player->vertical_speed() < 0))
+            return done();
+        BLOCK(0x8010D2DC, 9);
+        player->vertical_speed() = bounce_speed;
+        end_flight(player);
+        enter_state(player, PlayerState::moved_by_object, bouncing);
+        return done();
+    }
+}
+
+Answer touch_bouncer() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+
+    ROUTINE(0x8010CED8, 32) {
+        frame.open();
+        player = a0, bouncer = a1;
+        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap));
+        if (verdict() != Separation::none) goto finish;
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5));
+        if (overlap.is_from_above()) {
+            BLOCK(0x8010D010, 8);
+            if (overlap.in_height() < resting_depth) goto place;
+            BLOCK(0x8010D030, 1);
+        }
+        JOIN(0x8010D034, 13);
+        if (overlap.sideways(player, bouncer) < overlap.in_height()) {
+            RUN(0x8010D068, 0x8010D158, push_along_path());
+            goto finish;
+        }
+        BLOCK(0x8010D188, 1);
+    place:
+        JOIN(0x8010D18C, 8);
+        place_at_height(player, bouncer->y() + s16(overlap.offset));
+        if (is_rising(player)) goto finish;
+        BLOCK(0x8010D1AC, 8);
+        player->speed() >>= 1;
+        if (player->animation() == counted_animation) {
+            RUN(0x8010D1CC, 0x8010D294, count_landing());
+            goto finish;
+        }
+        BLOCK(0x8010D29C, 6);
+        bouncer->contact() = true;
+        player->contact() = true;
+        if (player->main_state() < Life::ending) {
+            RUN(0x8010D2B4, 0x8010D2DC, bounce());
+        } else {
+            BLOCK(0x8010D300, 2);
+            CALL(report_landing(player), 0x8010D308);
+        }
+    finish:
+        BLOCK(0x8010D308, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010CED8, touch_bouncer());

@@ -1,0 +1,128 @@
+// Actors that the main actor cannot walk through, and may turn to when one stands beside its path.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+/// The values of interaction_code for each side.
+struct SideCodes {
+    u16 lesser, greater;
+};
+
+enum Nearness { is_near = 1, is_close = 2 };  // its event
+constexpr int near_factor = 4, close_margin = 80;
+constexpr int side_window = 256 * 16;  // either way, as a fine angle
+constexpr int lesser_side_prompt = 0x42, greater_side_prompt = 0x43;
+
+constexpr Int in_range{v0}, away{s3};
+
+void note_way_out() { away = u16(contact_angle_half) + half_turn; }
+
+/// Offers the turn if the bystander is square to the path, on either side.
+Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
+    constexpr Int direction{a0}, lesser_side{s0}, error{s0};
+
+    SECTION(0x8010AA0C) {
+        BLOCK(0x8010AA0C, 14);
+        lesser_side = player->facing() - quarter_turn;
+        CALL(measure_direction_between(player, bystander), 0x8010AA44, 7);
+        direction = v0;
+        error = fine_angle_difference(direction, lesser_side);
+        PASS(0x8010AA60, 1, error < 0);
+        JOIN(0x8010AA64, 3);
+        if (abs(error) < side_window) {
+            BLOCK(0x8010AA70, 10);
+            interaction_code = codes.lesser;
+            prompt_code = lesser_side_prompt;
+            interaction_angle = player->facing() - quarter_turn;
+            return done();
+        }
+        BLOCK(0x8010AA98, 9);
+        error = fine_angle_difference(direction, player->facing() + quarter_turn);
+        PASS(0x8010AABC, 1, error < 0);
+        JOIN(0x8010AAC0, 3);
+        if (abs(error) < side_window) {
+            BLOCK(0x8010AACC, 7);
+            interaction_angle = player->facing() + quarter_turn;
+            interaction_code = codes.greater;
+            prompt_code = greater_side_prompt;
+        }
+        return done();
+    }
+}
+
+/// Passes when the main actor is close.
+Answer approach(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
+    SECTION(0x8010A9E4) {
+        CALL(resident_8002300C(player, bystander, near_factor * bystander->reach()), 0x8010A9E4, 2);
+        if (!in_range) return done(false);
+        BLOCK(0x8010A9EC, 8);
+        note_way_out();
+        bystander->event() = is_near;
+        if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_turn(player, bystander, codes));
+        JOIN(0x8010AAE8, 9);
+        return done(within_reach(player, bystander, contact_distance, close_margin));
+    }
+}
+
+constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+/// An intangible main actor passes through this kind.
+Answer touch_bystander(SideCodes codes) {
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> bystander{s2};
+
+    ROUTINE(0x8010A9A8, 12) {
+        frame.open();
+        player = a0, bystander = a1;
+        if (is_intangible(player)) goto finish;
+        BLOCK(0x8010A9D8, 3);
+        RUN(0x8010A9E4, 0x8010AAE8, approach(player, bystander, codes));
+        if (!passed()) goto finish;
+        BLOCK(0x8010AB0C, 8);
+        bystander->event() = is_close;
+        if (!within_reach(player, bystander, contact_distance)) goto finish;
+        BLOCK(0x8010AB2C, 3);
+        RUN(0x8010AB38, 0x8010AB5C, push_out(player, bystander, 14, Var<s16>{away}));
+    finish:
+        JOIN(0x8010AB94, 7);
+        return frame.ret();
+    }
+}
+
+/// This kind is always solid, but takes no notice of a small or intangible main actor.
+Answer touch_solid_bystander(SideCodes codes) {
+    constexpr Ref<Player> player{s2};
+    constexpr Ref<Actor> bystander{s1};
+
+    ROUTINE(0x8010DC80, 12) {
+        frame.open();
+        player = a0, bystander = a1;
+        if (player->status() & MainStatus::unnoticed) {
+            BLOCK(0x8010DCB0, 3);
+            CALL(resident_8002300C(player, bystander, bystander->reach()), 0x8010DCBC, 2);
+            if (!in_range) goto finish;
+            BLOCK(0x8010DCC4, 3);
+            note_way_out();
+        } else {
+            BLOCK(0x8010DCD0, 5);
+            RUN(0x8010DCE4, 0x8010DDE8, approach(player, bystander, codes));
+            if (!passed()) goto finish;
+            BLOCK(0x8010DE0C, 1);
+            bystander->event() = is_close;
+        }
+        JOIN(0x8010DE10, 8);
+        if (!within_reach(player, bystander, contact_distance)) goto finish;
+        BLOCK(0x8010DE30, 3);
+        RUN(0x8010DE3C, 0x8010DE60, push_out(player, bystander, 14, Var<s16>{away}));
+    finish:
+        JOIN(0x8010DE98, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010A9A8, touch_bystander({.lesser = 0x4101, .greater = 0x4201}));
+BODY(stage_a, func_8010DC80, touch_solid_bystander({.lesser = 0x4100, .greater = 0x4200}));

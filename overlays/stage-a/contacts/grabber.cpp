@@ -1,0 +1,177 @@
+// A jointed enemy. Its body hurts the main actor and can be pounced on; its head bites or grabs.
+#include "overlays/stage-a/contacts/grabber.h"
+
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+enum Attack { biting = 1, grabbing, holding };
+enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
+enum Pounce { pouncing = 1, rebounding };
+constexpr int guarded_flags = 0x18, rebound_solid_flags = 0x0A;
+constexpr int headless_blow = -32767, body_blow = -32759;
+constexpr PointMargins head_margins{.reach = 100, .top = 50, .span = 100};
+
+constexpr Routine classify_contact_at{0x8010C378};
+
+/// Takes a mover, an actor and the part at which that stands. Answers a ContactClass, or -1.
+Answer classify_contact() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<Actor> mover{s2}, other{s4};
+    constexpr Ref<Part> centre{s0};
+    constexpr Int dy{s0}, depth{a1}, result{v0};
+    constexpr Overlap overlap{.dx = s3, .dz = s1, .distance = s6, .gap = s7, .clearance = s5, .offset = v1};
+
+    ROUTINE(0x8010C378, 31) {
+        frame.open();
+        mover = a0, other = a1, centre = a2;
+        RUN(0x8010C3F4, 0x8010C414, test_overlap(mover, other, centre, overlap));
+        if (verdict() != Separation::none) {
+            PASS(0x8010C454, 2, verdict() == Separation::in_height);
+            result = ContactResult::none;
+            goto finish;
+        }
+        dy = overlap.gap;
+        BLOCK(0x8010C45C, 3);
+        CALL(measure_direction(overlap.dx, overlap.dz), 0x8010C468, 9);
+        contact_angle = v0;
+        depth = overlap.sideways(mover, other);
+        PASS(0x8010C48C, 2, s16(dy) < 0);
+        PASS(0x8010C494, 7, s16(dy) >= 0);
+        choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset);
+        JOIN(0x8010C4B0, 12);
+        if (s16(dy) < -(mover->top() / 2)) {
+            BLOCK(0x8010C4E0, 5);
+            result = s16(depth) < s16(overlap.in_height()) ? high_and_beside : high_and_within;
+            PASS(0x8010C4F4, 2, result == high_and_within);
+        } else {
+            BLOCK(0x8010C4FC, 4);
+            result = s16(depth) < s16(overlap.in_height()) ? level_and_beside : level_and_within;
+        }
+    finish:
+        JOIN(0x8010C50C, 11);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Grabber> grabber{s3};
+constexpr Int contact_class{v1};
+
+// The two sections pass when the main actor is to be hurt.
+
+/// A main actor on its last point of health is bitten, not grabbed.
+Answer touch_head() {
+    constexpr Ref<Part> head{s2};
+    constexpr Int dx{s4}, dz{s0}, attack{v1};
+
+    SECTION(0x8010C5C4) {
+        IF (AT(0x8010C5C4, 5, is_intangible(player)), OR(0x8010C5D8, 4, object_gate_byte),
+            OR(0x8010C5E8, 5, is_invulnerable(player)),
+            OR(0x8010C5FC, 6, !is_between(grabber->attack(), biting, grabbing)))
+            return done(false);
+        BLOCK(0x8010C614, 19);
+        head = grabber->head();
+        RUN(0x8010C660, 0x8010C6C0, touch_point(player, head, head_margins, dx, dz));
+        if (!passed()) return done(false);
+        BLOCK(0x8010C6C8, 4);
+        attack = grabber->attack();
+        IF (attack == biting, OR(0x8010C6D8, 4, player->health() == 1)) return done(true);
+        BLOCK(0x8010C6E8, 2);
+        if (attack == grabbing) {
+            BLOCK(0x8010C6F0, 8);
+            grabber->attack() = holding;
+            player->flags() = ActorFlag::dealt_with;
+            grabber->flags() = ActorFlag::dealt_with;
+            enter_state(player, PlayerState::moved_by_object);
+        }
+        return done(false);
+    }
+}
+
+Answer touch_body() {
+    constexpr Int pounce{a0}, blow{a1};
+
+    SECTION(0x8010C710) {
+        BLOCK(0x8010C710, 4);
+        pounce = player->pounce();
+        PASS(0x8010C720, 2, pounce != pouncing);
+        PASS(0x8010C728, 2, pounce != pouncing && pounce != rebounding);
+        SELECT(pounce)
+        WHEN(pouncing) {
+            IF (AT(0x8010C730, 5, grabber->flags() & guarded_flags),
+                OR(0x8010C744, 2, contact_class >= high_and_beside))
+                goto collide;
+            BLOCK(0x8010C74C, 5);
+            if (grabber->variant() & Grabber::headless) {
+                BLOCK(0x8010C760, 2);
+                blow = headless_blow;
+            } else {
+                BLOCK(0x8010C768, 4);
+                if (!grabber->body_exposed()) return done(false);
+                blow = body_blow;
+            }
+            BLOCK(0x8010C778, 3);
+            CALL(resident_8001FDB4(grabber, blow, 3, 28), 0x8010C784, 2);
+            return done(false);
+        }
+        WHEN(rebounding) {
+            IF (AT(0x8010C78C, 5, grabber->flags() & rebound_solid_flags), AND(0x8010C7A0, 5, !is_intangible(player)),
+                AND(0x8010C7B4, 5, !is_immovable(player))) {
+                BLOCK(0x8010C7C8, 3);
+                RUN(0x8010C7D4, 0x8010C7F8, push_out(player, grabber, 15));
+            }
+            return done(false);
+        }
+
+    collide:
+        BLOCK(0x8010C834, 5);
+        if (is_intangible(player)) return done(false);
+        BLOCK(0x8010C848, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010C85C, 4);
+            RUN(0x8010C86C, 0x8010C890, push_out(player, grabber, 14));
+        }
+        return done(true);
+    }
+}
+
+Answer touch_grabber(Routine classify) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+
+    ROUTINE(0x8010C538, 12) {
+        frame.open();
+        player = a0, grabber = a1;
+        IF (player->health() == 0, OR(0x8010C568, 4, grabber->withdrawn())) goto finish;
+        BLOCK(0x8010C578, 5);
+        if (grabber->variant() & Grabber::headless) {
+            BLOCK(0x8010C58C, 2);
+            CALL(resident_8001F40C(player, grabber, 1), 0x8010C594, 3);
+            if ((contact_class = v0) < 0) goto finish;
+            BLOCK(0x8010C5A0, 2);
+        } else {
+            BLOCK(0x8010C5A8, 4);
+            CALL(classify(player, grabber, grabber->body()), 0x8010C5B8, 3);
+            contact_class = v0;
+        }
+        if (contact_class < 0) {
+            RUN(0x8010C5C4, 0x8010C6F0, touch_head());
+        } else {
+            RUN(0x8010C710, 0x8010C890, touch_body());
+        }
+        if (!passed()) goto finish;
+        JOIN(0x8010C8C8, 1);
+        JOIN(0x8010C8CC, 8);
+        CALL(hurt_player(player, grabber, 0), 0x8010C8EC);
+    finish:
+        BLOCK(0x8010C8EC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010C378, classify_contact());
+BODY(stage_a, func_8010C538, touch_grabber(classify_contact_at));

@@ -1,0 +1,143 @@
+// Objects that a grappling striker catches on. Any other striker just hits them.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+constexpr int grapple = 16;                          // a weapon
+constexpr int first_upright_aim = 2, aim_count = 4;  // without the side bit
+constexpr int post_range = 80, post_radius = 32;     // to be hit, and to be held at
+constexpr int foot_margin = 20;                      // above and below
+constexpr int hanger_margin = 70;
+constexpr int post_push = 256, hanger_push = 512;
+
+constexpr Int touching{v0}, outcome{v0}, aim{v1};
+
+s32 foot_y(Ptr<Actor> object) { return object->y() + object->height() - object->top(); }
+s32 way_back(Ptr<Striker> striker) { return striker->flight_heading() + half_turn; }
+
+/// Holds the striker at the foot of the post, on the side that it came from or at the centre.
+Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
+    SECTION(0x8010A710) {
+        BLOCK(0x8010A710, 5);
+        aim = striker->aim() >> 1;
+        IF (aim < first_upright_aim, AND(0x8010A724, 2, aim >= 0)) {
+            BLOCK(0x8010A72C, 3);
+            CALL(resident_cos(way_back(striker)), 0x8010A738, 10);
+            push_x = fixed_mul(v0, striker->reach() + post_radius);
+            CALL(resident_sin(way_back(striker)), 0x8010A760, 20);
+            place_beside(striker, post, push_x, fixed_mul(v0, striker->reach() + post_radius));
+            striker->y() = foot_y(post);
+        } else IF (AT(0x8010A7B0, 2, aim < aim_count)) {
+            BLOCK(0x8010A7B8, 7);
+            striker->y() = foot_y(post);
+            place_beside(striker, post, 0, 0);
+        }
+        return done();
+    }
+}
+
+/// A grapple catches only near the post's foot.
+Answer strike_post() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Striker> striker{s1};
+    constexpr Ref<Actor> post{s2};
+    constexpr Int push{a3};
+
+    ROUTINE(0x8010A670, 11) {
+        frame.open();
+        striker = a0, post = a1, s0 = word(striker) + 0x60;
+        IF (object_gate_byte, OR(0x8010A69C, 5, scene_lock)) goto finish;
+        BLOCK(0x8010A6B0, 2);
+        CALL(resident_8002300C(striker, post, post_range), 0x8010A6B8, 2);
+        if (!touching) goto finish;
+        BLOCK(0x8010A6C0, 4);
+        if (striker->weapon() == grapple) {
+            BLOCK(0x8010A6D0, 16);
+            if (in_contact_window(striker->y() - foot_y(post), striker->top() + foot_margin,
+                                  striker->height() + 2 * foot_margin)) {
+                RUN(0x8010A710, 0x8010A7B8, catch_on_post(striker, post));
+                JOIN(0x8010A7D4, 5);
+                push = post_push;
+            } else {
+                BLOCK(0x8010A7E8, 3);
+                push = 0;
+            }
+            JOIN(0x8010A7F4, 2);
+            CALL(resident_8001E860(striker, post, 0, push), 0x8010A7FC, 2);
+        } else {
+            BLOCK(0x8010A804, 4);
+            CALL(resident_8001E860(striker, post, 0, 0), 0x8010A814, 3);
+            if (outcome & Blow::flies_on) goto finish;
+        }
+        BLOCK(0x8010A820, 1);
+        object_pass_cursor = 0;
+    finish:
+        JOIN(0x8010A824, 6);
+        return frame.ret();
+    }
+}
+
+/// Holds the striker at the side that it came from, or underneath.
+Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
+    SECTION(0x8010DB50) {
+        BLOCK(0x8010DB50, 5);
+        aim = striker->aim() >> 1;
+        IF (aim < first_upright_aim, AND(0x8010DB64, 2, aim >= 0)) {
+            BLOCK(0x8010DB6C, 3);
+            CALL(resident_cos(way_back(striker)), 0x8010DB78, 11);
+            push_x = along_reach(striker, hanger, v0);
+            CALL(resident_sin(way_back(striker)), 0x8010DBA4, 20);
+            place_beside(striker, hanger, push_x, along_reach(striker, hanger, v0));
+            striker->y() = hanger->y() + striker->top();
+        } else {
+            BLOCK(0x8010DBF4, 2);
+            if (aim >= aim_count) return done();
+            BLOCK(0x8010DBFC, 15);
+            place_beside(striker, hanger, 0, 0);
+            striker->y() = foot_y(hanger) + striker->top();
+        }
+        JOIN(0x8010DC38, 1);
+        return done();
+    }
+}
+
+/// For strikers, a hanging object reaches further down than it does for the main actor.
+Answer strike_hanger() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Striker> striker{s2};
+    constexpr Ref<Actor> hanger{s1};
+    constexpr Var<u16> own_height{s0};
+
+    ROUTINE(0x8010DAF0, 15) {
+        frame.open();
+        striker = a0, hanger = a1, s3 = word(striker) + 0x60;
+        own_height = hanger->height();
+        hanger->height() = 2 * hanger->top() + hanger_margin;
+        CALL(test_actor_contact(striker, hanger), 0x8010DB2C, 2);
+        if (!touching) {
+            BLOCK(0x8010DB34, 2);
+            hanger->height() = own_height;
+            goto finish;
+        }
+        BLOCK(0x8010DB3C, 5);
+        hanger->height() = own_height;
+        if (striker->weapon() == grapple) RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
+        JOIN(0x8010DC3C, 4);
+        CALL(resident_8001E860(striker, hanger, 0, hanger_push), 0x8010DC4C, 4);
+        hanger->event() = 1;
+        if (!(outcome & Blow::flies_on)) {
+            BLOCK(0x8010DC5C, 2);
+            object_pass_cursor = 0;
+        }
+    finish:
+        JOIN(0x8010DC64, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010A670, strike_post());
+BODY(stage_a, func_8010DAF0, strike_hanger());

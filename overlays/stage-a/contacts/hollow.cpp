@@ -1,0 +1,142 @@
+// A hollow object: solid from above and below, but at its own level the main actor can walk in, and is taken inside.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+struct Hollow : Actor {
+    FIELD(u8, scene_mark, 0x46)  // 2: it is this object that closed the object gate
+};
+
+enum EnteredFrom { lesser_x = 2, greater_x = 3 };  // its contact byte
+constexpr int landing_depth = 26, inside_depth = 50;
+constexpr int opening_at_greater_x = 80, opening_at_lesser_x = 160;  // how far from its level the way in extends
+constexpr int scene_main_state = 4, inside_state = 33, inside_animation = 4;
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Hollow> hollow{s2};
+constexpr Overlap overlap{.dx = s0, .dz = s7, .distance = s6, .gap = s4, .clearance = s3, .offset = s5};
+
+bool is_at_greater_x() { return hollow->x() < player->x(); }
+
+/// Passes when the main actor has been taken inside.
+Answer walk_in() {
+    constexpr Int side{v0};
+
+    SECTION(0x8010BBA8) {
+        BLOCK(0x8010BBA8, 4);
+        if (player->vertical_speed() < 0) {
+            BLOCK(0x8010BBB8, 1);
+            player->vertical_speed() = 0;
+        }
+        JOIN(0x8010BBBC, 8);
+        IF (overlap.sideways(player, hollow) <= inside_depth, OR(0x8010BBDC, 4, hollow->contact())) return done(false);
+        BLOCK(0x8010BBEC, 6);
+        player->y() = hollow->y() - player->top();
+        CALL(report_landing(player), 0x8010BC04, 4);
+        if (player->health() == 0) {
+            BLOCK(0x8010BC14, 2);
+            return done(false);
+        }
+        BLOCK(0x8010BC1C, 4);
+        if (!object_gate_byte) {
+            BLOCK(0x8010BC2C, 2);
+            object_gate_byte = contact_scene;
+            hollow->scene_mark() = contact_scene;
+        }
+        JOIN(0x8010BC34, 2);
+        CALL(resident_80053D90(player), 0x8010BC3C, 11);
+        player->main_state() = scene_main_state;
+        player->action() = 0;
+        enter_state(player, inside_state);
+        CALL(resident_object_change_state(player, inside_animation, 3), 0x8010BC68, 6);
+        side = is_at_greater_x() ? greater_x : lesser_x;
+        PASS(0x8010BC80, 1, side == lesser_x);
+        JOIN(0x8010BC84, 2);
+        hollow->contact() = side;
+        return done(true);
+    }
+}
+
+Answer push_aside(Int height_depth) {
+    SECTION(0x8010BCC0) {
+        BLOCK(0x8010BCC0, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010BCD4, 4);
+            RUN(0x8010BCE4, 0x8010BD08, push_out(player, hollow, 15));
+        }
+        JOIN(0x8010BD44, 2);
+        if (height_depth >= blocking_depth) {
+            BLOCK(0x8010BD4C, 3);
+            player->blocked() = true;
+        }
+        JOIN(0x8010BD58, 4);
+        CALL(measure_turn(player->facing()), 0x8010BD68, 4);
+        set_turn_code(player, v0);
+        return done();
+    }
+}
+
+Answer touch_hollow() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Int opening{s0}, height_depth{s3}, result{v0};
+
+    ROUTINE(0x8010B9FC, 32) {
+        frame.open();
+        player = a0, hollow = a1;
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap));
+        result = ContactResult::none;
+        if (verdict() == Separation::sideways) goto finish;
+        if (verdict() == Separation::in_height) goto untouched;
+        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, hollow, overlap, 6));
+        IF (overlap.is_from_above(), AND(0x8010BB38, 7, overlap.in_height() < landing_depth)) {
+            BLOCK(0x8010BB54, 5);
+            if (is_rising(player)) goto untouched;
+            BLOCK(0x8010BB68, 3);
+            goto place;
+        }
+
+        BLOCK(0x8010BB74, 6);
+        opening = is_at_greater_x() ? opening_at_greater_x : opening_at_lesser_x;
+        PASS(0x8010BB8C, 1, opening == opening_at_lesser_x);
+        JOIN(0x8010BB90, 6);
+        if (s16(overlap.gap) < opening) {
+            RUN(0x8010BBA8, 0x8010BC84, walk_in());
+            if (passed()) goto placed;
+            result = ContactResult::on_top;
+            goto finish;
+        }
+
+        BLOCK(0x8010BC8C, 13);
+        height_depth = overlap.in_height();
+        if (overlap.sideways(player, hollow) < height_depth) {
+            RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
+            result = ContactResult::beside;
+            goto finish;
+        }
+        BLOCK(0x8010BD78, 5);
+        result = ContactResult::none;
+        if (is_rising(player)) goto finish;
+        BLOCK(0x8010BD8C, 5);
+    place:
+        JOIN(0x8010BDA0, 3);
+        place_at_height(player, hollow->y() + s16(overlap.offset));
+        CALL(report_landing(player), 0x8010BDAC);
+    placed:
+        BLOCK(0x8010BDAC, 2);
+        result = ContactResult::on_top;
+        goto finish;
+
+    untouched:
+        BLOCK(0x8010BDB4, 1);
+        result = ContactResult::none;
+    finish:
+        JOIN(0x8010BDB8, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010B9FC, touch_hollow());

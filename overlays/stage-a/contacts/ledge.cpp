@@ -1,0 +1,112 @@
+// Ledges: a rising main actor passes through them, and they never push it sideways.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+constexpr Routine touch_plain_ledge{0x8010BDE4};
+
+constexpr Ref<Player> player{s0};
+constexpr Int dy{v0};
+
+/// The verdict is a Separation. `centre` is where the ledge stands.
+template <class Centre>
+Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz) {
+    SECTION(0) {
+        BLOCK(0x00, 20);
+        dx = player->x() - centre->x();
+        dz = player->z() - centre->z();
+        CALL(measure_distance(dx, dz), 0x50, 7);
+        if (!within_reach(player, ledge, v0)) return done(Separation::sideways);
+        BLOCK(0x6C, 16);
+        dy = player->y() - centre->y();
+        return done(heights_overlap(player, ledge, dy) ? Separation::none : Separation::in_height);
+    }
+}
+
+/// Puts the main actor on the ledge, or under it if that is where it is.
+template <class Centre>
+Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offset) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        if (s16(dy) < 0) {
+            BLOCK(0x08, 2);
+            offset = -clearance_above(player, ledge);
+        } else {
+            BLOCK(0x10, 2);
+            offset = clearance_below(player, ledge);
+        }
+        JOIN(0x18, 6);
+        CALL(measure_direction(dx, dz), 0x30, 12);
+        contact_angle = v0;
+        ledge->contact() = true;
+        place_at_height(player, centre->y() + s16(offset));
+        return done();
+    }
+}
+
+Answer touch_ledge() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Actor> ledge{s1};
+    constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
+
+    ROUTINE(0x8010BDE4, 13) {
+        frame.open();
+        player = a0, ledge = a1;
+        if (is_rising(player)) goto untouched;
+        RUN(0x8010BE18, 0x8010BE84, test_ledge(ledge, ledge, dx, dz));
+        SELECT(verdict())
+        WHEN(Separation::none) {
+            RUN(0x8010BECC, 0x8010BEFC, place_at_ledge(ledge, ledge, dx, dz, offset));
+            CALL(report_landing(player), 0x8010BF2C, 1);
+            result = ContactResult::on_top;
+        }
+        WHEN(Separation::in_height) {
+        untouched:
+            BLOCK(0x8010BEC4, 2);
+            result = ContactResult::none;
+        }
+        else result = ContactResult::none;
+
+        JOIN(0x8010BF30, 8);
+        return frame.ret();
+    }
+}
+
+/// The ledge stands at the part that is its third argument.
+Answer touch_ledge_at_part() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Actor> ledge{s2};
+    constexpr Ref<Part> centre{s3};
+    constexpr Int dx{s5}, dz{s4}, offset{s1};
+
+    ROUTINE(0x8010BF50, 15) {
+        frame.open();
+        player = a0, ledge = a1, centre = a2;
+        if (is_rising(player)) goto finish;
+        RUN(0x8010BF8C, 0x8010BFF8, test_ledge(ledge, centre, dx, dz));
+        if (verdict() != Separation::none) goto finish;
+        RUN(0x8010C038, 0x8010C068, place_at_ledge(ledge, centre, dx, dz, offset));
+        CALL(report_landing(player), 0x8010C098);
+    finish:
+        BLOCK(0x8010C098, 9);
+        return frame.ret();
+    }
+}
+
+Answer forward_to(Routine handler) {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8010F47C, 4) {
+        frame.open();
+        CALL(handler(), 0x8010F48C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010BDE4, touch_ledge());
+BODY(stage_a, func_8010BF50, touch_ledge_at_part());
+BODY(stage_a, func_8010F47C, forward_to(touch_plain_ledge));

@@ -1,0 +1,84 @@
+// A pillar that stands on the main path, whatever its own z. A blow from one side begins a scene.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+constexpr int path_z = 4160;
+constexpr int wrong_side = 1;  // in a striker's aim
+
+Answer touch_pillar() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> pillar{s3};
+    constexpr Var<s16> dx{s2}, dz{s0};
+
+    ROUTINE(0x8010C0BC, 25) {
+        frame.open();
+        player = a0, pillar = a1;
+        dx = player->x() - pillar->x();
+        dz = player->z() - path_z;
+        CALL(measure_distance(dx, dz), 0x8010C120, 7);
+        IF (!within_reach(player, pillar, v0),
+            OR(0x8010C13C, 14, !heights_overlap(player, pillar, player->y() - pillar->y())))
+            goto finish;
+        BLOCK(0x8010C174, 2);
+        CALL(measure_direction(dx, dz), 0x8010C17C, 6);
+        contact_angle = v0;
+        CALL(measure_turn(player->facing()), 0x8010C194, 5);
+        set_turn_code(player, v0);
+        if (is_immovable(player)) goto finish;
+        BLOCK(0x8010C1A8, 3);
+        CALL(resident_cos(contact_angle), 0x8010C1B4, 9);
+        push_x = along_reach(player, pillar, v0);
+        CALL(resident_sin(contact_angle), 0x8010C1D8, 14);
+        player->x() = pillar->x() + push_x;
+        player->z() = path_z - along_reach(player, pillar, v0);
+    finish:
+        JOIN(0x8010C210, 7);
+        return frame.ret();
+    }
+}
+
+Answer strike_pillar() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Striker> striker{s0};
+    constexpr Ref<Actor> pillar{s1};
+    constexpr Ref<Player> player{s3};
+
+    ROUTINE(0x8010C22C, 25) {
+        frame.open();
+        striker = a0, pillar = a1;
+        CALL(measure_distance(striker->x() - pillar->x(), striker->z() - path_z), 0x8010C290, 8);
+        s2 = 0x800E0000, player = main_actor;
+        IF (!within_reach(striker, pillar, v0),
+            OR(0x8010C2B0, 14, !heights_overlap(striker, pillar, striker->y() - pillar->y())),
+            OR(0x8010C2E8, 4, player->main_state() != Life::running))
+            goto finish;
+        BLOCK(0x8010C2F8, 4);
+        if (pillar->flags() == ActorFlag::active) {
+            BLOCK(0x8010C308, 5);
+            if (!(striker->aim() & wrong_side)) {
+                BLOCK(0x8010C31C, 5);
+                pillar->event() = 1;
+                CALL(resident_8001DC9C(striker, pillar, 0, 0), 0x8010C330, 7);
+                object_gate_byte = contact_scene;
+                player->flags() |= ActorFlag::immovable;
+                goto finish;
+            }
+        } else {
+            BLOCK(0x8010C34C, 1);
+        }
+        JOIN(0x8010C350, 3);
+        CALL(resident_8001E860(striker, pillar, 0, 0), 0x8010C35C);
+    finish:
+        BLOCK(0x8010C35C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010C0BC, touch_pillar());
+BODY(stage_a, func_8010C22C, strike_pillar());

@@ -1,0 +1,69 @@
+// An object that begins a scene when the main actor touches it, and is merely in the way when it is small or
+// intangible.
+#include "overlays/stage-a/contacts/steps.h"
+
+namespace {
+
+using namespace stage_a_contacts;
+
+constexpr int trigger_radius = 32;
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> trigger{s2};
+constexpr Int touching{v0};
+
+/// The range test leaves the direction toward the object.
+s32 away() { return contact_angle + half_turn; }
+s32 along_ring(s32 factor) { return fixed_mul(factor, player->reach() + trigger_radius); }
+
+Answer keep_off() {
+    SECTION(0x8010A574) {
+        BLOCK(0x8010A574, 2);
+        CALL(resident_8002300C(player, trigger, trigger_radius), 0x8010A57C, 2);
+        if (!touching) return done();
+        BLOCK(0x8010A584, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010A598, 4);
+            CALL(resident_cos(away()), 0x8010A5A8, 10);
+            push_x = along_ring(v0);
+            CALL(resident_sin(away()), 0x8010A5D0, 14);
+            place_beside(player, trigger, push_x, along_ring(v0));
+        }
+        JOIN(0x8010A608, 7);
+        CALL(resident_turn_direction(s16(contact_angle_half + half_turn), player->facing(), 1), 0x8010A624, 3);
+        set_turn_code(player, v0);
+        return done();
+    }
+}
+
+Answer touch_scene_trigger() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x8010A51C, 11) {
+        frame.open();
+        player = a0, trigger = a1, s3 = scratchpad;
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010A548, 6);
+        s0 = progress_flags;
+        if (scene_lock) goto finish;
+        BLOCK(0x8010A560, 5);
+        if (player->status() & MainStatus::unnoticed) {
+            RUN(0x8010A574, 0x8010A624, keep_off());
+        } else {
+            BLOCK(0x8010A630, 3);
+            CALL(test_actor_contact(player, trigger), 0x8010A63C, 2);
+            if (!touching) goto finish;
+            BLOCK(0x8010A644, 4);
+            trigger->contact() = true;
+            object_gate_byte = contact_scene;
+            scene_running = true;
+        }
+    finish:
+        JOIN(0x8010A654, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010A51C, touch_scene_trigger());

@@ -1,0 +1,130 @@
+// The main actor's frame: the contact passes in their order, then the ground under it, then the area's boundaries.
+#include "game/main_actor_contact.h"
+
+namespace {
+
+/// The routines that close a frame.
+struct ClosingPhases {
+    Routine surface_events, boundaries;
+};
+
+constexpr ClosingPhases closing_phases{.surface_events = {0x8010B328}, .boundaries = {0x8010B104}};
+constexpr Routine player_meets_actors{0x8010E4CC}, player_meets_objects{0x8010E7C0};
+constexpr Routine strikers_meet_actors{0x8010EA88}, strikers_meet_objects{0x8010ED98};
+constexpr Routine items_meet_actors{0x8010E080}, actors_meet_objects{0x8010E2A4}, actors_meet_actors{0x8010E420};
+
+/// By the main actor's flags: the pass to start with.
+constexpr Table<u32> first_passes{0x80109450};
+constexpr int first_pass_count = 8;
+
+constexpr int borne_by_room_floor = 8;  // a ground mode
+constexpr int on_room_floor = 0x80;     // in contact
+
+constexpr Var<u16> floor_y{a1};
+
+bool is_above_floor(Ptr<MainActor> player) { return player->y() < s16(floor_y) - player->foot_offset(); }
+
+Call land_on_floor(Ptr<MainActor> player) {
+    player->y() = floor_y - player->foot_offset();
+    return resident_80022C78(player, floor_y);
+}
+
+/// In a room, its floor takes the place of the ground and of the ground's events.
+Answer close_frame(Ptr<MainActor> player, ClosingPhases phases, u32 return_count) {
+    SECTION(0x8010F060) {
+        IF (in_room, AND(0x8010F060, 4, player->ground_mode() == borne_by_room_floor)) {
+            BLOCK(0x8010F070, 5);
+            floor_y = room_floor_y;
+            if (is_rising(player)) goto check_boundaries;
+            BLOCK(0x8010F084, 9);
+            if (!is_above_floor(player)) {
+                BLOCK(0x8010F0A8, 3);
+                CALL(land_on_floor(player), 0x8010F0B4, 5);
+                player->contact() |= on_room_floor;
+            }
+        } else {
+            BLOCK(0x8010F0C8, 2);
+            CALL(phases.surface_events(player), 0x8010F0D0);
+        }
+        BLOCK(0x8010F0D0, 1);
+    check_boundaries:
+        JOIN(0x8010F0D4, 4);
+        IF (!object_gate_byte, AND(0x8010F0E4, 4, !transition_state)) {
+            BLOCK(0x8010F0F4, 2);
+            CALL(phases.boundaries(player), 0x8010F0FC);
+        }
+        BLOCK(0x8010F0FC, return_count);
+        return done();
+    }
+}
+
+Answer run_frame_phases() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int flags{v1};
+
+    ROUTINE(0x8010EF9C, 8) {
+        frame.open();
+        s0 = 0x800E0000, player = main_actor;
+        CALL(resident_8002288C(player), 0x8010EFBC, 5);
+        if ((flags = player->flags()) < first_pass_count) {
+            BLOCK(0x8010EFD0, 7);
+            JUMP(first_passes[flags])
+            ALSO(0x8010EFEC);
+            ALSO(0x8010EFFC);
+            ALSO(0x8010F018);
+            END_JUMP
+        }
+        BLOCK(0x8010EFEC, 2);
+        CALL(resident_80022760(player), 0x8010EFF4, 2);
+        CALL(player_meets_actors(player), 0x8010EFFC, 5);
+        if (word(player->held()) < 2) {
+            BLOCK(0x8010F010, 2);
+            CALL(player_meets_objects(player), 0x8010F018);
+        }
+        BLOCK(0x8010F018, 2);
+        CALL(resident_80022554(), 0x8010F020, 2);
+        CALL(strikers_meet_actors(), 0x8010F028, 2);
+        CALL(strikers_meet_objects(), 0x8010F030, 2);
+        CALL(items_meet_actors(), 0x8010F038, 2);
+        CALL(actors_meet_objects(), 0x8010F040, 2);
+        CALL(actors_meet_actors(), 0x8010F048, 6);
+        RUN(0x8010F060, 0x8010F0FC, close_frame(player, closing_phases, 5));
+        return frame.ret();
+    }
+}
+
+// The closing steps on their own, for any actor of the main actor's layout.
+
+constexpr Frame step_frame{24, 16, s0, ra};
+constexpr Ref<MainActor> self{s0};
+
+Answer close_frame_alone(ClosingPhases phases) {
+    ROUTINE(0x8010F288, 10) {
+        step_frame.open();
+        self = a0;
+        RUN(0x8010F2B0, 0x8010F34C, close_frame(self, phases, 4));
+        return step_frame.ret();
+    }
+}
+
+Answer keep_on_room_floor() {
+    ROUTINE(0x8010F214, 10) {
+        step_frame.open();
+        self = a0;
+        floor_y = room_floor_y;
+        IF (!is_rising(self), AND(0x8010F23C, 8, !is_above_floor(self))) {
+            BLOCK(0x8010F25C, 3);
+            CALL(land_on_floor(self), 0x8010F268, 4);
+            self->contact() |= on_room_floor;
+        }
+        JOIN(0x8010F278, 4);
+        return step_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8010EF9C, run_frame_phases());
+BODY(stage_a, func_8010F214, keep_on_room_floor());
+BODY(stage_a, func_8010F288, close_frame_alone(closing_phases));

@@ -1,0 +1,28 @@
+// The object lists of the scratchpad, as tests fill them.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::passes {
+
+inline constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part = record(4);
+inline constexpr Place left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), angle = mem.s32(0x1F80009C);
+inline constexpr Address touch = 0x80022F04;
+
+/// Where a list's address is kept; its count follows.
+struct ListPlace {
+    Address pointer, count;
+    Record entries;
+};
+inline constexpr ListPlace actors{0x1F80013C, 0x1F800144, record(10)}, actors_b{0x1F800140, 0x1F800146, record(11)},
+    objects{0x1F800148, 0x1F800150, record(12)}, objects_b{0x1F80014C, 0x1F800152, record(13)},
+    items{0x1F800154, 0x1F80015C, record(14)}, items_b{0x1F800158, 0x1F80015E, record(15)};
+
+inline Values listed(ListPlace list, std::initializer_list<Word> members) {
+    return {
+        {mem.u32(list.pointer), list.entries}, {mem.u8(list.count), members.size()}, {list.entries.u32(0), members}};
+}
+
+inline Values active(Record actor, int kind, int variant = 0) { return {actor.u8(0), {1, 0, kind, variant}}; }
+
+}  // namespace test::passes

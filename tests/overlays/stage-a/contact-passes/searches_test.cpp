@@ -1,0 +1,94 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Place selected = mem.u32(0x1F800080);
+
+TEST(Searches, TheHandTakesTheFirstHoldInReach) {
+    constexpr Address attempt = 0x8010D9AC;
+    constexpr Place hand_y = mover.s16(0x14E), hand_z = mover.s16(0x150);
+    const Values given{listed(objects_b, {first, second, third}),
+                       active(first, 87),
+                       active(second, 88),
+                       active(third, 88),
+                       {second.u32(0xC0), part},
+                       {third.u32(0xC0), record(5)},
+                       {second.s16(0x80), {30, 0, 10, 40}},
+                       {part.s32(0x2C), {500, -600, 700}},
+                       {mover.s16(0x14C), {500, -600, 655}},
+                       {mover.s16(0x68), 4},
+                       {mem.u32(0x1F800088), 15},
+                       {selected, 77}};
+    play({"stage-a", 0x8010F8D4, {mover}, given, {attempt, runs}, {math::isqrt, math::atan2}},
+         {
+             {"caught",
+              {hand_y, -566},
+              {},
+              {{attempt, mover, second}},
+              {},
+              second,
+              {{left, 3},
+               {left, 2},
+               {left, 1},
+               {mem.u32(0x1F80008C), 1024},
+               {mem.u32(0x1F800084), part},
+               {mover.s16(0x156), 600},
+               {mover.s16(0x156), 0},
+               {mover.u8(0x164), 2},
+               {selected, second},
+               {left, 0},
+               {mover.s16(0x152), 30}}},
+             {"too far", {hand_z, 654}, {}, {attempt, attempt}, only(), 77},
+             {.name = "too low", .given = {hand_y, -565}, .result = 77},
+             {.name = "too high", .given = {hand_y, -615}, .result = 77},
+         });
+}
+
+TEST(Searches, BystandersComeBeforeFixtures) {
+    constexpr Address in_range = 0x8002300C, player = 0x800E7E80;
+    const Values given{listed(actors_b, {first}), listed(objects_b, {second, third}),
+                       active(first, 0x17),       {first.u8(0x0C), 9},
+                       {first.s16(0x80), 30},     active(second, 0x32),
+                       {second.s16(0x80), 25},    active(third, 0x4E),
+                       {third.u8(0x5E), 1},       {selected, 77}};
+    play({"stage-a", 0x8010DEB4, {}, given, {in_range, 1}},
+         {
+             {"bystander",
+              {},
+              {},
+              {{in_range, player, first, 60}},
+              only({{selected, first}, {first.u8(0x2B), 2}}),
+              first},
+             {"fixture",
+              {first.u8(0x0C), 8},
+              {},
+              {{in_range, player, second, 25}},
+              only({{selected, second}, {second.u8(0x2B), 2}}),
+              second},
+             {"one that ranges itself", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
+             {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
+         });
+}
+
+TEST(Searches, AnActorFindsTheFirstItemThatItTouches) {
+    constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32);
+    const Values given{listed(items_b, {first, second, third}),
+                       active(first, 1, 1),
+                       active(second, 1),
+                       active(third, 2),
+                       {mover.s16(0x80), {40, 0, 20, 50}},
+                       {second.s16(0x80), {10, 0, 5, 15}}};
+    play({"stage-a", 0x8010A83C, {mover}, given},
+         {
+             {.name = "upper rim", .given = {{x, -50}, {y, -35}}, .holds = only({left, 1}), .result = second},
+             {.name = "lowest", .given = {y, 30}, .result = second},
+             {.name = "too far", .given = {x, 51}, .result = 0},
+             {.name = "too high", .given = {y, -36}, .result = 0},
+             {.name = "too low", .given = {y, 31}, .result = 0},
+             {.name = "empty", .given = {mem.u8(0x1F80015E), 0}, .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

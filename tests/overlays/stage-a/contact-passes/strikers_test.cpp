@@ -1,0 +1,158 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address object_pass = 0x8010ED98, actor_pass = 0x8010EA88, rebound = 0x8001E860;
+constexpr Record next_striker = record(6), spent_striker = record(7), idle_striker = record(8);
+
+Values striking() { return {{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}}; }
+Values object_case(Address block) { return {listed(objects, {first}), active(first, 3), {mem.u32(0x801092B8), block}}; }
+Calls calls(Address handler, Word more = any) { return {{handler, mover, first, more}}; }
+
+TEST(StrikerPasses, EveryLiveStrikerWalksTheListAfresh) {
+    const Values chain{striking(),
+                       {mover.u32(0x24), spent_striker},
+                       {spent_striker.u8(0), 1},
+                       {spent_striker.u8(0x2B), 1},
+                       {spent_striker.u32(0x24), idle_striker},
+                       {idle_striker.u32(0x24), next_striker},
+                       {next_striker.u8(0), 1}};
+    const struct {
+        Address pass, handler;
+        ListPlace list;
+    } walks[] = {{object_pass, 0x80023618, objects}, {actor_pass, 0x80021DF4, actors}};
+    for (const auto& [pass, handler, list] : walks) {
+        const Values given{chain,
+                           listed(list, {first, second, third}),
+                           active(first, 80),
+                           {second.u8(2), 80},
+                           active(third, 80),
+                           {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
+                           {left, 9}};
+        play({"stage-a", pass, {}, given},
+             {
+                 {"all pairs",
+                  {},
+                  {},
+                  {calls(handler),
+                   {handler, mover, third},
+                   {handler, next_striker, first},
+                   {handler, next_striker, third}}},
+                 {"ended by a handler",
+                  {},
+                  {handler, sets({left, 0})},
+                  {calls(handler), {handler, next_striker, first}}},
+                 {"unknown kinds", {active(first, 2), active(third, 104)}, {}, {}},
+                 {"no strikers", {mem.u32(0x800F2738), 0}, {}, {}, only()},
+                 {"empty list", {mem.u8(list.count), 0}, {}, {}, only()},
+                 {"the guard reads two bytes", {mem.u16(list.count), 0x100}, {}, {}, only({left, 0})},
+             });
+    }
+}
+
+TEST(StrikerPasses, EachKindHasItsHandler) {
+    play({"stage-a", object_pass, {}, striking()}, {
+                                                       {"pillar", object_case(0x8010EEE8), {}, calls(0x8010C22C)},
+                                                       {"post", object_case(0x8010EF20), {}, calls(0x8010A670)},
+                                                       {"solid", object_case(0x8010EF34), {}, calls(0x800216B4, 0)},
+                                                       {"hanger", object_case(0x8010EF4C), {}, calls(0x8010DAF0)},
+                                                   });
+    play({"stage-a", actor_pass, {}, {striking(), listed(actors, {first})}},
+         {
+             {"enemy", active(first, 8), {}, calls(0x80021394, 256)},
+             {"missile", active(first, 91), {}, calls(0x80021F34)},
+             {"frail", active(first, 92), {}, calls(0x8002192C, 1)},
+             {"between kinds", active(first, 93), {}, {}},
+         });
+}
+
+/// Plays a handler both within the pass, with one more entry to come, and as a routine of its own.
+void play_both(Address pass, Address routine, Values kind, Answers answers, Rows rows) {
+    const Values given{striking(),
+                       kind,
+                       listed(pass == actor_pass ? actors : objects, {first, second}),
+                       {left, 1},
+                       active(second, 80),
+                       {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
+                       {first.u32(0xC0), part}};
+    // The pass always counts down to 0, so there a mark left by the last entry stands for the count.
+    constexpr Place reached = second.u8(0x40);
+    const Reply last_entry = sets({reached, 1});
+    play({"stage-a", routine, {mover, first}, given, answers}, rows);
+    for (Row row : rows) {
+        Values holds;
+        for (const Value& value : row.holds.items) holds += {value.place == left ? reached : value.place, value.word};
+        row.holds = holds;
+        play({"stage-a",
+              pass,
+              {},
+              given,
+              {answers, {0x80021DF4, last_entry}, {0x80023618, last_entry}},
+              {0x80021DF4, 0x80023618}},
+             {row});
+    }
+}
+
+const Values stopped{left, 0}, flies_on{left, 1};
+
+TEST(StrikerPasses, TheBuiltInObjectHandlers) {
+    constexpr Address test_part = 0x8002313C;
+    play_both(object_pass, 0x8010F3FC, object_case(0x8010EE74), {{test_part, 1}, {rebound, sets({angle, -1024}, 0x80)}},
+              {
+                  {"sets it swaying",
+                   {},
+                   {},
+                   {calls(test_part, part), {rebound, mover, first, part, 1024}},
+                   {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
+                  {.name = "hard", .given = {mover.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
+                  {"missed", {}, {test_part, 0}, {test_part}, {flies_on, {first.u8(0x2B), 0}}},
+              });
+    play_both(object_pass, 0x8010F7C0, object_case(0x8010EEFC), {},
+              {
+                  {"first variant", {}, {}, {}},
+                  {"solid variant", {first.u8(3), 5}, {}, calls(0x800216B4, 0)},
+                  {"later variant", {first.u8(3), 6}, {}, {}},
+              });
+}
+
+TEST(StrikerPasses, TheBuiltInActorHandlers) {
+    constexpr Address test_part = 0x80022E04, wound = 0x8001DC9C;
+    constexpr Record head = record(5);
+    constexpr Place event = first.u8(0x2B), was_hit = first.u8(0x47);
+    const Values headless{first.u8(3), 0x80}, exposed{first.u8(0x5E), 1};
+    play_both(actor_pass, 0x8010F790, active(first, 94), {},
+              {
+                  {"walker", {}, {}, calls(0x8002192C, 0)},
+                  {"dangerous walker", exposed, {}, {}},
+              });
+    play_both(
+        actor_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), head}}, {{touch, 1}, {test_part, 1}},
+        {
+            {"headless grabber", headless, {}, {calls(touch), {rebound, mover, first, 0, 0}}, {stopped, {was_hit, 1}}},
+            {"headless, missed", headless, {touch, 0}, {touch}, {flies_on, {was_hit, 0}}},
+            {"through the head",
+             {},
+             {rebound, 0x80},
+             {calls(test_part, head), {rebound, mover, first, head, 0}},
+             flies_on},
+            {"head and body",
+             exposed,
+             {wound, 0x80},
+             {test_part, rebound, calls(test_part, part), {wound, mover, first, part, 0}},
+             stopped},
+            {"body", exposed, {test_part, {0, 1}}, {test_part, test_part, wound}, stopped},
+            {"through the body", exposed, {{test_part, {0, 1}}, {wound, 0x80}}, {etc}, flies_on},
+            {"withdrawn", {first.u8(0xBF), 1}, {}, {}},
+        });
+    play_both(actor_pass, 0x8010F590, active(first, 96), {touch, 1},
+              {
+                  {"stinger", {}, {}, {calls(touch), {rebound, mover, first, 0, 1024}}, {stopped, {event, 2}}},
+                  {"through it", {mover.u8(0x46), 5}, {rebound, 0x80}, {etc}, {flies_on, {event, 3}}},
+                  {"absorbed", {}, {rebound, 0x90}, {etc}, {stopped, {event, 0}}},
+                  {"missed", {}, {touch, 0}, {touch}, flies_on},
+              });
+}
+
+}  // namespace
+}  // namespace test::passes

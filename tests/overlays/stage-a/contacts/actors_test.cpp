@@ -1,0 +1,158 @@
+#include "tests/overlays/stage-a/contacts/scene.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Address blow = 0x8001FDB4;
+constexpr Place pounce = mover.u8(0x144), direction = mover.u8(0x2B);
+
+TEST(Bystander, OffersATurnAndKeepsTheActorOut) {
+    constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), facing = mover.s16(0x140);
+    constexpr Place code = mem.u16(0x1F80018E), prompt = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
+    const Values scene{offset(-90, 0), {distance, 181}};
+    for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
+        play(meeting(handler, scene, {in_range, 1}),
+             {
+                 {"near", {facing, 1024 + 256}, {}, {{in_range, mover, object, 240}}, only({nearness, 1})},
+                 {.name = "on one side",
+                  .given = {facing, 1024 + 255},
+                  .stores = {{nearness, 1}, {code, 0x4100 + mark}, {prompt, 0x42}, {turn_to, 255}}},
+                 {.name = "on the other",
+                  .given = {facing, 3072 - 255},
+                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {prompt, 0x43}}},
+                 {"close, in a scene",
+                  {{distance, 180}, {facing, 1024}, {gate, 1}},
+                  {},
+                  {in_range},
+                  only({nearness, 2})},
+                 {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
+                 {"far", {}, {in_range, 0}, {in_range}, only()},
+             });
+    }
+    play(meeting(0x8010DC80, {scene, {distance, 100}, {status, 0x200}}, {in_range, 1}),
+         {
+             {"solid, but unaware", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
+             {"of a small actor too", {{status, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
+             {.name = "the other kind is passed through", .calls = {}, .start = 0x8010A9A8},
+         });
+}
+
+TEST(Blocker, BlocksUnlessPouncedOn) {
+    play(meeting(0x8010CD84, {pounce, 1}, {classify, 1}),
+         {
+             {"pounce", {}, {}, {{classify, mover, object, 0}, {blow, object, -32764, 16, 30}}, only()},
+             {"small pounce", {status, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
+             {"from above",
+              {},
+              {classify, 2},
+              {classify, {turn, 0, 300, 1}},
+              only({{x, 1100}, {blocked, 1}, {turn_code, 2}})},
+             {"immovable", {{pounce, 0}, {flags, 4}}, {}, {classify, turn}, only({{blocked, 1}, {turn_code, 2}})},
+             {"untouched", {}, {classify, -1}, {classify}, only()},
+             {"intangible", {status, 0x200}, {}, {}},
+         });
+}
+
+TEST(Grabber, ContactsFallIntoFourClasses) {
+    play(meeting(0x8010C378, {object_elsewhere(), {mover.s16(0x84), 21}}),
+         {
+             {.name = "level, beside", .given = offset(40, -10), .result = 0},
+             {.name = "level, equally deep", .given = offset(39, -10), .result = 1},
+             {.name = "high, beside", .given = offset(41, -11), .result = 2},
+             {.name = "high, equally deep", .given = offset(40, -11), .result = 3},
+             {.name = "low", .given = offset(0, 30), .result = 1},
+         });
+}
+
+constexpr Address grabber = 0x8010C538, classify_at = 0x8010C378;
+
+TEST(Grabber, ItsBodyHurtsOrTakesAPounce) {
+    const Values headless{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
+    play(meeting(grabber, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
+         {
+             {"hurts",
+              {},
+              {},
+              {{classify_at, mover, object, part}, {hurt, mover, object, 1, 0}},
+              only({pushed, {direction, 0x40}})},
+             {"immovable", {flags, 4}, {}, {classify_at, hurt}, only({direction, 0x40})},
+             {"intangible", {status, 0x200}, {}, {classify_at}, only()},
+             {"pounce", {{pounce, 1}, {object.u8(0x5E), 1}}, {}, {classify_at, {blow, object, -32759, 3, 28}}, only()},
+             {"not exposed", {pounce, 1}, {}, {classify_at}, only()},
+             {"headless", {{pounce, 1}, headless}, {}, {{classify, mover, object, 1}, {blow, object, -32767, 3, 28}}},
+             {"headless and untouched", {headless, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
+             {"pounce from above", {pounce, 1}, {classify_at, 2}, {classify_at, hurt}},
+             {"guarded", {{pounce, 1}, {object.u8(0), 0x10}}, {}, {classify_at, hurt}},
+             {"rebound", {{pounce, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
+             {"rebound through", {{pounce, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
+             {"withdrawn", {object.u8(0xBF), 1}, {}, {}},
+             {"no health", {mover.s16(0x16E), 0}, {}, {}},
+         });
+}
+
+TEST(Grabber, ItsHeadBitesOrGrabs) {
+    constexpr Place attack = object.u8(0x46);
+    play(meeting(grabber, {{object.u32(0xD4), part}, {attack, 2}, offset(0, 80, -140)}, {classify_at, -1}),
+         {
+             {.name = "grabs",
+              .stores = {{angle, 1024}, {attack, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+             {"bites",
+              {{attack, 1}, {y, -2070}},
+              {},
+              {classify_at, {hurt, mover, object, 1, 0}},
+              only({{angle, 1024}, {direction, 0x40}})},
+             {"the last point of health", {mover.s16(0x16E), 1}, {}, {classify_at, hurt}, {attack, 2}},
+             {"too far", offset(141, 0), {}, {classify_at}, only()},
+             {"too low", offset(0, 81), {}, {classify_at}, only()},
+             {"too high", offset(0, -71), {}, {classify_at}, only()},
+             {"holding", {attack, 3}, {}, {classify_at}, only()},
+             {"in a scene", {gate, 1}, {}, {classify_at}, only()},
+             {"struck", {flags, 3}, {}, {classify_at}, only()},
+         });
+}
+
+TEST(Stinger, IsSafeOnlyFromAbove) {
+    const Values sting_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
+    const Calls hurts{{hurt, mover, 0, 1, 1}};
+    play(meeting(0x8010C90C, sting_away),
+         {
+             {"stung",
+              offset(500, 55, -80),
+              {},
+              {{hurt, mover, object, 1, 1}},
+              only({{angle, 1024}, {direction, 0x40}}),
+              1},
+             {"over the sting", offset(500, -46), {}, {}, only(), 0},
+             {"lands",
+              offset(99, -45),
+              {},
+              {},
+              {},
+              2,
+              {{angle, 0},
+               {mover.u8(0x29), 1},
+               {rise, 0},
+               placed(-70),
+               {object.u8(0x29), 1},
+               {mover.u8(0x29), 1},
+               {jump_phase, 0},
+               {mover.s16(0x50), 0},
+               {mover.u8(0x148), 0},
+               {state, {0x18, 0x0E, 0}}}},
+             {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
+             {"falls on it struck", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
+             {"rises past the top", {offset(0, -45), {jump_phase, 1}}, {}, {}, only_at(0, -45), 0},
+             {"rises within", {offset(0, -10), {jump_phase, 1}}, {}, {}, only_at(0, -10), 0},
+             {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, hurts}, {offset(100, -44), {turn_code, 2}}, 1},
+             {"from below",
+              {offset(0, 120), {jump_phase, 1}, {rise, -9}},
+              {},
+              hurts,
+              {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},
+              3},
+             {"from below, on the ground", {offset(0, 120), {mem.u32(0x1F800098), 1}}, {}, hurts, only_at(0, 120), 3},
+         });
+}
+
+}  // namespace
+}  // namespace test::contacts

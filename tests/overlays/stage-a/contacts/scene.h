@@ -1,0 +1,40 @@
+// Two cylinders that touch at a distance of 100, from 70 above the object's y to 130 below it.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::contacts {
+
+inline constexpr Record mover = record(0), object = record(1), part = record(2);
+inline constexpr Address land = 0x80022C78, hurt = 0x80022D08, turn = 0x80077768, touch = 0x80022F04,
+                         in_range = 0x8002300C, classify = 0x8001F40C, animate = 0x80054D14;
+inline constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), flags = mover.u8(0),
+                       state = mover.u8(5), status = mover.u16(0x17E), jump_phase = mover.u8(0x145),
+                       rise = mover.s16(0x4A), turn_code = mover.u8(0x5F), blocked = mover.u8(0x60);
+inline constexpr Place angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137);
+
+inline Values offset(int dx, int dy, int dz = 0) { return {{x, 1000 + dx}, {y, -2000 + dy}, {z, 3000 + dz}}; }
+inline Values placed(int dy) { return {mover.s32(0x30), (-2000 + dy) * 0x10000}; }
+/// The mover is at this offset, and nothing but the direction has been noted besides.
+inline Values only_at(int dx, int dy, int dz = 0) { return only({offset(dx, dy, dz), {angle, any}}); }
+
+inline Scene meeting(Address handler, Values more = {}, Answers answers = {}) {
+    const Values given{{flags, 1},
+                       {mover.u8(4), 1},
+                       {mover.s16(0x140), 300},
+                       {mover.s16(0x16E), 4},
+                       {mover.u16(0x30), 0x1234},
+                       {mover.s16(0x80), {40, 0, 20, 50}},
+                       {object.s16(0x80), {60, 0, 50, 150}},
+                       {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
+                       {part.s32(0x2C), {1000, -2000, 3000}},
+                       offset(0, 0),
+                       more};
+    return {"stage-a", handler, {mover, object, part},
+            given,     answers, {math::isqrt, math::atan2, math::sin, math::cos}};
+}
+
+/// For a handler that must take the object's position from the part.
+inline Values object_elsewhere() { return {object.s16(0x2E), {0, 0, 0, 0, 0}}; }
+
+}  // namespace test::contacts

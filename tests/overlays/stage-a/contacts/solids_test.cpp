@@ -1,0 +1,224 @@
+#include "tests/overlays/stage-a/contacts/scene.h"
+
+namespace test::contacts {
+namespace {
+
+TEST(Solids, AreMissedJustOutsideTheirCylinder) {
+    const struct {
+        Address handler;
+        Word missed;
+    } solids[] = {{0x8010B598, 0},   {0x8010B9FC, -1}, {0x8010BDE4, -1}, {0x8010BF50, any},
+                  {0x8010CED8, any}, {0x8010C378, -1}, {0x8010C90C, 0}};
+    for (const auto& [handler, missed] : solids) {
+        SCOPED_TRACE(handler);
+        play(meeting(handler, {object.u32(0xCC), record(3)}, {math::atan2, 77}),
+             {
+                 {"too far", offset(0, 0, -101), {}, {}, only(), missed},
+                 {"too high", offset(0, -71), {}, {}, only(), missed},
+                 {"too low", offset(0, 131), {}, {}, only(), missed},
+                 {.name = "upper rim", .given = offset(60, -70, 80), .holds = {angle, 77}},
+                 {.name = "lower rim", .given = offset(-100, 130), .holds = {angle, 77}},
+             });
+    }
+}
+
+TEST(Solids, ALedgeOnlyPlacesInHeight) {
+    const Rows rows{
+        {"above", offset(99, -1), {}, {{land, mover, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
+        {"level", {}, {}, {land}, placed(130)},
+        {"rising", {jump_phase, 1}, {}, {}, only()},
+    };
+    play(meeting(0x8010BDE4), rows);
+    play(meeting(0x8010BF50, object_elsewhere()), rows);
+    play(meeting(0x8010F47C, {}, {0x8010BDE4, runs}), {{.name = "forwarded", .holds = placed(130), .result = 2}});
+}
+
+TEST(Solids, ASpringboardRepelsFromTheSide) {
+    constexpr Place speed = mover.s16(0x44), swaying = object.u8(0x5F);
+    const Values dash{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
+         {
+             {"pushed",
+              {},
+              {},
+              {{turn, 1024, 300, 1}, {turn, 9, 1024, 0}},
+              {},
+              1,
+              {{angle, 1024}, {x, 1000}, {blocked, 1}, {z, 2900}, {turn_code, 3}}},
+             {.name = "shifted variant", .given = {{object.u8(3), 5}, offset(-160, 0)}, .holds = offset(-170, 0)},
+             {.name = "grazing the top", .given = offset(98, -70), .holds = {x, 1100}, .result = 1},
+             {.name = "swaying",
+              .given = {swaying, 1},
+              .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 1024}},
+              .result = 1},
+             {.name = "looking away", .given = {swaying, 1}, .answers = {turn, 0}, .holds = {state, 0}, .result = 1},
+             {.name = "repelled already",
+              .given = {{swaying, 1}, {state, {0x13, 2}}},
+              .holds = {state, {0x13, 2}},
+              .result = 1},
+             {.name = "dashing",
+              .given = dash,
+              .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 0}, {object.u8(0x2B), 2}}},
+             {.name = "from the other side",
+              .given = {dash, offset(90, 0)},
+              .holds = {{angle, 0xC00}, {object.u8(0x2B), 3}}},
+             {.name = "too slow", .given = {dash, {speed, 0x1A00}}, .holds = {state, 0}, .result = 1},
+             {.name = "the speed without a size", .given = {dash, {speed, -0x8000}}, .holds = {state, 0}},
+         });
+}
+
+TEST(Solids, ASpringboardGivesWayUnderAFall) {
+    constexpr Address hard = 0x80055844;
+    constexpr Place press = object.u8(0x5E);
+    const Values falling{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
+                         {jump_phase, 2},    {press, 9},     {mover.s16(0x44), 55}};
+    play(meeting(0x8010B598, falling),
+         {
+             {"pressed",
+              {},
+              {},
+              {hard},
+              {},
+              2,
+              {{angle, any},
+               {mover.u8(0x29), 1},
+               placed(-70),
+               {object.u8(0x29), 1},
+               {object.s16(0x44), 55},
+               {jump_phase, 0},
+               {press, 1},
+               {mover.u8(0x148), 0},
+               {mover.s16(0x50), 0},
+               {state, {0x17, 0, 0}}}},
+             {"pressed hard", {state, 0x17}, {hard, 1}, {hard}, {press, 2}, 2},
+             {"light rebound", {{state, 0x17}, {rise, 0x2C00}}, {}, {hard, {land, mover}}, {press, 0}, 2},
+             {"heavy rebound", {{state, 0x17}, {rise, 0x2C01}}, {}, {hard}, {press, 1}},
+             {"stiff board", {object.s16(0x62), 0}, {}, {land}, {press, 0}, 2},
+             {"struck", {mover.u8(4), 2}, {}, {land}},
+             {"rising", {jump_phase, 1}, {}, {}, only({angle, any}), 0},
+         });
+    play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
+         {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
+}
+
+TEST(Solids, AHollowTakesTheActorIn) {
+    constexpr Address enter = 0x80053D90;
+    constexpr Place entered = object.u8(0x29);
+    const Values tall{object.s16(0x86), 400};
+    play(meeting(0x8010B9FC),
+         {
+             {"lands", offset(99, -45), {}, {{land, mover}}, placed(-70), 2},
+             {"rises through", {offset(0, -45), {jump_phase, 1}}, {}, {}, only({angle, any}), -1},
+             {"walks in",
+              {offset(49, -44), {rise, -5}},
+              {},
+              {land, {enter, mover}, {animate, mover, 4, 3}},
+              {},
+              2,
+              {{angle, 0},
+               {rise, 0},
+               {y, -2020},
+               {gate, 2},
+               {object.u8(0x46), 2},
+               {mover.u8(4), 4},
+               {mover.u8(0x146), 0},
+               {state, {33, 0, 0}},
+               {entered, 3}}},
+             {"the other opening, in a scene",
+              {tall, offset(0, 159), {gate, 1}},
+              {},
+              {land, enter, animate},
+              {{entered, 2}, {gate, 1}, {object.u8(0x46), 0}}},
+             {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
+             {"occupied", {entered, 1}, {}, {}, only({angle, any}), 2},
+             {"no health", {mover.s16(0x16E), 0}, {}, {land}, {entered, 0}, 2},
+             {"below the opening",
+              offset(51, 80),
+              {},
+              {{turn, 0, 300, 1}},
+              {offset(100, 80), {turn_code, 2}, {blocked, 0}},
+              1},
+             {"blocked, immovable", {tall, offset(51, 234), {flags, 4}}, {}, {turn}, {{x, 1051}, {blocked, 1}}, 1},
+             {"underneath", offset(50, 80), {}, {land}, placed(130), 2},
+             {"rising underneath", {offset(50, 80), {jump_phase, 1}}, {}, {}, only({angle, any}), -1},
+         });
+}
+
+TEST(Solids, ABouncerPushesAlongThePath) {
+    play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
+         {
+             {"forward", {}, {}, {{turn, 0, 1024, 1}}, only({offset(0, -30, -100), {turn_code, 3}})},
+             {"backward, slim", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
+             {"blocked, immovable",
+              {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
+              {},
+              {turn},
+              only({{blocked, 1}, {turn_code, 3}})},
+             {"resting, though rising", {offset(95, -31), {jump_phase, 1}}, {}, {}, only(placed(-70))},
+         });
+}
+
+TEST(Solids, ABouncerThrowsTheActorUp) {
+    constexpr Address sound = 0x80074590, dust = 0x800538E0;
+    constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), riding = mover.u8(0x181);
+    const Values counted{mover.u8(0x46), 229};
+    play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
+         {
+             {.name = "bounces",
+              .given = {state, 23},
+              .calls = {},
+              .stores = {{angle, any},
+                         placed(-70),
+                         {speed, -51},
+                         {landings, 1},
+                         {mover.u8(0x29), 1},
+                         {rise, -16384},
+                         {jump_phase, 0},
+                         {mover.s16(0x50), 0},
+                         {mover.u8(0x148), 0},
+                         {state, {24, 15, 0}}}},
+             {"just thrown", {{state, 23}, {rise, -1}}, {}, {}, {rise, -1}},
+             {"bouncing already", {state, 24}, {}, {}, {rise, 0}},
+             {"struck", {mover.u8(4), 2}, {}, {{land, mover}}, {state, 0}},
+             {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {landings, 2}},
+             {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
+             {"third",
+              {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
+              {},
+              {land, {sound, 29, 0, 0}, {animate, mover, 19, 2}, {dust, mover, mover + 0x2C, 0}, {sound, 13, -6, 0}},
+              {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
+             {"third, riding", {counted, {landings, 3}, {riding, 1}}, {}, {land, sound, animate, sound}, {riding, 0}},
+         });
+}
+
+TEST(Solids, APillarStandsOnThePath) {
+    play(meeting(0x8010C0BC, {z, 4160 + 90}),
+         {
+             {"pushes", {}, {}, {{turn, any, 300, 1}}, {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+             {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
+             {"at its own z", offset(0, 0), {}, {}, only()},
+             {"above it", {y, -2071}, {}, {}, only()},
+         });
+}
+
+TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
+    const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
+    play(meeting(0x8010A51C, {}, touching),
+         {
+             {.name = "scene",
+              .calls = {{touch, mover, object}},
+              .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+             {"untouched", {}, {touch, 0}, {touch}, only()},
+             {"small",
+              {status, 0x8000},
+              {},
+              {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
+              {offset(0, 0, -72), {turn_code, 2}}},
+             {"immovable", {{status, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
+             {"in a scene", {gate, 1}, {}, {}, only()},
+             {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::contacts

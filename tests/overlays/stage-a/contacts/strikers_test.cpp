@@ -1,0 +1,63 @@
+#include "tests/overlays/stage-a/contacts/scene.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Address rebound = 0x8001E860;
+constexpr Place aim = mover.u8(0x46), weapon = mover.u8(0x5F), left = mem.u8(0x1F800182), event = object.u8(0x2B);
+
+Values grappling() { return {{weapon, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
+Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
+
+TEST(Strikers, AGrappleCatchesAtTheFootOfAPost) {
+    play(meeting(0x8010A670, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}),
+         {
+             {"level",
+              {aim, 3},
+              {},
+              {{in_range, mover, object, 80}, rebounds(256)},
+              only({offset(0, 100, 72), {left, 0}})},
+             {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
+             {"no such aim", {aim, 8}, {}, rebounds(256), only({left, 0})},
+             {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
+             {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
+             {"another weapon flies on", {weapon, 1}, {}, rebounds(0), only()},
+             {"or is stopped", {weapon, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
+             {"missed", {}, {in_range, 0}, {in_range}, only()},
+             {"in a scene", {gate, 1}, {}, {}},
+             {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
+         });
+}
+
+TEST(Strikers, AHangerIsTallerForTheTestAlone) {
+    play(meeting(0x8010DAF0, {grappling(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
+         {
+             {"level",
+              {},
+              {},
+              {{touch, mover, object, with({object.s16(0x86), 170})}, rebounds(512)},
+              only({offset(0, 20, 100), {event, 1}})},
+             {"upright", {aim, 7}, {}, rebounds(512), only({offset(0, 120), {event, 1}})},
+             {"no such aim", {aim, 8}, {}, rebounds(512), only({event, 1})},
+             {"another weapon, stopped", {weapon, 1}, {rebound, 0}, rebounds(512), only({{event, 1}, {left, 0}})},
+             {"missed", {}, {touch, 0}, {touch}, only()},
+         });
+}
+
+TEST(Strikers, ABlowOnThePillarBeginsAScene) {
+    constexpr Record player{0x800E7E80};
+    play(meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {player.u8(0), 1}, {player.u8(4), 1}}),
+         {
+             {.name = "scene",
+              .calls = {{0x8001DC9C, mover, object, 0, 0}},
+              .stores = {{event, 1}, {gate, 2}, {player.u8(0), 5}}},
+             {"wrong side", {aim, 1}, {}, rebounds(0), only()},
+             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
+             {"the main actor is struck", {player.u8(4), 2}, {}, {}},
+             {"too far", {z, 4261}, {}, {}},
+             {"too low", {y, -1869}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test::contacts

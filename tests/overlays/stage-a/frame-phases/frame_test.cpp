@@ -1,0 +1,60 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record player{0x800E7E80}, other = record(0);
+constexpr Address prepare = 0x8002288C, land = 0x80022C78, surface_events = 0x8010B328, boundaries = 0x8010B104;
+
+TEST(FramePhases, TheFlagsChooseTheFirstPass) {
+    const Calls actors{{0x80022760, player}, {0x8010E4CC, player}}, objects{{0x8010E7C0, player}};
+    const Calls rest{
+        0x80022554,          0x8010EA88, 0x8010ED98, 0x8010E080, 0x8010E2A4, 0x8010E420, {surface_events, player},
+        {boundaries, player}};
+    play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
+         {
+             {"all passes", {}, {}, {{prepare, player}, actors, objects, rest}, only()},
+             {"beyond the table", {player.u8(0), 8}, {}, {prepare, actors, objects, rest}},
+             {"as the first call leaves them",
+              {player.u32(0x158), 1},
+              {prepare, sets({player.u8(0), 1})},
+              {prepare, objects, rest}},
+             {"holding something", {player.u32(0x158), other}, {}, {prepare, actors, rest}},
+             {"last entry", {player.u8(0), 2}, {}, {prepare, rest}},
+             {.name = "foreign word", .given = {player.u8(0), 3}, .calls = {prepare}, .exit = nowhere},
+             {"in a room",
+              {{mem.u8(0x800BF816), 1}, {player.u8(0x16B), 8}},
+              {},
+              {etc, 0x8010E420, {land, player, 0}, boundaries}},
+         });
+}
+
+TEST(FramePhases, ARoomsFloorReplacesTheSurfaceEvents) {
+    const Values room{{mem.u8(0x800BF816), 1}, {other.u8(0x16B), 8},   {mem.s16(0x800BF812), -100},
+                      {other.s16(0x62), 20},   {other.s16(0x32), -50}, {other.u8(0x29), 1}};
+    const Values landed = only({{other.s16(0x32), -120}, {other.u8(0x29), 0x81}});
+    const Calls landing{{land, other, 0xFF9C, with({other.s16(0x32), -120})}};
+    play({"stage-a", 0x8010F288, {other}, room},
+         {
+             {"below the floor", {}, {}, {landing, {boundaries, other}}, landed},
+             {"on it", {other.s16(0x32), -120}, {}, {land, boundaries}, landed},
+             {"above it", {other.s16(0x32), -121}, {}, {boundaries}, only()},
+             {"rising", {other.u8(0x145), 1}, {}, {boundaries}, only()},
+             {"other ground", {other.u8(0x16B), 7}, {}, {{surface_events, other}, boundaries}, only()},
+             {"no room, in a scene", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {surface_events}},
+             {"screen changing", {mem.u8(0x800BF80F), 2}, {}, {land}},
+         });
+    play({"stage-a", 0x8010F214, {other}, {room, {mem.u8(0x800BF816), 0}}},
+         {
+             {"needs no room", {}, {}, landing, landed},
+             {"rising", {other.u8(0x145), 1}, {}, {}, only()},
+             {"only the new y wraps",
+              {{mem.u16(0x800BF812), 0x9000}, {other.u16(0x62), 0x7000}},
+              {},
+              {land},
+              {other.u16(0x32), 0x2000}},
+         });
+}
+
+}  // namespace
+}  // namespace test
