@@ -75,7 +75,7 @@ Answer set_up() {
     }
 }
 
-/// Passes when the model is to be updated if `in_view`. Until it has woken, the actor is never in view.
+/// Passes when the model is to be updated if `in_view`. A hidden actor skips the visibility test.
 Answer run() {
     constexpr Int hold{v0};
 
@@ -144,7 +144,7 @@ Answer be_stunned() {
     }
 }
 
-/// The main actor carries it upside down; the holder sets the heading anew on every frame.
+/// The main actor carries it upside down and back to front.
 Answer be_held() {
     SECTION(0x80133D88) {
         CALL(advance_animation(self), 0x80133D88, 4);
