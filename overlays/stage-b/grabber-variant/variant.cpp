@@ -285,16 +285,8 @@ Answer should_reset() {
     }
 }
 
-/// Where the grabber's count of button presses leaves early.
-Answer press_count_return() {
-    ROUTINE(0x8012CBCC, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 
-BODY(stage_b, func_8012CBCC, press_count_return());
 BODY(stage_b, func_8012F734, should_reset());
 BODY(stage_b, func_80131F6C, grabber_variant());
 BODY(stage_b, func_801323A4, watch_for_target());

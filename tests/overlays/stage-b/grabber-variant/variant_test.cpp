@@ -99,7 +99,6 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
               {.name = "high up", .result = 0},
               {.name = "low and unseen", .given = {{ref_zone, 20}, {ref_y, -10000}}, .result = 1},
               {.name = "low and seen", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
-    play({"stage-b-01", 0x8012CBCC}, {{"bare return", {v0, 7}, {}, {}, only(), 7}});
 }
 
 }  // namespace

@@ -8,8 +8,11 @@ const Values jumping = {{dir_y, -0x3800}, {gravity, 0x400}, {air, 1}};
 
 TEST(SpinActor, IsSetUpOnce) {
     constexpr Address attach = 0x800519E0;
-    const Values cleared = {
-        {life, 1}, {contact, {0, 9, 0}}, {self.u8(0x5E), {0, 0}}, {air, 0}, {self.u16(0x64), {0, 0, 0, 0, 0, 0, 0}}};
+    const Values cleared = {{life, 1},
+                            {contact, {0, 9, 0}},
+                            {self.u8(0x5E), {0, 0}},
+                            {air, 0},
+                            {self.u16(0x64), {0, 0, 0, any, 0, any, 0}}};
     play({"stage-b-01",
           0x80133A88,
           {self},
@@ -41,7 +44,7 @@ TEST(SpinActor, IsSetUpOnce) {
            {},
            {etc, {motion, self, 1}, etc},
            {{flags, 17}, {state, 1}, {counter, 0}}},
-          {"no model", {}, {attach, 1}, {shape, attach}, only(cleared), -1}});
+          {"no model", {}, {attach, 1}, {shape, attach}, only({cleared, {self.u16(0x6A), 0}, {turn, 0}}), -1}});
 }
 
 TEST(SpinActor, Dispatches) {
