@@ -83,6 +83,15 @@ Answer run_on(Address next) {
     return false;
 }
 
+/// A table jump into the middle of a block: a boundary, but no block head at which the slice could end.
+void land_within(Run& run, Address address, u32 count) {
+    finish_block(run);
+    g_block_cbs.check_interrupts(run.ctx, address);
+    run.next = address;
+    run.end = address + 4 * count;
+    fetch_line(run, address);
+}
+
 /// A block of a routine that this module splits: it may lie in another body, be no block here, or end early.
 [[gnu::noinline]] bool start_split_block(Run& run, Address address, u32 count, bool straight) {
     const View& view = *run.view;
@@ -138,9 +147,13 @@ bool enter_within(Address home, u32 count) {
     if (address == view.entry || !holds(view, address) || is_secondary_entry(view, address)) {
         return join_block(home, count);
     }
-    if (run.end) return false;
-    run.answer = bad_entry();
-    return true;
+    if (!run.end) {
+        run.answer = bad_entry();
+        return true;
+    }
+    const bool jumped_to = std::exchange(run.jumped, false) && run.selected == address;
+    if (jumped_to) land_within(run, address, count);
+    return false;
 }
 
 // ---- exits ----

@@ -118,6 +118,10 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
     }
 }
 
+TEST_F(Markers, ATableMayLeadIntoTheMiddleOfABlock) {
+    EXPECT_EQ(start(0x6300, {0x80106318}), "enter 6300, block 6300/2, check 6318, check 9000");
+}
+
 TEST_F(Markers, AJumpMayAnswerItsForeignWord) {
     start(0x6300, {0x80106300});
     EXPECT_EQ(answer, 0x80106300u);

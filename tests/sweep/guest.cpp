@@ -31,6 +31,7 @@ enum Stream : u64 {
 /// What happened during one native call of a body.
 struct Visit {
     u32 head = 0, end = 0;  // the current block
+    u32 landing = 0;        // the last jump's target, while no block has started there
     u32 accesses = 0;       // in it
     u32 sliced_at = 0, sliced_count = 0;
     u32 reported_entry = 0;
@@ -96,7 +97,7 @@ u64 slice_block(psx_context*, u32 address, u32 count, u32) {
     --blocks_left;
     visit.head = address;
     visit.end = address + 4 * count;
-    visit.accesses = 0;
+    visit.landing = visit.accesses = 0;
     trace->events.push_back({Event::block, 0, address, count, address});
     trace->lowest_sp = std::min(trace->lowest_sp, cpu.gpr[sp]);
     return 0;
@@ -104,6 +105,7 @@ u64 slice_block(psx_context*, u32 address, u32 count, u32) {
 
 void icache_fetch(psx_context*, u32 address) {
     if (!visit.head) visit.worked_early = true;
+    if (visit.landing && address >= visit.landing) return;  // a table has led into the middle of a block
     if (trial && visit.head && address != visit.head && (address < visit.head || address >= visit.end))
         fail(Check::fetch, "block " + hex(visit.head) + " fetches the line at " + hex(address));
 }
@@ -229,7 +231,7 @@ void follow() {
 const overlay_callbacks& callbacks() {
     static const overlay_callbacks table = [] {
         overlay_callbacks t{};
-        t.check_interrupts = t.check_interrupts_at = [](psx_context*, u32) -> u64 { return 0; };
+        t.check_interrupts = t.check_interrupts_at = [](psx_context*, u32 pc) -> u64 { return visit.landing = pc, 0; };
         t.log_call_entry = [](u32 entry) -> u64 { return visit.reported_entry = entry, 0; };
         t.native_bad_entry = [](psx_context*, u32, u32) -> u64 { return visit.refused = true, 0; };
         t.slice_block = slice_block;

@@ -1,0 +1,55 @@
+// The blocks that the commonest compiled `switch`es pass on their way to a case. They only take time: a SELECT follows.
+//
+// Each begins after the test for 1, which ends the caller's block. In the short forms the fourth block has two
+// instructions instead of three.
+#pragma once
+
+#include "runtime/blocks.h"
+
+using namespace psx;
+
+namespace section {
+
+/// A switch over 0 to 2: RUN(first, first + 0x24, ...).
+inline Answer pass_tree_of_three(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value < 1);
+        PASS(0x10, 2, value < 0);
+        PASS(0x18, 3, value > 1);
+        PASS(0x24, 2, value > 2);
+        return done();
+    }
+}
+
+/// A switch over 0 to 3, such as the life cycle: RUN(first, first + 0x2C, ...).
+inline Answer pass_tree_of_four(Int value) {
+    SECTION(0) {
+        RUN(0x00, 0x24, pass_tree_of_three(value));
+        PASS(0x2C, 2, value > 3);
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x20, ...)
+inline Answer pass_short_tree_of_three(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value < 1);
+        PASS(0x10, 2, value < 0);
+        PASS(0x18, 2, value > 1);
+        PASS(0x20, 2, value > 2);
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x28, ...)
+inline Answer pass_short_tree_of_four(Int value) {
+    SECTION(0) {
+        RUN(0x00, 0x20, pass_short_tree_of_three(value));
+        PASS(0x28, 2, value > 3);
+        return done();
+    }
+}
+
+}  // namespace section
