@@ -1,7 +1,7 @@
 // The compare trees that pick one of the states 0 to 2 or 0 to 3. They only take time: a SELECT follows the RUN.
 //
-// Each begins after the test for state 1, which ends the caller's block. In the long forms the fourth block has three
-// instructions instead of two.
+// Each begins after the test for state 1, which ends the caller's block. In the long form the fourth block has three
+// instructions instead of two; the long form over four states is in compare_tree.h.
 #pragma once
 
 #include "runtime/blocks.h"
@@ -39,15 +39,6 @@ inline Answer of_four(Int state) {
     SECTION(0) {
         RUN(0x00, 0x20, of_three(state));
         PASS(0x28, 2, state > 3);
-        return done();
-    }
-}
-
-/// RUN(first, first + 0x2C, ...)
-inline Answer of_four_long(Int state) {
-    SECTION(0) {
-        RUN(0x00, 0x24, of_three_long(state));
-        PASS(0x2C, 2, state > 3);
         return done();
     }
 }

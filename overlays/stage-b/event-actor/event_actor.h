@@ -2,6 +2,7 @@
 // hit shrinks it; the second leaves an ordinary enemy in its place.
 #pragma once
 
+#include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"

@@ -223,7 +223,7 @@ Answer behave() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x80133800, 0x8013382C, state_tests::of_four_long(life));
+        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133834, 2);

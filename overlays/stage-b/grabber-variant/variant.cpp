@@ -1,8 +1,8 @@
 // The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
 // rest.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/state_tests.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ Answer grabber_variant() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x80131F90, 0x80131FBC, state_tests::of_four_long(life));
+        RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
         WHEN(Life::running, Life::ending) {

@@ -1,7 +1,7 @@
 // A breakable object with something inside. It shatters when it is struck, or tumbles and shatters on the ground, and
 // what it lets out is counted.
+#include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/state_tests.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ Answer tally_actor() {
         self = a0;
         life = self->main_state();
         s1 = 1;
-        RUN(0x801356BC, 0x801356E8, state_tests::of_four_long(life));
+        RUN(0x801356BC, 0x801356E8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(Life::running) {

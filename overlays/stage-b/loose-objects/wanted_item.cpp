@@ -1,6 +1,6 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
+#include "game/compare_tree.h"
 #include "game/game.h"
-#include "game/state_tests.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ Answer wanted_item() {
         self = a0;
         life = self->main_state();
         s1 = 1;
-        RUN(0x80131E2C, 0x80131E58, state_tests::of_four_long(life));
+        RUN(0x80131E2C, 0x80131E58, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131E60, 0x80131EA8, set_up());
         WHEN(Life::running) {

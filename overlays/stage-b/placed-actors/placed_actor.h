@@ -1,6 +1,7 @@
 // The characters that stand at fixed places in this area, and what their routines share.
 #pragma once
 
+#include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"

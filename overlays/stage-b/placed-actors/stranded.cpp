@@ -206,7 +206,7 @@ Answer first_stranded() {
         self = a0;
         life = self->main_state();
         s2 = 1;
-        RUN(0x801314FC, 0x80131528, state_tests::of_four_long(life));
+        RUN(0x801314FC, 0x80131528, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
         WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
@@ -278,7 +278,7 @@ Answer second_stranded() {
         self = a0;
         life = self->main_state();
         s1 = 1;
-        RUN(0x80131AC8, 0x80131AF4, state_tests::of_four_long(life));
+        RUN(0x80131AC8, 0x80131AF4, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80131AFC, 0x80131B4C, set_up_second());
         WHEN(Life::running) RUN(0x80131B60, 0x80131BA0, run_second());

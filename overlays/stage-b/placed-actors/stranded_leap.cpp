@@ -135,7 +135,7 @@ Answer leap() {
         self = a0;
         phase = self->sub_state();
         s1 = 1;
-        RUN(0x80130FA0, 0x80130FCC, state_tests::of_four_long(phase));
+        RUN(0x80130FA0, 0x80130FCC, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(waiting) RUN(0x80130FD4, 0x80131044, launch());
         WHEN(flying) RUN(0x80131058, 0x80131134, fly());

@@ -126,7 +126,7 @@ Answer flier() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x801368C4, 0x801368F0, state_tests::of_four_long(life));
+        RUN(0x801368C4, 0x801368F0, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801368F8, 7);
@@ -192,7 +192,7 @@ Answer summit_talker() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x80136CDC, 0x80136D08, state_tests::of_four_long(life));
+        RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_summit_talker());
         WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_talker(summit_talk));

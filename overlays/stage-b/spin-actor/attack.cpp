@@ -112,7 +112,7 @@ Answer run_up() {
     SECTION(0x80134490) {
         JOIN(0x80134490, 4);
         step = self->step();
-        RUN(0x801344A0, 0x801344CC, state_tests::of_four_long(step));
+        RUN(0x801344A0, 0x801344CC, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(hopping) {
             RUN(0x801344D4, 0x80134538, hop());

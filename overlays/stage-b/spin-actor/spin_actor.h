@@ -1,6 +1,7 @@
 // The spin actor: an enemy that roams its path, and curls up to dash at the main actor.
 #pragma once
 
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/state_tests.h"
