@@ -6,7 +6,6 @@
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/state_tests.h"
 
 namespace stage_b::event_actor {
 

@@ -154,7 +154,7 @@ Answer act() {
         }
         BLOCK(0x80133888, 4);
         state = self->state();
-        RUN(0x80133898, 0x801338C0, state_tests::of_four(state));
+        RUN(0x80133898, 0x801338C0, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(watching) {
             BLOCK(0x801338C8, 2);

@@ -59,7 +59,7 @@ Answer grow() {
         frame.open();
         self = a0;
         phase = self->sub_state();
-        RUN(0x8013301C, 0x8013303C, state_tests::of_three(phase));
+        RUN(0x8013301C, 0x8013303C, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80133044, 6);
@@ -249,7 +249,7 @@ Answer state() {
         frame.open();
         self = a0;
         phase = self->sub_state();
-        RUN(0x801332F8, 0x80133320, state_tests::of_four(phase));
+        RUN(0x801332F8, 0x80133320, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(flinching) {
             RUN(0x80133328, 0x801333C8, drop_missile());

@@ -229,7 +229,7 @@ Answer continue_summit_talk() {
     SECTION(0x80136B7C) {
         BLOCK(0x80136B7C, 4);
         talk = summit->sub_state();
-        RUN(0x80136B8C, 0x80136BAC, state_tests::of_three(talk));
+        RUN(0x80136B8C, 0x80136BAC, section::pass_short_tree_of_three(talk));
         SELECT(talk)
         WHEN(choosing) RUN(0x80136BB4, 0x80136C40, choose_summit_topic());
         WHEN(closing) {

@@ -107,7 +107,7 @@ Answer step() {
         self = a0;
         phase = self->script_step();
         over = false;
-        RUN(0x80135AEC, 0x80135B14, state_tests::of_four(phase));
+        RUN(0x80135AEC, 0x80135B14, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80135B1C, 10);
@@ -294,7 +294,7 @@ Answer step() {
         }
         BLOCK(0x80135E94, 4);
         phase = self->script_step();
-        RUN(0x80135EA4, 0x80135EC4, state_tests::of_three(phase));
+        RUN(0x80135EA4, 0x80135EC4, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(orbiting) {
             RUN(0x80135ECC, 0x80136114, orbit());

@@ -67,7 +67,7 @@ Answer land_and_talk(Landing landing) {
         self = a0;
         phase = self->sub_state();
         s2 = 1;
-        RUN(0x80131270, 0x80131294, state_tests::of_three_long(phase));
+        RUN(0x80131270, 0x80131294, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(falling) RUN(0x8013129C, 0x80131384, fall(landing));
         WHEN(waiting) {
@@ -85,7 +85,7 @@ Answer land_and_talk(Landing landing) {
             if (!script_finished(self)) return done(false);
             BLOCK(0x80131414, 4);
             finished_talk = self->step();
-            RUN(0x80131424, 0x80131444, state_tests::of_three(finished_talk));
+            RUN(0x80131424, 0x80131444, section::pass_short_tree_of_three(finished_talk));
             return done(true);
         }
         return done(false);

@@ -41,7 +41,7 @@ Answer use_prop() {
         self = a0;
         phase = self->script_step();
         over = false;
-        RUN(0x80135930, 0x80135958, state_tests::of_four(phase));
+        RUN(0x80135930, 0x80135958, section::pass_short_tree_of_four(phase));
         SELECT(phase)
         WHEN(starting) {
             BLOCK(0x80135960, 4);

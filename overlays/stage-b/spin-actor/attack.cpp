@@ -288,7 +288,7 @@ Answer final_jump() {
 
     SECTION(0x80134864) {
         step = self->step();
-        RUN(0x80134864, 0x80134888, state_tests::of_three_long(step));
+        RUN(0x80134864, 0x80134888, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(leaping) {
             BLOCK(0x80134890, 2);

@@ -207,7 +207,7 @@ Answer behave() {
         frame.open();
         self = a0;
         life = self->main_state();
-        RUN(0x80133AAC, 0x80133AD4, state_tests::of_four(life));
+        RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80133ADC, 0x80133BF8, set_up());
         WHEN(Life::running, Life::ending) {

@@ -4,7 +4,6 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
-#include "game/state_tests.h"
 
 namespace stage_b::spin_actor {
 
