@@ -74,6 +74,11 @@ inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(
 inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
     return resident_8003116C(effect, position, bias);
 }
+/// Scatters a model's polygons as fragments.
+inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
+    return resident_80027144(model, position, speed, style);
+}
+inline Call show_notice(s32 notice) { return resident_8004ED94(notice, 65); }
 inline Call play_sound(s32 sound, s32 pitch, s32 volume) { return resident_80074590(sound, pitch, volume); }
 /// Projects the point in GTE vector 0 into the scratchpad. Zero: it is to be drawn.
 inline Call project_effect_point(s32 depth_bias) { return resident_800317CC(depth_bias); }

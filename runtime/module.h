@@ -25,7 +25,7 @@ struct View {
         Address at;
         u32 count;
     } absorbs;  // a JOIN that nothing in this stretch branches to, and that is therefore no block here; or zeros
-    const Address* secondary_entries;  // of the body, in this module; ascending
+    const Address* secondary_entries;  // of an alias body, ascending; they split its blocks, and not the body's
     u32 secondary_count;
 };
 

@@ -193,10 +193,10 @@ def literal(address):
 
 def initialiser(view):
     item, (at, count) = view.item, view.absorbs
-    entries = f"entries_{view.body:08X}" if view.secondary_entries else "nullptr"
+    entries = f"entries_{view.body:08X}, {len(view.secondary_entries)}" if item.kind == "stub" else "nullptr, 0"
     return (
         f"{{{literal(item.entry)}, {item.routine}, {literal(item.origin)}, {literal(view.first)}, "
-        f"{literal(view.limit)}, {{{literal(at)}, {count}}}, {entries}, {len(view.secondary_entries)}}}"
+        f"{literal(view.limit)}, {{{literal(at)}, {count}}}, {entries}}}"
     )
 
 

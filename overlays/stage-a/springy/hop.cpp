@@ -1,24 +1,15 @@
-// A springy object: its first part hops when it is struck.
-#include "game/actor.h"
+// The springy object hops when something lands on it at speed.
+#include "overlays/stage-a/springy/springy.h"
+
+using namespace springy;
 
 namespace {
 
-struct Spring : Record {
-    FIELD(s16, swing, 0x0C)
-    FIELD(s16, hop_velocity, 0x14)
-};
-
-struct Springy : Actor {
-    FIELD(s16, hop_mode, 0x78)
-    FIELD(Ptr<Spring>, spring, 0xC0)
-};
-
-enum HopMode { resting, rising, dipping };
 constexpr int pull = 8, last_velocity = -32;
 
 void end_hop(Ptr<Springy> self) {
     const Ptr<Spring> spring = self->spring();
-    self->hop_mode() = resting;
+    self->hop_mode() = hop_none;
     spring->swing() = 0;
 }
 
@@ -31,16 +22,16 @@ Answer hop() {
     ROUTINE(0x8011CA98, 5) {
         self = a0;
         mode = self->hop_mode();
-        PASS(0x8011CAAC, 3, mode != rising);
-        PASS(0x8011CAB8, 2, mode != rising && mode != dipping);
+        PASS(0x8011CAAC, 3, mode != hop_forward);
+        PASS(0x8011CAB8, 2, mode != hop_forward && mode != hop_backward);
         SELECT(mode)
-        WHEN(rising) {
+        WHEN(hop_forward) {
             BLOCK(0x8011CAC0, 6);
             spring = self->spring();
             swing = spring->swing();
             swing += spring->hop_velocity();
         }
-        WHEN(dipping) {
+        WHEN(hop_backward) {
             BLOCK(0x8011CAD8, 6);
             spring = self->spring();
             swing = spring->swing();
@@ -70,3 +61,6 @@ Answer hop() {
 }  // namespace
 
 BODY(stage_a, func_8011CA98, hop());
+BODY(stage_b, func_8011D354, hop());
+BODY(stage_d, func_80133550, hop());
+BODY(stage_z, func_80127D70, hop());

@@ -1,0 +1,34 @@
+// What the bonus giver's two message boxes share.
+#pragma once
+
+#include "game/game.h"
+
+namespace card_bonus {
+
+struct Box : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, width, 4)
+    FIELD(s16, height, 6)
+};
+
+inline constexpr int screen_centre = 160, letter_width = 8, line_height = 16;
+
+/// Both routines keep their box at the same place in the frame.
+inline constexpr LocalRecord<Box> box{24};
+
+/// The letters in the text's longest line; negative if it has two lines.
+inline Call measure_text(Address text) { return resident_80073750(text); }
+inline Call draw_text(s32 x, s32 y, Address text) { return resident_80079374(s16(x), s16(y), 0, text, 0); }
+inline Call draw_box(s32 layer) { return resident_8005019C(box, 7, 1, layer); }
+
+/// Centres the box about a text, and answers its left edge.
+inline s32 centre_box(s32 letters, s32 y) {
+    const s32 x = screen_centre - letters * (letter_width / 2);
+    box->x() = x;
+    box->y() = y;
+    box->width() = letters * letter_width;
+    return x;
+}
+
+}  // namespace card_bonus

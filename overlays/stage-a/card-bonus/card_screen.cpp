@@ -1,0 +1,118 @@
+// The way into the screen that reads a saved game from a card, and what is taken from that game's tasks.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+// ---- the screen ----
+
+enum ScreenState { setting_up, running, accepted, cancelled };
+constexpr int confirm_sound = 17, closing_card_screen = 11;
+
+constexpr Routine set_up_screen{0x80140834}, run_screen{0x8014095C};
+
+/// The flow controller calls it on every pass until the stage state changes.
+Answer card_screen() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80121040, 10) {
+        frame.open();
+        s0 = scratchpad, s1 = StageState::resuming;
+        state = mode_record_ptr->overlay_sub_state();
+        RUN(0x80121068, 0x80121090, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80121098, 2);
+            CALL(set_up_screen(), 0x801210A0, 2);
+        }
+        WHEN(running) {
+            BLOCK(0x801210A8, 2);
+            CALL(run_screen(), 0x801210B0, 2);
+        }
+        WHEN(accepted, cancelled) {
+            if (state == accepted) {
+                BLOCK(0x801210B8, 4);
+                CALL(play_sound(confirm_sound, 0, 0), 0x801210C8, 4);
+                mode_record_ptr->stage_state() = closing_card_screen;
+            } else {
+                BLOCK(0x801210D8, 3);
+                CALL(play_sound(confirm_sound, 0, 0), 0x801210E4, 3);
+                mode_record_ptr->stage_state() = StageState::resuming;
+            }
+            JOIN(0x801210F0, 3);
+            mode_record_ptr->overlay_sub_state() = setting_up;
+        }
+        JOIN(0x801210FC, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the saved game ----
+
+struct SavedGame : Record {
+    TABLE(u8, task, 0x444)
+};
+
+constexpr int task_count = 256;
+
+/// Grants one bonus if its task is done. RUN(first, first, ...).
+Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
+    SECTION(0) {
+        if (game->task(task) == task_done) {
+            BLOCK(0x00, 6);
+            bonus = true;
+            card_bonus_bits |= bit;
+        }
+        return done();
+    }
+}
+
+Answer grant_bonuses() {
+    constexpr Ref<SavedGame> game{a1};
+
+    ROUTINE(0x80121110, 5) {
+        game = a0;
+        RUN(0x80121124, 0x80121124, grant_for_task(game, 14, first_card_bonus, 1));
+        JOIN(0x8012113C, 4);
+        RUN(0x8012114C, 0x8012114C, grant_for_task(game, 182, second_card_bonus, 2));
+        JOIN(0x80121164, 4);
+        RUN(0x80121174, 0x80121174, grant_for_task(game, 5, third_card_bonus, 4));
+        JOIN(0x8012118C, 4);
+        RUN(0x8012119C, 0x8012119C, grant_for_task(game, 10, fourth_card_bonus, 8));
+        JOIN(0x801211B4, 2);
+        return ret(true);
+    }
+}
+
+/// Stores how many tasks have been begun, and how many of those are done, a byte each.
+Answer count_tasks() {
+    constexpr Ref<SavedGame> game{a0};
+    constexpr Int begun_out{a1}, finished_out{a2}, begun{a3}, finished{t0}, index{v1}, task{v0};
+
+    ROUTINE(0x801211BC, 5) {
+        index = finished = begun = 0;
+        do {
+            JOIN(0x801211D0, 4);
+            if ((task = game->task(index))) {
+                BLOCK(0x801211E0, 2);
+                ++begun;
+                if (task == task_done) {
+                    BLOCK(0x801211E8, 1);
+                    ++finished;
+                }
+            }
+            JOIN(0x801211EC, 4);
+        } while (++index < task_count);
+        BLOCK(0x801211FC, 3);
+        at<u8>(begun_out) = begun;
+        at<u8>(finished_out) = finished;
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80121040, card_screen());
+BODY(stage_a, func_80121110, grant_bonuses());
+BODY(stage_a, func_801211BC, count_tasks());

@@ -1,0 +1,55 @@
+// The question whether to read a card, with its two answers and their buttons.
+#include "overlays/stage-a/card-bonus/boxes.h"
+
+using namespace card_bonus;
+
+namespace {
+
+constexpr int question = 89, yes = 4, no = 5;  // in message_table
+constexpr int box_top = 60, least_width = 80, answer_x = 128, button_x = 188;
+constexpr int answer_gap = 4, answer_spacing = 20, button_drop = 8;
+
+constexpr Int text_height{s1};
+
+s32 answer_y(int line) { return box->y() + text_height + answer_gap + line * answer_spacing; }
+Call draw_answer(int line, int message) { return draw_text(answer_x, answer_y(line), message_table[message]); }
+Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, answer_y(line) + button_drop, 0); }
+
+Answer draw_choice_box() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int text{s0}, letters{t0}, x{a0};
+
+    ROUTINE(0x80120848, 8) {
+        frame.open();
+        text = message_table[question];
+        CALL(measure_text(text), 0x80120868, 3);
+        letters = v0;
+        text_height = line_height;
+        if (letters < 0) {
+            BLOCK(0x80120874, 2);
+            text_height = 2 * line_height;
+            letters = -letters;
+        }
+        JOIN(0x8012087C, 17);
+        x = centre_box(letters, box_top);
+        box->height() = text_height + answer_gap + 2 * answer_spacing;
+        CALL(draw_text(x, box_top, text), 0x801208C0, 12);
+        s0 = message_table;
+        CALL(draw_answer(0, yes), 0x801208F0, 10);
+        CALL(draw_answer(1, no), 0x80120918, 7);
+        CALL(draw_button(0, Pad::cross), 0x80120934, 7);
+        CALL(draw_button(1, Pad::circle), 0x80120950, 5);
+        if (box->x() > screen_centre - least_width / 2) {
+            BLOCK(0x80120964, 4);
+            box->x() = screen_centre - least_width / 2;
+            box->width() = least_width;
+        }
+        JOIN(0x80120974, 4);
+        CALL(draw_box(1), 0x80120984, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80120848, draw_choice_box());

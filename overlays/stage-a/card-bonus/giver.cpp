@@ -1,0 +1,357 @@
+// The bonus giver drops into the area, offers to read a saved game from a card, and hands out what that has earned.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/card-bonus/boxes.h"
+
+using namespace card_bonus;
+
+namespace {
+
+struct Giver : Actor {
+    FIELD(s16, bonuses_left, 0x42)
+    FIELD(s16, gravity, 0x50)
+    FIELD(s16, ground_y, 0x8A)
+};
+
+enum Arrival { setting_up, awaiting_cue, falling, shaking };
+enum Award { starting, choosing, playing, playing_last };
+
+constexpr int model_bank = 12, model = 41;
+constexpr int drop_height = 512, fall_gravity = 512, top_fall_speed = 0x2000, shake_time = 15;
+constexpr int cue_to_fall = 15, has_landed = 20, has_been_met = 40;  // falling_object_stage
+constexpr int landing_sound = 50, confirm_sound = 17;
+constexpr int offer_state_count = 6, spoken_to = 3, greeting = 88, greeting_top = 80;
+constexpr int card_screen = 10;  // the stage state in which the flow controller runs it
+constexpr int bonus_count = 4;
+
+constexpr Address first_bonus_script = 0x80145430, bonus_script_size = 24;
+constexpr Table<u32> offer_states{0x80109D1C};
+
+constexpr Routine draw_choice_box{0x80120848}, award_bonuses{0x80120998};
+
+// ---- the awards ----
+
+bool earned(int bonus) { return card_bonus_bits & 1 << bonus; }
+
+/// Starts a bonus's script if it has been earned, and answers whether. RUN(first, first + 0x34, ...).
+Answer start_award(Ref<Giver> self, int bonus, u32 last_count) {
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        if (!earned(bonus)) return done(false);
+        BLOCK(0x18, 7);
+        self->sub_state() += (bonus == bonus_count - 1 ? playing_last : playing) - choosing;
+        CALL(resident_object_set_state_table(self, 0, first_bonus_script + bonus * bonus_script_size), 0x34,
+             last_count);
+        self->script_status() = ScriptStatus::idling;
+        return done(true);
+    }
+}
+
+/// Takes one bonus a frame. Answers whether there was one left.
+Answer choose_award(Ref<Giver> self) {
+    constexpr Int left{s0};
+
+    SECTION(0x801209F8) {
+        JOIN(0x801209F8, 4);
+        left = self->bonuses_left();
+        PASS(0x80120A4C, 2, left != 4);
+        PASS(0x80120A98, 2, left != 4 && left != 3);
+        PASS(0x80120AE4, 2, left > 4 || left < 2);
+        SELECT(left)
+        WHEN(4) RUN(0x80120A08, 0x80120A3C, start_award(self, 0, 4));
+        WHEN(3) RUN(0x80120A54, 0x80120A88, start_award(self, 1, 4));
+        WHEN(2) RUN(0x80120AA0, 0x80120AD4, start_award(self, 2, 4));
+        WHEN(1) RUN(0x80120AF4, 0x80120B28, start_award(self, 3, 2));
+        else {
+            BLOCK(0x80120AEC, 2);
+            self->sub_state() = starting;
+            return done(false);
+        }
+        if (passed()) {
+            JOIN(0x80120B30, 4);
+            if (!object_gate_byte) {
+                BLOCK(0x80120B40, 2);
+                CALL(begin_scripted_scene(1, 3), 0x80120B48);
+            }
+        }
+        BLOCK(0x80120B48, 5);
+        --self->bonuses_left();
+        return done(true);
+    }
+}
+
+/// Plays a script for each bonus that the card has earned, and answers whether all are over.
+Answer awards() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Giver> self{s1};
+    constexpr Int step{v1}, finished{v0};
+
+    ROUTINE(0x80120998, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        RUN(0x801209BC, 0x801209E4, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(starting, choosing) {
+            if (step == starting) {
+                BLOCK(0x801209EC, 3);
+                self->sub_state() = choosing;
+                self->bonuses_left() = bonus_count;
+            }
+            RUN(0x801209F8, 0x80120B48, choose_award(self));
+            if (!passed()) goto over;
+        }
+        WHEN(playing) {
+            BLOCK(0x80120B5C, 2);
+            CALL(resident_object_step_state_table(self), 0x80120B64, 4);
+            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            BLOCK(0x80120B74, 5);
+            --self->sub_state();
+        }
+        WHEN(playing_last) {
+            BLOCK(0x80120B88, 2);
+            CALL(resident_object_step_state_table(self), 0x80120B90, 4);
+            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            BLOCK(0x80120BA0, 2);
+            self->sub_state() = starting;
+            CALL(end_scripted_scene(), 0x80120BA8, 2);
+        over:
+            finished = true;
+            goto finish;
+        }
+        else goto waiting;
+        BLOCK(0x80120BB0, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x80120BB4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the arrival ----
+
+constexpr Ref<Giver> self{s0};
+
+Call show() {
+    self->visible() = true;
+    return resident_80077EBC(self);
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x80120C64) {
+        BLOCK(0x80120C64, 3);
+        CALL(attach_model(self, model_bank, model), 0x80120C70, 2);
+        if (no_part_free) return done();
+        BLOCK(0x80120C78, 15);
+        set_extents(self, 140, 280, 237, 237);
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        self->event() = 0;
+        if (falling_object_task == task_done) {
+            BLOCK(0x80120CB4, 3);
+            self->main_state() = Life::running;
+            self->flags() = ActorFlag::active;
+        } else {
+            BLOCK(0x80120CC0, 9);
+            ++self->state();
+            self->y() = (self->ground_y() = self->y()) - drop_height;
+        }
+        return done();
+    }
+}
+
+Answer fall() {
+    constexpr Ref<EffectActor> dust{v0};
+
+    SECTION(0x80120D10) {
+        BLOCK(0x80120D10, 10);
+        if ((self->vertical_speed() += self->gravity()) > top_fall_speed) {
+            BLOCK(0x80120D38, 1);
+            self->vertical_speed() = top_fall_speed;
+        }
+        JOIN(0x80120D3C, 12);
+        self->fine_y() += self->vertical_speed() << 8;
+        if (self->y() < self->ground_y()) return done();
+        BLOCK(0x80120D6C, 4);
+        self->y() = self->ground_y();
+        CALL(spawn_effect_at(0, word(self->position()), -50), 0x80120D7C, 7);
+        if (dust) dust->spawn_flags() |= 0x80;
+        CALL(play_sound(landing_sound, -14, 0), 0x80120D98, 8);
+        self->timer() = shake_time;
+        ++self->state();
+        camera->shake() = true;
+        return done();
+    }
+}
+
+Answer arrive() {
+    constexpr Int state{v1};
+
+    SECTION(0x80120C20) {
+        BLOCK(0x80120C20, 4);
+        state = self->state();
+        RUN(0x80120C30, 0x80120C5C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
+        WHEN(awaiting_cue) {
+            IF (AT(0x80120CE4, 6, falling_object_stage >= cue_to_fall)) {
+                BLOCK(0x80120CFC, 5);
+                self->state() = falling;
+                self->vertical_speed() = 0;
+                self->gravity() = fall_gravity;
+            }
+        }
+        WHEN(falling, shaking) {
+            if (state == falling) {
+                RUN(0x80120D10, 0x80120D98, fall());
+            } else IF (AT(0x80120DB8, 8, --self->timer() == -1)) {
+                BLOCK(0x80120DD8, 7);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->flags() = ActorFlag::active;
+                falling_object_stage = has_landed;
+                camera->shake() = false;
+            }
+            JOIN(0x80120DF4, 2);
+            CALL(update_actor_matrix(self), 0x80120DFC, 3);
+            CALL(show(), 0x80120E08, 2);
+        }
+        return done();
+    }
+}
+
+// ---- the offer ----
+
+/// Shows the greeting, and answers whether it has been dismissed.
+Answer greet() {
+    constexpr Int text{s1}, letters{t0};
+
+    SECTION(0x80120EA0) {
+        text = message_table[greeting];
+        CALL(measure_text(text), 0x80120EA0, 3);
+        letters = v0;
+        if (letters < 0) {
+            BLOCK(0x80120EAC, 4);
+            box->height() = 2 * line_height;
+            letters = -letters;
+        } else {
+            BLOCK(0x80120EBC, 1);
+            box->height() = line_height;
+        }
+        JOIN(0x80120EC0, 15);
+        CALL(draw_text(centre_box(letters, greeting_top), greeting_top, text), 0x80120EFC, 5);
+        CALL(draw_box(0), 0x80120F10, 6);
+        if (!(pad_buttons & Pad::circle)) return done(false);
+        BLOCK(0x80120F28, 6);
+        ++self->state();
+        CALL(play_sound(confirm_sound, 0, 0), 0x80120F40, 2);
+        return done(true);
+    }
+}
+
+/// Yes opens the card screen, and the awards follow when the stage goes on. Answers whether the answer is no.
+Answer ask() {
+    constexpr Int buttons{v1};
+
+    SECTION(0x80120F50) {
+        CALL(draw_choice_box(self), 0x80120F50, 6);
+        buttons = pad_buttons;
+        if (buttons & Pad::cross) {
+            BLOCK(0x80120F68, 16);
+            ++self->state();
+            pause_state = world_hidden;
+            mode_record_ptr->stage_state() = card_screen;
+            mode_record_ptr->overlay_sub_state() = 0;
+            card_bonus_bits = 0;
+        } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
+            BLOCK(0x80120FB4, 5);
+            self->state() += 2;
+            CALL(resident_80074BF8(1), 0x80120FC8, 2);
+            return done(true);
+        }
+        return done(false);
+    }
+}
+
+Answer offer() {
+    constexpr Int state{v1}, all_awarded{v0};
+
+    SECTION(0x80120E10) {
+        BLOCK(0x80120E10, 5);
+        state = self->state();
+        if (state >= offer_state_count) goto stepped;
+        BLOCK(0x80120E24, 7);
+        JUMP(offer_states[state])
+        CASE(0x80120E40, 7) {
+            self->flags() = ActorFlag::active;
+            self->state() = 0;
+            ENTRY(0x80120E4C, 4);
+            if (self->event() != spoken_to) goto draw;
+            BLOCK(0x80120E5C, 11);
+            ++self->state();
+            if (falling_object_stage >= has_been_met) goto draw;
+            BLOCK(0x80120E88, 2);
+            falling_object_stage = has_been_met;
+            goto draw;
+        }
+        ALSO(0x80120E4C);
+        CASE(0x80120E90, 4) {
+            RUN(0x80120EA0, 0x80120F40, greet());
+            if (passed()) goto draw;
+        }
+        CASE(0x80120F48, 2) {
+            RUN(0x80120F50, 0x80120FC8, ask());
+            if (passed()) goto draw;
+        }
+        CASE(0x80120FD0, 2) {
+            CALL(award_bonuses(self), 0x80120FD8, 2);
+            if (!all_awarded) goto draw;
+            BLOCK(0x80120FE0, 3);
+            goto advance;
+        }
+        CASE(0x80120FEC, 4) {
+            self->flags() = ActorFlag::dealt_with;
+        advance:
+            JOIN(0x80120FFC, 1);
+            ++self->state();
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        JOIN(0x80121000, 1);
+    draw:
+        JOIN(0x80121004, 2);
+        self->event() = 0;
+        CALL(update_actor_matrix(self), 0x8012100C, 4);
+        CALL(show(), 0x8012101C, 2);
+        return done();
+    }
+}
+
+Answer giver() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80120BC8, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80120BEC, 0x80120C18, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80120C20, 0x80120E08, arrive());
+        WHEN(Life::running) RUN(0x80120E10, 0x8012101C, offer());
+        WHEN(Life::released) {
+            BLOCK(0x80121024, 2);
+            CALL(release_actor(self), 0x8012102C);
+        }
+        BLOCK(0x8012102C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80120998, awards());
+BODY(stage_a, func_80120BC8, giver());

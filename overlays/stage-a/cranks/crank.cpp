@@ -1,0 +1,384 @@
+// A machine with a crank, which follows the animation of whoever turns it. There are two: the travel winch, and a
+// gear train that works only once its four gears have been found.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+struct Machine : Actor {
+    FIELD(s16, rattling, 0x60)  // the gear train is under way
+};
+
+struct TurningFrame : AnimationFrame {
+    FIELD(u16, number, 0x02)  // each is an eighth of a turn
+};
+
+struct PartDescription : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, parent_index, 0)
+    NESTED(MatrixRow, offset, 2)
+    FIELD(s16, model, 8)
+};
+
+enum Variant { winch, gear_train };
+enum GearTrainState { fitting_gears, awaiting_turner, turning };
+constexpr int stopped = 10, winch_spent = 11;  // states; the winch's table ends below the second
+
+constexpr int model_bank = 12, unlocked_winch_model = 44, spent_winch_model = 47, first_gear_model = 52;
+constexpr int housing = 0, winch_crank = 1, first_gear = 4, slow_wheel = 5, gear_crank = 6;        // parts
+constexpr int gear_count = 4, last_gear_found = 0x08, gears_shown = 0x10, gear_train_done = 0x20;  // multi_part_flags
+constexpr int winch_unlocked = 2, winch_done = 10;                                                 // travel_stage
+constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
+
+constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
+constexpr Table<u8> part_counts{0x80145324};  // in every other byte
+
+constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
+
+u16 frame_number(Ptr<Actor> turner) { return turner->animation_frame().as<TurningFrame>()->number(); }
+s32 crank_angle(Ptr<Actor> turner) { return (crank_start_angle - frame_number(turner) * eighth_turn) & angle_mask; }
+bool rattle_due() { return run_pass_count % rattle_interval == 0; }
+Call rattle() { return play_sound(machine_sound, 14, -30); }
+
+/// Whoever comes to turn the crank leaves their record in area_actor_ptr.
+void take_turner(Ptr<Machine> self, Ptr<Actor> turner) {
+    self->parent() = turner;
+    area_actor_ptr = nullptr;
+}
+
+// ---- the winch ----
+
+Answer winch_frame() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Machine> self{s0};
+    constexpr Ref<Actor> turner{v1};
+    constexpr Int state{v1}, next_state{v0}, model{a2};
+
+    ROUTINE(0x8011CD00, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011CD14, 5);
+        state = self->state();
+        if (state >= winch_spent) goto finish;
+        BLOCK(0x8011CD28, 7);
+        JUMP(winch_cases[state])
+        CASE(0x8011CD44, 6) {  // catch up with the saved game
+            if (travel_task != task_done) goto advance;
+            BLOCK(0x8011CD5C, 4);
+            if (multi_part_task == task_done) {
+                BLOCK(0x8011CD80, 2);
+                next_state = winch_spent;
+            } else {
+                BLOCK(0x8011CD6C, 3);
+                CALL(set_part_model(self->part(housing), model_bank, unlocked_winch_model), 0x8011CD78, 2);
+                next_state = stopped;
+            }
+            goto change_state;
+        }
+        CASE(0x8011CD88, 5) {  // locked
+            if (travel_stage != winch_unlocked) goto finish;
+            BLOCK(0x8011CD9C, 3);
+            CALL(play_sound(machine_sound, 27, 0), 0x8011CDA8, 6);
+            area_actor_ptr = nullptr;
+            model = unlocked_winch_model;
+        }
+        CASE(0x8011CDC0, 6) {  // waiting to be turned
+            turner = area_actor_ptr;
+            if (!turner) goto finish;
+            BLOCK(0x8011CDD8, 3);
+            take_turner(self, turner);
+            goto advance;
+        }
+        CASE(0x8011CDE4, 16) {  // being turned
+            self->part(winch_crank)->pitch() = crank_angle(self->parent());
+            if (travel_stage == winch_done) {
+                BLOCK(0x8011CE24, 5);
+                self->part(winch_crank)->pitch() = 0;
+                self->state() = stopped;
+            } else IF (AT(0x8011CE38, 5, rattle_due())) {
+                BLOCK(0x8011CE4C, 3);
+                CALL(rattle(), 0x8011CE58, 2);
+            }
+            goto finish;
+        }
+        CASE(0x8011CE60, 5) {  // stopped
+            if (multi_part_task != task_done) goto finish;
+            BLOCK(0x8011CE74, 2);
+            model = spent_winch_model;
+        }
+        ALSO(0x8011CE94);
+        END_JUMP_WITH_WORD
+        JOIN(0x8011CE7C, 2);
+        CALL(set_part_model(self->part(housing), model_bank, model), 0x8011CE84);
+    advance:
+        BLOCK(0x8011CE84, 3);
+        next_state = self->state() + 1;
+    change_state:
+        JOIN(0x8011CE90, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x8011CE94, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the gear train ----
+
+bool gear_found(s32 gear) { return multi_part_flags >> (gear & 31) & 1; }
+
+Call show_gear(Ptr<Machine> self, s32 gear) {
+    return set_part_model(self->part(first_gear - gear), model_bank, first_gear_model - gear);
+}
+
+/// Shows the gears that have been found, once. Answers whether all four are in place now.
+Answer fit_gears(Ref<Machine> self) {
+    constexpr Int fitted{s0};
+
+    SECTION(0x8011CF04) {
+        BLOCK(0x8011CF04, 6);
+        if (multi_part_flags & gears_shown) return done(false);
+        BLOCK(0x8011CF1C, 5);
+        fitted = 0;
+        if (gear_found(0)) {
+            BLOCK(0x8011CF30, 4);
+            CALL(show_gear(self, 0), 0x8011CF40, 2);
+            ++fitted;
+        } else {
+            BLOCK(0x8011CF48, 2);
+        }
+        JOIN(0x8011CF50, 6);
+        if (gear_found(1)) {
+            BLOCK(0x8011CF68, 3);
+            CALL(show_gear(self, 1), 0x8011CF74, 2);
+            ++fitted;
+        } else {
+            BLOCK(0x8011CF7C, 1);
+        }
+        JOIN(0x8011CF80, 7);
+        if (gear_found(2)) {
+            BLOCK(0x8011CF9C, 4);
+            CALL(show_gear(self, 2), 0x8011CFAC, 2);
+            ++fitted;
+        } else {
+            BLOCK(0x8011CFB4, 1);
+        }
+        JOIN(0x8011CFB8, 7);
+        if (gear_found(3)) {
+            BLOCK(0x8011CFD4, 4);
+            CALL(show_gear(self, 3), 0x8011CFE4, 2);
+            ++fitted;
+        } else {
+            BLOCK(0x8011CFEC, 1);
+        }
+        JOIN(0x8011CFF0, 9);
+        multi_part_flags |= gears_shown;
+        return done(fitted == gear_count);
+    }
+}
+
+Answer turn_gears(Ref<Machine> self) {
+    constexpr Ref<Actor> turner{a0};
+
+    SECTION(0x8011D058) {
+        BLOCK(0x8011D058, 24);
+        turner = self->parent();
+        self->part(gear_crank)->pitch() = crank_angle(turner);
+        self->part(slow_wheel)->pitch() = self->part(gear_crank)->pitch() >> 1;
+        if (multi_part_flags & gear_train_done) {
+            BLOCK(0x8011D0B8, 6);
+            self->part(gear_crank)->pitch() = 0;
+            self->state() = stopped;
+            return done();
+        }
+        IF (AT(0x8011D0D0, 4, !self->rattling()), AND(0x8011D0E0, 7, frame_number(turner) > 1)) {
+            BLOCK(0x8011D0FC, 1);
+            self->rattling() = true;
+        }
+        JOIN(0x8011D100, 5);
+        IF (rattle_due(), AND(0x8011D114, 4, self->rattling())) {
+            BLOCK(0x8011D124, 3);
+            return leave_to_callee(rattle(), 0x8011D130);
+        }
+        return done();
+    }
+}
+
+Answer gear_train_frame() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Machine> self{s1};
+    constexpr Ref<Actor> turner{v1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011CEA4, 9) {
+        frame.open();
+        self = a0;
+        CALL(resident_800779D0(self, 350, 60, 20), 0x8011CEC8, 4);
+        state = self->state();
+        RUN(0x8011CED8, 0x8011CEFC, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(fitting_gears) {
+            RUN(0x8011CF04, 0x8011CFF0, fit_gears(self));
+            if (!passed()) goto finish;
+            BLOCK(0x8011D014, 4);
+            area_actor_ptr = nullptr;
+            goto advance;
+        }
+        WHEN(awaiting_turner) {
+            BLOCK(0x8011D024, 6);
+            turner = area_actor_ptr;
+            if (!turner) goto finish;
+            BLOCK(0x8011D03C, 5);
+            take_turner(self, turner);
+            self->rattling() = false;
+        advance:
+            JOIN(0x8011D050, 2);
+            ++self->state();
+        }
+        WHEN(turning) RUN(0x8011D058, 0x8011D124, turn_gears(self));
+    finish:
+        BLOCK(0x8011D130, 5);
+        return frame.ret();
+    }
+}
+
+/// Shows one gear if it has been found, and answers whether it has.
+Answer fit_gear() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Machine> self{a0};
+    constexpr Int gear{a1}, found{v0};
+
+    ROUTINE(0x8011D3A0, 7) {
+        frame.open();
+        if (!gear_found(gear)) {
+            BLOCK(0x8011D444, 1);
+            found = false;
+            goto finish;
+        }
+        BLOCK(0x8011D3BC, 3);
+        RUN(0x8011D3C8, 0x8011D3F0, section::pass_short_tree_of_four(gear));
+        PASS(0x8011D3F8, 4, gear == 0);
+        PASS(0x8011D408, 4, gear == 1);
+        PASS(0x8011D418, 4, gear == 2);
+        PASS(0x8011D428, 3, gear == 3);
+        if (u32(gear) < gear_count) {
+            JOIN(0x8011D434, 2);
+            CALL(show_gear(self, gear), 0x8011D43C, 2);
+        }
+        found = true;
+    finish:
+        JOIN(0x8011D448, 4);
+        return frame.ret();
+    }
+}
+
+// ---- both ----
+
+void place_part(Cell<Ptr<Part>> part, Ptr<PartDescription> description) {
+    part->parent_index() = description->parent_index();
+    part->offset_x() = description->offset()->x();
+    part->offset_y() = description->offset()->y();
+    part->offset_z() = description->offset()->z();
+    part->pitch() = 0;
+    part->heading() = 0;
+    part->roll() = 0;
+}
+
+/// Builds the model from the variant's descriptions. Without enough free parts the machine is given up.
+Answer set_up(Ref<Machine> self) {
+    constexpr Cursor<PartDescription> description{s0};
+    constexpr Ref<Machine> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
+    constexpr Int taken{s3}, count{v1}, variant{v1};
+
+    SECTION(0x8011D1A4) {
+        BLOCK(0x8011D1A4, 14);
+        count = self->part_count() = part_counts[2 * self->variant()];
+        if (object_stack_count < count) {
+            BLOCK(0x8011D1DC, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011D1E4, 16);
+        self->parts_held() = count;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        ++self->main_state();
+        description = descriptions[self->variant()];
+        taken = 0;
+        if (self->part_count() > 0) {
+            BLOCK(0x8011D224, 1);
+            slot = self;
+            do {
+                JOIN(0x8011D228, 2);
+                ++taken;
+                CALL(allocate_part_record(), 0x8011D230, 29);
+                slot->part(0) = v0;
+                place_part(slot->part(0), description);
+                a2 = description->model();
+                ++description;
+                CALL(set_part_model(slot->part(0), model_bank, a2), 0x8011D2A4, 5);
+                slot += 4;
+            } while (taken < self->part_count());
+        }
+        BLOCK(0x8011D2B8, 4);
+        IF (self->variant() == gear_train, AND(0x8011D2C8, 5, multi_part_task == task_done)) {
+            BLOCK(0x8011D2DC, 5);
+            multi_part_flags = (multi_part_flags | last_gear_found) & ~gears_shown;
+        }
+        JOIN(0x8011D2F0, 5);
+        self->draw_flags() |= 4;
+        variant = self->variant();
+        PASS(0x8011D304, 4, variant == winch);
+        PASS(0x8011D314, 4, variant != winch);
+        self->part(housing)->draw_mode() = variant == winch ? 40 : 80;
+        return done();
+    }
+}
+
+Answer machine() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Machine> self{s2};
+    constexpr Int life{a0}, variant{v0};
+
+    ROUTINE(0x8011D144, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x8011D324, 4);
+            variant = self->variant();
+            PASS(0x8011D334, 2, variant != winch);
+            PASS(0x8011D33C, 2, variant > gear_train);
+            SELECT(variant)
+            WHEN(winch) {
+                BLOCK(0x8011D344, 2);
+                CALL(run_winch(self), 0x8011D34C, 2);
+            }
+            WHEN(gear_train) {
+                BLOCK(0x8011D354, 2);
+                CALL(run_gear_train(self), 0x8011D35C);
+            }
+            BLOCK(0x8011D35C, 4);
+            if (self->visible()) {
+                BLOCK(0x8011D36C, 2);
+                CALL(update_actor_matrix(self), 0x8011D374, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011D37C, 2);
+            CALL(release_actor(self), 0x8011D384);
+        }
+        BLOCK(0x8011D384, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011CD00, winch_frame());
+BODY(stage_a, func_8011CEA4, gear_train_frame());
+BODY(stage_a, func_8011D144, machine());
+BODY(stage_a, func_8011D3A0, fit_gear());

@@ -1,0 +1,346 @@
+// A dispenser of three parts. Its first use changes its shape for good and makes it swell and give out an item;
+// after that it only wobbles. The driver is this area's; three other areas share the shapes and the sequence.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+struct Dispenser : Actor {
+    FIELD(u8, number, 0x03)  // its bit of used_dispensers
+    FIELD(Ptr<Actor>, item, 0x10)
+    FIELD(s16, wobble_amplitude, 0x44)
+    FIELD(s16, swell_angle, 0x50)
+    FIELD(s16, wobble_angle, 0x52)
+    FIELD(u8, shape, 0x5E)
+};
+
+struct PartPlace : Record {
+    static constexpr u32 size = 8;
+    NESTED(MatrixRow, offset, 2)
+};
+
+enum Shape { used, unused };
+enum Contact { use_begins = 1, use_ends = 2 };
+enum NoticeStep { awaiting_look, showing_notice, ending_notice };
+
+constexpr int part_count = 3, model_bank = 31, resource_slot = 31;
+constexpr int state_count = 8, awaiting_another_use = 4;
+constexpr int swell_step = 256, item_angle = 3072, wobble_step = 512, first_wobble = 512, wobble_decay = 128;
+constexpr int item_variant = 12, item_height = 120;
+constexpr int looked_at = 3, notice_time = 30, first_use_notice = 91, unused_notice = 97, used_notice = 98;
+
+constexpr Address animations = 0x8001B7B0;  // indexed by Shape
+constexpr Address stage_a_places = 0x80145400;
+constexpr Cell<u8> used_dispensers{0x800BFA13};
+
+constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
+
+Call puff(Ptr<Dispenser> self) { return spawn_effect_at(8, word(self->position()), -32); }
+
+// ---- its two shapes ----
+
+void place_part(Cell<Ptr<Part>> part, Ptr<PartPlace> place) {
+    part->offset_x() = place->offset()->x();
+    part->offset_y() = place->offset()->y();
+    part->offset_z() = place->offset()->z();
+}
+
+/// `places` lists the parts of the used shape and then those of the unused one, as the bank does their models.
+Answer change_shape(Array<PartPlace> places) {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Dispenser> self{s6}, slot{s0};  // the second moves on by a word a part
+    constexpr Cursor<PartPlace> used_place{s1}, unused_place{s2};
+    constexpr Int shape{s5}, bank{s4}, index{s3};
+
+    ROUTINE(0x8012022C, 18) {
+        frame.open();
+        slot = self = a0;
+        shape = a1;
+        bank = a2;
+        index = 0;
+        used_place = places[0];
+        unused_place = places[part_count];
+        do {
+            JOIN(0x80120274, 2);
+            if (shape == used) {
+                BLOCK(0x8012027C, 3);
+                CALL(set_part_model(slot->part(0), bank, index), 0x80120288, 12);
+                place_part(slot->part(0), used_place);
+            } else {
+                BLOCK(0x801202B8, 3);
+                CALL(set_part_model(slot->part(0), bank, part_count + index), 0x801202C4, 12);
+                place_part(slot->part(0), unused_place);
+            }
+            JOIN(0x801202F4, 6);
+            ++used_place;
+            ++unused_place;
+            slot += 4;
+        } while (++index < part_count);
+        BLOCK(0x8012030C, 11);
+        self->shape() = shape;
+        return frame.ret();
+    }
+}
+
+// ---- being used ----
+
+/// One sine turn of its height; the item comes out three quarters through. Answers whether the turn is over.
+Answer swell(Ref<Dispenser> self) {
+    constexpr Int angle{v1}, sine{v0};
+    constexpr Ref<Actor> item{a0};
+
+    SECTION(0x80120438) {
+        angle = self->swell_angle() = (self->swell_angle() + swell_step) & angle_mask;
+        if (angle == 0) {
+            BLOCK(0x80120438, 5);
+            self->scale_y() = fixed_one;
+            return done(true);
+        }
+        BLOCK(0x8012044C, 3);
+        if (angle == item_angle) {
+            BLOCK(0x80120458, 4);
+            CALL(resident_actor_alloc(self, 0, 5, 4), 0x80120468, 3);
+            if ((item = v0)) {
+                BLOCK(0x80120474, 13);
+                item->behaviour() = resident_8004C930;
+                item->x() = self->x();
+                item->y() = self->y() - item_height;
+                item->variant() = item_variant;
+                item->z() = self->z();
+            }
+            JOIN(0x801204A8, 1);
+            self->item() = item;
+        }
+        JOIN(0x801204AC, 3);
+        CALL(resident_sin(self->swell_angle()), 0x801204B8, 6);
+        self->scale_y() += (sine << 8) >> 12;
+        return done(false);
+    }
+}
+
+/// One sine turn of its roll. Answers whether the turn is over. RUN(first, first, ...).
+Answer wobble(Ref<Dispenser> self) {
+    constexpr Int sine{v0};
+
+    SECTION(0) {
+        CALL(resident_sin(self->wobble_angle() = (self->wobble_angle() + wobble_step) & angle_mask), 0x00, 8);
+        self->roll() = fixed_mul(sine, self->wobble_amplitude());
+        return done(self->wobble_angle() == 0);
+    }
+}
+
+/// An item that could not be made counts as taken: the stage is held until then.
+bool item_is_gone(Ptr<Actor> item) { return !item || item->main_state() == Life::released; }
+
+Answer sequence(Table<u32> states) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Dispenser> self{s0};
+    constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0};
+
+    ROUTINE(0x80120338, 10) {
+        frame.open();
+        self = a0;
+        bank = a1;
+        state = self->state();
+        if (state >= state_count) goto finish;
+        BLOCK(0x80120360, 8);
+        JUMP_OUT(states[state])
+        CASE(0x80120380, 4) {  // never used
+            if ((contact = self->contact()) != use_begins) goto finish;
+            BLOCK(0x80120390, 5);
+            ++self->state();
+            CALL(moved(take_shape)(self, used, bank), 0x801203A4, 5);
+            CALL(start_animation(self, animations, used), 0x801203B8, 10);
+            used_dispensers |= 1u << (self->number() & 31);
+            CALL(resident_8004ED94(first_use_notice, 65, area_number.address), 0x801203E0, 2);
+            goto finish;
+        }
+        CASE(0x801203E8, 4) {
+            if (self->contact() != use_ends) goto finish;
+            BLOCK(0x801203F8, 7);
+            self->swell_angle() = 0;
+            ++self->state();
+            CALL(puff(self), 0x80120414, 2);
+            goto finish;
+        }
+        CASE(0x8012041C, 7) {
+            RUN(0x80120438, 0x801204B8, swell(self));
+            if (!passed()) goto finish;
+        }
+        CASE(0x801204D0, 6) {
+            if (!item_is_gone(self->item())) goto finish;
+            BLOCK(0x801204E8, 4);
+            object_gate_byte = 0;
+        }
+        CASE(0x801204F8, 4) {  // awaiting another use
+            if (self->contact() != use_begins) goto finish;
+            BLOCK(0x80120508, 5);
+            self->wobble_angle() = 0;
+            self->wobble_amplitude() = first_wobble;
+        }
+        CASE(0x8012051C, 6) {
+            RUN(0x80120534, 0x80120534, wobble(self));
+            if (!passed()) goto finish;
+            BLOCK(0x80120554, 10);
+            ++self->state();
+            self->wobble_amplitude() -= wobble_decay;
+            CALL(puff(self), 0x8012057C, 2);
+            goto finish;
+        }
+        CASE(0x80120584, 6) {
+            RUN(0x8012059C, 0x8012059C, wobble(self));
+            if (!passed()) goto finish;
+            BLOCK(0x801205BC, 3);
+        }
+        CASE(0x801205C8, 4) {
+            if (self->contact() != use_ends) goto finish;
+            BLOCK(0x801205D8, 2);
+            object_gate_byte = 0;
+            next_state = awaiting_another_use;
+            goto change_state;
+        }
+        END_JUMP
+        next_state = self->state() + 1;
+    change_state:
+        JOIN(0x801205E0, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x801205E4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the driver ----
+
+Answer set_up(Ref<Dispenser> self) {
+    constexpr Int too_few_parts{v0}, animation{a2};
+
+    SECTION(0x80120650) {
+        BLOCK(0x80120650, 7);
+        s0 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[resource_slot], stage_a_places), 0x8012066C, 2);
+        if (too_few_parts) return done();
+        BLOCK(0x80120674, 9);
+        self->resource() = resource_ptr_table[resource_slot + 1];
+        if (grey_mode_flag) {
+            BLOCK(0x80120698, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x801206A0, 7);
+        if (used_dispensers >> (self->number() & 31) & 1) {
+            BLOCK(0x801206BC, 5);
+            animation = self->shape() = used;
+        } else {
+            BLOCK(0x801206D0, 3);
+            CALL(take_shape(self, unused, model_bank), 0x801206DC, 4);
+            animation = unused;
+        }
+        JOIN(0x801206EC, 2);
+        CALL(start_animation(self, animations, animation), 0x801206F4, 16);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 400, 800, 180, 180);
+        self->contact() = 0;
+        self->event() = 0;
+        ++self->main_state();
+        if (self->shape() == used) {
+            BLOCK(0x80120734, 3);
+            self->state() = awaiting_another_use;
+        }
+        return done();
+    }
+}
+
+/// When it is looked at, says whether it has been used, and holds the other actors meanwhile.
+Answer describe(Ref<Dispenser> self) {
+    constexpr Int step{v1}, notice{a0};
+
+    SECTION(0x80120768) {
+        step = self->sub_state();
+        PASS(0x80120768, 2, step != showing_notice);
+        PASS(0x80120770, 2, step < showing_notice);
+        PASS(0x80120778, 2, step < awaiting_look);
+        PASS(0x80120780, 2, step > showing_notice);
+        SELECT(step)
+        WHEN(awaiting_look, ending_notice) {
+            if (step == ending_notice) {
+                BLOCK(0x80120788, 4);
+                self->flags() = ActorFlag::active;
+                self->sub_state() = awaiting_look;
+                actors_frozen = false;
+            }
+            JOIN(0x80120798, 4);
+            if (self->event() == looked_at) {
+                BLOCK(0x801207A8, 7);
+                self->timer() = notice_time;
+                ++self->sub_state();
+                notice = self->shape() == used ? used_notice : unused_notice;
+                PASS(0x801207C4, 1, notice == used_notice);
+                JOIN(0x801207C8, 2);
+                CALL(show_notice(notice), 0x801207D0, 4);
+                actors_frozen = true;
+            }
+        }
+        WHEN(showing_notice) {
+            IF (AT(0x801207E0, 7, --self->timer() == 0)) {
+                BLOCK(0x801207FC, 4);
+                self->flags() = ActorFlag::dealt_with;
+                ++self->sub_state();
+            }
+        }
+        else return done();
+        JOIN(0x8012080C, 1);
+        return done();
+    }
+}
+
+Answer dispenser() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Dispenser> self{s1};
+    constexpr Int life{s0}, in_view{v0};
+
+    ROUTINE(0x801205F8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x80120740, 2);
+            CALL(test_visibility(self), 0x80120748, 2);
+            if (in_view) {
+                BLOCK(0x80120750, 2);
+                CALL(advance_animation(self), 0x80120758, 4);
+                RUN(0x80120768, 0x8012080C, describe(self));
+                JOIN(0x80120810, 2);
+                CALL(run_sequence(self, model_bank), 0x80120818, 2);
+                CALL(update_jointed_model(self), 0x80120820);
+            }
+            BLOCK(0x80120820, 3);
+            self->contact() = 0;
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012082C, 2);
+            CALL(release_actor(self), 0x80120834);
+        }
+        BLOCK(0x80120834, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012022C, change_shape({stage_a_places}));
+BODY(stage_e, func_8012C4F4, change_shape({0x80137A1C}));
+BODY(stage_f, func_8011BC60, change_shape({0x80133210}));
+BODY(stage_z, func_8012BBDC, change_shape({0x8013F1B8}));
+
+BODY(stage_a, func_80120338, sequence({0x80109CFC}));
+BODY(stage_e, func_8012C600, sequence({0x80109DB4}));
+BODY(stage_f, func_8011BD6C, sequence({0x80109738}));
+BODY(stage_z, func_8012BCE8, sequence({0x80109DD0}));
+
+BODY(stage_a, func_801205F8, dispenser());

@@ -1,0 +1,152 @@
+// A drawbridge: once released it sheds dust, falls flat, and leaves an exit in its place.
+#include "game/maths.h"
+#include "overlays/stage-a/doors/door.h"
+
+using namespace doors;
+
+namespace {
+
+struct Drawbridge : Door {
+    FIELD(s16, clouds_left, 0x40)
+    FIELD(s16, fall_speed, 0x4E)
+};
+
+/// Where dust is raised: up its edges while it stands, along them once it lies.
+enum Posture { standing, lying };
+
+constexpr int last_state = 4, cloud_count = 5, gravity = 2, flat = -quarter_turn, exit_kind = 24;
+constexpr int standing_interval = 8, lying_interval = 4;
+
+constexpr Routine raise_dust{0x8011ECE4};
+
+/// Four puffs at either edge, each at a random place along it.
+Answer dust_cloud() {
+    constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<Door> self{s4};
+    constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
+    constexpr Var<s16> lengthwise{s5};
+    constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, along_x{s2}, bias{s0};
+
+    ROUTINE(0x8011ECE4, 18) {
+        frame.open();
+        self = a0;
+        posture = a1;
+        lengthwise = self->heading() + quarter_turn;
+        puff = 0;
+        do {
+            far_edge = 0;
+            do {
+                JOIN(0x8011ED2C, 2);
+                CALL(resident_rand(), 0x8011ED34, 4);
+                across = half_width + (random & 63);
+                if (far_edge) {
+                    BLOCK(0x8011ED44, 1);
+                    across = -across;
+                }
+                JOIN(0x8011ED48, 3);
+                CALL(resident_cos(self->heading()), 0x8011ED54, 6);
+                across_x = fixed_mul(factor, across);
+                CALL(resident_sin(self->heading()), 0x8011ED6C, 5);
+                across_z = fixed_mul(-factor, across);
+                CALL(resident_rand(), 0x8011ED80, 9);
+                point->x() = self->x() + across_x;
+                along = random & 511;
+                point->z() = self->z() + across_z;
+                if (posture == standing) {
+                    BLOCK(0x8011EDA4, 3);
+                    y = self->y() - along;
+                } else {
+                    BLOCK(0x8011EDB0, 2);
+                    CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
+                    along_x = fixed_mul(factor, along);
+                    CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
+                    point->x() -= along_x;
+                    point->z() -= fixed_mul(-factor, along);
+                    y = self->y() - (along >> 4);
+                }
+                JOIN(0x8011EE0C, 3);
+                point->y() = y;
+                bias = far_edge ? far_bias : near_bias;
+                PASS(0x8011EE18, 1, far_edge);
+                JOIN(0x8011EE1C, 5);
+                CALL(resident_800312D4(0, point, bias), 0x8011EE30, 4);
+            } while (++far_edge < 2);
+            BLOCK(0x8011EE40, 4);
+        } while (++puff < puffs_per_edge);
+        BLOCK(0x8011EE50, 11);
+        return frame.ret();
+    }
+}
+
+Answer lower_drawbridge() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Table<u32> states{0x80109C74};
+    constexpr Ref<Drawbridge> self{s0};
+    constexpr Int state{v1}, speed{v1};
+
+    ROUTINE(0x8011EE7C, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state > last_state) goto finish;
+        BLOCK(0x8011EEA0, 7);
+        JUMP(states[state])
+        CASE(0x8011EEBC, 6) {  // held
+            if (!(timed_object_flags & drawbridge_released)) goto finish;
+            BLOCK(0x8011EED4, 3);
+            self->clouds_left() = cloud_count;
+            goto advance;
+        }
+        CASE(0x8011EEE0, 6) {  // working loose
+            if (run_pass_count % standing_interval != 0) goto finish;
+            BLOCK(0x8011EEF8, 2);
+            CALL(raise_dust(self, standing), 0x8011EF00, 7);
+            if (--self->clouds_left() > 0) goto finish;
+            BLOCK(0x8011EF1C, 3);
+            self->fall_speed() = 0;
+            goto advance;
+        }
+        CASE(0x8011EF28, 15) {  // falling
+            speed = self->fall_speed() += gravity;
+            self->part(0)->pitch() -= speed;
+            if (self->part(0)->pitch() > flat) goto finish;
+            BLOCK(0x8011EF64, 6);
+            self->part(0)->pitch() = flat;
+            self->clouds_left() = cloud_count;
+            CALL(raise_dust(self, lying), 0x8011EF7C, 2);
+        }
+        CASE(0x8011EF84, 6) {  // settling
+            if (run_pass_count % lying_interval != 0) goto finish;
+            BLOCK(0x8011EF9C, 2);
+            CALL(raise_dust(self, lying), 0x8011EFA4, 7);
+            if (--self->clouds_left() > 0) goto finish;
+            BLOCK(0x8011EFC0, 5);
+            timed_object_flags |= drawbridge_down;
+        }
+        CASE(0x8011EFE8, 5) {  // waiting for the scene to end
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8011EFFC, 9);
+            self->part(0)->model() = 0;
+            self->phase() = bridge_lowered;
+            self->state() = 0;
+            self->kind() = exit_kind;
+            self->part_count() = 0;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+        JOIN(0x8011EFD4, 1);
+    advance:
+        JOIN(0x8011EFD8, 4);
+        ++self->state();
+    finish:
+        JOIN(0x8011F020, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011ECE4, dust_cloud());
+BODY(stage_a, func_8011EE7C, lower_drawbridge());

@@ -1,0 +1,232 @@
+// Doors that lead out of the area.
+#include "overlays/stage-a/doors/door.h"
+
+using namespace doors;
+
+namespace {
+
+constexpr u16 locked_exit_destination = 0x011E, open_exit_destination = 0x1300, drawbridge_destination = 0x000A;
+
+constexpr Ref<Door> self{s1};
+
+void leave_area(u16 destination) {
+    transition_style = 1;
+    transition_state = 2;
+    exit_request = 1;
+    exit_destination = destination;
+}
+
+// ---- an exit that stays locked until the area behind it has been freed ----
+
+struct Locked {
+    enum : u8 { checking_arrival, standing_open, shutting, shut, refusing, opening };
+};
+
+constexpr int arrival_section = 20, section_outside = 18, open_frames = 8, area_behind = 1 << 1, locked_notice = 43;
+
+/// Says once that it is locked, and then waits for the main actor to turn away and let go.
+Answer refuse() {
+    enum Step { announcing, waiting };
+    constexpr Int step{v1}, over{v0};
+
+    SECTION(0x8011E7B0) {
+        step = self->sub_state();
+        over = false;
+        PASS(0x8011E7B0, 2, step != announcing);
+        PASS(0x8011E7B8, 2, step > waiting);
+        SELECT(step)
+        WHEN(announcing) {
+            BLOCK(0x8011E7C0, 6);
+            self->sub_state() = waiting;
+            object_gate_byte = 0;
+            CALL(show_notice(locked_notice), 0x8011E7D8, 4);
+            CALL(play_refusal_sound(15), 0x8011E7E8, 2);
+            over = false;
+        }
+        WHEN(waiting) {
+            IF (AT(0x8011E7F0, 4, !self->contact()), AND(0x8011E800, 6, (main_actor->side() & 1) == self->side())) {
+                BLOCK(0x8011E818, 2);
+                self->sub_state() = announcing;
+                over = true;
+            }
+        }
+        JOIN(0x8011E820, 2);
+        if (over) {
+            BLOCK(0x8011E828, 2);
+            self->state() = Locked::checking_arrival;
+        }
+        return done();
+    }
+}
+
+Answer admit() {
+    SECTION(0x8011E74C) {
+        IF (AT(0x8011E74C, 5, scene_lock), OR(0x8011E760, 4, exit_request)) return done();
+        BLOCK(0x8011E770, 5);
+        s0 = door_gate;
+        self->state() = Locked::opening;
+        hold_stage();
+        CALL(halt_main_actor(), 0x8011E784, 5);
+        self->flags() = ActorFlag::dealt_with;
+        CALL(play_door_sound(), 0x8011E798, 2);
+        return done();
+    }
+}
+
+/// When the main actor has come in by it, it starts open and shuts behind.
+Answer locked_exit() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> states{0x80109C3C};
+    constexpr Int state{v1}, swung{v0};
+
+    ROUTINE(0x8011E608, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state > Locked::opening) goto finish;
+        BLOCK(0x8011E634, 7);
+        JUMP(states[state])
+        CASE(0x8011E650, 5) {
+            if (area_section == arrival_section) {
+                BLOCK(0x8011E664, 9);
+                self->flags() = ActorFlag::dealt_with;
+                self->swing() = fully_open;
+                ++self->state();
+                CALL(start_shutting(self), 0x8011E688, 3);
+                self->counter() = open_frames;
+            } else {
+                BLOCK(0x8011E694, 2);
+                self->state() = Locked::shut;
+            }
+        }
+        CASE(0x8011E69C, 8) {
+            if (--self->counter() == -1) goto advance;
+            BLOCK(0x8011E6BC, 2);
+        }
+        CASE(0x8011E6C4, 2) {
+            CALL(swing_shut(self), 0x8011E6CC, 2);
+            if (!swung) goto finish;
+            BLOCK(0x8011E6D4, 8);
+            self->flags() = ActorFlag::active;
+            ++self->state();
+            area_section = section_outside;
+        }
+        CASE(0x8011E6F4, 4) {
+            IF (!self->contact(), OR(0x8011E704, 4, !main_actor->contact()), OR(0x8011E714, 4, main_actor->busy()))
+                goto finish;
+            BLOCK(0x8011E724, 5);
+            if (freed_areas & area_behind) {
+                RUN(0x8011E74C, 0x8011E798, admit());
+                goto finish;
+            }
+        advance:
+            BLOCK(0x8011E738, 5);
+            ++self->state();
+        }
+        CASE(0x8011E7A0, 4) RUN(0x8011E7B0, 0x8011E828, refuse());
+        CASE(0x8011E830, 2) {
+            CALL(swing_open(self), 0x8011E838, 2);
+            if (!swung) goto finish;
+            BLOCK(0x8011E840, 12);
+            ++self->state();
+            leave_area(locked_exit_destination);
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011E870, 5);
+        return frame.ret();
+    }
+}
+
+// ---- exits that only need to be touched ----
+
+struct Open {
+    enum : u8 { starting, awaiting_screen, awaiting_contact, leaving };
+};
+
+constexpr Frame open_exit_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};
+
+/// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
+/// RUN(first, first + 0xA0, ...).
+Answer await_traveller() {
+    constexpr Int state{s0};
+
+    SECTION(0) {
+        state = self->state();
+        s3 = 1;
+        PASS(0x00, 3, state != Open::awaiting_screen);
+        PASS(0x0C, 2, state < Open::awaiting_screen);
+        PASS(0x14, 2, state < Open::starting);
+        PASS(0x1C, 2, state > Open::awaiting_screen);
+        PASS(0x24, 2, state > Open::awaiting_contact);
+        SELECT(state)
+        WHEN(Open::starting, Open::awaiting_screen) {
+            if (state == Open::starting) {
+                BLOCK(0x2C, 2);
+                self->state() = Open::awaiting_screen;
+                self->flags() = ActorFlag::dealt_with;
+            }
+            JOIN(0x34, 5);
+            if (!transition_state) {
+                BLOCK(0x48, 5);
+                self->flags() = ActorFlag::active;
+                ++self->state();
+            }
+        }
+        WHEN(Open::awaiting_contact) {
+            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()), AND(0x7C, 4, !main_actor->busy())) {
+                s2 = progress_flags;
+                IF (AT(0x8C, 5, !scene_lock), AND(0xA0, 4, !exit_request)) return done(true);
+            }
+        }
+        return done(false);
+    }
+}
+
+Answer open_exit() {
+    ROUTINE(0x8011EBA8, 12) {
+        open_exit_frame.open();
+        self = a0;
+        RUN(0x8011EBD8, 0x8011EC78, await_traveller());
+        if (passed()) {
+            BLOCK(0x8011EC88, 6);
+            self->state() = Open::leaving;
+            if (!object_gate_byte) {
+                BLOCK(0x8011ECA0, 1);
+                hold_stage();
+            }
+            JOIN(0x8011ECA4, 2);
+            CALL(halt_main_actor(), 0x8011ECAC, 7);
+            self->flags() = ActorFlag::dealt_with;
+            leave_area(open_exit_destination);
+        }
+        JOIN(0x8011ECC8, 7);
+        return open_exit_frame.ret();
+    }
+}
+
+Answer drawbridge_exit() {
+    ROUTINE(0x8011F030, 12) {
+        open_exit_frame.open();
+        self = a0;
+        RUN(0x8011F060, 0x8011F100, await_traveller());
+        if (passed()) {
+            BLOCK(0x8011F110, 2);
+            self->state() = Open::leaving;
+            CALL(halt_main_actor(), 0x8011F118, 14);
+            hold_stage();
+            self->flags() = ActorFlag::dealt_with;
+            leave_area(drawbridge_destination);
+            drawbridge_crossed_flags |= 1;
+        }
+        JOIN(0x8011F150, 7);
+        return open_exit_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011E608, locked_exit());
+BODY(stage_a, func_8011EBA8, open_exit());
+BODY(stage_a, func_8011F030, drawbridge_exit());

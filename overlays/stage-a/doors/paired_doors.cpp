@@ -1,0 +1,379 @@
+// Two doors of one room: a wall that bursts to let a rider through, and a door for walking. The main actor may leave
+// by the one that it did not enter by, so the door that it passes raises area_signal and the other follows its steps.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/doors/door.h"
+
+using namespace doors;
+
+namespace {
+
+constexpr int last_step = 6;
+
+constexpr Frame frame{32, 16, s0, s1, s2, ra};
+constexpr Int step{v1}, reach{v0}, swung{v0}, finished{v0};
+
+void take_lead(Ptr<Door> door) {
+    area_signal = true;
+    door->leading() = true;
+}
+
+void arrive(Ptr<Door> door) {
+    end_passage(door);
+    door->leading() = false;
+    flip_side(door);
+}
+
+/// Keeps in step with a passage that the other door has started, if there is one. RUN(first, first + 0x14, ...).
+Answer follow_other_door(Ref<Door> self) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (!area_signal) return done(false);
+        BLOCK(0x14, 6);
+        ++self->sub_state();
+        area_signal = false;
+        return done(true);
+    }
+}
+
+enum Outside { not_yet, cleared_here, cleared_before };
+
+/// Whichever door sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
+Answer await_outside(Ref<Door> self) {
+    constexpr Int handshake{v1};
+
+    SECTION(0) {
+        handshake = door_handshake;
+        if (handshake != Handshake::outside) {
+            BLOCK(0x28, 2);
+            return done(handshake == Handshake::none ? cleared_before : not_yet);
+        }
+        BLOCK(0x00, 4);
+        if (transition_state) return done(not_yet);
+        BLOCK(0x10, 6);
+        ++self->sub_state();
+        door_handshake = Handshake::none;
+        return done(cleared_here);
+    }
+}
+
+// ---- the rider's way ----
+
+Answer ride_in(Ref<Door> self) {
+    SECTION(0x8011D7F8) {
+        IF (AT(0x8011D7F8, 4, !main_actor->riding()), OR(0x8011D808, 4, main_actor->path_change())) return done(false);
+        BLOCK(0x8011D818, 6);
+        s1 = door_gate;
+        begin_passage(self);
+        CALL(halt_main_actor(), 0x8011D830, 14);
+        announce_entry(self, Handshake::riding_in);
+        if (!object_gate_byte) {
+            BLOCK(0x8011D868, 1);
+            hold_stage();
+        }
+        JOIN(0x8011D86C, 3);
+        take_lead(self);
+        return done(true);
+    }
+}
+
+Answer ride_out(Ref<Door> self) {
+    SECTION(0x8011D94C) {
+        BLOCK(0x8011D94C, 5);
+        s1 = progress_flags;
+        if (transition_state) return done(false);
+        BLOCK(0x8011D960, 6);
+        s2 = door_gate;
+        begin_passage(self);
+        CALL(halt_main_actor(), 0x8011D978, 5);
+        door_handshake = Handshake::riding_out;
+        if (!object_gate_byte) {
+            BLOCK(0x8011D98C, 1);
+            hold_stage();
+        }
+        JOIN(0x8011D990, 4);
+        take_lead(self);
+        return done(true);
+    }
+}
+
+/// Answers whether the visit has just ended.
+Answer paired_ride() {
+    constexpr Table<u32> steps{0x80109BBC};
+    constexpr Ref<Door> self{s0};
+
+    ROUTINE(0x8011D798, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011D7C8, 7);
+        JUMP(steps[step])
+        CASE(0x8011D7E4, 5) {
+            if (!main_actor_in_zone(self)) goto follow;
+            RUN(0x8011D7F8, 0x8011D86C, ride_in(self));
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011D878, 4) {  // both doors wait alike
+            if (self->leading()) {
+                IF (AT(0x8011D888, 4, !in_room)) goto waiting;
+                BLOCK(0x8011D898, 2);
+            } else {
+                IF (AT(0x8011D8A0, 4, !in_room)) goto waiting;
+                BLOCK(0x8011D8B0, 2);
+            }
+            goto advance;
+        }
+        CASE(0x8011D8B8, 6) {
+            IF (door_handshake != Handshake::inside, OR(0x8011D8D0, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D8E0, 15);
+            reach = inside_reach;
+            goto arrived;
+        }
+        CASE(0x8011D91C, 4) {
+            IF (!self->contact(), OR(0x8011D92C, 4, main_actor->busy())) {
+            follow:
+                RUN(0x8011D9A0, 0x8011D9B4, follow_other_door(self));
+            } else {
+                IF (AT(0x8011D93C, 4, !main_actor->riding())) goto stepped;
+                RUN(0x8011D94C, 0x8011D990, ride_out(self));
+            }
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011D9CC, 6) {
+            RUN(0x8011D9E4, 0x8011DA0C, await_outside(self));
+            if (verdict() == not_yet) goto waiting;
+            if (verdict() == cleared_here) goto stepped;
+        advance:
+            BLOCK(0x8011DA14, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011DA28, 14) {
+            reach = -inside_reach;
+        arrived:
+            arrive(self);
+            JOIN(0x8011DA60, 3);
+            extend_reach(self, reach);
+        }
+        CASE(0x8011DA6C, 5) {
+            if (main_actor_in_zone(self)) goto stepped;
+            BLOCK(0x8011DA80, 2);
+            self->sub_state() = 0;
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011DA88, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011DA8C, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the walker's way ----
+
+Answer walk_in(Ref<Door> self) {
+    SECTION(0x8011DB04) {
+        IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
+        BLOCK(0x8011DB14, 19);
+        s0 = progress_flags, s1 = 1;
+        ++self->sub_state();
+        hold_stage();
+        announce_entry(self, Handshake::walking_in);
+        CALL(start_walking_in(self), 0x8011DB60, 5);
+        take_lead(self);
+        self->contact() = true;
+        return done(true);
+    }
+}
+
+/// Answers whether the room is there and the door has begun to shut. A follower is simply put open.
+Answer await_room(Ref<Door> self) {
+    SECTION(0x8011DB84) {
+        if (self->leading()) {
+            BLOCK(0x8011DB84, 2);
+            CALL(swing_open(self), 0x8011DB8C, 2);
+            IF (!swung, OR(0x8011DB94, 4, !in_room)) return done(false);
+            BLOCK(0x8011DBA4, 3);
+        } else {
+            IF (AT(0x8011DBB0, 4, !in_room)) return done(false);
+            BLOCK(0x8011DBC0, 4);
+            self->swing() = fully_open;
+        }
+        JOIN(0x8011DBD0, 2);
+        ++self->sub_state();
+        CALL(start_shutting(self), 0x8011DBD8, 2);
+        return done(true);
+    }
+}
+
+Answer walk_out(Ref<Door> self) {
+    SECTION(0x8011DC74) {
+        BLOCK(0x8011DC74, 5);
+        s0 = progress_flags;
+        if (transition_state) return done(false);
+        BLOCK(0x8011DC88, 5);
+        ++self->sub_state();
+        CALL(start_walking_out(self), 0x8011DC9C, 5);
+        if (!object_gate_byte) {
+            BLOCK(0x8011DCB0, 3);
+            hold_stage();
+        }
+        JOIN(0x8011DCBC, 3);
+        take_lead(self);
+        return done(true);
+    }
+}
+
+/// A follower shuts within the frame, unheard.
+Answer shut_at_once(Ref<Door> self) {
+    SECTION(0x8011DDB0) {
+        BLOCK(0x8011DDB0, 1);
+        self->has_leaf() = false;
+        do {
+            JOIN(0x8011DDB4, 2);
+            CALL(swing_shut(self), 0x8011DDBC, 2);
+        } while (!swung);
+        BLOCK(0x8011DDC4, 15);
+        self->has_leaf() = true;
+        end_visit(self);
+        return done();
+    }
+}
+
+/// Answers whether the visit has just ended.
+Answer paired_walk() {
+    constexpr Table<u32> steps{0x80109BDC};
+    constexpr Ref<Door> self{s2};
+
+    ROUTINE(0x8011DAA4, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011DAD4, 7);
+        JUMP(steps[step])
+        CASE(0x8011DAF0, 5) {
+            if (!main_actor_in_zone(self)) goto follow;
+            RUN(0x8011DB04, 0x8011DB60, walk_in(self));
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011DB74, 4) {
+            RUN(0x8011DB84, 0x8011DBD8, await_room(self));
+            if (passed()) goto waiting;
+        }
+        CASE(0x8011DBE0, 6) {
+            IF (door_handshake != Handshake::inside, OR(0x8011DBF8, 4, transition_state)) goto waiting;
+            BLOCK(0x8011DC08, 15);
+            reach = inside_reach;
+            goto arrived;
+        }
+        CASE(0x8011DC44, 4) {
+            IF (!self->contact(), OR(0x8011DC54, 4, main_actor->busy())) {
+            follow:
+                RUN(0x8011DCC8, 0x8011DCDC, follow_other_door(self));
+            } else {
+                IF (AT(0x8011DC64, 4, !main_actor->contact())) goto stepped;
+                RUN(0x8011DC74, 0x8011DCBC, walk_out(self));
+            }
+            if (!passed()) goto waiting;
+        }
+        CASE(0x8011DCF4, 6) {
+            RUN(0x8011DD0C, 0x8011DD34, await_outside(self));
+            if (verdict() == not_yet) goto waiting;
+            if (verdict() == cleared_here) goto stepped;
+            BLOCK(0x8011DD3C, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011DD50, 4) {
+            if (!self->leading()) {
+                RUN(0x8011DDB0, 0x8011DDC4, shut_at_once(self));
+                finished = true;
+                goto finish;
+            }
+            BLOCK(0x8011DD60, 2);
+            CALL(swing_shut(self), 0x8011DD68, 2);
+            if (!swung) goto stepped;
+            BLOCK(0x8011DD70, 13);
+            reach = -inside_reach;
+        arrived:
+            arrive(self);
+            JOIN(0x8011DDA4, 3);
+            extend_reach(self, reach);
+        }
+        CASE(0x8011DE00, 5) {
+            if (main_actor_in_zone(self)) goto stepped;
+            BLOCK(0x8011DE14, 2);
+            self->sub_state() = 0;
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011DE1C, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011DE20, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the wall ----
+
+/// Shakes for 17 frames and bursts, once.
+Answer burst_wall() {
+    enum State { standing, shaking, bursting };
+    constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Door> self{s1};
+    constexpr Ref<Position> position{s0};
+    constexpr Int state{v1}, random{v0};
+
+    ROUTINE(0x8011DE38, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(standing) {
+            IF (AT(0x8011DE88, 5, travel_stage >= wall_burst_stage)) {
+                BLOCK(0x8011DE9C, 3);
+                self->state() = shaking;
+                self->counter() = shake_frames;
+            }
+        }
+        WHEN(shaking) {
+            IF (AT(0x8011DEA8, 8, --self->counter() == -1)) {
+                BLOCK(0x8011DEC8, 5);
+                ++self->state();
+            }
+            JOIN(0x8011DEDC, 9);
+            self->part(0)->offset_y() = (run_pass_count & 1) * shake_unit;
+            CALL(resident_rand(), 0x8011DF00, 9);
+            const Ptr<Part> wall = self->part(0);
+            wall->offset_x() = wall->offset_z() = ((random & 3) - 2) * shake_unit;
+        }
+        WHEN(bursting) {
+            position = self->position();
+            BLOCK(0x8011DF24, 6);
+            CALL(burst_model(self->part(0)->model(), position, 2560, 8), 0x8011DF3C, 4);
+            CALL(play_sound(break_sound, 0, 0), 0x8011DF4C, 6);
+            CALL(burst_model(self->part(0)->model(), position, 2048, 24), 0x8011DF64, 4);
+            CALL(play_sound(break_sound, 0, 0), 0x8011DF74, 7);
+            self->part(0)->model() = 0;
+            self->has_leaf() = false;
+            ++self->state();
+        }
+        JOIN(0x8011DF90, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011D798, paired_ride());
+BODY(stage_a, func_8011DAA4, paired_walk());
+BODY(stage_a, func_8011DE38, burst_wall());

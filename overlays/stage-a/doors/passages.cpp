@@ -1,0 +1,248 @@
+// Doors that take the main actor into their room and out again by a handshake of their own with the resident program.
+// The steps count in sub_state: in, wait for the room, arrive, out, wait for the outside, arrive.
+#include "overlays/stage-a/doors/door.h"
+
+using namespace doors;
+
+namespace {
+
+constexpr Ref<Door> self{s0};
+
+// ---- on foot or riding ----
+
+/// Halts the rider, with a creak where there is a leaf. RUN(first, first + 0x10, ...); it returns to first + 0x18.
+Answer admit_rider() {
+    SECTION(0) {
+        begin_passage(self);
+        if (self->has_leaf()) {
+            BLOCK(0x00, 4);
+            CALL(play_door_sound(), 0x10);
+        }
+        BLOCK(0x10, 2);
+        return leave_to_callee(halt_main_actor(), 0x18);
+    }
+}
+
+/// What came of an attempt to pass.
+enum Attempt { blocked, in_the_air, on_foot, riding };
+
+Answer go_in() {
+    SECTION(0x8011D4B8) {
+        IF (!self->contact(), OR(0x8011D4B8, 4, main_actor->busy())) return done(blocked);
+        BLOCK(0x8011D4C8, 4);
+        if (main_actor->contact()) {
+            BLOCK(0x8011D4D8, 5);
+            ++self->sub_state();
+            CALL(start_walking_in(self), 0x8011D4EC, 2);
+            return done(on_foot);
+        }
+        BLOCK(0x8011D4F4, 4);
+        s2 = door_gate;
+        if (!main_actor->riding()) return done(in_the_air);
+        BLOCK(0x8011D504, 6);
+        RUN(0x8011D51C, 0x8011D52C, admit_rider());
+        BLOCK(0x8011D534, 10);
+        door_handshake = Handshake::riding_in;
+        room_number = self->room();
+        if (!object_gate_byte) {
+            BLOCK(0x8011D55C, 2);
+            hold_stage();
+        }
+        return done(riding);
+    }
+}
+
+Answer ride_out() {
+    SECTION(0x8011D67C) {
+        BLOCK(0x8011D67C, 4);
+        if (!main_actor->riding()) return done(in_the_air);
+        BLOCK(0x8011D68C, 5);
+        s3 = progress_flags;
+        if (transition_state) return done(blocked);
+        BLOCK(0x8011D6A0, 7);
+        s2 = door_gate;
+        RUN(0x8011D6BC, 0x8011D6CC, admit_rider());
+        BLOCK(0x8011D6D4, 5);
+        door_handshake = Handshake::riding_out;
+        if (!object_gate_byte) {
+            BLOCK(0x8011D6E8, 2);
+            hold_stage();
+        }
+        return done(riding);
+    }
+}
+
+/// Answers whether the door has just shut behind the main actor on its way out.
+Answer walk_or_ride() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr int last_step = 5;
+    constexpr Table<u32> steps{0x80109BA4};
+    constexpr Int step{v1}, swung{v0}, finished{v0};
+
+    ROUTINE(0x8011D458, 13) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        step = self->sub_state();
+        if (step > last_step) goto stepped;
+        BLOCK(0x8011D48C, 7);
+        JUMP(steps[step])
+        CASE(0x8011D4A8, 4) {
+            RUN(0x8011D4B8, 0x8011D55C, go_in());
+            if (verdict() == blocked) goto waiting;
+            if (verdict() == on_foot) goto walking;
+        }
+        CASE(0x8011D564, 2) {
+            CALL(swing_open(self), 0x8011D56C, 2);
+            IF (swung, AND(0x8011D574, 4, in_room)) {
+                BLOCK(0x8011D584, 5);
+                ++self->sub_state();
+                CALL(start_shutting(self), 0x8011D598, 2);
+                goto waiting;
+            }
+        }
+        CASE(0x8011D5A0, 6) {
+            IF (door_handshake != Handshake::inside, OR(0x8011D5B8, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D5C8, 16);
+            end_passage(self);
+            flip_side(self);
+            extend_reach(self, inside_reach);
+        }
+        CASE(0x8011D608, 4) {
+            IF (!self->contact(), OR(0x8011D618, 4, main_actor->busy())) goto waiting;
+            BLOCK(0x8011D628, 4);
+            if (!main_actor->contact()) {
+                RUN(0x8011D67C, 0x8011D6E8, ride_out());
+                if (verdict() == blocked) goto waiting;
+                goto stepped;
+            }
+            BLOCK(0x8011D638, 4);
+            if (transition_state) goto waiting;
+            BLOCK(0x8011D648, 5);
+            ++self->sub_state();
+            CALL(start_walking_out(self), 0x8011D65C, 1);
+        walking:
+            JOIN(0x8011D660, 4);
+            if (object_gate_byte) goto waiting;
+            BLOCK(0x8011D670, 3);
+            hold_stage();
+        }
+        CASE(0x8011D6F0, 6) {
+            IF (door_handshake != Handshake::outside, OR(0x8011D708, 4, transition_state)) goto waiting;
+            BLOCK(0x8011D718, 6);
+            ++self->sub_state();
+            door_handshake = Handshake::none;
+        }
+        CASE(0x8011D730, 2) {
+            CALL(swing_shut(self), 0x8011D738, 2);
+            if (!swung) goto stepped;
+            BLOCK(0x8011D740, 14);
+            end_visit(self);
+            finished = true;
+            goto finish;
+        }
+        END_JUMP_WITH_WORD
+    stepped:
+        BLOCK(0x8011D778, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x8011D77C, 7);
+        return frame.ret();
+    }
+}
+
+// ---- riding only ----
+
+Answer ride_in_from_zone() {
+    SECTION(0x8011E21C) {
+        IF (main_actor_in_zone(self), AND(0x8011E21C, 4, main_actor->riding()),
+            AND(0x8011E22C, 4, !main_actor->path_change())) {
+            BLOCK(0x8011E23C, 5);
+            s1 = door_gate;
+            begin_passage(self);
+            CALL(halt_main_actor(), 0x8011E250, 14);
+            announce_entry(self, Handshake::riding_in);
+            if (!object_gate_byte) {
+                BLOCK(0x8011E288, 2);
+                hold_stage();
+            }
+        }
+        return done();
+    }
+}
+
+Answer ride_out_on_contact() {
+    SECTION(0x8011E324) {
+        IF (self->contact(), AND(0x8011E324, 4, !main_actor->busy()), AND(0x8011E334, 4, main_actor->riding()),
+            AND(0x8011E344, 5, !transition_state)) {
+            BLOCK(0x8011E358, 5);
+            s1 = door_gate, s2 = progress_flags;
+            begin_passage(self);
+            CALL(halt_main_actor(), 0x8011E36C, 5);
+            door_handshake = Handshake::riding_out;
+            if (!object_gate_byte) {
+                BLOCK(0x8011E380, 2);
+                hold_stage();
+            }
+        }
+        return done();
+    }
+}
+
+/// It takes no one in again until the main actor has left its zone.
+Answer ride() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr int last_step = 6;
+    constexpr Table<u32> steps{0x80109C1C};
+    constexpr Int step{v1}, reach{v0};
+
+    ROUTINE(0x8011E1BC, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step > last_step) goto finish;
+        BLOCK(0x8011E1EC, 7);
+        JUMP(steps[step])
+        CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, ride_in_from_zone());
+        CASE(0x8011E290, 5) {
+            if (!in_room) goto finish;
+            BLOCK(0x8011E2A4, 5);
+            ++self->sub_state();
+        }
+        CASE(0x8011E2B8, 6) {
+            IF (door_handshake != Handshake::inside, OR(0x8011E2D0, 4, transition_state)) goto finish;
+            BLOCK(0x8011E2E0, 13);
+            reach = inside_reach;
+            goto arrive;
+        }
+        CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, ride_out_on_contact());
+        CASE(0x8011E388, 6) {
+            IF (door_handshake != Handshake::outside, OR(0x8011E3A0, 4, transition_state)) goto finish;
+            BLOCK(0x8011E3B0, 6);
+            ++self->sub_state();
+            door_handshake = Handshake::none;
+        }
+        CASE(0x8011E3C8, 13) {
+            reach = -inside_reach;
+        arrive:
+            end_passage(self);
+            flip_side(self);
+            JOIN(0x8011E3FC, 3);
+            extend_reach(self, reach);
+        }
+        CASE(0x8011E408, 5) {
+            if (main_actor_in_zone(self)) goto finish;
+            BLOCK(0x8011E41C, 1);
+            self->sub_state() = 0;
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011E420, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011D458, walk_or_ride());
+BODY(stage_a, func_8011E1BC, ride());

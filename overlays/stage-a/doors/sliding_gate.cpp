@@ -1,0 +1,240 @@
+// A gate of two halves. Once its switches have been set it slides apart in a scene, and the main actor is led through.
+#include "game/maths.h"
+#include "overlays/stage-a/doors/door.h"
+
+using namespace doors;
+
+namespace {
+
+struct Gate : Door {
+    FIELD(u16, rumble_frames, 0x7E)
+};
+
+constexpr int last_state = 7, stands_open = 99;
+constexpr int first_half_model = 60, second_half_model = 61;
+constexpr int rumble_time = 30, slide_time = 70, pause_time = 30, return_time = 16;
+constexpr int slide_speed = 9, rumble_sound = 13, rumble_interval = 16;
+constexpr int scene_pitch = 256, focus_height = 200;
+constexpr int entrance_zone = 15, led_through = 196;
+
+constexpr Address second_half_description = 0x801453F8;
+constexpr Cell<s16> standard_view_distance{0x801003F8};
+
+constexpr Routine append_part{0x801268D8}, ornament_behaviour{0x80122544};
+
+constexpr Ref<Gate> self{s0};
+constexpr Ref<Actor> ornament{v1};
+
+void part_halves(Ptr<Door> gate, int distance) {
+    gate->part(0)->offset_x() -= distance;
+    gate->part(1)->offset_x() += distance;
+}
+
+// ---- building it ----
+
+Call allocate_ornament(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
+
+void set_up_ornament() {
+    ornament->behaviour() = ornament_behaviour;
+    ornament->variant() = 2;
+}
+
+Answer spawn_ornament() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Part> bearer{a0};
+
+    ROUTINE(0x80120068, 6) {
+        frame.open();
+        CALL(allocate_ornament(bearer), 0x80120080, 3);
+        if ((ornament = v0)) {
+            BLOCK(0x8012008C, 4);
+            set_up_ornament();
+        }
+        JOIN(0x8012009C, 4);
+        return frame.ret();
+    }
+}
+
+Answer set_up_gate() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Ref<Door> gate{s0};
+
+    ROUTINE(0x801200AC, 8) {
+        frame.open();
+        gate = a0;
+        if (object_stack_count < gate_parts) {
+            BLOCK(0x801200CC, 3);
+            gate->main_state() = Life::released;
+        } else {
+            RUN(0x801200D8, 0x801201A4, build_gate(gate, 4));
+        }
+        JOIN(0x801201B4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the scene ----
+
+bool time_is_up() { return --self->counter() == -1; }
+
+void advance_for(int frames) {
+    self->counter() = frames;
+    ++self->state();
+}
+
+void face_gate() {
+    camera->pitch() = scene_pitch;
+    camera->heading() = quarter_turn;
+}
+
+Answer start_scene() {
+    SECTION(0x8011E8F0) {
+        BLOCK(0x8011E8F0, 6);
+        self->flags() = ActorFlag::dealt_with;
+        ++self->state();
+        CALL(resident_8006E1C0(1), 0x8011E908, 19);
+        face_gate();
+        camera->distance() = 5 * standard_view_distance;
+        camera->focus()->x() = self->x();
+        camera->focus()->y() = self->y() - focus_height;
+        camera->focus()->z() = self->z();
+        return done();
+    }
+}
+
+/// The camera rises as the halves part. At the end the main actor is put before the opening.
+Answer slide() {
+    SECTION(0x8011E9E4) {
+        if (time_is_up()) {
+            BLOCK(0x8011E9E4, 16);
+            advance_for(pause_time);
+            main_actor->x() = 17216;
+            main_actor->y() = -8972;
+            main_actor->z() = 4352;
+            main_actor->zone() = entrance_zone;
+            CALL(resident_object_change_state(main_actor, led_through, 8), 0x8011EA24, 2);
+        } else {
+            BLOCK(0x8011EA2C, 12);
+            part_halves(self, slide_speed);
+        }
+        JOIN(0x8011EA5C, 6);
+        camera->pitch() -= 8;
+        camera->focus()->y() -= 10;
+        return done();
+    }
+}
+
+Answer rumble() {
+    SECTION(0x8011EA74) {
+        JOIN(0x8011EA74, 5);
+        if (self->rumble_frames() % rumble_interval == 0) {
+            BLOCK(0x8011EA88, 3);
+            CALL(play_sound(rumble_sound, -29, -20), 0x8011EA94);
+        }
+        BLOCK(0x8011EA94, 5);
+        ++self->rumble_frames();
+        return done();
+    }
+}
+
+Answer open_gate() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Table<u32> states{0x80109C54};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011E884, 14) {
+        frame.open();
+        self = a0, s1 = camera, s2 = main_actor;
+        state = self->state();
+        if (state > last_state) goto finish;
+        BLOCK(0x8011E8BC, 7);
+        JUMP(states[state])
+        CASE(0x8011E8D8, 6) {
+            if (opening_switch_bits & gate_opened) RUN(0x8011E8F0, 0x8011E908, start_scene());
+        }
+        CASE(0x8011E954, 4) {  // the camera comes to the gate
+            if (camera->arrived() != CameraArrived::fully) goto finish;
+            BLOCK(0x8011E964, 10);
+            ++self->state();
+            camera->shake() = true;
+            self->counter() = rumble_time;
+            self->rumble_frames() = 0;
+        }
+        CASE(0x8011E98C, 8) {  // the ground shakes
+            if (time_is_up()) {
+                BLOCK(0x8011E9AC, 6);
+                advance_for(slide_time);
+                camera->shake() = false;
+            }
+            goto rumbling;
+        }
+        CASE(0x8011E9C4, 8) {
+            RUN(0x8011E9E4, 0x8011EA5C, slide());
+        rumbling:
+            RUN(0x8011EA74, 0x8011EA94, rumble());
+        }
+        CASE(0x8011EAA8, 8) {  // a pause, then the camera turns to the main actor
+            if (!time_is_up()) goto finish;
+            BLOCK(0x8011EAC8, 12);
+            advance_for(return_time);
+            camera->mode() = 2;
+            face_gate();
+            CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
+        }
+        CASE(0x8011EB00, 8) {  // the camera is given back
+            if (!time_is_up()) goto finish;
+            BLOCK(0x8011EB20, 5);
+            ++self->state();
+            CALL(resident_8006E1E4(self), 0x8011EB34, 4);
+            CALL(resident_object_change_state(main_actor, 2, 4), 0x8011EB44, 2);
+        }
+        CASE(0x8011EB4C, 4) {
+            if (camera->arrived() != CameraArrived::fully) goto finish;
+            BLOCK(0x8011EB5C, 10);
+            ++self->state();
+            scripted_input_bits = 0;
+            main_actor->state() = 0;
+            main_actor->sub_state() = 0;
+            main_actor->step() = 0;
+        }
+        CASE(0x8011EB84, 3) scripted_input_bits = Pad::left;
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011EB90, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+/// RUN(first, first + 0xCC, ...); the caller has made sure of the part records.
+Answer doors::build_gate(Ref<Door> gate, u32 last_count) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
+        CALL(append_part(gate, second_half_description, 4, model_bank, second_half_model), 0x30, 9);
+        gate->pitch() = 0;
+        gate->heading() = 0;
+        gate->roll() = 0;
+        if (opening_switch_bits & gate_opened) {
+            BLOCK(0x54, 14);
+            gate->state() = stands_open;
+            gate->flags() = ActorFlag::dealt_with;
+            part_halves(gate, slide_time * slide_speed);
+        }
+        JOIN(0x8C, 13);
+        gate->draw_flags() |= 4;
+        gate->part(0)->draw_mode() = 40;
+        gate->part(1)->draw_mode() = 40;
+        CALL(allocate_ornament(gate->part(0)), 0xC0, 3);
+        if ((ornament = v0)) {
+            BLOCK(0xCC, last_count);
+            set_up_ornament();
+        }
+        return done();
+    }
+}
+
+BODY(stage_a, func_8011E884, open_gate());
+BODY(stage_a, func_80120068, spawn_ornament());
+BODY(stage_a, func_801200AC, set_up_gate());

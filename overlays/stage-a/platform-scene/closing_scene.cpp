@@ -1,0 +1,81 @@
+// The scene that follows once an item has been used on the sinking platform.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+enum Step { awaiting_item, turning, pausing, playing };
+
+constexpr int scripted = 4, standing_for_scene = 33;  // the main actor's main state and state
+constexpr int turn_speed = 256, pause_time = 16, scene_seen = 1;
+constexpr Address script = 0x80145524;
+
+/// Turns the main actor, pauses, and plays the script. Answers whether that has ended.
+Answer closing_scene() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v1}, turned{v0}, finished{v0};
+
+    ROUTINE(0x80121AD8, 10) {
+        frame.open();
+        self = a0, s1 = 1;
+        step = self->sub_state();
+        PASS(0x80121B00, 3, step != turning);
+        PASS(0x80121B0C, 2, step < turning);
+        PASS(0x80121B14, 2, step < awaiting_item);
+        PASS(0x80121B1C, 2, step > turning);
+        PASS(0x80121B24, 2, step > pausing);
+        PASS(0x80121B2C, 2, step > playing);
+        SELECT(step)
+        WHEN(awaiting_item) {
+            BLOCK(0x80121B34, 5);
+            if (item_use_state) goto waiting;
+            BLOCK(0x80121B48, 8);
+            main_actor->main_state() = scripted;
+            main_actor->state() = standing_for_scene;
+            main_actor->sub_state() = 0;
+            goto advance;
+        }
+        WHEN(turning) {
+            BLOCK(0x80121B68, 3);
+            CALL(turn_actor_toward(main_actor, -quarter_turn, turn_speed), 0x80121B74, 2);
+            if (turned) {
+                BLOCK(0x80121B7C, 3);
+                self->timer() = pause_time;
+            advance:
+                JOIN(0x80121B88, 2);
+                ++self->sub_state();
+            }
+        }
+        WHEN(pausing) {
+            BLOCK(0x80121B90, 8);
+            if (--self->timer() != -1) goto waiting;
+            BLOCK(0x80121BB0, 13);
+            ++self->sub_state();
+            turn_scene_flags |= scene_seen;
+            CALL(resident_object_set_state_table(self, 0, script), 0x80121BE4, 2);
+            self->script_status() = ScriptStatus::idling;
+        }
+        WHEN(playing) {
+            BLOCK(0x80121BEC, 2);
+            CALL(resident_object_step_state_table(self), 0x80121BF4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto waiting;
+            BLOCK(0x80121C04, 2);
+            self->sub_state() = awaiting_item;
+            CALL(end_scripted_scene(), 0x80121C0C, 2);
+            finished = true;
+            goto finish;
+        }
+        else goto waiting;
+        BLOCK(0x80121C14, 1);
+    waiting:
+        finished = false;
+    finish:
+        JOIN(0x80121C18, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80121AD8, closing_scene());

@@ -1,0 +1,314 @@
+// The passage's driver, and the main actor's way through it. On the way toward +x its models are loaded anew.
+#include "overlays/stage-a/rising-passage/passage.h"
+
+using namespace rising_passage;
+
+namespace {
+
+/// Where a set of the main actor's models lies on the disc, in bytes.
+struct DiscSpan : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, start, 0)
+    FIELD(u32, end, 4)
+};
+
+enum State { rising, awaiting_contact, drawing_in, pushing_out, releasing, resting, reloading };
+
+constexpr int toward_low_x = 1;  // in the contact byte
+constexpr int carry_speed = 12, clearance = 50, sound_delay = 7, rest_time = 20;
+constexpr int low_x_sound = 137, high_x_sound = 138, low_x_change = 7, high_x_change = 6;
+constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shift = 11;
+constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
+
+constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
+constexpr Array<DiscSpan> outfit_models{0x800FB170};
+constexpr Cell<u16> disc_task_state{0x801FE0E0};  // 0 when the drive is free
+constexpr Cell<u8> equipped_item{0x800BF88F};
+
+constexpr Routine rise{0x80121208};
+
+constexpr Ref<Passage> self{s0};
+
+Call stop_disc_task() { return resident_8001CF2C(); }
+Call change_main_actor(s32 change) { return resident_80058304(main_actor, change); }
+
+Answer set_up() {
+    SECTION(0x80121560) {
+        BLOCK(0x80121560, 12);
+        set_extents(self, half_width, 2 * half_width, sunken_y - risen_y, sunken_y - risen_y);
+        self->main_state() = Life::running;
+        if (!rising_object_stage) {
+            BLOCK(0x80121590, 7);
+            self->y() = sunken_y;
+            self->flags() = ActorFlag::dealt_with;
+            CALL(attach_model(self, model_bank, sunken_model), 0x801215AC, 2);
+        } else {
+            BLOCK(0x801215B4, 6);
+            self->flags() = ActorFlag::active;
+            self->y() = risen_y;
+            CALL(attach_model(self, model_bank, risen_model), 0x801215CC, 2);
+            self->state() = awaiting_contact;
+        }
+        JOIN(0x801215D4, 9);
+        self->draw_flags() |= 4;
+        self->part(0)->draw_mode() = 60;
+        self->contact() = 0;
+        self->holds_stage() = false;
+        CALL(update_actor_matrix(self), 0x801215F8, 2);
+        return done();
+    }
+}
+
+Answer take_hold() {
+    constexpr Int side{v0};
+
+    SECTION(0x8012167C) {
+        BLOCK(0x8012167C, 14);
+        ++self->state();
+        self->part(0)->draw_mode() = 246;
+        rising_object_stage = in_use;
+        side = self->contact() & toward_low_x;
+        self->timer() = 0;
+        PASS(0x801216B4, 3, side);
+        PASS(0x801216C0, 1, !side);
+        main_actor->side() = side;
+        JOIN(0x801216C4, 2);
+        CALL(resident_800551C4(main_actor), 0x801216CC, 2);
+        return done();
+    }
+}
+
+/// Plays a sound once, a few frames after the contact. RUN(first, first + 0x18, ...), before a block at first + 0x24.
+Answer sound_when_due(int sound) {
+    SECTION(0) {
+        IF (self->timer() < sound_delay, AND(0x00, 6, ++self->timer() >= sound_delay)) {
+            BLOCK(0x18, 3);
+            return leave_to_callee(play_sound(sound, 0, 0), 0x24);
+        }
+        return done();
+    }
+}
+
+/// Draws the main actor to the middle and changes it there. Answers true if it is past the middle and needs no change.
+Answer draw_in() {
+    SECTION(0x801216E8) {
+        if (self->contact() & toward_low_x) {
+            BLOCK(0x801216E8, 5);
+            RUN(0x801216FC, 0x80121714, sound_when_due(low_x_sound));
+            BLOCK(0x80121720, 10);
+            if ((main_actor->x() -= carry_speed) >= self->x()) return done(false);
+            BLOCK(0x80121748, 6);
+            ++self->state();
+            CALL(change_main_actor(low_x_change), 0x80121760, 2);
+            return done(false);
+        }
+        BLOCK(0x80121768, 5);
+        RUN(0x8012177C, 0x80121794, sound_when_due(high_x_sound));
+        BLOCK(0x801217A0, 10);
+        if ((main_actor->x() += carry_speed) <= self->x()) return done(false);
+        BLOCK(0x801217C8, 5);
+        if (main_actor->condition() & MainCondition::shrunk) return done(true);
+        BLOCK(0x801217DC, 5);
+        self->state() = reloading;
+        self->sub_state() = 0;
+        CALL(change_main_actor(high_x_change), 0x801217F0, 2);
+        return done(false);
+    }
+}
+
+s32 clear_distance() { return self->reach() + main_actor->reach() + clearance; }
+
+/// Answers whether the main actor is clear of the passage.
+Answer push_out() {
+    SECTION(0x8012180C) {
+        if (self->contact() & toward_low_x) {
+            BLOCK(0x8012180C, 14);
+            if ((main_actor->x() -= carry_speed) >= self->x() - clear_distance()) return done(false);
+            BLOCK(0x80121844, 2);
+        } else {
+            BLOCK(0x8012184C, 14);
+            if ((main_actor->x() += carry_speed) <= self->x() + clear_distance()) return done(false);
+            BLOCK(0x80121884, 2);
+        }
+        return done(true);
+    }
+}
+
+Answer become_ready() {
+    SECTION(0x801218D4) {
+        IF (AT(0x801218D4, 4, self->holds_stage())) {
+            BLOCK(0x801218E4, 1);
+            object_gate_byte = 0;
+        }
+        JOIN(0x801218E8, 11);
+        rising_object_stage = ready;
+        self->state() = awaiting_contact;
+        self->holds_stage() = false;
+        self->contact() = 0;
+        self->part(0)->draw_mode() = ready_draw_mode;
+        return done();
+    }
+}
+
+/// Takes the main actor's item away and hides it. Answers false where its models can stay.
+Answer prepare_reload() {
+    SECTION(0x8012198C) {
+        if (main_actor->item_active()) {
+            BLOCK(0x8012198C, 2);
+            CALL(resident_8004BEC4(), 0x80121994, 1);
+        }
+        JOIN(0x80121998, 5);
+        s2 = area_number.address;
+        guard_active = false;
+        if (main_actor->status() & keeps_models) {
+            BLOCK(0x801219D8, 3);
+            self->state() = pushing_out;
+            return done(false);
+        }
+        BLOCK(0x801219AC, 4);
+        scene_running = true;
+        CALL(stop_disc_task(), 0x801219BC, 5);
+        main_actor->visible() = false;
+        main_actor->item_in_use() = 0;
+        equipped_item = 0;
+        CALL(resident_80067EF4(main_actor), 0x801219D0, 2);
+        return done(true);
+    }
+}
+
+/// Nonzero once the load has been taken on.
+Call load_models() {
+    const Ptr<DiscSpan> span = outfit_models[main_actor->status() & outfit];
+    const u32 start = span->start();
+    return resident_80044CD4(resource_ptr_table[model_slot], start >> sector_shift, span->end() - start);
+}
+
+Answer finish_reload() {
+    SECTION(0x80121A78) {
+        BLOCK(0x80121A78, 4);
+        s2 = 1;
+        if (object_gate_byte != 1) {
+            BLOCK(0x80121A88, 3);
+            CALL(resident_80074F24(area_number), 0x80121A94);
+        }
+        BLOCK(0x80121A94, 2);
+        CALL(resident_80057FD4(main_actor), 0x80121A9C, 7);
+        main_actor->visible() = true;
+        scene_running = false;
+        self->state() = pushing_out;
+        self->sub_state() = 0;
+        return done();
+    }
+}
+
+Answer reload() {
+    constexpr Int step{v1}, started{v0};
+
+    SECTION(0x80121928) {
+        RUN(0x80121928, 0x80121940, sound_when_due(high_x_sound));
+        BLOCK(0x8012194C, 5);
+        step = self->sub_state();
+        if (step >= reload_step_count) return done();
+        BLOCK(0x80121960, 7);
+        JUMP(reload_steps[step])
+        CASE(0x8012197C, 4) {
+            RUN(0x8012198C, 0x801219D8, prepare_reload());
+            if (!passed()) return done();
+        }
+        CASE(0x801219E4, 5) {
+            if (disc_task_state) {
+                BLOCK(0x801219F8, 2);
+                CALL(stop_disc_task(), 0x80121A00, 2);
+                return done();
+            }
+        }
+        CASE(0x80121A08, 16) {
+            CALL(load_models(), 0x80121A48, 2);
+            if (!started) return done();
+        }
+        ALSO(0x80121A50);
+        CASE(0x80121A64, 5) {
+            if (load_finished) RUN(0x80121A78, 0x80121A9C, finish_reload());
+            return done();
+        }
+        END_JUMP_WITH_WORD
+        BLOCK(0x80121A50, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1};
+
+    SECTION(0x80121600) {
+        BLOCK(0x80121600, 5);
+        if (ref_zone == home_zone) {
+            BLOCK(0x80121614, 2);
+            CALL(resident_8007703C(self), 0x8012161C, 2);
+        } else {
+            BLOCK(0x80121624, 2);
+            CALL(test_visibility(self), 0x8012162C);
+        }
+        BLOCK(0x8012162C, 5);
+        state = self->state();
+        if (state > reloading) return done();
+        BLOCK(0x80121640, 7);
+        JUMP(states[state])
+        CASE(0x8012165C, 2) CALL(rise(self), 0x80121664, 2);
+        CASE(0x8012166C, 4) {
+            if (self->contact()) RUN(0x8012167C, 0x801216CC, take_hold());
+        }
+        CASE(0x801216D4, 5) {
+            RUN(0x801216E8, 0x801217F0, draw_in());
+            if (passed()) goto advance;
+        }
+        CASE(0x801217F8, 5) {
+            RUN(0x8012180C, 0x80121884, push_out());
+            if (passed()) goto advance;
+        }
+        CASE(0x8012188C, 6) {
+            self->timer() = rest_time;
+            CALL(resident_object_change_state(main_actor, 2, 6), 0x801218A4);
+        advance:
+            BLOCK(0x801218A4, 5);
+            ++self->state();
+        }
+        CASE(0x801218B8, 7) {
+            if (--self->timer() == 0) RUN(0x801218D4, 0x801218E8, become_ready());
+        }
+        CASE(0x80121914, 5) RUN(0x80121928, 0x80121A9C, reload());
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+Answer passage() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801214FC, 11) {
+        frame.open();
+        self = a0, s1 = main_actor, s2 = 1;
+        life = self->main_state();
+        PASS(0x80121528, 3, life != Life::running);
+        PASS(0x80121534, 2, life < Life::running);
+        PASS(0x8012153C, 2, life < Life::set_up);
+        PASS(0x80121544, 3, life > Life::running);
+        PASS(0x80121550, 2, life > Life::ending);
+        PASS(0x80121558, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
+        WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());
+        WHEN(Life::released) {
+            BLOCK(0x80121AB8, 2);
+            CALL(release_actor(self), 0x80121AC0);
+        }
+        BLOCK(0x80121AC0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801214FC, passage());

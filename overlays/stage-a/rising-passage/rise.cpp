@@ -1,0 +1,151 @@
+// The passage rises, shuddering and raising dust about its foot.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/rising-passage/passage.h"
+
+using namespace rising_passage;
+
+namespace {
+
+enum Step { awaiting_cue, delaying, rising, settling };
+enum Edge { front, back, left, right };
+
+constexpr int delay = 30, rise_speed = 2, rumble_sound = 12;
+constexpr int cloud_interval = 8, puffs_along = 10, puffs_across = 5, puff_spacing = 64, half_depth = 200;
+constexpr int dust_y = -6896;
+
+constexpr Ref<Passage> self{s0};
+
+/// Walks along all four edges at once, taking them in turn. The short ones run out halfway.
+Answer raise_dust() {
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int puff{s1}, along{s2}, across{s3}, edge{v1}, x{v0}, z{v0};
+
+    SECTION(0x80121308) {
+        puff = 0, along = -half_width, across = -half_depth, s4 = dust_y;
+        do {
+            JOIN(0x80121308, 7);
+            edge = (self->cloud_count() + puff) & 3;
+            PASS(0x80121324, 3, edge != back);
+            PASS(0x80121330, 2, edge < back);
+            PASS(0x80121338, 2, edge < front);
+            PASS(0x80121340, 3, edge > back);
+            PASS(0x8012134C, 2, edge > left);
+            PASS(0x80121354, 2, edge > right);
+            SELECT(edge)
+            WHEN(front, back) {
+                PASS(0x8012135C, 8, edge == front);
+                PASS(0x8012137C, 9, edge == back);
+                point->y() = dust_y;
+                point->x() = self->x() + along;
+                z = self->z() + (edge == front ? -half_depth : half_depth);
+            }
+            WHEN(left, right) {
+                PASS(0x801213A0, 3, edge == left);
+                PASS(0x801213C0, 2, edge == right);
+                if (puff >= puffs_across) goto next;
+                PASS(0x801213AC, 5, edge == left);
+                PASS(0x801213C8, 4, edge == right);
+                point->y() = dust_y;
+                x = self->x() + (edge == left ? -half_width : half_width);
+                JOIN(0x801213D8, 4);
+                point->x() = x;
+                z = self->z() + across;
+            }
+            JOIN(0x801213E8, 2);
+            point->z() = z;
+            CALL(spawn_effect_at(0, word(point), -20), 0x801213F0);
+        next:
+            BLOCK(0x801213F0, 1);
+            across += puff_spacing;
+            JOIN(0x801213F4, 4);
+            along += puff_spacing;
+        } while (++puff < puffs_along);
+        BLOCK(0x80121404, 4);
+        ++self->cloud_count();
+        return done();
+    }
+}
+
+s32 shudder(s32 random) { return (random & 7) - 4; }
+
+Answer move_up() {
+    constexpr Int random{v0};
+
+    SECTION(0x801212D4) {
+        BLOCK(0x801212D4, 6);
+        if (run_pass_count % cloud_interval == 0) {
+            BLOCK(0x801212EC, 3);
+            CALL(play_sound(rumble_sound, -30, 0), 0x801212F8, 4);
+            RUN(0x80121308, 0x80121404, raise_dust());
+        }
+        JOIN(0x80121414, 9);
+        if ((self->steady_y() -= rise_speed) < risen_y) {
+            BLOCK(0x80121438, 4);
+            self->steady_y() = risen_y;
+            ++self->sub_state();
+        }
+        JOIN(0x80121448, 2);
+        CALL(resident_rand(), 0x80121450, 6);
+        self->y() = self->steady_y() + shudder(random);
+        CALL(resident_rand(), 0x80121468, 10);
+        self->x() = self->steady_x() + shudder(random);
+        CALL(resident_800521F4(0, 0, 129, 2), 0x80121490, 2);
+        return done();
+    }
+}
+
+void settle() {
+    self->part(0)->draw_mode() = ready_draw_mode;
+    rising_object_stage = ready;
+    self->flags() = ActorFlag::active;
+    self->sub_state() = awaiting_cue;
+    self->y() = self->steady_y();
+    self->x() = self->steady_x();
+    ++self->state();
+}
+
+Answer rise() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80121208, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        RUN(0x80121238, 0x80121264, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(awaiting_cue) {
+            IF (AT(0x8012126C, 4, rising_object_stage)) {
+                BLOCK(0x8012127C, 3);
+                self->sub_state() = delaying;
+                self->timer() = delay;
+            }
+        }
+        WHEN(delaying) {
+            IF (AT(0x80121288, 7, --self->timer() == 0)) {
+                BLOCK(0x801212A4, 3);
+                CALL(set_part_model(self->part(0), model_bank, risen_model), 0x801212B0, 9);
+                self->cloud_count() = 0;
+                self->steady_y() = self->y();
+                self->steady_x() = self->x();
+                ++self->sub_state();
+            }
+        }
+        WHEN(rising, settling) {
+            if (step == rising) {
+                RUN(0x801212D4, 0x80121490, move_up());
+            } else {
+                BLOCK(0x80121498, 15);
+                settle();
+            }
+            JOIN(0x801214D4, 2);
+            CALL(update_actor_matrix(self), 0x801214DC);
+        }
+        BLOCK(0x801214DC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80121208, rise());

@@ -1,0 +1,174 @@
+// The springy object's life: set-up, the frame's work, and its end in two bursts of fragments.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/springy/springy.h"
+
+using namespace springy;
+
+namespace {
+
+constexpr int model_bank = 12, model = 103;
+constexpr int break_sound = 12, upper_half = 150, fragment_speed = 2560;
+constexpr int break_event = 127, broken_flag = 2, count_for_notice = 10, count_notice = 110;
+
+constexpr Routine set_up{0x8011C890}, shatter{0x8011C9C4}, rest{0x8011C148}, oscillate{0x8011C4BC},
+    stay_held{0x8011C974}, hop{0x8011CA98}, sway{0x8011C260}, fit_extents{0x8011CCAC};
+
+constexpr Frame frame{24, 16, s0, ra};
+
+Answer move(Ref<Springy> self) {
+    constexpr Int state{v1};
+
+    SECTION(0x8011C7D4) {
+        BLOCK(0x8011C7D4, 4);
+        state = self->state();
+        PASS(0x8011C7E4, 2, state != oscillating);
+        PASS(0x8011C7EC, 2, state < oscillating);
+        PASS(0x8011C7F4, 2, state < oscillating && state != at_rest);
+        PASS(0x8011C7FC, 2, state > oscillating);
+        PASS(0x8011C804, 2, state > held_down);
+        SELECT(state)
+        WHEN(at_rest) {
+            BLOCK(0x8011C80C, 2);
+            CALL(rest(self), 0x8011C814, 2);
+        }
+        WHEN(oscillating) {
+            BLOCK(0x8011C81C, 2);
+            CALL(oscillate(self), 0x8011C824, 2);
+        }
+        WHEN(held_down) {
+            BLOCK(0x8011C82C, 2);
+            CALL(stay_held(self), 0x8011C834);
+        }
+        BLOCK(0x8011C834, 2);
+        CALL(hop(self), 0x8011C83C, 2);
+        CALL(sway(self), 0x8011C844, 1);
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer springy_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011C754, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011C774, 0x8011C7A0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011C7A8, 2);
+            CALL(set_up(self), 0x8011C7B0, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011C7B8, 2);
+            CALL(test_visibility(self), 0x8011C7C0, 5);
+            if (!grey_mode_flag) RUN(0x8011C7D4, 0x8011C844, move(self));
+            JOIN(0x8011C848, 4);
+            if (self->visible()) {
+                BLOCK(0x8011C858, 2);
+                CALL(update_jointed_model(self), 0x8011C860, 2);
+            }
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8011C868, 2);
+            CALL(shatter(self), 0x8011C870, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011C878, 2);
+            CALL(release_actor(self), 0x8011C880);
+        }
+        BLOCK(0x8011C880, 4);
+        return frame.ret();
+    }
+}
+
+void start_at_rest(Ptr<Springy> self) {
+    self->size() = 1;
+    self->spring()->scale_x() = fixed_one;
+    self->spring()->scale_y() = fixed_one;
+    self->rest_scale_x() = fixed_one;
+    self->rest_scale_y() = fixed_one;
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+    self->timer() = pulse_delay;
+    self->flags() = ActorFlag::active;
+    self->releasing() = false;
+    self->sway_stage() = sway_idle;
+    self->hop_mode() = hop_none;
+    self->pulse_index() = 0;
+    self->contact() = 0;
+    self->event() = 0;
+    self->rebound() = 0;
+    self->swaying_hard() = false;
+    ++self->main_state();
+    const Ptr<Spring> spring = self->spring();
+    spring->scale_z() = spring->scale_x();
+}
+
+Answer set_up_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int no_part_free{v0}, on_ground{v0};
+
+    ROUTINE(0x8011C890, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, model), 0x8011C8AC, 2);
+        if (!no_part_free) {
+            BLOCK(0x8011C8B4, 31);
+            start_at_rest(self);
+            CALL(fit_extents(self), 0x8011C930, 2);
+            CALL(resident_80048750(self), 0x8011C938, 2);
+            if (on_ground) {
+                BLOCK(0x8011C940, 7);
+                self->heading() = ground_heading;
+                self->roll() = ground_slope & angle_mask;
+            }
+            JOIN(0x8011C95C, 2);
+            CALL(update_jointed_model(self), 0x8011C964);
+        }
+        BLOCK(0x8011C964, 4);
+        return frame.ret();
+    }
+}
+
+/// Breaks it up at two heights, and counts it unless the event is refused.
+Answer shatter_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Springy> self{s1};
+    constexpr Ref<Position> position{s0};
+    constexpr Int event_answer{v0}, count{v0};
+
+    ROUTINE(0x8011C9C4, 12) {
+        frame.open();
+        self = a0;
+        position = self->position();
+        CALL(burst_model(self->spring()->model(), position, fragment_speed, -32732), 0x8011C9F4, 4);
+        CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
+        self->y() -= upper_half;
+        CALL(burst_model(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
+        CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
+        CALL(resident_80040B48(break_event), 0x8011CA40, 2);
+        if (event_answer >= 0) {
+            BLOCK(0x8011CA48, 10);
+            count = ++springy_count;
+            springy_flags |= broken_flag;
+            if (count >= count_for_notice) {
+                BLOCK(0x8011CA70, 3);
+                CALL(show_notice(count_notice), 0x8011CA7C);
+            }
+        }
+        BLOCK(0x8011CA7C, 7);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011C754, springy_object());
+BODY(stage_a, func_8011C890, set_up_object());
+BODY(stage_a, func_8011C9C4, shatter_object());

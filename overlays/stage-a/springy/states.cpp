@@ -1,0 +1,241 @@
+// The springy object's states: it rests, oscillates into a squash when it is pressed, stays down, and springs back.
+#include "game/main_actor_contact.h"
+#include "overlays/stage-a/springy/springy.h"
+
+using namespace springy;
+
+namespace {
+
+/// Where an overlay keeps the routines of steps.cpp.
+struct Steps {
+    Routine start_oscillation, test_press, fit_extents;
+};
+
+constexpr Steps steps_a{{0x8011CB58}, {0x8011CC48}, {0x8011CCAC}}, steps_b{{0x8011D414}, {0x8011D504}, {0x8011D568}},
+    steps_z{{0x80127E30}, {0x80127F18}, {0x80127F7C}};
+
+enum RestPhase { waiting, pulsing };
+enum HalfSwing { flattening, stretching };
+constexpr int pulse_interval = 16, pulse_count = 8, least_height_step = 32, rider_drop = 5;
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Springy> self{s0};
+constexpr Var<u16> pressed{v0};
+
+void take_next_pulse(Array<MatrixRow> pulses) {
+    const s16 index = self->pulse_index();
+    self->scale_x() = pulses[index]->x();
+    self->scale_y() = pulses[index]->y();
+    self->pulse_index() = (self->pulse_index() + 1) & (pulse_count - 1);
+    self->scale_z() = pulses[index]->z();
+}
+
+void begin_press() {
+    self->sub_state() = flattening;
+    self->releasing() = false;
+}
+
+void begin_release() {
+    self->sub_state() = stretching;
+    self->releasing() = true;
+}
+
+void squash(int direction) {
+    self->spring()->scale_x() += direction * self->width_step();
+    self->spring()->scale_y() -= direction * self->height_step();
+}
+
+void restore_scale() {
+    self->spring()->scale_x() = self->rest_scale_x();
+    self->spring()->scale_y() = self->rest_scale_y();
+}
+
+Answer rest(Steps steps, Array<MatrixRow> pulses) {
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8011C148, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        PASS(0x8011C168, 2, phase != waiting);
+        PASS(0x8011C170, 2, phase > pulsing);
+        SELECT(phase)
+        WHEN(waiting) {
+            BLOCK(0x8011C178, 7);
+            if (--self->timer() <= 0) {
+                BLOCK(0x8011C194, 5);
+                ++self->sub_state();
+            }
+        }
+        WHEN(pulsing) {
+            BLOCK(0x8011C1A8, 5);
+            if (run_pass_count % pulse_interval == 0) {
+                BLOCK(0x8011C1BC, 26);
+                take_next_pulse(pulses);
+            }
+        }
+        JOIN(0x8011C224, 2);
+        CALL(steps.test_press(self), 0x8011C22C, 3);
+        if (pressed) {
+            BLOCK(0x8011C238, 2);
+            CALL(steps.start_oscillation(self, press), 0x8011C240, 4);
+            self->state() = oscillating;
+            begin_press();
+        }
+        JOIN(0x8011C250, 4);
+        return frame.ret();
+    }
+}
+
+/// Moves the two scales against each other. `at_bound` tells whether the y scale has met the end of its swing.
+Answer swing_scales(Int at_bound) {
+    constexpr Int half{v1}, bound{v0};
+    constexpr Ref<Spring> spring{a1};
+
+    SECTION(0x8011C4DC) {
+        half = self->sub_state();
+        at_bound = false;
+        PASS(0x8011C4DC, 3, half != flattening);
+        SELECT(half)
+        WHEN(flattening) {
+            BLOCK(0x8011C4F0, 22);
+            squash(1);
+            bound = self->centre() - self->amplitude();
+            spring = self->spring();
+            if (u16(spring->scale_y()) >= bound) goto swung;
+            BLOCK(0x8011C548, 2);
+        }
+        WHEN(stretching) {
+            BLOCK(0x8011C550, 22);
+            squash(-1);
+            bound = self->centre() + self->amplitude();
+            spring = self->spring();
+            if (u16(spring->scale_y()) <= bound) goto swung;
+            BLOCK(0x8011C5A8, 1);
+        }
+        else {
+            BLOCK(0x8011C4E8, 2);
+            return done();
+        }
+        spring->scale_y() = bound;
+        JOIN(0x8011C5AC, 1);
+        at_bound = true;
+    swung:
+        JOIN(0x8011C5B0, 1);
+        return done();
+    }
+}
+
+/// Swings back with less amplitude, or ends the oscillation. Answers whether it goes on.
+Answer turn_back() {
+    SECTION(0x8011C5BC) {
+        BLOCK(0x8011C5BC, 8);
+        if ((self->amplitude() -= self->amplitude_decay()) > 0) {
+            BLOCK(0x8011C638, 4);
+            self->sub_state() = stretching - self->sub_state();
+            return done(true);
+        }
+        BLOCK(0x8011C5DC, 8);
+        self->spring()->scale_y() = self->centre();
+        if (self->releasing()) {
+            BLOCK(0x8011C5FC, 13);
+            restore_scale();
+            self->state() = at_rest;
+            self->sub_state() = waiting;
+            self->timer() = pulse_delay;
+        } else {
+            BLOCK(0x8011C630, 2);
+            self->state() = held_down;
+        }
+        return done(false);
+    }
+}
+
+/// While it is being pressed: a rebound turns the press into a release, or else the main actor sinks with it.
+Answer bear_weight(Steps steps) {
+    SECTION(0x8011C658) {
+        BLOCK(0x8011C658, 4);
+        if (self->rebound()) {
+            BLOCK(0x8011C6C4, 3);
+            CALL(steps.start_oscillation(self, self->rebound()), 0x8011C6D0, 5);
+            begin_release();
+            return done();
+        }
+        IF (AT(0x8011C668, 4, self->contact()), AND(0x8011C678, 4, self->sub_state() == flattening),
+            AND(0x8011C688, 6, !is_rising(main_actor)), AND(0x8011C6A0, 4, !main_actor->hold_state())) {
+            BLOCK(0x8011C6B0, 5);
+            main_actor->y() += rider_drop;
+        }
+        return done();
+    }
+}
+
+/// A damped squash and stretch.
+Answer oscillate(Steps steps) {
+    constexpr Int at_bound{a2};
+
+    ROUTINE(0x8011C4BC, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x8011C4DC, 0x8011C5B0, swing_scales(at_bound));
+        JOIN(0x8011C5B4, 2);
+        if (at_bound) {
+            RUN(0x8011C5BC, 0x8011C638, turn_back());
+            if (!passed()) goto finish;
+        }
+        JOIN(0x8011C648, 4);
+        if (self->releasing()) {
+            BLOCK(0x8011C6E4, 2);
+            CALL(steps.test_press(self), 0x8011C6EC, 3);
+            if (pressed) {
+                BLOCK(0x8011C6F8, 9);
+                restore_scale();
+                CALL(steps.start_oscillation(self, press), 0x8011C71C, 2);
+                begin_press();
+            }
+        } else {
+            RUN(0x8011C658, 0x8011C6D0, bear_weight(steps));
+        }
+        JOIN(0x8011C724, 5);
+        if (self->height_step() > least_height_step) {
+            BLOCK(0x8011C738, 1);
+            --self->height_step();
+        }
+        JOIN(0x8011C73C, 2);
+        CALL(steps.fit_extents(self), 0x8011C744);
+    finish:
+        BLOCK(0x8011C744, 4);
+        return frame.ret();
+    }
+}
+
+/// Stays squashed until the weight is gone.
+Answer stay_held(Routine start_oscillation) {
+    ROUTINE(0x8011C974, 8) {
+        frame.open();
+        self = a0;
+        if (!self->contact()) {
+            BLOCK(0x8011C994, 2);
+            CALL(start_oscillation(self, release), 0x8011C99C, 6);
+            self->state() = oscillating;
+            begin_release();
+        }
+        JOIN(0x8011C9B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011C148, rest(steps_a, {0x8014527C}));
+BODY(stage_b, func_8011C974, rest(steps_b, {0x80141344}));
+BODY(stage_z, func_8012761C, rest(steps_z, {0x8013EED8}));
+
+BODY(stage_a, func_8011C4BC, oscillate(steps_a));
+BODY(stage_b, func_8011CCE8, oscillate(steps_b));
+BODY(stage_z, func_801279B4, oscillate(steps_z));
+
+BODY(stage_a, func_8011C974, stay_held(steps_a.start_oscillation));
+BODY(stage_b, func_8011D230, stay_held(steps_b.start_oscillation));
+BODY(stage_d, func_80133500, stay_held({0x80133610}));
+BODY(stage_z, func_80127C4C, stay_held(steps_z.start_oscillation));

@@ -1,0 +1,140 @@
+// The leaves that the springy object's states share.
+#include "overlays/stage-a/springy/springy.h"
+
+using namespace springy;
+
+namespace {
+
+constexpr int press_decay = 16, release_decay = 32, rebound_decay = 64, rebound_extra_step = 112;
+constexpr int hop_start_velocity = 32, unit_top = 275, foot_depth = 50;
+
+constexpr Ref<Springy> oscillator{a2};
+constexpr Var<s16> strength{a1};
+
+void take_arguments() {
+    oscillator = a0;
+    strength = a1;
+}
+
+void set_steps(int step) {
+    oscillator->width_step() = step;
+    oscillator->height_step() = step;
+}
+
+/// Sets the bounds of the swing from the rest height. An unknown strength keeps the old ones.
+Answer set_bounds() {
+    constexpr Var<s16> rest{a0};
+
+    SECTION(0x8011CB84) {
+        PASS(0x8011CB84, 2, strength != release);
+        PASS(0x8011CB8C, 2, strength < release);
+        PASS(0x8011CB94, 2, strength < press);
+        // Where the cases are bodies of their own, the host hands them these.
+        v0 = strength == press ? press_decay : hard_rebound, v1 = rebound_decay;
+        PASS(0x8011CB9C, 2, strength > release);
+        PASS(0x8011CBA4, 2, strength > hard_rebound);
+        SELECT(strength)
+        WHEN(press) {
+            BLOCK(0x8011CBAC, 11);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_decay() = press_decay;
+            oscillator->centre() = rest - (rest >> 4);
+            oscillator->amplitude() = rest >> 5;
+        }
+        WHEN(release) {
+            BLOCK(0x8011CBD8, 14);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_decay() = release_decay;
+            oscillator->amplitude() = rest >> 5;
+            oscillator->centre() = rest;
+            oscillator->amplitude() = (rest >> 5) + (rest >> 6);
+        }
+        WHEN(hard_rebound) {
+            BLOCK(0x8011CC10, 14);
+            rest = oscillator->rest_scale_y();
+            oscillator->amplitude_decay() = rebound_decay;
+            oscillator->amplitude() = rest >> 3;
+            oscillator->centre() = rest;
+            oscillator->height_step() += rebound_extra_step;
+            oscillator->width_step() += rebound_extra_step;
+        }
+        return done();
+    }
+}
+
+Answer start_oscillation() {
+    ROUTINE(0x8011CB58, 11) {
+        take_arguments();
+        set_steps(oscillator->size() * 32 + 48);
+        RUN(0x8011CB84, 0x8011CC10, set_bounds());
+        return ret();
+    }
+}
+
+/// The same at one pace for every size.
+Answer start_even_oscillation() {
+    ROUTINE(0x80127E30, 9) {
+        take_arguments();
+        set_steps(80);
+        RUN(0x80127E54, 0x80127EE0, set_bounds());
+        return ret();
+    }
+}
+
+/// Answers whether it is pressed. A weight that arrives at speed also starts a hop that way.
+Answer test_press() {
+    constexpr Ref<Springy> self{a0};
+    constexpr Int speed{v0};
+
+    ROUTINE(0x8011CC48, 4) {
+        if (!self->contact()) {
+            BLOCK(0x8011CCA4, 2);
+            return ret(false);
+        }
+        BLOCK(0x8011CC58, 4);
+        if (self->hop_mode() == hop_none) {
+            BLOCK(0x8011CC68, 4);
+            speed = self->speed();
+            PASS(0x8011CC78, 3, speed > 0);
+            PASS(0x8011CC84, 2, speed <= 0);
+            PASS(0x8011CC8C, 1, speed < 0);
+            if (speed != 0) {
+                JOIN(0x8011CC90, 3);
+                self->hop_mode() = speed > 0 ? hop_forward : hop_backward;
+                self->spring()->hop_velocity() = hop_start_velocity;
+            }
+        }
+        JOIN(0x8011CC9C, 2);
+        return ret(true);
+    }
+}
+
+/// How far the contact cylinder reaches below the object's position.
+enum class Base { mirrored, shallow };
+
+/// Makes the contact cylinder follow the model's scale.
+Answer fit_extents(Base base) {
+    constexpr Ref<Springy> self{a0};
+
+    ROUTINE(0x8011CCAC, 21) {
+        const s32 reach = u16(self->spring()->scale_x()) >> 5;
+        const s32 top = u16(self->spring()->scale_y()) * unit_top >> 12;
+        set_extents(self, reach, 2 * reach, top, top + (base == Base::mirrored ? top : foot_depth));
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011CB58, start_oscillation());
+BODY(stage_b, func_8011D414, start_oscillation());
+BODY(stage_d, func_80133610, start_oscillation());
+BODY(stage_z, func_80127E30, start_even_oscillation());
+
+BODY(stage_a, func_8011CC48, test_press());
+BODY(stage_b, func_8011D504, test_press());
+BODY(stage_z, func_80127F18, test_press());
+
+BODY(stage_a, func_8011CCAC, fit_extents(Base::mirrored));
+BODY(stage_b, func_8011D568, fit_extents(Base::shallow));
+BODY(stage_z, func_80127F7C, fit_extents(Base::shallow));

@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), turner = record(1), pose = record(2), list = record(3);
+constexpr Record part(int index) { return record(10 + index); }
+constexpr Address set_model = 0x80051B04, new_part = 0x8007AAE8, sound = 0x80074590;
+constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860), gears = mem.u8(0x800BFA46);
+constexpr Place gear_task = mem.u8(0x800BF8DE), travel_task = mem.u8(0x800BF8DF), stage = mem.u8(0x800BFA3A);
+constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
+
+const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
+const Values turned{{self.u32(0x10), turner}, {turner.u32(0x38), pose}, {pose.u16(2), 6}};
+
+TEST(Crank, IsBuiltFromItsDescriptions) {
+    const Values tables{{mem.u8(0x80145324), {1, 0, 2}},
+                        {mem.u32(0x8014531C), {list, list}},
+                        {free_parts, 2},
+                        {list.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41}},
+                        fill(part(1), 16, 0xEE)};
+    play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
+         {
+             {"a gear train whose task is done",
+              {{self.u8(3), 1}, {gear_task, 255}, {gears, 0x31}},
+              {},
+              {new_part, {set_model, part(0), 12, -40}, new_part, {set_model, part(1), 12, 41}},
+              only({{life, 1},
+                    {self.u8(8), {2, 2}},
+                    {self.u8(0x0D), 4},
+                    {self.u32(0xC0), {part(0), part(1)}},
+                    {gears, 0x29},
+                    {part(0).s16(0), {1, 2, 3, -1}},
+                    {part(0).u8(0x3F), 80},
+                    {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}}})},
+             {"a winch", {gear_task, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
+             {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"runs a winch", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
+             {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Crank, TheWinchFollowsTheTravelStage) {
+    const Values table{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
+                       {mem.u32(0x80109B78 + 40), 0x8011CE60}};
+    play({.modules = "stage-a",
+          .start = 0x8011CD00,
+          .arguments = {self},
+          .given = {table, built, turned},
+          .ignore = {0x8007778C}},
+         {
+             {"new", {}, {}, {}, only({state, 1})},
+             {"used before", {travel_task, 255}, {}, {{set_model, part(0), 12, 44}}, {state, 10}},
+             {"spent before", {{travel_task, 255}, {gear_task, 255}}, {}, {}, {state, 11}},
+             {"locked", {state, 1}, {}, {}, only()},
+             {"unlocked",
+              {{state, 1}, {stage, 2}, {hand_over, 9}},
+              {},
+              {{sound, 26, 27, 0}, {set_model, part(0), 12, 44}},
+              only({{state, 2}, {hand_over, 0}})},
+             {"taken",
+              {{state, 2}, {hand_over, list}},
+              {},
+              {},
+              only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
+             {"turning", {state, 3}, {}, {{sound, 26, 14, -30}}, only({part(1).u16(8), 3584})},
+             {"between rattles", {{state, 3}, {tick, 4}}, {}, {}},
+             {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
+             {"idle", {state, 4}, {}, {}, only()},
+             {"spent", {{state, 10}, {gear_task, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
+         });
+}
+
+TEST(Crank, TheGearTrainNeedsAllFourGears) {
+    constexpr Place rattling = self.s16(0x60);
+    const Calls view{{0x800779D0, self, 350, 60, 20}};
+    play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over, list}}},
+         {
+             {"two",
+              {gears, 5},
+              {},
+              {view, {set_model, part(4), 12, 52}, {set_model, part(2), 12, 50}},
+              only({gears, 0x15})},
+             {"four",
+              {gears, 15},
+              {},
+              {view, set_model, {set_model, part(3), 12, 51}, set_model, {set_model, part(1), 12, 49}},
+              only({{gears, 0x1F}, {hand_over, 0}, {state, 1}})},
+             {"shown already", {gears, 0x1F}, {}, view, only()},
+             {"taken",
+              {{state, 1}, {rattling, 1}},
+              {},
+              view,
+              only({{state, 2}, {hand_over, 0}, {self.u32(0x10), list}, {rattling, 0}})},
+             {"starting",
+              {{state, 2}, {pose.u16(2), 1}},
+              {},
+              view,
+              only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}})},
+             {"under way", {state, 2}, {}, {view, {sound, 26, 14, -30}}, {rattling, 1}},
+             {"done", {{state, 2}, {gears, 0x20}}, {}, view, only({{part(5).u16(8), 1792}, {state, 10}})},
+         });
+}
+
+TEST(Crank, OneGearIsFittedByNumber) {
+    play({"stage-a", 0x8011D3A0, {self}, {built, {gears, 0x19}}},
+         {
+             {"found", {a1, 3}, {}, {{set_model, part(1), 12, 49}}, only(), 1},
+             {"not found", {a1, 2}, {}, {}, only(), 0},
+             {"a flag that is no gear", {a1, 4}, {}, {}, only(), 1},
+             {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,150 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), item = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Address set_model = 0x80051B04, animate = 0x80077C40, notice = 0x8004ED94, alloc = 0x80072DDC;
+constexpr Address effect = 0x8003116C, animations = 0x8001B7B0;
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+                event = self.u8(0x2B);
+constexpr Place shape = self.u8(0x5E), used = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
+
+constexpr struct {
+    const char* modules;
+    Address change_shape, used_places, unused_places, sequence, states;
+} copies[] = {
+    {"stage-a", 0x8012022C, 0x80145400, 0x80145418, 0x80120338, 0x80109CFC},
+    {"stage-z-02", 0x8012BBDC, 0x8013F1B8, 0x8013F1D0, 0x8012BCE8, 0x80109DD0},
+    {"stage-e-14", 0x8012C4F4, 0x80137A1C, 0x80137A34, 0x8012C600, 0x80109DB4},
+    {"stage-f-02", 0x8011BC60, 0x80133210, 0x80133228, 0x8011BD6C, 0x80109738},
+};
+
+TEST(Dispenser, TakesEitherShape) {
+    for (const auto& copy : copies) {
+        const Values given{{self.u32(0xC0), {first, second, third}},
+                           {mem.s16(copy.used_places + 16), {9, 1, 2, 3}},
+                           {mem.s16(copy.unused_places), {9, 4, 5, 6}},
+                           {shape, 7}};
+        play({copy.modules, copy.change_shape, {self, 0, 31}, given},
+             {
+                 {"used",
+                  {},
+                  {},
+                  {{set_model, first, 31, 0}, {set_model, second, 31, 1}, {set_model, third, 31, 2}},
+                  only({{third.s16(0), {1, 2, 3}}, {shape, 0}})},
+                 {"unused",
+                  {a1, 2},
+                  {},
+                  {{set_model, first, 31, 3}, set_model, {set_model, third, 31, 5}},
+                  only({{first.s16(0), {4, 5, 6}}, {shape, 2}})},
+             });
+    }
+}
+
+TEST(Dispenser, GivesOneItemAndThenWobbles) {
+    constexpr Place swell = self.u16(0x50), wobble = self.u16(0x52), amplitude = self.s16(0x44),
+                    height = self.u16(0xBA);
+    for (const auto& copy : copies) {
+        const Address at = copy.sequence;
+        const Values table{
+            mem.u32(copy.states),
+            {at + 0x48, at + 0xB0, at + 0xE4, at + 0x198, at + 0x1C0, at + 0x1E4, at + 0x24C, at + 0x290}};
+        play({.modules = copy.modules,
+              .start = at,
+              .arguments = {self, 18},
+              .given = {table, {self.u8(3), 2}, {gate, 2}, {self.u32(0x10), item}, {height, 5000}},
+              .ignore = {math::sin}},
+             {
+                 {"untouched", {}, {}, {}, only()},
+                 {"first use",
+                  {{contact, 1}, {used, 1}},
+                  {},
+                  {{copy.change_shape, self, 0, 18}, {animate, self, animations, 0}, {notice, 91, 65}},
+                  only({{state, 1}, {used, 5}})},
+                 {"let go",
+                  {{state, 1}, {contact, 2}, {swell, 9}},
+                  {},
+                  {{effect, 8, self + 0x2C, -32}},
+                  only({{state, 2}, {swell, 0}})},
+                 {"gives",
+                  {{state, 2}, {swell, 2816}, {self.u32(0x10), 0}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
+                  {alloc, item},
+                  {{alloc, self, 0, 5, 4}},
+                  only({{swell, 3072},
+                        {height, 4744},
+                        {self.u32(0x10), item},
+                        {item.u32(0x1C), 0x8004C930},
+                        {item.u8(3), 12},
+                        {item.s16(0x2E), {10, 0, -100, 0, 30}}})},
+                 {"no room for the item",
+                  {{state, 2}, {swell, 2816}},
+                  {},
+                  {alloc},
+                  only({{swell, 3072}, {height, 4744}, {self.u32(0x10), 0}})},
+                 {"has swollen", {{state, 2}, {swell, 3840}}, {}, {}, only({{state, 3}, {swell, 0}, {height, 4096}})},
+                 {"the item is out", {state, 3}, {}, {}, only()},
+                 {"it is taken", {{state, 3}, {item.u8(4), 3}}, {}, {}, only({{state, 4}, {gate, 0}})},
+                 {"there never was one", {{state, 3}, {self.u32(0x10), 0}}, {}, {}, only({{state, 4}, {gate, 0}})},
+                 {"used again",
+                  {{state, 4}, {contact, 1}, {wobble, 9}},
+                  {},
+                  {},
+                  only({{state, 5}, {wobble, 0}, {amplitude, 512}})},
+                 {"wobbles",
+                  {{state, 5}, {wobble, 2560}, {amplitude, 512}},
+                  {},
+                  {},
+                  only({{wobble, 3072}, {self.s16(0x58), -512}})},
+                 {"once",
+                  {{state, 5}, {wobble, 3584}, {amplitude, 512}},
+                  {},
+                  {effect},
+                  only({{state, 6}, {wobble, 0}, {amplitude, 384}})},
+                 {"twice", {{state, 6}, {wobble, 3584}}, {}, {}, only({{state, 7}, {wobble, 0}})},
+                 {"let go again", {{state, 7}, {contact, 2}}, {}, {}, only({{state, 4}, {gate, 0}})},
+             });
+    }
+}
+
+TEST(Dispenser, RemembersItsUse) {
+    constexpr Address attach = 0x800519E0;
+    const Values ready{{self.u32(0x3C), 66}, {life, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
+    play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {shape, 1}}},
+         {
+             {"too few parts", {}, {attach, 1}, {{attach, self, 3, 55, 0x80145400}}, only()},
+             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {attach}, only({{self.u32(0x3C), 66}, {life, 3}})},
+             {"new", {used, 3}, {}, {attach, {0x8012022C, self, 1, 31}, {animate, self, animations, 1}}, only(ready)},
+             {"used", {used, 4}, {}, {attach, {animate, self, animations, 0}}, only({ready, {shape, 0}, {state, 4}})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Dispenser, ShowsANoticeWhenItIsLookedAt) {
+    constexpr Address in_view = 0x8007778C;
+    constexpr Place timer = self.s16(0x40), frozen = mem.u8(0x800BF809);
+    const Calls before{in_view, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
+    play({"stage-a", 0x801205F8, {self}, {life, 1}, {in_view, 1}},
+         {
+             {"out of view", {{event, 3}, {contact, 1}}, {in_view, 0}, {in_view}, only({{event, 0}, {contact, 0}})},
+             {"unused",
+              {{event, 3}, {shape, 1}},
+              {},
+              {before, {notice, 97, 65}, after},
+              only({{event, 0}, {step, 1}, {timer, 30}, {frozen, 1}})},
+             {"time is up",
+              {{step, 1}, {timer, 1}},
+              {},
+              {before, after},
+              only({{step, 2}, {timer, 0}, {self.u8(0), 2}})},
+             {"ends", {{step, 2}, {frozen, 1}}, {}, {before, after}, only({{step, 0}, {frozen, 0}, {self.u8(0), 1}})},
+             {"used, and again at once",
+              {{step, 2}, {event, 3}},
+              {},
+              {before, {notice, 98, 65}, after},
+              {{step, 1}, {frozen, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,183 @@
+#include "tests/overlays/stage-a/doors/scene.h"
+
+namespace test::door {
+namespace {
+
+constexpr Place signal = mem.u32(0x800BF850), leading = self.s16(0x68), top = self.s16(0x84);
+
+const Values flipped_in{{flags, 1}, {step, 3}, {side, 1}, {top, {800, 800}}};
+const Values flipped_out{{flags, 1}, {side, 1}, {top, {-800, -800}}};
+const Values rode_in{{flags, 2}, {step, 1}, {handshake, 1}, {door_side, 16}, {shown_room, 7}, {gate, 2}};
+const Values rode_out{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
+const Values leads{{signal, 1}, {leading, 1}};
+
+const Scene either_way{
+    "stage-a",
+    0x8011D458,
+    {self},
+    {{room, 7}, {mem.u32(0x80109BA4), {0x8011D4A8, 0x8011D564, 0x8011D5A0, 0x8011D608, 0x8011D6F0, 0x8011D730}}}};
+const Scene ride{
+    "stage-a",
+    0x8011E1BC,
+    {self},
+    {{room, 7},
+     {mem.u32(0x80109C1C), {0x8011E208, 0x8011E290, 0x8011E2B8, 0x8011E314, 0x8011E388, 0x8011E3C8, 0x8011E408}}}};
+const Scene paired_ride{
+    "stage-a",
+    0x8011D798,
+    {self},
+    {{room, 7},
+     {mem.u32(0x80109BBC), {0x8011D7E4, 0x8011D878, 0x8011D8B8, 0x8011D91C, 0x8011D9CC, 0x8011DA28, 0x8011DA6C}}}};
+const Scene paired_walk{
+    "stage-a",
+    0x8011DAA4,
+    {self},
+    {{room, 7},
+     {mem.u32(0x80109BDC), {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}}}};
+
+TEST(Handshake, EveryDoorWaitsForTheAnswerAndTheScreen) {
+    for (const Scene& scene : {either_way, ride, paired_ride, paired_walk})
+        play(scene,
+             {
+                 {"no room yet", {step, 1}, {swing_open, 1}, {etc}, only()},
+                 {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                 {"the screen changes", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                 {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
+                 {"busy", {{step, 3}, {contact, 1}, {on_foot, 1}, {riding, 1}, {busy, 1}}, {}, {}, only()},
+                 {"no walking out yet", {{step, 3}, {contact, 1}, {on_foot, 1}, {transition, 1}}, {}, {}, only()},
+                 {"nor riding", {{step, 3}, {contact, 1}, {riding, 1}, {transition, 1}}, {}, {}, only()},
+                 {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                 {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
+                 {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                 {"no such step", {step, 7}, {}, {}, only()},
+             });
+}
+
+TEST(Handshake, OnFootOrRiding) {
+    play(either_way,
+         {
+             {"untouched", {on_foot, 1}, {}, {}, only(), 0},
+             {"in the air", {contact, 1}, {}, {}, only(), 0},
+             {"walks in", {{contact, 1}, {on_foot, 1}}, {}, {{walk_in, self}}, only({{step, 1}, {gate, 2}}), 0},
+             {"rides in, during a scene",
+              {{contact, 1}, {riding, 1}, {has_leaf, 1}, {gate, 5}},
+              {},
+              {{sound, 23, 0, 15}, {halt, player}},
+              only({{flags, 2}, {step, 1}, {handshake, 1}, {shown_room, 7}}),
+              0},
+             {"the room is there",
+              {{step, 1}, {in_room, 1}},
+              {swing_open, 1},
+              {swing_open, start_shutting},
+              only({step, 2}),
+              0},
+             {"walks out",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{walk_out, self}},
+              only({{step, 4}, {gate, 2}}),
+              0},
+             {"rides out silently", {{step, 3}, {contact, 1}, {riding, 1}}, {}, {halt}, only(rode_out), 0},
+             {"shutting", {step, 5}, {}, {swing_shut}, only(), 0},
+             {"shut", {step, 5}, {swing_shut, 1}, {swing_shut}, only({flipped_out, {step, 0}}), 1},
+         });
+}
+
+TEST(Handshake, RidingOnly) {
+    for (const bool paired : {false, true})
+        play(paired ? paired_ride : ride,
+             {
+                 {"on foot", {}, {}, {}, only()},
+                 {"changing paths", {{riding, 1}, {player.u8(0x61), 1}}, {}, {}, only()},
+                 {"in", {riding, 1}, {}, {{halt, player}}, only({rode_in, paired ? leads : Values{}})},
+                 {"the room is there", {{step, 1}, {in_room, 1}}, {}, {}, only({step, 2})},
+                 {"out",
+                  {{step, 3}, {contact, 1}, {riding, 1}},
+                  {},
+                  {halt},
+                  only({rode_out, paired ? leads : Values{}})},
+                 {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
+                 {"still in the zone", {step, 6}, {}, {}, only()},
+                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+             });
+}
+
+TEST(Handshake, OfAPairTheOtherDoorFollows) {
+    for (const Scene& scene : {paired_ride, paired_walk})
+        play(scene,
+             {
+                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                 {"in", {{zone, 1}, {signal, 1}}, {}, {}, only({{step, 1}, {signal, 0}}), 0},
+                 {"the lead ends on arrival", {{step, 2}, {handshake, 2}, {leading, 1}}, {}, {}, {leading, 0}, 0},
+                 {"out", {{step, 3}, {signal, 1}}, {}, {}, only({{step, 4}, {signal, 0}}), 0},
+                 {"not while it is touched", {{step, 3}, {signal, 1}, {contact, 1}}, {}, {}, only(), 0},
+                 {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
+                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+             });
+}
+
+TEST(Handshake, ThePairsDoorForWalking) {
+    play(paired_walk,
+         {
+             {"in",
+              {gate, 7},
+              {},
+              {{walk_in, self}},
+              only({{step, 1}, {gate, 2}, {handshake, 5}, {door_side, 16}, {shown_room, 7}, leads, {contact, 1}}),
+              0},
+             {"swings open", {{step, 1}, {leading, 1}, {in_room, 1}}, {}, {swing_open}, only(), 0},
+             {"is open",
+              {{step, 1}, {leading, 1}, {in_room, 1}},
+              {swing_open, 1},
+              {swing_open, start_shutting},
+              only({step, 2}),
+              0},
+             {"is put open",
+              {{step, 1}, {in_room, 1}},
+              {},
+              {{start_shutting, self}},
+              only({{step, 2}, {self.s16(0x50), 1024}}),
+              0},
+             {"out",
+              {{step, 3}, {contact, 1}, {on_foot, 1}},
+              {},
+              {{walk_out, self}},
+              only({{step, 4}, {gate, 2}, leads}),
+              0},
+             {"has shut",
+              {{step, 5}, {leading, 1}},
+              {swing_shut, 1},
+              {swing_shut},
+              only({flipped_out, {step, 6}, {leading, 0}}),
+              0},
+             {"shuts at once",
+              {{step, 5}, {has_leaf, 1}},
+              {swing_shut, {0, 0, 1}},
+              {{swing_shut, self, with({has_leaf, 0})}, swing_shut, swing_shut},
+              only({flipped_out, {step, 0}}),
+              1},
+         });
+}
+
+TEST(Wall, ShakesAndBursts) {
+    constexpr Address burst = 0x80027144, rand = 0x8009A450;
+    play({"stage-a", 0x8011DE38, {self}, {leaves, {leaf.u32(0x40), 77}, {has_leaf, 1}}},
+         {
+             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only()},
+             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}})},
+             {"shakes",
+              {{state, 1}, {countdown, 1}, {tick, 3}},
+              {rand, 4},
+              {rand},
+              only({{countdown, 0}, {leaf.s16(0), {-12, 6, -12}}})},
+             {"a last time", {state, 1}, {rand, 3}, {rand}, {{state, 2}, {leaf.s16(0), {6, 0, 6}}}},
+             {"bursts",
+              {state, 2},
+              {},
+              {{burst, 77, self + 0x2C, 2560, 8}, {sound, 12, 0, 0}, {burst, 77, self + 0x2C, 2048, 24}, sound},
+              only({{leaf.u32(0x40), 0}, {has_leaf, 0}, {state, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::door

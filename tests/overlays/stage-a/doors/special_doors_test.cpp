@@ -1,0 +1,217 @@
+#include "tests/overlays/stage-a/doors/scene.h"
+
+namespace test::door {
+namespace {
+
+constexpr Place scene_lock = mem.s8(0x800BF80D), exit_request = mem.u8(0x800BF839);
+
+Values leaves_for(int destination) {
+    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {exit_request, 1}, {mem.u16(0x800BF83A), destination}};
+}
+
+TEST(GuardedDoor, AdmitsByCondition) {
+    const Values table{
+        mem.u32(0x80109BFC),
+        {0x8011DFEC, 0x8011E034, 0x8011E09C, 0x8011E0E4, 0x8011E0FC, 0x8011E0FC, 0x8011E124, 0x8011E190}};
+    play({"stage-a", 0x8011DFA4, {self}, table},
+         {
+             {"elsewhere", {zone, 1}, {}, {}, only()},
+             {"entered", {}, {}, {{0x80040B48, 87}}, only({{state, 1}, {gate, 2}})},
+             {"busy", {{state, 1}, {busy, 1}}, {}, {}, only()},
+             {"fit", {{state, 1}, {condition, 3}}, {}, {}, only({{state, 2}, {player.u8(5), {57, 2}}})},
+             {"may try", {{state, 1}, {condition, 1}}, {}, {}, only({{state, 5}, {player.u8(5), {56, 2}}})},
+             {"unfit", {{state, 1}, {condition, 4}}, {}, {}, only({state, 6})},
+             {"admitted",
+              {state, 2},
+              {},
+              {{notice, 80, 65}, {sound, 145, 0, 0}, {plain_door, self}},
+              only({{state, 3}, {contact, 1}, {door_side, 16}})},
+             {"back out", {state, 3}, {plain_door, 1}, {etc}, only({state, 7})},
+             {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
+             {"refused",
+              {{state, 6}, {gate, 2}, {side, 1}},
+              {},
+              {{notice, 81, 65}, {sound, 25, 0, 0}},
+              only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {door_side, 16}})},
+             {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
+             {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
+         });
+}
+
+TEST(PuffingDoor, GreetsWithThreePuffs) {
+    constexpr Address effect = 0x8003116C;
+    const auto puff = [](int x, int y) { return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}}; };
+    play({"stage-a", 0x8011E438, {self}, {{player.s16(0x2C), {0, 1000, 0, 2000, 0, 3000}}, {self.s16(0x8C), 500}}},
+         {
+             {"entered",
+              {},
+              {},
+              {puff(1000, 1860), puff(940, 2000), puff(1060, 2000)},
+              only({{state, 1}, {gate, 2}, {self.s16(0x36), 500}})},
+             {"shrunk", {condition, 4}, {}, {puff(1000, 1920), etc}},
+             {"through in one frame",
+              {{state, 1}, {in_room, 1}},
+              {plain_door, 1},
+              {plain_door},
+              only({{state, 3}, {contact, 1}, {door_side, 16}, {self.s16(0x36), 428}})},
+             {"gone", {{state, 3}, {zone, 1}}, {}, {}, {state, 0}},
+         });
+}
+
+TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
+    constexpr Place section = mem.u8(0x800BF871);
+    const Values table{mem.u32(0x80109C3C), {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
+    const Values touched{{state, 3}, {contact, 1}, {on_foot, 1}}, freed{mem.u16(0x800BFE56), 2};
+    play({"stage-a", 0x8011E608, {self}, table},
+         {
+             {"starts shut", {}, {}, {}, only({state, 3})},
+             {"starts open",
+              {section, 20},
+              {},
+              {{start_shutting, self}},
+              only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
+             {"stays open", {{state, 1}, {countdown, 1}}, {}, {}, only({countdown, 0})},
+             {"long enough", {state, 1}, {}, {}, {state, 2}},
+             {"has shut", {state, 2}, {swing_shut, 1}, {etc}, only({{state, 3}, {flags, 1}, {section, 18}})},
+             {"locked", touched, {}, {}, only({state, 4})},
+             {"says so",
+              {{state, 4}, {gate, 2}},
+              {{notice, 1}, {sound, 1}},
+              {{notice, 43, 65}, {sound, 25, 0, 15}},
+              only({{step, 1}, {gate, 0}})},
+             {"still faced", {{state, {4, 1}}, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"turned from", {{state, {4, 1}}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+             {"during a scene", {touched, freed, {scene_lock, -1}}, {}, {}, only()},
+             {"unlocked",
+              {touched, freed},
+              {},
+              {{halt, player}, {sound, 23, 0, 15}},
+              only({{state, 5}, {gate, 2}, {flags, 2}})},
+             {"open", {state, 5}, {swing_open, 1}, {etc}, only({{state, 6}, leaves_for(286)})},
+         });
+}
+
+TEST(OpenExit, LeavesOnContact) {
+    const Values touched{{state, 2}, {contact, 1}, {on_foot, 1}};
+    for (const Address start : {0x8011EBA8, 0x8011F030})
+        play({"stage-a", start, {self}},
+             {
+                 {"the screen changes", {transition, 1}, {}, {}, only({{state, 1}, {flags, 2}})},
+                 {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                 {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
+                 {"busy", {touched, {busy, 1}}, {}, {}, only()},
+                 {"locked", {touched, {scene_lock, -1}}, {}, {}, only()},
+                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only()},
+             });
+    play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
+         {
+             {"leaves", {}, {}, {{halt, player}}, only({{state, 3}, {flags, 2}, leaves_for(0x1300)})},
+             {"closing an open gate", {gate, 0}, {}, {{halt, player, with({gate, 2})}}},
+             {.name = "over the drawbridge",
+              .calls = {{halt, player}},
+              .holds = only({{state, 3}, {flags, 2}, {gate, 2}, leaves_for(10), {mem.u8(0x800BF9DB), 1}}),
+              .start = 0x8011F030},
+         });
+}
+
+TEST(SlidingGate, OpensInAScene) {
+    constexpr Address change_state = 0x80054D14;
+    constexpr Place arrived = player.u8(0x1EE), shake = player.u8(0x1FE), pitch = player.s16(0x1F6),
+                    input = mem.u16(0x1F800190);
+    const Values table{
+        mem.u32(0x80109C54),
+        {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
+    play({"stage-a", 0x8011E884, {self}, {table, leaves, {self.u16(0x7E), 1}}},
+         {
+             {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only()},
+             {"starts",
+              {{mem.u8(0x800BFA32), 0x80}, {mem.s16(0x801003F8), 300}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
+              {},
+              {{0x8006E1C0, 1}},
+              only({{state, 1},
+                    {flags, 2},
+                    {player.s16(0x1F4), {1500, 256, 1024}},
+                    {player.s16(0x1C2), {10, 0, -180, 0, 30}}})},
+             {"the camera is there",
+              {{state, 1}, {arrived, 3}},
+              {},
+              {},
+              only({{state, 2}, {shake, 1}, {countdown, 30}, {self.u16(0x7E), 0}})},
+             {"has rumbled",
+              {{state, 2}, {shake, 1}, {self.u16(0x7E), 16}},
+              {},
+              {{sound, 13, -29, -20}},
+              only({{state, 3}, {shake, 0}, {countdown, 70}, {self.u16(0x7E), 17}})},
+             {"slides",
+              {{state, 3}, {countdown, 1}},
+              {},
+              {},
+              {{leaf.s16(0), -9}, {second_leaf.s16(0), 9}, {pitch, -8}, {player.s16(0x1C6), -10}}},
+             {"is open",
+              {state, 3},
+              {},
+              {{change_state, player, 196, 8}},
+              {{state, 4},
+               {countdown, 30},
+               {leaf.s16(0), 0},
+               {pitch, -8},
+               {player.u8(0x2A), 15},
+               {player.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
+             {"the camera turns",
+              {state, 4},
+              {},
+              {{0x8006CBA8, 0x800E7EAC}},
+              only({{state, 5}, {countdown, 16}, {player.u8(0x1EC), 2}, {pitch, {256, 1024}}})},
+             {"and is let go", {state, 5}, {}, {0x8006E1E4, {change_state, player, 2, 4}}, {state, 6}},
+             {"it is back",
+              {{state, 6}, {arrived, 3}, {input, 9}, {player.u8(5), {1, 2, 3}}},
+              {},
+              {},
+              only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
+             {"leads the main actor in", {state, 7}, {}, {}, only({input, 128})},
+         });
+}
+
+TEST(Drawbridge, FallsBetweenCloudsOfDust) {
+    constexpr Address dust = 0x8011ECE4;
+    constexpr Place clouds = self.s16(0x40), speed = self.s16(0x4E), tilt = leaf.s16(8), progress = mem.u8(0x800BFA44);
+    const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
+    play({"stage-a", 0x8011EE7C, {self}, {table, leaves, {clouds, 1}, {speed, 10}}},
+         {
+             {"held", {}, {}, {}, only()},
+             {"released", {progress, 0x80}, {}, {}, only({{state, 1}, {clouds, 5}})},
+             {"between clouds", {{state, 1}, {tick, 4}}, {}, {}, only()},
+             {"loose", {state, 1}, {}, {{dust, self, 0}}, only({{state, 2}, {clouds, 0}, {speed, 0}})},
+             {"almost flat", {{state, 2}, {tilt, -1011}}, {}, {}, only({{speed, 12}, {tilt, -1023}})},
+             {"flat", {{state, 2}, {tilt, -1020}}, {}, {{dust, self, 1}}, {{state, 3}, {tilt, -1024}, {clouds, 5}}},
+             {"settled", {{state, 3}, {tick, 4}}, {}, {{dust, self, 1}}, {{state, 4}, {progress, 0x40}}},
+             {"the scene goes on", {{state, 4}, {gate, 1}}, {}, {}, only()},
+             {"becomes an exit",
+              {{state, 4}, {leaf.u32(0x40), 7}, {self.u8(8), 1}},
+              {},
+              {},
+              only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {leaf.u32(0x40), 0}})},
+         });
+}
+
+TEST(Drawbridge, RaisesDustAlongBothEdges) {
+    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    const auto four_times = [](int near_x, int far_x, int y, int near_z, int far_z) {
+        const Calls pair{{effect, 0, halves({any, near_x, any, y, any, near_z}), -30},
+                         {effect, 0, halves({any, far_x, any, y, any, far_z}), -10}};
+        return Calls{pair, pair, pair, pair};
+    };
+    play({.modules = "stage-a",
+          .start = 0x8011ECE4,
+          .arguments = {self},
+          .answers = {rand, 0x341},
+          .ignore = {rand, math::sin, math::cos}},
+         {
+             {"standing", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
+             {"lying", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
+             {"lying across", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
+         });
+}
+
+}  // namespace
+}  // namespace test::door

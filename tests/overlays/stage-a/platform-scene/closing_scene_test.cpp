@@ -1,0 +1,31 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Address turn = 0x80041438, run = 0x80041098;
+constexpr Place step = self.u8(6), timer = self.s16(0x40), status = self.u8(0x70);
+
+TEST(PlatformScene, TurnsTheMainActorAndPlaysItsScript) {
+    play({"stage-a", 0x80121AD8, {self}},
+         {
+             {"the item is in use", {mem.u8(0x800BF80A), 1}, {}, {}, only(), 0},
+             {"starts", {player.u8(6), 9}, {}, {}, only({{step, 1}, {player.u8(4), {4, 33, 0}}}), 0},
+             {"turning", {step, 1}, {}, {{turn, player, -1024, 256}}, only(), 0},
+             {"turned", {step, 1}, {turn, 1}, {turn}, only({{step, 2}, {timer, 16}}), 0},
+             {"pausing", {{step, 2}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
+             {"the script starts",
+              {step, 2},
+              {},
+              {{0x80040CDC, self, 0, 0x80145524}},
+              only({{step, 3}, {timer, -1}, {status, 1}, {mem.u8(0x800BFA30), 1}}),
+              0},
+             {"playing", {step, 3}, {run, 1}, {{run, self}}, only(), 0},
+             {"over", {{step, 3}, {status, 255}}, {}, {run, 0x80042310}, only({step, 0}), 1},
+             {"no such step", {step, 4}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,170 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Address passage = 0x801214FC, rise = 0x80121208;
+constexpr Address sound = 0x80074590, update = 0x800517F8, in_view = 0x8007778C, change = 0x80058304;
+constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), draw_mode = part.u8(0x3F);
+constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), player_x = player.s16(0x2E);
+
+const Values running{
+    {life, 1},
+    {self.u32(0xC0), part},
+    {x, 1000},
+    {timer, 7},
+    {mem.u32(0x80109D34), {0x8012165C, 0x8012166C, 0x801216D4, 0x801217F8, 0x8012188C, 0x801218B8, 0x80121914}},
+    {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
+
+TEST(Passage, StartsSunkenOrRisen) {
+    constexpr Address attach = 0x80051B70;
+    const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {draw_mode, 60}};
+    play({"stage-a", passage, {self}, {running, {life, 0}}},
+         {
+             {"sunken", {}, {}, {{attach, self, 12, 57}, update}, only({built, {flags, 2}, {y, -6496}})},
+             {"risen",
+              {progress, 1},
+              {},
+              {{attach, self, 12, 58}, update},
+              only({built, {flags, 1}, {y, -6912}, {state, 1}})},
+             {"rises", {life, 1}, {}, {{in_view, self}, {rise, self}}},
+             {"seen from its own zone", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Passage, CarriesTheMainActorThrough) {
+    const Values wide{{self.s16(0x80), 320}, {player.s16(0x80), 30}};
+    play({.modules = "stage-a", .start = passage, .arguments = {self}, .given = running, .ignore = {in_view}},
+         {
+             {"untouched", {state, 1}, {}, {}, only()},
+             {"touched",
+              {{state, 1}, {contact, 3}},
+              {},
+              {{0x800551C4, player}},
+              only({{state, 2}, {draw_mode, 246}, {progress, 3}, {timer, 0}, {player.u8(0x147), 1}})},
+             {"down to the middle",
+              {{state, 2}, {contact, 1}, {timer, 6}, {player_x, 1012}},
+              {},
+              {{sound, 137, 0, 0}},
+              only({{timer, 7}, {player_x, 1000}})},
+             {"and past it", {{state, 2}, {contact, 1}, {player_x, 1011}}, {}, {{change, player, 7}}, {state, 3}},
+             {"up to the middle",
+              {{state, 2}, {timer, 6}, {player_x, 988}},
+              {},
+              {{sound, 138, 0, 0}},
+              only({{timer, 7}, {player_x, 1000}})},
+             {"and past it", {{state, {2, 9}}, {player_x, 989}}, {}, {{change, player, 6}}, {state, {6, 0}}},
+             {"shrunk already", {{state, 2}, {player_x, 989}, {player.u8(0x174), 4}}, {}, {}, {state, 3}},
+             {"nearly clear above", {wide, {state, 3}, {player_x, 1388}}, {}, {}, only({player_x, 1400})},
+             {"clear above", {wide, {state, 3}, {player_x, 1389}}, {}, {}, {state, 4}},
+             {"nearly clear below", {wide, {state, 3}, {contact, 1}, {player_x, 612}}, {}, {}, only({player_x, 600})},
+             {"clear below", {wide, {state, 3}, {contact, 1}, {player_x, 611}}, {}, {}, {state, 4}},
+             {"lets go", {state, 4}, {}, {{0x80054D14, player, 2, 6}}, only({{state, 5}, {timer, 20}})},
+             {"ready again",
+              {{state, 5}, {timer, 1}, {contact, 1}, {self.u8(0x46), 1}, {gate, 2}},
+              {},
+              {},
+              only({{state, 1},
+                    {timer, 0},
+                    {contact, 0},
+                    {self.u8(0x46), 0},
+                    {gate, 0},
+                    {progress, 2},
+                    {draw_mode, 30}})},
+             {"leaves another's gate", {{state, 5}, {timer, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
+         });
+}
+
+TEST(Passage, ReloadsTheMainActorsModels) {
+    constexpr Address stop = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
+    constexpr Place scene = mem.u8(0x800BF841), status = player.u16(0x17E), loaded = mem.u8(0x1F80019B);
+    const Values second_outfit{
+        {step, 2}, {status, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
+    play({.modules = "stage-a",
+          .start = passage,
+          .arguments = {self},
+          .given = {running, {state, 6}},
+          .ignore = {in_view}},
+         {
+             {"starts",
+              {{player.u8(1), 1}, {player.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},
+              {},
+              {0x8004BEC4, stop, {0x80067EF4, player}},
+              only({{step, 1}, {scene, 1}, {player.u8(1), 0}, {player.u8(0x6F), 0}, {mem.u8(0x800BF88F), 0}})},
+             {"is not needed",
+              {{status, 0x200}, {mem.u8(0x800BFE55), 1}},
+              {},
+              {},
+              only({{state, 3}, {mem.u8(0x800BFE55), 0}})},
+             {"the drive is busy",
+              {{step, 1}, {mem.u16(0x801FE0E0), 1}, {timer, 6}},
+              {},
+              {{sound, 138}, stop},
+              only({timer, 7})},
+             {"it is free", {step, 1}, {}, {}, only({step, 2})},
+             {"the load is refused", second_outfit, {}, {{load, 77, 6, 0x1800}}, only()},
+             {"it starts", second_outfit, {load, 1}, {load}, only({step, 3})},
+             {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
+             {"loading", {step, 4}, {}, {}, only()},
+             {"loaded",
+              {{step, 4}, {loaded, 1}, {scene, 1}, {mem.u8(0x800BF870), 3}},
+              {},
+              {{0x80074F24, 3}, {resume, player}},
+              only({{state, {3, 0}}, {scene, 0}, {player.u8(1), 1}})},
+             {"loaded within a scene", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+         });
+}
+
+TEST(Passage, RisesWithAShudder) {
+    constexpr Address rand = 0x8009A450, effect = 0x8003116C, rumble = 0x800521F4;
+    constexpr Place height = self.s16(0x60), clouds = self.s16(0x64), tick = mem.u16(0x1F80017C);
+    const auto puff = [](int dx, int dz) {
+        return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
+    };
+    play({.modules = "stage-a",
+          .start = rise,
+          .arguments = {self},
+          .given = {running, {y, -6496}, {tick, 1}},
+          .answers = {rand, {8, 15}},
+          .ignore = {rand}},
+         {
+             {"no cue", {}, {}, {}, only()},
+             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}})},
+             {"starts",
+              {{step, 1}, {timer, 1}, {clouds, 9}},
+              {},
+              {{0x80051B04, part, 12, 58}},
+              only({{step, 2}, {timer, 0}, {height, {-6496, 1000, 0}}})},
+             {"exactly up",
+              {{step, 2}, {height, {-6910, 500}}},
+              {},
+              {{rumble, 0, 0, 129, 2}, update},
+              only({{height, -6912}, {y, -6916}, {x, 503}})},
+             {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
+             {"dust",
+              {{step, 2}, {tick, 8}, {clouds, 1}},
+              {},
+              {{sound, 12, -30, 0},
+               puff(-320, 200),
+               puff(-320, -136),
+               puff(320, -72),
+               puff(-128, -200),
+               puff(-64, 200),
+               puff(128, -200),
+               puff(192, 200),
+               rumble,
+               update},
+              {clouds, 2}},
+             {"settles",
+              {{step, 3}, {height, {-6912, 500}}},
+              {},
+              {{update, self}},
+              only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {draw_mode, 30}, {y, -6912}, {x, 500}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

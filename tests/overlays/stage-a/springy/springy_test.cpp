@@ -1,0 +1,253 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Address attach = 0x80051B70, sound = 0x80074590, in_view = 0x8007778C, update = 0x800518FC;
+constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
+constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29), hit = self.u8(0x2B);
+constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
+constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
+const Values linked{self.u32(0xC0), part};
+
+TEST(Springy, RunsTheRoutinesOfItsState) {
+    play({"stage-a", 0x8011C754, {self}, {{life, 1}, {contact, 1}}},
+         {
+             {"set-up", {life, 0}, {}, {{0x8011C890, self}}},
+             {"at rest", {self.u8(1), 1}, {}, {in_view, {rest, self}, {hop, self}, {sway, self}, update}, {contact, 0}},
+             {"oscillating", {state, 3}, {}, {in_view, oscillate, hop, sway}},
+             {"held", {state, 4}, {}, {in_view, held, hop, sway}},
+             {"no such state", {state, 2}, {}, {in_view, hop, sway}},
+             {"greyed out", {mem.u8(0x800BF873), 1}, {}, {in_view}, only()},
+             {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
+             {"ended", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Springy, IsSetUpOnTheGround) {
+    play({"stage-a",
+          0x8011C890,
+          {self},
+          {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 103}}, only()},
+             {"on ground",
+              {},
+              {0x80048750, 1},
+              {attach, 0x8011CCAC, 0x80048750, update},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {contact, 0},
+                    {hit, 0},
+                    {amplitude, 20},
+                    {self.u16(0x56), {0xF123, 0x456}},
+                    {self.u8(0x5E), {0, 0}},
+                    {self.u16(0x62), {1, 4096, 4096}},
+                    {releasing, 0},
+                    {self.u16(0x76), {0, 0, 0}},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {scale_x, {4096, 4096, 4096}}})},
+             {"in the air", {}, {}, {etc, update}, {self.u16(0x56), 0xEEEE}},
+         });
+}
+
+TEST(Springy, ShattersAndIsCounted) {
+    constexpr Address burst = 0x80027144, event = 0x80040B48;
+    constexpr Place count = mem.u8(0x800BFA31);
+    play({"stage-a", 0x8011C9C4, {self}, {linked, {part.u32(0x40), 77}, {count, 9}}},
+         {
+             {"the tenth",
+              {},
+              {},
+              {{burst, 77, self + 0x2C, 2560, -32732},
+               {sound, 12, 0, 0},
+               {burst, 77, self + 0x2C, 2560, 44},
+               sound,
+               {event, 127},
+               {0x8004ED94, 110, 65}},
+              only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
+             {"the ninth", {count, 8}, {}, {etc, event}, {count, 9}},
+             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}})},
+         });
+}
+
+struct Copy {
+    const char* modules;
+    Address rest, pulses, oscillate, start, press, fit;
+};
+constexpr Copy copies[] = {
+    {"stage-a", rest, 0x8014527C, oscillate, 0x8011CB58, 0x8011CC48, 0x8011CCAC},
+    {"stage-b-01", 0x8011C974, 0x80141344, 0x8011CCE8, 0x8011D414, 0x8011D504, 0x8011D568},
+    {"stage-z-01", 0x8012761C, 0x8013EED8, 0x801279B4, 0x80127E30, 0x80127F18, 0x80127F7C},
+};
+
+TEST(Springy, PulsesUntilItIsPressed) {
+    for (const Copy& copy : copies)
+        play({copy.modules, copy.rest, {self}, {amplitude, 2}},
+             {
+                 {"waits", {}, {}, {{copy.press, self}}, only({amplitude, 1})},
+                 {"starts to pulse", {amplitude, 1}, {}, {etc}, {half, 1}},
+                 {"last pulse",
+                  {{half, 1}, {self.s16(0x7A), 7}, {mem.u16(copy.pulses + 42), {1, 2, 3}}},
+                  {},
+                  {etc},
+                  only({{self.u16(0xB8), {1, 2, 3}}, {self.s16(0x7A), 0}})},
+                 {"between pulses", {{half, 1}, {mem.u16(0x1F80017C), 8}}, {}, {etc}, only()},
+                 {"pressed",
+                  {{half, 2}, {releasing, 1}},
+                  {copy.press, 1},
+                  {copy.press, {copy.start, self, 0}},
+                  only({{state, 3}, {half, 0}, {releasing, 0}})},
+             });
+}
+
+TEST(Springy, OscillatesBetweenClosingBounds) {
+    const Values swinging{linked,
+                          {state, 3},
+                          {amplitude, 100},
+                          {self.s16(0x4A), 30},
+                          {self.s16(0x4E), {10, 33}},
+                          {self.u16(0x64), {4000, 4100}},
+                          {self.s16(0x74), 3000},
+                          {scale_x, {2000, 3000}}};
+    const Values spent{{scale_y, 2900}, {amplitude, 30}};
+    for (const Copy& copy : copies)
+        play({copy.modules, copy.oscillate, {self}, swinging},
+             {
+                 {"exactly on the bound",
+                  {scale_y, 2933},
+                  {},
+                  {{copy.fit, self}},
+                  only({{scale_x, {2010, 2900}}, {self.s16(0x50), 32}})},
+                 {"turns below", {scale_y, 2932}, {}, {etc}, {{scale_y, 2900}, {amplitude, 70}, {half, 1}}},
+                 {"turns above",
+                  {{half, 1}, {scale_y, 3069}, {self.s16(0x50), 32}},
+                  {},
+                  {etc},
+                  only({{scale_x, {1990, 3100}}, {amplitude, 70}, {half, 0}})},
+                 {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}}},
+                 {"ends at rest",
+                  {spent, {releasing, 1}},
+                  {},
+                  {},
+                  {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}}},
+                 {"lowers its rider", {contact, 1}, {}, {etc}, {player.s16(0x32), 5}},
+                 {"but not in a jump", {{contact, 1}, {player.u8(0x145), 1}}, {}, {etc}, {player.s16(0x32), 0}},
+                 {"nor clinging", {{contact, 1}, {player.u8(0x164), 2}}, {}, {etc}, {player.s16(0x32), 0}},
+                 {"rebounds", {self.u8(0x5E), 2}, {}, {{copy.start, self, 2}, copy.fit}, {{half, 1}, {releasing, 1}}},
+                 {"pressed again",
+                  {{releasing, 1}, {half, 1}},
+                  {copy.press, 1},
+                  {copy.press, {copy.start, self, 0}, copy.fit},
+                  {{scale_x, {4000, 4100}}, {half, 0}, {releasing, 0}}},
+             });
+}
+
+TEST(Springy, StaysDownUnderAWeight) {
+    const struct {
+        const char* modules;
+        Address held, start;
+    } places[] = {{"stage-a", held, 0x8011CB58},
+                  {"stage-b-25", 0x8011D230, 0x8011D414},
+                  {"stage-d-36", 0x80133500, 0x80133610},
+                  {"stage-z-02", 0x80127C4C, 0x80127E30}};
+    for (const auto& place : places)
+        play({place.modules, place.held, {self}},
+             {
+                 {"pressed", {contact, 1}, {}, {}, only()},
+                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}})},
+             });
+}
+
+TEST(Springy, StartsAnOscillationByStrength) {
+    const auto set = [](int step, int decay, int centre, int reach) {
+        return only(
+            {{self.s16(0x4E), {step, step}}, {self.s16(0x4A), decay}, {self.u16(0x74), centre}, {amplitude, reach}});
+    };
+    const Rows rows{
+        {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128)},
+        {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192)},
+        {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512)},
+        {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0)},
+        {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0)},
+        {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
+    };
+    play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
+    play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
+    play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+}
+
+TEST(Springy, APressAtSpeedStartsAHop) {
+    play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), 1}}},
+         {
+             {"not pressed", {contact, 0}, {}, {}, only(), 0},
+             {"forward", {}, {}, {}, only({{hop_mode, 1}, {part.s16(0x14), 32}}), 1},
+             {"backward", {self.s16(0x44), -1}, {}, {}, {hop_mode, 2}, 1},
+             {"straight down", {self.s16(0x44), 0}, {}, {}, only(), 1},
+             {"hopping already", {hop_mode, 2}, {}, {}, only(), 1},
+         });
+}
+
+TEST(Springy, ExtentsFollowItsScale) {
+    const Values huge{linked, {scale_x, {65535, 65535}}};
+    play({"stage-a", 0x8011CCAC, {self}, huge},
+         {{"mirrored", {}, {}, {}, only({self.u16(0x80), {2047, 4094, 4399, 8798}})}});
+    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}}});
+}
+
+TEST(Springy, AHitStartsASway) {
+    constexpr Address reward = 0x8004CBD8, turn = 0x80077768;
+    const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
+    play({"stage-a", sway, {self}, starting},
+         {
+             {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1})},
+             {"soft, from behind, in view",
+              {{hit, 1}, {self.u8(1), 1}},
+              {turn, 1},
+              {{turn, 48, -7, 1}, {sound, 15, -5, 0}},
+              only({{self.s16(0x48), 384},
+                    {self.s16(0x4C), -384},
+                    {self.s16(0x52), 8},
+                    {hit, 0},
+                    {self.u8(0x5F), 1},
+                    {self.s16(0x76), 2}})},
+             {"the first hard one",
+              {},
+              {},
+              {{reward, self, 0, 1}, turn},
+              {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
+             {"a later one", {mem.u32(0x800BF858), 1}, {}, {turn}},
+         });
+    play({"stage-b-01", 0x8011CA8C, {self}, starting},
+         {{"in area B", {}, {}, {{reward, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+}
+
+TEST(Springy, ASwayDiesAway) {
+    Machine machine("stage-a");
+    machine.given({linked, {hit, 1}, {self.s16(0x76), 1}}).call(sway, self);
+    std::vector<s64> swings;
+    while (machine[self.s16(0x76)] == 2 && swings.size() < 100) {
+        machine.call(sway, self);
+        swings.push_back(machine[swing]);
+    }
+    EXPECT_EQ(swings.size(), 43u);
+    swings.resize(8);
+    EXPECT_THAT(swings, testing::ElementsAre(384, 384, 16, -344, -360, -16, 320, 336));
+    EXPECT_THAT(machine, Holds({{swing, 0}, {self.u8(0x5F), 0}}));
+}
+
+TEST(Springy, AHopLastsNineFramesUnlessItIsHit) {
+    Machine machine("stage-a");
+    machine.given({linked, {hop_mode, 2}, {part.s16(0x14), 32}});
+    for (const int expected : {-32, -56, -72, -80, -80, -72, -56, -32, 0}) {
+        machine.call(hop, self);
+        EXPECT_EQ(machine[swing], expected);
+    }
+    EXPECT_EQ(machine[hop_mode], 0);
+    machine.given({{hop_mode, 1}, {part.s16(0x14), 32}, {hit, 1}}).call(hop, self);
+    EXPECT_THAT(machine, Holds({{swing, 0}, {hop_mode, 0}}));
+}
+
+}  // namespace
+}  // namespace test
