@@ -29,6 +29,7 @@ struct MainCondition {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
+    FIELD(u8, pose, 0x46)            // 0x800E7EC6  what resident_object_change_state last set
     FIELD(s16, fall_speed, 0x50)     // 0x800E7ED0  8.8, added to y
     FIELD(u8, path_change, 0x61)     // 0x800E7EE1  nonzero while it crosses to another path
     FIELD(s16, foot_offset, 0x62)    // 0x800E7EE2  from y down to the ground that it stands on

@@ -1,9 +1,7 @@
 // The passes in which the lists meet each other. A pairing that has no handler in this area is still counted through.
-#include "overlays/stage-a/contact-passes/walk.h"
+#include "game/object_walk.h"
 
 namespace {
-
-using namespace stage_a_passes;
 
 enum ItemKind { loose_item, part_item, carried_item = 4 };
 constexpr int loose_variant = 1;  // of a part item

@@ -1,10 +1,8 @@
 // The main actor meets this frame's other actors. Three of the handlers also stand as routines of their own.
 #include "game/main_actor_contact.h"
-#include "overlays/stage-a/contact-passes/walk.h"
+#include "game/object_walk.h"
 
 namespace {
-
-using namespace stage_a_passes;
 
 constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89;

@@ -1,10 +1,8 @@
 // The main actor meets this frame's objects, each in the way of its kind.
+#include "game/object_walk.h"
 #include "game/point_range.h"
-#include "overlays/stage-a/contact-passes/walk.h"
 
 namespace {
-
-using namespace stage_a_passes;
 
 struct Object : Actor {
     FIELD(Ptr<Part>, board_part, 0xC0)

@@ -1,9 +1,7 @@
 // Searches of the lists: for something to take hold of, something to turn to, and an item that an actor touches.
-#include "overlays/stage-a/contact-passes/walk.h"
+#include "game/object_walk.h"
 
 namespace {
-
-using namespace stage_a_passes;
 
 // ---- something to take hold of ----
 

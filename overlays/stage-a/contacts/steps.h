@@ -1,8 +1,7 @@
-// What the contact handlers of this area share: the main actor as a mover, and the steps of a solid contact.
+// What the contact handlers of this area share: the main actor as a mover.
 #pragma once
 
-#include "game/main_actor_contact.h"
-#include "game/point_range.h"
+#include "game/contact_steps.h"
 #include "game/striker.h"
 
 namespace stage_a_contacts {
@@ -20,95 +19,10 @@ struct PlayerState {
 /// From this overlap in height on, a sideways contact blocks the main actor.
 inline constexpr int blocking_depth = 146;
 
-inline bool is_immovable(Ptr<Actor> mover) { return mover->flags() & ActorFlag::immovable; }
-
-inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
-    player->state() = state;
-    player->sub_state() = sub_state;
-    player->step() = 0;
-}
-
 inline void end_flight(Ptr<MainActor> player) {
     player->jump_phase() = 0;
     player->fall_speed() = 0;
     player->airborne() = false;
-}
-
-inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
-
-/// The registers in which a handler keeps how the mover lies to the other.
-struct Overlap {
-    Int dx, dz, distance;
-    Int gap, clearance, offset;  // see choose_contact_side
-
-    bool is_from_above() const { return s16(offset) < 0; }
-    s32 in_height() const { return height_overlap(clearance, gap); }
-    s32 sideways(Ptr<Actor> mover, Ptr<Actor> other) const { return reach_overlap(mover, other, distance); }
-};
-
-struct Separation {
-    enum : s32 { none, sideways, in_height };
-};
-
-/// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
-/// Starts with a call; RUN(first, first + 0x20, ...).
-template <class Centre>
-Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap) {
-    SECTION(0) {
-        overlap.dx = s16(mover->x() - centre->x());
-        overlap.dz = s16(mover->z() - centre->z());
-        CALL(measure_distance(overlap.dx, overlap.dz), 0x00, 8);
-        overlap.distance = v0;
-        if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
-        BLOCK(0x20, 16);
-        overlap.gap = mover->y() - centre->y();
-        return done(heights_overlap(mover, other, overlap.gap) ? Separation::none : Separation::in_height);
-    }
-}
-
-/// Completes the Overlap and sets contact_angle, in a block of `last_count`. RUN(first, first + 0x44, ...).
-inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count) {
-    SECTION(0) {
-        RUN(0x00, 0x1C, section::choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset));
-        JOIN(0x2C, 6);
-        CALL(measure_direction(overlap.dx, overlap.dz), 0x44, last_count);
-        contact_angle = v0;
-        return done();
-    }
-}
-
-/// Passes, with contact_angle set, when the mover is in range of a part. Starts with a call;
-/// RUN(first, first + 0x60, ...).
-inline Answer touch_point(Ptr<Actor> mover, Ptr<Part> point, PointMargins margins, Int dx, Int dz) {
-    constexpr Int touched{v0};
-
-    SECTION(0) {
-        RUN(0x00, 0x18, section::test_point_in_range(mover, point, margins, dx, dz));
-        if ((touched = passed())) {
-            BLOCK(0x48, 3);
-            CALL(measure_direction(dx, dz), 0x54, 3);
-            contact_angle = v0;
-            touched = true;
-        }
-        JOIN(0x60, 2);
-        return done(touched);
-    }
-}
-
-/// Where every push keeps its x between the cosine and the sine.
-inline constexpr Int push_x{s0};
-
-/// Places the mover so that it just touches the other, in a block of `last_count`. `angle` is a view.
-/// Starts with a call; RUN(first, first + 0x24, ...).
-template <class Angle = Cell<s32>>
-Answer push_out(Ptr<Actor> mover, Ptr<Actor> other, u32 last_count, Angle angle = contact_angle) {
-    SECTION(0) {
-        CALL(resident_cos(angle), 0x00, 9);
-        push_x = along_reach(mover, other, v0);
-        CALL(resident_sin(angle), 0x24, last_count);
-        place_beside(mover, other, push_x, along_reach(mover, other, v0));
-        return done();
-    }
 }
 
 }  // namespace stage_a_contacts

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "game/contact.h"
-
-namespace stage_a_passes {
+#include "game/striker.h"
 
 using Entry = Cursor<ObjectListEntry>;
 
@@ -58,4 +57,12 @@ inline Answer visit_next(Entry entry, Ptr<Actor> visitor, s32 kind, Routine visi
     }
 }
 
-}  // namespace stage_a_passes
+/// A striker that has hit something is left alone. RUN(first, first + 0x10, ...) in the block that begins its turn.
+inline Answer begin_striker_walk(Ptr<Striker> striker, Entry entry, Ptr<ObjectListDesc> lists) {
+    SECTION(0) {
+        IF (striker->flags() & ActorFlag::active, AND(0x00, 4, !striker->event()),
+            AND(0x10, 8, begin_list_a(entry, lists)))
+            return done(true);
+        return done(false);
+    }
+}

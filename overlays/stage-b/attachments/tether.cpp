@@ -1,0 +1,183 @@
+// A thread from a fixed anchor to one end of its parent. The parent hangs between two of them.
+#include "game/compare_tree.h"
+#include "game/draw.h"
+#include "overlays/stage-b/attachments/attachment.h"
+
+namespace {
+
+using namespace stage_b_attachments;
+
+struct Tether : Actor {
+    NESTED(ShortVector, anchor, 0x60)
+    NESTED(ShortVector, moving_end, 0x68)
+};
+
+enum Side { upper, lower };
+constexpr int tether_draw_type = 20, anchor_distance = 800, end_distance = 203;
+
+constexpr Routine tether_behaviour{0x8011B958}, draw_thread{0x8011B7F4};
+
+// ---- following the parent ----
+
+constexpr Ref<Tether> self{s0};
+constexpr Int side{v1};
+
+/// Sets `offset` to a point on the parent's y axis. A variant that is no Side leaves it as it was.
+Answer choose_offset(Ptr<ShortVector> offset, s32 distance) {
+    constexpr Int y{v0};
+
+    SECTION(0) {
+        PASS(0x00, 2, side != upper);
+        PASS(0x08, 2, side > lower);
+        SELECT(side)
+        WHEN(upper) {
+            BLOCK(0x10, 5);
+            offset->x() = 0;
+            y = -distance;
+        }
+        WHEN(lower) {
+            BLOCK(0x24, 4);
+            offset->x() = 0;
+            y = distance;
+        }
+        else return done();
+        JOIN(0x34, 4);
+        offset->y() = y;
+        offset->z() = 0;
+        return done();
+    }
+}
+
+/// `origin` is an actor or a part.
+template <class Origin>
+void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
+    point->x() += origin->x();
+    point->y() += origin->y();
+    point->z() += origin->z();
+}
+
+Answer tether() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<Part> body{s2};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011B958, 12) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        life = self->main_state();
+        body = parent->part(0);
+        RUN(0x8011B988, 0x8011B9B0, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011B9B8, 4);
+            side = self->variant();
+            self->main_state() = Life::running;
+            self->draw_type() = tether_draw_type;
+            RUN(0x8011B9C8, 0x8011B9FC, choose_offset(scratch_rotated_vector, anchor_distance));
+            JOIN(0x8011BA0C, 3);
+            CALL(turn_with_part(body, scratch_rotated_vector, self->anchor()), 0x8011BA18, 16);
+            move_by(self->anchor(), parent);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011BA58, 4);
+            if (parent->main_state() == Life::released) {
+                BLOCK(0x8011BA68, 2);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8011BA70, 6);
+            if (!(self->visible() = parent->visible())) goto finish;
+            BLOCK(0x8011BA88, 4);
+            side = self->variant();
+            RUN(0x8011BA98, 0x8011BACC, choose_offset(scratch_vector, end_distance));
+            JOIN(0x8011BADC, 3);
+            CALL(turn_with_part(body, scratch_vector, self->moving_end()), 0x8011BAE8, 16);
+            move_by(self->moving_end(), body);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011BB28, 2);
+            CALL(release_actor(self), 0x8011BB30);
+        }
+    finish:
+        BLOCK(0x8011BB30, 6);
+        return frame.ret();
+    }
+}
+
+// ---- drawing ----
+
+constexpr u32 anchor_colour = 0, middle_colour = 0x405060, end_colour = 0x80A0C0;
+constexpr u32 additive_page = 0x120;
+
+/// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
+void build_thread(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
+    packet->corner(2)->colour() = end_colour;
+    packet->length() = tag_length<ShadedPolylinePacket> >> 24;
+    packet->corner(0)->point()->xy() = from;
+    packet->corner(0)->colour() = anchor_colour;
+    packet->command() = gpu::shaded_polyline;
+    packet->corner(2)->point()->xy() = to;
+    packet->corner(1)->colour() = middle_colour;
+    packet->terminator() = gpu::polyline_end;
+    packet->corner(2)->pad() = 0;
+    packet->corner(1)->point()->xy() = (from + to) / 2;
+    packet->command() |= gpu::translucent;
+}
+
+/// Takes two screen points and a slot.
+Answer thread_drawer() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<ShadedPolylinePacket> line{t0};
+    constexpr Ref<ModePacket> mode{s0};
+    constexpr Int slot{s1};
+
+    ROUTINE(0x8011B7F4, 63) {
+        frame.open();
+        s2 = 0x00FFFFFF, s3 = 0xFF000000;
+        slot = a2;
+        line = prim_buffer_ptr;
+        build_thread(line, a0, a1);
+        mode = prim_buffer_ptr += ShadedPolylinePacket::size;
+        link_packet_masked(line, ordering_slot(slot));
+        CALL(resident_80083DE0(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
+        link_packet_masked(mode, ordering_slot(slot));
+        prim_buffer_ptr += ModePacket::size;
+        return frame.ret();
+    }
+}
+
+/// The moving end alone decides the depth.
+Answer draw_tether() {
+    constexpr Frame frame{56, 40, s0, s1, ra};
+    constexpr LocalRecord<ScreenPoint> anchor_point{0x18}, end_point{0x1C};
+    constexpr Local<s32> slot{0x20};
+    constexpr Ref<Tether> drawn{s1};
+    constexpr Int depth{v0};
+
+    ROUTINE(0x8011BE5C, 9) {
+        frame.open();
+        drawn = a0;
+        s0 = view_matrix;
+        CALL(resident_80084660(view_matrix), 0x8011BE80, 2);
+        CALL(resident_80084690(view_matrix), 0x8011BE88, 3);
+        CALL(resident_8003F7A0(drawn->anchor(), anchor_point), 0x8011BE94, 4);
+        slot = depth;
+        CALL(resident_8003F7A0(drawn->moving_end(), end_point), 0x8011BEA4, 9);
+        RUN(0x8011BEC8, 0x8011BECC, section::store_slot_index(slot.cell(), depth));
+        if (passed()) {
+            BLOCK(0x8011BEDC, 4);
+            CALL(draw_thread(anchor_point->xy(), end_point->xy(), slot), 0x8011BEEC);
+        }
+        BLOCK(0x8011BEEC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011B7F4, thread_drawer());
+BODY(stage_b, func_8011B958, tether());
+BODY(stage_b, func_8011BDFC, spawn_attachment(tether_behaviour));
+BODY(stage_b, func_8011BE5C, draw_tether());

@@ -1,0 +1,387 @@
+// The area's camera routine: bounds and fixed viewpoints by zone, and the views that go with two rides.
+#include "game/game.h"
+#include "game/transform.h"
+
+namespace {
+
+enum AreaState { starting };
+enum Zone { near_side = 1, ascent = 2, first_framed = 5, first_past_the_dip = 6 };
+enum HeightMode { free_height = 0, held_height = 2, ride_height = 4 };
+constexpr int area_states = 23, framed_zones = 40;
+constexpr int steered_by_area = 0x80, changing_path = 0x40;
+constexpr int carried = 8, chute_footing = 6;  // the main actor's flags and footing during the rides
+constexpr int usual_distance = -1750, usual_pitch = 256, lowest_view_y = -6800, glide_speed = 224;
+
+constexpr Table<u32> state_cases{0x80109B3C}, zone_cases{0x80109B9C};
+constexpr Routine follow_under_limit{0x80111EC8};
+
+constexpr Ref<Camera> self{s1};
+constexpr Ref<MainActor> player{a1};
+constexpr LocalRecord<Position> viewpoint{16};
+constexpr Int viewpoint_z{v0};
+
+// Two ways to the end of the routine besides done().
+Answer go_to_last_bound() { return continue_at(0x80112770); }
+Answer go_to_usual_distance() { return continue_at(0x80112768); }
+
+void hold_view_at_z(s32 z) {
+    self->arrived() |= CameraArrived::horizontally;
+    view_origin->z() = z;
+}
+
+void hold_view_at_y(s32 y) {
+    view_origin->y() = y;
+    self->held_y() = y;
+}
+
+void take_over() { self->mode() |= steered_by_area; }
+
+Call look_at_player() {
+    self->target()->x() = player->x();
+    self->target()->y() = player->y();
+    self->target()->z() = player->z();
+    return resident_8006E3F4(self, self->target());
+}
+
+void choose_viewpoint(s32 x, s32 y, s32 z) {
+    viewpoint->x() = x;
+    viewpoint->y() = y;
+    viewpoint_z = z;
+}
+
+// ---- the zones ----
+
+/// Keeps the view from coming nearer than `nearest_z`, and stops following a main actor in front of `front_z`.
+Answer keep_back(s32 front_z, s32 nearest_z) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        if (player->z() < front_z) {
+            BLOCK(0x14, 5);
+            self->follow_flags() |= 3;
+        }
+        JOIN(0x28, 6);
+        if (view_origin->z() > nearest_z) return go_to_last_bound();
+        BLOCK(0x40, 7);
+        hold_view_at_z(nearest_z);
+        return done();
+    }
+}
+
+/// A fixed view of the third room, whose back wall also stops the main actor.
+Answer watch_third_room() {
+    constexpr int back_wall_z = 12000;
+
+    SECTION(0x80112368) {
+        BLOCK(0x80112368, 9);
+        take_over();
+        if (player->z() > back_wall_z) {
+            BLOCK(0x8011238C, 1);
+            player->z() = back_wall_z;
+        }
+        JOIN(0x80112390, 10);
+        CALL(look_at_player(), 0x801123B8, 9);
+        view_origin->x() = 4165;
+        view_origin->y() = -10457;
+        view_origin->z() = 11802;
+        return done();
+    }
+}
+
+Answer keep_within_room() {
+    constexpr int nearest_z = 12013, farthest_z = 12682;
+    constexpr Int z{v1};
+
+    SECTION(0x8011245C) {
+        BLOCK(0x8011245C, 6);
+        if ((z = view_origin->z()) <= nearest_z) {
+            BLOCK(0x80112474, 7);
+            hold_view_at_z(nearest_z);
+            return done();
+        }
+        BLOCK(0x80112490, 2);
+        if (z < farthest_z) return go_to_last_bound();
+        BLOCK(0x80112498, 7);
+        hold_view_at_z(farthest_z);
+        return done();
+    }
+}
+
+Answer frame_zone() {
+    constexpr int upper_level_y = -11000, third_room = 2, high_view_y = -9130, low_view_y = -7800;
+    constexpr Int index{v1}, held_y{v0};
+
+    SECTION(0x80112164) {
+        BLOCK(0x80112164, 6);
+        index = player->zone() - first_framed;
+        view_distance = usual_distance;
+        if (u32(index) >= framed_zones) return done();
+        BLOCK(0x8011217C, 8);
+        JUMP_OUT(zone_cases[index])
+        CASE(0x8011219C, 5) {
+            if (player->z() < 15411) return go_to_last_bound();
+            BLOCK(0x801121B0, 5);
+            self->follow_flags() |= 2;
+        }
+        CASE(0x801121C4, 5) {
+            if (player->z() < 9500) return done();
+            BLOCK(0x801121D8, 14);
+            take_over();
+            CALL(look_at_player(), 0x80112210, 10);
+            choose_viewpoint(6400, -9800, 9500);
+            goto glide;
+        }
+        CASE(0x80112238, 5) {
+            if (player->y() < upper_level_y) {
+                RUN(0x8011224C, 0x8011228C, keep_back(5162, 5900));
+            } else {
+                RUN(0x801122A8, 0x801122E8, keep_back(5022, 5300));
+            }
+        }
+        CASE(0x80112304, 7) {
+            if (view_origin->y() < high_view_y) return done();
+            BLOCK(0x80112320, 3);
+            self->height_mode() = held_height;
+            held_y = high_view_y;
+            goto hold_height;
+        }
+        CASE(0x8011232C, 5) self->follow_flags() |= 6;
+        CASE(0x80112340, 6) {
+            if (!in_room) goto outdoors;
+            BLOCK(0x80112358, 4);
+            if (room_number != third_room) goto watch_doorway;
+            RUN(0x80112368, 0x801123B8, watch_third_room());
+        }
+        CASE(0x801123DC, 1) {
+        outdoors:
+            JOIN(0x801123E0, 1);
+        watch_doorway:
+            JOIN(0x801123E4, 16);
+            s0 = view_origin;
+            view_distance = -2248;
+            take_over();
+            CALL(look_at_player(), 0x80112424, 9);
+            choose_viewpoint(5468, -10933, 10205);
+            goto glide;
+        }
+        CASE(0x80112448, 5) {
+            if (in_room) {
+                RUN(0x8011245C, 0x80112498, keep_within_room());
+                return done();
+            }
+            BLOCK(0x801124B4, 18);
+            s0 = view_origin;
+            view_distance = -2150;
+            take_over();
+            CALL(look_at_player(), 0x801124FC, 8);
+            choose_viewpoint(4565, -11544, 11032);
+        glide:
+            JOIN(0x8011251C, 2);
+            viewpoint->z() = viewpoint_z;
+            CALL(resident_8006CEC4(view_origin, viewpoint, glide_speed), 0x80112524, 2);
+            return go_to_last_bound();
+        }
+        CASE(0x8011252C, 5) {
+            if (player->z() < 4300) {
+                BLOCK(0x80112540, 1);
+                self->zone_pitch() = 0;
+            }
+            JOIN(0x80112544, 5);
+            if (player->z() >= 6300) return done();
+            BLOCK(0x80112558, 6);
+            if (view_origin->y() < low_view_y) return go_to_last_bound();
+            BLOCK(0x80112570, 3);
+            self->height_mode() = held_height;
+            held_y = low_view_y;
+        hold_height:
+            JOIN(0x8011257C, 3);
+            hold_view_at_y(held_y);
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+// ---- the states ----
+
+Answer roam() {
+    constexpr int near_side_z = 4413;
+    constexpr Int zone{v1};
+
+    SECTION(0x80112118) {
+        self->height_mode() = free_height;
+        self->height_offset() = 0;
+        view_distance = usual_distance;
+        self->zone_pitch() = usual_pitch;
+        if ((zone = player->zone()) == near_side) {
+            BLOCK(0x80112118, 5);
+            if (view_origin->z() > near_side_z) return go_to_last_bound();
+            BLOCK(0x8011212C, 7);
+            hold_view_at_z(near_side_z);
+        } else IF (AT(0x80112148, 2, zone == ascent)) {
+            BLOCK(0x80112150, 5);
+            ++self->area_state();
+        } else {
+            RUN(0x80112164, 0x8011257C, frame_zone());
+        }
+        return done();
+    }
+}
+
+Answer follow_ascent() {
+    constexpr int far_end_z = 17000;
+
+    SECTION(0x801125A8) {
+        self->follow_flags() = 0;
+        take_over();
+        if (player->zone() == near_side) {
+            BLOCK(0x801125A8, 5);
+            --self->area_state();
+            return done();
+        }
+        BLOCK(0x801125BC, 5);
+        if (player->z() >= far_end_z) {
+            BLOCK(0x801125D0, 1);
+            self->follow_flags() = 2;
+        }
+        JOIN(0x801125D4, 2);
+        CALL(follow_under_limit(self), 0x801125DC, 2);
+        CALL(resident_8006E464(self), 0x801125E4, 2);
+        return go_to_last_bound();
+    }
+}
+
+/// Tilts the view while the main actor is carried through the first zones.
+Answer watch_carried_low() {
+    SECTION(0x801125FC) {
+        if (player->flags() != carried) {
+            BLOCK(0x801125FC, 2);
+            self->area_state() = starting;
+            return done();
+        }
+        BLOCK(0x80112604, 5);
+        if (player->zone() >= first_past_the_dip) return done();
+        BLOCK(0x80112618, 6);
+        self->height_offset() = -1800;
+        self->zone_pitch() = -576;
+        return go_to_usual_distance();
+    }
+}
+
+/// Brings the view to a set height while the main actor is carried.
+Answer watch_carried_level() {
+    constexpr int level_y = -9900, speed = 32;
+
+    SECTION(0x80112658) {
+        view_distance = -2250;
+        self->height_offset() = 0;
+        self->zone_pitch() = 0;
+        if (player->flags() != carried) {
+            BLOCK(0x80112658, 3);
+            self->area_state() = starting;
+            self->height_mode() = free_height;
+            return done();
+        }
+        BLOCK(0x80112664, 6);
+        self->height_mode() = ride_height;
+        if (view_origin->y() < level_y) {
+            BLOCK(0x8011267C, 6);
+            if ((view_origin->y() += speed) < level_y) return go_to_last_bound();
+            BLOCK(0x80112694, 2);
+        } else {
+            BLOCK(0x8011269C, 7);
+            if ((view_origin->y() -= speed) > level_y) return done();
+        }
+        BLOCK(0x801126B8, 2);
+        view_origin->y() = level_y;
+        return done();
+    }
+}
+
+/// Draws back and tilts for as long as the main actor is in the chute.
+Answer watch_chute() {
+    constexpr int most_tilt = 128, most_lead = 500, farthest_x = 7184;
+
+    SECTION(0x801126DC) {
+        self->height_mode() = free_height;
+        self->zone_pitch() = usual_pitch;
+        if (player->footing() != chute_footing) {
+            BLOCK(0x8011275C, 3);
+            self->height_offset() = 0;
+            self->area_state() = starting;
+            return go_to_usual_distance();
+        }
+        BLOCK(0x801126DC, 10);
+        self->follow_flags() = changing_path;
+        if ((self->pitch_offset() += 3) > most_tilt) {
+            BLOCK(0x80112704, 1);
+            self->pitch_offset() = most_tilt;
+        }
+        JOIN(0x80112708, 9);
+        if ((self->height_offset() += 10) > most_lead) {
+            BLOCK(0x8011272C, 3);
+            self->height_offset() = most_lead;
+        }
+        JOIN(0x80112738, 6);
+        view_distance = -3750;
+        if (view_origin->x() >= farthest_x) {
+            BLOCK(0x80112750, 3);
+            view_origin->x() = farthest_x;
+        }
+        return done();
+    }
+}
+
+Answer steer_camera() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80112068, 10) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        if (player->path_change()) {
+            BLOCK(0x80112090, 3);
+            self->follow_flags() = changing_path;
+        } else {
+            BLOCK(0x8011209C, 1);
+            self->follow_flags() = 0;
+        }
+        JOIN(0x801120A0, 7);
+        state = self->area_state();
+        self->mode() &= ~steered_by_area;
+        if (state < area_states) {
+            BLOCK(0x801120BC, 7);
+            JUMP(state_cases[state])
+            CASE(0x801120D8, 16) {
+                ++self->area_state();
+                ENTRY(0x801120E8, 12);
+                RUN(0x80112118, 0x8011257C, roam());
+            }
+            ALSO(0x801120E8);
+            CASE(0x80112588, 8) RUN(0x801125A8, 0x801125E4, follow_ascent());
+            CASE(0x801125EC, 4) RUN(0x801125FC, 0x80112618, watch_carried_low());
+            CASE(0x80112630, 10) RUN(0x80112658, 0x801126B8, watch_carried_level());
+            CASE(0x801126C0, 7) RUN(0x801126DC, 0x8011275C, watch_chute());
+            ALSO(0x8011276C);
+            END_JUMP_WITH_WORD
+        }
+        goto bound;
+
+        JOIN(0x80112768, 1);  // from go_to_usual_distance
+        view_distance = usual_distance;
+    bound:
+        JOIN(0x8011276C, 1);
+        JOIN(0x80112770, 6);
+        if (view_origin->y() >= lowest_view_y) {
+            BLOCK(0x80112788, 4);
+            self->height_mode() = held_height;
+            hold_view_at_y(lowest_view_y);
+        }
+        JOIN(0x80112798, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80112068, steer_camera());

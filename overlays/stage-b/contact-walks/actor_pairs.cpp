@@ -1,0 +1,257 @@
+// The other actors against each other. Every pair is taken once, so most meetings are here in both orders.
+#include "overlays/stage-b/contact-walks/walkers.h"
+
+namespace stage_b::contacts {
+namespace {
+
+constexpr int first_kind = 8, kind_count = 41;
+constexpr int fixed = ActorFlag::active | ActorFlag::immovable, seized = fixed | ActorFlag::dealt_with;
+constexpr int plain_test = 0, either_test = 1, turning_test = 3, riding_test = 4;  // modes of test_walker_contact
+
+constexpr Table<u32> pair_cases{0x80109240};  // by the first actor's kind
+
+// Tails that several cases share. stand_first_by_mode expects `mode` to be set.
+constexpr Address turn_first = 0x8010EFDC;
+constexpr Address push_second = 0x8010F0B0, turn_second_if_touched = 0x8010F0D0, turn_second = 0x8010F0E4,
+                  let_second_ride = 0x8010F104, stand_second_if_on_top = 0x8010F114;
+constexpr Address push_first = 0x8010F144, stand_first_by_mode = 0x8010F15C, stand_first_if_on_top = 0x8010F164;
+
+constexpr Ref<PathActor> first{s1}, second{s0};
+constexpr Int answer{v0}, other_kind{v1}, mode{a2};
+
+/// Turns or stands up one of the two, going on at the given tail. RUN(first, first + 0x20, ...).
+Answer turn_or_stand(Ptr<Actor> mover, Ptr<Actor> other, Address turn, Address stand_if_on_top) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(test_walker_contact(mover, other, either_test), 0x10, 2);
+        if (answer < 0) return done();
+        IF (AT(0x18, 2, answer == WalkerContact::sideways)) return continue_at(turn);
+        BLOCK(0x20, 2);
+        return continue_at(stand_if_on_top);
+    }
+}
+
+/// Two rollers that meet both get the first one's turn code.
+Answer turn_both() {
+    constexpr Int turned{v0};
+
+    SECTION(0x8010EF6C) {
+        BLOCK(0x8010EF6C, 4);
+        CALL(test_walker_contact(first, second, turning_test), 0x8010EF7C, 2);
+        if (answer >= 0) {
+            BLOCK(0x8010EF84, 4);
+            CALL(measure_walker_turn(first), 0x8010EF94, 3);
+            set_turn_code(first, answer);
+            turned = true;
+        } else {
+            turned = false;
+        }
+        JOIN(0x8010EFA0, 2);
+        if (turned) {
+            BLOCK(0x8010EFA8, 3);
+            second->turn_code() = first->turn_code();
+        }
+        return done();
+    }
+}
+
+Answer roller_meets() {
+    SECTION(0x8010EF64) {
+        other_kind = second->kind();
+        if (other_kind != ActorKind::carrier) {
+            IF (AT(0x8010EF64, 2, other_kind == ActorKind::roller)) {
+                RUN(0x8010EF6C, 0x8010EFA8, turn_both());
+                return done();
+            }
+            IF (AT(0x8010EFB4, 2, other_kind != ActorKind::second_walker),
+                AND(0x8010EFBC, 2, other_kind != ActorKind::walker))
+                return done();
+        }
+        BLOCK(0x8010EFC4, 4);
+        CALL(test_walker_contact(first, second, turning_test), 0x8010EFD4, 2);
+        if (answer < 0) return done();
+        BLOCK(0x8010EFDC, 4);
+        CALL(measure_walker_turn(first), 0x8010EFEC, 3);
+        set_turn_code(first, answer);
+        return done();
+    }
+}
+
+Answer second_walker_meets() {
+    SECTION(0x8010F008) {
+        other_kind = second->kind();
+        if (other_kind == ActorKind::roller) return continue_at(turn_second_if_touched);
+        IF (AT(0x8010F008, 2, other_kind == ActorKind::carrier)) return continue_at(let_second_ride);
+        BLOCK(0x8010F010, 2);
+        return done();
+    }
+}
+
+Answer carrier_meets() {
+    constexpr int pivot = ActorKind::second_walker;
+
+    SECTION(0x8010F028) {
+        other_kind = second->kind();
+        PASS(0x8010F028, 2, other_kind != pivot);
+        PASS(0x8010F030, 2, other_kind < pivot);
+        PASS(0x8010F038, 2, other_kind < pivot && other_kind != ActorKind::walker);
+        PASS(0x8010F040, 3, other_kind > pivot);
+        PASS(0x8010F04C, 2, other_kind > pivot && other_kind != ActorKind::roller);
+        SELECT(other_kind)
+        WHEN(ActorKind::roller) return continue_at(turn_second_if_touched);
+        WHEN(ActorKind::walker, ActorKind::second_walker) {
+            BLOCK(0x8010F054, 4);
+            mode = riding_test;
+            return continue_at(stand_first_by_mode);
+        }
+        return done();
+    }
+}
+
+Answer walker_meets() {
+    constexpr int pivot = ActorKind::roller;
+
+    SECTION(0x8010F074) {
+        other_kind = second->kind();
+        PASS(0x8010F074, 2, other_kind != pivot);
+        PASS(0x8010F07C, 2, other_kind < pivot);
+        PASS(0x8010F084, 2, other_kind < pivot && other_kind != ActorKind::pushed_walker);
+        PASS(0x8010F08C, 3, other_kind > pivot);
+        PASS(0x8010F098, 2, other_kind > pivot && other_kind != ActorKind::carrier);
+        SELECT(other_kind)
+        WHEN(ActorKind::pushed_walker) {
+            IF (AT(0x8010F0A0, 4, first->flags() == fixed)) {
+                BLOCK(0x8010F0B0, 2);
+                CALL(push_apart(second, first), 0x8010F0B8, 2);
+                return done();
+            }
+            BLOCK(0x8010F0C0, 3);
+            mode = plain_test;
+            goto stand_second;
+        }
+        WHEN(ActorKind::roller) {
+            BLOCK(0x8010F0CC, 1);
+            JOIN(0x8010F0D0, 3);
+            CALL(test_walker_contact(second, first, turning_test), 0x8010F0DC, 2);
+            if (answer < 0) return done();
+            BLOCK(0x8010F0E4, 4);
+            CALL(measure_walker_turn(second), 0x8010F0F4, 3);
+            set_turn_code(second, answer);
+        }
+        WHEN(ActorKind::carrier) {
+            BLOCK(0x8010F100, 1);
+            JOIN(0x8010F104, 2);
+            mode = riding_test;
+        stand_second:
+            JOIN(0x8010F10C, 2);
+            CALL(test_walker_contact(second, first, mode), 0x8010F114, 2);
+            if (answer != WalkerContact::on_top) return done();
+            BLOCK(0x8010F11C, 2);
+            second->contact() = true;
+        }
+        return done();
+    }
+}
+
+Answer pushed_walker_meets() {
+    SECTION(0x8010F134) {
+        other_kind = second->kind();
+        if (other_kind != ActorKind::walker) return done();
+        IF (AT(0x8010F134, 4, second->flags() == fixed)) {
+            BLOCK(0x8010F144, 2);
+            CALL(push_apart(first, second), 0x8010F14C, 2);
+            return done();
+        }
+        BLOCK(0x8010F154, 2);
+        mode = plain_test;
+        JOIN(0x8010F15C, 2);
+        CALL(test_walker_contact(first, second, mode), 0x8010F164, 2);
+        if (answer != WalkerContact::on_top) return done();
+        BLOCK(0x8010F16C, 1);
+        first->contact() = true;
+        JOIN(0x8010F170, 1);
+        return done();
+    }
+}
+
+Answer meet_pair() {
+    constexpr Int index{v1};
+    constexpr Address no_contact = 0x8010F170;
+
+    SECTION(0x8010EE80) {
+        BLOCK(0x8010EE80, 6);
+        index = first->kind() - first_kind;
+        if (u32(index) >= kind_count) return done();
+        BLOCK(0x8010EE98, 7);
+        JUMP(pair_cases[index])
+        CASE(0x8010EEB4, 4) {
+            if (second->kind() != ActorKind::obstacle) return done();
+            BLOCK(0x8010EEC4, 2);
+            return continue_at(push_first);
+        }
+        CASE(0x8010EECC, 4) {
+            if (second->kind() != ActorKind::tethered) return done();
+            BLOCK(0x8010EEDC, 2);
+            return continue_at(push_second);
+        }
+        CASE(0x8010EEE4, 4) {
+            if (second->kind() != ActorKind::brittle_support) return done();
+            RUN(0x8010EEF4, 0x8010EF14, turn_or_stand(first, second, turn_first, stand_first_if_on_top));
+        }
+        CASE(0x8010EF1C, 4) {
+            if (second->kind() != ActorKind::brittle) return done();
+            RUN(0x8010EF2C, 0x8010EF4C, turn_or_stand(second, first, turn_second, stand_second_if_on_top));
+        }
+        CASE(0x8010EF54, 4) RUN(0x8010EF64, 0x8010EFEC, roller_meets());
+        CASE(0x8010EFF8, 4) RUN(0x8010F008, 0x8010F010, second_walker_meets());
+        CASE(0x8010F018, 4) RUN(0x8010F028, 0x8010F054, carrier_meets());
+        CASE(0x8010F064, 4) RUN(0x8010F074, 0x8010F11C, walker_meets());
+        CASE(0x8010F124, 4) RUN(0x8010F134, 0x8010F170, pushed_walker_meets());
+        WHEN(no_contact) return continue_at(no_contact);
+        END_JUMP
+        return done();
+    }
+}
+
+Answer walk_actor_pairs() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Entry first_entry{s6}, second_entry{s5};
+    constexpr Int count{a0}, flags{v1};
+
+    ROUTINE(0x8010EDB0, 16) {
+        frame.open();
+        outer_pass_cursor = count = actor_lists->count_a();
+        if (count < 2) goto finish;
+        BLOCK(0x8010EDF0, 7);
+        first_entry = actor_lists->list_a();
+        outer_pass_cursor = count - 1;
+        BLOCK(0x8010EE0C, 2);
+        s2 = scratchpad, s3 = 2, s4 = 1;
+        do {
+            JOIN(0x8010EE14, 6);
+            first = first_entry->actor();
+            ++first_entry;
+            IF ((flags = first->flags()) == ActorFlag::dealt_with, OR(0x8010EE2C, 3, flags == seized)) goto next_first;
+            BLOCK(0x8010EE38, 7);
+            second_entry = first_entry;
+            if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_first;
+            do {
+                BLOCK(0x8010EE54, 8);
+                take_next(second_entry, second);
+                IF ((flags = second->flags()) != ActorFlag::dealt_with, AND(0x8010EE74, 3, flags != seized))
+                    RUN(0x8010EE80, 0x8010F170, meet_pair());
+                JOIN(0x8010F174, 4);
+            } while (object_pass_cursor != 0);
+        next_first:
+            BLOCK(0x8010F184, 8);
+        } while (--outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F1A4, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010EDB0, contacts::walk_actor_pairs());

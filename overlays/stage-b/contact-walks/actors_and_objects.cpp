@@ -1,0 +1,196 @@
+// The other actors against the scenery.
+#include "overlays/stage-b/contact-walks/walkers.h"
+
+namespace stage_b::contacts {
+namespace {
+
+constexpr int missile_target = 69;  // an object's kind
+constexpr int climbing_variant = 4, firm_rim = 40;
+constexpr int out_of_play = 8;  // in an actor's flags
+constexpr int first_kind = 1, roller_case_count = 73, case_count = 69;
+
+constexpr Table<u32> roller_cases{0x80109000}, contact_cases{0x80109128};
+constexpr Address stand_on_object = 0x8010ECA4;
+
+constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
+
+constexpr Ref<PathActor> actor{s1};
+constexpr Ref<Actor> object{s0};
+constexpr Ref<Player> player{s4};
+constexpr Int answer{v0}, index{v1};
+
+/// Nonzero: the two touch.
+Call test_hit() { return resident_800240FC(actor, object); }
+
+bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
+
+/// A roller is turned back by what it meets; one variant can get on top.
+Answer roll_into_object() {
+    constexpr Int side{v0};
+
+    SECTION(0x8010EAA4) {
+        IF (AT(0x8010EAA4, 6, !has_case(roller_case_count))) return done();
+        BLOCK(0x8010EABC, 8);
+        JUMP_OUT(roller_cases[index])
+        CASE(0x8010EADC, 3) {
+            CALL(push_apart(actor, object), 0x8010EAE8, 2);
+            return done();
+        }
+        CASE(0x8010EAF0, 4) {
+            CALL(test_walker_contact(actor, object, 3), 0x8010EB00, 2);
+            if (answer < 0) return done();
+            BLOCK(0x8010EB08, 4);
+            CALL(measure_walker_turn(actor), 0x8010EB18, 2);
+        }
+        CASE(0x8010EB20, 4) {
+            CALL(test_walker_contact(actor, object, 4), 0x8010EB30, 3);
+            if (answer < 0) return done();
+            IF (AT(0x8010EB3C, 4, actor->variant() == climbing_variant)) {
+                IF (AT(0x8010EB4C, 2, answer == WalkerContact::sideways)) {
+                    BLOCK(0x8010EB54, 4);
+                    CALL(measure_walker_turn(actor), 0x8010EB64, 2);
+                    goto turn;
+                }
+                IF (AT(0x8010EB6C, 2, answer != WalkerContact::on_top)) return done();
+                BLOCK(0x8010EB74, 9);
+                if (contact_distance_word < reach_sum(actor, object) - firm_rim) return continue_at(stand_on_object);
+            }
+            BLOCK(0x8010EB98, 3);
+            side = actor->reversed();
+        }
+        END_JUMP
+    turn:
+        JOIN(0x8010EBA4, 2);
+        set_turn_code(actor, side);
+        return done();
+    }
+}
+
+/// A missile and its target end each other.
+Answer fly_into_object() {
+    SECTION(0x8010EBB4) {
+        IF (AT(0x8010EBB4, 4, object->kind() != missile_target)) return done();
+        BLOCK(0x8010EBC4, 3);
+        CALL(test_hit(), 0x8010EBD0, 2);
+        if (!answer) return done();
+        BLOCK(0x8010EBD8, 9);
+        actor->flags() = ActorFlag::dealt_with;
+        actor->main_state() = Life::ending;
+        actor->state() = 3;
+        actor->sub_state() = 0;
+        object->flags() = ActorFlag::dealt_with;
+        object->main_state() = Life::ending;
+        object->state() = 0;
+        return done();
+    }
+}
+
+/// An object that does away with any actor but the one that the main actor hangs on.
+Answer meet_sink() {
+    SECTION(0x8010ECCC) {
+        CALL(test_hit(), 0x8010ECCC, 2);
+        if (!answer) return done();
+        IF (AT(0x8010ECD4, 4, player->attached()), AND(0x8010ECE4, 4, word(player->parent()) == word(actor)))
+            return done();
+        IF (AT(0x8010ECF4, 5, actor->main_state() < Life::released)) {
+            BLOCK(0x8010ED08, 4);
+            actor->flags() = ActorFlag::dealt_with;
+            actor->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer meet_object() {
+    SECTION(0x8010EBFC) {
+        IF (AT(0x8010EBFC, 6, !has_case(case_count))) return done();
+        BLOCK(0x8010EC14, 8);
+        JUMP_OUT(contact_cases[index])
+        CASE(0x8010EC34, 4) {
+            if (actor->kind() != ActorKind::tethered) return done();
+            BLOCK(0x8010EC44, 3);
+            CALL(keep_off_point(actor, object), 0x8010EC50, 2);
+        }
+        CASE(0x8010EC58, 4) CALL(resident_80023870(actor, object, object->part(0)), 0x8010EC68, 2);
+        CASE(0x8010EC70, 4) CALL(meet_slab(actor, object, object->part(0)), 0x8010EC80, 2);
+        CASE(0x8010EC88, 4) {
+            CALL(test_walker_contact(actor, object, 3), 0x8010EC98, 2);
+            if (answer != WalkerContact::on_top) return done();
+            BLOCK(0x8010ECA0, 1);
+            JOIN(0x8010ECA4, 2);
+            actor->contact() = true;
+        }
+        CASE(0x8010ECAC, 3) CALL(resident_8002421C(actor, object), 0x8010ECB8, 2);
+        CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, meet_sink());
+        CASE(0x8010ED18, 4) {
+            if (actor->kind() != ActorKind::brittle) return done();
+            BLOCK(0x8010ED28, 3);
+            CALL(test_hit(), 0x8010ED34, 2);
+            if (!answer) return done();
+            BLOCK(0x8010ED3C, 8);
+            retire_object(actor);
+            note_contact_direction(actor);
+            JOIN(0x8010ED5C, 1);
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+Answer walk_objects() {
+    constexpr Entry entry{s3};
+    constexpr Int kind{v1};
+
+    SECTION(0x8010EA50) {
+        BLOCK(0x8010EA50, 8);
+        if (!begin_list_a(entry, object_lists)) return done();
+        do {
+            BLOCK(0x8010EA70, 9);
+            if (take_active(entry, object)) {
+                IF (AT(0x8010EA94, 4, (kind = actor->kind()) == ActorKind::roller)) {
+                    RUN(0x8010EAA4, 0x8010EBA4, roll_into_object());
+                } else IF (AT(0x8010EBAC, 2, kind == ActorKind::missile)) {
+                    RUN(0x8010EBB4, 0x8010EBD8, fly_into_object());
+                } else {
+                    RUN(0x8010EBFC, 0x8010ED5C, meet_object());
+                }
+            }
+            JOIN(0x8010ED60, 4);
+        } while (object_pass_cursor != 0);
+        BLOCK(0x8010ED70, 1);
+        return done();
+    }
+}
+
+Answer walk_actors_over_objects() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Entry entry{s7};
+    constexpr Int count{a0}, flags{v1};
+
+    ROUTINE(0x8010E9AC, 19) {
+        frame.open();
+        entry = actor_lists->list_a();
+        outer_pass_cursor = count = actor_lists->count_a();
+        IF (object_lists->wide_count_a() == 0, OR(0x8010E9F8, 3, count == 0)) goto finish;
+        BLOCK(0x8010EA04, 4);
+        player = main_actor;
+        s2 = 2, s5 = scratchpad, s6 = scratchpad;
+        do {
+            JOIN(0x8010EA14, 9);
+            take_next(entry, actor, outer_pass_cursor);
+            IF (actor->kind() != ActorKind::ghost,
+                AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
+                AND(0x8010EA48, 2, !(flags & out_of_play)))
+                RUN(0x8010EA50, 0x8010ED70, walk_objects());
+            JOIN(0x8010ED74, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010ED84, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010E9AC, contacts::walk_actors_over_objects());

@@ -1,0 +1,85 @@
+// The contact pass of one frame: all the walks, in their order.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+constexpr Table<u32> pass_starts{0x80109A88};  // by the main actor's flags
+constexpr int pass_start_count = 9, first_held_address = 2;
+
+constexpr Routine walk_player_over_actors{0x8010F1CC}, walk_player_over_objects{0x8010F75C},
+    walk_weapons_over_actors{0x8010FBEC}, walk_weapons_over_objects{0x8010FF6C}, walk_items_over_actors{0x8010E0FC},
+    walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0}, keep_within_room{0x8010AEA8},
+    check_ground_triggers{0x8010B024};
+
+Answer run_contact_pass() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Int flags{v1};
+
+    ROUTINE(0x80110608, 8) {
+        frame.open();
+        s0 = 0x800E0000;
+        player = main_actor;
+        CALL(resident_8002288C(player), 0x80110628, 5);
+        flags = main_actor->flags();
+        if (flags < pass_start_count) {
+            BLOCK(0x8011063C, 7);
+            JUMP(pass_starts[flags])
+            CASE(0x80110658, 2) CALL(resident_80022760(player), 0x80110660, 2);
+            ALSO(0x80110668);
+            ALSO(0x80110678);
+            ALSO(0x80110694);
+            END_JUMP
+        } else {
+            BLOCK(0x80110668, 2);
+            CALL(resident_80022760(player), 0x80110670, 2);
+            CALL(walk_player_over_actors(player), 0x80110678, 5);
+            if (word(player->held()) < first_held_address) {
+                BLOCK(0x8011068C, 2);
+                CALL(walk_player_over_objects(player), 0x80110694);
+            }
+        }
+        BLOCK(0x80110694, 2);
+        CALL(resident_80022554(), 0x8011069C, 2);
+        CALL(walk_weapons_over_actors(), 0x801106A4, 2);
+        CALL(walk_weapons_over_objects(), 0x801106AC, 2);
+        CALL(walk_items_over_actors(), 0x801106B4, 2);
+        CALL(walk_actors_over_objects(), 0x801106BC, 2);
+        CALL(walk_actor_pairs(), 0x801106C4, 5);
+        if (in_room) {
+            BLOCK(0x801106D8, 2);
+            CALL(keep_within_room(player), 0x801106E0, 2);
+        } else IF (AT(0x801106E8, 4, !object_gate_byte)) {
+            BLOCK(0x801106F8, 2);
+            CALL(check_ground_triggers(player), 0x80110700);
+        }
+        BLOCK(0x80110700, 5);
+        return frame.ret();
+    }
+}
+
+/// The last step of the pass alone.
+Answer close_contact_pass() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Player> player{a0};
+
+    ROUTINE(0x80110900, 5) {
+        frame.open();
+        if (in_room) {
+            BLOCK(0x80110914, 2);
+            CALL(keep_within_room(player), 0x8011091C, 2);
+        } else IF (AT(0x80110924, 5, !object_gate_byte)) {
+            BLOCK(0x80110938, 2);
+            CALL(check_ground_triggers(player), 0x80110940);
+        }
+        BLOCK(0x80110940, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_80110608, contacts::run_contact_pass());
+BODY(stage_b, func_80110900, contacts::close_contact_pass());

@@ -1,0 +1,162 @@
+// What the main actor's hand can take hold of.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+enum Kind { pole = 1, board = 8, handle = 17, loose_pole = 53 };
+enum PoleVariant { plain_pole = 0, second_plain_pole = 98, scene_pole = 99 };
+
+constexpr int in_scene = 4;  // the main actor's main state
+
+constexpr Routine catch_board_end{0x8010D700};
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> object{s0};
+constexpr Int caught{v0};
+
+/// Nonzero: the hand is on that part of the object.
+Call test_hand(int part = 0) { return resident_80024BD8(player, object, object->part(part)); }
+
+void take_handle() {
+    object->contact() = true;
+    player->hold_state() = Hold::handle;
+}
+
+void select_object() {
+    selected_object_ptr = object;
+    end_walk();
+}
+
+void take_loose_pole() {
+    area_screen_allowed = 0;
+    object->contact() = true;
+    player->hold_state() = Hold::loose_pole;
+    player->hold_mode() = 0;
+    select_object();
+    player->hold_distance() = clinging_distance(player, object);
+}
+
+Answer take_pole() {
+    constexpr Int variant{v1};
+
+    SECTION(0x801104BC) {
+        BLOCK(0x801104BC, 11);
+        object->contact() = true;
+        player->hold_distance() = clinging_distance(player, object);
+        variant = object->variant();
+        if (variant == scene_pole) {
+            BLOCK(0x801104E8, 10);
+            object_gate_byte = contact_scene;
+            player->main_state() = in_scene;
+            player->hold_state() = Hold::pole;
+            scripted_pad_buttons = 0;
+            scripted_input_bits = 0;
+        } else IF (AT(0x80110510, 2, variant == plain_pole), OR(0x80110518, 2, variant == second_plain_pole)) {
+            BLOCK(0x80110520, 2);
+            player->hold_state() = Hold::pole;
+        } else {
+            BLOCK(0x80110528, 1);
+            player->hold_state() = Hold::thin_pole;
+        }
+        JOIN(0x8011052C, 2);
+        player->hold_mode() = 0;
+        return done();
+    }
+}
+
+Answer reach_for_object() {
+    constexpr Int kind{v1};
+
+    SECTION(0x80110464) {
+        BLOCK(0x80110464, 4);
+        kind = object->kind();
+        PASS(0x80110474, 2, kind != board);
+        PASS(0x8011047C, 2, kind < board);
+        PASS(0x80110484, 2, kind < board && kind != pole);
+        PASS(0x8011048C, 2, kind > board);
+        PASS(0x80110494, 2, kind > board && kind != handle);
+        PASS(0x8011049C, 2, kind > board && kind != handle && kind != loose_pole);
+        SELECT(kind)
+        WHEN(pole) {
+            BLOCK(0x801104A4, 4);
+            CALL(test_hand(), 0x801104B4, 2);
+            if (!caught) return done();
+            RUN(0x801104BC, 0x8011052C, take_pole());
+            goto select;
+        }
+        WHEN(handle) {
+            BLOCK(0x80110534, 4);
+            CALL(test_hand(), 0x80110544, 2);
+            if (!caught) return done();
+            BLOCK(0x8011054C, 3);
+            take_handle();
+        select:
+            JOIN(0x80110558, 3);
+            select_object();
+        }
+        WHEN(board) {
+            BLOCK(0x80110564, 4);
+            CALL(catch_board_end(player, object, object->part(0)), 0x80110574, 2);
+        }
+        WHEN(loose_pole) {
+            BLOCK(0x8011057C, 4);
+            CALL(test_hand(), 0x8011058C, 2);
+            if (caught) {
+                BLOCK(0x80110594, 13);
+                take_loose_pole();
+            }
+            JOIN(0x801105C8, 1);
+        }
+        return done();
+    }
+}
+
+/// Answers selected_object_ptr, which the caller has to clear beforehand.
+Answer find_handhold() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Entry entry{s4};
+
+    ROUTINE(0x801103F0, 17) {
+        frame.open();
+        player = a0;
+        if (!begin_list_b(entry, object_lists)) goto finish;
+        BLOCK(0x80110434, 3);
+        s2 = 1, s3 = scratchpad, s5 = scratchpad;
+        do {
+            JOIN(0x80110440, 9);
+            if (take_active(entry, object)) RUN(0x80110464, 0x801105C8, reach_for_object());
+            JOIN(0x801105CC, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x801105DC, 11);
+        return frame.ret(selected_object_ptr);
+    }
+}
+
+/// The handle as a handler of its own.
+Answer reach_for_handle(int handle_part) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80110714, 8) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(test_hand(handle_part), 0x80110734, 2);
+        if (caught) {
+            BLOCK(0x8011073C, 7);
+            take_handle();
+            select_object();
+        }
+        JOIN(0x80110758, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_801103F0, contacts::find_handhold());
+
+BODY(stage_b, func_80110714, contacts::reach_for_handle(0));
+BODY(stage_d, func_8011499C, stage_b::contacts::reach_for_handle(1));
+BODY(stage_o, func_8010BAA4, stage_b::contacts::reach_for_handle(0));

@@ -1,0 +1,76 @@
+// Loose items against the one kind of actor that minds them.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+enum ItemKind { plain_item = 0, varied_item = 1, second_plain_item = 4 };
+constexpr int minded_variant = 1, minding_kind = 8;
+
+constexpr Ref<Actor> item{s1};
+
+/// Answers whether there were any. RUN(first, first + 0x58, ...).
+Answer offer_to_actors() {
+    constexpr Entry entry{s0};
+
+    SECTION(0) {
+        BLOCK(0x00, 6);
+        if (!begin_list_a(entry, actor_lists)) return done(false);
+        do {
+            BLOCK(0x18, 9);
+            RUN(0x3C, 0x58, visit_next(entry, item, minding_kind, resident_8002423C));
+        } while (passed());
+        return done(true);
+    }
+}
+
+Answer offer_by_kind() {
+    constexpr Int kind{v1};
+
+    SECTION(0x8010E174) {
+        BLOCK(0x8010E174, 4);
+        kind = item->kind();
+        PASS(0x8010E184, 2, kind != varied_item);
+        PASS(0x8010E18C, 2, kind < varied_item);
+        PASS(0x8010E194, 2, kind < plain_item);
+        PASS(0x8010E19C, 2, kind > varied_item);
+        PASS(0x8010E1A4, 2, kind > varied_item && kind != second_plain_item);
+        SELECT(kind)
+        WHEN(varied_item) {
+            IF (AT(0x8010E1AC, 4, item->variant() != minded_variant)) return done();
+            RUN(0x8010E1BC, 0x8010E214, offer_to_actors());
+            PASS(0x8010E224, 2, passed());
+        }
+        WHEN(plain_item, second_plain_item) {
+            RUN(0x8010E22C, 0x8010E284, offer_to_actors());
+            PASS(0x8010E294, 1, passed());
+        }
+        return done();
+    }
+}
+
+Answer walk_items_over_actors() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Entry entry{s3};
+
+    ROUTINE(0x8010E0FC, 18) {
+        frame.open();
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;
+        BLOCK(0x8010E144, 3);
+        s2 = scratchpad, s4 = minding_kind, s5 = scratchpad, s6 = scratchpad;
+        do {
+            JOIN(0x8010E150, 9);
+            take_next(entry, item, outer_pass_cursor);
+            if (!(item->flags() & ActorFlag::dealt_with)) RUN(0x8010E174, 0x8010E294, offer_by_kind());
+            JOIN(0x8010E298, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010E2A8, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010E0FC, contacts::walk_items_over_actors());

@@ -1,0 +1,264 @@
+// The main actor against the other actors.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+/// Values of an actor's selector.
+enum Phase : u8 { dormant, alert, holding };
+
+constexpr int first_kind = 8, kind_count = 200;
+constexpr int lasting = 8;  // in an actor's flags: a touch does not use it up
+constexpr int reeling = 8;  // in the main actor's flags
+constexpr int steadied = 2, reeling_step = 4;
+constexpr int stage_mask = 15, first_round_stage = 2;
+
+constexpr Table<u32> contact_cases{0x801092E8};
+
+constexpr Routine meet_bystander{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
+    meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
+    meet_cylinder{0x8010C8B4}, meet_character{0x8010DEF0};
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> actor{s0};
+constexpr Int answer{v0};
+
+/// An actor that seizes the main actor from above. Any contact that comes to something ends the walk.
+Answer meet_snatcher() {
+    constexpr Int contact_class{a2}, force{a3};
+
+    SECTION(0x8010F2FC) {
+        CALL(classify_contact(player, actor, 1), 0x8010F2FC, 3);
+        contact_class = answer;
+        if (contact_class < 0) return done();
+        IF (AT(0x8010F308, 4, player->hold_state() == Hold::attack)) {
+            BLOCK(0x8010F318, 3);
+            force = 4;
+        } else IF (AT(0x8010F324, 4, actor->selector() == alert),
+                   AND(0x8010F334, 3, contact_class == ContactClass::bottom),
+                   AND(0x8010F340, 4, player->flags() == ActorFlag::active)) {
+            IF (AT(0x8010F350, 4, player->health() == 0), OR(0x8010F360, 4, object_gate_byte),
+                OR(0x8010F370, 5, is_intangible(player)))
+                return done();
+            BLOCK(0x8010F384, 9);
+            player->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            actor->flags() = ActorFlag::dealt_with;
+            actor->selector() = holding;
+            enter_state(player, PlayerState::caught);
+            goto stop;
+        } else {
+            BLOCK(0x8010F3A8, 1);
+            force = 1;
+        }
+        JOIN(0x8010F3AC, 2);
+        CALL(resolve_contact(player, actor, contact_class, force), 0x8010F3B4);
+    stop:
+        BLOCK(0x8010F3B4, 3);
+        end_walk();
+        return done();
+    }
+}
+
+/// Hurts the main actor, and may send it reeling.
+Answer sting(Ptr<Player> victim, Ref<Actor> stinger, u32 last_count) {
+    SECTION(0x8010F408) {
+        CALL(bump_against(victim, stinger), 0x8010F408, 2);
+        if (!answer) return done();
+        BLOCK(0x8010F410, 8);
+        CALL(hurt_player(victim, nullptr, 1), 0x8010F430, 2);
+        IF (answer, AND(0x8010F438, 5, !(victim->frame_flags() & steadied)),
+            AND(0x8010F44C, 5, victim->status() & special_garb)) {
+            BLOCK(0x8010F460, last_count);
+            enter_state(victim, PlayerState::standing, reeling_step);
+            victim->flags() |= reeling;
+        }
+        return done();
+    }
+}
+
+/// Throws the main actor back, unless that is under way already.
+Answer repel() {
+    SECTION(0x8010F4D0) {
+        BLOCK(0x8010F4D0, 2);
+        CALL(test_actor_contact(player, actor), 0x8010F4D8, 2);
+        IF (answer, AND(0x8010F4E0, 4, player->main_state() == Life::running),
+            AND(0x8010F4F0, 4, player->state() != PlayerState::knocked_back)) {
+            BLOCK(0x8010F500, 7);
+            knock_back(player);
+        }
+        return done();
+    }
+}
+
+/// Hurts the main actor and tells the other so.
+Answer strike() {
+    SECTION(0x8010F53C) {
+        if (is_intangible(player)) return done();
+        BLOCK(0x8010F53C, 3);
+        CALL(test_actor_contact(player, actor), 0x8010F548, 2);
+        if (!answer) return done();
+        BLOCK(0x8010F550, 8);
+        CALL(hurt_player(player, actor, 0), 0x8010F570, 2);
+        actor->event() = 1;
+        return done();
+    }
+}
+
+/// Hurts an unguarded main actor; the other is spent by the touch unless it is a lasting one.
+Answer burst() {
+    SECTION(0x8010F58C) {
+        if (is_intangible(player)) return done();
+        BLOCK(0x8010F58C, 3);
+        CALL(test_actor_contact(player, actor), 0x8010F598, 2);
+        if (!answer) return done();
+        BLOCK(0x8010F5A0, 9);
+        note_contact_direction(player);
+        if (actor->flags() & lasting) {
+            IF (AT(0x8010F5C4, 4, !guard_item_held)) {
+                BLOCK(0x8010F5D4, 4);
+                CALL(deal_hit(player, actor, 1), 0x8010F5E4, 2);
+            }
+            return done();
+        }
+        IF (AT(0x8010F5EC, 4, !guard_item_held)) {
+            BLOCK(0x8010F5FC, 5);
+            CALL(deal_hit(player, actor, 0), 0x8010F610, 1);
+        }
+        JOIN(0x8010F614, 5);
+        retire_object(actor);
+        return done();
+    }
+}
+
+/// A solid actor that, from a certain stage on, is too round to stand on.
+Answer meet_shrinking_actor() {
+    SECTION(0x8010F634) {
+        CALL(meet_cylinder(player, actor), 0x8010F634, 3);
+        IF (answer < 0, OR(0x8010F640, 6, (shrink_stages & stage_mask) < first_round_stage)) return done();
+        IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
+            BLOCK(0x8010F660, 3);
+            player->slope() = -dome_side_slope;
+        } else {
+            BLOCK(0x8010F66C, 4);
+            player->slope() = -dome_top_slope;
+            player->footing() = Footing::dome;
+        }
+        return done();
+    }
+}
+
+/// A solid actor that hurts when it is landed on.
+Answer meet_spiked_actor() {
+    SECTION(0x8010F6CC) {
+        CALL(resident_8001F054(player, actor), 0x8010F6CC, 3);
+        IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !is_intangible(player))) {
+            BLOCK(0x8010F6EC, 7);
+            CALL(hurt_player(player, actor, 1), 0x8010F708, 2);
+        }
+        return done();
+    }
+}
+
+/// Picks the contact by the actor's kind.
+Answer meet_by_kind() {
+    constexpr Int index{v1}, enemy_mode{a2};
+
+    SECTION(0x8010F27C) {
+        BLOCK(0x8010F27C, 6);
+        index = actor->kind() - first_kind;
+        if (u32(index) >= kind_count) goto no_contact;
+        BLOCK(0x8010F294, 7);
+        JUMP(contact_cases[index])
+        CASE(0x8010F2B0, 3) CALL(meet_bystander(player, actor), 0x8010F2BC, 2);
+        CASE(0x8010F2C4, 3) CALL(resident_800205CC(player, actor), 0x8010F2D0, 2);
+        CASE(0x8010F2D8, 3) CALL(meet_biter(player, actor), 0x8010F2E4, 2);
+        CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, meet_snatcher());
+        CASE(0x8010F3C0, 3) CALL(resident_800235A0(player, actor), 0x8010F3CC, 2);
+        CASE(0x8010F3D4, 3) CALL(meet_loose_object(player, actor), 0x8010F3E0, 2);
+        CASE(0x8010F3E8, 3) CALL(meet_lasher(player, actor), 0x8010F3F4, 2);
+        CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, sting(player, actor, 7));
+        CASE(0x8010F47C, 3) {
+            CALL(resident_80023548(player, actor), 0x8010F488, 2);
+            if (!answer) return done();
+            BLOCK(0x8010F490, 2);
+            actor->selector() = alert;
+        }
+        CASE(0x8010F498, 3) CALL(meet_heavy_object(player, actor), 0x8010F4A4, 2);
+        CASE(0x8010F4AC, 5) {
+            if (is_intangible(player)) return done();
+            IF (AT(0x8010F4C0, 4, actor->selector() == dormant)) {
+                BLOCK(0x8010F51C, 3);
+                enemy_mode = 2;
+                goto plain_enemy;
+            }
+            RUN(0x8010F4D0, 0x8010F500, repel());
+        }
+        CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, strike());
+        CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, burst());
+        CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, meet_shrinking_actor());
+        CASE(0x8010F67C, 3) CALL(meet_idle_object(player, actor), 0x8010F688, 2);
+        CASE(0x8010F690, 4) CALL(meet_fixed_object(player, actor, true), 0x8010F6A0, 2);
+        CASE(0x8010F6A8, 4) CALL(meet_fixed_object(player, actor, false), 0x8010F6B8, 2);
+        CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, meet_spiked_actor());
+        CASE(0x8010F710, 3) {
+            enemy_mode = 0;
+        plain_enemy:
+            JOIN(0x8010F71C, 2);
+            CALL(resident_80020364(player, actor, enemy_mode), 0x8010F724);
+        no_contact:
+            BLOCK(0x8010F724, 1);
+        }
+        ALSO(0x8010F724);
+        END_JUMP
+        return done();
+    }
+}
+
+Answer walk_player_over_actors() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Entry entry{s4};
+
+    ROUTINE(0x8010F1CC, 17) {
+        frame.open();
+        player = a0;
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        BLOCK(0x8010F210, 4);
+        s2 = 1, s3 = scratchpad, s5 = area_number.address;
+        do {
+            JOIN(0x8010F220, 9);
+            if (take_active(entry, actor)) {
+                IF (AT(0x8010F244, 4, actor->category() != bystander_category)) {
+                    RUN(0x8010F27C, 0x8010F724, meet_by_kind());
+                } else IF (AT(0x8010F254, 5, !(player->status() & MainStatus::unnoticed))) {
+                    BLOCK(0x8010F268, 3);
+                    CALL(meet_character(player, actor), 0x8010F274, 2);
+                }
+            }
+            JOIN(0x8010F728, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F738, 9);
+        return frame.ret();
+    }
+}
+
+/// The sting as a handler of its own.
+Answer meet_stinger() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Player> victim{s0};
+    constexpr Ref<Actor> stinger{a1};
+
+    ROUTINE(0x80110A30, 5) {
+        frame.open();
+        victim = a0;
+        RUN(0x80110A44, 0x80110A9C, sting(victim, stinger, 6));
+        JOIN(0x80110AB4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010F1CC, contacts::walk_player_over_actors());
+BODY(stage_b, func_80110A30, contacts::meet_stinger());

@@ -1,0 +1,246 @@
+// The main actor against the scenery.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+struct Shovable : Actor {
+    FIELD(u8, one_way_shove, 0x5E)  // both take the main actor's turn code
+    FIELD(u8, shove, 0x5F)
+};
+
+constexpr int first_kind = 1, kind_count = 101;
+constexpr int clinging_height = 40, clinging_sound = 5, slipping_speed = 5120;
+constexpr int rising_dome = 8, falling_dome = 6;  // variants that slope one way all over
+
+constexpr Table<u32> contact_cases{0x80109608};
+
+constexpr Routine meet_scene_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
+    meet_cylinder{0x8010C8B4}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4}, meet_ridge{0x8010DB48};
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> object{s0};
+constexpr Ref<Shovable> shovable{s0};
+constexpr Int answer{v0};
+
+/// Answers a ContactResult.
+Call meet_block() { return resident_8001EC3C(player, object); }
+
+void cling_to_pole() {
+    player->hold_height() = clinging_height;
+    player->hold_state() = Hold::pole;
+    player->hold_mode() = 0;
+    player->held() = object;
+    player->hold_distance() = clinging_distance(player, object);
+    player->jump_phase() = JumpPhase::none;
+    player->pounce() = 0;
+    player->speed() = 0;
+    enter_state(player, PlayerState::clinging);
+    player->parent() = object->part(0);
+    area_screen_allowed = 0;
+}
+
+/// On slippery ground the main actor clings to a pole that it faces, and is sent on by one at its back.
+Answer meet_pole() {
+    SECTION(0x8010F828) {
+        CALL(resident_8001F650(player, object, object->part(0)), 0x8010F828, 2);
+        IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
+            OR(0x8010F844, 4, player->footing() != Footing::slippery),
+            OR(0x8010F854, 5, !(player->status() & special_garb)))
+            return done();
+        IF (AT(0x8010F868, 5, faces_contact(player, player->turn_code()))) {
+            BLOCK(0x8010F87C, 23);
+            cling_to_pole();
+            CALL(play_sound(clinging_sound, 0, 0), 0x8010F8D8, 3);
+            end_walk();
+        } else IF (AT(0x8010F8E4, 2, player->side())) {
+            BLOCK(0x8010F8EC, 3);
+            player->speed() = -slipping_speed;
+        } else {
+            BLOCK(0x8010F8F8, 2);
+            player->speed() = slipping_speed;
+        }
+        return done();
+    }
+}
+
+/// A hatch notes the touch; in a room it is a ceiling to all but one who climbs.
+Answer meet_hatch() {
+    SECTION(0x8010F96C) {
+        if (object->flags() & ActorFlag::dealt_with) return done();
+        BLOCK(0x8010F96C, 3);
+        CALL(test_actor_contact(player, object), 0x8010F978, 2);
+        if (!answer) return done();
+        IF (AT(0x8010F980, 4, !in_room), OR(0x8010F990, 4, player->hold_state() == Hold::ladder)) {
+            BLOCK(0x8010F9A0, 2);
+            object->contact() = true;
+        } else IF (AT(0x8010F9A8, 6, player->y() < object->y())) {
+            BLOCK(0x8010F9C0, 2);
+            player->y() = object->y();
+        }
+        return done();
+    }
+}
+
+Answer meet_shovable_block() {
+    constexpr Int turn_code{a0};
+
+    SECTION(0x8010F9E8) {
+        CALL(meet_block(), 0x8010F9E8, 2);
+        IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
+            AND(0x8010FA04, 4, player->animation() == shoving_animation)) {
+            BLOCK(0x8010FA14, 6);
+            shovable->shove() = turn_code;
+            player->turn_code() |= TurnCode::shoving;
+        }
+        return done();
+    }
+}
+
+/// A solid object that is too round to stand on.
+Answer meet_dome() {
+    constexpr Int variant{v1}, slope{a0};
+
+    SECTION(0x8010FA38) {
+        CALL(meet_cylinder(player, object), 0x8010FA38, 2);
+        if (answer < 0) return done();
+        IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
+            IF (AT(0x8010FA48, 5, player->turn_code() & TurnCode::side)) {
+                BLOCK(0x8010FA5C, 2);
+                player->slope() = dome_side_slope;
+            } else {
+                BLOCK(0x8010FA64, 3);
+                player->slope() = -dome_side_slope;
+            }
+            return done();
+        }
+        BLOCK(0x8010FA70, 4);
+        variant = object->variant();
+        if (variant == rising_dome) {
+            slope = dome_top_slope;
+        } else IF (AT(0x8010FA80, 2, variant == falling_dome)) {
+            BLOCK(0x8010FA88, 2);
+            slope = -dome_top_slope;
+        } else {
+            BLOCK(0x8010FA90, 4);
+            CALL(measure_turn(player->facing()), 0x8010FAA0, 2);
+            slope = answer ? dome_top_slope : -dome_top_slope;
+        }
+        PASS(0x8010FAA8, 1, slope > 0);
+        JOIN(0x8010FAAC, 4);
+        player->slope() = slope;
+        player->footing() = Footing::dome;
+        return done();
+    }
+}
+
+/// A block that can be shoved along the path, but not back.
+Answer meet_one_way_block() {
+    constexpr Int turn_code{a0};
+
+    SECTION(0x8010FB2C) {
+        CALL(meet_block(), 0x8010FB2C, 2);
+        IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
+        BLOCK(0x8010FB3C, 6);
+        shovable->one_way_shove() = turn_code = player->turn_code();
+        IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
+            AND(0x8010FB68, 4, player->animation() == shoving_animation)) {
+            BLOCK(0x8010FB78, 8);
+            player->turn_code() = turn_code | TurnCode::shoving;
+            shovable->one_way_shove() |= TurnCode::shoving;
+            area_screen_allowed = 0;
+        }
+        return done();
+    }
+}
+
+/// Picks the contact by the object's kind.
+Answer meet_by_kind() {
+    constexpr Int index{v1};
+
+    SECTION(0x8010F7CC) {
+        BLOCK(0x8010F7CC, 6);
+        index = object->kind() - first_kind;
+        if (u32(index) >= kind_count) goto no_contact;
+        BLOCK(0x8010F7E4, 7);
+        JUMP(contact_cases[index])
+        CASE(0x8010F800, 4) CALL(meet_springboard(player, object, object->part(0)), 0x8010F810, 2);
+        CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, meet_pole());
+        CASE(0x8010F900, 3) CALL(resident_8001FAE0(player, object), 0x8010F90C, 2);
+        CASE(0x8010F914, 4) CALL(meet_board(player, object, object->part(0)), 0x8010F924, 2);
+        CASE(0x8010F92C, 4) CALL(meet_ridge(player, object, object->part(0)), 0x8010F93C, 2);
+        CASE(0x8010F944, 3) CALL(resident_80020868(player, object), 0x8010F950, 2);
+        CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, meet_hatch());
+        CASE(0x8010F9C8, 3) CALL(resident_80020B08(player, object), 0x8010F9D4, 2);
+        CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, meet_shovable_block());
+        CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, meet_dome());
+        CASE(0x8010FABC, 3) CALL(resident_8002311C(player, object), 0x8010FAC8, 2);
+        CASE(0x8010FAD0, 3) CALL(bump_against(player, object), 0x8010FADC, 2);
+        CASE(0x8010FAE4, 3) CALL(meet_cushion(player, object), 0x8010FAF0, 2);
+        CASE(0x8010FAF8, 3) CALL(resident_80023764(player, object), 0x8010FB04, 2);
+        CASE(0x8010FB0C, 3) CALL(meet_tapered_block(player, object), 0x8010FB18, 2);
+        CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, meet_one_way_block());
+        CASE(0x8010FB98, 3) CALL(meet_scene_trigger(player, object), 0x8010FBA4, 2);
+        CASE(0x8010FBAC, 3) {
+            CALL(resident_8001FC50(player, object), 0x8010FBB8);
+        no_contact:
+            BLOCK(0x8010FBB8, 1);
+        }
+        ALSO(0x8010FBB8);
+        END_JUMP
+        return done();
+    }
+}
+
+Answer walk_player_over_objects() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Entry entry{s3};
+
+    ROUTINE(0x8010F75C, 16) {
+        frame.open();
+        player = a0;
+        if (!begin_list_a(entry, object_lists)) goto finish;
+        BLOCK(0x8010F79C, 3);
+        s2 = 1, s4 = progress_flags;
+        do {
+            JOIN(0x8010F7A8, 9);
+            if (take_active(entry, object)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
+            JOIN(0x8010FBBC, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010FBCC, 8);
+        return frame.ret();
+    }
+}
+
+/// What meet_hatch does, as a handler of its own.
+Answer handle_hatch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8011076C, 10) {
+        frame.open();
+        player = a0, object = a1;
+        if (object->flags() & ActorFlag::dealt_with) goto finish;
+        BLOCK(0x80110794, 2);
+        CALL(test_actor_contact(player, object), 0x8011079C, 2);
+        if (!answer) goto finish;
+        IF (AT(0x801107A4, 4, !in_room), OR(0x801107B4, 4, player->hold_state() == Hold::ladder)) {
+            BLOCK(0x801107C4, 3);
+            object->contact() = true;
+        } else IF (AT(0x801107D0, 6, player->y() < object->y())) {
+            BLOCK(0x801107E8, 1);
+            player->y() = object->y();
+        }
+    finish:
+        JOIN(0x801107EC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010F75C, contacts::walk_player_over_objects());
+
+BODY(stage_b, func_8011076C, contacts::handle_hatch());
+BODY(stage_z, func_8010E604, stage_b::contacts::handle_hatch());

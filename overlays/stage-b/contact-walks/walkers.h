@@ -1,0 +1,37 @@
+// What the walks share that keep walking actors off the scenery and off each other.
+#pragma once
+
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+
+/// The kinds that these walks tell apart, named for what they do here.
+struct ActorKind {
+    enum : u8 {
+        walker = 8,
+        pushed_walker = 13,
+        second_walker = 17,
+        roller = 27,
+        brittle = 28,
+        tethered = 39,
+        carrier = 41,
+        brittle_support = 42,
+        obstacle = 48,
+        missile = 51,
+        ghost = 52,
+    };
+};
+
+/// The answers of test_walker_contact. A negative one means no contact.
+struct WalkerContact {
+    enum : s32 { sideways = 0, on_top = 2 };
+};
+
+inline constexpr Routine push_apart{0x8010E554};
+
+inline Call test_walker_contact(Ptr<Actor> walker, Ptr<Actor> other, s32 mode) {
+    return resident_80023A04(walker, other, mode);
+}
+inline Call measure_walker_turn(Ptr<PathActor> walker) { return measure_turn(walker->path_heading()); }
+
+}  // namespace stage_b::contacts

@@ -1,0 +1,134 @@
+// Handlers for one weapon and one target. Each kind of weapon has its own way with a breakable target.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+struct Reactions {
+    Table<u32> cases;  // by the weapon's kind
+    bool through_host = false;
+};
+
+constexpr int armoured = 8;  // in the target's flags
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Weapon> weapon{s0};
+constexpr Ref<Actor> target{s1};
+constexpr Int kind{v1}, answer{v0};
+
+bool has_reaction() { return (kind = weapon->kind()) < Weapon::kinds; }
+void break_target() { target->flags() = ActorFlag::dealt_with; }
+
+Answer react(Reactions reactions) {
+    SECTION(0x8010E75C) {
+        if (reactions.through_host) return leave(reactions.cases[kind]);
+        JUMP(reactions.cases[kind])
+        CASE(0x8010E75C, 5) {
+            CALL(strike_object(weapon, target), 0x8010E770, 3);
+            break_target();
+        }
+        CASE(0x8010E77C, 5) {
+            CALL(strike_object(weapon, target), 0x8010E790, 3);
+            break_target();
+        }
+        CASE(0x8010E79C, 5) {
+            CALL(rebound_from(weapon, target), 0x8010E7B0, 2);
+            goto stop;
+        }
+        CASE(0x8010E7B8, 5) {
+            CALL(strike_object(weapon, target), 0x8010E7CC, 3);
+            break_target();
+            weapon->event() = Weapon::spent;
+        }
+        CASE(0x8010E7E4, 5) {  // it goes through
+            CALL(strike_object(weapon, target), 0x8010E7F8, 2);
+            break_target();
+            return done();
+        }
+        END_JUMP
+        JOIN(0x8010E7D8, 1);
+    stop:
+        JOIN(0x8010E7DC, 2);
+        end_walk();
+        return done();
+    }
+}
+
+/// An armoured target turns every weapon away, and lets the walk go on.
+Answer weapon_meets_breakable() {
+    ROUTINE(0x8010E6DC, 7) {
+        frame.open();
+        weapon = a0, target = a1;
+        CALL(test_actor_contact(weapon, target), 0x8010E6F8, 2);
+        if (!answer) goto finish;
+        IF (AT(0x8010E700, 5, target->flags() & armoured)) {
+            BLOCK(0x8010E714, 4);
+            CALL(rebound_from(weapon, target), 0x8010E724, 2);
+        } else IF (AT(0x8010E72C, 5, has_reaction())) {
+            BLOCK(0x8010E740, 7);
+            RUN(0x8010E75C, 0x8010E7F8, react({.cases = {0x80108FD0}}));
+        }
+    finish:
+        JOIN(0x8010E800, 5);
+        return frame.ret();
+    }
+}
+
+Answer weapon_meets_fragile() {
+    ROUTINE(0x80110AC4, 7) {
+        frame.open();
+        weapon = a0, target = a1;
+        CALL(test_actor_contact(weapon, target), 0x80110AE0, 2);
+        IF (answer, AND(0x80110AE8, 5, has_reaction())) {
+            BLOCK(0x80110AFC, 7);
+            RUN(0x80110B18, 0x80110BB4, react({.cases = {0x80109AE0}}));
+        }
+        JOIN(0x80110BBC, 5);
+        return frame.ret();
+    }
+}
+
+/// For a caller that has found the contact itself.
+Answer weapon_hits_fragile() {
+    ROUTINE(0x80110800, 10) {
+        frame.open();
+        weapon = a0, target = a1;
+        if (has_reaction()) {
+            BLOCK(0x80110828, 8);
+            RUN(0x80110848, 0x801108E4, react({.cases = {0x80109AB0}, .through_host = true}));
+        }
+        JOIN(0x801108EC, 5);
+        return frame.ret();
+    }
+}
+
+/// The weapon rebounds, and the target learns of it.
+Answer weapon_meets_hard_object() {
+    constexpr Ref<Weapon> thrown{s1};
+    constexpr Ref<Actor> object{s0};
+
+    ROUTINE(0x80110950, 7) {
+        frame.open();
+        thrown = a0, object = a1;
+        CALL(test_actor_contact(thrown, object), 0x8011096C, 2);
+        if (!answer) goto finish;
+        BLOCK(0x80110974, 4);
+        CALL(rebound_from(thrown, object), 0x80110984, 4);
+        object->event() = 1;
+        if (!(answer & Blow::flies_on)) {
+            BLOCK(0x80110994, 2);
+            end_walk();
+        }
+    finish:
+        JOIN(0x8011099C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010E6DC, contacts::weapon_meets_breakable());
+BODY(stage_b, func_80110800, contacts::weapon_hits_fragile());
+BODY(stage_b, func_80110950, contacts::weapon_meets_hard_object());
+BODY(stage_b, func_80110AC4, contacts::weapon_meets_fragile());

@@ -1,0 +1,487 @@
+// A tilting board against the main actor's body, against its hand, and against a weapon.
+#include "overlays/stage-b/contacts/board.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_b::contacts {
+namespace {
+
+/// With bit 0 the board is a wall, without it a floor.
+enum Attitude { shallow, steep, level, upright };
+
+constexpr int half_thickness = Board::half_thickness, wall_half_thickness = 96;
+
+constexpr Frame frame_with_locals{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+constexpr Ref<Player> player{s1};
+constexpr Ref<Weapon> weapon{s1};
+constexpr Ref<Board> board{s3};
+constexpr Ref<Part> part{s4};
+constexpr Var<s16> dz{s2}, dy{s5}, run{s0}, rise{t0}, span_z{t1}, span_y{t2};
+constexpr Int attitude{t4}, dividend{v0};
+
+bool is_wall() { return attitude & 1; }
+
+/// Answers whether a point lies in the box that the board sweeps, and then finds how the board stands.
+template <class Point>
+Answer measure_board(Point point) {
+    SECTION(0x8010CE04) {
+        IF (!within_breadth(point->x() - part->x()),
+            OR(0x8010CE04, 11, !within_sweep(board, dz = point->z() - part->z())),
+            OR(0x8010CE30, 10, !within_sweep(board, dy = point->y() - part->y())))
+            return done(false);
+        BLOCK(0x8010CE58, 3);
+        CALL(resident_cos(part->roll()), 0x8010CE64, 7);
+        run = board_run(board, v0);
+        CALL(resident_sin(part->roll()), 0x8010CE80, 13);
+        rise = board_rise(board, v0);
+        span_z = magnitude(run), span_y = magnitude(rise);
+        PASS(0x8010CEB4, 1, run < 0);
+        JOIN(0x8010CEB8, 3);
+        PASS(0x8010CEC4, 1, rise < 0);
+        JOIN(0x8010CEC8, 6);
+        attitude = span_z < span_y ? steep : shallow;
+        PASS(0x8010CEE0, 1, attitude == steep);
+        JOIN(0x8010CEE4, 2);
+        if (span_z == 0) {
+            BLOCK(0x8010CEEC, 2);
+            attitude = upright;
+        } else IF (AT(0x8010CEF4, 2, span_y == 0)) {
+            BLOCK(0x8010CEFC, 1);
+            attitude = level;
+        } else {
+            return done(true);
+        }
+        JOIN(0x8010CF00, 1);
+        return done(true);
+    }
+}
+
+/// Answers whether a difference lies between the board's ends. Blocks 1 and 5.
+Answer test_span(Var<s16> difference, Var<s16> span) {
+    SECTION(0) {
+        PASS(0x00, 1, difference < 0);
+        JOIN(0x04, 5);
+        return done(magnitude(difference) <= span);
+    }
+}
+
+/// The quotient is how far the board lies above its centre at dz.
+Answer divide_for_height() {
+    SECTION(0) {
+        dividend = mul(dz, rise);
+        RUN(0x00, 0x18, checked_divide(dividend, run));
+        return done();
+    }
+}
+
+/// The quotient is how far the board lies from its centre at dy: toward larger z for a `sign` of -1, else smaller.
+Answer divide_for_depth(int sign) {
+    constexpr Int signed_rise{t3};
+
+    SECTION(0) {
+        dividend = mul(dy, run);
+        signed_rise = sign * rise;
+        RUN(0x00, 0x18, checked_divide(dividend, signed_rise));
+        return done();
+    }
+}
+
+// ---- the main actor's body ----
+
+constexpr Local<s16> floor_height{16}, wall_depth{18};
+
+/// Answers whether the main actor is between the board's ends, and finds where the board passes it.
+Answer locate_board() {
+    SECTION(0x8010CF04) {
+        JOIN(0x8010CF04, 2);
+        RUN(0x8010CF0C, 0x8010CF34, section::pass_short_tree_of_four(attitude));
+        SELECT(attitude)
+        WHEN(shallow) {
+            BLOCK(0x8010CF3C, 3);
+            RUN(0x8010CF48, 0x8010CF4C, test_span(dz, span_z));
+            if (!passed()) return done(false);
+            BLOCK(0x8010CF60, 10);
+            RUN(0x8010CF88, 0x8010CFA0, divide_for_height());
+            JOIN(0x8010CFA4, 5);
+            floor_height = quotient();
+        }
+        WHEN(steep) {
+            BLOCK(0x8010CFB8, 3);
+            RUN(0x8010CFC4, 0x8010CFC8, test_span(dy, span_y));
+            if (!passed()) return done(false);
+            BLOCK(0x8010CFDC, 11);
+            RUN(0x8010D008, 0x8010D020, divide_for_depth(-1));
+            JOIN(0x8010D024, 5);
+            wall_depth = quotient();
+        }
+        WHEN(level) {
+            BLOCK(0x8010D038, 3);
+            floor_height = 0;
+        }
+        WHEN(upright) {
+            BLOCK(0x8010D044, 2);
+            wall_depth = 0;
+        }
+        return done(true);
+    }
+}
+
+/// The main actor stands on the top face and takes on its slope, or bumps its head on the other.
+Answer meet_as_floor() {
+    constexpr Int middle{a2}, y{a3}, head_room{a0};
+    constexpr Var<u16> top{a1};
+
+    SECTION(0x8010D054) {
+        BLOCK(0x8010D054, 11);
+        middle = part->y() - floor_height;
+        y = player->y();
+        if (y - half_thickness < middle) {
+            IF (AT(0x8010D080, 11, y + s16(top = player->top()) < middle - half_thickness),
+                OR(0x8010D0AC, 5, is_rising(player)))
+                return done();
+            BLOCK(0x8010D0C0, 8);
+            player->y() = middle - half_thickness - top;
+            board->load_offset() = dz;
+            CALL(report_landing(player), 0x8010D0E0, 4);
+            player->motion_x() = 0;
+            CALL(resident_cos(part->roll()), 0x8010D0F0, 5);
+            player->motion_z() = v0 >> 4;
+            CALL(resident_sin(part->roll()), 0x8010D104, 8);
+            player->vertical_speed() = v0 >> 4;
+            player->slope() = part->roll();
+            board->contact() = true;
+            return done();
+        }
+        BLOCK(0x8010D124, 14);
+        head_room = player->height() - player->top();
+        if (y - head_room > middle + half_thickness) return done();
+        BLOCK(0x8010D15C, 10);
+        note_ceiling_bump();
+        player->y() = middle + half_thickness + head_room;
+        if (player->vertical_speed() < 0) {
+            BLOCK(0x8010D184, 2);
+            player->vertical_speed() = 0;
+        }
+        return done();
+    }
+}
+
+Answer meet_as_wall() {
+    constexpr Int middle{a2}, z{a3}, limit{v0};
+
+    SECTION(0x8010D18C) {
+        BLOCK(0x8010D18C, 10);
+        middle = part->z() + wall_depth;
+        z = player->z();
+        if (z > middle) {
+            BLOCK(0x8010D1B4, 14);
+            limit = middle + wall_half_thickness + (player->width() - player->reach());
+            if (z > limit) return done();
+            BLOCK(0x8010D1EC, 6);
+        } else {
+            BLOCK(0x8010D204, 11);
+            limit = middle - wall_half_thickness - player->reach();
+            if (z < limit) return done();
+            BLOCK(0x8010D230, 5);
+        }
+        JOIN(0x8010D244, 1);
+        player->z() = limit;
+        return done();
+    }
+}
+
+Answer meet_board() {
+    ROUTINE(0x8010CDB4, 20) {
+        frame_with_locals.open();
+        player = a0, board = a1, part = a2;
+        RUN(0x8010CE04, 0x8010CF00, measure_board(player));
+        if (!passed()) goto finish;
+        RUN(0x8010CF04, 0x8010D044, locate_board());
+        if (!passed()) goto finish;
+        JOIN(0x8010D04C, 2);
+        if (is_wall()) {
+            RUN(0x8010D18C, 0x8010D244, meet_as_wall());
+        } else {
+            RUN(0x8010D054, 0x8010D184, meet_as_floor());
+        }
+    finish:
+        JOIN(0x8010D248, 10);
+        return frame_with_locals.ret();
+    }
+}
+
+// ---- a weapon ----
+
+constexpr Table<u8> aim_directions{0x8013FF48};  // byte angles
+constexpr int aim_mask = 7, aimed_straight = 8, straight_direction = 64, half_byte_turn = 128;
+constexpr int spin_speed = 2560, strong_spin_speed = 3584, stays_hanging = 512;
+
+constexpr Int hanging{s6}, middle{a2};
+
+bool crosses_floor() {
+    const s32 dy_to_middle = weapon->y() - middle;
+    const s32 lead = half_thickness + weapon->top();
+    return in_contact_window(dy_to_middle, lead, weapon->height() + 2 * half_thickness);
+}
+
+bool crosses_wall() {
+    const s32 dz_to_middle = weapon->z() - middle;
+    const s32 lead = half_thickness + weapon->reach();
+    return in_contact_window(dz_to_middle, lead, weapon->width() + 2 * half_thickness);
+}
+
+/// Answers whether the weapon is in the board. A grappling one that comes from below is hung on it.
+Answer test_weapon_hit() {
+    SECTION(0x8010D3C4) {
+        JOIN(0x8010D3C4, 3);
+        hanging = false;
+        RUN(0x8010D3D0, 0x8010D3F8, section::pass_short_tree_of_four(attitude));
+        SELECT(attitude)
+        WHEN(shallow) {
+            BLOCK(0x8010D400, 3);
+            RUN(0x8010D40C, 0x8010D410, test_span(dz, span_z));
+            if (!passed()) return done(false);
+            BLOCK(0x8010D424, 8);
+            RUN(0x8010D444, 0x8010D45C, divide_for_height());
+            JOIN(0x8010D460, 15);
+            middle = part->y() - s16(quotient());
+            if (!crosses_floor()) return done(false);
+            IF (AT(0x8010D49C, 4, !is_grappling(weapon)), OR(0x8010D4AC, 9, weapon->y() <= middle)) return done(true);
+            BLOCK(0x8010D4D0, 2);
+        }
+        WHEN(steep) {
+            BLOCK(0x8010D4D8, 4);
+            RUN(0x8010D4E8, 0x8010D4EC, test_span(dy, span_y));
+            if (!passed()) return done(false);
+            BLOCK(0x8010D500, 8);
+            RUN(0x8010D520, 0x8010D538, divide_for_depth(1));
+            JOIN(0x8010D53C, 9);
+            middle = part->z() - quotient();
+        }
+        WHEN(level) {
+            BLOCK(0x8010D560, 13);
+            middle = part->y();
+            if (!crosses_floor()) return done(false);
+            IF (AT(0x8010D594, 4, !is_grappling(weapon)), OR(0x8010D5A4, 4, weapon->y() <= middle)) return done(true);
+            BLOCK(0x8010D5B4, 1);
+        }
+        WHEN(upright) {
+            BLOCK(0x8010D5C4, 7);
+            middle = part->z();
+        }
+        if (is_wall()) {
+            JOIN(0x8010D5E0, 6);
+            return done(crosses_wall());
+        }
+        JOIN(0x8010D5B8, 3);
+        weapon->y() = middle + (weapon->height() - weapon->top());
+        hanging = true;
+        return done(true);
+    }
+}
+
+/// Finds the direction from the board's centre to the half that was hit, as a byte angle.
+Answer find_struck_arm(Var<u8> arm) {
+    constexpr Int along_board{v0};
+
+    SECTION(0x8010D5F8) {
+        BLOCK(0x8010D5F8, 7);
+        arm = to_byte_angle(part->roll());
+        along_board = dz;
+        if (is_wall()) {
+            IF (AT(0x8010D614, 3, rise > 0)) {
+                IF (AT(0x8010D620, 2, dy > 0)) {
+                    BLOCK(0x8010D628, 2);
+                    arm += half_byte_turn;
+                }
+                return done();
+            }
+            BLOCK(0x8010D630, 1);
+            along_board = dy;
+        }
+        JOIN(0x8010D634, 2);
+        if (along_board < 0) {
+            BLOCK(0x8010D63C, 1);
+            arm += half_byte_turn;
+        }
+        return done();
+    }
+}
+
+/// Sets the board turning the way that the weapon flies.
+Answer spin_board() {
+    constexpr Var<u8> arm{a1}, aim{v1}, direction{a0};
+    constexpr Int speed{a2};
+
+    SECTION(0x8010D5F8) {
+        RUN(0x8010D5F8, 0x8010D63C, find_struck_arm(arm));
+        JOIN(0x8010D640, 5);
+        aim = weapon->aim();
+        direction = straight_direction;
+        if (!(aim & aimed_straight)) {
+            BLOCK(0x8010D654, 5);
+            direction = aim_directions[aim & aim_mask];
+        }
+        JOIN(0x8010D668, 7);
+        speed = weapon->strong() ? strong_spin_speed : spin_speed;
+        PASS(0x8010D684, 1, speed == strong_spin_speed);
+        JOIN(0x8010D688, 3);
+        if (u8(direction - arm) < half_byte_turn) {
+            BLOCK(0x8010D694, 2);
+            board->speed() = speed;
+        } else {
+            BLOCK(0x8010D69C, 1);
+            board->speed() = -speed;
+        }
+        return done();
+    }
+}
+
+Answer weapon_meets_board() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+
+    ROUTINE(0x8010D270, 21) {
+        frame.open();
+        weapon = a0, board = a1, part = a2;
+        RUN(0x8010D2C4, 0x8010D3C0, measure_board(weapon));
+        if (!passed()) goto finish;
+        RUN(0x8010D3C4, 0x8010D5E0, test_weapon_hit());
+        if (!passed()) goto finish;
+        RUN(0x8010D5F8, 0x8010D69C, spin_board());
+        JOIN(0x8010D6A0, 2);
+        PASS(0x8010D6A8, 4, hanging);
+        PASS(0x8010D6B8, 3, !hanging);
+        JOIN(0x8010D6C4, 2);
+        CALL(rebound_from(weapon, board, part, hanging ? stays_hanging : 0), 0x8010D6CC, 2);
+        end_walk();
+    finish:
+        JOIN(0x8010D6D4, 11);
+        return frame.ret();
+    }
+}
+
+// ---- the main actor's hand ----
+
+constexpr Cell<Ptr<Part>> selected_part_ptr{0x1F800084};
+constexpr int grip_length = 84, grip_inset = 30, grip_height = -32;
+
+constexpr Local<s16> from_centre{16}, hand_depth{18}, hand_height{20};
+constexpr Local<u16> from_end{16};
+
+/// As test_span, but it leaves the distance in from_centre. RUN(first, first + 0x1C, ...).
+Answer test_hand_span(Var<s16> difference, Var<s16> span) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        PASS(0x0C, 3, difference < 0);
+        PASS(0x18, 1, difference >= 0);
+        from_centre = magnitude(difference);
+        JOIN(0x1C, 6);
+        return done(from_centre <= span);
+    }
+}
+
+/// Answers whether the hand is between the board's ends, and finds where the board passes it.
+Answer locate_board_at_hand() {
+    SECTION(0x8010D850) {
+        JOIN(0x8010D850, 3);
+        RUN(0x8010D85C, 0x8010D884, section::pass_short_tree_of_four(attitude));
+        SELECT(attitude)
+        WHEN(shallow) {
+            RUN(0x8010D88C, 0x8010D8A8, test_hand_span(dz, span_z));
+            if (!passed()) return done(false);
+            BLOCK(0x8010D8C0, 11);
+            RUN(0x8010D8EC, 0x8010D904, divide_for_height());
+            JOIN(0x8010D908, 5);
+            hand_height = quotient();
+        }
+        WHEN(steep) {
+            RUN(0x8010D91C, 0x8010D938, test_hand_span(dy, span_y));
+            if (!passed()) return done(false);
+            BLOCK(0x8010D950, 12);
+            RUN(0x8010D980, 0x8010D998, divide_for_depth(-1));
+            JOIN(0x8010D99C, 5);
+            hand_depth = quotient();
+        }
+        WHEN(level) {
+            RUN(0x8010D9B0, 0x8010D9CC, test_hand_span(dz, span_z));
+            if (!passed()) return done(false);
+            BLOCK(0x8010D9E4, 3);
+            hand_height = 0;
+        }
+        WHEN(upright) {
+            RUN(0x8010D9F0, 0x8010DA0C, test_hand_span(dy, span_y));
+            if (!passed()) return done(false);
+            BLOCK(0x8010DA24, 2);
+            hand_depth = 0;
+        }
+        return done(true);
+    }
+}
+
+bool is_hand_in_board() {
+    return in_contact_window(player->hand_y() - (part->y() - hand_height), half_thickness, 2 * half_thickness);
+}
+
+bool is_hand_near_end() {
+    from_end = span_z - from_centre;
+    return from_end <= grip_length;
+}
+
+Answer take_hold_of_end() {
+    SECTION(0x8010DAB8) {
+        BLOCK(0x8010DAB8, 8);
+        board->contact() = true;
+        board->load_offset() = dz;
+        player->hold_height() = grip_height;
+        if (dz > 0) {
+            BLOCK(0x8010DAD8, 3);
+            player->hold_distance() = grip_inset - board->half_length();
+        } else {
+            BLOCK(0x8010DAE4, 3);
+            player->hold_distance() = board->half_length() - grip_inset;
+        }
+        JOIN(0x8010DAF0, 11);
+        selected_part_ptr = part;
+        selected_object_ptr = board;
+        player->hold_state() = Hold::board_end;
+        end_walk();
+        return done();
+    }
+}
+
+/// Answers whether the main actor has caught the end of the board that it looks at.
+Answer catch_board_end() {
+    ROUTINE(0x8010D700, 20) {
+        frame_with_locals.open();
+        player = a0, board = a1, part = a2;
+        RUN(0x8010D750, 0x8010D84C, measure_board(player->hand()));
+        if (!passed()) goto missed;
+        RUN(0x8010D850, 0x8010DA24, locate_board_at_hand());
+        if (!passed()) goto missed;
+        JOIN(0x8010DA2C, 2);
+        IF (is_wall(), OR(0x8010DA34, 10, !is_hand_in_board()), OR(0x8010DA5C, 9, !is_hand_near_end())) goto missed;
+        IF (AT(0x8010DA80, 2, dz >= 0)) {
+            IF (AT(0x8010DAA4, 5, !(player->side() & 1))) goto missed;
+        } else IF (AT(0x8010DA88, 5, player->side() & 1)) {
+            BLOCK(0x8010DA9C, 2);
+            v0 = false;
+            goto finish;
+        }
+        RUN(0x8010DAB8, 0x8010DAF0, take_hold_of_end());
+        v0 = true;
+        goto finish;
+    missed:
+        BLOCK(0x8010DB1C, 1);
+        v0 = false;
+    finish:
+        JOIN(0x8010DB20, 10);
+        return frame_with_locals.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010CDB4, contacts::meet_board());
+BODY(stage_b, func_8010D270, contacts::weapon_meets_board());
+BODY(stage_b, func_8010D700, contacts::catch_board_end());

@@ -1,0 +1,31 @@
+// A board that tilts about the x axis. Its part gives its centre and its tilt.
+#pragma once
+
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+
+struct Board : Actor {
+    static constexpr int breadth = 600;  // from the centre toward smaller x
+    static constexpr int half_thickness = 64;
+    FIELD(s16, load_offset, 0x60)  // where along z the main actor weighs on it
+    FIELD(s16, half_length, 0x80)
+    FIELD(s16, length, 0x82)
+};
+
+inline bool within_breadth(s32 dx) { return in_contact_window(dx, Board::breadth, Board::breadth); }
+
+/// Whether a difference in z or y lies within what the board can sweep.
+inline bool within_sweep(Ptr<Board> board, s32 difference) {
+    const s32 half_length = board->half_length();
+    return in_contact_window(difference, half_length, board->length());
+}
+
+// From the centre to the end at larger z. The rise counts upward, and is negated before it is rounded.
+inline s32 board_run(Ptr<Board> board, s32 cosine) { return fixed_mul(cosine, board->half_length()); }
+inline s32 board_rise(Ptr<Board> board, s32 sine) { return -mul(sine, board->half_length()) >> 12; }
+
+/// In 16 bits, so that the most negative value stays what it is.
+inline s16 magnitude(s32 value) { return s16(abs(s16(value))); }
+
+}  // namespace stage_b::contacts

@@ -1,0 +1,181 @@
+// Actors that the main actor can turn to: they notice it coming, offer a move when beside its path, and are solid.
+#include "overlays/stage-b/contacts/steps.h"
+
+namespace stage_b::contacts {
+namespace {
+
+enum Notice : u8 { in_sight = 1, close_by = 2 };  // in the bystander's event byte
+
+constexpr int sight_factor = 4, close_margin = 80;
+constexpr int side_tolerance = 4096;  // in sixteenths: 22.5 degrees
+constexpr int left_code = 0x4100, right_code = 0x4200, left_prompt = 0x42, right_prompt = 0x43;
+constexpr int searched_character = 23, searched_object = 73;
+
+constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> bystander{s2};
+
+/// Offers the turn toward a bystander that stands at right angles to the path.
+Answer offer_turn(int code_flags) {
+    constexpr Int direction{a1}, side_angle{a0}, deviation{v1};
+
+    SECTION(0x8010ACF0) {
+        BLOCK(0x8010ACF0, 14);
+        CALL(measure_direction_between(player, bystander), 0x8010AD28, 7);
+        direction = v0;
+        deviation = fine_angle_difference(direction, player->facing() - quarter_turn);
+        PASS(0x8010AD44, 1, deviation < 0);
+        JOIN(0x8010AD48, 3);
+        if (abs(deviation) < side_tolerance) {
+            BLOCK(0x8010AD54, 10);
+            interaction_code = left_code | code_flags;
+            prompt_code = left_prompt;
+            interaction_angle = player->facing() - quarter_turn;
+            return done();
+        }
+        BLOCK(0x8010AD7C, 9);
+        side_angle = player->facing() + quarter_turn;
+        deviation = fine_angle_difference(direction, side_angle);
+        PASS(0x8010ADA0, 1, deviation < 0);
+        JOIN(0x8010ADA4, 3);
+        if (abs(deviation) < side_tolerance) {
+            BLOCK(0x8010ADB0, 7);
+            interaction_angle = side_angle;
+            interaction_code = right_code | code_flags;
+            prompt_code = right_prompt;
+        }
+        return done();
+    }
+}
+
+Answer approach(int code_flags) {
+    constexpr Var<s16> away{s3};
+    constexpr Int distance{a0};
+
+    SECTION(0x8010ACC8) {
+        CALL(test_range(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x8010ACD0, 8);
+        away = contact_angle_half + half_turn;
+        bystander->event() = in_sight;
+        if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
+        JOIN(0x8010ADCC, 9);
+        distance = contact_distance;
+        if (!within_reach(player, bystander, distance, close_margin)) return done();
+        BLOCK(0x8010ADF0, 8);
+        bystander->event() = close_by;
+        IF (within_reach(player, bystander, distance), AND(0x8010AE10, 5, !is_immovable(player))) {
+            BLOCK(0x8010AE24, 3);
+            RUN(0x8010AE30, 0x8010AE54, push_out(player, bystander, 14, away));
+        }
+        return done();
+    }
+}
+
+Answer meet_bystander() {
+    ROUTINE(0x8010AC8C, 12) {
+        frame.open();
+        player = a0, bystander = a1;
+        if (!is_intangible(player)) {
+            BLOCK(0x8010ACBC, 3);
+            RUN(0x8010ACC8, 0x8010AE54, approach(1));
+        }
+        JOIN(0x8010AE8C, 7);
+        return frame.ret();
+    }
+}
+
+/// For the character category; the walk has looked at the main actor's status.
+Answer meet_character() {
+    ROUTINE(0x8010DEF0, 11) {
+        frame.open();
+        player = a0, bystander = a1;
+        RUN(0x8010DF1C, 0x8010E0A8, approach(0));
+        JOIN(0x8010E0E0, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the search for a nearby one ----
+
+constexpr Entry entry{s1};
+constexpr Ref<Actor> candidate{s0}, seeker{s3};
+
+Answer search_characters() {
+    SECTION(0x8010C758) {
+        BLOCK(0x8010C758, 1);
+        do {
+            JOIN(0x8010C75C, 9);
+            IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == bystander_category),
+                AND(0x8010C790, 4, candidate->kind() == searched_character)) {
+                BLOCK(0x8010C7A0, 6);
+                CALL(test_range(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
+                if (v0 != 0) {
+                    BLOCK(0x8010C7C0, 5);
+                    selected_object_ptr = candidate;
+                    end_walk();
+                    candidate->event() = close_by;
+                }
+                JOIN(0x8010C7D4, 1);
+            }
+            JOIN(0x8010C7D8, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+Answer search_objects() {
+    SECTION(0x8010C820) {
+        do {
+            BLOCK(0x8010C820, 9);
+            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == searched_object)) {
+                BLOCK(0x8010C854, 5);
+                CALL(test_range(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
+                if (v0 != 0) {
+                    BLOCK(0x8010C870, 3);
+                    end_walk();
+                    selected_object_ptr = candidate;
+                }
+                JOIN(0x8010C87C, 1);
+            }
+            JOIN(0x8010C880, 4);
+        } while (object_pass_cursor != 0);
+        return done();
+    }
+}
+
+/// Answers the first one that is near the main actor, or 0.
+Answer find_nearby() {
+    constexpr Int count{v1}, found{v0};
+
+    ROUTINE(0x8010C710, 18) {
+        frame.open();
+        entry = actor_lists->list_b();
+        count = actor_lists->count_b();
+        selected_object_ptr = nullptr;
+        object_pass_cursor = count;
+        seeker = main_actor;
+        if (count != 0) RUN(0x8010C758, 0x8010C7D8, search_characters());
+        BLOCK(0x8010C7E8, 5);
+        if ((found = selected_object_ptr) == 0) {
+            BLOCK(0x8010C7FC, 9);
+            if (begin_list_b(entry, object_lists)) RUN(0x8010C820, 0x8010C880, search_objects());
+            BLOCK(0x8010C890, 2);
+            found = selected_object_ptr;
+        }
+        JOIN(0x8010C898, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010C710, contacts::find_nearby());
+
+BODY(stage_b, func_8010AC8C, contacts::meet_bystander());
+BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_bystander());
+
+BODY(stage_b, func_8010DEF0, contacts::meet_character());
+BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_character());
+BODY(stage_z, func_8010B724, stage_b::contacts::meet_character());

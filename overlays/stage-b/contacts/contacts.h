@@ -1,0 +1,106 @@
+// The records and resident routines that this area's contact routines and contact walks share.
+#pragma once
+
+#include "game/contact_steps.h"
+#include "game/object_walk.h"
+
+namespace stage_b::contacts {
+
+// ---- the main actor ----
+
+struct Player : MainActor {
+    FIELD(u8, animation, 0x46)
+    FIELD(u8, blocked, 0x60)  // 1: something has pushed it aside as a wall would
+};
+
+/// Values of Player::state.
+struct PlayerState {
+    enum : u8 { standing = 0, clinging = 4, sliding = 15, knocked_back = 19, bouncing = 23, caught = 24 };
+};
+
+/// Values of Player::jump_phase.
+struct JumpPhase {
+    enum : u8 { none, rising, falling };
+};
+
+/// Values of Player::hold_state.
+struct Hold {
+    enum : u8 { pole = 1, handle = 3, ladder = 4, board_end = 8, thin_pole = 9, attack = 12, loose_pole = 0x81 };
+};
+
+/// Values of Player::footing.
+struct Footing {
+    enum : u8 { ridge_front = 2, ridge_back = 3, sheltered = 6, slippery = 8, dome = 10 };
+};
+
+/// Bits of a turn code.
+struct TurnCode {
+    enum : u8 { side = 1, sideways = 2, shoving = 8 };
+};
+
+constexpr int shoving_animation = 198;
+constexpr int special_garb = 0x0030;                        // in its status: either bit changes some contacts
+constexpr int dome_top_slope = 256, dome_side_slope = 768;  // what round things do to its slope
+
+inline bool faces_contact(Ptr<Player> player, s32 turn_code) { return (turn_code & TurnCode::side) == player->side(); }
+
+inline void knock_back(Ptr<Player> player) {
+    enter_state(player, PlayerState::knocked_back);
+    note_contact_direction(player);
+}
+
+/// How far from a pole's axis it clings.
+inline s32 clinging_distance(Ptr<Player> player, Ptr<Actor> pole) { return reach_sum(player, pole) - 12; }
+
+// ---- the other actors ----
+
+/// The strikers are weapons here. `event` is nonzero once one is spent.
+struct Weapon : Striker {
+    static constexpr int kinds = 11, grapple = 16, spent = 2;
+};
+
+/// Such a weapon stays on what it hits.
+inline bool is_grappling(Ptr<Weapon> thrown) { return thrown->weapon() == Weapon::grapple; }
+
+/// An object that is touched at a point beside its own position, or beside that of a part.
+struct OffsetObject : Actor {
+    FIELD(u16, offset_x, 0x60)
+    FIELD(u16, offset_y, 0x62)
+    FIELD(u16, offset_z, 0x64)
+};
+
+// ---- resident routines ----
+
+/// The answers of classify_contact and test_linked_point. A negative one means no contact.
+struct ContactClass {
+    enum : s32 { upper_side, top, lower_side, bottom };
+};
+
+inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
+    return resident_8001F40C(player, object, mode);
+}
+/// What usually follows classify_contact.
+inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 force) {
+    return resident_8001FF7C(player, object, contact_class, force);
+}
+/// Nonzero: the two touch.
+inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+/// Nonzero: the object is within the radius, at contact_distance and contact_angle.
+inline Call test_range(Ptr<Actor> player, Ptr<Actor> object, s32 radius) {
+    return resident_8002300C(player, object, radius);
+}
+/// hurt_player where the direction has been noted earlier.
+inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> source, s32 mode) {
+    return resident_80022D08(player, source, 1, mode);
+}
+
+constexpr int dull_strike = 5;
+
+inline Call strike_object(Ptr<Actor> weapon, Ptr<Actor> object, s32 effect = 0) {
+    return resident_8001DC9C(weapon, object, 0, effect);
+}
+inline Call rebound_from(Ptr<Actor> weapon, Ptr<Actor> object, Ptr<Part> part = nullptr, s32 manner = 0) {
+    return resident_8001E860(weapon, object, part, manner);
+}
+
+}  // namespace stage_b::contacts

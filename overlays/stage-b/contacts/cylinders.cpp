@@ -1,0 +1,446 @@
+// Solid cylinders. The main actor leaves one by the shortest way: sideways, onto its top or under its bottom.
+#include "overlays/stage-b/contacts/steps.h"
+
+namespace stage_b::contacts {
+namespace {
+
+struct Springboard : Actor {
+    enum Bounce : u8 { none, low, high };
+    enum Ram : u8 { rammed_from_ahead = 2, rammed_from_behind = 3 };
+    FIELD(u8, bounce, 0x5E)
+    FIELD(u8, repels, 0x5F)
+    FIELD(s16, springy, 0x62)
+};
+
+constexpr int step_height = 25;   // this little below the top, the main actor steps up
+constexpr int wall_height = 145;  // further below it, the side counts as a wall
+
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> object{s2};
+
+bool leaves_sideways(const Overlap& overlap) { return overlap.sideways(player, object) < overlap.in_height(); }
+bool is_underneath(const Overlap& overlap) { return s16(overlap.offset) > 0; }
+
+/// Answers whether they touch, and then finds the side and the direction too. RUN(first, first + 0xAC, ...).
+template <class Centre>
+Answer find_contact(Centre centre, const Overlap& overlap, u32 last_count) {
+    SECTION(0) {
+        RUN(0x00, 0x20, test_overlap(player, object, centre, overlap));
+        if (verdict() != Separation::none) {
+            BLOCK(0x60, 2);
+            return done(false);
+        }
+        RUN(0x68, 0xAC, measure_contact(player, object, overlap, last_count));
+        return done(true);
+    }
+}
+
+/// Moves the main actor to touching distance in x, and leaves the way to go in z in push_z.
+template <class Centre>
+Answer push_out_in_x(Centre centre, u32 last_count) {
+    SECTION(0) {
+        CALL(resident_cos(contact_angle), 0x00, 9);
+        player->x() = centre->x() + along_reach(player, object, v0);
+        CALL(resident_sin(contact_angle), 0x24, last_count);
+        push_z = along_reach(player, object, v0);
+        return done();
+    }
+}
+
+template <class Centre>
+void place_at_offset(Centre centre, const Overlap& overlap) {
+    place_at_height(player, centre->y() + s16(overlap.offset));
+}
+
+/// RUN(first, first + 0x4C, ...).
+template <class Centre>
+Answer place_underneath(Centre centre, const Overlap& overlap) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        if (ceiling_bump_gate) return done(ContactResult::underneath);
+        BLOCK(0x10, 11);
+        note_ceiling_bump();
+        place_at_offset(centre, overlap);
+        RUN(0x3C, 0x4C, stop_rising(player));
+        return done(ContactResult::underneath);
+    }
+}
+
+// ---- a plain cylinder ----
+
+constexpr Overlap cylinder{.dx = s7, .dz = s6, .distance = s5, .gap = s0, .clearance = s4, .offset = s3};
+
+Answer leave_cylinder() {
+    constexpr Int cosine_part{s6};
+
+    SECTION(0x8010C9F8) {
+        IF (s16(cylinder.offset) < 0, AND(0x8010C9F8, 8, cylinder.in_height() <= step_height)) {
+            BLOCK(0x8010CA18, 5);
+            if (is_rising(player)) return done(ContactResult::none);
+            BLOCK(0x8010CA2C, 4);
+            object->contact() = true;
+            CALL(report_landing(player), 0x8010CA3C, 4);
+        } else IF (AT(0x8010CA4C, 13, leaves_sideways(cylinder))) {
+            IF (AT(0x8010CA80, 5, !is_immovable(player))) {
+                BLOCK(0x8010CA94, 4);
+                RUN(0x8010CAA4, 0x8010CAC8, find_push(player, object, cosine_part, 15));
+                place_beside(player, object, cosine_part, push_z);
+            }
+            JOIN(0x8010CB04, 2);
+            if (cylinder.in_height() > wall_height) {
+                BLOCK(0x8010CB0C, 3);
+                player->blocked() = true;
+            }
+            JOIN(0x8010CB18, 4);
+            CALL(measure_turn(player->facing()), 0x8010CB28, 4);
+            set_turn_code(player, v0);
+            return done(ContactResult::beside);
+        } else IF (AT(0x8010CB38, 3, is_underneath(cylinder))) {
+            RUN(0x8010CB80, 0x8010CBCC, place_underneath(object, cylinder));
+            return done(verdict());
+        } else {
+            BLOCK(0x8010CB44, 5);
+            if (is_rising(player)) return done(ContactResult::none);
+            BLOCK(0x8010CB58, 4);
+            object->contact() = true;
+            CALL(report_landing(player), 0x8010CB68, 3);
+        }
+        JOIN(0x8010CB74, 3);
+        place_at_offset(object, cylinder);
+        return done(ContactResult::on_top);
+    }
+}
+
+/// Answers a ContactResult.
+Answer meet_cylinder() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+
+    ROUTINE(0x8010C8B4, 32) {
+        frame.open();
+        player = a0, object = a1;
+        RUN(0x8010C934, 0x8010C9E0, find_contact(object, cylinder, 6));
+        if (passed()) {
+            RUN(0x8010C9F8, 0x8010CBCC, leave_cylinder());
+            v0 = verdict();
+        } else {
+            v0 = ContactResult::none;
+        }
+        JOIN(0x8010CBD0, 11);
+        return frame.ret();
+    }
+}
+
+// ---- a cylinder that stands where a part of the object is ----
+
+constexpr Frame part_frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+constexpr Ref<Part> part{s4};
+constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
+
+Answer leave_part_cylinder() {
+    SECTION(0x8010AB1C) {
+        if (leaves_sideways(at_part)) {
+            IF (AT(0x8010AB1C, 5, !is_immovable(player))) {
+                BLOCK(0x8010AB30, 2);
+                RUN(0x8010AB38, 0x8010AB5C, push_out_in_x(part, 14));
+                player->z() = part->z() - push_z;
+            }
+            JOIN(0x8010AB94, 4);
+            CALL(measure_turn(player->facing()), 0x8010ABA4, 5);
+            set_turn_code(player, v0);
+            if (at_part.in_height() > wall_height) {
+                BLOCK(0x8010ABB8, 1);
+                player->blocked() = true;
+            }
+            JOIN(0x8010ABBC, 2);
+            return done(ContactResult::beside);
+        }
+        BLOCK(0x8010ABC4, 4);
+        if (is_underneath(at_part)) {
+            RUN(0x8010AC0C, 0x8010AC58, place_underneath(part, at_part));
+            return done(verdict());
+        }
+        BLOCK(0x8010ABD4, 5);
+        if (is_rising(player)) return done(ContactResult::none);
+        BLOCK(0x8010ABE8, 7);
+        object->contact() = true;
+        place_at_offset(part, at_part);
+        CALL(report_landing(player), 0x8010AC04, 2);
+        return done(ContactResult::on_top);
+    }
+}
+
+/// Answers a ContactResult.
+Answer meet_part_cylinder() {
+    ROUTINE(0x8010A9A8, 34) {
+        part_frame.open();
+        player = a0, object = a1, part = a2;
+        RUN(0x8010AA30, 0x8010AADC, find_contact(part, at_part, 16));
+        if (passed()) {
+            RUN(0x8010AB1C, 0x8010AC58, leave_part_cylinder());
+            v0 = verdict();
+        } else {
+            v0 = ContactResult::none;
+        }
+        JOIN(0x8010AC5C, 12);
+        return part_frame.ret();
+    }
+}
+
+// ---- a springboard ----
+
+constexpr Ref<Springboard> springboard{object};
+constexpr int no_contact = 0, rim_width = 3, ramming_speed = 0x1A00, rebounce_speed = 0x2C00;
+
+Call test_jump_button() { return resident_80055844(); }
+bool is_running() { return player->main_state() == Life::running; }
+bool is_knocked_back() { return player->state() == PlayerState::knocked_back; }
+
+/// Walking into it may throw the main actor back; dashing into it does, and rocks the board.
+Answer run_into_springboard() {
+    constexpr Var<s16> speed{v1};
+
+    SECTION(0x8010B5D8) {
+        BLOCK(0x8010B5D8, 2);
+        RUN(0x8010B5E0, 0x8010B604, push_out_in_x(part, 19));
+        player->blocked() = true;
+        player->z() = part->z() - push_z;
+        CALL(measure_turn(player->facing()), 0x8010B650, 6);
+        set_turn_code(player, v0);
+        CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010B668, 2);
+        if (v0 == 0) return done();
+        BLOCK(0x8010B670, 4);
+        if (springboard->repels() == 1) {
+            IF (AT(0x8010B680, 4, is_running()), AND(0x8010B690, 4, !is_knocked_back())) {
+                BLOCK(0x8010B6A0, 7);
+                knock_back(player);
+            }
+            return done();
+        }
+        IF (AT(0x8010B6BC, 4, !player->dashing()), OR(0x8010B6CC, 4, ceiling_bump_gate != 1)) return done();
+        BLOCK(0x8010B6DC, 4);
+        speed = player->speed();
+        PASS(0x8010B6EC, 1, speed < 0);
+        JOIN(0x8010B6F0, 5);
+        IF (s16(abs(speed)) <= ramming_speed, OR(0x8010B704, 4, !is_running()), OR(0x8010B714, 4, is_knocked_back()))
+            return done();
+        BLOCK(0x8010B724, 14);
+        knock_back(player);
+        if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
+            BLOCK(0x8010B75C, 2);
+            v0 = Springboard::rammed_from_ahead;
+        } else {
+            BLOCK(0x8010B764, 1);
+            v0 = Springboard::rammed_from_behind;
+        }
+        JOIN(0x8010B768, 1);
+        springboard->event() = v0;
+        return done();
+    }
+}
+
+void prepare_bounce(Springboard::Bounce bounce) {
+    player->jump_phase() = JumpPhase::none;
+    springboard->bounce() = bounce;
+    player->airborne() = false;
+    player->fall_speed() = 0;
+}
+
+/// Stands the main actor on the board, or bounces it when it has fallen there.
+Answer land_on_springboard() {
+    SECTION(0x8010B788) {
+        BLOCK(0x8010B788, 13);
+        player->contact() = true;
+        place_at_offset(part, at_part);
+        springboard->contact() = true;
+        springboard->speed() = player->speed();
+        IF (!springboard->springy(), OR(0x8010B7BC, 5, is_immovable(player)),
+            OR(0x8010B7D0, 4, player->jump_phase() != JumpPhase::falling),
+            OR(0x8010B7E0, 5, player->main_state() > Life::running))
+            goto stand;
+        BLOCK(0x8010B7F4, 2);
+        CALL(test_jump_button(), 0x8010B7FC, 2);
+        if (v0 != 0) {
+            BLOCK(0x8010B804, 6);
+            prepare_bounce(Springboard::high);
+        } else {
+            IF (AT(0x8010B81C, 4, player->state() == PlayerState::bouncing),
+                AND(0x8010B82C, 5, player->vertical_speed() <= rebounce_speed))
+                goto stand;
+            BLOCK(0x8010B840, 5);
+            prepare_bounce(Springboard::low);
+        }
+        JOIN(0x8010B854, 3);
+        enter_state(player, PlayerState::bouncing);
+        return done();
+    stand:
+        BLOCK(0x8010B860, 2);
+        CALL(report_landing(player), 0x8010B868, 1);
+        springboard->bounce() = Springboard::none;
+        return done();
+    }
+}
+
+/// Answers no_contact, beside or on_top; the last also from underneath.
+Answer meet_springboard() {
+    ROUTINE(0x8010B45C, 33) {
+        part_frame.open();
+        player = a0, object = a1, part = a2;
+        RUN(0x8010B4E0, 0x8010B58C, find_contact(part, at_part, 16));
+        if (!passed()) {
+            v0 = no_contact;
+        } else IF (leaves_sideways(at_part), OR(0x8010B5CC, 3, at_part.sideways(player, object) < rim_width)) {
+            RUN(0x8010B5D8, 0x8010B768, run_into_springboard());
+            JOIN(0x8010B76C, 2);
+            v0 = ContactResult::beside;
+        } else IF (AT(0x8010B774, 5, is_rising(player))) {
+            v0 = no_contact;
+        } else {
+            RUN(0x8010B788, 0x8010B868, land_on_springboard());
+            JOIN(0x8010B86C, 1);
+            v0 = ContactResult::on_top;
+        }
+        JOIN(0x8010B870, 12);
+        return part_frame.ret();
+    }
+}
+
+// ---- a cushion: a cylinder with a soft middle ----
+
+constexpr Overlap cushion{.dx = s3, .dz = s0, .distance = t0, .gap = a2, .clearance = a3, .offset = t1};
+constexpr int firm_rim = 100, stood_on = 1, fallen_on = 2, sinking_in = 14;
+
+void sink_into_cushion() {
+    const s16 speed = player->vertical_speed();
+    player->contact() = true;
+    player->jump_phase() = JumpPhase::none;
+    player->vertical_speed() = 0;
+    player->airborne() = false;
+    enter_state(player, PlayerState::caught, sinking_in);
+    player->fall_speed() = -speed;
+}
+
+/// Answers whether it is an ordinary landing.
+Answer land_on_cushion() {
+    SECTION(0x8010C240) {
+        BLOCK(0x8010C240, 13);
+        place_at_offset(object, cushion);
+        if (cushion.sideways(player, object) <= firm_rim) return done(true);
+        BLOCK(0x8010C274, 4);
+        if (player->jump_phase() == JumpPhase::none) {
+            BLOCK(0x8010C284, 6);
+            object->contact() = stood_on;
+            if (player->state() != PlayerState::caught) return done(true);
+            BLOCK(0x8010C29C, 2);
+            player->contact() = true;
+            return done(false);
+        }
+        BLOCK(0x8010C2A4, 6);
+        object->contact() = fallen_on;
+        if (player->main_state() > Life::running) return done(true);
+        IF (AT(0x8010C2BC, 4, player->state() != PlayerState::caught)) {
+            BLOCK(0x8010C2CC, 12);
+            sink_into_cushion();
+        }
+        return done(false);
+    }
+}
+
+Answer meet_cushion() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x8010C03C, 28) {
+        frame.open();
+        player = a0, object = a1;
+        RUN(0x8010C0AC, 0x8010C0CC, test_overlap(player, object, object, cushion));
+        if (verdict() != Separation::none) goto finish;
+        RUN(0x8010C10C, 0x8010C128,
+            section::choose_contact_side(player, object, cushion.gap, cushion.clearance, cushion.offset));
+        JOIN(0x8010C138, 14);
+        if (leaves_sideways(cushion)) {
+            BLOCK(0x8010C170, 5);
+            CALL(measure_direction(cushion.dx, cushion.dz), 0x8010C184, 8);
+            contact_angle = v0;
+            if (!is_immovable(player)) {
+                BLOCK(0x8010C1A4, 2);
+                RUN(0x8010C1AC, 0x8010C1D0, push_out_in_x(object, 15));
+                player->z() = object->z() - push_z;
+            }
+            JOIN(0x8010C20C, 5);
+            player->blocked() = true;
+            CALL(measure_turn(player->facing()), 0x8010C220, 3);
+            set_turn_code(player, v0);
+        } else IF (AT(0x8010C22C, 5, !is_rising(player))) {
+            RUN(0x8010C240, 0x8010C2CC, land_on_cushion());
+            if (!passed()) goto finish;
+            BLOCK(0x8010C2FC, 2);
+            CALL(report_landing(player), 0x8010C304);
+        }
+    finish:
+        BLOCK(0x8010C304, 7);
+        return frame.ret();
+    }
+}
+
+// ---- a disc: a cylinder that has no side ----
+
+/// Answers a ContactResult.
+Answer meet_disc() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Player> mover{s0};
+    constexpr Ref<Actor> disc{s1};
+    constexpr Int gap{a0}, clearance{a1}, offset{a2};
+
+    ROUTINE(0x8010A834, 24) {
+        frame.open();
+        mover = a0, disc = a1;
+        CALL(measure_distance_between(disc, mover), 0x8010A894, 7);
+        IF (!within_reach(mover, disc, v0),
+            OR(0x8010A8B0, 16, !heights_overlap(mover, disc, gap = mover->y() - disc->y()))) {
+            BLOCK(0x8010A8F0, 2);
+            v0 = ContactResult::none;
+            goto finish;
+        }
+        BLOCK(0x8010A8F8, 2);
+        PASS(0x8010A900, 2, s16(gap) < 0);
+        PASS(0x8010A908, 2, s16(gap) >= 0);
+        choose_contact_side(mover, disc, gap, clearance, offset);
+        JOIN(0x8010A910, 4);
+        if (s16(offset) > 0) {
+            BLOCK(0x8010A958, 10);
+            note_ceiling_bump();
+            place_at_height(mover, disc->y() + s16(offset));
+            RUN(0x8010A980, 0x8010A990, stop_rising(mover));
+            v0 = ContactResult::underneath;
+        } else IF (AT(0x8010A920, 5, is_rising(mover))) {
+            v0 = ContactResult::none;
+        } else {
+            BLOCK(0x8010A934, 7);
+            disc->contact() = true;
+            place_at_height(mover, disc->y() + s16(offset));
+            CALL(report_landing(mover), 0x8010A950, 2);
+            v0 = ContactResult::on_top;
+        }
+    finish:
+        JOIN(0x8010A994, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010C8B4, contacts::meet_cylinder());
+BODY(stage_b, func_8010B45C, contacts::meet_springboard());
+BODY(stage_b, func_8010C03C, contacts::meet_cushion());
+
+BODY(stage_b, func_8010A9A8, contacts::meet_part_cylinder());
+BODY(stage_e, func_8010C008, stage_b::contacts::meet_part_cylinder());
+BODY(stage_h, func_80109808, stage_b::contacts::meet_part_cylinder());
+BODY(stage_j, func_801097FC, stage_b::contacts::meet_part_cylinder());
+BODY(stage_o, func_801097BC, stage_b::contacts::meet_part_cylinder());
+
+BODY(stage_b, func_8010A834, contacts::meet_disc());
+BODY(stage_e, func_8010BE94, stage_b::contacts::meet_disc());
+BODY(stage_h, func_80109694, stage_b::contacts::meet_disc());
+BODY(stage_j, func_80109688, stage_b::contacts::meet_disc());
+BODY(stage_o, func_80109648, stage_b::contacts::meet_disc());

@@ -1,0 +1,256 @@
+// Enemies that are dangerous at one of their parts: the biter with its jaws, the lasher with its tip.
+#include "overlays/stage-b/contacts/steps.h"
+
+namespace stage_b::contacts {
+namespace {
+
+struct Biter : OffsetObject {
+    static constexpr int jawless = 0x80;  // in the variant
+    static constexpr int gaping = 2;      // its phase
+    enum Event : u8 { swallowed_weapon = 2, caught_player = 3 };
+    FIELD(u8, phase, 0x5E)
+    FIELD(s16, hungry, 0x7E)
+    FIELD(Ptr<Part>, jaws, 0xCC)
+};
+
+struct Lasher : Actor {
+    static constexpr int lashing = 8;  // in attack_flags
+    FIELD(u16, attack_flags, 0x62)
+    FIELD(Ptr<Part>, tip, 0xFC)
+};
+
+constexpr int jaw_radius = 90, in_jaws = 4;
+constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
+constexpr Table<u32> weapon_class_cases{0x80108FA0};
+
+constexpr Routine linked_point_test{0x8010BE1C};
+constexpr Frame biter_frame{32, 16, s0, s1, s2, ra};
+
+/// Classifies only: the mover stays where it is.
+Call test_jaws(Ptr<Actor> mover, Ptr<Biter> biter) { return linked_point_test(mover, biter, biter->jaws(), true); }
+
+/// Answers the ContactClass against a point that lies at the object's offset from a part.
+Answer test_linked_point() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Player> mover{s1};
+    constexpr Ref<OffsetObject> object{s0};
+    constexpr Ref<Part> part{s7};
+    constexpr Int classify_only{fp}, dx{s3}, dz{s2}, dy{s0}, distance{s6}, clearance{s4}, gap{s5};
+    constexpr Var<s16> sideways_depth{a1}, vertical_depth{a2};
+
+    ROUTINE(0x8010BE1C, 35) {
+        frame.open();
+        mover = a0, object = a1, part = a2, classify_only = a3;
+        dx = s16(mover->x() - (object->offset_x() + part->x()));
+        dz = s16(mover->z() - (object->offset_z() + part->z()));
+        CALL(measure_distance(dx, dz), 0x8010BEA8, 7);
+        distance = v0;
+        if (u16(distance) > mover->reach() + jaw_radius) goto apart;
+        BLOCK(0x8010BEC4, 15);
+        dy = mover->y() - (part->y() + object->offset_y());
+        clearance = u16(mover->top()) + jaw_radius;
+        if (!in_contact_window(dy, clearance, mover->height() + 2 * jaw_radius)) {
+        apart:
+            BLOCK(0x8010BF00, 2);
+            v0 = ContactResult::none;
+            goto finish;
+        }
+        BLOCK(0x8010BF08, 3);
+        CALL(measure_direction(dx, dz), 0x8010BF14, 9);
+        contact_angle = v0;
+        sideways_depth = mover->reach() + jaw_radius - distance;
+        if (s16(dy) < 0) {
+            BLOCK(0x8010BF38, 2);
+            gap = -dy;
+        } else {
+            BLOCK(0x8010BF40, 5);
+            clearance = mover->height() - mover->top() + jaw_radius;
+            gap = dy;
+        }
+        JOIN(0x8010BF54, 12);
+        vertical_depth = clearance - gap;
+        if (s16(dy) < -(mover->top() / 2)) {
+            BLOCK(0x8010BF84, 5);
+            v0 = sideways_depth < vertical_depth ? ContactClass::upper_side : ContactClass::top;
+        } else IF (AT(0x8010BF98, 5, sideways_depth < vertical_depth)) {
+            v0 = ContactClass::lower_side;
+        } else {
+            IF (AT(0x8010BFAC, 5, !ceiling_bump_gate), AND(0x8010BFC0, 2, !classify_only)) {
+                BLOCK(0x8010BFC8, 12);
+                note_ceiling_bump();
+                mover->y() = part->y() + mover->height() - mover->top() + jaw_radius;  // without the object's offset
+                RUN(0x8010BFF8, 0x8010C008, stop_rising(mover));
+            }
+            v0 = ContactClass::bottom;
+        }
+    finish:
+        JOIN(0x8010C00C, 12);
+        return frame.ret();
+    }
+}
+
+void catch_in_jaws(Ptr<Player> player, Ptr<Biter> biter) {
+    area_screen_allowed = 0;
+    player->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    player->state() = PlayerState::caught;
+    player->sub_state() = in_jaws;
+    biter->event() = Biter::caught_player;
+    biter->parent() = player;
+    end_walk();
+}
+
+/// Hungry jaws catch the main actor. Any other touch pushes it out, and hurts unless it has just been hit.
+Answer meet_biter() {
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Biter> biter{s2};
+    constexpr Int body_only{s0}, hurt_mode{a3};
+
+    ROUTINE(0x8010C320, 12) {
+        biter_frame.open();
+        player = a0, biter = a1;
+        body_only = false;
+        IF (is_intangible(player), OR(0x8010C350, 5, player->flags() >= ActorFlag::immovable)) goto finish;
+        IF (AT(0x8010C364, 5, biter->variant() & Biter::jawless)) {
+            BLOCK(0x8010C378, 2);
+            CALL(bump_against(player, biter), 0x8010C380, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x8010C388, 8);
+            note_contact_direction(player);
+            hurt_mode = 1;
+            goto hurt;
+        }
+        BLOCK(0x8010C3A8, 5);
+        CALL(test_jaws(player, biter), 0x8010C3BC, 2);
+        if (v0 < 0) {
+            BLOCK(0x8010C3C4, 2);
+            CALL(test_actor_contact(player, biter), 0x8010C3CC, 2);
+            if (v0 == 0) goto finish;
+            body_only = true;
+        }
+        IF (AT(0x8010C3D4, 5, player->flags() & ActorFlag::dealt_with)) {
+            BLOCK(0x8010C3E8, 2);
+            CALL(test_actor_contact(player, biter), 0x8010C3F0, 2);
+            IF (v0 == 0, OR(0x8010C3F8, 5, is_immovable(player))) goto finish;
+            BLOCK(0x8010C40C, 3);
+            RUN(0x8010C418, 0x8010C43C, push_out(player, biter, 15));
+            goto finish;
+        }
+        IF (AT(0x8010C478, 2, !body_only), AND(0x8010C480, 4, biter->hungry())) {
+            IF (AT(0x8010C490, 4, object_gate_byte)) goto finish;
+            BLOCK(0x8010C4A0, 13);
+            catch_in_jaws(player, biter);
+            goto finish;
+        }
+        BLOCK(0x8010C4D4, 7);
+        note_contact_direction(player);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010C4F0, 3);
+            RUN(0x8010C4FC, 0x8010C520, push_out(player, biter, 14));
+        }
+        JOIN(0x8010C558, 4);
+        hurt_mode = 0;
+    hurt:
+        JOIN(0x8010C568, 2);
+        CALL(deal_hit(player, biter, hurt_mode), 0x8010C570);
+    finish:
+        BLOCK(0x8010C570, 6);
+        return biter_frame.ret();
+    }
+}
+
+void swallow(Ptr<Weapon> weapon, Ptr<Biter> biter) {
+    weapon->flags() = ActorFlag::dealt_with;
+    weapon->event() = Weapon::spent;
+    weapon->main_state() = Life::ending;
+    weapon->state() = 2;
+    biter->event() = Biter::swallowed_weapon;
+    biter->parent() = weapon;
+}
+
+/// Gaping jaws swallow a weapon of the carrying class; any other rebounds.
+Answer weapon_meets_biter() {
+    constexpr Ref<Weapon> weapon{s1};
+    constexpr Ref<Biter> biter{s2};
+    constexpr Int body_only{s0};
+
+    ROUTINE(0x8010C588, 11) {
+        biter_frame.open();
+        weapon = a0, biter = a1;
+        body_only = false;
+        if (scene_lock) goto finish;
+        IF (AT(0x8010C5B4, 5, biter->variant() & Biter::jawless)) {
+            BLOCK(0x8010C5C8, 2);
+            CALL(test_actor_contact(weapon, biter), 0x8010C5D0, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x8010C5D8, 4);
+            CALL(strike_object(weapon, biter, dull_strike), 0x8010C5E8, 2);
+            goto stop;
+        }
+        BLOCK(0x8010C5F0, 5);
+        CALL(test_jaws(weapon, biter), 0x8010C604, 2);
+        if (v0 < 0) {
+            BLOCK(0x8010C60C, 2);
+            CALL(test_actor_contact(weapon, biter), 0x8010C614, 2);
+            if (v0 == 0) goto finish;
+            body_only = true;
+        }
+        IF (AT(0x8010C61C, 2, body_only)) {
+            BLOCK(0x8010C6E0, 1);
+        } else {
+            RUN(0x8010C624, 0x8010C6A4, test_carrying_weapon(weapon, weapon_class_cases));
+            IF (passed(), AND(0x8010C6B0, 4, biter->phase() == Biter::gaping)) {
+                BLOCK(0x8010C6C0, 8);
+                swallow(weapon, biter);
+                goto stop;
+            }
+        }
+        JOIN(0x8010C6E4, 3);
+        CALL(rebound_from(weapon, biter), 0x8010C6F0, 1);
+    stop:
+        JOIN(0x8010C6F4, 1);
+        end_walk();
+    finish:
+        JOIN(0x8010C6F8, 6);
+        return biter_frame.ret();
+    }
+}
+
+/// The body is an ordinary enemy's; the tip hurts while it lashes.
+Answer meet_lasher() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Player> player{s3};
+    constexpr Ref<Lasher> lasher{s4};
+    constexpr Ref<Part> tip{s1};
+    constexpr Int contact_class{v0}, dx{s2}, dz{s0};
+
+    ROUTINE(0x8010B8A0, 11) {
+        frame.open();
+        player = a0, lasher = a1;
+        CALL(classify_contact(player, lasher, 1), 0x8010B8CC, 2);
+        if (contact_class >= 0) {
+            BLOCK(0x8010B9E8, 4);
+            CALL(resolve_contact(player, lasher, contact_class, 1), 0x8010B9F8);
+        } else IF (AT(0x8010B8D4, 5, !is_intangible(player)),
+                   AND(0x8010B8E8, 5, lasher->attack_flags() & Lasher::lashing)) {
+            BLOCK(0x8010B8FC, 19);
+            tip = lasher->tip();
+            RUN(0x8010B948, 0x8010B9A8, touch_point(player, tip, tip_margins, dx, dz));
+            IF (passed(), AND(0x8010B9B0, 4, !guard_item_held)) {
+                BLOCK(0x8010B9C0, 8);
+                CALL(hurt_player(player, lasher, 0), 0x8010B9E0, 2);
+            }
+        }
+        BLOCK(0x8010B9F8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010B8A0, contacts::meet_lasher());
+BODY(stage_b, func_8010C320, contacts::meet_biter());
+BODY(stage_b, func_8010C588, contacts::weapon_meets_biter());
+
+BODY(stage_b, func_8010BE1C, contacts::test_linked_point());
+BODY(stage_e, func_8010CF68, stage_b::contacts::test_linked_point());

@@ -1,0 +1,245 @@
+// Objects that the main actor can pounce on. The resident program classifies the contact; each kind then reacts.
+#include "overlays/stage-b/contacts/steps.h"
+
+namespace stage_b::contacts {
+namespace {
+
+struct LooseObject : Actor {
+    FIELD(u8, rolling, 0x46)
+    FIELD(u8, shove, 0x5E)  // the main actor's turn code
+};
+
+constexpr int hold_frames = 30;
+
+constexpr Int contact_class{v1};
+constexpr Var<u16> status{v1};
+
+Call pounce_on(Ptr<Actor> object, s32 code, s32 grip) { return resident_8001FDB4(object, code, grip, hold_frames); }
+bool is_pouncing(Ptr<Player> player) { return player->pounce() == 1; }
+bool is_from_above() { return contact_class < ContactClass::lower_side; }
+
+/// Puts the main actor on the object. The landing call finds the first of the two tops in a1.
+Call land_on(Ptr<Player> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s16> second_top) {
+    constexpr Var<u16> top{a1};
+    top = first_top;
+    player->y() = object->y() - (top + second_top);
+    return report_landing(player);
+}
+
+/// An object that is solid only while it is idle.
+Answer meet_idle_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> object{s2};
+
+    ROUTINE(0x8010B168, 9) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(classify_contact(player, object, 0), 0x8010B18C, 3);
+        contact_class = v0;
+        IF (contact_class < 0, OR(0x8010B198, 4, object->flags() != ActorFlag::active)) goto finish;
+        IF (AT(0x8010B1A8, 4, is_pouncing(player)), AND(0x8010B1B8, 3, is_from_above())) {
+            IF (AT(0x8010B1C4, 5, player->status() & MainStatus::small)) {
+                BLOCK(0x8010B1D8, 2);
+                CALL(resident_8001F054(player, object), 0x8010B1E0, 2);
+            } else {
+                BLOCK(0x8010B1E8, 5);
+                CALL(pounce_on(object, s16(0x8001), 3), 0x8010B1FC, 2);
+            }
+        } else IF (AT(0x8010B204, 2, contact_class % 2 == 0)) {
+            IF (AT(0x8010B20C, 5, !is_immovable(player))) {
+                BLOCK(0x8010B220, 4);
+                RUN(0x8010B230, 0x8010B254, push_out(player, object, 15));
+            }
+            JOIN(0x8010B290, 4);
+            CALL(measure_turn(player->facing()), 0x8010B2A0, 3);
+            set_turn_code(player, v0);
+        } else IF (AT(0x8010B2AC, 2, contact_class == ContactClass::top), AND(0x8010B2B4, 5, !is_rising(player))) {
+            BLOCK(0x8010B2C8, 7);
+            CALL(land_on(player, object, object->top(), player->top()), 0x8010B2E4);
+        }
+    finish:
+        BLOCK(0x8010B2E4, 6);
+        return frame.ret();
+    }
+}
+
+/// An object that cannot be stood on. If the caller says so, a touch dislodges it from where it is fixed.
+Answer meet_fixed_object() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> player{s2};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int dislodges{s0};
+    constexpr int fixed = ActorFlag::active | ActorFlag::immovable;
+
+    ROUTINE(0x8010B2FC, 12) {
+        frame.open();
+        player = a0, object = a1, dislodges = a2;
+        status = player->status();
+        if (status & MainStatus::intangible) goto finish;
+        IF (AT(0x8010B32C, 3, status & MainStatus::small)) {
+            IF (AT(0x8010B338, 4, object->flags() == ActorFlag::active)) {
+                BLOCK(0x8010B348, 2);
+                CALL(bump_against(player, object), 0x8010B350, 2);
+            }
+            goto finish;
+        }
+        BLOCK(0x8010B358, 4);
+        CALL(classify_contact(player, object, 1), 0x8010B368, 3);
+        contact_class = v0;
+        if (contact_class < 0) goto finish;
+        IF (AT(0x8010B374, 4, is_pouncing(player)), AND(0x8010B384, 2, is_from_above())) {
+            BLOCK(0x8010B38C, 4);
+            CALL(pounce_on(object, 2, 16), 0x8010B39C, 4);
+            object_gate_byte = contact_scene;
+            goto finish;
+        }
+        IF (AT(0x8010B3AC, 2, dislodges), AND(0x8010B3B4, 4, object->flags() == fixed)) {
+            BLOCK(0x8010B3C4, 5);
+            object->flags() = ActorFlag::active;
+            object->main_state() = Life::ending;
+            object->state() = 0;
+            object->sub_state() = 0;
+        }
+        JOIN(0x8010B3D8, 4);
+        RUN(0x8010B3E8, 0x8010B40C, push_out(player, object, 14));
+    finish:
+        JOIN(0x8010B444, 6);
+        return frame.ret();
+    }
+}
+
+/// A rolling object knocks the main actor back, and breaks.
+Answer run_over(Ptr<Player> player, Ptr<LooseObject> object) {
+    SECTION(0x8010BAF0) {
+        IF (AT(0x8010BAF0, 4, player->main_state() == Life::running)) {
+            IF (AT(0x8010BB00, 4, player->state() != PlayerState::knocked_back)) {
+                BLOCK(0x8010BB10, 6);
+                knock_back(player);
+            }
+            JOIN(0x8010BB28, 1);
+        }
+        JOIN(0x8010BB2C, 11);
+        retire_object(object);
+        object->event() = to_byte_angle(contact_angle + half_turn);
+        return done();
+    }
+}
+
+/// Pushes the main actor out, and tells both when it is leaning into the object.
+Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
+    constexpr Int cosine_part{s1}, turn_code{a0};
+
+    SECTION(0x8010BBA4) {
+        BLOCK(0x8010BBA4, 3);
+        RUN(0x8010BBB0, 0x8010BBD4, find_push(player, object, cosine_part, 18));
+        player->x() = object->x() + cosine_part;
+        player->blocked() = true;
+        player->z() = object->z() - push_z;
+        CALL(measure_turn(player->facing()), 0x8010BC1C, 8);
+        set_turn_code(player, v0);
+        object->shove() = v0 + TurnCode::sideways;
+        turn_code = player->turn_code();
+        IF (faces_contact(player, turn_code), AND(0x8010BC3C, 4, player->animation() == shoving_animation)) {
+            BLOCK(0x8010BC4C, 5);
+            player->turn_code() = turn_code | TurnCode::shoving;
+            object->shove() |= TurnCode::shoving;
+        }
+        return done();
+    }
+}
+
+/// An object that can be shoved along. During a scene any touch breaks it.
+Answer meet_loose_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Player> player{s2};
+    constexpr Ref<LooseObject> object{s3};
+
+    ROUTINE(0x8010BA18, 12) {
+        frame.open();
+        player = a0, object = a1;
+        if (object_gate_byte) {
+            BLOCK(0x8010BA48, 2);
+            CALL(test_actor_contact(player, object), 0x8010BA50, 2);
+            if (v0 == 0) goto finish;
+            BLOCK(0x8010BA58, 5);
+            retire_object(object);
+            goto finish;
+        }
+        BLOCK(0x8010BA6C, 4);
+        CALL(classify_contact(player, object, 0), 0x8010BA7C, 3);
+        contact_class = v0;
+        if (contact_class < 0) goto finish;
+        s4 = 1;
+        IF (AT(0x8010BA88, 4, is_pouncing(player)), AND(0x8010BA98, 2, is_from_above())) {
+            BLOCK(0x8010BAA0, 4);
+            CALL(pounce_on(object, 1, 3), 0x8010BAB0, 2);
+            goto finish;
+        }
+        IF (AT(0x8010BAB8, 5, is_intangible(player)), OR(0x8010BACC, 5, is_immovable(player))) goto finish;
+        IF (AT(0x8010BAE0, 4, object->rolling())) {
+            RUN(0x8010BAF0, 0x8010BB2C, run_over(player, object));
+        } else IF (AT(0x8010BB58, 3, contact_class == ContactClass::top)) {
+            IF (AT(0x8010BB64, 5, is_rising(player))) goto finish;
+            BLOCK(0x8010BB78, 7);
+            CALL(land_on(player, object, player->top(), object->top()), 0x8010BB94, 2);
+        } else IF (AT(0x8010BB9C, 2, contact_class & ContactClass::lower_side)) {
+            RUN(0x8010BBA4, 0x8010BC4C, shove(player, object));
+        }
+    finish:
+        JOIN(0x8010BC60, 8);
+        return frame.ret();
+    }
+}
+
+/// An object whose sides and bottom act as a wall.
+Answer meet_heavy_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> object{s2};
+
+    ROUTINE(0x8010BC80, 12) {
+        frame.open();
+        player = a0, object = a1;
+        status = player->status();
+        if (status & MainStatus::intangible) goto finish;
+        IF (AT(0x8010BCB0, 3, status & MainStatus::small)) {
+            BLOCK(0x8010BCBC, 2);
+            CALL(bump_against(player, object), 0x8010BCC4, 2);
+            goto finish;
+        }
+        BLOCK(0x8010BCCC, 4);
+        CALL(classify_contact(player, object, 0), 0x8010BCDC, 3);
+        contact_class = v0;
+        if (contact_class < 0) goto finish;
+        IF (AT(0x8010BCE8, 4, is_pouncing(player)), AND(0x8010BCF8, 3, is_from_above())) {
+            BLOCK(0x8010BD04, 4);
+            CALL(pounce_on(object, s16(0x8004), 16), 0x8010BD14, 2);
+        } else IF (AT(0x8010BD1C, 2, contact_class == ContactClass::top)) {
+            IF (AT(0x8010BD24, 5, is_rising(player))) goto finish;
+            BLOCK(0x8010BD38, 2);
+            CALL(report_landing(player), 0x8010BD40, 8);
+            place_at_height(player, object->y() - clearance_above(player, object));
+        } else {
+            IF (AT(0x8010BD60, 5, !is_immovable(player))) {
+                BLOCK(0x8010BD74, 4);
+                RUN(0x8010BD84, 0x8010BDA8, push_out(player, object, 15));
+            }
+            JOIN(0x8010BDE4, 5);
+            player->blocked() = true;
+            CALL(measure_turn(player->facing()), 0x8010BDF8, 2);
+            set_turn_code(player, v0);
+        }
+    finish:
+        JOIN(0x8010BE00, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010B168, contacts::meet_idle_object());
+BODY(stage_b, func_8010B2FC, contacts::meet_fixed_object());
+BODY(stage_b, func_8010BA18, contacts::meet_loose_object());
+BODY(stage_b, func_8010BC80, contacts::meet_heavy_object());

@@ -1,0 +1,67 @@
+// Steps that recur in the contact routines. Each is a section that may stand at any address.
+#pragma once
+
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+
+/// Where find_push leaves the sine part.
+inline constexpr Int push_z{v1};
+
+/// The first half of push_out, for a caller that keeps the cosine part elsewhere or stores something in between.
+inline Answer find_push(Ptr<Actor> mover, Ptr<Actor> other, Int cosine_part, u32 last_count) {
+    SECTION(0) {
+        CALL(resident_cos(contact_angle), 0x00, 9);
+        cosine_part = along_reach(mover, other, v0);
+        CALL(resident_sin(contact_angle), 0x24, last_count);
+        push_z = along_reach(mover, other, v0);
+        return done();
+    }
+}
+
+/// Ends a jump that has met a ceiling. Blocks 4 and 1.
+inline Answer stop_rising(Ptr<Player> player) {
+    SECTION(0) {
+        IF (player->jump_phase() == JumpPhase::rising, AND(0x00, 4, player->vertical_speed() < 0)) {
+            BLOCK(0x10, 1);
+            player->vertical_speed() = 0;
+        }
+        return done();
+    }
+}
+
+/// Answers whether a weapon is of the class that carries objects off. RUN(first, first + 0x80, ...).
+inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
+    constexpr Table<u8> weapon_classes{0x8013FF3C};
+    constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
+    constexpr Int kind{v1}, weapon_class{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        kind = weapon->kind();
+        weapon_class = weapon_classes[kind];
+        if (kind < Weapon::kinds) {
+            BLOCK(0x20, 7);
+            JUMP(class_cases[kind])
+            CASE(0x3C, 2) weapon_class |= 2;
+            CASE(0x44, 2) weapon_class |= 1;
+            ALSO(0x4C);
+            CASE(0x54, 2) weapon_class |= 3;
+            CASE(0x5C, 2) weapon_class |= 4;
+            CASE(0x64, 1) weapon_class |= 5;
+            END_JUMP
+        } else {
+            BLOCK(0x4C, 2);
+            weapon_class = 0;
+        }
+        JOIN(0x68, 4);
+        if (weapon->strong()) {
+            BLOCK(0x78, 2);
+            weapon_class |= strong_class;
+        }
+        JOIN(0x80, 3);
+        return done((weapon_class & class_mask) == carrying_class);
+    }
+}
+
+}  // namespace stage_b::contacts

@@ -1,0 +1,52 @@
+// A block with one face, toward smaller z, that leans back in its upper part.
+#include "overlays/stage-b/contacts/contacts.h"
+
+namespace stage_b::contacts {
+namespace {
+
+constexpr int upright_height = 400;
+
+/// Puts the main actor back on the face.
+Answer meet_tapered_block() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Player> player{s0};
+    constexpr Ref<Actor> block{s1};
+    constexpr Var<s16> dy{a1}, depth{a2}, taper_height{a3};
+    constexpr Int excess{v0}, face{v1};
+
+    ROUTINE(0x8010CBFC, 24) {
+        frame.open();
+        player = a0, block = a1;
+        CALL(measure_distance_between(block, player), 0x8010CC5C, 9);
+        IF (!within_reach(player, block, v0),
+            OR(0x8010CC80, 14, !heights_overlap(player, block, dy = player->y() - block->y())))
+            goto finish;
+        BLOCK(0x8010CCB8, 12);
+        depth = 2 * reach_sum(player, block);
+        if (dy < -upright_height) {
+            BLOCK(0x8010CCE8, 13);
+            excess = -mul(s16(dy + upright_height), depth);
+            taper_height = clearance_above(player, block);
+            RUN(0x8010CD1C, 0x8010CD34, checked_divide(excess, taper_height));
+            JOIN(0x8010CD38, 3);
+            depth -= quotient();
+        }
+        JOIN(0x8010CD44, 15);
+        face = block->z() + reach_sum(player, block) - depth;
+        if (player->z() >= face) {
+            BLOCK(0x8010CD80, 8);
+            player->z() = face;
+            player->blocked() = true;
+            player->turn_code() = TurnCode::sideways;
+            block->event() = 1;
+        }
+    finish:
+        JOIN(0x8010CDA0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::contacts
+
+BODY(stage_b, func_8010CBFC, contacts::meet_tapered_block());

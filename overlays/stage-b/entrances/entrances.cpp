@@ -1,0 +1,281 @@
+// Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/transform.h"
+
+namespace {
+
+struct LoadingMode : ModeRecord {
+    FIELD(u8, data_set, 0x6E)
+};
+
+/// The first room is reached by a climb; the others are entered by a door.
+enum Room { climbed_room, second_room, third_room };
+enum DataSet { third_room_data = 24, climbed_room_data = 26, second_room_data = 28 };
+enum PlayerState { arriving = 33, in_doorway = 36 };
+constexpr int in_scene = 4, on_room_floor = 8, loading = 3, standing_pose = 2;
+constexpr int climb_x = 4736, third_room_sub_state = 5;
+
+constexpr Routine room_loader{0x801127AC}, entry_loader{0x80115EB0};
+
+constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
+constexpr Int room{v1};
+
+Call start_loading(Routine loader, s32 data_set) { return resident_80044BD4(loader, data_set, 0, 3); }
+
+void place(Ptr<Actor> player, s32 zone, s32 x, s32 y) {
+    player->zone() = zone;
+    player->x() = x;
+    player->y() = y;
+}
+
+void stand_in_doorway(Ptr<MainActor> player, s32 sub_state) {
+    player->ground_mode() = on_room_floor;
+    player->state() = in_doorway;
+    player->sub_state() = sub_state;
+}
+
+/// Runs in the background, and loads the data set that start_loading was given.
+Answer load_room() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x801127AC, 7) {
+        frame.open();
+        CALL(resident_80045258(mode_record_ptr.as<LoadingMode>()->data_set(), 15), 0x801127C8, 5);
+        load_finished = true;
+        CALL(resident_80051FB4(), 0x801127DC, 4);
+        return frame.ret();
+    }
+}
+
+Answer enter_room() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int data_set{a1};
+
+    ROUTINE(0x80111A74, 8) {
+        frame.open();
+        player = main_actor;
+        CALL(resident_80054198(player), 0x80111A94, 10);
+        s0 = progress_flags;
+        in_room = true;
+        focus_object_ptr = nullptr;
+        room = room_number;
+        RUN(0x80111ABC, 0x80111ADC, section::pass_short_tree_of_three(room));
+        SELECT(room)
+        WHEN(climbed_room) {
+            BLOCK(0x80111AE4, 12);
+            place(player, 43, climb_x, -7600);
+            player->ground_mode() = 0;
+            player->action() = 0;
+            player->z() = 10137;
+            CALL(resident_80056D44(player, 0), 0x80111B14, 10);
+            data_set = climbed_room_data;
+            scene_running = false;
+            load_status = loading;
+        }
+        WHEN(second_room, third_room) {
+            if (room == second_room) {
+                BLOCK(0x80111B3C, 14);
+                data_set = second_room_data;
+                stand_in_doorway(player, 0);
+            } else {
+                BLOCK(0x80111B74, 13);
+                data_set = third_room_data;
+                stand_in_doorway(player, third_room_sub_state);
+            }
+            JOIN(0x80111BA8, 3);
+            load_status = loading;
+            room_entry_facing = player->facing();
+        }
+        else {
+            BLOCK(0x80111BC4, 8);
+            stand_in_doorway(player, 0);
+            room_entry_facing = player->facing();
+            goto finish;
+        }
+        s0 = scratchpad;
+        JOIN(0x80111BB4, 2);
+        CALL(start_loading(room_loader, data_set), 0x80111BBC, 2);
+        load_status = 0;
+    finish:
+        JOIN(0x80111BE4, 4);
+        CALL(resident_80074F24(area_number), 0x80111BF4, 5);
+        return frame.ret();
+    }
+}
+
+/// The main actor comes out hanging from a ledge, and the camera is put there at once.
+Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
+    constexpr int on_ledge = 4, ledge_pose = 26;
+
+    SECTION(0x80111C58) {
+        BLOCK(0x80111C58, 7);
+        s0 = 1;
+        scene_running = false;
+        player->sub_state() = 3;
+        player->step() = 1;
+        CALL(resident_80053D90(player), 0x80111C74, 14);
+        place(player, 10, climb_x, -8408);
+        player->z() = 10110;
+        player->surface_flags() = 0;
+        player->hold_state() = on_ledge;
+        player->side() = 1;
+        CALL(resident_80055284(player), 0x80111CAC, 4);
+        CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
+        s0 = view_origin;
+        view->target()->y() = player->y();
+        view->vertical_speed() = 0;
+        view_target->fine_y() = view->target()->fine_y();
+        CALL(resident_8006D950(view, view->target()), 0x80111CE4, 2);
+        CALL(resident_8006E0F0(view), 0x80111CEC, 2);
+        CALL(resident_8006E918(view), 0x80111CF4, 3);
+        view_origin->y() = -9800;
+        return done();
+    }
+}
+
+Answer leave_room() {
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Camera> view{s2};
+
+    ROUTINE(0x80111C08, 20) {
+        full_frame.open();
+        player = main_actor, view = camera;
+        in_room = false;
+        view->mode() = 0;
+        focus_object_ptr = nullptr;
+        room = room_number;
+        player->state() = in_doorway;
+        player->ground_mode() = 0;
+        if (room == climbed_room) {
+            RUN(0x80111C58, 0x80111CF4, climb_out(player, view));
+            goto finish;
+        }
+        BLOCK(0x80111D00, 3);
+        if (room == second_room) {
+            BLOCK(0x80111D0C, 6);
+            view_origin->z() = 11032;
+            player->y() = -11276;
+        } else IF (AT(0x80111D24, 2, room == third_room)) {
+            BLOCK(0x80111D2C, 2);
+            player->sub_state() = third_room_sub_state;
+            goto finish;
+        }
+        BLOCK(0x80111D34, 2);
+        player->sub_state() = 0;
+        player->step() = 0;
+    finish:
+        JOIN(0x80111D3C, 2);
+        CALL(resident_80054198(player), 0x80111D44, 7);
+        player->ground_mode() = 0;
+        return full_frame.ret();
+    }
+}
+
+// ---- entering the area ----
+
+constexpr Ref<MainActor> self{s2};
+
+void stand_level() {
+    self->slope() = 0;
+    self->roll() = 0;
+}
+
+void play_arrival() {
+    self->main_state() = in_scene;
+    self->state() = arriving;
+    self->sub_state() = 0;
+}
+
+Answer stand() {
+    SECTION(0) {
+        CALL(resident_80054198(self), 0x00, 2);
+        CALL(resident_80055284(self), 0x08, 4);
+        return done();
+    }
+}
+
+Answer arrive_in_second_room() {
+    constexpr int facing = 3072, room_sub_mode = 3;
+
+    SECTION(0x80112838) {
+        BLOCK(0x80112838, 20);
+        s1 = loading;
+        object_gate_byte = 2;
+        focus_object_ptr = nullptr;
+        self->ground_mode() = on_room_floor;
+        room_entry_facing = facing;
+        self->facing() = facing;
+        stand_level();
+        {
+            const Ptr<ModeRecord> mode = mode_record_ptr;
+            mode->sub_mode() = room_sub_mode;
+            mode->step() = second_room;
+        }
+        door_handshake = 2;
+        RUN(0x80112888, 0x80112890, stand());
+        CALL(resident_object_change_state(self, standing_pose, 0), 0x801128A0, 8);
+        s0 = scratchpad;
+        play_arrival();
+        load_status = loading;
+        CALL(resident_8001CF2C(), 0x801128C0, 6);
+        CALL(start_loading(entry_loader, second_room_data), 0x801128D8, 4);
+        load_status = 0;
+        CALL(resident_80074F24(area_number), 0x801128E8, 2);
+        return done();
+    }
+}
+
+/// Three of the entrances begin with a scene.
+Answer arrive_outdoors() {
+    constexpr Int entrance{v0};
+
+    SECTION(0x801128F0) {
+        BLOCK(0x801128F0, 2);
+        CALL(resident_80055D5C(self), 0x801128F8, 4);
+        stand_level();
+        RUN(0x80112908, 0x80112910, stand());
+        CALL(resident_object_change_state(self, standing_pose, 0), 0x80112920, 5);
+        if ((entrance = area_section) == 0) {
+            BLOCK(0x80112934, 6);
+            object_gate_byte = 2;
+            self->main_state() = in_scene;
+        } else IF (AT(0x8011294C, 4, entrance == 7 || entrance == 8)) {
+            BLOCK(0x8011295C, 7);
+            object_gate_byte = 2;
+            play_arrival();
+        }
+        return done();
+    }
+}
+
+Answer enter_area() {
+    ROUTINE(0x801127EC, 7) {
+        full_frame.open();
+        self = a0;
+        CALL(resident_8006F0E4(self), 0x80112808, 8);
+        self->visible() = true;
+        IF (in_room, AND(0x80112828, 4, room_number == second_room)) {
+            RUN(0x80112838, 0x801128E8, arrive_in_second_room());
+        } else {
+            RUN(0x801128F0, 0x8011295C, arrive_outdoors());
+        }
+        JOIN(0x80112978, 2);
+        CALL(resident_8003315C(self), 0x80112980, 9);
+        if (!(freed_areas >> (area_number & 31) & 1)) {
+            BLOCK(0x801129A4, 1);
+            self->area_unfreed() = true;
+        }
+        JOIN(0x801129A8, 6);
+        return full_frame.ret(1);
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80111A74, enter_room());
+BODY(stage_b, func_80111C08, leave_room());
+BODY(stage_b, func_801127AC, load_room());
+BODY(stage_b, func_80115EB0, load_room());
+BODY(stage_b, func_801127EC, enter_area());

@@ -1,0 +1,305 @@
+// The main actor in the power of another actor: held, thrown, or set on a mount and thrown off again.
+// Where a sub-state does not end by itself, that actor moves it on.
+#include "overlays/stage-b/main-actor-moves/moves.h"
+
+namespace stage_b_moves {
+namespace {
+
+enum SubState { about_to_be_thrown = 3, dismounting = 11, sub_states = 16 };
+enum Pose { standing_pose = 2, airborne_pose = 18, crouching_pose = 22, held_pose = 113 };
+constexpr int untouchable = ActorFlag::active | ActorFlag::dealt_with, carried = 8;  // its flags
+constexpr int rising = 1, falling = 2;                                               // its jump phase
+
+constexpr Table<u32> sub_state_cases{0x80109C7C};
+constexpr Routine spawn_throw_effect{0x8011B4F0}, spawn_mount{0x8012C724};
+
+constexpr Ref<Player> self{s2};
+
+/// Blocks 2, `count`: RUN(first, first + 8, ...).
+Answer stop_acting(int count) {
+    SECTION(0) {
+        self->action() = 0;
+        CALL(reset_stance(self), 0x00, 2);
+        CALL(end_action(self), 0x08, count);
+        return done();
+    }
+}
+
+// ---- the throw ----
+
+Answer take_off() {
+    SECTION(0x80113AF0) {
+        self->fall_speed() = -16384;
+        if (!area_is_freed()) {
+            BLOCK(0x80113AF0, 2);
+            CALL(spawn_throw_effect(self), 0x80113AF8, 1);
+        }
+        JOIN(0x80113AFC, 3);
+        CALL(set_pose(self, standing_pose, 4), 0x80113B08, 5);
+        self->side() = 0;
+        self->speed() = 2560;
+        CALL(finish_move(self), 0x80113B1C, 4);
+        self->jump_phase() = rising;
+        return done();
+    }
+}
+
+/// Leaves the new fall speed in v0. Blocks 3, 3, 2, `count`: RUN(first, first + 0x20, ...).
+Answer tumble(int count) {
+    constexpr int gravity = 768, spin = 256;
+
+    SECTION(0) {
+        CALL(resident_800541F4(self, 1), 0x00, 3);
+        CALL(move_along_path(self, 1), 0x0C, 3);
+        CALL(probe_walls(self), 0x18, 2);
+        CALL(face_along_path(self), 0x20, count);
+        v0 = self->fall_speed() += gravity;
+        self->roll() += spin;
+        return done();
+    }
+}
+
+void fall() { self->fine_y() += self->fall_speed() * 256; }
+
+Answer fly_up() {
+    constexpr Int fall_speed{v0};
+
+    SECTION(0x80113B38) {
+        RUN(0x80113B38, 0x80113B58, tumble(8));
+        if (fall_speed > 0) {
+            BLOCK(0x80113B78, 7);
+            self->flags() = untouchable;
+            self->jump_phase() = falling;
+            ++self->sub_state();
+        }
+        JOIN(0x80113B94, 6);
+        fall();
+        return done();
+    }
+}
+
+/// Answers whether the main actor has hit the ground.
+Answer come_down() {
+    constexpr int fastest = 14336;
+    constexpr Int fall_speed{v0};
+
+    SECTION(0x80113BB8) {
+        RUN(0x80113BB8, 0x80113BD8, tumble(10));
+        if (fall_speed > fastest) {
+            BLOCK(0x80113C00, 2);
+            self->fall_speed() = fastest;
+        }
+        JOIN(0x80113C08, 7);
+        fall();
+        CALL(find_ground(self), 0x80113C24, 2);
+        return done(v0 != 0);
+    }
+}
+
+// ---- the mount ----
+
+constexpr int mount_x = 4350, mount_y = -11626, mount_z = 15683;
+
+/// Without a free actor for the mount, the main actor is simply let go.
+Answer mount() {
+    constexpr int carried_view = 20;
+
+    SECTION(0x80113DE4) {
+        BLOCK(0x80113DE4, 8);
+        self->x() = mount_x;
+        self->y() = mount_y;
+        self->visible() = true;
+        self->z() = mount_z;
+        CALL(end_action(self), 0x80113E04, 3);
+        self->side() = 1;
+        CALL(reset_stance(self), 0x80113E10, 2);
+        CALL(resident_80055284(self), 0x80113E18, 4);
+        CALL(set_pose(self, standing_pose, 0), 0x80113E28, 2);
+        CALL(spawn_mount(self), 0x80113E30, 2);
+        if (!v0) {
+            BLOCK(0x80113E38, 8);
+            self->flags() = untouchable;
+            self->recovery_timer() = 30;
+            set_state(self, standing);
+        } else {
+            BLOCK(0x80113E58, 8);
+            self->flags() = carried;
+            self->sub_state() = dismounting;
+            self->recovery_timer() = 0;
+            camera->area_state() = carried_view;
+        }
+        return done();
+    }
+}
+
+Answer descend_to_mount() {
+    enum Step { holding_on, sinking, mounting };
+    constexpr Int step{v1};
+    constexpr Ref<Part> anchor{s1};
+
+    SECTION(0x80113D08) {
+        step = self->step();
+        s0 = 1;
+        RUN(0x80113D08, 0x80113D2C, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(holding_on) {
+            BLOCK(0x80113D34, 2);
+            CALL(advance_animation(self), 0x80113D3C, 7);
+            anchor = self->anchor();
+            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, anchor, 14));
+            place_at_hold_height(self, anchor);
+        }
+        WHEN(sinking) {
+            BLOCK(0x80113DB8, 9);
+            if ((self->y() += 64) >= mount_y) {
+                BLOCK(0x80113DDC, 2);
+                self->y() = mount_y;
+            }
+        }
+        WHEN(mounting) RUN(0x80113DE4, 0x80113E58, mount());
+        return done();
+    }
+}
+
+Answer crouch() {
+    SECTION(0x80113E84) {
+        CALL(read_direction(self), 0x80113E84, 2);
+        CALL(face_along_path(self), 0x80113E8C, 3);
+        CALL(resident_80055F48(self, 0), 0x80113E98, 6);
+        self->action() = 0;
+        ++self->sub_state();
+        CALL(end_action(self), 0x80113EB0, 5);
+        self->roll() = 0;
+        CALL(set_pose(self, crouching_pose, 3), 0x80113EC4, 2);
+        return done();
+    }
+}
+
+/// Springs off when the crouch has played through, and higher if the player helps. Answers whether it has.
+Answer spring_off() {
+    constexpr int springing = 23, spring_sound = 15, cry_sound = 37;
+    constexpr Int played_through{v0}, boost{v1};
+
+    SECTION(0x80113ED8) {
+        CALL(read_direction(self), 0x80113ED8, 2);
+        CALL(face_along_path(self), 0x80113EE0, 2);
+        CALL(advance_animation(self), 0x80113EE8, 4);
+        if (played_through != 1) return done(false);
+        BLOCK(0x80113EF8, 6);
+        set_state(self, springing, 1);
+        self->jump_phase() = rising;
+        self->fall_speed() = 0;
+        CALL(resident_80055844(), 0x80113F10, 2);
+        if (v0) {
+            BLOCK(0x80113F18, 4);
+            if (self->dashing()) {
+                BLOCK(0x80113F28, 3);
+                boost = 2048;
+            } else {
+                BLOCK(0x80113F34, 3);
+                boost = 1024;
+            }
+            JOIN(0x80113F40, 2);
+            self->vertical_speed() -= boost;
+        }
+        JOIN(0x80113F48, 3);
+        CALL(play_sound(spring_sound, 0, 0), 0x80113F54, 4);
+        CALL(play_sound(cry_sound, 0, 0), 0x80113F64, 4);
+        CALL(set_pose(self, airborne_pose, 4), 0x80113F74, 4);
+        return done(true);
+    }
+}
+
+Answer captured() {
+    constexpr Int sub_state{v1}, pose{a1};
+
+    ROUTINE(0x801139F4, 11) {
+        full_frame.open();
+        self = a0;
+        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        BLOCK(0x80113A20, 7);
+        JUMP(sub_state_cases[sub_state])
+        CASE(0x80113A3C, 3) {  // seized
+            RUN(0x80113A48, 0x80113A50, stop_acting(3));
+            pose = held_pose;
+            goto next_in_pose;
+        }
+        CASE(0x80113A5C, 3) {  // dropped and hurt
+            CALL(take_damage(self), 0x80113A68, 7);
+            self->recovery_timer() = 0;
+            self->flags() |= carried;
+            CALL(start_falling(self), 0x80113A84, 2);
+        }
+        CASE(0x80113A8C, 7) {  // dropped unhurt
+            self->flags() = untouchable;
+            self->recovery_timer() = 20;
+            CALL(start_falling(self), 0x80113AA8, 2);
+        }
+        CASE(0x80113AB0, 3) {  // about to be thrown
+            RUN(0x80113ABC, 0x80113AC4, stop_acting(3));
+            pose = airborne_pose;
+            goto next_in_pose;
+        }
+        CASE(0x80113AD0, 8) {
+            RUN(0x80113AF0, 0x80113B1C, take_off());
+            goto next;
+        }
+        CASE(0x80113B2C, 3) RUN(0x80113B38, 0x80113B94, fly_up());
+        CASE(0x80113BAC, 3) {
+            RUN(0x80113BB8, 0x80113C24, come_down());
+            if (!passed()) goto finish;
+            BLOCK(0x80113C2C, 7);
+            self->flags() = untouchable;
+            IF (guard_active, OR(0x80113C48, 4, guard_item_held)) {
+                BLOCK(0x80113C84, 2);
+                self->sub_state() = about_to_be_thrown;
+                goto finish;
+            }
+            BLOCK(0x80113C58, 6);
+            self->event() = to_byte_angle(self->facing());
+            CALL(take_damage(self), 0x80113C70, 1);
+        next:
+            JOIN(0x80113C74, 4);
+            ++self->sub_state();
+        }
+        CASE(0x80113C8C, 3) {  // getting up
+            RUN(0x80113C98, 0x80113CA0, stop_acting(2));
+            pose = standing_pose;
+        next_in_pose:
+            JOIN(0x80113CA8, 5);
+            ++self->sub_state();
+            CALL(set_pose(self, pose, 4), 0x80113CBC, 2);
+        }
+        CASE(0x80113CC4, 2) CALL(advance_animation(self), 0x80113CCC, 2);
+        CASE(0x80113CD4, 5) {
+            self->action() = 0;
+            CALL(set_pose(self, clinging_pose, 4), 0x80113CE8, 8);
+            self->step() = 0;
+            ++self->sub_state();
+            ENTRY(0x80113CF8, 4);
+            RUN(0x80113D08, 0x80113E58, descend_to_mount());
+        }
+        ALSO(0x80113CF8);
+        CASE(0x80113E78, 3) {
+            RUN(0x80113E84, 0x80113EC4, crouch());
+            goto end_move;
+        }
+        CASE(0x80113ECC, 3) {
+            RUN(0x80113ED8, 0x80113F74, spring_off());
+            if (passed()) CALL(raise_dust(self), 0x80113F84);
+        end_move:
+            BLOCK(0x80113F84, 2);
+            CALL(finish_move(self), 0x80113F8C);
+        }
+        ALSO(0x80113F8C);
+        END_JUMP_WITH_WORD
+    finish:
+        BLOCK(0x80113F8C, 6);
+        return full_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_moves
+
+BODY(stage_b, func_801139F4, stage_b_moves::captured());

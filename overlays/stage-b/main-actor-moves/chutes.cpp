@@ -1,0 +1,359 @@
+// Two slides that end in a leap: the long chute with its ramp, and a slippery bank.
+#include "overlays/stage-b/main-actor-moves/sliding.h"
+
+namespace stage_b_moves {
+namespace {
+
+enum Pose { landing_pose = 102, leap_pose = 105 };
+constexpr int still_playing = 2;  // what advance_animation answers during the landing
+
+/// One frame of the leap; the main actor pounces from its top on. RUN(first, first + 0xD4, ...).
+Answer fly(Ref<Player> self, s32 gravity) {
+    constexpr int fastest_fall = 15872;
+
+    SECTION(0x801143E0) {
+        JOIN(0x801143E0, 3);
+        RUN(0x801143EC, 0x801143FC, glide(self, 1, 9));
+        if ((self->vertical_speed() += gravity) > fastest_fall) {
+            BLOCK(0x80114420, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+        JOIN(0x80114424, 7);
+        self->fine_y() += self->vertical_speed() * 256;
+        if (self->vertical_speed() <= 0) return done();
+        BLOCK(0x80114440, 4);
+        if (self->step() == 0) {
+            BLOCK(0x80114450, 2);
+            self->pounce() = 1;
+            self->step() = 1;
+        }
+        JOIN(0x80114458, 2);
+        CALL(find_ground(self), 0x80114460, 4);
+        if (!self->contact()) return done();
+        BLOCK(0x80114470, 2);
+        RUN(0x80114478, 0x8011448C, land(self));
+        JOIN(0x80114490, 5);
+        ++self->sub_state();
+        CALL(reset_stance(self), 0x801144A4, 4);
+        CALL(set_pose(self, landing_pose, 4), 0x801144B4, 2);
+        return done();
+    }
+}
+
+// ---- the chute ----
+
+namespace chute {
+
+constexpr int sub_states = 5, chute_footing = 6;
+constexpr Table<u32> sub_state_cases{0x80109CBC};
+
+constexpr Ref<Player> self{s1};
+
+Answer start() {
+    constexpr int chute_view = 22, least_speed = -4096;
+
+    SECTION(0x8011418C) {
+        camera->area_state() = chute_view;
+        camera->height_offset() = 0;
+        camera->pitch_offset() = 0;
+        CALL(play_slide_start(), 0x8011418C, 2);
+        CALL(end_action(self), 0x80114194, 13);
+        self->side() = 1;
+        self->move_input() = 1;
+        self->turn_input() = 1;
+        leave_the_air(self);
+        self->flags() |= ActorFlag::dealt_with;
+        CALL(set_slide_pose(self, 1, false), 0x801141C8, 5);
+        self->vertical_speed() = 0;
+        if (self->speed() > least_speed) {
+            BLOCK(0x801141DC, 2);
+            self->speed() = least_speed;
+        }
+        return done();
+    }
+}
+
+/// Gathers speed until the ground is level.
+Answer descend() {
+    constexpr int top_speed = -16384;
+
+    SECTION(0x80114214) {
+        RUN(0x80114214, 0x80114224, keep_hissing(self));
+        JOIN(0x80114228, 10);
+        if ((self->speed() -= 4 * self->roll()) < top_speed) {
+            BLOCK(0x80114250, 1);
+            self->speed() = top_speed;
+        }
+        JOIN(0x80114254, 3);
+        RUN(0x80114260, 0x80114270, glide(self, 0, 5));
+        self->y() += ground_pull;
+        CALL(find_ground(self), 0x80114284, 3);
+        CALL(check_footing(self, 1), 0x80114290, 4);
+        IF (self->contact(), AND(0x801142A0, 4, self->slope() == 0)) {
+            BLOCK(0x801142B0, 5);
+            ++self->sub_state();
+        }
+        return done();
+    }
+}
+
+/// Runs up the ramp, and leaps where that is steep enough.
+Answer climb_ramp() {
+    constexpr int least_speed = -6144, steepest = 640, leap_speed = -9728, leap_recovery = 60;
+
+    SECTION(0x801142E4) {
+        RUN(0x801142E4, 0x801142F4, keep_hissing(self));
+        JOIN(0x801142F8, 3);
+        RUN(0x80114304, 0x80114314, glide(self, 0, 5));
+        self->y() += ground_pull;
+        CALL(find_ground(self), 0x80114328, 10);
+        if ((self->speed() += 4 * self->slope()) > least_speed) {
+            BLOCK(0x80114350, 2);
+            self->speed() = least_speed;
+        }
+        JOIN(0x80114358, 2);
+        CALL(check_footing(self, 1), 0x80114360, 4);
+        IF (self->contact(), AND(0x80114370, 5, self->slope() > steepest)) {
+            BLOCK(0x80114384, 13);
+            s0 = leap_speed;
+            self->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            self->recovery_timer() = leap_recovery;
+            self->step() = 0;
+            self->vertical_speed() = leap_speed;
+            ++self->sub_state();
+            CALL(set_pose(self, leap_pose, 6), 0x801143B8, 2);
+            self->speed() = leap_speed;
+        }
+        return done();
+    }
+}
+
+Answer ride() {
+    constexpr int drag = 128, gravity = 512;
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x8011411C, 11) {
+        medium_frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        self->footing() = chute_footing;
+        if (sub_state >= sub_states) goto finish;
+        BLOCK(0x80114148, 7);
+        JUMP(sub_state_cases[sub_state])
+        CASE(0x80114164, 10) {
+            RUN(0x8011418C, 0x801141DC, start());
+            JOIN(0x801141E4, 12);
+            self->timer() = 0;
+            ++self->sub_state();
+            ENTRY(0x801141F4, 8);
+            RUN(0x80114214, 0x801142B0, descend());
+        }
+        ALSO(0x801141F4);
+        CASE(0x801142C4, 8) RUN(0x801142E4, 0x801143B8, climb_ramp());
+        CASE(0x801143C0, 7) {
+            if ((self->speed() += drag) >= 0) {
+                BLOCK(0x801143DC, 1);
+                self->speed() = 0;
+            }
+            RUN(0x801143E0, 0x801144B4, fly(self, gravity));
+        }
+        CASE(0x801144BC, 2) {
+            CALL(advance_animation(self), 0x801144C4, 3);
+            if (v0 != still_playing) {
+                BLOCK(0x801144D0, 4);
+                self->footing() = 0;
+                set_state(self, standing);
+            }
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x801144E0, 2);
+        CALL(finish_move(self), 0x801144E8, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace chute
+
+// ---- the bank ----
+
+namespace bank {
+
+enum SubState { starting, sliding, leaping, landing };
+
+constexpr Ref<Player> self{s0};
+
+Answer start() {
+    SECTION(0x80114550) {
+        BLOCK(0x80114550, 3);
+        CALL(play_slide_start(), 0x8011455C, 4);
+        leave_the_air(self);
+        CALL(end_action(self), 0x8011456C, 4);
+        CALL(set_slide_pose(self, 1, false), 0x8011457C, 8);
+        self->vertical_speed() = 0;
+        self->fall_speed() = 0;
+        self->airborne() = 0;
+        self->y() += ground_pull;
+        CALL(find_ground(self), 0x8011459C, 4);
+        self->contact() = 0;
+        RUN(0x801145AC, 0x801145F4, choose_start_speed(self, {.downhill = 5120, .from_rest = 5120, .boost = 512}));
+        JOIN(0x801145F8, 5);
+        self->speed() = new_speed;
+        RUN(0x8011460C, 0x80114614, look_along_speed(self));
+        JOIN(0x80114618, 8);
+        self->timer() = 0;
+        self->turn_input() = self->move_input() = self->side() + direction_held;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// Feels for the ground, the deeper the faster it goes, and takes that step back if there is none.
+Answer hug_ground() {
+    constexpr Int speed{v0}, grounded{a1};
+
+    SECTION(0x801146A0) {
+        speed = self->speed();
+        PASS(0x801146A0, 1, speed < 0);
+        JOIN(0x801146A4, 9);
+        self->y() += ground_pull;
+        self->fine_y() += abs(speed) / 2 * 256u;
+        CALL(find_ground(self), 0x801146C8, 4);
+        if (!self->contact()) {
+            BLOCK(0x801146D8, 6);
+            grounded = false;
+            speed = self->speed();
+            PASS(0x801146F0, 1, speed < 0);
+            JOIN(0x801146F4, 9);
+            self->y() -= ground_pull;
+            self->fine_y() -= abs(speed) / 2 * 256u;
+        } else {
+            BLOCK(0x80114718, 9);
+            grounded = true;
+            self->fine_y() += mul(self->vertical_speed(), self->speed());
+        }
+        JOIN(0x8011473C, 2);
+        CALL(check_footing(self, grounded), 0x80114744, 5);
+        return done();
+    }
+}
+
+Answer gather_speed() {
+    constexpr int level_gain = 512;
+    constexpr Int slope{v1}, speed{v1};
+
+    SECTION(0x80114758) {
+        if ((slope = self->slope()) != 0) {
+            BLOCK(0x80114790, 3);
+            new_speed = self->speed() + (slope >> 1);
+        } else IF (AT(0x80114758, 4, (speed = self->speed()) == 0)) {
+            BLOCK(0x80114768, 4);
+            new_speed = -level_gain;
+            if (!self->side()) {
+                BLOCK(0x80114778, 2);
+                new_speed = level_gain;
+            }
+        } else {
+            BLOCK(0x80114780, 2);
+            new_speed = speed + level_gain;
+            if (speed <= 0) {
+                BLOCK(0x80114788, 2);
+                new_speed = speed - level_gain;
+            }
+        }
+        JOIN(0x8011479C, 6);
+        self->speed() = new_speed;
+        RUN(0x801147B4, 0x801147C4, limit_speed(self));
+        return done();
+    }
+}
+
+/// Leaps where the bank ends. Answers whether the player has jumped off before that.
+Answer slide() {
+    constexpr int slide_bits = 0xF000, bank_surface = 0x4000, leap_speed = -8192;
+
+    SECTION(0x80114638) {
+        JOIN(0x80114638, 8);
+        RUN(0x80114658, 0x80114668, keep_hissing(self));
+        JOIN(0x8011466C, 3);
+        RUN(0x80114678, 0x80114688, glide(self, 1, 6));
+        RUN(0x801146A0, 0x80114744, hug_ground());
+        RUN(0x80114758, 0x801147C4, gather_speed());
+        JOIN(0x801147C8, 4);
+        if (self->airborne()) {
+            BLOCK(0x801147D8, 2);
+            self->footing() = 0;
+        } else IF (AT(0x801147E0, 4, self->contact())) {
+            BLOCK(0x801147F0, 2);
+            CALL(test_jump_request(), 0x801147F8, 2);
+            if (v0) {
+                BLOCK(0x80114800, 3);
+                self->footing() = 0;
+                self->state() = jumping;
+                return done(true);
+            }
+            BLOCK(0x8011480C, 5);
+            if ((self->surface_flags() & slide_bits) != bank_surface) {
+                BLOCK(0x80114820, 9);
+                self->step() = 0;
+                self->vertical_speed() = leap_speed;
+                ++self->sub_state();
+                CALL(set_pose(self, leap_pose, 6), 0x80114844, 2);
+            }
+        }
+        return done(false);
+    }
+}
+
+Answer ride() {
+    constexpr int drag = 128, gravity = 800;
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x801144FC, 9) {
+        medium_frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state != sliding) s1 = still_playing;
+        RUN(0x80114520, 0x80114548, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(starting, sliding) {
+            if (sub_state == starting) RUN(0x80114550, 0x80114618, start());
+            RUN(0x80114638, 0x80114844, slide());
+            if (passed()) goto hand_over;
+        }
+        WHEN(leaping) {
+            RUN(0x8011484C, 0x80114884, brake(self, drag));
+            if (passed()) {
+                BLOCK(0x8011489C, 1);
+                self->speed() = -braked_speed;
+            } else {
+                BLOCK(0x80114894, 2);
+                self->speed() = braked_speed;
+            }
+            RUN(0x801148A0, 0x80114974, fly(self, gravity));
+        }
+        WHEN(landing) {
+            BLOCK(0x8011497C, 2);
+            CALL(advance_animation(self), 0x80114984, 2);
+            if (v0 != still_playing) {
+                BLOCK(0x8011498C, 2);
+                self->footing() = 0;
+                self->state() = standing;
+            hand_over:
+                JOIN(0x80114994, 2);
+                self->sub_state() = 0;
+                self->step() = 0;
+            }
+        }
+        JOIN(0x8011499C, 2);
+        CALL(finish_move(self), 0x801149A4, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace bank
+}  // namespace
+}  // namespace stage_b_moves
+
+BODY(stage_b, func_8011411C, stage_b_moves::chute::ride());
+BODY(stage_b, func_801144FC, stage_b_moves::bank::ride());

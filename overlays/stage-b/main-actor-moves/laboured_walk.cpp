@@ -1,0 +1,444 @@
+// A walk that wears the main actor down. Kept up too long, it leaves it stuck until the player shakes it free.
+#include "overlays/stage-b/main-actor-moves/moves.h"
+
+namespace stage_b_moves {
+namespace {
+
+struct Walker : Player {
+    FIELD(s16, sway_index, 0x40)
+    FIELD(u16, struggle, 0x40)  // when stuck: the presses in the high byte, the frames since the last in the low
+    FIELD(s16, strain, 0x42)    // frames of walking
+    FIELD(s16, rest_roll, 0x7E)
+    FIELD(u16, sway_time, 0x14C)
+    FIELD(s16, sway_angle, 0x14E)
+    FIELD(s16, quarter_reached, 0x150)
+};
+
+struct SwayStep : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, duration, 0)  // in strides
+    FIELD(u8, quarter, 1)   // the angle to turn to, in quarter turns
+};
+
+enum SubState { starting, fresh, tiring, stuck };
+enum FrameFlag { swaying = 1, strained = 2 };
+constexpr int sub_states = 7, laboured_pose = 222, tiring_strain = 91, sticking_strain = 111;
+constexpr int stuck_flag = 8;
+
+constexpr Table<u32> sub_state_cases{0x80109C3C};
+constexpr Array<SwayStep> sway_steps{0x80140360};
+constexpr Routine sway_routine{0x801129C0}, warning_behaviour{0x801196C8};
+
+// ---- the sway ----
+
+Answer sway_to_next_quarter(Ref<Walker> self) {
+    constexpr int last_index = 7, turn_rate = 128;
+    constexpr Int stride_ended{a1}, quarter{a0}, mirrored{v1}, target{s0};
+
+    SECTION(0x80112A74) {
+        BLOCK(0x80112A74, 2);
+        IF (stride_ended == 1, AND(0x80112A7C, 7, --self->sway_time() == 0)) {
+            BLOCK(0x80112A98, 6);
+            self->step() = 1;
+            self->sway_index() = (self->sway_index() + 1) & last_index;
+        }
+        JOIN(0x80112AB0, 9);
+        s2 = sway_steps;
+        quarter = sway_steps[self->sway_index()]->quarter();
+        if (quarter == self->quarter_reached()) return done();
+        BLOCK(0x80112AD4, 2);
+        mirrored = false;
+        if (quarter == 1) {
+            BLOCK(0x80112ADC, 3);
+            mirrored = self->side() != 0;
+        }
+        JOIN(0x80112AE8, 8);
+        target = quarter * quarter_turn + mirrored * half_turn;
+        CALL(resident_angle_approach(s16(target), self->sway_angle(), turn_rate), 0x80112B08, 5);
+        if ((self->sway_angle() = v0) == target) {
+            BLOCK(0x80112B1C, 7);
+            self->quarter_reached() = sway_steps[self->sway_index()]->quarter();
+        }
+        return done();
+    }
+}
+
+/// Turns the sway angle through a cycle of eight steps. a1 is 1 on the frame that ends a stride.
+Answer sway() {
+    enum Step { start, load, turn };
+    constexpr Ref<Walker> self{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801129C0, 10) {
+        full_frame.open();
+        self = a0;
+        if (self->kind() == 0) {
+            BLOCK(0x801129E8, 4);
+            self->frame_flags() |= swaying;
+        }
+        JOIN(0x801129F8, 4);
+        step = self->step();
+        RUN(0x80112A08, 0x80112A2C, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(start, load) {
+            if (step == start) {
+                BLOCK(0x80112A34, 5);
+                self->sway_index() = 0;
+                self->quarter_reached() = 0;
+                ++self->step();
+            }
+            JOIN(0x80112A48, 11);
+            ++self->step();
+            self->sway_time() = sway_steps[self->sway_index()]->duration();
+        }
+        WHEN(turn) RUN(0x80112A74, 0x80112B1C, sway_to_next_quarter(self));
+        else self->step() = start;
+        JOIN(0x80112B38, 6);
+        return full_frame.ret();
+    }
+}
+
+// ---- the warning ----
+
+/// Spawns the actor that shows the strain, if one is free.
+Answer spawn_warning() {
+    constexpr Ref<Actor> warning{a0};
+
+    SECTION(0) {
+        CALL(resident_actor_alloc_alt(2, 3, 1), 0x00, 3);
+        if ((warning = v0)) {
+            BLOCK(0x0C, 8);
+            warning->behaviour() = warning_behaviour;
+            warning->kind() = 0;
+            warning->variant() = 1;
+            warning->spawn_flags() |= 0x80;
+        }
+        return done();
+    }
+}
+
+Answer warn() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80115F8C, 6) {
+        frame.open();
+        RUN(0x80115FA4, 0x80115FB0, spawn_warning());
+        JOIN(0x80115FD0, 4);
+        return frame.ret();
+    }
+}
+
+// ---- steps of both walking sub-states ----
+
+constexpr Ref<Walker> self{s0};
+constexpr Int took_off{s1};
+
+void add_strain() {
+    self->frame_flags() |= strained;
+    ++self->strain();
+}
+
+Answer walk_on() {
+    SECTION(0) {
+        JOIN(0x00, 3);
+        CALL(read_direction(self), 0x0C, 3);
+        CALL(resident_80055FBC(self, self->move_input()), 0x18, 3);
+        CALL(move_along_path(self, 0), 0x24, 2);
+        CALL(face_along_path(self), 0x2C, 5);
+        self->y() += ground_pull;
+        CALL(find_ground(self), 0x40, 2);
+        return done();
+    }
+}
+
+/// Lets the player start another move. Answers whether the walk goes on.
+Answer offer_other_moves() {
+    SECTION(0) {
+        CALL(resident_80055390(self), 0x00, 3);
+        if ((took_off = v0)) return done(false);
+        BLOCK(0x0C, 2);
+        CALL(resident_800558B4(self), 0x14, 2);
+        return done(v0 == 0);
+    }
+}
+
+Answer return_to_usual_walk() {
+    constexpr Int blend{a1};
+
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        self->state() = walking;
+        self->sub_state() = 0;
+        if (self->pose() == laboured_pose) {
+            BLOCK(0x14, 3);
+            blend = 4;
+        } else {
+            BLOCK(0x20, 2);
+            blend = 1;
+        }
+        JOIN(0x28, 2);
+        CALL(resident_80054E80(self, blend), 0x30, 4);
+        return done();
+    }
+}
+
+/// Answers whether the resident program is to look for an action from firm ground.
+Answer may_act() {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_80055C30(self), 0x08, 2);
+        if (v0) return done(false);
+        BLOCK(0x10, 2);
+        return done(!took_off);
+    }
+}
+
+// ---- the sub-states ----
+
+Answer set_out() {
+    constexpr Int stride_ended{v0};
+
+    SECTION(0x80112BAC) {
+        self->speed() = 0;
+        CALL(set_pose(self, laboured_pose, 4), 0x80112BAC, 11);
+        self->sway_angle() = 0;
+        self->step() = 0;
+        self->strain() = 0;
+        ++self->sub_state();
+        IF (object_gate_byte, OR(0x80112BD8, 5, self->flags() & ActorFlag::dealt_with)) {
+            BLOCK(0x80112BEC, 2);
+            self->strain() = 0;
+        } else {
+            BLOCK(0x80112BF4, 4);
+            ++self->strain();
+        }
+        RUN(0x80112C04, 0x80112C44, walk_on());
+        CALL(react_to_surface(self), 0x80112C4C, 2);
+        if (v0) goto finish;
+        BLOCK(0x80112C54, 2);
+        RUN(0x80112C5C, 0x80112C70, offer_other_moves());
+        if (!passed()) goto finish;
+        BLOCK(0x80112C78, 5);
+        if (self->move_input() & direction_held) {
+            BLOCK(0x80112C8C, 2);
+            CALL(advance_animation(self), 0x80112C94, 5);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x80112CA8, 2);
+            CALL(sway_routine(self, stride_ended), 0x80112CB0, 5);
+            if (self->strain() < tiring_strain) goto finish;
+            BLOCK(0x80112CC4, 5);
+            self->sub_state() = tiring;
+            RUN(0x80112CD8, 0x80112CE4, spawn_warning());
+            JOIN(0x80112D04, 5);
+            self->frame_flags() |= strained;
+        } else {
+            RUN(0x80112D18, 0x80112D48, return_to_usual_walk());
+            CALL(raise_dust(self), 0x80112D58);
+        }
+    finish:
+        BLOCK(0x80112D58, 5);
+        if (self->contact() & firm_ground) {
+            RUN(0x80112D6C, 0x80112D7C, may_act());
+            if (passed()) {
+                BLOCK(0x80112D84, 2);
+                CALL(resident_800559F4(self), 0x80112D8C);
+            }
+        }
+        BLOCK(0x80112D8C, 2);
+        CALL(finish_move(self), 0x80112D94, 3);
+        return done();
+    }
+}
+
+Answer tire() {
+    SECTION(0x80112DB4) {
+        IF (object_gate_byte, OR(0x80112DB4, 5, self->flags() & ActorFlag::dealt_with)) {
+            BLOCK(0x80112DC8, 3);
+            self->strain() = 0;
+            self->sub_state() = fresh;
+        } else {
+            BLOCK(0x80112DD4, 6);
+            add_strain();
+        }
+        RUN(0x80112DEC, 0x80112E2C, walk_on());
+        RUN(0x80112E34, 0x80112E48, offer_other_moves());
+        if (!passed()) goto finish;
+        BLOCK(0x80112E50, 5);
+        if (self->move_input() & direction_held) {
+            BLOCK(0x80112E64, 2);
+            CALL(advance_animation(self), 0x80112E6C, 5);
+            if (self->strain() < sticking_strain) goto finish;
+            BLOCK(0x80112E80, 9);
+            self->sub_state() = stuck;
+            self->struggle() = 0;
+            self->rest_roll() = self->roll();
+            if (!guard_item_held) {
+                BLOCK(0x80112EA4, 2);
+                CALL(take_damage(self), 0x80112EAC);
+            }
+            BLOCK(0x80112EAC, 5);
+            self->flags() |= stuck_flag;
+        } else {
+            RUN(0x80112EC0, 0x80112EF0, return_to_usual_walk());
+            CALL(raise_dust(self), 0x80112F00);
+        }
+    finish:
+        BLOCK(0x80112F00, 5);
+        IF (self->contact() & firm_ground, AND(0x80112F14, 4, self->sub_state() != stuck)) {
+            RUN(0x80112F24, 0x80112F34, may_act());
+            if (passed()) {
+                BLOCK(0x80112F3C, 2);
+                CALL(resident_800559F4(self), 0x80112F44);
+            }
+        }
+        BLOCK(0x80112F44, 2);
+        CALL(finish_move(self), 0x80112F4C, 4);
+        return done();
+    }
+}
+
+/// Every press shakes the main actor, and five in quick succession free it.
+Answer struggle() {
+    constexpr int frames_mask = 0xFF, one_press = 0x100, most_frames = 128, longest_pause = 9, presses_needed = 5;
+    constexpr Int count{a0}, frames{a1};
+
+    SECTION(0x80112F90) {
+        count = ++self->struggle();
+        self->frame_flags() |= strained;
+        if ((frames = count & frames_mask) >= most_frames) {
+            BLOCK(0x80112F90, 1);
+            frames = most_frames;
+        }
+        JOIN(0x80112F94, 21);
+        s1 = ~frames_mask;
+        self->struggle() = (count & ~frames_mask) | frames;
+        ++self->strain();
+        if (!(pad_buttons & (Pad::directions | run_button_mask | input_mask_c | action_button_mask))) {
+            BLOCK(0x80113054, 3);
+            self->roll() = self->rest_roll();
+            return done();
+        }
+        BLOCK(0x80112FE8, 2);
+        CALL(resident_rand(), 0x80112FF0, 10);
+        count = self->struggle();
+        self->roll() = self->rest_roll() + ((v0 & 31) - 16) * 4;
+        if ((count & frames_mask) > longest_pause) {
+            BLOCK(0x8011304C, 2);
+            self->struggle() = 0;
+            return done();
+        }
+        BLOCK(0x80113018, 8);
+        if (s16(self->struggle() = (count + one_press) & ~frames_mask) >= presses_needed * one_press) {
+            BLOCK(0x80113038, 5);
+            self->sub_state() = starting;
+            self->frame_flags() &= strained;
+        }
+        return done();
+    }
+}
+
+// A strained main actor's leap, in three sub-states that the resident program takes it through.
+
+Answer start_leap() {
+    constexpr int leap_sound = 35;
+
+    SECTION(0x801130DC) {
+        self->strain() = tiring_strain;
+        self->frame_flags() |= strained;
+        RUN(0x801130DC, 0x801130E8, spawn_warning());
+        JOIN(0x80113108, 4);
+        CALL(play_sound(leap_sound, 0, 0), 0x80113118, 2);
+        CALL(end_action(self), 0x80113120, 6);
+        self->roll() = 0;
+        self->path_change() = 0;
+        self->action() = 0;
+        CALL(resident_800663A8(self, 0), 0x80113138, 2);
+        return done();
+    }
+}
+
+Answer come_down() {
+    SECTION(0x80113188) {
+        add_strain();
+        CALL(resident_80066538(self), 0x80113188, 4);
+        self->pounce() = 0;
+        if (self->contact()) {
+            BLOCK(0x80113198, 2);
+            CALL(touch_down(self), 0x801131A0, 9);
+            self->speed() = 0;
+            self->jump_phase() = 0;
+            self->fall_speed() = 0;
+            self->airborne() = 0;
+            self->struggle() = 0;
+            self->sub_state() = stuck;
+            self->rest_roll() = self->roll();
+        }
+        JOIN(0x801131C4, 2);
+        return done();
+    }
+}
+
+Answer laboured_walk() {
+    constexpr Int sub_state{v1}, rooted{a1};
+
+    ROUTINE(0x80112B50, 10) {
+        medium_frame.open();
+        self = a0;
+        took_off = false;
+        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        BLOCK(0x80112B78, 8);
+        JUMP_OUT(sub_state_cases[sub_state])
+        CASE(0x80112B98, 5) {
+            RUN(0x80112BAC, 0x80112D94, set_out());
+            rooted = false;
+        }
+        CASE(0x80112DA0, 5) {
+            RUN(0x80112DB4, 0x80112F4C, tire());
+            if (self->sub_state() == stuck) goto stay_put;
+            BLOCK(0x80112F5C, 2);
+            rooted = false;
+        }
+        CASE(0x80112F64, 11) {
+            RUN(0x80112F90, 0x80113054, struggle());
+            JOIN(0x80113060, 5);
+            self->y() += ground_pull;
+            if (!self->contact()) {
+                BLOCK(0x80113074, 2);
+                CALL(find_ground(self), 0x8011307C);
+            }
+        stay_put:
+            BLOCK(0x8011307C, 2);
+            rooted = true;
+        }
+        CASE(0x801130B8, 9) {
+            RUN(0x801130DC, 0x80113138, start_leap());
+            goto finish;
+        }
+        CASE(0x80113140, 8) {
+            add_strain();
+            CALL(resident_80066478(self), 0x80113160, 2);
+            goto finish;
+        }
+        CASE(0x80113168, 8) {
+            RUN(0x80113188, 0x801131C4, come_down());
+            CALL(finish_move(self), 0x801131CC);
+        }
+        END_JUMP
+        JOIN(0x80113084, 2);
+        CALL(check_footing(self, rooted), 0x8011308C, 4);
+        IF (self->state() == standing, AND(0x8011309C, 4, self->contact())) {
+            BLOCK(0x801130AC, 3);
+            area_screen_allowed = 1;
+        }
+    finish:
+        BLOCK(0x801131CC, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_moves
+
+BODY(stage_b, func_801129C0, stage_b_moves::sway());
+BODY(stage_b, func_80112B50, stage_b_moves::laboured_walk());
+BODY(stage_b, func_80115F8C, stage_b_moves::warn());

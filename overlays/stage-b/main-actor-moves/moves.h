@@ -1,0 +1,74 @@
+// What the main actor's special moves in this area share.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_b_moves {
+
+struct Player : MainActor {
+    FIELD(Ptr<Part>, anchor, 0x10)  // the part that it holds on to
+};
+
+/// Values of the main actor's `state`.
+enum PlayerState { standing = 0, walking = 1, jumping = 2, clinging = 4 };
+
+inline constexpr int clinging_pose = 41;
+inline constexpr int direction_held = 2;  // in turn_input and move_input
+inline constexpr int firm_ground = 0x80;  // in contact
+inline constexpr int ground_pull = 8;     // added to y before a probe, so that it follows the ground downhill
+
+inline constexpr Frame small_frame{24, 16, s0, ra}, medium_frame{32, 16, s0, s1, ra},
+    full_frame{32, 16, s0, s1, s2, ra};
+
+inline bool area_is_freed() { return freed_areas & 0x10; }
+
+// ---- resident steps ----
+
+inline Call set_pose(Ptr<Actor> self, s32 pose, s32 blend) { return resident_object_change_state(self, pose, blend); }
+inline Call end_action(Ptr<Actor> self) { return resident_80053D90(self); }
+inline Call reset_stance(Ptr<Actor> self) { return resident_80054198(self); }
+inline Call read_direction(Ptr<Actor> self) { return resident_80055E28(self, 1); }
+inline Call move_along_path(Ptr<Actor> self, s32 mode) { return resident_80056B48(self, mode); }
+inline Call face_along_path(Ptr<Actor> self) { return resident_80055D5C(self); }
+inline Call probe_walls(Ptr<Actor> self) { return resident_80054650(self, 0); }
+/// Nonzero, and `contact` set: it stands on something.
+inline Call find_ground(Ptr<Actor> self) { return resident_8005444C(self); }
+inline Call check_footing(Ptr<Actor> self, s32 mode) { return resident_80056C00(self, mode); }
+/// Nonzero: the ground has put it in another state.
+inline Call react_to_surface(Ptr<Actor> self) { return resident_800532A0(self); }
+inline Call start_falling(Ptr<Actor> self) { return resident_80056D44(self, 0); }
+inline Call touch_down(Ptr<Actor> self) { return resident_8005314C(self); }
+inline Call take_damage(Ptr<Actor> self) { return resident_80022C0C(self, 1); }
+inline Call raise_dust(Ptr<Actor> self) { return resident_800538E0(self, self->position(), 0); }
+/// Nonzero if the player asks for a jump.
+inline Call test_jump_request() { return resident_80055824(); }
+inline Call finish_move(Ptr<Actor> self) { return resident_800551C4(self); }
+
+inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
+    self->state() = state;
+    self->sub_state() = sub_state;
+    self->step() = 0;
+}
+
+// ---- holding on to an upright part ----
+
+/// Puts the main actor at its hold distance from the part's axis, looking at it. It takes s0.
+/// Blocks 10, `count`: RUN(first, first + 0x28, ...).
+inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count) {
+    constexpr Var<s16> angle{s0};
+
+    SECTION(0) {
+        angle = self->heading() + half_turn;
+        CALL(resident_cos(angle), 0x00, 10);
+        self->x() = anchor->x() + fixed_mul(v0, self->hold_distance());
+        CALL(resident_sin(angle), 0x28, count);
+        self->z() = anchor->z() - fixed_mul(v0, self->hold_distance());
+        return done();
+    }
+}
+
+inline void place_at_hold_height(Ptr<Player> self, Ptr<Part> anchor) { self->y() = anchor->y() + self->hold_height(); }
+
+}  // namespace stage_b_moves

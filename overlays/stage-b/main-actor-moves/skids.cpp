@@ -1,0 +1,365 @@
+// Two skids that go on until the main actor stops or jumps: one starts with a dive, the other from its feet.
+#include "overlays/stage-b/main-actor-moves/sliding.h"
+
+namespace stage_b_moves {
+namespace {
+
+struct Skid {
+    s32 pose_style;
+    s32 state;  // the main actor's, for as long as nothing else has taken it over
+};
+constexpr Skid belly_skid{.pose_style = 2, .state = 54}, upright_skid{.pose_style = 1, .state = 55};
+
+constexpr int spinning = 1;  // in frame_flags: hand_y is an angle to draw it at
+
+constexpr Ref<Player> self{s0};
+
+/// Blocks 4, 7, `count`: RUN(first, first + 0x2C, ...).
+Answer prepare(Skid skid, int count) {
+    SECTION(0) {
+        CALL(end_action(self), 0x00, 4);
+        CALL(play_slide_start(), 0x10, 7);
+        leave_the_air(self);
+        self->vertical_speed() = 0;
+        CALL(set_slide_pose(self, skid.pose_style, false), 0x2C, count);
+        self->hand_y() = 0;
+        self->contact() = 0;
+        self->timer() = 0;
+        self->counter() = 0;
+        return done();
+    }
+}
+
+void spin() { self->hand_y() += self->speed() >> 4; }
+
+void begin_skidding() {
+    self->frame_flags() |= spinning;
+    ++self->sub_state();
+    spin();
+}
+
+void end_skid(PlayerState state) {
+    self->footing() = 0;
+    self->frame_flags() = 0;
+    set_state(self, state);
+}
+
+// ---- skidding ----
+
+/// Holding a direction takes the braking pose, and each new press brakes.
+Answer brake_by_input(Skid skid) {
+    constexpr int braking = 160;
+
+    SECTION(0x80114D58) {
+        JOIN(0x80114D58, 6);
+        if (input_bits & Pad::directions) {
+            BLOCK(0x80114D70, 3);
+            CALL(set_slide_pose(self, skid.pose_style, true), 0x80114D7C, 6);
+            if (!(pad_buttons & Pad::directions)) return done();
+            RUN(0x80114D94, 0x80114DCC, brake(self, braking));
+            if (passed()) {
+                BLOCK(0x80114DE4, 2);
+                self->speed() = -braked_speed;
+            } else {
+                BLOCK(0x80114DDC, 2);
+                self->speed() = braked_speed;
+            }
+        } else {
+            BLOCK(0x80114DEC, 3);
+            CALL(set_slide_pose(self, skid.pose_style, false), 0x80114DF8);
+        }
+        BLOCK(0x80114DF8, 1);
+        return done();
+    }
+}
+
+/// A slope adds to the speed if it overcomes the friction, but never turns the main actor round.
+Answer follow_slope() {
+    constexpr int good_grip = 0x640;  // in the status
+    constexpr int friction = 128, grip_friction = 160, grip_drag = 64;
+    constexpr Int slope{a0};
+    constexpr Var<s16> speed{v0};
+
+    SECTION(0x80114E3C) {
+        slope = self->slope();
+        PASS(0x80114E3C, 1, slope < 0);
+        JOIN(0x80114E40, 3);
+        if (self->status() & good_grip) {
+            IF (AT(0x80114E4C, 4, s16(abs(slope)) <= grip_friction)) {
+                RUN(0x80114E5C, 0x80114E94, brake(self, grip_friction));
+                if (!passed()) goto braked_forward;
+                BLOCK(0x80114EA4, 2);
+                self->speed() = -braked_speed;
+            } else IF (AT(0x80114EAC, 4, self->side())) {
+                BLOCK(0x80114EE4, 6);
+                speed = self->speed() += slope + grip_drag;
+                goto keep_backward;
+            } else IF (AT(0x80114EBC, 8, (self->speed() += slope - grip_drag) < 0)) {
+                BLOCK(0x80114EDC, 2);
+                self->speed() = 0;
+            }
+            return done();
+        }
+        BLOCK(0x80114EFC, 4);
+        if (s16(abs(slope)) <= friction) {
+            RUN(0x80114F0C, 0x80114F44, brake(self, friction));
+            if (passed()) {
+                BLOCK(0x80114F5C, 2);
+                self->speed() = -braked_speed;
+            } else {
+            braked_forward:
+                BLOCK(0x80114F54, 2);
+                self->speed() = braked_speed;
+            }
+            return done();
+        }
+        BLOCK(0x80114F64, 5);
+        speed = self->speed() += slope;
+        if (self->side()) {
+        keep_backward:
+            BLOCK(0x80114F8C, 3);
+            if (speed > 0) {
+                BLOCK(0x80114F98, 1);
+                self->speed() = 0;
+            }
+        } else IF (AT(0x80114F78, 3, speed < 0)) {
+            BLOCK(0x80114F84, 2);
+            self->speed() = 0;
+        }
+        return done();
+    }
+}
+
+/// On firm ground a jump or the surface may end the skid. Answers whether it has instead come to a halt.
+Answer look_for_end(Skid skid) {
+    constexpr Int turn_code{v0};
+
+    SECTION(0x80114FE0) {
+        if (self->state() != skid.state) return done(false);
+        BLOCK(0x80114FE0, 12);
+        self->frame_flags() |= spinning;
+        spin();
+        if (!(self->contact() & firm_ground)) return done(false);
+        BLOCK(0x80115010, 2);
+        CALL(test_jump_request(), 0x80115018, 2);
+        if (v0) {
+            BLOCK(0x80115020, 7);
+            end_skid(jumping);
+            CALL(finish_move(self), 0x8011503C, 2);
+            return done(false);
+        }
+        BLOCK(0x80115044, 2);
+        CALL(react_to_surface(self), 0x8011504C, 2);
+        if (v0) {
+            BLOCK(0x80115054, 2);  // a dive ends here too
+            CALL(finish_move(self), 0x8011505C, 2);
+            return done(false);
+        }
+        IF (AT(0x80115064, 4, self->speed() == 0), OR(0x80115074, 4, (turn_code = self->turn_code()) != 0),
+            AND(0x80115084, 4, (turn_code & 1) == self->side())) {
+            BLOCK(0x80115094, 6);
+            end_skid(standing);
+            return done(true);
+        }
+        return done(false);
+    }
+}
+
+/// Answers whether the main actor is to stand up. RUN(first, first + 0x370, ...).
+Answer skid_on(Skid skid) {
+    SECTION(0x80114D24) {
+        JOIN(0x80114D24, 8);
+        RUN(0x80114D44, 0x80114D54, keep_hissing(self));
+        RUN(0x80114D58, 0x80114DF8, brake_by_input(skid));
+        JOIN(0x80114DFC, 2);
+        RUN(0x80114E04, 0x80114E14, glide(self, 1, 5));
+        self->y() += ground_pull;
+        CALL(find_ground(self), 0x80114E28, 5);
+        RUN(0x80114E3C, 0x80114F98, follow_slope());
+        JOIN(0x80114F9C, 5);
+        RUN(0x80114FB0, 0x80114FC0, limit_speed(self));
+        JOIN(0x80114FC4, 3);
+        CALL(check_footing(self, 0), 0x80114FD0, 4);
+        RUN(0x80114FE0, 0x80115094, look_for_end(skid));
+        return done(passed());
+    }
+}
+
+// ---- the dive ----
+
+void fly_forward() {
+    const s32 speed = self->speed() / 2;
+    const s32 dx = mul(self->motion_x(), speed);
+    const s32 dz = mul(self->motion_z(), speed);
+    ++self->counter();
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+}
+
+Answer move_in_dive() {
+    constexpr int wall_bit = 4, touching_pull = 10;
+    constexpr Int speed{v1};
+
+    SECTION(0x80114AE4) {
+        JOIN(0x80114AE4, 4);
+        if (self->contact()) {
+            BLOCK(0x80114BB8, 3);
+            self->counter() = 0;
+            CALL(move_along_path(self, 1), 0x80114BC4, 4);
+            self->y() += touching_pull;
+            return done();
+        }
+        BLOCK(0x80114AF4, 25);
+        fly_forward();
+        IF (self->ground_mode(), OR(0x80114B58, 4, self->path_change())) {
+            BLOCK(0x80114B78, 4);
+            self->turn_code() &= ~wall_bit;
+        } else {
+            BLOCK(0x80114B68, 2);
+            CALL(probe_walls(self), 0x80114B70, 2);
+        }
+        JOIN(0x80114B88, 5);
+        speed = self->speed();
+        PASS(0x80114B9C, 1, speed < 0);
+        JOIN(0x80114BA0, 6);
+        self->y() += ground_pull;
+        self->fine_y() += abs(speed) * 256u;
+        return done();
+    }
+}
+
+Answer speed_up_dive() {
+    constexpr int level_gain = 128;
+    constexpr Int slope{v1}, speed{v1};
+
+    SECTION(0x80114BF8) {
+        if ((slope = self->slope()) != 0) {
+            BLOCK(0x80114C10, 3);
+            new_speed = self->speed() + (slope >> 1);
+        } else {
+            BLOCK(0x80114BF8, 4);
+            new_speed = (speed = self->speed()) + level_gain;
+            if (speed <= 0) {
+                BLOCK(0x80114C08, 2);
+                new_speed = speed - level_gain;
+            }
+        }
+        JOIN(0x80114C1C, 6);
+        self->speed() = new_speed;
+        RUN(0x80114C34, 0x80114C44, limit_speed(self));
+        return done();
+    }
+}
+
+/// Turns into the skid on firm ground, and into a fall after too long in the air.
+Answer dive() {
+    constexpr int longest_flight = 20;
+    constexpr Address end_frame_early = 0x80115054;
+
+    SECTION(0x80114AB0) {
+        JOIN(0x80114AB0, 8);
+        RUN(0x80114AD0, 0x80114AE0, keep_hissing(self));
+        RUN(0x80114AE4, 0x80114BC4, move_in_dive());
+        JOIN(0x80114BD4, 2);
+        CALL(face_along_path(self), 0x80114BDC, 2);
+        CALL(advance_animation(self), 0x80114BE4, 5);
+        RUN(0x80114BF8, 0x80114C44, speed_up_dive());
+        JOIN(0x80114C48, 2);
+        CALL(find_ground(self), 0x80114C50, 5);
+        if (self->contact() & firm_ground) {
+            BLOCK(0x80114C64, 2);
+            self->counter() = 0;
+            RUN(0x80114C6C, 0x80114C80, land(self));
+            JOIN(0x80114C84, 2);
+            CALL(react_to_surface(self), 0x80114C8C, 2);
+            if (!v0) {
+                BLOCK(0x80114C94, 4);
+                RUN(0x80114CA4, 0x80114CAC, look_along_speed(self));
+                JOIN(0x80114CB0, 13);
+                begin_skidding();
+            }
+            return continue_at(end_frame_early);
+        }
+        BLOCK(0x80114CE4, 5);
+        if (self->counter() > longest_flight) {
+            BLOCK(0x80114CF8, 9);
+            self->speed() = self->speed() / 2;
+            CALL(start_falling(self), 0x80114D1C, 2);
+        }
+        return done();
+    }
+}
+
+Answer dive_and_skid() {
+    enum SubState { starting, diving, skidding };
+    constexpr StartSpeeds start_speeds{.downhill = 4608, .from_rest = 4096, .boost = 1024};
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x801149B8, 8) {
+        small_frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        RUN(0x801149D8, 0x801149F8, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(starting, diving) {
+            if (sub_state == starting) {
+                BLOCK(0x80114A00, 2);
+                RUN(0x80114A08, 0x80114A34, prepare(belly_skid, 6));
+                RUN(0x80114A4C, 0x80114A94, choose_start_speed(self, start_speeds));
+                JOIN(0x80114A98, 6);
+                self->speed() = new_speed;
+                self->pounce() = 1;
+                ++self->sub_state();
+            }
+            RUN(0x80114AB0, 0x80114D1C, dive());
+        }
+        WHEN(skidding) {
+            RUN(0x80114D24, 0x80115094, skid_on(belly_skid));
+            if (passed()) CALL(reset_stance(self), 0x801150AC);
+        }
+        BLOCK(0x801150AC, 2);
+        CALL(finish_move(self), 0x801150B4, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer skid_upright() {
+    enum SubState { starting, skidding };
+    constexpr int boost = 1536;
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x801150C4, 8) {
+        small_frame.open();
+        self = a0;
+        if ((sub_state = self->sub_state()) == starting) {
+            BLOCK(0x801150F4, 2);
+            RUN(0x801150FC, 0x80115128, prepare(upright_skid, 7));
+            if (self->speed() >= 0) {
+                BLOCK(0x80115144, 4);
+                self->speed() += boost;
+                self->side() = 0;
+            } else {
+                BLOCK(0x80115154, 4);
+                self->speed() -= boost;
+                self->side() = 1;
+            }
+            JOIN(0x80115164, 12);
+            begin_skidding();
+        } else IF (AT(0x801150E4, 2, sub_state != skidding)) {
+            BLOCK(0x801150EC, 2);
+            goto finish;
+        }
+        RUN(0x80115194, 0x80115504, skid_on(upright_skid));
+        if (passed()) CALL(reset_stance(self), 0x8011551C);
+    finish:
+        BLOCK(0x8011551C, 2);
+        CALL(finish_move(self), 0x80115524, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_moves
+
+BODY(stage_b, func_801149B8, stage_b_moves::dive_and_skid());
+BODY(stage_b, func_801150C4, stage_b_moves::skid_upright());

@@ -1,0 +1,143 @@
+// The steps that all of the main actor's slides are made of.
+#pragma once
+
+#include "overlays/stage-b/main-actor-moves/moves.h"
+
+namespace stage_b_moves {
+
+inline constexpr int top_slide_speed = 9216;
+
+/// A speed on its way from one block to the next, and the size of one that `brake` has reduced.
+inline constexpr Int new_speed{v0}, braked_speed{a0};
+
+inline Call play_slide_start() { return play_sound(130, 0, 0); }
+inline Call set_slide_pose(Ptr<Actor> self, s32 style, s32 braking) { return resident_80054E24(self, style, braking); }
+
+inline void leave_the_air(Ptr<Player> self) {
+    self->jump_phase() = 0;
+    self->action() = 0;
+}
+
+/// Repeats the sound on every 13th frame. Blocks 4, 1: RUN(first, first + 0x10, ...).
+inline Answer keep_hissing(Ref<Player> self) {
+    constexpr int hiss_sound = 131, pause = 12;
+
+    SECTION(0) {
+        if (self->timer()++ >= pause) {
+            BLOCK(0x00, 4);
+            CALL(play_sound(hiss_sound, 0, 0), 0x10, 1);
+            self->timer() = 0;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 2, `count`: RUN(first, first + 0x10, ...).
+inline Answer glide(Ref<Player> self, s32 mode, int count) {
+    SECTION(0) {
+        CALL(move_along_path(self, mode), 0x00, 2);
+        CALL(face_along_path(self), 0x08, 2);
+        CALL(advance_animation(self), 0x10, count);
+        return done();
+    }
+}
+
+struct StartSpeeds {
+    s32 downhill, from_rest, boost;
+};
+
+/// Leaves it in new_speed: downhill on a slope, and else the way that the main actor moves or looks.
+/// RUN(first, first + 0x48, ...).
+inline Answer choose_start_speed(Ref<Player> self, StartSpeeds speeds) {
+    constexpr Int slope{v0}, speed{v1};
+
+    SECTION(0) {
+        if ((slope = self->slope()) != 0) {
+            BLOCK(0x40, 2);
+            if (slope > 0) return new_speed = speeds.downhill, done();
+            BLOCK(0x48, 1);
+            new_speed = -speeds.downhill;
+        } else IF (AT(0x00, 4, (speed = self->speed()) == 0)) {
+            BLOCK(0x10, 4);
+            if (self->side()) return new_speed = -speeds.from_rest, done();
+            BLOCK(0x20, 2);
+            new_speed = speeds.from_rest;
+        } else IF (AT(0x28, 2, speed > 0)) {
+            BLOCK(0x30, 2);
+            new_speed = speed + speeds.boost;
+        } else {
+            BLOCK(0x38, 2);
+            new_speed = speed - speeds.boost;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 1: RUN(first, first + 8, ...).
+inline Answer look_along_speed(Ref<Player> self) {
+    SECTION(0) {
+        if (self->speed() >= 0) {
+            BLOCK(0x00, 2);
+            self->side() = 0;
+        } else {
+            BLOCK(0x08, 1);
+            self->side() = 1;
+        }
+        return done();
+    }
+}
+
+/// Blocks 2, 2, 1: RUN(first, first + 0x10, ...).
+inline Answer limit_speed(Ref<Player> self) {
+    constexpr Int speed{v1};
+
+    SECTION(0) {
+        if ((speed = self->speed()) > top_slide_speed) {
+            BLOCK(0x00, 2);
+            new_speed = top_slide_speed;
+        } else {
+            BLOCK(0x08, 2);
+            if (speed >= -top_slide_speed) return done();
+            new_speed = -top_slide_speed;
+        }
+        BLOCK(0x10, 1);
+        self->speed() = new_speed;
+        return done();
+    }
+}
+
+/// Leaves the speed's size less `amount` in braked_speed, and answers whether it is to be stored as a negative one:
+/// the side decides that, not the old speed. RUN(first, first + 0x38, ...).
+inline Answer brake(Ref<Player> self, s32 amount) {
+    constexpr Int speed{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        speed = self->speed();
+        PASS(0x10, 1, speed < 0);
+        JOIN(0x14, 3);
+        if ((braked_speed = abs(speed)) != 0) {
+            BLOCK(0x20, 5);
+            if (s16(braked_speed -= amount) <= 0) {
+                BLOCK(0x34, 1);
+                braked_speed = 0;
+            }
+        }
+        JOIN(0x38, 4);
+        return done(self->side() != 0);
+    }
+}
+
+/// A pounce that has caught nothing ends on landing. Blocks 5, 1: RUN(first, first + 0x14, ...).
+inline Answer land(Ref<Player> self) {
+    SECTION(0) {
+        CALL(touch_down(self), 0x00, 5);
+        if (self->pounce() < 2) {
+            BLOCK(0x14, 1);
+            self->pounce() = 0;
+        }
+        return done();
+    }
+}
+
+}  // namespace stage_b_moves

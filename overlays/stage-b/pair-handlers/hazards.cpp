@@ -1,0 +1,167 @@
+// Objects that hurt, seize or throw off the main actor.
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+enum PlayerState { repelled = 19, seized = 24 };
+
+constexpr Ref<MainActor> player{s0};
+constexpr Ref<Actor> object{s1};
+
+/// An object that lies in wait takes hold of a main actor that comes up under it. Otherwise it is only solid.
+Answer seize() {
+    enum Phase { waiting = 1, holding = 2 };
+    constexpr int attacking = 12;
+    constexpr Int side{a2}, force{a3};
+
+    ROUTINE(0x80110E88, 8) {
+        open_pair(player, object);
+        CALL(resident_8001F40C(player, object, 1), 0x80110EA8, 3);
+        side = contact;
+        if (side < 0) goto finish;
+        BLOCK(0x80110EB4, 4);
+        if (player->hold_state() == attacking) {
+            BLOCK(0x80110EC4, 4);
+            force = 4;
+            goto respond;
+        }
+        BLOCK(0x80110ED4, 4);
+        if (object->selector() != waiting) goto not_waiting;
+        BLOCK(0x80110EE4, 3);
+        if (side != ContactResult::underneath) goto only_solid;
+        BLOCK(0x80110EF0, 4);
+        if (player->flags() == ActorFlag::active) {
+            IF (AT(0x80110F00, 4, player->health() == 0), OR(0x80110F10, 4, object_gate_byte),
+                OR(0x80110F20, 5, is_intangible(player)))
+                goto finish;
+            BLOCK(0x80110F34, 9);
+            player->flags() = ActorFlag::active | ActorFlag::dealt_with;
+            object->flags() = ActorFlag::dealt_with;
+            object->selector() = holding;
+            set_state(player, seized);
+            goto met;
+        }
+        BLOCK(0x80110F58, 1);
+    not_waiting:
+        JOIN(0x80110F5C, 1);
+    only_solid:
+        JOIN(0x80110F60, 1);
+        force = 1;
+    respond:
+        JOIN(0x80110F64, 2);
+        CALL(resident_8001FF7C(player, object, side, force), 0x80110F6C);
+    met:
+        BLOCK(0x80110F6C, 2);
+        end_walk();
+    finish:
+        JOIN(0x80110F74, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// Hurts the main actor and tells the object so.
+Answer strike() {
+    ROUTINE(0x80111118, 10) {
+        open_pair(player, object);
+        if (!is_intangible(player)) {
+            BLOCK(0x80111140, 2);
+            CALL(test_actor_contact(player, object), 0x80111148, 2);
+            if (contact) {
+                BLOCK(0x80111150, 8);
+                CALL(hurt_player(player, object, 0), 0x80111170, 2);
+                object->event() = 1;
+            }
+        }
+        JOIN(0x80111178, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// While it is switched on, it throws the main actor back; otherwise it is only solid.
+Answer repel() {
+    constexpr Ref<Actor> object{a1};
+
+    ROUTINE(0x801114C4, 9) {
+        open_mover(player);
+        if (is_intangible(player)) goto finish;
+        BLOCK(0x801114E8, 4);
+        if (object->selector()) {
+            BLOCK(0x801114F8, 2);
+            CALL(test_actor_contact(player, object), 0x80111500, 2);
+            IF (contact, AND(0x80111508, 4, player->main_state() == Life::running),
+                AND(0x80111518, 4, player->state() != repelled)) {
+                BLOCK(0x80111528, 7);
+                set_state(player, repelled);
+                note_contact_direction(player);
+            }
+        } else {
+            BLOCK(0x80111544, 3);
+            CALL(resident_80020364(player, object, 2), 0x80111550);
+        }
+    finish:
+        BLOCK(0x80111550, 4);
+        return mover_frame.ret();
+    }
+}
+
+/// A solid object that hurts whoever lands on it.
+Answer spike() {
+    ROUTINE(0x80111560, 7) {
+        open_pair(player, object);
+        CALL(resident_8001F054(player, object), 0x8011157C, 3);
+        IF (contact == ContactResult::on_top, AND(0x80111588, 5, !is_intangible(player))) {
+            BLOCK(0x8011159C, 8);
+            CALL(hurt_player(player, object, 1), 0x801115BC);
+        }
+        BLOCK(0x801115BC, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// As hurt_player, where the direction of the hit has been noted already.
+Call hurt(Ptr<MainActor> player, Ptr<Actor> object) { return resident_80022D08(player, object, 1, 1); }
+
+/// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
+Answer burst() {
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Actor> object{s0};
+    constexpr int lasting = 8;
+
+    ROUTINE(0x80111934, 10) {
+        open_pair(player, object);
+        if (is_intangible(player)) goto finish;
+        BLOCK(0x8011195C, 2);
+        CALL(test_actor_contact(player, object), 0x80111964, 2);
+        if (!contact) goto finish;
+        BLOCK(0x8011196C, 9);
+        note_contact_direction(player);
+        if (object->flags() & lasting) {
+            BLOCK(0x80111990, 4);
+            if (!guard_item_held) {
+                BLOCK(0x801119A0, 4);
+                CALL(hurt(player, object), 0x801119B0, 2);
+            }
+        } else {
+            BLOCK(0x801119B8, 4);
+            if (!guard_item_held) {
+                BLOCK(0x801119C8, 5);
+                CALL(hurt(player, object), 0x801119DC, 1);
+            }
+            JOIN(0x801119E0, 4);
+            retire_object(object);
+        }
+    finish:
+        JOIN(0x801119F0, 5);
+        return pair_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80110E88, stage_b_pairs::seize());
+BODY(stage_b, func_80111118, stage_b_pairs::strike());
+BODY(stage_b, func_801114C4, stage_b_pairs::repel());
+BODY(stage_b, func_80111560, stage_b_pairs::spike());
+BODY(stage_b, func_80111934, stage_b_pairs::burst());

@@ -1,0 +1,134 @@
+// The main actor takes hold of a pole, which is the object's first part.
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+enum HoldState { on_pole = 1, on_thin_pole = 9, on_swaying_pole = 0x81 };
+constexpr int grip_depth = 12;
+
+constexpr Ref<MainActor> player{s0};
+constexpr Ref<Actor> pole{s1};
+
+Call test_grip(Ptr<Actor> player, Ptr<Actor> pole) { return resident_80024BD8(player, pole, pole->part(0)); }
+
+void set_hold_distance(Ptr<MainActor> player, Ptr<Actor> pole) {
+    player->hold_distance() = reach_sum(player, pole) - grip_depth;
+}
+
+void report_grip(Ptr<MainActor> player, Ptr<Actor> pole) {
+    player->hold_mode() = 0;
+    selected_object_ptr = pole;
+    end_walk();
+}
+
+/// One variant starts a scene as it is gripped.
+Answer grip_pole() {
+    enum Variant { plain = 0, fixed = 98, with_scene = 99 };
+    constexpr int in_scene = 4;
+    constexpr Int variant{v1};
+
+    ROUTINE(0x80111260, 8) {
+        open_pair(player, pole);
+        CALL(test_grip(player, pole), 0x80111280, 2);
+        if (!contact) goto finish;
+        BLOCK(0x80111288, 11);
+        pole->contact() = true;
+        set_hold_distance(player, pole);
+        variant = pole->variant();
+        if (variant == with_scene) {
+            BLOCK(0x801112B4, 10);
+            object_gate_byte = contact_scene;
+            player->main_state() = in_scene;
+            player->hold_state() = on_pole;
+            scripted_pad_buttons = 0;
+            scripted_input_bits = 0;
+        } else IF (AT(0x801112DC, 2, variant == plain), OR(0x801112E4, 2, variant == fixed)) {
+            BLOCK(0x801112EC, 2);
+            player->hold_state() = on_pole;
+        } else {
+            BLOCK(0x801112F4, 1);
+            player->hold_state() = on_thin_pole;
+        }
+        JOIN(0x801112F8, 5);
+        report_grip(player, pole);
+    finish:
+        JOIN(0x8011130C, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer grip_swaying_pole() {
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Actor> pole{s0};
+
+    ROUTINE(0x80111320, 8) {
+        open_pair(player, pole);
+        CALL(test_grip(player, pole), 0x80111340, 2);
+        if (contact) {
+            BLOCK(0x80111348, 15);
+            area_screen_allowed = 0;
+            pole->contact() = true;
+            player->hold_state() = on_swaying_pole;
+            report_grip(player, pole);
+            set_hold_distance(player, pole);
+        }
+        JOIN(0x80111384, 5);
+        return pair_frame.ret();
+    }
+}
+
+void cling() {
+    constexpr int clinging = 4, grip_height = 40;
+
+    player->hold_height() = grip_height;
+    player->hold_state() = on_pole;
+    player->hold_mode() = 0;
+    player->held() = pole;
+    set_hold_distance(player, pole);
+    player->state() = clinging;
+    player->jump_phase() = 0;
+    player->pounce() = 0;
+    player->speed() = 0;
+    player->sub_state() = 0;
+    player->step() = 0;
+    player->parent() = pole->part(0);
+    area_screen_allowed = 0;
+}
+
+/// A main actor that slides into a pole clings to it if it looks that way, and is sent on its way if not.
+Answer slide_into_pole() {
+    constexpr int sliding_footing = 8, may_cling = 0x30, grip_sound = 5, send_off_speed = 5120;
+    constexpr Int side{v1};
+
+    ROUTINE(0x80111398, 8) {
+        open_pair(player, pole);
+        CALL(resident_8001F650(player, pole, pole->part(0)), 0x801113B8, 4);
+        IF (contact == ContactResult::beside, AND(0x801113C8, 4, !object_gate_byte),
+            AND(0x801113D8, 4, player->footing() == sliding_footing),
+            AND(0x801113E8, 5, player->status() & may_cling)) {
+            BLOCK(0x801113FC, 5);
+            side = player->side();
+            if (side == (player->turn_code() & 1)) {
+                BLOCK(0x80111410, 24);
+                cling();
+                CALL(play_sound(grip_sound, 0, 0), 0x80111470, 3);
+                end_walk();
+            } else {
+                BLOCK(0x8011147C, 2);
+                PASS(0x80111484, 1, side == 0);
+                JOIN(0x80111488, 1);
+                player->speed() = side ? -send_off_speed : send_off_speed;
+            }
+        }
+        JOIN(0x8011148C, 5);
+        return pair_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80111260, stage_b_pairs::grip_pole());
+BODY(stage_b, func_80111320, stage_b_pairs::grip_swaying_pole());
+BODY(stage_b, func_80111398, stage_b_pairs::slide_into_pole());

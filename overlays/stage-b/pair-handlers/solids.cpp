@@ -1,0 +1,145 @@
+// Solid objects that the main actor pushes or slips off.
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+constexpr int side_bit = 1, pushing_bit = 8;  // in a turn code
+constexpr int pushing_pose = 198, slippery_footing = 10;
+constexpr int steep = 768, gentle = 256;
+
+constexpr Routine push_out{0x8010C8B4}, push_out_of_part{0x8010DB48};
+
+constexpr Ref<MainActor> player{s0};
+constexpr Ref<Actor> object{s1};
+constexpr Int turn_code{a0};
+
+bool faces_the_object() { return player->side() == ((turn_code = player->turn_code()) & side_bit); }
+
+/// An object that gives way from one side only. Its selector learns of every touch from the side.
+Answer push_one_way() {
+    ROUTINE(0x80110CD0, 7) {
+        open_pair(player, object);
+        CALL(resident_8001EC3C(player, object), 0x80110CEC, 3);
+        IF (contact >= 0, AND(0x80110CF8, 2, contact == ContactResult::beside)) {
+            BLOCK(0x80110D00, 6);
+            object->selector() = turn_code = player->turn_code();
+            IF (!(turn_code & side_bit), AND(0x80110D18, 5, faces_the_object()),
+                AND(0x80110D2C, 4, player->pose() == pushing_pose)) {
+                BLOCK(0x80110D3C, 7);
+                player->turn_code() = turn_code | pushing_bit;
+                object->selector() |= pushing_bit;
+                area_screen_allowed = 0;
+            }
+        }
+        JOIN(0x80110D58, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer push_either_way() {
+    ROUTINE(0x801111EC, 7) {
+        open_pair(player, object);
+        CALL(resident_8001EC3C(player, object), 0x80111208, 3);
+        IF (contact == ContactResult::beside, AND(0x80111214, 5, faces_the_object()),
+            AND(0x80111228, 4, player->pose() == pushing_pose)) {
+            BLOCK(0x80111238, 5);
+            object->turn_code() = turn_code;
+            player->turn_code() |= pushing_bit;
+        }
+        JOIN(0x8011124C, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// A round object, which the main actor feels as a slope that leads away from it. Two variants have a fixed way down.
+Answer slip_off() {
+    constexpr int forward_variant = 8, backward_variant = 6;
+    constexpr Int slope{v0}, variant{a1};
+
+    ROUTINE(0x80110D6C, 7) {
+        open_pair(player, object);
+        CALL(push_out(player, object), 0x80110D88, 3);
+        if (contact < 0) goto finish;
+        BLOCK(0x80110D94, 2);
+        if (contact == ContactResult::beside) {
+            BLOCK(0x80110D9C, 5);
+            if (player->turn_code() & side_bit) {
+                BLOCK(0x80110DB0, 2);
+                player->slope() = steep;
+            } else {
+                BLOCK(0x80110DB8, 3);
+                player->slope() = -steep;
+            }
+            goto finish;
+        }
+        BLOCK(0x80110DC4, 4);
+        variant = object->variant();
+        if (variant == forward_variant) {
+            BLOCK(0x80110DD4, 2);
+            slope = gentle;
+            goto slip;
+        }
+        BLOCK(0x80110DDC, 2);
+        if (variant != backward_variant) {
+            BLOCK(0x80110DE4, 4);
+            CALL(measure_turn(player->facing()), 0x80110DF4, 2);
+            if (v0) {
+                slope = gentle;
+                goto slip;
+            }
+        }
+        BLOCK(0x80110DFC, 1);
+        slope = -gentle;
+    slip:
+        JOIN(0x80110E00, 3);
+        player->slope() = slope;
+        player->footing() = slippery_footing;
+    finish:
+        JOIN(0x80110E0C, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// Once the first event actor has reached its second stage, the main actor slips backward off it.
+Answer slip_back() {
+    constexpr int first_actor_stage = 0x0F, slippery_stage = 2;
+
+    ROUTINE(0x80110E20, 5) {
+        open_mover(player);
+        CALL(push_out(player, a1), 0x80110E34, 3);
+        IF (contact >= 0, AND(0x80110E40, 6, (shrink_stages & first_actor_stage) >= slippery_stage)) {
+            BLOCK(0x80110E58, 2);
+            if (contact == ContactResult::beside) {
+                BLOCK(0x80110E60, 3);
+                player->slope() = -steep;
+            } else {
+                BLOCK(0x80110E6C, 3);
+                player->slope() = -gentle;
+                player->footing() = slippery_footing;
+            }
+        }
+        JOIN(0x80110E78, 4);
+        return mover_frame.ret();
+    }
+}
+
+Answer push_out_of_first_part() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> object{a1};
+
+    ROUTINE(0x801114A0, 5) {
+        frame.open();
+        CALL(push_out_of_part(a0, object, object->part(0)), 0x801114B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80110CD0, stage_b_pairs::push_one_way());
+BODY(stage_b, func_80110D6C, stage_b_pairs::slip_off());
+BODY(stage_b, func_80110E20, stage_b_pairs::slip_back());
+BODY(stage_b, func_801111EC, stage_b_pairs::push_either_way());
+BODY(stage_b, func_801114A0, stage_b_pairs::push_out_of_first_part());

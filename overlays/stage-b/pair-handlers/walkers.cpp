@@ -1,0 +1,155 @@
+// What other actors do when they meet an object.
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+enum Meeting { beside = 0, on_top = 2 };
+
+constexpr Ref<PathActor> walker{s0};
+constexpr Ref<Actor> object{s1};
+
+Call test_meeting(s32 mode) { return resident_80023A04(walker, a1, mode); }
+
+Answer turn_or_stand() {
+    ROUTINE(0x801117C0, 6) {
+        open_mover(walker);
+        CALL(test_meeting(1), 0x801117D8, 3);
+        if (contact < 0) goto finish;
+        BLOCK(0x801117E4, 2);
+        if (contact == beside) {
+            BLOCK(0x801117EC, 5);
+            CALL(measure_turn(walker->path_heading()), 0x80111800, 3);
+            set_turn_code(walker, v0);
+        } else IF (AT(0x8011180C, 2, contact == on_top)) {
+            BLOCK(0x80111814, 1);
+            walker->contact() = true;
+        }
+    finish:
+        JOIN(0x80111818, 4);
+        return mover_frame.ret();
+    }
+}
+
+/// Answers whether the two met.
+Answer turn_at_any_touch() {
+    constexpr Int met{v0};
+
+    ROUTINE(0x80111828, 6) {
+        open_mover(walker);
+        CALL(test_meeting(3), 0x80111840, 2);
+        if (contact >= 0) {
+            BLOCK(0x80111848, 4);
+            CALL(measure_turn(walker->path_heading()), 0x80111858, 4);
+            set_turn_code(walker, v0);
+            met = true;
+        } else {
+            BLOCK(0x80111868, 1);
+            met = false;
+        }
+        JOIN(0x8011186C, 4);
+        return mover_frame.ret();
+    }
+}
+
+/// One variant can stand on the object, away from its rim. For the others any touch blocks the way ahead.
+Answer turn_or_stand_inside_rim() {
+    constexpr int climbing_variant = 4, rim = 40;
+    constexpr Int blocked_side{v0};
+
+    ROUTINE(0x8011187C, 8) {
+        open_pair(walker, object);
+        CALL(test_meeting(4), 0x8011189C, 3);
+        if (contact < 0) goto finish;
+        BLOCK(0x801118A8, 4);
+        if (walker->variant() == climbing_variant) {
+            BLOCK(0x801118B8, 2);
+            if (contact == beside) {
+                BLOCK(0x801118C0, 5);
+                CALL(measure_turn(walker->path_heading()), 0x801118D4, 2);
+                goto turn;
+            }
+            BLOCK(0x801118DC, 2);
+            if (contact != on_top) goto finish;
+            BLOCK(0x801118E4, 9);
+            if (contact_distance_word < reach_sum(walker, object) - rim) {
+                BLOCK(0x80111908, 2);
+                walker->contact() = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x80111910, 3);
+        blocked_side = walker->reversed();
+    turn:
+        JOIN(0x8011191C, 1);
+        set_turn_code(walker, blocked_side);
+    finish:
+        JOIN(0x80111920, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// The object puts an end to an actor that it hits, unless the main actor hangs on that one.
+Answer destroy_on_hit() {
+    constexpr Ref<Actor> victim{s0};
+
+    ROUTINE(0x80111A04, 5) {
+        open_mover(victim);
+        CALL(resident_800240FC(victim, a1), 0x80111A18, 2);
+        if (!contact) goto finish;
+        IF (AT(0x80111A20, 5, main_actor->attached()), AND(0x80111A34, 4, main_actor->parent() == victim)) goto finish;
+        BLOCK(0x80111A44, 5);
+        if (victim->main_state() < Life::released) {
+            BLOCK(0x80111A58, 3);
+            victim->flags() = ActorFlag::dealt_with;
+            victim->main_state() = Life::released;
+        }
+    finish:
+        JOIN(0x80111A64, 4);
+        return mover_frame.ret();
+    }
+}
+
+/// Tests an actor against every active slab of the first list.
+Answer walk_slabs() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Cursor<ObjectListEntry> entry{s0};
+    constexpr Ref<Actor> actor{s3}, object{a1};
+    constexpr int slab = 8;
+
+    ROUTINE(0x80111710, 15) {
+        frame.open();
+        actor = a0;
+        entry = object_list_desc[0]->list_a();
+        if ((object_pass_cursor = object_list_desc[0]->count_a()) == 0) goto finish;
+        BLOCK(0x8011174C, 2);
+        s1 = scratchpad, s2 = slab;
+        do {
+            JOIN(0x80111754, 9);
+            object = entry->actor();
+            --object_pass_cursor;
+            ++entry;
+            if (object->flags() & ActorFlag::active) {
+                BLOCK(0x80111778, 4);
+                if (object->kind() != slab) goto next;
+                BLOCK(0x80111788, 2);
+                CALL(resident_8002423C(actor, object), 0x80111790);
+            }
+            BLOCK(0x80111790, 1);
+        next:
+            JOIN(0x80111794, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x801117A4, 7);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80111710, stage_b_pairs::walk_slabs());
+BODY(stage_b, func_801117C0, stage_b_pairs::turn_or_stand());
+BODY(stage_b, func_80111828, stage_b_pairs::turn_at_any_touch());
+BODY(stage_b, func_8011187C, stage_b_pairs::turn_or_stand_inside_rim());
+BODY(stage_b, func_80111A04, stage_b_pairs::destroy_on_hit());

@@ -1,0 +1,233 @@
+// What a weapon does to the objects that it meets.
+#include "game/striker.h"
+#include "overlays/stage-b/pair-handlers/pair.h"
+
+namespace stage_b_pairs {
+namespace {
+
+enum Force { light = 0, heavy = 5 };
+
+constexpr Ref<Striker> weapon{s0};
+constexpr Ref<Actor> object{s1};
+constexpr Int outcome{v0};
+
+Call hit(Ptr<Actor> weapon, Ptr<Actor> object, Force force) { return resident_8001DC9C(weapon, object, 0, force); }
+Call glance_off() { return resident_8001E860(weapon, object, 0, 0); }
+
+Answer hit_unless_immovable() {
+    constexpr int knocked = 4;
+
+    ROUTINE(0x80110BD0, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x80110BEC, 2);
+        if (contact) {
+            BLOCK(0x80110BF4, 5);
+            if (object->flags() & ActorFlag::immovable) {
+                BLOCK(0x80110C08, 4);
+                CALL(glance_off(), 0x80110C18, 3);
+                object->event() = knocked;
+            } else {
+                BLOCK(0x80110C24, 4);
+                CALL(hit(weapon, object, light), 0x80110C34, 3);
+                if (!(outcome & Blow::flies_on)) {
+                    BLOCK(0x80110C40, 1);
+                    end_walk();
+                }
+            }
+        }
+        JOIN(0x80110C44, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer hit_unless_guarded() {
+    ROUTINE(0x80110C58, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x80110C74, 2);
+        if (contact) {
+            BLOCK(0x80110C7C, 4);
+            if (object->selector()) {
+                BLOCK(0x80110C8C, 4);
+                CALL(glance_off(), 0x80110C9C, 2);
+            } else {
+                BLOCK(0x80110CA4, 4);
+                CALL(hit(weapon, object, heavy), 0x80110CB4, 1);
+            }
+            JOIN(0x80110CB8, 1);
+            end_walk();
+        }
+        JOIN(0x80110CBC, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer hit_heavily() {
+    ROUTINE(0x80110F88, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x80110FA4, 2);
+        if (contact) {
+            BLOCK(0x80110FAC, 4);
+            CALL(hit(weapon, object, heavy), 0x80110FBC, 2);
+            end_walk();
+        }
+        JOIN(0x80110FC4, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// Stops even a weapon that would fly on.
+Answer hit_and_stop() {
+    constexpr int stopped = 2;
+
+    ROUTINE(0x801110B8, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x801110D4, 2);
+        if (contact) {
+            BLOCK(0x801110DC, 4);
+            CALL(hit(weapon, object, light), 0x801110EC, 3);
+            if (outcome & Blow::flies_on) {
+                BLOCK(0x801110F8, 1);
+                weapon->event() = stopped;
+            }
+            JOIN(0x801110FC, 2);
+            end_walk();
+        }
+        JOIN(0x80111104, 5);
+        return pair_frame.ret();
+    }
+}
+
+Answer hit_and_tell() {
+    constexpr Ref<Striker> weapon{s1};
+    constexpr Ref<Actor> object{s0};
+    constexpr int struck = 2;
+
+    ROUTINE(0x8011118C, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x801111A8, 2);
+        if (contact) {
+            BLOCK(0x801111B0, 4);
+            CALL(hit(weapon, object, light), 0x801111C0, 4);
+            object->event() = struck;
+            if (!(outcome & Blow::flies_on)) {
+                BLOCK(0x801111D0, 2);
+                end_walk();
+            }
+        }
+        JOIN(0x801111D8, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// An object that only one class of weapon affects, and never a strong one. It keeps that weapon as its parent.
+Answer catch_weapon() {
+    constexpr Table<u8> hit_codes{0x8013FF3C};
+    constexpr Table<u32> class_cases{0x80109B10};
+    constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
+    constexpr Int kind{v1}, code{a0};
+
+    ROUTINE(0x80110FD8, 7) {
+        open_pair(weapon, object);
+        CALL(test_actor_contact(weapon, object), 0x80110FF4, 2);
+        if (!contact) goto finish;
+        BLOCK(0x80110FFC, 7);
+        kind = weapon->kind();
+        code = hit_codes[kind];
+        if (kind < weapon_kinds) {
+            BLOCK(0x80111018, 7);
+            JUMP(class_cases[kind])
+            CASE(0x80111034, 2) code |= caught_class;
+            CASE(0x8011103C, 2) code |= 1;
+            ALSO(0x80111044);
+            CASE(0x8011104C, 2) code |= 3;
+            CASE(0x80111054, 2) code |= 4;
+            CASE(0x8011105C, 1) code |= 5;
+            END_JUMP
+        } else {
+            BLOCK(0x80111044, 2);
+            code = 0;
+        }
+        JOIN(0x80111060, 4);
+        if (weapon->strong()) {
+            BLOCK(0x80111070, 2);
+            code |= strong_bit;
+        }
+        JOIN(0x80111078, 3);
+        if ((code & class_mask) == caught_class) {
+            BLOCK(0x80111084, 7);
+            weapon->flags() = ActorFlag::dealt_with;
+            weapon->main_state() = Life::ending;
+            weapon->state() = 2;
+            object->parent() = weapon;
+            object->main_state() = Life::ending;
+            object->state() = 0;
+            object->sub_state() = 0;
+        }
+        JOIN(0x801110A0, 1);
+        end_walk();
+    finish:
+        JOIN(0x801110A4, 5);
+        return pair_frame.ret();
+    }
+}
+
+/// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
+Answer glance_off_part() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Striker> weapon{s1};
+    constexpr Ref<Actor> object{s2};
+    constexpr Ref<Part> part{s3};
+    constexpr Int back_x{s0}, rebound{a3};
+    constexpr int first_fixed_variant = 98, picky_variant = 3, grapple = 16, rebound_speed = 0x1200;
+
+    ROUTINE(0x801115D0, 11) {
+        frame.open();
+        weapon = a0, object = a1, part = a2;
+        s0 = a0 + 0x60;
+        CALL(resident_80022E04(weapon, object, part), 0x801115FC, 2);
+        if (!contact) goto finish;
+        BLOCK(0x80111604, 5);
+        if (object->variant() >= first_fixed_variant) {
+            BLOCK(0x80111618, 5);
+            rebound = 0;
+        } else {
+            BLOCK(0x8011162C, 4);
+            if (weapon->weapon() == grapple) {
+                BLOCK(0x8011163C, 3);
+                CALL(resident_cos(weapon->flight_heading() + half_turn), 0x80111648, 11);
+                back_x = fixed_mul(reach_sum(weapon, object), v0);
+                CALL(resident_sin(weapon->flight_heading() + half_turn), 0x80111674, 14);
+                place_beside(weapon, part, back_x, fixed_mul(reach_sum(weapon, object), v0));
+            }
+            JOIN(0x801116AC, 4);
+            rebound = rebound_speed;
+        }
+        JOIN(0x801116BC, 2);
+        CALL(resident_8001E860(weapon, object, part, rebound), 0x801116C4, 5);
+        if (object->variant() == picky_variant) {
+            BLOCK(0x801116D8, 2);
+            if (outcome) goto spent;
+            BLOCK(0x801116E0, 1);
+        }
+        JOIN(0x801116E4, 2);
+        object->event() = 1;
+    spent:
+        JOIN(0x801116EC, 2);
+        end_walk();
+        contact = true;
+    finish:
+        JOIN(0x801116F4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_pairs
+
+BODY(stage_b, func_80110BD0, stage_b_pairs::hit_unless_immovable());
+BODY(stage_b, func_80110C58, stage_b_pairs::hit_unless_guarded());
+BODY(stage_b, func_80110F88, stage_b_pairs::hit_heavily());
+BODY(stage_b, func_80110FD8, stage_b_pairs::catch_weapon());
+BODY(stage_b, func_801110B8, stage_b_pairs::hit_and_stop());
+BODY(stage_b, func_8011118C, stage_b_pairs::hit_and_tell());
+BODY(stage_b, func_801115D0, stage_b_pairs::glance_off_part());

@@ -1,0 +1,409 @@
+// A stack of four parts that grows up around an actor, one part after the other, and later shatters from the top.
+// One kind encases the main actor, and the other whichever actor has spawned it.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_b_assets.h"
+
+namespace {
+
+using namespace stage_b_assets;
+
+struct PartStack : Actor {
+    FIELD(u8, audible, 0x03)
+    FIELD(s16, pause, 0x40)
+    FIELD(s16, age, 0x42)
+    FIELD(u8, layers, 0x46)
+};
+
+struct LayerLayout : Record {
+    static constexpr u32 size = 14;
+    FIELD(s16, parent_index, 0)
+    NESTED(ShortVector, offset, 2)
+};
+
+/// A piece of a shattered model, which the resident program flings away.
+struct Shard : Record {
+    FIELD(u8, visible, 0x01)
+    FIELD(u8, number, 0x02)
+    FIELD(s16, scale, 0x0C)
+    NESTED(Position, position, 0x1C)
+};
+
+enum BuildState { adding_layers, finishing_top };
+enum ShatterState { shattering, pausing };
+enum BuildVerdict { nothing_new, stack_is_full, top_is_due };
+
+/// How a kind builds its stack.
+struct Pace {
+    s32 growth, frames_per_layer;
+    s16 (*frames_built)();
+};
+
+/// Where a kind keeps the numbers of the shattering.
+struct ShatterRegisters {
+    Int shard_count, layer;
+};
+
+constexpr int full_stack = 4, most_shards = 6, pause_frames = 3;
+constexpr int growth_sound = 133, shatter_sound = 45;
+constexpr int encasing_delay = 90, first_encased_sub_state = 2;  // of the main actor's counter and state 0
+
+constexpr Array<LayerLayout> layer_layouts{0x8014128C};
+constexpr Routine link_layer{0x801195AC}, spawned_stack_behaviour{0x80119B34};
+
+constexpr Ref<PartStack> self{s2};
+constexpr Ref<MainActor> encased{s3};
+
+constexpr Pace main_actor_pace{819, 5, [] { return s16(encased->counter() - encasing_delay); }};
+constexpr Pace spawned_pace{2048, 2, [] { return ++self->age(); }};
+
+/// Takes the stack and the layer's number. Without a free part the stack ends.
+Answer add_layer() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<PartStack> stack{s1};
+    constexpr Int layer{s0};
+    constexpr Ref<Part> fresh{v0};
+
+    ROUTINE(0x801195AC, 7) {
+        frame.open();
+        stack = a0;
+        layer = a1;
+        CALL(allocate_part_record(), 0x801195C8, 5);
+        stack->part(layer) = fresh;
+        if (fresh) {
+            BLOCK(0x801195DC, 42);
+            stack->part(layer)->parent_index() = layer_layouts[layer]->parent_index();
+            stack->part(layer)->offset_x() = layer_layouts[layer]->offset()->x();
+            stack->part(layer)->offset_y() = layer_layouts[layer]->offset()->y();
+            stack->part(layer)->offset_z() = layer_layouts[layer]->offset()->z();
+            stack->part(layer)->pitch() = 0;
+            stack->part(layer)->heading() = 0;
+            stack->part(layer)->roll() = 0;
+            stack->part(layer)->scale_x() = fixed_one;
+            stack->part(layer)->scale_y() = 0;
+            stack->part(layer)->scale_z() = fixed_one;
+            ++layer;
+            CALL(set_part_model(stack->part(layer - 1), effect_models, layer), 0x80119684, 4);
+            stack->parts_held() = layer;
+            stack->part_count() = layer;
+            if (stack->audible()) {
+                BLOCK(0x80119694, 4);
+                CALL(play_sound(growth_sound, 0, 0), 0x801196A4, 2);
+            }
+        } else {
+            BLOCK(0x801196AC, 2);
+            stack->main_state() = Life::released;
+        }
+        JOIN(0x801196B4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- what the two kinds share ----
+
+Call begin_stack() {
+    self->main_state() = Life::running;
+    self->draw_type() = 0;
+    self->draw_flags() = 0;
+    return link_layer(self, 0);
+}
+
+void count_first_layer() {
+    self->layers() = 1;
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+}
+
+Cell<s16> top_height() { return self->part(self->layers() - 1)->scale_y(); }
+
+/// Answers whether the top layer has reached its full height, or gone beyond.
+bool grow_top(Pace pace) {
+    top_height() += pace.growth;
+    return u16(top_height()) >= fixed_one;
+}
+
+/// Gives a BuildVerdict; the last layer's growth is the caller's.
+Answer build(Pace pace) {
+    constexpr Int state{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        state = self->state();
+        PASS(0x10, 2, state != adding_layers);
+        PASS(0x18, 2, state > finishing_top);
+        if (state != adding_layers) return done(state == finishing_top ? top_is_due : nothing_new);
+
+        BLOCK(0x20, 23);
+        if (grow_top(pace)) {
+            BLOCK(0x7C, 1);
+            top_height() = fixed_one;
+        }
+        JOIN(0x80, 10);
+        if (pace.frames_built() < pace.frames_per_layer * self->layers()) return done(nothing_new);
+        BLOCK(0xA8, 8);
+        top_height() = fixed_one;
+        CALL(link_layer(self, self->layers()), 0xC8, 8);
+        return done(++self->layers() >= full_stack ? stack_is_full : nothing_new);
+    }
+}
+
+void give_back(Cell<Ptr<Part>> part) {
+    ++object_stack_count;
+    const Address top = object_stack_ptr -= 4;
+    at<u32>(top) = part;
+}
+
+/// Answers how many are left.
+u8 take_off_layer() {
+    const u8 left = --self->layers();
+    --self->parts_held();
+    return left;
+}
+
+/// Breaks the top layer into shards, then pauses before the next.
+Answer shatter(ShatterRegisters kept) {
+    constexpr Int state{v1}, next_state{v0}, number{s0};
+    constexpr Ref<Shard> shard{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        state = self->state();
+        PASS(0x10, 2, state != shattering);
+        PASS(0x18, 2, state > pausing);
+        SELECT(state)
+        WHEN(shattering) {
+            BLOCK(0x20, 3);
+            CALL(play_sound(shatter_sound, 11, -50), 0x2C, 10);
+            kept.layer = self->layers() - 1;
+            s1 = word(self) + 4 * kept.layer;
+            number = 0;
+            CALL(resident_800270F8(self->part(kept.layer)->model()), 0x54, 2);
+            kept.shard_count = v0;
+            do {
+                JOIN(0x5C, 2);
+                if (number >= kept.shard_count) goto drop_layer;
+                BLOCK(0x64, 2);
+                CALL(resident_8007B26C(), 0x6C, 3);
+                shard = v0;
+                if (shard) {
+                    BLOCK(0x78, 23);
+                    shard->visible() = true;
+                    shard->scale() = fixed_one / 2;
+                    shard->number() = number;
+                    shard->position()->x() = self->part(kept.layer)->x();
+                    shard->position()->y() = self->part(kept.layer)->y();
+                    shard->position()->z() = self->part(kept.layer)->z();
+                    CALL(resident_80027058(shard, self->part(kept.layer)->model(), number), 0xD4);
+                }
+                BLOCK(0xD4, 4);
+            } while (++number < most_shards);
+            BLOCK(0xE4, 1);
+        drop_layer:
+            JOIN(0xE8, 19);
+            give_back(self->part(kept.layer));
+            if (!take_off_layer()) {
+                BLOCK(0x134, 3);
+                self->main_state() = Life::released;
+                return done();
+            }
+            BLOCK(0x140, 5);
+            self->pause() = pause_frames;
+            next_state = self->state() + 1;
+        }
+        WHEN(pausing) {
+            BLOCK(0x154, 7);
+            if (--self->pause() != 0) return done();
+            BLOCK(0x170, 3);
+            next_state = self->state() - 1;
+        }
+        else return done();
+        JOIN(0x17C, 1);
+        self->state() = next_state;
+        return done();
+    }
+}
+
+// ---- around the main actor ----
+
+/// Builds on for as long as the main actor stays encased.
+Answer build_on_main_actor() {
+    SECTION(0x80119798) {
+        RUN(0x80119798, 0x80119860, build(main_actor_pace));
+        SELECT(verdict())
+        WHEN(stack_is_full) BLOCK(0x80119880, 3);
+        WHEN(top_is_due) {
+            BLOCK(0x8011988C, 23);
+            if (!grow_top(main_actor_pace)) goto check_main_actor;
+            BLOCK(0x801198E8, 4);
+            top_height() = fixed_one;
+            self->sub_state() = 0;
+        }
+        else goto check_main_actor;
+        JOIN(0x801198F8, 1);
+        ++self->state();
+
+    check_main_actor:
+        JOIN(0x801198FC, 4);
+        IF (encased->state() != 0, OR(0x8011990C, 5, encased->sub_state() < first_encased_sub_state)) {
+            BLOCK(0x80119920, 3);
+            // A stack that has just been refused a part must not shatter: it would give a null part back.
+            if (self->main_state() == Life::released) return done();
+            self->main_state() = Life::ending;
+            self->state() = shattering;
+        }
+        return done();
+    }
+}
+
+Answer main_actor_stack() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801196C8, 15) {
+        frame.open();
+        self = a0;
+        encased = main_actor;
+        s0 = s6 = 1;
+        life = self->main_state();
+        PASS(0x80119704, 3, life != Life::running);
+        PASS(0x80119710, 2, life < Life::running);
+        PASS(0x80119718, 2, life < Life::set_up);
+        PASS(0x80119720, 3, life > Life::running);
+        PASS(0x8011972C, 2, life > Life::ending);
+        PASS(0x80119734, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up) {
+            IF (AT(0x8011973C, 4, encased->state() == 0),
+                AND(0x8011974C, 5, encased->sub_state() >= first_encased_sub_state)) {
+                BLOCK(0x80119760, 6);
+                CALL(begin_stack(), 0x80119778, 6);
+                count_first_layer();
+            } else {
+                BLOCK(0x80119790, 2);
+                self->main_state() = Life::released;
+            }
+        }
+        WHEN(Life::running) {
+            RUN(0x80119798, 0x80119920, build_on_main_actor());
+            goto follow;
+        }
+        WHEN(Life::ending) {
+            RUN(0x8011992C, 0x80119AA8, shatter({.shard_count = s4, .layer = s5}));
+        follow:
+            JOIN(0x80119AAC, 19);
+            copy_position(self, encased);
+            self->pitch() = encased->pitch();
+            self->heading() = encased->heading();
+            self->roll() = encased->roll();
+            CALL(resident_80051844(self), 0x80119AF8, 3);
+            self->visible() = encased->visible();
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80119B04, 2);
+            CALL(release_actor(self), 0x80119B0C);
+        }
+        BLOCK(0x80119B0C, 10);
+        return frame.ret();
+    }
+}
+
+// ---- around its spawner, which decides when it shatters ----
+
+/// Answers whether the stack is in view.
+Answer build_on_parent() {
+    SECTION(0x80119BD8) {
+        RUN(0x80119BD8, 0x80119CA0, build(spawned_pace));
+        SELECT(verdict())
+        WHEN(stack_is_full) BLOCK(0x80119CC0, 2);
+        WHEN(top_is_due) {
+            BLOCK(0x80119CC8, 23);
+            if (!grow_top(spawned_pace)) goto check_view;
+            BLOCK(0x80119D24, 1);
+            top_height() = fixed_one;
+        }
+        else goto check_view;
+        JOIN(0x80119D28, 4);
+        ++self->state();
+
+    check_view:
+        JOIN(0x80119D38, 8);
+        if ((self->visible() = self->parent()->visible())) return done(true);
+        BLOCK(0x80119D58, 2);
+        return done(false);
+    }
+}
+
+Answer spawned_stack() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80119B34, 13) {
+        frame.open();
+        self = a0;
+        s0 = s5 = 1;
+        life = self->main_state();
+        RUN(0x80119B68, 0x80119B94, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80119B9C, 5);
+            CALL(begin_stack(), 0x80119BB0, 10);
+            count_first_layer();
+            self->age() = 0;
+            clear_rotation(self);
+        }
+        WHEN(Life::running) {
+            RUN(0x80119BD8, 0x80119D58, build_on_parent());
+            if (passed()) goto place_parts;
+        }
+        WHEN(Life::ending) {
+            RUN(0x80119D60, 0x80119EDC, shatter({.shard_count = s3, .layer = s4}));
+            JOIN(0x80119EE0, 1);
+            JOIN(0x80119EE4, 1);
+            self->visible() = true;
+        place_parts:
+            JOIN(0x80119EE8, 2);
+            CALL(resident_80051844(self), 0x80119EF0, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80119EF8, 2);
+            CALL(release_actor(self), 0x80119F00);
+        }
+        BLOCK(0x80119F00, 9);
+        return frame.ret();
+    }
+}
+
+/// Takes the actor to encase and whether the growth is heard. The two then hold each other as their parents.
+Answer spawn_stack() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> spawner{s0};
+    constexpr Ref<PartStack> stack{v1};
+    constexpr Int audible{s1};
+
+    ROUTINE(0x80119F24, 10) {
+        frame.open();
+        spawner = a0;
+        audible = a1;
+        CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
+        stack = v0;
+        if (stack) {
+            BLOCK(0x80119F58, 15);
+            stack->behaviour() = spawned_stack_behaviour;
+            stack->kind() = 0;
+            stack->audible() = audible;
+            spawner->parent() = stack;
+            stack->parent() = spawner;
+            copy_position(stack, spawner);
+        }
+        JOIN(0x80119F94, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_801195AC, add_layer());
+BODY(stage_b, func_801196C8, main_actor_stack());
+BODY(stage_b, func_80119B34, spawned_stack());
+BODY(stage_b, func_80119F24, spawn_stack());

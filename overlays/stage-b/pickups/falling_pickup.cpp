@@ -1,0 +1,118 @@
+// A pickup that tumbles down from a fixed place while the camera follows it. It can be taken once it has landed.
+#include "game/game.h"
+
+namespace {
+
+struct FallingPickup : Actor {
+    FIELD(s16, gravity, 0x50)
+};
+
+constexpr int state_count = 5;
+constexpr s16 start_x = 4032, start_y = -10120, start_z = 11600;
+constexpr s16 drift_speed = 0x1600, gravity = 0x200, fastest_launch_fall = 0x3000;
+constexpr s16 launch_frames = 8, rest_frames = 30;
+
+constexpr Table<u32> state_table{0x80109DB0};
+
+constexpr Ref<FallingPickup> self{s0};
+
+void drift() {
+    self->fine_x() -= mul(self->motion_x(), self->speed());
+    self->fine_z() -= mul(self->motion_z(), self->speed());
+}
+
+Call follow_with_camera() { return resident_8006CBA8(self->position()); }
+
+/// The first frames, in which it does not look for the ground.
+Answer clear_the_ledge() {
+    constexpr Int old_speed{a1}, new_speed{v1};
+
+    SECTION(0x80119224) {
+        if (--self->timer() == -1) {
+            BLOCK(0x80119224, 4);
+            ++self->state();
+        }
+        JOIN(0x80119234, 2);
+        CALL(resident_8004766C(self), 0x8011923C, 2);
+        CALL(resident_80049760(self), 0x80119244, 27);
+        old_speed = self->vertical_speed();
+        new_speed = self->vertical_speed() = old_speed + self->gravity();
+        self->fine_y() += old_speed << 8;
+        drift();
+        if (new_speed > fastest_launch_fall) {
+            BLOCK(0x801192B0, 2);
+            self->vertical_speed() = fastest_launch_fall;
+        }
+        JOIN(0x801192B8, 2);
+        CALL(follow_with_camera(), 0x801192C0, 2);
+        return done();
+    }
+}
+
+Answer fall_to_ground() {
+    constexpr Int landed{v0};
+
+    SECTION(0x801192D0) {
+        CALL(resident_8004766C(self), 0x801192D0, 8);
+        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801192F0, 2);
+        if (landed) {
+            BLOCK(0x801192F8, 5);
+            self->timer() = rest_frames;
+            ++self->state();
+            return done();
+        }
+        BLOCK(0x8011930C, 25);
+        self->fine_y() += self->vertical_speed() << 8;
+        self->vertical_speed() += self->gravity();
+        drift();
+        CALL(follow_with_camera(), 0x80119370, 2);
+        return done();
+    }
+}
+
+Answer falling_pickup() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80119170, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state < state_count) {
+            BLOCK(0x80119194, 7);
+            JUMP(state_table[state])
+            CASE(0x801191B0, 19) {
+                self->x() = start_x;
+                self->y() = start_y;
+                self->z() = start_z;
+                self->speed() = drift_speed;
+                self->gravity() = gravity;
+                self->vertical_speed() = 0;
+                self->timer() = launch_frames;
+                ++self->state();
+                CALL(resident_8004B354(self, 0), 0x801191FC, 2);
+            }
+            CASE(0x80119204, 8) RUN(0x80119224, 0x801192C0, clear_the_ledge());
+            CASE(0x801192C8, 2) RUN(0x801192D0, 0x80119370, fall_to_ground());
+            CASE(0x80119378, 7) {
+                if (--self->timer() == 0) {
+                    BLOCK(0x80119394, 5);
+                    self->flags() = ActorFlag::active;
+                    ++self->state();
+                    CALL(resident_8006E1E4(), 0x801193A8, 2);
+                    object_gate_byte = 0;
+                }
+            }
+            ALSO(0x801193B0);
+            END_JUMP_WITH_WORD
+        }
+        JOIN(0x801193B0, 2);
+        CALL(test_visibility(self), 0x801193B8, 3);
+        CALL(resident_8004B374(self, 0), 0x801193C4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80119170, falling_pickup());

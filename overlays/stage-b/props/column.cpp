@@ -1,0 +1,203 @@
+// Upright obstacles. Most are unseen; one has a model, and shoots up in a scene of its own when it is first struck.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/transform.h"
+
+namespace {
+
+using namespace stage_b_assets;
+
+struct ColumnSize : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, reach, 0)
+    FIELD(s16, top, 2)
+    FIELD(s16, height, 4)
+};
+
+constexpr int taller_when_freed = 0, rising_variant = 3;
+constexpr int placeholder_model = 0, rising_model = 35, freed_extra_height = 300;
+constexpr int has_risen = 0x10;  // in column_flags
+
+constexpr int scene_state_count = 8, scene_over = 7;
+constexpr int shake_frames = 10, pause_frames = 16, pan_frames = 16, rise_frames = 8;
+constexpr int shake_step = 6, pan_step = 100, rise_step = 128, risen_scale = 5120, risen_height = 2000;
+constexpr int scene_gate = 2, scene_camera_mode = 8;
+
+constexpr Array<ColumnSize> column_sizes{0x80141318};
+constexpr Table<u32> scene_table{0x80109E60};
+constexpr Routine step_scene{0x8011C4E0};
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Actor> self{s0};
+
+Call look_at_column() { return resident_8006CBA8(self->position()); }
+
+/// Stops the stage, and moves the view over to the column without turning it.
+void begin_scene() {
+    object_gate_byte = scene_gate;
+    scene_running = true;
+    column_flags |= has_risen;
+    self->timer() = shake_frames;
+    ++self->state();
+    camera->mode() = scene_camera_mode;
+    view_origin->x() += self->x() - view_target->x();
+    view_origin->z() += self->z() - view_target->z();
+}
+
+Answer rising_scene() {
+    constexpr Int state{v1}, random{v0}, time_left{v1};
+
+    ROUTINE(0x8011C4E0, 10) {
+        frame.open();
+        self = a0;
+        a2 = camera;
+        state = self->state();
+        if (state >= scene_state_count) goto finish;
+        BLOCK(0x8011C508, 7);
+        JUMP(scene_table[state])
+        CASE(0x8011C524, 6) {
+            if (!(column_flags & has_risen)) {
+                BLOCK(0x8011C554, 3);
+                goto advance;
+            }
+            BLOCK(0x8011C53C, 6);
+            self->height() = risen_height;
+            self->scale_y() = risen_scale;
+            self->state() = scene_over;
+        }
+        CASE(0x8011C560, 4) {
+            if (!self->event()) goto finish;
+            BLOCK(0x8011C570, 34);
+            begin_scene();
+            CALL(look_at_column(), 0x8011C5F8, 2);
+        }
+        CASE(0x8011C600, 2) {
+            CALL(look_at_column(), 0x8011C608, 10);
+            self->part(0)->offset_x() = run_pass_count % 2 * shake_step;
+            CALL(resident_rand(), 0x8011C630, 14);
+            self->part(0)->offset_z() = ((random & 3) - 2) * shake_step;
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8011C668, 3);
+            self->timer() = pause_frames;
+            goto time_is_up;
+        }
+        CASE(0x8011C674, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8011C690, 3);
+            self->timer() = pan_frames;
+            goto time_is_up;
+        }
+        CASE(0x8011C69C, 11) {
+            camera->focus()->y() += pan_step;
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8011C6C8, 11);
+            ++self->state();
+            self->part(0)->offset_x() = 0;
+            self->part(0)->offset_z() = 0;
+            self->timer() = rise_frames;
+        }
+        CASE(0x8011C6F4, 8) {
+            time_left = --self->timer();
+            self->scale_y() += rise_step;
+            if (time_left != 0) goto finish;
+            BLOCK(0x8011C714, 5);
+            self->timer() = pause_frames;
+            self->height() = risen_height;
+        time_is_up:
+            JOIN(0x8011C728, 1);
+        advance:
+            JOIN(0x8011C72C, 2);
+            ++self->state();
+        }
+        CASE(0x8011C734, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x8011C750, 9);
+            ++self->state();
+            object_gate_byte = 0;
+            scene_running = false;
+            camera->mode() = 0;
+        }
+        ALSO(0x8011C774);
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x8011C774, 4);
+        return frame.ret();
+    }
+}
+
+void take_size(Ptr<ColumnSize> size) {
+    const s32 reach = self->reach() = size->reach();
+    self->width() = 2 * reach;
+    self->top() = size->top();
+    self->event() = 0;
+    self->height() = size->height();
+}
+
+Answer set_up_column() {
+    constexpr Int no_room{v0};
+
+    SECTION(0x8011C7D4) {
+        BLOCK(0x8011C7D4, 4);
+        if (self->variant() == rising_variant) {
+            BLOCK(0x8011C7E4, 3);
+            CALL(attach_model(self, stage_models, rising_model), 0x8011C7F0, 2);
+            if (no_room) return done();
+            BLOCK(0x8011C7F8, 8);
+            if (freed_areas >> (area_number & 31) & 1) {
+                BLOCK(0x8011C818, 8);
+                self->part(0)->model() = 0;
+                column_flags |= has_risen;
+            }
+        } else {
+            BLOCK(0x8011C838, 3);
+            CALL(attach_model(self, stage_models, placeholder_model), 0x8011C844, 2);
+            if (no_room) return done();
+            BLOCK(0x8011C84C, 3);
+            self->part(0)->model() = 0;
+        }
+        JOIN(0x8011C858, 33);
+        self->flags() = ActorFlag::active;
+        ++self->main_state();
+        take_size(column_sizes[self->variant()]);
+        CALL(update_actor_matrix(self), 0x8011C8DC, 4);
+        IF (self->variant() == taller_when_freed, AND(0x8011C8EC, 5, stage_is_freed())) {
+            BLOCK(0x8011C900, 5);
+            self->height() += freed_extra_height;
+        }
+        return done();
+    }
+}
+
+Answer column() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011C784, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011C7A4, 0x8011C7CC, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011C7D4, 0x8011C900, set_up_column());
+        WHEN(Life::running) {
+            BLOCK(0x8011C914, 8);
+            CALL(resident_800778E4(self, s16(ref_position->y() - self->y())), 0x8011C934, 4);
+            if (self->variant() == rising_variant) {
+                BLOCK(0x8011C944, 2);
+                CALL(step_scene(self), 0x8011C94C, 2);
+                CALL(resident_80051844(self), 0x8011C954, 2);
+                self->event() = 0;
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011C95C, 2);
+            CALL(release_actor(self), 0x8011C964);
+        }
+        BLOCK(0x8011C964, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011C4E0, rising_scene());
+BODY(stage_b, func_8011C784, column());

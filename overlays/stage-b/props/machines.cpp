@@ -1,0 +1,259 @@
+// The props that scenes set in motion: a wheel, a pump with two rods, and a vat that is drained.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "overlays/stage-b/props/prop.h"
+
+namespace stage_b_props {
+namespace {
+
+enum MachineState { checking_progress, speeding_up, at_full_speed };
+
+// ---- the wheel ----
+
+struct Wheel : Prop {
+    FIELD(u8, in_second_half, 0xBF)  // of its turn
+};
+
+constexpr int wheel_acceleration = 2, full_wheel_speed = 64;
+constexpr int half_way_angle = 1792, wrapped_angle = 3840;  // it turns downward
+
+Call creak() { return play_sound(24, 20, -35); }
+
+/// Twice a turn.
+Answer creak_when_due(Ref<Wheel> self) {
+    SECTION(0x8011A4F4) {
+        if (!self->in_second_half()) {
+            BLOCK(0x8011A4F4, 5);
+            if (self->pitch() > half_way_angle) return done();
+            BLOCK(0x8011A508, 3);
+            CALL(creak(), 0x8011A514, 2);
+            self->in_second_half() = true;
+        } else {
+            BLOCK(0x8011A51C, 5);
+            if (self->pitch() < wrapped_angle) return done();
+            BLOCK(0x8011A530, 3);
+            CALL(creak(), 0x8011A53C, 1);
+            self->in_second_half() = false;
+        }
+        return done();
+    }
+}
+
+Answer speed_wheel_up(Ref<Wheel> self) {
+    constexpr Int speed{v1};
+
+    SECTION(0x8011A434) {
+        IF (AT(0x8011A434, 7, event_step < machines_started), OR(0x8011A450, 6, run_pass_count % 2 == 0)) return done();
+        BLOCK(0x8011A468, 9);
+        speed = self->wheel_speed() += wheel_acceleration;
+        self->pitch() -= speed;
+        if (speed >= full_wheel_speed) {
+            BLOCK(0x8011A48C, 5);
+            ++self->state();
+            return done();
+        }
+        BLOCK(0x8011A4A0, 3);
+        if (speed >= full_wheel_speed / 2) {
+            BLOCK(0x8011A4AC, 3);
+            event_step = wheel_under_way;
+        }
+        return done();
+    }
+}
+
+Answer turn_wheel() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Wheel> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011A3C0, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        s1 = 1;
+        RUN(0x8011A3E4, 0x8011A404, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(checking_progress) {
+            BLOCK(0x8011A40C, 4);
+            if (event_step == 0) {
+                BLOCK(0x8011A41C, 3);
+                self->state() = speeding_up;
+                self->wheel_speed() = 0;
+            } else {
+                BLOCK(0x8011A428, 1);
+                self->state() = at_full_speed;
+            }
+            JOIN(0x8011A42C, 2);
+            self->in_second_half() = false;
+        }
+        WHEN(speeding_up) RUN(0x8011A434, 0x8011A4AC, speed_wheel_up(self));
+        WHEN(at_full_speed) {
+            BLOCK(0x8011A4B8, 4);
+            self->pitch() -= full_wheel_speed;
+        }
+        JOIN(0x8011A4C8, 1);
+        JOIN(0x8011A4CC, 6);
+        self->visible() = true;
+        self->pitch() &= angle_mask;
+        CALL(update_actor_matrix(self), 0x8011A4E4, 4);
+        RUN(0x8011A4F4, 0x8011A53C, creak_when_due(self));
+        JOIN(0x8011A540, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the pump ----
+
+constexpr int full_pump_speed = 12, stroke = 120;
+
+Answer work_pump() {
+    constexpr Ref<Prop> self{a1};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011A554, 5) {
+        self = a0;
+        state = self->state();
+        a0 = 1;
+        RUN(0x8011A568, 0x8011A588, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(checking_progress) {
+            BLOCK(0x8011A590, 4);
+            if (event_step == 0) {
+                BLOCK(0x8011A5A0, 3);
+                self->state() = speeding_up;
+                self->pump_speed() = 0;
+            } else {
+                BLOCK(0x8011A5AC, 2);
+                self->state() = at_full_speed;
+            }
+        }
+        WHEN(speeding_up) {
+            IF (AT(0x8011A5B4, 6, event_step >= machines_started), AND(0x8011A5CC, 5, run_pass_count % 4 == 0)) {
+                BLOCK(0x8011A5E0, 9);
+                if (++self->pump_speed() >= full_pump_speed) {
+                    BLOCK(0x8011A604, 4);
+                    ++self->state();
+                }
+                JOIN(0x8011A614, 13);
+                self->part(0)->scale_y() += self->pump_speed();
+                self->part(1)->scale_y() -= self->pump_speed();
+            }
+        }
+        WHEN(at_full_speed) {
+            BLOCK(0x8011A648, 12);
+            self->part(0)->scale_y() += full_pump_speed;
+            self->part(1)->scale_y() -= full_pump_speed;
+        }
+        JOIN(0x8011A678, 7);
+        if (u16(self->part(0)->scale_y()) >= rod_rest_scale + stroke) {
+            BLOCK(0x8011A694, 1);
+            self->part(0)->scale_y() = rod_rest_scale;
+        }
+        JOIN(0x8011A698, 7);
+        if (u16(self->part(1)->scale_y()) <= rod_rest_scale - stroke) {
+            BLOCK(0x8011A6B4, 1);
+            self->part(1)->scale_y() = rod_rest_scale;
+        }
+        JOIN(0x8011A6B8, 3);
+        self->visible() = true;
+        return ret(1);
+    }
+}
+
+// ---- the vat; its second part is what it holds ----
+
+enum VatState { closed, draining, drained };
+
+constexpr int opening_sound = 149, opening_effect = 36, outflow_effect = 0x503;
+constexpr int drain_step = 256, empty_level = 128;
+
+constexpr Ref<Prop> vat{s0};
+constexpr Ref<Actor> effect{v1};
+
+Answer open_when_due() {
+    constexpr LocalRecord<Position> spout{16};
+
+    SECTION(0x8011A70C) {
+        BLOCK(0x8011A70C, 5);
+        if (sequence_stage != vat_opened) return done();
+        BLOCK(0x8011A720, 4);
+        CALL(play_sound(opening_sound, 15, 0), 0x8011A730, 16);
+        copy_words(word(spout), vat->position(), Position::size);
+        spout->x() += 50;
+        spout->y() += 80;
+        CALL(spawn_effect_at(opening_effect, word(spout), -150), 0x8011A770, 3);
+        effect = v0;
+        if (effect) {
+            BLOCK(0x8011A77C, 4);
+            mark_as_child(effect);
+        }
+        JOIN(0x8011A78C, 5);
+        ++vat->state();
+        return done();
+    }
+}
+
+Answer lower_level() {
+    constexpr Int width{v1};
+
+    SECTION(0x8011A7A0) {
+        BLOCK(0x8011A7A0, 6);
+        if (run_pass_count % 4 == 0) {
+            BLOCK(0x8011A7B8, 3);
+            CALL(spawn_effect_at(outflow_effect, vat->position(), effect_bias), 0x8011A7C4, 3);
+            effect = v0;
+            if (effect) {
+                BLOCK(0x8011A7D0, 4);
+                mark_as_child(effect);
+            }
+        }
+        JOIN(0x8011A7E0, 10);
+        if (u16(vat->part(1)->scale_y() -= drain_step) <= empty_level) {
+            BLOCK(0x8011A808, 10);
+            area_actor_ptr = vat;
+            sequence_stage = vat_drained;
+            --vat->part_count();
+            ++vat->state();
+        }
+        JOIN(0x8011A830, 14);
+        width = divide_by<10>(15 * u16(vat->scale_y()));
+        vat->part(1)->scale_z() = width;
+        vat->part(1)->scale_x() = width;
+        return done();
+    }
+}
+
+Answer drain_vat() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Int state{a0};
+
+    ROUTINE(0x8011A6C4, 8) {
+        frame.open();
+        vat = a0;
+        state = vat->state();
+        RUN(0x8011A6E4, 0x8011A704, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(closed) RUN(0x8011A70C, 0x8011A78C, open_when_due());
+        WHEN(draining) RUN(0x8011A7A0, 0x8011A830, lower_level());
+        WHEN(drained) {
+            BLOCK(0x8011A868, 5);
+            if (sequence_stage == vat_scene_over) {
+                BLOCK(0x8011A87C, 1);
+                vat->main_state() = Life::ending;
+            }
+        }
+        JOIN(0x8011A880, 1);
+        JOIN(0x8011A884, 1);
+        JOIN(0x8011A888, 2);
+        vat->visible() = true;
+        CALL(resident_80051844(vat), 0x8011A890, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_props
+
+BODY(stage_b, func_8011A3C0, stage_b_props::turn_wheel());
+BODY(stage_b, func_8011A554, stage_b_props::work_pump());
+BODY(stage_b, func_8011A6C4, stage_b_props::drain_vat());

@@ -1,0 +1,543 @@
+// Sets the nine kinds of prop up and runs them. The kinds with states of their own are in machines.cpp and doors.cpp.
+#include "overlays/stage-b/props/prop.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_b_props {
+namespace {
+
+constexpr int kind_count = 9, rider_kind = 7;
+constexpr int level_sprite = 4, raised_sprite = 5, sized_sprite = 7;
+constexpr int pump_model = 0, door_model = 18, vent_model = 19, wheel_model = 21, vat_model = 25;
+constexpr int pump_draw_type = 7;
+constexpr int puff_effect = 20, first_puff_delay = 100, least_puff_delay = 120, puff_delay_spread = 63;
+constexpr int landing_effect = 0x506;
+
+constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
+constexpr Cell<u8> rider_model{0x80141AB7};
+
+constexpr Routine prop_behaviour{0x8011A9E4}, turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4},
+    work_exit_door{0x8011A8A0}, set_pump_texture{0x8013DE84};
+
+constexpr Int no_room{v0};
+
+// ---- setting up ----
+
+void finish_level_sprite(Ptr<Prop> self) {
+    self->draw_flags() = 1;
+    self->palette() = 0;
+    self->draw_type() = plain_sprite;
+    self->spin() = 0;
+    self->flip() = 0;
+    self->depth_bias() = 0;
+}
+
+void finish_raised_sprite(Ptr<Prop> self) {
+    self->draw_flags() = 1;
+    self->draw_type() = plain_sprite;
+    clear_sprite_options(self);
+    self->depth_bias() = -16;
+}
+
+void finish_sized_sprite(Ptr<Prop> self) {
+    self->draw_flags() = 1;
+    self->draw_type() = scaled_sprite;
+    self->depth_bias() = -32;
+    clear_sprite_options(self);
+    set_sprite_scale(self, fixed_one);
+}
+
+void finish_vent(Ptr<Prop> self) {
+    self->pitch() = quarter_turn;
+    self->heading() = half_turn;
+    self->roll() = -256;
+    self->timer() = first_puff_delay;
+}
+
+void finish_door(Ptr<Prop> self) {
+    clear_rotation(self);
+    self->draw_flags() |= part_modes_apply;
+    self->part(0)->draw_mode() = door_draw_mode;
+    self->door_style() = 0;
+}
+
+void finish_vat(Ptr<Prop> self) { self->heading() = -250; }
+
+/// Hangs the part that has just been allocated on the prop itself.
+void link_second_part(Ptr<Prop> self, s32 x, s32 y, s32 roll) {
+    constexpr Ref<Part> fresh{v0};
+
+    self->part(1) = fresh;
+    fresh->parent_index() = -1;
+    self->part(1)->offset_x() = x;
+    self->part(1)->offset_y() = y;
+    self->part(1)->offset_z() = 0;
+    self->part(1)->pitch() = 0;
+    self->part(1)->heading() = 0;
+    self->part(1)->roll() = roll;
+}
+
+void count_two_parts(Ptr<Prop> self) {
+    self->part_count() = 2;
+    self->parts_held() = 2;
+}
+
+/// Needs two free parts. Its last call returns to the caller's block at 0xCC.
+Answer build_pump(Ref<Prop> self) {
+    constexpr Int rod_scale{s0};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(attach_model(self, stage_models, pump_model), 0x10, 12);
+        self->draw_type() = pump_draw_type;
+        self->part(0)->offset_y() = -64;
+        self->part(0)->roll() = -1792;
+        self->part(0)->scale_y() = rod_scale = rod_rest_scale;
+        CALL(allocate_part_record(), 0x40, 33);
+        link_second_part(self, 0, 96, -1536);
+        self->part(1)->scale_y() = rod_scale;
+        self->heading() = 3 * quarter_turn;
+        self->pitch() = 0;
+        self->roll() = 0;
+        count_two_parts(self);
+        self->pump_speed() = 0;
+        CALL(update_actor_matrix(self), 0xC4, 2);
+        return leave_to_callee(set_pump_texture(self), 0xCC);
+    }
+}
+
+/// Needs a free part. Its last call returns to the caller's block at 0x90.
+Answer fill_vat(Ref<Prop> self) {
+    constexpr s32 contents_width = 6000;
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        count_two_parts(self);
+        CALL(allocate_part_record(), 0x0C, 33);
+        link_second_part(self, 50, 0, 0);
+        self->part(1)->scale_x() = contents_width;
+        self->part(1)->scale_y() = fixed_one;
+        self->part(1)->scale_z() = contents_width;
+        return leave_to_callee(set_part_model(self->part(1), effect_models, 0), 0x90);
+    }
+}
+
+// ---- running ----
+
+/// The mouth lies 128 units along the model's x axis.
+void find_vent_mouth(Ptr<Prop> self, Ptr<Position> mouth) {
+    const auto along_axis = [](Ptr<Part> part, int axis) {
+        return Table<s16>{part->x().address}[2 * axis] + (part->matrix()->element(axis, 0) >> 5);
+    };
+    mouth->x() = along_axis(self->part(0), 0);
+    mouth->y() = along_axis(self->part(0), 1);
+    mouth->z() = along_axis(self->part(0), 2);
+}
+
+/// Answers whether the vent has puffed.
+Answer puff_when_due(Ref<Prop> self) {
+    constexpr LocalRecord<Position> mouth{16};
+    constexpr Ref<Actor> puff{v1};
+    constexpr Int random{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 7);
+        if (--self->timer() > 0) return done(false);
+        BLOCK(0x1C, 25);
+        find_vent_mouth(self, mouth);
+        CALL(spawn_effect_at(puff_effect, word(mouth), effect_bias), 0x80, 3);
+        puff = v0;
+        if (puff) {
+            BLOCK(0x8C, 4);
+            mark_as_child(puff);
+        }
+        JOIN(0x9C, 2);
+        CALL(resident_rand(), 0xA4, 3);
+        self->timer() = least_puff_delay + (random & puff_delay_spread);
+        return done(true);
+    }
+}
+
+/// A rider moves with the main actor, and bursts when that lands. Answers whether it is in view.
+Answer ride_main_actor(Ref<Prop> self) {
+    constexpr Int in_view{v0};
+
+    SECTION(0) {
+        copy_position(self, main_actor);
+        self->heading() = main_actor->facing();
+        self->roll() = main_actor->roll();
+        if (main_actor->contact()) {
+            BLOCK(0x00, 3);
+            CALL(spawn_effect_at(landing_effect, self->position(), effect_bias), 0x0C, 2);
+            self->main_state() = Life::released;
+        }
+        JOIN(0x14, 2);
+        CALL(test_visibility(self), 0x1C, 2);
+        return done(in_view != 0);
+    }
+}
+
+// ---- the behaviour ----
+
+/// It runs once: a model that finds no room is not asked for again.
+Answer set_up_prop(Ref<Prop> self) {
+    constexpr Int kind{v1}, model{a2};
+
+    SECTION(0x8011AA30) {
+        BLOCK(0x8011AA30, 5);
+        kind = self->variant();
+        self->main_state() = Life::running;
+        if (kind >= kind_count) return done();
+        BLOCK(0x8011AA44, 8);
+        JUMP_OUT(set_up_table[kind])
+        CASE(0x8011AA64, 8) {
+            CALL(attach_stage_sprite(self, level_sprite), 0x8011AA84, 9);
+            finish_level_sprite(self);
+        }
+        CASE(0x8011AAA8, 8) {
+            CALL(attach_stage_sprite(self, raised_sprite), 0x8011AAC8, 10);
+            finish_raised_sprite(self);
+        }
+        CASE(0x8011AAF0, 4) {
+            model = wheel_model;
+            goto attach_upright;
+        }
+        CASE(0x8011AB00, 6) {
+            if (object_stack_count < 2) goto give_up;
+            RUN(0x8011AB18, 0x8011ABDC, build_pump(self));
+            BLOCK(0x8011ABE4, 2);
+        }
+        CASE(0x8011ABEC, 4) {
+            CALL(attach_model(self, common_models, vent_model), 0x8011ABFC, 2);
+            if (no_room) return done();
+            BLOCK(0x8011AC04, 8);
+            finish_vent(self);
+        }
+        CASE(0x8011AC24, 4) {
+            CALL(attach_model(self, stage_models, vat_model), 0x8011AC34, 2);
+            if (no_room) return done();
+            BLOCK(0x8011AC3C, 4);
+            if (object_stack_count <= 0) {
+                BLOCK(0x8011AC4C, 1);
+                goto give_up;
+            }
+            RUN(0x8011AC58, 0x8011AC64, fill_vat(self));
+            BLOCK(0x8011ACE8, 3);
+            finish_vat(self);
+        }
+        CASE(0x8011ACF4, 8) {
+            CALL(attach_stage_sprite(self, sized_sprite), 0x8011AD14, 14);
+            finish_sized_sprite(self);
+        }
+        CASE(0x8011AD4C, 4) {
+            model = rider_model;
+        attach_upright:
+            JOIN(0x8011AD5C, 2);
+            CALL(attach_model(self, stage_models, model), 0x8011AD64, 2);
+            if (no_room) return done();
+            BLOCK(0x8011AD6C, 4);
+            clear_rotation(self);
+        }
+        CASE(0x8011AD7C, 4) {
+            CALL(attach_model(self, stage_models, door_model), 0x8011AD8C, 2);
+            if (no_room) return done();
+            BLOCK(0x8011AD94, 11);
+            finish_door(self);
+        }
+        END_JUMP
+        return done();
+
+    give_up:
+        JOIN(0x8011AC50, 2);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer run_prop(Ref<Prop> self) {
+    constexpr Int kind{v1};
+
+    SECTION(0x8011ADC0) {
+        BLOCK(0x8011ADC0, 5);
+        kind = self->variant();
+        if (kind >= kind_count) return done();
+        BLOCK(0x8011ADD4, 7);
+        JUMP(run_table[kind])
+        CASE(0x8011ADF0, 4) {
+            self->visible() = true;
+            CALL(advance_sprite_animation(self), 0x8011AE00, 2);
+        }
+        CASE(0x8011AE08, 2) CALL(turn_wheel(self), 0x8011AE10, 2);
+        CASE(0x8011AE18, 2) CALL(work_pump(self), 0x8011AE20, 2);
+        CASE(0x8011AE28, 6) {
+            if (sequence_stage >= vent_stopped) {
+                BLOCK(0x8011AE40, 2);
+                self->main_state() = Life::ending;
+            } else {
+                RUN(0x8011AE48, 0x8011AEEC, puff_when_due(self));
+                if (!passed()) goto show_vent;
+            }
+            JOIN(0x8011AEF8, 1);
+        show_vent:
+            JOIN(0x8011AEFC, 2);
+            self->visible() = true;
+            goto place_model;
+        }
+        CASE(0x8011AF04, 2) CALL(drain_vat(self), 0x8011AF0C, 2);
+        CASE(0x8011AF14, 2) CALL(test_visibility(self), 0x8011AF1C, 2);
+        CASE(0x8011AF24, 21) {
+            RUN(0x8011AF78, 0x8011AF94, ride_main_actor(self));
+            if (!passed()) return done();
+        place_model:
+            BLOCK(0x8011AF9C, 2);
+            CALL(update_actor_matrix(self), 0x8011AFA4, 2);
+        }
+        CASE(0x8011AFAC, 2) CALL(work_exit_door(self), 0x8011AFB4, 2);
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+Answer prop() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<Prop> self{s1};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011A9E4, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011AA08, 0x8011AA28, section::pass_short_tree_of_three(life));
+        if (life == Life::set_up) {
+            RUN(0x8011AA30, 0x8011AD94, set_up_prop(self));
+        } else if (life == Life::running) {
+            RUN(0x8011ADC0, 0x8011AFB4, run_prop(self));
+        } else if (life >= Life::released) {
+            BLOCK(0x8011AFBC, 2);
+            CALL(release_actor(self), 0x8011AFC4);
+        }
+        BLOCK(0x8011AFC4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- its steps as routines of their own ----
+
+constexpr Frame step_frame{24, 16, s0, ra}, small_frame{24, 16, ra};
+
+/// `count` is that of the last block, which holds the stores of `finish`.
+Answer set_up_sprite(s32 sprite, void (*finish)(Ptr<Prop>), u32 count) {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011AFD8, 11) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_stage_sprite(self, sprite), 0x8011B004, count);
+        finish(self);
+        return step_frame.ret();
+    }
+}
+
+Answer animate_sprite() {
+    constexpr Ref<Prop> self{a0};
+
+    ROUTINE(0x8011B034, 5) {
+        small_frame.open();
+        self->visible() = true;
+        CALL(advance_sprite_animation(self), 0x8011B048, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer set_up_wheel() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B0DC, 7) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_models, wheel_model), 0x8011B0F8, 2);
+        if (!no_room) {
+            BLOCK(0x8011B100, 3);
+            clear_rotation(self);
+        }
+        JOIN(0x8011B10C, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer set_up_pump() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Prop> self{s1};
+
+    ROUTINE(0x8011B11C, 9) {
+        frame.open();
+        self = a0;
+        if (object_stack_count < 2) {
+            BLOCK(0x8011B140, 3);
+            self->main_state() = Life::released;
+        } else {
+            RUN(0x8011B14C, 0x8011B210, build_pump(self));
+        }
+        BLOCK(0x8011B218, 5);
+        return frame.ret();
+    }
+}
+
+Answer set_up_vent() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B22C, 7) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_model(self, common_models, vent_model), 0x8011B248, 2);
+        if (!no_room) {
+            BLOCK(0x8011B250, 7);
+            finish_vent(self);
+        }
+        JOIN(0x8011B26C, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer run_vent() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B27C, 8) {
+        frame.open();
+        self = a0;
+        if (sequence_stage >= vent_stopped) {
+            BLOCK(0x8011B29C, 3);
+            self->main_state() = Life::ending;
+        } else {
+            RUN(0x8011B2A8, 0x8011B34C, puff_when_due(self));
+            if (!passed()) goto show;
+        }
+        JOIN(0x8011B358, 1);
+    show:
+        JOIN(0x8011B35C, 3);
+        self->visible() = true;
+        CALL(update_actor_matrix(self), 0x8011B368, 4);
+        return frame.ret();
+    }
+}
+
+Answer set_up_vat() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B378, 7) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_models, vat_model), 0x8011B394, 2);
+        if (!no_room) {
+            BLOCK(0x8011B39C, 4);
+            if (object_stack_count <= 0) {
+                BLOCK(0x8011B3AC, 3);
+                self->main_state() = Life::released;
+            } else {
+                RUN(0x8011B3B8, 0x8011B3C4, fill_vat(self));
+                BLOCK(0x8011B448, 2);
+                finish_vat(self);
+            }
+        }
+        JOIN(0x8011B450, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer show_still_prop() {
+    ROUTINE(0x8011B4D0, 4) {
+        small_frame.open();
+        CALL(test_visibility(a0.as<Prop>()), 0x8011B4E0, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Takes the parent, and returns the rider or 0.
+Answer spawn_rider() {
+    constexpr Ref<Prop> rider{v0};
+
+    ROUTINE(0x8011B4F0, 6) {
+        small_frame.open();
+        CALL(resident_actor_alloc(a0, 1, 3, 16), 0x8011B508, 2);
+        if (rider) {
+            BLOCK(0x8011B510, 5);
+            rider->behaviour() = prop_behaviour;
+            rider->variant() = rider_kind;
+        } else {
+            BLOCK(0x8011B524, 1);
+        }
+        JOIN(0x8011B528, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer set_up_rider() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B538, 8) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_models, rider_model), 0x8011B558, 2);
+        if (!no_room) {
+            BLOCK(0x8011B560, 3);
+            clear_rotation(self);
+        }
+        JOIN(0x8011B56C, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer run_rider() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B57C, 24) {
+        step_frame.open();
+        self = a0;
+        RUN(0x8011B5DC, 0x8011B5F8, ride_main_actor(self));
+        if (passed()) {
+            BLOCK(0x8011B600, 2);
+            CALL(update_actor_matrix(self), 0x8011B608);
+        }
+        BLOCK(0x8011B608, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer set_up_exit_door() {
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x8011B618, 7) {
+        step_frame.open();
+        self = a0;
+        CALL(attach_model(self, stage_models, door_model), 0x8011B634, 2);
+        if (!no_room) {
+            BLOCK(0x8011B63C, 10);
+            finish_door(self);
+        }
+        JOIN(0x8011B664, 4);
+        return step_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_props
+
+using namespace stage_b_props;
+
+BODY(stage_b, func_8011A9E4, prop());
+BODY(stage_b, func_8011AFD8, set_up_sprite(level_sprite, finish_level_sprite, 12));
+BODY(stage_b, func_8011B034, animate_sprite());
+BODY(stage_b, func_8011B058, set_up_sprite(raised_sprite, finish_raised_sprite, 13));
+BODY(stage_b, func_8011B0B8, animate_sprite());
+BODY(stage_b, func_8011B0DC, set_up_wheel());
+BODY(stage_b, func_8011B11C, set_up_pump());
+BODY(stage_b, func_8011B22C, set_up_vent());
+BODY(stage_b, func_8011B27C, run_vent());
+BODY(stage_b, func_8011B378, set_up_vat());
+BODY(stage_b, func_8011B460, set_up_sprite(sized_sprite, finish_sized_sprite, 17));
+BODY(stage_b, func_8011B4D0, show_still_prop());
+BODY(stage_b, func_8011B4F0, spawn_rider());
+BODY(stage_b, func_8011B538, set_up_rider());
+BODY(stage_b, func_8011B57C, run_rider());
+BODY(stage_b, func_8011B618, set_up_exit_door());

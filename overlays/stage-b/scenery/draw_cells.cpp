@@ -1,0 +1,102 @@
+// Draws the listed ground cells, and then the backdrop that goes with the main actor's place.
+#include "overlays/stage-b/scenery/cell_list.h"
+
+namespace stage_b_scenery {
+namespace {
+
+struct FaceDrawers {
+    Routine triangles, quads;
+};
+
+constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, foggy_drawers{{0x8013F418}, {0x8013F6E4}};
+constexpr Routine draw_palette_fog{0x80117F68}, draw_mist_band{0x801181E8}, draw_sky{0x80118448};
+
+constexpr s32 fog_brightness = 0x800;
+constexpr s32 freed_band_least_z = 10201, foggy_band_least_z = 10327, band_top_y = -7299;
+constexpr int faces_hidden_stage = 2;
+
+enum Backdrop { no_backdrop, open_sky, ground_layers };
+
+constexpr Ref<CellList> list{a0};
+
+/// Draws every cell, and answers the Backdrop that is due.
+Answer draw_listed_cells(FaceDrawers draw) {
+    constexpr Cursor<CellEntry> entry{s1};
+    constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, model{s4}, cell{a0}, past_triangles{v0};
+
+    SECTION(0) {
+        entry = list->entry(0);
+        model = list->model();
+        end = list->entry(list->count());
+        ordering_table = ot_base_ptr;
+        if (word(entry) < word(end)) {
+            BLOCK(0x00, 1);
+            do {
+                JOIN(0x04, 8);
+                cell = model + 4 * entry->words_into_model();
+                ++entry;
+                face_counts = at<u32>(cell);
+                CALL(draw.triangles(cell + 4, ordering_table, u8(face_counts)), 0x24, 5);
+                CALL(draw.quads(past_triangles, ordering_table, u8(face_counts >> 16)), 0x38, 3);
+            } while (word(entry) < word(end));
+            BLOCK(0x44, 1);
+        }
+        JOIN(0x48, 4);
+        if (in_room) return done(no_backdrop);
+        BLOCK(0x58, 5);
+        return done(main_actor->zone() >= first_open_zone ? open_sky : ground_layers);
+    }
+}
+
+Answer draw_cells() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int short_of_band{v0};
+
+    ROUTINE(0x801185F0, 11) {
+        frame.open();
+        if (hidden_faces_task >= faces_hidden_stage) {
+            BLOCK(0x8011861C, 4);
+            marked_faces_hidden = true;
+        } else {
+            BLOCK(0x8011862C, 2);
+            marked_faces_hidden = false;
+        }
+        JOIN(0x80118634, 26);
+        load_matrix(view_matrix);
+        if (stage_b_assets::stage_is_freed()) {
+            BLOCK(0x8011869C, 10);
+            RUN(0x801186C4, 0x8011871C, draw_listed_cells(plain_drawers));
+            if (verdict() != ground_layers) goto sky_or_nothing;
+            BLOCK(0x80118730, 3);
+            short_of_band = ref_position->z() < freed_band_least_z;
+        } else {
+            BLOCK(0x8011873C, 17);
+            set_far_colour(fog_brightness, fog_brightness, fog_brightness);
+            RUN(0x80118780, 0x801187D8, draw_listed_cells(foggy_drawers));
+            if (verdict() != ground_layers) goto sky_or_nothing;
+            BLOCK(0x801187FC, 2);
+            CALL(draw_palette_fog(), 0x80118804, 4);
+            short_of_band = ref_position->z() < foggy_band_least_z;
+        }
+        JOIN(0x80118814, 2);
+        IF (!short_of_band, AND(0x8011881C, 5, ref_position->y() >= band_top_y)) {
+            BLOCK(0x80118830, 2);
+            CALL(draw_mist_band(), 0x80118838);
+        }
+    finish:
+        BLOCK(0x80118838, 8);
+        return frame.ret();
+
+    sky_or_nothing:
+        if (verdict() == open_sky) {
+            BLOCK(0x801187EC, 2);
+            CALL(draw_sky(), 0x801187F4, 2);
+        }
+        goto finish;
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_scenery
+
+BODY(stage_b, func_801185F0, stage_b_scenery::draw_cells());

@@ -1,0 +1,154 @@
+// The stage's fog is made of palettes: sixteen copies of each, blended ever further toward the fog's colour.
+#include "overlays/stage-b/scenery/fade_levels.h"
+
+#include "game/packets.h"
+#include "game/stage_b_assets.h"
+
+namespace {
+
+using namespace stage_b_fade_levels;
+
+constexpr s32 full_weight = 32, brightest = 31;
+constexpr s32 fog_red = 18, fog_green = 17, fog_blue = 23;
+constexpr u32 translucent_bit = 0x8000;
+
+constexpr Table<u8> palette_fade_weights{0x80140BC4};
+constexpr Routine fade_one_palette{0x80117C58};
+
+// ---- one palette ----
+
+constexpr Int weight{s0}, colour{a3}, red{a2}, green{a1}, blue{a0};
+
+/// Splits the colour, and keeps the share of it that the fog leaves.
+void dim_channels() {
+    const s32 share = full_weight - weight;
+    red = mul(colour & brightest, share);
+    green = mul(colour >> 5 & brightest, share);
+    blue = mul(colour >> 10 & brightest, share);
+}
+
+void scale_down(Int channel) { channel = u16(channel) / full_weight; }
+
+/// Translucent colours are added to what lies behind them, so they fade to black.
+Answer blend_colour() {
+    SECTION(0x80117CF0) {
+        BLOCK(0x80117CF0, 6);
+        if (colour & translucent_bit) {
+            BLOCK(0x80117D08, 12);
+            dim_channels();
+        } else {
+            BLOCK(0x80117D38, 15);
+            dim_channels();
+            red += fog_red * weight;
+            green += fog_green * weight;
+            blue += fog_blue * weight;
+        }
+        JOIN(0x80117D74, 8);
+        scale_down(red);
+        scale_down(green);
+        scale_down(blue);
+        if (red > brightest) {
+            BLOCK(0x80117D94, 1);
+            red = brightest;
+        }
+        JOIN(0x80117D98, 3);
+        if (green > brightest) {
+            BLOCK(0x80117DA4, 1);
+            green = brightest;
+        }
+        JOIN(0x80117DA8, 3);
+        if (blue > brightest) {
+            BLOCK(0x80117DB4, 2);
+            blue = brightest;
+        }
+        JOIN(0x80117DBC, 5);
+        colour = (colour & translucent_bit) | blue << 10 | green << 5 | red;
+        return done();
+    }
+}
+
+Call wait_for_transfer() { return resident_80080F6C(0); }
+
+/// Takes the place of a palette, the place for its copy and the fog's weight.
+Answer fade_palette() {
+    constexpr Frame frame{80, 56, s0, s1, s2, s3, ra};
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr LocalTable<u16> colours{24};
+    constexpr Local<s32> given_weight{96};
+    constexpr Int copy_x{s2}, copy_y{s3}, index{t1};
+
+    ROUTINE(0x80117C58, 19) {
+        frame.open();
+        weight = given_weight;
+        copy_x = a2;
+        copy_y = a3;
+        set_vram_rect(row, a0, a1, palette_width, 1);
+        CALL(resident_read_vram_rect(row, colours), 0x80117CA4, 2);
+        CALL(wait_for_transfer(), 0x80117CAC, 12);
+        index = 0;
+        do {
+            JOIN(0x80117CDC, 5);
+            colour = colours[index];
+            if (colour != 0) {  // which is transparent, and stays so
+                RUN(0x80117CF0, 0x80117DBC, blend_colour());
+                colours[index] = colour;
+            }
+            JOIN(0x80117DD0, 5);
+        } while (++index < palette_width);
+        BLOCK(0x80117DE4, 4);
+        row->x() = copy_x;
+        row->y() = copy_y;
+        CALL(resident_80081218(row, colours), 0x80117DF4, 2);
+        CALL(wait_for_transfer(), 0x80117DFC, 7);
+        return frame.ret();
+    }
+}
+
+// ---- all of them ----
+
+constexpr Int level{s4};
+
+/// Makes one level of a block, and answers whether another follows.
+Answer fade_block(PaletteBlock block) {
+    constexpr Int row{s0}, level_weight{s3};
+
+    SECTION(0) {
+        level_weight = palette_fade_weights[level];
+        row = 0;
+        do {
+            JOIN(0x00, 8);
+            CALL(fade_one_palette(block.x, block.y + row, level_x(level), block.faded_y + row, level_weight), 0x20, 4);
+        } while (++row < block.rows);
+        BLOCK(0x30, 4);
+        return done(++level < level_count);
+    }
+}
+
+Answer build_fade_levels() {
+    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x80117E18, 23) {
+        frame.open();
+        if (!stage_b_assets::stage_is_freed()) {
+            BLOCK(0x80117E74, 2);
+            level = 0;
+            do {
+                JOIN(0x80117E7C, 8);
+                RUN(0x80117E9C, 0x80117ECC, fade_block(upper_block));
+            } while (passed());
+            BLOCK(0x80117EDC, 3);
+            level = 0;
+            do {
+                JOIN(0x80117EE8, 7);
+                RUN(0x80117F04, 0x80117F34, fade_block(lower_block));
+            } while (passed());
+        }
+        BLOCK(0x80117F44, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80117C58, fade_palette());
+BODY(stage_b, func_80117E18, build_fade_levels());

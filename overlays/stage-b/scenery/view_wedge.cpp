@@ -1,0 +1,147 @@
+// Lists the ground cells that lie under a wedge in front of the viewer.
+#include "overlays/stage-b/scenery/cell_list.h"
+
+namespace stage_b_scenery {
+namespace {
+
+/// In world units at first, and in cells once the wedge is complete.
+struct WedgeCorner : Record {
+    FIELD(s32, x, 0)
+    FIELD(s32, z, 4)
+};
+
+constexpr s32 cell_size = 640, apex_behind_view = 960;
+constexpr s32 open_depth = 20480, freed_depth = 14080, foggy_depth = 7040, vista_depth = 15360;
+constexpr s32 usual_half_angle = 341, vista_half_angle = 455;
+constexpr s32 vista_least_z = 6800, vista_top_y = -9599;
+
+constexpr Cell<u32> main_model = resource_ptr_table[8], open_model = resource_ptr_table[19];
+constexpr Routine cover_triangle{0x801170A8};
+
+constexpr Ref<CellList> list{s4};
+constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+
+/// In the fog the wedge is short, but for one place that looks out over the stage.
+Answer choose_wedge() {
+    constexpr Int depth{v0}, heading{a1}, view_z{a2};
+
+    SECTION(0x80116D1C) {
+        heading = view_heading & angle_mask;
+        view_z = view_origin->z();
+        if (main_actor->zone() >= first_open_zone) {
+            BLOCK(0x80116D1C, 7);
+            wedge_depth = open_depth;
+            list->model() = open_model;
+            return done();
+        }
+        BLOCK(0x80116D38, 10);
+        list->model() = main_model;
+        if (stage_b_assets::stage_is_freed()) {
+            BLOCK(0x80116D60, 2);
+            depth = freed_depth;
+        } else {
+            IF (AT(0x80116D68, 5, view_z >= vista_least_z), AND(0x80116D7C, 2, heading < quarter_turn),
+                AND(0x80116D84, 5, ref_position->y() >= vista_top_y)) {
+                BLOCK(0x80116D98, 6);
+                wedge_depth = vista_depth;
+                wedge_half_angle = vista_half_angle;
+                return done();
+            }
+            PASS(0x80116DB0, 1, view_z < vista_least_z);
+            JOIN(0x80116DB4, 1);
+            depth = foggy_depth;
+        }
+        JOIN(0x80116DB8, 1);
+        wedge_depth = depth;
+        return done();
+    }
+}
+
+s32 view_direction() { return -view_heading; }
+
+void move_back_into_cells(Ptr<WedgeCorner> corner, s32 dx, s32 dz) {
+    corner->x() = divide_by<cell_size>(corner->x() - dx);
+    corner->z() = divide_by<cell_size>(corner->z() - dz);
+}
+
+/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth.
+void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = mul(tilted_x, wedge_depth) * 5 >> 16;
+    const s32 dz = mul(tilted_z, wedge_depth) * 5 >> 16;
+    move_back_into_cells(apex, dx, dz);
+    move_back_into_cells(left_corner, dx, dz);
+    move_back_into_cells(right_corner, dx, dz);
+}
+
+void take_grid_size(Ptr<GridModel> model) {
+    list->columns() = model->columns();
+    list->rows() = model->rows();
+}
+
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr Int angle{s0}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
+
+    ROUTINE(0x80116CCC, 20) {
+        frame.open();
+        list = a0;
+        wedge_half_angle = usual_half_angle;
+        RUN(0x80116D1C, 0x80116DB8, choose_wedge());
+
+        JOIN(0x80116DBC, 19);
+        take_grid_size(list->model());
+        apex->x() = view_origin->x();
+        apex->z() = view_origin->z();
+        angle = (view_direction() - wedge_half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x80116E08, 11);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80116E34, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x80116E70, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80116E98, 12);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        CALL(resident_sin(view_direction()), 0x80116EC8, 10);
+        apex->x() -= sine * apex_behind_view >> 12;
+        CALL(resident_cos(view_direction()), 0x80116EF0, 9);
+        apex->z() -= cosine * apex_behind_view >> 12;
+
+        CALL(resident_sin(view_pitch), 0x80116F14, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            BLOCK(0x80116F20, 1);
+            tilt = -tilt;
+        }
+        JOIN(0x80116F24, 2);
+        CALL(resident_sin(view_direction()), 0x80116F2C, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x80116F48, 80);
+        finish_wedge(tilted_x, fixed_mul(cosine, tilt));
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80117088, 8);
+        return frame.ret();
+    }
+}
+
+Answer set_up_cell_list() {
+    constexpr Ref<CellList> fresh{a0};
+    constexpr Ref<GridModel> model{v1};
+    constexpr Int rows{v0};
+
+    ROUTINE(0x801175D0, 11) {
+        model = main_model;
+        fresh->model() = model;
+        fresh->columns() = model->columns();
+        rows = model->rows();
+        fresh->spare_count() = 0;
+        fresh->rows() = rows;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_scenery
+
+BODY(stage_b, func_80116CCC, stage_b_scenery::list_cells_in_view());
+BODY(stage_b, func_801175D0, stage_b_scenery::set_up_cell_list());

@@ -1,0 +1,459 @@
+// What the main actor stirs up: splashes in the freed area, and before that powder underfoot and its own breath.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+/// The actor that follows the main actor about and makes the effects.
+struct Emitter : Actor {
+    FIELD(u8, started_slow, 0x06)  // in the freed area; otherwise the sub-state is that of the breath
+    FIELD(u8, breath_delay, 0x07)
+    FIELD(u16, pause, 0x0E)  // until the next effect
+    FIELD(u8, item_delay, 0x2B)
+};
+
+enum Surface { plain, water, puddle, grass, powder = 5, deep_powder };
+enum Effect { ripple = 8, breath = 1291, puff = 1299, spray = 1300, splash = 1301 };
+/// The answer of `stir_water`, and so the emitter's state in the freed area.
+enum Stir { calm, rippled, plunged, splashed, skimmed };
+
+constexpr int own_area_bit = 0x10;  // in freed_areas
+constexpr int shallowest = 21, puff_height = 40;
+
+constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978}, spawn_drifting_item{0x8013EBE4};
+
+constexpr LocalRecord<Position> spot{16};
+
+s32 surface_under(Ptr<MainActor> player) { return player->surface_flags() >> 8 & 0xF; }
+s32 depth_of_feet(Ptr<MainActor> player) { return player->y() + player->top() - ground_height; }
+Call probe_surface(Ptr<Actor> self) { return resident_800489E4(self, self->y()); }
+
+void set_spot(Ptr<Actor> over, s32 y) {
+    spot->x() = over->x();
+    spot->y() = y;
+    spot->z() = over->z();
+}
+
+Call spawn_water_effect(Effect effect) { return resident_800312D4(effect, spot, -10); }
+Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
+Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
+Call spawn_item() { return spawn_drifting_item(spot, 2, 0); }
+
+// ---- the freed area ----
+
+/// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
+Answer make_big_splash(int count) {
+    constexpr int spray_depth = 80, splash_sound = 7;
+
+    SECTION(0) {
+        CALL(spawn_water_effect(splash), 0x00, 7);
+        spot->y() += spray_depth;
+        CALL(spawn_water_effect(spray), 0x1C, 4);
+        CALL(play_sound(splash_sound, 0, 0), 0x2C, count);
+        return done();
+    }
+}
+
+Answer big_splash() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x801162E8, 14) {
+        frame.open();
+        set_spot(self, ground_height);
+        RUN(0x80116320, 0x8011634C, make_big_splash(4));
+        return frame.ret();
+    }
+}
+
+namespace in_water {
+
+constexpr Ref<MainActor> player{s0};
+constexpr Ref<Emitter> self{s1};
+constexpr Int stir{v0}, speed{v0};
+
+/// Now and then a run over dry ground kicks up an item. The verdict only picks the block that the routine ends by.
+Answer kick_up_item() {
+    constexpr int slide_bits = 0xF000, least_speed = 3089, odds_mask = 0xF0, item_delay = 180;
+    constexpr Int flags{v1};
+
+    SECTION(0x80115768) {
+        BLOCK(0x80115768, 5);
+        if ((flags = player->surface_flags()) & slide_bits) return done(false);
+        BLOCK(0x8011577C, 2);
+        if (flags == 0) return done(true);
+        IF (AT(0x80115784, 4, object_gate_byte), OR(0x80115794, 4, self->item_delay())) return done(false);
+        BLOCK(0x801157A4, 4);
+        speed = player->speed();
+        PASS(0x801157B4, 1, speed < 0);
+        JOIN(0x801157B8, 3);
+        if (abs(speed) < least_speed) return done(false);
+        BLOCK(0x801157C4, 2);
+        CALL(resident_rand(), 0x801157CC, 3);
+        IF (v0 & odds_mask, OR(0x801157D8, 4, player->path_change())) return done(false);
+        BLOCK(0x801157E8, 12);
+        set_spot(player, player->y() + player->foot_offset());
+        CALL(spawn_item(), 0x80115818, 3);
+        self->item_delay() = item_delay;
+        return done(true);
+    }
+}
+
+Answer wade_through_puddle() {
+    constexpr int fastest_without_ripple = 4096;
+
+    SECTION(0x801158AC) {
+        BLOCK(0x801158AC, 3);
+        CALL(probe_surface(self), 0x801158B8, 2);
+        s2 = scratchpad;
+        if (!v0) return done(calm);
+        BLOCK(0x801158C0, 9);
+        if (depth_of_feet(player) < shallowest) return done(skimmed);
+        BLOCK(0x801158E4, 9);
+        set_spot(self, ground_height);
+        CALL(spawn_water_effect(splash), 0x80115908, 4);
+        speed = player->speed();
+        PASS(0x80115918, 1, speed < 0);
+        JOIN(0x8011591C, 5);
+        if (s16(abs(speed)) > fastest_without_ripple) {
+            BLOCK(0x80115930, 9);
+            set_spot(self, ground_height);
+            CALL(spawn_ripple(), 0x80115954);
+        }
+        BLOCK(0x80115954, 2);
+        return done(splashed);
+    }
+}
+
+Answer stir_water() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Int surface{v1};
+
+    ROUTINE(0x80115708, 13) {
+        frame.open();
+        self = a0, player = a1;
+        surface = surface_under(player);
+        PASS(0x8011573C, 3, surface != water);
+        PASS(0x80115748, 2, surface < water);
+        PASS(0x80115750, 2, surface < plain);
+        PASS(0x80115758, 2, surface > water);
+        PASS(0x80115760, 2, surface > puddle);
+        stir = calm;
+        SELECT(surface)
+        WHEN(plain, grass) {
+            RUN(0x80115768, 0x80115818, kick_up_item());
+            PASS(0x8011595C, 1, passed());
+            stir = calm;
+        }
+        WHEN(water) {
+            BLOCK(0x80115824, 12);
+            set_spot(self, ground_level);
+            if (player->jump_phase()) {
+                BLOCK(0x80115854, 3);
+                RUN(0x80115860, 0x8011588C, make_big_splash(2));
+                stir = plunged;
+            } else {
+                BLOCK(0x80115894, 4);
+                CALL(spawn_ripple(), 0x801158A4, 2);
+                stir = rippled;
+            }
+        }
+        WHEN(puddle) {
+            RUN(0x801158AC, 0x80115954, wade_through_puddle());
+            stir = verdict();
+        }
+        JOIN(0x80115960, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace in_water
+
+// ---- before the area is freed ----
+
+namespace in_powder {
+
+constexpr Ref<Emitter> self{s0};
+constexpr Ref<MainActor> player{s1};
+
+/// Answers whether the feet are deep enough for a puff. One in eight brings up an item.
+Answer wade_through_powder() {
+    SECTION(0x80115A00) {
+        BLOCK(0x80115A00, 3);
+        CALL(probe_surface(self), 0x80115A0C, 2);
+        IF (!v0, OR(0x80115A14, 9, depth_of_feet(player) < shallowest)) return done(false);
+        BLOCK(0x80115A38, 10);
+        set_spot(self, ground_height - puff_height);
+        CALL(spawn_puff(), 0x80115A60, 2);
+        CALL(resident_rand(), 0x80115A68, 3);
+        IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->path_change()), AND(0x80115A84, 5, !object_gate_byte)) {
+            BLOCK(0x80115A98, 4);
+            CALL(spawn_item(), 0x80115AA8, 2);
+        }
+        return done(true);
+    }
+}
+
+/// Answers whether it has made a puff.
+Answer stir_powder() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr int powdery_footing = 10;
+    constexpr Int surface{v1}, y{v0}, puffed{v0};
+
+    ROUTINE(0x80115978, 12) {
+        frame.open();
+        self = a0, player = a1;
+        surface = surface_under(player);
+        PASS(0x801159A8, 3, surface != powder);
+        PASS(0x801159B4, 2, surface < powder);
+        PASS(0x801159BC, 2, surface < powder && surface != plain);
+        PASS(0x801159C4, 2, surface > powder);
+        PASS(0x801159CC, 2, surface > deep_powder);
+        puffed = false;
+        SELECT(surface)
+        WHEN(plain) {
+            BLOCK(0x801159D4, 4);
+            if (player->footing() == powdery_footing) {
+                BLOCK(0x801159E4, 7);
+                y = self->y() + puff_height;
+                goto make_puff;
+            }
+            BLOCK(0x80115AE4, 1);
+            puffed = false;
+        }
+        WHEN(powder) {
+            RUN(0x80115A00, 0x80115AA8, wade_through_powder());
+            puffed = passed();
+        }
+        WHEN(deep_powder) {
+            BLOCK(0x80115AB0, 6);
+            y = ground_level - puff_height;
+        make_puff:
+            JOIN(0x80115AC8, 5);
+            set_spot(self, y);
+            CALL(spawn_puff(), 0x80115ADC, 2);
+            puffed = true;
+        }
+        JOIN(0x80115AE8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace in_powder
+
+// ---- the emitter ----
+
+constexpr int slow_speed = 2048, top_speed = 14336, speed_step_shift = 11;
+constexpr Table<u8> powder_pauses{0x80140370}, water_pauses{0x80140378};  // by speed
+
+constexpr Ref<Emitter> self{s2};
+constexpr Ref<MainActor> player{s3};
+constexpr Var<s16> pace{s1};
+
+/// A section that answers true has left this for the routine to store.
+constexpr Int next_sub_state{v0};
+
+Answer start_water_pause() {
+    constexpr int plunge_pause = 10;
+    constexpr Int stir{v0}, speed{v0};
+
+    SECTION(0x80115B7C) {
+        CALL(stir_water_routine(self, player), 0x80115B7C, 3);
+        if (stir == calm) return done(false);
+        BLOCK(0x80115B88, 2);
+        self->state() = stir;
+        if (stir == plunged) {
+            BLOCK(0x80115B90, 3);
+            self->pause() = plunge_pause;
+            return done(false);
+        }
+        BLOCK(0x80115B9C, 4);
+        speed = player->speed();
+        PASS(0x80115BAC, 1, speed < 0);
+        JOIN(0x80115BB0, 6);
+        if ((pace = abs(speed)) > top_speed) {
+            BLOCK(0x80115BC8, 1);
+            pace = top_speed;
+        }
+        JOIN(0x80115BCC, 9);
+        self->pause() = water_pauses[pace >> speed_step_shift];
+        if (pace > slow_speed) {
+            BLOCK(0x80115BF0, 2);
+            self->started_slow() = false;
+            return done(false);
+        }
+        BLOCK(0x80115BF8, 2);
+        next_sub_state = true;  // started_slow
+        return done(true);
+    }
+}
+
+Answer watch_water() {
+    constexpr Table<u32> state_cases{0x80109CD4};
+    constexpr Int state{v1}, speed{v0};
+
+    SECTION(0x80115B2C) {
+        BLOCK(0x80115B2C, 4);
+        if (self->item_delay()) {
+            BLOCK(0x80115B3C, 1);
+            --self->item_delay();
+        }
+        JOIN(0x80115B40, 5);
+        if ((state = self->state()) > skimmed) return done(false);
+        BLOCK(0x80115B54, 7);
+        JUMP(state_cases[state])
+        CASE(0x80115B70, 3) {
+            RUN(0x80115B7C, 0x80115BF8, start_water_pause());
+            return done(passed());
+        }
+        CASE(0x80115C00, 7) {  // a long pause, begun at a slow pace, ends when the main actor speeds up or jumps
+            if (--self->pause() == 0) goto end_pause;
+            BLOCK(0x80115C1C, 4);
+            if (!self->started_slow()) return done(false);
+            BLOCK(0x80115C2C, 4);
+            speed = player->speed();
+            PASS(0x80115C3C, 1, speed < 0);
+            JOIN(0x80115C40, 3);
+            if (abs(speed) > slow_speed) goto end_pause;
+            BLOCK(0x80115C4C, 4);
+            if (player->jump_phase()) {
+                BLOCK(0x80115C5C, 2);
+                self->state() = calm;
+            }
+        }
+        CASE(0x80115C64, 7) {
+            if (--self->pause() == 0) goto end_pause;
+        }
+        ALSO(0x80115C80);
+        END_JUMP_WITH_WORD
+        return done(false);
+    end_pause:
+        BLOCK(0x80115C80, 2);
+        self->state() = calm;
+        return done(false);
+    }
+}
+
+Answer watch_powder() {
+    enum State { ready, pausing };
+    constexpr Int state{v1}, speed{s0};
+
+    SECTION(0x80115C88) {
+        BLOCK(0x80115C88, 4);
+        state = self->state();
+        PASS(0x80115C98, 2, state != ready);
+        PASS(0x80115CA0, 2, state > pausing);
+        if (state == ready) {
+            BLOCK(0x80115CA8, 4);
+            if ((speed = player->speed()) < 0) {
+                BLOCK(0x80115CB8, 1);
+                speed = -speed;
+            }
+            JOIN(0x80115CBC, 4);
+            pace = speed;
+            IF (!player->jump_phase(), AND(0x80115CCC, 5, pace < slow_speed)) return done();
+            BLOCK(0x80115CE0, 3);
+            CALL(stir_powder_routine(self, player), 0x80115CEC, 2);
+            if (!v0) return done();
+            BLOCK(0x80115CF4, 6);
+            self->state() = pausing;
+            if (pace > top_speed) {
+                BLOCK(0x80115D0C, 1);
+                pace = top_speed;
+            }
+            JOIN(0x80115D10, 7);
+            self->pause() = powder_pauses[pace >> speed_step_shift];
+        } else IF (state == pausing, AND(0x80115D2C, 7, --self->pause() == 0)) {
+            BLOCK(0x80115D48, 1);
+            self->state() = ready;
+        }
+        return done();
+    }
+}
+
+Answer exhale() {
+    constexpr int head = 1, shortest_delay = 30;
+
+    SECTION(0x80115DC4) {
+        BLOCK(0x80115DC4, 13);
+        s1 = scratchpad, s0 = scratch_rotated_vector;
+        scratch_vector->x() = 70;
+        scratch_vector->y() = -20;
+        scratch_vector->z() = 0;
+        CALL(resident_800844C0(player->part(head)->matrix(), scratch_vector, scratch_rotated_vector), 0x80115DF8, 19);
+        spot->x() = player->part(head)->x() + scratch_rotated_vector->x();
+        spot->y() = player->part(head)->y() + scratch_rotated_vector->y();
+        spot->z() = player->part(head)->z() + scratch_rotated_vector->z();
+        CALL(spawn_effect_at(breath, word(spot), -20), 0x80115E44, 2);
+        CALL(resident_rand(), 0x80115E4C, 7);
+        self->breath_delay() = shortest_delay + (v0 & 31);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// The main actor's breath shows while it stands or walks.
+Answer breathe() {
+    enum Breath { starting, due, drawing };
+    enum PlayerState { standing, walking };
+    constexpr int first_busy_sub_state = 3;
+    constexpr Int phase{v1}, doing{v1};
+
+    SECTION(0x80115D4C) {
+        JOIN(0x80115D4C, 4);
+        phase = self->sub_state();
+        RUN(0x80115D5C, 0x80115D80, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x80115D88, 4);
+            self->breath_delay() = 0;
+            next_sub_state = due;
+            return done(true);
+        }
+        WHEN(due) {
+            BLOCK(0x80115D98, 4);
+            doing = player->state();
+            IF (doing == standing, AND(0x80115DA8, 5, player->sub_state() < first_busy_sub_state),
+                OR(0x80115DBC, 2, doing == walking))
+                RUN(0x80115DC4, 0x80115E4C, exhale());
+        }
+        WHEN(drawing) {
+            BLOCK(0x80115E68, 7);
+            if (--self->breath_delay() == 0) {
+                BLOCK(0x80115E84, 3);
+                next_sub_state = self->sub_state() - 1;
+                return done(true);
+            }
+        }
+        return done(false);
+    }
+}
+
+Answer emit() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x80115AFC, 12) {
+        frame.open();
+        self = a0, player = a1;
+        if (freed_areas & own_area_bit) {
+            RUN(0x80115B2C, 0x80115C80, watch_water());
+        } else {
+            RUN(0x80115C88, 0x80115D48, watch_powder());
+            RUN(0x80115D4C, 0x80115E84, breathe());
+        }
+        if (passed()) {
+            JOIN(0x80115E90, 1);
+            self->sub_state() = next_sub_state;
+        }
+        JOIN(0x80115E94, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80115708, in_water::stir_water());
+BODY(stage_b, func_80115978, in_powder::stir_powder());
+BODY(stage_b, func_80115AFC, emit());
+BODY(stage_b, func_801162E8, big_splash());

@@ -1,0 +1,105 @@
+// Palettes in video memory that change by a script: one in the fog, two in the freed stage.
+#include "game/packets.h"
+#include "overlays/stage-b/stage-set-up/stage_keeper.h"
+
+namespace stage_b_set_up {
+namespace {
+
+struct PaletteStep : Record {
+    static constexpr u32 size = 2;
+    static constexpr u8 loop_mark = 0xFF;
+    FIELD(u8, palette, 0)
+    FIELD(u8, duration, 1)
+    FIELD(u8, bytes_back, 1)  // of a loop mark
+};
+
+struct Channel : Record {
+    static constexpr u32 size = 12;
+    FIELD(Ptr<PaletteStep>, step, 0)
+    FIELD(u32, palettes, 4)
+    FIELD(u16, x, 8)
+    FIELD(u16, y, 10)
+};
+
+constexpr int palette_colours = 16, palette_bytes = 2 * palette_colours;
+
+constexpr Address foggy_channels = 0x8014097C, freed_channels = 0x80140BAC;
+constexpr Table<s8> countdowns{0x801442C8};
+
+constexpr Cursor<Channel> channel{s0};
+constexpr Int index{s2}, channel_count{s3};
+
+Answer step_channel() {
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int palettes{a2};
+
+    SECTION(0x80116918) {
+        JOIN(0x80116918, 8);
+        if (--countdowns[index] > 0) return done();
+
+        BLOCK(0x80116938, 6);
+        step = channel->step();
+        if (step->palette() == PaletteStep::loop_mark) {
+            BLOCK(0x80116950, 4);
+            channel->step() = word(step) - step->bytes_back();
+        }
+        JOIN(0x80116960, 17);
+        step = channel->step();
+        countdowns[index] = step->duration();
+        row->x() = channel->x();
+        row->width() = palette_colours;
+        row->height() = 1;
+        row->y() = channel->y();
+        palettes = channel->palettes();
+        CALL(resident_80081218(row, palettes + palette_bytes * step->palette()), 0x801169A4, 4);
+        channel->step() += PaletteStep::size;
+        return done();
+    }
+}
+
+/// Takes a PaletteRequest. A restart leaves each script where it stands.
+Answer animate_palettes() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
+    constexpr Int request{a0};
+
+    ROUTINE(0x80116884, 11) {
+        frame.open();
+        if (stage_b_assets::stage_is_freed()) {
+            BLOCK(0x801168B0, 4);
+            channel = freed_channels;
+            channel_count = 2;
+        } else {
+            BLOCK(0x801168C0, 3);
+            channel = foggy_channels;
+            channel_count = 1;
+        }
+        JOIN(0x801168CC, 2);
+        if (request == restart_palettes) {
+            BLOCK(0x801168D4, 2);
+            index = 0;
+            BLOCK(0x801168DC, 3);
+            do {
+                JOIN(0x801168E8, 5);
+                countdowns[index] = 0;
+            } while (++index < channel_count);
+            BLOCK(0x801168FC, 2);
+        } else {
+            BLOCK(0x80116904, 2);
+            index = 0;
+            BLOCK(0x8011690C, 3);
+            do {
+                RUN(0x80116918, 0x801169A4, step_channel());
+                JOIN(0x801169B4, 5);
+                ++channel;
+            } while (++index < channel_count);
+        }
+        BLOCK(0x801169C8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_set_up
+
+BODY(stage_b, func_80116884, stage_b_set_up::animate_palettes());

@@ -1,0 +1,287 @@
+// Spawns those actors of a list that belong in the stage as the saved game stands.
+#include "overlays/stage-b/stage-set-up/stage_keeper.h"
+
+namespace stage_b_set_up {
+namespace {
+
+struct SpawnEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, pool, 0)  // end_of_list ends it
+    FIELD(u8, category, 1)
+    FIELD(u8, kind, 2)
+    FIELD(u8, variant, 3)
+    NESTED(ShortVector, position, 4)
+    FIELD(u8, test, 10)
+    FIELD(u8, gate, 11)
+    FIELD(Routine, behaviour, 12)
+};
+
+enum Gate { until_freed = 1, unless_grey };
+enum Verdict { wanted, unwanted, stepped_past };
+
+constexpr int end_of_list = 0xFF, test_count = 31, styled_room_list = 3;
+constexpr int pickup_taken = 0x10, column_gone = 0x02, event_begun = 0x80, items_released = 0x80;
+constexpr int instance_finished = 2;
+
+constexpr Address main_list = 0x80140380, side_section_list = 0x80140550;
+constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
+constexpr Cell<u8> first_of_pair_task{0x800BF8CC}, removed_variant_bits{0x800BFA23};
+
+constexpr Ref<StageKeeper> owner{s4};
+constexpr Int list_number{s7};
+constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
+
+u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
+
+/// A task's byte that is neither unbegun nor done; keeps `bit` of it in `finding`.
+bool leap_under_way(Int finding, int bit) {
+    const s8 task = s8(leap_task);
+    finding = task & bit;
+    return task > 0;
+}
+
+/// Runs the entry's own test. Most of those that turn it down also step past it.
+Answer run_spawn_test() {
+    constexpr Int finding{v0}, variant{v1};
+
+    SECTION(0x80116470) {
+        BLOCK(0x80116470, 7);
+        JUMP(spawn_test_table[entry->test()])
+        CASE(0x8011648C, 3) {  // the room itself
+            if (list_number == styled_room_list) {
+                BLOCK(0x80116498, 2);
+                room_style = 1;
+            } else {
+                BLOCK(0x801164A0, 1);
+                room_style = 0;
+            }
+            JOIN(0x801164A4, 9);
+            room_x = entry->position()->x();
+            room_floor_y = entry->position()->y();
+            room_z = entry->position()->z();
+            return done(wanted);
+        }
+        CASE(0x801164C8, 4) {
+            if (lift_ride_task != task_done) return done(wanted);
+            BLOCK(0x801164D8, 2);
+        }
+        CASE(0x801164E0, 5) {
+            IF (!stage_b_assets::stage_is_freed(), OR(0x801164F4, 5, typed_actor_task & pickup_taken))
+                return done(unwanted);
+            goto with_card_bonus;
+        }
+        WHEN(0x80116508) {
+        with_card_bonus:
+            BLOCK(0x80116508, 3);
+            finding = first_card_bonus;
+            goto wanted_if_set;
+        }
+        CASE(0x80116514, 4) {
+            if (grabber_tally == 0) return done(wanted);
+            BLOCK(0x80116524, 2);
+        }
+        CASE(0x8011652C, 4) {
+            if (boundary_task == 0) return done(wanted);
+            BLOCK(0x8011653C, 2);
+        }
+        CASE(0x80116544, 4) {
+            variant = entry->variant();
+            PASS(0x80116554, 2, variant != 0);
+            PASS(0x8011655C, 2, variant > 1);
+            if (variant == 1) {
+                BLOCK(0x8011657C, 3);
+                finding = boundary_task;
+                goto wanted_if_set;
+            }
+            IF (variant != 0, OR(0x80116564, 4, first_of_pair_task != task_done)) return done(wanted);
+            BLOCK(0x80116574, 2);
+        }
+        CASE(0x80116588, 4) {
+            if (placed_actor_task != task_done) return done(wanted);
+            BLOCK(0x80116598, 2);
+        }
+        CASE(0x801165A0, 5) {
+            if (column_flags & column_gone) return done(unwanted);
+            BLOCK(0x801165B4, 4);
+            if (leap_task != 1) return done(wanted);
+            BLOCK(0x801165C4, 2);
+        }
+        CASE(0x801165CC, 3) {
+            finding = event_actor_flags & event_begun;
+            goto wanted_if_clear;
+        }
+        CASE(0x801165D8, 4) {  // two event actors, each until it has shrunk twice
+            variant = entry->variant();
+            PASS(0x801165E8, 2, variant != 0);
+            PASS(0x801165F0, 2, variant > 1);
+            SELECT(variant)
+            WHEN(0) {
+                BLOCK(0x801165F8, 6);
+                if ((shrink_stages & 0x0F) >= 2) return done(unwanted);
+                BLOCK(0x80116610, 5);
+                if (event_actor_flags & event_begun) return done(wanted);
+                BLOCK(0x80116624, 2);
+            }
+            WHEN(1) {
+                BLOCK(0x8011662C, 6);
+                if (shrink_stages >> 4 < 2) return done(wanted);
+                BLOCK(0x80116644, 2);
+            }
+            else return done(wanted);
+        }
+        CASE(0x8011664C, 3) {
+            finding = item_bits & items_released;
+        wanted_if_clear:
+            JOIN(0x80116658, 2);
+            if (!finding) return done(wanted);
+            BLOCK(0x80116660, 2);
+        }
+        CASE(0x80116668, 8) {
+            if (instance_counter() < instance_finished) return done(wanted);
+            BLOCK(0x80116688, 2);
+        }
+        CASE(0x80116690, 8) {
+            if (instance_counter() == instance_finished) return done(wanted);
+            BLOCK(0x801166B0, 2);
+        }
+        CASE(0x801166B8, 4) {
+            if (!leap_under_way(finding, 0x04)) return done(unwanted);
+            BLOCK(0x801166C8, 2);
+            if (!finding) return done(wanted);
+            BLOCK(0x801166D0, 2);
+        }
+        CASE(0x801166D8, 4) {
+            if (!leap_under_way(finding, 0x10)) return done(unwanted);
+            BLOCK(0x801166E8, 2);
+            if (!finding) return done(wanted);
+            BLOCK(0x801166F0, 2);
+        }
+        CASE(0x801166F8, 4) {
+            if (!leap_under_way(finding, 0x40)) return done(unwanted);
+            BLOCK(0x80116708, 2);
+            if (!finding) return done(wanted);
+            BLOCK(0x80116710, 2);
+        }
+        CASE(0x80116718, 7) {
+            if (!(removed_variant_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            BLOCK(0x80116734, 2);
+        }
+        CASE(0x8011673C, 4) {
+            if (grabber_tally == 1) return done(wanted);
+            BLOCK(0x8011674C, 2);
+        }
+        CASE(0x80116754, 3) {
+            finding = stage_b_assets::stage_is_freed();
+            goto wanted_if_set;
+        }
+        CASE(0x80116760, 4) {
+            if (sequenced_object_item_held) return done(unwanted);
+            BLOCK(0x80116770, 4);
+            if (sequenced_object_task != task_done) return done(wanted);
+            BLOCK(0x80116780, 2);
+        }
+        CASE(0x80116788, 5) {
+            if (falling_object_stage < 3) return done(wanted);
+            BLOCK(0x8011679C, 1);
+            finding = event_actor_stage;
+        wanted_if_set:
+            JOIN(0x801167A0, 3);
+            return done(finding ? wanted : unwanted);
+        }
+        WHEN(0x801167AC) return done(wanted);
+        END_JUMP_WITH_WORD
+        ++entry;
+        return done(stepped_past);
+    }
+}
+
+Answer judge_entry() {
+    constexpr Int gate{v1};
+
+    SECTION(0x801163FC) {
+        JOIN(0x801163FC, 4);
+        gate = entry->gate();
+        IF (gate == until_freed, AND(0x8011640C, 7, freed_areas >> (area_number & 31) & 1)) return done(unwanted);
+        IF (AT(0x80116428, 2, gate == unless_grey), AND(0x80116430, 4, grey_mode_flag)) return done(unwanted);
+        IF (AT(0x80116440, 2, list_number != base_list),
+            AND(0x80116448, 5, owner->child_count() >= StageKeeper::most_children))
+            return done(unwanted);
+        BLOCK(0x8011645C, 5);
+        if (entry->test() >= test_count) return done(wanted);
+        RUN(0x80116470, 0x801167A0, run_spawn_test());
+        return done(verdict());
+    }
+}
+
+Answer spawn_entry() {
+    constexpr Ref<Actor> actor{a0};
+
+    SECTION(0x801167AC) {
+        BLOCK(0x801167AC, 5);
+        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x801167C0, 3);
+        actor = v0;
+        if (!actor) return done();
+
+        BLOCK(0x801167CC, 20);
+        actor->fine_x() = entry->position()->x() << 16;
+        actor->fine_y() = entry->position()->y() << 16;
+        actor->fine_z() = entry->position()->z() << 16;
+        stage_b_assets::clear_rotation(actor);
+        actor->variant() = entry->variant();
+        actor->behaviour() = entry->behaviour();
+        if (list_number != base_list) {
+            BLOCK(0x8011681C, 9);
+            owner->child(owner->child_count()) = actor;
+            ++owner->child_count();
+        }
+        return done();
+    }
+}
+
+/// Takes the owner and a list number. The children of this list replace those registered before.
+Answer spawn_list() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<SpawnEntry> list{s2};
+
+    ROUTINE(0x8011635C, 14) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        if (list_number == base_list) {
+            BLOCK(0x80116394, 5);
+            if (area_section == side_section) {
+                BLOCK(0x801163A8, 3);
+                list = side_section_list;
+            } else {
+                BLOCK(0x801163B4, 2);
+                list = main_list;
+            }
+        } else {
+            BLOCK(0x801163BC, 5);
+            list = spawn_list_table[list_number];
+        }
+        JOIN(0x801163D0, 5);
+        owner->child_count() = 0;
+        if (list->pool() != end_of_list) {
+            BLOCK(0x801163E4, 6);
+            entry = list;
+            s1 = area_number.address, s6 = progress_flags, fp = 0x800C0000, s5 = end_of_list, s3 = 1;
+            do {
+                RUN(0x801163FC, 0x801167A0, judge_entry());
+                if (verdict() == stepped_past) goto next_entry;
+                if (verdict() == wanted) RUN(0x801167AC, 0x8011681C, spawn_entry());
+                JOIN(0x80116840, 1);
+                ++entry;
+            next_entry:
+                JOIN(0x80116844, 4);
+            } while (entry->pool() != end_of_list);
+        }
+        BLOCK(0x80116854, 12);
+        return frame.ret(end_of_list);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_set_up
+
+BODY(stage_b, func_8011635C, stage_b_set_up::spawn_list());

@@ -1,0 +1,93 @@
+// The record that sets the stage up and then keeps its rooms populated.
+#include "overlays/stage-b/stage-set-up/stage_keeper.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_b_set_up {
+namespace {
+
+constexpr int first_room = 1, first_room_list = 2;
+constexpr int opening_effect = 0x500, full_volume = 0x1FFF;
+constexpr int side_section_title = 30, stage_title = 6;
+
+constexpr Routine spawn_list{0x8011635C}, animate_palettes{0x80116884}, build_fade_levels{0x80117E18},
+    fill_circle_table{0x8013CF70};
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer set_up_stage() {
+    constexpr Int title{a0};
+
+    SECTION(0x80116A40) {
+        BLOCK(0x80116A40, 3);
+        self->main_state() = Life::running;
+        CALL(spawn_list(self, base_list), 0x80116A4C, 2);
+        CALL(resident_800752B4(0), 0x80116A54, 6);
+        IF (in_room, AND(0x80116A6C, 4, room_number == first_room)) {
+            BLOCK(0x80116A7C, 4);
+            self->list_number() = first_room_list;
+            CALL(spawn_list(self, first_room_list), 0x80116A8C, 4);
+            self->state() = 3;
+            self->step() = 2;
+        }
+        JOIN(0x80116A9C, 2);
+        CALL(animate_palettes(restart_palettes), 0x80116AA4, 2);
+        CALL(build_fade_levels(), 0x80116AAC, 3);
+        CALL(resident_800310F4(opening_effect, 0), 0x80116AB8, 2);
+        CALL(resident_800752B4(0), 0x80116AC0, 5);
+        title = side_section_title;
+        if (area_section != side_section) {
+            BLOCK(0x80116AD4, 1);
+            title = stage_title;
+        }
+        JOIN(0x80116AD8, 2);
+        CALL(resident_8004D8D8(title, 0), 0x80116AE0, 2);
+        CALL(fill_circle_table(), 0x80116AE8, 2);
+        return done();
+    }
+}
+
+Answer tend_stage() {
+    constexpr Int list_is_due{v0};
+
+    SECTION(0x80116AF0) {
+        BLOCK(0x80116AF0, 2);
+        CALL(resident_80075D24(full_volume), 0x80116AF8, 2);
+        CALL(resident_80026AD0(self), 0x80116B00, 2);
+        if (list_is_due) {
+            BLOCK(0x80116B08, 3);
+            CALL(spawn_list(self, self->list_number()), 0x80116B14);
+        }
+        BLOCK(0x80116B14, 2);
+        CALL(animate_palettes(step_palettes), 0x80116B1C, 2);
+        CALL(resident_80026A68(self), 0x80116B24, 2);
+        return done();
+    }
+}
+
+Answer keep_stage() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801169E8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s1 = 1;
+        RUN(0x80116A0C, 0x80116A38, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
+        WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, tend_stage());
+        WHEN(Life::released) {
+            BLOCK(0x80116B2C, 2);
+            CALL(resident_8007ADD0(self), 0x80116B34);
+        }
+        BLOCK(0x80116B34, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_set_up
+
+BODY(stage_b, func_801169E8, stage_b_set_up::keep_stage());

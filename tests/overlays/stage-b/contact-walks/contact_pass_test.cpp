@@ -1,0 +1,35 @@
+#include "tests/overlays/stage-b/contact-walks/lists.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Address room_limits = 0x8010AEA8, triggers = 0x8010B024;
+
+TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
+    constexpr CaseWord start{0x80109A88, 8};
+    constexpr Place held = main_actor.u32(0x158);
+    const Call first = {0x8002288C, main_actor}, second = {0x80022760, main_actor}, actors = {0x8010F1CC, main_actor},
+               objects = {0x8010F75C, main_actor};
+    const Calls rest = {0x80022554, 0x8010FBEC, 0x8010FF6C, 0x8010E0FC, 0x8010E9AC, 0x8010EDB0};
+    play({"stage-b-01", 0x80110608, {}, {{main_actor.u8(0), 8}, {gate, 1}, start(0x80110694)}},
+         {
+             {"beyond the table", {{main_actor.u8(0), 9}, {held, 1}}, {}, {first, second, actors, objects, rest}},
+             {"holding something", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
+             {"no walks of its own", start(0x80110658), {}, {first, second, rest}},
+             {"objects only", start(0x80110678), {}, {first, objects, rest}},
+             {"in a room", {in_room, 1}, {}, {first, rest, {room_limits, main_actor}}},
+             {"in the open", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
+             {.name = "foreign case", .given = start(nowhere), .calls = {first}, .exit = nowhere},
+         });
+}
+
+TEST(ContactPass, ClosesOnItsOwn) {
+    play({"stage-b-01", 0x80110900, {mover}}, {
+                                                  {"in a room", {{in_room, 1}, {gate, 1}}, {}, {{room_limits, mover}}},
+                                                  {"in the open", {}, {}, {{triggers, mover}}},
+                                                  {"in a scene", {gate, 1}, {}, {}},
+                                              });
+}
+
+}  // namespace
+}  // namespace test::contacts

@@ -1,0 +1,269 @@
+// The main actor against actors, objects and handholds.
+#include "tests/overlays/stage-b/contact-walks/lists.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Address cylinder = 0x8010C8B4;
+constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
+constexpr Place slope = mover.s16(0x142), footing = mover.u8(0x16A), hold = mover.u8(0x164), phase = other.u8(0x5E);
+const Values hit_direction = {mover.u8(0x2B), direction >> 4};
+const Values both = {sizes(), {angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
+
+const Scene over_actors = {
+    "stage-b-01", 0x8010F1CC, {mover}, {both, listed(actor_list, {other}), active(other, 207)}, {touch, 1}};
+const Scene over_objects = {
+    "stage-b-01", 0x8010F75C, {mover}, {both, listed(object_list, {other}), active(other, 101)}, {touch, 1}};
+
+TEST(PlayerOverActors, WalksTheList) {
+    constexpr Address handler = 0x800205CC;
+    const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
+    const Values character = {other.u8(0xC), 9};
+    play(over_actors,
+         {
+             {"empty", {{mem.u8(0x1F800144), 0}, {cursor, 7}}, {}, {}, only({cursor, 0})},
+             {"skips the inactive", three, {}, {{handler, with({cursor, 2})}, {handler, with({cursor, 0})}}},
+             {"is ended by a handler", three, {handler, sets({cursor, 0})}, {handler}},
+             {"kind too low", {other.u8(2), 7}, {}, {}},
+             {"kind too high", {other.u8(2), 208}, {}, {}},
+             {"no contact", actor_case(0x8010F724), {}, {}},
+             {"character", character, {}, {{0x8010DEF0, mover, other}}},
+             {"character, unnoticed", {character, {status, 0x8000}}, {}, {}},
+             {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
+         });
+}
+
+TEST(PlayerWalks, HandThePairOn) {
+    struct Case {
+        Address entry, callee;
+        Word third = any;
+    };
+    for (const Case& c : {Case{0x8010F2B0, 0x8010AC8C},
+                          {0x8010F2C4, 0x800205CC},
+                          {0x8010F2D8, 0x8010C320},
+                          {0x8010F3C0, 0x800235A0},
+                          {0x8010F3D4, 0x8010BA18},
+                          {0x8010F3E8, 0x8010B8A0},
+                          {0x8010F498, 0x8010BC80},
+                          {0x8010F67C, 0x8010B168},
+                          {0x8010F690, 0x8010B2FC, 1},
+                          {0x8010F6A8, 0x8010B2FC, 0},
+                          {0x8010F710, 0x80020364, 0},
+                          {0x8010F4AC, 0x80020364, 2}}) {
+        play(over_actors, {{"actor", actor_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
+    }
+    for (const Case& c : {Case{0x8010F800, 0x8010B45C, part},
+                          {0x8010F900, 0x8001FAE0},
+                          {0x8010F914, 0x8010CDB4, part},
+                          {0x8010F92C, 0x8010DB48, part},
+                          {0x8010F944, 0x80020868},
+                          {0x8010F9C8, 0x80020B08},
+                          {0x8010FABC, 0x8002311C},
+                          {0x8010FAD0, bump},
+                          {0x8010FAE4, 0x8010C03C},
+                          {0x8010FAF8, 0x80023764},
+                          {0x8010FB0C, 0x8010CBFC},
+                          {0x8010FB98, 0x8010A514},
+                          {0x8010FBAC, 0x8001FC50}}) {
+        play(over_objects, {{"object", object_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
+    }
+}
+
+TEST(PlayerOverActors, IsSnatchedFromAbove) {
+    const Values lurking = {
+        actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
+    const Answers from_below = {classify, 3};
+    play(over_actors,
+         {
+             {"apart", lurking, {classify, -1}, {{classify, mover, other, 1}, classify}},
+             {"attacking", {lurking, {hold, 12}}, from_below, {classify, {resolve, mover, other, 3, 4}}},
+             {"from the side", lurking, {classify, 2}, {classify, {resolve, mover, other, 2, 1}}},
+             {"just hit", {lurking, {flags, 3}}, from_below, {classify, {resolve, mover, other, 3, 1}}},
+             {"beaten", {lurking, {mover.s16(0x16E), 0}}, from_below, {classify, classify}, only()},
+             {"in a scene", {lurking, {gate, 1}}, from_below, {classify, classify}, only()},
+             {.name = "snatched",
+              .given = lurking,
+              .answers = from_below,
+              .calls = {classify},
+              .stores = {{cursor, 2}, {cursor, 1}, {flags, 3}, {other.u8(0), 2}, {phase, 2}, state(24), {cursor, 0}}},
+         });
+}
+
+TEST(PlayerOverActors, IsStung) {
+    const Values stinger = {actor_case(0x8010F3FC), {status, 0x10}};
+    const Answers stung = {{bump, 1}, {hurt, 1}};
+    const Rows rows = {
+        {"apart", stinger, {}, {{bump, mover, other}}, only()},
+        {"unhurt", stinger, {bump, 1}, {bump, {hurt, mover, 0, 1, 1, with(hit_direction)}}, only(hit_direction)},
+        {"reels", stinger, stung, {etc}, only({hit_direction, state(0, 4), {flags, 9}})},
+        {"steadied", {stinger, {mover.u8(0x177), 2}}, stung, {etc}, only(hit_direction)},
+        {"other status", {stinger, {status, 0x40}}, stung, {etc}, only(hit_direction)},
+    };
+    play(over_actors, rows);
+    play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
+}
+
+TEST(PlayerOverActors, ReactsByKind) {
+    const Values repeller = {actor_case(0x8010F4AC), {phase, 1}}, bomb = actor_case(0x8010F578);
+    const Values shrunk = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, spiked = actor_case(0x8010F6C0);
+    play(over_actors,
+         {
+             {"alerted", actor_case(0x8010F47C), {0x80023548, 1}, {{0x80023548, mover, other}}, only({phase, 1})},
+             {"repelled", repeller, {}, {{touch, mover, other}}, only(knocked_back())},
+             {"repelled already", {repeller, {mover.u8(5), 19}}, {}, {touch}, only()},
+             {"struck",
+              actor_case(0x8010F528),
+              {},
+              {touch, {hurt, mover, other, 1, 0}},
+              only({hit_direction, {other.u8(0x2B), 1}})},
+             {"burst", bomb, {}, {touch, {hurt, mover, other, 1, 0}}, only({hit_direction, retired(other)})},
+             {"burst on a guard", {bomb, {guarded, 1}}, {}, {touch}, only({hit_direction, retired(other)})},
+             {"lasting", {bomb, {other.u8(0), 9}}, {}, {touch, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"intangible", {bomb, {status, 0x200}}, {}, {}},
+             {"round side", shrunk, {cylinder, 1}, {{cylinder, mover, other}}, only({slope, -768})},
+             {"round top", shrunk, {cylinder, 2}, {etc}, only({{slope, -256}, {footing, 10}})},
+             {"not round yet", {shrunk, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
+             {"on spikes", spiked, {0x8001F054, 2}, {0x8001F054, {hurt, mover, other, 1, 1}}, only(hit_direction)},
+             {"beside spikes", spiked, {0x8001F054, 1}, {0x8001F054}, only()},
+         });
+}
+
+TEST(PlayerOverObjects, ClingsToAPole) {
+    constexpr Address meet_pole = 0x8001F650;
+    const Values sliding = {object_case(0x8010F818), listed(object_list, {other, other}), {footing, 8}, {status, 0x20}};
+    const Answers beside = {meet_pole, 1};
+    play(
+        over_objects,
+        {
+            {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
+            {"on top", sliding, {meet_pole, 2}, {{meet_pole, mover, other, part}, meet_pole}, only()},
+            {"firm ground", {sliding, {footing, 0}}, beside, {etc}, only()},
+            {"at its back", {sliding, {turn_code, 3}}, beside, {meet_pole, meet_pole}, only({mover.s16(0x44), 5120})},
+            {"at its back, turned", {sliding, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
+            {.name = "clings",
+             .given = sliding,
+             .answers = beside,
+             .calls = {meet_pole, {0x80074590, 5, 0, 0}},
+             .stores = {{cursor, 2},
+                        {cursor, 1},
+                        {mover.s16(0x156), 40},
+                        {hold, 1},
+                        {mover.u8(0x15C), 0},
+                        {mover.u32(0x158), other},
+                        {mover.s16(0x152), 188},
+                        {jump_phase, 0},
+                        {mover.u8(0x144), 0},
+                        {mover.s16(0x44), 0},
+                        state(4),
+                        {mover.u32(0x10), part},
+                        {screen_allowed, 0},
+                        {cursor, 0}}},
+        });
+}
+
+TEST(PlayerOverObjects, MeetsAHatch) {
+    const Values hatch = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}}, inside = {hatch, {in_room, 1}};
+    const Rows rows = {
+        {"dealt with", {hatch, {other.u8(0), 3}}, {}, {}},
+        {"apart", hatch, {touch, 0}, {{touch, mover, other}}, only()},
+        {"outside", hatch, {}, {touch}, only({other.u8(0x29), 1})},
+        {"climbing", {inside, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
+        {"held down", inside, {}, {touch}, only({y, 5})},
+        {"below it", {inside, {y, 6}}, {}, {touch}, only()},
+    };
+    play(over_objects, rows);
+    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, rows);
+    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, rows);
+}
+
+TEST(PlayerOverObjects, ShovesBlocksAndSlipsOffDomes) {
+    constexpr Address block = 0x8001EC3C;
+    const Values leaning = {{mover.u8(0x46), 198}, {turn_code, 2}, {screen_allowed, 1}};
+    const Values leaning_back = {leaning, {turn_code, 3}, {side, 1}};
+    const Values shovable = object_case(0x8010F9DC), one_way = object_case(0x8010FB20), dome = object_case(0x8010FA2C);
+    const auto slips = [](int to) { return only({{slope, to}, {footing, 10}}); };
+    play(over_objects, {
+                           {"shoved",
+                            {shovable, leaning_back},
+                            {block, 1},
+                            {{block, mover, other}},
+                            only({{other.u8(0x5F), 3}, {turn_code, 11}})},
+                           {"looking away", {shovable, leaning, {side, 1}}, {block, 1}, {etc}, only()},
+                           {"shoved its way",
+                            {one_way, leaning},
+                            {block, 1},
+                            {etc},
+                            only({{phase, 10}, {turn_code, 10}, {screen_allowed, 0}})},
+                           {"not back", {one_way, leaning_back}, {block, 1}, {etc}, only({phase, 3})},
+                           {"stood on", {one_way, leaning}, {block, 2}, {etc}, only()},
+                           {"clear of the dome", dome, {cylinder, -1}, {{cylinder, mover, other}}, only()},
+                           {"one side", {dome, {turn_code, 3}}, {cylinder, 1}, {etc}, only({slope, 768})},
+                           {"the other", dome, {cylinder, 1}, {etc}, only({slope, -768})},
+                           {"rising dome", {dome, {other.u8(3), 8}}, {}, {cylinder}, slips(256)},
+                           {"falling dome", {dome, {other.u8(3), 6}}, {}, {cylinder}, slips(-256)},
+                           {"ahead of the top", dome, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, slips(256)},
+                           {"behind the top", dome, {}, {cylinder, turn}, slips(-256)},
+                       });
+}
+
+constexpr Address test_hand = 0x80024BD8;
+const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
+
+TEST(Handhold, IsTheFirstThatTheHandIsOn) {
+    const Values begun = {{cursor, 2}, {cursor, 1}}, gripped = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
+    const auto pole = [](int variant) { return Values{active(other, 1), {other.u8(3), variant}}; };
+    const Call test = {test_hand, mover, other, part};
+    const Call board = {0x8010D700, mover, other, part};
+    play({"stage-b-01",
+          0x801103F0,
+          {mover},
+          {both, listed(handhold_list, {other, other}), {selected, 77}},
+          {test_hand, 1}},
+         {
+             {"none", pole(0), {test_hand, 0}, {test, test}, only(), 77},
+             {"other kind", active(other, 9), {}, {}, only(), 77},
+             {"board", active(other, 8), {0x8010D700, sets(found)}, {board}, {}, other},
+             {"pole", pole(98), {}, {test}, {}, other, {begun, touched, gripped, {hold, 1}, mode, found}},
+             {"thin pole", pole(1), {}, {test}, {hold, 9}, other},
+             {"scene pole",
+              pole(99),
+              {},
+              {test},
+              {},
+              other,
+              {begun,
+               touched,
+               gripped,
+               {gate, 2},
+               {mover.u8(4), 4},
+               {hold, 1},
+               {mem.u16(0x1F800166), 0},
+               {mem.u16(0x1F800190), 0},
+               mode,
+               found}},
+             {"handle", active(other, 17), {}, {test}, {}, other, {begun, touched, {hold, 3}, found}},
+             {"loose pole",
+              active(other, 53),
+              {},
+              {test},
+              {},
+              other,
+              {begun, {screen_allowed, 0}, touched, {hold, 0x81}, mode, found, gripped}},
+         });
+}
+
+TEST(Handhold, HandleAlone) {
+    const auto check = [](const char* module, Address start, int link) {
+        play({module, start, {mover, other}, {other.u32(link), part}},
+             {
+                 {"missed", {}, {}, {{test_hand, mover, other, part}}, only()},
+                 {.name = "taken", .answers = {test_hand, 1}, .stores = {touched, {hold, 3}, found}},
+             });
+    };
+    check("stage-b-01", 0x80110714, 0xC0);
+    check("stage-o-02", 0x8010BAA4, 0xC0);
+    check("stage-d-05", 0x8011499C, 0xC4);
+}
+
+}  // namespace
+}  // namespace test::contacts

@@ -1,0 +1,207 @@
+#include "tests/overlays/stage-b/contact-walks/lists.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr CaseWord actor_case{0x801097A0, 59}, object_case{0x801098C0, 100};
+constexpr Place spent = mover.u8(0x2B), event = other.u8(0x2B);
+
+// Each list holds its target twice, so the calls show whether the walk was stopped.
+const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
+const Values weapon = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
+const Scene over_actors = {
+    "stage-b-01", 0x8010FBEC, {}, {weapon, listed(actor_list, {other, other}), active(other, 67)}, {touch, 1}};
+const Scene over_objects = {"stage-b-01",
+                            0x8010FF6C,
+                            {},
+                            {weapon, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
+                            {fixed_angles(), {touch, 1}}};
+const Call touches = {touch, mover, other}, strikes = {strike, mover, other, 0, 0},
+           rebounds = {rebound, mover, other, 0, 0};
+
+TEST(WeaponWalks, TakeEveryLiveWeaponOverTheWholeList) {
+    constexpr Address handler = 0x800216B4;
+    const Values two = {actor_case(0x8010FF18), object_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
+    const Call first = {handler, mover, other, 0}, second = {handler, third, other, 0};
+    const Rows rows = {
+        {"both", two, {}, {first, first, second, second}},
+        {"stopped for one weapon only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
+        {"spent", {two, {spent, 2}}, {}, {second, second}},
+        {"inactive", {two, {flags, 2}}, {}, {second, second}},
+        {"target dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
+        {"no weapons", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
+        {"no entries", {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {cursor, 9}}, {}, {}, ended},
+        {"kind too low", {other.u8(2), 0}, {}, {}},
+        {"kind too high", {other.u8(2), 102}, {}, {}},
+    };
+    play(over_actors, rows);
+    play(over_objects, rows);
+}
+
+TEST(WeaponWalks, HandThePairOn) {
+    struct Case {
+        Address entry, callee;
+        Word third = any, fourth = any;
+    };
+    const auto check = [](const Scene& scene, CaseWord word, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            const Call call = {c.callee, mover, other, c.third, c.fourth};
+            play(scene, {{"case", word(c.entry), {}, {call, call}, only()}});
+        }
+    };
+    check(over_actors, actor_case,
+          {{0x8010FCCC, 0x80021394, 256},
+           {0x8010FCE4, 0x8010C588},
+           {0x8010FCF8, 0x80021AB0, 2},
+           {0x8010FD10, 0x80021AB0, 1},
+           {0x8010FD28, 0x8002192C, 0},
+           {0x8010FED8, 0x8002192C, 1},
+           {0x8010FEF0, 0x8010E6DC},
+           {0x8010FF04, 0x80021DF4}});
+    check(over_objects, object_case,
+          {{0x801101D0, 0x80021150, part, 512},
+           {0x801101EC, 0x8010D270, part},
+           {0x80110204, 0x80023618},
+           {0x80110380, 0x8010A668}});
+}
+
+TEST(WeaponsOverActors, ReactByKind) {
+    constexpr CaseWord by_weapon{0x80109890, 10};
+    const Values fragile = actor_case(0x8010FD40), broken = {other.u8(0), 2};
+    play(over_actors,
+         {
+             {"fragile, apart", fragile, {touch, 0}, {touches, touches}, only()},
+             {"unknown weapon", {fragile, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+             {"broken", {fragile, by_weapon(0x8010FD88)}, {}, {touches, strikes}, only(broken)},
+             {"rebounds", {fragile, by_weapon(0x8010FDA8)}, {}, {touches, rebounds}, only()},
+             {"spent", {fragile, by_weapon(0x8010FDC4)}, {}, {touches, strikes}, only({broken, {spent, 2}})},
+             {"goes through",
+              {fragile, by_weapon(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
+              {},
+              {touches, strikes, touch, strike},
+              only({broken, {third.u8(0), 2}})},
+             {"asleep", actor_case(0x8010FE00), {}, {touches, {strike, mover, other, 0, 5}}, only()},
+             {"awake", {actor_case(0x8010FE00), {other.u8(0x5E), 1}}, {}, {touches, rebounds}, only()},
+             {"fixed",
+              {actor_case(0x8010FE3C), {other.u8(0), 5}},
+              {},
+              {touches, rebounds, touches, rebounds},
+              only({event, 4})},
+             {"loose", actor_case(0x8010FE3C), {strike, 0x7F}, {touches, strikes}, only()},
+             {"struck", actor_case(0x8010FE98), {}, {touches, strikes}, only({event, 2})},
+             {"struck in passing", actor_case(0x8010FE98), {strike, 0x80}, {touches, strikes, touches, strikes}},
+         });
+}
+
+TEST(WeaponsOverObjects, ReactByKind) {
+    constexpr Address springy = 0x8002313C;
+    const Values portable = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
+    play(
+        over_objects,
+        {
+            {"springy, apart", object_case(0x80110054), {}, {{springy, mover, other, part}, springy}, only()},
+            {"springy",
+             object_case(0x80110054),
+             {springy, 1},
+             {springy, {rebound, mover, other, part, 1024}},
+             only({{event, 1}, {other.u8(0x46), direction >> 4}})},
+            {"springy, charged", {object_case(0x80110054), {mover.u8(0x5E), 1}}, {springy, 1}, {etc}, {event, 0x81}},
+            {"soft", object_case(0x80110218), {}, {touches, strikes}, only()},
+            {"soft, used up", object_case(0x80110218), {strike, 0x80}, {touches, strikes}, only({spent, 2})},
+            {.name = "carried off",
+             .given = portable,
+             .calls = {touches},
+             .stores =
+                 {begun, {flags, 2}, {mover.u8(4), {2, 2}}, {other.u32(0x10), mover}, {other.u8(4), {2, 0, 0}}, ended}},
+            {"not by this weapon", {portable, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
+            {"dull", object_case(0x80110314), {}, {touches, {strike, mover, other, 0, 5}}, only()},
+            {"hard", object_case(0x80110344), {}, {touches, rebounds}, only({event, 1})},
+            {"hard, in passing", object_case(0x80110344), {rebound, 0x80}, {touches, rebounds, touches, rebounds}},
+        });
+}
+
+TEST(WeaponsOverObjects, HitAPole) {
+    constexpr Address test = 0x80022E04;
+    const Values pole = {object_case(0x801100AC), part_at_centre()}, clung_to = {pole, {main_actor.u32(0x158), other}};
+    const Values grappling = {pole, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
+    const Call rebounds_hard = {rebound, mover, other, part, 4608};
+    play(over_objects, {
+                           {"apart", pole, {}, {{test, mover, other, part}, test}, only()},
+                           {"clung to", clung_to, {test, 1}, {}},
+                           {"clung to, plain weapon",
+                            {clung_to, {mover.u8(2), 0}},
+                            {test, 1},
+                            {test, rebounds_hard},
+                            only({event, 1})},
+                           {"grappled",
+                            grappling,
+                            {test, 1},
+                            {test, {math::cos, 2000}, {math::sin, 2000}, rebounds_hard},
+                            only({pushed(), {event, 1}})},
+                           {"smooth",
+                            {grappling, {other.u8(3), 98}},
+                            {test, 1},
+                            {test, {rebound, mover, other, part, 0}},
+                            only({event, 1})},
+                           {"firm", {pole, {other.u8(3), 3}}, {{test, 1}, {rebound, 1}}, {test, rebound}, only()},
+                       });
+}
+
+TEST(WeaponReactions, FollowTheWeaponsKind) {
+    const Values broken = {other.u8(0), 2};
+    const auto check = [&](Address start, Address table, Address first_case) {
+        const CaseWord reaction{table, 10};
+        play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}, {touch}},
+             {
+                 {"breaks", reaction(first_case), {}, {strikes}, {}, any, {broken, ended}},
+                 {"breaks too", reaction(first_case + 0x20), {}, {strikes}, {}, any, {broken, ended}},
+                 {"rebounds", reaction(first_case + 0x40), {}, {rebounds}, {}, any, ended},
+                 {"is spent", reaction(first_case + 0x5C), {}, {strikes}, {}, any, {broken, {spent, 2}, ended}},
+                 {"goes through", reaction(first_case + 0x88), {}, {strikes}, {}, any, broken},
+                 {"unknown weapon", {mover.u8(2), 11}, {}, {}, only()},
+                 {.name = "foreign case", .given = reaction(nowhere), .exit = nowhere},
+             });
+    };
+    check(0x8010E6DC, 0x80108FD0, 0x8010E75C);
+    check(0x80110800, 0x80109AB0, 0x80110848);
+    check(0x80110AC4, 0x80109AE0, 0x80110B18);
+
+    const Values midway = {{s0, mover}, {s1, other}};
+    play({"stage-b-01", 0x8010E6DC, {mover, other}, {cursor, 5}},
+         {
+             {"apart", {}, {}, {touches}, only()},
+             {.name = "fragile, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
+             {"armoured", {other.u8(0), 9}, {touch, 1}, {touches, rebounds}, only()},
+             {.name = "first entry",
+              .given = midway,
+              .calls = {strikes},
+              .stores = {broken, ended},
+              .start = 0x8010E75C},
+             {.name = "second entry",
+              .given = midway,
+              .calls = {strikes},
+              .stores = {broken, ended},
+              .start = 0x8010E77C},
+         });
+}
+
+TEST(WeaponReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
+    Machine machine("stage-b-01");
+    machine.given({{mem.u32(0x80109AB0), 0x80110888}, {mem.u32(0x80109AE0), 0x80110B58}}).answer(touch, 1);
+    machine.call(0x80110800, mover, other);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80110888});
+    machine.call(0x80110AC4, mover, other);
+    EXPECT_TRUE(machine.jumps().empty());
+}
+
+TEST(WeaponReactions, ReboundFromAHardObject) {
+    play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
+         {
+             {"apart", {}, {touch, 0}, {touches}, only()},
+             {"stopped", {}, {rebound, 0x7F}, {touches, rebounds}, only({{event, 1}, ended})},
+             {"flies on", {}, {rebound, 0x80}, {touches, rebounds}, only({event, 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test::contacts

@@ -1,0 +1,116 @@
+#include "tests/overlays/stage-b/contacts/pair.h"
+
+namespace test::contacts {
+namespace {
+
+// The board reaches 400 each way. Shallow, it drops 100 over 200 in z; steep, 200 over 100.
+constexpr int tilt = 0x1200;
+const Answers shallow = {{math::cos, 2048}, {math::sin, 1024}}, steep = {{math::cos, 1024}, {math::sin, 2048}};
+const Answers level = {{math::cos, 2048}, {math::sin, 0}}, upright = {{math::cos, 0}, {math::sin, 2048}};
+
+Scene board(Address start) {
+    return {"stage-b-01",
+            start,
+            {mover, other, part},
+            {sizes(), part_at_centre(), {part.s16(0xC), tilt}, {other.s16(0x80), {400, 800}}, {cursor, 5}},
+            shallow};
+}
+
+TEST(Board, IsAFloorOrAWallToTheMainActor) {
+    const auto landed = [](int new_y, int dz, int sine) {
+        return Values{{y, new_y},
+                      {other.s16(0x60), dz},
+                      {mover.s16(0x48), 0},
+                      {mover.s16(0x4C), 128},
+                      {vertical_speed, sine >> 4},
+                      {mover.s16(0x142), tilt},
+                      {other.u8(0x29), 1}};
+    };
+    play(board(0x8010CDB4),
+         {
+             {"past the centre in x", offset(1, 0), {}, {}, only()},
+             {"past the far edge", offset(-601, 0), {}, {}, only()},
+             {"outside the sweep in z", offset(0, 0, -401), {}, {}, only()},
+             {"outside the sweep in y", offset(0, 401), {}, {}, only()},
+             {"past the end", offset(0, 100, 201), {}, {{math::cos, tilt}, {math::sin, tilt}}, only()},
+             {"above", offset(0, -15, 200), {}, {etc}, only()},
+             {.name = "lands",
+              .given = offset(-600, -14, 200),
+              .calls = {etc, {land, mover, 50, with({other.u8(0x29), 0})}, {math::cos, tilt}, {math::sin, tilt}},
+              .stores = landed(1986, 200, 1024)},
+             {.name = "the height is cut toward 0", .given = offset(0, 60, -7), .stores = landed(1883, -7, 1024)},
+             {.name = "a level one has no end",
+              .given = offset(0, 63, 400),
+              .answers = level,
+              .stores = landed(1886, 400, 0)},
+             {"rising", {offset(0, 0), {jump_phase, 1}}, {}, {etc}, only()},
+             {"head bump",
+              {offset(0, 64), {vertical_speed, -1}},
+              {},
+              {etc},
+              only({{ceiling_bump, 4}, {y, 2134}, {vertical_speed, 0}})},
+             {"below", offset(0, 135), {}, {etc}, only()},
+             {"before the wall", offset(0, 200, 100), steep, {etc}, only({z, 2964})},
+             {"behind the wall", offset(0, 200, 101), steep, {etc}, only({z, 3246})},
+             {"clear of it", offset(0, 200, 247), steep, {etc}, only()},
+             {"past its end", offset(0, 201, 100), steep, {etc}, only()},
+             {"upright", offset(0, 400, -135), upright, {etc}, only({z, 2864})},
+             {"the diagonal rounds to steep",
+              offset(0, 0),
+              {{math::cos, 2896}, {math::sin, 2896}},
+              {etc},
+              only({z, 2864})},
+         });
+}
+
+TEST(Board, IsSpunByAWeapon) {
+    constexpr Place aim = mover.u8(0x46);
+    const Values straight = {aim, 8}, grappling = {straight, {mover.u8(0x5F), 16}};
+    const auto spun = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
+    const auto aimed = [](int byte_angle) { return Values{{aim, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
+    play(
+        board(0x8010D270),
+        {
+            {"above", offset(0, -65, 100), {}, {math::cos, math::sin}, only()},
+            {"below", offset(0, 185, 100), {}, {math::cos, math::sin}, only()},
+            {"far arm", {offset(0, 184, 100), straight}, {}, {etc, {rebound, mover, other, part, 0}}, only(spun(2560))},
+            {"near arm, charged", {offset(0, 0, -1), straight, {mover.u8(0x5E), 1}}, {}, {etc}, only(spun(-3584))},
+            {"aimed", {offset(0, 0), aimed(0x20 + 127)}, {}, {etc}, spun(2560)},
+            {"aimed back", {offset(0, 0), aimed(0x20 + 128)}, {}, {etc}, spun(-2560)},
+            {"hung", {offset(0, 51, 100), grappling}, {}, {etc, {rebound, mover, other, part, 512}}, {y, 2120}},
+            {"hung on a level one", {offset(0, 1), grappling}, level, {etc, {rebound, any, any, any, 512}}, {y, 2070}},
+            {"not from above",
+             {offset(0, 50, 100), grappling},
+             {},
+             {etc, {rebound, any, any, any, 0}},
+             only(spun(2560))},
+            {"steep, lower arm", {offset(0, 100, 164), grappling}, steep, {etc}, only(spun(2560))},
+            {"steep, missed", offset(0, 100, 165), steep, {etc}, only()},
+            {"upright, upper arm", {offset(0, -1, -104), straight}, upright, {etc}, only(spun(-2560))},
+            {"the other way up", {offset(0, 1), straight}, {upright, {math::sin, -2048}}, {etc}, only(spun(-2560))},
+        });
+}
+
+TEST(Board, IsCaughtAtItsEnds) {
+    const auto hand = [](int dy, int dz, int looking) {
+        return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, looking}};
+    };
+    const auto caught = [](int dz, int distance) {
+        return Values{
+            {other.u8(0x29), 1},         {other.s16(0x60), dz}, {mover.s16(0x156), -32}, {mover.s16(0x152), distance},
+            {mem.u32(0x1F800084), part}, {selected, other},     {mover.u8(0x164), 8},    {cursor, 0}};
+    };
+    play(board(0x8010D700), {
+                                {"far end", hand(58 + 64, 116, 1), {}, {etc}, {}, 1, caught(116, -370)},
+                                {"near end", hand(-64, -200, 0), level, {etc}, {}, 1, caught(-200, 370)},
+                                {"too low", hand(58 + 65, 116, 1), {}, {etc}, only(), 0},
+                                {"too far in", hand(58, 115, 1), {}, {etc}, only(), 0},
+                                {"past a level end", hand(0, 201, 1), level, {etc}, only(), 0},
+                                {"looking away from the far end", hand(100, 200, 0), {}, {etc}, only(), 0},
+                                {"looking away from the near end", hand(-100, -200, 1), {}, {etc}, only(), 0},
+                                {"steep", hand(50, 100, 1), steep, {etc}, only(), 0},
+                            });
+}
+
+}  // namespace
+}  // namespace test::contacts

@@ -1,0 +1,199 @@
+#include "tests/overlays/stage-b/contacts/pair.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Place stood_on = other.u8(0x29);
+const Values noted = {angle, direction}, on_top = {fine_y, 1800 << 16};
+const Values underneath = {{ceiling_bump, 4}, {fine_y, 2320 << 16}};
+const Values jumping = {{jump_phase, 1}, {vertical_speed, -9}};
+
+Scene around(const Values& centre, Address start, Modules modules = "stage-b-01") {
+    return {modules, start, {mover, other, part}, {sizes(), centre}, fixed_angles()};
+}
+
+TEST(Cylinder, IsLeftByTheShortestWay) {
+    const Values beside = {noted, pushed(), {turn_code, 3}};
+    const Rows rows = {
+        {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), -1},
+        {"too high", offset(0, -201), {}, {math::isqrt}, only(), -1},
+        {"too low", offset(0, 321), {}, {math::isqrt}, only(), -1},
+        {"at the rim",
+         offset(120, -55, 160),
+         {},
+         {{math::isqrt, 40000},
+          {math::atan2, -160, 120},
+          {math::cos, direction},
+          {math::sin, direction},
+          {turn, direction, facing, 1}},
+         only(beside),
+         1},
+        {"deep enough for a wall", offset(200, -54), {}, {etc}, only({beside, {blocked, 1}}), 1},
+        {"immovable", {offset(200, -55), {flags, 4}}, {}, {etc}, only({noted, {turn_code, 3}}), 1},
+        {"nearer the side", offset(151, -150), {}, {etc}, only(beside), 1},
+        {"equal depths",
+         {offset(150, -150), {mover.u16(0x30), 77}},
+         {},
+         {etc, {land, mover, with({stood_on, 1})}},
+         only({noted, {stood_on, 1}, on_top}),
+         2},
+        {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
+        {"head bump", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
+        {"no plain jump", {offset(0, 300), jumping, {jump_phase, 3}}, {}, {etc}, only({noted, underneath}), 3},
+        {"ceilings off", {offset(0, 300), {ceiling_gate, 0x100}}, {}, {etc}, only(noted), 3},
+    };
+    play(around(other_at_centre(), 0x8010C8B4), rows);
+    play(around(part_at_centre(), 0x8010A9A8), rows);
+    play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
+}
+
+TEST(Cylinder, LetsTheMoverStepUp) {
+    play(around(other_at_centre(), 0x8010C8B4),
+         {
+             {"a step", offset(200, -175), {}, {etc, {land, with({{ra, 0x8010CA3C}, {y, 1825}})}}, on_top, 2},
+             {"not while rising", {offset(200, -175), jumping}, {}, {etc}, only(noted), -1},
+             {"too high a step", offset(200, -174), {}, {etc}, pushed(), 1},
+         });
+}
+
+TEST(Disc, HasOnlyATopAndABottom) {
+    const Rows rows = {
+        {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), -1},
+        {"too high", offset(0, -201), {}, {math::isqrt}, only(), -1},
+        {"above", offset(200, -1), {}, {math::isqrt, {land, mover, with(on_top)}}, only({{stood_on, 1}, on_top}), 2},
+        {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
+        {"below", {offset(0, 0), jumping, {ceiling_gate, 1}}, {}, {etc}, only({underneath, {vertical_speed, 0}}), 3},
+    };
+    play(around(other_at_centre(), 0x8010A834), rows);
+    play(around(other_at_centre(), 0x80109648, "stage-o-02"), rows);
+}
+
+TEST(Springboard, ThrowsBackWhatRunsIntoIt) {
+    const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
+    const Values dashing = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values beside = {noted, pushed(), {blocked, 1}, {turn_code, 3}};
+    play(
+        around(part_at_centre(), 0x8010B45C),
+        {
+            {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
+            {"on the rim", running, {}, {etc, {turn, direction, facing, 1}, {turn, -5, direction, 0}}, only(beside), 1},
+            {"repels", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, knocked_back()}), 1},
+            {"looking away", {running, {other.u8(0x5F), 1}}, {turn, {1, 0}}, {etc}, only(beside), 1},
+            {"rammed", dashing, {}, {etc}, only({beside, knocked_back(), {angle, 0xD23}, {other.u8(0x2B), 3}}), 1},
+            {"rammed from the other side", dashing, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
+            {"too slow", {dashing, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
+            {"a speed without a magnitude", {dashing, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
+            {"another gate value", {dashing, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
+        });
+}
+
+TEST(Springboard, BouncesWhatFallsOnIt) {
+    constexpr Address jump_button = 0x80055844;
+    const Values falling = {
+        offset(197, -197), {jump_phase, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
+    const Values landed = {noted, {mover.u8(0x29), 1}, on_top, {stood_on, 1}, {other.s16(0x44), 99}};
+    const auto bounced = [&](int height) {
+        return Values{landed,   {jump_phase, 0}, {other.u8(0x5E), height}, {mover.u8(0x148), 0}, {mover.s16(0x50), 0},
+                      state(23)};
+    };
+    const Values stands = only({landed, {other.u8(0x5E), 0}});
+    play(around(part_at_centre(), 0x8010B45C),
+         {
+             {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
+             {"not springy", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, stands, 2},
+             {"beaten", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, stands, 2},
+             {"high", falling, {jump_button, 1}, {etc, jump_button}, {}, 2, bounced(2)},
+             {"low", {falling, state(23), {vertical_speed, 0x2C01}}, {}, {etc, jump_button}, {}, 2, bounced(1)},
+             {"comes to rest", {falling, state(23), {vertical_speed, 0x2C00}}, {}, {etc, jump_button, land}, stands, 2},
+         });
+}
+
+TEST(Cushion, IsSoftInTheMiddle) {
+    const Values falling = {offset(99, -190), {jump_phase, 2}, {vertical_speed, 700}};
+    play(around(other_at_centre(), 0x8010C03C),
+         {
+             {"apart", offset(0, 321), {}, {math::isqrt}, only()},
+             {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {blocked, 1}, {turn_code, 3}})},
+             {"rising", {falling, jumping}, {}, {math::isqrt}, only()},
+             {"on the rim", {falling, {x, 1100}}, {}, {math::isqrt, {land, mover}}, only(on_top)},
+             {"walked on", offset(99, -190), {}, {math::isqrt, land}, only({on_top, {stood_on, 1}})},
+             {"lain in",
+              {offset(99, -190), state(24)},
+              {},
+              {math::isqrt},
+              only({on_top, {stood_on, 1}, {mover.u8(0x29), 1}})},
+             {"fallen on when beaten",
+              {falling, {mover.u8(4), 2}},
+              {},
+              {math::isqrt, land},
+              only({on_top, {stood_on, 2}})},
+             {"sinking already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {stood_on, 2}})},
+             {.name = "fallen on",
+              .given = falling,
+              .calls = {math::isqrt},
+              .stores = {on_top,
+                         {stood_on, 2},
+                         {mover.u8(0x29), 1},
+                         {jump_phase, 0},
+                         {vertical_speed, 0},
+                         {mover.u8(0x148), 0},
+                         state(24, 14),
+                         {mover.s16(0x50), -700}}},
+         });
+}
+
+TEST(Ridge, ShedsTheMoverAlongItsHeading) {
+    constexpr Address slide = 0x80054E24;
+    constexpr Place attached = mover.u8(0x78), health = mover.s16(0x16E), footing = mover.u8(0x16A);
+    const Values off = only({pushed(), {mover.s16(0x44), 0}});
+    play(around({part_at_centre(), {other.s16(0x56), 3000}, {health, 4}, {mover.s16(0x44), 9}}, 0x8010DB48),
+         {
+             {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
+             {"above the narrowed window", offset(0, -129), {}, {math::isqrt}, only(), 0},
+             {"below it", offset(0, 249), {}, {math::isqrt}, only(), 0},
+             {"on the rim",
+              offset(181, 0),
+              {},
+              {etc, {turn, direction, 3000, 0, with({ra, 0x8010DD2C})}, {math::cos, 5048}, {math::sin, 5048}},
+              off,
+              1},
+             {"beaten, in front",
+              {offset(0, 0), {health, 0}},
+              {turn, 0},
+              {etc, {turn, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
+              off,
+              1},
+             {"carried", {offset(0, 0), {attached, 1}}, {}, {etc}, off, 1},
+             {"underneath",
+              {offset(180, 248), {vertical_speed, -1}, {y, 2200}},
+              {},
+              {etc},
+              only({{ceiling_bump, 4}, {y, 2248}, {vertical_speed, 0}}),
+              3},
+             {"rising", {offset(0, -128), jumping}, {}, {etc, math::atan2}, only(), 0},
+             {"lands",
+              offset(0, -128),
+              {},
+              {etc, {land, mover}, turn, {slide, mover, 0, 0}},
+              only({{footing, 3}, {y, 1740}}),
+              2},
+             {"lands small", {offset(0, -164), {status, 0x8000}}, {turn, 0}, {etc}, only({{footing, 2}, {y, 1795}}), 2},
+             {"slides on", {offset(0, -199), state(15)}, {}, {etc}, only({{footing, 3}, {y, 1800}}), 2},
+             {"taken up by the landing", offset(0, -100), {land, sets({attached, 1})}, {etc, land}, {y, 1800}, 2},
+         });
+}
+
+TEST(TaperedBlock, PutsTheMoverBackOnItsFace) {
+    const auto on_face = [](int face) { return Values{{z, face}, {blocked, 1}, {turn_code, 2}, {other.u8(0x2B), 1}}; };
+    play(around({other_at_centre(), {other.s16(0x84), {750, 900}}}, 0x8010CBFC),
+         {
+             {.name = "out of reach", .given = offset(0, 0, 201), .stores = nothing},
+             {.name = "too high", .given = offset(0, -801), .stores = nothing},
+             {.name = "from the back", .given = offset(0, -400, 200), .stores = on_face(2800)},
+             {.name = "on the leaning face", .given = offset(0, -603, -99), .stores = on_face(2901)},
+             {.name = "before it", .given = offset(0, -603, -100), .stores = nothing},
+         });
+}
+
+}  // namespace
+}  // namespace test::contacts

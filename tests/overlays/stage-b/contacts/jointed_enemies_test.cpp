@@ -1,0 +1,114 @@
+#include "tests/overlays/stage-b/contacts/pair.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Address test_jaws = 0x8010BE1C;
+const Values noted = {angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
+
+TEST(LinkedPoint, ClassifiesAndResolves) {
+    // It is touched at a distance of 130, and in height from 140 above to 160 below.
+    const Values point = {sizes(), {part.s32(0x2C), {990, 1980, 2970}}, {other.s16(0x60), {10, 20, 30}}};
+    const Rows rows = {
+        {"out of reach", offset(0, 0, 131), {}, {math::isqrt}, only(), -1},
+        {"too high", offset(0, -141), {}, {math::isqrt}, only(), -1},
+        {"too low", offset(0, 161), {}, {math::isqrt}, only(), -1},
+        {"upper side", offset(50, -26, 120), {}, {math::isqrt, {math::atan2, -120, 50}}, only(noted), 0},
+        {"lower side", offset(130, -25), {}, {etc}, only(noted), 2},
+        {"top", offset(130, -140), {}, {etc}, only(noted), 1},
+        {"bottom",
+         {offset(130, 160), {jump_phase, 1}, {vertical_speed, -1}},
+         {},
+         {etc},
+         only({noted, {ceiling_bump, 4}, {y, 2140}, {vertical_speed, 0}}),
+         3},
+        {"ceilings off", {offset(0, 160), {ceiling_gate, 1}}, {}, {etc}, only(noted), 3},
+    };
+    play({"stage-b-01", test_jaws, {mover, other, part, 0}, point, fixed_angles()}, rows);
+    play({"stage-e-01", 0x8010CF68, {mover, other, part, 0}, point, fixed_angles()}, rows);
+    play({"stage-b-01", test_jaws, {mover, other, part, 1}, point, fixed_angles()},
+         {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
+}
+
+TEST(Lasher, HurtsWithItsTip) {
+    const Values lashing = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
+    play({"stage-b-01", 0x8010B8A0, {mover, other}, lashing, {fixed_angles(), {classify, -1}}},
+         {
+             {"body",
+              {status, 0x200},
+              {classify, 2},
+              {{classify, mover, other, 1}, {resolve, mover, other, 2, 1}},
+              only()},
+             {"intangible", {status, 0x200}, {}, {classify}, only()},
+             {"at rest", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},
+             {"out of reach", offset(141, 0), {}, {classify, math::isqrt}, only()},
+             {"too high", offset(0, -101), {}, {classify, math::isqrt}, only()},
+             {"too low", offset(0, 121), {}, {classify, math::isqrt}, only()},
+             {"hit",
+              offset(0, 120, 140),
+              {},
+              {etc, {math::atan2, -140, 0}, {hurt, mover, other, 1, 0, with(hit_direction)}}},
+             {"guarded", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
+         });
+}
+
+TEST(Biter, CatchesOrHurtsTheMainActor) {
+    const Values biter = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
+    const Values hungry = {other.s16(0x7E), 0x100};
+    play({"stage-b-01", 0x8010C320, {mover, other}, biter, {fixed_angles(), {touch, 1}}},
+         {
+             {"intangible", {status, 0x200}, {}, {}},
+             {"held elsewhere", {flags, 4}, {}, {}},
+             {"jawless",
+              {other.u8(3), 0x80},
+              {bump, 1},
+              {{bump, mover, other}, {hurt, mover, other, 1, 1}},
+              only(hit_direction)},
+             {"apart", hungry, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
+             {"just hit", {hungry, {flags, 3}}, {}, {test_jaws, touch, math::cos, math::sin}, only(pushed())},
+             {.name = "caught",
+              .given = hungry,
+              .calls = {test_jaws},
+              .stores = {{screen_allowed, 0},
+                         {flags, 6},
+                         {mover.u8(5), {24, 4}},
+                         {other.u8(0x2B), 3},
+                         {other.u32(0x10), mover},
+                         {cursor, 0}}},
+             {"in a scene", {hungry, {gate, 1}}, {}, {test_jaws}, only()},
+             {"body only", hungry, {test_jaws, -1}, {etc, {hurt, mover, other, 1, 0}}, only({hit_direction, pushed()})},
+             {"sated", {}, {}, {etc, hurt}, only({hit_direction, pushed()})},
+         });
+}
+
+TEST(Biter, SwallowsACarryingWeapon) {
+    constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
+    const Values gaping = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
+                           {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
+    const Values stopped = only({cursor, 0});
+    const Values swallowed = {{flags, 2},          {mover.u8(0x2B), 2},      {mover.u8(4), {2, 2}},
+                              {other.u8(0x2B), 2}, {other.u32(0x10), mover}, {cursor, 0}};
+    const Calls rebounds = {etc, {rebound, mover, other, 0, 0}};
+    const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
+    play({"stage-b-01", 0x8010C588, {mover, other}, gaping, {touch, 1}},
+         {
+             {"locked", {scene_lock, 0x80}, {}, {}, only()},
+             {"jawless", {other.u8(3), 0x80}, {}, {touch, {strike, mover, other, 0, 5}}, stopped},
+             {"apart", {}, {{test_jaws, -1}, {touch, 0}}, {{test_jaws, mover, other, part, 1}, touch}, only()},
+             {"body only", {}, {test_jaws, -1}, rebounds, stopped},
+             {.name = "swallowed", .calls = {test_jaws}, .stores = swallowed},
+             {"shut", {other.u8(0x5E), 1}, {}, rebounds, stopped},
+             {"charged", {mover.u8(0x5E), 1}, {}, rebounds, stopped},
+             {"another class", {class_byte, 1}, {}, rebounds, stopped},
+             {"unknown weapon", {{mover.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, {}, rebounds, stopped},
+             {.name = "foreign case", .given = {class_case, nowhere}, .exit = nowhere},
+         });
+    Machine machine("stage-b-01");
+    for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
+        machine.given({gaping, midway}).call(entry);
+        EXPECT_EQ(machine.count(rebound), entry != 0x8010C660) << std::hex << entry;
+    }
+}
+
+}  // namespace
+}  // namespace test::contacts

@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record player{0x800E7E80}, camera{0x800E8008}, mode = record(0);
+constexpr Address reset_stance = 0x80054198, set_pose = 0x80054D14, load = 0x80044BD4, music = 0x80074F24;
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
+                status = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184), entry_facing = mem.u16(0x1F800210),
+                scene = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), ground_mode = player.u8(0x16B);
+const Values before{{area, 4},
+                    {focus, 1},
+                    {scene, 1},
+                    {player.u8(5), {9, 9, 9}},
+                    {player.u16(0x140), 77},
+                    {ground_mode, 3},
+                    {mem.u32(0x1F800138), mode}};
+
+Values placed(int zone, int y, int z) {
+    return {
+        {player.u8(0x2A), zone}, {player.s16(0x2E), 4736}, {player.s16(0x32), y}, {player.s16(0x36), z}, {scene, 0}};
+}
+Calls loads(Address loader, int set) {
+    return {{load, loader, set, 0, 3, with({status, 3})}, {music, 4, with({status, 0})}};
+}
+
+TEST(Rooms, AreEnteredAndLoaded) {
+    const Values inside{{in_room, 1}, {focus, 0}},
+        doorway{inside, {ground_mode, 8}, {player.u8(5), {36, 0}}, {entry_facing, 77}};
+    play({"stage-b-01", 0x80111A74, {}, before},
+         {
+             {"first",
+              {player.u8(0x146), 1},
+              {},
+              {{reset_stance, player}, {0x80056D44, player, 0}, loads(0x801127AC, 26)},
+              only({inside, placed(43, -7600, 10137), {ground_mode, 0}, {player.u8(0x146), 0}})},
+             {"second", {room, 1}, {}, {reset_stance, loads(0x801127AC, 28)}, only(doorway)},
+             {"third", {room, 2}, {}, {reset_stance, loads(0x801127AC, 24)}, only({doorway, {player.u8(6), 5}})},
+             {"others", {room, 3}, {}, {reset_stance, {music, 4}}, only(doorway)},
+         });
+    for (const Address loader : {0x801127AC, 0x80115EB0})
+        play({"stage-b-01", loader, {}, {before, {mode.u8(0x6E), 200}}},
+             {{"loader", {}, {}, {{0x80045258, 200, 15}, 0x80051FB4}, only({mem.u8(0x1F80019B), 1})}});
+}
+
+TEST(Rooms, AreLeft) {
+    const Values outside{{in_room, 0}, {focus, 0}, {camera.u8(0x64), 0}, {ground_mode, 0}, {player.u8(5), {36, 0, 0}}};
+    play({"stage-b-01",
+          0x80111C08,
+          {},
+          {before, {in_room, 1}, {camera.u8(0x64), 0x80}},
+          {reset_stance, sets({ground_mode, 8})}},
+         {
+             {"first",
+              {{camera.s32(0x18), 5}, {player.u16(0x6A), 5}},
+              {},
+              {{0x80053D90, player},
+               {0x80055284, player},
+               {set_pose, player, 26, 0},
+               {0x8006D950, camera, camera + 8},
+               {0x8006E0F0, camera},
+               {0x8006E918, camera},
+               {reset_stance, player}},
+              only({outside,
+                    placed(10, -8408, 10110),
+                    {player.u8(6), {3, 1}},
+                    {player.u16(0x6A), 0},
+                    {player.u8(0x164), 4},
+                    {player.u8(0x147), 1},
+                    {camera.s16(0xE), -8408},
+                    {camera.s32(0x18), 0},
+                    {mem.s16(0x1F8000E2), -8408},
+                    {mem.s16(0x1F8000D6), -9800}})},
+             {"second",
+              {room, 1},
+              {},
+              {reset_stance},
+              only({outside, {player.s16(0x32), -11276}, {mem.s16(0x1F8000DA), 11032}})},
+             {"third", {room, 2}, {}, {reset_stance}, only({outside, {player.u8(6), {5, 9}}})},
+             {"others", {room, 3}, {}, {reset_stance}, only(outside)},
+         });
+}
+
+TEST(Area, IsEnteredOutdoorsOrInTheSecondRoom) {
+    const Values level{{player.u8(1), 1}, {player.s16(0x142), 0}, {player.s16(0x58), 0}},
+        arrival{level, {gate, 2}, {player.u8(4), {4, 33, 0}}};
+    const Calls stands{{reset_stance, player}, {0x80055284, player}, {set_pose, player, 2, 0}};
+    constexpr Place entrance = mem.u8(0x800BF871), freed = mem.u16(0x800BFE56);
+    play({"stage-b-01",
+          0x801127EC,
+          {player},
+          {before, {freed, 0x10}, {room, 1}, {player.s16(0x142), 1}, {player.s16(0x58), 1}}},
+         {
+             {"in the room",
+              {in_room, 1},
+              {},
+              {{0x8006F0E4, player}, stands, 0x8001CF2C, loads(0x80115EB0, 28), {0x8003315C, player}},
+              only({arrival,
+                    {focus, 0},
+                    {ground_mode, 8},
+                    {entry_facing, 3072},
+                    {player.u16(0x140), 3072},
+                    {mode.u16(0x4C), {3, 1}},
+                    {mem.u8(0x800BF818), 2}}),
+              1},
+             {"first entrance",
+              {},
+              {},
+              {0x8006F0E4, {0x80055D5C, player}, stands, 0x8003315C},
+              only({level, {gate, 2}, {player.u8(4), 4}}),
+              1},
+             {.name = "7", .given = {entrance, 7}, .holds = only(arrival)},
+             {.name = "8, another room", .given = {{entrance, 8}, {in_room, {1, 2}}}, .holds = only(arrival)},
+             {.name = "9, unfreed",
+              .given = {{entrance, 9}, {freed, 0xFFEF}},
+              .holds = only({level, {player.u8(0x17C), 1}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

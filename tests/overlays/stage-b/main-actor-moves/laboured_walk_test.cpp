@@ -1,0 +1,147 @@
+#include "tests/overlays/stage-b/main-actor-moves/player.h"
+
+namespace test::moves {
+namespace {
+
+constexpr Address alloc = 0x8007A980, sway = 0x801129C0, leap = 0x80055390, other_move = 0x800558B4;
+constexpr Record warning = record(3);
+constexpr Place rest_roll = self.s16(0x7E);
+const Values spawned{{warning.u32(0x1C), 0x801196C8}, {warning.u8(2), {0, 1}}, {warning.u8(0x28), 0x80}};
+const Values table{mem.u32(0x80109C3C),
+                   {0x80112B98, nowhere, 0x80112DA0, 0x80112F64, 0x801130B8, 0x80113140, 0x80113168}};
+
+TEST(LabouredWalk, SwaysThroughItsTable) {
+    constexpr Address approach = 0x800776F8;
+    constexpr Place time = self.u16(0x14C), angle = self.s16(0x14E), reached = self.s16(0x150);
+    play({"stage-b-01",
+          sway,
+          {self, 1},
+          {{self.u8(2), 1},
+           {step, 2},
+           {timer, 7},
+           {time, 2},
+           {angle, -9},
+           {mem.u8(0x80140360), {200, 0}},
+           {mem.u8(0x8014036F), 1}}},
+         {
+             {"starts",
+              {{step, 0}, {reached, 3}, {self.u8(2), 0}},
+              {},
+              {},
+              only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {frame_flags, 1}})},
+             {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
+             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}},
+             {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
+             {"resets", {step, 3}, {}, {}, only({step, 0})},
+         });
+    play({"stage-b-01", sway, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
+         {{"no time passes in mid stride", {}, {}, {}, only()}});
+}
+
+TEST(LabouredWalk, TiresAndSticks) {
+    const Calls walks{
+        {0x80055E28, self, 1}, {0x80055FBC, self, 2}, {move, self, 0}, face, {find_ground, self, with({y, 8})}};
+    const Values tiring{{sub_state, 2}, {counter, 110}, {roll, 33}, {timer, 5}, {contact, 0x80}};
+    const Answers long_walk{animate, sets({counter, 91}, 1)};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {self.u8(0x14A), 2}}},
+         {
+             {"sets out",
+              {{counter, 50}, {speed, 9}, {contact, 0x80}},
+              {animate, 1},
+              {{set_pose, self, 222, 4},
+               walks,
+               surface,
+               leap,
+               other_move,
+               animate,
+               {sway, self, 1},
+               0x80055C30,
+               0x800559F4,
+               finish,
+               {check_footing, self, 0}},
+              only({{sub_state, 1}, {counter, 1}, {speed, 0}, {y, 8}, {mem.u8(0x800BF81E), 1}})},
+             {"in a scene", {mem.u8(0x1F800137), 1}, {}, {etc, animate, finish, check_footing}, {counter, 0}},
+             {"warns",
+              {},
+              {long_walk, {alloc, warning}},
+              {etc, {alloc, 2, 3, 1}, etc},
+              {spawned, {sub_state, 2}, {frame_flags, 2}}},
+             {.name = "no room",
+              .answers = long_walk,
+              .holds = only({{sub_state, 2}, {frame_flags, 2}, {counter, 91}, {y, 8}})},
+             {"leaps", {contact, 0x80}, {leap, 1}, {etc, leap, 0x80055C30, finish, check_footing}},
+             {"lets go",
+              {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {contact, 1}},
+              {},
+              {etc, {0x80054E80, self, 4}, {dust, self, self + 0x2C, 0}, etc},
+              {{state, {1, 0}}, {mem.u8(0x800BF81E), 0}}},
+             {"lets go when tired",
+              {tiring, {self.u8(0x14A), 1}},
+              {},
+              {etc, {0x80054E80, self, 1}, dust, 0x80055C30, etc},
+              {state, {1, 0}}},
+             {"nearly stuck",
+              {tiring, {counter, 109}},
+              {},
+              {etc, {check_footing, self, 0}},
+              {{sub_state, 2}, {counter, 110}}},
+             {"stuck",
+              tiring,
+              {},
+              {walks, leap, other_move, animate, {damage, self, 1}, finish, {check_footing, self, 1}},
+              {{sub_state, 3}, {timer, 0}, {rest_roll, 33}, {flags, 8}, {frame_flags, 2}}},
+             {"guarded", {tiring, {mem.u8(0x800BFAD5), 1}}, {}, {etc, animate, finish, check_footing}, {flags, 8}},
+             {.name = "hit meanwhile", .given = {tiring, {flags, 2}}, .holds = {{sub_state, 1}, {counter, 0}}},
+             {"no sub-state", {sub_state, 7}, {}, {}, only()},
+         });
+}
+
+TEST(LabouredWalk, FiveQuickPressesFreeIt) {
+    const Values press{{pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}};
+    play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {rest_roll, 100}, {frame_flags, 1}}},
+         {
+             {"waits",
+              {timer, 0x280},
+              {},
+              {find_ground, {check_footing, self, 1}},
+              only({{roll, 100}, {counter, 1}, {frame_flags, 3}, {y, 8}})},
+             {.name = "counts",
+              .given = {press, {timer, 0x308}},
+              .answers = {random, 0xFF},
+              .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
+             {.name = "too slow", .given = {{pressed, 0x10}, {timer, 0x409}}, .holds = {{timer, 0}, {roll, 36}}},
+             {.name = "free", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {frame_flags, 2}}},
+         });
+}
+
+TEST(LabouredWalk, ALeapEndsStuck) {
+    play({"stage-b-01", 0x80112B50, {self}, {table, {roll, 33}, {self.u8(0x144), {1, 1, 1, 1, 1}}, {self.u8(0x61), 1}}},
+         {
+             {"starts",
+              {sub_state, 4},
+              {alloc, warning},
+              {alloc, {sound, 35, 0, 0}, end_action, {0x800663A8, self, 0}},
+              only({spawned, {counter, 91}, {frame_flags, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
+             {"rises", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {frame_flags, 2}})},
+             {"falls",
+              {sub_state, 6},
+              {},
+              {0x80066538, finish},
+              only({{counter, 1}, {frame_flags, 2}, {self.u8(0x144), 0}})},
+             {"lands",
+              {{sub_state, 6}, {contact, 1}, {speed, 1}, {self.s16(0x50), 1}, {timer, 1}},
+              {},
+              {0x80066538, touch_down, finish},
+              {{sub_state, 3},
+               {rest_roll, 33},
+               {speed, 0},
+               {self.s16(0x50), 0},
+               {timer, 0},
+               {self.u8(0x144), {0, 0, 1, 1, 0}}}},
+             {.name = "the warning alone", .answers = {alloc, warning}, .stores = spawned, .start = 0x80115F8C},
+             {.name = "no room for it", .stores = {}, .start = 0x80115F8C},
+         });
+}
+
+}  // namespace
+}  // namespace test::moves

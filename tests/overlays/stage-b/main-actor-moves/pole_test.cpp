@@ -1,0 +1,151 @@
+#include "tests/overlays/stage-b/main-actor-moves/player.h"
+
+namespace test::moves {
+namespace {
+
+constexpr Address travel = 0x80062A30, await_input = 0x801131E0, cling = 0x801133CC;
+constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
+constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
+const Values masks{mem.u16(0x1F80016C), {right, left}}, swing_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
+const Calls climbs{{set_pose, self, 52, 0}, {travel, self, held, 0}},
+    descends{{set_pose, self, 61, 0}, {travel, self, held, 129}},
+    slips{{set_pose, self, 61, 0}, {travel, self, held, 133}}, swings{{set_pose, self, 55, 0}};
+
+TEST(Pole, ARestingMainActorAwaitsInput) {
+    play({"stage-b-01", await_input, {self, held}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+         {
+             {"swings", {buttons, right | left}, {}, swings, only(swing_begun)},
+             {"from the other side", {{buttons, left}, {side, 1}}, {}, swings, only(swing_begun)},
+             {"too soon", {{buttons, right}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {"leans out", {buttons, left | up}, {}, {{set_pose, self, 168, 0}}, {step, 6}},
+             {"to the other side", {{buttons, right}, {side, 1}}, {}, {{set_pose, self, 168, 0}}, {step, 6}},
+             {"up", {buttons, up | down}, {}, climbs, {step, 5}},
+             {"down", {buttons, down}, {}, descends, {step, 5}},
+             {"waits", {counter, 149}, {}, {}, only({counter, 150})},
+             {"prompts", {counter, 150}, {}, {}, only({{counter, 151}, {mem.u8(0x800BF840), 72}})},
+         });
+}
+
+TEST(Pole, ASwingEndsPastHalfATurn) {
+    const Values swinging{{step, 1}, {rate, 48}, {counter, 2000}, {flags, 0xFF}, {self.s16(0x140), 5}},
+        ended{{step, 3}, {rate, 0}, {counter, 0}, {flags, 3}};
+    play({"stage-b-01", 0x8011604C, {self}, swinging},
+         {
+             {.name = "one way", .holds = only({{counter, 2048}, {heading, -48}}), .result = 0},
+             {.name = "the other", .given = {self.u8(0x15C), 1}, .holds = {heading, 48}, .result = 0},
+             {.name = "to side 1",
+              .given = {rate, 49},
+              .holds = only({ended, {side, 1}, {self.u8(0x149), {3, 3}}, {heading, 2053}}),
+              .result = 1},
+             {.name = "to side 0",
+              .given = {{rate, 49}, {side, 1}},
+              .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
+         });
+    play({"stage-b-01", cling, {self, held, 0, 0}, {swinging, {self.u32(0x10), anchor}}},
+         {
+             {"under way", {}, {}, {animate, {travel, self, held, 69}}, {heading, -48}},
+             {"ended", {rate, 49}, {}, {animate, {travel, self, held, 133}}, ended},
+         });
+}
+
+TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
+    play({"stage-b-01",
+          cling,
+          {self, held, 0, 0},
+          {holding(), {self.u8(0x160), 1}},
+          trigonometry(),
+          {math::sin, math::cos}},
+         {
+             {"takes hold",
+              {},
+              {},
+              {0x80063098, animate, {travel, self, held, 69}},
+              only({round_the_part(), {self.u8(0x160), 0}})},
+             {"swung",
+              {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
+              {},
+              {{set_pose, self, 41, 4}},
+              {swing_begun, {self.u8(0x5E), 0}}},
+             {"slips", {step, 3}, {}, {slips, {sound, 39, -3, -70}, animate}},
+             {"quietly", {{step, 3}, {tick, 2}}, {}, {slips, animate}},
+             {"nothing held", {{step, 4}, {self.u32(0x158), 0}}, {}, {}, only({{y, 2040}, {self.u8(0x160), 0}})},
+             {.name = "a single step", .calls = {slips, {sound, 39, -3, -70}}, .start = 0x80115FE0},
+         });
+    play({"stage-b-01", cling, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
+         {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768}}}});
+}
+
+TEST(Pole, AClimbableOneFollowsTheInput) {
+    const Values table{mem.u32(0x80109C5C),
+                       {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
+        rests{{step, 3}, {counter, 8}, {timer, 90}};
+    const Calls waits{{await_input, self, held}, animate};
+    play({"stage-b-01",
+          cling,
+          {self, held, 0, 0},
+          {holding(), table, masks, {status, 0x40}},
+          {},
+          {math::sin, math::cos}},
+         {
+             {"takes hold", {}, {}, {0x80063098, animate}},
+             {"swings, in the freed area", {{step, 1}, {status, 0}, {freed, 0x10}}, {}, {0x80063158, animate}},
+             {"comes to rest",
+              {{step, 2}, {counter, 9}},
+              {},
+              {{set_pose, self, 41, 4}, waits},
+              {{step, 3}, {timer, 89}, {counter, 0}}},
+             {"glances",
+              {{step, 3}, {timer, 1}},
+              {random, 1},
+              {random, {set_pose, self, 39, 0}, waits},
+              {{step, 4}, {timer, 90}}},
+             {"the other way", {{step, 3}, {timer, 1}}, {random, 2}, {random, {set_pose, self, 40, 0}, waits}},
+             {"rests again",
+              {{step, 4}, {timer, 1}},
+              {random, 7},
+              {random, {set_pose, self, 41, 4}, waits},
+              {rests, {timer, 180}}},
+             {"up", {{step, 5}, {buttons, up}}, {}, {animate, {sound, 39, -5, -70}, climbs}},
+             {"down", {{step, 5}, {buttons, down}}, {}, {animate, {sound, 39, -3, -70}, descends}},
+             {"stops", {step, 5}, {}, {animate, {set_pose, self, 41, 4}}, rests},
+             {"leans on", {{step, 6}, {buttons, left}}, {}, {animate}, {step, 6}},
+             {"leans back", {step, 6}, {}, {{set_pose, self, 169, 0}}, rests},
+             {"swings from a lean", {{step, 6}, {buttons, left}, {side, 1}}, {}, swings, swing_begun},
+             {"climbs from a lean", {{step, 6}, {buttons, up}}, {}, climbs, {step, 5}},
+             {"descends from a lean", {{step, 6}, {buttons, down}}, {}, descends, {step, 5}},
+         });
+}
+
+TEST(Pole, TheHeldObjectDecidesTheManner) {
+    play({"stage-b-01", 0x80115EF0, {self, 7}, {holding(), {held.u8(2), {1, 97}}}},
+         {
+             {"slippery", {}, {}, {{cling, self, held, 7, 0}}, {}, 1},
+             {"climbable", {held.u8(3), 98}, {cling, 1}, {{cling, self, held, 7, 1}}, {}, 0},
+             {"a sure grip", {}, {cling, sets({status, 0x40})}, {cling}, {}, 0},
+             {"freed", {freed, 0x10}, {cling, 1}, {cling}, {}, 0},
+             {"no pole", {held.u8(2), 2}, {}, {}, {}, 0},
+         });
+}
+
+TEST(Pole, ASlowingSwingEndsOnTheFirstPath) {
+    Machine machine("stage-b-01");
+    machine.given({holding(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
+    for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
+        machine.call(0x80113FA4, self);
+        EXPECT_THAT(machine, Called({{math::cos, angle + 2048}, math::sin, animate}));
+    }
+    EXPECT_THAT(machine, Holds(round_the_part()));
+    machine.call(0x80113FA4, self);
+    EXPECT_THAT(machine, Called({animate}));
+    EXPECT_THAT(machine, Holds({{flags, 3},
+                                {state, {4, 0, 0}},
+                                {heading, 3072},
+                                {self.s16(0x140), 3072},
+                                {self.u8(0x2A), 1},
+                                {side, 0},
+                                {self.u8(0x149), {2, 2}},
+                                {self.u8(0x61), 0}}));
+}
+
+}  // namespace
+}  // namespace test::moves

@@ -1,0 +1,230 @@
+#include "tests/overlays/stage-b/main-actor-moves/player.h"
+
+namespace test::moves {
+namespace {
+
+constexpr Address slide_pose = 0x80054E24, jump_request = 0x80055824;
+constexpr Place slope = self.s16(0x142), rise = self.s16(0x4A), footing = self.u8(0x16A), pounce = self.u8(0x144),
+                spin = self.s16(0x14E);
+const Values chute_table{mem.u32(0x80109CBC), {0x80114164, 0x801141F4, 0x801142C4, 0x801143C0, 0x801144BC}};
+
+Calls glides(int mode) { return {{move, self, mode}, face, animate}; }
+Row speed_becomes(const char* name, Values given, int result) {
+    return {.name = name, .given = given, .holds = {speed, result}};
+}
+
+TEST(Chute, GathersSpeedAndLeapsOffItsRamp) {
+    play({"stage-b-01", 0x8011411C, {self}, chute_table},
+         {
+             {"starts",
+              {{timer, 12}, {rise, 1}, {mem.u16(0x800E802E), 1}, {mem.u16(0x800E8094), 1}, {self.u8(0x145), {1, 1}}},
+              {},
+              {{sound, 130, 0, 0},
+               end_action,
+               {slide_pose, self, 1, 0},
+               glides(0),
+               find_ground,
+               {check_footing, self, 1},
+               finish},
+              only({{footing, 6},
+                    {sub_state, 1},
+                    {speed, -4096},
+                    {timer, 1},
+                    {rise, 0},
+                    {flags, 2},
+                    {y, 8},
+                    {self.u8(0x145), {0, 0, 1, 0, 1, 1}},
+                    {mem.u8(0x800E800B), 22},
+                    {mem.u16(0x800E802E), 0},
+                    {mem.u16(0x800E8094), 0}})},
+             {"hisses",
+              {{sub_state, 1}, {timer, 12}, {roll, 10}},
+              {},
+              {{sound, 131, 0, 0}, etc},
+              {{timer, 0}, {speed, -40}}},
+             speed_becomes("top speed", {{sub_state, 1}, {speed, -16000}, {roll, 200}}, -16384),
+             {.name = "level", .given = {{sub_state, 1}, {contact, 1}}, .holds = {sub_state, 2}},
+             {"ramp",
+              {{sub_state, 2}, {contact, 1}, {slope, 640}, {speed, -9000}, {timer, 11}},
+              {},
+              {glides(0), find_ground, check_footing, finish},
+              {{sub_state, 2}, {speed, -6440}}},
+             speed_becomes("least speed", {sub_state, 2}, -6144),
+             {"leaps",
+              {{sub_state, {2, 1}}, {contact, 1}, {slope, 641}},
+              {},
+              {etc, {set_pose, self, 105, 6}, finish},
+              {{sub_state, {3, 0}}, {speed, -9728}, {rise, -9728}, {flags, 3}, {self.s16(0x172), 60}}},
+             {"rises",
+              {{sub_state, 3}, {speed, -129}, {rise, -512}},
+              {},
+              {glides(1), finish},
+              only({{footing, 6}, {speed, -1}, {rise, 0}})},
+             {"falls",
+              {{sub_state, 3}, {speed, -100}, {rise, 15500}},
+              {},
+              {glides(1), find_ground, finish},
+              {{speed, 0}, {rise, 15872}, {y, 62}, {pounce, 1}, {step, 1}}},
+             {"lands",
+              {{sub_state, 3}, {contact, 1}},
+              {},
+              {etc, touch_down, reset_stance, {set_pose, self, 102, 4}, finish},
+              {{sub_state, 4}, {pounce, 0}}},
+             {"recovers", {sub_state, 4}, {animate, 2}, {animate, finish}, only({footing, 6})},
+             {"ends", {state, {9, 4, 1}}, {}, {animate, finish}, only({state, {0, 0, 0}})},
+         });
+}
+
+TEST(Bank, IsSlidDownUntilItEnds) {
+    const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {footing, 8}};
+    play({"stage-b-01", 0x801144FC, {self}},
+         {
+             {"starts the way it looks",
+              {{side, 1}, {contact, 1}},
+              {},
+              {{sound, 130},
+               end_action,
+               {slide_pose, self, 1, 0},
+               find_ground,
+               glides(1),
+               {find_ground, self, with({y, 26})},
+               {check_footing, self, 0},
+               finish},
+              only({{speed, -5632}, {contact, 0}, {sub_state, 1}, {timer, 1}, {y, 8}, {self.u8(0x149), {3, 3}}})},
+             speed_becomes("or moves", {{speed, 300}, {side, 1}}, 1324),
+             speed_becomes("or downhill", {{speed, 300}, {slope, -3}}, -5122),
+             speed_becomes("from a halt", {{sub_state, 1}, {side, 1}}, -512),
+             speed_becomes("top speed", {{sub_state, 1}, {speed, -9000}}, -9216),
+             {"on the bank",
+              {on_bank, {speed, 1024}, {rise, -64}},
+              {},
+              {etc, {check_footing, self, 1}, jump_request, finish},
+              only({{speed, 1536}, {timer, 1}, {y, 9}})},
+             {"airborne",
+              {on_bank, {self.u8(0x148), 1}},
+              {},
+              {etc, check_footing, finish},
+              {{footing, 0}, {sub_state, 1}}},
+             {.name = "jumps off",
+              .given = on_bank,
+              .answers = {jump_request, 1},
+              .holds = {{footing, 0}, {state, {2, 0, 0}}}},
+             {"its end",
+              {on_bank, {self.u16(0x6A), 0x5000}},
+              {},
+              {etc, {set_pose, self, 105, 6}, finish},
+              {{sub_state, 2}, {rise, -8192}}},
+             {"leaps",
+              {{sub_state, {2, 1}}, {speed, 500}, {side, 1}, {pounce, 2}, {contact, 1}},
+              {},
+              {etc, {set_pose, self, 102, 4}, finish},
+              {{speed, -372}, {rise, 800}, {pounce, 2}, {sub_state, 3}}},
+             {"recovers", {sub_state, 3}, {animate, 2}, {animate, finish}, only()},
+             {"ends",
+              {{state, {9, 3, 1}}, {footing, 8}},
+              {},
+              {animate, finish},
+              only({{state, {0, 0, 0}}, {footing, 0}})},
+         });
+}
+
+TEST(Skids, ADiveEndsOnFirmGroundOrInAFall) {
+    play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}},
+         {
+             {"starts",
+              {{sub_state, 0}, {contact, 1}, {counter, 30}, {self.s16(0x48), {3, 9, -5}}},
+              {},
+              {end_action,
+               {sound, 130},
+               {slide_pose, self, 2, 0},
+               {0x80054650, self, 0},
+               face,
+               animate,
+               find_ground,
+               finish},
+              only({{sub_state, 1},
+                    {contact, 0},
+                    {counter, 1},
+                    {timer, 1},
+                    {pounce, 1},
+                    {rise, 0},
+                    {speed, 0x1080},
+                    {self.s32(0x2C), {6144, 24 << 16, -10240}}})},
+             speed_becomes("downhill", {{sub_state, 0}, {slope, -1}}, -0x1201),
+             speed_becomes("with its speed", {{sub_state, 0}, {speed, -1}}, -0x481),
+             {"between paths",
+              {{self.u8(0x61), 1}, {self.u8(0x5F), 7}, {counter, 19}},
+              {},
+              {face, animate, find_ground, finish},
+              {{self.u8(0x5F), 3}, {speed, -128}}},
+             {"too long", {{counter, 20}, {speed, -3}}, {}, {etc, {start_falling, self, 0}, finish}, {speed, -65}},
+             {"lands",
+              {{contact, 0x80}, {speed, -5}, {counter, 9}, {pounce, 1}},
+              {},
+              {glides(1), find_ground, touch_down, surface, finish, finish},
+              only({{y, 10},
+                    {counter, 0},
+                    {timer, 1},
+                    {speed, -133},
+                    {side, 1},
+                    {spin, -9},
+                    {sub_state, 2},
+                    {frame_flags, 1},
+                    {pounce, 0}})},
+             {"taken over", {contact, 0x80}, {surface, 1}, {etc, surface, finish, finish}, {sub_state, 1}},
+         });
+}
+
+TEST(Skids, AnUprightOneStartsWithAPush) {
+    play({"stage-b-01", 0x801150C4, {self}},
+         {
+             {"forward",
+              {side, 1},
+              {},
+              {end_action, {sound, 130}, {slide_pose, self, 1, 0}, slide_pose, etc},
+              only({{side, 0}, {spin, 96}, {speed, 0x580}, {sub_state, 1}, {timer, 1}, {y, 8}, {frame_flags, 1}})},
+             {.name = "backward", .given = {speed, -1}, .holds = {{side, 1}, {speed, -0x581}}},
+             {"no sub-state", {sub_state, 2}, {}, {finish}, only()},
+         });
+}
+
+TEST(Skids, BothSlowDownAndEndAlike) {
+    const struct {
+        Address routine;
+        int state, sub_state, style;
+    } skids[] = {{0x801149B8, 0x36, 2, 2}, {0x801150C4, 0x37, 1, 1}};
+    const Values grip{status, 0x400}, backward{{side, 1}, {speed, -100}}, firm{{contact, 0x80}, {footing, 8}};
+    const auto ended = [](int next) { return Values{{state, {next, 0, 0}}, {footing, 0}, {frame_flags, 0}}; };
+    for (const auto& skid : skids) {
+        play({"stage-b-01", skid.routine, {self}, {{state, {skid.state, skid.sub_state}}, {speed, 500}}},
+             {
+                 {"friction",
+                  {slope, -128},
+                  {},
+                  {{slide_pose, self, skid.style, 0}, glides(1), find_ground, {check_footing, self, 0}, finish},
+                  only({{speed, 372}, {spin, 23}, {frame_flags, 1}, {timer, 1}, {y, 8}})},
+                 {"braking",
+                  {{buttons, 0x10}, {pressed, 0x20}, {side, 1}},
+                  {},
+                  {{slide_pose, self, skid.style, 1}, etc},
+                  {speed, -212}},
+                 speed_becomes("a held direction", {buttons, 0x10}, 372),
+                 speed_becomes("downhill", {slope, 129}, 629),
+                 speed_becomes("uphill", {slope, -501}, 0),
+                 speed_becomes("uphill backward", {backward, {slope, 129}}, 0),
+                 speed_becomes("top speed", {{speed, 9100}, {slope, 129}}, 9216),
+                 speed_becomes("grip", {grip, {slope, 160}}, 340),
+                 speed_becomes("grip downhill", {grip, {slope, 161}}, 597),
+                 speed_becomes("grip backward", {grip, backward, {slope, -161}}, -197),
+                 {"taken over", {firm, {state, 9}}, {}, {etc, check_footing, finish}, {{spin, 0}, {frame_flags, 0}}},
+                 {"skids on", firm, {}, {etc, jump_request, surface, finish}, {state, skid.state}},
+                 {"jumps", firm, {jump_request, 1}, {etc, jump_request, finish, finish}, ended(2)},
+                 {"halts", {firm, {speed, 128}}, {}, {etc, surface, {reset_stance, self}, finish}, ended(0)},
+                 {"a wall ahead", {firm, {self.u8(0x5F), 2}}, {}, {etc, reset_stance, finish}, ended(0)},
+                 {"a wall behind", {firm, {self.u8(0x5F), 3}}, {}, {etc, surface, finish}},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test::moves

@@ -1,0 +1,164 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), lower = record(1), top = record(2), shard = record(3), parent = record(4),
+                 free_stack = record(5), main_actor{0x800E7E80};
+constexpr Place life = self.u8(4), state = self.u8(5), layers = self.u8(0x46), height = top.u16(0x3A),
+                pause = self.u16(0x40);
+constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_layer = 0x801195AC;
+constexpr Address allocate_part = 0x8007AAE8, sound = 0x80074590, place = 0x80051844;
+
+const Values two_layers = {{life, 1}, {layers, 2}, {self.u32(0xC0), {lower, top}}};
+const Values first_layer = {{life, 1},
+                            {self.u8(0x0B), 0},
+                            {self.u8(0x0D), 0},
+                            {layers, 1},
+                            {self.u16(0xBC), 4096},
+                            {self.u16(0xBA), 4096},
+                            {self.u16(0xB8), 4096}};
+
+TEST(PartStack, AddsALayer) {
+    play({"stage-b-01", add_layer, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {allocate_part, top}},
+         {
+             {.name = "silently",
+              .calls = {allocate_part, {0x80051B04, top, 18, 3}},
+              .stores = {{self.u32(0xC8), top},
+                         {top.u16(6), 1},
+                         {top.u16(0), {2, 3, 4}},
+                         {top.u16(8), {0, 0, 0}},
+                         {top.u16(0x38), {4096, 0, 4096}},
+                         {self.u8(9), 3},
+                         {self.u8(8), 3}}},
+             {"audibly", {self.u8(3), 1}, {}, {etc, {sound, 133, 0, 0}}},
+             {.name = "no part",
+              .answers = {allocate_part, 0},
+              .calls = {allocate_part},
+              .stores = {{self.u32(0xC8), 0}, {life, 3}}},
+         });
+}
+
+TEST(PartStack, BuildsAroundTheMainActor) {
+    constexpr Place counter = main_actor.u16(0x42), encased = main_actor.u8(6);
+    play({"stage-b-01", on_main_actor, {self}, {two_layers, {encased, 2}}},
+         {
+             {.name = "sets up", .given = {life, 0}, .calls = {{add_layer, self, 0}}, .stores = first_layer},
+             {"not encased yet", {{life, 0}, {encased, 1}}, {}, {}, only({life, 3})},
+             {"in another state", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
+             {"grows and follows",
+              {{counter, 99},
+               {main_actor.u8(1), 1},
+               {main_actor.u16(0x2E), {1, 9, 2, 9, 3}},
+               {main_actor.u16(0x54), {4, 5, 6}}},
+              {},
+              {{place, self}},
+              only({{height, 819}, {self.u8(1), 1}, {self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x54), {4, 5, 6}}})},
+             {"stops growing", {{height, 4095}, {counter, 0x9000}}, {}, {place}, only({height, 4096})},
+             {"next layer", {counter, 100}, {}, {{add_layer, self, 2}, place}, only({{height, 4096}, {layers, 3}})},
+             {"last layer",
+              {{counter, 105}, {layers, 3}, {self.u32(0xC8), top}},
+              {},
+              {add_layer, place},
+              {{layers, 4}, {state, 1}}},
+             {"top grows", {{state, 1}, {height, 3276}}, {}, {place}, only({height, 4095})},
+             {"complete",
+              {{self.u8(5), {1, 7}}, {height, 3277}},
+              {},
+              {place},
+              only({{height, 4096}, {self.u8(5), {2, 0}}})},
+             {"main actor breaks out", {{state, 2}, {encased, 1}}, {}, {place}, only({{life, 2}, {state, 0}})},
+             {"a refused part is never given back",
+              {{counter, 100}, {encased, 1}},
+              {{add_layer, runs}, {allocate_part, 0}},
+              {etc},
+              {life, 3}},
+         });
+}
+
+TEST(PartStack, BuildsAroundItsSpawner) {
+    constexpr Place age = self.u16(0x42);
+    play({"stage-b-01", spawned, {self}, {two_layers, {self.u32(0x10), parent}}},
+         {
+             {.name = "sets up",
+              .given = {life, 0},
+              .calls = {{add_layer, self, 0}},
+              .stores = {first_layer, {age, 0}, {self.u16(0x54), {0, 0, 0}}}},
+             {"grows unseen", {{age, 2}, {self.u8(1), 1}}, {}, {}, only({{height, 2048}, {age, 3}, {self.u8(1), 0}})},
+             {"next layer",
+              {{age, 3}, {parent.u8(1), 1}},
+              {},
+              {{add_layer, self, 2}, {place, self}},
+              {{layers, 3}, {state, 0}, {self.u8(1), 1}}},
+             {"last layer", {{age, 5}, {layers, 3}, {self.u32(0xC8), top}}, {}, {add_layer}, {{layers, 4}, {state, 1}}},
+             {"complete", {{self.u8(5), {1, 7}}, {height, 3000}}, {}, {}, only({{height, 4096}, {state, 2}})},
+             {"is seen to shatter", {{life, 2}, {state, 2}}, {}, {place}, only({self.u8(1), 1})},
+         });
+}
+
+TEST(PartStack, Shatters) {
+    constexpr Address count_shards = 0x800270F8, new_shard = 0x8007B26C, fling = 0x80027058;
+    constexpr Place stack_top = mem.u32(0x800E7E74);
+    for (const Address kind : {on_main_actor, spawned}) {
+        play(
+            {"stage-b-01",
+             kind,
+             {self},
+             {two_layers,
+              {life, 2},
+              {self.u8(9), 2},
+              {top.u32(0x40), 0x1234},
+              {top.u32(0x2C), {7, 8, 9}},
+              {stack_top, free_stack + 8}}},
+            {
+                {"top layer",
+                 {},
+                 {{count_shards, 2}, {new_shard, {0, shard}}},
+                 {{sound, 45, 11, -50}, {count_shards, 0x1234}, new_shard, new_shard, {fling, shard, 0x1234, 1}, place},
+                 only({{shard.u8(1), {1, 1}},
+                       {shard.u16(0x0C), 0x800},
+                       {shard.u16(0x1E), {7, 0, 8, 0, 9}},
+                       {mem.u16(0x800ED098), 1},
+                       {stack_top, free_stack + 4},
+                       {free_stack.u32(4), top},
+                       {layers, 1},
+                       {self.u8(9), 1},
+                       {pause, 3},
+                       {state, 1},
+                       {self.u8(1), any}})},
+                {"six shards at most",
+                 {},
+                 {{count_shards, 9}, {new_shard, shard}},
+                 {etc, {fling, shard, 0x1234, 5}, place}},
+                {"last layer",
+                 {layers, 1},
+                 {count_shards, -1},
+                 {sound, count_shards, place},
+                 {{free_stack.u32(4), lower}, {life, 3}}},
+                {"pauses", {{state, 1}, {pause, 2}}, {}, {place}, {{pause, 1}, {state, 1}}},
+                {"goes on", {{state, 1}, {pause, 1}}, {}, {place}, {state, 0}},
+                {"released", {life, 3}, {}, {{0x8007A624, self}}},
+            });
+    }
+}
+
+TEST(PartStack, IsSpawned) {
+    constexpr Address alloc = 0x8007A980;
+    play({"stage-b-01", 0x80119F24, {parent, 0x101}, {parent.u16(0x2E), {1, 9, 2, 9, 3}}},
+         {
+             {.name = "linked both ways",
+              .answers = {alloc, self},
+              .calls = {{alloc, 2, 3, 1}},
+              .stores = {{self.u32(0x1C), spawned},
+                         {self.u8(2), {0, 1}},
+                         {parent.u32(0x10), self},
+                         {self.u32(0x10), parent},
+                         {self.u16(0x2E), 1},
+                         {self.u16(0x32), 2},
+                         {self.u16(0x36), 3}}},
+             {.name = "no room", .stores = {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,207 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
+constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
+constexpr Address release = 0x8007A624, in_view = 0x8007778C, begin_showing = 0x8004B354, keep_showing = 0x8004B374;
+
+TEST(HandedItem, Life) {
+    constexpr Address hand_over = 0x80118858;
+    play({"stage-b-01", 0x801189C4, {self}}, {
+                                                 {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
+                                                 {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
+                                                 {"runs", {life, 1}, {}, {{hand_over, self}}},
+                                                 {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
+                                                 {"ends", {life, 2}, {}, {{0x8004B9C8, self}}},
+                                                 {"released", {life, 3}, {}, {{release, self}}},
+                                             });
+}
+
+TEST(HandedItem, IsHandedOver) {
+    constexpr Address turn = 0x80041438, pass = 0x8004B528;
+    const Calls shown = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
+    const Values visible = {self.u8(1), 1};
+    play({"stage-b-01",
+          0x80118858,
+          {self},
+          {{self.u32(0x14), other},
+           {other.s16(0x2E), -5},
+           {other.s16(0x36), 6},
+           {main_actor.u32(0xDC), 0xDC},
+           {main_actor.u32(0xD0), 0xD0}}},
+         {
+             {"waits", {main_actor.u8(5), 17}, {}, {}, only()},
+             {"offered",
+              {main_actor.u8(5), 18},
+              {0x800782B0, 700},
+              {{0x80054198, main_actor, with({gate, 2})}, {0x800782B0, 0x800E7EAC, -5, 6}},
+              only({{state, 1}, {gate, 2}, {self.u16(0x4E), 700}})},
+             {"turns",
+              {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
+              {},
+              {{turn, main_actor, -9, 256}, shown},
+              only({visible, {self.u16(0x56), 33}})},
+             {"has turned", {state, 1}, {turn, 1}, {turn, shown}, {state, 2}},
+             {"not yet taken", {state, 2}, {pass, 2}, {{pass, self, other}, shown}, only(visible)},
+             {"taken", {state, 2}, {pass, 1}, {pass, shown}, only({visible, {state, 3}, {other.u8(0xBF), 1}})},
+             {"not yet over", {state, 3}, {pass, 1}, {{pass, self, other}, shown}, only(visible)},
+             {"over", {state, 3}, {pass, 2}, {pass, shown}, only({visible, {life, 3}})},
+             {"unknown state", {state, 4}, {}, shown},
+         });
+}
+
+constexpr Address pickup = 0x80118A8C;
+
+/// Variant 3 runs this block in that phase of its life.
+Values runs_block(int phase, Address block) {
+    return {{self.u8(3), {3, phase}}, {mem.u32(0x80109D6C + 0x18 * phase + 12), block}};
+}
+
+/// Plays the rows on a block of the behaviour, and on the routine that does the same.
+void play_both(int phase, Address block, Address routine, Rows rows) {
+    const Values given = {runs_block(phase, block), {mem.u32(0x800ECF80), 0x1234}};
+    play({"stage-b-01", routine, {self}, given}, rows);
+    Rows in_behaviour;
+    for (Row row : rows) {
+        if (phase == 0) row.stores = Values{life, 1} + row.stores;
+        in_behaviour += Rows{row};
+    }
+    play({"stage-b-01", pickup, {self}, given}, in_behaviour);
+}
+
+TEST(Pickup, SetsUp) {
+    constexpr Address attach_model = 0x80051B70, attach_sprite = 0x80077B38;
+    const Values sprite = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
+                           {self.u16(0x5A), 0},     {self.u8(0x47), 0},
+                           {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
+                           {self.u32(0x3C), 0x1234}};
+    const Values active = {self.u8(0), 1}, low = {self.u16(0x80), {32, 64, 32, 64}};
+    play_both(0, 0x80118B14, 0x80118E50,
+              {
+                  {.name = "model",
+                   .calls = {{attach_model, self, 12, 55}, {begin_showing, self, 1}},
+                   .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
+                  {.name = "no room", .answers = {attach_model, 1}, .calls = {attach_model}, .stores = {}},
+              });
+    play_both(0, 0x80118B5C, 0x80118F04,
+              {
+                  {.name = "bonus",
+                   .calls = {{attach_sprite, self, 0x80144360, 10}, {begin_showing, self, 0}},
+                   .stores = {sprite, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
+              });
+    play_both(0, 0x80118BE4, 0x80119080,
+              {{.name = "token", .calls = {{attach_sprite, self, 0x80144360, 11}}, .stores = {sprite, active, low}}});
+    play({"stage-b-01", pickup, {self}},
+         {
+             {.name = "common item",
+              .given = runs_block(0, 0x80118C50),
+              .calls = {{0x8004A828, self}, {0x80041194, self, 32, 0, 0}},
+              .stores = {{life, 1}, {self.u8(3), 38}, {self.u8(3), 4}, active, {self.u8(0x2A), 0}}},
+             {"unknown variant", {self.u8(3), 5}, {}, {}, only({life, 1})},
+         });
+}
+
+TEST(Pickup, IsShown) {
+    play({"stage-b-01", pickup, {self}},
+         {
+             {"model",
+              runs_block(1, 0x80118CC0),
+              {in_view, 1},
+              {{in_view, self}, {0x800517F8, self}, {keep_showing, self, 1}}},
+             {"model out of view", runs_block(1, 0x80118CC0), {}, {in_view}},
+             {"bonus", runs_block(1, 0x80118CEC), {in_view, 1}, {in_view, {keep_showing, self, 0}}},
+             {"bonus out of view", runs_block(1, 0x80118CEC), {}, {in_view}},
+             {"token", runs_block(1, 0x80118D04), {in_view, 1}, {in_view}},
+             {"common item", runs_block(1, 0x80118D14), {}, {in_view, {keep_showing, self, 0}}},
+         });
+}
+
+TEST(Pickup, IsTaken) {
+    constexpr Address begin_event = 0x80040B48, end_event = 0x80040C00;
+    constexpr Place task = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
+    const auto gives = [](int item) { return Calls{{0x8004D4C4, item, 1}, {0x8004B0D8, self}}; };
+    const auto refused = [](Address event) { return Row{"refused", {}, {event, -1}, {event}, only({life, 3})}; };
+    play_both(2, 0x80118D60, 0x80118EB8,
+              {{"model", {}, {}, {{begin_event, 97}, gives(82)}, only({life, 3})}, refused(begin_event)});
+    play_both(2, 0x80118D88, 0x80118FA0,
+              {{"bonus", {task, 1}, {}, {{begin_event, 133}, gives(148)}, only({{life, 3}, {task, 0x11}})},
+               refused(begin_event)});
+    play_both(2, 0x80118DC4, 0x80119104,
+              {{"token", {counters, 0x41}, {}, {{end_event, 102}, gives(63)}, only({{life, 3}, {counters, 0x81}})},
+               refused(end_event)});
+    play({"stage-b-01", pickup, {self}, runs_block(2, 0x80118E14)},
+         {
+             {"common item lingers", {}, {}, {{0x8004A3D4, self}}, only()},
+             {"common item ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Pickup, IsSpawned) {
+    constexpr Address alloc = 0x80072DDC;
+    play({"stage-b-01", 0x80119004, {self}, {{self.u8(3), 0x86}, {self.u32(0x2C), {0x10009, 0x20009, 0x30009}}}},
+         {
+             {"dropped",
+              {},
+              {alloc, other},
+              {{alloc, self, 0, 5, 3}},
+              only({{other.u32(0x1C), pickup}, {other.u8(3), 2}, {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
+              other},
+             {"no room", {}, {}, {alloc}, only(), 0},
+             {.name = "by the resident program",
+              .answers = {0x8004C0E4, 9},
+              .calls = {{0x8004C0E4, self, 0, 0}},
+              .result = 9,
+              .start = 0x80119588},
+         });
+}
+
+TEST(FallingPickup, FallsAndComesToRest) {
+    constexpr Address moved = 0x8004766C, probe = 0x80049250;
+    constexpr Place timer = self.s16(0x40), fall = self.s16(0x4A);
+    const Calls shown = {{in_view, self}, {keep_showing, self, 0}}, followed = {{0x8006CBA8, self + 0x2C}, shown};
+    const Values moving = {
+        {self.s16(0x44), 10}, {self.s16(0x48), {3, 0x2F00, -4}}, {self.s16(0x50), 0x200}, {self.s16(0x84), {64, 32}}};
+    const Values has_moved = {self.s32(0x2C), {-30, 0x2F0000, 40}};
+    play({"stage-b-01",
+          0x80119170,
+          {self},
+          {mem.u32(0x80109DB0), {0x801191B0, 0x80119204, 0x801192C8, 0x80119378, 0x801193B0}}},
+         {
+             {"starts",
+              {fall, 1},
+              {},
+              {{begin_showing, self, 0}, shown},
+              only({{self.s16(0x2E), {0x0FC0, 0, -10120, 0, 0x2D50}},
+                    {self.s16(0x44), 0x1600},
+                    {self.s16(0x50), 0x200},
+                    {fall, 0},
+                    {timer, 8},
+                    {state, 1}})},
+             {"launches",
+              {moving, {state, 1}, {timer, 1}},
+              {},
+              {{moved, self}, {0x80049760, self}, followed},
+              only({has_moved, {fall, 0x3000}, {timer, 0}})},
+             {"launch ends", {state, 1}, {}, {etc}, only({{state, 2}, {timer, -1}})},
+             {"falls",
+              {moving, {state, 2}},
+              {},
+              {moved, {probe, self, 0, -32}, followed},
+              only({has_moved, {fall, 0x3100}})},
+             {"lands", {moving, {state, 2}}, {probe, 1}, {moved, probe, shown}, only({{state, 3}, {timer, 30}})},
+             {"rests", {{state, 3}, {timer, 2}}, {}, shown, only({timer, 1})},
+             {"ends the scene",
+              {{state, 3}, {timer, 1}, {gate, 2}},
+              {},
+              {0x8006E1E4, shown},
+              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
+             {"lies", {state, 4}, {}, shown, only()},
+             {"unknown state", {state, 5}, {}, shown, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), timer = self.u16(0x40),
+                struck = self.u8(0x2B), height = self.u16(0x86), flags = mem.u8(0x800BF9B4);
+constexpr Address scene = 0x8011C4E0;
+
+TEST(Column, Life) {
+    constexpr Address attach_model = 0x80051B70, in_view = 0x800778E4;
+    constexpr Place model = part.u32(0x40);
+    const Values freed = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
+    play({"stage-b-01",
+          0x8011C784,
+          {self},
+          {{self.u32(0xC0), part},
+           {model, 9},
+           {struck, 1},
+           {mem.u16(0x80141318), {1, 2, 3, 0x9000, 5, 6, 0, 0, 0, 7, 8, 9}}}},
+         {
+             {"unseen",
+              {{variant, 1}, freed},
+              {},
+              {{attach_model, self, 12, 0}, {0x800517F8, self}},
+              only({{model, 0}, {self.u8(0), 1}, {life, 1}, {struck, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
+             {.name = "low in the fog", .holds = {height, 3}},
+             {.name = "taller when freed", .given = freed, .holds = {height, 303}},
+             {"rising", {variant, 3}, {}, {{attach_model, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
+             {.name = "rising, freed", .given = {{variant, 3}, freed}, .holds = {{model, 0}, {flags, 0x10}}},
+             {"no room", {}, {attach_model, 1}, {attach_model}, only()},
+             {"no room to rise", {variant, 3}, {attach_model, 1}, {attach_model}, only()},
+             {"stands",
+              {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
+              {},
+              {{in_view, self, -0x7000}},
+              only()},
+             {"runs its scene", {variant, {3, 1}}, {}, {in_view, {scene, self}, {0x80051844, self}}, only({struck, 0})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+const Values scene_data = {
+    {self.u32(0xC0), part},
+    {mem.u32(0x80109E60),
+     {0x8011C524, 0x8011C560, 0x8011C600, 0x8011C674, 0x8011C69C, 0x8011C6F4, 0x8011C734, 0x8011C774}}};
+Values stage_held(bool held) {
+    return {{mem.u8(0x1F800137), held * 2}, {mem.u8(0x800BF841), held}, {mem.u8(0x800E806C), held * 8}};
+}
+
+TEST(Column, SceneBeginsWhenItIsStruck) {
+    constexpr Address look_at = 0x8006CBA8, rand = 0x8009A450;
+    play({"stage-b-01", scene, {self}, scene_data},
+         {
+             {"not risen yet", {}, {}, {}, only({state, 1})},
+             {"has risen before", {flags, 0x10}, {}, {}, only({{state, 7}, {height, 2000}, {self.u16(0xBA), 5120}})},
+             {"waits", {state, 1}, {}, {}, only()},
+             {"struck",
+              {{state, 1},
+               {struck, 1},
+               {flags, 1},
+               {self.u16(0x2E), {100, 0, 0, 0, 200}},
+               {mem.u16(0x1F8000D2), {1, 0, 0, 0, 2, 0, 30, 0, 0, 0, 40}}},
+              {},
+              {{look_at, self + 0x2C}},
+              only({stage_held(true),
+                    {flags, 0x11},
+                    {timer, 10},
+                    {state, 2},
+                    {mem.u16(0x1F8000D2), 71},
+                    {mem.u16(0x1F8000DA), 162}})},
+             {"shakes",
+              {{state, 2}, {timer, 5}, {mem.u16(0x1F80017C), 3}},
+              {rand, 4},
+              {look_at, rand},
+              only({{timer, 4}, {part.s16(0), {6, 0, -12}}})},
+             {"unknown state", {state, 8}, {}, {}, only()},
+         });
+}
+
+TEST(Column, ScenePlaysThrough) {
+    Machine machine("stage-b-01");
+    machine.given({scene_data, stage_held(true), {state, 2}, {timer, 10}});
+    int step = 2;
+    for (const int frames : {10, 16, 16, 8, 16}) {
+        for (int i = 0; i < frames; ++i) {
+            ASSERT_EQ(machine[state], step);
+            machine.call(scene, self);
+        }
+        ++step;
+    }
+    EXPECT_THAT(machine, Holds({stage_held(false),
+                                {state, 7},
+                                {mem.u16(0x800E8046), 1600},
+                                {self.u16(0xBA), 1024},
+                                {height, 2000},
+                                {part.s16(0), {0, 0, 0}}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,233 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
+constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), free_parts = mem.s16(0x800ED098),
+                sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
+constexpr Address prop = 0x8011A9E4, attach_model = 0x80051B70, attach_sprite = 0x80077B38, allocate_part = 0x8007AAE8,
+                  place = 0x800517F8, spawn_effect = 0x8003116C, in_view = 0x8007778C, sound = 0x80074590;
+
+const Values visible = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
+
+/// Kind 8 runs this block in that phase of its life.
+Values runs_block(int phase, Address block) {
+    return {{self.u8(3), {8, phase}}, {mem.u32(0x80109E00 + 0x28 * phase + 32), block}};
+}
+
+/// Plays the rows on a block of the behaviour, and on the routine that does the same.
+void play_both(int phase, Address block, Address routine, Rows rows) {
+    const Values given = {runs_block(phase, block), parts, {mem.u32(0x800ECF80), 0x1234}};
+    play({"stage-b-01", routine, {self}, given}, rows);
+    Rows in_behaviour;
+    for (Row row : rows) {
+        if (phase == 0) row.stores = Values{life, 1} + row.stores;
+        in_behaviour += Rows{row};
+    }
+    play({"stage-b-01", prop, {self}, given}, in_behaviour);
+}
+
+TEST(Prop, SetsSpritesUp) {
+    const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
+                 upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
+    const auto sprite = [](int number, Values stores) {
+        return Rows{{.name = "sprite", .calls = {{attach_sprite, self, 0x80144360, number}}, .stores = stores}};
+    };
+    play_both(0, 0x8011AA64, 0x8011AFD8, sprite(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
+    play_both(0, 0x8011AAA8, 0x8011B058, sprite(5, {begun, {self.u8(0x0B), 16}, palette, upright, {self.u8(8), 240}}));
+    play_both(
+        0, 0x8011ACF4, 0x8011B460,
+        sprite(
+            7,
+            {begun, {self.u8(0x0B), 17}, {self.u8(8), 224}, palette, upright, {self.u16(0x7A), {4096, 4096, 4096}}}));
+}
+
+TEST(Prop, SetsModelsUp) {
+    const Values upright = {self.u16(0x54), {0, 0, 0}};
+    const Row no_room{.name = "no room", .answers = {attach_model, -1}, .calls = {attach_model}, .stores = {}};
+    const auto model = [&](int bank, int number, Values stores) {
+        return Rows{{.name = "model",
+                     .given = {{mem.u8(0x80141AB7), 200}, {self.u8(0x0D), 0x81}},
+                     .calls = {{attach_model, self, bank, number}},
+                     .stores = stores},
+                    no_room};
+    };
+    play_both(0, 0x8011AAF0, 0x8011B0DC, model(12, 21, upright));
+    play_both(0, 0x8011ABEC, 0x8011B22C, model(1, 19, {{self.u16(0x54), {1024, 2048, -256}}, {timer, 100}}));
+    play_both(0, 0x8011AD4C, 0x8011B538, model(12, 200, upright));
+    play_both(0, 0x8011AD7C, 0x8011B618,
+              model(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
+
+    const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
+    play_both(0, 0x8011AB00, 0x8011B11C,
+              {
+                  {.name = "pump",
+                   .given = {free_parts, 2},
+                   .answers = {allocate_part, effect},
+                   .calls = {{attach_model, self, 12, 0}, allocate_part, {place, self}, {0x8013DE84, self}},
+                   .stores = {{self.u8(0x0B), 7},
+                              {first.u16(2), -64},
+                              {first.u16(0x0C), -1792},
+                              {first.u16(0x3A), 1800},
+                              linked,
+                              {effect.u16(0), {0, 96, 0}},
+                              {effect.u16(8), {0, 0, -1536}},
+                              {effect.u16(0x3A), 1800},
+                              {self.u16(0x56), 3072},
+                              {self.u16(0x54), 0},
+                              {self.u16(0x58), 0},
+                              counted,
+                              {self.u16(0x50), 0}}},
+                  {.name = "too few parts", .given = {free_parts, 1}, .calls = {}, .stores = {life, 3}},
+              });
+    play_both(0, 0x8011AC24, 0x8011B378,
+              {
+                  {.name = "vat",
+                   .given = {free_parts, 1},
+                   .answers = {allocate_part, effect},
+                   .calls = {{attach_model, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
+                   .stores = {counted,
+                              linked,
+                              {effect.u16(0), {50, 0, 0}},
+                              {effect.u16(8), {0, 0, 0}},
+                              {effect.u16(0x38), {6000, 4096, 6000}},
+                              {self.u16(0x56), -250}}},
+                  {.name = "no second part", .calls = {attach_model}, .stores = {life, 3}},
+                  no_room,
+              });
+}
+
+TEST(Prop, RunsItsKind) {
+    play({"stage-b-01", prop, {self}}, {
+                                           {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
+                                           {"pump", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
+                                           {"vat", runs_block(1, 0x8011AF04), {}, {{0x8011A6C4, self}}},
+                                           {"door", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
+                                           {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
+                                           {"at rest", {life, 2}, {}, {}, only()},
+                                           {"released", {life, 200}, {}, {{0x8007A624, self}}},
+                                       });
+    for (const Address step : {0x8011B034, 0x8011B0B8})
+        play_both(1, 0x8011ADF0, step, {{"sprite", {}, {}, {{0x80077B5C, self}}, only(visible)}});
+    play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {in_view, 7}, {{in_view, self}}, only(), 7}});
+}
+
+TEST(Prop, VentPuffs) {
+    constexpr Address rand = 0x8009A450;
+    const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
+    play_both(1, 0x8011AE28, 0x8011B27C,
+              {
+                  {"waits", {{timer, 2}, {sequence, 2}}, {}, {{place, self}}, only({visible, {timer, 1}})},
+                  {"puffs",
+                   {axis, {timer, 1}},
+                   {{spawn_effect, effect}, {rand, 0x1FF}},
+                   {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, place},
+                   only({visible, {timer, 183}, {effect.u8(0x28), 0x80}})},
+                  {"no room for the puff", {}, {}, {spawn_effect, rand, place}, only({visible, {timer, 120}})},
+                  {"stops", {sequence, 3}, {}, {place}, only({visible, {life, 2}})},
+              });
+}
+
+TEST(Prop, RiderLastsUntilTheMainActorLands) {
+    constexpr Address alloc = 0x80072DDC;
+    play_both(
+        1, 0x8011AF24, 0x8011B57C,
+        {
+            {"rides",
+             {{main_actor.u16(0x2E), {1, 9, 2, 9, 3}}, {main_actor.u16(0x140), 4}, {main_actor.u16(0x54), {9, 9, 5}}},
+             {},
+             {{in_view, self}},
+             only({{self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x56), {4, 5}}})},
+            {"bursts",
+             {main_actor.u8(0x29), 1},
+             {in_view, 1},
+             {{spawn_effect, 1286, self + 0x2C, -50}, in_view, {place, self}},
+             only({life, 3})},
+        });
+    play({"stage-b-01", 0x8011B4F0, {first}}, {
+                                                  {"spawned",
+                                                   {},
+                                                   {alloc, self},
+                                                   {{alloc, first, 1, 3, 16}},
+                                                   only({{self.u32(0x1C), prop}, {self.u8(3), 7}}),
+                                                   self},
+                                                  {"no room", {}, {}, {alloc}, only(), 0},
+                                              });
+}
+
+TEST(Machines, Wheel) {
+    constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
+    const Values started = {{state, 1}, {event_step, 3}, {tick, 1}};
+    const Calls creaks = {place, {sound, 24, 20, -35}};
+    play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
+         {
+             {"stands at first",
+              {{speed, 9}, {half, 1}},
+              {},
+              {{place, self}},
+              only({visible, {state, 1}, {speed, 0}, {half, 0}})},
+             {"started earlier", {event_step, 1}, {}, {place}, only({visible, {state, 2}})},
+             {"not started", {started, {event_step, 2}}, {}, {place}, only(visible)},
+             {"even frame", {started, {tick, 2}}, {}, {place}, only(visible)},
+             {"speeds up", {started, {speed, 28}}, {}, {place}, only({visible, {speed, 30}, {angle, 2970}})},
+             {"under way", {started, {speed, 30}}, {}, {place}, {{event_step, 4}, {state, 1}}},
+             {"full speed", {started, {speed, 62}}, {}, {place}, {{event_step, 3}, {state, 2}}},
+             {"short of half a turn", {{state, 2}, {angle, 1857}}, {}, {place}},
+             {"half a turn", {{state, 2}, {angle, 1856}}, {}, creaks, {half, 1}},
+             {"second half", {{state, 2}, {angle, 3903}, {half, 1}}, {}, {place}},
+             {"whole turn", {{state, 2}, {angle, 0}, {half, 1}}, {}, creaks, {{angle, 4032}, {half, 0}}},
+         });
+}
+
+TEST(Machines, Pump) {
+    constexpr Place speed = self.s16(0x50);
+    const auto rods = [](int a, int b) { return Values{{first.u16(0x3A), a}, {second.u16(0x3A), b}}; };
+    const Values started = {{state, 1}, {event_step, 3}, {tick, 4}};
+    play({"stage-b-01", 0x8011A554, {self}, {parts, rods(1800, 1800)}},
+         {
+             {"stands at first", {speed, 9}, {}, {}, only({visible, {state, 1}, {speed, 0}})},
+             {"started earlier", {event_step, 1}, {}, {}, only({visible, {state, 2}})},
+             {"not started", {started, {event_step, 2}}, {}, {}, only(visible)},
+             {"between steps", {started, {tick, 2}}, {}, {}, only(visible)},
+             {"speeds up", {started, {speed, 10}}, {}, {}, only({visible, {speed, 11}, rods(1811, 1789)})},
+             {"full speed", {started, {speed, 11}}, {}, {}, {state, 2}},
+             {"end of the stroke", {{state, 2}, rods(1907, 1693)}, {}, {}, rods(1919, 1681)},
+             {"snaps back", {{state, 2}, rods(1908, 1692)}, {}, {}, rods(1800, 1800)},
+         });
+}
+
+TEST(Machines, Vat) {
+    constexpr Address place_parts = 0x80051844;
+    constexpr Place level = second.u16(0x3A);
+    const Values marked = {effect.u8(0x28), 0x80};
+    play({"stage-b-01",
+          0x8011A6C4,
+          {self},
+          {parts, {self.u32(0x2C), {0x10001, 0x20002, 0x30003}}, {self.u8(8), 2}},
+          {spawn_effect, effect}},
+         {
+             {"closed", {sequence, 3}, {}, {{place_parts, self}}, only(visible)},
+             {"opens",
+              {sequence, 4},
+              {},
+              {{sound, 149, 15, 0}, {spawn_effect, 36, halves({1, 51, 2, 82, 3, 3}), -150}, place_parts},
+              only({visible, marked, {state, 1}})},
+             {"opens without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({visible, {state, 1}})},
+             {"drains",
+              {{state, 1}, {level, 385}, {self.u16(0xBA), 4000}},
+              {},
+              {{spawn_effect, 1283, self + 0x2C, -50}, place_parts},
+              only({visible, marked, {second.u16(0x38), {6000, 129, 6000}}})},
+             {"runs dry",
+              {{state, 1}, {level, 384}, {tick, 1}},
+              {},
+              {place_parts},
+              only({visible, {level, 128}, {mem.u32(0x800BF860), self}, {sequence, 5}, {self.u8(8), 1}, {state, 2}})},
+             {"drained", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(visible)},
+             {"scene over", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({visible, {life, 2}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record packet = record(4), table = record(8);
+constexpr Place buffer = mem.u32(0x800BF544);
+const Values drawing = {{buffer, packet}, {mem.u32(0x800ED8C8), table}};
+
+TEST(FadeLevels, BlendAPaletteTowardTheFog) {
+    constexpr Address download = 0x80081278, upload = 0x80081218, wait = 0x80080F6C;
+    const auto writes = [](Argument colours) {
+        return Calls{{download, halves({1, 2, 16, 1})}, {wait, 0}, {upload, halves({3, 4, 16, 1}), colours}, {wait, 0}};
+    };
+    const Values colours = {{behind(a1).u16(0), {0, 0x8000, 0x7FFF, 0xFFFF}}, {behind(a1).u16(30), 1}};
+    play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {}, {download, sets(colours)}},
+         {
+             {"none", {stack.u32(16), 0}, {}, writes(halves({0, 0x8000, 0x7FFF, 0xFFFF}))},
+             {"half", {stack.u32(16), 16}, {}, writes(halves({0, 0x8000, 0x6F18, 0xBDEF}))},
+             {"full",
+              {stack.u32(16), 32},
+              {},
+              writes(points_to({{pointee.u16(0), {0, 0x8000, 0x5E32, 0x8000}}, {pointee.u16(30), 0x5E32}}))},
+             {"too much saturates", {stack.u32(16), 33}, {}, writes(halves({0, 0x8000, any, 0xFFFF}))},
+         });
+}
+
+TEST(FadeLevels, AreOnlyBuiltInTheFog) {
+    constexpr Address fade = 0x80117C58;
+    Machine machine("stage-b-01");
+    machine.given({{mem.u8(0x80140BC4), {2, 3}}, {mem.u8(0x80140BD3), 30}}).call(0x80117E18);
+    EXPECT_EQ(machine.count(fade), 2464u);
+    EXPECT_THAT(machine, Called({{fade, 752, 181, 640, 256, 2},
+                                 etc,
+                                 {fade, 752, 255, 640, 330, 2},
+                                 {fade, 752, 181, 656, 256, 3},
+                                 etc,
+                                 {fade, 560, 433, 640, 384, 2},
+                                 etc,
+                                 {fade, 560, 511, 880, 462, 30}}));
+    machine.set(mem.u16(0x800BFE56), 0x10).call(0x80117E18);
+    EXPECT_THAT(machine, Called({}));
+}
+
+TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
+    constexpr Address set_up_move = 0x80083CE0;
+    const int slots[] = {256, 311, 366, 421, 477, 532, 587, 642, 698, 753, 808, 863, 919, 974, 1029, 1084, 2047};
+    Values given = drawing, linked = {buffer, packet + 17 * 48};
+    Calls calls;
+    for (int i = 0; i < 17; ++i) {
+        const Record first = packet + 48 * i, second = first + 24;
+        const int x = i < 16 ? 640 + 16 * i : 880;
+        given += {table.u32(4 * slots[i]), 0x77123456};
+        calls += Calls{{set_up_move, first, halves({x, 256, 16, 75}), 752, 181, with({buffer, first})},
+                       {set_up_move, second, halves({x, 384, 16, 79}), 560, 433, with({buffer, second})}};
+        linked += {{first.u32(0), 0x05123456},
+                   {second.u32(0), 0x05000000 | (first & 0xFFFFFF)},
+                   {table.u32(4 * slots[i]), 0x77000000 | (second & 0xFFFFFF)}};
+    }
+    play({"stage-b-01", 0x80117F68},
+         {{"all levels", given, {set_up_move, sets({behind(a0).u8(3), 5})}, calls, only(linked)}});
+}
+
+TEST(Backdrop, MistBand) {
+    constexpr Address project = 0x80084700;
+    constexpr Place image = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2);
+    const Values anchored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
+    play({"stage-b-01",
+          0x801181E8,
+          {},
+          {drawing,
+           {mem.u16(0x1F800160), {11, 12, 13}},
+           {mem.u16(0x801442CC), {21, 23}},
+           {heading, 1024},
+           {view_z, 10591 + 320},
+           {image, {64, 128, 2}}},
+          {project, sets({{behind(a1).s16(2), 100}, {behind(a3).s32(0), 0}})}},
+         {
+             {"starts at -400",
+              {},
+              {},
+              {{project, 0x80140BD4, frame(48) + 16, frame(48) + 32, frame(48) + 36}},
+              {anchored,
+               {buffer, packet + 156},
+               {table.u32(36), packet + 104},
+               {packet.s16(104 + 8), 240},
+               {image, {64, 128, 1}},
+               {packet.u32(0),
+                {0x0C000000, 0x3E808080, xy(-80, 4), 0x39F7807F, 0x808080, xy(80, 4), 0x002C8040, 0x808080,
+                 xy(-80, 148), 0xBF7F, 0x808080, xy(80, 148), 0xBF40}}}},
+             {.name = "turned", .given = {heading, 1000}, .holds = {packet.s16(8), -87}},
+             {.name = "off to the right",
+              .given = {{view_z, 10591 - 2560}, {image, {64, 128, 1}}},
+              .holds = {{buffer, packet}, {image, {128, 128, 2}}}},
+             {.name = "next row of images", .given = {image, {192, 128, 0}}, .holds = {image, {0, 192, 2}}},
+             {.name = "last image", .given = {image, {192, 192, 1}}, .holds = {image, {0, 0, 2}}},
+             {.name = "not projected", .answers = {project, sets({behind(a3).s32(0), -1})}, .holds = only(anchored)},
+         });
+}
+
+TEST(Backdrop, Sky) {
+    constexpr u32 pale = 0xEA9898, middle = 0xCB4F4F, deep = 0xAC0606;
+    const auto strip = [](int i, u32 upper, u32 lower, int top, int bottom) {
+        return Values{packet.u32(36 * i),
+                      {0x08000000 | (i ? packet + 36 * (i - 1) : 0u), 0x38000000 | upper, xy(0, top), upper,
+                       xy(320, top), lower, xy(0, bottom), lower, xy(320, bottom)}};
+    };
+    play({"stage-b-01", 0x80118448, {}, drawing},
+         {
+             {"level",
+              {},
+              {},
+              {{0x80083DE0, packet + 144, 0, 1, 0, 0, with({buffer, packet + 144})}},
+              only({strip(0, pale, pale, -200, 0),
+                    strip(1, pale, middle, 0, 120),
+                    strip(2, middle, deep, 120, 360),
+                    strip(3, deep, deep, 360, 600),
+                    {packet.u32(144), 0x02000000 | (packet + 108)},
+                    {table.u32(4 * 2047), packet + 144},
+                    {buffer, packet + 156}})},
+             {.name = "tilted", .given = {mem.s16(0x1F8000F0), 100}, .holds = {packet.s16(72 + 10), 64}},
+         });
+}
+
+}  // namespace
+}  // namespace test

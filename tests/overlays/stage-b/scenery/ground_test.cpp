@@ -1,0 +1,217 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), model = record(1), open_model = record(2), face = record(3), packet = record(4),
+                 table = record(8);
+constexpr Place freed = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
+                ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), buffer = mem.u32(0x800BF544);
+constexpr Address triangles = 0x801175FC, quads = 0x801178A0;
+
+const Values models = {{mem.u32(0x800ECF78), model},
+                       {mem.u32(0x800ECFA4), open_model},
+                       {model.u16(0), {30, 40}},
+                       {open_model.u16(0), {5, 6}}};
+
+TEST(CellList, TakesItsGridFromTheModel) {
+    play({"stage-b-01", 0x801175D0, {list}, models},
+         {
+             {.name = "sets up",
+              .result = 40,
+              .stores = {{list.u32(12), model}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
+         });
+}
+
+TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
+    constexpr Address cover = 0x801170A8, sin = 0x80083E80, cos = 0x80083F50;
+    constexpr Place view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2), wedge = mem.u32(0x800A3F90);
+    play({"stage-b-01",
+          0x80116CCC,
+          {list},
+          {models, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
+         {
+             {.name = "vista",
+              .holds = only({{wedge, {15360, 455}}, {list.u8(6), 0}, {list.u16(8), {30, 40}}, {list.u32(12), model}})},
+             {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge, {7040, 341}}},
+             {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge, {7040, 341}}},
+             {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge, {7040, 341}}},
+             {.name = "freed", .given = {freed, 0x10}, .holds = {wedge, {14080, 341}}},
+             {.name = "open",
+              .given = {{zone, 44}, {freed, 0x10}},
+              .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), open_model}}},
+             // The tilt moves all corners by (-3200, 1600).
+             {"corners",
+              {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},
+              {{sin, {-2048, 1024, 4096, -2048, 4096}}, {cos, {4096, 2048, -4096, -2048}}},
+              {{sin, 3655},
+               {cos, 3655},
+               {sin, 241},
+               {cos, 241},
+               {sin, -100},
+               {cos, -100},
+               {sin, 77},
+               {sin, -100},
+               {cos, -100},
+               {cover, list, words({-1, 14}), words({-16, 45}), words({7, 29}), with({list.u8(6), 0})}}},
+         });
+}
+
+TEST(Ground, DrawsItsCellsAndTheBackdrop) {
+    constexpr Address foggy_triangles = 0x8013F418, foggy_quads = 0x8013F6E4, fog = 0x80117F68, band = 0x801181E8,
+                      sky = 0x80118448;
+    const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {model.u32(40), 0xFF02FF03}};
+    const auto cells = [](Address first, Address second) {
+        return Calls{{first, model + 44, table, 3},
+                     {second, face, table, 2},
+                     {first, model + 84, table, 0},
+                     {second, face, table, 0}};
+    };
+    play(
+        {"stage-b-01",
+         0x801185F0,
+         {list},
+         {{list.u32(12), model},
+          {mem.u32(0x800ED8C8), table},
+          {zone, 43},
+          {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
+         {{triangles, face}, {foggy_triangles, face}}},
+        {
+            {"in fog",
+             {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
+             {},
+             {cells(foggy_triangles, foggy_quads), fog},
+             {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
+            {"freed",
+             {two_cells, {freed, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
+             {},
+             cells(triangles, quads),
+             {marked_hidden, 0}},
+            {"mist in fog", {{ref_z, 10327}, {ref_y, -7299}}, {}, {fog, band}},
+            {"mist when freed", {{freed, 0x10}, {ref_z, 10201}}, {}, {band}},
+            {"above the mist", {{ref_z, 10327}, {ref_y, -7300}}, {}, {fog}},
+            {"in the open", {zone, 44}, {}, {sky}},
+            {"in the open, freed", {{zone, 44}, {freed, 0x10}}, {}, {sky}},
+            {"in a room", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
+        });
+}
+
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
+const Values not_drawn = {buffer, packet};
+constexpr Place face_flags = face.u8(7);
+
+/// What both drawers do alike. The scenes give an average depth of 200 and corner depths from 400 to 1200.
+Rows common_cases(int size, Address average) {
+    const Values inside = {mem.u8(0x1F800207), 17};
+    return {
+        {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
+        {.name = "overflow",
+         .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+         .holds = not_drawn,
+         .commands = {gte::rtpt}},
+        {.name = "edge on", .answers = {gte::nclip, 0}, .holds = not_drawn},
+        {.name = "farthest", .given = {face_flags, 1}, .holds = drawn_in(300, size)},
+        {.name = "nearest", .given = {face_flags, 2}, .holds = drawn_in(100, size)},
+        {.name = "too near", .answers = {average, 3}, .holds = not_drawn},
+        {.name = "last slot", .answers = {average, 4095}, .holds = drawn_in(2047, size)},
+        {.name = "too far", .answers = {average, 4096}, .holds = not_drawn},
+        {.name = "hidden from inside", .given = {{face_flags, 8}, inside}, .holds = not_drawn},
+        {.name = "marked", .given = {{face_flags, 0x20}, {marked_hidden, 1}}, .holds = not_drawn},
+        {.name = "marked, but shown", .given = {{face_flags, 0x20}, inside}, .holds = drawn_in(200, size)},
+        {.name = "the zone overrides the mark",
+         .given = {{face_flags, 0x28}, {marked_hidden, 1}, {mem.u8(0x1F800207), 18}},
+         .holds = drawn_in(200, size)},
+        {.name = "packets stay together",
+         .given = {a2, 3},
+         .answers = {gte::nclip, {1, -1, 1}},
+         .holds = {{buffer, packet + 2 * size}, {table.u32(800), packet + size}}},
+    };
+}
+
+TEST(PlainFaces, Triangles) {
+    const auto depths = [](int a, int b, int c) {
+        return Answers{gte::rtpt, sets({{gte::sxy0, {xy(900, 900), 2, 3}}, {gte::sz1, {a, b, c}}})};
+    };
+    const Scene scene{"stage-b-01",
+                      triangles,
+                      {face, table, 1},
+                      {{buffer, packet},
+                       {table.u32(800), 0x123456},
+                       {face.u32(0), {0x34010203, 0x00A1B2C3, 0x1111, 0x2222}},
+                       {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x3333}},
+                       {packet.u16(38), 0xEEEE}},
+                      {depths(800, 1200, 400), {gte::nclip, 1}, {gte::avsz3, 200}}};
+    play(scene, common_cases(40, gte::avsz3)
+                    + Rows{
+                        {.name = "drawn, even off the screen",
+                         .holds = {drawn_in(200, 40),
+                                   {packet.u32(0),
+                                    {0x09123456, 0x34010203, xy(900, 900), 0x1111, 0xA0B0C0, 2, 0x2222, 0x102030, 3,
+                                     0xEEEE3333}}},
+                         .result = face + 36,
+                         .commands = {{gte::rtpt, with({{gte::vxy0, xy(1, 2)}, {gte::vxy1, {xy(4, 5), 6, xy(7, 8)}}})},
+                                      gte::nclip,
+                                      gte::avsz3}},
+                        {.name = "mode 3 averages", .given = {face_flags, 3}, .holds = drawn_in(200, 40)},
+                    });
+    for (const Answers& order : {depths(1200, 400, 800), depths(800, 400, 1200), depths(400, 800, 1200),
+                                 depths(400, 1200, 800), depths(1200, 800, 400)}) {
+        play(scene, {{"farthest", {face_flags, 1}, order, {}, drawn_in(300, 40)},
+                     {"nearest", {face_flags, 2}, order, {}, drawn_in(100, 40)}});
+    }
+}
+
+TEST(PlainFaces, Quads) {
+    const auto corners = [](u32 first_three, u32 last) {
+        return Answers{{gte::rtpt, sets({gte::sxy0, {first_three, first_three + 1, first_three + 2}})},
+                       {gte::rtps, sets({{gte::sxy2, last}, {gte::sz0, {800, 1200, 600, 400}}})}};
+    };
+    play({"stage-b-01",
+          quads,
+          {face, table, 1},
+          {{buffer, packet},
+           {table.u32(800), 0x123456},
+           {face.u32(0), {0x3CD4E5F6, 0x00A1B2C3, 0x1111, 0x2222, 0x44443333}},
+           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {corners(1, 4), {gte::nclip, 1}, {gte::avsz4, 200}}},
+         common_cases(52, gte::avsz4)
+             + Rows{
+                 {.name = "drawn",
+                  .holds = {drawn_in(200, 52),
+                            {packet.u32(0),
+                             {0x0C123456, 0x3CD0E0F0, 1, 0x1111, 0x405060, 2, 0x2222, 0xA0B0C0, 3, 0x44443333, 0x102030,
+                              4, 0x4444}}},
+                  .result = face + 44,
+                  .commands = {gte::rtpt, gte::nclip, {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})}, gte::avsz4}},
+                 {.name = "mode 3 takes the nearest", .given = {face_flags, 3}, .holds = drawn_in(100, 52)},
+                 {.name = "last corner overflows",
+                  .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
+                  .holds = not_drawn},
+                 {"beside the screen", {}, corners(xy(320, 0), xy(-40, 0)), {}, not_drawn},
+                 {"within the margin", {margin, 40}, corners(xy(400, 0), xy(-40, 0)), {}, drawn_in(200, 52)},
+                 {"beyond the margin", {margin, 40}, corners(xy(360, 0), xy(-41, 0)), {}, not_drawn},
+                 {"above and below", {}, corners(xy(0, -1), xy(0, 240)), {}, not_drawn},
+                 {"one corner in each", {}, corners(xy(0, -1), xy(500, 239)), {}, drawn_in(200, 52)},
+             });
+}
+
+TEST(ZoneVisibility, OnlyAsksWithinAGroup) {
+    const auto groups = [](int z) {
+        const int masks[][2] = {{0, 0}, {7, 1}, {8, 5}, {9, 3}, {12, 2}, {14, 6}, {21, 4}, {25, 8}, {38, 1}, {42, 8}};
+        for (const auto& [last, mask] : masks)
+            if (z <= last) return mask;
+        return 0;
+    };
+    Machine machine("stage-b-01");
+    machine.answer(0x8007778C, 5);
+    for (int own = 0; own < 45; ++own) {
+        for (int current = 0; current < 45; ++current) {
+            machine.given({{list.u8(0x2A), own}, {mem.u8(0x1F800207), current}});
+            ASSERT_EQ(machine.call(0x80116B48, list), groups(own) & groups(current) ? 5 : 0)
+                << own << " from " << current;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
