@@ -128,8 +128,6 @@ Answer run() {
 
 /// Passes likewise.
 Answer suffer() {
-    constexpr Address thrown_case = 0x80132244;  // in the middle of a block
-
     SECTION(0x801321A0) {
         BLOCK(0x801321A0, 2);
         CALL(test_visibility(self), 0x801321A8, 5);
@@ -153,9 +151,10 @@ Answer suffer() {
                 }
                 BLOCK(0x8013223C, 4);
                 self->state() = thrown;
+                ENTRY(0x80132244, 2);
                 CALL(fly_thrown(self), 0x8013224C);
             }
-            WHEN(thrown_case) CALL(fly_thrown(self), 0x8013224C);
+            ALSO(0x80132244);
             ALSO(0x8013224C);
             END_JUMP
         }

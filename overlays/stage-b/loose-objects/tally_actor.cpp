@@ -1,16 +1,15 @@
 // A breakable object with something inside. It shatters when it is struck, or tumbles and shatters on the ground, and
 // what it lets out is counted.
 #include "game/compare_tree.h"
-#include "game/game.h"
+#include "game/stage_b_assets.h"
 
 namespace {
 
 enum EndingState { struck = 2, tumbling = 3 };
-constexpr int tumble_spin = 0x200, tumble_speed = 32;
+constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
 
 constexpr Routine test_visibility_by_view{0x80121C70}, shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
-constexpr Routine place_on_ground = resident_80041194, follow_path = resident_8004766C,
-                  scatter_fragments = resident_80027144;
+constexpr Routine place_on_ground = resident_80041194, follow_path = resident_8004766C;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -20,7 +19,7 @@ s16 depth_below_origin() { return self->height() - self->top(); }
 Answer set_up() {
     SECTION(0x801356F0) {
         BLOCK(0x801356F0, 3);
-        CALL(attach_model(self, 12, 6), 0x801356FC, 2);
+        CALL(attach_model(self, stage_b_assets::stage_models, model), 0x801356FC, 2);
         if (v0) return done();
         BLOCK(0x80135704, 28);
         self->draw_type() = 15;
@@ -119,10 +118,10 @@ Answer shatter() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(scatter_fragments(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
+        CALL(burst_model(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
         CALL(play_sound(shatter_sound, 0, 0), 0x801358A4, 9);
         self->y() += second_burst_drop;
-        CALL(scatter_fragments(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
+        CALL(burst_model(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
         CALL(play_sound(shatter_sound, 0, 0), 0x801358D8, 2);
         CALL(spawn_contents(self), 0x801358E0, 2);
         if (v0) {

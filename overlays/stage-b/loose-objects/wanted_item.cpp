@@ -1,10 +1,10 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
 #include "game/compare_tree.h"
-#include "game/game.h"
+#include "game/stage_b_assets.h"
 
 namespace {
 
-constexpr int item_number = 45, item_task = 20;
+constexpr int item_number = 45, item_model = 47, item_task = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
 constexpr Routine spawn_follow_up{0x8011B79C};
@@ -16,7 +16,7 @@ constexpr Ref<Actor> self{s0};
 Answer set_up() {
     SECTION(0x80131E60) {
         BLOCK(0x80131E60, 3);
-        CALL(attach_model(self, 12, 47), 0x80131E6C, 2);
+        CALL(attach_model(self, stage_b_assets::stage_models, item_model), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
         self->reach() = 60;

@@ -15,6 +15,9 @@ struct Flier : Character {
     FIELD(s16, orbit_end, 0x68)
     FIELD(u32, motions, 0x7C)
     NESTED(Matrix, matrix, 0x98)
+    FIELD(u16, world_x, 0xAC)  // the low halves of its translation
+    FIELD(u16, world_y, 0xB0)
+    FIELD(u16, world_z, 0xB4)
     FIELD(Ptr<Part>, hand, 0xDC)
     FIELD(Ptr<Part>, prop, 0xFC)  // a sixteenth part, which hangs on the hand
 };
@@ -25,8 +28,6 @@ enum FlierStage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_
 constexpr int hover_y = -7100;
 
 constexpr Routine set_main_actor_motion = resident_800440E4;
-
-inline void mark_spawned(Ptr<EffectActor> effect) { effect->spawn_flags() |= 0x80; }
 
 inline void carry_cargo(Ptr<Flier> flier) {
     constexpr int offset = 17;

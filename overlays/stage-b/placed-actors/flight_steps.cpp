@@ -164,26 +164,26 @@ s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 /// The last block, which only runs for a second puff, has `last_count` instructions.
 Answer puff_exhaust(u32 last_count) {
     constexpr int first_puff = 1297, second_puff = 1298;
-    constexpr Ref<EffectActor> puff{v0};
+    constexpr Ref<Actor> puff{v0};
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        exhaust->x() = self->matrix()->translation()->x() + behind(0);
+        exhaust->x() = self->world_x() + behind(0);
         CALL(resident_rand(), 0x80136088, 9);
-        exhaust->y() = self->matrix()->translation()->y() + behind(1) + (random & 31);
+        exhaust->y() = self->world_y() + behind(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
-        exhaust->z() = self->matrix()->translation()->z() + a3 + 32 - (random & 63);
+        exhaust->z() = self->world_z() + a3 + 32 - (random & 63);
         CALL(spawn_effect_at(first_puff, word(exhaust), 0), 0x801360E0, 3);
         if (puff) {
             BLOCK(0x801360EC, 4);
-            mark_spawned(puff);
+            mark_as_child(puff);
         }
         JOIN(0x801360FC, 3);
         CALL(spawn_effect_at(second_puff, word(exhaust), 0), 0x80136108, 3);
         if (puff) {
             BLOCK(0x80136114, last_count);
-            mark_spawned(puff);
+            mark_as_child(puff);
         }
         return done();
     }

@@ -5,8 +5,11 @@
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_b_assets.h"
 
 namespace stage_b::placed {
+
+using namespace stage_b_assets;
 
 struct Character : Actor {
     FIELD(u8, motion_number, 0x46)  // the motion that it is playing

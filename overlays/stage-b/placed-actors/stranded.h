@@ -33,8 +33,7 @@ inline Call use_own_motions(Ptr<Actor> actor) { return resident_800416A8(actor, 
 /// Sets the contact byte once the ground is within reach.
 inline Call test_landing(Ptr<Actor> actor, s32 reach) { return resident_80041938(actor, 0, reach); }
 
-/// Until the area is freed, its ground is soft.
-inline bool area_freed() { return freed_areas & 0x10; }
+// Until the stage is freed, its ground is soft.
 inline void choose_soft_landing_sound() { a0 = 138, a1 = 11, a2 = -50; }
 inline void choose_hard_landing_sound() { a0 = 3, a1 = 0, a2 = 0; }
 inline Call play_chosen_sound() { return play_sound(a0, a1, a2); }

@@ -69,7 +69,7 @@ Answer fly() {
         if (!self->contact()) return done();
 
         BLOCK(0x80131100, 5);
-        if (!area_freed()) {
+        if (!stage_is_freed()) {
             BLOCK(0x80131114, 4);
             choose_soft_landing_sound();
         } else {

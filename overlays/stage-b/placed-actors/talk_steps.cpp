@@ -19,11 +19,8 @@ Answer show_prop() {
 
 // ---- using the prop ----
 
-/// 100 units along the prop's own x axis, on one of the world's axes.
-s32 prop_tip(Ptr<Part> prop, int axis) {
-    const s32 along = prop->matrix()->element(axis, 0) * 25 >> 10;
-    return Table<s32>{word(prop->translation())}[axis] + along;
-}
+/// From the prop's origin to 100 units along its own x axis, on one of the world's axes.
+s32 to_tip(Ptr<Part> prop, int axis) { return prop->matrix()->element(axis, 0) * 25 >> 10; }
 
 /// The flier waves its prop, which flashes on the cue; then it waits for the scene's answer.
 Answer use_prop() {
@@ -33,7 +30,7 @@ Answer use_prop() {
     constexpr LocalRecord<Position> tip{16};
     constexpr Ref<Flier> self{s0};
     constexpr Ref<Part> prop{a3};
-    constexpr Ref<EffectActor> flash{v0};
+    constexpr Ref<Actor> flash{v0};
     constexpr Int phase{v1};
 
     ROUTINE(0x80135910, 8) {
@@ -54,13 +51,16 @@ Answer use_prop() {
             JOIN(0x80135980, 6);
             if (!self->animation_frame()->cue()) goto not_yet;
             BLOCK(0x80135998, 37);
-            tip->x() = prop_tip(self->prop(), 0);
-            tip->y() = prop_tip(self->prop(), 1);
-            tip->z() = prop_tip(prop = self->prop(), 2);
+            prop = self->prop();
+            tip->x() = prop->x() + to_tip(prop, 0);
+            prop = self->prop();
+            tip->y() = prop->y() + to_tip(prop, 1);
+            prop = self->prop();
+            tip->z() = prop->z() + to_tip(prop, 2);
             CALL(spawn_effect_at(flash_effect, word(tip), -50), 0x80135A2C, 3);
             if (flash) {
                 BLOCK(0x80135A38, 4);
-                mark_spawned(flash);
+                mark_as_child(flash);
             }
             JOIN(0x80135A48, 6);
             sequence_stage = prop_used;
@@ -153,6 +153,7 @@ Answer grasp_item() {
 /// Passes once the item has gone all the way round to the flier's back.
 Answer swing_item() {
     constexpr int swing_rate = 120, swing_end = -3000;
+    constexpr Int angle{v1};
 
     SECTION(0x801364E0) {
         item = handled_object_ptr;
@@ -160,9 +161,9 @@ Answer swing_item() {
         swing_x(v0);
         CALL(resident_cos(item->roll()), 0x80136508, 18);
         swing_y(v0);
-        v1 = item->roll() -= swing_rate;
+        angle = item->roll() -= swing_rate;
         swing_z();
-        if (v1 > swing_end) return done(false);
+        if (angle > swing_end) return done(false);
         BLOCK(0x80136550, 4);
         CALL(set_actor_motion(taker, 0, blend), 0x80136560, 16);
         item->selector() = 3;

@@ -53,7 +53,7 @@ Answer set_up() {
         self->part_select() = -1;
         self->draw_type() = 0;
         self->resource() = resource_ptr_table[animation_resource];
-        if (area_freed()) {
+        if (stage_is_freed()) {
             BLOCK(0x80133B98, 4);
             self->flags() = usual_flags;
             CALL(start_motion(self, walking_motion), 0x80133BA8, 4);
@@ -166,8 +166,6 @@ Answer be_held() {
 
 /// Passes like run().
 Answer suffer() {
-    constexpr Address thrown_case = 0x80133E1C;  // in the middle of a block
-
     SECTION(0x80133CF4) {
         BLOCK(0x80133CF4, 2);
         CALL(test_visibility(self), 0x80133CFC, 5);
@@ -186,9 +184,10 @@ Answer suffer() {
                 }
                 BLOCK(0x80133E14, 4);
                 self->state() = thrown;
+                ENTRY(0x80133E1C, 2);
                 CALL(fly_thrown(self), 0x80133E24);
             }
-            WHEN(thrown_case) CALL(fly_thrown(self), 0x80133E24);
+            ALSO(0x80133E1C);
             ALSO(0x80133E24);
             END_JUMP
         }

@@ -4,8 +4,11 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_b_assets.h"
 
 namespace stage_b::spin_actor {
+
+using stage_b_assets::stage_is_freed;
 
 struct SpinActor : Actor {
     FIELD(u8, effect_flags, 0x1B)
@@ -72,7 +75,6 @@ constexpr Routine follow_path = resident_8004766C, read_path_angles = resident_8
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};
 
-inline bool area_freed() { return freed_areas & 0x10; }
 inline bool dust_is_due() { return run_pass_count % 4 == 0; }
 inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->top(); }
 

@@ -115,12 +115,13 @@ Answer tumble() {
 /// Passes once it lies on its back.
 Answer roll_out() {
     constexpr int stun_frames = 100;
+    constexpr Int spin_left{v1};
 
     SECTION(0x80134BC0) {
         CALL(move(self, keep_spin), 0x80134BC0, 10);
-        v1 = self->spin_left() -= self->spin_rate();
+        spin_left = self->spin_left() -= self->spin_rate();
         self->spin_angle() -= self->spin_speed();
-        if (v1 > 0) return done(false);
+        if (spin_left > 0) return done(false);
         BLOCK(0x80134BE8, 7);
         self->spin_angle() = half_turn;
         self->move_speed() = 0;

@@ -200,7 +200,7 @@ Answer spawn_dust() {
         point->x() += (random & 127) - 63;
         CALL(resident_rand(), 0x80135514, 9);
         point->z() += (random & 127) - 63;
-        if (area_freed()) {
+        if (stage_is_freed()) {
             BLOCK(0x80135538, 2);
             effect = hard_ground_effect;
         } else {
