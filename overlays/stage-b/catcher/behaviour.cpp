@@ -7,7 +7,6 @@ namespace {
 enum RideState { rolling, jumping, springing, flying };
 enum EndStep { starting, going_on };
 
-constexpr u16 this_area = 0x10;  // in freed_areas
 constexpr u8 occupant_kind = 13;
 constexpr int ride_delay = 30, regrip_frames = 16, regrip_speed = 512, spring_speed = -30720;
 constexpr int burst_sound = 135, release_sound = 132, rumble_sound = 134;
@@ -33,17 +32,13 @@ void place_occupant(Ptr<Catcher> occupant) {
     occupant->kind() = occupant_kind;
     occupant->variant() = 0;
     occupant->side() = 1;
-    occupant->x() = self->x();
-    occupant->y() = self->y();
-    occupant->z() = self->z();
+    copy_position(occupant, self);
     occupant->parent() = nullptr;
     occupant->companion() = nullptr;
-    occupant->pitch() = 0;
-    occupant->heading() = 0;
-    occupant->roll() = 0;
+    clear_rotation(occupant);
 }
 
-Call take_model(int index) { return attach_model(self, model_bank, models[index]); }
+Call take_model(int index) { return attach_model(self, stage_models, models[index]); }
 
 Call drop_to_ground() {
     self->zone() = 0;
@@ -110,7 +105,7 @@ Answer set_up() {
 
     SECTION(0x8012BCA4) {
         BLOCK(0x8012BCA4, 12);
-        if (freed_areas & this_area) {
+        if (stage_is_freed()) {
             if (self->variant() != 0) {
                 CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
                 if (occupant) place_occupant(occupant);

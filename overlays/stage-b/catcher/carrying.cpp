@@ -16,12 +16,6 @@ void spin_main_actor(Ptr<Catcher> self, s32 angle) {
     main_actor->roll() += main_actor->side() == self->reversed() ? angle : -angle;
 }
 
-void centre_main_actor(Ptr<Catcher> self) {
-    main_actor->x() = self->x();
-    main_actor->y() = self->y();
-    main_actor->z() = self->z();
-}
-
 /// Puts the main actor on the circle that it spins in, which stands along the catcher's heading.
 Answer place_on_rim(Ref<Catcher> self) {
     constexpr Var<s16> level_distance{s0};
@@ -69,7 +63,7 @@ Answer hold() {
         } else {
             BLOCK(0x8012AA74, 9);
             self->hold_distance() = 0;
-            centre_main_actor(self);
+            copy_position(main_actor, self);
         }
         JOIN(0x8012AB30, 10);
         return frame.ret(main_actor->zone() = self->zone());
@@ -159,7 +153,7 @@ Answer fly() {
             main_actor->event() = recoil_direction(self);
         }
         JOIN(0x8012AF54, 18);
-        centre_main_actor(self);
+        copy_position(main_actor, self);
         return frame.ret(main_actor->zone() = self->zone());
     }
 }

@@ -4,8 +4,11 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_b_assets.h"
 
 namespace stage_b::catcher {
+
+using namespace stage_b_assets;
 
 struct Catcher : PathActor {
     FIELD(u16, model_frame, 0x0E)  // its place in model_cycle
@@ -46,7 +49,7 @@ struct Outcome {
 };
 
 inline constexpr u8 touching = 0x08;
-inline constexpr int model_bank = 12, charge_speed = 5376;
+inline constexpr int charge_speed = 5376;
 inline constexpr int dust_effect = 1282, burst_effect = 1286, effect_bias = -50;
 
 inline constexpr Table<u8> models{0x80141AB4};
@@ -112,7 +115,7 @@ inline bool dust_is_due(Ptr<Catcher> self) {
 }
 
 inline Call show_model(Ptr<Catcher> self, int index) {
-    return set_part_model(self->part(0), model_bank, models[index]);
+    return set_part_model(self->part(0), stage_models, models[index]);
 }
 
 /// Shows the cycle's sixteen models on as many frames, then pauses. The frame is read as an Index.

@@ -110,8 +110,9 @@ Answer struggle() {
 }
 
 Answer forget_presses() {
-    ROUTINE(0x8012CBC8, 3) {
+    ROUTINE(0x8012CBC8, 1) {
         struggler->presses() = 0;
+        JOIN(0x8012CBCC, 2);
         return ret();
     }
 }

@@ -1,16 +1,18 @@
 // The leaper: a talker who is sent down a slope and off its ramp, is then carried to a ledge, and takes its leave.
 #include "game/copy.h"
+#include "game/stage_b_assets.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {
 namespace {
+
+using stage_b_assets::stage_is_freed;
 
 enum State { on_slope, stranded, alighting, delivered };
 enum Alighting { dropping, awaiting_main_actor, taking_leave };
 enum Leave { greeting, thanking, parting };
 
 constexpr u8 has_leapt = 0x02, has_alighted = 0x04;   // in leap_task
-constexpr u16 this_area = 0x10;                       // in freed_areas
 constexpr u8 shadow_bits = 0xC0, with_shadow = 0x40;  // in draw_type
 constexpr u8 just_landed = 0x80;                      // in the contact byte
 
@@ -33,7 +35,6 @@ constexpr Routine set_up_as_lookout{0x8012FBD8}, leap{0x80130344}, alight{0x8013
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<Talker> self{s0};
 
-bool area_is_freed() { return freed_areas & this_area; }
 void show_shadow() { self->draw_type() = (self->draw_type() & shadow_bits) | with_shadow; }
 void hide_shadow() { self->draw_type() &= ~shadow_bits; }
 
@@ -134,7 +135,7 @@ Answer fly() {
         copy_words(word(feet), self->position(), Position::size);
         feet->y() += splash_depth;
         self->flags() = ActorFlag::active;
-        if (area_is_freed()) {
+        if (stage_is_freed()) {
             CALL(play_thud(), 0x8013069C);
         } else {
             CALL(splash_at(word(feet)), 0x80130678, 6);
@@ -199,7 +200,7 @@ Answer drop() {
         self->fine_y() += (self->vertical_speed() += self->gravity()) << 8;
         CALL(land_on_ground(), 0x80130978, 10);
         if (!self->contact()) return done();
-        if (area_is_freed()) {
+        if (stage_is_freed()) {
             CALL(play_thud(), 0x801309E4);
         } else {
             self->y() += splash_depth;
@@ -236,7 +237,7 @@ Answer take_leave() {
             start_leave_step(thanking);
         }
         WHEN(thanking) {
-            CALL(start_actor_script(self, area_is_freed() ? freed_parting_script : parting_script), 0x80130B40, 5);
+            CALL(start_actor_script(self, stage_is_freed() ? freed_parting_script : parting_script), 0x80130B40, 5);
             start_leave_step(parting);
         }
         WHEN(parting) self->main_state() = Life::released;
