@@ -4,30 +4,18 @@
 namespace stage_b::grabber {
 namespace {
 
-constexpr int part_count = 16, model_slot = 20, animation_slot = 22;
+constexpr int model_slot = 20;
 constexpr int large_head_bank = 20, head_bank = 21, high_start = 316, high_hover = 556;
-constexpr int animation_restarted = 1;
-constexpr u8 knocked_away = 2;  // a state once it is struck
 constexpr Address part_table = 0x801415BC, animations = 0x80144A98;
 
-// Both by animation.
-constexpr Table<u8> head_models{0x80141AF4}, beats_wings{0x80141B00};
-
+constexpr Table<u8> head_models{0x80141AF4};  // by animation
 constexpr Table<u32> running_cases{0x8010A120}, struck_cases{0x8010A138};
-constexpr int running_count = 5, struck_count = 12;
 
-constexpr Routine test_view{0x80121C70};
-constexpr Routine perch{0x8012D05C}, rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
-constexpr Routine fall{0x8012E0A8}, be_knocked_away{0x8012E6A4}, be_held{0x8012F1E4};
+constexpr Routine test_view{0x80121C70}, perch{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
 bool holds_still() { return actors_frozen || object_gate_byte; }
-
-void forget_contacts(Ptr<Grabber> self) {
-    self->contact() = 0;
-    self->bumped() = false;
-}
 
 Answer set_up(Ref<Grabber> self) {
     constexpr Int refused{v0};
@@ -61,15 +49,15 @@ Answer run(Ref<Grabber> self) {
         if (holds_still()) return done(false);
         CALL(advance_animation(self), 0x8012CCF0, 26);
         self->animation_status() = v0;
-        self->wing_phase() = (self->wing_phase() + wing_rates[self->animation()]) & angle_mask;
+        advance_wing_phase(self);
         if (self->animation_status() == animation_restarted) self->wing_phase() = 0;
-        if ((state = self->state()) < running_count) {
+        if ((state = self->state()) < running_state_count) {
             JUMP(running_cases[state])
             CASE(0x8012CD58, 2) CALL(perch(self), 0x8012CD60, 2);
-            CASE(0x8012CD68, 2) CALL(rise(self), 0x8012CD70, 2);
-            CASE(0x8012CD78, 2) CALL(patrol(self), 0x8012CD80, 2);
-            CASE(0x8012CD88, 2) CALL(descend(self), 0x8012CD90, 2);
-            CASE(0x8012CD98, 2) CALL(swoop(self), 0x8012CDA0);
+            CASE(0x8012CD68, 2) CALL(routine::rise(self), 0x8012CD70, 2);
+            CASE(0x8012CD78, 2) CALL(routine::patrol(self), 0x8012CD80, 2);
+            CASE(0x8012CD88, 2) CALL(routine::descend(self), 0x8012CD90, 2);
+            CASE(0x8012CD98, 2) CALL(routine::swoop(self), 0x8012CDA0);
             END_JUMP
         }
         BLOCK(0x8012CDA0, 16);
@@ -88,24 +76,24 @@ Answer run_struck(Ref<Grabber> self) {
 
     SECTION(0x8012CE08) {
         CALL(test_visibility(self), 0x8012CE08, 12);
-        if ((state = self->state()) < struck_count) {
+        if ((state = self->state()) < struck_state_count) {
             JUMP(struck_cases[state])
             CASE(0x8012CE38, 9) {
                 if (!holds_still()) {
                     BLOCK(0x8012CE5C, 2);
-                    CALL(fall(self), 0x8012CE64, 2);
+                    CALL(routine::fall(self), 0x8012CE64, 2);
                 }
             }
-            CASE(0x8012CE6C, 2) CALL(be_held(self), 0x8012CE74, 2);
+            CASE(0x8012CE6C, 2) CALL(routine::be_held(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
                 CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
                 if (gone) {
                     self->main_state() = Life::released;
                     return done(false);
                 }
-                self->state() = knocked_away;
+                self->state() = Struck::knocked_away;
                 JOIN(0x8012CEA4, 2);
-                CALL(be_knocked_away(self), 0x8012CEAC);
+                CALL(routine::be_knocked_away(self), 0x8012CEAC);
             }
             ALSO(0x8012CEA4);
             ALSO(0x8012CEAC);

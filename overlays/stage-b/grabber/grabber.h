@@ -58,6 +58,11 @@ struct Swoop {
     enum : u8 { turning, lifting, facing, poised, diving, pulling_out, climbing_back, pulling_out_laden, carrying };
 };
 
+/// The state that it is given once it is struck and not captured.
+struct Struck {
+    enum : u8 { knocked_away = 2 };
+};
+
 struct Animation {
     enum : u8 { fly, perch, cry, held, knocked_away, grounded, tumble, snatch, lower, dive, hover };
 };
@@ -83,16 +88,23 @@ struct Turn {
 
 inline constexpr u8 large_kind = 28;
 inline constexpr u8 dazed = 0x40;  // in effect_flags: an effect is attached to its head
+inline constexpr int part_count = 16, animation_slot = 22;
+inline constexpr int running_state_count = 5, struck_state_count = 12;
+inline constexpr int animation_restarted = 1;  // in animation_status
+inline constexpr u8 spawn_zone = 17;
 inline constexpr int upward = -256, downward = 256;
 inline constexpr int hover_height = 400, gentle_speed = 1536, climb_limit = 5120, pause_frames = 30;
 inline constexpr int unchanged = -1, usual_top = 40, usual_depth = 60, reaching_depth = 90;  // for set_size
 
 // Both by variant.
 inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
-inline constexpr Table<u8> wing_rates{0x80141B0C};  // by animation
+// Both by animation.
+inline constexpr Table<u8> beats_wings{0x80141B00}, wing_rates{0x80141B0C};
 
 namespace routine {
 inline constexpr Routine place{0x8012CF08};
+inline constexpr Routine rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
+inline constexpr Routine fall{0x8012E0A8}, be_knocked_away{0x8012E6A4}, be_held{0x8012F1E4};
 inline constexpr Routine notices_main_actor{0x8012E87C};  // (grabber, surely)
 inline constexpr Routine begin_attack{0x8012E9EC};
 inline constexpr Routine move_vertically{0x8012EAF4};  // (grabber, speed limit)
@@ -119,6 +131,15 @@ inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::u
 inline bool main_actor_in_zones(Ptr<Grabber> self) {
     const u8 zone = ref_zone;
     return zone >= self->first_zone() && zone <= self->last_zone();
+}
+
+inline void forget_contacts(Ptr<Grabber> self) {
+    self->contact() = 0;
+    self->bumped() = false;
+}
+
+inline void advance_wing_phase(Ptr<Grabber> self) {
+    self->wing_phase() = (self->wing_phase() + wing_rates[self->animation()]) & angle_mask;
 }
 
 inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {

@@ -6,7 +6,6 @@ namespace {
 
 constexpr int short_rise = 240, rest_frames = 60, perch_sinking = 8;
 constexpr int patrol_speed = 3072, patrol_step = 12, short_flight = 320, long_flight = 640;
-constexpr u8 spawn_zone = 17;
 
 constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
 

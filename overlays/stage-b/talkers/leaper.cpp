@@ -1,20 +1,16 @@
 // The leaper: a talker who is sent down a slope and off its ramp, is then carried to a ledge, and takes its leave.
 #include "game/copy.h"
-#include "game/stage_b_assets.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {
 namespace {
 
-using stage_b_assets::stage_is_freed;
-
 enum State { on_slope, stranded, alighting, delivered };
 enum Alighting { dropping, awaiting_main_actor, taking_leave };
 enum Leave { greeting, thanking, parting };
 
-constexpr u8 has_leapt = 0x02, has_alighted = 0x04;   // in leap_task
-constexpr u8 shadow_bits = 0xC0, with_shadow = 0x40;  // in draw_type
-constexpr u8 just_landed = 0x80;                      // in the contact byte
+constexpr u8 has_leapt = 0x02, has_alighted = 0x04;  // in leap_task
+constexpr u8 just_landed = 0x80;                     // in the contact byte
 
 constexpr int sliding_motion = 106, leaping_motion = 105, landing_motion = 102;
 constexpr int carried_motion = 21, dropping_motion = 25, alighting_motion = 195;
@@ -35,9 +31,6 @@ constexpr Routine set_up_as_lookout{0x8012FBD8}, leap{0x80130344}, alight{0x8013
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<Talker> self{s0};
 
-void show_shadow() { self->draw_type() = (self->draw_type() & shadow_bits) | with_shadow; }
-void hide_shadow() { self->draw_type() &= ~shadow_bits; }
-
 Call land_on_ground() { return resident_80041938(self, 0, foot_offset); }
 Call align_with_ground(bool sloping) { return resident_8004130C(self, sloping); }
 Call splash_at(Address position) { return spawn_effect_at(13, position, -20); }
@@ -47,7 +40,7 @@ Call play_thud() { return play_sound(3, 0, 0); }
 /// Changes to a motion that is not playing already. The caller marks the block 16 bytes after its last.
 Answer request_motion(int motion, int blend, Call (*choose_set)(Ptr<Talker>) = use_common_motions) {
     SECTION(0x80130714) {
-        if (self->current_motion() == motion) return done();
+        if (self->motion_number() == motion) return done();
         BLOCK(0x80130714, 3);
         CALL(choose_set(self), 0x80130720, 4);
         return leave_to_callee(set_actor_motion(self, motion, blend), 0x80130730);
@@ -67,8 +60,8 @@ Answer keep_to_ground() {
 
 Answer move_on(bool in_air) {
     SECTION(0x80130444) {
-        CALL(resident_80041A1C(self, in_air), 0x80130444, 2);
-        CALL(resident_80041AC0(self), 0x8013044C, 2);
+        CALL(move_along_path(self, in_air), 0x80130444, 2);
+        CALL(update_direction(self), 0x8013044C, 2);
         CALL(animate(self), 0x80130454, 7);
         return done();
     }
@@ -127,7 +120,7 @@ Answer fly() {
         RUN(0x801305B0, 0x801305C0, move_on(true));
         JOIN(0x801305DC, 14);
         if ((self->vertical_speed() += leap_gravity) > terminal_speed) self->vertical_speed() = terminal_speed;
-        self->fine_y() += self->vertical_speed() << 8;
+        move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
         CALL(land_on_ground(), 0x80130614, 4);
         if (!self->contact()) return done();
@@ -144,7 +137,7 @@ Answer fly() {
         BLOCK(0x8013069C, 12);
         self->speed() = 0;
         ++self->sub_state();
-        show_shadow();
+        show_shadow(self);
         RUN(0x801306CC, 0x801306D8, request_motion(landing_motion, 4));
         BLOCK(0x801306E8, 2);
         return done();
@@ -163,6 +156,7 @@ Answer get_up() {
         self->sub_state() = 0;
         self->state() = on_slope;
         leap_task |= has_leapt;
+        a0 = self;  // not an argument, but the callee finds it there
         return leave_to_callee(end_scripted_scene(), 0x8013075C);
     }
 }
@@ -197,7 +191,7 @@ Answer slide_and_leap() {
 Answer drop() {
     SECTION(0x80130944) {
         CALL(resident_8004766C(self), 0x80130944, 13);
-        self->fine_y() += (self->vertical_speed() += self->gravity()) << 8;
+        move_down(self, self->vertical_speed() += self->gravity());
         CALL(land_on_ground(), 0x80130978, 10);
         if (!self->contact()) return done();
         if (stage_is_freed()) {
@@ -210,7 +204,7 @@ Answer drop() {
         }
         BLOCK(0x801309E4, 9);
         self->vertical_speed() = 0;
-        show_shadow();
+        show_shadow(self);
         RUN(0x80130A08, 0x80130A14, request_motion(alighting_motion, 4));
         BLOCK(0x80130A24, 14);
         self->heading() -= 200;
@@ -221,14 +215,14 @@ Answer drop() {
 }
 
 void start_leave_step(Leave step) {
-    self->script_status() = ScriptStatus::playing;
+    mark_script_playing(self);
     self->step() = step;
 }
 
 Answer take_leave() {
     SECTION(0x80130AA4) {
-        CALL(resident_object_step_state_table(self), 0x80130AA4, 6);
-        if (!script_has_finished(self)) return done();
+        CALL(run_script(self), 0x80130AA4, 6);
+        if (!script_finished(self)) return done();
         BLOCK(0x80130AC4, 12);
         SELECT(self->step())
         WHEN(greeting) {
@@ -295,7 +289,7 @@ Answer set_up() {
             self->z() = 6464;
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->zone() = 36;
-            hide_shadow();
+            hide_shadow(self);
             CALL(resident_80041194(self, foot_offset, 0, 0), 0x80130C6C, 8);
             self->state() = on_slope;
         }
@@ -311,7 +305,7 @@ Answer show() {
     constexpr Int in_view{v0};
 
     SECTION(0x80130D04) {
-        CALL(test_zone_and_view(self), 0x80130D04, 4);
+        CALL(test_zone_visibility(self), 0x80130D04, 4);
         if (!in_view) return done();
         CALL(animate(self), 0x80130D14, 2);
         return leave_to_callee(update_jointed_model(self), 0x80130D1C);
@@ -338,7 +332,7 @@ Answer move_to_ledge() {
         self->main_state() = Life::running;
         self->state() = alighting;
         self->sub_state() = dropping;
-        hide_shadow();
+        hide_shadow(self);
         return done();
     }
 }

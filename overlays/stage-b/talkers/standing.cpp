@@ -1,5 +1,4 @@
 // Three talkers who stay where they are. Each greets the main actor and then picks what to say from its progress.
-#include "game/maths.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {
@@ -47,7 +46,7 @@ Answer dress(Ref<Talker> self, Look look) {
              10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[motion_slot];
-        CALL(resident_object_set_state_table(self, talker_motions, common_idle_script), 0x8012FC30, 18);
+        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012FC30, 18);
         self->draw_type() = 64;
         self->flags() = approachable;
         set_extents(self, 85, 170, 128, look.height);
@@ -89,7 +88,7 @@ Answer greet(Ref<Talker> self, Address script) {
         BLOCK(0x8012FCD8, 2);
         CALL(begin_scripted_scene(1, 1), 0x8012FCE0, 4);
         CALL(start_actor_script(self, script), 0x8012FCF0, 7);
-        self->script_status() = ScriptStatus::playing;
+        mark_script_playing(self);
         self->sub_state() = greeting;
         ++self->state();
         return done();
@@ -98,14 +97,14 @@ Answer greet(Ref<Talker> self, Address script) {
 
 /// Follows a talk to its end. True when the greeting is over, and the caller is to start the speech.
 bool speech_is_due(Ptr<Talker> self) {
-    if (!script_has_finished(self)) return false;
+    if (!script_finished(self)) return false;
     const u8 talk = self->sub_state();
     if (talk == speaking) self->state() = waiting;
     return talk == greeting;
 }
 
 void note_speech_started(Ptr<Talker> self) {
-    self->script_status() = ScriptStatus::playing;
+    mark_script_playing(self);
     ++self->sub_state();
 }
 
@@ -167,7 +166,7 @@ Answer be_alarmed(Ref<Talker> self) {
         }
         WHEN(calming_down) {
             if (++self->timer() < calming_frames) return done();
-            self->motion_set() = talker_motions;
+            self->motion_set() = character_motions;
             self->resource() = resource_ptr_table[motion_slot];
             CALL(change_actor_motion(self, relieved_motion, 8), 0x8012F9F8, 5);
             ++self->sub_state();
@@ -190,7 +189,7 @@ Answer lookout_frame() {
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
-        CALL(test_zone_and_view(self), 0x8012F7A0, 12);
+        CALL(test_zone_visibility(self), 0x8012F7A0, 12);
         if (!in_view) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
@@ -210,7 +209,7 @@ Answer lookout_frame() {
         }
         WHEN(alarmed) RUN(0x8012F938, 0x8012FA34, be_alarmed(self));
         JOIN(0x8012FA38, 2);
-        CALL(resident_object_step_state_table(self), 0x8012FA40, 2);
+        CALL(run_script(self), 0x8012FA40, 2);
         CALL(animate(self), 0x8012FA48);
     finish:
         BLOCK(0x8012FA48, 5);
@@ -251,7 +250,7 @@ Answer item_seeker_frame() {
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
-        CALL(test_zone_and_view(self), 0x8012FCA0, 10);
+        CALL(test_zone_visibility(self), 0x8012FCA0, 10);
         if (!in_view) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
@@ -261,7 +260,7 @@ Answer item_seeker_frame() {
             if (speech_is_due(self)) RUN(0x8012FD3C, 0x8012FDB0, item_seeker_speaks(self));
         }
         JOIN(0x8012FDCC, 2);
-        CALL(resident_object_step_state_table(self), 0x8012FDD4, 2);
+        CALL(run_script(self), 0x8012FDD4, 2);
         CALL(animate(self), 0x8012FDDC);
     finish:
         BLOCK(0x8012FDDC, 4);
@@ -311,7 +310,7 @@ Answer task_giver_frame(Ref<Talker> self) {
         BLOCK(0x80130150, 8);
         SELECT(state = self->state())
         WHEN(waiting) {
-            CALL(test_zone_and_view(self), 0x80130178, 6);
+            CALL(test_zone_visibility(self), 0x80130178, 6);
             if (!in_view) goto draw;
             if (self->event() == spoken_to) RUN(0x80130190, 0x801301A8, greet(self, giver_greeting));
         }
@@ -325,7 +324,7 @@ Answer task_giver_frame(Ref<Talker> self) {
             }
         }
         JOIN(0x80130244, 2);
-        CALL(resident_object_step_state_table(self), 0x8013024C, 2);
+        CALL(run_script(self), 0x8013024C, 2);
         CALL(animate(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);

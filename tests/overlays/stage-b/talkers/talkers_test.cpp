@@ -224,7 +224,7 @@ TEST(Leaper, SlidesAndLeaps) {
             {"gets up",
              {{life, {2, 0, 4}}, {leap_task, 1}},
              {},
-             {play_on, request(226, 0), 0x80042310},
+             {play_on, request(226, 0), {0x80042310, self}},
              only({{life, {1, 0, 0}}, {leap_task, 3}})},
         });
 }
