@@ -13,7 +13,6 @@ constexpr Routine draw_palette_fog{0x80117F68}, draw_mist_band{0x801181E8}, draw
 
 constexpr s32 fog_brightness = 0x800;
 constexpr s32 freed_band_least_z = 10201, foggy_band_least_z = 10327, band_top_y = -7299;
-constexpr int faces_hidden_stage = 2;
 
 enum Backdrop { no_backdrop, open_sky, ground_layers };
 
