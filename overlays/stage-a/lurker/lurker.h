@@ -119,7 +119,8 @@ inline Answer cry(Ptr<Lurker> self, s32 sound) {
 }
 inline constexpr int attack_cry = 142, pain_cry = 143;
 
-/// Variant 0 drops what it wears on its head: RUN(first, first + 0x10, ...). `last_count` is the length of the last block.
+/// Variant 0 drops what it wears on its head: RUN(first, first + 0x10, ...). `last_count` is the length of the last
+/// block.
 inline Answer drop_item(Ptr<Lurker> self, u32 last_count) {
     constexpr Int dropped{v0};
 
