@@ -236,12 +236,13 @@ struct Eruption : Burst {
 
 constexpr int first_blast = 189, second_blast = 204, companion_starts = 194, companion_ends = 359;
 constexpr int first_jet = 228, last_jet = 360, first_stray = 365, last_frame = 430;
+constexpr int companion_effect = 2312, companion_depth_bias = -20, jet_x = 12104, jet_y = -9696, jet_z = 8500;
 constexpr Address blast_position = 0x80109B58;
 
 constexpr Ref<Eruption> self{s1};
 constexpr Int tick{s0};
 
-Call spawn_companion() { return resident_800310F4(2312, -20); }
+Call spawn_companion() { return resident_800310F4(companion_effect, companion_depth_bias); }
 
 Answer tend_companion() {
     constexpr Ref<EffectActor> companion{v1};
@@ -281,7 +282,7 @@ Answer play_frame() {
         JOIN(0x8011AA2C, 3);
         IF (is_between(tick, first_jet, last_jet), AND(0x8011AA38, 3, ((tick - companion_starts) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
-            set_point(later_point, 12104, -9696, 8500);
+            set_point(later_point, jet_x, jet_y, jet_z);
             RUN(0x8011AA6C, 0x8011AB28, spawn_burst(word(later_point), jet, 6, far_styles));
             JOIN(0x8011AB98, 1);
         }
