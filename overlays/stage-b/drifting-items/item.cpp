@@ -170,7 +170,9 @@ Answer run_item() {
             BLOCK(0x8013E96C, 17);
             set_up();
         }
-        WHEN(Life::running) { RUN(0x8013E9B0, 0x8013EAE0, move()); }
+        WHEN(Life::running) {
+            RUN(0x8013E9B0, 0x8013EAE0, move());
+        }
         WHEN(Life::ending) {
             BLOCK(0x8013EAE8, 2);
             CALL(test_visibility(self), 0x8013EAF0, 5);
@@ -178,8 +180,12 @@ Answer run_item() {
             if (state < finishing_states) {
                 BLOCK(0x8013EB04, 7);
                 JUMP(finishing_table[state])
-                CASE(0x8013EB20, 3) { self->state() = touched_state; }
-                CASE(0x8013EB2C, 5) { RUN(0x8013EB40, 0x8013EBB8, collect(self, 3)); }
+                CASE(0x8013EB20, 3) {
+                    self->state() = touched_state;
+                }
+                CASE(0x8013EB2C, 5) {
+                    RUN(0x8013EB40, 0x8013EBB8, collect(self, 3));
+                }
                 ALSO(0x8013EBCC);
                 END_JUMP
             }

@@ -69,7 +69,9 @@ Answer run() {
             BLOCK(0x8013BBEC, 11);
             set_up();
         }
-        WHEN(Life::running, Life::ending) { RUN(0x8013BC18, 0x8013BCAC, shine(state)); }
+        WHEN(Life::running, Life::ending) {
+            RUN(0x8013BC18, 0x8013BCAC, shine(state));
+        }
         WHEN(Life::released) {
             BLOCK(0x8013BCB4, 2);
             CALL(release_actor(self), 0x8013BCBC);
@@ -208,9 +210,15 @@ Answer fall() {
         state = self->state();
         RUN(0x8013BE1C, 0x8013BE3C, section::pass_short_tree_of_three(state));
         SELECT(state)
-        WHEN(above_main_actor) { RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor()); }
-        WHEN(above_floor) { RUN(0x8013BE98, 0x8013BEF8, fall_to_floor()); }
-        WHEN(flattening) { RUN(0x8013BF04, 0x8013BFB0, flatten()); }
+        WHEN(above_main_actor) {
+            RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor());
+        }
+        WHEN(above_floor) {
+            RUN(0x8013BE98, 0x8013BEF8, fall_to_floor());
+        }
+        WHEN(flattening) {
+            RUN(0x8013BF04, 0x8013BFB0, flatten());
+        }
 
         JOIN(0x8013BFC4, 9);
         if (++look->animation_step() >= animation_length) {
@@ -244,8 +252,12 @@ Answer run() {
         a1 = 1;
         RUN(0x8013BD50, 0x8013BD74, section::pass_effect_tree(state));
         SELECT(state)
-        WHEN(Life::set_up) { RUN(0x8013BD7C, 0x8013BE04, set_up()); }
-        WHEN(Life::running) { RUN(0x8013BE0C, 0x8013C028, fall()); }
+        WHEN(Life::set_up) {
+            RUN(0x8013BD7C, 0x8013BE04, set_up());
+        }
+        WHEN(Life::running) {
+            RUN(0x8013BE0C, 0x8013C028, fall());
+        }
         WHEN(Life::ending, Life::released) {
             BLOCK(0x8013C030, 2);
             CALL(release_actor(self), 0x8013C038);

@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 struct CloudPoint : ShortVector {
-    FIELD(s16, fall_speed, 6)  // in a burst
+    FIELD(s16, fall_speed, 6)   // in a burst
     FIELD(u16, sprite_size, 6)  // in a cluster
 };
 

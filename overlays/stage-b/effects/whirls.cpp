@@ -90,7 +90,9 @@ Answer turn_slowly() {
                 self->state() = vanishing;
             }
         }
-        WHEN(vanishing) { RUN(0x8013C128, 0x8013C144, fade_out()); }
+        WHEN(vanishing) {
+            RUN(0x8013C128, 0x8013C144, fade_out());
+        }
         JOIN(0x8013C148, 9);
         look->height() += growth;
         self->heading() += turn_speed;
@@ -111,7 +113,9 @@ Answer run_slow_whirl() {
             clear_motion();
             self->state_word() = Life::running;
         }
-        WHEN(Life::running) { RUN(0x8013C0AC, 0x8013C16C, turn_slowly()); }
+        WHEN(Life::running) {
+            RUN(0x8013C0AC, 0x8013C16C, turn_slowly());
+        }
         WHEN(Life::ending, Life::released) {
             BLOCK(0x8013C174, 2);
             CALL(release_actor(self), 0x8013C17C);
@@ -174,7 +178,9 @@ Answer run_fast_whirl() {
             self->state() = starting;
             self->sub_state() = 0;
         }
-        WHEN(Life::running) { RUN(0x8013C1F0, 0x8013C2CC, turn_fast()); }
+        WHEN(Life::running) {
+            RUN(0x8013C1F0, 0x8013C2CC, turn_fast());
+        }
         WHEN(Life::ending, Life::released) {
             BLOCK(0x8013C2D4, 2);
             CALL(release_actor(self), 0x8013C2DC);

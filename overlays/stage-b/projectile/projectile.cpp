@@ -85,7 +85,9 @@ Answer launch_and_count_down() {
 }
 
 Answer move_on() {
-    ROUTINE(0x8013E244, 16) { return ret(move(self)); }
+    ROUTINE(0x8013E244, 16) {
+        return ret(move(self));
+    }
 }
 
 }  // namespace alone

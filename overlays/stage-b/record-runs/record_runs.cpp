@@ -42,15 +42,33 @@ Answer select_run() {
         if (u32(selector) < table_count) {
             BLOCK(0x8013E3EC, 8);
             JUMP_OUT(case_table[selector])
-            CASE(0x8013E40C, 5) { choose(0x80143FAC, 3, 0); }
-            CASE(0x8013E420, 5) { choose(0x80143FC4, 3, 180); }
-            CASE(0x8013E434, 5) { choose(0x8014407C, 15, 928); }
-            CASE(0x8013E448, 5) { choose(0x80144094, 14, 0); }
-            CASE(0x8013E45C, 5) { choose(0x801440E8, 31, 0); }
-            CASE(0x8013E470, 5) { choose(0x8014414C, 23, 901); }
-            CASE(0x8013E484, 5) { choose(0x8014419C, 20, 771); }
-            CASE(0x8013E498, 5) { choose(0x801441A0, 27, 918); }
-            CASE(0x8013E4AC, 4) { choose(0x80144200, 2, 97); }
+            CASE(0x8013E40C, 5) {
+                choose(0x80143FAC, 3, 0);
+            }
+            CASE(0x8013E420, 5) {
+                choose(0x80143FC4, 3, 180);
+            }
+            CASE(0x8013E434, 5) {
+                choose(0x8014407C, 15, 928);
+            }
+            CASE(0x8013E448, 5) {
+                choose(0x80144094, 14, 0);
+            }
+            CASE(0x8013E45C, 5) {
+                choose(0x801440E8, 31, 0);
+            }
+            CASE(0x8013E470, 5) {
+                choose(0x8014414C, 23, 901);
+            }
+            CASE(0x8013E484, 5) {
+                choose(0x8014419C, 20, 771);
+            }
+            CASE(0x8013E498, 5) {
+                choose(0x801441A0, 27, 918);
+            }
+            CASE(0x8013E4AC, 4) {
+                choose(0x80144200, 2, 97);
+            }
             END_JUMP
             JOIN(0x8013E4BC, 17);
             CALL(set_up_run(index), 0x8013E500);

@@ -46,7 +46,9 @@ void prepare_first_quad(Ptr<StripOwner> owner, s32 length, s32 step) {
     quad_vertices[3]->z() = 0;
 }
 
-Call draw_quad(Ptr<StripOwner> owner) { return resident_8003B320(quad_template, quad_vertices, owner->strip_depth_arg()); }
+Call draw_quad(Ptr<StripOwner> owner) {
+    return resident_8003B320(quad_template, quad_vertices, owner->strip_depth_arg());
+}
 
 /// Takes the owner and the link, whose transform is loaded. The last quad is drawn even when nothing is left for it.
 Answer draw_strip() {
