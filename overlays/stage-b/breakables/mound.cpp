@@ -36,7 +36,7 @@ Call raise_dust(s32 spacing) {
     return spawn_effect_at(dust_effect, word(spot), wall_effect_bias);
 }
 
-/// Answers whether it is to sink. So it does after the dust, whose call returns to the block after the section.
+/// The sound and the effects. Answers whether it is to sink; the last call, for the dust, returns straight into that.
 Answer show_collapse(s32 dust_spacing, u32 last_count) {
     enum Step { starting, sinking };
     constexpr Int step{v1};

@@ -15,7 +15,7 @@ struct Portal : Actor {
 };
 
 enum SetUpState { fresh, building, awaiting_main_actor };
-enum Phase { opening, open, bursting };
+enum Phase { opening, standing_open, bursting };
 
 constexpr int opening_range = 1000, main_actor_unavailable = 6;  // its flags
 constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
@@ -91,7 +91,7 @@ Answer run() {
             BLOCK(0x80123E74, 2);
             CALL(step_opening(self), 0x80123E7C, 2);
         }
-        WHEN(open) {
+        WHEN(standing_open) {
             BLOCK(0x80123E84, 2);
             CALL(step_open(self), 0x80123E8C, 2);
         }

@@ -16,7 +16,7 @@ constexpr int outlet_x = 4032, outlet_y = -10120, outlet_z = 11600;
 
 constexpr Routine step_delivery{0x801217F8}, spawn_default_item{0x80119588};
 
-constexpr Ref<Actor> self{s1}, load{s0};
+constexpr Ref<Actor> self{s1}, caught{s0};
 constexpr LocalRecord<Position> outlet{16};
 constexpr Int puff{a0};
 
@@ -33,7 +33,7 @@ Answer choose_puff() {
 }
 
 /// The first time, the stage stops to watch.
-Answer catch_load() {
+Answer start_drawing_in() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
         s2 = area_number.address;
@@ -53,7 +53,7 @@ Answer catch_load() {
         self->speed() = draw_speed;
         self->timer() = draw_frames;
         ++self->state();
-        load->y() = self->y();
+        caught->y() = self->y();
         return done();
     }
 }
@@ -61,12 +61,12 @@ Answer catch_load() {
 Answer draw_in() {
     SECTION(0x801218F4) {
         BLOCK(0x801218F4, 18);
-        load->fine_x() += mul(load->motion_x(), self->speed());
-        load->fine_z() += mul(load->motion_z(), self->speed());
-        CALL(update_jointed_model(load), 0x8012193C, 8);
+        caught->fine_x() += mul(caught->motion_x(), self->speed());
+        caught->fine_z() += mul(caught->motion_z(), self->speed());
+        CALL(update_jointed_model(caught), 0x8012193C, 8);
         if (--self->timer() == -1) {
             BLOCK(0x8012195C, 6);
-            load->main_state() = Life::released;
+            caught->main_state() = Life::released;
             ++self->state();
         }
         return done();
@@ -118,10 +118,10 @@ Answer delivery() {
         frame.open();
         self = a0;
         state = self->state();
-        load = self->parent();
+        caught = self->parent();
         RUN(0x80121824, 0x80121848, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(catching) RUN(0x80121850, 0x801218CC, catch_load());
+        WHEN(catching) RUN(0x80121850, 0x801218CC, start_drawing_in());
         WHEN(drawing_in) RUN(0x801218F4, 0x8012195C, draw_in());
         WHEN(delivering) RUN(0x80121974, 0x80121A34, deliver());
         JOIN(0x80121A40, 6);
@@ -129,7 +129,7 @@ Answer delivery() {
     }
 }
 
-/// A contact puts it into Life::ending, with the load as its parent.
+/// A contact puts it into Life::ending, with what it has caught as its parent.
 Answer receiver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
