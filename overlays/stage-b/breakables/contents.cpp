@@ -80,7 +80,8 @@ struct PlacedItem : Actor {
     FIELD(s16, condition, 0x68)
 };
 
-/// Takes the mound and an entry's number. Answers whether that item is still to be had, even if there is no room for it.
+/// Takes the mound and an entry's number. Answers whether that item is still to be had, even if there is no room for
+/// it.
 Answer item_spawner() {
     constexpr Array<ItemEntry> entries{0x80141414};
     constexpr Ref<ItemEntry> entry{s0};

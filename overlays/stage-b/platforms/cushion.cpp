@@ -10,7 +10,7 @@ using namespace stage_objects;
 enum State { full, flattening, filling };
 
 constexpr int cushion_model = 24, base_model = 23, cushion_height = 224, scale_step = 512;
-constexpr int stood_on = 1;      // in the contact byte
+constexpr int stood_on = 1;       // in the contact byte
 constexpr int closeup_view = 20;  // a Camera::area_state
 
 constexpr Ref<Actor> self{s0};

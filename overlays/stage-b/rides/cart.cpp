@@ -39,7 +39,8 @@ Answer speed_up(Ref<Cart> self) {
 }
 
 void turn_wheels(Ptr<Cart> self, s32 direction) {
-    for (int i = first_wheel; i < cart_parts; ++i) self->part(i)->roll() += direction * wheel_turn * self->rolling_speed();
+    for (int i = first_wheel; i < cart_parts; ++i)
+        self->part(i)->roll() += direction * wheel_turn * self->rolling_speed();
 }
 
 /// Once for each turn of the first wheel. The others are never folded back. RUN(first, first + 0x14, ...)

@@ -37,11 +37,19 @@ TEST(Doors, AreSetUpFromTheirTables) {
               small_door,
               {},
               {{attach, self, 12, 33}},
-              {{flags, 1}, {self.u8(0x2A), 9}, {self.u8(0x5F), 1}, {self.s16(0x60), {50, -20, 40}}, {extents, {40, 81, -1, -3}}}},
+              {{flags, 1},
+               {self.u8(0x2A), 9},
+               {self.u8(0x5F), 1},
+               {self.s16(0x60), {50, -20, 40}},
+               {extents, {40, 81, -1, -3}}}},
              {.name = "a trigger with only a depth",
               .given = {small_door, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},
-             {"from inside its room", {{variant, 1}, {in_room, {1, 1}}}, {}, {attach, {start_shutting, self}}, {life, {1, 0, 2}}},
+             {"from inside its room",
+              {{variant, 1}, {in_room, {1, 1}}},
+              {},
+              {attach, {start_shutting, self}},
+              {life, {1, 0, 2}}},
              {"from another room", {{variant, 1}, {in_room, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
              {.name = "sealed gate", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
              {.name = "locked gate", .given = {{variant, 3}, {task, 2}}, .holds = {phase, 1}},
@@ -96,10 +104,11 @@ TEST(Doors, LeadOutOfTheArea) {
                {"locked", {phase, 1}, {}, {{locked_gate, self}, {label, self, 107}}},
                {"in use", {phase, 2}, {}, {{used_gate, self}, {label, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
-    play_step(4, 0x8011E6AC,
-              {{"touched", {contact, 1}, {}, {{prepare_exit, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
-               {"during a scene", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
-               {"leaves", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
+    play_step(
+        4, 0x8011E6AC,
+        {{"touched", {contact, 1}, {}, {{prepare_exit, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+         {"during a scene", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
+         {"leaves", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
 }
 
 const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
@@ -119,7 +128,12 @@ TEST(Gate, RefusesUntilItsTaskOpensIt) {
               {{task, 3}, {hinge, 1}, {swing, 768}, {tick, 16}},
               {},
               {{sound, 13, -29, 0}},
-              only({{self.u16(0x56), 1768}, {state, 2}, {flags, 2}, {timer, 15}, {player.u8(4), {4, 36, 0}}, {mem.u8(0x800BF81F), 16}})},
+              only({{self.u16(0x56), 1768},
+                    {state, 2},
+                    {flags, 2},
+                    {timer, 15},
+                    {player.u8(4), {4, 36, 0}},
+                    {mem.u8(0x800BF81F), 16}})},
              {"no hinge", {{task, 3}, {hinge, 2}}, {}, {}, only({self.u16(0x56), 1000})},
              {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
          });
@@ -128,13 +142,24 @@ TEST(Gate, RefusesUntilItsTaskOpensIt) {
 TEST(Gate, ShutsBehindAndOpensAtATouch) {
     play({"stage-b-13", used_gate, {self}, {tick, 1}},
          {
-             {"came in by it", {entrance, 5}, {}, {{start_shutting, self}}, only({{flags, 2}, {state, 1}, {swing, 1024}})},
+             {"came in by it",
+              {entrance, 5},
+              {},
+              {{start_shutting, self}},
+              only({{flags, 2}, {state, 1}, {swing, 1024}})},
              {"came another way", {}, {}, {}, only({state, 2})},
              {"shutting", {state, 1}, {}, {{0x80072F14, self}}, only()},
-             {.name = "shut", .given = {state, 1}, .answers = {0x80072F14, 1}, .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
+             {.name = "shut",
+              .given = {state, 1},
+              .answers = {0x80072F14, 1},
+              .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
              {"approached", {{state, 2}, approach}, {}, {}, only({{state, 3}, {gate, 2}})},
              {"opening", {{state, 3}, {hinge, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
-             {"open", {{state, 3}, {swing, -768}}, {}, {prepare_exit}, {{swing, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
+             {"open",
+              {{state, 3}, {swing, -768}},
+              {},
+              {prepare_exit},
+              {{swing, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
          });
 }
 

@@ -7,7 +7,11 @@ TEST(AbilityExit, OnlyTheFirstVariantWorks) {
     constexpr Address sequence = 0x8011E988;
     play({"stage-b-13", 0x8011EBD8, {self}, {contact, 1}},
          {
-             {"set-up", {}, {}, {{0x8004766C, self}}, only({{life, 1}, {flags, 1}, {contact, 0}, {extents, {64, 128, 200, 400}}})},
+             {"set-up",
+              {},
+              {},
+              {{0x8004766C, self}},
+              only({{life, 1}, {flags, 1}, {contact, 0}, {extents, {64, 128, 200, 400}}})},
              {.name = "another's set-up", .given = {variant, 1}, .holds = {extents, 0}},
              {"runs", {life, 1}, {}, {{sequence, self}, in_view}, only({contact, 0})},
              {"another runs", {variant, {1, 1}}, {}, {in_view}},
@@ -18,7 +22,10 @@ TEST(AbilityExit, DrawsTheMainActorIn) {
     constexpr Address turn = 0x80041438, announced = 0x80042728;
     const Values touching = {{contact, 1}, {player.u8(0x29), 1}};
     const Values pulling = {{state, 3}, {timer, 1}, {player.s16(0x48), {3, 0, -2}}};
-    play({"stage-b-13", 0x8011E988, {self}, {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
+    play({"stage-b-13",
+          0x8011E988,
+          {self},
+          {mem.u32(0x80109ECC), {0x8011E9D8, 0x8011EA6C, 0x8011EAB4, 0x8011EAFC, 0x8011EBC4}}},
          {
              {"from the air", {contact, 1}, {}, {}},
              {"without the ability", touching, {}, {{announce, 124}}, only()},
@@ -38,7 +45,11 @@ TEST(AbilityExit, DrawsTheMainActorIn) {
               {turn, 1},
               {{turn, player, -0x7F00, 256}},
               only({{state, 3}, {timer, 24}, {speed, 0}})},
-             {"pulls", {pulling, {speed, 7680}}, {}, {}, only({{timer, 0}, {speed, 8192}, {player.s32(0x2C), {-23040, 0, 15360}}})},
+             {"pulls",
+              {pulling, {speed, 7680}},
+              {},
+              {},
+              only({{timer, 0}, {speed, 8192}, {player.s32(0x2C), {-23040, 0, 15360}}})},
              {.name = "at top speed", .given = {pulling, {speed, 8192}}, .holds = {speed, 8192}},
              {"waits", {state, 3}, {}, {announced}, only()},
              {"leaves",
@@ -68,7 +79,11 @@ TEST(Portal, OpensWithinRangeAndRunsItsPhase) {
              {.name = "main actor away", .given = {waiting, {player.u8(0), 6}}, .holds = only()},
              {.name = "in a scene", .given = {waiting, {mem.u8(0x800BF80D), 1}}, .holds = only()},
              {"opening", {life, 1}, {in_view, 1}, {in_view, {palette, 1}, {update_scaled, self}, {0x8012333C, self}}},
-             {"open", {{life, 1}, {phase, 1}, {contact, 1}}, {}, {in_view, {0x80123584, self, with({contact, 1})}}, {contact, 0}},
+             {"open",
+              {{life, 1}, {phase, 1}, {contact, 1}},
+              {},
+              {in_view, {0x80123584, self, with({contact, 1})}},
+              {contact, 0}},
              {"bursting", {{life, 1}, {phase, 2}}, {}, {in_view, {0x8012379C, self, 0x801415B0}}},
          });
 }

@@ -9,7 +9,11 @@ const Values built = {self.u32(0xC0), {part, second_part}};
 const Values climbable = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
 
 TEST(ExtendingColumn, SetUp) {
-    const Values grown = {{object_bits, 0x20}, {player.u8(0x147), 1}, {player.s16(0x80), 30}, {player.s16(0x32), 100}, {part.s16(0x30), 500}};
+    const Values grown = {{object_bits, 0x20},
+                          {player.u8(0x147), 1},
+                          {player.s16(0x80), 30},
+                          {player.s16(0x32), 100},
+                          {part.s16(0x30), 500}};
     const Values clinging = {{contact, 1},
                              {player.u8(5), 4},
                              {player.u32(0x10), part},
@@ -38,8 +42,12 @@ TEST(ExtendingColumn, SetUp) {
               {},
               {etc, {set_model, part, 12, 48}, {set_model, second_part, 12, 49}, {update_scaled, self}},
               {climbable, {shaft_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
-             {.name = "climbed from below", .given = {grown, {variant, 98}, {entrance, 7}}, .holds = {clinging, {state, 4}}},
-             {.name = "climbed from above", .given = {grown, {entrance, 8}, {step, 1}}, .holds = {clinging, {state, {5, 0}}}},
+             {.name = "climbed from below",
+              .given = {grown, {variant, 98}, {entrance, 7}},
+              .holds = {clinging, {state, 4}}},
+             {.name = "climbed from above",
+              .given = {grown, {entrance, 8}, {step, 1}},
+              .holds = {clinging, {state, {5, 0}}}},
              {"the upper one, below", {variant, 98}, {}, {}, only({life, 3})},
              {"the lower one, above", {entrance, 7}, {}, {}, only({life, 3})},
              {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
@@ -53,7 +61,11 @@ TEST(ExtendingColumn, SteersTheClimber) {
     play({"stage-b-03",
           column,
           {self},
-          {built, {variant, {99, 1}}, {gate, 2}, {shaft_scale, 0x7FFF}, {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+          {built,
+           {variant, {99, 1}},
+           {gate, 2},
+           {shaft_scale, 0x7FFF},
+           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
          {
              {"growing",
               {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
@@ -62,14 +74,20 @@ TEST(ExtendingColumn, SteersTheClimber) {
               only({self.u8(0x5F), 0})},
              {"taken hold of", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, crowned})},
              {"leads up", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
-             {"leads out", {{state, 2}, {player_y, -11201}}, {}, {seen, prepare_exit}, only({{input, 16}, leaving(1031, 3)})},
+             {"leads out",
+              {{state, 2}, {player_y, -11201}},
+              {},
+              {seen, prepare_exit},
+              only({{input, 16}, leaving(1031, 3)})},
              {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
              {"idle", {state, 3}, {}, {seen}, only()},
              {.name = "comes up", .given = {{state, 4}, {player_y, -9700}}, .holds = only({{input, 16}, crowned})},
              {.name = "has come up", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
              {.name = "slides down", .given = {{state, 5}, {player.u8(5), 4}}, .holds = only({{input, 64}, crowned})},
              {.name = "lets go", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
-             {.name = "steps off", .given = {{state, {5, 1}}, {timer, 1}}, .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+             {.name = "steps off",
+              .given = {{state, {5, 1}}, {timer, 1}},
+              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
          });
 }
 
@@ -82,7 +100,11 @@ TEST(ExtendingColumn, IsDiscoveredInAScene) {
                  {"nobody near", {}, {}, {{near, player, self, 168}}, only()},
                  {"not at ease", {}, {near, 1}, {near, at_ease}, only()},
                  {"begins", {}, {{near, 1}, {at_ease, 1}}, {near, at_ease, {0x80042354, 1, 1}}, only({inner_step, 1})},
-                 {"starts the script", {inner_step, 1}, {}, {{0x80040CDC, self, 0, 0x80141464}}, only({{inner_step, 2}, {self.u8(0x70), 1}})},
+                 {"starts the script",
+                  {inner_step, 1},
+                  {},
+                  {{0x80040CDC, self, 0, 0x80141464}},
+                  only({{inner_step, 2}, {self.u8(0x70), 1}})},
                  {"plays it", {inner_step, 2}, {run_script, 1}, {{run_script, self}}, only(), 0},
              });
     play({"stage-b-03", scene, {self}},
@@ -111,7 +133,9 @@ TEST(ExtendingColumn, GrowsWhenOrdered) {
     EXPECT_THAT(machine, HoldsOnly({crown_y, -508}));
     machine.set(self.u8(0xBF), 1);
     run(1);
-    EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50}, {set_model, part, 12, 48}, {set_model, second_part, 12, 49}}));
+    EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
+                                 {set_model, part, 12, 48},
+                                 {set_model, second_part, 12, 49}}));
     EXPECT_THAT(machine, Holds({{object_bits, 0x20}, {self.u8(0xBF), 0}}));
     run(31);
     EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));

@@ -27,8 +27,16 @@ TEST(Lift, Life) {
                     {barrier, {4096, 4096, 4096}}})},
              {.name = "built unbarred", .given = {event, 255}, .holds = {barrier, 1024}},
              {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
-             {"arrived", {state, {1, 3}}, {arrival, 1}, {{arrival, self}, in_view, update_scaled}, only({life, {1, 0, 0}})},
-             {"barred", {{life, 1}, {contact, 1}}, {}, {{show, self}, {update_scaled, self}}, only({{state, 1}, {contact, 0}, {visible, 1}})},
+             {"arrived",
+              {state, {1, 3}},
+              {arrival, 1},
+              {{arrival, self}, in_view, update_scaled},
+              only({life, {1, 0, 0}})},
+             {"barred",
+              {{life, 1}, {contact, 1}},
+              {},
+              {{show, self}, {update_scaled, self}},
+              only({{state, 1}, {contact, 0}, {visible, 1}})},
              {.name = "unbarred", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {barrier, 1024}}},
              {"activating", {life, {1, 1}}, {}, {{activation, self}, show, update_scaled}},
              {"in service", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
@@ -37,11 +45,12 @@ TEST(Lift, Life) {
 
 TEST(Lift, BarrierDrawsBackOnCue) {
     Machine machine("stage-b-06");
-    machine.given({built,
-                   {barrier, 4096},
-                   {contact, 1},
-                   {event, 3},
-                   {mem.u32(0x80109EF8), {0x8012057C, 0x80120590, 0x801205D4, 0x8012061C, 0x8012065C, 0x80120694, 0x801206BC}}});
+    machine.given(
+        {built,
+         {barrier, 4096},
+         {contact, 1},
+         {event, 3},
+         {mem.u32(0x80109EF8), {0x8012057C, 0x80120590, 0x801205D4, 0x8012061C, 0x8012065C, 0x80120694, 0x801206BC}}});
     const auto run = [&](int frames) {
         while (frames--) machine.call(activation, self);
     };
@@ -90,21 +99,38 @@ TEST(Lift, Arrival) {
 TEST(Lift, Departure) {
     constexpr Place player_z = player.s16(0x36);
     const Values aboard = {{player.u8(0x29), {1, 25}}, {player_z, 1}};
-    play({"stage-b-06", departure, {self}, {built, {mem.u32(0x80109F18), {0x80120994, 0x80120AB0, 0x80120ADC, 0x80120B30, 0x80120B70}}}},
+    play({"stage-b-06",
+          departure,
+          {self},
+          {built, {mem.u32(0x80109F18), {0x80120994, 0x80120AB0, 0x80120ADC, 0x80120B30, 0x80120B70}}}},
          {
              {"boarded",
               aboard,
               {},
               {focus, {pose, player, 2, 6}, {focus, player + 0x2C}, {0x80040C00, 22}},
-              only({{step, 1}, {gate, 2}, {timer, 15}, ride_view, {player_z, 0}, {player.u8(4), {4, 33}}, {player.u16(0x56), 1024}})},
-             {"boarded again", {aboard, {mem.u8(0x800BF8CA), 255}}, {}, {focus, pose, focus, {sound, 54, -9, -60}}, {step, 2}},
+              only({{step, 1},
+                    {gate, 2},
+                    {timer, 15},
+                    ride_view,
+                    {player_z, 0},
+                    {player.u8(4), {4, 33}},
+                    {player.u16(0x56), 1024}})},
+             {"boarded again",
+              {aboard, {mem.u8(0x800BF8CA), 255}},
+              {},
+              {focus, pose, focus, {sound, 54, -9, -60}},
+              {step, 2}},
              {"only at the middle", {aboard, {player_z, 0}}, {}, {}, only()},
              {"in another zone", {aboard, {player.u8(0x2A), 24}}, {}, {}, only()},
              {"held in the air", {aboard, {player.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
              {"waits for a notice", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
              {"and for the display", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
              {"starts", {step, 1}, {}, {sound}, only({step, 2})},
-             {"rises", {{step, 2}, {tick, 1}}, {}, {focus}, only({{timer, -1}, {step, 3}, {platform_y, -10}, {player_y, -10}})},
+             {"rises",
+              {{step, 2}, {tick, 1}},
+              {},
+              {focus},
+              only({{timer, -1}, {step, 3}, {platform_y, -10}, {player_y, -10}})},
              {.name = "leaves", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
              {"rises on", {step, 4}, {}, {focus, sound}, only({{platform_y, -10}, {player_y, -10}})},
          });
