@@ -37,7 +37,7 @@ inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the 
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
-inline constexpr Cell<u8> notice_showing{0x800BF849};
+inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 inline constexpr Cell<s32> area_signal{0x800BF850};
