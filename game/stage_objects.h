@@ -23,10 +23,10 @@ inline bool area_is_freed() { return freed_areas >> (area_number & 31) & 1; }
 
 /// How far the contact cylinder reaches below the object's position.
 inline s32 foot_depth(Ptr<Actor> object) { return object->height() - object->top(); }
-inline Call set_on_ground(Ptr<Actor> object, s32 mode = 0) {
+inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
     return resident_80041194(object, foot_depth(object), mode, 0);
 }
-inline Call find_zone(Ptr<Actor> object) { return resident_8004766C(object); }
+inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
 /// Where a part sits in its model.
@@ -88,7 +88,7 @@ inline void snap_camera_to_main_actor() {
 }
 
 inline Call announce_task(s32 task) { return resident_80040B48(task); }
-inline Call complete_task(s32 task) { return resident_80040C00(task); }
+inline Call finish_task(s32 task) { return resident_80040C00(task); }
 /// Nonzero once no announcement is on the screen.
 inline Call test_announcement_over() { return resident_80042728(); }
 

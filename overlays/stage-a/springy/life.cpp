@@ -250,7 +250,7 @@ Answer shatter_object(Breakage breakage) {
         }
         BLOCK(0x8011CA7C, 7);
         self->main_state() = Life::released;
-        return frame.ret();
+        return frame.ret(Life::released);
     }
 }
 

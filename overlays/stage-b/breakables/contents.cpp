@@ -7,6 +7,7 @@ namespace {
 constexpr Routine spawn_springy{0x8011D0A4}, spawn_item{0x8011F5FC}, spawn_cushion{0x801211E4};
 constexpr Routine springy_behaviour{0x8011CF80}, cushion_behaviour{0x80120F08}, wanted_item_behaviour{0x80131E08},
     fixture_behaviour{0x801397C0}, item_behaviour = resident_80040558;
+constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
 
 constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> mound{s0}, allocated{v0}, child{v1};
@@ -93,7 +94,7 @@ Answer item_spawner() {
         large_frame.open();
         parent = a0;
         entry = entries[a1];
-        CALL(resident_8004D7EC(entry->id(), 1), 0x8011F634, 2);
+        CALL(test_item_taken(entry->id(), 1), 0x8011F634, 2);
         if (had_already) {
             v0 = false;
             goto finish;
@@ -314,7 +315,7 @@ Answer contents() {
         }
         WHEN(pickup_wanted) {
             JOIN(0x8011FA20, 2);
-            CALL(resident_8004C0E4(mound, pickup_number, 0), 0x8011FA28, 9);
+            CALL(spawn_pickup(mound, pickup_number, 0), 0x8011FA28, 9);
             if (allocated) copy_position(allocated, mound);
         }
     finish:

@@ -203,7 +203,7 @@ Answer set_up() {
         JOIN(0x8011FF48, 4);
         if (self->variant() == long_wall) {
             BLOCK(0x8011FF58, 2);
-            CALL(find_zone(self), 0x8011FF60, 2);
+            CALL(follow_path(self), 0x8011FF60, 2);
             CALL(read_ground_angles(self), 0x8011FF68, 10);
             self->heading() = ground_heading;
             self->draw_flags() |= part_modes_apply;
@@ -211,7 +211,7 @@ Answer set_up() {
         } else {
             BLOCK(0x8011FF90, 7);
             self->zone() = 0;
-            CALL(set_on_ground(self, 1), 0x8011FFAC, 2);
+            CALL(place_on_ground(self, 1), 0x8011FFAC, 2);
         }
         return done();
     }

@@ -11,7 +11,7 @@ constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_l
 constexpr u16 destination = 0x0602;
 
 constexpr Table<u32> state_table{0x80109ECC};
-constexpr Routine step_sequence{0x8011E988};
+constexpr Routine step_sequence{0x8011E988}, come_to_rest = resident_80054198;
 
 constexpr Ref<Actor> self{s0};
 
@@ -24,7 +24,7 @@ Answer await_main_actor() {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = scene_gate;
-            CALL(resident_80054198(main_actor), 0x8011EA38, 9);
+            CALL(come_to_rest(main_actor), 0x8011EA38, 9);
             take_over_main_actor(main_actor_held);
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }
@@ -128,7 +128,7 @@ Answer ability_exit() {
             }
             JOIN(0x8011EC5C, 3);
             self->contact() = 0;
-            CALL(find_zone(self), 0x8011EC68, 2);
+            CALL(follow_path(self), 0x8011EC68, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8011EC70, 4);

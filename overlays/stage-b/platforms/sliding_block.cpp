@@ -40,7 +40,7 @@ Answer set_up() {
         stage_b_assets::clear_rotation(self);
         self->contact() = 0;
         ++self->main_state();
-        CALL(set_on_ground(self), 0x801203C0, 3);
+        CALL(place_on_ground(self), 0x801203C0, 3);
         CALL(align_with_path(self, 1), 0x801203CC, 2);
         return done();
     }

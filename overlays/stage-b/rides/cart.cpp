@@ -306,7 +306,7 @@ Answer build(Ref<Cart> self) {
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);
-        CALL(find_zone(self), 0x8011F554, 2);
+        CALL(follow_path(self), 0x8011F554, 2);
         CALL(read_ground_angles(self), 0x8011F55C, 8);
         self->heading() = ground_heading;
         ++self->state();

@@ -79,7 +79,7 @@ Answer set_up() {
         self->height() = 2 * radius;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(set_on_ground(self), 0x80122068, 7);
+        CALL(place_on_ground(self), 0x80122068, 7);
         self->pitch() = 0;
         self->roll() = 0;
         self->contact() = 0;

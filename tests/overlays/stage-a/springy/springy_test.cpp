@@ -98,6 +98,7 @@ TEST(Springy, StageBsDropsToTheGroundAndHasItsOwnFlag) {
              {.name = "shatters",
               .calls = {{burst, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
+              .result = 3,
               .start = 0x8011D280},
          });
 }
@@ -223,7 +224,7 @@ TEST(Springy, ExtentsFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
          {{"mirrored", {}, {}, {}, only({self.u16(0x80), {2047, 4094, 4399, 8798}})}});
-    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}}});
+    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
 TEST(Springy, AHitStartsASway) {

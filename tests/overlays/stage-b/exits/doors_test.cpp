@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
 constexpr Address locked_gate = 0x8011DA24, used_gate = 0x8011DCE4;
-constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), task = mem.u8(0x800BF917);
+constexpr Place in_room = mem.u8(0x800BF816), task = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
 
 const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
