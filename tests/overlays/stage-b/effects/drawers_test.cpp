@@ -68,7 +68,7 @@ TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
 }
 
 constexpr Address fill_mode = 0x80083DE0;
-constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), bias = self.s16(0x32), colour = packets.u32(4);
+constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
 
 /// Of the seven pieces only the second is in range.
 Scene ripple(Modules modules, Address start, Address points) {
