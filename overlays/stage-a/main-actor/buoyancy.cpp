@@ -93,8 +93,7 @@ Answer come_up() {
         self->y() = ground_level;
         CALL(spawn_water_effect(splash, self->position()), 0x8010FD88, 5);
         self->y() += float_offset;
-        IF (self->action(), OR(0x8010FD9C, 4, self->attached()),
-            OR(0x8010FDAC, 5, self->move_input() & idle_input)) {
+        IF (self->action(), OR(0x8010FD9C, 4, self->attached()), OR(0x8010FDAC, 5, self->move_input() & idle_input)) {
             BLOCK(0x8010FDC0, 2);
             self->step() = bobbing_down;
         } else {

@@ -7,8 +7,8 @@
 namespace stage_a_player {
 
 struct Player : MainActor {
-    FIELD(Ptr<Part>, anchor, 0x10)     // the part that it holds on to
-    FIELD(s16, body_length, 0x64)      // from its hands to its centre, when it hangs
+    FIELD(Ptr<Part>, anchor, 0x10)  // the part that it holds on to
+    FIELD(s16, body_length, 0x64)   // from its hands to its centre, when it hangs
     FIELD(s16, hand_half_height, 0x68)
     FIELD(u8, submerged, 0x148)
     FIELD(u8, in_water, 0x181)

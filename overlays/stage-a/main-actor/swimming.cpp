@@ -9,7 +9,7 @@ enum SubState { entering, floating = steered, stroking, sprinting };
 enum CarriedState { walking_off = 2, carrying_off = 6 };  // states that keep the current's speed
 
 constexpr int sprint_frames = 8, pose_blend = 6;
-constexpr int wall_contact = 4;   // in turn_code
+constexpr int wall_contact = 4;  // in turn_code
 
 constexpr Routine follow_current{0x8010FF9C};
 
