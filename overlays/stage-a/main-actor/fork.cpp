@@ -359,7 +359,7 @@ Answer swim_to_other_path() {
             self->roll() = 0;
             CALL(reset_stance(self), 0x80110AF0, 7);
             ++self->sub_state();
-            CALL(set_pose(self, turning_pose, pose_blend), 0x80110B0C, 7);
+            CALL(set_pose(self, treading_pose, pose_blend), 0x80110B0C, 7);
             RUN(0x80110B28, 0x80110B70, turn_to_fork());
         }
         ALSO(0x80110B0C);

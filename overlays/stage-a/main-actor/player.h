@@ -44,7 +44,7 @@ enum Pose {
     held_pose = 113,
     stroke_pose = 219,
     floating_pose = 220,
-    turning_pose = 221,
+    treading_pose = 221,
 };
 
 enum JumpPhase { no_jump, rising, falling };
@@ -64,7 +64,7 @@ struct Surface {
 
 inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
 inline constexpr int usual_recovery = 30;
-inline constexpr int idle_input = 2;  // in move_input and turn_input: the actor is not driven along its path
+inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in turn_input: at rest
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
 

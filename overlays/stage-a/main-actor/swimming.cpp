@@ -138,7 +138,7 @@ Answer tread_water() {
             BLOCK(0x801101DC, 5);
             if (self->turn_input() & idle_input) {
                 BLOCK(0x801101F0, 4);
-                CALL(set_pose(self, turning_pose, pose_blend), 0x80110200);
+                CALL(set_pose(self, treading_pose, pose_blend), 0x80110200);
             }
         }
         BLOCK(0x80110200, 4);

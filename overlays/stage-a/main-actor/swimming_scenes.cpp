@@ -16,7 +16,7 @@ Answer start_turning_back() {
     SECTION(0x80112464) {
         BLOCK(0x80112464, 4);
         self->in_water() = true;
-        CALL(set_pose(self, turning_pose, pose_blend), 0x80112474, 8);
+        CALL(set_pose(self, treading_pose, pose_blend), 0x80112474, 8);
         self->fall_speed() = 0;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -139,7 +139,7 @@ Answer swim_through_doorway() {
             self->recovery_timer() = usual_recovery;
             set_state(self, swimming, steered);
             CALL(reset_stance(self), 0x8011293C, 4);
-            CALL(set_pose(self, turning_pose, pose_blend), 0x8011294C, 4);
+            CALL(set_pose(self, treading_pose, pose_blend), 0x8011294C, 4);
             main_actor_ready = true;
             CALL(finish_move(self), 0x8011295C);
         }

@@ -1,32 +1,19 @@
 // Palettes in video memory that change by a script. They stand still while the area is grey.
+#include "game/game.h"
 #include "game/packets.h"
-#include "overlays/stage-a/stage-set-up/stage_keeper.h"
+#include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
 namespace {
 
-struct PaletteStep : Record {
-    static constexpr u32 size = 2;
-    static constexpr u8 loop_mark = 0xFF;
-    FIELD(u8, palette, 0)
-    FIELD(u8, duration, 1)
-    FIELD(u8, bytes_back, 1)  // of a loop mark
-};
+using namespace stage_set_up;
 
-struct StreamEntry : Record {
-    static constexpr u32 size = 12;
-    FIELD(Ptr<PaletteStep>, step, 0)
-    FIELD(u32, palettes, 4)
-    FIELD(u16, x, 8)
-    FIELD(u16, y, 10)
-};
+constexpr int stream_count = 25;
 
-constexpr int stream_count = 25, palette_colours = 16, palette_bytes = 2 * palette_colours;
-
-constexpr Array<StreamEntry> streams{0x80142EA8};
+constexpr Array<PaletteStream> streams{0x80142EA8};
 constexpr Table<s8> stream_timers{0x801485CC};
 
-constexpr Cursor<StreamEntry> stream{s0, s2, 10};
+constexpr Cursor<PaletteStream> stream{s0, s2, 10};
 constexpr Int index{s1};
 
 Answer step_stream() {

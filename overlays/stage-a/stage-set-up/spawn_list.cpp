@@ -1,26 +1,17 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
-#include "overlays/stage-a/stage-set-up/stage_keeper.h"
+#include "game/stage_a_layout.h"
+#include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
 namespace {
 
-struct SpawnEntry : Record {
-    static constexpr u32 size = 16;
-    FIELD(u8, pool, 0)  // end_of_list ends it
-    FIELD(u8, category, 1)
-    FIELD(u8, kind, 2)
-    FIELD(u8, variant, 3)
-    NESTED(ShortVector, position, 4)
-    FIELD(u8, test, 10)
-    FIELD(u8, gate, 11)
-    FIELD(Routine, behaviour, 12)
-};
+using namespace stage_a_layout;
+using namespace stage_set_up;
 
-enum Gate { until_freed = 1, unless_grey };
 /// The last two only differ in the block at which the walk goes on.
 enum Verdict { wanted, unwanted, stepped_past };
 
-constexpr int end_of_list = 0xFF, test_count = 27;
+constexpr int test_count = 27;
 
 constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};

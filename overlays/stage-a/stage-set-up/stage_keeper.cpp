@@ -1,11 +1,14 @@
 // The record that sets the stage up and then keeps its rooms populated.
-#include "overlays/stage-a/stage-set-up/stage_keeper.h"
-
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_a_layout.h"
+#include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
 namespace {
+
+using namespace stage_a_layout;
+using namespace stage_set_up;
 
 constexpr Routine spawn_list{0x80114CF8}, animate_palettes{0x801152F0}, grey_out_palettes{0x8012AADC},
     fill_circle_table{0x8011B900};
