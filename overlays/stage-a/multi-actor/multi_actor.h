@@ -117,7 +117,7 @@ inline Answer update_if_visible(Ref<MultiActor> self) {
     }
 }
 
-// The cases of the behaviour routine share its ends. Each of these goes on at the marker of that name.
+// The tails that the behaviour routine's cases share, for continue_at. A short one skips its tail's first instruction.
 inline constexpr Address showing_tail = 0x80128B80, short_showing_tail = 0x80128B84, updating_tail = 0x80128B88,
                          retiring_tail = 0x80128BBC, short_retiring_tail = 0x80128BC0;
 
