@@ -6,6 +6,7 @@
 
 namespace stage_b_assets {
 
+using namespace actor_presets;
 using namespace sprite_actor;
 
 /// Until it is freed the stage lies in fog.
@@ -21,20 +22,11 @@ inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
     return attach_sprite(actor, sprite_table, sprite);
 }
 
-inline void clear_rotation(Ptr<Actor> actor) {
-    actor->pitch() = 0;
-    actor->heading() = 0;
-    actor->roll() = 0;
-}
-
 /// The whole units only.
 inline void copy_position(Ptr<Actor> to, Ptr<Actor> from) {
     to->x() = from->x();
     to->y() = from->y();
     to->z() = from->z();
 }
-
-/// For a record that has just been spawned.
-inline void mark_as_child(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
 
 }  // namespace stage_b_assets

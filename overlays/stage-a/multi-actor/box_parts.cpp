@@ -5,14 +5,8 @@
 namespace multi_actor {
 namespace {
 
-struct PartDescription : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, parent_index, 0)
-    NESTED(ShortVector, offset, 2)
-};
-
 struct BoxKind {
-    Array<PartDescription> descriptions;
+    Array<PartPlacement> placements;
     s32 first_model;
     u8 draw_mode;  // 0: the parts have none of their own
 };
@@ -35,34 +29,24 @@ void claim_parts(BoxKind kind) {
     self->draw_type() = 0;
 }
 
-void describe(Cell<Ptr<Part>> part, Ptr<PartDescription> description) {
-    part->parent_index() = description->parent_index();
-    part->offset_x() = description->offset()->x();
-    part->offset_y() = description->offset()->y();
-    part->offset_z() = description->offset()->z();
-    part->pitch() = 0;
-    part->heading() = 0;
-    part->roll() = 0;
-}
-
 /// Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last at 0x84.
 Answer build_parts(BoxKind kind) {
     constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
-    constexpr Cursor<PartDescription> description{s1};
+    constexpr Cursor<PartPlacement> placement{s1};
     constexpr Int built{s2}, new_part{v0};
 
     SECTION(0) {
         built = 0;
         if (self->part_count() == 0) return done();
         BLOCK(0x00, 3);
-        description = kind.descriptions[0];
+        placement = kind.placements[0];
         shifted = self;
         do {
             JOIN(0x0C, 2);
             CALL(allocate_part_record(), 0x14, 28);
             shifted->part(0) = new_part;
-            describe(shifted->part(0), description);
-            ++description;
+            place_unturned_part(shifted->part(0), placement);
+            ++placement;
             CALL(set_part_model(shifted->part(0), model_bank, kind.first_model + built++), 0x84,
                  kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->draw_mode() = kind.draw_mode;

@@ -6,7 +6,7 @@ namespace multi_actor {
 namespace {
 
 constexpr Table<u32> glider_states{0x80109ECC};
-constexpr Routine spawn_dust{0x8011BD98};
+constexpr Routine spawn_styled_burst{0x8011BD98};
 
 constexpr Ref<MultiActor> self{s0};
 constexpr Int state{v1};
@@ -82,10 +82,10 @@ Answer run_glider() {
 constexpr LocalRecord<ShortVector> dust_position{16};
 
 Call raise_dust(s32 x, s32 z) {
-    constexpr int dust_preset = 5;
+    constexpr int dust_style = 5, particles = 2;
     dust_position->x() = x;
     dust_position->z() = z;
-    return spawn_dust(dust_preset, dust_position, 2);
+    return spawn_styled_burst(dust_style, dust_position, particles);
 }
 
 Answer raise_dust_at_corners() {

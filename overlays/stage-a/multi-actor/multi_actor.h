@@ -8,6 +8,8 @@
 
 namespace multi_actor {
 
+using namespace actor_presets;
+
 struct MultiActor : Actor {
     FIELD(Ptr<Actor>, effect, 0x10)  // where it has no parent
     FIELD(Routine, draw_routine, 0x18)

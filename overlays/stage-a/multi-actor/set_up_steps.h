@@ -108,12 +108,6 @@ inline void stand_upright(Ptr<Actor> actor) {
     actor->pitch() = 0;
 }
 
-inline void clear_rotation(Ptr<Actor> actor) {
-    actor->pitch() = 0;
-    actor->heading() = 0;
-    actor->roll() = 0;
-}
-
 inline constexpr s32 tossed_prop_heading = 1276;
 
 inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {

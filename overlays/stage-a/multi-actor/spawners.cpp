@@ -10,8 +10,6 @@ struct Variant {
     enum : u8 { scene_prop = 5, companion = 11, marker = 18, attachment = 20, held_item = 22 };
 };
 
-constexpr int child_flag = 0x80;
-
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<Actor> given{a0}, owner{s0};
 constexpr Ref<MultiActor> spawned{v0};
@@ -54,7 +52,7 @@ Answer spawn_companion() {
             BLOCK(0x801291E0, 7);
             spawned->behaviour() = prop_behaviour;
             spawned->variant() = Variant::companion;
-            spawned->spawn_flags() |= child_flag;
+            mark_as_child(spawned);
         }
         JOIN(0x801291FC, 4);
         return short_frame.ret();
@@ -117,7 +115,7 @@ Answer spawn_held_item() {
             spawned->behaviour() = prop_behaviour;
             spawned->parent() = owner;
             spawned->variant() = Variant::held_item;
-            spawned->spawn_flags() |= child_flag;
+            mark_as_child(spawned);
         }
         JOIN(0x801297D4, 5);
         return frame.ret();

@@ -116,6 +116,7 @@ Answer cycle_palette() {
 
 Answer run_spilling_box() {
     constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<Position> origin{s0};
     constexpr Int state{v1}, last_piece{a1};
 
     ROUTINE(0x80127C58, 11) {
@@ -156,18 +157,20 @@ Answer run_spilling_box() {
         CASE(0x80127DA4, 8) {
             if (!time_is_up()) goto waiting;
             BLOCK(0x80127DC4, 7);
+            origin = self->position();
             ++self->state();
-            CALL(spill(1), 0x80127DE0, 3);
+            CALL(spawn_piece(origin, 1), 0x80127DE0, 3);
             last_piece = 2;
             goto end_burst;
         }
         CASE(0x80127DEC, 8) {
             if (!time_is_up()) goto waiting;
             BLOCK(0x80127E0C, 7);
+            origin = self->position();
             ++self->state();
-            CALL(spill(3), 0x80127E28, 3);
-            CALL(spill(4), 0x80127E34, 3);
-            CALL(spill(5), 0x80127E40, 2);
+            CALL(spawn_piece(origin, 3), 0x80127E28, 3);
+            CALL(spawn_piece(origin, 4), 0x80127E34, 3);
+            CALL(spawn_piece(origin, 5), 0x80127E40, 2);
             last_piece = 6;
         end_burst:
             JOIN(0x80127E48, 2);

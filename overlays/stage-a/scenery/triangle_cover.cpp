@@ -86,7 +86,7 @@ bool middle_lies_left() {
 Answer scan_row() {
     // The corners' columns are no longer needed.
     constexpr Int column = top.x, last_column = middle.x, cell = bottom.x;
-    constexpr Int rows{a1}, column_start{s0}, stride{v0}, count{v1};
+    constexpr Int rows{a1}, column_start{s0}, stride{v0}, columns{v1}, count{v1};
 
     SECTION(0) {
         JOIN(0x00, 3);
@@ -94,9 +94,9 @@ Answer scan_row() {
         last_column = right >> 16;
         IF (row < 0, OR(0x0C, 5, row >= (rows = s16(list->rows())))) return done();
         BLOCK(0x20, 5);
-        if (last_column >= (count = s16(list->columns()))) {
+        if (last_column >= (columns = s16(list->columns()))) {
             BLOCK(0x34, 1);
-            last_column = count - 1;
+            last_column = columns - 1;
         }
         JOIN(0x38, 2);
         if (column < 0) {

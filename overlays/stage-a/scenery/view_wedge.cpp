@@ -12,6 +12,7 @@ constexpr s32 depth = 16000, half_angle = 455, apex_behind_view = 1600;
 constexpr int second_stretch = 9, third_stretch = 18;  // by area_section
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
+constexpr Address wedge_page = 0x800A0000;  // the upper half of the addresses of wedge_depth and wedge_half_angle
 constexpr Routine cover_triangle{0x8012AEC0};
 
 constexpr Ref<CellList> list{s4};
@@ -73,6 +74,7 @@ Answer list_cells_in_view() {
         RUN(0x8012AB64, 0x8012ABB4, choose_grid());
 
         JOIN(0x8012ABB8, 23);
+        s0 = s2 = wedge_page, s1 = view_origin;
         take_sizes(list->model());
         angle = (view_direction() - half_angle) & angle_mask;
         apex->z() = view_origin->z();

@@ -117,13 +117,13 @@ Answer list_cells_in_view() {
 
 Answer set_up_cell_list() {
     constexpr Ref<CellList> fresh{a0};
-    constexpr Ref<GridModel> model{v1};
-    constexpr Int rows{v0};
+    constexpr Ref<GridModel> model{v0};
+    constexpr Int columns{v1}, rows{v0};
 
     ROUTINE(0x801175D0, 11) {
         model = main_model;
         fresh->model() = model;
-        fresh->columns() = model->columns();
+        fresh->columns() = columns = model->columns();
         rows = model->rows();
         fresh->spare_count() = 0;
         fresh->rows() = rows;

@@ -45,7 +45,8 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
                    .given = {mem.u8(0x800BF871), entrance},
                    .holds = only({sized, {count, 0}, {mem.u32(0x800A3F90), {16000, 455}}})};
     };
-    play({"stage-a", 0x8012B3E8, {list}, stage_grid}, {{"set up", {}, {}, {}, only({sized, {list.u8(7), 0}}), 40}});
+    play({"stage-a", 0x8012B3E8, {list}, stage_grid},
+         {{"set up", {}, {}, {}, only({sized, {list.u8(7), 0}, {v1, 30}}), 40}});
     play({"stage-a", 0x8012AB30, {list}, stage_grid},
          {
              from_entrance(8),
