@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
 
     try {
         runner::enter_all(arguments.back());
-        if (!only_enter) runner::play(runner::enter_stage(), arguments.back());
+        if (only_enter) return 0;
+        runner::play(runner::enter_stage(), arguments.back());
+        runner::play(runner::meet_blocks(), arguments.back());
     } catch (const std::exception& error) {
         std::cerr << "runner: " << error.what() << '\n';
         return 1;

@@ -17,14 +17,15 @@ public:
     explicit Player(const Scenario& scenario) : scenario_(scenario) {}
 
     void play() {
-        cpu.gpr[host::reg::sp] = stack_top;
-        cpu.gpr[host::reg::ra] = resident_caller;
         std::cout << "playing " << label(scenario_.start) << '\n';
-        start_frame();
-        const host::Outcome outcome = run(scenario_.start);
-        print_stubs();
-        if (outcome.kind != host::Outcome::stopped)
-            throw host::Error("the run left for " + host::hex(outcome.address) + " in frame " + std::to_string(frame_));
+        if (scenario_.frame_end) {
+            run_start(host::Outcome::stopped);
+        } else {
+            while (frame_ < scenario_.frames) {
+                run_start(host::Outcome::returned);
+                end_frame();
+            }
+        }
         if (!reached_goal_) throw host::Error("the run never came to " + label(scenario_.goal));
         std::cout << "reached " << label(scenario_.goal) << "; " << frame_ << " frames, " << cycles << " cycles\n";
     }
@@ -32,11 +33,20 @@ public:
 private:
     static constexpr size_t stubs_per_line = 8;
 
+    void run_start(host::Outcome::Kind expected_end) {
+        cpu.gpr[host::reg::sp] = stack_top;
+        cpu.gpr[host::reg::ra] = resident_caller;
+        start_frame();
+        const host::Outcome outcome = run(scenario_.start);
+        print_stubs();
+        if (outcome.kind != expected_end)
+            throw host::Error("the run left for " + host::hex(outcome.address) + " in frame " + std::to_string(frame_));
+    }
+
     Callee on_call(Address target) override {
         reached_goal_ |= target == scenario_.goal;
         if (target == scenario_.frame_end) {
-            print_stubs();
-            std::cout << "  " << cycles - cycles_before_frame_ << " cycles\n";
+            end_frame();
             if (frame_ == scenario_.frames) return Callee::stops;
             start_frame();
         } else {
@@ -49,6 +59,11 @@ private:
         std::cout << "frame " << ++frame_ << '\n';
         cycles_before_frame_ = cycles;
         scenario_.prepare_frame(memory, frame_);
+    }
+
+    void end_frame() {
+        print_stubs();
+        std::cout << "  " << scenario_.describe(memory) << "; " << cycles - cycles_before_frame_ << " cycles\n";
     }
 
     /// A routine of ours gets a line; stubs that follow each other share one.

@@ -214,3 +214,4 @@ BODY(stage_a, func_8010E080, items_meet_actors());
 BODY(stage_a, func_8010E2A4, actors_meet_objects());
 BODY(stage_a, func_8010E420, actors_meet_actors());
 BODY(stage_a, func_8010F7FC, one_item_meets_actors());
+BODY(stage_z, func_8010B930, items_meet_actors());

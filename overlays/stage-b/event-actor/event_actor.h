@@ -1,0 +1,122 @@
+// The event actor: a big enemy that stands its ground, turns after the main actor and throws things at it. The first
+// hit shrinks it; the second leaves an ordinary enemy in its place.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_b::event_actor {
+
+/// What it throws. It grows in the thrower's hands.
+struct Missile : Actor {
+    FIELD(s16, lift, 0x60)
+    FIELD(s16, gravity, 0x62)
+    FIELD(u16, size, 0xB8)
+};
+
+enum MissileState { missile_ready = 1, missile_thrown = 2 };
+
+struct EventActor : PathActor {
+    FIELD(Ptr<Missile>, missile, 0x10)
+    FIELD(u8, hold_counter, 0x2B)
+    FIELD(u8, motion_number, 0x46)
+    FIELD(u8, resizing, 0x5E)
+    FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
+    FIELD(s16, release_frame, 0x66)  // of the throwing motion
+    FIELD(s16, shrink_target, 0x66)
+    FIELD(u32, motions, 0x7C)
+    FIELD(u16, size, 0xB8)  // 4096 is unit size
+    FIELD(u8, holding, 0xBF)
+};
+
+enum State { watching, turning, throwing, growing };
+enum Motion { standing_motion, roaring_motion, turning_motion, lifting_motion, throwing_motion };
+
+constexpr int no_turn = -1, usual_blend = 8;
+constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
+constexpr int spawned = 0x80;  // in the variant byte, until it is set up
+
+constexpr Routine align_with_path = resident_8004130C;
+
+inline Call play_motion(Ptr<EventActor> self, Motion motion) { return change_actor_motion(self, motion, usual_blend); }
+
+/// The answer is the value of `reversed` with which the actor looks toward that direction.
+inline Call measure_side(Ptr<EventActor> self, s32 direction) {
+    return resident_turn_direction(direction, self->path_heading(), 0);
+}
+
+inline void aim_missile_x(Ptr<Missile> missile, s32 cosine) { missile->motion_x() = cosine >> 4; }
+
+/// Also gives it its arc.
+inline void aim_missile_z(Ptr<Missile> missile, s32 sine) {
+    missile->motion_z() = -sine >> 4;
+    missile->lift() = -6144;
+    missile->gravity() = 896;
+}
+
+inline void spread_size(Ptr<EventActor> self) {
+    const u16 size = self->size();
+    self->scale_z() = size;
+    self->scale_y() = size;
+}
+
+/// Fits the contact cylinder to the size. RUN(first, first + 0x44, ...); its last block has `last_count` instructions.
+inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
+    constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;
+    constexpr Var<s16> size{a0};
+
+    SECTION(0) {
+        size = self->size();
+        PASS(0x00, 1, size < 0);
+        JOIN(0x04, 8);
+        self->width() = 2 * (self->reach() = size * unit_reach / fixed_one);
+        PASS(0x24, 1, size < 0);
+        JOIN(0x28, 6);
+        self->top() = size * unit_top / fixed_one;
+        PASS(0x40, 1, size < 0);
+        JOIN(0x44, last_count);
+        self->height() = size * unit_depth / fixed_one + size * unit_top / fixed_one;
+        return done();
+    }
+}
+
+/// Presses the actor `sink` units down and lets the ground push it back, taking the path's angles from there.
+/// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
+inline Answer settle_on_ground(Ptr<EventActor> self, int sink, u32 last_count) {
+    constexpr int touched_floor = 0x01, on_ground = 0x80;  // in the contact byte
+    constexpr Routine follow_path = resident_8004766C, read_floor_angles = resident_80049674,
+                      read_path_angles = resident_80049760;
+    constexpr Int found{v0};
+
+    SECTION(0) {
+        self->y() += sink;
+        CALL(follow_path(self), 0x00, 2);
+        if (!v0) return done();
+        BLOCK(0x08, 4);
+        if (!self->contact()) {
+            BLOCK(0x18, 7);
+            CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x34, 4);
+            IF (self->contact() = found, AND(0x44, 3, found & touched_floor)) {
+                BLOCK(0x50, 1);
+                self->contact() = found | on_ground;
+            }
+        }
+        JOIN(0x54, 5);
+        if (self->contact() & on_ground) {
+            BLOCK(0x68, 2);
+            CALL(read_floor_angles(self), 0x70, 4);
+            self->path_slope() = ground_slope;
+        } else {
+            BLOCK(0x80, 2);
+            CALL(read_path_angles(self), 0x88, 1);
+            self->path_slope() = 0;
+        }
+        JOIN(0x8C, last_count);
+        self->path_heading() = ground_heading;
+        return done();
+    }
+}
+
+}  // namespace stage_b::event_actor

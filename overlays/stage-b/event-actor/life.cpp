@@ -1,0 +1,266 @@
+// The event actor's spawner, set-up and behaviour routine.
+#include "overlays/stage-b/event-actor/event_actor.h"
+
+namespace stage_b::event_actor {
+namespace {
+
+struct Variant : Record {
+    static constexpr u32 size = 12;
+    FIELD(u8, zone, 0)
+    FIELD(s16, x, 2)
+    FIELD(s16, y, 4)
+    FIELD(s16, z, 6)
+    FIELD(s16, side, 10)
+};
+
+constexpr Array<Variant> event_actor_variant_table{0x80141DE0};
+constexpr Table<u32> event_actor_rearm_table{0x8010A238};
+constexpr int ending_state_count = 9;
+
+constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
+    throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0}, test_zone_visibility{0x80116B48};
+constexpr Routine place_on_ground = resident_80041194, animate = resident_8004190C;
+
+constexpr Ref<EventActor> self{s0};
+
+/// (anything, variant): the new actor, or 0. It will start small and grow.
+Answer spawn() {
+    constexpr int kind = 40;
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int variant{s0};
+    constexpr Ref<Actor> actor{v0};
+
+    ROUTINE(0x80133A30, 8) {
+        frame.open();
+        variant = a1;
+        CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133A50, 2);
+        if (actor) {
+            BLOCK(0x80133A58, 7);
+            actor->behaviour() = behaviour;
+            actor->kind() = kind;
+            actor->variant() = variant | spawned;
+        } else {
+            BLOCK(0x80133A74, 1);
+        }
+        JOIN(0x80133A78, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the set-up ----
+
+void start_at(Ptr<Variant> start) {
+    self->motion_number() = standing_motion;
+    self->contact() = 0;
+    self->hold_counter() = 0;
+    self->resizing() = false;
+    self->holding() = false;
+    self->zone() = start->zone();
+    self->fine_x() = start->x() * 0x10000;
+    self->fine_y() = start->y() * 0x10000;
+    self->fine_z() = start->z() * 0x10000;
+}
+
+/// The first two variants stay as small as they were left. Any other keeps the size that its record has.
+Answer recall_size() {
+    constexpr int first_was_hit = 0x01, second_was_hit = 0x10;
+    constexpr Int variant{v1}, size{v0};
+
+    SECTION(0x80132590) {
+        variant = self->variant();
+        PASS(0x80132590, 3, variant != 0);
+        SELECT(variant)
+        WHEN(0) {
+            BLOCK(0x801325A4, 6);
+            size = shrink_stages & first_was_hit ? reduced_size : full_size;
+            PASS(0x801325BC, 2, size == full_size);
+        }
+        WHEN(1) {
+            BLOCK(0x801325C4, 5);
+            size = shrink_stages & second_was_hit ? reduced_size : full_size;
+            PASS(0x801325D8, 1, size == full_size);
+        }
+        else {
+            BLOCK(0x8013259C, 2);
+            return done();
+        }
+        JOIN(0x801325DC, 1);
+        self->size() = size;
+        return done();
+    }
+}
+
+/// The spawned flag does not outlast a failed attempt: the next one sets the actor up as if it had been placed.
+Answer prepare() {
+    constexpr int parts = 15, model_resource = 23, animation_resource = 24;
+    constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Variant> start{s1};
+    constexpr Int was_spawned{s3};
+
+    ROUTINE(0x801324B0, 25) {
+        frame.open();
+        self = a0;
+        was_spawned = self->variant() & spawned;
+        self->variant() &= ~spawned;
+        start = event_actor_variant_table[self->variant()];
+        s2 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80132514, 2);
+        if (v0) goto finish;
+        BLOCK(0x8013251C, 8);
+        self->motions() = motions;
+        self->resource() = resource_ptr_table[animation_resource];
+        CALL(set_actor_motion(self, standing_motion, 0), 0x8013253C, 21);
+        start_at(start);
+        RUN(0x80132590, 0x801325DC, recall_size());
+        JOIN(0x801325E0, 2);
+        if (was_spawned) {
+            BLOCK(0x801325E8, 4);
+            self->size() = reduced_size;
+            self->state() = growing;
+        } else {
+            BLOCK(0x801325F8, 1);
+            self->state() = watching;
+        }
+        JOIN(0x801325FC, 8);
+        spread_size(self);
+        RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
+        CALL(place_on_ground(self, self->height() - self->top(), start->side(), 1), 0x80132684, 3);
+        CALL(align_with_path(self, 1), 0x80132690, 9);
+        self->turn_target() = no_turn;
+        self->missile() = nullptr;
+        self->companion() = nullptr;
+        self->flags() = ActorFlag::active;
+        v0 = self->main_state() + 1;
+        self->main_state() = v0;
+    finish:
+        JOIN(0x801326B4, 7);
+        return frame.ret();
+    }
+}
+
+// ---- every frame ----
+
+Answer act() {
+    constexpr Int hold{v0}, state{v1};
+
+    SECTION(0x80133870) {
+        BLOCK(0x80133870, 4);
+        hold = self->hold_counter();
+        if (hold) {
+            BLOCK(0x80133880, 2);
+            self->hold_counter() = hold - 1;
+            return done();
+        }
+        BLOCK(0x80133888, 4);
+        state = self->state();
+        RUN(0x80133898, 0x801338C0, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(watching) {
+            BLOCK(0x801338C8, 2);
+            CALL(watch(self), 0x801338D0, 2);
+        }
+        WHEN(turning) {
+            BLOCK(0x801338D8, 2);
+            CALL(turn(self), 0x801338E0, 2);
+        }
+        WHEN(throwing) {
+            BLOCK(0x801338E8, 2);
+            CALL(throw_missile(self), 0x801338F0, 2);
+        }
+        WHEN(growing) {
+            BLOCK(0x801338F8, 2);
+            CALL(grow(self), 0x80133900, 2);
+        }
+        return done();
+    }
+}
+
+/// Shrugs a harmless hit off, and takes up a turn that it interrupted.
+Answer rearm() {
+    SECTION(0x80133974) {
+        self->hold_counter() = 0;
+        self->flags() = ActorFlag::active;
+        self->main_state() = Life::running;
+        RUN(0x80133974, 0x801339B8, fit_extents(self, 7));
+        if (self->turn_target() != no_turn) {
+            BLOCK(0x801339D4, 3);
+            self->sub_state() = 1;
+            self->state() = turning;
+        } else {
+            BLOCK(0x801339E0, 2);
+            self->sub_state() = 0;
+            self->state() = watching;
+        }
+        JOIN(0x801339E8, 1);
+        self->step() = 0;
+        return done();
+    }
+}
+
+Answer react_to_hit() {
+    constexpr Int state{v1};
+
+    SECTION(0x80133908) {
+        BLOCK(0x80133908, 2);
+        CALL(test_zone_visibility(self), 0x80133910, 5);
+        state = self->state();
+        if (state >= ending_state_count) return done();
+        BLOCK(0x80133924, 7);
+        JUMP(event_actor_rearm_table[state])
+        CASE(0x80133940, 2) CALL(shrink(self), 0x80133948, 2);
+        CASE(0x80133950, 9) RUN(0x80133974, 0x801339E8, rearm());
+        END_JUMP
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x801337DC, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80133834, 2);
+            CALL(set_up(self), 0x8013383C, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80133844, 2);
+            CALL(test_zone_visibility(self), 0x8013384C, 5);
+            IF (object_gate_byte, OR(0x80133860, 4, actors_frozen)) goto clear_contact;
+            RUN(0x80133870, 0x80133900, act());
+            goto show;
+        }
+        WHEN(Life::ending) {
+            RUN(0x80133908, 0x801339E8, react_to_hit());
+        show:
+            JOIN(0x801339EC, 4);
+            if (self->visible()) {
+                BLOCK(0x801339FC, 2);
+                CALL(animate(self), 0x80133A04, 2);
+                CALL(update_jointed_model(self), 0x80133A0C);
+            }
+        clear_contact:
+            BLOCK(0x80133A0C, 2);
+            self->contact() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80133A14, 2);
+            CALL(release_actor(self), 0x80133A1C);
+        }
+        BLOCK(0x80133A1C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::event_actor
+
+BODY(stage_b, func_801324B0, event_actor::prepare());
+BODY(stage_b, func_801337DC, event_actor::behave());
+BODY(stage_b, func_80133A30, event_actor::spawn());

@@ -1,0 +1,229 @@
+// The event actor makes a missile, aims it and throws it.
+#include "overlays/stage-b/event-actor/event_actor.h"
+
+namespace stage_b::event_actor {
+namespace {
+
+namespace aim {
+
+enum ReleaseFrame { early = 1, late = 2 };
+constexpr int steep_from = 180, late_from = 128;  // of the missile's vertical speed
+constexpr int throw_sound = 142, throw_speed = 0x3400;
+
+constexpr Ref<EventActor> self{s1};
+constexpr Ref<Missile> missile{s0};
+
+/// Aims roughly at the main actor's height. One that is far below mostly gets a steep throw instead.
+Answer choose_pitch() {
+    constexpr Int random{v0};
+
+    SECTION(0x80132BC0) {
+        BLOCK(0x80132BC0, 18);
+        CALL(measure_distance_between(missile, ref_position), 0x80132C08, 9);
+        CALL(resident_atan2(s16(ref_position->y() - missile->y()), s16(v0)), 0x80132C2C, 2);
+        CALL(resident_sin(-v0), 0x80132C34, 8);
+        if ((missile->vertical_speed() = -v0 >> 4) >= steep_from) {
+            BLOCK(0x80132C54, 2);
+            CALL(resident_rand(), 0x80132C5C, 3);
+            if (random & 7) {
+                BLOCK(0x80132C68, 12);
+                missile->vertical_speed() <<= 1;
+                missile->motion_x() >>= 2;
+                missile->motion_z() >>= 2;
+                return done();
+            }
+        }
+        BLOCK(0x80132C98, 2);
+        CALL(resident_rand(), 0x80132CA0, 5);
+        missile->vertical_speed() += (random & 0xFF) - 70;
+        return done();
+    }
+}
+
+/// Answers the frame of the throwing motion on which to let go.
+Answer take() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int side{v0}, release_frame{v0};
+
+    ROUTINE(0x80132B14, 11) {
+        frame.open();
+        self = a0;
+        missile = self->missile();
+        CALL(resident_cos(self->heading()), 0x80132B40, 5);
+        aim_missile_x(missile, v0);
+        CALL(resident_sin(self->heading()), 0x80132B54, 19);
+        aim_missile_z(missile, v0);
+        s2 = s3 = scratchpad;
+        CALL(measure_direction_between(self, ref_position), 0x80132BA0, 4);
+        CALL(measure_side(self, v0 & angle_mask), 0x80132BB0, 4);
+        if (side == self->reversed()) {
+            RUN(0x80132BC0, 0x80132CA0, choose_pitch());
+            JOIN(0x80132CB4, 5);
+            release_frame = missile->vertical_speed() < late_from ? early : late;
+            PASS(0x80132CC8, 2, release_frame == late);
+        } else {
+            BLOCK(0x80132CD0, 1);
+            missile->vertical_speed() = 0;
+            release_frame = early;
+        }
+        JOIN(0x80132CD4, 5);
+        self->release_frame() = release_frame;
+        CALL(play_sound(throw_sound, 0, 0), 0x80132CE8, 10);
+        missile->speed() = throw_speed;
+        return frame.ret(self->release_frame());
+    }
+}
+
+}  // namespace aim
+
+struct NumberedFrame : AnimationFrame {
+    FIELD(u16, number, 0x02)
+};
+
+constexpr int step_count = 7, shortest_delay = 4, rest_frames = 30, gloat_frames = 60;
+constexpr Table<u32> event_actor_throw_table{0x8010A218};
+constexpr Routine spawn_missile{0x80138998}, take_aim{0x80132B14};
+
+constexpr Ref<EventActor> self{s0};
+
+void forget_missile() {
+    self->holding() = false;
+    self->missile() = nullptr;
+}
+
+/// Fails, and goes back to watching, if the missile is gone.
+Answer check_missile() {
+    constexpr Int still_held{v0};
+
+    SECTION(0x80132DA4) {
+        if (self->holding()) {
+            BLOCK(0x80132DA4, 4);
+            still_held = true;
+            if (self->missile()) goto report;
+            BLOCK(0x80132DB4, 1);
+        }
+        JOIN(0x80132DB8, 5);
+        forget_missile();
+        CALL(play_motion(self, standing_motion), 0x80132DCC, 3);
+        self->sub_state() = 0;
+        self->state() = watching;
+        still_held = false;
+    report:
+        JOIN(0x80132DD8, 2);
+        return done(still_held);
+    }
+}
+
+/// Passes when the main actor has been hit: the thrower roars, and the watch state will begin with a long wait.
+Answer gloat() {
+    constexpr int watch_waiting = 1;
+
+    SECTION(0x80132F38) {
+        if (main_actor->flags() == ActorFlag::active) return done(false);
+        BLOCK(0x80132F38, 3);
+        CALL(change_actor_motion(self, roaring_motion, 4), 0x80132F44, 4);
+        self->timer() = gloat_frames;
+        self->sub_state() = watch_waiting;
+        return done(true);
+    }
+}
+
+Answer throw_state() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int step{v1}, motion{a1};
+
+    ROUTINE(0x80132D10, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80132D38, 7);
+        JUMP(event_actor_throw_table[step])
+        CASE(0x80132D54, 4) {  // raise the arms
+            motion = lifting_motion;
+            goto change_motion;
+        }
+        CASE(0x80132D64, 4) {  // make the missile
+            if (self->animation_done() != 1) goto finish;
+            BLOCK(0x80132D74, 2);
+            CALL(spawn_missile(self, 0), 0x80132D7C, 2);
+            self->missile() = v0;
+            if (v0) {
+                BLOCK(0x80132D84, 2);
+                self->holding() = true;
+            } else {
+                BLOCK(0x80132D8C, 2);
+                self->holding() = false;
+            }
+            goto next_step;
+        }
+        CASE(0x80132D94, 4) {  // let it grow
+            RUN(0x80132DA4, 0x80132DD8, check_missile());
+            IF (passed(), AND(0x80132DE0, 6, self->missile()->state() == missile_ready)) {
+                BLOCK(0x80132DF8, 2);
+                CALL(resident_rand(), 0x80132E00, 7);
+                self->timer() = shortest_delay + (v0 & 15);
+                ++self->sub_state();
+            }
+        }
+        CASE(0x80132E1C, 4) {  // pause, then aim
+            RUN(0x80132E2C, 0x80132E60, check_missile());
+            IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
+                BLOCK(0x80132E84, 3);
+                CALL(play_motion(self, throwing_motion), 0x80132E90, 2);
+                CALL(take_aim(self), 0x80132E98, 2);
+                goto next_step;
+            }
+        }
+        CASE(0x80132EA0, 4) {  // let go
+            RUN(0x80132EB0, 0x80132EE4, check_missile());
+            IF (passed(),
+                AND(0x80132EEC, 7, self->release_frame() == self->animation_frame().as<NumberedFrame>()->number())) {
+                BLOCK(0x80132F08, 7);
+                self->missile()->state() = missile_thrown;
+                forget_missile();
+                step = self->sub_state();
+                goto store_next_step;
+            }
+        }
+        CASE(0x80132F24, 5) {  // follow through
+            RUN(0x80132F38, 0x80132F44, gloat());
+            if (passed()) goto watch;
+            BLOCK(0x80132F54, 4);
+            if (self->animation_done() != 1) goto finish;
+            BLOCK(0x80132F64, 3);
+            self->timer() = rest_frames;
+            motion = standing_motion;
+        change_motion:
+            JOIN(0x80132F70, 2);
+            CALL(change_actor_motion(self, motion, usual_blend), 0x80132F78);
+        next_step:
+            BLOCK(0x80132F78, 1);
+            step = self->sub_state();
+        store_next_step:
+            JOIN(0x80132F7C, 4);
+            self->sub_state() = step + 1;
+        }
+        CASE(0x80132F8C, 5) {  // rest
+            RUN(0x80132FA0, 0x80132FAC, gloat());
+            if (passed()) goto watch;
+            BLOCK(0x80132FBC, 7);
+            if (--self->timer() > 0) goto finish;
+            BLOCK(0x80132FD8, 1);
+            self->sub_state() = 0;
+        watch:
+            JOIN(0x80132FDC, 1);
+            self->state() = watching;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80132FE0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::event_actor
+
+BODY(stage_b, func_80132B14, event_actor::aim::take());
+BODY(stage_b, func_80132D10, event_actor::throw_state());

@@ -1,0 +1,216 @@
+// The event actor watches the main actor, and turns round when that gets behind it.
+#include "overlays/stage-b/event-actor/event_actor.h"
+
+namespace stage_b::event_actor {
+namespace {
+
+namespace watch {
+
+/// A limit succeeds against a draw, from 0 to 15, that is not above it.
+struct Choice : Record {
+    static constexpr u32 size = 3;
+    FIELD(u8, throw_limit, 0)
+    FIELD(u8, react_limit, 1)
+};
+
+enum Phase { deciding, waiting };
+enum Range { out_of_range = -1, distant, middling, close };
+constexpr int close_limit = 600, middling_limit = 1100, distant_limit = 1600;
+constexpr int shortest_wait = 16;
+
+constexpr Array<Choice> event_actor_choice_table{0x80141DF8};
+
+constexpr Ref<EventActor> self{s2};
+constexpr Int range{s1}, random{v0};
+
+/// The second variant only minds its own zone.
+Answer find_range() {
+    constexpr Int distance{v0};
+
+    SECTION(0x8013271C) {
+        BLOCK(0x8013271C, 20);
+        CALL(measure_distance_between(ref_position, self), 0x8013276C, 4);
+        if (distance < close_limit) {
+            BLOCK(0x8013277C, 2);
+            range = close;
+        } else IF (AT(0x80132784, 3, distance < middling_limit)) {
+            BLOCK(0x80132790, 2);
+            range = middling;
+        } else {
+            BLOCK(0x80132798, 2);
+            range = distance < distant_limit ? distant : out_of_range;
+            PASS(0x801327A0, 1, range == distant);
+            JOIN(0x801327A4, 1);
+        }
+        JOIN(0x801327A8, 4);
+        IF (self->variant() == 1, AND(0x801327B8, 5, ref_zone != self->zone())) {
+            BLOCK(0x801327CC, 1);
+            range = out_of_range;
+        }
+        return done();
+    }
+}
+
+Answer decide() {
+    constexpr Ref<Choice> choice{s3};
+    constexpr Int own_side{s0}, draw{s1}, side{v0};
+
+    SECTION(0x801327D8) {
+        BLOCK(0x801327D8, 5);
+        choice = event_actor_choice_table[range];
+        CALL(resident_rand(), 0x801327EC, 16);
+        draw = random & 15;
+        own_side = self->reversed();
+        CALL(measure_direction_between(self, ref_position), 0x8013282C, 4);
+        CALL(measure_side(self, v0 & angle_mask), 0x8013283C, 2);
+        if (side != own_side) {
+            BLOCK(0x80132844, 5);
+            if (draw <= choice->react_limit()) {
+                BLOCK(0x80132858, 2);
+                self->state() = turning;
+            }
+        } else IF (AT(0x80132860, 5, draw <= choice->throw_limit())) {
+        attack:
+            BLOCK(0x801328AC, 2);
+            self->state() = throwing;
+        } else IF (AT(0x80132874, 5, draw <= choice->react_limit())) {
+            BLOCK(0x80132888, 4);
+            if (self->variant() != 0) {
+                BLOCK(0x80132898, 2);
+                CALL(resident_rand(), 0x801328A0, 3);
+                if (random & 1) goto attack;
+                BLOCK(0x801328B4, 1);
+            }
+            JOIN(0x801328B8, 3);
+            CALL(play_motion(self, roaring_motion), 0x801328C4);
+        }
+        BLOCK(0x801328C4, 2);
+        self->step() = 0;
+        self->sub_state() = 0;
+        return done();
+    }
+}
+
+Answer state() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int phase{v1}, next_phase{v0};
+
+    ROUTINE(0x801326D0, 11) {
+        frame.open();
+        self = a0;
+        if (!self->visible()) goto finish;
+        BLOCK(0x801326FC, 4);
+        phase = self->sub_state();
+        PASS(0x8013270C, 2, phase != deciding);
+        SELECT(phase)
+        WHEN(deciding) {
+            RUN(0x8013271C, 0x801327CC, find_range());
+            JOIN(0x801327D0, 2);
+            if (range >= distant) RUN(0x801327D8, 0x801328C4, decide());
+            JOIN(0x801328CC, 4);
+            if (self->state() != watching) goto finish;
+            BLOCK(0x801328DC, 2);
+            CALL(resident_rand(), 0x801328E4, 5);
+            self->timer() = shortest_wait + (random & 31);
+            if (self->motion_number() != standing_motion) {
+                BLOCK(0x801328F8, 4);
+                CALL(play_motion(self, standing_motion), 0x80132908);
+            }
+            BLOCK(0x80132908, 3);
+            next_phase = self->sub_state() + 1;
+        }
+        WHEN(waiting) {
+            BLOCK(0x80132914, 7);
+            if (--self->timer() > 0) goto finish;
+            BLOCK(0x80132930, 3);
+            CALL(play_motion(self, standing_motion), 0x8013293C, 3);
+            next_phase = self->sub_state() - 1;
+        }
+        else {
+            BLOCK(0x80132714, 2);
+            goto finish;
+        }
+        JOIN(0x80132948, 1);
+        self->sub_state() = next_phase;
+    finish:
+        JOIN(0x8013294C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace watch
+
+namespace turn {
+
+enum Phase { starting, under_way };
+constexpr int turn_rate = 96, sink = 8;
+
+constexpr Ref<EventActor> self{s0};
+
+Answer start() {
+    constexpr Int target{v0};
+
+    SECTION(0x8013299C) {
+        BLOCK(0x8013299C, 4);
+        self->path_slope() = 0;
+        self->roll() = 0;
+        if (!self->reversed()) {
+            BLOCK(0x801329AC, 3);
+            target = self->path_heading() + half_turn;
+        } else {
+            BLOCK(0x801329B8, 1);
+            target = self->path_heading();
+        }
+        JOIN(0x801329BC, 9);
+        self->turn_target() = target;
+        self->turn_target() &= angle_mask;
+        CALL(play_motion(self, turning_motion), 0x801329E0, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer go_on() {
+    SECTION(0x801329F4) {
+        BLOCK(0x801329F4, 4);
+        CALL(resident_angle_approach(self->turn_target(), self->heading(), turn_rate), 0x80132A04, 6);
+        self->heading() = v0;
+        if (s16(v0) != self->turn_target()) return done();
+        BLOCK(0x80132A1C, 9);
+        self->turn_target() = no_turn;
+        self->reversed() = 1 - self->reversed();
+        RUN(0x80132A40, 0x80132ACC, settle_on_ground(self, sink, 5));
+        JOIN(0x80132AE0, 2);
+        CALL(align_with_path(self, 1), 0x80132AE8, 4);
+        CALL(play_motion(self, standing_motion), 0x80132AF8, 2);
+        self->sub_state() = 0;
+        self->state() = watching;
+        return done();
+    }
+}
+
+Answer state() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int phase{s1};
+
+    ROUTINE(0x80132968, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        PASS(0x8013298C, 2, phase != starting);
+        PASS(0x80132994, 2, phase > under_way);
+        SELECT(phase)
+        WHEN(starting) RUN(0x8013299C, 0x801329E0, start());
+        WHEN(under_way) RUN(0x801329F4, 0x80132AF8, go_on());
+        JOIN(0x80132B00, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace turn
+
+}  // namespace
+}  // namespace stage_b::event_actor
+
+BODY(stage_b, func_801326D0, event_actor::watch::state());
+BODY(stage_b, func_80132968, event_actor::turn::state());

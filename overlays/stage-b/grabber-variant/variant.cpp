@@ -1,0 +1,265 @@
+// The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
+// rest.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/grabber/grabber.h"
+
+namespace stage_b::grabber {
+namespace {
+
+constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
+
+constexpr Routine test_zone_visibility{0x80116B48}, watch{0x801323A4};
+constexpr Routine try_capture = resident_80080750;
+
+constexpr Ref<Grabber> self{s0};
+constexpr Int state{v1}, in_view{v0};
+
+/// Leaves `in_view` for the caller.
+void clear_contacts() {
+    in_view = self->visible();
+    forget_contacts(self);
+}
+
+Answer set_up() {
+    constexpr int model_slot = 21;
+    constexpr Address part_table = 0x8014163C;
+
+    SECTION(0x80131FC4) {
+        BLOCK(0x80131FC4, 7);
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
+        if (v0) return done();
+        BLOCK(0x80131FE8, 6);
+        self->draw_type() = 0;
+        self->resource() = resource_ptr_table[animation_slot];
+        CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
+        self->zone() = spawn_zone;
+        CALL(routine::place(self), 0x80132010, 13);
+        self->wall_reach() = 135;
+        self->ground_reach() = 60;
+        self->first_zone() = 15;
+        self->swoop_at_once() = false;
+        self->last_zone() = 18;
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer animate_and_act() {
+    SECTION(0x80132088) {
+        BLOCK(0x80132088, 2);
+        CALL(advance_animation(self), 0x80132090, 13);
+        self->animation_status() = v0;
+        advance_wing_phase(self);
+        if (self->animation_status() == animation_restarted) {
+            BLOCK(0x801320C4, 1);
+            self->wing_phase() = 0;
+        }
+        JOIN(0x801320C8, 5);
+        state = self->state();
+        if (state < running_state_count) {
+            BLOCK(0x801320DC, 7);
+            JUMP(running_cases[state])
+            CASE(0x801320F8, 2) CALL(watch(self), 0x80132100, 2);
+            CASE(0x80132108, 2) CALL(routine::rise(self), 0x80132110, 2);
+            CASE(0x80132118, 2) CALL(routine::patrol(self), 0x80132120, 2);
+            CASE(0x80132128, 2) CALL(routine::descend(self), 0x80132130, 2);
+            CASE(0x80132138, 2) CALL(routine::swoop(self), 0x80132140);
+            END_JUMP
+        }
+        BLOCK(0x80132140, 4);
+        clear_contacts();
+        return done();
+    }
+}
+
+/// Passes when the model is to be updated if `in_view`.
+Answer run() {
+    constexpr Int stun_time{v0};
+
+    SECTION(0x80132044) {
+        BLOCK(0x80132044, 2);
+        CALL(test_zone_visibility(self), 0x8013204C, 4);
+        stun_time = self->stun_time();
+        if (stun_time) {
+            BLOCK(0x8013205C, 2);
+            self->stun_time() = stun_time - 1;
+        } else {
+            IF (AT(0x80132064, 5, actors_frozen), OR(0x80132078, 4, object_gate_byte)) return done(false);
+            RUN(0x80132088, 0x80132140, animate_and_act());
+            if (!in_view) return done(false);
+            IF (AT(0x80132150, 8, beats_wings[self->animation()]), AND(0x80132170, 6, on_cue(self))) {
+                BLOCK(0x80132188, 3);
+                CALL(play_sound(Sound::wing_beat, 0, 0), 0x80132194);
+            }
+        }
+        BLOCK(0x80132194, 3);
+        in_view = self->visible();
+        return done(true);
+    }
+}
+
+/// Passes likewise.
+Answer suffer() {
+    SECTION(0x801321A0) {
+        BLOCK(0x801321A0, 2);
+        CALL(test_visibility(self), 0x801321A8, 5);
+        state = self->state();
+        if (state < struck_state_count) {
+            BLOCK(0x801321BC, 7);
+            JUMP(struck_cases[state])
+            CASE(0x801321D8, 5) {
+                IF (!actors_frozen, AND(0x801321EC, 4, !object_gate_byte)) {
+                    BLOCK(0x801321FC, 2);
+                    CALL(routine::fall(self), 0x80132204, 2);
+                }
+            }
+            CASE(0x8013220C, 2) CALL(routine::be_held(self), 0x80132214, 2);
+            CASE(0x8013221C, 4) {
+                CALL(try_capture(self, 0, 0), 0x8013222C, 2);
+                if (v0) {
+                    BLOCK(0x80132234, 2);
+                    self->main_state() = Life::released;
+                    return done(false);
+                }
+                BLOCK(0x8013223C, 4);
+                self->state() = Struck::knocked_away;
+                ENTRY(0x80132244, 2);
+                CALL(routine::be_knocked_away(self), 0x8013224C);
+            }
+            ALSO(0x80132244);
+            ALSO(0x8013224C);
+            END_JUMP
+        }
+        BLOCK(0x8013224C, 3);
+        clear_contacts();
+        return done(true);
+    }
+}
+
+Answer behave_as_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{s1}, effect_flags{v1};
+
+    ROUTINE(0x80131F6C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80131F90, 0x80131FBC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80131FC4, 0x80132010, set_up());
+        WHEN(Life::running, Life::ending) {
+            if (life == Life::running) {
+                RUN(0x80132044, 0x80132194, run());
+            } else {
+                RUN(0x801321A0, 0x8013224C, suffer());
+            }
+            if (!passed()) goto finish;
+            JOIN(0x80132258, 2);
+            if (in_view) {
+                BLOCK(0x80132260, 2);
+                CALL(update_jointed_model(self), 0x80132268, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80132270, 5);
+            effect_flags = self->effect_flags();
+            if (effect_flags & dazed) {  // the effect gets a frame in which to let go
+                BLOCK(0x80132284, 2);
+                self->effect_flags() = effect_flags & ~dazed;
+            } else {
+                BLOCK(0x8013228C, 2);
+                CALL(release_actor(self), 0x80132294);
+            }
+        }
+    finish:
+        BLOCK(0x80132294, 5);
+        return frame.ret();
+    }
+}
+
+/// Plays an idle motion out. Its cry is only heard in the grabber's own zones.
+Answer idle() {
+    constexpr Int zone{v1};
+
+    SECTION(0x80132410) {
+        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()), AND(0x80132430, 6, on_cue(self))) {
+            BLOCK(0x80132448, 6);
+            self->counter() = 0;
+            zone = ref_zone;
+            IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
+                BLOCK(0x80132474, 3);
+                CALL(play_sound(Sound::cry, 0, 0), 0x80132480);
+            }
+        }
+        BLOCK(0x80132480, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x8013249C, 1);
+            self->sub_state() = Perch::choosing;
+        }
+        return done();
+    }
+}
+
+Answer watch_for_target() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Var<s16> found{v0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x801323A4, 6) {
+        frame.open();
+        self = a0;
+        CALL(routine::notices_main_actor(self, true), 0x801323BC, 3);
+        if (found) {
+            BLOCK(0x801323C8, 3);
+            CALL(routine::animate(self, Animation::fly, 0), 0x801323D4, 3);
+            enter(self, State::rising);
+        } else {
+            BLOCK(0x801323E0, 4);
+            phase = self->sub_state();
+            PASS(0x801323F0, 2, phase != Perch::choosing);
+            PASS(0x801323F8, 2, phase > Perch::resting);
+            SELECT(phase)
+            WHEN(Perch::choosing) {
+                BLOCK(0x80132400, 2);
+                CALL(routine::choose_pastime(self), 0x80132408, 2);
+            }
+            WHEN(Perch::resting) RUN(0x80132410, 0x8013249C, idle());
+        }
+        JOIN(0x801324A0, 4);
+        return frame.ret();
+    }
+}
+
+/// Whether a patrolling grabber goes back to its start: the main actor has left its zones, or is low and doesn't see
+/// it.
+Answer should_reset() {
+    constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
+    constexpr Ref<Grabber> patroller{a0};
+    constexpr Int base{v0}, result{v0};
+
+    ROUTINE(0x8012F734, 7) {
+        base = scratchpad;
+        if (!is_between(ref_zone, first_zone, last_zone)) {
+            BLOCK(0x8012F750, 2);
+            return ret(true);
+        }
+        BLOCK(0x8012F758, 5);
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y,
+            OR(0x8012F76C, 4, patroller->visible())) {
+            BLOCK(0x8012F77C, 1);
+            result = false;
+        } else {
+            result = true;
+        }
+        JOIN(0x8012F780, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::grabber
+
+BODY(stage_b, func_8012F734, grabber::should_reset());
+BODY(stage_b, func_80131F6C, grabber::behave_as_variant());
+BODY(stage_b, func_801323A4, grabber::watch_for_target());

@@ -1,0 +1,55 @@
+// A ground probe at a point ahead of an actor.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+enum Outcome { no_ground, put_on_ground, deadly_ground };
+constexpr int surface_mask = 0x0F00, deadly_surface = 0x0700;
+
+constexpr Routine find_ground_cell = resident_800498C8, probe_ground_cell = resident_80045724;
+
+/// (actor, distance along its heading, offset in y): an Outcome.
+Answer probe_ahead() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> self{s3};
+    constexpr Int distance{s0}, dy{s2}, dz{s1}, dx{a1}, outcome{v0};
+
+    ROUTINE(0x801322A8, 11) {
+        frame.open();
+        self = a0;
+        distance = a1;
+        dy = a2;
+        CALL(resident_sin(self->heading()), 0x801322D4, 8);
+        distance = s16(distance);
+        dz = fixed_mul(-v0, distance);
+        CALL(resident_cos(self->heading()), 0x801322F4, 17);
+        dx = fixed_mul(v0, distance);
+        a3 = low_word();
+        probe_y = self->y() + dy;
+        probe_z = self->z() + dz;
+        probe_x = self->x() + dx;
+        CALL(find_ground_cell(self), 0x80132338, 2);
+        if (!v0) goto missed;
+        BLOCK(0x80132340, 2);
+        CALL(probe_ground_cell(), 0x80132348, 2);
+        if (!v0) {
+        missed:
+            BLOCK(0x80132384, 1);
+            outcome = no_ground;
+        } else IF (AT(0x80132350, 5, (ground_flags & surface_mask) == deadly_surface)) {
+            BLOCK(0x80132364, 2);
+            outcome = deadly_ground;
+        } else {
+            BLOCK(0x8013236C, 6);
+            self->y() += probe_y_correction;
+            outcome = put_on_ground;
+        }
+        JOIN(0x80132388, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_801322A8, probe_ahead());

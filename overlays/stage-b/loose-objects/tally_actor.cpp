@@ -1,0 +1,139 @@
+// A breakable object with something inside. It shatters when it is struck, or tumbles and shatters on the ground, and
+// what it lets out is counted.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+
+namespace {
+
+enum EndingState { struck = 2, tumbling = 3 };
+constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
+
+constexpr Routine test_visibility_by_view{0x80121C70}, shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
+constexpr Routine place_on_ground = resident_80041194, follow_path = resident_8004766C;
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Actor> self{s0};
+
+s16 depth_below_origin() { return self->height() - self->top(); }
+
+Answer set_up() {
+    SECTION(0x801356F0) {
+        BLOCK(0x801356F0, 3);
+        CALL(attach_model(self, stage_b_assets::stage_models, model), 0x801356FC, 2);
+        if (v0) return done();
+        BLOCK(0x80135704, 28);
+        self->draw_type() = 15;
+        self->draw_flags() |= 0x04;
+        self->part(0)->draw_mode() = 12;
+        set_extents(self, 127, 254, 190, 276);
+        self->flags() = ActorFlag::active;
+        self->contact() = 0;
+        self->zone() = 0;
+        ++self->main_state();
+        CALL(place_on_ground(self, depth_below_origin(), 0, 0), 0x80135774, 2);
+        return done();
+    }
+}
+
+/// Passes when the object is still to be shown.
+Answer come_to_grief() {
+    constexpr Int state{s1};
+
+    SECTION(0x80135790) {
+        BLOCK(0x80135790, 4);
+        state = self->state();
+        PASS(0x801357A0, 2, state != struck);
+        PASS(0x801357A8, 2, state > struck);
+        PASS(0x801357B0, 2, state > tumbling);
+        SELECT(state)
+        WHEN(struck) {
+            BLOCK(0x801357B8, 2);
+            CALL(shatter_and_count(self), 0x801357C0, 3);
+        }
+        WHEN(tumbling) {
+            BLOCK(0x801357CC, 7);
+            self->roll() += tumble_spin;
+            self->y() += tumble_speed;
+            CALL(follow_path(self), 0x801357E8, 2);
+            if (!v0) return done(false);
+            BLOCK(0x801357F0, 8);
+            CALL(probe_for_ground(self, 0, depth_below_origin()), 0x80135810, 2);
+            if (!v0) return done(true);
+            BLOCK(0x80135818, 2);
+            CALL(shatter_and_count(self), 0x80135820, 2);
+        }
+        else return done(true);
+
+        self->main_state() = Life::released;
+        return done(false);
+    }
+}
+
+Answer tally_actor() {
+    constexpr Int life{v1}, in_view{v0};
+
+    ROUTINE(0x80135698, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s1 = 1;
+        RUN(0x801356BC, 0x801356E8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8013577C, 2);
+            CALL(test_visibility_by_view(self), 0x80135784, 3);
+            in_view = self->visible();
+            goto show;
+        }
+        WHEN(Life::ending) {
+            RUN(0x80135790, 0x80135820, come_to_grief());
+            if (!passed()) goto finish;
+            BLOCK(0x80135828, 2);
+            CALL(test_visibility(self), 0x80135830);
+        show:
+            BLOCK(0x80135830, 2);
+            if (in_view) {
+                BLOCK(0x80135838, 2);
+                CALL(update_actor_matrix(self), 0x80135840, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80135848, 2);
+            CALL(release_actor(self), 0x80135850);
+        }
+    finish:
+        BLOCK(0x80135850, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers the new tally, or 0 if there was no room for the contents.
+Answer shatter() {
+    constexpr int shatter_sound = 12, second_burst_drop = 100;
+    constexpr s16 first_style = 0x0018, second_style = s16(0x8018);
+    constexpr Ref<Position> position{s1};
+
+    ROUTINE(0x80135864, 12) {
+        frame.open();
+        self = a0;
+        position = self->position();
+        CALL(burst_model(self->part(0)->model(), position, 0x700, first_style), 0x80135894, 4);
+        CALL(play_sound(shatter_sound, 0, 0), 0x801358A4, 9);
+        self->y() += second_burst_drop;
+        CALL(burst_model(self->part(0)->model(), position, 0x800, second_style), 0x801358C8, 4);
+        CALL(play_sound(shatter_sound, 0, 0), 0x801358D8, 2);
+        CALL(spawn_contents(self), 0x801358E0, 2);
+        if (v0) {
+            BLOCK(0x801358E8, 5);
+            v0 = ++grabber_tally;
+        }
+        JOIN(0x801358FC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80135698, tally_actor());
+BODY(stage_b, func_80135864, shatter());

@@ -1,0 +1,90 @@
+// The item that the flier asks for, as it lies in the area until the main actor takes it.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+
+namespace {
+
+constexpr int item_number = 45, item_model = 47, item_task = 20;
+constexpr int first_taken_state = 2, last_taken_state = 3;
+
+constexpr Routine spawn_follow_up{0x8011B79C};
+constexpr Routine put_item_away = resident_8004BEC4, give_item = resident_8004D4C4, show_pickup = resident_8004B0D8,
+                  begin_task = resident_80040B48;
+
+constexpr Ref<Actor> self{s0};
+
+Answer set_up() {
+    SECTION(0x80131E60) {
+        BLOCK(0x80131E60, 3);
+        CALL(attach_model(self, stage_b_assets::stage_models, item_model), 0x80131E6C, 2);
+        if (v0) return done();
+        BLOCK(0x80131E74, 13);
+        self->reach() = 60;
+        self->width() = 120;
+        self->flags() = ActorFlag::active;
+        self->top() = 160;
+        self->height() = 160;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        CALL(update_actor_matrix(self), 0x80131EA8, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer be_taken() {
+    constexpr Int state{v1};
+
+    SECTION(0x80131ECC) {
+        BLOCK(0x80131ECC, 3);
+        self->visible() = true;
+        CALL(submit_actor(self), 0x80131ED8, 2);
+        CALL(update_actor_matrix(self), 0x80131EE0, 4);
+        state = self->state();
+        IF (AT(0x80131EF0, 2, state < first_taken_state), OR(0x80131EF8, 2, state > last_taken_state)) return done();
+        BLOCK(0x80131F00, 4);
+        if (main_actor->item_active()) {
+            BLOCK(0x80131F10, 2);
+            CALL(put_item_away(), 0x80131F18, 1);
+        }
+        JOIN(0x80131F1C, 3);
+        CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
+        CALL(give_item(item_number, 1), 0x80131F34, 2);
+        CALL(show_pickup(self), 0x80131F3C, 2);
+        CALL(begin_task(item_task), 0x80131F44, 3);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer wanted_item() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80131E08, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s1 = 1;
+        RUN(0x80131E2C, 0x80131E58, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80131E60, 0x80131EA8, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x80131EBC, 2);
+            CALL(test_visibility(self), 0x80131EC4, 2);
+        }
+        WHEN(Life::ending) RUN(0x80131ECC, 0x80131F44, be_taken());
+        WHEN(Life::released) {
+            BLOCK(0x80131F50, 2);
+            CALL(release_actor(self), 0x80131F58);
+        }
+        BLOCK(0x80131F58, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80131E08, wanted_item());

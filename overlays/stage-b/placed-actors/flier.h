@@ -1,0 +1,43 @@
+// The flier: a character that, given the item it asks for, lifts off with it, circles the main actor and flies away.
+#pragma once
+
+#include "overlays/stage-b/placed-actors/placed_actor.h"
+
+namespace stage_b::placed {
+
+struct Flier : Character {
+    FIELD(Ptr<Actor>, cargo, 0x14)
+    FIELD(u8, prop_shown, 0x47)
+    FIELD(s16, climb_speed, 0x50)  // 8.8, until it is aloft
+    FIELD(s16, bob_phase, 0x50)    // from then on
+    FIELD(s16, orbit_angle, 0x64)  // these three about ref_position
+    FIELD(s16, orbit_radius, 0x66)
+    FIELD(s16, orbit_end, 0x68)
+    FIELD(u32, motions, 0x7C)
+    NESTED(Matrix, matrix, 0x98)
+    FIELD(u16, world_x, 0xAC)  // the low halves of its translation
+    FIELD(u16, world_y, 0xB0)
+    FIELD(u16, world_z, 0xB4)
+    FIELD(Ptr<Part>, hand, 0xDC)
+    FIELD(Ptr<Part>, prop, 0xFC)  // a sixteenth part, which hangs on the hand
+};
+
+/// Values of sequence_stage.
+enum FlierStage { not_met = 0, met = 1, prop_used = 4, prop_answered = 5, flown_away = 6 };
+
+constexpr int hover_y = -7100;
+
+constexpr Routine set_main_actor_motion = resident_800440E4;
+
+inline void carry_cargo(Ptr<Flier> flier) {
+    constexpr int offset = 17;
+
+    const Ptr<Actor> cargo = flier->cargo();
+    cargo->x() = flier->x() + offset;
+    cargo->y() = flier->y() + offset;
+    cargo->z() = flier->z() + offset;
+    cargo->heading() = flier->heading();
+    cargo->roll() = flier->roll();
+}
+
+}  // namespace stage_b::placed

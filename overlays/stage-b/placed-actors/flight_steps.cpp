@@ -1,0 +1,321 @@
+// The script steps of the flier's take-off, orbit and departure. Each answers whether it is over.
+#include "overlays/stage-b/placed-actors/flier.h"
+
+namespace stage_b::placed {
+namespace {
+
+constexpr int facing_lead = 768;  // from the direction of the orbit's centre
+constexpr Int over{v0}, phase{v1};
+
+Call measure_direction_to_centre(Ptr<Actor> flier) {
+    const s32 dz = flier->z() - ref_position->z();
+    return resident_atan2(dz, ref_position->x() - flier->x());
+}
+
+// ---- the take-off ----
+
+namespace take_off {
+
+enum Phase { starting, running_up, awaiting_motion, climbing };
+constexpr int run_up_motion = 22, flying_motion = 23, run_up_frames = 18;
+constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_drag = 56, turn_rate = 16;
+constexpr int orbit_length = 4480;
+
+constexpr Ref<Flier> self{s2};
+
+/// Answers whether this was the last frame of it.
+bool run_up() {
+    const s32 time = self->timer();
+    const s32 drift = divide_by<3>(time);
+    self->z() = 9100 - 9 * time;
+    const s16 next = self->timer() = time + 1;
+    self->x() = 4290 - drift;
+    return next >= run_up_frames;
+}
+
+void frame_the_flight() {
+    camera->mode() = 1;
+    camera->focus()->fine_x() = 4832 * 0x10000;
+    camera->focus()->fine_y() = -6983 * 0x10000;
+    camera->focus()->fine_z() = 9255 * 0x10000;
+    camera->pitch() = 304;
+    camera->heading() = 4192;
+    camera->arrived() = 0;
+    camera->distance() = 1792;
+}
+
+/// The orbit will go through the point where the flier leaves the ground.
+Answer lift_off() {
+    constexpr Var<s16> dx{s0}, dz{s1};
+
+    SECTION(0x80135BD8) {
+        BLOCK(0x80135BD8, 31);
+        frame_the_flight();
+        dz = self->z() - ref_position->z();
+        dx = self->x() - ref_position->x();
+        CALL(resident_atan2(dz, dx), 0x80135C54, 10);
+        a0 = sum_of_squares(dx, dz);
+        a3 = low_word();
+        self->orbit_angle() = v0 & angle_mask;
+        CALL(resident_isqrt(a0), 0x80135C7C, 10);
+        self->orbit_radius() = v0;
+        self->climb_speed() = first_climb_speed;
+        self->orbit_end() = self->orbit_angle() + orbit_length;
+        CALL(set_actor_motion(self, flying_motion, 4), 0x80135CA4, 5);
+        ++self->script_step();
+        return done();
+    }
+}
+
+/// Passes at the top.
+Answer climb() {
+    constexpr Int wanted_heading{v1};
+
+    SECTION(0x80135CB8) {
+        BLOCK(0x80135CB8, 9);
+        CALL(measure_direction_to_centre(self), 0x80135CDC, 10);
+        wanted_heading = (v0 & angle_mask) + facing_lead;
+        if ((self->heading() += turn_rate) >= wanted_heading) {
+            BLOCK(0x80135D04, 1);
+            self->heading() = wanted_heading;
+        }
+        JOIN(0x80135D08, 9);
+        if ((self->climb_speed() += climb_drag) >= last_climb_speed) {
+            BLOCK(0x80135D2C, 1);
+            self->climb_speed() = last_climb_speed;
+        }
+        JOIN(0x80135D30, 10);
+        move_down(self, self->climb_speed());
+        if (self->y() <= hover_y) {
+            BLOCK(0x80135D58, 4);
+            self->y() = hover_y;
+            self->climb_speed() = 0;
+            return done(true);
+        }
+        BLOCK(0x80135D68, 18);
+        carry_cargo(self);
+        return done(false);
+    }
+}
+
+Answer step() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> old_cargo{a3};
+
+    ROUTINE(0x80135AC4, 10) {
+        frame.open();
+        self = a0;
+        phase = self->script_step();
+        over = false;
+        RUN(0x80135AEC, 0x80135B14, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(starting) {
+            BLOCK(0x80135B1C, 10);
+            old_cargo = self->cargo();
+            self->cargo() = area_actor_ptr;
+            area_actor_ptr = old_cargo;
+            CALL(set_actor_motion(self, run_up_motion, 4), 0x80135B44, 4);
+            self->timer() = 0;
+            ++self->script_step();
+            goto run;
+        }
+        WHEN(running_up) {
+        run:
+            JOIN(0x80135B54, 25);
+            if (run_up()) {
+                BLOCK(0x80135BB8, 4);
+                ++self->script_step();
+            }
+            goto await_motion;
+        }
+        WHEN(awaiting_motion) {
+        await_motion:
+            JOIN(0x80135BC8, 4);
+            if (self->animation_done() == 1) RUN(0x80135BD8, 0x80135CA4, lift_off());
+            over = false;
+        }
+        WHEN(climbing) {
+            RUN(0x80135CB8, 0x80135D68, climb());
+            over = passed();
+            if (!over) JOIN(0x80135DB0, 1);
+        }
+        JOIN(0x80135DB4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace take_off
+
+// ---- the orbit and the departure ----
+
+namespace flight {
+
+enum Phase { orbiting, approaching, departing };
+constexpr int bob_rate = 80, orbit_acceleration = 128, fastest_orbit = 0x4000;
+constexpr int climb_acceleration = 344, fastest_climb = 20480, gone_y = -9000;
+constexpr int flight_sound = 56, flight_sound_period = 16;
+
+constexpr Ref<Flier> self{s1};
+constexpr LocalRecord<Position> exhaust{16};
+
+/// From the flier's origin to 256 units behind it, on one of the world's axes.
+s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
+
+/// The last block, which only runs for a second puff, has `last_count` instructions.
+Answer puff_exhaust(u32 last_count) {
+    constexpr int first_puff = 1297, second_puff = 1298;
+    constexpr Ref<Actor> puff{v0};
+    constexpr Int random{v0};
+
+    SECTION(0x80136088) {
+        exhaust->x() = self->world_x() + behind(0);
+        CALL(resident_rand(), 0x80136088, 9);
+        exhaust->y() = self->world_y() + behind(1) + (random & 31);
+        CALL(resident_rand(), 0x801360AC, 13);
+        a3 = behind(2);
+        exhaust->z() = self->world_z() + a3 + 32 - (random & 63);
+        CALL(spawn_effect_at(first_puff, word(exhaust), 0), 0x801360E0, 3);
+        if (puff) {
+            BLOCK(0x801360EC, 4);
+            mark_as_child(puff);
+        }
+        JOIN(0x801360FC, 3);
+        CALL(spawn_effect_at(second_puff, word(exhaust), 0), 0x80136108, 3);
+        if (puff) {
+            BLOCK(0x80136114, last_count);
+            mark_as_child(puff);
+        }
+        return done();
+    }
+}
+
+/// Circles faster and faster on a radius that shrinks.
+Answer orbit() {
+    constexpr Int product{v1};
+
+    SECTION(0x80135ECC) {
+        BLOCK(0x80135ECC, 7);
+        CALL(resident_sin(self->bob_phase() += bob_rate), 0x80135EE8, 11);
+        self->y() = hover_y + (v0 >> 6);
+        if ((self->speed() += orbit_acceleration) >= fastest_orbit) {
+            BLOCK(0x80135F14, 1);
+            self->speed() = fastest_orbit;
+        }
+        JOIN(0x80135F18, 11);
+        a0 = self->orbit_angle() += self->speed() >> 8;
+        --self->orbit_radius();
+        CALL(resident_cos(a0), 0x80135F44, 6);
+        product = mul(v0, self->orbit_radius());
+        PASS(0x80135F5C, 1, product < 0);
+        JOIN(0x80135F60, 6);
+        self->x() = ref_position->x() + product / fixed_one;
+        CALL(resident_sin(self->orbit_angle()), 0x80135F78, 6);
+        product = mul(v0, self->orbit_radius());
+        PASS(0x80135F90, 2, product < 0);
+        JOIN(0x80135F98, 12);
+        self->z() = ref_position->z() + product / fixed_one;
+        CALL(measure_direction_to_centre(self), 0x80135FC8, 10);
+        self->heading() = v0 + facing_lead - (self->speed() >> 7);
+        if (self->orbit_angle() >= self->orbit_end()) {
+            BLOCK(0x80135FF0, 13);
+            self->flags() = ActorFlag::dealt_with;
+            self->vertical_speed() = 0;
+            self->motion_z() = self->speed() / 2;
+            ++self->script_step();
+        }
+        JOIN(0x80136024, 25);
+        carry_cargo(self);
+        RUN(0x80136088, 0x80136114, puff_exhaust(5));
+        return done();
+    }
+}
+
+/// The two on the ground look up as the flier passes them.
+Answer pass_overhead() {
+    constexpr int main_actor_looking_up = 196, bystander_looking_up = 13;
+
+    SECTION(0x80136128) {
+        BLOCK(0x80136128, 6);
+        if (self->z() < ref_position->z()) return done();
+        BLOCK(0x80136140, 3);
+        CALL(set_main_actor_motion(main_actor, main_actor_looking_up, 8), 0x8013614C, 4);
+        CALL(change_actor_motion(scratch_actor_ptr, bystander_looking_up, 8), 0x8013615C, 4);
+        ++self->script_step();
+        return done();
+    }
+}
+
+/// Passes once the flier is out of sight.
+Answer depart() {
+    SECTION(0x8013616C) {
+        JOIN(0x8013616C, 9);
+        if ((self->vertical_speed() += climb_acceleration) >= fastest_climb) {
+            BLOCK(0x80136190, 1);
+            self->vertical_speed() = fastest_climb;
+        }
+        JOIN(0x80136194, 45);
+        self->x() += 12;
+        move_down(self, -self->vertical_speed());
+        self->fine_z() += self->motion_z() * 256;
+        self->heading() -= 32;
+        self->roll() -= 24;
+        carry_cargo(self);
+        RUN(0x80136248, 0x801362D4, puff_exhaust(4));
+        JOIN(0x801362E4, 5);
+        if (self->y() > gone_y) {
+            BLOCK(0x80136308, 1);
+            return done(false);
+        }
+        BLOCK(0x801362F8, 4);
+        sequence_stage = flown_away;
+        return done(true);
+    }
+}
+
+/// In every phase, the main actor and the scene's second actor turn to follow the flier.
+Answer step() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Actor> watcher{s0};
+
+    ROUTINE(0x80135DCC, 22) {
+        frame.open();
+        s4 = scratchpad;
+        watcher = scratch_actor_ptr;
+        self = a0;
+        CALL(measure_direction_between(watcher, self), 0x80135E24, 16);
+        watcher->heading() = v0 & angle_mask;
+        s2 = s3 = scratchpad;
+        CALL(measure_direction_between(ref_position, self), 0x80135E64, 8);
+        watcher = main_actor;
+        watcher->heading() = v0 & angle_mask;
+        if (run_pass_count % flight_sound_period == 0) {
+            BLOCK(0x80135E84, 4);
+            CALL(play_sound(flight_sound, 13, 0), 0x80135E94);
+        }
+        BLOCK(0x80135E94, 4);
+        phase = self->script_step();
+        RUN(0x80135EA4, 0x80135EC4, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(orbiting) {
+            RUN(0x80135ECC, 0x80136114, orbit());
+            over = false;
+        }
+        WHEN(approaching, departing) {
+            if (phase == approaching) RUN(0x80136128, 0x8013615C, pass_overhead());
+            RUN(0x8013616C, 0x80136308, depart());
+            over = passed();
+        }
+        else over = false;
+
+        JOIN(0x8013630C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace flight
+
+}  // namespace
+}  // namespace stage_b::placed
+
+BODY(stage_b, func_80135AC4, placed::take_off::step());
+BODY(stage_b, func_80135DCC, placed::flight::step());

@@ -1,0 +1,36 @@
+// The characters that stand at fixed places in this area, and what their routines share.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/contact.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_b_assets.h"
+
+namespace stage_b::placed {
+
+using namespace stage_b_assets;
+
+struct Character : Actor {
+    FIELD(u8, motion_number, 0x46)  // the motion that it is playing
+};
+
+constexpr Address character_motions = 0x80144404;
+
+constexpr Routine test_zone_visibility{0x80116B48};
+constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
+constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
+
+/// Goes with every start of a script.
+inline void mark_script_playing(Ptr<Actor> actor) { actor->script_status() = ScriptStatus::playing; }
+inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
+
+/// Takes the character's shadow away as it leaves the ground, and gives it back.
+constexpr int shadow_bits = 0xC0, ground_shadow = 0x40;
+inline void hide_shadow(Ptr<Actor> actor) { actor->draw_type() &= ~shadow_bits; }
+inline void show_shadow(Ptr<Actor> actor) { actor->draw_type() = (actor->draw_type() & shadow_bits) | ground_shadow; }
+
+/// Moves by an 8.8 speed.
+inline void move_down(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed * 256; }
+
+}  // namespace stage_b::placed

@@ -1,0 +1,309 @@
+// The behaviour routines of the two stranded characters.
+#include "overlays/stage-b/placed-actors/stranded.h"
+
+namespace stage_b::placed {
+namespace {
+
+/// States while the main actor has hold of one.
+enum HeldState { picked_up = 1, let_go = 3 };
+constexpr int second_set_down = 1;  // the second one's state for set_down
+
+constexpr int standing_flags = 9, standing_top = 128, fall_gravity = 384;
+constexpr int first_summit_zone = 22, last_summit_zone = 25;
+
+constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
+constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
+constexpr Routine place_on_ground = resident_80041194, align_with_path = resident_8004130C;
+
+constexpr Ref<Stranded> self{s0};
+constexpr Int held_state{v1};
+
+void place(s16 x, s16 y, s16 z) {
+    self->x() = x;
+    self->y() = y;
+    self->z() = z;
+}
+
+void prepare_fall() {
+    self->reversed() = true;
+    self->vertical_speed() = 0;
+    self->gravity() = fall_gravity;
+}
+
+/// The first one is set down just behind the main actor.
+void set_first_down() {
+    constexpr int drop_y = -9690, gap = 100;
+
+    main_actor->y() = drop_y;
+    self->fine_x() = main_actor->fine_x();
+    self->fine_y() = main_actor->fine_y();
+    self->fine_z() = main_actor->fine_z();
+    self->z() += gap;
+    main_actor->z() -= gap;
+    self->flags() = standing_flags;
+    self->top() = standing_top;
+    self->height() = 224;
+    prepare_fall();
+}
+
+void set_second_down() {
+    constexpr int drop_y = -8400;
+
+    main_actor->x() = 5313;
+    main_actor->z() = 14907;
+    main_actor->y() = drop_y;
+    self->flags() = standing_flags;
+    self->x() = 5235;
+    self->z() = 15142;
+    self->top() = standing_top;
+    self->height() = 208;
+    self->y() = drop_y;
+    prepare_fall();
+}
+
+/// Leaves the state in `held_state`.
+Answer show_held() {
+    SECTION(0x801316CC) {
+        BLOCK(0x801316CC, 2);
+        CALL(test_zone_visibility(self), 0x801316D4, 2);
+        if (v0) {
+            BLOCK(0x801316DC, 2);
+            CALL(animate(self), 0x801316E4, 2);
+            CALL(update_jointed_model(self), 0x801316EC);
+        }
+        BLOCK(0x801316EC, 4);
+        held_state = self->state();
+        PASS(0x801316FC, 2, held_state != picked_up);
+        return done();
+    }
+}
+
+Answer start_fall(int falling_state) {
+    SECTION(0x80131784) {
+        CALL(align_with_path(self, 0), 0x80131784, 4);
+        if (self->motion_number() != falling_motion) {
+            BLOCK(0x80131794, 3);
+            CALL(use_own_motions(self), 0x801317A0, 4);
+            CALL(set_actor_motion(self, falling_motion, 0), 0x801317B0);
+        }
+        BLOCK(0x801317B0, 7);
+        self->main_state() = Life::running;
+        self->state() = falling_state;
+        self->sub_state() = 0;
+        hide_shadow(self);
+        return done();
+    }
+}
+
+Answer curl_up() {
+    constexpr int carried_set = 14;
+
+    SECTION(0x801317CC) {
+        BLOCK(0x801317CC, 4);
+        if (self->sub_state() != 0) return done();
+        BLOCK(0x801317DC, 5);
+        self->height() = 96;
+        self->top() = 0;
+        if (self->motion_number() != carried_motion) {
+            BLOCK(0x801317F0, 5);
+            CALL(resident_800416A8(self, carried_set, character_motions), 0x80131804, 4);
+            CALL(set_actor_motion(self, carried_motion, 0), 0x80131814);
+        }
+        BLOCK(0x80131814, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+// ---- the first one ----
+
+/// It starts on its perch, or on the ledge if it has leapt on an earlier visit.
+Answer set_up_first() {
+    SECTION(0x80131530) {
+        BLOCK(0x80131530, 2);
+        CALL(prepare_first(self), 0x80131538, 2);
+        if (!v0) return done();
+        BLOCK(0x80131540, 4);
+        self->idle_animation() = s1 = 2;
+        if (self->motion_number() != waiting_motion) {
+            BLOCK(0x80131550, 4);
+            CALL(use_own_motions(self), 0x80131560, 4);
+            CALL(set_actor_motion(self, waiting_motion, 0), 0x80131570);
+        }
+        BLOCK(0x80131570, 8);
+        self->contact() = 0;
+        self->sub_state() = 0;
+        if (!(leap_task & leap_begun)) {
+            BLOCK(0x80131590, 13);
+            place(4032, -10116, 11550);
+            self->flags() = ActorFlag::dealt_with;
+            self->zone() = 21;
+            hide_shadow(self);
+            CALL(follow_path(self), 0x801315C4, 4);
+            self->heading() = ledge_heading + half_turn;
+            self->state() = on_perch;
+        } else {
+            BLOCK(0x801315D4, 13);
+            place(4096, -9335, 10206);
+            self->flags() = ActorFlag::active;
+            self->zone() = 19;
+            CALL(place_on_ground(self, 96, 1, 1), 0x80131608, 3);
+            CALL(align_with_path(self, 1), 0x80131614, 3);
+            self->heading() = ledge_heading;
+            self->state() = on_ledge;
+        }
+        JOIN(0x80131620, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer run_first() {
+    constexpr Int state{v1};
+
+    SECTION(0x80131634) {
+        BLOCK(0x80131634, 4);
+        state = self->state();
+        PASS(0x80131644, 2, state != on_perch);
+        SELECT(state)
+        WHEN(on_perch) {
+            BLOCK(0x80131654, 2);
+            CALL(leap(self), 0x8013165C, 2);
+        }
+        WHEN(set_down) {
+            BLOCK(0x80131664, 2);
+            CALL(land_first(self), 0x8013166C, 1);
+        }
+        else BLOCK(0x8013164C, 2);
+
+        JOIN(0x80131670, 6);
+        if (is_between(ref_zone, first_summit_zone, last_summit_zone)) {
+            BLOCK(0x80131688, 2);
+            CALL(test_visibility(self), 0x80131690, 2);
+        } else {
+            BLOCK(0x80131698, 2);
+            CALL(test_zone_visibility(self), 0x801316A0);
+        }
+        BLOCK(0x801316A0, 4);
+        if (self->visible()) {
+            BLOCK(0x801316B0, 2);
+            CALL(animate(self), 0x801316B8, 2);
+            CALL(update_jointed_model(self), 0x801316C0);
+        }
+        BLOCK(0x801316C0, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer first_stranded() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x801314D4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s2 = 1;
+        RUN(0x801314FC, 0x80131528, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80131530, 0x80131620, set_up_first());
+        WHEN(Life::running) RUN(0x80131634, 0x801316C0, run_first());
+        WHEN(Life::ending) {
+            RUN(0x801316CC, 0x801316FC, show_held());
+            if (held_state == let_go) {
+                BLOCK(0x80131704, 3);
+                CALL(begin_scripted_scene(1, 1), 0x80131710, 29);
+                set_first_down();
+                RUN(0x80131784, 0x801317B0, start_fall(set_down));
+            } else if (held_state == picked_up) {
+                RUN(0x801317CC, 0x80131814, curl_up());
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80131828, 2);
+            CALL(release_actor(self), 0x80131830);
+        }
+        BLOCK(0x80131830, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the second one ----
+
+Answer set_up_second() {
+    SECTION(0x80131AFC) {
+        BLOCK(0x80131AFC, 2);
+        CALL(prepare_second(self), 0x80131B04, 2);
+        if (!v0) return done();
+        BLOCK(0x80131B0C, 5);
+        self->flags() = ActorFlag::active;
+        self->idle_animation() = 0;
+        CALL(use_own_motions(self), 0x80131B20, 4);
+        CALL(set_actor_motion(self, waiting_motion, 0), 0x80131B30, 7);
+        self->zone() = 3;
+        CALL(place_on_ground(self, 80, 1, 0), 0x80131B4C, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer run_second() {
+    SECTION(0x80131B60) {
+        BLOCK(0x80131B60, 2);
+        CALL(test_zone_visibility(self), 0x80131B68, 4);
+        if (self->state() == second_set_down) {
+            BLOCK(0x80131B78, 2);
+            CALL(land_second(self), 0x80131B80);
+        }
+        BLOCK(0x80131B80, 4);
+        if (self->visible()) {
+            BLOCK(0x80131B90, 2);
+            CALL(animate(self), 0x80131B98, 2);
+            CALL(update_jointed_model(self), 0x80131BA0);
+        }
+        BLOCK(0x80131BA0, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer second_stranded() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80131AA4, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s1 = 1;
+        RUN(0x80131AC8, 0x80131AF4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80131AFC, 0x80131B4C, set_up_second());
+        WHEN(Life::running) RUN(0x80131B60, 0x80131BA0, run_second());
+        WHEN(Life::ending) {
+            RUN(0x80131BA8, 0x80131BD8, show_held());
+            if (held_state == let_go) {
+                BLOCK(0x80131BE0, 3);
+                CALL(begin_scripted_scene(1, 1), 0x80131BEC, 26);
+                set_second_down();
+                RUN(0x80131C54, 0x80131C80, start_fall(second_set_down));
+            } else if (held_state == picked_up) {
+                RUN(0x80131C9C, 0x80131CE4, curl_up());
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80131CF8, 2);
+            CALL(release_actor(self), 0x80131D00);
+        }
+        BLOCK(0x80131D00, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::placed
+
+BODY(stage_b, func_801314D4, placed::first_stranded());
+BODY(stage_b, func_80131AA4, placed::second_stranded());

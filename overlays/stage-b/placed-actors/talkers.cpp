@@ -1,0 +1,212 @@
+// Two characters that wait to be spoken to: the flier, and the one on the summit. Of each, only variant 0 stands in the
+// area and talks; the others are extras that some scene places and steers.
+#include "overlays/stage-b/placed-actors/flier.h"
+
+namespace stage_b::placed {
+namespace {
+
+constexpr int body_parts = 15, talker_flags = 9;
+constexpr int prop_resource = 4, animation_resource = 14, model_resource = 15;
+
+constexpr Routine flier_talk{0x801365DC}, summit_talk{0x80136ADC};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Flier> self{s0};
+constexpr Int life{v1};
+
+bool is_extra() { return self->variant() != 0; }
+
+void place(s32 x, s32 y, s32 z) {
+    self->fine_x() = x * 0x10000;
+    self->fine_y() = y * 0x10000;
+    self->fine_z() = z * 0x10000;
+}
+
+/// Fails while there are no parts for the model.
+Answer set_up_body(Address part_table, int height) {
+    SECTION(0x80136914) {
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, body_parts, resource_ptr_table[model_resource], part_table), 0x80136914, 2);
+        if (v0) return done(false);
+        BLOCK(0x8013691C, 7);
+        self->resource() = resource_ptr_table[animation_resource];
+        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x80136938, 18);
+        self->flags() = talker_flags;
+        self->reach() = 100;
+        self->width() = 200;
+        self->top() = 144;
+        self->draw_type() = 0;
+        self->height() = height;
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        return done(true);
+    }
+}
+
+Answer run_talker(Routine talk) {
+    SECTION(0x80136A60) {
+        BLOCK(0x80136A60, 4);
+        if (!is_extra()) {
+            BLOCK(0x80136A70, 2);
+            CALL(talk(self), 0x80136A78);
+        }
+        BLOCK(0x80136A78, 4);
+        if (self->visible()) {
+            BLOCK(0x80136A88, 2);
+            CALL(update_jointed_model(self), 0x80136A90);
+        }
+        BLOCK(0x80136A90, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+// ---- the flier ----
+
+void hang_on_hand(Ptr<Part> prop) {
+    constexpr int hand_index = 7;
+
+    self->prop() = prop;
+    prop->parent_index() = hand_index;
+    prop->offset_x() = 0;
+    prop->offset_y() = 0;
+    prop->offset_z() = 0;
+    prop->scale_x() = fixed_one;
+    prop->scale_y() = fixed_one;
+    prop->scale_z() = fixed_one;
+}
+
+/// Gives the flier its prop and its place. Fails while no part is free.
+Answer place_flier() {
+    constexpr Address flier_motions = 0x80017FE8;
+    constexpr int prop_model = 19, first_motion = 193, later_motion = 195;
+    constexpr Ref<Part> prop{v0};
+    constexpr Int motion{a1}, placed{v0};
+
+    SECTION(0x80136980) {
+        BLOCK(0x80136980, 6);
+        self->prop_shown() = false;
+        if (object_stack_count == 0) {
+            BLOCK(0x80136998, 2);
+            placed = false;
+        } else {
+            BLOCK(0x801369A0, 2);
+            self->parts_held() = body_parts + 1;
+            CALL(allocate_part_record(), 0x801369A8, 14);
+            hang_on_hand(prop);
+            CALL(set_part_model(prop, common_models, prop_model), 0x801369E0, 10);
+            self->motions() = flier_motions;
+            self->resource() = resource_ptr_table[prop_resource];
+            if (sequence_stage != not_met) {
+                BLOCK(0x80136A08, 2);
+                motion = later_motion;
+            } else {
+                BLOCK(0x80136A10, 1);
+                motion = first_motion;
+            }
+            JOIN(0x80136A14, 2);
+            CALL(set_actor_motion(self, motion, 0), 0x80136A1C, 10);
+            place(4500, -6844, 9439);
+            self->idle_animation() = 0;
+            self->heading() = half_turn;
+            placed = true;
+        }
+        JOIN(0x80136A44, 2);
+        return done(placed);
+    }
+}
+
+Answer flier() {
+    constexpr Address part_table = 0x8013FBDC;
+
+    ROUTINE(0x801368A0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801368C4, 0x801368F0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801368F8, 7);
+            RUN(0x80136914, 0x80136938, set_up_body(part_table, 272));
+            if (!passed()) goto finish;
+            if (!is_extra()) {
+                RUN(0x80136980, 0x80136A44, place_flier());
+                if (!passed()) goto finish;
+            }
+            BLOCK(0x80136A4C, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) RUN(0x80136A60, 0x80136A90, run_talker(flier_talk));
+        WHEN(Life::released) {
+            BLOCK(0x80136A98, 4);
+            if (!is_extra()) {
+                BLOCK(0x80136AA8, 1);
+                self->parts_held() = body_parts + 1;  // so that the prop goes back too
+            }
+            JOIN(0x80136AAC, 2);
+            CALL(release_actor(self), 0x80136AB4);
+        }
+    finish:
+        BLOCK(0x80136AB4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the one on the summit ----
+
+Answer set_up_summit_talker() {
+    constexpr Address usual_parts = 0x8013FC54, freed_parts = 0x8013FCCC;
+    constexpr Int part_table{a3};
+
+    SECTION(0x80136D10) {
+        BLOCK(0x80136D10, 8);
+        if ((freed_areas >> (area_number & 31)) & 1) {
+            BLOCK(0x80136D30, 3);
+            part_table = freed_parts;
+        } else {
+            BLOCK(0x80136D3C, 1);
+            part_table = usual_parts;
+        }
+        JOIN(0x80136D40, 6);
+        RUN(0x80136D58, 0x80136D7C, set_up_body(part_table, 340));
+        if (!passed()) return done();
+        if (!is_extra()) {
+            BLOCK(0x80136DC4, 11);
+            self->idle_animation() = 2;
+            place(2527, -11332, 11994);
+            self->zone() = 25;
+            self->heading() = 0;
+        }
+        JOIN(0x80136DF0, 4);
+        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x80136E00, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer summit_talker() {
+    ROUTINE(0x80136CB8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80136CDC, 0x80136D08, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80136D10, 0x80136E00, set_up_summit_talker());
+        WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_talker(summit_talk));
+        WHEN(Life::released) {
+            BLOCK(0x80136E4C, 2);
+            CALL(release_actor(self), 0x80136E54);
+        }
+        BLOCK(0x80136E54, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::placed
+
+BODY(stage_b, func_801368A0, placed::flier());
+BODY(stage_b, func_80136CB8, placed::summit_talker());

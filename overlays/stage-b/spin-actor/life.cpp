@@ -1,0 +1,245 @@
+// The spin actor's behaviour routine.
+#include "overlays/stage-b/spin-actor/spin_actor.h"
+
+namespace stage_b::spin_actor {
+namespace {
+
+struct Variant : Record {
+    static constexpr u32 size = 2;
+    FIELD(u8, zone, 0)
+};
+
+constexpr int ending_state_count = 12, thrown = 2;
+constexpr Array<Variant> spin_class_table{0x80141E1C};
+constexpr Table<u32> spin_state2_table{0x8010A25C};
+
+constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4},
+    test_zone_visibility{0x80116B48};
+constexpr Routine place_on_ground = resident_80041194, align_with_path = resident_8004130C,
+                  try_capture = resident_80080750, award_points = resident_80026100;
+
+constexpr Ref<SpinActor> self{s0};
+constexpr Int state{v1}, in_view{v0};
+
+/// It is not tried again: if there are no parts for the model, the actor runs half set up.
+Answer set_up() {
+    constexpr int parts = 7, model_resource = 25, animation_resource = 26, first_cleared = 2, last_cleared = 8;
+    constexpr Address part_table = 0x80143E40;
+    constexpr Var<s16> index{a0};
+
+    SECTION(0x80133ADC) {
+        BLOCK(0x80133ADC, 14);
+        self->main_state() = Life::running;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->hold_counter() = 0;
+        self->struck_target() = false;
+        self->air_state() = on_ground;
+        self->zone() = spin_class_table[self->variant()]->zone();
+        index = first_cleared;
+        do {
+            JOIN(0x80133B14, 10);
+            self->work(index) = 0;
+        } while (++index <= last_cleared);
+        BLOCK(0x80133B3C, 3);
+        CALL(take_shape(self, standing_shape), 0x80133B48, 8);
+        s1 = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80133B68, 2);
+        if (v0) {
+            v0 = -1;
+            return done();
+        }
+        BLOCK(0x80133B70, 10);
+        self->part_select() = -1;
+        self->draw_type() = 0;
+        self->resource() = resource_ptr_table[animation_resource];
+        if (stage_is_freed()) {
+            BLOCK(0x80133B98, 4);
+            self->flags() = usual_flags;
+            CALL(start_motion(self, walking_motion), 0x80133BA8, 4);
+            self->counter() = 0;
+            self->state() = roaming;
+        } else {
+            BLOCK(0x80133BB8, 4);
+            self->flags() = usual_flags | ActorFlag::immovable;
+            CALL(start_motion(self, standing_motion), 0x80133BC8);
+        }
+        BLOCK(0x80133BC8, 9);
+        self->part(0)->heading() = -quarter_turn;
+        self->pitch() = 0;
+        CALL(place_on_ground(self, 0, 1, 0), 0x80133BEC, 3);
+        CALL(align_with_path(self, 1), 0x80133BF8, 5);
+        self->turn_phase() = not_turning;
+        self->first_facing() = self->facing_flag();
+        return done();
+    }
+}
+
+/// Passes when the model is to be updated if `in_view`. A hidden actor skips the visibility test.
+Answer run() {
+    constexpr Int hold{v0};
+
+    SECTION(0x80133C0C) {
+        BLOCK(0x80133C0C, 4);
+        if (self->state() != waking) {
+            BLOCK(0x80133C1C, 2);
+            CALL(test_zone_visibility(self), 0x80133C24);
+        }
+        BLOCK(0x80133C24, 4);
+        hold = self->hold_counter();
+        if (hold) {
+            BLOCK(0x80133C34, 2);
+            self->hold_counter() = hold - 1;
+            goto finish;
+        }
+        IF (AT(0x80133C3C, 5, actors_frozen), OR(0x80133C50, 4, object_gate_byte)) return done(false);
+        BLOCK(0x80133C60, 2);
+        CALL(advance_animation(self), 0x80133C68, 4);
+        self->motion_ended() = v0;
+        state = self->state();
+        PASS(0x80133C78, 3, state != roaming);
+        PASS(0x80133C84, 2, state < roaming);
+        PASS(0x80133C8C, 2, state < waking);
+        PASS(0x80133C94, 2, state > roaming);
+        PASS(0x80133C9C, 2, state > attacking);
+        SELECT(state)
+        WHEN(waking) {
+            BLOCK(0x80133CA4, 2);
+            CALL(wake(self), 0x80133CAC, 2);
+        }
+        WHEN(roaming) {
+            BLOCK(0x80133CB4, 2);
+            CALL(roam(self), 0x80133CBC, 2);
+        }
+        WHEN(attacking) {
+            BLOCK(0x80133CC4, 2);
+            CALL(attack(self), 0x80133CCC);
+        }
+    finish:
+        BLOCK(0x80133CCC, 5);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        if (self->z() < lowest_z) {
+            BLOCK(0x80133CE0, 2);
+            self->z() = lowest_z;
+        }
+        JOIN(0x80133CE8, 3);
+        in_view = self->visible();
+        return done(true);
+    }
+}
+
+Answer be_stunned() {
+    SECTION(0x80133D40) {
+        IF (actors_frozen, OR(0x80133D40, 4, object_gate_byte)) return done();
+        BLOCK(0x80133D50, 2);
+        CALL(advance_animation(self), 0x80133D58, 3);
+        self->motion_ended() = v0;
+        CALL(recoil(self), 0x80133D64, 5);
+        if (self->z() < lowest_z) {
+            BLOCK(0x80133D78, 2);
+            self->z() = lowest_z;
+        }
+        return done();
+    }
+}
+
+/// The main actor carries it upside down and back to front.
+Answer be_held() {
+    SECTION(0x80133D88) {
+        CALL(advance_animation(self), 0x80133D88, 4);
+        self->motion_ended() = v0;
+        if (self->sub_state() == 0) {
+            BLOCK(0x80133D98, 6);
+            self->effect_flags() &= ~has_effect;
+            CALL(start_motion(self, held_motion), 0x80133DB0, 2);
+            CALL(award_points(8), 0x80133DB8, 4);
+            CALL(play_sound(cry_sound, 0, 0), 0x80133DC8, 4);
+            ++self->sub_state();
+        }
+        JOIN(0x80133DD8, 7);
+        self->spin_angle() = half_turn;
+        self->heading() = (self->heading() + half_turn) & angle_mask;
+        return done();
+    }
+}
+
+/// Passes like run().
+Answer suffer() {
+    SECTION(0x80133CF4) {
+        BLOCK(0x80133CF4, 2);
+        CALL(test_visibility(self), 0x80133CFC, 5);
+        state = self->state();
+        if (state < ending_state_count) {
+            BLOCK(0x80133D10, 7);
+            JUMP(spin_state2_table[state])
+            CASE(0x80133D2C, 5) RUN(0x80133D40, 0x80133D78, be_stunned());
+            CASE(0x80133D80, 2) RUN(0x80133D88, 0x80133DD8, be_held());
+            CASE(0x80133DF4, 4) {
+                CALL(try_capture(self, 0, 1), 0x80133E04, 2);
+                if (v0) {
+                    BLOCK(0x80133E0C, 2);
+                    self->main_state() = Life::released;
+                    return done(false);
+                }
+                BLOCK(0x80133E14, 4);
+                self->state() = thrown;
+                ENTRY(0x80133E1C, 2);
+                CALL(fly_thrown(self), 0x80133E24);
+            }
+            ALSO(0x80133E1C);
+            ALSO(0x80133E24);
+            END_JUMP
+        }
+        BLOCK(0x80133E24, 2);
+        in_view = self->visible();
+        self->contact() = 0;
+        return done(true);
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{s1}, effect_flags{v1};
+
+    ROUTINE(0x80133A88, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80133AAC, 0x80133AD4, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80133ADC, 0x80133BF8, set_up());
+        WHEN(Life::running, Life::ending) {
+            if (life == Life::running) {
+                RUN(0x80133C0C, 0x80133CE8, run());
+            } else {
+                RUN(0x80133CF4, 0x80133E24, suffer());
+            }
+            if (!passed()) goto finish;
+            JOIN(0x80133E2C, 2);
+            if (in_view) {
+                BLOCK(0x80133E34, 2);
+                CALL(update_jointed_model(self), 0x80133E3C, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80133E44, 5);
+            effect_flags = self->effect_flags();
+            if (effect_flags & has_effect) {  // the effect gets a frame in which to let go
+                BLOCK(0x80133E58, 2);
+                self->effect_flags() = effect_flags & ~has_effect;
+            } else {
+                BLOCK(0x80133E60, 2);
+                CALL(release_actor(self), 0x80133E68);
+            }
+        }
+    finish:
+        BLOCK(0x80133E68, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::spin_actor
+
+BODY(stage_b, func_80133A88, spin_actor::behave());

@@ -1,0 +1,226 @@
+// How a spin actor moves along its path and keeps to the ground.
+#include "overlays/stage-b/spin-actor/spin_actor.h"
+
+namespace stage_b::spin_actor {
+namespace {
+
+constexpr int sink = 8;  // it is pressed down so far on every frame, for the ground to push it back
+constexpr int fastest_fall = 0x2800;
+
+constexpr Routine read_floor_angles = resident_80049674;
+constexpr Int on_floor{v0};
+
+Call probe_for_wall(Ptr<SpinActor> self) { return resident_8004954C(self, self->reach(), 0); }
+
+/// Takes the angles of the floor, if `on_floor`, or of the path; a turn under way keeps its own.
+Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
+    SECTION(0x801350F4) {
+        if (on_floor) {
+            BLOCK(0x801350F4, 2);
+            CALL(read_floor_angles(self), 0x801350FC, 2);
+        } else {
+            BLOCK(0x80135104, 2);
+            CALL(read_path_angles(self), 0x8013510C);
+        }
+        BLOCK(0x8013510C, 4);
+        if (self->turn_phase() >= turn_requested) return done();
+        BLOCK(0x8013511C, 2);
+        if (!keeps_spin) {
+            BLOCK(0x80135124, 5);
+            self->spin_angle() = ground_slope >> 2;
+        }
+        JOIN(0x80135138, 4);
+        if (self->facing_flag()) {
+            BLOCK(0x80135148, 6);
+            self->heading() = (ground_heading + half_turn) & angle_mask;
+            if (!keeps_spin) {
+                BLOCK(0x80135160, 5);
+                self->spin_angle() = full_turn - self->spin_angle();
+            }
+        } else {
+            BLOCK(0x80135174, 3);
+            self->heading() = ground_heading;
+        }
+        JOIN(0x80135180, last_count);
+        self->path_heading() = ground_heading;
+        self->turn_target() = self->heading();
+        return done();
+    }
+}
+
+/// (actor, keep_spin), for the states in which it stays where it is.
+Answer ground_step() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SpinActor> self{s1};
+    constexpr Int on_object{s0}, keeps_spin{s2};
+
+    ROUTINE(0x80135570, 12) {
+        frame.open();
+        self = a0;
+        keeps_spin = a1;
+        self->y() += sink;
+        CALL(follow_path(self), 0x801355A0, 4);
+        CALL(probe_for_wall(self), 0x801355B0, 9);
+        on_object = self->contact();
+        CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
+        on_floor |= on_object;
+        RUN(0x801355E0, 0x8013566C, face_along_ground(self, keeps_spin, 5));
+        JOIN(0x80135680, 6);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<SpinActor> self{s0};
+constexpr Int contact{s1};
+
+void move_horizontally() {
+    const s32 speed = self->move_speed();
+    const s32 dx = mul(speed, self->dir_x());
+    const s32 dz = mul(speed, self->dir_z());
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+}
+
+Answer move_vertically() {
+    constexpr Int air_state{v1};
+
+    SECTION(0x80134F28) {
+        air_state = self->air_state();
+        PASS(0x80134F28, 3, air_state != rising);
+        if (air_state != rising && air_state != falling) {
+            BLOCK(0x80134F34, 2);
+            BLOCK(0x80134F98, 12);
+            self->fine_y() += mul(self->move_speed(), self->dir_y());
+            self->y() += sink;
+            return done();
+        }
+        IF (air_state == rising, AND(0x80134F3C, 4, self->dir_y() >= 0)) {
+            BLOCK(0x80134F4C, 1);
+            self->air_state() = falling;
+        }
+        JOIN(0x80134F50, 10);
+        if ((self->dir_y() += self->gravity()) > fastest_fall) {
+            BLOCK(0x80134F78, 1);
+            self->dir_y() = fastest_fall;
+        }
+        JOIN(0x80134F7C, 7);
+        self->y() += self->dir_y() >> 8;
+        return done();
+    }
+}
+
+/// The end of its path stops it like a wall.
+Answer meet_walls() {
+    SECTION(0x80134FD0) {
+        CALL(follow_path(self), 0x80134FD0, 5);
+        if (self->z() < lowest_z) {
+            BLOCK(0x80134FE4, 4);
+            if (self->facing_flag() == 1) {
+                BLOCK(0x80134FF4, 4);
+                contact = blocked;
+                self->z() = lowest_z;
+                return done();
+            }
+            BLOCK(0x80135004, 1);
+        }
+        JOIN(0x80135008, 3);
+        CALL(probe_for_wall(self), 0x80135014, 2);
+        if (v0) {
+            BLOCK(0x8013501C, 1);
+            contact = blocked;
+        }
+        return done();
+    }
+}
+
+/// Fails on deadly ground.
+Answer find_support() {
+    enum Found { plain_floor = 1, special_floor = 2 };
+    constexpr int deadly_surface = 7;
+    constexpr Int found{v0};
+
+    SECTION(0x80135030) {
+        BLOCK(0x80135030, 7);
+        CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x8013504C, 3);
+        if (found == plain_floor) {
+            BLOCK(0x80135058, 2);
+            contact |= ground_contact;
+        } else IF (AT(0x80135060, 2, found == special_floor)) {
+            BLOCK(0x80135068, 6);
+            if ((ground_flags >> 8 & 15) == deadly_surface) {
+                BLOCK(0x80135080, 3);
+                self->main_state() = Life::released;
+                return done(false);
+            }
+        } else IF (AT(0x8013508C, 4, self->contact() == 1)) {
+            BLOCK(0x8013509C, 1);
+            contact |= object_contact;
+        }
+        return done(true);
+    }
+}
+
+Answer fall_or_land() {
+    SECTION(0x801350A0) {
+        JOIN(0x801350A0, 4);
+        if (self->air_state() == on_ground) {
+            BLOCK(0x801350B0, 2);
+            if (contact & supported) return done();
+            BLOCK(0x801350B8, 6);
+            self->air_state() = falling;
+            self->dir_y() = 0;
+            self->gravity() = usual_gravity;
+        } else IF (AT(0x801350D0, 2, contact & supported)) {
+            BLOCK(0x801350D8, 2);
+            if (contact & object_contact) {
+                BLOCK(0x801350E0, 1);
+                self->dir_y() = 0;
+            }
+            JOIN(0x801350E4, 1);
+            self->air_state() = on_ground;
+        }
+        JOIN(0x801350E8, 1);
+        return done();
+    }
+}
+
+/// (actor, keep_spin): Contact bits, or -1 if deadly ground has ended the actor.
+Answer motion_step() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int keeps_spin{s3};
+
+    ROUTINE(0x80134EBC, 27) {
+        frame.open();
+        self = a0;
+        keeps_spin = a1;
+        contact = 0;
+        s2 = 1;
+        move_horizontally();
+        RUN(0x80134F28, 0x80134F98, move_vertically());
+        JOIN(0x80134FC8, 2);
+        RUN(0x80134FD0, 0x8013501C, meet_walls());
+        JOIN(0x80135020, 4);
+        if (self->air_state() != rising) {
+            RUN(0x80135030, 0x8013509C, find_support());
+            if (!passed()) {
+                v0 = -1;
+                goto finish;
+            }
+            RUN(0x801350A0, 0x801350E8, fall_or_land());
+        }
+        JOIN(0x801350EC, 2);
+        on_floor = contact & ground_contact;
+        RUN(0x801350F4, 0x80135180, face_along_ground(self, keeps_spin, 6));
+        JOIN(0x80135198, 1);
+        v0 = s16(contact);
+    finish:
+        JOIN(0x8013519C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::spin_actor
+
+BODY(stage_b, func_80134EBC, spin_actor::motion_step());
+BODY(stage_b, func_80135570, spin_actor::ground_step());

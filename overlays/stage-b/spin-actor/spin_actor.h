@@ -1,0 +1,95 @@
+// The spin actor: an enemy that roams its path, and curls up to dash at the main actor.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_b_assets.h"
+
+namespace stage_b::spin_actor {
+
+using stage_b_assets::stage_is_freed;
+
+struct SpinActor : Actor {
+    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, hold_counter, 0x2B)   // while it runs
+    FIELD(u8, hit_direction, 0x2B)  // once it is hit; 256 to the turn
+    FIELD(s16, move_speed, 0x44)
+    FIELD(u8, first_facing, 0x47)
+    FIELD(s16, dir_x, 0x48)
+    FIELD(s16, dir_y, 0x4A)  // in the air, its vertical speed
+    FIELD(s16, dir_z, 0x4C)
+    FIELD(s16, turn_step, 0x4E)
+    FIELD(s16, gravity, 0x50)
+    FIELD(s16, spin_speed, 0x52)
+    FIELD(s16, spin_angle, 0x58)
+    FIELD(u8, struck_target, 0x5E)
+    FIELD(u16, path_heading, 0x60)
+    TABLE(u16, work, 0x60)  // all from here to 0x70
+    FIELD(s16, motion_ended, 0x68)
+    FIELD(s16, part_select, 0x6A)  // the models of the two parts: bits 0-3 and 4-15
+    FIELD(s16, turn_target, 0x6C)
+    FIELD(s16, turn_phase, 0x6E)
+    FIELD(u8, facing_flag, 0xBE)  // 1: it looks against its path
+    FIELD(u8, air_state, 0xBF)
+};
+
+/// Its states while it runs.
+enum State { waking, roaming, attacking };
+constexpr int attack_final_jump = 5;  // the attack's sub-state that uncurls it
+
+enum TurnPhase { not_turning = -1, turn_requested, turn_under_way };
+enum AirState { on_ground, rising, falling };
+enum Shape : s32 { standing_shape, curled_shape, stunned_shape };
+enum Motion {
+    standing_motion,
+    walking_motion,
+    curling_motion,
+    curled_motion,
+    uncurling_motion,
+    dashing_motion,
+    stunned_motion,
+    held_motion,
+    thrown_motion,
+};
+
+/// What the motion step answers, unless that is -1 for deadly ground.
+enum Contact { ground_contact = 0x01, object_contact = 0x02, supported = 0x03, blocked = 0x10 };
+
+/// The window in which the range test looks, and what it answers.
+enum Window { wide_window, narrow_window };
+enum Range { out_of_range, close_by, far_off };
+
+constexpr int lowest_z = 6653;     // its path ends here
+constexpr int has_effect = 0x40;   // in effect_flags
+constexpr int usual_flags = 0x11;  // with ActorFlag::immovable while it is buried or spins
+constexpr int usual_gravity = 0x400, model_bank = 25, cry_sound = 147;
+
+/// With `keep_spin` the ground's slope does not set spin_angle.
+constexpr int follow_slope = 0, keep_spin = 1;
+constexpr Routine move{0x80134EBC}, stay_on_ground{0x80135570};
+constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0x80135300}, must_turn{0x80135340},
+    turn_half{0x801353C8}, kick_up_dust{0x801354B8};
+constexpr Routine follow_path = resident_8004766C, read_path_angles = resident_80049760;
+
+/// Most of those answer in a halfword.
+constexpr Var<s16> answer{v0};
+
+inline bool dust_is_due() { return run_pass_count % 4 == 0; }
+inline s16 depth_below_origin(Ptr<Actor> actor) { return actor->height() - actor->top(); }
+
+/// With a turn code set: whether the push came from behind, and so does not stop it.
+inline bool pushed_from_behind(Ptr<SpinActor> self, s32 turn_code) { return (self->facing_flag() ^ turn_code) & 1; }
+
+/// Zero: there is no ground that far ahead at its own level, and drop_is_deep() tells more.
+inline Call probe_ahead(Ptr<SpinActor> self, s32 distance) {
+    return resident_80049280(self, distance, depth_below_origin(self));
+}
+inline bool drop_is_deep(Ptr<SpinActor> self) { return ground_height - self->y() > 600; }
+
+inline void start_jump(Ptr<SpinActor> self) {
+    self->dir_y() = -0x3800;
+    self->gravity() = usual_gravity;
+}
+
+}  // namespace stage_b::spin_actor

@@ -1,0 +1,225 @@
+// The small routines that a spin actor's states share.
+#include "game/contact.h"
+#include "overlays/stage-b/spin-actor/spin_actor.h"
+
+namespace stage_b::spin_actor {
+namespace {
+
+/// (actor, Motion). A motion's first frame names the models of the two parts; only those that change are set.
+Answer start_motion_and_models() {
+    constexpr Address motions = 0x80145770;
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SpinActor> self{s0};
+    constexpr Int models{s1}, second_model{s2};
+
+    ROUTINE(0x801351B8, 10) {
+        frame.open();
+        self = a0;
+        CALL(start_animation(self, motions, a1), 0x801351E0, 9);
+        models = self->animation_frame()->cue();
+        second_model = s16(models) >> 4;
+        if ((models & 15) != (self->part_select() & 15)) {
+            BLOCK(0x80135204, 3);
+            CALL(set_part_model(self->part(0), model_bank, models & 15), 0x80135210);
+        }
+        BLOCK(0x80135210, 6);
+        if (second_model != self->part_select() >> 4) {
+            BLOCK(0x80135228, 3);
+            CALL(set_part_model(self->part(1), model_bank, second_model), 0x80135234);
+        }
+        BLOCK(0x80135234, 7);
+        self->part_select() = models;
+        return frame.ret();
+    }
+}
+
+/// -limit <= difference < limit, in 16 bits.
+constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
+
+/// (actor, Window): the main actor's Range. Its zone only matters while it can be noticed.
+Answer find_range() {
+    constexpr int own_zone = 1, first_side_zone = 5, last_side_zone = 7;
+    constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
+    constexpr Ref<SpinActor> self{a0};
+    constexpr Int window{a1}, zone{v1}, dz{v1};
+
+    ROUTINE(0x80135250, 6) {
+        IF (!(main_actor->status() & MainStatus::unnoticed), AND(0x80135268, 4, (zone = ref_zone) != own_zone),
+            AND(0x80135278, 3, !is_between(zone, first_side_zone, last_side_zone)),
+            OR(0x80135284, 10, !in_contact_window(self->y() - ref_position->y(), above, height_span))) {
+            BLOCK(0x801352AC, 2);
+            return ret(out_of_range);
+        }
+        BLOCK(0x801352B4, 4);
+        dz = ref_position->z() - self->z();
+        if (window != wide_window) {
+            BLOCK(0x801352C4, 4);
+            return ret(within(dz, narrow_limit) ? close_by : out_of_range);
+        }
+        BLOCK(0x801352D4, 5);
+        if (!within(dz, near_limit)) {
+            BLOCK(0x801352E8, 4);
+            return ret(within(dz, far_limit) ? far_off : out_of_range);
+        }
+        BLOCK(0x801352F8, 2);
+        return ret(close_by);
+    }
+}
+
+struct Extents : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, reach, 0)
+    FIELD(u16, width, 2)
+    FIELD(u16, top, 4)
+    FIELD(u16, height, 6)
+};
+
+/// (actor, Shape)
+Answer copy_shape() {
+    constexpr Array<Extents> spin_shape_table{0x80141E04};
+    constexpr Ref<SpinActor> self{a0};
+    constexpr Ref<Extents> shape{v1};
+
+    ROUTINE(0x80135300, 16) {
+        shape = spin_shape_table[a1];
+        self->reach() = shape->reach();
+        self->width() = shape->width();
+        self->top() = shape->top();
+        self->height() = v0 = shape->height();
+        return ret();
+    }
+}
+
+/// Whether the main actor, if it can be noticed, is behind the actor.
+Answer target_is_behind() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SpinActor> self{s0};
+
+    ROUTINE(0x80135340, 8) {
+        frame.open();
+        self = a0;
+        if (!(main_actor->status() & MainStatus::unnoticed)) {
+            BLOCK(0x80135360, 13);
+            a0 = s16(ref_position->z() - self->z());
+            CALL(resident_atan2(a0, s16(ref_position->x() - self->x())), 0x80135394, 6);
+            CALL(resident_turn_direction(s16(-v0), self->heading(), 0), 0x801353AC, 2);
+            v0 = v0 != 0;
+        } else {
+            BLOCK(0x801353B4, 1);
+            v0 = false;
+        }
+        JOIN(0x801353B8, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the half turn ----
+
+constexpr Ref<SpinActor> turner{a2};
+constexpr Int old_spin{v1};
+
+/// One module leaves the rest of the turn's end to the host, which finds its operands in v0 and v1.
+void arrive() {
+    old_spin = u16(turner->spin_angle());
+    turner->heading() = turner->turn_target();
+    turner->turn_phase() = v0 = not_turning;
+}
+
+/// (actor, step): whether the half turn that turn_phase asks for has just ended. The heading does not wrap meanwhile.
+Answer half_turn_step() {
+    constexpr Int step{a1}, phase{v1}, target{v0}, ended{v0};
+    constexpr Var<s16> heading{v1};
+
+    ROUTINE(0x801353C8, 5) {
+        turner = a0;
+        phase = turner->turn_phase();
+        if (phase == turn_requested) {
+            BLOCK(0x801353EC, 4);
+            if (turner->facing_flag()) {
+                BLOCK(0x801353FC, 4);
+                turner->turn_step() = -step;
+                target = turner->heading() - half_turn;
+            } else {
+                BLOCK(0x8013540C, 3);
+                turner->turn_step() = step;
+                target = turner->heading() + half_turn;
+            }
+            JOIN(0x80135418, 5);
+            turner->turn_target() = target;
+            ++turner->turn_phase();
+        } else IF (AT(0x801353DC, 2, phase != turn_under_way)) {
+            BLOCK(0x801353E4, 2);
+            goto not_yet;
+        }
+        JOIN(0x8013542C, 6);
+        heading = turner->heading() += turner->turn_step();
+        if (turner->facing_flag()) {
+            BLOCK(0x80135444, 7);
+            if (heading > turner->turn_target()) goto not_yet;
+            BLOCK(0x80135460, 3);
+            arrive();
+        } else {
+            BLOCK(0x80135484, 7);
+            if (heading < turner->turn_target()) goto not_yet;
+            BLOCK(0x801354A0, 4);
+            arrive();
+        }
+        JOIN(0x8013546C, 6);
+        turner->spin_angle() = full_turn - old_spin;
+        return ret(true);
+
+    not_yet:
+        ended = false;
+        BLOCK(0x801354B0, 2);
+        return ret();
+    }
+}
+
+/// (actor, lowered): a puff near the actor, with `lowered` one that is its `top` further down.
+Answer spawn_dust() {
+    constexpr int soft_ground_effect = 13, hard_ground_effect = 0, dust_sound = 146;
+    constexpr Frame frame{40, 32, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Ref<SpinActor> self{a0};
+    constexpr Var<u16> lowered{a1};
+    constexpr Int random{v0}, effect{a0};
+
+    ROUTINE(0x801354B8, 6) {
+        frame.open();
+        point->fine_x() = self->fine_x();
+        if (!lowered) {
+            BLOCK(0x801354D0, 3);
+            point->fine_y() = self->fine_y();
+        } else {
+            BLOCK(0x801354DC, 5);
+            point->fine_y() = self->fine_y() + self->top() * 0x10000;
+        }
+        JOIN(0x801354F0, 3);
+        point->fine_z() = self->fine_z();
+        CALL(resident_rand(), 0x801354FC, 6);
+        point->x() += (random & 127) - 63;
+        CALL(resident_rand(), 0x80135514, 9);
+        point->z() += (random & 127) - 63;
+        if (stage_is_freed()) {
+            BLOCK(0x80135538, 2);
+            effect = hard_ground_effect;
+        } else {
+            BLOCK(0x80135540, 1);
+            effect = soft_ground_effect;
+        }
+        JOIN(0x80135544, 3);
+        CALL(spawn_effect_at(effect, word(point), -50), 0x80135550, 4);
+        CALL(play_sound(dust_sound, 0, 0), 0x80135560, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::spin_actor
+
+BODY(stage_b, func_801351B8, spin_actor::start_motion_and_models());
+BODY(stage_b, func_80135250, spin_actor::find_range());
+BODY(stage_b, func_80135300, spin_actor::copy_shape());
+BODY(stage_b, func_80135340, spin_actor::target_is_behind());
+BODY(stage_b, func_801353C8, spin_actor::half_turn_step());
+BODY(stage_b, func_801354B8, spin_actor::spawn_dust());

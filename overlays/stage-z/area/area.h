@@ -1,0 +1,46 @@
+// What the routines of this area ask about it.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_z_area {
+
+constexpr int number = 5;
+
+/// Values of area_section. The challenge runs through sections 1 to 3.
+struct Section {
+    enum : u8 { first_entrance, challenge_first, challenge_exit, challenge_last, scene_entrance, far_entrance = 6 };
+};
+
+/// Values of area_screen_flags after the challenge. While it runs, bit 7 is set.
+constexpr int challenge_ended = 1, challenge_left = 2;
+
+/// The room that keeps the main actor in bounds, and the only one in which a game can start.
+constexpr int bounded_room = 2;
+
+/// The value of object_gate_byte while a scene has the stage.
+constexpr int scene_gate = 2;
+
+inline bool is_freed() { return freed_areas & 1 << number; }
+inline bool in_challenge() { return is_between(area_section, Section::challenge_first, Section::challenge_last); }
+
+struct Point {
+    s16 x, y, z;
+};
+
+inline void set_position(Ptr<Position> position, Point point) {
+    position->x() = point.x;
+    position->y() = point.y;
+    position->z() = point.z;
+}
+
+/// Where the view stands outside the bounded room's door.
+constexpr Point door_view{16411, -12556, 14874};
+
+// A room's data is read in the background, by a loader that finds the data set's number in the mode record.
+constexpr int load_starting = 3, bounded_room_data = 30;
+inline Call start_loading(Routine loader, s32 data_set) { return resident_80044BD4(loader, data_set, 0, 3); }
+inline Call start_area_music() { return resident_80074F24(area_number); }
+
+}  // namespace stage_z_area

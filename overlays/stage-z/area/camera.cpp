@@ -1,0 +1,313 @@
+// The area's camera routine: keeps the view within each stretch's bounds, and sets its distance and pitch by zone.
+#include "game/transform.h"
+#include "overlays/stage-z/area/area.h"
+
+namespace {
+
+using namespace stage_z_area;
+
+enum Stretch { starting, low_path, shaft, high_path, far_side, stretch_count };
+constexpr int low_zone = 1, high_zone = 3, far_zone = 9, shaft_zone = 11, far_zone_count = 10;
+constexpr int usual_distance = -1750, usual_pitch = 256, challenge_ceiling = -15600;
+constexpr u8 area_steers = 0x80;  // in Camera::mode
+
+/// Values of Camera::follow_flags.
+enum Follow { freely = 0, held_back = 2, held_still = 3, crossing = 0x40 };
+
+constexpr Point far_view{13223, -12792, 19479};
+
+constexpr Table<Address> stretch_cases{0x8010966C}, far_zone_cases{0x80109684};
+constexpr Address to_next_stretch = 0x801117B4, to_low_path = 0x80111828, hold_still = 0x80111978,
+                  nothing_to_do = 0x80111A64;
+
+constexpr Ref<Camera> self{a0};
+constexpr Int zone{v1}, view_z{v0}, pan_speed{a2};
+constexpr LocalRecord<Position> pan_goal{0x10};  // its fractions stay as the stack held them
+
+void note_bound() { self->arrived() |= CameraArrived::horizontally; }
+
+void hold_z_at(s32 z, Ptr<Position> view = view_origin) {
+    note_bound();
+    view->z() = z;
+}
+
+Answer keep_z_between(s32 low, s32 high) {
+    SECTION(0) {
+        JOIN(0x00, 6);
+        if ((view_z = view_origin->z()) <= low) {
+            BLOCK(0x18, 7);
+            hold_z_at(low);
+        } else IF (AT(0x34, 2, view_z >= high)) {
+            BLOCK(0x3C, 7);
+            hold_z_at(high);
+        }
+        return done();
+    }
+}
+
+Answer follow_low_path() {
+    constexpr int lowest_z = 4860;
+
+    SECTION(0x80111518) {
+        self->follow_flags() = freely;
+        if ((zone = main_actor->zone()) == low_zone) {
+            BLOCK(0x80111518, 5);
+            if (in_room) {
+                RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
+            } else IF (AT(0x80111584, 6, view_origin->z() <= lowest_z)) {
+                BLOCK(0x8011159C, 7);
+                hold_z_at(lowest_z);
+            } else IF (AT(0x801115B8, 6, is_between(main_actor->z(), 9280, 9999)),
+                       AND(0x801115D0, 5, main_actor->y() > -9000)) {
+                BLOCK(0x801115E4, 2);
+                self->follow_flags() = held_back;
+            }
+        } else IF (AT(0x801115EC, 2, zone == far_zone)) {
+            BLOCK(0x801115F4, 3);
+            self->area_state() = far_side;
+        } else IF (AT(0x80111600, 2, zone == shaft_zone)) {
+            return continue_at(to_next_stretch);
+        } else IF (AT(0x80111608, 2, zone >= high_zone)) {
+            BLOCK(0x80111610, 2);
+            self->area_state() = high_path;
+        }
+        return done();
+    }
+}
+
+Answer follow_shaft() {
+    SECTION(0x80111628) {
+        if (main_actor->zone() == low_zone) {
+            BLOCK(0x80111628, 5);
+            --self->area_state();
+        }
+        RUN(0x8011163C, 0x80111678, keep_z_between(10080, 10728));
+        return done();
+    }
+}
+
+/// The challenge is seen from further off, and under a ceiling.
+Answer follow_challenge() {
+    constexpr int lowest_z = 17534, highest_z = 19476;
+
+    SECTION(0x801116C4) {
+        BLOCK(0x801116C4, 4);
+        view_distance = -2550;
+        if (main_actor->path_change()) {
+            BLOCK(0x801116D4, 2);
+            self->follow_flags() = crossing;
+        }
+        JOIN(0x801116DC, 5);
+        view_z = view_origin->z();
+        PASS(0x801116F0, 6, view_z <= lowest_z);
+        PASS(0x80111708, 3, view_z > lowest_z);
+        PASS(0x80111714, 5, view_z >= highest_z);
+        if (view_z <= lowest_z || view_z >= highest_z) {
+            note_bound();
+            JOIN(0x80111728, 2);
+            view_origin->z() = clamp(view_z, lowest_z, highest_z);
+        }
+        JOIN(0x80111730, 6);
+        if (view_origin->y() < challenge_ceiling) {
+            BLOCK(0x80111748, 8);
+            self->height_mode() = 2;
+            self->arrived() |= CameraArrived::vertically;
+            view_origin->y() = challenge_ceiling;
+            self->held_y() = challenge_ceiling;
+        } else {
+            BLOCK(0x80111768, 2);
+            self->height_mode() = 0;
+        }
+        return done();
+    }
+}
+
+Answer follow_high_path() {
+    SECTION(0x801116C4) {
+        view_distance = usual_distance;
+        self->follow_flags() = freely;
+        if (in_challenge()) {
+            RUN(0x801116C4, 0x80111768, follow_challenge());
+            return done();
+        }
+        BLOCK(0x80111770, 5);
+        if ((zone = main_actor->zone()) < high_zone) return continue_at(to_low_path);
+        BLOCK(0x80111784, 3);
+        if (zone != high_zone) {
+            BLOCK(0x801117AC, 2);
+            BLOCK(0x801117B4, 5);
+            ++self->area_state();
+        } else IF (AT(0x80111790, 5, main_actor->z() >= 15300)) {
+            BLOCK(0x801117A4, 2);
+            self->follow_flags() = held_back;
+        }
+        return done();
+    }
+}
+
+/// The view comes closer at the near end of this zone, and looks down more steeply at the far one.
+Answer follow_slope() {
+    constexpr int lowest_room_z = 5966, lowest_z = 7300;
+    constexpr Ref<Position> view{v1};
+    constexpr Int player_z{v1};
+
+    SECTION(0x80111850) {
+        if (in_room) {
+            BLOCK(0x80111850, 6);
+            view = view_origin;
+            view_z = view->z();
+            ENTRY(0x8011185C, 3);
+            if (view_z < lowest_room_z) {
+                BLOCK(0x80111868, 7);
+                hold_z_at(lowest_room_z, view);
+            }
+            return done();
+        }
+        BLOCK(0x80111884, 5);
+        if ((player_z = main_actor->z()) >= 10000) {
+            BLOCK(0x80111898, 6);
+            self->zone_pitch() = 640;
+            view_distance = -1850;
+            return done();
+        }
+        BLOCK(0x801118B0, 2);
+        if (player_z < 7334) {
+            BLOCK(0x801118B8, 4);
+            self->height_offset() = -400;
+            view_distance = -1450;
+        }
+        JOIN(0x801118C8, 7);
+        if (view_origin->z() <= lowest_z) {
+            BLOCK(0x801118E4, 7);
+            hold_z_at(lowest_z);
+        }
+        return done();
+    }
+}
+
+Call aim_at_player() {
+    self->mode() |= area_steers;
+    self->target()->x() = main_actor->x();
+    self->target()->y() = main_actor->y();
+    self->target()->z() = main_actor->z();
+    return resident_8006E3F4(self, self->target());
+}
+
+Answer pan_to(Point goal, int speed) {
+    set_position(pan_goal, goal);
+    pan_speed = speed;
+    return done(true);
+}
+
+/// Before the bounded room's door, and at the room's far end, the view goes to a fixed point and watches from there.
+Answer follow_bounded_room() {
+    constexpr Int player_z{v1};
+
+    SECTION(0x80111964) {
+        if (!in_room) {
+            BLOCK(0x80111A00, 14);
+            CALL(aim_at_player(), 0x80111A38, 9);
+            return pan_to(door_view, 512);
+        }
+        BLOCK(0x80111964, 5);
+        if ((player_z = main_actor->z()) <= 15992) {
+            BLOCK(0x80111978, 3);
+            self->follow_flags() = held_still;
+        } else IF (AT(0x80111984, 2, player_z >= 18932)) {
+            BLOCK(0x8011198C, 2);
+            if (player_z > 19010) {
+                BLOCK(0x80111994, 14);
+                CALL(aim_at_player(), 0x801119CC, 10);
+                return pan_to(far_view, 224);
+            }
+            BLOCK(0x801119F4, 3);
+            self->follow_flags() = held_back;
+        }
+        return done(false);
+    }
+}
+
+/// Answers whether the view is to pan to pan_goal.
+Answer follow_far_side() {
+    constexpr int lowest_z = 5162;
+
+    SECTION(0x80111808) {
+        self->zone_pitch() = usual_pitch;
+        self->follow_flags() = freely;
+        self->mode() &= ~area_steers;
+        view_distance = usual_distance;
+        self->height_offset() = 0;
+        if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
+        BLOCK(0x80111808, 7);
+        JUMP(far_zone_cases[zone - 1])
+        CASE(0x80111824, 1) {
+            JOIN(0x80111828, 2);
+            self->area_state() = low_path;
+        }
+        CASE(0x80111830, 3) self->area_state() = high_path;
+        CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, follow_slope());
+        CASE(0x80111900, 6) {
+            self->height_offset() = -1000;
+            view_distance = -1350;
+        }
+        CASE(0x80111918, 7) {
+            if (view_origin->z() < lowest_z) {
+                BLOCK(0x80111934, 7);
+                hold_z_at(lowest_z);
+            }
+        }
+        CASE(0x80111950, 5) {
+            RUN(0x80111964, 0x80111A38, follow_bounded_room());
+            return done(passed());
+        }
+        WHEN(hold_still) return continue_at(hold_still);
+        WHEN(nothing_to_do) return done(false);
+        END_JUMP
+        return done(false);
+    }
+}
+
+Answer steer_camera() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Int stretch{v0};
+
+    ROUTINE(0x80111480, 8) {
+        frame.open();
+        a1 = main_actor;
+        if ((stretch = self->area_state()) >= stretch_count) goto finish;
+        BLOCK(0x801114A0, 7);
+        JUMP(stretch_cases[stretch])
+        CASE(0x801114BC, 5) {
+            if (area_section == Section::far_entrance) {
+                BLOCK(0x801114D0, 9);
+                set_position(view_origin, far_view);
+                stretch = far_side;
+            } else {
+                BLOCK(0x801114F4, 3);
+                stretch = self->area_state() + 1;
+            }
+            JOIN(0x80111500, 6);
+            self->area_state() = stretch;
+            ENTRY(0x80111504, 5);
+            RUN(0x80111518, 0x80111610, follow_low_path());
+        }
+        ALSO(0x80111504);
+        CASE(0x80111618, 4) RUN(0x80111628, 0x80111678, follow_shaft());
+        CASE(0x80111694, 12) RUN(0x801116C4, 0x801117B4, follow_high_path());
+        CASE(0x801117C8, 16) {
+            RUN(0x80111808, 0x80111A38, follow_far_side());
+            if (passed()) {
+                JOIN(0x80111A5C, 2);
+                CALL(resident_8006CEC4(view_origin, pan_goal, pan_speed), 0x80111A64);
+            }
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x80111A64, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80111480, steer_camera());

@@ -1,0 +1,289 @@
+// Keeps the actors on the contact stack apart: they push each other aside, or come to rest on each other.
+#include "overlays/stage-z/contacts/contact_stack.h"
+
+#include "overlays/stage-z/contacts/contacts.h"
+
+namespace {
+
+using namespace stage_z_contacts;
+
+constexpr int stack_capacity = 64, first_kind = 8, kind_count = 41;
+constexpr int shallow_height = 20, shallow_reach = 96, crushing_depth = 40;
+constexpr int ahead = 2, behind = 3, wedged = 8;  // turn codes
+
+/// Bits of the mode of separate().
+enum Manner { plainly = 0, no_carrying = 1, only_if_approaching = 2 };
+enum Outcome { apart = -1, pushed = 0, still_airborne = 1, above = 2, below = 3 };
+
+// The first is indexed by the first actor's kind, and leads to the others, which go by the second's.
+constexpr Table<Address> first_cases{0x801090A8}, second_cases{0x80109150}, other_second_cases{0x801091F8};
+constexpr Routine separate_pair{0x8010C990}, make_yield{0x8010CDEC};
+
+// ---- the stack ----
+
+Answer clear() {
+    ROUTINE(0x8010E5A8, 7) {
+        empty_stack();
+        v1 = stacked_count.address;
+        return ret(0x80140000);
+    }
+}
+
+/// On a full stack the actor is left out.
+Answer push() {
+    constexpr Ref<ObjectListEntry> top{a0};
+    constexpr Int count{a1}, actor{a3};
+
+    ROUTINE(0x8010E5C4, 6) {
+        a2 = 0x80140000, actor = a0;
+        if (s16(count = u16(stacked_count)) < stack_capacity) {
+            BLOCK(0x8010E5DC, 8);
+            top = stack_top;
+            (stack_top = top - ObjectListEntry::size)->actor() = actor;
+            stacked_count = count + 1;
+        }
+        JOIN(0x8010E5FC, 2);
+        return ret();
+    }
+}
+
+// ---- one pair ----
+
+/// How deep two actors are into each other, and the offset from the other's y at which the mover would be clear.
+struct Depths {
+    Var<s16> sideways, upright, offset;
+
+    Call measure(Ptr<PathActor> mover, Ptr<PathActor> other, s32 distance, s32 dx, s32 dz) const {
+        sideways = reach_sum(mover, other) - distance;
+        if (const s16 dy = mover->y() - other->y(); dy < 0) {
+            offset = -standing_height(mover, other);
+            upright = dy - offset;
+        } else {
+            offset = other->height() - other->top() + mover->top();
+            upright = offset - dy;
+        }
+        return measure_direction(dx, dz);
+    }
+};
+
+constexpr Ref<PathActor> mover{s1};
+
+void set_turn_code_if_approaching(Ptr<Actor> actor, s32 code) {
+    const s16 speed = actor->speed();
+    if (speed == 0 || code == (speed > 0 ? ahead : behind)) actor->turn_code() = code;
+}
+
+void tell_other(Ptr<Actor> other, s32 mode) {
+    const s32 opposite = behind - (mover->turn_code() & 1);
+    if (mode & only_if_approaching) {
+        set_turn_code_if_approaching(other, opposite);
+    } else {
+        other->turn_code() = opposite;
+    }
+    const u8 kind = mover->kind(), other_kind = other->kind();
+    if (kind == Scenery::loose_block && other_kind == Scenery::fixed_block) mover->turn_code() = wedged;
+    if (kind == Scenery::fixed_block && other_kind == Scenery::loose_block) other->turn_code() = wedged;
+}
+
+/// Gives both the side that the push came from.
+Answer tell_both(Ref<PathActor> other, Int mode) {
+    SECTION(0x8010CC0C) {
+        JOIN(0x8010CC0C, 12);
+        if (mover->kind() != Creature::roamer && mode & only_if_approaching) {
+            CALL(measure_turn(mover->path_heading()), 0x8010CC4C, 12);
+            if (mover->speed() != 0) {
+                set_turn_code_if_approaching(mover, answer + ahead);
+                goto mover_told;
+            }
+        }
+        CALL(measure_turn(mover->kind() == Creature::roamer ? mover->heading() : mover->path_heading()), 0x8010CC98, 2);
+        set_turn_code(mover, answer);
+    mover_told:
+        JOIN(0x8010CCA0, 28);
+        tell_other(other, mode);
+        return done();
+    }
+}
+
+/// The upper one comes to rest on the lower.
+Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
+    if (offset <= 0) {
+        mover->y() = other->y() + offset;
+        mover->contact() |= Stacking::resting;
+        if (!(mode & no_carrying)) other->contact() |= Stacking::carrying;
+        return above;
+    }
+    other->y() = mover->y() - offset;
+    mover->contact() |= Stacking::carrying;
+    other->contact() |= Stacking::resting;
+    return below;
+}
+
+/// For two of a size. Sideways, the first gives way unless only the second is moving.
+Answer separate() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<PathActor> other{s2};
+    constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
+    constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
+    enum { first = 1, second = 2 };
+
+    ROUTINE(0x8010C990, 34) {
+        frame.open();
+        mover = a0, other = a1, mode = a2;
+        CALL(measure_offset(mover, other, dx, dz), 0x8010CA18, 42);
+        if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
+        CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CAD8, 11);
+        contact_angle = answer, s5 = scratchpad;
+        moving = (mover->speed() != 0 ? first : 0) | (other->speed() != 0 ? second : 0);
+        JOIN(0x8010CB04, 16);
+        if (overlap.upright < shallow_height && overlap.sideways <= shallow_reach) return frame.ret(apart);
+        if (overlap.upright < shallow_height || overlap.sideways >= overlap.upright) {
+            BLOCK(0x8010CD60, 30);
+            return frame.ret(stack_up(other, overlap.offset, mode));
+        }
+        if (moving == second) {
+            RUN(0x8010CBB4, 0x8010CBD8, measure_push(mover, other, 13));
+            push_other_away(mover, other);
+        } else {
+            RUN(0x8010CB4C, 0x8010CB70, push_out(mover, other, 15));
+        }
+        RUN(0x8010CC0C, 0x8010CCA0, tell_both(other, mode));
+        return frame.ret(pushed);
+    }
+}
+
+void crush() {
+    note_contact_direction(mover);
+    retire_object(mover);
+}
+
+Outcome yield_upright(Ptr<Actor> other, s32 depth, s32 offset) {
+    const bool is_above = offset <= 0;
+    if (is_above && mover->airborne() & 1) return still_airborne;
+    if (depth > crushing_depth) {
+        crush();
+    } else {
+        if (is_above) mover->contact() = true;
+        mover->y() = other->y() + offset;
+    }
+    return is_above ? above : below;
+}
+
+/// For one that meets something heavier: it alone gives way, or is crushed if it is in too deep.
+Answer yield() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<PathActor> other{s3};
+    constexpr Int dz{s4}, dx{s6};
+    constexpr Depths overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
+
+    ROUTINE(0x8010CDEC, 31) {
+        frame.open();
+        mover = a0, other = a1;
+        CALL(measure_offset(mover, other, dx, dz), 0x8010CE68, 44);
+        if (!cylinders_touch(mover, other, other, answer)) return frame.ret(apart);
+        CALL(overlap.measure(mover, other, answer, dx, dz), 0x8010CF30, 14);
+        contact_angle = answer, s4 = scratchpad;
+        if (overlap.sideways >= overlap.upright) {
+            BLOCK(0x8010D000, 30);
+            return frame.ret(yield_upright(other, overlap.upright, overlap.offset));
+        }
+        if (overlap.sideways > crushing_depth) {
+            crush();
+        } else {
+            RUN(0x8010CF88, 0x8010CFAC, push_out(mover, other, 17));
+            CALL(measure_turn(mover->path_heading()), 0x8010CFF0, 4);
+            set_turn_code(mover, answer);
+        }
+        return frame.ret(pushed);
+    }
+}
+
+// ---- all pairs ----
+
+constexpr Ref<Actor> first{s0}, second{a1};
+constexpr Int kind_index{v1};
+
+bool has_case(Ptr<Actor> actor) { return u32(kind_index = actor->kind() - first_kind) < kind_count; }
+bool is_heavy(u8 kind) {
+    return kind == Creature::roamer || kind == Scenery::loose_block || kind == Scenery::fixed_block;
+}
+
+void choose_separation(Ptr<Actor> one, Ptr<Actor> other, Manner mode) { a0 = one, a1 = other, a2 = mode; }
+
+Answer meet_pair() {
+    SECTION(0x8010D18C) {
+        BLOCK(0x8010D18C, 6);
+        if (!has_case(first)) return done();
+        BLOCK(0x8010D1A4, 6);
+        JUMP_OUT(first_cases[kind_index])
+        CASE(0x8010D1BC, 10) {
+            if (!is_heavy(second->kind())) return done();
+            BLOCK(0x8010D1EC, 2);
+            CALL(make_yield(first, second), 0x8010D1F4, 2);
+        }
+        CASE(0x8010D1FC, 12) return has_case(second) ? leave(second_cases[kind_index]) : done();
+        CASE(0x8010D244, 14) return has_case(second) ? leave(other_second_cases[kind_index]) : done();
+        CASE(0x8010D27C, 3) CALL(make_yield(second, first), 0x8010D288, 2);
+        CASE(0x8010D22C, 3) {
+            choose_separation(first, second, plainly);
+            goto separation;
+        }
+        CASE(0x8010D238, 3) {
+            choose_separation(first, second, no_carrying);
+            goto separation;
+        }
+        CASE(0x8010D290, 4) {
+            choose_separation(second, first, no_carrying);
+            goto separation;
+        }
+        CASE(0x8010D2A0, 2) {
+            choose_separation(first, second, only_if_approaching);
+        separation:
+            JOIN(0x8010D2A8, 2);
+            CALL(separate_pair(a0, a1, a2), 0x8010D2B0, 1);
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+/// The one that was pushed later is the first of each pair.
+Answer meet_all_pairs() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Entry partner{s1}, entry{s2};
+    constexpr Int count{v1};
+
+    ROUTINE(0x8010D0C4, 16) {
+        frame.open();
+        if ((count = outer_pass_cursor = at<u8>(stacked_count.address)) < 2) goto finish;
+        BLOCK(0x8010D104, 7);
+        entry = stack_top;
+        outer_pass_cursor = count - 1;
+        BLOCK(0x8010D120, 5);
+        s3 = s4 = scratchpad, s5 = second_cases, s6 = first_cases;
+        do {
+            JOIN(0x8010D134, 7);
+            first = entry->actor();
+            ++entry;
+            IF (is_active(first), AND(0x8010D150, 6, start_partners(partner, entry))) {
+                do {
+                    BLOCK(0x8010D168, 9);
+                    if (take_active(partner, second)) RUN(0x8010D18C, 0x8010D2B0, meet_pair());
+                    JOIN(0x8010D2B4, 4);
+                } while (walk_goes_on());
+            }
+            BLOCK(0x8010D2C4, 7);
+        } while (--outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010D2E0, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8010C990, separate());
+BODY(stage_z, func_8010CDEC, yield());
+BODY(stage_z, func_8010D0C4, meet_all_pairs());
+BODY(stage_z, func_8010E5A8, clear());
+BODY(stage_z, func_8010E5C4, push());

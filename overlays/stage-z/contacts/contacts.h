@@ -1,0 +1,116 @@
+// What this area's contact routines share: the kinds, the list walk and the push out of a cylinder.
+#pragma once
+
+#include "game/object_walk.h"
+#include "overlays/stage-z/main-actor/player.h"
+
+namespace stage_z_contacts {
+
+using namespace stage_z_player;
+
+// Creatures are in the first pair of lists, and scenery in the second.
+constexpr Ptr<ObjectListDesc> creatures = actor_lists, scenery = object_lists;
+
+/// The kinds that the code tells apart; the others are only known to the jump tables.
+struct Creature {
+    enum : u8 { roamer = 8, fragile = 33, sturdy = 45, rooted = 46, guarded = 66, target = 80 };
+};
+
+struct Scenery {
+    enum : u8 {
+        springy = 3,
+        deflector = 12,
+        barrier = 18,
+        post = 24,
+        loose_block = 47,
+        fixed_block = 48,
+        talker = 50,
+        catcher = 63,
+        handhold = 65,
+        second_barrier = 103,
+    };
+};
+
+/// Bits of Actor::contact.
+struct Stacking {
+    enum : u8 { carrying = 0x01, resting = 0x80 };
+};
+
+/// A springy object's first part sways, and contacts go by that part unless the object is rigid.
+struct Springy : Actor {
+    FIELD(u8, hit_direction, 0x46)
+    FIELD(u8, bounce, 0x5E)
+    FIELD(u8, swaying_hard, 0x5F)
+    FIELD(s16, flexible, 0x62)
+};
+
+constexpr Routine stop_against = resident_8001F830;  // (main actor, object): nonzero = they touch
+constexpr Routine push_clear = resident_80023A04;    // (moved, other, mode): negative = apart
+
+constexpr Int answer{v0};
+
+inline bool is_active(Ptr<Actor> actor) { return actor->flags() & ActorFlag::active; }
+inline bool is_dealt_with(Ptr<Actor> actor) { return actor->flags() & ActorFlag::dealt_with; }
+
+inline void send_to_end(Ptr<Actor> actor, int state) {
+    actor->flags() = ActorFlag::dealt_with;
+    actor->main_state() = Life::ending;
+    actor->state() = state;
+    actor->sub_state() = 0;
+}
+
+// ---- walking a list ----
+
+inline bool walk_goes_on() { return object_pass_cursor != 0; }
+
+/// In a pass over the pairs of one list: starts on the entries that follow the first of the pair.
+inline bool start_partners(Entry partner, Entry following) {
+    partner = following;
+    return (object_pass_cursor = outer_pass_cursor) != 0;
+}
+
+// ---- pushing out ----
+
+constexpr Int push_z{v1};
+
+/// push_out without the placing. RUN(first, first + 0x24, ...) ends in a block of `count`.
+inline Answer measure_push(Ptr<Actor> mover, Ptr<Actor> other, u32 count) {
+    SECTION(0) {
+        CALL(resident_cos(contact_angle), 0x00, 9);
+        push_x = along_reach(mover, other, answer);
+        CALL(resident_sin(contact_angle), 0x24, count);
+        push_z = along_reach(mover, other, answer);
+        return done();
+    }
+}
+
+/// The same push, for the other of the two.
+inline void push_other_away(Ptr<Actor> mover, Ptr<Actor> other) { place_beside(other, mover, -push_x, -push_z); }
+
+template <class Centre>
+void push_player_aside(Ptr<Player> player, const Centre& centre) {
+    player->x() = centre->x() + push_x;
+    player->pushed_aside() = true;
+    player->z() = centre->z() - push_z;
+}
+
+/// Between creatures, heights count from the mover's foot. This is how far above the other's y it stands on it.
+inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) { return mover->height() + other->top() - mover->top(); }
+
+/// `centre` is where the other stands.
+template <class Centre>
+bool cylinders_touch(Ptr<Actor> mover, Ptr<Actor> other, const Centre& centre, s32 distance) {
+    if (!within_reach(mover, other, distance)) return false;
+    const s32 dy = mover->y() - centre->y(), lead = standing_height(mover, other);
+    return in_contact_window(dy, lead, mover->height() + other->height());
+}
+
+/// Keeps the differences for measure_direction.
+template <class Centre>
+Call measure_offset(Ptr<Actor> mover, const Centre& centre, Int dx, Int dz) {
+    dx = mover->x() - centre->x();
+    dz = mover->z() - centre->z();
+    return measure_distance(dx, dz);
+}
+
+}  // namespace stage_z_contacts

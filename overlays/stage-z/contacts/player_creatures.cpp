@@ -1,0 +1,255 @@
+// The main actor meets the creatures.
+#include "overlays/stage-z/area/area.h"
+#include "overlays/stage-z/contacts/contacts.h"
+
+namespace {
+
+using namespace stage_z_contacts;
+
+constexpr int kind_count = 80, hit_recovery = 120;
+constexpr int seizing = 1, charging = 2;  // values of MainActor::pounce
+
+/// Modes of meet_solid.
+enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0x80 };
+
+constexpr Table<Address> creature_cases{0x801092A0};
+constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0}, bump_into{0x8010B5E8};
+constexpr Routine find_contact = resident_8001F40C;  // negative: apart; below 2: from the side
+constexpr Routine meet_solid = resident_80020364;
+
+bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
+
+Call seize(Ptr<Actor> creature, int manner, int first, int second) {
+    return resident_8001FDB4(creature, s16(0x8000 | manner), first, second);
+}
+
+// ---- the contacts ----
+
+/// The creature gives way unless something already presses on it. Answers whether the two were parted.
+Answer jostle() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> creature{s2};
+
+    ROUTINE(0x8010AA70, 9) {
+        frame.open();
+        player = a0, creature = a1;
+        CALL(find_contact(player, creature, 1), 0x8010AA94, 6);
+        if (answer < 0) return frame.ret(false);
+        CALL(resident_8001FF7C(player, creature, answer, 1), 0x8010AAAC, 10);
+        if (is_intangible(player)) return frame.ret(false);
+        RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
+        if (creature->turn_code() == 0) {
+            push_other_away(player, creature);
+        } else if (!is_immovable(player)) {
+            place_beside(player, creature, push_x, push_z);
+        }
+        note_contact_direction(player);
+        return frame.ret(true);
+    }
+}
+
+void knock_over(Ptr<Actor> creature) {
+    if (is_dealt_with(creature)) return;
+    creature->flags() = hit_flags;
+    creature->main_state() = Life::ending;
+    creature->state() = 0;
+    creature->sub_state() = 0;
+    note_contact_direction(creature);
+}
+
+void knock_back(Ptr<Player> player, s32 direction) {
+    player->event() = to_byte_angle(direction);
+    player->main_state() = Control::stricken;
+    player->state() = Stricken::knocked_back;
+    player->flags() = hit_flags;
+    player->sub_state() = 0;
+    player->recovery_timer() = hit_recovery;
+}
+
+/// A main actor that attacks knocks the creature over or seizes it; otherwise it is knocked back itself.
+Answer fight() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Player> player{s1};
+    constexpr Ref<Actor> creature{s0};
+    constexpr Int pounce{v1};
+
+    ROUTINE(0x8010ABA0, 18) {
+        frame.open();
+        player = a0, creature = a1;
+        if (object_gate_byte || is_intangible(player)) goto finish;
+        if (is_small(player)) {
+            CALL(stop_against(player, creature), 0x8010ABE8, 2);
+            goto finish;
+        }
+        CALL(find_contact(player, creature, 1), 0x8010AC00, 20);
+        if (answer < 0) goto finish;
+        pounce = player->pounce();
+        if (pounce == charging || (pounce == seizing && player->path_change() & 1)) {
+            knock_over(creature);
+        } else if (pounce == seizing && is_from_side(answer)) {
+            CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
+        } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
+            CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010AD08, 18);
+            knock_back(player, contact_angle + (answer ? 0 : half_turn));
+        }
+    finish:
+        JOIN(0x8010AD50, 5);
+        return frame.ret();
+    }
+}
+
+/// A creature that does no harm and does not budge.
+Answer bump() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Player> player{s2};
+    constexpr Ref<Actor> creature{s3};
+
+    ROUTINE(0x8010B5E8, 17) {
+        frame.open();
+        player = a0, creature = a1;
+        if (is_intangible(player)) goto finish;
+        if (is_small(player)) {
+            CALL(resident_8001F054(player, creature), 0x8010B62C, 2);
+            goto finish;
+        }
+        CALL(find_contact(player, creature, 0), 0x8010B644, 12);
+        if (answer < 0) goto finish;
+        if (player->pounce() == seizing && is_from_side(answer)) {
+            CALL(seize(creature, 4, 16, 30), 0x8010B67C, 2);
+            goto finish;
+        }
+        RUN(0x8010B690, 0x8010B6B4, measure_push(player, creature, 19));
+        push_player_aside(player, creature);
+        CALL(measure_turn(player->facing()), 0x8010B700, 2);
+        set_turn_code(player, answer);
+    finish:
+        JOIN(0x8010B708, 7);
+        return frame.ret();
+    }
+}
+
+constexpr Frame handler_frame{32, 16, s0, s1, ra};
+constexpr Ref<Player> player{s1};
+constexpr Ref<Actor> creature{s0};
+
+/// The creature is spent on the main actor, and leaves its mark on it.
+Answer burst() {
+    SECTION(0) {
+        if (is_intangible(player)) return done();
+        BLOCK(0x00, 2);
+        CALL(test_actor_contact(player, creature), 0x08, 2);
+        IF (!answer, OR(0x10, 5, is_invulnerable(player))) return done();
+        BLOCK(0x24, 8);
+        CALL(hurt_player(player, nullptr, 1), 0x44, 3);
+        CALL(change_condition(player, 0), 0x50, 5);
+        send_to_end(creature, 0);
+        return done();
+    }
+}
+
+Answer burst_handler() {
+    ROUTINE(0x8010E7EC, 10) {
+        handler_frame.open();
+        player = a0, creature = a1;
+        RUN(0x8010E814, 0x8010E864, burst());
+        JOIN(0x8010E878, 5);
+        return handler_frame.ret();
+    }
+}
+
+/// A creature that is told on which side the main actor has come in under it.
+Answer nudge_handler() {
+    ROUTINE(0x8010E760, 10) {
+        handler_frame.open();
+        player = a0, creature = a1;
+        if (is_intangible(player)) goto finish;
+        BLOCK(0x8010E788, 3);
+        if (is_small(player)) {
+            BLOCK(0x8010E794, 2);
+            CALL(stop_against(player, creature), 0x8010E79C, 2);
+            goto finish;
+        }
+        BLOCK(0x8010E7A4, 4);
+        CALL(meet_solid(player, creature, reporting), 0x8010E7B4, 3);
+        if (answer == ContactResult::underneath) {
+            BLOCK(0x8010E7C0, 4);
+            CALL(measure_turn(player->facing()), 0x8010E7D0, 2);
+            set_turn_code(creature, answer);
+        }
+    finish:
+        JOIN(0x8010E7D8, 5);
+        return handler_frame.ret();
+    }
+}
+
+// ---- the walk ----
+
+Answer nudge() {
+    SECTION(0x8010D580) {
+        if (is_intangible(player)) return done();
+        if (is_small(player)) {
+            CALL(stop_against(player, creature), 0x8010D580, 2);
+            return done();
+        }
+        CALL(meet_solid(player, creature, reporting), 0x8010D594, 8);
+        if (answer == ContactResult::underneath) {
+            CALL(measure_turn(player->facing()), 0x8010D5B4, 3);
+            set_turn_code(creature, answer);
+        }
+        return done();
+    }
+}
+
+Solidity solidity_by_mood() {
+    if (stage_z_area::is_freed()) return tame;
+    return is_dealt_with(creature) ? harmless : harmful;
+}
+
+Answer meet_creatures() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Entry entry{s2};
+    constexpr Int index{v1};
+
+    ROUTINE(0x8010D490, 17) {
+        frame.open();
+        player = a0;
+        if (!begin_list_a(entry, creatures)) goto finish;
+        s3 = creature_cases;
+        do {
+            JOIN(0x8010D4D4, 13);
+            if (!take_active(entry, creature)) goto next;
+            if (creature->category() == bystander_category) {
+                BLOCK(0x8010D508, 8);
+                if (!(player->status() & MainStatus::unnoticed)) CALL(meet_character(player, creature), 0x8010D528, 2);
+                goto next;
+            }
+            BLOCK(0x8010D530, 11);
+            if (u32(index = creature->kind() - 1) >= kind_count) goto next;
+            JUMP_OUT(creature_cases[index])
+            CASE(0x8010D55C, 9) RUN(0x8010D580, 0x8010D5B4, nudge());
+            CASE(0x8010D5C0, 3) CALL(resident_800205CC(player, creature), 0x8010D5CC, 2);
+            CASE(0x8010D5D4, 15) CALL(meet_solid(player, creature, solidity_by_mood()), 0x8010D6F0);
+            CASE(0x8010D620, 3) CALL(jostle_with(player, creature), 0x8010D62C, 2);
+            CASE(0x8010D634, 6) RUN(0x8010D64C, 0x8010D69C, burst());
+            CASE(0x8010D6B4, 3) CALL(fight_with(player, creature), 0x8010D6C0, 2);
+            CASE(0x8010D6C8, 3) CALL(bump_into(player, creature), 0x8010D6D4, 2);
+            CASE(0x8010D6DC, 5) CALL(meet_solid(player, creature, inert), 0x8010D6F0);
+            END_JUMP
+        next:
+            BLOCK(0x8010D6F0, 5);
+        } while (walk_goes_on());
+    finish:
+        BLOCK(0x8010D704, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8010AA70, jostle());
+BODY(stage_z, func_8010ABA0, fight());
+BODY(stage_z, func_8010B5E8, bump());
+BODY(stage_z, func_8010D490, meet_creatures());
+BODY(stage_z, func_8010E760, nudge_handler());
+BODY(stage_z, func_8010E7EC, burst_handler());

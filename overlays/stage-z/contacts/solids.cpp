@@ -1,0 +1,308 @@
+// The main actor against solid scenery: a block, a ceiling and a springy object.
+#include "overlays/stage-z/contacts/contacts.h"
+
+namespace {
+
+using namespace stage_z_contacts;
+
+constexpr Ref<Player> player{s1};
+
+// ---- a block ----
+
+namespace block {
+
+constexpr int step_height = 23, wall_height = 145;
+
+constexpr Ref<Actor> object{s2};
+constexpr Int offset{s0}, clearance{s3}, gap{s4}, dz{s5}, distance{s6}, dx{s7}, marks{a2};
+
+s32 depth() { return height_overlap(clearance, gap); }
+
+/// Where the main actor walks under the block, it is put out the way that it came.
+Answer push_back() {
+    constexpr Int speed{v1};
+
+    SECTION(0x8010B308) {
+        BLOCK(0x8010B308, 19);
+        if (!(object->contact() & Stacking::resting) && !player->attached() && player->hold_state() == Hold::none) {
+            if ((speed = player->speed()) > 0) {
+                BLOCK(0x8010B354, 5);
+                contact_angle = player->facing() + half_turn;
+            } else if (speed < 0) {
+                BLOCK(0x8010B368, 3);
+                contact_angle = player->facing();
+            }
+        }
+        JOIN(0x8010B374, 5);
+        if (!is_immovable(player)) {
+            BLOCK(0x8010B388, 4);
+            RUN(0x8010B398, 0x8010B3BC, push_out(player, object, 15));
+        }
+        return done();
+    }
+}
+
+/// A block that already carries something cannot be stood on. Answers a ContactResult.
+Answer resolve() {
+    SECTION(0x8010B0D0) {
+        if ((marks = object->contact()) & Stacking::carrying) {
+            BLOCK(0x8010B0D0, 5);
+            if (!is_immovable(player)) {
+                BLOCK(0x8010B0E4, 2);
+                RUN(0x8010B0EC, 0x8010B110, push_out(player, object, 15));
+            }
+            JOIN(0x8010B14C, 8);
+            if (depth() > wall_height) player->pushed_aside() = true;
+            JOIN(0x8010B16C, 3);
+            goto tell_side;
+        }
+        IF (AT(0x8010B178, 3, s16(offset) < 0), AND(0x8010B184, 8, depth() <= step_height)) {
+            BLOCK(0x8010B1A4, 8);
+            if (is_rising(player)) return done(ContactResult::none);
+            goto stand_on_top;
+        }
+        BLOCK(0x8010B1C4, 13);
+        if (reach_overlap(player, object, distance) < depth()) {
+            BLOCK(0x8010B1F8, 5);
+            if (!is_immovable(player)) {
+                BLOCK(0x8010B20C, 4);
+                RUN(0x8010B21C, 0x8010B240, push_out(player, object, 15));
+            }
+            JOIN(0x8010B27C, 2);
+            if (depth() > wall_height) {
+                BLOCK(0x8010B284, 3);
+                player->pushed_aside() = true;
+            }
+            JOIN(0x8010B290, 1);
+        tell_side:
+            JOIN(0x8010B294, 3);
+            CALL(measure_turn(player->facing()), 0x8010B2A0, 4);
+            set_turn_code(player, answer);
+            return done(ContactResult::beside);
+        }
+        BLOCK(0x8010B2B0, 3);
+        if (s16(offset) > 0) {
+            RUN(0x8010B308, 0x8010B3BC, push_back());
+            return done(ContactResult::underneath);
+        }
+        IF (AT(0x8010B2BC, 5, is_rising(player)), OR(0x8010B2D0, 5, (marks = object->contact()) & Stacking::carrying))
+            return done(ContactResult::none);
+        BLOCK(0x8010B2E4, 2);
+    stand_on_top:
+        JOIN(0x8010B2EC, 5);
+        object->contact() = marks | Stacking::carrying;
+        place_at_height(player, object->y() + s16(offset));
+        CALL(land_on_object(player, s16(offset)), 0x8010B300, 2);
+        return done(ContactResult::on_top);
+    }
+}
+
+Answer meet() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+
+    ROUTINE(0x8010AF84, 32) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(measure_offset(player, object, dx, dz), 0x8010B004, 8);
+        distance = answer;
+        IF (within_reach(player, object, distance),
+            AND(0x8010B024, 18, heights_overlap(player, object, gap = player->y() - object->y()))) {
+            RUN(0x8010B06C, 0x8010B088, section::choose_contact_side(player, object, gap, clearance, offset));
+            JOIN(0x8010B098, 6);
+            CALL(measure_direction(dx, dz), 0x8010B0B0, 8);
+            contact_angle = answer;
+            RUN(0x8010B0D0, 0x8010B3BC, resolve());
+            answer = verdict();
+        } else {
+            answer = ContactResult::none;
+        }
+        JOIN(0x8010B3F8, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace block
+
+// ---- a ceiling ----
+
+/// Solid from below only. From above the answer means nothing.
+Answer meet_ceiling() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Player> player{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int gap{a1}, clearance{a2}, offset{a3};
+
+    ROUTINE(0x8010C410, 24) {
+        frame.open();
+        player = a0, object = a1;
+        CALL(measure_distance_between(object, player), 0x8010C470, 7);
+        IF (!within_reach(player, object, answer),
+            OR(0x8010C48C, 16, !heights_overlap(player, object, gap = player->y() - object->y())))
+            return frame.ret(ContactResult::none);
+        BLOCK(0x8010C4CC, 7);
+        choose_contact_side(player, object, gap, clearance, offset);
+        JOIN(0x8010C4E8, 4);
+        if (s16(offset) < 0) return frame.ret(offset << 16);
+        BLOCK(0x8010C4F8, 10);
+        note_ceiling_bump();
+        place_at_height(player, object->y() + s16(offset));
+        IF (player->jump_phase() == Jump::rising, AND(0x8010C520, 4, player->vertical_speed() < 0)) {
+            BLOCK(0x8010C530, 1);
+            player->vertical_speed() = 0;
+        }
+        JOIN(0x8010C534, 5);
+        return frame.ret(ContactResult::underneath);
+    }
+}
+
+// ---- a springy object ----
+
+namespace springy {
+
+enum Bounce { none, low, high };
+constexpr int no_contact = 0, grazing_depth = 2, ramming_speed = 0x1A00, rebound_fall_speed = 0x2C00;
+constexpr int rammed_from_front = 2, rammed_from_back = 3;
+
+constexpr Routine meet_rigid = resident_8001EC3C, high_bounce_is_asked = resident_80055844;
+
+constexpr Ref<Springy> object{s2};
+constexpr Ref<Part> part{s7};
+constexpr Int dx{s0}, clearance{s3}, dz{s4}, offset{s5}, gap{s6}, distance{fp};
+
+bool can_be_repelled() { return player->main_state() == Control::steered && player->state() != Steered::repelled; }
+
+void repel() {
+    enter_state(player, Steered::repelled);
+    note_contact_direction(player);
+}
+
+/// It throws back a main actor that faces it, if it sways hard or is rammed at a dash.
+Answer meet_side() {
+    SECTION(0x8010C148) {
+        BLOCK(0x8010C148, 2);
+        RUN(0x8010C150, 0x8010C174, measure_push(player, object, 19));
+        push_player_aside(player, part);
+        CALL(measure_turn(player->facing()), 0x8010C1C0, 6);
+        set_turn_code(player, answer);
+        CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010C1D8, 2);
+        if (!answer) return done();
+        BLOCK(0x8010C1E0, 12);
+        if (object->swaying_hard() == 1) {
+            if (!can_be_repelled()) return done();
+            BLOCK(0x8010C210, 7);
+            repel();
+            return done();
+        }
+        IF (AT(0x8010C22C, 8, !player->dashing() || ceiling_bump_gate != 1)) return done();
+        BLOCK(0x8010C24C, 5);
+        JOIN(0x8010C260, 13);
+        if (s16(abs(player->speed())) <= ramming_speed || !can_be_repelled()) return done();
+        BLOCK(0x8010C294, 14);
+        repel();
+        if ((contact_angle = (contact_angle - quarter_turn) & angle_mask) < half_turn) {
+            BLOCK(0x8010C2CC, 3);
+            object->event() = rammed_from_front;
+        } else {
+            BLOCK(0x8010C2D8, 3);
+            object->event() = rammed_from_back;
+        }
+        return done();
+    }
+}
+
+void start_bounce(Bounce bounce) {
+    player->jump_phase() = Jump::none;
+    object->bounce() = bounce;
+    player->airborne() = false;
+    player->fall_speed() = 0;
+    player->state() = Steered::bouncing;
+}
+
+/// A fall on it ends in a bounce, unless it is the gentle fall from the last one.
+Answer meet_top() {
+    SECTION(0x8010C2F8) {
+        BLOCK(0x8010C2F8, 13);
+        player->contact() = s3 = 1;
+        place_at_height(player, part->world_y() + s16(offset));
+        object->contact() = true;
+        object->speed() = player->speed();
+        IF (!object->flexible(), OR(0x8010C32C, 5, is_immovable(player)),
+            OR(0x8010C340, 4, (s0 = player->jump_phase()) != Jump::falling),
+            OR(0x8010C350, 5, player->main_state() > Control::steered))
+            goto stand;
+        BLOCK(0x8010C364, 2);
+        CALL(high_bounce_is_asked(), 0x8010C36C, 2);
+        if (answer) {
+            BLOCK(0x8010C374, 6);
+            start_bounce(high);
+        } else {
+            IF (AT(0x8010C38C, 4, player->state() == Steered::bouncing),
+                AND(0x8010C39C, 5, player->vertical_speed() <= rebound_fall_speed))
+                goto stand;
+            BLOCK(0x8010C3B0, 5);
+            start_bounce(low);
+        }
+        JOIN(0x8010C3C4, 3);
+        player->sub_state() = 0;
+        player->step() = 0;
+        return done();
+    stand:
+        BLOCK(0x8010C3D0, 2);
+        CALL(land_on_object(player), 0x8010C3D8, 1);
+        object->bounce() = none;
+        return done();
+    }
+}
+
+/// Answers no_contact, beside or on_top.
+Answer resolve() {
+    constexpr Int sideways{v1};
+
+    SECTION(0x8010C000) {
+        BLOCK(0x8010C000, 20);
+        CALL(measure_offset(player, part, dx, dz), 0x8010C050, 8);
+        distance = answer;
+        IF (!within_reach(player, object, distance),
+            OR(0x8010C070, 18, !heights_overlap(player, object, gap = player->y() - part->y())))
+            return done(no_contact);
+        RUN(0x8010C0B8, 0x8010C0D4, section::choose_contact_side(player, object, gap, clearance, offset));
+        JOIN(0x8010C0E4, 6);
+        CALL(measure_direction(dx, dz), 0x8010C0FC, 16);
+        contact_angle = answer;
+        sideways = reach_overlap(player, object, distance);
+        IF (sideways < height_overlap(clearance, gap), OR(0x8010C13C, 3, sideways <= grazing_depth)) {
+            RUN(0x8010C148, 0x8010C2D8, meet_side());
+            return done(ContactResult::beside);
+        }
+        BLOCK(0x8010C2E4, 5);
+        if (is_rising(player)) return done(no_contact);
+        RUN(0x8010C2F8, 0x8010C3D8, meet_top());
+        JOIN(0x8010C3DC, 1);
+        return done(ContactResult::on_top);
+    }
+}
+
+Answer meet() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8010BFAC, 17) {
+        frame.open();
+        player = a0, object = a1, part = a2;
+        if (object->flexible()) {
+            RUN(0x8010C000, 0x8010C3DC, resolve());
+            answer = verdict();
+        } else {
+            BLOCK(0x8010BFF0, 2);
+            CALL(meet_rigid(player, object, part), 0x8010BFF8, 2);
+        }
+        JOIN(0x8010C3E0, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace springy
+}  // namespace
+
+BODY(stage_z, func_8010AF84, block::meet());
+BODY(stage_z, func_8010BFAC, springy::meet());
+BODY(stage_z, func_8010C410, meet_ceiling());

@@ -1,0 +1,90 @@
+// The main actor as this area's states and contacts see it.
+#pragma once
+
+#include "game/contact_steps.h"
+
+namespace stage_z_player {
+
+struct Player : MainActor {
+    FIELD(u8, pushed_aside, 0x60)  // something solid has stopped it this frame
+};
+
+/// Values of main_state.
+struct Control {
+    enum : u8 { steered = 1, stricken = 2, scripted = 4 };
+};
+
+/// Values of state, by the main state that they belong to.
+struct Steered {
+    enum : u8 {
+        standing = 0,
+        jumping = 2,
+        leaping = 4,
+        climbing_up = 7,
+        repelled = 19,
+        bouncing = 23,
+        recovering = 26
+    };
+};
+struct Stricken {
+    enum : u8 { knocked_back = 2, on_hazard = 5, exposed = 6 };
+};
+struct Scripted {
+    enum : u8 { handed_back = 32, waiting = 33, passing_door = 36, arriving = 41 };
+};
+
+/// Values of hold_state.
+struct Hold {
+    enum : u8 { none = 0, hanging = 1, at_door = 4, climbing = 10 };
+};
+
+/// Values of hold_mode while it climbs.
+struct Grip {
+    enum : u8 { on_face = 1, on_edge = 2 };
+};
+
+/// Values of jump_phase.
+struct Jump {
+    enum : u8 { none, rising, falling };
+};
+
+struct Motion {
+    enum : u8 { stand = 2, walk = 4 };
+};
+
+/// Flags that leave it active, but not to be hit again.
+constexpr u8 hit_flags = ActorFlag::active | ActorFlag::dealt_with;
+
+constexpr int ailing = 0x08;       // in condition
+constexpr int trailing = 0x02;     // in frame_flags: keeps its trail alive, and the area from hurting it
+constexpr int direction_held = 2;  // in turn_input and move_input
+constexpr int on_room_floor = 8;   // ground_mode
+constexpr int max_fall_speed = 0x3E00;
+
+/// How far below an object's top its hands hold the edge.
+constexpr int grip_depth = 40, small_grip_depth = 20;
+
+// Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
+constexpr Routine set_motion = resident_object_change_state;  // (motion, blend)
+constexpr Routine hurt = resident_80022D08;                   // (cause or 0, 1, mode); zero: it took no harm
+constexpr Routine change_condition = resident_80058304;
+constexpr Routine land_on_object = resident_80022C78;
+constexpr Routine drop_action = resident_80053D90;
+constexpr Routine come_to_rest = resident_80054198;
+constexpr Routine face_along_path = resident_80055284;
+constexpr Routine move_along_path = resident_80056B48;  // (1 in the air)
+constexpr Routine follow_path = resident_80055D5C;
+constexpr Routine find_ground = resident_8005444C;  // sets the contact byte
+constexpr Routine find_ceiling = resident_800541F4;
+constexpr Routine keep_footing = resident_80056C00;
+constexpr Routine start_falling = resident_80056D44;
+constexpr Routine touch_down = resident_8005314C;
+constexpr Routine update_posture = resident_800551C4;
+constexpr Routine jump_is_pressed = resident_80055824;
+
+inline bool is_small(Ptr<MainActor> player) { return player->status() < 0; }
+
+/// Adds an 8.8 speed to y.
+inline void move_vertically(Ptr<Actor> actor, s32 speed) { actor->fine_y() += speed << 8; }
+
+}  // namespace stage_z_player

@@ -1,0 +1,112 @@
+// Sets the main actor up when the area begins.
+#include "overlays/stage-z/area/area.h"
+#include "overlays/stage-z/main-actor/player.h"
+
+namespace {
+
+using namespace stage_z_area;
+using namespace stage_z_player;
+
+constexpr int room_facing = 2689, door_passed = 2;
+constexpr int room_sub_mode = 3, playing_step = 1;
+
+constexpr Routine empty_contact_stack{0x8010E5A8}, room_loader{0x80110F38};
+
+constexpr Ref<Player> self{s2};
+
+void start_scripted(int state, int sub_state) {
+    self->main_state() = Control::scripted;
+    self->state() = state;
+    self->sub_state() = sub_state;
+}
+
+void stand_level() {
+    self->slope() = 0;
+    self->roll() = 0;
+}
+
+Answer start_in_room() {
+    SECTION(0x8010F148) {
+        BLOCK(0x8010F148, 20);
+        object_gate_byte = scene_gate;
+        focus_object_ptr = nullptr;
+        self->ground_mode() = on_room_floor;
+        room_entry_facing = room_facing;
+        self->facing() = room_facing;
+        stand_level();
+        mode_record_ptr->sub_mode() = room_sub_mode;
+        mode_record_ptr->step() = playing_step;
+        door_handshake = door_passed;
+        CALL(come_to_rest(self), 0x8010F198, 2);
+        CALL(face_along_path(self), 0x8010F1A0, 4);
+        CALL(set_motion(self, Motion::stand, 0), 0x8010F1B0, 8);
+        start_scripted(Scripted::waiting, 0);
+        load_status = load_starting;
+        CALL(resident_8001CF2C(), 0x8010F1D0, 6);
+        CALL(start_loading(room_loader, bounded_room_data), 0x8010F1E8, 4);
+        load_status = 0;
+        CALL(start_area_music(), 0x8010F1F8, 2);
+        return done();
+    }
+}
+
+/// Most entrances begin with a scene, and so does coming back from the challenge.
+Answer start_outside() {
+    SECTION(0x8010F200) {
+        BLOCK(0x8010F200, 2);
+        CALL(follow_path(self), 0x8010F208, 4);
+        stand_level();
+        CALL(come_to_rest(self), 0x8010F218, 2);
+        CALL(face_along_path(self), 0x8010F220, 6);
+        SELECT(area_section)
+        WHEN(Section::first_entrance) {
+            BLOCK(0x8010F238, 9);
+            object_gate_byte = scene_gate;
+            start_scripted(Scripted::waiting, 0);
+        }
+        WHEN(Section::challenge_last) {
+            BLOCK(0x8010F264, 10);
+            object_gate_byte = scene_gate;
+            start_scripted(Scripted::arriving, 1);
+        }
+        WHEN(Section::scene_entrance) {
+            BLOCK(0x8010F294, 3);
+            object_gate_byte = scene_gate;
+        }
+        else IF (AT(0x8010F2A0, 6, is_between(area_screen_flags, challenge_ended, challenge_left))) {
+            BLOCK(0x8010F2B8, 7);
+            object_gate_byte = scene_gate;
+            self->state() = Scripted::waiting;
+            self->main_state() = Control::scripted;
+            self->sub_state() = 0;
+            self->heading() = half_turn;
+        }
+        return done();
+    }
+}
+
+Answer start() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8010F0F8, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_8006F0E4(), 0x8010F114, 3);
+        self->visible() = true;
+        CALL(empty_contact_stack(), 0x8010F120, 6);
+        IF (in_room, AND(0x8010F138, 4, room_number == bounded_room)) {
+            RUN(0x8010F148, 0x8010F1F8, start_in_room());
+        } else {
+            RUN(0x8010F200, 0x8010F2B8, start_outside());
+            JOIN(0x8010F2D4, 4);
+            CALL(set_motion(self, Motion::stand, 0), 0x8010F2E4);
+        }
+        BLOCK(0x8010F2E4, 2);
+        CALL(resident_8003315C(self), 0x8010F2EC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8010F0F8, start());

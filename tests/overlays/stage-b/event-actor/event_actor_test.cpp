@@ -1,0 +1,281 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), missile = record(1), other = record(2);
+constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+                phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29), zone = self.u8(0x2A),
+                hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
+                resizing = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
+                extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), holding = self.u8(0xBF);
+constexpr Place hits = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
+constexpr Address motion = 0x80041768, random = 0x8009A450, which_side = 0x80077768, align = 0x8004130C,
+                  follow = 0x8004766C, sound = 0x80074590, effect = 0x8003116C;
+const Values full = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
+const Values reduced = {{size, {3584, 3584, 3584}}, {extents, {126, 252, 280, 518}}};
+
+TEST(EventActor, IsSpawnedAndSetUp) {
+    constexpr Address alloc = 0x8007A980, attach = 0x800519E0, place = 0x80041194;
+    play({"stage-b-06", 0x80133A30, {0, 0x101}}, {{"spawned",
+                                                   {},
+                                                   {alloc, self},
+                                                   {{alloc, 3, 2, 0}},
+                                                   only({{self.u32(0x1C), 0x801337DC}, {self.u8(2), {40, 0x81}}}),
+                                                   self},
+                                                  {"no room", {}, {}, {alloc}, only(), 0}});
+    play(
+        {"stage-b-01",
+         0x801324B0,
+         {self},
+         {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
+        {{"no model", {variant, 0x81}, {attach, 5}, {attach}, only({variant, 1}), 5},
+         {"placed",
+          {{variant, 1}, {hits, 0x0F}, {held, {1, 1}}, {holding, 1}, {state, 2}},
+          {},
+          {{attach, self, 15, 0xB4, 0x80143D48}, {0x80041718, self, 0, 0}, {place, self, 306, -1, 1}, {align, self, 1}},
+          only({full,
+                {flags, 1},
+                {life, {1, 0}},
+                {zone, 7},
+                {self.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
+                {self.u32(0x3C), 0xB8},
+                {self.u32(0x7C), 0x80144DB4},
+                {target, -1},
+                {held, {0, 0}},
+                {holding, 0}}),
+          1},
+         {.name = "first was hit", .given = {hits, 1}, .holds = reduced},
+         {.name = "second was hit", .given = {{variant, 1}, {hits, 0x10}}, .holds = reduced},
+         {.name = "spawned", .given = {variant, 0x81}, .holds = {reduced, {state, 3}}},
+         {.name = "keeps its size",
+          .given = {{variant, 2}, {size, -1000}},
+          .holds = {extents, {-35, -70, -78, -144}}}});
+}
+
+TEST(EventActor, Dispatches) {
+    constexpr Address zone_test = 0x80116B48;
+    const Calls shown = {{0x8004190C, self}, {0x800518FC, self}};
+    const Values harmless = {{life, {2, 1, 9, 9}}, {hold, 3}, {size, 1000}};
+    play({"stage-b-08",
+          0x801337DC,
+          {self},
+          {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {visible, 1}, {contact, 1}}},
+         {{"set up", {life, 0}, {}, {{0x801324B0, self}}, only()},
+          {"watches", {}, {}, {zone_test, {0x801326D0, self}, shown}, only({contact, 0})},
+          {"turns", {state, 1}, {}, {zone_test, 0x80132968, shown}},
+          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, shown}},
+          {"grows unseen", {{state, 3}, {visible, 0}}, {}, {zone_test, 0x80132FF4}},
+          {"on hold", {hold, 5}, {}, {zone_test, shown}, {hold, 4}},
+          {"frozen", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_test}, only({contact, 0})},
+          {"hit", {life, 2}, {}, {zone_test, {0x801332D0, self}, shown}},
+          {"rearmed",
+           {harmless, {target, -1}},
+           {},
+           {zone_test, shown},
+           only({{flags, 1}, {life, {1, 0, 0, 0}}, {hold, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
+          {.name = "rearmed in a turn", .given = harmless, .holds = {life, {1, 1, 1, 0}}},
+          {"past the table", {life, {2, 9}}, {}, {zone_test, shown}},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(EventActor, DecidesByRangeAndSide) {
+    const auto limits = [](int range, int to_throw, int to_react) {
+        return Values{mem.u8(0x80141DF8 + 3 * range), {to_throw, to_react}};
+    };
+    const auto distance = [](int units) { return Answers{math::isqrt, units}; };
+    const Values throws = only({state, 2}), waits = only({{phase, 1}, {timer, 37}});
+    play({"stage-b-01",
+          0x801326D0,
+          {self},
+          {{visible, 1}, {ref, {30, 0, 40}}, {base, 77}},
+          {{random, 0x35}, {math::atan2, -1}}},
+         {{"unseen", {visible, 0}, {}, {}, only()},
+          {"close",
+           limits(2, 5, 0),
+           distance(599),
+           {{math::isqrt, 2500}, random, {math::atan2, -40, 30}, {which_side, 4095, 77, 0}},
+           throws},
+          {"middling from", limits(1, 5, 0), distance(600), {etc}, throws},
+          {"middling to", limits(1, 5, 0), distance(1099), {etc}, throws},
+          {"distant from", limits(0, 5, 0), distance(1100), {etc}, throws},
+          {"distant to", limits(0, 5, 0), distance(1599), {etc}, throws},
+          {"out of range", {self.u8(0x46), 1}, distance(1600), {math::isqrt, random, {motion, self, 0, 8}}, waits},
+          {"another zone", {{variant, 1}, {zone, 3}}, {}, {math::isqrt, random}, waits},
+          {"turns", {limits(2, 15, 5), {side, 1}}, {}, {etc}, only({state, 1})},
+          {"does not turn", {limits(2, 15, 4), {side, 1}}, {}, {etc}, waits},
+          {"roars", limits(2, 4, 5), {}, {etc, which_side, {motion, self, 1, 8}, random}, waits},
+          {"second chance", {limits(2, 4, 5), {variant, 1}}, {}, {etc, which_side, random}, throws},
+          {"waits", {{phase, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
+          {"has waited", {phase, 1}, {}, {{motion, self, 0, 8}}, only({{timer, -1}, {phase, 0}})}});
+}
+
+TEST(EventActor, TurnsRoundAndSettles) {
+    constexpr Address approach = 0x800776F8, probe = 0x80049250, floor = 0x80049674, path = 0x80049760;
+    const Values turning = {{phase, 1}, {target, 952}};
+    const Calls ends = {{align, self, 1}, {motion, self, 0, 8}};
+    play({"stage-b-01",
+          0x80132968,
+          {self},
+          {{state, 1}, {base, {3000, 9}}, {extents, {0, 0, 280, 518}}, {mem.s16(0x1F8001A0), {11, 22}}},
+          {{approach, 952}, {follow, 1}}},
+         {{"starts",
+           {self.u16(0x58), 5},
+           {},
+           {{motion, self, 2, 8}},
+           only({{base, {3000, 0, 952}}, {self.u16(0x58), 0}, {phase, 1}})},
+          {.name = "starts back", .given = {side, 1}, .holds = {target, 3000}},
+          {"goes on", {turning, {heading, 5}}, {approach, 101}, {{approach, 952, 5, 96}}, only({heading, 101})},
+          {"off the path",
+           turning,
+           {follow, 0},
+           {approach, follow, ends},
+           only({{heading, 952}, {target, -1}, {side, 1}, {y, 8}, {state, {0, 0}}})},
+          {"on a floor",
+           turning,
+           {probe, 0x101},
+           {approach, follow, {probe, self, 0, 238}, floor, ends},
+           {{contact, 0x81}, {base, {11, 22}}}},
+          {"on something else", turning, {probe, 0x102}, {etc, probe, path, ends}, {{contact, 2}, {base, {11, 0}}}},
+          {"already in contact", {turning, {contact, 0x80}}, {}, {approach, follow, floor, ends}}});
+}
+
+TEST(EventActor, Throws) {
+    constexpr Address spawn = 0x80138998;
+    constexpr Place motion_done = self.u8(0x79), player = mem.u8(0x800E7E80);
+    const Calls stands = {{motion, self, 0, 8}}, roars = {{motion, self, 1, 4}};
+    const Values lost = only({{held, 0}, {holding, 0}, {state, {0, 0}}}), gloats = only({{timer, 60}, {state, {0, 1}}});
+    play({"stage-b-01",
+          0x80132D10,
+          {self},
+          {{mem.u32(0x8010A218), {0x80132D54, 0x80132D64, 0x80132D94, 0x80132E1C, 0x80132EA0, 0x80132F24, 0x80132F8C}},
+           {state, 2},
+           {held, missile},
+           {holding, 1},
+           {player, 1},
+           {self.u32(0x38), other},
+           {other.u16(2), 2}}},
+         {{"lifts", {}, {}, {{motion, self, 3, 8}}, only({phase, 1})},
+          {"still lifting", {phase, 1}, {}, {}, only()},
+          {"makes one",
+           {{phase, 1}, {motion_done, 1}, {holding, 0}},
+           {spawn, other},
+           {{spawn, self, 0}},
+           only({{held, other}, {holding, 1}, {phase, 2}})},
+          {"no room", {{phase, 1}, {motion_done, 1}}, {}, {spawn}, only({{held, 0}, {holding, 0}, {phase, 2}})},
+          {"lost while growing", {{phase, 2}, {holding, 0}}, {}, stands, lost},
+          {"growing", {phase, 2}, {}, {}, only()},
+          {"grown", {{phase, 2}, {missile.u8(5), 1}}, {random, 0x1F}, {random}, only({{timer, 19}, {phase, 3}})},
+          {"lost in the pause", {{phase, 3}, {held, 0}}, {}, stands, lost},
+          {"pauses", {phase, 3}, {}, {}, only({timer, -1})},
+          {"aims", {{phase, 3}, {timer, 1}}, {}, {{motion, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
+          {"lost in the swing", {{phase, 4}, {held, 0}}, {}, stands, lost},
+          {"swings", {{phase, 4}, {aim, 1}}, {}, {}, only()},
+          {"lets go", {{phase, 4}, {aim, 2}}, {}, {}, only({{missile.u8(5), 2}, {held, 0}, {holding, 0}, {phase, 5}})},
+          {"follows through", {{phase, 5}, {motion_done, 1}}, {}, stands, only({{timer, 30}, {phase, 6}})},
+          {"early hit", {{phase, 5}, {player, 3}}, {}, roars, gloats},
+          {"late hit", {{phase, 6}, {player, 0}}, {}, roars, gloats},
+          {"has rested", {phase, 6}, {}, {}, only({{timer, -1}, {state, {0, 0}}})}});
+}
+
+TEST(EventActor, Aims) {
+    constexpr Place direction = missile.s16(0x48);
+    const auto rise = [](int speed) { return Answers{math::sin, {1, -16 * speed}}; };
+    play({"stage-b-01",
+          0x80132B14,
+          {self},
+          {{held, missile},
+           {ref, {40, 50, 60}},
+           {missile.s16(0x2E), 10},
+           {missile.s16(0x32), 5},
+           {missile.s16(0x36), 20}},
+          {{math::atan2, 9}}},
+         {{"target behind",
+           {{side, 1}, {missile.s16(0x4A), 9}},
+           rise(0),
+           {math::cos, math::sin, {math::atan2, -60, 40}, which_side, {sound, 142, 0, 0}},
+           only({{direction, {256, 0, -1}}, {missile.s16(0x44), 0x3400}, {missile.s16(0x60), {-6144, 896}}, {aim, 1}}),
+           1},
+          {"level",
+           {},
+           {rise(100), {random, 0x161}},
+           {etc, {math::isqrt, 2500}, {math::atan2, 45, 50}, {math::sin, -9}, random, sound},
+           {direction, {256, 127, -1}},
+           1},
+          {"a little lower", {}, {rise(179), {random, 19}}, {etc}, {direction, {256, 128}}, 2},
+          {"steep", {}, {rise(180), {random, 1}}, {etc}, {direction, {64, 360, -1}}, 2},
+          {"not steep after all", {}, {rise(200), {random, {8, 5}}}, {etc}, {direction, {256, 135}}, 2}});
+}
+
+TEST(EventActor, Grows) {
+    constexpr Address offset = 0x80070698;
+    const auto puffs = [](int x, int py, int z) {
+        return Calls{{offset, 64},
+                     offset,
+                     offset,
+                     {effect, 1283, halves({7, x, 0, py, 0, z}), -50},
+                     {effect, 1284, frame(48) + 16, -50}};
+    };
+    play({"stage-b-01", 0x80132FF4, {self}, {{tick, 2}, {state, 3}}},
+         {{"starts", {}, {}, {{motion, self, 1, 8}, follow}, only({{flags, 11}, {resizing, 1}, {phase, 1}, {y, 30}})},
+          {"smokes",
+           {{phase, 1}, {tick, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
+           {{random, 1}, {offset, {1, 2, 3, -4}}},
+           {random, puffs(101, 2, 3), puffs(96, -4, -4), puffs(96, -4, -4), follow},
+           {{size, 4607}, {phase, 1}}},
+          {"full size", {{phase, 1}, {size, 4580}}, {}, {follow}, only({full, {timer, 20}, {phase, 2}, {y, 30}})},
+          {"back to watching",
+           {{phase, {2, 9}}, {timer, 1}, {resizing, 1}, {hold, 1}},
+           {},
+           {follow},
+           only({{flags, 1}, {life, {1, 0, 0, 0}}, {timer, 0}, {resizing, 0}, {hold, 0}, {y, 30}})}});
+}
+
+TEST(EventActor, ShrinksAndHandsOff) {
+    constexpr Address alloc = 0x80072DDC, task = 0x80040C00;
+    const Calls flinches = {{sound, 149, 15, 0}, {motion, self, 1, 8}, follow};
+    const Values armed = {{held, missile}, {holding, 1}, {missile.u8(5), 1}, {missile.u16(0xB8), 2048}};
+    play({"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {hits, 2}}},
+         {{"first hit", {size, 4608}, {}, flinches, only({{resizing, 1}, {aim, 3584}, {hits, 3}, {phase, 1}, {y, 30}})},
+          {"hit in a turn",
+           {{variant, 1}, {target, 952}, {base, 7}},
+           {which_side, 1},
+           {{which_side, 952, 7, 0}, {align, self, 1}, flinches},
+           {{heading, 952}, {target, -1}, {side, 1}, {aim, 3072}, {hits, 18}}},
+          {"drops its missile",
+           {armed, {variant, 2}},
+           {{math::cos, -1}, {math::sin, -32}},
+           {etc},
+           {{missile.s16(0x48), {-1, 0, 2}},
+            {missile.s16(0x60), {-6144, 896}},
+            {missile.s16(0x44), 3968},
+            {missile.u8(4), {0, 2}},
+            {held, 0},
+            {holding, 0},
+            {hits, 2}}},
+          {"missile too small", {armed, {missile.u16(0xB8), 2047}}, {}, flinches, {missile.u8(4), {2, 1}}},
+          {"reduced", {{phase, 1}, {size, 3616}, {aim, 3584}}, {}, {follow}, {reduced, {timer, 8}, {phase, 2}}},
+          {"spent",
+           {{phase, 1}, {size, 2048}, {aim, 3072}, {tick, 0}},
+           {},
+           {random, etc, effect, follow},
+           {{size, 3072}, {phase, 3}}},
+          {"size wraps", {{phase, 1}, {size, 16}, {aim, 3072}}, {}, {follow}, {{size, 65520}, {phase, 1}}},
+          {"recovers", {{phase, 2}, {timer, 1}}, {}, {follow}, {life, {1, 0, 0}}},
+          {"hands off",
+           {{phase, 3}, {zone, 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}},
+           {{alloc, other}, {task, -1}},
+           {{task, 21}, {alloc, 0, 3, 2, 13}, {effect, 1284, self + 0x2C, -50}, {sound, 139, 0, 0}, follow},
+           only({{other.u32(0x1C), 0x80124394},
+                 {other.u8(0x2A), 4},
+                 {other.s16(0x2E), {1, 0, 2, 0, 3}},
+                 {other.u8(3), 0x80},
+                 {other.u8(0x46), 1},
+                 {hits, 1},
+                 {life, 3},
+                 {y, 32}})},
+          {"no room", {{phase, 3}, {variant, 1}}, {}, {alloc, follow}, only({{life, 3}, {y, 30}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,105 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), shown_frame = record(1);
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
+                contact = self.u8(0x29), ref_zone = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809),
+                gate = mem.u8(0x1F800137);
+constexpr Address start_motion = 0x8012F41C, sound = 0x80074590, model = 0x800518FC;
+const Values on_cue = {{self.u32(0x38), shown_frame}, {shown_frame.u16(4), 1}};
+
+TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
+    constexpr Address attach = 0x800519E0, zone_test = 0x80116B48, advance = 0x80076D68;
+    constexpr Place cycle = self.u16(0x4E);
+    play({"stage-b-01",
+          0x80131F6C,
+          {self},
+          {{mem.u32(0x8010A1D0), {0x801320F8, 0x80132108, 0x80132118, 0x80132128, 0x80132138}},
+           {mem.u32(0x800ECFAC), {0xAC, 0xB0}},
+           {life, 1},
+           {self.s16(0x7A), 2},
+           {mem.u8(0x80141B0E), 100},
+           on_cue}},
+         {{"no model", {life, 0}, {attach, 1}, {attach}, only()},
+          {"set up",
+           {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
+           {},
+           {{attach, self, 16, 0xAC, 0x8014163C},
+            {start_motion, self, 1, 0},
+            {0x8012CF08, self, with({self.u8(0x2A), 17})}},
+           only({{life, 1},
+                 {self.u8(0x0B), 0},
+                 {self.u8(0x2A), 17},
+                 {self.u32(0x3C), 0xB0},
+                 {self.u16(0x64), {135, 60}},
+                 {self.u16(0x72), {0, 15, 18}}})},
+          {"watches",
+           {{cycle, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
+           {advance, 2},
+           {zone_test, advance, {0x801323A4, self}},
+           only({{cycle, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
+          {"rises, motion over", {state, 1}, {advance, 0x10001}, {etc, 0x8012D1A0}, {cycle, 0}},
+          {"patrols in view", {{state, 2}, {visible, 1}}, {}, {etc, 0x8012D424, model}},
+          {"descends, flapping",
+           {{state, 3}, {visible, 1}, {mem.u8(0x80141B02), 1}},
+           {},
+           {etc, 0x8012D844, {sound, 143, 0, 0}, model}},
+          {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
+          {"past the table", {state, 5}, {}, {zone_test, advance}},
+          {"paused",
+           {{self.u8(0x2B), 2}, {visible, 1}, {frozen, 1}, {contact, 1}},
+           {},
+           {zone_test, model},
+           only({self.u8(0x2B), 1})},
+          {"in a scene", {{gate, 1}, {visible, 1}}, {}, {zone_test}, only()}});
+}
+
+TEST(GrabberVariant, SuffersAndEnds) {
+    constexpr Address in_view = 0x8007778C, capture = 0x80080750, thrown = 0x8012E6A4;
+    play({"stage-b-04",
+          0x80131F6C,
+          {self},
+          {{mem.u32(0x8010A1E8), {0x801321D8, 0x8013220C, 0x80132244, 0x8013221C, 0x8013224C}},
+           {life, 2},
+           {visible, 1},
+           {contact, 1}}},
+         {{"stunned", {}, {}, {in_view, {0x8012E0A8, self}, model}, only({contact, 0})},
+          {"frozen", {frozen, 1}, {}, {in_view, model}},
+          {"held", {state, 1}, {}, {in_view, 0x8012F1E4, model}},
+          {"thrown", {state, 2}, {}, {in_view, {thrown, self}, model}},
+          {"not captured", {state, 3}, {}, {in_view, {capture, self, 0, 0}, thrown, model}, {state, 2}},
+          {"captured", {state, 3}, {capture, 1}, {in_view, capture}, only({life, 3})},
+          {"nothing to do", {state, 4}, {}, {in_view, model}},
+          {"effect first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(GrabberVariant, IdlesUntilItFindsItsTarget) {
+    constexpr Address find = 0x8012E87C;
+    constexpr Place timer = self.u16(0x40);
+    play({"stage-b-01",
+          0x801323A4,
+          {self},
+          {{phase, 1}, {visible, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, on_cue}},
+         {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
+          {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
+          {"cries", {ref_zone, 18}, {}, {find, {sound, 144, 0, 0}}, only({timer, {4, 0}})},
+          {"unheard", {ref_zone, 14}, {}, {find}, only({timer, {4, 0}})},
+          {"time is up", {{timer, 1}, {visible, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
+}
+
+TEST(GrabberVariant, ResetTestWholeAndCut) {
+    constexpr Place ref_y = mem.s16(0x1F800162);
+    for (const char* module : {"stage-b-01", "stage-b-17"})
+        play({module, 0x8012F734, {self}, {{ref_zone, 15}, {ref_y, -10001}}},
+             {{.name = "below its zones", .given = {ref_zone, 14}, .result = 1},
+              {.name = "above them", .given = {ref_zone, 21}, .result = 1},
+              {.name = "high up", .result = 0},
+              {.name = "low and unseen", .given = {{ref_zone, 20}, {ref_y, -10000}}, .result = 1},
+              {.name = "low and seen", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
+}
+
+}  // namespace
+}  // namespace test

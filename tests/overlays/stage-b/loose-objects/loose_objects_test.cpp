@@ -1,0 +1,90 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), y = self.s16(0x32),
+                extents = self.u16(0x80);
+constexpr Address attach = 0x80051B70, matrix = 0x800517F8, in_view = 0x8007778C, release = 0x8007A624;
+
+TEST(WantedItem, IsGivenOnceItIsTaken) {
+    const Calls shown = {{0x80077E7C, self}, {matrix, self}};
+    const Calls given = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
+    play({"stage-b-01", 0x80131E08, {self}},
+         {{"no model", {}, {attach, 1}, {attach}, only()},
+          {"set up",
+           {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
+           {},
+           {{attach, self, 12, 47}, matrix},
+           only({{flags, 1},
+                 {life, 1},
+                 {extents, {60, 120, 160, 160}},
+                 {self.u16(0x54), {0, 0, 0}},
+                 {self.u8(0x29), 0}})},
+          {"lies there", {life, 1}, {}, {{in_view, self}}, only()},
+          {"held", {life, {2, 1}}, {}, shown, only({visible, 1})},
+          {"another state", {life, {2, 4}}, {}, shown},
+          {"taken", {life, {2, 2}}, {}, {shown, given}, only({{visible, 1}, {life, 3}})},
+          {"taken with an item out", {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}}, {}, {shown, 0x8004BEC4, given}},
+          {"released", {life, 3}, {}, {{release, self}}}});
+}
+
+TEST(TallyActor, ShattersWhenStruckOrOnLanding) {
+    constexpr Address shatter = 0x80135864, follow = 0x8004766C, probe = 0x80049250;
+    const Values tumbling = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
+    play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
+         {{"no model", {}, {attach, 1}, {attach}, only()},
+          {"set up",
+           {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
+           {},
+           {{attach, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
+           only({{flags, 1},
+                 {life, 1},
+                 {self.u8(0x0B), 15},
+                 {self.u8(0x0D), 5},
+                 {self.u8(0x29), {0, 0}},
+                 {part.u8(0x3F), 12},
+                 {extents, {127, 254, 190, 276}}})},
+          {"in view", {{life, 1}, {visible, 1}}, {}, {{0x80121C70, self}, matrix}},
+          {"out of view", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
+          {"struck", {life, {2, 2}}, {}, {{shatter, self}}, only({life, 3})},
+          {"off the path", tumbling, {}, {follow}, only({{self.u16(0x58), 0x200}, {y, 32}})},
+          {"in the air",
+           tumbling,
+           {{follow, 1}, {in_view, 1}},
+           {follow, {probe, self, 0, 86}, in_view, matrix},
+           {life, 2}},
+          {"lands", tumbling, {{follow, 1}, {probe, 1}}, {follow, probe, shatter}, {life, 3}},
+          {"released", {life, 3}, {}, {{release, self}}}});
+}
+
+TEST(TallyActor, OnlyCountsWhatItCouldLetOut) {
+    constexpr Address scatter = 0x80027144, sound = 0x80074590, spawn = 0x8013AA98;
+    constexpr Place tally = mem.u8(0x800BF9C8);
+    const Calls calls = {{scatter, 77, self + 0x2C, 0x700, 24, with({y, 0})},
+                         {sound, 12, 0, 0},
+                         {scatter, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
+                         {sound, 12, 0, 0},
+                         {spawn, self}};
+    play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},
+         {{"counted", {}, {spawn, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
+          {"no room", {}, {}, calls, only({y, 100}), 0}});
+}
+
+TEST(HeadingProbe, CorrectsTheHeightOnSoundGround) {
+    constexpr Address find = 0x800498C8, probe = 0x80045724;
+    const Values point = {mem.s16(0x1F8001BC), {900, 230, 300}};
+    play({"stage-b-06",
+          0x801322A8,
+          {self, 0x1FF9C, 30},
+          {{self.s16(0x2E), 1000}, {y, 200}, {self.s16(0x36), 301}, {self.s16(0x56), -7}, {mem.s16(0x1F8001C4), -5}},
+          {{math::sin, -1}, {math::cos, 4096}, {find, 1}, {probe, 1}}},
+         {{"corrected", {}, {}, {{math::sin, -7}, {math::cos, -7}, {find, self}, probe}, only({point, {y, 195}}), 1},
+          {"deadly", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
+          {"no cell", {}, {find, 0}, {etc, find}, only(point), 0},
+          {"no ground", {}, {probe, 0}, {etc}, only(point), 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,237 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Place flags = self.u8(0), visible = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
+                step = self.u8(7), draw = self.u8(0x0B), contact = self.u8(0x29), zone = self.u8(0x2A),
+                event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
+                heading = self.s16(0x56), status = self.u8(0x70);
+constexpr Place task = mem.u8(0x800BF929), freed = mem.u16(0x800BFE56), ref_zone = mem.u8(0x1F800207);
+constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, follow = 0x8004766C, place = 0x80041194,
+                  align = 0x8004130C, zone_test = 0x80116B48, animate = 0x8004190C, model = 0x800518FC,
+                  scene = 0x80042354, release = 0x8007A624, landing = 0x80041938, sound = 0x80074590,
+                  script = 0x80040D68, run_script = 0x80041098, move = 0x80041A1C, direct = 0x80041AC0;
+
+Calls starts(int number, int blend = 0) { return {{motion_set, self, -1, 0}, {set_motion, self, number, blend}}; }
+
+const Rows held_and_released = {
+    {"picked up",
+     {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
+     {zone_test, 1},
+     {zone_test, {animate, self}, {model, self}, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
+     only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
+    {"carried", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
+    {"released", {life, 3}, {}, {{release, self}}, only()},
+    {"no such state", {life, 4}, {}, {}, only()},
+};
+const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {draw, 0x3F},
+                        {self.u8(0xBE), 1}, {fall, 0}, {self.s16(0x50), 384}};
+const Values let_go = {{life, 2}, {state, 3}, {phase, 1}, {draw, 0xFF}, {fall, 5}};
+
+TEST(Stranded, FirstOneIsPlacedCarriedAndSetDown) {
+    constexpr Address prepare = 0x8012FF68;
+    play({"stage-b-01", 0x801314D4, {self}, {}, {prepare, 1}},
+         held_and_released
+             + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
+                    {"on its perch",
+                     {{draw, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
+                     {},
+                     {prepare, starts(226), {follow, self}},
+                     only({{flags, 2},
+                           {life, {1, 0, 0}},
+                           {draw, 0x3F},
+                           {contact, {0, 21}},
+                           {x, 4032},
+                           {y, -10116},
+                           {z, 11550},
+                           {heading, 3072},
+                           {self.u8(0x7B), 2}})},
+                    {"on the ledge",
+                     {{task, 8}, {motion, 226}},
+                     {},
+                     {prepare, {place, self, 96, 1, 1}, {align, self, 1}},
+                     only({{flags, 1},
+                           {life, {1, 1}},
+                           {zone, 19},
+                           {x, 4096},
+                           {y, -9335},
+                           {z, 10206},
+                           {heading, 1024},
+                           {self.u8(0x7B), 2}})},
+                    {"leaps, seen from the summit",
+                     {{life, 1}, {ref_zone, 25}, {visible, 1}, {contact, 1}, {event, 1}},
+                     {},
+                     {{0x80130F7C, self}, {0x8007778C, self}, animate, model},
+                     only({{contact, 0}, {event, 0}})},
+                    {"waits", {{life, {1, 1}}, {ref_zone, 26}}, {}, {zone_test}},
+                    {"lands", {{life, {1, 2}}, {ref_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
+                    {"set down",
+                     {let_go, {player.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
+                     {},
+                     {zone_test, {scene, 1, 1}, {align, self, 0}, starts(25)},
+                     only({falling,
+                           {state, 2},
+                           {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
+                           {player.s16(0x32), -9690},
+                           {player.s16(0x36), 400},
+                           {self.u16(0x84), {128, 224}}})}});
+}
+
+TEST(Stranded, SecondOneIsPlacedCarriedAndSetDown) {
+    constexpr Address prepare = 0x80130290;
+    play({"stage-b-04", 0x80131AA4, {self}, {}, {prepare, 1}},
+         held_and_released
+             + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
+                    {"set up",
+                     {{motion, 226}, {self.u8(0x7B), 7}},
+                     {},
+                     {prepare, starts(226), {place, self, 80, 1, 0}},
+                     only({{flags, 1}, {life, 1}, {zone, 3}, {self.u8(0x7B), 0}})},
+                    {"lands",
+                     {{life, {1, 1}}, {visible, 1}, {contact, 1}, {event, 1}},
+                     {},
+                     {zone_test, {0x80131848, self}, animate, model},
+                     only({event, 0})},
+                    {"set down",
+                     let_go,
+                     {},
+                     {zone_test, {scene, 1, 1}, {align, self, 0}, starts(25)},
+                     only({falling,
+                           {state, 1},
+                           {x, 5235},
+                           {y, -8400},
+                           {z, 15142},
+                           {player.s16(0x2E), 5313},
+                           {player.s16(0x32), -8400},
+                           {player.s16(0x36), 14907},
+                           {self.u16(0x84), {128, 208}}})}});
+}
+
+TEST(Stranded, LeapsFromItsPerch) {
+    const Calls moves = {{0x8006CBA8, self + 0x2C}, {move, self, 1}, {direct, self}};
+    play({"stage-b-01", 0x80130F7C, {self}},
+         {{"waits", {task, 0xF7}, {}, {}, only()},
+          {"launches",
+           {task, 8},
+           {},
+           {direct, direct, starts(108)},
+           only({{flags, 2}, {phase, 1}, {speed, -8192}, {fall, -2560}, {mem.u8(0x800E806C), 8}})},
+          {"top of the arc",
+           {{phase, 1}, {fall, -320}, {speed, -97}, {heading, 4000}},
+           {},
+           moves,
+           only({{fall, 0}, {speed, -1}, {heading, 128}})},
+          {"falls",
+           {{phase, 1}, {fall, 6000}},
+           {},
+           {moves, {landing, self, 0, 96}},
+           {{fall, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {phase, 1}}},
+          {"lands softly",
+           {{phase, 1}, {contact, 1}, {draw, 0x8F}},
+           {},
+           {etc, {sound, 138, 11, -50}},
+           {{draw, 0xC0}, {phase, 2}}},
+          {"lands hard", {{phase, 1}, {contact, 1}, {freed, 0x10}}, {}, {etc, {sound, 3, 0, 0}}},
+          {"slides", {{phase, 2}, {speed, -97}, {heading, 1308}}, {}, moves, only({{speed, -1}, {heading, 1500}})},
+          {"stops",
+           {{phase, 2}, {speed, -90}, {heading, 1308}},
+           {},
+           moves,
+           only({{speed, 0}, {heading, -2596}, {phase, 3}})},
+          {"turns", {{phase, 3}, {heading, -2596}}, {}, {}, only({heading, -2468})},
+          {"settles",
+           {{phase, 3}, {heading, 1000}},
+           {},
+           {starts(226), 0x8006E1E4, 0x80042310},
+           only({{flags, 1}, {state, 1}, {heading, 1024}})}});
+}
+
+TEST(Stranded, LandsAndPlaysThreeScripts) {
+    struct Twin {
+        Address start;
+        int reach, bit, dialogue;
+        Address greeting, farewell, freed_farewell;
+    };
+    for (const Twin& twin : {Twin{0x80131248, 96, 0x10, 10, 0x80141D60, 0x80141D70, 0x80141D90},
+                             Twin{0x80131848, 80, 0x40, 9, 0x80141DB0, 0x80141DC8, 0x80141DC8}}) {
+        const Values ended = {{phase, 2}, {status, 255}};
+        play({"stage-b-01", twin.start, {self}},
+             {{"speed wraps",
+               {{fall, 32767}, {self.s16(0x50), 384}},
+               {},
+               {follow, {landing, self, 0, twin.reach}},
+               only({{fall, -32385}, {fine_y, -32385 * 256}})},
+              {"lands in dust",
+               {{contact, 1}, {task, 1}, {draw, 0x0F}},
+               {},
+               {follow,
+                landing,
+                {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
+                {sound, 138, 11, -50},
+                starts(195, 4)},
+               only({{draw, 0x40}, {heading, -200}, {task, twin.bit | 1}, {phase, 1}})},
+              {"lands hard",
+               {{contact, 1}, {freed, 0x10}, {motion, 195}, {fall, 1}},
+               {},
+               {follow, landing, {sound, 3, 0, 0}},
+               {fall, 0}},
+              {"waits", {{phase, 1}, {player.u8(0x29), 0x7F}}, {}, {}, only()},
+              {"greets",
+               {{phase, {1, 5}}, {player.u8(0x29), 0x80}},
+               {},
+               {{script, self, twin.greeting}},
+               only({{phase, {2, 0}}, {status, 2}})},
+              {"talks on", {{phase, 2}, {status, 254}}, {}, {{run_script, self}}, only()},
+              {"thanks",
+               ended,
+               {},
+               {run_script, {script, self, 0x80141CB0}},
+               only({{step, 1}, {status, 2}, {self.u8(0x7A), twin.dialogue}})},
+              {"farewell",
+               {ended, {step, 1}},
+               {},
+               {run_script, {script, self, twin.farewell}},
+               only({{step, 2}, {status, 2}})},
+              {"freed farewell",
+               {ended, {step, 1}, {freed, 0x10}},
+               {},
+               {run_script, {script, self, twin.freed_farewell}}},
+              {"leaves", {ended, {step, 2}}, {}, {run_script}, only({life, 3})}});
+    }
+}
+
+TEST(Stranded, ScriptSteps) {
+    constexpr Address notice = 0x80042728, change = 0x80041768;
+    constexpr Place progress = self.u8(0x78), jump = self.s16(0x72);
+    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {notice, 1}},
+         {{"one is missing", {{progress, 0}, {task, 0x50}}, {}, {}, only(), 2},
+          {"all are down", {{progress, 0}, {task, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
+          {"notice shown", {}, {notice, 0}, {notice}, only(), 0},
+          {"35", {self.u8(0x0C), 35}, {}, {notice, {change, self, 12, 4}}, only(), 3},
+          {"36", {self.u8(0x0C), 36}, {}, {notice, {change, self, 11, 4}}},
+          {"others", {}, {}, {notice, {change, self, 8, 4}}}});
+    play({"stage-b-01", 0x80131D14, {self}}, {{"jumps",
+                                               {draw, 0xFF},
+                                               {},
+                                               {{set_motion, self, 20, 8}, direct},
+                                               only({{draw, 0x3F}, {jump, -7680}, {speed, 3072}, {progress, 1}}),
+                                               0},
+                                              {"flies",
+                                               {{progress, 1}, {jump, -7680}, {z, 15549}},
+                                               {},
+                                               {{move, self, 1}, direct},
+                                               only({{jump, -7104}, {fine_y, -7104 * 256}}),
+                                               0},
+                                              {"gone",
+                                               {{progress, 1}, {jump, 14000}, {z, 15550}},
+                                               {},
+                                               {etc},
+                                               only({{jump, 14336}, {fine_y, 14336 * 256}}),
+                                               1}});
+}
+
+}  // namespace
+}  // namespace test

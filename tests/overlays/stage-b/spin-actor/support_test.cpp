@@ -1,0 +1,142 @@
+#include "tests/overlays/stage-b/spin-actor/spin_actor.h"
+
+namespace test::spin {
+namespace {
+
+constexpr Address wall = 0x8004954C, probe = 0x80049250, floor_angles = 0x80049674;
+constexpr Place ref = mem.s16(0x1F800160), player_status = mem.u16(0x800E7FFE);
+const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
+
+TEST(SpinActor, MovesFallsAndLands) {
+    constexpr Place surface = mem.u16(0x1F8001A6);
+    play({"stage-b-32", move, {self, 0}, standing},
+         {{"walks",
+           {{speed, -2}, {direction, {3, 4, -5}}},
+           {probe, 1},
+           {follow, {wall, self, 70, 0}, {probe, self, 0, 30}, floor_angles},
+           only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
+           1},
+          {"loses the ground", {dir_y, 5}, {wall, 1}, {etc, path_angles}, {{air, 2}, {dir_y, 0}, {gravity, 1024}}, 16},
+          {"rises", {{air, 1}, {dir_y, -1024}, {gravity, 1024}}, {}, {follow, wall, path_angles}, only({dir_y, 0}), 0},
+          {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, probe, etc}, {{air, 2}, {y, -1}}, 0},
+          {"falls fastest",
+           {{air, 2}, {dir_y, 10000}, {gravity, 1024}},
+           {probe, 1},
+           {etc},
+           only({{dir_y, 10240}, {y, 40}, {air, 0}}),
+           1},
+          {"lands on an object",
+           {{air, 2}, {dir_y, 5}, {contact, 1}},
+           {},
+           {etc, path_angles},
+           {{dir_y, 0}, {air, 0}},
+           2},
+          {"end of the path", {{z, 6000}, {facing, 1}}, {probe, 1}, {follow, probe, floor_angles}, {z, 6653}, 17},
+          {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
+          {"deadly ground", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
+          {"other special ground", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0}});
+}
+
+TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
+    for (const Address start : {move, stay})
+        play({"stage-b-01", start, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {probe, 1}},
+             {{.name = "forward",
+               .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
+              {.name = "reversed",
+               .given = {facing, 1},
+               .holds = {{heading, {952, 4100}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 952}}},
+              {.name = "keeps its spin", .given = {{facing, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
+              {.name = "turning", .given = {turn, 0}, .holds = only({y, 8})}});
+    play({"stage-b-01", stay, {self, 0}, standing},
+         {{"in the air", {}, {}, {follow, {wall, self, 70, 0}, {probe, self, 0, 30}, path_angles}},
+          {"on an object", {contact, 1}, {}, {etc, floor_angles}}});
+}
+
+TEST(SpinActor, RangeWholeAndCut) {
+    constexpr Place zone = mem.u8(0x1F800207);
+    const auto apart = [](int window, int dz, int answer) {
+        return Row{.name = "along z", .given = {{a1, window}, {z, -dz}}, .result = answer};
+    };
+    for (const char* module : {"stage-b-01", "stage-b-08"})
+        play({module, range, {self, 0}, {zone, 1}},
+             {apart(1, 299, 1),
+              apart(1, 300, 0),
+              apart(1, -300, 1),
+              apart(0, 499, 1),
+              apart(0, 500, 2),
+              apart(0, -800, 2),
+              apart(0, 800, 0),
+              {.name = "zone 4", .given = {zone, 4}, .result = 0},
+              {.name = "zone 7, highest", .given = {{zone, 7}, {y, -150}}, .result = 1},
+              {.name = "zone 8", .given = {zone, 8}, .result = 0},
+              {.name = "any zone, lowest", .given = {{zone, 8}, {player_status, 0x200}, {y, 450}}, .result = 1},
+              {.name = "too high", .given = {y, -151}, .result = 0},
+              {.name = "too low", .given = {y, 451}, .result = 0}});
+}
+
+TEST(SpinActor, HalfTurnWholeAndCut) {
+    constexpr Place turn_step = self.s16(0x4E), target = self.s16(0x6C);
+    const Values last_step = {{turn, 1}, {turn_step, 256}, {target, 6048}, {heading, {5900, 96}}};
+    const Rows rows = {
+        {"idle", {turn, -1}, {}, {}, only(), 0},
+        {"starts", {heading, 4000}, {}, {}, only({{turn_step, 256}, {target, {6048, 1}}, {heading, 4256}}), 0},
+        {"starts back",
+         {{heading, 1000}, {facing, 1}},
+         {},
+         {},
+         only({{turn_step, -256}, {target, {-1048, 1}}, {heading, 744}}),
+         0},
+        {"ends back",
+         {{facing, 1}, {turn_step, -256}, {target, {-1048, 1}}, {heading, {-792, 96}}},
+         {},
+         {},
+         only({{heading, {-1048, 4000}}, {turn, -1}}),
+         1},
+    };
+    play({"stage-b-08", half_turn, {self, 256}},
+         rows + Rows{{"ends", last_step, {}, {}, only({{heading, {6048, 4000}}, {turn, -1}}), 1}});
+    play({"stage-b-01", half_turn, {self, 256}}, rows
+                                                     + Rows{{.name = "leaves the end to the host",
+                                                             .given = last_step,
+                                                             .holds = {{heading, 6048}, {a2, self}},
+                                                             .exit = 0x8013546C}});
+}
+
+TEST(SpinActor, ChangesModelsAndShape) {
+    constexpr Record shown_frame = record(3);
+    constexpr Place wanted = shown_frame.u16(4), current = self.u16(0x6A);
+    constexpr Address start = 0x80077C40;
+    play({"stage-b-24", motion, {self, 2}, {{self.u32(0x38), shown_frame}, {parts, {first_part, second_part}}}},
+         {{"both",
+           {{current, 0xFFFF}, {wanted, 0x123}},
+           {},
+           {{start, self, 0x80145770, 2}, {set_model, first_part, 25, 3}, {set_model, second_part, 25, 18}},
+           only({current, 0x123})},
+          {"the second", {{current, 0x123}, {wanted, 0xFFF3}}, {}, {start, {set_model, second_part, 25, -1}}},
+          {"neither", {{current, 0xFFF3}, {wanted, 0xFFF3}}, {}, {start}},
+          {.name = "shape",
+           .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
+           .holds = only({extents, {1, 2, 3, 4}}),
+           .start = shape}});
+}
+
+TEST(SpinActor, LooksBehindAndKicksUpDust) {
+    constexpr Address effect = 0x8003116C;
+    play({"stage-b-01",
+          must_turn,
+          {self},
+          {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
+          {{math::atan2, 100}, {which_side, 5}}},
+         {{"behind", {}, {}, {{math::atan2, -10, 30}, {which_side, -100, 7, 0}}, only(), 1},
+          {"unnoticed", {player_status, 0x8000}, {}, {}, only(), 0}});
+    play({"stage-b-01",
+          dust,
+          {self, 1},
+          {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
+          {random, {0x80, 0x7F}}},
+         {{"lowered", {}, {}, {random, random, {effect, 13, halves({1, 37, 2, 210, 3, 364}), -50}, {sound, 146, 0, 0}}},
+          {"freed area", {{a1, 0x10000}, {freed, 0x10}}, {}, {etc, {effect, 0, halves({1, 37, 2, 200})}, sound}}});
+}
+
+}  // namespace
+}  // namespace test::spin

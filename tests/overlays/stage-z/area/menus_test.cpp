@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address sound = 0x80074590, centre = 0x800793C4, text = 0x80079374, cursor = 0x8007E998, box = 0x8005019C;
+constexpr Place buttons = mem.u16(0x800E7E68), choice = mem.u8(0x800BF808), gate = mem.u8(0x1F800137),
+                lock = mem.u8(0x800BF80D), transition = mem.u8(0x800BF80F), request = mem.u8(0x800BF839),
+                destination = mem.u16(0x800BF83A);
+
+TEST(ChallengeMenu, MovesDrawsAndDecides) {
+    play({"stage-z-01",
+          0x8010A32C,
+          {},
+          {mem.u32(0x800A2988), {71, 72, 73}},
+          {centre, sets({behind(a2).s32(), {120, 90, 100}})}},
+         {{"down",
+           {buttons, 0x50},
+           {},
+           {{sound, 0x15, 0, 0},
+            {centre, words({71, 72, 73}), 3},
+            {text, 90, 112, 0, 71, 0},
+            {text, 90, 132, 2, 72, 0},
+            {text, 90, 152, 0, 73, 0},
+            {cursor, 74, 136, 0},
+            {box, halves({58, 108, 188, 64}), 0, 1, 1}},
+           only({choice, 1}),
+           0},
+          {"up", {{buttons, 0x10}, {choice, 2}}, {}, {sound, etc}, only({choice, 1}), 0},
+          {"at the bottom", {{buttons, 0x50}, {choice, 2}}, {}, {centre, etc}, only(), 0},
+          {"at the top", {buttons, 0x10}, {}, {centre, etc}, only(), 0},
+          {"confirmed", {{buttons, 0x5040}, {choice, 1}}, {}, {}, only(), 2},
+          {"cancelled", {{buttons, 0x1040}, {choice, 1}}, {}, {}, only(), 1},
+          {.name = "with the buttons read", .given = {{v1, 0x4000}, {choice, 2}}, .result = 3, .start = 0x8010A334}});
+}
+
+TEST(ChallengeMenu, QuestionHasTwoAnswersAndNoWayOut) {
+    play({"stage-z-01",
+          0x8010A530,
+          {},
+          {mem.u32(0x800A2958), {61, 62, 63}},
+          {centre, {sets({behind(a2).s32(), 60}), sets({behind(a2).s32(), {140, 130}}, 125)}}},
+         {{"down",
+           {buttons, 0x40},
+           {},
+           {{sound, 0x15, 0, 0},
+            {centre, words({61}), 1},
+            {text, 60, 112, 0, 61, 0},
+            {centre, words({62, 63}), 2},
+            {text, 140, 132, 0, 62, 0},
+            {text, 130, 152, 2, 63, 0},
+            {cursor, 125, 156, 0},
+            {box, halves({44, 108, 232, 64}), 0, 1, 1}},
+           only({choice, 1}),
+           0},
+          {"at the bottom", {{buttons, 0x40}, {choice, 1}}, {}, {centre, etc}, only(), 0},
+          {"not cancelled", {buttons, 0x1000}, {}, {centre, etc}, only(), 0},
+          {"confirmed", {{buttons, 0x4000}, {choice, 1}}, {}, {}, only(), 2},
+          {.name = "again", .stores = {{gate, 2}, {transition, 2}, {lock, 3}, {request, 0}}, .start = 0x8010A7FC},
+          {.name = "leave",
+           .stores = {{gate, 2}, {transition, 2}, {request, 3}, {lock, 0}, {destination, 0x502}},
+           .start = 0x8010A824}});
+}
+
+TEST(ChallengeMenu, EntryRunsItUntilThereIsAChoice) {
+    constexpr Address menu = 0x8010A32C;
+    constexpr Record modes = record(0);
+    constexpr Place step = modes.u16(0x50), paused = mem.u8(0x1F800136), last_choice = mem.u8(0x800BF9C9);
+    const Values closed{{modes.u8(0x6B), 0}, {paused, 0}, {step, 0}};
+    play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), modes}, {step, 1}}},
+         {{.name = "opens", .given = {step, 0}, .calls = {}, .stores = {{step, 1}, {paused, 1}, {choice, 0}}},
+          {.name = "waits", .calls = {menu}, .stores = {}},
+          {.name = "goes on", .answers = {menu, 1}, .stores = closed},
+          {.name = "starts again",
+           .answers = {menu, 2},
+           .stores = {{gate, 2}, {transition, 2}, {lock, 3}, {request, 0}, {last_choice, 0}, closed}},
+          {.name = "gives up",
+           .answers = {menu, 3},
+           .stores = {{gate, 2},
+                      {request, 3},
+                      {transition, 2},
+                      {lock, 0},
+                      {destination, 0x502},
+                      {mem.u8(0x800BF9C3), 2},
+                      {last_choice, 0},
+                      closed}},
+          {.name = "unknown step", .given = {step, 2}, .calls = {}, .stores = {}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,233 @@
+// Limits, rooms and the camera.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record player{0x800E7E80}, camera{0x800E8008};
+constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), zone = player.u8(0x2A);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
+constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
+
+TEST(AreaLimits, RoomsHoldTheMainActor) {
+    constexpr Address land = 0x80022C78;
+    const Values in_bounded_room{
+        {in_room, 1}, {room, 2},  {mem.s16(0x800BF812), -1000}, {player.s16(0x62), 80}, {x, 0x2D2A},
+        {y, -1080},   {z, 0x4B35}};
+    const auto rows = [](Word second_argument) {
+        return Rows{{.name = "walls and floor",
+                     .calls = {{land, player, second_argument}},
+                     .stores = {{x, 0x2D2B}, {z, 0x4B34}, {y, -1080}}},
+                    {"clear of all", {{x, 0x2D2C}, {y, -1081}, {z, 0x4B33}}, {}, {}, only()},
+                    {"walls lifted", {{mem.u8(0x800BF8CD), 255}, {y, 0}}, {}, {land}, only({y, -1080})},
+                    {"room 0, rising", {{room, 0}, {player.u8(0x145), 1}}, {}, {}, only()},
+                    {"another room", {room, 1}, {}, {}, only()},
+                    {"out of play", {player.u8(0), 2}, {}, {}, only()}};
+    };
+    play({"stage-z-01", 0x8010A854, {player}, in_bounded_room}, rows(0xFC18));
+    play({"stage-z-01", 0x8010E698, {player}, in_bounded_room}, rows(player));
+}
+
+TEST(AreaLimits, OutsideItComesToHarm) {
+    constexpr Address hurt = 0x80022D08;
+    constexpr Place surface = player.u16(0x6A), allowed = mem.u8(0x800BF81E);
+    const auto exposed = [](int step) {
+        return Values{{player.u8(7), step}, {player.u8(4), {2, 6, 0}}, {player.u8(0), 9}};
+    };
+    const Scene scene{"stage-z-01", 0x8010A854, {player}, {{player.u8(0), 1}, {z, 0x1929}, {section, 4}}};
+    play(scene,
+         {{.name = "hurt", .answers = {hurt, 1}, .calls = {{hurt, player, 0, 1, 1}}, .stores = exposed(0)},
+          {.name = "unhurt", .stores = exposed(1)},
+          {.name = "guarded", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = exposed(1)},
+          {.name = "hazard",
+           .given = {surface, 0x8700},
+           .stores = {{allowed, 0}, {player.u8(0), 3}, {player.u8(4), 2}, {surface, 0}, {player.u8(5), {5, 0, 0}}}},
+          {.name = "other trigger", .given = {surface, 0x8600}, .stores = {allowed, 0}}});
+    for (const Values& shelter : {Values{z, 0x1928},
+                                  {section, 1},
+                                  {section, 3},
+                                  {mem.u8(0x1F800137), 1},
+                                  {mem.s8(0x800BF80D), -1},
+                                  {mem.u16(0x800BFE56), 0x20},
+                                  {player.u16(0x17E), 0x400},
+                                  {player.u8(0x177), 2}})
+        play(scene, {{"spared", shelter, {}, {}, only()}});
+}
+
+constexpr Address rest = 0x80054198;
+constexpr Place focus = mem.u32(0x1F800184), scene_running = mem.u8(0x800BF841), ground_mode = player.u8(0x16B);
+
+TEST(Rooms, EnteringPlacesAndLoads) {
+    constexpr Address load = 0x80044BD4, fall = 0x80056D44, music = 0x80074F24;
+    constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = player.u8(0x146);
+    const Values entered{{in_room, 1}, {focus, 0}}, passing{player.u8(5), {0x24, 0}};
+    const Values on_floor{{ground_mode, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
+    const Values in_passage{{player.u8(5), 0x24}, {ground_mode, 0}, {action, 0}, {player.u8(6), 0}, {z, 6500}};
+    const auto dropped = [&](int height) {
+        return Values{{ground_mode, 0}, {action, 0}, {y, height}, {scene_running, 0}, {status, 3}, {status, 0}};
+    };
+    const auto loads = [](int set) { return Calls{{load, 0x80111A74, set, 0, 3}, {music, 5}}; };
+    play(
+        {"stage-z-01",
+         0x801110A4,
+         {},
+         {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
+          {player.u16(0x140), 77},
+          {mem.u8(0x800BF870), 5}}},
+        {{"hall", {}, {}, {{rest, player}, loads(0x1A)}, {}, any, {entered, on_floor}},
+         {"upper shaft",
+          {room, 1},
+          {},
+          {rest, {fall, player, 0}, loads(0x1C)},
+          {},
+          any,
+          {entered, {zone, 11}, dropped(-8640)}},
+         {"bounded", {room, 2}, {}, {rest, loads(0x1E)}, {}, any, {entered, {x, 13757}, {z, 15945}, on_floor}},
+         {"lower shaft", {room, 3}, {}, {rest, fall, loads(0x20)}, {}, any, {entered, dropped(-7700)}},
+         {"passage", {room, 4}, {}, {rest, loads(0x16)}, {}, any, {entered, {status, 3}, {status, 0}, in_passage}},
+         {"passage, loaded", {room, 5}, {}, {rest, music}, {}, any, {entered, in_passage}},
+         {"plain", {room, 200}, {}, {rest, music}, {}, any, {entered, {ground_mode, 8}, passing, {entry_facing, 77}}}});
+}
+
+TEST(Rooms, LeavingPlacesTheMainActorAndTheView) {
+    const auto left = [](Values more) {
+        return Values{{in_room, 0}, {camera.u8(0x64), 0}, {focus, 0}, {player.u8(5), 0x24}, {player.u8(7), 0},
+                      more,         {ground_mode, 0}};
+    };
+    const auto out_of_shaft = [](int height) {
+        return Values{{player.u16(0x6A), 0}, {player.u8(0x164), 4},     {player.u8(0x147), 0},
+                      {camera.u32(0x18), 0}, {camera.s16(0xE), height}, {mem.u32(0x1F8000E0), xy(0x1234, height)}};
+    };
+    constexpr Place sub_state = player.u8(6);
+    play(
+        {"stage-z-01", 0x801112B4, {}, {camera.u16(0xC), 0x1234}},
+        {{.name = "hall", .calls = {{rest, player}}, .stores = left({{sub_state, 0}, {view_x, 17360}, {view_z, 8864}})},
+         {.name = "upper shaft",
+          .given = {room, 1},
+          .calls = {{0x80053D90, player},
+                    {0x80055284, player},
+                    {0x80054D14, player, 0x1A, 0},
+                    {0x8006D950, camera, camera + 8},
+                    {0x8006E0F0, camera},
+                    {0x8006E918, camera},
+                    rest},
+          .stores = left({{scene_running, 0},
+                          {sub_state, 3},
+                          {x, 15744},
+                          {y, -9220},
+                          {z, 11393},
+                          {zone, 1},
+                          out_of_shaft(-9220)})},
+         {.name = "bounded",
+          .given = {room, 2},
+          .stores =
+              left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
+         {.name = "lower shaft",
+          .given = {room, 3},
+          .stores =
+              left({{scene_running, 0}, {sub_state, {3, 1}}, {x, 14976}, {y, -8456}, {z, 7281}, out_of_shaft(-8456)})},
+         {.name = "passage", .given = {room, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
+         {.name = "plain", .given = {room, 4}, .stores = left({sub_state, 0})}});
+}
+
+TEST(Rooms, LoadersReportTheirEnd) {
+    for (const Address loader : {0x80110F38, 0x80111A74})
+        play({"stage-z-02", loader, {}, {{mem.u32(0x1F800138), record(0)}, {record(0).u8(0x6E), 30}}},
+             {{"loads", {}, {}, {{0x80045258, 30, 15}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}}}});
+}
+
+constexpr Place stretch = camera.u8(3), bound = camera.u8(0x66), follow = camera.u8(0x72),
+                distance = mem.s16(0x1F8000EE);
+
+Scene camera_scene(Values given) {
+    return {"stage-z-01",
+            0x80111480,
+            {camera},
+            {{mem.u32(0x8010966C), {0x801114BC, 0x80111504, 0x80111618, 0x80111694, 0x801117C8}},
+             {mem.u32(0x80109684),
+              {0x80111824, 0x80111830, 0x8011183C, 0x80111900, 0x80111918, 0x80111950, 0x80111978, 0x80111A64}},
+             given}};
+}
+Values held_at(int bound_z) { return {{bound, 1}, {view_z, bound_z}}; }
+
+TEST(AreaCamera, FollowsTheNearStretches) {
+    const Values by_ledge{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
+    play(camera_scene({stretch, 1}),
+         {{"starts", {{stretch, 0}, {zone, 2}}, {}, {}, only({stretch, 1})},
+          {"starts far",
+           {{stretch, 0}, {section, 6}},
+           {},
+           {},
+           only({{stretch, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
+          {"to the far side", {zone, 9}, {}, {}, only({stretch, 4})},
+          {"to the shaft", {zone, 11}, {}, {}, only({stretch, 2})},
+          {"to the high path", {zone, 3}, {}, {}, only({stretch, 3})},
+          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
+          {"by the ledge", by_ledge, {}, {}, only({follow, 2})},
+          {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
+          {"room, near", {{zone, 1}, {in_room, 1}}, {}, {}, only(held_at(0x29F8))},
+          {"room, far", {{zone, 1}, {in_room, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
+          {"shaft", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
+          {"out of the shaft",
+           {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}},
+           {},
+           {},
+           only({{stretch, 1}, held_at(0x29E8)})},
+          {"unknown stretch", {stretch, 5}, {}, {}, only()}});
+}
+
+TEST(AreaCamera, FollowsTheHighPathAndTheChallenge) {
+    play(camera_scene({stretch, 3}),
+         {{"back down", {zone, 2}, {}, {}, only({{distance, -1750}, {stretch, 1}})},
+          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{follow, 2}, {stretch, 3}}},
+          {"onward", {zone, 4}, {}, {}, {stretch, 4}},
+          {"challenge", {{section, 2}, {view_y, -15600}}, {}, {}, only({{distance, -2550}, held_at(0x447E)})},
+          {"at the ceiling",
+           {{section, 3}, {view_y, -15601}, {view_z, 20000}, {player.u8(0x61), 1}},
+           {},
+           {},
+           {{follow, 0x40},
+            {view_z, 0x4C14},
+            {bound, 3},
+            {camera.u8(0x74), 2},
+            {view_y, -15600},
+            {camera.s16(0x4A), -15600}}}});
+}
+
+TEST(AreaCamera, GoesByZoneOnTheFarSide) {
+    constexpr Place pitch = camera.s16(0x56), height = camera.s16(0x26), mode = camera.u8(0x64);
+    const auto after = [&](Values more) { return only({{pitch, 0x100}, {mode, 1}, {distance, -1750}, more}); };
+    const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
+        return Calls{{0x8006E3F4, camera, camera + 8},
+                     {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
+    };
+    const Values inside{{zone, 6}, {in_room, 1}};
+    play(camera_scene({{stretch, 4}, {mode, 0x81}}),
+         {{"no zone", {zone, 11}, {}, {}, after({})},
+          {"plain zone", {zone, 8}, {}, {}, after({})},
+          {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
+          {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
+          {"slope, room", {{zone, 3}, {in_room, 1}}, {}, {}, after(held_at(0x174E))},
+          {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{pitch, 0x280}, {distance, -1850}})},
+          {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
+          {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{height, -400}, {distance, -1450}})},
+          {"close", {zone, 4}, {}, {}, after({{height, -1000}, {distance, -1350}})},
+          {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
+          {"still", {zone, 7}, {}, {}, after({follow, 3})},
+          {"door",
+           {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
+           {},
+           pans(16411, -12556, 14874, 0x200),
+           after({{mode, 0x81}, {camera.s16(0xA), {1, 0, 2, 0, 3}}})},
+          {"room, near", {inside, {z, 0x3E78}}, {}, {}, after({follow, 3})},
+          {"room, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
+          {"room, far", {inside, {z, 0x4A42}}, {}, {}, after({follow, 2})},
+          {"room, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+          {.name = "entered at the test",
+           .given = {{v0, 0x174D}, {v1, record(0)}},
+           .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},
+           .start = 0x8011185C}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,34 @@
+// What the contact tests share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::contacts {
+
+constexpr Record player{0x800E7E80}, one = record(0), two = record(1), three = record(2), part = record(3);
+constexpr Address turn = 0x80077768, touch = 0x80022F04, hurt = 0x80022D08, stop_against = 0x8001F830,
+                  push_clear = 0x80023A04;
+constexpr Place left = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
+                found = mem.u32(0x1F800080), freed = mem.u16(0x800BFE56), status = player.u16(0x17E);
+
+/// A list's pointer; its count lies 8 bytes on for an A list and 6 for a B list.
+enum ListAt : Address { first_a = 0x1F80013C, first_b = 0x1F800140, second_a = 0x1F800148, second_b = 0x1F80014C };
+
+inline Values list(ListAt pointer, std::initializer_list<Word> actors) {
+    const Record entries = record(10) + 16 * (pointer - first_a);
+    const bool is_a = pointer == first_a || pointer == second_a;
+    return {{mem.u32(pointer), entries}, {mem.u8(pointer + (is_a ? 8 : 6)), actors.size()}, {entries.u32(), actors}};
+}
+
+inline Values active(Record actor, int kind) { return {{actor.u8(0), 1}, {actor.u8(2), kind}}; }
+inline Values placed(Record actor, int x, int y, int z) {
+    return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
+}
+inline Values sized(Record actor, int reach, int top, int height) {
+    return {actor.s16(0x80), {reach, 2 * reach, top, height}};
+}
+inline Values ended(Record actor, int state) { return {{actor.u8(0), 2}, {actor.u8(4), {2, state, 0}}}; }
+
+inline const List<Address> arithmetic{math::sin, math::cos, math::atan2, math::isqrt};
+
+}  // namespace test::contacts

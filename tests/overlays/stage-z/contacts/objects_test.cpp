@@ -1,0 +1,284 @@
+// The frame's order, and the contacts in which the main actor has no part.
+#include "tests/overlays/stage-z/contacts/contacts.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Place stacked = mem.u16(0x80140E38), top = mem.u32(0x80140E3C);
+
+Scene pair(Address start, Values given = {}, Answers answers = {}) {
+    return {"stage-z-01", start, {one, two, part}, given, answers, arithmetic};
+}
+
+TEST(Frame, RunsThePassesThatTheMainActorsFlagsLeave) {
+    const Calls first{{0x8002288C, player}, 0x8010D0C4}, creatures{{0x80022760, player}, {0x8010D490, player}},
+        scenery{{0x8010D720, player}},
+        rest{0x80022554, 0x8010DB50, 0x8010DDAC, 0x8010B930, 0x8010C6E0, 0x8010D308, {0x8010A854, player}};
+    play(pair(0x8010E4B0, {mem.u32(0x801095A8), {0x8010E508, 0x8010E518, 0x8010E544}}),
+         {{.name = "all", .calls = {first, creatures, scenery, rest}, .stores = {{top, 0x80140E38}, {stacked, 0}}},
+          {"beyond the table", {{player.u8(0), 8}, {player.u32(0x158), 1}}, {}, {first, creatures, scenery, rest}},
+          {"holding on", {{player.u8(0), 1}, {player.u32(0x158), 2}}, {}, {first, rest}},
+          {"climbing", {{player.u8(0), 1}, {player.u32(0x158), 2}, {player.u8(0x164), 10}}, {}, {first, scenery, rest}},
+          {"out of play", {player.u8(0), 2}, {}, {first, rest}}});
+}
+
+TEST(ContactStack, HoldsSixtyFour) {
+    Machine machine("stage-z-02");
+    machine.call(0x8010E5A8);
+    for (int actor = 1; actor <= 65; ++actor) machine.call(0x8010E5C4, actor);
+    EXPECT_THAT(machine,
+                Holds({{stacked, 64}, {top, 0x80140D38}, {mem.u32(0x80140D34), {0, 64}}, {mem.u32(0x80140E34), 1}}));
+}
+
+constexpr Address separate = 0x8010C990, yield = 0x8010CDEC;
+
+TEST(ContactStack, PairsGoByBothKinds) {
+    const auto via = [](Address first, Address second = 0) {
+        return Values{{mem.u32(0x801090A8 + 4 * 40), first},
+                      {mem.u32((first == 0x8010D1FC ? 0x80109150 : 0x801091F8) + 4 * 39), second}};
+    };
+    play(pair(0x8010D0C4, {{stacked, 2},
+                           {top, record(9)},
+                           {record(9).u32(), {one, two, three}},
+                           active(one, 48),
+                           active(two, 47),
+                           via(0x8010D1BC)}),
+         {{"every pair",
+           {{stacked, 3}, active(two, 48), active(three, 8)},
+           {},
+           {{yield, one, two}, {yield, one, three}, {yield, two, three}}},
+          {"alone", {stacked, 1}, {}, {}},
+          {"inactive", {two.u8(0), 2}, {}, {}},
+          {"light", {two.u8(2), 46}, {}, {}},
+          {"unknown first", {one.u8(2), 49}, {}, {}},
+          {"unknown second", {via(0x8010D1FC), {two.u8(2), 7}}, {}, {}},
+          {"plainly", via(0x8010D1FC, 0x8010D22C), {}, {{separate, one, two, 0}}},
+          {"no carrying", via(0x8010D1FC, 0x8010D238), {}, {{separate, one, two, 1}}},
+          {"approaching", via(0x8010D244, 0x8010D2A0), {}, {{separate, one, two, 2}}},
+          {"swapped", via(0x8010D244, 0x8010D290), {}, {{separate, two, one, 1}}},
+          {"second yields", via(0x8010D244, 0x8010D27C), {}, {{yield, two, one}}},
+          {"nothing", via(0x8010D2B0), {}, {}}});
+}
+
+// They touch within 100 units; the first stands on the second at y -150 and hangs under it at 110.
+const Values cylinders{sized(one, 30, 50, 120), sized(two, 70, 80, 140)};
+constexpr Place x = one.s16(0x2E), y = one.s16(0x32), code = one.u8(0x5F), other_code = two.u8(0x5F),
+                marks = one.u8(0x29);
+
+TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
+    constexpr Place speed = one.s16(0x44), other_speed = two.s16(0x44), other_marks = two.u8(0x29);
+    play(
+        {"stage-z-01",
+         separate,
+         {one, two, 0},
+         {cylinders, {x, 90}, {one.s16(0x60), 5}, {one.s16(0x56), 6}},
+         {},
+         arithmetic},
+        {{"apart", {x, 101}, {}, {}, only(), -1},
+         {"first gives way", {}, {}, {{turn, 0, 5, 1}}, only({{x, 100}, {code, 2}, {other_code, 3}}), 0},
+         {"second gives way",
+          {other_speed, 1},
+          {turn, 1},
+          {turn},
+          only({{two.s16(0x2E), -10}, {code, 3}, {other_code, 2}}),
+          0},
+         {"roamer", {one.u8(2), 8}, {}, {{turn, 0, 6, 1}}},
+         {"wedged", {{one.u8(2), 0x2F}, {two.u8(2), 0x30}}, {}, {turn}, {{code, 8}, {other_code, 3}}},
+         {"other wedged", {{one.u8(2), 0x30}, {two.u8(2), 0x2F}}, {}, {turn}, {{code, 2}, {other_code, 8}}},
+         {"too shallow", {{x, 4}, {y, -131}}, {}, {}, only(), -1},
+         {"on top", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}, {other_marks, 1}}), 2},
+         {"underneath", {{x, 80}, {y, 90}}, {}, {}, only({{two.s16(0x32), -20}, {marks, 1}, {other_marks, 0x80}}), 3}});
+    play({"stage-z-01", separate, {one, two, 3}, {cylinders, {x, 90}}, {}, arithmetic},
+         {{"at rest", {}, {}, {turn, turn}, {{code, 2}, {other_code, 3}}},
+          {"approaching", {{speed, 1}, {other_speed, -1}}, {}, {turn}, {{code, 2}, {other_code, 3}}},
+          {"parting", {{speed, -1}, {other_speed, 1}}, {}, {turn}, only({x, 100})},
+          {"not carried", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
+}
+
+TEST(ContactStack, TheLighterYieldsOrIsCrushed) {
+    play(pair(yield, cylinders),
+         {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
+          {"crushed", {one.s16(0x36), -59}, {}, {}, only({{angle, 0x400}, {one.u8(0x2B), 0x40}, ended(one, 2)}), 0},
+          {"lands", {y, -110}, {}, {}, only({{marks, 1}, {y, -150}}), 2},
+          {"too deep above", {y, -109}, {}, {}, only(ended(one, 2)), 2},
+          {"airborne", {{y, -110}, {one.u8(0xBF), 1}}, {}, {}, only(), 1},
+          {"pushed down", {y, 70}, {}, {}, only({y, 110}), 3},
+          {"apart", {y, 111}, {}, {}, only(), -1}});
+}
+
+TEST(Obstacles, AMoverMeetsTheFirstInItsWay) {
+    constexpr Address post = 0x8010BB54, catcher = 0x8010BCB8;
+    constexpr Place event = one.u8(0x2B);
+    const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), part}, {part.s32(0x2C), {500, 0, 0}}};
+    const Values character{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {event, 0x10}};
+    play({"stage-z-01", 0x8010BE54, {one, 1}, lists, {all_others, runs}, arithmetic},
+         {{"post", {active(two, 0x18), {x, 90}}, {}, {{post, one, two}}, only({{x, 100}, {event, 1}}), 1},
+          {"over the post", {active(two, 0x18), {y, -151}}, {}, {post, post}, only(), 0},
+          {"catcher's part",
+           {active(two, 0x3F), {x, 590}},
+           {},
+           {{catcher, one, two, part}},
+           only({{x, 600}, {event, 1}}),
+           1},
+          {"caught",
+           {active(two, 0x3F), {x, 600}, {two.u8(0x5E), 1}},
+           {},
+           {catcher},
+           only({{event, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
+           0x80}});
+    play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), character}},
+         {{"character", {}, {}, {{push_clear, one, three, 0}}, {}, 0x11},
+          {"clear", {}, {push_clear, -1}, {push_clear}, {}, 0x10}});
+}
+
+TEST(CreaturePasses, SturdyOnesArePushedOutOfRoamers) {
+    play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
+         {{"either order", {}, {}, {{push_clear, one, two, 2}, {push_clear, three, two, 2}}},
+          {"out of play", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
+          {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})}});
+}
+
+TEST(CreaturePasses, SceneryBearsBreaksOrSwallowsThem) {
+    constexpr Address solid = 0x8002421C, overlap = 0x800240FC;
+    const Values fragile = active(one, 0x21);
+    const auto pass = [&](Address handler) {
+        return pair(0x8010C6E0, {list(first_a, {one}),
+                                 list(second_a, {two}),
+                                 fragile,
+                                 active(two, 68),
+                                 {mem.u32(0x80108FA0 + 4 * 65), handler}});
+    };
+    play(pass(0x8010C804), {{"each with each",
+                             {list(first_a, {one, three}), list(second_a, {two, part, two})},
+                             {},
+                             {{0x8010C548, one, two}, 0x8010C548, {0x8010C548, three, two}, 0x8010C548}},
+                            {"rooted", {one.u8(2), 0x2E}, {}, {}},
+                            {"dealt with", {one.u8(0), 2}, {}, {}},
+                            {"out of reach", {one.u8(0), 9}, {}, {}},
+                            {"unknown kind", {two.u8(2), 69}, {}, {}}});
+    play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
+    play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
+    play(pass(0x8010C82C), {{"breaks", {}, {}, {{push_clear, one, two, 0}}, only(ended(one, 1))},
+                            {"misses", {}, {push_clear, -1}, {push_clear}, only()},
+                            {"bears", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
+                            {"too heavy", {one.u8(2), 0x2D}, {}, {}}});
+
+    const Rows shatters{{"shatters", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
+                        {"hard", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
+                        {"misses", {}, {}, {overlap}, only()}};
+    play(pass(0x8010C894), shatters + Rows{{"tough", {one.u8(2), 1}, {}, {}}});
+    play(pair(0x8010EDA8), shatters);
+
+    const Rows swallows{
+        {"swallows",
+         {player.u32(0x10), one},
+         {overlap, 1},
+         {{overlap, one, two}},
+         only({{one.u8(0), 2}, {one.u8(4), 3}})},
+        {"not what is ridden", {{player.u32(0x10), one}, {player.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
+        {"gone already", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    play(pass(0x8010C8E4), swallows);
+    play(pair(0x8010EF30), swallows);
+}
+
+// ---- shots ----
+
+constexpr Address strike = 0x8001DC9C, glance = 0x8001E860, barrier = 0x800216B4;
+constexpr Place target_event = two.u8(0x2B), grey = mem.u8(0x800BF873);
+
+/// The target is listed twice, so that the calls show whether the shot flies on.
+Scene shot_at(ListAt targets, int kind, Values given = {}) {
+    return pair(targets == first_a ? 0x8010DB50 : 0x8010DDAC,
+                {{mem.u32(0x800F2738), one}, active(one, 0), list(targets, {two, two}), active(two, kind), given},
+                {touch, 1});
+}
+
+struct Shot {
+    const char* name;
+    Values given;
+    Answers answers;
+    Calls calls;
+    Values changes;
+    bool flies_on = false;
+};
+
+/// Plays each both in the walk and through the routine of its own, if there is one.
+void shoot(const Scene& walk, Address handler, std::initializer_list<Shot> shots) {
+    for (const Shot& shot : shots) {
+        play(walk, {{shot.name, shot.given, shot.answers, shot.flies_on ? shot.calls + shot.calls : shot.calls,
+                     only(shot.changes)}});
+        if (handler)
+            play(pair(handler, {walk.given, {left, 5}}, walk.answers),
+                 {{shot.name, shot.given, shot.answers, shot.calls,
+                   only({shot.changes, {left, shot.flies_on ? 5 : 0}})}});
+    }
+}
+
+TEST(Shots, EveryShotThatIsStillFreeWalksTheList) {
+    constexpr Address meet = 0x80021394;
+    play(shot_at(first_a, 8, {list(first_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
+         {{"both", {}, {}, {{meet, one, two, 256}, {meet, three, two, 256}}},
+          {"spent", {one.u8(0x2B), 2}, {}, {{meet, three}}},
+          {"target", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
+    play(shot_at(second_a, 12, list(second_a, {two})), {{"deflector", {}, {}, {{0x80023618, one, two}}},
+                                                        {"barrier", {two.u8(2), 18}, {}, {{barrier, one, two, 0}}},
+                                                        {"second barrier", {two.u8(2), 103}, {}, {barrier}},
+                                                        {"unknown kind", {two.u8(2), 4}, {}, {}}});
+}
+
+TEST(Shots, AtCreatures) {
+    shoot(shot_at(first_a, 0x2D), 0x8010EA50,
+          {{"stuns", {}, {}, {{touch, one, two}, {strike, one, two, 0, 4}}, {target_event, 10}},
+           {"shrugged off", {}, {strike, 4}, {touch, strike}, {}},
+           {"misses", {}, {touch, 0}, {touch}, {}, true}});
+    shoot(shot_at(first_a, 0x42), 0x8010EC7C,
+          {{"wounds", {}, {}, {touch, {strike, one, two, 0, 1}}, {}},
+           {"on guard", {two.u8(0), 9}, {glance, 0x80}, {touch, {glance, one, two, 0, 0}}, {}, true}});
+    shoot(shot_at(first_a, 0x2E), 0,
+          {{"a barrier", {}, {}, {{barrier, one, two, 0}}, {}, true},
+           {"once freed", {freed, 0x20}, {}, {touch, strike}, {}}});
+}
+
+TEST(Shots, AtScenery) {
+    constexpr Address part_touch = 0x8002313C;
+    const Values flexible{{two.s16(0x62), 1}, {angle, 0x230}};
+    shoot(shot_at(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
+          {{"rigid", {}, {part_touch, 1}, {{part_touch, one, two, part}, {strike, one, two, 0, 5}}, {}},
+           {"sways",
+            flexible,
+            {part_touch, 1},
+            {part_touch, {glance, one, two, part, 0x400}},
+            {{target_event, 1}, {two.u8(0x46), 0x23}}},
+           {"hard",
+            {flexible, {one.u8(0x5E), 1}},
+            {part_touch, 1},
+            {part_touch, glance},
+            {{target_event, 0x81}, {two.u8(0x46), 0x23}}}});
+    shoot(shot_at(second_a, 48), 0,
+          {{"light", {}, {}, {touch, glance}, {target_event, 1}},
+           {"heavy", {one.u8(2), 9}, {strike, 0x80}, {touch, {strike, one, two, 0, 0}}, {}, true},
+           {"grey", {{one.u8(2), 3}, {grey, 1}}, {}, {touch, glance}, {}}});
+    const Scene handhold = shot_at(second_a, 65, {cylinders, placed(two, 1, 2, 3), {player.u32(0x158), two}});
+    shoot(handhold, 0x8010EAB4,
+          {{"hooks", {}, {}, {touch, {strike, one, two, 0, 0x1101}}, {}},
+           {"grapple", {code, 16}, {strike, 0x80}, {touch, strike}, placed(one, 1, 112, 3), true},
+           {"taken", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {strike, one, two, 0, 1}}, {}},
+           {"grey", {{code, 16}, {grey, 1}}, {}, {touch, glance}, {}}});
+    play(handhold, {{"not the one that is held", {one.u8(2), 1}, {}, {}}});
+
+    const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},
+                        {mem.u32(0x801095C8), {0x8010EE5C, 0x8010EE98, 0x8010EEB8, 0x8010EED4, 0x8010EF00}}};
+    const Values spent{one.u8(0x2B), 2}, smashed{two.u8(7), 2};
+    const Calls struck{touch, {strike, one, two, 0, 0}};
+    shoot(shot_at(second_a, 47, tables), 0x8010EE08,
+          {{"cracks", {}, {}, struck, {{two.u8(7), 1}, spent}},
+           {"charged", {one.u8(0x5E), 1}, {}, struck, {smashed, spent}},
+           {"smashes", {one.u8(2), 1}, {}, struck, smashed},
+           {"glances", {one.u8(2), 2}, {}, {touch, glance}, {}},
+           {"smashes and is spent", {one.u8(2), 3}, {}, struck, {smashed, spent}},
+           {"smashes through", {one.u8(2), 4}, {}, struck, smashed, true},
+           {"unknown shot", {one.u8(2), 11}, {}, {touch}, {}, true}});
+}
+
+}  // namespace
+}  // namespace test::contacts

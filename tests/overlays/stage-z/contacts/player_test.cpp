@@ -1,0 +1,338 @@
+// The main actor against creatures and scenery, and its searches.
+#include "tests/overlays/stage-z/contacts/contacts.h"
+
+namespace test::contacts {
+namespace {
+
+constexpr Place x = player.s16(0x2E), y = player.s16(0x32), z = player.s16(0x36), fine_y = player.s32(0x30),
+                direction = player.u8(0x2B), turn_code = player.u8(0x5F), pushed = player.u8(0x60),
+                jump = player.u8(0x145), pounce = player.u8(0x144), facing = player.s16(0x140), marks = one.u8(0x29);
+constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, seize = 0x8001FDB4, land = 0x80022C78;
+
+Scene pair(Address start, Values given, Answers answers = {}) {
+    return {"stage-z-01", start, {player, one, part}, given, answers, arithmetic};
+}
+Scene creature_walk(Address handler, Values given = {}, Answers answers = {}) {
+    return pair(0x8010D490, {list(first_a, {one}), active(one, 80), {mem.u32(0x801092A0 + 4 * 79), handler}, given},
+                answers);
+}
+Scene scenery_walk(Address handler, Values given = {}, Answers answers = {}) {
+    return pair(0x8010D720, {list(second_a, {one}), active(one, 103), {mem.u32(0x801093E0 + 4 * 100), handler}, given},
+                answers);
+}
+
+TEST(PlayerAndCreatures, WalkPicksEachContact) {
+    constexpr Address character = 0x8010B724, plain = 0x800205CC;
+    const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
+    play(creature_walk(0x8010D5C0),
+         {{"skips the inactive", of_three, {}, {{plain, player, one}, {plain, player, three}}},
+          {"ended by a contact", of_three, {plain, sets({left, 0})}, {plain}},
+          {"unknown kind", {one.u8(2), 81}, {}, {}},
+          {"character", {one.u8(0xC), 9}, {}, {{character, player, one}}},
+          {"unnoticed", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}}});
+    play(creature_walk(0x8010D5D4), {{"harmful", {}, {}, {{solid, player, one, 2}}},
+                                     {"dealt with", {one.u8(0), 3}, {}, {{solid, player, one, 1}}},
+                                     {"tame", {freed, 0x20}, {}, {{solid, player, one, 0x40}}}});
+    play(creature_walk(0x8010D6DC), {{"inert", {}, {}, {{solid, player, one, 0}}}});
+    for (const auto& [handler, callee] :
+         {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
+        play(creature_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+}
+
+TEST(PlayerAndCreatures, NudgeAndBurst) {
+    const Values given{{angle, 0x1230}, {facing, 7}};
+    const Rows nudges{{"under it",
+                       {},
+                       {{solid, 3}, {turn, 1}},
+                       {{solid, player, one, 0x80}, {turn, 0x1230, 7, 1}},
+                       only({one.u8(0x5F), 3})},
+                      {"beside it", {}, {solid, 1}, {solid}, only()},
+                      {"small", {status, 0x8000}, {}, {{stop_against, player, one}}},
+                      {"intangible", {status, 0x200}, {}, {}}};
+    play(creature_walk(0x8010D55C, given), nudges);
+    play(pair(0x8010E760, given), nudges);
+
+    const Rows bursts{{"bursts",
+                       {},
+                       {touch, 1},
+                       {{touch, player, one}, {hurt, player, 0, 1, 1}, {0x80058304, player, 0}},
+                       only({{direction, 0x23}, ended(one, 0)})},
+                      {"apart", {}, {}, {touch}, only()},
+                      {"already hit", {player.u8(0), 4}, {touch, 1}, {touch}, only()},
+                      {"intangible", {status, 0x200}, {}, {}}};
+    play(creature_walk(0x8010D634, given), bursts);
+    play(pair(0x8010E7EC, given), bursts);
+}
+
+const Values side_by_side{
+    placed(player, 100, 0, 200), placed(one, 10, 0, 20), sized(player, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
+
+TEST(PlayerAndCreatures, JostleAndBumpPartThem) {
+    play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
+         {{"creature gives way",
+           {},
+           {},
+           {{find_contact, player, one, 1}, {0x8001FF7C, player, one, 1, 1}},
+           only({placed(one, 30, 0, 270), {direction, 0x20}}),
+           1},
+          {"player gives way", {one.u8(0x5F), 2}, {}, {etc}, only({placed(player, 80, 0, -50), {direction, 0x20}}), 1},
+          {"neither can", {{one.u8(0x5F), 2}, {player.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
+          {"intangible", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
+          {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
+    play(pair(0x8010B5E8, side_by_side),
+         {{.name = "pushed",
+           .calls = {{find_contact, player, one, 0}, turn},
+           .stores = {{x, 80}, {pushed, 1}, {z, -50}, {turn_code, 2}}},
+          {"seizes", {pounce, 1}, {find_contact, 1}, {find_contact, {seize, one, -32764, 16, 30}}, only()},
+          {"small", {status, 0x8000}, {}, {{0x8001F054, player, one}}},
+          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
+}
+
+TEST(PlayerAndCreatures, FightGoesByThePounce) {
+    const Values knocked_over{{one.u8(0), 3}, {one.u8(4), {2, 0, 0}}, {one.u8(0x2B), 0x10}};
+    const auto knocked_back = [](int from) {
+        return Values{
+            {direction, from}, {player.u8(4), {2, 2}}, {player.u8(0), 3}, {player.u8(6), 0}, {player.u16(0x172), 120}};
+    };
+    play(pair(0x8010ABA0, {{angle, 0x100}, {player.s16(0x56), 9}}),
+         {{.name = "charge", .given = {pounce, 2}, .stores = knocked_over},
+          {.name = "across paths", .given = {{pounce, 1}, {player.u8(0x61), 1}}, .stores = knocked_over},
+          {.name = "already down", .given = {{pounce, 2}, {one.u8(0), 2}}, .stores = {}},
+          {"seizes", {pounce, 1}, {}, {{find_contact, player, one, 1}, {seize, one, -32763, 3, 32}}, only()},
+          {.name = "from above", .given = {pounce, 1}, .answers = {find_contact, 2}, .stores = knocked_back(0x90)},
+          {.name = "hit",
+           .answers = {turn, 1},
+           .calls = {find_contact, {turn, 9, 0x100, 0}},
+           .stores = knocked_back(0x10)},
+          {"recovering", {player.u8(0), 3}, {}, {find_contact}, only()},
+          {"small", {status, 0x8000}, {}, {stop_against}},
+          {"in a scene", {gate, 1}, {}, {}}});
+}
+
+TEST(PlayerAndScenery, WalkPicksEachContact) {
+    for (const auto& [handler, callee] : {std::pair{0x8010D7E0, 0x8001FAE0},
+                                          {0x8010D7F4, 0x80020868},
+                                          {0x8010D808, 0x8002311C},
+                                          {0x8010D88C, 0x80020B08},
+                                          {0x8010D8A0, 0x80023764},
+                                          {0x8010DA3C, 0x8010B424},
+                                          {0x8010DA50, 0x8001FC50},
+                                          {0x8010DB0C, 0x8010C410}})
+        play(scenery_walk(handler), {{"hands on", {}, {}, {{callee, player, one}}}});
+    play(scenery_walk(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, player, one, part}}},
+                                    {"unknown kind", {one.u8(2), 104}, {}, {}}});
+    play(scenery_walk(0x8010DB18), {{"nothing", {}, {}, {}}});
+    play(scenery_walk(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+         {{"hatch holds down", {}, {}, {touch}, only({y, 0})},
+          {"hatch from outside", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
+          {"hatch on the way out", {player.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
+          {"hatch shut", {one.u8(0), 3}, {}, {}}});
+    play(scenery_walk(0x8010DA64, {sized(player, 30, 10, 50), {x, 230}, {y, -330}}),
+         {{"watcher", {}, {}, {{stop_against, player, one}}, {marks, 1}},
+          {"too far", {x, 231}, {}, {}},
+          {"too high", {y, -331}, {}, {}}});
+}
+
+TEST(PlayerAndScenery, BlocksArePushedAndPlacesOffered) {
+    constexpr Address meet = 0x8010AF84;
+    const Values pushing{
+        {marks, 0x40}, {player.u8(0x46), 0xC6}, {turn_code, 3}, {player.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
+    const Answers beside{meet, sets({marks, 0x10}, 1)};
+    const Rows blocks{{"pushed",
+                       {},
+                       beside,
+                       {{meet, player, one}},
+                       only({{turn_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
+                      {"other side", {{turn_code, 2}, {player.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
+                      {"looking away", {turn_code, 2}, beside, {meet}, only({marks, 0x50})},
+                      {"holding on", {player.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
+                      {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
+    play(scenery_walk(0x8010D8B4, pushing), blocks);
+    play(pair(0x8010E974, pushing), blocks + Rows{{"fixed", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
+
+    const Values at_corner{
+        sized(player, 30, 10, 50), sized(one, 70, 20, 100), placed(player, 600, 120, -100), {facing, 0x100}};
+    const Rows places{{"offered",
+                       {},
+                       {},
+                       {},
+                       only({{one.u8(0x2B), 1},
+                             {mem.u16(0x1F80018C), {-0x300, 0xC100}},
+                             {mem.u32(0x1F800184), one},
+                             {mem.u8(0x800BF840), 0x4A}})},
+                      {"in a scene", {gate, 1}, {}, {}, only({one.u8(0x2B), 1})},
+                      {"too wide", {x, -601}, {}, {}, only()},
+                      {"too low", {y, 121}, {}, {}, only()},
+                      {"too deep", {z, -101}, {}, {}, only()}};
+    play(scenery_walk(0x8010D964, at_corner), places);
+    play(pair(0x8010E88C, at_corner), places);
+}
+
+TEST(PlayerAndScenery, HazardHurtsWhileLive) {
+    constexpr Address afflict = 0x80058304;
+    constexpr Place guard = mem.u8(0x800BFAD6), ailing = player.u8(0x174);
+    play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(player, 30, 10, 50), {one.s16(0x36), -250}, {ailing, 8}}),
+         {{"flares",
+           {},
+           {},
+           {{afflict, player, 1}, {hurt, player, one, 1, 0}, {stop_against, player, one}},
+           only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
+          {"guarded", {guard, 1}, {}, {afflict, stop_against}, {direction, 0}},
+          {"too far", {one.s16(0x36), -251}, {}, {}},
+          {"too high", {y, -121}, {}, {}},
+          {"touched",
+           {{ailing, 0}, {angle, 0x400}},
+           {stop_against, 1},
+           {stop_against, {hurt, player, one, 1, 0}},
+           {direction, 0x40}},
+          {"not touched", {ailing, 0}, {}, {stop_against}, only()},
+          {"dead", {one.u8(0x5E), 0}, {stop_against, 1}, {stop_against}, only()}});
+}
+
+// They touch within 100 units; the main actor stands on top at y -130 and hangs below at 170.
+const Values at_block{sized(player, 30, 50, 120), sized(one, 70, 80, 180)};
+
+TEST(Solids, BlockPushesAsideBearsOrPushesBack) {
+    const Values under{{x, 10}, {y, 160}, {facing, 0x400}};
+    play(pair(0x8010AF84, at_block),
+         {{"apart", {x, 101}, {}, {}, only(), -1},
+          {"far above", {y, -131}, {}, {}, only(), -1},
+          {"a wall", {{x, 90}, {y, 24}}, {turn, 1}, {turn}, only({{x, 100}, {pushed, 1}, {turn_code, 3}}), 1},
+          {"a low wall", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {turn_code, 2}}), 1},
+          {"immovable", {{x, 90}, {y, 25}, {player.u8(0), 4}}, {}, {turn}, only({turn_code, 2}), 1},
+          {"a step", {{x, 100}, {y, -107}}, {}, {{land, player, -130}}, only({{marks, 1}, {fine_y, -130 * 65536}}), 2},
+          {"too high a step", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
+          {"as deep both ways", {{x, 60}, {y, -90}}, {}, {land}, {y, -130}, 2},
+          {"rising", {{y, -120}, {jump, 1}}, {}, {}, {y, -120}, -1},
+          {"taken", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
+          {"under it", under, {}, {}, only({x, 100}), 3},
+          {"walked under", {under, {player.s16(0x44), 5}}, {}, {}, only({{angle, 0xC00}, {x, 0}, {z, 100}}), 3},
+          {"backed under", {under, {player.s16(0x44), -5}}, {}, {}, only({{angle, 0x400}, {x, 0}, {z, -100}}), 3},
+          {"under a resting one", {under, {player.s16(0x44), 5}, {marks, 0x80}}, {}, {}, only({x, 100}), 3}});
+}
+
+TEST(Solids, CeilingStopsAJump) {
+    constexpr Place rise = player.s16(0x4A);
+    const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
+    play(pair(0x8010C410, {at_block, {rise, -9}}), {{"level", {}, {}, {}, only(bumped), 3},
+                                                    {"jumping", {jump, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
+                                                    {"above", {y, -1}, {}, {}, only(), -130 * 65536},
+                                                    {"apart", {y, 171}, {}, {}, only(), -1}});
+}
+
+TEST(Solids, SpringyObjectRepelsAndBounces) {
+    constexpr Address high = 0x80055844;
+    constexpr Place state = player.u8(5), speed = player.s16(0x44), bounce = one.u8(0x5E);
+    const Values beside{{z, 410}}, dashing{beside, {player.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    const Values falling{{y, 880}, {jump, 2}, {speed, 44}, {player.u8(0x148), 1}, {bounce, 9}};
+    play(pair(0x8010BFAC,
+              {at_block,
+               {one.s16(0x62), 1},
+               {part.s32(0x2C), {300, 1000, 500}},
+               placed(player, 300, 1000, 500),
+               {player.u8(4), 1}},
+              {turn, 1}),
+         {{"rigid", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, player, one, part}}, only(), 7},
+          {"apart", {z, 399}, {}, {}, only(), 0},
+          {"beside",
+           beside,
+           {},
+           {{turn, 0x400, 0, 1}, {turn, 0, 0x400, 0}},
+           only({{angle, 0x400}, {z, 400}, {pushed, 1}, {turn_code, 3}}),
+           1},
+          {"grazing", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
+          {"swaying hard",
+           {beside, {one.u8(0x5F), 1}},
+           {},
+           {etc},
+           {{state, 0x13}, {direction, 0x40}, {angle, 0x400}},
+           1},
+          {"rammed", dashing, {}, {etc}, {{state, 0x13}, {angle, 0}, {one.u8(0x2B), 2}}, 1},
+          {"rammed from behind", {dashing, {z, 590}}, {}, {etc}, {{angle, 0x800}, {one.u8(0x2B), 3}}, 1},
+          {"too slow", {dashing, {speed, 0x1A00}}, {}, {etc}, {state, 0}, 1},
+          {"rising", {falling, {jump, 1}}, {}, {}, {y, 880}, 0},
+          {"bounces",
+           falling,
+           {},
+           {high},
+           only({{player.u8(0x29), 1},
+                 {y, 870},
+                 {marks, 1},
+                 {one.s16(0x44), 44},
+                 {jump, 0},
+                 {bounce, 1},
+                 {player.u8(0x148), 0},
+                 {state, 0x17}}),
+           2},
+          {"bounces high", falling, {high, 1}, {high}, {{bounce, 2}, {state, 0x17}}, 2},
+          {"comes to rest",
+           {falling, {state, 0x17}, {player.s16(0x4A), 0x2C00}},
+           {},
+           {high, {land, player}},
+           {bounce, 0},
+           2},
+          {"stands", {falling, {jump, 0}}, {}, {land}, {bounce, 0}, 2}});
+}
+
+TEST(Searches, FindTheFirstListenerInEarshot) {
+    constexpr Address near = 0x8002300C;
+    play(pair(0x8010AD64,
+              {list(first_b, {one}),
+               list(second_b, {two, three}),
+               active(two, 50),
+               active(three, 50),
+               {one.u8(0xC), 9},
+               {one.s16(0x80), -3},
+               {two.s16(0x80), 8},
+               {found, 1}},
+              {near, 1}),
+         {{"keen", active(one, 6), {}, {{near, player, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
+          {"plain", active(one, 37), {}, {{near, player, one, -9}}, {}, one},
+          {"deaf", active(one, 38), {}, {{near, player, two, 8}}, only({{found, two}, {two.u8(0x2B), 2}}), two},
+          {"nobody", active(one, 23), {near, 0}, {near, near, near}, only({found, 0}), 0}});
+}
+
+TEST(Searches, TakeHold) {
+    constexpr Address hand = 0x80024338, grab = 0x8010E240;
+    constexpr Place height = player.s16(0x156), mode = player.u8(0x15C), hold = player.u8(0x164),
+                    roll = player.s16(0x58);
+    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {hand, 1}),
+         {{"edge",
+           {},
+           {},
+           {{hand, player, one}},
+           {},
+           1,
+           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {roll, 0x400}, {left, 0}}},
+          {"covered", {marks, 1}, {}, {hand}, {mode, 1}, 1},
+          {"small", {status, 0x8000}, {}, {hand}, {{mode, 1}, {height, -60}}, 1},
+          {"from behind", {{player.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {hand}, {roll, 0xC00}, 1},
+          {"pushed this way", {one.u8(0x5F), 3}, {}, {hand}, only(), 0},
+          {"pushed that way", {{player.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {hand}, only(), 0},
+          {"out of reach", {}, {hand, 0}, {hand}, only(), 0}});
+
+    const Values handhold{list(second_b, {one, two}),
+                          active(one, 0x41),
+                          {one.s16(0x80), 70},
+                          {player.s16(0x80), 30},
+                          {mem.u32(0x1F80008C), 0x100}};
+    const Rows hangs{
+        {"hangs",
+         {},
+         {hand, 1},
+         {{hand, player, one}},
+         only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {player.s16(0x152), 88}})},
+        {"taken", {one.u8(0x5E), 1}, {}, {}, only()}};
+    play(pair(0x8010EFA0, handhold), hangs);
+    play(pair(0x8010E36C, handhold), hangs);
+
+    const Values blocks{
+        list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
+    play(pair(0x8010E36C, blocks), {{"none", {}, {}, {{grab, player, two}, {grab, player, three}}, {}, 5},
+                                    {"first", {}, {{grab, runs}, {hand, 1}}, {grab, hand}, {}, two}});
+    play(pair(0x8010F034, blocks), {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0},
+                                    {"first", {}, {grab, 1}, {{grab, player, two}}, {}, 1}});
+}
+
+}  // namespace
+}  // namespace test::contacts
