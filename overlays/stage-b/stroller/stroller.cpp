@@ -1,11 +1,10 @@
 // Two characters that can be spoken to: the stroller, who paces up and down and puffs, and one who stands still.
-#include "game/compare_tree.h"
-#include "game/game.h"
-#include "game/maths.h"
+#include "overlays/stage-b/talkers/talker.h"
 
+namespace stage_b::talkers {
 namespace {
 
-struct Character : Actor {
+struct Stroller : Actor {
     FIELD(s16, puff_delay, 0x42)
     // For the resident routine that walks it.
     FIELD(s16, walk_speed, 0x64)
@@ -24,20 +23,17 @@ constexpr u8 spoken_to = 3;        // in the event byte
 constexpr u8 stroller_met = 0x08;  // in event_actor_flags
 constexpr int home_z = 5230;
 
-constexpr Address skeleton = 0x8013FD44, motions = 0x80144404;
+constexpr Address skeleton = 0x8013FD44;
 constexpr Address greeting_script = 0x8014192C, introduction_script = 0x8014193C, reminder_script = 0x80141984,
                   farewell_script = 0x8014199C, walk_out_script = 0x80141A84, walk_back_script = 0x80141A8C,
                   bystander_script = 0x80141A94;
-constexpr Routine test_zone_and_view{0x80116B48}, run_stroller{0x80129D98};
+constexpr Routine run_stroller{0x80129D98};
 
-constexpr Ref<Character> self{s0};
+constexpr Ref<Stroller> self{s0};
 constexpr Int in_view{v0};
 
-Call animate() { return resident_8004190C(self); }
-bool script_has_finished() { return self->script_status() == ScriptStatus::finished; }
-
 void begin_talking() {
-    self->script_status() = ScriptStatus::playing;
+    mark_script_playing(self);
     self->sub_state() = greeting;
     ++self->state();
 }
@@ -128,7 +124,7 @@ Answer continue_talk() {
         play:
             JOIN(0x8012A074, 3);
             self->sub_state() = next_step;
-            self->script_status() = ScriptStatus::playing;
+            mark_script_playing(self);
         }
         WHEN(parting) {
             BLOCK(0x8012A080, 3);
@@ -176,7 +172,7 @@ Answer act_as_stroller() {
         SELECT(state = self->state())
         WHEN(idle) {
             BLOCK(0x80129DCC, 2);
-            CALL(test_zone_and_view(self), 0x80129DD4, 2);
+            CALL(test_zone_visibility(self), 0x80129DD4, 2);
             s1 = spoken_to;
             IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
                 BLOCK(0x80129DEC, 4);
@@ -192,14 +188,14 @@ Answer act_as_stroller() {
             BLOCK(0x80129F74, 3);
             self->visible() = true;
             CALL(submit_actor(self), 0x80129F80, 4);
-            if (script_has_finished()) RUN(0x80129F90, 0x8012A08C, continue_talk());
+            if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
             JOIN(0x8012A094, 2);
-            CALL(resident_object_step_state_table(self), 0x8012A09C);
+            CALL(run_script(self), 0x8012A09C);
         }
         BLOCK(0x8012A09C, 4);
         if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
         JOIN(0x8012A164, 2);
-        CALL(animate(), 0x8012A16C, 5);
+        CALL(animate(self), 0x8012A16C, 5);
         return frame.ret();
     }
 }
@@ -214,8 +210,7 @@ void stand_at(s32 x, s32 y, s32 z) {
 
 Answer set_up() {
     constexpr int part_total = 15;
-    constexpr u8 approachable = 9, casts_shadow = 64;
-    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[14];
+    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[motion_slot];
     constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
@@ -225,9 +220,9 @@ Answer set_up() {
         if (refused) return done();
         BLOCK(0x8012A200, 7);
         self->resource() = animation_data;
-        CALL(resident_object_set_state_table(self, motions, common_idle_script), 0x8012A21C, 20);
+        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012A21C, 20);
         variant = self->variant();
-        self->draw_type() = casts_shadow;
+        self->draw_type() = ground_shadow;
         self->flags() = approachable;
         set_extents(self, 85, 170, 144, 288);
         self->event() = 0;
@@ -264,7 +259,7 @@ Answer act_as_bystander() {
         SELECT(self->state())
         WHEN(idle) {
             BLOCK(0x8012A360, 2);
-            CALL(test_zone_and_view(self), 0x8012A368, 6);
+            CALL(test_zone_visibility(self), 0x8012A368, 6);
             if (!in_view || self->event() != spoken_to) return done();
             BLOCK(0x8012A380, 2);
             CALL(begin_scripted_scene(1, 1), 0x8012A388, 4);
@@ -277,8 +272,8 @@ Answer act_as_bystander() {
         JOIN(0x8012A3B0, 3);
         self->visible() = shown;
         CALL(submit_actor(self), 0x8012A3BC, 2);
-        CALL(resident_object_step_state_table(self), 0x8012A3C4, 4);
-        if (!script_has_finished()) return done();
+        CALL(run_script(self), 0x8012A3C4, 4);
+        if (!script_finished(self)) return done();
         BLOCK(0x8012A3D4, 4);
         if (self->sub_state() != greeting) {
             BLOCK(0x8012A424, 1);
@@ -288,7 +283,7 @@ Answer act_as_bystander() {
         BLOCK(0x8012A3E4, 10);
         self->script_choice() = colour_effect_task == task_done ? line_after_task : usual_line;
         CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
-        self->script_status() = ScriptStatus::playing;
+        mark_script_playing(self);
         ++self->sub_state();
         return done();
     }
@@ -318,7 +313,7 @@ Answer behave() {
                 JOIN(0x8012A428, 4);
                 if (self->visible()) {
                     BLOCK(0x8012A438, 2);
-                    CALL(animate(), 0x8012A440);
+                    CALL(animate(self), 0x8012A440);
                 }
             }
             BLOCK(0x8012A440, 4);
@@ -339,6 +334,7 @@ Answer behave() {
 }
 
 }  // namespace
+}  // namespace stage_b::talkers
 
-BODY(stage_b, func_80129D98, act_as_stroller());
-BODY(stage_b, func_8012A180, behave());
+BODY(stage_b, func_80129D98, talkers::act_as_stroller());
+BODY(stage_b, func_8012A180, talkers::behave());

@@ -137,7 +137,7 @@ Answer run_struck() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine test_zone_and_view{0x80116B48};
+    constexpr Routine test_zone_visibility{0x80116B48};
     constexpr Int life{v1};
 
     ROUTINE(0x801280AC, 8) {
@@ -152,7 +152,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
-            CALL(test_zone_and_view(self), 0x80128118, 5);
+            CALL(test_zone_visibility(self), 0x80128118, 5);
             if (!(self->variant() & sated)) RUN(0x8012812C, 0x801281F0, act());
             BLOCK(0x801281F8, 4);
             if (!self->visible()) goto finish;

@@ -27,8 +27,8 @@ struct Swallower : Actor {
     FIELD(Ptr<Prey>, prey, 0x10)  // or, once it is sated, what has grown out of it
     FIELD(Ptr<Draught>, draught, 0x14)
     FIELD(Ptr<Pose>, pose, 0x38)
-    FIELD(u8, feeding, 0x5E)              // has the bit `occupied` from the moment that it goes for prey
-    TABLE(s16, slot, 0x60)                // the next seven, for the routines that take an index
+    FIELD(u8, feeding, 0x5E)                 // has the bit `occupied` from the moment that it goes for prey
+    TABLE(s16, slot, 0x60)                   // the next seven, for the routines that take an index
     NESTED(ShortVector, mouth_offset, 0x60)  // from the head
     FIELD(s16, shown_model, 0x66)
     FIELD(s16, shown_layout, 0x68)

@@ -181,7 +181,7 @@ Answer show_still() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
-        CALL(routine::test_zone_and_view(self), 0x00, 2);
+        CALL(routine::test_zone_visibility(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
             CALL(update_jointed_model(self), 0x10, 2);
@@ -204,7 +204,7 @@ Answer act() {
             CALL(routine::run_state(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
-        CALL(routine::test_zone_and_view(self), 0x80124578, 2);
+        CALL(routine::test_zone_visibility(self), 0x80124578, 2);
         if (!in_view) goto forget_frame;
         BLOCK(0x80124580, 4);
         if (self->cue() == Cue::missile_thrown) {
@@ -317,7 +317,9 @@ Answer is_out_of_bounds() {
 
 /// Throwers of this stage never sleep.
 Answer is_awake() {
-    ROUTINE(0x80127E3C, 2) { return ret(true); }
+    ROUTINE(0x80127E3C, 2) {
+        return ret(true);
+    }
 }
 
 Answer keep_in_zone() {

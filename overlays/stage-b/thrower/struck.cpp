@@ -166,7 +166,7 @@ Answer run_struck() {
         if (!passed()) goto finish;
     show:
         JOIN(0x801249A0, 2);
-        CALL(routine::test_zone_and_view(self), 0x801249A8, 2);
+        CALL(routine::test_zone_visibility(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(update_jointed_model(self), 0x801249B8, 10);

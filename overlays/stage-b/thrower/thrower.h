@@ -139,7 +139,7 @@ inline constexpr Routine set_up{0x8012415C}, behave{0x80124394}, run_struck{0x80
     leap{0x80126A20}, hop{0x801270EC}, throw_missile{0x801272D8}, rearm{0x80127478}, run_stationed{0x80127670},
     run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, is_awake{0x80127E3C}, sprawl{0x80127E44},
     face_player{0x80127E68}, change_motion{0x80127EF0}, travel{0x80127FE8}, keep_in_zone{0x8012807C};
-inline constexpr Routine test_zone_and_view{0x80116B48};
+inline constexpr Routine test_zone_visibility{0x80116B48};
 }  // namespace routine
 
 /// Most routines keep this in a register as the base of the thrower's own fields.
