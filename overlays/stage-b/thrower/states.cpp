@@ -81,6 +81,7 @@ void begin_sub_state() {
     if (sub_state == entering) self->sub_state_and_step() = sub_state = first_part;
 }
 
+/// Enters the state afresh on every frame that the table sends here, so the patrol then draws a new duration.
 Answer patrol() {
     constexpr int at_either_wall = 2;
     constexpr Var<s16> end{v0}, distance{v0}, action{v0};
