@@ -148,7 +148,7 @@ s16 height_of_prey() { return self->y() - (prey->y() - prey_height); }
 /// Passes for new prey that is in reach at once. Prey that drops must come down close by; other prey must be coming
 /// this way. What is only too high or too far for now is watched.
 Answer judge_prey() {
-    constexpr u8 dropping = 8;  // its motion
+    constexpr u8 dropping = 8;  // its aim
     constexpr Var<s16> dx{s2}, dz{s1}, height{v1};
     constexpr Int approaching{v0};
 
@@ -160,7 +160,7 @@ Answer judge_prey() {
         BLOCK(0x80128FB4, 10);
         dx = self->x() - prey->x();
         dz = self->z() - prey->z();
-        if (prey->current_motion() == dropping) {
+        if (prey->aim() == dropping) {
             BLOCK(0x80128FDC, 22);
             if (square_of(dx, dz) > drop_range * drop_range) goto reject;
             if (height <= drop_height) return done(true);
@@ -231,7 +231,7 @@ Answer watch_prey(Routine find_prey) {
 /// Answers the first actor of the primary chain that is of kind 0 and just active, or 0.
 Answer find_prey() {
     constexpr Int flags_and_kind{a0}, wanted{a1};
-    constexpr Ref<Actor> actor{v1};
+    constexpr Ref<Prey> actor{v1};
 
     ROUTINE(0x80129998, 5) {
         actor = primary_object_ptr;
@@ -240,7 +240,7 @@ Answer find_prey() {
             flags_and_kind = 0x00FF00FF, wanted = ActorFlag::active;
             do {
                 JOIN(0x801299B4, 5);
-                if ((actor->cell_at<s32>(0) & flags_and_kind) == wanted) {
+                if ((actor->identity_word() & word(flags_and_kind)) == word(wanted)) {
                     v0 = actor;
                     BLOCK(0x801299E0, 2);
                     return ret();

@@ -1,9 +1,10 @@
-// The swallower: rooted to the spot, it sucks in the main actor and spits it out, or swallows loose prey for good.
+// The swallower: rooted to the spot, it sucks in the main actor and spits it out, or swallows thrown prey for good.
 // This is its record and the steps that its routines have in common.
 #pragma once
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/striker.h"
 
 namespace stage_b::swallower {
 
@@ -19,8 +20,9 @@ struct Pose : Record {
     FIELD(s16, looks, 0x04)  // bits 0-3 the Layout; above them, in the last layout, the model of the third part
 };
 
-struct Prey : Actor {
-    FIELD(u8, current_motion, 0x46)
+/// What the main actor has thrown. Its `event` is nonzero once it is spent.
+struct Prey : Striker {
+    FIELD(u32, identity_word, 0x00)  // flags, visible, kind and variant at once
 };
 
 struct Swallower : Actor {

@@ -214,7 +214,7 @@ Answer act() {
         BLOCK(0x8012459C, 2);
         CALL(advance_animation(self), 0x801245A4, 2);
         CALL(update_jointed_model(self), 0x801245AC, 10);
-        show_footing(self);
+        update_shadow(self);
     forget_frame:
         JOIN(0x801245E0, 3);
         self->landed() = false;

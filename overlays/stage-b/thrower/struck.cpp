@@ -170,7 +170,7 @@ Answer run_struck() {
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(update_jointed_model(self), 0x801249B8, 10);
-            show_footing(self);
+            update_shadow(self);
         }
         JOIN(0x801249EC, 1);
         self->landed() = false;

@@ -299,12 +299,14 @@ inline Call raise_dust(Ptr<Thrower> self) {
     return spawn_effect_at(stage_is_freed() ? freed_dust : dust, word(feet), -50);
 }
 
-/// The top bits of draw_type tell the drawer whether the thrower stands on the ground.
-inline void show_footing(Ptr<Thrower> self) {
+/// It casts a shadow only while it stands on the ground.
+inline void update_shadow(Ptr<Thrower> self) {
+    constexpr int shadow_bits = 0xC0, standing_shadow = 0x80;  // in draw_type
+
     if (self->landed()) {
-        self->draw_type() = (self->draw_type() & 0xC0) | 0x80;
+        self->draw_type() = (self->draw_type() & shadow_bits) | standing_shadow;
     } else {
-        self->draw_type() &= 0x3F;
+        self->draw_type() &= ~shadow_bits;
     }
 }
 
