@@ -151,7 +151,7 @@ Answer collector() {
 
 // ---- its states ----
 
-Answer wait() {
+Answer await_approach() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Collector> self{s1};
     constexpr Ref<Actor> item{v0};
@@ -383,7 +383,7 @@ Answer await_arrival() {
 }  // namespace
 
 BODY(stage_a, func_8012CA40, collector());
-BODY(stage_a, func_8012CF20, wait());
+BODY(stage_a, func_8012CF20, await_approach());
 BODY(stage_a, func_8012D060, finish_speech());
 BODY(stage_a, func_8012D144, finish_opening());
 BODY(stage_a, func_8012D1C4, become_content());

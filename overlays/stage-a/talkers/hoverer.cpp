@@ -26,7 +26,7 @@ constexpr Address part_table = 0x8014184C, animations = 0x80149D08;
 constexpr Cell<u8> colour_flags{0x800BF9F3};  // bit 2 for the first of them, bit 6 for the others
 
 constexpr Ref<Hoverer> self{s0};
-constexpr Int random{v0}, step{v1}, animation_result{a0};
+constexpr Int chance{v0}, step{v1}, animation_result{a0};
 
 Answer set_up() {
     constexpr Int too_few_parts{v0}, colour_bits{v0};
@@ -84,7 +84,7 @@ Answer idle() {
             self->state() = hovering;
             self->sub_state() = about_to_rise;
             CALL(resident_rand(), 0x8012B5F0, 3);
-            self->timer() = random & short_wait_mask;
+            self->timer() = chance & short_wait_mask;
             return done(false);
         }
         BLOCK(0x8012B5FC, 4);
@@ -97,23 +97,23 @@ Answer idle() {
             if (--self->timer() > 0) return done(false);
             BLOCK(0x8012B638, 2);
             CALL(resident_rand(), 0x8012B640, 3);
-            if (random & 1) {
+            if (chance & 1) {
                 BLOCK(0x8012B64C, 5);
                 CALL(blend_to_animation(self, animations, fidget_animation, 2), 0x8012B660, 2);
                 CALL(resident_rand(), 0x8012B668, 5);
-                self->timer() = (random >> 3 & 3) + 1;
+                self->timer() = (chance >> 3 & 3) + 1;
                 return done(true);
             }
             BLOCK(0x8012B67C, 2);
             CALL(resident_rand(), 0x8012B684, 3);
-            self->timer() = random & long_wait_mask;
+            self->timer() = chance & long_wait_mask;
         }
         WHEN(fidgeting) {
             IF (AT(0x8012B690, 3, s16(animation_result) == 1), AND(0x8012B69C, 7, --self->timer() <= 0)) {
                 BLOCK(0x8012B6B8, 5);
                 CALL(blend_to_animation(self, animations, rest_animation, 2), 0x8012B6CC, 2);
                 CALL(resident_rand(), 0x8012B6D4, 4);
-                self->timer() = random & long_wait_mask;
+                self->timer() = chance & long_wait_mask;
                 self->sub_state() = resting;
             }
         }
@@ -134,7 +134,7 @@ Answer rise() {
         if (falling_object_stage != hover_ends) return done(false);
         BLOCK(0x8012B7D4, 2);
         CALL(resident_rand(), 0x8012B7DC, 2);
-        self->timer() = random & short_wait_mask;
+        self->timer() = chance & short_wait_mask;
         return done(true);
     }
 }
