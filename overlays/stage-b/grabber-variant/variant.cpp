@@ -1,71 +1,44 @@
 // The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
 // rest.
 #include "game/compare_tree.h"
-#include "game/game.h"
-#include "game/maths.h"
+#include "overlays/stage-b/grabber/grabber.h"
 
+namespace stage_b::grabber {
 namespace {
 
-struct Grabber : Actor {
-    FIELD(u8, effect_flags, 0x1B)
-    FIELD(u8, pause, 0x2B)
-    FIELD(s16, cry_due, 0x42)
-    FIELD(u16, motion_phase, 0x4E)
-    FIELD(s16, wall_reach, 0x64)
-    FIELD(s16, ground_reach, 0x66)
-    FIELD(s16, progress, 0x72)
-    FIELD(s16, first_zone, 0x74)  // it only minds the main actor between these two
-    FIELD(s16, last_zone, 0x76)
-    FIELD(s16, motion_number, 0x7A)
-    FIELD(s16, motion_ended, 0x7C)
-};
+constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
 
-enum State { rising = 1, thrown = 2 };  // while it runs, and once it is ending
-enum WatchPhase { choosing, idling };
-constexpr int running_state_count = 5, ending_state_count = 12;
-constexpr int has_effect = 0x40;  // in effect_flags
-constexpr int flying_motion = 0, perched_motion = 1, flap_sound = 143, cry_sound = 144;
-
-constexpr Table<u32> running_states{0x8010A1D0}, ending_states{0x8010A1E8};
-constexpr Table<u8> motion_flaps{0x80141B00}, motion_phase_steps{0x80141B0C};
-
-constexpr Routine test_zone_visibility{0x80116B48}, start_motion{0x8012F41C}, move_to_start{0x8012CF08},
-    find_target{0x8012E87C}, choose_idle_motion{0x8012F298};
-constexpr Routine watch{0x801323A4}, rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
-constexpr Routine drop_stunned{0x8012E0A8}, be_held{0x8012F1E4}, fly_thrown{0x8012E6A4};
+constexpr Routine test_zone_visibility{0x80116B48}, watch{0x801323A4};
 constexpr Routine try_capture = resident_80080750;
 
 constexpr Ref<Grabber> self{s0};
 constexpr Int state{v1}, in_view{v0};
 
-bool on_cue() { return self->animation_frame()->cue() == 1; }
-
 /// Leaves `in_view` for the caller.
 void clear_contacts() {
     in_view = self->visible();
-    self->contact() = 0;
-    self->turn_code() = 0;
+    forget_contacts(self);
 }
 
 Answer set_up() {
-    constexpr int parts = 16, model_resource = 21, animation_resource = 22;
+    constexpr int model_slot = 21;
     constexpr Address part_table = 0x8014163C;
 
     SECTION(0x80131FC4) {
         BLOCK(0x80131FC4, 7);
         s1 = resource_ptr_table.address;
-        CALL(attach_jointed_model(self, parts, resource_ptr_table[model_resource], part_table), 0x80131FE0, 2);
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x80131FE0, 2);
         if (v0) return done();
         BLOCK(0x80131FE8, 6);
         self->draw_type() = 0;
-        self->resource() = resource_ptr_table[animation_resource];
-        CALL(start_motion(self, perched_motion, 0), 0x80132000, 4);
-        self->zone() = 17;
-        CALL(move_to_start(self), 0x80132010, 13);
+        self->resource() = resource_ptr_table[animation_slot];
+        CALL(routine::animate(self, Animation::perch, 0), 0x80132000, 4);
+        self->zone() = spawn_zone;
+        CALL(routine::place(self), 0x80132010, 13);
         self->wall_reach() = 135;
         self->ground_reach() = 60;
         self->first_zone() = 15;
-        self->progress() = 0;
+        self->swoop_at_once() = false;
         self->last_zone() = 18;
         ++self->main_state();
         return done();
@@ -76,22 +49,22 @@ Answer animate_and_act() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
         CALL(advance_animation(self), 0x80132090, 13);
-        self->motion_ended() = v0;
-        self->motion_phase() = (self->motion_phase() + motion_phase_steps[self->motion_number()]) & angle_mask;
-        if (self->motion_ended() == 1) {
+        self->animation_status() = v0;
+        advance_wing_phase(self);
+        if (self->animation_status() == animation_restarted) {
             BLOCK(0x801320C4, 1);
-            self->motion_phase() = 0;
+            self->wing_phase() = 0;
         }
         JOIN(0x801320C8, 5);
         state = self->state();
         if (state < running_state_count) {
             BLOCK(0x801320DC, 7);
-            JUMP(running_states[state])
+            JUMP(running_cases[state])
             CASE(0x801320F8, 2) CALL(watch(self), 0x80132100, 2);
-            CASE(0x80132108, 2) CALL(rise(self), 0x80132110, 2);
-            CASE(0x80132118, 2) CALL(patrol(self), 0x80132120, 2);
-            CASE(0x80132128, 2) CALL(descend(self), 0x80132130, 2);
-            CASE(0x80132138, 2) CALL(swoop(self), 0x80132140);
+            CASE(0x80132108, 2) CALL(routine::rise(self), 0x80132110, 2);
+            CASE(0x80132118, 2) CALL(routine::patrol(self), 0x80132120, 2);
+            CASE(0x80132128, 2) CALL(routine::descend(self), 0x80132130, 2);
+            CASE(0x80132138, 2) CALL(routine::swoop(self), 0x80132140);
             END_JUMP
         }
         BLOCK(0x80132140, 4);
@@ -102,22 +75,22 @@ Answer animate_and_act() {
 
 /// Passes when the model is to be updated if `in_view`.
 Answer run() {
-    constexpr Int pause{v0};
+    constexpr Int stun_time{v0};
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
         CALL(test_zone_visibility(self), 0x8013204C, 4);
-        pause = self->pause();
-        if (pause) {
+        stun_time = self->stun_time();
+        if (stun_time) {
             BLOCK(0x8013205C, 2);
-            self->pause() = pause - 1;
+            self->stun_time() = stun_time - 1;
         } else {
             IF (AT(0x80132064, 5, actors_frozen), OR(0x80132078, 4, object_gate_byte)) return done(false);
             RUN(0x80132088, 0x80132140, animate_and_act());
             if (!in_view) return done(false);
-            IF (AT(0x80132150, 8, motion_flaps[self->motion_number()]), AND(0x80132170, 6, on_cue())) {
+            IF (AT(0x80132150, 8, beats_wings[self->animation()]), AND(0x80132170, 6, on_cue(self))) {
                 BLOCK(0x80132188, 3);
-                CALL(play_sound(flap_sound, 0, 0), 0x80132194);
+                CALL(play_sound(Sound::wing_beat, 0, 0), 0x80132194);
             }
         }
         BLOCK(0x80132194, 3);
@@ -132,16 +105,16 @@ Answer suffer() {
         BLOCK(0x801321A0, 2);
         CALL(test_visibility(self), 0x801321A8, 5);
         state = self->state();
-        if (state < ending_state_count) {
+        if (state < struck_state_count) {
             BLOCK(0x801321BC, 7);
-            JUMP(ending_states[state])
+            JUMP(struck_cases[state])
             CASE(0x801321D8, 5) {
                 IF (!actors_frozen, AND(0x801321EC, 4, !object_gate_byte)) {
                     BLOCK(0x801321FC, 2);
-                    CALL(drop_stunned(self), 0x80132204, 2);
+                    CALL(routine::fall(self), 0x80132204, 2);
                 }
             }
-            CASE(0x8013220C, 2) CALL(be_held(self), 0x80132214, 2);
+            CASE(0x8013220C, 2) CALL(routine::be_held(self), 0x80132214, 2);
             CASE(0x8013221C, 4) {
                 CALL(try_capture(self, 0, 0), 0x8013222C, 2);
                 if (v0) {
@@ -150,9 +123,9 @@ Answer suffer() {
                     return done(false);
                 }
                 BLOCK(0x8013223C, 4);
-                self->state() = thrown;
+                self->state() = Struck::knocked_away;
                 ENTRY(0x80132244, 2);
-                CALL(fly_thrown(self), 0x8013224C);
+                CALL(routine::be_knocked_away(self), 0x8013224C);
             }
             ALSO(0x80132244);
             ALSO(0x8013224C);
@@ -164,7 +137,7 @@ Answer suffer() {
     }
 }
 
-Answer grabber_variant() {
+Answer behave_as_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{s1}, effect_flags{v1};
 
@@ -191,9 +164,9 @@ Answer grabber_variant() {
         WHEN(Life::released) {
             BLOCK(0x80132270, 5);
             effect_flags = self->effect_flags();
-            if (effect_flags & has_effect) {  // the effect gets a frame in which to let go
+            if (effect_flags & dazed) {  // the effect gets a frame in which to let go
                 BLOCK(0x80132284, 2);
-                self->effect_flags() = effect_flags & ~has_effect;
+                self->effect_flags() = effect_flags & ~dazed;
             } else {
                 BLOCK(0x8013228C, 2);
                 CALL(release_actor(self), 0x80132294);
@@ -210,19 +183,19 @@ Answer idle() {
     constexpr Int zone{v1};
 
     SECTION(0x80132410) {
-        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->cry_due()), AND(0x80132430, 6, on_cue())) {
+        IF (AT(0x80132410, 4, self->visible()), AND(0x80132420, 4, self->counter()), AND(0x80132430, 6, on_cue(self))) {
             BLOCK(0x80132448, 6);
-            self->cry_due() = false;
+            self->counter() = 0;
             zone = ref_zone;
             IF (zone >= self->first_zone(), AND(0x80132460, 5, zone <= self->last_zone())) {
                 BLOCK(0x80132474, 3);
-                CALL(play_sound(cry_sound, 0, 0), 0x80132480);
+                CALL(play_sound(Sound::cry, 0, 0), 0x80132480);
             }
         }
         BLOCK(0x80132480, 7);
         if (--self->timer() == 0) {
             BLOCK(0x8013249C, 1);
-            self->sub_state() = choosing;
+            self->sub_state() = Perch::choosing;
         }
         return done();
     }
@@ -236,23 +209,22 @@ Answer watch_for_target() {
     ROUTINE(0x801323A4, 6) {
         frame.open();
         self = a0;
-        CALL(find_target(self, 1), 0x801323BC, 3);
+        CALL(routine::notices_main_actor(self, true), 0x801323BC, 3);
         if (found) {
             BLOCK(0x801323C8, 3);
-            CALL(start_motion(self, flying_motion, 0), 0x801323D4, 3);
-            self->state() = rising;
-            self->sub_state() = 0;
+            CALL(routine::animate(self, Animation::fly, 0), 0x801323D4, 3);
+            enter(self, State::rising);
         } else {
             BLOCK(0x801323E0, 4);
             phase = self->sub_state();
-            PASS(0x801323F0, 2, phase != choosing);
-            PASS(0x801323F8, 2, phase > idling);
+            PASS(0x801323F0, 2, phase != Perch::choosing);
+            PASS(0x801323F8, 2, phase > Perch::resting);
             SELECT(phase)
-            WHEN(choosing) {
+            WHEN(Perch::choosing) {
                 BLOCK(0x80132400, 2);
-                CALL(choose_idle_motion(self), 0x80132408, 2);
+                CALL(routine::choose_pastime(self), 0x80132408, 2);
             }
-            WHEN(idling) RUN(0x80132410, 0x8013249C, idle());
+            WHEN(Perch::resting) RUN(0x80132410, 0x8013249C, idle());
         }
         JOIN(0x801324A0, 4);
         return frame.ret();
@@ -263,7 +235,7 @@ Answer watch_for_target() {
 /// it.
 Answer should_reset() {
     constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
-    constexpr Ref<Actor> grabber{a0};
+    constexpr Ref<Grabber> patroller{a0};
     constexpr Int base{v0}, result{v0};
 
     ROUTINE(0x8012F734, 7) {
@@ -273,7 +245,8 @@ Answer should_reset() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->visible())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y,
+            OR(0x8012F76C, 4, patroller->visible())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {
@@ -285,7 +258,8 @@ Answer should_reset() {
 }
 
 }  // namespace
+}  // namespace stage_b::grabber
 
-BODY(stage_b, func_8012F734, should_reset());
-BODY(stage_b, func_80131F6C, grabber_variant());
-BODY(stage_b, func_801323A4, watch_for_target());
+BODY(stage_b, func_8012F734, grabber::should_reset());
+BODY(stage_b, func_80131F6C, grabber::behave_as_variant());
+BODY(stage_b, func_801323A4, grabber::watch_for_target());

@@ -16,7 +16,7 @@ struct Reward {
 constexpr Reward model_reward{resident_80040B48, 97, 82}, bonus_reward{resident_80040B48, 133, 148},
     token_reward{resident_80040C00, 102, 63};
 
-enum Shape { sprite_shape, model_shape };
+enum Shape : s32 { sprite_shape, model_shape };
 
 constexpr int variant_count = 5, token_variants = 4, common_variant = 4, common_item = 38;
 constexpr int pickup_model = 55, model_draw_type = 15, bonus_sprite = 10, token_sprite = 11, sprite_scale = 7168;

@@ -40,7 +40,7 @@ constexpr int attack_final_jump = 5;  // the attack's sub-state that uncurls it
 
 enum TurnPhase { not_turning = -1, turn_requested, turn_under_way };
 enum AirState { on_ground, rising, falling };
-enum Shape { standing_shape, curled_shape, stunned_shape };
+enum Shape : s32 { standing_shape, curled_shape, stunned_shape };
 enum Motion {
     standing_motion,
     walking_motion,

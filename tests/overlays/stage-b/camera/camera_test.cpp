@@ -11,9 +11,9 @@ constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view
 TEST(CameraTarget, MovesTowardItsWindow) {
     constexpr Place y = self.s32(0xC), speed = self.s32(0x18);
     // The target is at 0; these put the main actor so that one edge of the window is `gap` from there.
-    const auto below = [](int gap, int old) { return Values{{player.s32(0x30), gap - 460 * unit}, {speed, old}}; };
-    const auto above = [](int gap, int old) { return Values{{player.s32(0x30), gap - 600 * unit}, {speed, old}}; };
-    const auto moves = [](int by) { return only({{y, by}, {speed, by}}); };
+    const auto below = [&](int gap, int old) { return Values{{player.s32(0x30), gap - 460 * unit}, {speed, old}}; };
+    const auto above = [&](int gap, int old) { return Values{{player.s32(0x30), gap - 600 * unit}, {speed, old}}; };
+    const auto moves = [&](int by) { return only({{y, by}, {speed, by}}); };
     const Values jumping{player.u8(0x145), 1};
     play({"stage-b-01", 0x80111D60, {self}},
          {

@@ -67,7 +67,7 @@ TEST(Board, IsSpunByAWeapon) {
     constexpr Place aim = mover.u8(0x46);
     const Values straight = {aim, 8}, grappling = {straight, {mover.u8(0x5F), 16}};
     const auto spun = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
-    const auto aimed = [](int byte_angle) { return Values{{aim, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
+    const auto aimed = [&](int byte_angle) { return Values{{aim, 0x15}, {mem.u8(0x8013FF4D), byte_angle}}; };
     play(
         board(0x8010D270),
         {

@@ -8,7 +8,7 @@ constexpr Record self = record(0), part = record(1), cargo = record(2), other = 
 constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 talk = self.u8(6), parts = self.u8(8), event = self.u8(0x2B), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56), status = self.u8(0x70),
-                progress = self.u8(0x78), motion_done = self.u8(0x79);
+                progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), handled = mem.u32(0x800BF844), area_actor = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), second_actor = mem.u32(0x1F800214);
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, model = 0x800518FC,

@@ -1,0 +1,370 @@
+// A catcher's life from set-up to release, and the course of the variant that is ridden.
+#include "overlays/stage-b/catcher/catcher.h"
+
+namespace stage_b::catcher {
+namespace {
+
+enum RideState { rolling, jumping, springing, flying };
+enum EndStep { starting, going_on };
+
+constexpr u8 occupant_kind = 13;
+constexpr int ride_delay = 30, regrip_frames = 16, regrip_speed = 512, spring_speed = -30720;
+constexpr int burst_sound = 135, release_sound = 132, rumble_sound = 134;
+
+// The ride runs toward lower z.
+constexpr int steerable_below_z = 14400, ramp_first_z = 12001, ramp_last_z = 12156, brink_z = 11100;
+constexpr int ramp_speed = 0x2E00, ramp_slope = 256, ramp_lift = 4096, brink_lift = 8192;
+
+/// Bits of throttle_ride's mode.
+enum Throttle { coasting = 0, in_air = 1, steered = 2 };
+
+constexpr Table<u32> set_up_cases{0x8010A0D8}, ending_cases{0x8010A0F0};
+constexpr int variant_count = 5, ending_count = 12;
+
+constexpr Routine occupant_behaviour{0x80124394};
+
+constexpr Ref<Catcher> self{s0};
+
+// ---- set-up ----
+
+void place_occupant(Ptr<Catcher> occupant) {
+    occupant->behaviour() = occupant_behaviour;
+    occupant->kind() = occupant_kind;
+    occupant->variant() = 0;
+    occupant->side() = 1;
+    copy_position(occupant, self);
+    occupant->parent() = nullptr;
+    occupant->companion() = nullptr;
+    clear_rotation(occupant);
+}
+
+Call take_model(int index) { return attach_model(self, stage_models, models[index]); }
+
+Call drop_to_ground() {
+    self->zone() = 0;
+    return resident_80041194(self, self->height() - self->top(), 0, 0);
+}
+
+/// Answers false when no part record was free.
+Answer set_up_variant() {
+    constexpr Int refused{v0}, variant{v1};
+
+    SECTION(0x8012BD88) {
+        if ((variant = self->variant()) >= variant_count) return done(true);
+        JUMP(set_up_cases[variant])
+        CASE(0x8012BD88, 4) CALL(take_model(3), 0x8012BDAC);
+        CASE(0x8012BD98, 5) {
+            CALL(take_model(2), 0x8012BDAC, 9);
+            if (refused) return done(false);
+            CALL(drop_to_ground(), 0x8012BDD0, 2);
+        }
+        CASE(0x8012BDD8, 5) {
+            CALL(take_model(0), 0x8012BDEC, 9);
+            if (refused) return done(false);
+            CALL(drop_to_ground(), 0x8012BE10, 2);
+            CALL(resident_rand(), 0x8012BE18, 5);
+            self->timer() = (v0 & 31) + 30;
+            self->model_frame() = 0;
+        }
+        CASE(0x8012BE2C, 5) {
+            CALL(take_model(0), 0x8012BE40, 11);
+            if (refused) return done(false);
+            self->speed() = self->reversed() ? -charge_speed : charge_speed;
+            self->side() = 1;
+        }
+        CASE(0x8012BE6C, 5) {
+            CALL(take_model(3), 0x8012BE80, 3);
+            if (refused) return done(false);
+            self->counter() = ride_delay;
+        }
+        END_JUMP
+        return done(true);
+    }
+}
+
+void start_running() {
+    self->flags() = ActorFlag::active;
+    ++self->main_state();
+    self->contact() = 0;
+    self->outcome() = 0;
+    self->event() = 0;
+    self->touch() = 0;
+    self->airborne() = false;
+    self->roll() = 0;
+    self->path_slope() = 0;
+    self->hold_angle() = 0;
+    self->up_to_speed() = false;
+    self->fall_speed() = 0;
+    self->presses() = 0;
+    if (self->variant() != Variant::ride) reset_hold_distance(self);
+}
+
+/// In the freed area there are no catchers: only their occupants stand in their places.
+Answer set_up() {
+    constexpr Ref<Catcher> occupant{v0};
+
+    SECTION(0x8012BCA4) {
+        BLOCK(0x8012BCA4, 12);
+        if (stage_is_freed()) {
+            if (self->variant() != 0) {
+                CALL(resident_actor_alloc_alt(3, 2, 0), 0x8012BCD4, 24);
+                if (occupant) place_occupant(occupant);
+            }
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8012BD38, 20);
+        set_extents(self, 100, 200, 128, 256);
+        self->speed() = 0;
+        self->side() = 0;
+        RUN(0x8012BD88, 0x8012BE80, set_up_variant());
+        if (!passed()) return done();
+        JOIN(0x8012BE8C, 23);
+        start_running();
+        return done();
+    }
+}
+
+// ---- the ride ----
+
+bool rumble_is_due() {
+    constexpr u32 period = 20;
+    const u32 pass = run_pass_count;
+    return pass == divide_unsigned_by<period>(pass) * period;
+}
+
+/// Trades forward speed, which is negative here, for a rise.
+void take_off(int lift) {
+    const s16 speed = self->speed();
+    ++self->state();
+    self->speed() = min(s16(speed + lift), 0);
+    self->vertical_speed() = speed - lift;
+    self->path_slope() = 0;
+    self->airborne() = true;
+}
+
+void take_off_where_due() {
+    const s16 z = self->z();
+    if (z < brink_z) {
+        take_off(brink_lift);
+    } else if (abs(self->speed()) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z)
+               && self->path_slope() >= ramp_slope) {
+        take_off(ramp_lift);
+    }
+}
+
+Answer roll_downhill() {
+    SECTION(0x8012BF9C) {
+        BLOCK(0x8012BF9C, 16);
+        if (rumble_is_due()) CALL(play_sound(rumble_sound, 0, 0), 0x8012BFDC);
+        BLOCK(0x8012BFDC, 9);
+        CALL(routine::throttle_ride(self, self->z() < steerable_below_z ? steered : coasting), 0x8012C008, 2);
+        CALL(routine::hold(self), 0x8012C010, 19);
+        if (self->contact() && dust_is_due(self)) CALL(raise_dust(self), 0x8012C08C);
+        BLOCK(0x8012C08C, 11);
+        RUN(0x8012C0B8, 0x8012C114, check_outcome(self));
+        if (passed()) {
+            BLOCK(0x8012C124, 14);
+            throw_off_main_actor();
+            JOIN(0x8012C16C, 6);
+            main_actor->event() = recoil_direction(self);
+        } else {
+            BLOCK(0x8012C184, 22);
+            if (self->flags() == ActorFlag::active) take_off_where_due();
+        }
+        return done();
+    }
+}
+
+void spring_up() {
+    launch_flag = true;
+    self->airborne() = true;
+    ++camera->area_state();
+    self->vertical_speed() = spring_speed;
+    self->reversed() = true;
+    self->speed() = 0;
+    self->state() = flying;
+}
+
+Answer ride() {
+    constexpr Address end_of_frame = 0x8012C2FC;
+
+    SECTION(0x8012BF44) {
+        BLOCK(0x8012BF44, 14);
+        self->visible() = true;
+        SELECT(self->state())
+        WHEN(rolling) {
+            if (self->counter() == 0) {
+                RUN(0x8012BF9C, 0x8012C184, roll_downhill());
+            } else {
+                --self->counter();
+                CALL(routine::keep_to_ground(self), 0x8012C260, 2);
+            }
+        }
+        WHEN(jumping) {
+            CALL(routine::throttle_ride(self, in_air | steered), 0x8012C274, 3);
+            return leave_to_callee(routine::fly(self, false), end_of_frame);
+        }
+        WHEN(springing) {
+            BLOCK(0x8012C280, 26);
+            spring_up();
+            CALL(raise_dust(self), 0x8012C2E8, 2);
+        }
+        WHEN(flying) return leave_to_callee(routine::fly(self, true), end_of_frame);
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int in_view{v0};
+
+    SECTION(0x8012BEE8) {
+        BLOCK(0x8012BEE8, 12);
+        self->visible() = false;
+        SELECT(self->variant())
+        WHEN(0, 1, Variant::lurker) CALL(routine::grab(self), 0x8012BF2C, 2);
+        WHEN(Variant::charger) {
+            BLOCK(0x8012BF34, 2);
+            CALL(routine::charge(self), 0x8012BF3C, 2);
+        }
+        WHEN(Variant::ride) RUN(0x8012BF44, 0x8012C2E8, ride());
+        BLOCK(0x8012C2FC, 8);
+        self->touch() = 0;
+        self->outcome() = 0;
+        self->contact() = 0;
+        if (self->visible() == 1) {
+            CALL(submit_actor(self), 0x8012C31C, 2);
+        } else {
+            CALL(test_visibility(self), 0x8012C32C, 2);
+            if (!in_view) return done();
+        }
+        CALL(update_actor_matrix(self), 0x8012C33C, 2);
+        return done();
+    }
+}
+
+// ---- the endings ----
+
+void start_regrip() {
+    self->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    self->hold_angle() = full_turn - quarter_turn;
+    self->roll() = 0;
+    self->sub_state() = going_on;
+    self->hold_distance() = abs(main_actor->y() - self->y());
+    const s16 speed = main_actor->speed();
+    const bool backward = speed ? speed < 0 : main_actor->side() != 0;
+    self->speed() = backward ? -regrip_speed : regrip_speed;
+    self->reversed() = backward;
+    self->counter() = 0;
+}
+
+Call resume_holding() {
+    self->flags() = ActorFlag::active;
+    self->main_state() = Life::running;
+    self->state() = Grab::holding;
+    self->sub_state() = 0;
+    take_over_main_actor(Caught::rolling);
+    main_actor->pounce() = 0;
+    main_actor->attached() = false;
+    return resident_object_change_state(main_actor, 2, 4);
+}
+
+/// Draws in a main actor that is on top of the catcher, and goes back to running with it.
+Answer regrip() {
+    SECTION(0x8012C3A4) {
+        self->heading() = self->path_heading();
+        SELECT(self->sub_state())
+        WHEN(starting) {
+            BLOCK(0x8012C3A4, 32);
+            start_regrip();
+        }
+        WHEN(going_on) {
+        }
+        else return done();
+        JOIN(0x8012C43C, 10);
+        if (self->counter()++ >= regrip_frames) CALL(resume_holding(), 0x8012C49C);
+        BLOCK(0x8012C49C, 2);
+        CALL(routine::throttle(self), 0x8012C4A4, 2);
+        CALL(routine::hold(self), 0x8012C4AC, 13);
+        if (rumble_is_due()) CALL(play_sound(rumble_sound, 0, 0), 0x8012C4F0, 2);
+        return done();
+    }
+}
+
+/// Bursts and flattens. Variants 1 to 3 have an occupant, which comes out unless they were destroyed.
+Answer burst() {
+    constexpr u8 occupied = 3;  // in the variant
+
+    SECTION(0x8012C54C) {
+        if (self->sub_state() > going_on) return done();
+        if (self->sub_state() == starting) {
+            CALL(resident_turn_direction(from_byte_angle(self->event()), self->path_heading(), 0), 0x8012C54C, 14);
+            self->reversed() = v0;
+            ++self->sub_state();
+            CALL(show_burst(self), 0x8012C584, 15);
+            if (self->state() == End::destroyed || !(self->variant() & occupied)) {
+                CALL(play_sound(burst_sound, 0, 0), 0x8012C5E0);
+            } else {
+                CALL(routine::release_occupant(self, self->reversed(), self->state() == End::burst), 0x8012C5D0, 4);
+                CALL(play_sound(release_sound, 0, 0), 0x8012C5E0);
+            }
+        }
+        BLOCK(0x8012C5E0, 14);
+        flatten(self);
+        return done();
+    }
+}
+
+Answer end() {
+    constexpr Int gone{v0}, in_view{v0}, state{v1};
+
+    SECTION(0x8012C344) {
+        BLOCK(0x8012C344, 12);
+        if ((state = self->state()) >= ending_count) goto draw;
+        JUMP(ending_cases[state])
+        CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, regrip());
+        CASE(0x8012C4F8, 4) {
+            CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
+            if (gone) {
+                self->main_state() = Life::released;
+                goto draw;
+            }
+            self->state() = End::burst;
+            JOIN(0x8012C518, 10);
+            RUN(0x8012C54C, 0x8012C5E0, burst());
+        }
+        ALSO(0x8012C518);
+        ALSO(0x8012C618);
+        END_JUMP
+    draw:
+        JOIN(0x8012C618, 2);
+        CALL(test_visibility(self), 0x8012C620, 2);
+        if (in_view) {
+            BLOCK(0x8012C628, 2);
+            CALL(resident_80051844(self), 0x8012C630, 2);
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+
+    ROUTINE(0x8012BC40, 14) {
+        frame.open();
+        self = a0;
+        s1 = 1, s2 = main_actor;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
+        WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, run());
+        WHEN(Life::ending) RUN(0x8012C344, 0x8012C630, end());
+        WHEN(Life::released) CALL(release_actor(self), 0x8012C640);
+        BLOCK(0x8012C640, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::catcher
+
+BODY(stage_b, func_8012BC40, catcher::behave());

@@ -1,0 +1,165 @@
+// One frame of a catcher that has the main actor, on the ground or in the air.
+#include "overlays/stage-b/catcher/catcher.h"
+
+namespace stage_b::catcher {
+namespace {
+
+constexpr int hold_tightening = 4;
+constexpr int flight_spin = 128, flight_gravity = 384, jump_gravity = 640, terminal_speed = 15872;
+constexpr int air_acceleration = 64, flight_speed_limit = 2560;
+constexpr u8 rising = 1, falling = 2;  // in the main actor's jump_phase; `falling` also in the catcher's `airborne`
+constexpr u8 on_floor = 0x01, just_landed = 0x80;           // in the contact byte
+constexpr u16 ground_kind = 0x8F00, fatal_ground = 0x8700;  // in ground_flags
+
+/// Turns the main actor forward if it looks the way that the catcher rolls, else backward.
+void spin_main_actor(Ptr<Catcher> self, s32 angle) {
+    main_actor->roll() += main_actor->side() == self->reversed() ? angle : -angle;
+}
+
+/// Puts the main actor on the circle that it spins in, which stands along the catcher's heading.
+Answer place_on_rim(Ref<Catcher> self) {
+    constexpr Var<s16> level_distance{s0};
+    constexpr Int offset_x{s1};
+
+    SECTION(0x8012AAA4) {
+        CALL(resident_sin(self->hold_angle()), 0x8012AAA4, 11);
+        main_actor->y() = self->y() + fixed_mul(v0, self->hold_distance());
+        CALL(resident_cos(self->hold_angle()), 0x8012AAD0, 7);
+        level_distance = fixed_mul(v0, self->hold_distance());
+        CALL(resident_cos(self->heading()), 0x8012AAEC, 7);
+        offset_x = fixed_mul(v0, level_distance);
+        CALL(resident_sin(self->heading()), 0x8012AB08, 10);
+        main_actor->x() = self->x() + offset_x;
+        main_actor->z() = self->z() - fixed_mul(v0, level_distance);
+        return done();
+    }
+}
+
+/// Rolls on and draws the main actor in. One that is thrown off is still placed on that frame.
+Answer hold() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Catcher> self{s2};
+
+    ROUTINE(0x8012A80C, 42) {
+        frame.open();
+        self = a0;
+        s3 = main_actor;
+        spin(self);
+        self->hold_angle() += spin_rate(self);
+        spin_main_actor(self, abs(spin_rate(self)));
+        CALL(move_along_path(self, !self->contact()), 0x8012A8E4, 2);
+        CALL(follow_path(self), 0x8012A8EC, 4);
+        RUN(0x8012A8FC, 0x8012A94C, probe_ahead(self));
+        CALL(routine::keep_to_ground(self), 0x8012A96C, 11);
+        RUN(0x8012A998, 0x8012A9F4, check_outcome(self));
+        if (passed()) {
+            BLOCK(0x8012AA04, 21);
+            throw_off_main_actor();
+            main_actor->event() = recoil_direction(self);
+        }
+        JOIN(0x8012AA58, 7);
+        if ((self->hold_distance() -= hold_tightening) > 0) {
+            RUN(0x8012AAA4, 0x8012AB08, place_on_rim(self));
+        } else {
+            BLOCK(0x8012AA74, 9);
+            self->hold_distance() = 0;
+            copy_position(main_actor, self);
+        }
+        JOIN(0x8012AB30, 10);
+        return frame.ret(main_actor->zone() = self->zone());
+    }
+}
+
+/// A jump gains forward speed throughout; the final flight only on its way down, and up to a limit.
+void accelerate_in_air(Ptr<Catcher> self, bool final_flight) {
+    if ((self->vertical_speed() += final_flight ? flight_gravity : jump_gravity) > terminal_speed) {
+        self->vertical_speed() = terminal_speed;
+    }
+    self->fine_y() += self->vertical_speed() << 8;
+    if (!final_flight) {
+        self->speed() += air_acceleration;
+    } else if (self->vertical_speed() > 0 && (self->speed() += air_acceleration) > flight_speed_limit) {
+        self->speed() = flight_speed_limit;
+    }
+}
+
+/// Coming down on the ground stops the catcher. Only a jump that an object has caught goes on to the next state.
+Answer come_down(Ref<Catcher> self, Int final_flight) {
+    constexpr Var<u8> found{v0};
+
+    SECTION(0x8012AD4C) {
+        BLOCK(0x8012AD4C, 20);
+        launch_flag = false;
+        self->airborne() = falling;
+        main_actor->jump_phase() = falling;
+        if (self->contact()) {
+            self->airborne() = false;
+            if (final_flight) {
+                stop(self);
+            } else {
+                ++self->state();
+            }
+            return done();
+        }
+        CALL(probe_for_ground(self, 0, ground_clearance(self)), 0x8012ADAC, 4);
+        if ((self->contact() = found) == 0) return done();
+        BLOCK(0x8012ADBC, 24);
+        self->contact() = found & on_floor;
+        if ((ground_flags & ground_kind) == fatal_ground) self->outcome() = Outcome::fatal_ground;
+        if (!self->contact()) return done();
+        self->airborne() = false;
+        stop(self);
+        self->contact() |= just_landed;
+        CALL(resident_80049674(self), 0x8012AE1C, 4);
+        self->path_slope() = ground_slope;
+        return done();
+    }
+}
+
+/// a1 is nonzero for the final flight, and 0 for a jump.
+Answer fly() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Catcher> self{s0};
+    constexpr Int final_flight{s2};
+
+    ROUTINE(0x8012AB58, 25) {
+        frame.open();
+        self = a0;
+        final_flight = a1;
+        s1 = main_actor;
+        if (final_flight) {
+            self->roll() += flight_spin;
+            spin_main_actor(self, -flight_spin);
+        } else {
+            spin(self);
+            BLOCK(0x8012ABFC, 12);
+            spin_main_actor(self, abs(spin_rate(self)));
+        }
+        CALL(move_along_path(self, true), 0x8012AC48, 2);
+        CALL(follow_path(self), 0x8012AC50, 4);
+        RUN(0x8012AC60, 0x8012ACB0, probe_ahead(self));
+        JOIN(0x8012ACC8, 30);
+        accelerate_in_air(self, final_flight);
+        if (self->vertical_speed() > 0) {
+            RUN(0x8012AD4C, 0x8012AE1C, come_down(self, final_flight));
+        } else {
+            main_actor->jump_phase() = rising;
+        }
+        JOIN(0x8012AE60, 11);
+        RUN(0x8012AE8C, 0x8012AEE8, check_outcome(self));
+        if (passed()) {
+            BLOCK(0x8012AEF8, 22);
+            throw_off_main_actor(true);
+            main_actor->event() = recoil_direction(self);
+        }
+        JOIN(0x8012AF54, 18);
+        copy_position(main_actor, self);
+        return frame.ret(main_actor->zone() = self->zone());
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::catcher
+
+BODY(stage_b, func_8012A80C, catcher::hold());
+BODY(stage_b, func_8012AB58, catcher::fly());

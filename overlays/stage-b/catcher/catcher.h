@@ -1,0 +1,228 @@
+// The catcher: a rolling thing that picks the main actor up and spins it along until something stops it.
+// This is its record and the steps that its routines have in common.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_b_assets.h"
+
+namespace stage_b::catcher {
+
+using namespace stage_b_assets;
+
+struct Catcher : PathActor {
+    FIELD(u16, model_frame, 0x0E)  // its place in model_cycle
+    FIELD(u8, side, 0x46)
+    FIELD(u8, touch, 0x5E)    // `touching`; cleared at the end of every frame
+    FIELD(u8, outcome, 0x5F)  // Outcome; likewise
+    FIELD(s16, hold_angle, 0x64)
+    FIELD(s16, up_to_speed, 0x66)
+    FIELD(s16, fall_speed, 0x68)
+    FIELD(s16, hold_distance, 0x6A)  // from its centre to the main actor
+    FIELD(u16, presses, 0x6C)        // quick presses in the high byte, frames since the last in the low
+};
+
+struct Variant {
+    enum : u8 {
+        lurker = 2,  // it and those below it lie still until they are touched
+        charger,     // rolls off by itself
+        ride,        // has the main actor from the start, and jumps with it
+    };
+};
+
+/// The states in which the variants up to the lurker run.
+struct Grab {
+    enum : u8 { waiting, grabbing, holding, sliding_out };
+};
+
+/// The states in which a catcher ends.
+struct End {
+    enum : u8 { burst = 2, destroyed };
+};
+
+struct Outcome {
+    enum : u8 {
+        stopped = 2,   // plus the direction that it was rolling in; the other direction does not stop it
+        fatal = 0x80,  // whatever the direction
+        fatal_ground = 255,
+    };
+};
+
+inline constexpr u8 touching = 0x08;
+inline constexpr int charge_speed = 5376;
+inline constexpr int dust_effect = 1282, burst_effect = 1286, effect_bias = -50;
+
+inline constexpr Table<u8> models{0x80141AB4};
+inline constexpr Table<u8> model_cycle{0x80141ABC};  // sixteen indices into `models`
+
+namespace routine {
+inline constexpr Routine release_occupant{0x80127D70};  // (catcher, side, 0 or 1)
+inline constexpr Routine keep_to_ground{0x8012A480}, throttle{0x8012A598}, throttle_ride{0x8012A714};
+inline constexpr Routine hold{0x8012A80C}, fly{0x8012AB58}, grab{0x8012AF9C}, charge{0x8012B8B4};
+inline constexpr Routine behave{0x8012BC40};
+}  // namespace routine
+
+// ---- rolling ----
+
+inline Call move_along_path(Ptr<Catcher> self, bool falling) { return resident_80041A1C(self, falling); }
+inline Call follow_path(Ptr<Catcher> self) { return resident_80041AC0(self); }
+
+inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
+inline void spin(Ptr<Catcher> self) { self->roll() += spin_rate(self); }
+inline s16 ground_clearance(Ptr<Catcher> self) { return self->height() - self->top(); }
+
+inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
+
+inline void stop(Ptr<Catcher> self) { self->outcome() = Outcome::stopped + self->reversed(); }
+
+/// Stops the catcher if it has run into a wall.
+inline Answer probe_ahead(Ref<Catcher> self) {
+    constexpr int step_height = 24;
+    constexpr Int blocked{v0};
+
+    SECTION(0x8012A8FC) {
+        if (self->outcome()) return done();
+        BLOCK(0x8012A8FC, 20);
+        ENTRY(0x8012A90C, 16);
+        ENTRY(0x8012A928, 9);
+        CALL(resident_80045CAC(self, s16(self->speed() >= 0 ? +self->reach() : -self->reach()),
+                               s16(ground_clearance(self) - step_height), self->path_heading()),
+             0x8012A94C, 6);
+        if (blocked) stop(self);
+        return done();
+    }
+}
+
+// ---- effects ----
+
+/// Only the whole parts of the point are written: the fractions are whatever the stack held.
+inline Call spawn_effect_below(Ptr<Catcher> self, int effect, int depth) {
+    constexpr LocalRecord<Position> point{16};
+
+    point->x() = self->x();
+    point->y() = self->y() + depth;
+    point->z() = self->z();
+    return spawn_effect_at(effect, word(point), effect_bias);
+}
+
+inline Call raise_dust(Ptr<Catcher> self) { return spawn_effect_below(self, dust_effect, 80); }
+inline Call show_burst(Ptr<Catcher> self) { return spawn_effect_below(self, burst_effect, 0); }
+
+inline bool dust_is_due(Ptr<Catcher> self) {
+    constexpr int fast = 6145;
+    const int period = abs(self->speed()) < fast ? 16 : 4;
+    return (run_pass_count & (period - 1)) == 0;
+}
+
+inline Call show_model(Ptr<Catcher> self, int index) {
+    return set_part_model(self->part(0), stage_models, models[index]);
+}
+
+/// Shows the cycle's sixteen models on as many frames, then pauses. The frame is read as an Index.
+template <class Index>
+Answer cycle_models(Ref<Catcher> self) {
+    SECTION(0x8012B08C) {
+        if (const s16 pause = self->timer()) {
+            self->timer() = pause - 1;
+            return done();
+        }
+        CALL(show_model(self, model_cycle[Index(self->model_frame())]), 0x8012B08C, 8);
+        if ((self->model_frame() = (self->model_frame() + 1) & 15) == 0) {
+            CALL(resident_rand(), 0x8012B0AC, 3);
+            self->timer() = (v0 & 63) + 10;
+        }
+        return done();
+    }
+}
+
+// ---- struggling free ----
+
+enum class Press { too_few, late, enough };
+
+/// Five presses in quick succession stop the catcher. `presses` has this frame counted already.
+/// After a late press the caller starts the count afresh.
+inline Press count_press(Ptr<Catcher> self, u16 presses) {
+    constexpr int one_press = 0x100, longest_pause = 128, quick = 10, needed = 5;
+
+    const int pause = min(presses % one_press, longest_pause), counted = presses & -one_press;
+    self->presses() = counted | pause;
+    if (!(pad_buttons & (action_button_mask | input_mask_c | run_button_mask | Pad::directions))) return Press::too_few;
+    if (pause >= quick) return Press::late;
+    if (s16(self->presses() = counted + one_press) < needed * one_press) return Press::too_few;
+    stop(self);
+    return Press::enough;
+}
+
+inline void count_struggle(Ptr<Catcher> self) {
+    if (count_press(self, self->presses() + 1) == Press::late) self->presses() = 0;
+}
+
+// ---- the end ----
+
+inline u8 recoil_direction(Ptr<Catcher> self) {
+    const s32 turn = self->reversed() ? 0 : half_turn;
+    return to_byte_angle(self->path_heading() + turn);
+}
+
+inline bool outcome_applies(Ptr<Catcher> self) {
+    const u8 outcome = self->outcome();
+    return outcome & Outcome::fatal || (outcome && (outcome & 1) == self->reversed());
+}
+
+/// Begins the catcher's end if this frame's outcome calls for it, and answers whether it did.
+inline Answer check_outcome(Ref<Catcher> self) {
+    constexpr Int direction{v0};
+
+    SECTION(0x8012B810) {
+        if (!outcome_applies(self)) return done(false);
+        BLOCK(0x8012B810, 22);
+        self->flags() = ActorFlag::dealt_with;
+        self->main_state() = Life::ending;
+        self->sub_state() = 0;
+        if (self->outcome() & Outcome::fatal) {
+            self->state() = End::destroyed;
+        } else {
+            self->state() = End::burst;
+            ENTRY(0x8012B848, 8);
+            ENTRY(0x8012B85C, 3);
+            direction = recoil_direction(self);
+            JOIN(0x8012B868, 1);
+            self->event() = direction;
+        }
+        JOIN(0x8012B86C, 2);
+        return done(true);
+    }
+}
+
+inline void flatten(Ptr<Catcher> self) {
+    constexpr int step = 256;
+    if (u16(self->part(0)->scale_y() -= step) <= step) self->main_state() = Life::released;
+}
+
+// ---- the main actor ----
+
+/// Its sub-states while a catcher has it.
+enum class Caught : u8 { seized = 10, rolling };
+
+inline void take_over_main_actor(Caught how) {
+    constexpr u8 carried = 24;
+
+    main_actor->flags() = ActorFlag::dealt_with | ActorFlag::immovable;
+    main_actor->state() = carried;
+    main_actor->sub_state() = how;
+    main_actor->step() = 0;
+}
+
+/// The caller then gives it the direction in which it is thrown.
+inline void throw_off_main_actor(bool in_flight = false) {
+    constexpr int thrown = 2, recovery_frames = 120;
+
+    main_actor->flags() = ActorFlag::active | ActorFlag::dealt_with;
+    main_actor->main_state() = Life::ending;
+    main_actor->state() = thrown;
+    if (in_flight) main_actor->jump_phase() = 0;
+    main_actor->sub_state() = 0;
+    main_actor->recovery_timer() = recovery_frames;
+}
+
+}  // namespace stage_b::catcher

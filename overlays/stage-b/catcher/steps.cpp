@@ -1,0 +1,129 @@
+// Single steps of the catcher as routines of their own, for any actor whose record is laid out like it.
+#include "overlays/stage-b/catcher/catcher.h"
+
+namespace stage_b::catcher {
+namespace {
+
+constexpr Frame small_frame{24, 16, s0, ra};
+
+Answer burst_and_flatten() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Catcher> self{s0};
+    constexpr u8 variant_number = 0x7F, occupied_variant = 11;
+    enum { bursting, flattening };
+
+    ROUTINE(0x8012C7CC, 12) {
+        frame.open();
+        self = a0;
+        SELECT(self->sub_state())
+        WHEN(bursting) {
+            BLOCK(0x8012C7FC, 16);
+            self->side() &= 1;
+            ++self->sub_state();
+            CALL(show_burst(self), 0x8012C83C, 10);
+            if ((self->variant() & variant_number) == occupied_variant) {
+                CALL(routine::release_occupant(self, 1 - self->side(), 0), 0x8012C864);
+            }
+        }
+        WHEN(flattening) {
+        }
+        else return frame.ret();
+        BLOCK(0x8012C864, 18);
+        flatten(self);
+        return frame.ret();
+    }
+}
+
+Answer make_dust() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Ref<Catcher> self{a0};
+    constexpr Int paced{a1};
+
+    ROUTINE(0x8012C8AC, 8) {
+        frame.open();
+        if (paced) {
+            BLOCK(0x8012C8CC, 10);
+            if (!dust_is_due(self)) goto finish;
+        }
+        JOIN(0x8012C8F4, 12);
+        CALL(raise_dust(self), 0x8012C924);
+    finish:
+        BLOCK(0x8012C924, 4);
+        return frame.ret();
+    }
+}
+
+Answer animate() {
+    constexpr Ref<Catcher> self{s0};
+    constexpr Int still{a1};
+
+    ROUTINE(0x8012C934, 10) {
+        small_frame.open();
+        self = a0;
+        if (still) {
+            CALL(show_model(self, 0), 0x8012C95C, 2);
+        } else {
+            RUN(0x8012C9A4, 0x8012C9C4, cycle_models<u16>(self));
+        }
+        JOIN(0x8012C9D0, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Answers the outcome.
+Answer probe() {
+    constexpr Ref<Catcher> self{s0};
+
+    ROUTINE(0x8012C9E0, 9) {
+        small_frame.open();
+        self = a0;
+        RUN(0x8012CA04, 0x8012CA54, probe_ahead(self));
+        JOIN(0x8012CA6C, 5);
+        return small_frame.ret(self->outcome());
+    }
+}
+
+/// Answers whether the outcome has ended the actor.
+Answer take_outcome() {
+    constexpr Ref<Catcher> self{a0};
+
+    ROUTINE(0x8012CA80, 8) {
+        RUN(0x8012CAAC, 0x8012CB08, check_outcome(self));
+        if (passed()) return ret(true);
+        BLOCK(0x8012CB10, 2);
+        return ret(false);
+    }
+}
+
+constexpr Ref<Catcher> struggler{a3};
+
+Answer struggle() {
+    constexpr Address start_afresh = 0x8012CBC8, bare_return = 0x8012CBCC;
+
+    ROUTINE(0x8012CB18, 28) {
+        struggler = a0;
+        SELECT(count_press(struggler, ++struggler->presses()))
+        WHEN(Press::too_few) return leave(bare_return);
+        WHEN(Press::late) return leave(start_afresh);
+        return ret();
+    }
+}
+
+Answer forget_presses() {
+    ROUTINE(0x8012CBC8, 1) {
+        struggler->presses() = 0;
+        JOIN(0x8012CBCC, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::catcher
+
+BODY(stage_b, func_8012C7CC, catcher::burst_and_flatten());
+BODY(stage_b, func_8012C8AC, catcher::make_dust());
+BODY(stage_b, func_8012C934, catcher::animate());
+BODY(stage_b, func_8012C9E0, catcher::probe());
+BODY(stage_b, func_8012CA80, catcher::take_outcome());
+BODY(stage_b, func_8012CB18, catcher::struggle());
+BODY(stage_b, func_8012CBC8, catcher::forget_presses());

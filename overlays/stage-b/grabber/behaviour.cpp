@@ -1,0 +1,244 @@
+// A grabber's life from set-up to release, and what sets its place, its size and its animation.
+#include "overlays/stage-b/grabber/grabber.h"
+
+namespace stage_b::grabber {
+namespace {
+
+constexpr int model_slot = 20;
+constexpr int large_head_bank = 20, head_bank = 21, high_start = 316, high_hover = 556;
+constexpr Address part_table = 0x801415BC, animations = 0x80144A98;
+
+constexpr Table<u8> head_models{0x80141AF4};  // by animation
+constexpr Table<u32> running_cases{0x8010A120}, struck_cases{0x8010A138};
+
+constexpr Routine test_view{0x80121C70}, perch{0x8012D05C};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+
+bool holds_still() { return actors_frozen || object_gate_byte; }
+
+Answer set_up(Ref<Grabber> self) {
+    constexpr Int refused{v0};
+
+    SECTION(0x8012CC48) {
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_slot], part_table), 0x8012CC48, 9);
+        if (refused) return done();
+        self->draw_type() = 15;
+        self->resource() = resource_ptr_table[animation_slot];
+        CALL(routine::animate(self, Animation::perch, 0), 0x8012CC6C, 2);
+        CALL(routine::place(self), 0x8012CC74, 12);
+        self->wall_reach() = 200;
+        self->ground_reach() = 90;
+        self->first_zone() = 3;
+        self->last_zone() = 4;
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// Answers whether the model is to be brought up to date.
+Answer run(Ref<Grabber> self) {
+    constexpr Int state{v1};
+
+    SECTION(0x8012CCAC) {
+        CALL(test_view(self), 0x8012CCAC, 15);
+        if (const u8 time = self->stun_time()) {
+            self->stun_time() = time - 1;
+            goto draw;
+        }
+        if (holds_still()) return done(false);
+        CALL(advance_animation(self), 0x8012CCF0, 26);
+        self->animation_status() = v0;
+        advance_wing_phase(self);
+        if (self->animation_status() == animation_restarted) self->wing_phase() = 0;
+        if ((state = self->state()) < running_state_count) {
+            JUMP(running_cases[state])
+            CASE(0x8012CD58, 2) CALL(perch(self), 0x8012CD60, 2);
+            CASE(0x8012CD68, 2) CALL(routine::rise(self), 0x8012CD70, 2);
+            CASE(0x8012CD78, 2) CALL(routine::patrol(self), 0x8012CD80, 2);
+            CASE(0x8012CD88, 2) CALL(routine::descend(self), 0x8012CD90, 2);
+            CASE(0x8012CD98, 2) CALL(routine::swoop(self), 0x8012CDA0);
+            END_JUMP
+        }
+        BLOCK(0x8012CDA0, 16);
+        forget_contacts(self);
+        if (!self->visible()) return done(false);
+        if (beats_wings[self->animation()] && on_cue(self)) CALL(play_sound(Sound::wing_beat, 0, 0), 0x8012CDF4);
+    draw:
+        BLOCK(0x8012CDF4, 3);
+        return done(self->visible());
+    }
+}
+
+/// Answers likewise.
+Answer run_struck(Ref<Grabber> self) {
+    constexpr Int gone{v0}, state{v1};
+
+    SECTION(0x8012CE08) {
+        CALL(test_visibility(self), 0x8012CE08, 12);
+        if ((state = self->state()) < struck_state_count) {
+            JUMP(struck_cases[state])
+            CASE(0x8012CE38, 9) {
+                if (!holds_still()) {
+                    BLOCK(0x8012CE5C, 2);
+                    CALL(routine::fall(self), 0x8012CE64, 2);
+                }
+            }
+            CASE(0x8012CE6C, 2) CALL(routine::be_held(self), 0x8012CE74, 2);
+            CASE(0x8012CE7C, 4) {
+                CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
+                if (gone) {
+                    self->main_state() = Life::released;
+                    return done(false);
+                }
+                self->state() = Struck::knocked_away;
+                JOIN(0x8012CEA4, 2);
+                CALL(routine::be_knocked_away(self), 0x8012CEAC);
+            }
+            ALSO(0x8012CEA4);
+            ALSO(0x8012CEAC);
+            END_JUMP
+        }
+        BLOCK(0x8012CEAC, 5);
+        forget_contacts(self);
+        return done(self->visible());
+    }
+}
+
+Answer behave() {
+    constexpr Ref<Grabber> self{s0};
+    constexpr Int life{s1};
+
+    ROUTINE(0x8012CBD4, 14) {
+        frame.open();
+        self = a0;
+        SELECT(life = self->main_state())
+        WHEN(Life::set_up) RUN(0x8012CC48, 0x8012CC74, set_up(self));
+        WHEN(Life::running) {
+            RUN(0x8012CCAC, 0x8012CDF4, run(self));
+            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8);
+        }
+        WHEN(Life::ending) {
+            RUN(0x8012CE08, 0x8012CEAC, run_struck(self));
+            if (passed()) CALL(update_jointed_model(self), 0x8012CEC8, 2);
+        }
+        WHEN(Life::released) {
+            // The effect on its head gets a frame in which to let go of the record.
+            if (self->effect_flags() & dazed) {
+                self->effect_flags() &= ~dazed;
+            } else {
+                CALL(release_actor(self), 0x8012CEF4);
+            }
+        }
+        BLOCK(0x8012CEF4, 5);
+        return frame.ret();
+    }
+}
+
+void move_to_spawn_point(Ptr<Grabber> self) {
+    const Ptr<Spot> spot = spawn_points[self->variant()];
+    self->x() = spot->x();
+    self->y() = spot->y();
+    self->z() = spot->z();
+}
+
+/// The large one faces against the path.
+void take_starting_pose(Ptr<Grabber> self) {
+    self->pitch() = 0;
+    self->tilt() = 0;
+    self->grip() = Grip::none;
+    self->wing_phase() = 0;
+    const bool reversed = self->reversed() = is_large(self);
+    self->heading() = (ground_heading + (reversed ? half_turn : 0)) & angle_mask;
+    self->target_heading() = self->heading();
+    const s16 y = self->y();
+    if (starts_high(self)) {
+        self->y() = y - high_start;
+        self->hover_y() = y - high_hover;
+    } else {
+        self->hover_y() = y - hover_height;
+    }
+    self->target_tilt() = 0;
+    self->head_model() = 0;
+}
+
+Answer place() {
+    constexpr Ref<Grabber> self{s0};
+
+    ROUTINE(0x8012CF08, 14) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        self->flags() = ActorFlag::active;
+        self->stun_time() = 0;
+        forget_contacts(self);
+        CALL(routine::set_size(self, 60, usual_top, usual_depth), 0x8012CF40, 25);
+        move_to_spawn_point(self);
+        CALL(follow_path(self), 0x8012CFA4, 2);
+        CALL(find_path_heading(self), 0x8012CFAC, 34);
+        take_starting_pose(self);
+        return frame.ret();
+    }
+}
+
+/// Starts an animation, with the wing phase set to come round to 0 as the blending ends.
+Answer animate() {
+    constexpr Frame wide_frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Grabber> self{s1};
+    constexpr Int animation{s0}, model{s0}, blend{s2};
+
+    ROUTINE(0x8012F41C, 13) {
+        wide_frame.open();
+        self = a0;
+        animation = a1;
+        blend = a2;
+        if (blend == 0) {
+            CALL(start_animation(self, animations, animation), 0x8012F450, 2);
+        } else {
+            CALL(blend_to_animation(self, animations, animation, s16(blend)), 0x8012F474);
+        }
+        BLOCK(0x8012F474, 20);
+        self->animation() = animation;
+        self->wing_phase() = full_turn - mul(blend, wing_rates[animation]);
+        model = head_models[animation];
+        if (self->head_model() != model) {
+            CALL(set_part_model(self->head(), is_large(self) ? large_head_bank : head_bank, model), 0x8012F4E0, 1);
+            self->head_model() = model;
+        }
+        JOIN(0x8012F4E4, 6);
+        return wide_frame.ret();
+    }
+}
+
+/// What the large one has over the others: half as much again.
+s32 extra_size(Ptr<Grabber> self, s32 length) { return is_large(self) ? length >> 1 : 0; }
+
+/// A negative argument changes nothing, and a negative depth keeps the top too.
+Answer set_size() {
+    constexpr Ref<Grabber> self{a0};
+    constexpr Int reach{a1}, top{a2}, depth{a3}, plain_height{a1};
+
+    ROUTINE(0x8012F690, 20) {
+        if (reach >= 0) {
+            self->reach() = reach + extra_size(self, reach);
+            self->width() = 2 * self->reach();
+        }
+        if (depth < 0) return ret();
+        if (top >= 0) {
+            BLOCK(0x8012F6EC, 3);
+            self->top() = top + extra_size(self, top);
+        }
+        JOIN(0x8012F6F8, 11);
+        plain_height = u16(self->top()) + depth;
+        self->height() = plain_height + extra_size(self, depth);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::grabber
+
+BODY(stage_b, func_8012CBD4, grabber::behave());
+BODY(stage_b, func_8012CF08, grabber::place());
+BODY(stage_b, func_8012F41C, grabber::animate());
+BODY(stage_b, func_8012F690, grabber::set_size());

@@ -1,0 +1,123 @@
+// The moves that a grabber's flights are made of, a frame at a time.
+#include "overlays/stage-b/grabber/grabber.h"
+
+namespace stage_b::grabber {
+namespace {
+
+constexpr u8 on_floor = 0x01, under_ceiling = 0x80;  // in the contact byte
+constexpr int turning_rate = 128;
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Grabber> self{s0};
+
+/// Answers whether something is in the way of the vertical move.
+Answer probe_vertically() {
+    constexpr Int found{v0};
+
+    SECTION(0x8012EBC4) {
+        if (self->motion_y() > 0) {
+            if (self->contact() & on_floor) return done(true);
+            CALL(probe_below(self), 0x8012EBC4, 4);
+            return done(found == 1);
+        }
+        if (self->contact() & under_ceiling) return done(true);
+        CALL(resident_800493E8(self, 0, s16(-self->ground_reach())), 0x8012EC08, 2);
+        return done(found != 0);
+    }
+}
+
+/// Climbs or sinks until the distance in the timer is overrun. Answers a Move.
+Answer move_vertically() {
+    constexpr Var<s16> limit{a1};
+    constexpr Int stride{a3};
+    enum { unlimited, limited };
+
+    ROUTINE(0x8012EAF4, 10) {
+        frame.open();
+        self = a0;
+        SELECT(self->step())
+        WHEN(unlimited) {
+            if (self->speed() >= limit) {
+                self->speed() = limit;
+                self->step() = limited;
+            }
+        }
+        WHEN(limited) {
+        }
+        else {
+            BLOCK(0x8012EB1C, 6);
+            return frame.ret(Move::under_way);
+        }
+        CALL(find_path_heading(self), 0x8012EB54, 15);
+        self->path_heading() = ground_heading;
+        stride = mul(self->motion_y(), self->speed());
+        self->fine_y() += stride;
+        CALL(resident_8004954C(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);
+        RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
+        if (passed()) return frame.ret(Move::blocked);
+        BLOCK(0x8012EC10, 14);
+        return frame.ret((self->timer() -= self->speed() >> 8) < 0 ? Move::finished : Move::under_way);
+    }
+}
+
+/// Rises and sinks with the beat of its wings.
+Answer bob() {
+    ROUTINE(0x8012F054, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_sin(self->wing_phase()), 0x8012F070, 8);
+        self->fine_y() -= v0 <<= 6;
+        return frame.ret();
+    }
+}
+
+/// Makes half a turn, unless it faces target_heading's way already. Answers a Turn.
+Answer turn_about() {
+    constexpr Int facing{v0};
+    enum { starting, turning };
+
+    ROUTINE(0x8012F32C, 14) {
+        frame.open();
+        self = a0;
+        SELECT(self->step())
+        WHEN(starting) {
+            CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8012F36C, 16);
+            if (facing) return frame.ret(Turn::needless);
+            const s32 sense = self->reversed() ? -1 : 1;
+            self->turn_rate() = sense * turning_rate;
+            self->target_heading() = self->heading() + sense * half_turn;
+            ++self->step();
+        }
+        WHEN(turning) {
+        }
+        else return frame.ret(Turn::under_way);
+        BLOCK(0x8012F3C0, 20);
+        const s16 heading = self->heading() += self->turn_rate(), target = self->target_heading();
+        return frame.ret((self->reversed() ? heading <= target : heading >= target) ? Turn::reversed : Turn::under_way);
+    }
+}
+
+Answer move() {
+    constexpr Ref<Grabber> mover{a0};
+    constexpr Int level{a1};
+
+    ROUTINE(0x8012F4FC, 17) {
+        mover->fine_x() += mul(mover->speed(), mover->motion_x());
+        mover->fine_z() += mul(mover->speed(), mover->motion_z());
+        if (level) {
+            BLOCK(0x8012F564, 2);
+        } else {
+            BLOCK(0x8012F540, 9);
+            mover->fine_y() += mul(mover->speed(), mover->motion_y());
+        }
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::grabber
+
+BODY(stage_b, func_8012EAF4, grabber::move_vertically());
+BODY(stage_b, func_8012F054, grabber::bob());
+BODY(stage_b, func_8012F32C, grabber::turn_about());
+BODY(stage_b, func_8012F4FC, grabber::move());

@@ -1,0 +1,172 @@
+// The grabber: a flier that perches, patrols a path, and swoops at the main actor to strike it or carry it off.
+// This is its record and the steps that its routines have in common.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_b::grabber {
+
+/// Its `motion` is a direction, 256 to the unit. `timer` also holds the distance or the turn that is left.
+struct Grabber : PathActor {
+    FIELD(u8, effect_flags, 0x1B)
+    FIELD(u8, stun_time, 0x2B)  // while it runs; once it is struck, `event` is the direction of the blow
+    FIELD(s16, motion_y, 0x4A)
+    FIELD(s16, wing_phase, 0x4E)  // one turn to a cycle of its animation
+    FIELD(s16, turn_rate, 0x50)
+    FIELD(s16, tilt_rate, 0x52)
+    FIELD(s16, tilt, 0x58)
+    FIELD(u8, grip, 0x5E)
+    FIELD(u8, bumped, 0x5F)
+    FIELD(s16, wall_reach, 0x64)
+    FIELD(s16, ground_reach, 0x66)
+    FIELD(s16, target_tilt, 0x6A)
+    FIELD(s16, target_heading, 0x6C)
+    FIELD(s16, homing, 0x6E)  // its next flight or descent is toward its home point
+    FIELD(s16, hover_y, 0x70)
+    FIELD(s16, swoop_at_once, 0x72)
+    FIELD(s16, first_zone, 0x74)  // it heeds the main actor from this zone to the last
+    FIELD(s16, last_zone, 0x76)
+    FIELD(s16, animation_paused, 0x78)
+    FIELD(s16, animation, 0x7A)
+    FIELD(s16, animation_status, 0x7C)
+    FIELD(s16, head_model, 0x7E)
+    FIELD(Ptr<Part>, head, 0xC8)
+};
+
+struct Spot : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+/// Its states while it runs, and the sub-states of each.
+struct State {
+    enum : u8 { perching, rising, patrolling, descending, swooping };
+};
+struct Perch {
+    enum : u8 { choosing, resting };
+};
+struct Rise {
+    enum : u8 { starting, climbing, hovering, about_to_descend, last_look };
+};
+struct Patrol {
+    enum : u8 { planning, turning, flying, hovering, turning_to_descend };
+};
+struct Swoop {
+    enum : u8 { turning, lifting, facing, poised, diving, pulling_out, climbing_back, pulling_out_laden, carrying };
+};
+
+/// The state that it is given once it is struck and not captured.
+struct Struck {
+    enum : u8 { knocked_away = 2 };
+};
+
+struct Animation {
+    enum : u8 { fly, perch, cry, held, knocked_away, grounded, tumble, snatch, lower, dive, hover };
+};
+
+/// Values of Grabber::grip. It is a contact that closes the talons.
+struct Grip {
+    enum : u8 { none, open, closed };
+};
+
+struct Sound {
+    enum : u8 { crash = 27, wing_beat = 143, cry, struck };
+};
+
+/// What move_vertically answers.
+struct Move {
+    enum : u8 { under_way, blocked, finished };
+};
+
+/// What turn_about answers.
+struct Turn {
+    enum : u8 { under_way, reversed, needless };
+};
+
+inline constexpr u8 large_kind = 28;
+inline constexpr u8 dazed = 0x40;  // in effect_flags: an effect is attached to its head
+inline constexpr int part_count = 16, animation_slot = 22;
+inline constexpr int running_state_count = 5, struck_state_count = 12;
+inline constexpr int animation_restarted = 1;  // in animation_status
+inline constexpr u8 spawn_zone = 17;
+inline constexpr int upward = -256, downward = 256;
+inline constexpr int hover_height = 400, gentle_speed = 1536, climb_limit = 5120, pause_frames = 30;
+inline constexpr int unchanged = -1, usual_top = 40, usual_depth = 60, reaching_depth = 90;  // for set_size
+
+// Both by variant.
+inline constexpr Array<Spot> spawn_points{0x80141ACC}, home_points{0x80141AE0};
+// Both by animation.
+inline constexpr Table<u8> beats_wings{0x80141B00}, wing_rates{0x80141B0C};
+
+namespace routine {
+inline constexpr Routine place{0x8012CF08};
+inline constexpr Routine rise{0x8012D1A0}, patrol{0x8012D424}, descend{0x8012D844}, swoop{0x8012DA04};
+inline constexpr Routine fall{0x8012E0A8}, be_knocked_away{0x8012E6A4}, be_held{0x8012F1E4};
+inline constexpr Routine notices_main_actor{0x8012E87C};  // (grabber, surely)
+inline constexpr Routine begin_attack{0x8012E9EC};
+inline constexpr Routine move_vertically{0x8012EAF4};  // (grabber, speed limit)
+inline constexpr Routine aim{0x8012EC48}, draw_in{0x8012EE00}, bob{0x8012F054};
+inline constexpr Routine choose_pastime{0x8012F298}, turn_about{0x8012F32C};
+inline constexpr Routine animate{0x8012F41C};  // (grabber, animation, frames of blending)
+inline constexpr Routine move{0x8012F4FC};     // (grabber, level)
+inline constexpr Routine hold_main_actor{0x8012F56C}, count_presses{0x8012F634};
+inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
+}  // namespace routine
+
+inline Call follow_path(Ptr<Grabber> self) { return resident_8004766C(self); }
+/// Leaves the path's direction in ground_heading.
+inline Call find_path_heading(Ptr<Grabber> self) { return resident_80049760(self); }
+inline Call probe_for_wall(Ptr<Grabber> self) { return resident_8004954C(self, self->wall_reach(), 0); }
+inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
+
+inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }
+/// Until grabber_tally has begun to count, the large one starts higher up and rises less.
+inline bool starts_high(Ptr<Grabber> self) { return is_large(self) && grabber_tally == 0; }
+inline bool on_cue(Ptr<Grabber> self) { return self->animation_frame()->cue() == 1; }
+inline bool main_actor_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
+
+inline bool main_actor_in_zones(Ptr<Grabber> self) {
+    const u8 zone = ref_zone;
+    return zone >= self->first_zone() && zone <= self->last_zone();
+}
+
+inline void forget_contacts(Ptr<Grabber> self) {
+    self->contact() = 0;
+    self->bumped() = false;
+}
+
+inline void advance_wing_phase(Ptr<Grabber> self) {
+    self->wing_phase() = (self->wing_phase() + wing_rates[self->animation()]) & angle_mask;
+}
+
+inline void enter(Ptr<Grabber> self, u8 state, u8 sub_state = 0) {
+    self->state() = state;
+    self->sub_state() = sub_state;
+}
+
+inline void next_sub_state(Ptr<Grabber> self) {
+    self->step() = 0;
+    ++self->sub_state();
+}
+
+/// Sets a direction along the heading in `heading`, sloping by target_tilt.
+inline Answer set_direction(Ref<Grabber> self, Cell<s16> heading) {
+    constexpr Var<s16> level_share{s0};  // negative
+
+    SECTION(0x8012DDCC) {
+        CALL(resident_sin(self->target_tilt()), 0x8012DDCC, 4);
+        self->motion_y() = v0 >> 4;
+        CALL(resident_cos(self->target_tilt()), 0x8012DDDC, 4);
+        level_share = -v0 >> 8;
+        CALL(resident_cos(heading), 0x8012DDEC, 9);
+        self->motion_x() = mul(-v0, level_share) >> 8;
+        CALL(resident_sin(heading), 0x8012DE10, 5);
+        self->motion_z() = mul(v0, level_share) >> 8;
+        return done();
+    }
+}
+
+}  // namespace stage_b::grabber

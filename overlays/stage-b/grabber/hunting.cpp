@@ -1,0 +1,220 @@
+// How a grabber notices the main actor, aims at it and holds it.
+#include "overlays/stage-b/grabber/grabber.h"
+
+namespace stage_b::grabber {
+namespace {
+
+constexpr int sight_above = 240, sight_below = 1000, sight_radius = 1280, near_radius = 640;
+constexpr int stop_short = 100, snatch_height = 230, nose_rate = 32;
+constexpr int hang_depth = 220, arrival_radius = 50, presses_to_escape = 3;
+
+constexpr Frame four_saved{32, 16, s0, s1, s2, ra};
+
+/// Reverses target_heading if the main actor is behind it. Runs on the answer of resident_atan2.
+Answer face_bearing(Ref<Grabber> self) {
+    constexpr Int bearing{v0}, behind{v0};
+
+    SECTION(0x8012E96C) {
+        CALL(resident_turn_direction(s16(-bearing), self->target_heading(), 0), 0x8012E96C, 2);
+        if (behind) {
+            BLOCK(0x8012E974, 5);
+            self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
+        }
+        return done();
+    }
+}
+
+Call measure_and_take_bearing(Ptr<Grabber> self, Int squared_distance) {
+    const s16 dx = ref_position->x() - self->x(), dz = ref_position->z() - self->z();
+    squared_distance = sum_of_squares(dx, dz);
+    return resident_atan2(dz, dx);
+}
+
+/// Unless it is asked for a sure answer it often overlooks the main actor, and more often from close by.
+Answer notices_main_actor() {
+    constexpr Ref<Grabber> self{s0};
+    constexpr Int highest_throw{s0}, squared_distance{s1}, surely{s2};
+
+    ROUTINE(0x8012E87C, 11) {
+        four_saved.open();
+        self = a0;
+        surely = a1;
+        if (main_actor_unnoticed()) return four_saved.ret(false);
+        BLOCK(0x8012E8A8, 22);
+        if (!main_actor_in_zones(self) || !is_between(s16(ref_position->y() - self->y()), -sight_above, sight_below)) {
+            return four_saved.ret(false);
+        }
+        BLOCK(0x8012E900, 21);
+        CALL(measure_and_take_bearing(self, squared_distance), 0x8012E954, 6);
+        RUN(0x8012E96C, 0x8012E974, face_bearing(self));
+        JOIN(0x8012E988, 14);
+        if (squared_distance > sight_radius * sight_radius) return four_saved.ret(false);
+        if (surely) return four_saved.ret(true);
+        highest_throw = squared_distance <= near_radius * near_radius ? 6 : 12;
+        CALL(resident_rand(), 0x8012E9C0, 11);
+        return four_saved.ret((v0 & 15) <= highest_throw);
+    }
+}
+
+Answer open_talons(Ref<Grabber> self) {
+    SECTION(0x8012EA4C) {
+        CALL(routine::animate(self, Animation::snatch, 4), 0x8012EA4C, 7);
+        if (!main_actor_unnoticed()) self->grip() = Grip::open;
+        JOIN(0x8012EA68, 6);
+        self->tilt_rate() = 0;
+        CALL(routine::set_size(self, unchanged, unchanged, reaching_depth), 0x8012EA80, 2);
+        return done();
+    }
+}
+
+/// It dives head first. From high enough up, the large one tries half the time to snatch the main actor instead.
+Answer begin_attack() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Grabber> self{s0};
+
+    ROUTINE(0x8012E9EC, 14) {
+        frame.open();
+        self = a0;
+        if (is_large(self) && self->y() + snatch_height < ref_position->y()) {
+            CALL(resident_rand(), 0x8012EA34, 6);
+            if (v0 & 1) {
+                RUN(0x8012EA4C, 0x8012EA80, open_talons(self));
+                goto cry;
+            }
+        }
+        CALL(routine::animate(self, Animation::dive, 4), 0x8012EA94, 12);
+        {
+            const s16 tilt = self->tilt(), target = self->target_tilt();
+            self->tilt_rate() = tilt < target ? nose_rate : tilt > target ? -nose_rate : 0;
+        }
+    cry:
+        CALL(play_sound(Sound::cry, 0, 0), 0x8012EADC, 2);
+        CALL(routine::aim(self), 0x8012EAE4, 4);
+        return frame.ret();
+    }
+}
+
+/// Sets the direction and the length of a dive. It goes straight down or up if the grabber has yet to turn round.
+Answer aim() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Grabber> self{s1};
+    constexpr Var<s16> dx{s0}, dz{s2};
+    constexpr Int squared_run{s0}, run{s2}, drop{s3}, facing{v0};
+
+    ROUTINE(0x8012EC48, 28) {
+        frame.open();
+        self = a0;
+        drop = u16(ref_position->y()) - u16(self->y()) - stop_short;
+        dz = ref_position->z() - self->z();
+        dx = ref_position->x() - self->x();
+        CALL(resident_atan2(dz, dx), 0x8012ECB8, 6);
+        RUN(0x8012ECD0, 0x8012ECD8, face_bearing(self));
+        CALL(resident_turn_direction(self->heading(), self->target_heading(), 1), 0x8012ECFC, 10);
+        if (facing) {
+            squared_run = sum_of_squares(dx, dz);
+            CALL(resident_isqrt(squared_run), 0x8012ED24, 2);
+            run = v0;
+        } else {
+            squared_run = run = 0;
+        }
+        JOIN(0x8012ED34, 6);
+        CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
+        self->timer() = v0;
+        drop += stop_short - (self->grip() == Grip::none ? 0 : snatch_height);
+        CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
+        self->target_tilt() = v0;
+        RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));
+        JOIN(0x8012EDE4, 7);
+        return frame.ret(true);
+    }
+}
+
+/// How far behind the grabber the main actor hangs, by the ways that the two face.
+s16 hang_offset(Ptr<Grabber> self) {
+    if (main_actor->side()) return self->reversed() ? 0 : 64;
+    return self->reversed() ? 64 : -32;
+}
+
+/// Takes one axis' share of a step of 16 units. `gap` is used up.
+Answer close_gap(Cell<s32> coordinate, Int gap, Int distance) {
+    SECTION(0x8012EF70) {
+        gap <<= 20;
+        RUN(0x8012EF70, 0x8012EF88, checked_divide(gap, distance));
+        JOIN(0x8012EF8C, 5);
+        coordinate += quotient();
+        return done();
+    }
+}
+
+/// Takes the main actor along and draws it toward the talons. Answers whether it has arrived.
+Answer draw_in() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Grabber> self{s4};
+    constexpr Int offset{s0}, dx{s2}, dy{s3}, dz{s0}, squared_distance{a0}, distance{v0};
+
+    ROUTINE(0x8012EE00, 44) {
+        frame.open();
+        self = a0;
+        s1 = main_actor;
+        offset = hang_offset(self) << 16;
+        main_actor->fine_x() += mul(self->motion_x(), self->speed());
+        main_actor->fine_y() += mul(self->motion_y(), self->speed());
+        main_actor->fine_z() += mul(self->motion_z(), self->speed());
+        CALL(resident_cos(self->heading()), 0x8012EEC8, 14);
+        offset >>= 16;
+        dx = self->x() - fixed_mul(v0, offset) - main_actor->x();
+        dy = self->y() + hang_depth - main_actor->y();
+        CALL(resident_sin(self->heading()), 0x8012EF00, 24);
+        dz = self->z() + fixed_mul(v0, offset) - main_actor->z();
+        squared_distance = sum_of_squares(dx, dy, dz);
+        if (squared_distance < arrival_radius * arrival_radius) {
+            CALL(routine::hold_main_actor(self), 0x8012F030, 9);
+            return frame.ret(true);
+        }
+        CALL(resident_isqrt(squared_distance), 0x8012EF60, 4);
+        RUN(0x8012EF70, 0x8012EF8C, close_gap(main_actor->fine_x(), dx, distance));
+        RUN(0x8012EFA0, 0x8012EFBC, close_gap(main_actor->fine_y(), dy, distance));
+        RUN(0x8012EFD0, 0x8012EFEC, close_gap(main_actor->fine_z(), dz, distance));
+        JOIN(0x8012F000, 12);
+        return frame.ret(false);
+    }
+}
+
+Answer hold_main_actor() {
+    constexpr Ref<Grabber> self{s2};
+    constexpr Var<s16> offset{s1};
+
+    ROUTINE(0x8012F56C, 22) {
+        four_saved.open();
+        self = a0;
+        ENTRY(0x8012F5B4, 4);
+        offset = hang_offset(self);
+        CALL(resident_cos(self->heading()), 0x8012F5C4, 16);
+        s0 = main_actor;
+        main_actor->x() = self->x() - fixed_mul(v0, offset);
+        main_actor->y() = self->y() + hang_depth;
+        CALL(resident_sin(self->heading()), 0x8012F604, 12);
+        main_actor->z() = self->z() + fixed_mul(v0, offset);
+        return four_saved.ret();
+    }
+}
+
+/// Answers whether the main actor has struggled enough.
+Answer count_presses() {
+    constexpr Ref<Grabber> self{a0};
+
+    ROUTINE(0x8012F634, 20) {
+        if (pad_buttons & (input_mask_c | action_button_mask | Pad::directions)) ++self->counter();
+        return ret(self->counter() >= presses_to_escape);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::grabber
+
+BODY(stage_b, func_8012E87C, grabber::notices_main_actor());
+BODY(stage_b, func_8012E9EC, grabber::begin_attack());
+BODY(stage_b, func_8012EC48, grabber::aim());
+BODY(stage_b, func_8012EE00, grabber::draw_in());
+BODY(stage_b, func_8012F56C, grabber::hold_main_actor());
+BODY(stage_b, func_8012F634, grabber::count_presses());

@@ -1,0 +1,443 @@
+// What a grabber does between attacks: it perches, rises, patrols and comes down again.
+#include "overlays/stage-b/grabber/grabber.h"
+
+namespace stage_b::grabber {
+namespace {
+
+constexpr int short_rise = 240, rest_frames = 60, perch_sinking = 8;
+constexpr int patrol_speed = 3072, patrol_step = 12, short_flight = 320, long_flight = 640;
+
+constexpr Table<u32> rise_cases{0x8010A168}, patrol_cases{0x8010A180};
+
+constexpr Routine should_start_over{0x8012F734};
+
+constexpr Frame small_frame{24, 16, s0, ra};
+constexpr Ref<Grabber> self{s0};
+constexpr Int dice{v0}, sub_state{v1};
+constexpr Var<s16> noticed{v0};
+
+bool time_is_up() { return --self->timer() == 0; }
+
+void start_swoop() {
+    self->timer() = 15;
+    enter(self, State::swooping);
+    self->step() = 0;
+}
+
+void start_resting() {
+    enter(self, State::perching, Perch::resting);
+    self->swoop_at_once() = false;
+}
+
+/// A short look round, which may be followed by one long one.
+void time_hovering() {
+    self->timer() = pause_frames;
+    self->counter() = 1;
+}
+
+// ---- perching ----
+
+Answer rest() {
+    SECTION(0x8012D100) {
+        BLOCK(0x8012D100, 10);
+        if (self->visible() && self->counter() && on_cue(self)) {
+            self->counter() = 0;
+            if (main_actor_in_zones(self)) CALL(play_sound(Sound::cry, 0, 0), 0x8012D170);
+        }
+        BLOCK(0x8012D170, 8);
+        if (time_is_up()) self->sub_state() = Perch::choosing;
+        return done();
+    }
+}
+
+/// Takes wing when nothing bears it any more.
+Answer perch() {
+    constexpr Int borne{v0};
+
+    ROUTINE(0x8012D05C, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x8012D070, 4);
+        CALL(probe_for_wall(self), 0x8012D080, 10);
+        self->y() += self->motion_y();
+        if (!self->contact()) {
+            CALL(probe_below(self), 0x8012D0A8, 5);
+            if (!borne) {
+                CALL(routine::animate(self, Animation::fly, 0), 0x8012D0BC, 5);
+                enter(self, State::rising);
+                self->swoop_at_once() = false;
+                goto finish;
+            }
+        }
+        BLOCK(0x8012D0D0, 8);
+        SELECT(self->sub_state())
+        WHEN(Perch::choosing) CALL(routine::choose_pastime(self), 0x8012D0F8, 2);
+        WHEN(Perch::resting) RUN(0x8012D100, 0x8012D170, rest());
+    finish:
+        JOIN(0x8012D190, 4);
+        return small_frame.ret();
+    }
+}
+
+/// It rests in silence or with a cry. Only the large one may leave its perch of its own accord.
+Answer choose_pastime() {
+    constexpr int silent_below = 7, cries_below = 10;  // of 16
+
+    ROUTINE(0x8012F298, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(resident_rand(), 0x8012F2AC, 11);
+        dice &= 15;
+        if (dice < cries_below) {
+            if (dice < silent_below) {
+                self->counter() = 0;
+            } else {
+                CALL(routine::animate(self, Animation::cry, 0), 0x8012F2FC, 8);
+                self->counter() = 1;
+            }
+            self->timer() = rest_frames;
+            self->sub_state() = Perch::resting;
+        } else if (is_large(self)) {
+            CALL(routine::animate(self, Animation::fly, 0), 0x8012F2D8, 4);
+            self->state() = State::rising;
+            self->swoop_at_once() = false;
+        }
+        JOIN(0x8012F31C, 4);
+        return small_frame.ret();
+    }
+}
+
+// ---- rising ----
+
+void start_climb() {
+    self->timer() = starts_high(self) ? short_rise : hover_height;
+    self->motion_y() = upward;
+    self->speed() = gentle_speed;
+    self->step() = 0;
+    self->hover_y() = self->y() - self->timer();
+    ++self->sub_state();
+}
+
+Answer climb() {
+    constexpr Var<s16> progress{v0};
+
+    SECTION(0x8012D24C) {
+        CALL(follow_path(self), 0x8012D24C, 3);
+        CALL(routine::move_vertically(self, climb_limit), 0x8012D258, 8);
+        if (progress == Move::under_way) return done();
+        if (self->swoop_at_once()) {
+            start_swoop();
+            return done();
+        }
+        CALL(routine::animate(self, Animation::hover, 8), 0x8012D29C, 7);
+        time_hovering();
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer choose_after_hovering() {
+    constexpr int patrols_from = 6;  // of 16
+
+    SECTION(0x8012D2DC) {
+        if (!time_is_up()) return done();
+        CALL(routine::notices_main_actor(self, false), 0x8012D2DC, 9);
+        if (noticed) {
+            start_swoop();
+        } else {
+            CALL(resident_rand(), 0x8012D308, 18);
+            if ((dice & 15) >= patrols_from) {
+                enter(self, State::patrolling);
+            } else if (self->counter()) {
+                self->timer() = rest_frames;
+                --self->counter();
+                return done();
+            } else {
+                self->timer() = pause_frames;
+                self->sub_state() = is_large(self) ? self->sub_state() + 1 : Rise::last_look;
+            }
+        }
+        CALL(routine::animate(self, Animation::fly, 4), 0x8012D384, 2);
+        return done();
+    }
+}
+
+/// The small ones go back to their perch only while the main actor is about.
+Answer take_last_look() {
+    SECTION(0x8012D3D4) {
+        if (!time_is_up()) return done();
+        CALL(routine::notices_main_actor(self, true), 0x8012D3D4, 7);
+        if (noticed) {
+            enter(self, State::descending);
+            return done();
+        }
+        CALL(routine::animate(self, Animation::hover, 8), 0x8012D3FC, 6);
+        time_hovering();
+        self->sub_state() = Rise::hovering;
+        return done();
+    }
+}
+
+Answer rise() {
+    ROUTINE(0x8012D1A0, 5) {
+        small_frame.open();
+        self = a0;
+        CALL(routine::bob(self), 0x8012D1B4, 12);
+        if ((sub_state = self->sub_state()) <= Rise::last_look) {
+            JUMP(rise_cases[sub_state])
+            CASE(0x8012D1E4, 24) {
+                ENTRY(0x8012D208, 15);
+                start_climb();
+            }
+            CASE(0x8012D244, 2) RUN(0x8012D24C, 0x8012D29C, climb());
+            CASE(0x8012D2B8, 9) RUN(0x8012D2DC, 0x8012D384, choose_after_hovering());
+            CASE(0x8012D38C, 9) {
+                if (time_is_up()) enter(self, State::descending);
+            }
+            CASE(0x8012D3B0, 9) RUN(0x8012D3D4, 0x8012D3FC, take_last_look());
+            END_JUMP
+        }
+        JOIN(0x8012D414, 4);
+        return small_frame.ret();
+    }
+}
+
+// ---- patrolling ----
+
+Answer start_over() {
+    SECTION(0x8012D46C) {
+        self->zone() = spawn_zone;
+        CALL(routine::place(self), 0x8012D46C, 5);
+        self->homing() = false;
+        CALL(routine::animate(self, Animation::perch, 8), 0x8012D480, 10);
+        self->timer() = pause_frames;
+        self->motion_y() = perch_sinking;
+        self->counter() = 0;
+        start_resting();
+        return done();
+    }
+}
+
+void head_for(s32 heading, bool as_given) {
+    self->target_heading() = (heading + (as_given ? 0 : half_turn)) & angle_mask;
+}
+
+Answer plan_flight_home() {
+    constexpr Int dx{s2}, dz{s3}, along_path{v0};
+
+    SECTION(0x8012D554) {
+        {
+            const Ptr<Spot> home = home_points[self->variant()];
+            dx = home->x() - u16(self->x());
+            dz = home->z() - u16(self->z());
+        }
+        CALL(resident_atan2(s16(dz), s16(dx)), 0x8012D554, 7);
+        s1 = scratchpad;
+        CALL(resident_turn_direction(s16(-v0), ground_heading, 1), 0x8012D570, 18);
+        head_for(ground_heading, along_path);
+        CALL(resident_isqrt(sum_of_squares(s16(dx), s16(dz))), 0x8012D5C0, 2);
+        self->timer() = v0;
+        return done();
+    }
+}
+
+Answer plan_flight() {
+    SECTION(0x8012D554) {
+        if (self->homing()) {
+            RUN(0x8012D554, 0x8012D5C0, plan_flight_home());
+        } else {
+            CALL(resident_rand(), 0x8012D5D0, 11);
+            self->timer() = dice & 1 ? short_flight : long_flight;
+            if (is_large(self)) {
+                head_for(self->heading(), true);
+            } else {
+                CALL(resident_rand(), 0x8012D5FC, 8);
+                head_for(self->heading(), dice & 1);
+            }
+        }
+        JOIN(0x8012D628, 7);
+        self->counter() = patrol_step;
+        next_sub_state(self);
+        return done();
+    }
+}
+
+Answer turn_for_flight() {
+    constexpr Int turn{s2};
+
+    SECTION(0x8012D64C) {
+        CALL(routine::turn_about(self), 0x8012D64C, 12);
+        if (s16(turn = v0) == Turn::under_way) return done();
+        if (turn & Turn::reversed) self->reversed() ^= 1;
+        self->speed() = self->reversed() ? -patrol_speed : patrol_speed;
+        next_sub_state(self);
+        return done();
+    }
+}
+
+/// The large one lands once it is home, facing against the path.
+void arrive_home() {
+    self->homing() = false;
+    if (self->reversed()) {
+        enter(self, State::descending);
+    } else {
+        self->sub_state() = Patrol::turning_to_descend;
+        self->step() = 0;
+        self->target_heading() = self->heading() - half_turn;
+    }
+}
+
+Answer fly_level() {
+    constexpr Int blocked{v0};
+
+    SECTION(0x8012D6B0) {
+        ENTRY(0x8012D6B0, 10);
+        self->heading() = (ground_heading + (self->reversed() ? half_turn : 0)) & angle_mask;
+        CALL(routine::move(self, true), 0x8012D6D8, 11);
+        if ((self->timer() -= self->counter()) >= 0) {
+            CALL(probe_for_wall(self), 0x8012D704, 2);
+            if (!blocked) return done();
+        }
+        BLOCK(0x8012D70C, 18);
+        if (self->homing() && is_large(self)) {
+            arrive_home();
+            return done();
+        }
+        self->timer() = pause_frames;
+        ++self->sub_state();
+        CALL(routine::animate(self, Animation::hover, 8), 0x8012D78C, 2);
+        return done();
+    }
+}
+
+/// Unless it attacks, it flies at random and toward home by turns.
+Answer hover_between_flights() {
+    SECTION(0x8012D7BC) {
+        if (!time_is_up()) return done();
+        CALL(routine::animate(self, Animation::fly, 4), 0x8012D7BC, 3);
+        CALL(routine::notices_main_actor(self, false), 0x8012D7C8, 9);
+        if (noticed) {
+            start_swoop();
+        } else {
+            self->sub_state() = Patrol::planning;
+            self->homing() ^= 1;
+        }
+        return done();
+    }
+}
+
+Answer patrol() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int starts_over{v0};
+    constexpr Var<s16> turn{v0};
+
+    ROUTINE(0x8012D424, 13) {
+        frame.open();
+        self = a0;
+        if (!is_large(self)) {
+            CALL(should_start_over(self), 0x8012D458, 5);
+            if (starts_over) {
+                RUN(0x8012D46C, 0x8012D480, start_over());
+                goto finish;
+            }
+        }
+        CALL(routine::bob(self), 0x8012D4B0, 2);
+        CALL(follow_path(self), 0x8012D4B8, 2);
+        CALL(find_path_heading(self), 0x8012D4C0, 14);
+        self->path_heading() = ground_heading;
+        if ((sub_state = self->sub_state()) > Patrol::turning_to_descend) goto finish;
+        JUMP(patrol_cases[sub_state])
+        CASE(0x8012D4F8, 16) RUN(0x8012D554, 0x8012D628, plan_flight());
+        CASE(0x8012D644, 2) RUN(0x8012D64C, 0x8012D64C, turn_for_flight());
+        CASE(0x8012D6A0, 14) RUN(0x8012D6B0, 0x8012D78C, fly_level());
+        CASE(0x8012D794, 10) RUN(0x8012D7BC, 0x8012D7C8, hover_between_flights());
+        CASE(0x8012D800, 2) {
+            CALL(routine::turn_about(self), 0x8012D808, 8);
+            if (turn == Turn::under_way) goto finish;
+            enter(self, State::descending);
+            self->reversed() ^= 1;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x8012D828, 7);
+        return frame.ret();
+    }
+}
+
+// ---- descending ----
+
+/// It comes down to its home point or, when homing, to hover above that.
+void start_descent() {
+    s32 target_y = home_points[self->variant()]->y();
+    if (self->homing()) self->hover_y() = target_y -= hover_height;
+    self->timer() = target_y - self->y();
+    self->motion_y() = downward;
+    self->speed() = gentle_speed;
+    next_sub_state(self);
+}
+
+/// It has found nothing to perch on.
+void climb_again() {
+    self->motion_y() = upward;
+    self->swoop_at_once() = false;
+    self->speed() = gentle_speed;
+    enter(self, State::rising, Rise::climbing);
+    self->step() = 0;
+    self->timer() = self->y() - self->hover_y();
+}
+
+Answer sink() {
+    constexpr Var<s16> progress{s2};
+
+    SECTION(0x8012D924) {
+        CALL(follow_path(self), 0x8012D924, 3);
+        CALL(routine::move_vertically(self, climb_limit), 0x8012D930, 9);
+        progress = v0;
+        if (progress == Move::blocked) {
+            self->homing() = false;
+            CALL(routine::animate(self, Animation::perch, 8), 0x8012D954, 9);
+            self->timer() = pause_frames;
+            self->counter() = 0;
+            self->motion_y() = perch_sinking;
+            start_resting();
+        } else if (progress == Move::finished && self->homing()) {
+            self->homing() = false;
+            CALL(routine::animate(self, Animation::hover, 8), 0x8012D9A0, 7);
+            time_hovering();
+            enter(self, State::rising, Rise::hovering);
+        } else if (progress == Move::finished) {
+            climb_again();
+        }
+        return done();
+    }
+}
+
+Answer descend() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int stage{s1};
+    enum { starting, sinking };
+
+    ROUTINE(0x8012D844, 7) {
+        frame.open();
+        self = a0;
+        CALL(routine::bob(self), 0x8012D860, 8);
+        SELECT(stage = self->sub_state())
+        WHEN(starting) {
+            BLOCK(0x8012D880, 4);
+            CALL(routine::animate(self, Animation::lower, 4), 0x8012D890, 26);
+            start_descent();
+        }
+        WHEN(sinking) RUN(0x8012D924, 0x8012D9A0, sink());
+        JOIN(0x8012D9EC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::grabber
+
+BODY(stage_b, func_8012D05C, grabber::perch());
+BODY(stage_b, func_8012D1A0, grabber::rise());
+BODY(stage_b, func_8012D424, grabber::patrol());
+BODY(stage_b, func_8012D844, grabber::descend());
+BODY(stage_b, func_8012F298, grabber::choose_pastime());

@@ -1,0 +1,447 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), child = record(2), player{0x800E7E80};
+
+constexpr Address hold = 0x8012A80C, fly = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4, behave = 0x8012BC40;
+constexpr Address ground = 0x8012A480, throttle = 0x8012A598, ride_throttle = 0x8012A714, release_occupant = 0x80127D70;
+constexpr Address advance = 0x80041A1C, follow = 0x80041AC0, wall = 0x80045CAC, floor_probe = 0x80049250;
+constexpr Address alloc = 0x8007A980, attach = 0x80051B70, set_model = 0x80051B04, settle = 0x80041194;
+constexpr Address effect = 0x8003116C, sound = 0x80074590, dice = 0x8009A450, in_view = 0x8007778C;
+
+constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
+constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
+constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), roll = self.s16(0x58), touch = self.u8(0x5E);
+constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), reversed = self.u8(0xBE);
+constexpr Place tick = mem.u16(0x1F80017C), pad = mem.u16(0x800E7E68), flatness = part.u16(0x3A);
+
+Values at(Record actor, int x, int y, int depth) {
+    return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), depth}};
+}
+
+const Values standing = {at(self, 100, 200, 300),      {self.s16(0x80), {100, 200, 128, 256}},
+                         {self.s16(0x60), 0x120},      {self.u32(0xC0), part},
+                         {player.s16(0x80), 40},       {mem.u8(0x80141AB4), {50, 51, 52, 53}},
+                         {mem.u8(0x80141ABC + 15), 1}, {tick, 1}};
+const Values thrown_off = {{player.u8(0), 3}, {player.u8(4), {2, 2, 0}}, {player.s16(0x172), 120}};
+const Values stopped = {{self.u8(0), 2}, {life, {2, 2, 0}}};
+
+TEST(Catcher, SetsUpByVariant) {
+    const Values cases = {mem.u32(0x8010A0D8), {0x8012BD88, 0x8012BD98, 0x8012BDD8, 0x8012BE2C, 0x8012BE6C}};
+    const Values freed = {mem.u16(0x800BFE56), 0x10};
+    play({"stage-b-01",
+          behave,
+          {self},
+          {fill(self + 0x28, 0x98, 0xEE),
+           at(self, 1, 2, 3),
+           cases,
+           {player.s16(0x80), 40},
+           {mem.u8(0x80141AB4), {50, 51, 52, 53}}}},
+         {
+             {"plain",
+              {},
+              {},
+              {{attach, self, 12, 53}, {settle, self, 128, 0, 0}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {contact, {0, 0, 0}},
+                    {speed, 0},
+                    {self.u8(0x46), 0},
+                    {roll, 0},
+                    {touch, {0, 0}},
+                    {self.s16(0x62), {0, 0, 0, 0, 140, 0}},
+                    {self.s16(0x80), {100, 200, 128, 256}},
+                    {self.u8(0xBF), 0}})},
+             {"no part", {variant, 1}, {attach, 1}, {{attach, self, 12, 52}}, {life, 0}},
+             {"lurker",
+              {{variant, 2}, {self.u16(0xE), 7}},
+              {dice, 0x3F},
+              {{attach, self, 12, 50}, settle, dice},
+              {{timer, 61}, {self.u16(0xE), 0}}},
+             {"charger",
+              {{variant, 3}, {reversed, 1}},
+              {},
+              {{attach, self, 12, 50}},
+              {{speed, -5376}, {self.u8(0x46), 1}}},
+             {"ride", {variant, 4}, {}, {{attach, self, 12, 53}}, {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
+             {"unknown", {variant, 5}, {}, {}, {life, 1}},
+             {"freed, empty", freed, {}, {}, only({life, 3})},
+             {"freed, no room", {freed, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
+             {"freed",
+              {freed, {variant, 4}, fill(child, 0x60, 0xEE)},
+              {alloc, child},
+              {alloc},
+              only({{life, 3},
+                    {child.u32(0x1C), 0x80124394},
+                    {child.u8(2), {13, 0}},
+                    {child.u8(0x46), 1},
+                    at(child, 1, 2, 3),
+                    {child.u32(0x10), {0, 0}},
+                    {child.s16(0x54), {0, 0, 0}}})},
+         });
+}
+
+TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
+    play({"stage-b-01", behave, {self}, {{life, 1}, {self.u8(1), 1}, {contact, 1}, {touch, {8, 2}}}},
+         {
+             {"unseen",
+              {variant, 2},
+              {},
+              {{grab, self}, in_view},
+              only({{self.u8(1), 0}, {contact, 0}, {touch, {0, 0}}})},
+             {"seen", {variant, 3}, {in_view, 1}, {{charge, self}, in_view, {0x800517F8, self}}},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+         });
+}
+
+TEST(Catcher, RidesJumpsAndFlies) {
+    const Values on_ramp = {{z, 12156}, {speed, -0x2E00}, {self.s16(0x62), 256}};
+    play(
+        {"stage-b-01",
+         behave,
+         {self},
+         {standing, {self.u8(0), 1}, {variant, {4, 1}}, {z, 14400}},
+         {},
+         {0x80077E7C, 0x800517F8}},
+        {
+            {"delayed", {counter, 1}, {}, {ground}, {{counter, 0}, {self.u8(1), 1}}},
+            {"rolls",
+             {{tick, 80}, {contact, 1}},
+             {},
+             {{sound, 134, 0, 0},
+              {ride_throttle, self, 0},
+              hold,
+              {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
+            {"ramp",
+             on_ramp,
+             {},
+             {{ride_throttle, self, 2}, hold},
+             {{state, 1}, {speed, -7680}, {rise, -15872}, {self.s16(0x62), 0}, {self.u8(0xBF), 1}}},
+            {.name = "past the ramp", .given = {on_ramp, {z, 12157}}, .holds = {state, 0}},
+            {.name = "too slow for it", .given = {on_ramp, {speed, -0x2DFF}}, .holds = {state, 0}},
+            {.name = "brink", .given = {{z, 11099}, {speed, -5000}}, .holds = {{state, 1}, {speed, 0}, {rise, -13192}}},
+            {.name = "fatal ground",
+             .given = {{z, 11099}, {outcome, 255}},
+             .holds = {{life, {2, 3}}, {self.u8(0x2B), 0}, thrown_off, {player.u8(0x2B), 0x92}, {rise, 0}}},
+            {"jump", {state, 1}, {}, {{ride_throttle, self, 3}, {fly, self, 0}}},
+            {"spring",
+             {{state, 2}, {speed, 9}},
+             {},
+             {{effect, 1282}},
+             {{state, 3},
+              {rise, -30720},
+              {speed, 0},
+              {reversed, {1, 1}},
+              {mem.u8(0x800BF821), 1},
+              {mem.u8(0x800E800B), 1}}},
+            {"flight", {state, 3}, {}, {{fly, self, 1}}},
+        });
+}
+
+TEST(Catcher, RegripsOrBursts) {
+    constexpr Address turn = 0x80077768, gone = 0x80080750;
+    play({"stage-b-01",
+          behave,
+          {self},
+          {standing,
+           {life, 2},
+           {flatness, 4096},
+           {mem.u32(0x8010A0F0), {0x8012C374, 0x8012C4F8, 0x8012C518, 0x8012C518}}},
+          {},
+          {in_view}},
+         {
+             {"regrips",
+              {{player.s16(0x32), 50}, {player.u8(0x147), 1}},
+              {},
+              {throttle, hold},
+              only({{self.u8(0), 6},
+                    {sub_state, 1},
+                    {self.s16(0x56), 0x120},
+                    {self.s16(0x64), 3072},
+                    {distance, 150},
+                    {speed, -512},
+                    {reversed, 1},
+                    {counter, 1}})},
+             {"still drawing in",
+              {{sub_state, 1}, {counter, 15}, {tick, 20}},
+              {},
+              {throttle, hold, {sound, 134}},
+              {life, 2}},
+             {"has it",
+              {{sub_state, 1}, {counter, 16}, {player.u8(0x144), 1}, {player.u8(0x78), 1}},
+              {},
+              {{0x80054D14, player, 2, 4}, throttle, hold},
+              {{self.u8(0), 1},
+               {life, {1, 2, 0}},
+               {player.u8(0), 6},
+               {player.u8(5), {24, 11, 0}},
+               {player.u8(0x144), 0},
+               {player.u8(0x78), 0}}},
+             {"gone", {state, 1}, {gone, 1}, {{gone, self, 0, 0}}, only({life, 3})},
+             {"lets the occupant out",
+              {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
+              {turn, 1},
+              {gone,
+               {turn, 0x920, 0x120, 0},
+               {effect, 1286, halves({any, 100, any, 200, any, 300}), -50},
+               {release_occupant, self, 1, 1},
+               {sound, 132}},
+              only({{state, {2, 1}}, {reversed, 1}, {flatness, 3840}})},
+             {"has none", {{state, 2}, {variant, 4}}, {}, {turn, effect, {sound, 135}}},
+             {"destroyed", {{state, 3}, {variant, 1}}, {}, {turn, effect, {sound, 135}}},
+             {"flat", {{state, {2, 1}}, {flatness, 512}}, {in_view, 1}, {{0x80051844, self}}, {life, 3}},
+             {"wraps", {{state, {2, 1}}, {flatness, 200}}, {}, {}, only({flatness, 65480})},
+             {"unknown ending", {state, 12}, {}, {}, only()},
+         });
+}
+
+TEST(Catcher, HoldsTheMainActor) {
+    play({"stage-b-01", hold, {self}, {standing, {self.u8(0x2A), 9}}},
+         {
+             {"on the rim",
+              {{speed, -1}, {distance, 104}, {self.s16(0x64), 701}, {self.s16(0x56), 900}},
+              {{math::sin, {2048, 1024}}, {math::cos, {3072, -4096}}},
+              {{advance, self, 1},
+               follow,
+               {wall, self, -100, 104, 0x120},
+               ground,
+               {math::sin, 700},
+               {math::cos, 700},
+               {math::cos, 900},
+               {math::sin, 900}},
+              only({{roll, -1},
+                    {self.s16(0x64), 700},
+                    {distance, 100},
+                    {player.s16(0x58), 1},
+                    at(player, 25, 250, 282),
+                    {player.u8(0x2A), 9}}),
+              9},
+             {"at the centre",
+              {{distance, 4}, {contact, 1}, {outcome, 3}, {speed, 64}, {player.u8(0x147), 1}},
+              {},
+              {{advance, self, 0}, follow, ground},
+              {{distance, 0}, at(player, 100, 200, 300), {player.s16(0x58), -2}, {life, 0}}},
+             {.name = "hits a wall",
+              .given = {reversed, 1},
+              .answers = {wall, 1},
+              .holds = {stopped,
+                        {outcome, 3},
+                        {self.u8(0x2B), 0x12},
+                        thrown_off,
+                        {player.u8(0x2B), 0x12},
+                        at(player, 100, 200, 300)}},
+         });
+}
+
+TEST(Catcher, FliesUntilItLands) {
+    const Values fatal_ground = {mem.u16(0x1F8001A6), 0x9701};
+    play(
+        {"stage-b-01", fly, {self, 0}, {standing, {mem.u8(0x800BF821), 1}}, {}, {follow, wall}},
+        {
+            {"rises",
+             {{a1, 1}, {rise, -384}},
+             {},
+             {{advance, self, 1}},
+             only(
+                 {{rise, 0}, {roll, 128}, {player.s16(0x58), -128}, {player.u8(0x145), 1}, at(player, 100, 200, 300)})},
+            {"falls",
+             {{rise, 15500}, {speed, 2560}},
+             {},
+             {advance, {floor_probe, self, 0, 128}},
+             only({{rise, 15872},
+                   {self.s16(0x32), 262},
+                   {speed, 2624},
+                   {roll, 80},
+                   {player.s16(0x58), 80},
+                   {self.u8(0xBF), 2},
+                   {player.u8(0x145), 2},
+                   {mem.u8(0x800BF821), 0},
+                   at(player, 100, 262, 300)})},
+            {"jump is caught", {{contact, 1}, {state, 1}}, {}, {advance}, {{state, 2}, {life, 0}, {self.u8(0xBF), 0}}},
+            {"flight is caught", {{a1, 1}, {contact, 1}, {speed, 2500}}, {}, {advance}, {stopped, {speed, 2560}}},
+            {"lands",
+             {fatal_ground, {mem.s16(0x1F8001A2), 77}},
+             {floor_probe, 1},
+             {advance, floor_probe, {0x80049674, self}},
+             {stopped,
+              {contact, 0x81},
+              {self.s16(0x62), 77},
+              thrown_off,
+              {player.u8(0x145), 0},
+              {player.u8(0x2B), 0x92}}},
+            {"grazes fatal ground",
+             fatal_ground,
+             {floor_probe, 2},
+             {advance, floor_probe},
+             {{contact, 0}, {life, {2, 3}}}},
+        });
+}
+
+TEST(Catcher, WaitsGrabsAndSlidesOut) {
+    constexpr Address is_near = 0x8002300C, jumps = 0x80055824;
+    const Values lurking = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
+    const Calls rolls = {{advance, self, 0}, follow, wall, ground};
+    play({"stage-b-01", grab, {self}, standing},
+         {
+             {"settles", {}, {ground, 1}, {ground}, only({sub_state, 1})},
+             {"fatal ground", {}, {ground, sets({outcome, 255})}, {ground}, {{life, {2, 3}}, {player.u8(0), 0}}},
+             {"touched", {{touch, 8}, {counter, 9}}, {}, {}, only({{state, 1}, {counter, 0}, {distance, 140}})},
+             {"ends its cycle",
+              {lurking, {timer, 0}, {self.u16(0xE), 15}, {player.u16(0x17E), 0x200}},
+              {dice, 0x7F},
+              {{set_model, part, 12, 51}, dice},
+              only({{self.u16(0xE), 0}, {timer, 73}})},
+             {"not yet passed", {lurking, {z, 301}}, {is_near, 1}, {{is_near, player, self, 900}}, only({timer, 4})},
+             {"charges",
+              {lurking, {reversed, 1}},
+              {is_near, 1},
+              {is_near, {set_model, part, 12, 50}},
+              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {reversed, 0}})},
+             {"pushed",
+              {{state, 1}, {touch, 8}, {counter, 29}, {player.s16(0x44), 640}},
+              {},
+              rolls,
+              only({{counter, 30}, {speed, 640}, {roll, 20}})},
+             {"left alone", {{state, 1}, {player.s16(0x44), -1}}, {}, rolls, {{state, 3}, {counter, 0}, {reversed, 1}}},
+             {"pushed into a wall", {{state, 1}, {counter, 30}}, {wall, 1}, rolls, {stopped, {counter, 30}}},
+             {"seizes",
+              {{state, 1}, {counter, 30}},
+              {},
+              rolls,
+              only({{counter, 0},
+                    {sub_state, 1},
+                    {distance, 140},
+                    {self.s16(0x64), 2048},
+                    {player.u8(0), 6},
+                    {player.u8(5), {24, 10}}})},
+             {"escapes",
+              {{state, {1, 1}}, {counter, 14}},
+              {jumps, 1},
+              {jumps, throttle, hold},
+              {{state, {3, 0}}, {player.u8(0), 1}, {player.u8(5), {2, 0, 0}}}},
+             {"too late to", {{state, {1, 1}}, {counter, 15}}, {jumps, 1}, {throttle, hold}, {state, {2, 0}}},
+             {"struggles free",
+              {{state, 2}, {presses, 0x408}, {pad, 0x10}, {tick, 16}},
+              {},
+              {throttle, effect, {hold, self, with({outcome, 2})}},
+              {presses, 0x500}},
+             {"presses late", {{state, 2}, {presses, 0x409}, {pad, 0x10}}, {}, {throttle, hold}, only({presses, 0})},
+             {"brakes", {{state, 3}, {speed, -300}}, {}, rolls, only({{speed, 44}, {roll, 1}})},
+             {"comes to rest", {{state, {3, 1}}, {speed, 256}}, {}, rolls, only({{speed, 0}, {state, {0, 0}}})},
+         });
+}
+
+TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
+    play({"stage-b-01", charge, {self}, standing},
+         {
+             {"starts",
+              {tick, 0},
+              {},
+              {{advance, self, 1}, follow, wall, ground, effect},
+              only({{speed, 4096}, {roll, 128}, {distance, 140}})},
+             {.name = "downhill",
+              .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}},
+              .holds = {speed, -4170}},
+             {.name = "wrong way", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
+             {.name = "wall", .answers = {wall, 1}, .holds = {stopped, {player.u8(0), 0}}},
+             {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
+         });
+}
+
+TEST(Catcher, IsSpawnedInAnothersPlace) {
+    const Values made = {{child.u32(0x1C), behave}, {child.u8(2), 27}, {child.u8(0x2A), 9}};
+    const Values source = {at(self, 10, 50, 30),   {self.u8(0x2A), 9},  {self.s16(0x60), {700, 3}},
+                           {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(child, 0xC0, 0xEE)};
+    play({"stage-b-01", 0x8012C658, {self}, source}, {
+                                                         {"no room", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
+                                                         {"charger",
+                                                          {},
+                                                          {alloc, child},
+                                                          {alloc, {effect, 1286, self + 0x2C, -50}},
+                                                          only({made,
+                                                                {child.u8(3), 3},
+                                                                at(child, 10, -50, 30),
+                                                                {child.s16(0x60), 700},
+                                                                {child.s16(0x56), 700},
+                                                                {child.u8(0xBE), 1}}),
+                                                          1},
+                                                     });
+    play({"stage-b-01", 0x8012C724, {self}, source}, {
+                                                         {"no room", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
+                                                         {"ride",
+                                                          {},
+                                                          {alloc, child},
+                                                          {alloc},
+                                                          only({made,
+                                                                {child.u8(3), 4},
+                                                                at(child, 10, 50, 30),
+                                                                {child.s16(0x60), 900},
+                                                                {child.s16(0x56), 900},
+                                                                {child.s16(0x6A), 0},
+                                                                {child.u8(0xBE), 2}}),
+                                                          1},
+                                                     });
+}
+
+TEST(CatcherSteps, BurstRaiseDustAnimateAndProbe) {
+    play({"stage-b-01", 0x8012C7CC, {self}, {standing, {flatness, 600}}},
+         {
+             {"occupied",
+              {{variant, 0x8B}, {self.u8(0x46), 2}},
+              {},
+              {{effect, 1286}, {release_occupant, self, 1, 0}},
+              only({{self.u8(0x46), 0}, {sub_state, 1}, {flatness, 344}})},
+             {"empty", {{variant, 3}, {flatness, 300}}, {}, {effect}, {life, 3}},
+             {"over", {sub_state, 2}, {}, {}, only()},
+         });
+    play({"stage-b-01", 0x8012C8AC, {self, 1}, {standing, {tick, 0x24}}},
+         {
+             {"slow", {speed, 6144}, {}, {}},
+             {"fast", {speed, -6145}, {}, {{effect, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
+             {"unpaced", {a1, 0}, {}, {effect}},
+         });
+    play({"stage-b-01", 0x8012C934, {self, 0}, {standing, {self.u16(0xE), 15}}},
+         {
+             {"cycles", {}, {}, {{set_model, part, 12, 51}, dice}, only({{self.u16(0xE), 0}, {timer, 10}})},
+             {"still", {a1, 1}, {}, {{set_model, part, 12, 50}}, only()},
+         });
+    play({"stage-b-01", 0x8012C9E0, {self}, standing},
+         {
+             {"blocked", {reversed, 1}, {wall, 1}, {{wall, self, 100, 104, 0x120}}, only({outcome, 3}), 3},
+             {"decided", {outcome, 2}, {}, {}, only(), 2},
+         });
+}
+
+TEST(CatcherSteps, CountPressesAndTakeTheOutcome) {
+    constexpr Address bare_return = 0x8012CBCC;
+    play({"stage-b-01", 0x8012CB18, {self}, {{mem.u16(0x1F800170), 0x8000}, {pad, 0x8000}}, {bare_return, stops}},
+         {
+             {.name = "idle",
+              .given = {{pad, 1}, {presses, 0x280}},
+              .holds = only({presses, 0x280}),
+              .exit = bare_return},
+             {.name = "fourth", .given = {presses, 0x308}, .holds = only({presses, 0x400}), .exit = bare_return},
+             {.name = "fifth", .given = {presses, 0x400}, .holds = only({{presses, 0x500}, {outcome, 2}})},
+             {.name = "late", .given = {presses, 0x409}, .holds = only({presses, 0})},
+         });
+    play({"stage-b-01", 0x8012CA80, {self}, standing},
+         {
+             {"none", {}, {}, {}, only(), 0},
+             {"other direction", {{outcome, 2}, {reversed, 1}}, {}, {}, only(), 0},
+             {"stopped", {outcome, 2}, {}, {}, only({stopped, {self.u8(0x2B), 0x92}}), 1},
+             {"fatal", {{outcome, 0x80}, {reversed, 1}}, {}, {}, only({stopped, {state, 3}}), 1},
+         });
+}
+
+TEST(Catcher, CanBeEnteredPartWay) {
+    play({"stage-b-07", 0x8012AA74, {}, {standing, {s0, self}, {s2, self}, {distance, -3}}},
+         {
+             {"centring", {}, {}, {}, only({{distance, 0}, at(player, 100, 200, 300)})},
+             {.name = "storing the recoil", .given = {v0, 7}, .holds = only({self.u8(0x2B), 7}), .start = 0x8012B868},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,198 @@
+#include "tests/overlays/stage-b/grabber/grabber.h"
+
+namespace test::grabber {
+namespace {
+
+constexpr Address swoop = 0x8012DA04;
+
+const Values swoop_cases = {
+    mem.u32(0x8010A198),
+    {0x8012DA50, 0x8012DAAC, 0x8012DAF8, 0x8012DB64, 0x8012DB98, 0x8012DD50, 0x8012DFF8, 0x8012DD50, 0x8012DF84}};
+const Calls opens = {{animate, self, 0, 4}, {resize, self, -1, -1, 60}};
+
+Values prey(int dx, int dy, int dz) { return {mem.s16(0x1F800160), {1000 + dx, -2000 + dy, 3000 + dz}}; }
+
+TEST(GrabberSwoop, LiftsAndDives) {
+    const Values diving = {{sub_state, 4}, {speed, 0x2000}, {timer, 32}, {tilt_rate, 32}, {target_tilt, 100}};
+    play({"stage-b-01", swoop, {self}, {placed, swoop_cases, {step, 1}}, {}, {follow}},
+         {
+             {"turns",
+              {},
+              {turn_about, 1},
+              {turn_about},
+              only({{reversed, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
+             {"lifts", {sub_state, 1}, {}, {bob, {vertical, self, 0x2800}}, only()},
+             {"aims",
+              {{sub_state, 1}, large},
+              {vertical, 2},
+              {bob, vertical, aim},
+              only({{hover_y, -2000}, {sub_state, {2, 0}}})},
+             {"has turned",
+              {sub_state, 2},
+              {turn_about, 1},
+              {bob, turn_about, attack},
+              only({{reversed, 1}, {sub_state, {4, 0}}, {speed, 0x2000}})},
+             {"pauses",
+              {sub_state, 2},
+              {turn_about, 2},
+              {bob, turn_about},
+              only({{counter, 15}, {sub_state, 3}, {speed, 0x2000}})},
+             {"sets off", {{sub_state, 3}, {counter, 1}}, {}, {bob, attack}, {sub_state, {4, 0}}},
+             {"dives",
+              {diving, {grip, 2}, {status, 0x8000}},
+              {ground, 2},
+              {{fly_on, self, 0}, {wall, self, 200, 0}, {ground, self, 0, 90}},
+              only({{grip, 0}, {speed, 0x2040}, {timer, 0}, {tilt, 32}})},
+             {"overshoots",
+              {diving, {speed, 0x2800}, {tilt, 90}},
+              {},
+              {fly_on, {animate, self, 0, 4}},
+              only({{timer, -8}, {tilt, 100}, {sub_state, 5}, {tilt_rate, -128}})},
+             {"bumps", {diving, {self.u8(0x5F), 1}, {target_tilt, 0}}, {}, {fly_on, animate}, {tilt_rate, 0}},
+             {"meets the ground", diving, {ground, 1}, {etc, ground, animate}, {sub_state, 5}},
+             {"catches",
+              {diving, {grip, 2}, {target_tilt, -1}},
+              {},
+              {fly_on, {animate, self, 8, 0}},
+              {{sub_state, {7, 0}}, {reach, 360}, {tilt_rate, 128}}},
+         });
+}
+
+TEST(GrabberSwoop, PullsOutAndCarries) {
+    const Values levelling = {{speed, 2560}, {target_tilt, 100}}, laden = {{grip, 2}, {reach, 360}};
+    const Values patrolling = {{self.u8(0), 1}, {homing, 1}, {state, {2, 0}}};
+    play({"stage-b-01",
+          swoop,
+          {self},
+          {placed,
+           swoop_cases,
+           {sub_state, 5},
+           {speed, 0x2800},
+           {target_tilt, 1152},
+           {tilt_rate, -128},
+           {hover_y, -2400}},
+          {},
+          {math::sin, math::cos, fly_on, follow, wall, ground}},
+         {
+             {"pulls out",
+              {},
+              {},
+              {},
+              only({{speed, 0x2600}, {target_tilt, 1024}, {tilt, 1024}, {direction, {0, 256, 0}}})},
+             {"levels",
+              {levelling, {grip, 1}, {tilt, 5}, {heading, 1024}},
+              {},
+              opens,
+              only({{speed, 2048},
+                    {target_tilt, 0},
+                    {direction, {0, -256, -256}},
+                    {timer, 400},
+                    {grip, 0},
+                    {sub_state, 6}})},
+             {"never, without a rate", {levelling, {target_tilt, 0}, {tilt_rate, 0}}, {}, {}, {sub_state, 5}},
+             {"catches at the last",
+              {levelling, {grip, 2}, {hover_y, -1900}},
+              {},
+              {},
+              {{sub_state, 8}, {reach, 360}, {timer, 100}, {direction_y, 256}}},
+             {"draws in", {laden, {sub_state, 7}}, {draw_in, 1}, {{draw_in, self}}, {sub_state, {7, 1}}},
+             {"holds", {laden, {sub_state, {7, 1}}}, {}, {{hold, self}}},
+             {"carries", {laden, {sub_state, 8}}, {}, {struggle, hold, bob, {vertical, self, 0x2800}}, only()},
+             {"loses its load",
+              {laden, {sub_state, 8}},
+              {{struggle, 1}, {vertical, 2}},
+              {struggle, opens, bob, vertical},
+              only({{player.u8(5), {24, 3}}, {reach, 90}, {grip, 0}, patrolling})},
+             {"drops it",
+              {laden, {sub_state, 6}},
+              {vertical, 1},
+              {bob, vertical, opens},
+              only({{player.u8(5), {24, 2}}, {reach, 90}, {grip, 0}, patrolling})},
+         });
+}
+
+TEST(HuntingGrabber, NoticesTheMainActorWithinBounds) {
+    play({"stage-b-01", notices, {self, 1}, {placed, {zone, 3}, prey(0, 0, 0), {target, 0x900}}, {math::atan2, 9}},
+         {
+             {"intangible", {status, 0x200}, {}, {}, only(), 0},
+             {"other zone", {zone, 2}, {}, {}, only(), 0},
+             {"too high", prey(0, -241, 0), {}, {}, only(), 0},
+             {"too low", prey(0, 1001, 0), {}, {}, only(), 0},
+             {"at the limits", prey(-1280, 1000, 0), {}, {{math::atan2, 0, -1280}, {turn, -9, 0x900, 0}}, only(), 1},
+             {"too far, yet it turns", prey(1280, -240, 1), {turn, 1}, {etc}, only({target, 0x100}), 0},
+             {"overlooked nearby", {{a1, 0}, prey(640, 0, 0)}, {dice, 7}, {etc, dice}, {}, 0},
+             {"seen further off", {{a1, 0}, prey(641, 0, 0)}, {dice, 0x1C}, {etc, dice}, {}, 1},
+         });
+}
+
+TEST(HuntingGrabber, ChoosesItsAttackAndAims) {
+    const Calls sets_off = {{sound, 144, 0, 0}, {aim, self}};
+    play(
+        {"stage-b-01", attack, {self}, {placed, prey(0, 231, 0), {tilt_rate, 5}}, {dice, 1}},
+        {
+            {"dives", {target_tilt, 1}, {}, {{animate, self, 9, 4}, sets_off}, only({tilt_rate, 32})},
+            {"too low to snatch", {large, prey(0, 230, 0), {tilt, 1}}, {}, {animate, sets_off}, only({tilt_rate, -32})},
+            {"snatches",
+             large,
+             {},
+             {dice, {animate, self, 7, 4}, {resize, self, -1, -1, 90}, sets_off},
+             only({{grip, 1}, {tilt_rate, 0}})},
+            {"at nothing", {large, {status, 0x200}}, {}, {etc}, only({tilt_rate, 0})},
+        });
+    play({"stage-b-01",
+          aim,
+          {self},
+          {placed, prey(180, 500, -240), {heading, 5}, {target, 0x900}},
+          {{math::atan2, {9, 600}}, {math::sin, {2048, 1024}}, {math::cos, {3072, 2048}}}},
+         {
+             {"facing",
+              {},
+              {turn, 1},
+              {{math::atan2, -240, 180},
+               {turn, -9, 0x900, 0},
+               {turn, 5, 0x100, 1},
+               {math::isqrt, 90000},
+               {math::isqrt, 250000},
+               {math::atan2, 500, 300},
+               {math::sin, 600},
+               {math::cos, 600},
+               {math::cos, 0x100},
+               {math::sin, 0x100}},
+              only({{target_tilt, {600, 0x100}}, {timer, 500}, {direction, {96, 128, -48}}}),
+              1},
+             {"facing away, talons open",
+              {grip, 1},
+              {},
+              {etc, turn, {math::isqrt, 160000}, {math::atan2, 270, 0}, etc},
+              {timer, 400}},
+         });
+}
+
+TEST(HuntingGrabber, HoldsTheMainActorUntilItStruggles) {
+    play(
+        {"stage-b-01",
+         draw_in,
+         {self},
+         {placed, {speed, 256}, {direction, {256, 512, 768}}},
+         {hold, runs},
+         {math::sin, math::cos}},
+        {
+            {"draws in", at(player, 1031, -1832, 2997), {}, {{math::isqrt, 2500}}, only(at(player, 1032, -1814, 3000))},
+            {"sideways", {at(player, 1031, -1782, 3097)}, {}, {math::isqrt}, only(at(player, 1032, -1780, 3084)), 0},
+            {"arrives", at(player, 1031, -1831, 2997), {}, {{hold, self}}, only(at(player, 1032, -1780, 3000)), 1},
+        });
+    play({"stage-b-01", hold, {self}, {placed, {heading, 1024}}},
+         {
+             {.name = "reversed", .given = {reversed, 1}, .holds = only(at(player, 1000, -1780, 3064))},
+             {.name = "main actor reversed", .given = {player.u8(0x147), 1}, .holds = at(player, 1000, -1780, 3064)},
+             {.name = "both", .given = {{reversed, 1}, {player.u8(0x147), 1}}, .holds = at(player, 1000, -1780, 3000)},
+         });
+    play({"stage-b-01", struggle, {self}, {{counter, 2}, {mem.u16(0x1F800170), {0x8000, 0x4000, 0x2000}}}},
+         {
+             {"run button", {mem.u16(0x800E7E68), 0x8000}, {}, {}, only(), 0},
+             {"third press", {mem.u16(0x800E7E68), 0x4000}, {}, {}, only({counter, 3}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test::grabber

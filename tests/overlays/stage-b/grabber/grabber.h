@@ -1,0 +1,35 @@
+// The grabber's record and callees, by raw offset and address.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::grabber {
+
+inline constexpr Record self = record(0), head = record(1), frame_header = record(2), player{0x800E7E80};
+
+inline constexpr Address place = 0x8012CF08, notices = 0x8012E87C, attack = 0x8012E9EC, vertical = 0x8012EAF4,
+                         aim = 0x8012EC48, draw_in = 0x8012EE00, bob = 0x8012F054, pastime = 0x8012F298,
+                         turn_about = 0x8012F32C, animate = 0x8012F41C, fly_on = 0x8012F4FC, hold = 0x8012F56C,
+                         struggle = 0x8012F634, resize = 0x8012F690;
+inline constexpr Address follow = 0x8004766C, find_heading = 0x80049760, wall = 0x8004954C, ground = 0x80049250,
+                         turn = 0x80077768, sound = 0x80074590, dice = 0x8009A450, play_on = 0x80076D68;
+
+inline constexpr Place visible = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
+                       sub_state = self.u8(6), step = self.u8(7), effects = self.u8(0x1B), contact = self.u8(0x29),
+                       y = self.s16(0x32), timer = self.s16(0x40), counter = self.s16(0x42), speed = self.s16(0x44),
+                       direction = self.s16(0x48), direction_y = self.s16(0x4A), phase = self.s16(0x4E),
+                       turn_rate = self.s16(0x50), tilt_rate = self.s16(0x52), heading = self.s16(0x56),
+                       tilt = self.s16(0x58), grip = self.u8(0x5E), reach = self.s16(0x66),
+                       target_tilt = self.s16(0x6A), target = self.s16(0x6C), homing = self.s16(0x6E),
+                       hover_y = self.s16(0x70), eager = self.s16(0x72), reversed = self.u8(0xBE);
+inline constexpr Place path_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207), status = player.u16(0x17E);
+
+inline Values at(Record actor, int x, int height, int z) {
+    return {{actor.s16(0x2E), x}, {actor.s16(0x32), height}, {actor.s16(0x36), z}};
+}
+
+inline const Values large = {kind, 28};
+inline const Values placed = {at(self, 1000, -2000, 3000), {self.u8(3), 1},        {self.s16(0x64), {200, 90}},
+                              {self.s16(0x74), {3, 4}},    {self.u32(0xC8), head}, {self.u32(0x38), frame_header}};
+
+}  // namespace test::grabber

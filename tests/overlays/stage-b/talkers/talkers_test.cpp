@@ -1,0 +1,292 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), item = record(1), player{0x800E7E80};
+
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, draw = 0x800518FC, release = 0x8007A624;
+constexpr Address begin_scene = 0x80042354, script = 0x80040D68, run_script = 0x80041098, animate = 0x8004190C;
+constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
+constexpr Address land = 0x80041938, align = 0x8004130C, effect = 0x8003116C, sound = 0x80074590;
+
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), shadow = self.u8(0xB);
+constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
+constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), choice = self.u8(0x7A), idle = self.u8(0x7B);
+constexpr Place flags = mem.u8(0x800BFA07), leap_task = mem.u8(0x800BF929);
+
+const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
+const Values greeted = {{state, 1}, {status, 255}}, freed = {mem.u16(0x800BFE56), 0x10};
+
+Calls request(int motion, int blend) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, blend}}; }
+
+TEST(StandingTalkers, SetUpAndTakeTheirPosts) {
+    const struct {
+        Address behaviour, set_up, parts;
+        int models, height, x, y, z, zone, idle;
+    } talkers[] = {
+        {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5},
+        {0x8012FDEC, 0x8012FF68, 0x8013FAEC, 28, 224, 5377, -7451, 4588, 1, 2},
+        {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0},
+    };
+    for (const auto& talker : talkers) {
+        const Calls dressing = {{attach, self, 15, talker.models, talker.parts},
+                                {install, self, 0x80144404, 0x800A3D18}};
+        const Values dressed = {{self.u8(0), 9},
+                                {shadow, 64},
+                                {contact, 0},
+                                {trigger, 0},
+                                {self.u32(0x3C), 14},
+                                {self.s16(0x54), {0, 0, 0}},
+                                {self.s16(0x80), {85, 170, 128, talker.height}}};
+        const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
+        play({"stage-b-01", talker.set_up, {self}, given}, {
+                                                               {"no parts", {}, {attach, 1}, {attach}, only(), 0},
+                                                               {"dressed", {}, {}, dressing, only(dressed), 1},
+                                                           });
+        play({"stage-b-01", talker.behaviour, {self}, given},
+             {
+                 {"no parts", {}, {attach, 1}, {attach}, only()},
+                 {"placed",
+                  {},
+                  {},
+                  {dressing, {set_motion, self, talker.idle, 0}},
+                  only({dressed,
+                        {life, 1},
+                        {idle, talker.idle},
+                        {self.u8(0x2A), talker.zone},
+                        {self.s16(0x2C), {0, talker.x, 0, talker.y, 0, talker.z}}})},
+                 {"out of view",
+                  {{life, 1}, {trigger, 3}},
+                  {{0x8012F788, runs}, {0x8012FC8C, runs}},
+                  {etc, gate},
+                  only({trigger, 0})},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+             });
+    }
+}
+
+TEST(StandingTalkers, TheLookoutTalksAndIsAlarmed) {
+    constexpr Address frame_routine = 0x8012F788;
+    constexpr Place stages = mem.u8(0x800BFA0A), timer = self.s16(0x40);
+    play({"stage-b-01",
+          0x8012FA5C,
+          {self},
+          {resources, {life, 1}, {idle, 5}},
+          {{frame_routine, runs}, {gate, 1}},
+          {frame_routine, gate, run_script, animate}},
+         {
+             {"greets",
+              {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
+              {},
+              {{begin_scene, 1, 1}, {script, self, 0x80141B18}, draw},
+              only({{trigger, 0}, {state, 1}, {status, 2}})},
+             {"goes on", {{state, 1}, {status, 2}}, {}, {}, only()},
+             {"first time", greeted, {}, {{script, self, 0x80141B40}}, only({{flags, 2}, {status, 2}, {sub_state, 1}})},
+             {"again", {greeted, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {choice, 2}},
+             {"task done",
+              {greeted, {mem.u8(0x800BF8C9), 255}},
+              {},
+              {{script, self, 0x80141B28}},
+              {{choice, 3}, {flags, 0}}},
+             {"has finished", {greeted, {sub_state, 1}}, {}, {}, only({state, 0})},
+             {"alarmed",
+              {{flags, 0x80}, {stages, 0x21}},
+              {},
+              {{change_motion, self, 226, 4}},
+              only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
+             {"not afterwards", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
+             {"turns aside", {state, 2}, {turn, 1}, {{turn, self, 1024, 128}}, only({sub_state, 1})},
+             {"sees it end", {{state, {2, 1}}, {stages, 2}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 2}})},
+             {"waits", {{state, {2, 2}}, {timer, 58}}, {}, {}, only({timer, 59})},
+             {"calms down",
+              {{state, {2, 2}}, {timer, 59}},
+              {},
+              {{change_motion, self, 4, 8}},
+              {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {sub_state, 3}}},
+             {"turns back",
+              {state, {2, 3}},
+              {turn, 1},
+              {{turn, self, 0, 128}, {change_motion, self, 5, 8}},
+              only({{self.u8(0), 9}, {state, 0}})},
+         });
+}
+
+TEST(StandingTalkers, TheOthersPickTheirSpeech) {
+    const Calls ends = {run_script, animate};
+    play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
+         {
+             {"greets", {trigger, 3}, {}, {gate, begin_scene, {script, self, 0x80141B60}, ends}, {state, 1}},
+             {"first time",
+              greeted,
+              {},
+              {gate, {script, self, 0x80141B70}, ends},
+              only({{flags, 1}, {status, 2}, {sub_state, 1}})},
+             {"with an item", {greeted, {mem.u8(0x800BFAC3), 1}}, {}, {gate, {script, self, 0x80141BF0}, ends}},
+             {"again", {greeted, {flags, 1}}, {}, {gate, {script, self, 0x80141C10}, ends}, {choice, 9}},
+             {"found",
+              {greeted, {mem.u8(0x800BFABB), 1}},
+              {},
+              {gate, {script, self, 0x80141C10}, ends},
+              {{choice, 12}, {flags, 0}}},
+         });
+    constexpr Address show = 0x80077E7C;
+    play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
+         {
+             {"unseen", {self.u8(1), 1}, {}, {gate, draw}},
+             {"greets", {trigger, 3}, {gate, 1}, {gate, begin_scene, {script, self, 0x80141C70}, ends}, {state, 1}},
+             {"asks", greeted, {}, {show, {script, self, 0x80141C80}, ends, draw}, {{choice, 31}, {sub_state, 1}}},
+             {"thanks", {greeted, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {choice, 32}},
+         });
+}
+
+TEST(Leaper, StandsByItsProgressAndIsHandled) {
+    constexpr Address set_up = 0x8012FBD8, settle = 0x80041194;
+    const auto at = [](int x, int height, int z) {
+        return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
+    };
+    play({"stage-b-01", 0x80130B74, {self}, {{shadow, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
+         {
+             {"no parts", {}, {set_up, 0}, {set_up}, only()},
+             {"at the top",
+              {},
+              {},
+              {set_up, request(226, 0), {settle, self, 128, 0, 0}, {land, self, 0, 128}, {align, self, 1}},
+              only({at(4263, -7462, 6464), {self.u8(0), 5}, {contact, {0, 36}}, {shadow, 1}, {idle, 5}, {life, 1}})},
+             {"after the leap",
+              {{leap_task, 2}, {self.u8(0x46), 226}},
+              {},
+              {set_up, {settle, self, 128, 1, 0}, land, align},
+              only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {idle, 5}, {life, {1, 1}}})},
+             {"alights",
+              {life, {1, 2}},
+              {gate, 1},
+              {{0x801308E8, self}, gate, animate, draw},
+              only({{contact, 0}, {trigger, 0}})},
+             {"slides", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
+             {"picked up",
+              {{life, {2, 1}}, {self.s16(0x84), 1}},
+              {},
+              {gate, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
+              only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
+             {"carried", {life, {2, 1, 1}}, {}, {gate}, only()},
+             {"delivered",
+              {{life, {2, 3, 1}}, {rise, 9}},
+              {},
+              {gate, {begin_scene, 1, 1}, {align, self, 0}, request(25, 0)},
+              only({{player.s16(0x32), -7633},
+                    {player.s16(0x36), 4712},
+                    at(0, -7633, 4910),
+                    {self.u8(0), 9},
+                    {self.s16(0x84), {128, 256}},
+                    {self.u8(0xBE), 1},
+                    {rise, 0},
+                    {self.s16(0x50), 384},
+                    {life, {1, 2, 0}},
+                    {shadow, 1}})},
+             {"released", {life, 3}, {}, {release}},
+         });
+}
+
+TEST(Leaper, SlidesAndLeaps) {
+    constexpr Address advance = 0x80041A1C, play_on = 0x80076D68;
+    constexpr Place slope = self.s16(0x62);
+    const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
+    const Values touching_down = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {shadow, 0x81}, {self.s16(0x2E), 7}};
+    const Calls slides = {{advance, self, 0}, land, align};
+    play(
+        {"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, animate}},
+        {
+            {"starts",
+             {{player.s16(0x44), -100}, {self.s16(0x58), 10}, {slope, -1}},
+             {},
+             {{begin_scene, 1, 1}, request(106, 0), land, align, slides},
+             only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
+            {"reaches the level", {{sub_state, 1}, {speed, -16385}}, {}, slides, {{speed, -16384}, {sub_state, 2}}},
+            {"climbs", {{sub_state, 2}, {speed, -8000}, {slope, 640}}, {}, slides, {{speed, -6144}, {sub_state, 2}}},
+            {"leaps",
+             {{sub_state, 2}, {slope, 641}},
+             {},
+             {slides, request(105, 6)},
+             {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
+            {"rises",
+             {{sub_state, 3}, {rise, -768}, {speed, -500}},
+             {},
+             {{advance, self, 1}},
+             only({{rise, -256}, {y, -1}, {speed, -388}})},
+            {"splashes",
+             touching_down,
+             {},
+             {advance, land, {effect, 13, words({7 << 16, 142 << 16, 0}), -20}, {sound, 138, 11, -50}, request(102, 4)},
+             only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {shadow, 0xC0}})},
+            {"thuds", {touching_down, freed}, {}, {advance, land, {sound, 3, 0, 0}, request(102, 4)}},
+            {"lies", {sub_state, 4}, {play_on, 2}, {play_on}, only()},
+            {"gets up",
+             {{life, {2, 0, 4}}, {leap_task, 1}},
+             {},
+             {play_on, request(226, 0), {0x80042310, self}},
+             only({{life, {1, 0, 0}}, {leap_task, 3}})},
+        });
+}
+
+TEST(Leaper, AlightsAndTakesItsLeave) {
+    const Values scripted = {{sub_state, 2}, {status, 255}};
+    play({"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
+         {
+             {"drops", {}, {}, {{land, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+             {"splashes",
+              {contact, 1},
+              {},
+              {land, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
+              only({{rise, 0}, {y, 2}, {shadow, 0x40}, {self.s16(0x56), -200}, {leap_task, 4}, {sub_state, 1}})},
+             {"thuds", {{contact, 1}, freed}, {}, {land, {sound, 3, 0, 0}, request(195, 4)}},
+             {"waits", {{sub_state, 1}, {player.u8(0x29), 1}}, {}, {}, only()},
+             {"greets",
+              {{sub_state, {1, 5}}, {player.u8(0x29), 0x80}},
+              {},
+              {{script, self, 0x80141D18}},
+              only({{status, 2}, {sub_state, {2, 0}}})},
+             {"thanks",
+              scripted,
+              {},
+              {run_script, {script, self, 0x80141CB0}},
+              only({{choice, 11}, {status, 2}, {step, 1}})},
+             {"parts", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
+             {"parts, freed", {scripted, {step, 1}, freed}, {}, {run_script, {script, self, 0x80141D48}}},
+             {"leaves", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},
+         });
+}
+
+TEST(Talker, HandsOverAnItem) {
+    constexpr Address spawn = 0x8013EBE4, player_motion = 0x800440E4;
+    constexpr Place progress = self.u8(0x78), time_left = self.s16(0x72);
+    const Values handing = {{progress, 1}, {self.u32(0x14), item}, {time_left, 100}, {idle, 5}};
+    play({"stage-b-01", 0x8013076C, {self}},
+         {
+             {"no room", {}, {}, {{spawn, 0, 3, self}}, only(), 0},
+             {"brings it out",
+              {},
+              {spawn, item},
+              {spawn, request(115, 4)},
+              only({{self.u32(0x14), item}, {time_left, 200}, {progress, 1}}),
+              0},
+             {"reaches for it",
+              {handing, {time_left, 191}},
+              {},
+              {{player_motion, player, 207, 4}},
+              only({time_left, 190}),
+              0},
+             {"taken",
+              {handing, {item.u8(4), 3}},
+              {},
+              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {player_motion, player, 2, 4}},
+              {progress, 2},
+              0},
+             {"time is up", {handing, {time_left, 1}}, {}, {}, {progress, 2}, 0},
+             {"notice shown", {{progress, 2}, {mem.u8(0x800BF822), 1}}, {}, {}, only(), 0},
+             {"over", {progress, 2}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test
