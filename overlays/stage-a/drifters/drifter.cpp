@@ -17,7 +17,7 @@ constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
 constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
-constexpr Routine probe_surface{0x8012DE84};
+constexpr Routine query_floor{0x8012DE84}, read_floor_angles = resident_80049674;
 
 constexpr Ref<Drifter> self{s0};
 
@@ -92,12 +92,12 @@ Answer follow_surface() {
 
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
-        CALL(track_zone(self), 0x8012F1F8, 3);
-        CALL(probe_surface(self, self->y()), 0x8012F204, 8);
+        CALL(follow_path(self), 0x8012F1F8, 3);
+        CALL(query_floor(self, self->y()), 0x8012F204, 8);
         if (self->surface_y() >= ground_height - surface_reach) {
             BLOCK(0x8012F224, 3);
             self->surface_y() = ground_height;
-            CALL(resident_80049674(self), 0x8012F230, 8);
+            CALL(read_floor_angles(self), 0x8012F230, 8);
             self->path_heading() = ground_heading;
             self->heading() = ground_heading;
             self->path_slope() = ground_slope;
@@ -214,7 +214,7 @@ Answer rise() {
         move_vertically();
         self->fine_x() += mul(self->motion_x(), self->speed()) >> 1;
         self->fine_z() += mul(self->motion_z(), self->speed()) >> 1;
-        CALL(track_zone(self), 0x8012F4F4, 7);
+        CALL(follow_path(self), 0x8012F4F4, 7);
         if (self->y() > self->pool_y()) return done();
         BLOCK(0x8012F510, 9);
         {

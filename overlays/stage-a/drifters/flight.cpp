@@ -81,7 +81,7 @@ Answer fly() {
         self->fine_x() += mul(self->motion_x(), self->speed());
         self->fine_z() += mul(self->motion_z(), self->speed());
         self->fine_y() += mul(self->vertical_speed(), self->speed());
-        CALL(track_zone(self), 0x8012F760, 4);
+        CALL(follow_path(self), 0x8012F760, 4);
         if ((time_left = self->timer())) {
             BLOCK(0x8012F770, 2);
             self->timer() = time_left - 1;

@@ -57,7 +57,7 @@ Answer react() {
             BLOCK(0x8012D4BC, 7);
             self->roll() += tumble_spin;
             self->y() += tumble_speed;
-            CALL(track_zone(self), 0x8012D4D8, 2);
+            CALL(follow_path(self), 0x8012D4D8, 2);
             if (!moved_on) return done(false);
             BLOCK(0x8012D4E0, 4);
             if (!self->contact()) {

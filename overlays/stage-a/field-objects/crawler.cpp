@@ -13,6 +13,7 @@ enum State { starting, crawling, pausing };
 
 constexpr int sprite = 10, item = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, top_speed = 12, weight = 8, pause_time = 30;
+constexpr Routine read_floor_angles = resident_80049674;
 
 constexpr Ref<Crawler> self{s0};
 constexpr Int in_view{v0};
@@ -33,8 +34,8 @@ Answer set_up() {
         self->mirrored() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;
-        CALL(track_zone(self), 0x8012D6CC, 2);
-        CALL(resident_80049674(self), 0x8012D6D4, 2);
+        CALL(follow_path(self), 0x8012D6CC, 2);
+        CALL(read_floor_angles(self), 0x8012D6D4, 2);
         return done();
     }
 }
@@ -54,7 +55,7 @@ Answer crawl() {
         self->fine_x() += step_x;
         self->y() += weight;
         self->fine_z() += mul(self->motion_z(), speed);
-        CALL(track_zone(self), 0x8012D7DC, 8);
+        CALL(follow_path(self), 0x8012D7DC, 8);
         CALL(probe_under(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);

@@ -21,7 +21,7 @@ struct FieldObject : Actor {
 };
 
 /// Keeps the actor's zone in step with its position. Zero: the move was refused.
-inline Call track_zone(Ptr<Actor> actor) { return resident_8004766C(actor); }
+inline Call follow_path(Ptr<Actor> actor) { return resident_8004766C(actor); }
 /// Looks for ground as far down as the actor's cylinder reaches.
 inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }
 inline Call give_item(s32 item) { return resident_8004D4C4(item, 1); }

@@ -25,7 +25,7 @@ enum Watch { in_sight, out_of_sight };
 constexpr Breed own_breed{{0x8012DA44}, 0x20};
 constexpr int kind = 86, variant = 5, item = 68, arrival_effect = 48;
 constexpr int travel_speed = 10, bob_step = 64, bob_shift = 7, lifetime_out_of_sight = 90;
-constexpr Routine move{0x8012D8F4}, probe_surface{0x8012DE84}, spawn_ripple{0x8011B344};
+constexpr Routine move{0x8012D8F4}, query_floor{0x8012DE84}, spawn_ripple{0x8011B344};
 
 constexpr Frame small_frame{32, 16, s0, s1, ra};
 constexpr Ref<Hopper> self{s0};
@@ -73,7 +73,7 @@ Answer step_motion() {
     ROUTINE(0x8012D8F4, 6) {
         small_frame.open();
         self = a0;
-        CALL(track_zone(self), 0x8012D90C, 4);
+        CALL(follow_path(self), 0x8012D90C, 4);
         state = self->state();
         RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
         SELECT(state)
@@ -128,7 +128,7 @@ Answer set_up() {
         self->resource() = resource_ptr_table[item_resource];
         CALL(attach_sprite(self, item_sprites, 0), 0x8012DAE4, 3);
         self->mirrored() = false;
-        CALL(track_zone(self), 0x8012DAF0, 13);
+        CALL(follow_path(self), 0x8012DAF0, 13);
         self->reach() = 30;
         self->width() = 60;
         self->top() = 60;
@@ -136,7 +136,7 @@ Answer set_up() {
         self->height() = 90;
         self->bob_phase() = 0;
         self->watch() = in_sight;
-        CALL(probe_surface(self, self->y()), 0x8012DB24, 9);
+        CALL(query_floor(self, self->y()), 0x8012DB24, 9);
         self->surface_y() = ground_height;  // whether or not the probe found anything
         if (self->y() < self->surface_y()) {
             BLOCK(0x8012DB48, 2);

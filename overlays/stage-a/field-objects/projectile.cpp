@@ -185,7 +185,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8012E520, 2);
-        CALL(track_zone(self), 0x8012E528, 4);
+        CALL(follow_path(self), 0x8012E528, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
         if (hit) {
             RUN(0x8012E540, 0x8012E568, strike());
