@@ -95,6 +95,7 @@ Answer choose_pastime() {
 
     SECTION(0x801360D8) {
         BLOCK(0x801360D8, 2);
+        s1 = 1;
         self->keeping_distance() = true;
         CALL(resident_rand(), 0x801360E0, 4);
         roll = random & 15;
