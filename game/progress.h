@@ -137,6 +137,7 @@ inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
@@ -145,8 +146,10 @@ inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
+inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
 inline constexpr Cell<u8> machinist_item_held{0x800BFB51};
 inline constexpr Cell<u8> smith_item_held{0x800BFB52};
