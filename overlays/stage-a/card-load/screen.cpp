@@ -37,6 +37,8 @@ Call draw_text(s32 x, s32 y, s32 style, Address text, Layer layer) {
 Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return resident_8005019C(box, style, 0, layer); }
 Call measure_text(Address text) { return resident_8009A600(text); }
 
+constexpr Routine draw_image = resident_8007E6DC, fill_mode_packet = resident_80083DE0;
+
 // ---- the frame ----
 
 /// The legend has a column for each of the four buttons.
@@ -114,7 +116,7 @@ Answer tile_background() {
                 options->flags() = 0;
                 options->layer() = background_layer;
                 options->palette() = 0;
-                CALL(resident_8007E6DC(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
+                CALL(draw_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
             } while (++column < columns);
             BLOCK(0x8013F3D8, 4);
         } while (++row < rows);
@@ -134,7 +136,7 @@ Answer screen_frame() {
         RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
         dim_panel();
         blend_mode = take_packet<ModePacket>();
-        CALL(resident_80083DE0(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
+        CALL(fill_mode_packet(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
         link_packet(blend_mode.get(), ordering_slot(frame_layer));
         RUN(0x8013F388, 0x8013F3D8, tile_background());
         BLOCK(0x8013F3E8, 9);

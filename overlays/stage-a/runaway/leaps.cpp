@@ -1,8 +1,9 @@
 // Script steps that carry the runaway to a target in a set number of frames. Each answers whether it has arrived.
-#include "game/maths.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/runaway/runaway.h"
 
 using namespace stage_a::runaway;
+using namespace stage_objects;
 
 namespace {
 
@@ -42,13 +43,11 @@ enum LegNumber { splashing_leg, watched_leg };
 
 constexpr Array<Leg> legs{0x80147E98};
 constexpr int splash_frame = 7, splash_style = 7, splash_size = 16, water_y = -8712;
-constexpr int watching_camera = 8, highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
+constexpr int highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
 
 constexpr Routine spawn_burst{0x8011BD98};
 
 constexpr Ref<Leg> leg{s1};
-
-Call aim_camera() { return resident_8006CBA8(self->position()); }
 
 void set_leg_rates() {
     const s32 frames = leg->frames();
@@ -67,8 +66,8 @@ Answer start_leg(Int number) {
         BLOCK(0x8013CC48, 3);
         if (number == watched_leg) {
             BLOCK(0x8013CC54, 5);
-            camera->mode() = watching_camera;
-            CALL(aim_camera(), 0x8013CC68, 4);
+            camera->mode() = camera_watches;
+            CALL(focus_camera_on(self->position()), 0x8013CC68, 4);
             CALL(spawn_trail(flight_effect), 0x8013CC78, 5);
             adopt_trail(self);
             self->trail() = new_trail;
@@ -132,7 +131,7 @@ Answer fly_leg() {
         }
         IF (AT(0x8013CE94, 4, self->leg() == watched_leg), AND(0x8013CEA4, 4, self->y() >= highest_watched_y)) {
             BLOCK(0x8013CEB4, 2);
-            CALL(aim_camera(), 0x8013CEBC);
+            CALL(focus_camera_on(self->position()), 0x8013CEBC);
         }
         BLOCK(0x8013CEBC, 25);
         --self->timer();

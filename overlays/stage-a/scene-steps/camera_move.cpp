@@ -1,5 +1,7 @@
 // The script step that takes the camera to a shot, at once or over some frames. It answers whether that is done.
-#include "game/game.h"
+#include "game/stage_objects.h"
+
+using namespace stage_objects;
 
 namespace {
 
@@ -15,14 +17,12 @@ struct Director : Actor {
 enum Step { starting, moving };
 
 constexpr int store_mode_only = 1;  // in Director::options
-constexpr int scene_camera = 7;
+constexpr CameraMode scene_camera{7};
 
 constexpr Ref<Director> self{s0};
 constexpr Ref<Camera> scene{s1};
 constexpr Int finished{v0};
 
-Call change_camera_mode(s32 mode) { return resident_8006E1C0(mode); }
-Call focus_on(Ptr<Position> position) { return resident_8006CBA8(position); }
 Call cut_to_shot() { return resident_8006CBD0(scene, self->shot()); }
 Call begin_move() { return resident_8006CC1C(scene, self->shot(), self->frames()); }
 /// Returns 1 on arrival.
@@ -52,7 +52,7 @@ Answer start() {
         BLOCK(0x80140C88, 5);
         if (!(self->options() & store_mode_only)) {
             BLOCK(0x80140C9C, 3);
-            CALL(change_camera_mode(scene_camera), 0x80140CA8, 2);
+            CALL(set_camera_mode(scene_camera), 0x80140CA8, 2);
         } else {
             BLOCK(0x80140CB0, 1);
             scene->mode() = scene_camera;
@@ -65,7 +65,7 @@ Answer start() {
             return done(true);
         }
         BLOCK(0x80140D00, 3);
-        CALL(focus_on(view_target), 0x80140D0C, 4);
+        CALL(focus_camera_on(view_target), 0x80140D0C, 4);
         CALL(begin_move(), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, remember_focus());
         JOIN(0x80140D4C, 4);
