@@ -9,6 +9,9 @@ namespace stage_b_zones {
 inline constexpr int first_open_zone = 44;
 inline constexpr int first_inside_zone = 15, last_inside_zone = 17;
 
+/// The far colour of the fog, in all three channels.
+inline constexpr int fog_brightness = 0x800;
+
 /// Bits of a ground face's flags.
 enum FaceFlag { hidden_from_inside = 0x08, hidden_when_marked = 0x20 };
 

@@ -1,9 +1,11 @@
 // A glinting item that floats in the air until the main actor takes it.
 #pragma once
 
-#include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace drifting_items {
+
+using stage_objects::announce_task, stage_objects::finish_task, stage_objects::follow_path;
 
 /// Values of Item::selector.
 enum Manner : u8 {

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace stage_b_zones;
+
 /// The quads follow the triangles.
 struct FaceBlock : Record {
     FIELD(u32, counts, 0x00)  // the triangles' in the low half
@@ -13,7 +15,6 @@ struct FaceBlock : Record {
 
 constexpr Routine draw_fogged_triangles{0x8013F418}, draw_fogged_quads{0x8013F6E4};
 constexpr Routine draw_plain_triangles = resident_8007FDB0, draw_plain_quads = resident_8008007C;
-constexpr s32 fog_brightness = 0x800;
 
 Answer draw_face_block() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
@@ -24,7 +25,7 @@ Answer draw_face_block() {
         frame.open();
         ordering_table = a1;
         IF (!stage_b_assets::stage_is_freed(), AND(0x8013DB28, 5, !in_room),
-            AND(0x8013DB3C, 5, main_actor->zone() < stage_b_zones::first_open_zone)) {
+            AND(0x8013DB3C, 5, main_actor->zone() < first_open_zone)) {
             BLOCK(0x8013DB78, 9);
             set_far_colour(fog_brightness, fog_brightness, fog_brightness);
             counts = block->counts();

@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr s32 toss_speed = -15360, gravity = 512, tumble_rate = 34;
 constexpr s32 impact_effect = 1283, impact_bias = -30;
 
 constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC}, test_zone_visibility{0x80116B48};
-constexpr Routine follow_path = resident_8004766C, test_impact = resident_800495DC;
+constexpr Routine test_impact = resident_800495DC;
 
 void set_rotation(Ptr<Actor> actor, s32 pitch) {
     actor->pitch() = pitch;
@@ -195,7 +196,7 @@ Answer fly() {
             RUN(0x8013E0B0, 0x8013E114, fly_straight());
         }
         JOIN(0x8013E150, 2);
-        CALL(follow_path(self), 0x8013E158, 4);
+        CALL(stage_objects::follow_path(self), 0x8013E158, 4);
         CALL(test_impact(self, self->reach(), 0), 0x8013E168, 2);
         if (struck) {
             BLOCK(0x8013E170, 3);

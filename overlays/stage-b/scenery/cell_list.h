@@ -9,7 +9,6 @@
 namespace stage_b_scenery {
 
 using namespace ground_cells;
-
 using namespace stage_b_zones;
 
 }  // namespace stage_b_scenery

@@ -1,4 +1,4 @@
-// Sets a backdrop up from the area's data on its first run, and scrolls it on every later one.
+// Sets a backdrop up from the area's data, and then scrolls it on every run.
 #include "game/maths.h"
 #include "overlays/stage-b/tiled-backdrop/backdrop.h"
 #include "runtime/wide_screen.h"
@@ -45,8 +45,8 @@ s32 set_up() {
     self->tile_map() = tile_map;
     self->last_section_cursor() = last_section;
 
-    self->wrap_width() = divide_by<tiles_to_a_turn>(self->columns() * span_x);
-    const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(self->rows() * span_y);
+    self->wrap_width() = divide_by<tiles_to_a_turn>(mul(self->columns(), span_x));
+    const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
     self->countdown() = 1;
     return height;
 }
@@ -135,14 +135,17 @@ Answer run_once_freed() {
     }
 }
 
+/// Which byte holds the State. The set-up clears `ready`, so a backdrop that goes by it waits for its owner to set it.
+enum Start { after_set_up, once_made_ready };
+
 /// The other stages always have theirs, and show it a little lower.
-Answer run() {
+Answer run(Start start) {
     constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
     constexpr s32 drop = 32;
 
     ROUTINE(0x80136CDC, 7) {
         self = a0;
-        state = self->state();
+        state = start == once_made_ready ? self->ready() : self->state();
         data = backdrop_data;
         if (state == scrolling) {
             frame.open();
@@ -170,6 +173,6 @@ Answer run() {
 }  // namespace tiled_backdrop
 
 BODY(stage_b, func_8013EE84, tiled_backdrop::run_once_freed());
-BODY(stage_d, func_8011534C, tiled_backdrop::run());
-BODY(stage_f, func_8012F6EC, tiled_backdrop::run());
-BODY(stage_z, func_80136CDC, tiled_backdrop::run());
+BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
+BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
+BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::once_made_ready));

@@ -38,17 +38,20 @@ TEST(Backdrop, SetsUpAndScrollsOnceTheStageIsFreed) {
 }
 
 TEST(Backdrop, LiesLowerInTheOtherStages) {
-    const std::pair<const char*, Address> copies[] = {
-        {"stage-z-01", 0x80136CDC}, {"stage-f-02", 0x8012F6EC}, {"stage-d-12", 0x8011534C}};
-    for (const auto& [module, start] : copies) {
+    const std::tuple<const char*, Address, Place> copies[] = {{"stage-z-01", 0x80136CDC, self.u8(3)},
+                                                              {"stage-f-02", 0x8012F6EC, self.u8(0)},
+                                                              {"stage-d-12", 0x8011534C, self.u8(0)}};
+    for (const auto& [module, start, state] : copies) {
         const Address bare_return = start + 0x244;
         play({module, start, {self}, source},
              {
                  {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
-                 {.name = "idle", .given = {self.u8(0), 2}, .stores = {}, .exit = bare_return},
-                 {"scrolls", set_up, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
+                 {.name = "idle", .given = {state, 2}, .stores = {}, .exit = bare_return},
+                 {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
              });
     }
+    play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
+         {{.name = "waits for its owner", .stores = set_up, .exit = 0x80136F20}});
     play({"stage-z-01", 0x80136CF4, {}, {source, {a3, self}, {v1, 0}, {t0, data}}},
          {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80136F20}});
 }
