@@ -133,6 +133,7 @@ inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
