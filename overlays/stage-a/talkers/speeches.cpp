@@ -1,4 +1,4 @@
-// Two steps that the collector and both keepers take alike.
+// Two steps that the collector and both keepers take alike. Stage B's talking pair shares the first.
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
