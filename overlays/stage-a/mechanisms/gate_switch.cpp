@@ -48,10 +48,10 @@ Answer answer_use() {
         self->timer() = reach_time;
         ++self->sub_state();
         CALL(begin_object_scene(), 0x8012233C, 10);
-        hold_main_actor();
+        take_over_main_actor(main_actor_held);
         player->path_change() = 0;
-        CALL(resident_object_change_state(player, reaching_pose, 0), 0x80122364, 2);
-        CALL(begin_task(switch_task), 0x8012236C, 3);
+        CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
+        CALL(announce_task(switch_task), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
         CALL(take_item(switch_item, 1), 0x80122384, 2);
         return done();
@@ -103,7 +103,7 @@ Answer sequence() {
             BLOCK(0x801223CC, 8);
             self->timer() = fit_time;
             self->sub_state() = fitting;
-            CALL(resident_object_change_state(player, fitting_pose, 0), 0x801223EC, 2);
+            CALL(pose_main_actor(fitting_pose, 0), 0x801223EC, 2);
         }
         WHEN(fitting) {
             BLOCK(0x801223F4, 8);
@@ -162,9 +162,7 @@ Answer set_up() {
             CALL(attach_model(self, model_bank, gate_model), 0x801225B8, 2);
             if (refused) return done();
             BLOCK(0x801225C0, 28);
-            self->pitch() = 0;
-            self->heading() = 0;
-            self->roll() = 0;
+            clear_rotation(self);
             if (!was_set_before()) {
                 self->part(0)->model() = 0;
                 activate(80, 104);
@@ -243,7 +241,7 @@ Answer run() {
         zone = ref_zone;
         if (zone == near_zone || zone == other_near_zone) {
             BLOCK(0x801227CC, 4);
-            CALL(show_object(self), 0x801227DC, 2);
+            CALL(force_into_view(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
             CALL(test_visibility(self), 0x801227EC);

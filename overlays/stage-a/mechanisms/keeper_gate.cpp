@@ -53,7 +53,7 @@ Answer run() {
         WHEN(shut) {
             IF (AT(0x80124990, 4, self->event() == operated)) {
                 BLOCK(0x801249A0, 8);
-                hold_main_actor();
+                take_over_main_actor(main_actor_held);
                 main_actor->path_change() = 0;
                 CALL(begin_object_scene(), 0x801249C0, 6);
                 self->keeper_called() = true;
@@ -72,7 +72,7 @@ Answer run() {
             }
         }
         JOIN(0x80124A0C, 3);
-        CALL(show_object(self), 0x80124A18, 2);
+        CALL(force_into_view(self), 0x80124A18, 2);
         CALL(update_gate_matrix(self), 0x80124A20, 2);
         self->event() = 0;
         return done();
@@ -116,7 +116,7 @@ Answer spawn_gate() {
         if (child) {
             child->behaviour() = gate_behaviour;
             child->keeper_called() = false;
-            child->spawn_flags() |= spawned_child;
+            mark_as_child(child);
         }
         return frame.ret();
     }

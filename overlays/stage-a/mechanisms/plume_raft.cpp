@@ -40,7 +40,7 @@ Answer ride_plume() {
         self->part(0)->roll() = sine >> 7;
         if (!plume->visible()) return done();
         BLOCK(0x80122B28, 3);
-        CALL(show_object(self), 0x80122B34, 2);
+        CALL(force_into_view(self), 0x80122B34, 2);
         return leave_to_callee(update_actor_matrix(self), 0x80122C4C);
     }
 }
@@ -93,9 +93,7 @@ Answer raft() {
             CALL(attach_model(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
             self->reach() = 83;
             self->width() = 166;
-            self->pitch() = 0;
-            self->heading() = 0;
-            self->roll() = 0;
+            clear_rotation(self);
             self->top() = 0;
             self->height() = 63;
             ++self->main_state();

@@ -19,7 +19,7 @@ enum State { unprimed, primed };
 constexpr int pump_primed = 0x08, pump_working = 0x80;  // in slider_scene_flags
 constexpr int raised_y = -512, pressed_y = -448, plunger_speed = 8, shake_frames = 15;
 
-constexpr Ptr<Placement> body_seed{0x80145658}, plunger_seed{0x80145660};
+constexpr Ptr<PartPlacement> body_seed{0x80145658}, plunger_seed{0x80145660};
 
 constexpr Routine set_up_pump{0x80123BF0}, shake_body{0x80123D10}, move_pump{0x80123E60};
 
@@ -75,9 +75,9 @@ Answer shake() {
         if (pump->shake_time() == 0) goto finish;
         BLOCK(0x80123D30, 17);
         offset = pump->body()->offset();
-        offset->x() = body_seed->x();
-        offset->y() = body_seed->y();
-        offset->z() = body_seed->z();
+        offset->x() = body_seed->offset()->x();
+        offset->y() = body_seed->offset()->y();
+        offset->z() = body_seed->offset()->z();
         if (--pump->shake_time() == 0) {
             BLOCK(0x80123D74, 6);
             slider_scene_flags &= ~pump_working;
@@ -179,7 +179,7 @@ Answer pump() {
         }
         WHEN(Life::running) {
             BLOCK(0x801240D8, 3);
-            CALL(show_object(self), 0x801240E4, 5);
+            CALL(force_into_view(self), 0x801240E4, 5);
             if (platforms_halted) goto finish;
             BLOCK(0x801240F8, 2);
             CALL(move_pump(self), 0x80124100, 2);

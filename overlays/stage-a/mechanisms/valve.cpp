@@ -40,9 +40,9 @@ u8 set_up() {
 }
 
 void look_at_player() {
-    constexpr int scene_camera = 1, head_height = 140, side_angle = 384;
+    constexpr int head_height = 140, side_angle = 384;
 
-    camera->mode() = scene_camera;
+    camera->mode() = camera_placed;
     camera->pitch() = 304;
     camera->distance() = 1152;
     camera->arrived() = 0;
@@ -104,7 +104,7 @@ Answer play_scene() {
             CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
             self->heading() = shut_heading;
             CALL(set_camera_mode(camera_on_track), 0x80124440, 3);
-            CALL(aim_camera(view_target), 0x8012444C, 6);
+            CALL(focus_camera_on(view_target), 0x8012444C, 6);
             CALL(start_camera_track(camera, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // the camera travels to the plumes

@@ -18,7 +18,7 @@ constexpr int flash_effect = 21, smoke_effect = 36;
 
 constexpr LocalRecord<Position> point{16};
 constexpr Ref<Portal> self{s1};
-constexpr Ref<EffectActor> effect{v0};
+constexpr Ref<Actor> effect{v0};
 
 /// Puts the effect point a little below an actor or a part.
 template <class Thing>
@@ -29,11 +29,11 @@ void aim_below(const Thing& thing) {
     point->z() = thing->z();
 }
 
-Call spawn_effect(int kind) { return spawn_effect_at(kind, word(point), -50); }
+Call spawn_effect(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
 
 /// There may have been no room for it.
 void adopt_effect() {
-    if (effect) effect->spawn_flags() |= spawned_child;
+    if (effect) mark_as_child(effect);
 }
 
 Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return burst_model(part->model(), from, 2048, 8); }
@@ -93,15 +93,15 @@ Answer take_stage(Ref<SceneView> view) {
     SECTION(0x80125418) {
         BLOCK(0x80125418, 15);
         ++self->state();
-        object_gate_byte = portal_gate;
+        object_gate_byte = scene_gate;
         swing_removed_bits |= bit_of(self);
-        CALL(set_camera_mode(camera_on_point, area_number.address, self->variant()), 0x80125454, 24);
+        CALL(let_camera_watch(area_number.address, self->variant()), 0x80125454, 24);
         view_origin->x() = view->origin()->x();
         view_origin->y() = view->origin()->y();
         view_origin->z() = view->origin()->z();
         camera->focus()->x() = view->focus()->x();
         camera->focus()->y() = view->focus()->y();
-        hold_main_actor();
+        take_over_main_actor(main_actor_held);
         camera->focus()->z() = view->focus()->z();
         return done();
     }
@@ -142,7 +142,7 @@ Answer collapse(Table<u32> steps) {
                 BLOCK(0x80125774, 4);
                 self->main_state() = Life::released;
                 object_gate_byte = 0;
-                CALL(restore_camera(), 0x80125784);
+                CALL(release_camera(), 0x80125784);
             }
             BLOCK(0x80125784, 1);
             self->visible() = false;

@@ -1,6 +1,7 @@
 // The behaviour routine of stage A's portal.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_set_up.h"
 #include "overlays/stage-a/portal/portal.h"
 
 using namespace object_steps;
@@ -9,7 +10,6 @@ using namespace portal;
 namespace {
 
 enum WaitingState { starting, checking, awaiting_task, awaiting_player };
-enum PaletteMode { reset_palette, step_palette };
 
 constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
 
@@ -49,7 +49,7 @@ Answer wait() {
         SELECT(self->state())
         WHEN(starting) {
             BLOCK(0x8012595C, 2);
-            CALL(animate_palette(reset_palette), 0x80125964, 15);
+            CALL(animate_palette(stage_set_up::restart_palettes), 0x80125964, 15);
             set_parameters();
             ++self->state();
             goto check;
@@ -82,8 +82,8 @@ Answer run() {
         CALL(test_visibility(self), 0x80125A68, 2);
         if (seen) {
             BLOCK(0x80125A70, 2);
-            CALL(animate_palette(step_palette), 0x80125A78, 2);
-            CALL(update_scaled_matrix(self), 0x80125A80);
+            CALL(animate_palette(stage_set_up::step_palettes), 0x80125A78, 2);
+            CALL(update_scaled_model(self), 0x80125A80);
         }
         BLOCK(0x80125A80, 8);
         SELECT(self->sequence())

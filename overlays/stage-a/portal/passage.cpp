@@ -42,10 +42,10 @@ Answer open_leaves(Table<u32> steps) {
         BLOCK(0x80124F6C, 7);
         JUMP(steps[step])
         CASE(0x80124F88, 8) {  // taking the stage
-            object_gate_byte = portal_gate;
+            object_gate_byte = scene_gate;
             scene_running = true;
-            CALL(set_camera_mode(camera_on_point), 0x80124FA8, 2);
-            CALL(aim_camera(self->position()), 0x80124FB0, 6);
+            CALL(set_camera_mode(camera_watches), 0x80124FA8, 2);
+            CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
             view_origin->y() = self->y();
             ++self->state();
         }
@@ -70,7 +70,7 @@ Answer open_leaves(Table<u32> steps) {
             BLOCK(0x80125144, 4);
             object_gate_byte = 0;
             scene_running = false;
-            CALL(restore_camera(), 0x80125154, 11);
+            CALL(release_camera(), 0x80125154, 11);
             swing_completed_bits |= bit_of(self);
             self->sequence() = drawing_in;
             self->flags() = ActorFlag::active;
@@ -101,6 +101,7 @@ Answer draw_in() {
     constexpr Ref<MainActor> player{s0};
     constexpr Ref<Portal> self{s1};
     constexpr Var<u8> side{v0};
+    constexpr Int z_step{a3};
 
     ROUTINE(0x80125190, 14) {
         frame.open();
@@ -119,9 +120,10 @@ Answer draw_in() {
         WHEN(pulling) {
             BLOCK(0x80125264, 36);
             approach_height(player, self->y());
-            player->fine_x() += mul(player->motion_x(), self->speed());
-            player->fine_z() += mul(player->motion_z(), self->speed());
-            CALL(settle_on_ground(player), 0x8012531C, 2);
+            player->fine_x() += mul(self->speed(), player->motion_x());
+            z_step = mul(self->speed(), player->motion_z());
+            player->fine_z() += z_step;
+            CALL(follow_path(player), 0x8012531C, 2);
             CALL(read_ground_angles(player), 0x80125324, 18);
             player->scale_x() -= shrink_rate;
             player->scale_y() -= shrink_rate;

@@ -22,8 +22,6 @@ struct Portal : PathActor {
 /// Values of Portal::sequence. Each counts its own steps in `state`.
 enum Sequence { opening, drawing_in, collapsing };
 
-inline constexpr int portal_gate = 2;  // in object_gate_byte: a portal holds the stage
-
 inline void start_sequence(Ptr<Portal> self, Sequence sequence) {
     self->main_state() = Life::running;
     self->state() = 0;

@@ -8,7 +8,7 @@ using namespace portal;
 
 namespace {
 
-struct Seed : Placement {
+struct Seed : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, model, 8)
 };
@@ -46,10 +46,7 @@ Answer build() {
             JOIN(0x80124CB4, 2);
             CALL(allocate_part_record(), 0x80124CBC, 38);
             slot->part() = allocated;
-            place_part(slot->part(), seed);
-            slot->part()->pitch() = 0;
-            slot->part()->heading() = 0;
-            slot->part()->roll() = 0;
+            place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
             CALL(set_part_model(slot->part(), model_bank, seed->model()), 0x80124D54, 5);
         }
@@ -59,7 +56,7 @@ Answer build() {
         self->second_leaf()->draw_mode() = leaf_draw_mode;
         self->contact() = 0;
         self->event() = 0;
-        CALL(settle_on_ground(self), 0x80124D98, 2);
+        CALL(follow_path(self), 0x80124D98, 2);
         CALL(read_ground_angles(self), 0x80124DA0, 11);
         heading = ground_heading;
         self->path_heading() = heading;

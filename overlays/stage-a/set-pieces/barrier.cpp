@@ -39,7 +39,7 @@ Answer set_up() {
         self->height() = extents[self->variant()]->height();
         self->event() = 0;
         self->zone() = zones[self->variant()];
-        CALL(settle_on_ground(self), 0x80124B7C, 2);
+        CALL(follow_path(self), 0x80124B7C, 2);
         if (on_ground) {
             BLOCK(0x80124B84, 2);
             CALL(read_path_angles(self), 0x80124B8C, 5);

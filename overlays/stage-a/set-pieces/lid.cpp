@@ -14,7 +14,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer show_or_break() {
     SECTION(0x801228DC) {
-        CALL(show_object(self), 0x801228DC, 6);
+        CALL(force_into_view(self), 0x801228DC, 6);
         if (slider_scene_flags & lid_broken) {
             BLOCK(0x801228F4, 5);
             CALL(burst_model(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);

@@ -6,15 +6,8 @@
 
 namespace part_seeds {
 
-/// How every kind of seed begins.
-struct Placement : Record {
-    FIELD(s16, parent_index, 0)
-    FIELD(s16, x, 2)
-    FIELD(s16, y, 4)
-    FIELD(s16, z, 6)
-};
-
-struct Pose : Placement {
+struct Pose : PartPlacement {
+    static constexpr u32 size = 14;
     FIELD(s16, pitch, 8)
     FIELD(s16, heading, 10)
     FIELD(s16, roll, 12)
@@ -27,16 +20,11 @@ struct PartSlot : Record {
 };
 
 template <class Slot>
-void place_part(const Slot& slot, Ptr<Placement> seed) {
-    slot->parent_index() = seed->parent_index();
-    slot->offset_x() = seed->x();
-    slot->offset_y() = seed->y();
-    slot->offset_z() = seed->z();
-}
-
-template <class Slot>
 void pose_part(const Slot& slot, Ptr<Pose> seed) {
-    place_part(slot, seed);
+    slot->parent_index() = seed->parent_index();
+    slot->offset_x() = seed->offset()->x();
+    slot->offset_y() = seed->offset()->y();
+    slot->offset_z() = seed->offset()->z();
     slot->pitch() = seed->pitch();
     slot->heading() = seed->heading();
     slot->roll() = seed->roll();
@@ -51,7 +39,7 @@ void set_unit_scale(const Slot& slot) {
 }
 
 /// Gives the actor one more part, unturned. Nonzero: no part record is free.
-inline Call append_part(Ptr<Actor> owner, Ptr<Placement> seed, s32 bank, s32 model) {
+inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> seed, s32 bank, s32 model) {
     constexpr Routine append{0x801268D8};
     constexpr int placement_values = 4;
     return append(owner, seed, placement_values, bank, model);

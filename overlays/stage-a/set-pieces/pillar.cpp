@@ -28,7 +28,7 @@ Answer stand() {
     SECTION(0x80125BBC) {
         IF (AT(0x80125BBC, 4, self->contact()), AND(0x80125BCC, 5, grey_object_task == 0)) {
             BLOCK(0x80125BE0, 2);
-            CALL(begin_task(pillar_task), 0x80125BE8);
+            CALL(announce_task(pillar_task), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
         RUN(0x80125BF0, 0x80125BF8, update_if_seen(self));
@@ -63,11 +63,11 @@ Answer shatter() {
         self->sub_state() = awaiting_thaw;
         CALL(finish_task(pillar_task), 0x80125C7C, 9);
         grey_object_bits |= bit_of(self);
-        CALL(set_camera_mode(camera_on_point, area_number.address), 0x80125CA0, 17);
+        CALL(let_camera_watch(area_number.address), 0x80125CA0, 17);
         middle->x() = self->x();
         middle->y() = self->y() - self->top() / 2;
         middle->z() = self->z();
-        CALL(aim_camera(middle), 0x80125CE4, 4);
+        CALL(focus_camera_on(middle), 0x80125CE4, 4);
         CALL(spawn_effect_at(shatter_effect, word(middle), -32), 0x80125CF4, 6);
         CALL(burst_model(self->part(0)->model(), middle, fragment_speed, fragment_style), 0x80125D0C, 4);
         CALL(play_break_sound(), 0x80125D1C, 6);
@@ -111,7 +111,7 @@ Answer pillar() {
                 if (actors_frozen) goto finish;
                 BLOCK(0x80125D5C, 2);
                 self->main_state() = Life::released;
-                CALL(restore_camera(), 0x80125D64, 2);
+                CALL(release_camera(), 0x80125D64, 2);
             }
         }
         WHEN(Life::released) {

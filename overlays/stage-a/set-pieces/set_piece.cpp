@@ -79,7 +79,7 @@ Answer toss() {
     constexpr Int state{s1};
 
     SECTION(0x80123B04) {
-        CALL(show_object(self), 0x80123B04, 7);
+        CALL(force_into_view(self), 0x80123B04, 7);
         state = self->state();
         if (state == launching) {
             BLOCK(0x80123B28, 12);
@@ -176,7 +176,7 @@ Answer run() {
         CASE(0x801234D4, 2) CALL(collapse_mound(self), 0x801234DC, 2);
         CASE(0x801234E4, 5) RUN(0x801234F8, 0x80123508, run_indoor_wheel());
         CASE(0x801235D0, 4) {
-            CALL(show_object(self), 0x801235E0, 6);
+            CALL(force_into_view(self), 0x801235E0, 6);
             grip = self->state();
             if (grip == both_hands) {
                 BLOCK(0x80123600, 7);
@@ -197,7 +197,7 @@ Answer run() {
             CALL(update_actor_matrix(self), 0x8012376C, 2);
         } else {
             BLOCK(0x80123774, 2);
-            CALL(update_scaled_matrix(self), 0x8012377C, 2);
+            CALL(update_scaled_model(self), 0x8012377C, 2);
         }
         return done();
     }
@@ -240,7 +240,7 @@ Answer spawn_set_piece() {
             piece->variant() = variant;
             piece->behaviour() = set_piece_behaviour;
             piece->parent() = parent;
-            piece->spawn_flags() |= spawned_child;
+            mark_as_child(piece);
         }
         return frame.ret();
     }
@@ -276,7 +276,7 @@ Answer held_step() {
     ROUTINE(0x80123A48, 7) {
         frame.open();
         self = a0;
-        CALL(show_object(self), 0x80123A64, 8);
+        CALL(force_into_view(self), 0x80123A64, 8);
         grip = self->state();
         v0 = 0;
         if (grip == both_hands || grip == one_hand) {

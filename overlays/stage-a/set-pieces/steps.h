@@ -1,46 +1,36 @@
 // Steps that the area's set pieces, mechanisms, houses and portal have in common.
 #pragma once
 
-#include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace object_steps {
 
+using namespace actor_presets;
+using namespace stage_objects;
+
 inline constexpr int model_bank = 12;
-inline constexpr int own_draw_modes = 4;    // in draw_flags: set wherever the parts are given a draw mode
-inline constexpr int spawned_child = 0x80;  // in spawn_flags
-inline constexpr int operated = 3;          // in the event byte: the main actor has turned to the object to use it
+inline constexpr int own_draw_modes = 4;  // in draw_flags: set wherever the parts are given a draw mode
+inline constexpr int operated = 3;        // in the event byte: the main actor has turned to the object to use it
 inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
 
-// Values for set_camera_mode.
-inline constexpr int camera_on_track = 7, camera_on_point = 8;
-
-inline constexpr Routine set_camera_mode = resident_8006E1C0, aim_camera = resident_8006CBA8,
-                         restore_camera = resident_8006E1E4;
-inline constexpr Routine begin_task = resident_80040B48, finish_task = resident_80040C00;
-inline constexpr Routine settle_on_ground = resident_8004766C, read_ground_angles = resident_80048750;
-
-/// Shows the object this frame, whether it is in view or not.
-inline Call show_object(Ptr<Actor> object) {
+/// Marks the object visible and shows it, wherever it is.
+inline Call force_into_view(Ptr<Actor> object) {
     object->visible() = true;
-    return resident_80077EBC(object);
+    return show_object(object);
 }
 
-/// update_actor_matrix for an object that has a scale.
-inline Call update_scaled_matrix(Ptr<Actor> object) { return resident_80051844(object); }
+/// set_camera_mode(camera_watches), for callers that leave more in the argument registers.
+template <class... Extra>
+Call let_camera_watch(const Extra&... extra) {
+    return resident_8006E1C0(camera_watches, extra...);
+}
+
 inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }
 inline Call install_script(Ptr<Actor> object, Address script) {
     return resident_object_set_state_table(object, 0, script);
 }
 inline Call step_script(Ptr<Actor> object) { return resident_object_step_state_table(object); }
 inline Call play_break_sound() { return play_sound(break_sound, 0, 0); }
-
-/// Makes the main actor stand and wait for a scene.
-inline void hold_main_actor() {
-    constexpr int scripted = 4, standing_for_scene = 33;
-    main_actor->main_state() = scripted;
-    main_actor->state() = standing_for_scene;
-    main_actor->sub_state() = 0;
-}
 
 /// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
 inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
