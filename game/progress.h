@@ -143,6 +143,7 @@ inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contac
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
+inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
