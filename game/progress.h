@@ -84,6 +84,7 @@ inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
 inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
+inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
 inline constexpr Cell<u8> hinted_task{0x800BF91F};
 inline constexpr Cell<u8> room_watch_task{0x800BF922};

@@ -7,9 +7,7 @@ namespace {
 constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, foggy_drawers{{0x8013F418}, {0x8013F6E4}};
 constexpr Routine draw_palette_fog{0x80117F68}, draw_mist_band{0x801181E8}, draw_sky{0x80118448};
 
-constexpr s32 fog_brightness = 0x800;
 constexpr s32 freed_band_least_z = 10201, foggy_band_least_z = 10327, band_top_y = -7299;
-constexpr int faces_hidden_stage = 2;
 
 enum Backdrop { no_backdrop, open_sky, ground_layers };
 

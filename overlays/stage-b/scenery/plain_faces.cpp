@@ -5,14 +5,11 @@
 namespace stage_b_scenery {
 namespace {
 
-/// Bits of a face's flags. The first overrides the second.
-enum FaceFlag { hidden_from_inside = 0x08, hidden_when_marked = 0x20 };
-constexpr int first_inside_zone = 15, last_inside_zone = 17;
-
 constexpr Table<s32> corner_depths{0x1F800080};
 
 constexpr Int remaining{a2}, ordering_table{a1}, packed{t4}, mode{v1};
 
+/// hidden_from_inside overrides hidden_when_marked.
 Answer is_hidden() {
     constexpr Int hidden{v0};
 

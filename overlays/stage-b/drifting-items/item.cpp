@@ -1,0 +1,263 @@
+// An item's life: it is spawned, moves in its manner, and is handed over or taken.
+#include "overlays/stage-b/drifting-items/item.h"
+
+#include "game/compare_tree.h"
+
+namespace drifting_items {
+namespace {
+
+constexpr Routine item_behaviour{0x8013E910}, draw_glint{0x8013CC28};
+constexpr Routine rise{0x8013E510}, hover{0x8013E64C}, drift{0x8013E790};
+constexpr Routine give_item = resident_8004D4C4;
+
+constexpr s32 item_number = 117, collecting_task = 109, five_items_task = 108;
+
+constexpr Int state{v1};
+
+// ---- handed over ----
+
+enum HandOverState { taking_hold, held_out, handed_over };
+
+/// Follows the holder's hand for a second, and then goes to the player.
+Answer hand_over(Ref<Item> self) {
+    constexpr int hand_part = 7;
+    constexpr s32 hold_frames = 60, hold_height = -32;
+    constexpr Routine place_on_part = resident_8004BD64;
+    constexpr Ref<Actor> holder{a2};
+
+    SECTION(0x8013ED1C) {
+        state = self->state();
+        holder = self->parent();
+        RUN(0x8013ED1C, 0x8013ED3C, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(taking_hold, held_out) {
+            if (state == taking_hold) {
+                BLOCK(0x8013ED44, 8);
+                self->timer() = hold_frames;
+                self->hold_offset()->x() = 0;
+                self->hold_offset()->y() = hold_height;
+                self->hold_offset()->z() = 0;
+                ++self->state();
+            }
+            JOIN(0x8013ED64, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x8013ED80, 4);
+                ++self->state();
+            }
+            JOIN(0x8013ED90, 6);
+            CALL(place_on_part(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
+        }
+        WHEN(handed_over) {
+            BLOCK(0x8013EDB0, 2);
+            CALL(give_item(item_number, 1), 0x8013EDB8, 2);
+            CALL(announce_task(collecting_task), 0x8013EDC0, 2);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer hand_over_alone() {
+    constexpr Frame frame{0x20, 0x18, s0, ra};
+    constexpr Ref<Item> self{s0};
+
+    ROUTINE(0x8013ECF8, 9) {
+        frame.open();
+        self = a0;
+        RUN(0x8013ED1C, 0x8013EDC0, hand_over(self));
+        JOIN(0x8013EDC8, 4);
+        return frame.ret();
+    }
+}
+
+// ---- taken ----
+
+/// Waits while the main actor has no health left. The last block has `last_count` instructions.
+Answer collect(Ref<Item> self, u32 last_count) {
+    SECTION(0x8013EDF4) {
+        if (main_actor->health() == 0) return done();
+        BLOCK(0x8013EDF4, 4);
+        if (self->selector() == drifting) {
+            BLOCK(0x8013EE04, 8);
+            drifting_item_out = false;
+            ++drifting_item_count;
+        } else {
+            BLOCK(0x8013EE24, 11);
+            if (((item_bits |= 1u << (self->index() & 31)) & all_taken) == all_taken) {
+                BLOCK(0x8013EE50, 2);
+                CALL(finish_task(five_items_task), 0x8013EE58);
+            }
+        }
+        BLOCK(0x8013EE58, 2);
+        CALL(announce_task(collecting_task), 0x8013EE60, 3);
+        CALL(give_item(item_number, 1), 0x8013EE6C, last_count);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer collect_alone() {
+    constexpr Frame frame{0x18, 0x10, s0, ra};
+    constexpr Ref<Item> self{s0};
+
+    ROUTINE(0x8013EDD8, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x8013EDF4, 0x8013EE6C, collect(self, 2));
+        JOIN(0x8013EE74, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the behaviour ----
+
+constexpr Ref<Item> self{s1};
+
+void set_up() {
+    constexpr int own_drawer = 22;
+
+    self->draw_type() = own_drawer;
+    self->drawer() = draw_glint;
+    self->draw_flags() = 1;
+    self->flags() = ActorFlag::active;
+    self->glint_frame() = 0;
+    set_extents(self, 40, 80, 40, 80);
+    ++self->main_state();
+}
+
+Answer move() {
+    constexpr Int manner{s2};
+
+    SECTION(0x8013E9B0) {
+        BLOCK(0x8013E9B0, 2);
+        CALL(test_visibility(self), 0x8013E9B8, 4);
+        manner = self->selector();
+        RUN(0x8013E9C8, 0x8013E9F4, section::pass_tree_of_four(manner));
+        SELECT(manner)
+        WHEN(rising) {
+            BLOCK(0x8013E9FC, 2);
+            CALL(rise(self), 0x8013EA04, 2);
+        }
+        WHEN(placed) {
+            BLOCK(0x8013EA0C, 2);
+            CALL(hover(self), 0x8013EA14, 2);
+        }
+        WHEN(drifting) {
+            BLOCK(0x8013EA1C, 2);
+            CALL(drift(self), 0x8013EA24, 2);
+        }
+        WHEN(attached) {
+            BLOCK(0x8013EA2C, 4);
+            RUN(0x8013EA3C, 0x8013EAE0, hand_over(self));
+        }
+        return done();
+    }
+}
+
+Answer run_item() {
+    constexpr Frame frame{0x28, 0x18, s0, s1, s2, ra};
+    constexpr Int life{s0};
+    constexpr Table<u32> finishing_table{0x8010A4F8};  // by the state that the contact has left
+    constexpr int finishing_states = 7, touched_state = 3;
+
+    ROUTINE(0x8013E910, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8013E938, 0x8013E964, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8013E96C, 17);
+            set_up();
+        }
+        WHEN(Life::running) {
+            RUN(0x8013E9B0, 0x8013EAE0, move());
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8013EAE8, 2);
+            CALL(test_visibility(self), 0x8013EAF0, 5);
+            state = self->state();
+            if (state < finishing_states) {
+                BLOCK(0x8013EB04, 7);
+                JUMP(finishing_table[state])
+                CASE(0x8013EB20, 3) {
+                    self->state() = touched_state;
+                }
+                CASE(0x8013EB2C, 5) {
+                    RUN(0x8013EB40, 0x8013EBB8, collect(self, 3));
+                }
+                ALSO(0x8013EBCC);
+                END_JUMP
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013EBC4, 2);
+            CALL(release_actor(self), 0x8013EBCC);
+        }
+        BLOCK(0x8013EBCC, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the spawner ----
+
+/// Takes a position, the Manner, and the item's index or, for an attached one, its holder. Returns the record, or 0.
+/// A drifting item counts as out from the request on, even if no record is free for it.
+Answer spawn_item() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, s2, ra};
+    constexpr Int manner{s0}, index_or_holder{s2}, collected{v1};
+    constexpr Ref<Position> position{s1};
+    constexpr Ref<Item> item{v0};
+    constexpr int item_kind = 71, most_drifting_items = 10;
+
+    ROUTINE(0x8013EBE4, 10) {
+        frame.open();
+        position = a0, manner = a1, index_or_holder = a2;
+        if (manner == drifting) {
+            BLOCK(0x8013EC0C, 6);
+            item = nullptr;
+            if (drifting_item_out) goto finish;
+            BLOCK(0x8013EC24, 9);
+            collected = drifting_item_count;
+            IF (collected + drifting_item_extra_count > most_drifting_items,
+                OR(0x8013EC48, 2, collected >= most_drifting_items)) {
+                BLOCK(0x8013EC50, 2);
+                goto finish;
+            }
+            BLOCK(0x8013EC58, 1);
+            drifting_item_out = true;
+        }
+        JOIN(0x8013EC5C, 5);
+        CALL(resident_actor_alloc(0, 0, 2, item_kind), 0x8013EC70, 3);
+        if (!item) goto finish;
+        BLOCK(0x8013EC7C, 6);
+        item->behaviour() = item_behaviour;
+        item->selector() = manner;
+        item->index() = index_or_holder;
+        if (manner == attached) {
+            BLOCK(0x8013EC94, 2);
+            item->parent() = index_or_holder;
+        } else {
+            BLOCK(0x8013EC9C, 3);
+            if (manner != placed) {
+                BLOCK(0x8013ECA8, 13);
+                item->x() = position->x();
+                item->y() = position->y();
+                item->z() = position->z();
+                item->zone() = main_actor->zone();
+            }
+        }
+        JOIN(0x8013ECDC, 1);
+    finish:
+        JOIN(0x8013ECE0, 6);
+        return frame.ret(item);
+    }
+}
+
+}  // namespace
+}  // namespace drifting_items
+
+BODY(stage_b, func_8013E910, drifting_items::run_item());
+BODY(stage_b, func_8013EBE4, drifting_items::spawn_item());
+BODY(stage_b, func_8013ECF8, drifting_items::hand_over_alone());
+BODY(stage_b, func_8013EDD8, drifting_items::collect_alone());

@@ -1,0 +1,167 @@
+// How an item moves. Each routine sets its manner up on the first frame and goes straight on to move.
+#include "game/maths.h"
+#include "overlays/stage-b/drifting-items/item.h"
+
+namespace drifting_items {
+namespace {
+
+enum State { starting, moving };
+
+constexpr Array<MatrixRow> item_places{0x801442A8};
+constexpr Routine read_path_angles = resident_80049760;
+
+constexpr s32 rise_speed = -4, slow_sway = 64, quick_sway = 128;
+
+constexpr Frame frame{0x18, 0x10, s0, ra};
+constexpr Ref<Item> self{s0};
+constexpr Int state{v1}, sine{v0};
+
+Call probe_for_wall() { return resident_8004954C(self, self->reach(), 0); }
+
+/// Swings to and fro along its path.
+void sway(s32 amount, s32 rate) {
+    const s32 stored = self->sway() = amount;
+    const s32 x_step = mul(self->motion_x(), stored);
+    const s32 z_step = mul(self->motion_z(), stored);
+    self->sway_phase() += rate;
+    self->fine_x() += x_step;
+    self->fine_z() += z_step;
+}
+
+void move_along_path(s32 distance) {
+    self->fine_x() += self->motion_x() * distance;
+    self->fine_z() += self->motion_z() * distance;
+}
+
+/// Returns to its caller's block at 0x28 with the sine of the sway.
+Answer float_up() {
+    SECTION(0) {
+        JOIN(0x00, 2);
+        CALL(follow_path(self), 0x08, 2);
+        CALL(read_path_angles(self), 0x10, 6);
+        self->y() += self->vertical_speed();
+        return leave_to_callee(resident_sin(self->sway_phase()), 0x28);
+    }
+}
+
+Answer rise() {
+    constexpr int rising_zone = 4;
+    constexpr s32 lean = -512;
+
+    ROUTINE(0x8013E510, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        PASS(0x8013E530, 2, state != starting);
+        PASS(0x8013E538, 2, state > moving);
+        if (state > moving) goto finish;
+        if (state == starting) {
+            BLOCK(0x8013E540, 12);
+            self->state() = moving;
+            self->zone() = rising_zone;
+            self->sway_phase() = self->index() * eighth_turn;
+            self->vertical_speed() = rise_speed - 2 * self->index();
+        }
+        RUN(0x8013E570, 0x8013E580, float_up());
+        BLOCK(0x8013E598, 33);
+        sway(sine, slow_sway);
+        move_along_path(lean);
+        CALL(probe_for_wall(), 0x8013E61C, 6);
+        if (item_bits & all_released) {
+            BLOCK(0x8013E634, 2);
+            self->selector() = placed;
+            self->state() = starting;
+        }
+    finish:
+        JOIN(0x8013E63C, 4);
+        return frame.ret();
+    }
+}
+
+void go_to_place() {
+    const Ptr<MatrixRow> place = item_places[self->index()];
+    self->x() = place->x();
+    self->y() = place->y();
+    self->z() = place->z();
+}
+
+Answer hover() {
+    constexpr s32 bob_rate = 32, bob_height = 64;
+    constexpr Int random{v0};
+
+    ROUTINE(0x8013E64C, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        PASS(0x8013E66C, 2, state != starting);
+        PASS(0x8013E674, 2, state > moving);
+        if (state > moving) goto finish;
+        if (state == starting) {
+            BLOCK(0x8013E67C, 25);
+            self->state() = moving;
+            go_to_place();
+            CALL(resident_rand(), 0x8013E6E0, 6);
+            self->sway_phase() = (random & 3) * quarter_turn;
+            self->bob_phase() = self->index() * eighth_turn;
+        }
+        JOIN(0x8013E6F8, 7);
+        CALL(resident_sin(self->bob_phase() += bob_rate), 0x8013E714, 6);
+        self->fine_y() += sine * bob_height;
+        CALL(resident_sin(self->sway_phase()), 0x8013E72C, 21);
+        sway(sine >> 1, quick_sway);
+    finish:
+        JOIN(0x8013E780, 4);
+        return frame.ret();
+    }
+}
+
+/// It never vanishes while it is in view.
+Answer drift() {
+    constexpr s32 drift_speed = 1024, lifetime = 150;
+
+    ROUTINE(0x8013E790, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        PASS(0x8013E7B0, 2, state != starting);
+        PASS(0x8013E7B8, 2, state > moving);
+        if (state == starting) {
+            BLOCK(0x8013E7C0, 9);
+            self->state() = moving;
+            self->sway_phase() = 0;
+            self->vertical_speed() = rise_speed;
+            self->timer() = 0;
+            self->drifts_back() = at<u8>(run_pass_count.address) & 1;
+        }
+        if (state <= moving) {
+            RUN(0x8013E7E4, 0x8013E7F4, float_up());
+            BLOCK(0x8013E80C, 21);
+            sway(sine, slow_sway);
+            if (!self->drifts_back()) {
+                BLOCK(0x8013E860, 10);
+                move_along_path(drift_speed);
+            } else {
+                BLOCK(0x8013E888, 9);
+                move_along_path(-drift_speed);
+            }
+            JOIN(0x8013E8AC, 5);
+            CALL(probe_for_wall(), 0x8013E8C0, 4);
+            ++self->timer();
+        }
+        JOIN(0x8013E8D0, 4);
+        IF (!self->visible(), AND(0x8013E8E0, 5, self->timer() > lifetime)) {
+            BLOCK(0x8013E8F4, 3);
+            self->main_state() = Life::released;
+            drifting_item_out = false;
+        }
+        JOIN(0x8013E900, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace drifting_items
+
+BODY(stage_b, func_8013E510, drifting_items::rise());
+BODY(stage_b, func_8013E64C, drifting_items::hover());
+BODY(stage_b, func_8013E790, drifting_items::drift());

@@ -1,0 +1,320 @@
+// Effects that carry a model of their own: a beam, a thing that falls on the main actor, and their drawers.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "overlays/stage-b/effects/model_effect.h"
+
+namespace stage_b_effects {
+namespace {
+
+constexpr Ref<ModelEffect> self{s0};
+constexpr Ref<Look> look{s1};
+
+// ---- a beam, five times as tall as wide, whose texture streams along it until it is told to fade ----
+
+namespace beam {
+
+constexpr Address beam_model = 0x801433FC;
+constexpr s32 first_size = 16, phase_step = 4, phase_period = 80;
+
+constexpr u32 scale_for(s32 size) { return packed_scale(size, 5 * size, size); }
+
+void set_up() {
+    look->scale() = scale_for(first_size);
+    self->model() = beam_model;
+    self->palette_step() = 0;
+    self->texture_phase() = 0;
+    look->fade() = 0;
+    self->main_state() = Life::running;
+}
+
+Answer shine(Int state) {
+    constexpr Int in_view{v0}, phase{v1};
+
+    SECTION(0x8013BC18) {
+        BLOCK(0x8013BC18, 3);
+        if (state == Life::ending) {
+            BLOCK(0x8013BC24, 9);
+            if ((look->fade() += slow_fade) >= fixed_one) {
+                BLOCK(0x8013BC48, 2);
+                self->main_state() = Life::released;
+                return done();
+            }
+        }
+        BLOCK(0x8013BC50, 2);
+        CALL(test_effect_visibility(self), 0x8013BC58, 2);
+        if (!in_view) return done();
+        BLOCK(0x8013BC60, 19);
+        look->scale() = scale_for(s16(look->wanted_size() >> 8));
+        phase = self->texture_phase() += phase_step;
+        if (phase >= phase_period) {
+            BLOCK(0x8013BCAC, 2);
+            self->texture_phase() = phase - phase_period;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8013BB98, 10) {
+        frame.open();
+        self = a0;
+        look = self->look();
+        state = self->main_state();
+        RUN(0x8013BBC0, 0x8013BBE4, section::pass_fading_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x8013BBEC, 11);
+            set_up();
+        }
+        WHEN(Life::running, Life::ending) {
+            RUN(0x8013BC18, 0x8013BCAC, shine(state));
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013BCB4, 2);
+            CALL(release_actor(self), 0x8013BCBC);
+        }
+        BLOCK(0x8013BCBC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace beam
+
+// ---- something that falls past the main actor and flattens on the floor ----
+
+namespace falling {
+
+enum State { above_main_actor, above_floor, flattening };
+
+/// The first variant hides the main actor as it passes, and tells it through its step how far the fall has come.
+constexpr int leading = 0, turned_further = 2;
+enum MainActorStep { covered = 1, landed = 2 };
+
+constexpr Address animation_table = 0x8010A4A4;
+constexpr s32 animation_length = 10, animation_sound = 0x88;
+constexpr s32 fall_speed = 64, floor_y = -11596;
+constexpr s32 full_size = 0x30, flattening_speed = 4, flat = 8;
+constexpr s32 splash_effect = 0x506, splash_bias = -50, splash_period = 8;
+
+constexpr LocalTable<u32> models{0x10};
+
+bool leads() { return self->variant() == leading; }
+
+Call splash() {
+    constexpr LocalRecord<Position> spot{0x38};
+
+    spot->x() = self->x();
+    spot->y() = self->y();
+    spot->z() = self->z();
+    return spawn_effect_at(splash_effect, word(spot), splash_bias);
+}
+
+Answer set_up() {
+    constexpr Int variant{v1}, angle{v0};
+
+    SECTION(0x8013BD7C) {
+        BLOCK(0x8013BD7C, 12);
+        self->palette_step() = 0;
+        self->texture_phase() = 0;
+        look->scale() = packed_scale(full_size, full_size, full_size);
+        look->fade() = 0;
+        look->animation_step() = 0;
+        self->thickness() = full_size;
+        self->rotation()->x() = 0;
+        self->rotation()->z() = 0;
+        variant = self->variant();
+        PASS(0x8013BDAC, 3, variant != 1);
+        PASS(0x8013BDB8, 2, variant < 1);
+        PASS(0x8013BDC0, 2, variant < 0);
+        PASS(0x8013BDC8, 2, variant > 1);
+        PASS(0x8013BDD0, 2, variant > 2);
+        PASS(0x8013BDD8, 3, variant > 3);
+        if (variant <= 3) {
+            if (variant != turned_further) {
+                BLOCK(0x8013BDE4, 3);
+                angle = 3 * quarter_turn;
+            } else {
+                BLOCK(0x8013BDF0, 2);
+                angle = 3 * quarter_turn + eighth_turn;
+            }
+            JOIN(0x8013BDF8, 3);
+            self->heading() = angle - main_actor->facing();
+        }
+        JOIN(0x8013BE04, 2);
+        self->main_state() = Life::running;
+        return done();
+    }
+}
+
+Answer fall_to_main_actor() {
+    SECTION(0x8013BE44) {
+        BLOCK(0x8013BE44, 10);
+        if ((self->y() += fall_speed) <= main_actor->y()) return done();
+        BLOCK(0x8013BE6C, 4);
+        if (leads()) {
+            BLOCK(0x8013BE7C, 2);
+            main_actor->visible() = false;
+            main_actor->step() = covered;
+        }
+        JOIN(0x8013BE84, 5);
+        ++self->state();
+        return done();
+    }
+}
+
+Answer fall_to_floor() {
+    SECTION(0x8013BE98) {
+        BLOCK(0x8013BE98, 9);
+        if ((self->y() += fall_speed) < floor_y) return done();
+        BLOCK(0x8013BEBC, 5);
+        ++self->state();
+        if (leads()) {
+            BLOCK(0x8013BED0, 10);
+            CALL(splash(), 0x8013BEF8, 3);
+            main_actor->step() = landed;
+        }
+        return done();
+    }
+}
+
+Answer flatten() {
+    SECTION(0x8013BF04) {
+        IF (AT(0x8013BF04, 4, leads()), AND(0x8013BF14, 5, run_pass_count % splash_period == 0)) {
+            BLOCK(0x8013BF28, 10);
+            CALL(splash(), 0x8013BF50);
+        }
+        BLOCK(0x8013BF50, 7);
+        if ((self->thickness() -= flattening_speed) == flat) {
+            BLOCK(0x8013BF6C, 4);
+            if (!leads()) {
+                BLOCK(0x8013BF7C, 10);
+                CALL(splash(), 0x8013BFA4);
+            }
+            BLOCK(0x8013BFA4, 3);
+            self->main_state() = Life::ending;
+        }
+        JOIN(0x8013BFB0, 5);
+        look->scale() = packed_scale(full_size, self->thickness(), full_size);
+        return done();
+    }
+}
+
+Answer fall() {
+    constexpr Int state{v1};
+
+    SECTION(0x8013BE0C) {
+        BLOCK(0x8013BE0C, 4);
+        state = self->state();
+        RUN(0x8013BE1C, 0x8013BE3C, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(above_main_actor) {
+            RUN(0x8013BE44, 0x8013BE84, fall_to_main_actor());
+        }
+        WHEN(above_floor) {
+            RUN(0x8013BE98, 0x8013BEF8, fall_to_floor());
+        }
+        WHEN(flattening) {
+            RUN(0x8013BF04, 0x8013BFB0, flatten());
+        }
+
+        JOIN(0x8013BFC4, 9);
+        if (++look->animation_step() >= animation_length) {
+            BLOCK(0x8013BFE8, 5);
+            look->animation_step() = 0;
+            if (leads()) {
+                BLOCK(0x8013BFFC, 3);
+                CALL(play_sound(animation_sound, 0, 0), 0x8013C008);
+            }
+        }
+        BLOCK(0x8013C008, 8);
+        self->model() = models[look->animation_step()];
+        CALL(test_effect_visibility(self), 0x8013C028, 2);
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{0x58, 0x48, s0, s1, s2, ra};
+    constexpr Int state{a0};
+
+    ROUTINE(0x8013BCD0, 13) {
+        frame.open();
+        self = a0;
+        look = self->look();
+        s2 = main_actor;
+        RUN(0x8013BD04, 0x8013BD04, section::copy_word_rounds(word(models), animation_table, 4 * animation_length));
+        BLOCK(0x8013BD30, 8);
+        copy_words(v1, v0, 8);
+        state = self->main_state();
+        a1 = 1;
+        RUN(0x8013BD50, 0x8013BD74, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            RUN(0x8013BD7C, 0x8013BE04, set_up());
+        }
+        WHEN(Life::running) {
+            RUN(0x8013BE0C, 0x8013C028, fall());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8013C030, 2);
+            CALL(release_actor(self), 0x8013C038);
+        }
+        BLOCK(0x8013C038, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace falling
+
+// ---- drawers ----
+
+Call place_own_model() { return place_spun_effect(self->position(), self->look(), self->rotation()); }
+Call draw_own_model() {
+    return draw_model(self->model(), self->palette_step(), self->depth_offset(), self->texture_phase());
+}
+
+Answer draw_once() {
+    constexpr Frame frame{0x18, 0x10, s0, ra};
+
+    ROUTINE(0x8013CB9C, 17) {
+        frame.open();
+        self = a0;
+        set_fade(self->look()->fade());
+        CALL(place_own_model(), 0x8013CBE0, 6);
+        CALL(draw_own_model(), 0x8013CBF8, 4);
+        return frame.ret();
+    }
+}
+
+/// Eight copies, evenly spread around the fourth angle.
+Answer draw_all_round() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Int drawn{s1};
+
+    ROUTINE(0x8013CB08, 16) {
+        frame.open();
+        self = a0;
+        set_fade(self->look()->fade());
+        drawn = 0;
+        do {
+            JOIN(0x8013CB48, 3);
+            CALL(place_own_model(), 0x8013CB54, 6);
+            ++drawn;
+            CALL(draw_own_model(), 0x8013CB6C, 7);
+            self->spin() += eighth_turn;
+        } while (drawn < full_turn / eighth_turn);
+        BLOCK(0x8013CB88, 5);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_effects
+
+BODY(stage_b, func_8013BB98, stage_b_effects::beam::run());
+BODY(stage_b, func_8013BCD0, stage_b_effects::falling::run());
+BODY(stage_b, func_8013CB08, stage_b_effects::draw_all_round());
+BODY(stage_b, func_8013CB9C, stage_b_effects::draw_once());

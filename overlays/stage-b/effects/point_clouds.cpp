@@ -1,0 +1,295 @@
+// Effects that show one animated sprite at several points: a burst, a spreading cluster, and a drawer for such points.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct CloudPoint : ShortVector {
+    FIELD(s16, fall_speed, 6)   // in a burst
+    FIELD(u16, sprite_size, 6)  // in a cluster
+};
+
+struct Cloud : EffectActor {
+    FIELD(u8, spread, 0x07)       // a cluster's: the higher, the slower
+    FIELD(u32, state_word, 0x04)  // all four state bytes
+    FIELD(u32, sprite_frame, 0x34)
+    FIELD(u32, next_sprite_frame, 0x38)  // 0 after the last
+    FIELD(u16, start_angle, 0x4C)
+    FIELD(s16, point_count, 0x4E)
+    ARRAY(CloudPoint, point, 0x50)
+};
+
+/// Steps the animation on where nothing is drawn.
+constexpr Routine skip_sprite_frame = resident_80031780;
+
+constexpr Int state{v1}, random{v0};
+
+/// False once the animation has played through.
+bool take_sprite_frame(Ptr<Cloud> cloud) { return (cloud->sprite_frame() = cloud->next_sprite_frame()) != 0; }
+
+// ---- seven points that fly out in a ring and fall ----
+
+namespace burst {
+
+constexpr s32 point_count = 7, gravity = 4, fastest_rise = -80;
+
+constexpr Ref<Cloud> self{s5};
+constexpr Cursor<CloudPoint> point{s2};
+constexpr Int index{s3};
+
+/// A negative z spills into the speed, which then starts at -1 for all points.
+Answer set_up() {
+    constexpr Int centre_xy{s0}, centre_z{s1};
+
+    SECTION(0x8013B804) {
+        BLOCK(0x8013B804, 2);
+        self->point_count() = point_count;
+        CALL(resident_rand(), 0x8013B80C, 4);
+        self->start_angle() = random;
+        centre_xy = self->position()->xy_word();
+        centre_z = self->z();
+        index = 0;
+        do {
+            JOIN(0x8013B81C, 2);
+            point->xy_word() = centre_xy;
+            CALL(resident_rand(), 0x8013B824, 12);
+            point->z_word() = ((random & 31) + fastest_rise) << 16 | centre_z;
+            ++point;
+        } while (++index < point_count);
+        BLOCK(0x8013B854, 3);
+        self->main_state() = Life::running;
+        point = self->point(0);
+        return done();
+    }
+}
+
+Answer fly() {
+    constexpr Int next_angle{s4}, cosine{v0}, sine{v0}, in_view{v0};
+    constexpr Var<s16> angle{s0};
+    constexpr Int speed{a1};
+
+    SECTION(0x8013B860) {
+        JOIN(0x8013B860, 4);
+        if (!take_sprite_frame(self)) {
+            BLOCK(0x8013B870, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8013B87C, 3);
+        next_angle = self->start_angle();
+        index = 0;
+        do {
+            JOIN(0x8013B888, 4);
+            angle = next_angle;
+            next_angle += full_turn / point_count;
+            CALL(resident_cos(angle), 0x8013B898, 7);
+            point->x() += cosine >> 8;
+            CALL(resident_sin(angle), 0x8013B8B4, 19);
+            point->z() += sine >> 8;
+            speed = u16(point->fall_speed());
+            point->fall_speed() = speed + gravity;
+            point->y() += speed;
+            ++point;
+        } while (++index < point_count);
+        BLOCK(0x8013B900, 2);
+        CALL(test_effect_visibility(self), 0x8013B908, 2);
+        if (!in_view) {
+            BLOCK(0x8013B910, 2);
+            CALL(skip_sprite_frame(self), 0x8013B918, 2);
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{0x30, 0x10, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x8013B7A0, 13) {
+        frame.open();
+        self = a0;
+        point = self->point(0);
+        state = self->main_state();
+        RUN(0x8013B7D4, 0x8013B7FC, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) RUN(0x8013B804, 0x8013B854, set_up());
+            RUN(0x8013B860, 0x8013B918, fly());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8013B920, 2);
+            CALL(release_actor(self), 0x8013B928);
+        }
+        BLOCK(0x8013B928, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace burst
+
+// ---- three points that rise and drift apart ----
+
+namespace cluster {
+
+constexpr s32 point_count = 3, rise_speed = 3, least_size = 128;
+constexpr u8 spread_overflow = 0x80;
+
+constexpr Ref<Cloud> self{s2};
+constexpr Cursor<CloudPoint> point{s1};
+constexpr Int index{s3}, centre_x{s4}, centre_y{s5}, centre_z{s6};
+
+void read_centre() {
+    centre_x = self->x();
+    centre_y = self->y();
+    centre_z = self->z();
+}
+
+s32 scattered(s32 centre) { return centre + (random & 63) - 32; }
+
+Answer set_up() {
+    SECTION(0x8013B9B4) {
+        BLOCK(0x8013B9B4, 6);
+        read_centre();
+        self->point_count() = point_count;
+        index = 0;
+        do {
+            JOIN(0x8013B9CC, 2);
+            CALL(resident_rand(), 0x8013B9D4, 5);
+            point->x() = scattered(centre_x);
+            CALL(resident_rand(), 0x8013B9E8, 5);
+            point->y() = scattered(centre_y);
+            CALL(resident_rand(), 0x8013B9FC, 5);
+            point->z() = scattered(centre_z);
+            CALL(resident_rand(), 0x8013BA10, 11);
+            point->sprite_size() = least_size + (random & 255);
+            ++point;
+        } while (++index < point_count);
+        BLOCK(0x8013BA3C, 3);
+        self->state_word() = Life::running;
+        point = self->point(0);
+        return done();
+    }
+}
+
+s32 pushed_out(s32 coordinate, s32 centre, s32 shift) { return coordinate + ((coordinate - centre) >> (shift & 31)); }
+
+/// On a frame when the spread overflows, the animation stands still.
+Answer spread() {
+    constexpr Int in_view{s0}, shift{a1};
+
+    SECTION(0x8013BA48) {
+        JOIN(0x8013BA48, 2);
+        CALL(resident_rand(), 0x8013BA50, 6);
+        self->spread() += random >> 10;
+        CALL(test_effect_visibility(self), 0x8013BA68, 5);
+        in_view = v0;
+        if (self->spread() & spread_overflow) {
+            BLOCK(0x8013BA7C, 2);
+            self->spread() -= spread_overflow;
+        } else {
+            BLOCK(0x8013BA84, 4);
+            if (!take_sprite_frame(self)) {
+                BLOCK(0x8013BA94, 3);
+                self->main_state() = Life::ending;
+                return done();
+            }
+            BLOCK(0x8013BAA0, 3);
+            if (u16(in_view) == 0) {
+                BLOCK(0x8013BAAC, 2);
+                CALL(skip_sprite_frame(self), 0x8013BAB4, 1);
+            }
+        }
+        JOIN(0x8013BAB8, 15);
+        shift = self->spread()++ >> 1;
+        read_centre();
+        index = 0;
+        do {
+            JOIN(0x8013BAF4, 27);
+            point->x() = pushed_out(point->x(), centre_x, shift);
+            point->y() = pushed_out(point->y(), centre_y, shift) - rise_speed;
+            point->z() = pushed_out(point->z(), centre_z, shift);
+            ++point;
+        } while (++index < point_count);
+        BLOCK(0x8013BB60, 2);
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{0x30, 0x10, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    ROUTINE(0x8013B94C, 14) {
+        frame.open();
+        self = a0;
+        point = self->point(0);
+        state = self->main_state();
+        RUN(0x8013B984, 0x8013B9AC, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) RUN(0x8013B9B4, 0x8013BA3C, set_up());
+            RUN(0x8013BA48, 0x8013BB60, spread());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8013BB68, 2);
+            CALL(release_actor(self), 0x8013BB70);
+        }
+        BLOCK(0x8013BB70, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace cluster
+
+/// Draws the sprite at each point, in a size of that point's own, until one of them is out of sight.
+Answer draw_points() {
+    constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Address factor_table = 0x8010A49C;
+    constexpr u32 most_points = 8;
+    constexpr LocalTable<u8> factors{0x10};  // in 256ths
+    constexpr Ref<Cloud> self{s0};
+    constexpr Cursor<CloudPoint> point{s1};
+    constexpr Int index{s2}, sprite_frame{s4}, out_of_sight{v0}, product{a2};
+
+    ROUTINE(0x8013C9D0, 27) {
+        frame.open();
+        self = a0;
+        copy_unaligned(word(factors), factor_table, most_points);
+        s3 = image_scale_x.address, s5 = image_scale_y.address, v0 = 0;
+        if (self->sprite_frame() == 0) goto finish;
+
+        BLOCK(0x8013CA3C, 2);
+        CALL(begin_world_points(), 0x8013CA44, 7);
+        index = 0;
+        point = self->point(0);
+        sprite_frame = self->sprite_frame();
+        depth_cue_level = 0;
+        CALL(skip_sprite_frame(self), 0x8013CA60);
+        do {
+            BLOCK(0x8013CA60, 5);
+            load_point(point);
+            CALL(project_effect_point(self->depth_offset()), 0x8013CA74, 2);
+            if (out_of_sight) {
+                BLOCK(0x8013CA7C, 2);
+                CALL(skip_sprite_frame(self), 0x8013CA84, 2);
+                goto finish;
+            }
+            BLOCK(0x8013CA8C, 14);
+            product = mul(image_scale_x, factors[s16(index)]);
+            set_image_scale(product >> 8);
+            ++point;
+            CALL(draw_effect_sprite(self, sprite_frame), 0x8013CAC4, 8);
+        } while (s16(++index) < self->point_count());
+        v0 = 0;
+    finish:
+        BLOCK(0x8013CAE4, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013B7A0, burst::run());
+BODY(stage_b, func_8013B94C, cluster::run());
+BODY(stage_b, func_8013C9D0, draw_points());

@@ -1,0 +1,155 @@
+// A ripple: a ring of lines with a shadow, which widens and fades.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct Growth : Record {
+    FIELD(s16, size, 0)  // 256 draws the points as they are
+    FIELD(s16, speed, 2)
+};
+
+struct Ripple : EffectActor {
+    NESTED(Growth, growth, 0x50)
+};
+
+constexpr s32 first_size = 20;
+
+Answer widen() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Ref<Ripple> self{s1};
+    constexpr Ref<Growth> growth{s0};
+    constexpr Int state{v1};
+    constexpr s32 speed = 10, last_size = 200;
+
+    ROUTINE(0x8013D040, 9) {
+        frame.open();
+        self = a0;
+        growth = self->growth();
+        state = self->main_state();
+        RUN(0x8013D064, 0x8013D08C, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8013D094, 4);
+                growth->size() = first_size;
+                self->main_state() = Life::running;
+                growth->speed() = speed;
+            }
+            JOIN(0x8013D0A4, 2);
+            CALL(test_effect_visibility(self), 0x8013D0AC, 10);
+            if ((growth->size() += growth->speed()) > last_size) {
+                BLOCK(0x8013D0D4, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8013D0DC, 2);
+            CALL(release_actor(self), 0x8013D0E4);
+        }
+        BLOCK(0x8013D0E4, 5);
+        return frame.ret();
+    }
+}
+
+// ---- drawing ----
+
+/// How far a ripple grows until it is black, as the multiplier and the shift that divide by that.
+struct FadeLength {
+    s32 multiplier, shift;
+};
+constexpr FadeLength fades_in_200{reciprocal(200, 31), 6}, fades_in_500{reciprocal(500, 31), 5};
+
+constexpr s32 piece_count = 7, first_grey = 128;
+constexpr s32 adding_page = 0x35, subtracting_page = 0x55, shadow_x = 2, shadow_y = 1;
+
+constexpr Ref<Ripple> self{fp};
+constexpr Int next_packet{s3}, points{s4}, colour{s7};
+constexpr Ref<PolylinePacket> line{next_packet};
+constexpr Local<s32> projection_flags{0x18}, slot{0x1C};
+
+void fill_line() {
+    store_points(line);
+    line->colour() = colour;
+    line->terminator() = gpu::polyline_end;
+}
+
+void shift_to_shadow() {
+    for (int i = 0; i < PolylinePacket::corners; ++i) line->corner(i)->point()->x() += shadow_x;
+    for (int i = 0; i < PolylinePacket::corners; ++i) line->corner(i)->point()->y() += shadow_y;
+}
+
+/// Two lines through three of the ring's points.
+Answer draw_piece() {
+    constexpr Int depth{v0};
+
+    SECTION(0x8013C5D0) {
+        {
+            const Array<ShortVector> point{word(points)};
+            project_points(point[0], point[1], point[2]);
+        }
+        if (projection_failed(projection_flags.cell())) return done();
+
+        BLOCK(0x8013C5D0, 16);
+        store_average_depth(gte::AVSZ3, slot.cell());
+        depth = slot + self->depth_offset();
+        RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));
+        if (!passed()) return done();
+
+        BLOCK(0x8013C624, 24);
+        s2 = gpu::polyline_end, s1 = tag_length<PolylinePacket>;
+        fill_line();
+        emit_as<PolylinePacket>(next_packet, ordering_slot(slot));
+        CALL(fill_mode_packet(next_packet, adding_page), 0x8013C684, 50);
+        s0 = tag_length<ModePacket>;
+        emit_as<ModePacket>(next_packet, ordering_slot(slot));
+
+        fill_line();
+        shift_to_shadow();
+        emit_as<PolylinePacket>(next_packet, ordering_slot(slot));
+        CALL(fill_mode_packet(next_packet, subtracting_page), 0x8013C74C, 11);
+        emit_as<ModePacket>(next_packet, ordering_slot(slot));
+        return done();
+    }
+}
+
+/// The ring has fifteen points; each piece starts on the last of the piece before.
+Answer draw_ripple(Address line_effect_points, FadeLength fade) {
+    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Int size{v1}, product_high{t0}, sign{v0}, piece{s6};
+
+    ROUTINE(0x8013C2EC, 160) {
+        frame.open();
+        self = a0;
+        size = self->growth()->size();
+        product_high = mul_high((size - first_size) * first_grey, fade.multiplier);
+        sign = (size - first_size) >> 31;
+        set_scale_matrix(work_matrix, size << 4, size << 4, size << 4);
+
+        ENTRY(0x8013C37C, 124);
+        colour = gpu::command(gpu::flat_polyline | gpu::translucent,
+                              gpu::grey(s16(first_grey - ((product_high >> fade.shift) - sign))));
+        place_in_view(work_matrix, self->position());
+        points = line_effect_points;
+        piece = 0;
+        s5 = 0x800F0000;
+        next_packet = prim_buffer_ptr;
+        do {
+            JOIN(0x8013C56C, 25);
+            RUN(0x8013C5D0, 0x8013C74C, draw_piece());
+            JOIN(0x8013C778, 6);
+            points += 2 * ShortVector::size;
+        } while (s16(++piece) < piece_count);
+        BLOCK(0x8013C790, 14);
+        prim_buffer_ptr = next_packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013D040, widen());
+BODY(stage_b, func_8013C2EC, draw_ripple(0x801442E0, fades_in_200));
+BODY(stage_l, func_801117CC, draw_ripple(0x80126B8C, fades_in_500));

@@ -1,0 +1,196 @@
+// Draws lists of faces whose corners each fade into the far colour between two depths. Both drawers take the first
+// face, the ordering table and the count, and return the address past the last face.
+#include "game/draw.h"
+
+namespace {
+
+constexpr Cell<s32> depth_cue_near{0x80143D2C}, depth_cue_far{0x80143D30};
+constexpr Address depth_cue_page = 0x80140000;
+
+constexpr Frame frame{0x18, 0x10, s0};
+constexpr LocalTable<s32> corner_depths{0x00};
+constexpr Int remaining{a2}, ordering_table{s0};
+constexpr Int packed{v1}, mode{v1}, fog{v1}, colour{a3};  // v1 serves one after the other
+
+/// Sets `colour` to the corner's colour and `fog` to its share of the far colour, 0 to 4096.
+Answer measure_fog(Ref<TexturedCorner> corner, int number) {
+    constexpr Int start{a0}, range{v0};
+
+    SECTION(0) {
+        start = depth_cue_near;
+        colour = corner->colour();
+        fog = corner_depths[number] - start;
+        if (fog >= 0) {
+            BLOCK(0x00, 6);
+            fog <<= 12;
+            range = depth_cue_far - start;
+            RUN(0x18, 0x30, checked_divide(fog, range));
+            JOIN(0x34, 5);
+            fog = quotient();
+            if (fog > fixed_one) {
+                BLOCK(0x48, 2);
+                fog = fixed_one;
+                return done();
+            }
+            BLOCK(0x50, 2);
+            if (fog >= 0) return done();
+        }
+        BLOCK(0x58, 1);
+        fog = 0;
+        return done();
+    }
+}
+
+/// Fades one corner. Its last block, of `count` instructions, runs on into whatever follows.
+template <class P>
+Answer fog_corner(Ref<P> packet, Ref<TexturedCorner> corner, int number, u32 count) {
+    SECTION(0) {
+        corner = packet->corner(number);
+        RUN(0x00, 0x58, measure_fog(corner, number));
+        JOIN(0x5C, count);
+        depth_cue(corner->colour(), colour, fog);
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t6, t5, 0x22};
+constexpr Cursor<TrianglePacket> triangle_packet{t1, t0, 0x24};
+
+Answer draw_triangle() {
+    constexpr auto packet = triangle_packet;
+    constexpr Ref<TexturedCorner> corner{t3};
+
+    SECTION(0x8013D1A4) {
+        project_face(triangle, packet);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8013D1A4, 10);
+        gte::run(gte::NCLIP);
+        packed = triangle->packed();
+        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8013D1CC, 8);
+        store_points(packet);
+        RUN(0x8013D1EC, 0x8013D23C, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8013D250, 12);
+        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        store_depths(corner_depths, 3);
+        mode = depth_mode(face_flags(packed));
+        RUN(0x8013D280, 0x8013D318, section::select_depth(mode, corner_depths, poly_depth_word));
+        JOIN(0x8013D320, 11);
+        RUN(0x8013D34C, 0x8013D350, section::depth_to_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x8013D360, 6);
+        RUN(0x8013D378, 0x8013D3D4, fog_corner(packet, corner, 0, 12));
+        RUN(0x8013D404, 0x8013D460, fog_corner(packet, corner, 1, 12));
+        RUN(0x8013D490, 0x8013D4EC, fog_corner(packet, corner, 2, 20));
+        packet->corner(2)->uv() = triangle->uv2();
+        emit(packet, ordering_slot(ordering_table, poly_depth_word));
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    ROUTINE(0x8013D0F8, 12) {
+        frame.open();
+        triangle = a0;
+        ordering_table = a1;
+        triangle_packet = prim_buffer_ptr;
+        t7 = poly_test_word.address, t2 = poly_depth_word.address;
+        if (remaining-- != 0) {
+            BLOCK(0x8013D128, 6);
+            t8 = colour_and_top, a1 = t9 = depth_cue_page;
+            do {
+                JOIN(0x8013D140, 25);
+                RUN(0x8013D1A4, 0x8013D4EC, draw_triangle());
+                JOIN(0x8013D53C, 5);
+                ++triangle;
+            } while (remaining-- != 0);
+        }
+        BLOCK(0x8013D550, 6);
+        prim_buffer_ptr = triangle_packet;
+        return frame.ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t6, t5, 0x10};
+constexpr Cursor<QuadPacket> quad_packet{t2, t0, 0x30};
+
+Answer draw_quad() {
+    constexpr auto packet = quad_packet;
+    constexpr Ref<TexturedCorner> corner{t1};
+
+    SECTION(0x8013D614) {
+        project_face(quad, packet, colour_and_top);
+        packed = quad->packed();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8013D614, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = quad->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8013D638, 23);
+        store_points(packet);
+        project_last_corner(quad, packet, packed, colour_and_top);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8013D694, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x8013D6AC, 0x8013D724, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8013D738, 15);
+        store_depths(corner_depths, 4);
+        mode = depth_mode(face_flags(packed));
+        RUN(0x8013D774, 0x8013D818, section::select_quad_depth(mode, corner_depths, poly_depth_word));
+        JOIN(0x8013D820, 11);
+        RUN(0x8013D84C, 0x8013D850, section::depth_to_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x8013D860, 6);
+        RUN(0x8013D878, 0x8013D8D4, fog_corner(packet, corner, 0, 12));
+        RUN(0x8013D904, 0x8013D960, fog_corner(packet, corner, 1, 12));
+        RUN(0x8013D990, 0x8013D9EC, fog_corner(packet, corner, 2, 12));
+        RUN(0x8013DA1C, 0x8013DA78, fog_corner(packet, corner, 3, 22));
+        copy_last_uvs(quad, packet);
+        emit(packet, ordering_slot(ordering_table, poly_depth_word));
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    ROUTINE(0x8013D568, 12) {
+        frame.open();
+        quad = a0;
+        ordering_table = a1;
+        quad_packet = prim_buffer_ptr;
+        t8 = poly_test_word.address, t3 = poly_depth_word.address;
+        if (remaining-- != 0) {
+            BLOCK(0x8013D598, 6);
+            t7 = colour_and_top, a1 = t9 = depth_cue_page;
+            do {
+                JOIN(0x8013D5B0, 25);
+                RUN(0x8013D614, 0x8013DA78, draw_quad());
+                JOIN(0x8013DAD0, 5);
+                ++quad;
+            } while (remaining-- != 0);
+        }
+        BLOCK(0x8013DAE4, 6);
+        prim_buffer_ptr = quad_packet;
+        return frame.ret(quad);
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013D0F8, draw_triangles());
+BODY(stage_b, func_8013D568, draw_quads());

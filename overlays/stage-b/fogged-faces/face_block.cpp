@@ -1,0 +1,47 @@
+// Draws a model's triangles and quads: in the stage's fog where there is any, else through the resident drawers.
+#include "game/draw.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_b_zones.h"
+
+namespace {
+
+using namespace stage_b_zones;
+
+/// The quads follow the triangles.
+struct FaceBlock : Record {
+    FIELD(u32, counts, 0x00)  // the triangles' in the low half
+    ARRAY(TriangleFace, triangle, 0x10)
+};
+
+constexpr Routine draw_fogged_triangles{0x8013F418}, draw_fogged_quads{0x8013F6E4};
+constexpr Routine draw_plain_triangles = resident_8007FDB0, draw_plain_quads = resident_8008007C;
+
+Answer draw_face_block() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Ref<FaceBlock> block{a0};
+    constexpr Int counts{s0}, ordering_table{s1}, past_triangles{v0};
+
+    ROUTINE(0x8013DAFC, 11) {
+        frame.open();
+        ordering_table = a1;
+        IF (!stage_b_assets::stage_is_freed(), AND(0x8013DB28, 5, !in_room),
+            AND(0x8013DB3C, 5, main_actor->zone() < first_open_zone)) {
+            BLOCK(0x8013DB78, 9);
+            set_far_colour(fog_brightness, fog_brightness, fog_brightness);
+            counts = block->counts();
+            CALL(draw_fogged_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB9C, 4);
+            CALL(draw_fogged_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DBAC);
+        } else {
+            BLOCK(0x8013DB50, 4);
+            counts = block->counts();
+            CALL(draw_plain_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB60, 4);
+            CALL(draw_plain_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DB70, 2);
+        }
+        BLOCK(0x8013DBAC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013DAFC, draw_face_block());

@@ -1,0 +1,335 @@
+// Draws lists of faces that fade into the far colour as a whole, by their average depth. The drawers take the first
+// face, the ordering table and the count, and return the address past the last face. They have no frame, leave the
+// argument registers alone, and know no wide-screen margin.
+#include "game/draw.h"
+#include "game/stage_b_zones.h"
+
+namespace {
+
+using namespace stage_b_zones;
+
+/// A bit of a face's flags. Any flag at all sorts the face by one corner instead of its average.
+constexpr u32 keeps_colours = 0x04;
+
+/// The depth at which the fog begins.
+constexpr s32 stage_b_fog_start = 0x200, stage_z_fog_start = 0x40;
+
+enum Shading { culled, fogged, unfogged };
+
+constexpr Int ordering_table{a1}, depth{v0}, fog{v0};
+
+/// Sets `fog` from the average in `depth`: 0 to 4096.
+Answer measure_fog(s32 fog_start) {
+    SECTION(0) {
+        fog = 4 * depth - fog_start;
+        if (fog <= 0) {
+            BLOCK(0x00, 1);
+            fog = 0;
+        }
+        JOIN(0x04, 3);
+        if (fog >= fixed_one) {
+            BLOCK(0x10, 1);
+            fog = fixed_one;
+        }
+        return done();
+    }
+}
+
+void load_colours(u32 first, u32 second, u32 third) {
+    gte::set(gte::RGB0, first);
+    gte::set(gte::RGBC, first);
+    gte::set(gte::RGB1, second);
+    gte::set(gte::RGB2, third);
+}
+
+template <class Face, class P>
+void copy_first_textures(Ref<Face> face, Ref<P> packet) {
+    packet->corner(0)->texture() = face->texture0();
+    packet->corner(1)->texture() = face->texture1();
+}
+
+Answer is_hidden(Int flags) {
+    constexpr Int zone{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        if (flags & hidden_from_inside) {
+            BLOCK(0x0C, 6);
+            zone = at<s8>(ref_zone.address);
+            IF (zone >= first_inside_zone, AND(0x24, 3, zone <= last_inside_zone)) return done(true);
+        }
+        BLOCK(0x30, 3);
+        if (!(flags & hidden_when_marked)) return done(false);
+        BLOCK(0x3C, 5);
+        return done(at<u8>(marked_faces_hidden.address) != 0);
+    }
+}
+
+/// Links the packet by the depth that the caller has chosen, or by the average for a face without flags.
+template <class P>
+Answer link_by_depth(Cursor<P> packet, bool by_corner) {
+    constexpr Int slot{v0};
+
+    SECTION(0) {
+        if (!by_corner) {
+            BLOCK(0x00, 2);
+            gte::get(gte::OTZ, depth);
+        }
+        JOIN(0x08, 7);
+        slot = compress_depth(depth);
+        IF (slot < farthest_slot, AND(0x24, 2, slot > nearest_slot)) {
+            BLOCK(0x2C, 7);
+            emit_slot_first(packet, ordering_slot(ordering_table, slot));
+        }
+        return done();
+    }
+}
+
+/// The loop that all four drawers share, by offsets from their entry. `draw_face` holds the blocks up to `next_face`.
+template <Address next_face, class Face, class P, class DrawFace>
+Answer draw_list(Cursor<Face> face, Cursor<P> packet, DrawFace draw_face) {
+    constexpr Address publish = next_face + 0x0C, finish = next_face + 0x14;
+    constexpr Int count{a2}, remaining{t1};
+
+    ROUTINE(0x00, 2) {
+        face = a0;
+        if (count != 0) {
+            BLOCK(0x08, 5);
+            remaining = count;
+            packet = prim_buffer_ptr;
+            t3 = colour_and_top;
+            do {
+                JOIN(0x1C, 20);
+                RUN(0x6C, next_face - 4, draw_face());
+                JOIN(next_face, 3);
+                ++face;
+            } while (--remaining != 0);
+            BLOCK(publish, 2);
+            prim_buffer_ptr = packet;
+        }
+        JOIN(finish, 2);
+        return ret(face);
+    }
+}
+
+namespace triangles {
+
+constexpr Cursor<TriangleFace> face{t0};
+constexpr Cursor<TrianglePacket> packet{t2};
+constexpr Int packed{v1}, flags{v1};
+
+/// Fills the packet but for its tag, and answers a Shading.
+Answer fill_packet(s32 fog_start) {
+    constexpr Int colour{t4}, xy0{t5}, xy1{t6}, xy2{t7};
+
+    SECTION(0x8013F484) {
+        load_corners(face);
+        packet->corner(2)->texture() = face->uv2();
+        gte::run(gte::RTPT);
+        packed = face->packed();
+        colour = face->colour0();
+        copy_first_textures(face, packet);
+        if (projection_failed()) return done(culled);
+
+        BLOCK(0x8013F484, 13);
+        gte::run(gte::NCLIP);
+        load_colours(colour, first_colour(packed, colour_and_top), second_colour(packed, colour_and_top));
+        if (faces_away()) return done(culled);
+
+        BLOCK(0x8013F4B8, 10);
+        gte::get(gte::SXY0, xy0);
+        gte::get(gte::SXY1, xy1);
+        gte::get(gte::SXY2, xy2);
+        RUN(0x8013F4E0, 0x8013F514, section::words_touch_screen(xy0, xy1, xy2));
+        if (!passed()) return done(culled);
+
+        BLOCK(0x8013F51C, 10);
+        store_points(packet);
+        gte::run(gte::AVSZ3);
+        if (gte::get(gte::OTZ, depth) <= 0) return done(culled);
+
+        BLOCK(0x8013F544, 4);
+        RUN(0x8013F554, 0x8013F564, measure_fog(fog_start));
+        JOIN(0x8013F568, 12);
+        gte::set(gte::IR0, fog);
+        depth_cue_three(packet);
+        flags = face_flags(packed);
+        if (!(flags & keeps_colours)) return done(fogged);
+
+        BLOCK(0x8013F598, 10);
+        const u32 others = face->packed();
+        packet->corner(0)->colour() = face->colour0();
+        packet->corner(1)->colour() = first_colour(others, colour_and_top);
+        packet->corner(2)->colour() = second_colour(others, colour_and_top);
+        return done(unfogged);
+    }
+}
+
+Answer sort_packet() {
+    SECTION(0x8013F610) {
+        JOIN(0x8013F610, 2);
+        if (flags != 0) RUN(0x8013F618, 0x8013F674, section::triangle_corner_depth(flags, depth, t5, t6));
+        RUN(0x8013F680, 0x8013F6AC, link_by_depth(packet, flags != 0));
+        return done();
+    }
+}
+
+Answer draw_unless_hidden() {
+    SECTION(0x8013F484) {
+        RUN(0x8013F484, 0x8013F598, fill_packet(stage_b_fog_start));
+        if (verdict() == culled) return done();
+        if (verdict() == fogged) {
+            RUN(0x8013F5C0, 0x8013F5FC, is_hidden(flags));
+            if (passed()) return done();
+        }
+        RUN(0x8013F610, 0x8013F6AC, sort_packet());
+        return done();
+    }
+}
+
+Answer draw_in_near_fog() {
+    SECTION(0x8013ACFC) {
+        RUN(0x8013ACFC, 0x8013AE10, fill_packet(stage_z_fog_start));
+        if (verdict() != culled) RUN(0x8013AE38, 0x8013AED4, sort_packet());
+        return done();
+    }
+}
+
+}  // namespace triangles
+
+namespace quads {
+
+constexpr Cursor<QuadFace> face{t0};
+constexpr Cursor<QuadPacket> packet{t2};
+constexpr Int packed_front{t4}, packed{t5}, flags{t5}, last_colour{t7};
+
+/// Bits of `missed`: none of the first three corners lies within the screen's columns, or rows.
+enum Missed { missed_columns = 1, missed_rows = 2 };
+constexpr Int missed{t9};
+
+Answer note_misses() {
+    constexpr Int xy0{t6}, xy1{t7}, xy2{t8};
+
+    SECTION(0x8013F7A4) {
+        gte::get(gte::SXY0, xy0);
+        gte::get(gte::SXY1, xy1);
+        gte::get(gte::SXY2, xy2);
+        missed = screen_height << 16;
+        IF (!word_in_rows(xy0), AND(0x8013F7A4, 2, !word_in_rows(xy1)), AND(0x8013F7AC, 2, !word_in_rows(xy2))) {
+            BLOCK(0x8013F7B4, 1);
+            missed |= missed_rows;
+        }
+        JOIN(0x8013F7B8, 7);
+        IF (!word_in_columns(xy0), AND(0x8013F7D4, 2, !word_in_columns(xy1)),
+            AND(0x8013F7DC, 2, !word_in_columns(xy2))) {
+            BLOCK(0x8013F7E4, 1);
+            missed |= missed_columns;
+        }
+        return done();
+    }
+}
+
+/// Stores the four points; false when the quad is not to be drawn.
+Answer project() {
+    constexpr Int xy3{v0};
+
+    SECTION(0x8013F750) {
+        load_corners(face);
+        gte::run(gte::RTPT);
+        packed_front = face->packed_front();
+        packed = face->packed();
+        copy_first_textures(face, packet);
+        if (projection_failed()) return done(false);
+
+        BLOCK(0x8013F750, 7);
+        gte::run(gte::NCLIP);
+        if (faces_away()) return done(false);
+
+        BLOCK(0x8013F76C, 14);
+        load_last_corner(face);
+        store_points(packet);
+        RUN(0x8013F7A4, 0x8013F7E4, note_misses());
+        JOIN(0x8013F7E8, 20);
+        gte::run(gte::RTPS);
+        load_colours(first_colour(packed_front, colour_and_top), second_colour(packed_front, colour_and_top),
+                     first_colour(packed, colour_and_top));
+        last_colour = second_colour(packed, colour_and_top);
+        copy_last_uvs(face, packet);
+        if (projection_failed()) return done(false);
+
+        BLOCK(0x8013F838, 6);
+        gte::get(gte::SXY2, xy3);
+        store_point(packet->corner(3)->point());
+        IF (!word_in_rows(xy3), AND(0x8013F850, 1, missed & missed_rows)) return done(false);
+        JOIN(0x8013F854, 1);
+        JOIN(0x8013F858, 4);
+        IF (!word_in_columns(xy3), AND(0x8013F868, 2, missed & missed_columns)) return done(false);
+        return done(true);
+    }
+}
+
+/// Fills the packet but for its tag, and answers a Shading. Unlike a triangle, a quad may have an average depth of 0.
+Answer fill_packet(s32 fog_start) {
+    SECTION(0x8013F750) {
+        RUN(0x8013F750, 0x8013F868, project());
+        if (!passed()) return done(culled);
+
+        BLOCK(0x8013F870, 9);
+        gte::run(gte::AVSZ4_ALT);
+        gte::get(gte::OTZ, depth);
+        RUN(0x8013F894, 0x8013F8A4, measure_fog(fog_start));
+        JOIN(0x8013F8A8, 19);
+        gte::set(gte::IR0, fog);
+        depth_cue_three(packet);
+        depth_cue(packet->corner(3)->colour(), last_colour);
+        flags = face_flags(packed);
+        if (!(flags & keeps_colours)) return done(fogged);
+
+        BLOCK(0x8013F8F4, 14);
+        const u32 front = face->packed_front(), back = face->packed();
+        packet->corner(0)->colour() = first_colour(front, colour_and_top);
+        packet->corner(1)->colour() = second_colour(front, colour_and_top);
+        packet->corner(2)->colour() = first_colour(back, colour_and_top);
+        packet->corner(3)->colour() = second_colour(back, colour_and_top);
+        return done(unfogged);
+    }
+}
+
+Answer sort_packet() {
+    SECTION(0x8013F97C) {
+        JOIN(0x8013F97C, 2);
+        if (flags != 0) RUN(0x8013F984, 0x8013FA04, section::quad_corner_depth(flags, depth, t4, t6, t7));
+        RUN(0x8013FA10, 0x8013FA3C, link_by_depth(packet, flags != 0));
+        return done();
+    }
+}
+
+Answer draw_unless_hidden() {
+    SECTION(0x8013F750) {
+        RUN(0x8013F750, 0x8013F8F4, fill_packet(stage_b_fog_start));
+        if (verdict() == culled) return done();
+        if (verdict() == fogged) {
+            RUN(0x8013F92C, 0x8013F968, is_hidden(flags));
+            if (passed()) return done();
+        }
+        RUN(0x8013F97C, 0x8013FA3C, sort_packet());
+        return done();
+    }
+}
+
+Answer draw_in_near_fog() {
+    SECTION(0x8013AF78) {
+        RUN(0x8013AF78, 0x8013B11C, fill_packet(stage_z_fog_start));
+        if (verdict() != culled) RUN(0x8013B154, 0x8013B214, sort_packet());
+        return done();
+    }
+}
+
+}  // namespace quads
+
+}  // namespace
+
+BODY(stage_b, func_8013F418, draw_list<0x2B0>(triangles::face, triangles::packet, triangles::draw_unless_hidden));
+BODY(stage_b, func_8013F6E4, draw_list<0x374>(quads::face, quads::packet, quads::draw_unless_hidden));
+BODY(stage_z, func_8013AC90, draw_list<0x260>(triangles::face, triangles::packet, triangles::draw_in_near_fog));
+BODY(stage_z, func_8013AF0C, draw_list<0x324>(quads::face, quads::packet, quads::draw_in_near_fog));

@@ -1,0 +1,303 @@
+// What a thrower lets go: it flies straight for thirty frames, or is tossed up and tumbles back down.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+struct Projectile : Actor {
+    FIELD(s16, flight_timer, 0x40)
+    FIELD(s16, phase_angle, 0x42)      // of a toss's tumble
+    NESTED(MatrixRow, velocity, 0x4E)  // 8.8
+};
+
+constexpr int tossed = 1;  // the variant; all others fly straight
+enum StraightState { launching, flying };
+enum TossState { tossing, rising, falling };
+
+constexpr int projectile_kind = 0x43, projectile_model = 33, tossed_flag = 8;
+constexpr s32 flight_frames = 30, launch_speed = 50;
+constexpr s32 toss_speed = -15360, gravity = 512, tumble_rate = 34;
+constexpr s32 impact_effect = 1283, impact_bias = -30;
+
+constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC}, test_zone_visibility{0x80116B48};
+constexpr Routine test_impact = resident_800495DC;
+
+void set_rotation(Ptr<Actor> actor, s32 pitch) {
+    actor->pitch() = pitch;
+    actor->heading() = 0;
+    actor->roll() = 0;
+}
+
+void end_flight(Ptr<Projectile> self) {
+    self->flags() = ActorFlag::dealt_with;
+    self->main_state() = Life::ending;
+}
+
+// ---- the straight flight ----
+
+void launch(Ptr<Projectile> self) {
+    self->flight_timer() = flight_frames;
+    set_rotation(self, quarter_turn);
+    self->state() = flying;
+}
+
+bool has_time_left(Ptr<Projectile> self) { return self->flight_timer()-- > 0; }
+
+/// Answers the step in z.
+s32 move(Ptr<Projectile> self) {
+    self->fine_x() += self->velocity()->x() << 8;
+    self->fine_y() += self->velocity()->y() << 8;
+    const s32 last_step = self->velocity()->z() << 8;
+    self->fine_z() += last_step;
+    return last_step;
+}
+
+/// The same flight stands alone as three leaves that jump to one another.
+namespace alone {
+
+constexpr Ref<Projectile> self{a0};
+constexpr Address launch_step = 0x8013E1FC, countdown_step = 0x8013E21C, move_step = 0x8013E244;
+
+Answer fly() {
+    constexpr Int state{v1};
+
+    ROUTINE(0x8013E1DC, 4) {
+        state = self->state();
+        v0 = flying;
+        if (state == launching) return leave(launch_step);
+        BLOCK(0x8013E1EC, 2);
+        if (state == flying) return leave(countdown_step);
+        BLOCK(0x8013E1F4, 2);
+        return ret();
+    }
+}
+
+Answer launch_and_count_down() {
+    ROUTINE(0x8013E1FC, 14) {
+        launch(self);
+        ENTRY(0x8013E21C, 6);
+        if (has_time_left(self)) return leave(move_step);
+        BLOCK(0x8013E234, 4);
+        end_flight(self);
+        return ret(Life::ending);
+    }
+}
+
+Answer move_on() {
+    ROUTINE(0x8013E244, 16) {
+        return ret(move(self));
+    }
+}
+
+}  // namespace alone
+
+constexpr Ref<Projectile> self{s0};
+constexpr Int state{v1};
+
+Answer fly_straight() {
+    SECTION(0x8013E0B0) {
+        BLOCK(0x8013E0B0, 4);
+        state = self->state();
+        PASS(0x8013E0C0, 2, state != launching);
+        PASS(0x8013E0C8, 2, state > flying);
+        if (state > flying) return done();
+        if (state == launching) {
+            BLOCK(0x8013E0D0, 7);
+            launch(self);
+        }
+        JOIN(0x8013E0EC, 6);
+        if (has_time_left(self)) {
+            BLOCK(0x8013E114, 15);
+            move(self);
+        } else {
+            BLOCK(0x8013E104, 4);
+            end_flight(self);
+        }
+        return done();
+    }
+}
+
+// ---- the toss ----
+
+void tumble_and_fall(s32 sine) {
+    const s32 swing = s16((sine + fixed_one) >> 1);
+    self->pitch() = swing >> 5;
+    self->roll() = 5 * swing >> 2;
+    self->fine_y() += (self->velocity()->y() += gravity) << 8;
+}
+
+/// It hangs still for one frame at the top.
+Answer toss() {
+    constexpr Frame frame{0x18, 0x10, s0, ra};
+    constexpr Int sine{v0};
+
+    ROUTINE(0x8013DECC, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x8013DEEC, 0x8013DF0C, section::pass_short_tree_of_three(state));
+        if (state > falling) goto finish;
+        if (state == falling) {
+            BLOCK(0x8013DF70, 6);
+            self->phase_angle() += tumble_rate;
+        } else {
+            if (state == tossing) {
+                BLOCK(0x8013DF14, 10);
+                self->velocity()->y() = toss_speed;
+                self->phase_angle() = -quarter_turn;
+                set_rotation(self, 0);
+                self->state() = rising;
+                self->flags() |= tossed_flag;
+            }
+            JOIN(0x8013DF3C, 5);
+            self->phase_angle() += tumble_rate;
+            if (self->velocity()->y() > 0) {
+                BLOCK(0x8013DF50, 5);
+                ++self->state();
+                goto finish;
+            }
+            BLOCK(0x8013DF64, 3);
+        }
+        JOIN(0x8013DF88, 2);
+        CALL(resident_sin(self->phase_angle()), 0x8013DF90, 17);
+        tumble_and_fall(sine);
+    finish:
+        JOIN(0x8013DFD4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- its life ----
+
+void set_up() {
+    self->reach() = 56;
+    self->width() = 112;
+    self->top() = 140;
+    self->flags() = ActorFlag::active;
+    self->contact() = 0;
+    self->height() = 240;
+    self->main_state() = Life::running;
+    self->state() = 0;
+}
+
+Answer fly() {
+    constexpr Int struck{v0}, in_view{v0};
+
+    SECTION(0x8013E07C) {
+        JOIN(0x8013E07C, 5);
+        if (object_gate_byte) return done();
+        BLOCK(0x8013E090, 4);
+        if (self->variant() == tossed) {
+            BLOCK(0x8013E0A0, 2);
+            CALL(step_toss(self), 0x8013E0A8, 2);
+        } else {
+            RUN(0x8013E0B0, 0x8013E114, fly_straight());
+        }
+        JOIN(0x8013E150, 2);
+        CALL(stage_objects::follow_path(self), 0x8013E158, 4);
+        CALL(test_impact(self, self->reach(), 0), 0x8013E168, 2);
+        if (struck) {
+            BLOCK(0x8013E170, 3);
+            end_flight(self);
+            return done();
+        }
+        BLOCK(0x8013E17C, 2);
+        CALL(test_zone_visibility(self), 0x8013E184, 2);
+        if (in_view) {
+            BLOCK(0x8013E18C, 2);
+            CALL(update_actor_matrix(self), 0x8013E194, 2);
+        }
+        return done();
+    }
+}
+
+Answer run_projectile() {
+    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Ref<Actor> thrower{v0};
+    constexpr Int no_room{v0};
+
+    ROUTINE(0x8013DFE4, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        state = self->main_state();
+        RUN(0x8013E008, 0x8013E034, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8013E03C, 3);
+                CALL(attach_model(self, stage_b_assets::stage_models, projectile_model), 0x8013E048, 2);
+                if (no_room) goto finish;
+                BLOCK(0x8013E050, 11);
+                set_up();
+            }
+            RUN(0x8013E07C, 0x8013E194, fly());
+        }
+        WHEN(Life::ending, Life::released) {
+            if (state == Life::ending) {
+                BLOCK(0x8013E19C, 4);
+                CALL(spawn_effect_at(impact_effect, word(self->position()), impact_bias), 0x8013E1AC);
+            }
+            BLOCK(0x8013E1AC, 4);
+            thrower = self->parent();
+            if (thrower) {
+                BLOCK(0x8013E1BC, 1);
+                thrower->companion() = nullptr;
+            }
+            JOIN(0x8013E1C0, 2);
+            CALL(release_actor(self), 0x8013E1C8);
+        }
+    finish:
+        BLOCK(0x8013E1C8, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes the variant, the thrower, a position and, unless it is tossed, a direction. Returns the record, or 0.
+Answer spawn_projectile() {
+    constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Position> position{s0};
+    constexpr Ref<Actor> thrower{s3};
+    constexpr Ref<ShortVector> direction{s4};
+    constexpr Int requested{s2}, variant{s1};
+    constexpr Ref<Projectile> child{v0};
+
+    ROUTINE(0x8013E284, 15) {
+        frame.open();
+        requested = a0, thrower = a1, position = a2, direction = a3;
+        CALL(resident_actor_alloc_alt(2, 2, 0), 0x8013E2C0, 4);
+        variant = requested;
+        if (child) {
+            BLOCK(0x8013E2D0, 14);
+            child->behaviour() = projectile_behaviour;
+            child->parent() = thrower;
+            child->kind() = projectile_kind;
+            child->variant() = variant;
+            child->zone() = thrower->zone();
+            child->fine_x() = position->fine_x();
+            JOIN(0x8013E308, 9);
+            child->fine_y() = position->fine_y();
+            child->fine_z() = position->fine_z();
+            if (s16(variant) != tossed) {
+                BLOCK(0x8013E32C, 33);
+                child->velocity()->x() = launch_speed * direction->x();
+                child->velocity()->y() = launch_speed * direction->y();
+                child->velocity()->z() = launch_speed * direction->z();
+            }
+            JOIN(0x8013E3B0, 1);
+        }
+        JOIN(0x8013E3B4, 8);
+        return frame.ret(child);
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013DECC, toss());
+BODY(stage_b, func_8013DFE4, run_projectile());
+BODY(stage_b, func_8013E1DC, alone::fly());
+BODY(stage_b, func_8013E1FC, alone::launch_and_count_down());
+BODY(stage_b, func_8013E244, alone::move_on());
+BODY(stage_b, func_8013E284, spawn_projectile());

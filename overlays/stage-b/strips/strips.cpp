@@ -1,0 +1,144 @@
+// Draws each of an actor's parts as a flat textured strip, such as a rope: a column of equal quads and a shorter one.
+#include "game/draw.h"
+
+namespace {
+
+struct Link : Part {
+    FIELD(u16, strip_length, 0x3A)
+};
+
+struct StripOwner : Actor {
+    FIELD(u8, link_count, 0x08)
+    FIELD(u16, tex_page, 0x60)
+    FIELD(u16, tex_clut, 0x62)
+    TABLE(u16, tex_uv, 0x64)
+    FIELD(s16, strip_width, 0x6C)
+    FIELD(s16, strip_step, 0x6E)  // the length of a whole quad
+    FIELD(s16, strip_depth_arg, 0x70)
+    TABLE(Ptr<Link>, links, 0xC0)
+};
+
+constexpr int corner_count = 4;
+
+// ---- one strip ----
+
+constexpr LocalRecord<FlatTexturedQuadPacket> quad_template{0x10};
+constexpr LocalArray<ShortVector> quad_vertices{0x38};
+
+/// The first quad is the one at the strip's far end.
+void prepare_first_quad(Ptr<StripOwner> owner, s32 length, s32 step) {
+    const s32 half_width = owner->strip_width() / 2;
+    for (int i = 0; i < corner_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
+
+    quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
+    quad_template->corner(1)->page() = owner->tex_page();
+    quad_template->corner(0)->palette() = owner->tex_clut();
+    quad_template->red() = 128;
+    quad_template->green() = 128;
+    quad_template->blue() = 128;
+
+    for (int i = 0; i < 3; ++i) {
+        quad_vertices[i]->z() = 0;
+        quad_vertices[i]->y() = i < 2 ? length - step : length;
+    }
+    for (int i = 0; i < corner_count; ++i) quad_template->corner(i)->uv() = owner->tex_uv(i);
+    quad_vertices[3]->y() = length;
+    quad_vertices[3]->z() = 0;
+}
+
+Call draw_quad(Ptr<StripOwner> owner) {
+    return resident_8003B320(quad_template, quad_vertices, owner->strip_depth_arg());
+}
+
+/// Takes the owner and the link, whose transform is loaded. The last quad is drawn even when nothing is left for it.
+Answer draw_strip() {
+    constexpr Frame frame{0x70, 0x58, s0, s1, s2, s3, ra};
+    constexpr Ref<StripOwner> owner{s3};
+    constexpr Ref<Link> link{a1};
+    constexpr Int drawn{s0}, step{s1}, whole_quads{s2}, length{v1};
+
+    ROUTINE(0x8013DBC0, 59) {
+        frame.open();
+        owner = a0;
+        step = owner->strip_step();
+        length = link->strip_length();
+        prepare_first_quad(owner, length, step);
+        RUN(0x8013DCAC, 0x8013DCC4, checked_divide(length, step));
+        JOIN(0x8013DCC8, 4);
+        whole_quads = quotient();
+        for (drawn = 0; drawn < whole_quads;) {
+            BLOCK(0x8013DCD8, 5);
+            ++drawn;
+            CALL(draw_quad(owner), 0x8013DCEC, 14);
+            for (int i = 0; i < corner_count; ++i) quad_vertices[i]->y() -= step;
+        }
+        BLOCK(0x8013DD24, 6);
+        quad_vertices[0]->y() = 0;
+        quad_vertices[1]->y() = 0;
+        CALL(draw_quad(owner), 0x8013DD3C, 7);
+        return frame.ret();
+    }
+}
+
+// ---- all of an owner's ----
+
+constexpr Ptr<Matrix> composed_transform = work_matrix;
+constexpr Ptr<ShortVector> child_offset = scratch_vector;
+constexpr Routine multiply_rotations = resident_80084110, rotate_vector = resident_80084220,
+                  install_rotation = resident_80084660, install_translation = resident_80084690;
+
+Answer draw_strips(Routine draw_one) {
+    constexpr Frame frame{0x38, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<StripOwner> owner{s6}, cursor{s3};  // the cursor moves on by one link at a time
+    constexpr Ref<Link> link{s0};
+    constexpr Int index{s2};
+
+    ROUTINE(0x8013DD58, 16) {
+        frame.open();
+        owner = a0;
+        if (owner->link_count() != 0) {
+            BLOCK(0x8013DD98, 8);
+            index = 0;
+            cursor = owner;
+            fp = s1 = composed_transform, s5 = child_offset, s7 = view_matrix, s4 = view_origin;
+            do {
+                JOIN(0x8013DDB8, 12);
+                link = cursor->links(0);
+                cursor += width<Ptr<Link>>;
+                child_offset->x() = link->x();
+                child_offset->y() = link->y();
+                child_offset->z() = link->z();
+                CALL(multiply_rotations(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
+                CALL(rotate_vector(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
+                add_vector(composed_transform->translation(), view_matrix->translation());
+                CALL(install_rotation(composed_transform), 0x8013DE2C, 2);
+                CALL(install_translation(composed_transform), 0x8013DE34, 3);
+                CALL(draw_one(owner, link), 0x8013DE40, 5);
+            } while (++index < owner->link_count());
+        }
+        BLOCK(0x8013DE54, 12);
+        return frame.ret(0);
+    }
+}
+
+Answer set_default_strip() {
+    constexpr Ref<StripOwner> owner{a0};
+    constexpr u16 corner_uvs[corner_count] = {0x90C0, 0x90C7, 0x9FC0, 0x9FC7};  // 8 by 16 texels
+
+    ROUTINE(0x8013DE84, 18) {
+        owner->tex_page() = 13;
+        owner->tex_clut() = 0x38F7;
+        for (int i = 0; i < corner_count; ++i) owner->tex_uv(i) = corner_uvs[i];
+        owner->strip_width() = 40;
+        owner->strip_step() = 120;
+        owner->strip_depth_arg() = 0;
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013DBC0, draw_strip());
+BODY(stage_b, func_8013DD58, draw_strips({0x8013DBC0}));
+BODY(stage_d, func_801295B4, draw_strips({0x8012A2D8}));
+BODY(stage_b, func_8013DE84, set_default_strip());

@@ -1,0 +1,156 @@
+// Covers the screen with the backdrop's tiles, as one chain of sprites in the farthest slot.
+#include "game/packets.h"
+#include "game/stage_b_zones.h"
+#include "overlays/stage-b/tiled-backdrop/backdrop.h"
+
+namespace tiled_backdrop {
+namespace {
+
+constexpr s32 grid_width = 22 * tile_size, grid_height = 16 * tile_size;
+constexpr s32 centre_x = screen_width / 2, centre_y = screen_height / 2;
+constexpr s32 tile_bytes = 2;
+
+constexpr Ref<Backdrop> self{t5};
+constexpr Cursor<FixedSpritePacket> sprite{s1};
+
+// The map pixels at the screen's centre and corner; then, in place of the first, what takes a tile to the screen.
+constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to_screen_y{s3};
+// Offsets into the tile map. Only their low halves count.
+constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
+
+constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
+constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
+
+/// Brings a row or a column into the map, a step at a time. True: it lay beyond the end.
+Answer wrap_index(Int index, Cell<u8> count) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (index < 0) {
+            BLOCK(0x00, 3);
+            step = count;
+            do {
+                JOIN(0x0C, 4);
+            } while (s16(index += step) < 0);
+        }
+        BLOCK(0x1C, 6);
+        step = count;
+        if (s16(index) < step) return done(false);
+        BLOCK(0x34, 3);
+        do {
+            JOIN(0x40, 6);
+        } while (s16(index -= step) >= step);
+        return done(true);
+    }
+}
+
+/// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
+void add_sprite(u32 tile, s32 x, s32 y) {
+    sprite->point()->x() = x;
+    sprite->v() = tile & 0xF0;
+    sprite->point()->y() = y;
+    sprite->u() = tile << 4 & 0xF0;
+    sprite->length() = tag_length<FixedSpritePacket> >> 24;
+    sprite->colour() = gpu::command(gpu::sprite16 | gpu::raw_texture, gpu::neutral_colour);
+    sprite->command() = gpu::sprite16;
+    sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
+    sprite->palette() = self->first_palette() + ((tile & 0xF00) >> 2);
+    ++sprite;
+}
+
+Ptr<FixedSpritePacket> last_sprite() { return Ptr<FixedSpritePacket>{word(sprite) - FixedSpritePacket::size}; }
+
+Answer draw_grid() {
+    constexpr Int x{t0}, x_end{t6}, y{t3}, y_end{s5}, screen_y{t7}, row{s0}, column_offset{a3}, tile{a2};
+
+    SECTION(0x8013F278) {
+        y = top;
+        BLOCK(0x8013F278, 4);
+        y_end = s16(y) + grid_height;
+        s6 = 1, t4 = -tile_size;
+        do {
+            JOIN(0x8013F288, 2);
+            x = left;
+            column_offset = first_column_offset;
+            BLOCK(0x8013F290, 7);
+            row = s16(row_offset);
+            screen_y = tile_start(y) + to_screen_y;
+            x_end = s16(x) + grid_width;
+            do {
+                JOIN(0x8013F2AC, 13);
+                tile = at<u16>(self->tile_map() + row + s16(column_offset));
+                if (s16(column_offset += tile_bytes) >= row_bytes) {
+                    BLOCK(0x8013F2E0, 1);
+                    column_offset = 0;
+                }
+                JOIN(0x8013F2E4, 32);
+                add_sprite(tile, tile_start(x) + to_screen_x, screen_y);
+            } while (s16(x += tile_size) < x_end);
+            BLOCK(0x8013F364, 6);
+            if (s16(row_offset += row_bytes) >= map_bytes) {
+                BLOCK(0x8013F37C, 1);
+                row_offset -= map_bytes;
+            }
+            JOIN(0x8013F380, 7);
+        } while (s16(y += tile_size) < y_end);
+        return done();
+    }
+}
+
+/// Finds the tile at the screen's corner. The rows start one higher than the columns.
+Answer find_first_tile() {
+    constexpr Int row{t1}, column{t2};
+
+    SECTION(0x8013F14C) {
+        BLOCK(0x8013F14C, 6);
+        left = scroll_x - centre_x;
+        top = scroll_y - centre_y;
+        row = tile_index(top - tile_size);
+        RUN(0x8013F164, 0x8013F1A4, wrap_index(row, self->rows()));
+        PASS(0x8013F1BC, 1, passed());
+        JOIN(0x8013F1C0, 14);
+        to_screen_x = centre_x - tile_size / 2 - scroll_x;
+        to_screen_y = centre_y - tile_size / 2 - scroll_y;
+        row_offset = mul(s16(row), row_bytes);
+        column = tile_index(left);
+        RUN(0x8013F1F8, 0x8013F238, wrap_index(column, self->columns()));
+        BLOCK(0x8013F250, 10);
+        first_column_offset = column * tile_bytes;
+        return done();
+    }
+}
+
+Answer draw_tiles() {
+    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Int first_sprite{s7};
+    constexpr Ref<ModePacket> mode{sprite};
+
+    ROUTINE(0x8013F0DC, 23) {
+        frame.open();
+        self = a0;
+        row_bytes = tile_bytes * self->columns();
+        map_bytes = mul(self->rows(), row_bytes);
+        scroll_x = self->scroll_x();
+        scroll_y = self->scroll_y();
+        IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, main_actor->zone() < stage_b_zones::first_open_zone)) {
+            RUN(0x8013F14C, 0x8013F250, find_first_tile());
+            sprite = prim_buffer_ptr;
+            first_sprite = sprite;
+            RUN(0x8013F278, 0x8013F380, draw_grid());
+
+            BLOCK(0x8013F39C, 12);
+            last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
+            CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, 8);
+            mode->tag() = tag_length<ModePacket> | first_sprite;
+            prim_buffer_ptr = word(mode) + ModePacket::size;
+            ordering_slot(farthest_slot) = mode;
+        }
+        JOIN(0x8013F3EC, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace tiled_backdrop
+
+BODY(stage_b, func_8013F0DC, tiled_backdrop::draw_tiles());

@@ -1,0 +1,178 @@
+// Sets a backdrop up from the area's data, and then scrolls it on every run.
+#include "game/maths.h"
+#include "overlays/stage-b/tiled-backdrop/backdrop.h"
+#include "runtime/wide_screen.h"
+
+namespace tiled_backdrop {
+namespace {
+
+/// Three sections follow, of which the second is the tile map.
+struct BackdropData : Record {
+    static constexpr u32 size = 0x14;
+    static constexpr int header_halves = 6;
+    TABLE(u16, header, 0x00)
+    FIELD(u8, columns, 0x0C)
+    FIELD(u8, rows, 0x0D)
+    FIELD(u16, tile_map_bytes, 0x0E)
+    FIELD(u16, first_section_bytes, 0x10)
+};
+
+enum State { unset, scrolling };
+
+constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
+constexpr s32 span_x = 0x900, span_y = 0x8E8, tiles_to_a_turn = 144;
+
+constexpr Frame frame{8};
+constexpr Ref<Backdrop> self{a3};
+constexpr Ref<BackdropData> data{t0};
+constexpr Int state{v1}, x{t3}, y{a1};
+
+/// Answers the wrap height.
+s32 set_up() {
+    self->state() = scrolling;
+    self->ready() = false;
+    for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
+    self->columns() = data->columns();
+    self->rows() = data->rows();
+    self->span_x() = span_x;
+    self->span_y() = span_y;
+
+    const Address first_section = word(data) + BackdropData::size;
+    const Address tile_map = first_section + data->first_section_bytes();
+    const Address last_section = tile_map + data->tile_map_bytes();
+    self->last_section() = last_section;
+    self->first_section() = first_section;
+    self->tile_map() = tile_map;
+    self->last_section_cursor() = last_section;
+
+    self->wrap_width() = divide_by<tiles_to_a_turn>(mul(self->columns(), span_x));
+    const s32 height = self->wrap_height() = divide_by<tiles_to_a_turn>(mul(self->rows(), span_y));
+    self->countdown() = 1;
+    return height;
+}
+
+/// Brings `value` into 0 to size - 1, a step at a time. The last block has `last_count` instructions.
+Answer wrap(Int value, Cell<u16> size, u32 last_count) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        if (value < 0) {
+            BLOCK(0x00, 3);
+            step = size;
+            do {
+                JOIN(0x0C, 2);
+            } while ((value += step) < 0);
+            BLOCK(0x14, 1);
+        }
+        JOIN(0x18, 5);
+        step = size;
+        if (value >= step) {
+            BLOCK(0x2C, 1);
+            do {
+                JOIN(0x30, 3);
+            } while ((value -= step) >= step);
+            BLOCK(0x3C, last_count);
+        }
+        return done();
+    }
+}
+
+void aim_x() {
+    const s32 span = self->span_x();
+    x = ((span + screen_width) >> 1) - fixed_mul(view_heading, span);
+}
+
+/// A level view looks at the middle of the map.
+void aim_y() { y = fixed_mul(view_pitch, self->span_y()) + tile_size / 2 * self->rows(); }
+
+/// Wraps y, counts down to readiness and stores the position.
+Answer finish_scroll(u32 store_count) {
+    SECTION(0) {
+        RUN(0x00, 0x3C, wrap(y, self->wrap_height(), 1));
+        JOIN(0x40, 7);
+        if (--self->countdown() <= 0) {
+            BLOCK(0x5C, 1);
+            self->ready() = true;
+        }
+        JOIN(0x60, store_count);
+        self->scroll_x() = x;
+        self->scroll_y() = y;
+        return done();
+    }
+}
+
+/// Stage B has a backdrop only once its fog has lifted.
+Answer run_once_freed() {
+    constexpr Int result{v0};
+
+    ROUTINE(0x8013EE84, 8) {
+        frame.open();
+        self = a0;
+        data = backdrop_data;
+        result = 0;
+        if (stage_b_assets::stage_is_freed()) {
+            BLOCK(0x8013EEA4, 4);
+            state = self->state();
+            PASS(0x8013EEB4, 2, state != scrolling);
+            PASS(0x8013EEBC, 2, state < scrolling);
+            SELECT(state)
+            WHEN(unset) {
+                BLOCK(0x8013EEC4, 65);
+                result = set_up();
+            }
+            WHEN(scrolling) {
+                BLOCK(0x8013EFC8, 12);
+                aim_x();
+                RUN(0x8013EFF8, 0x8013F034, wrap(x, self->wrap_width(), 2));
+                JOIN(0x8013F03C, 12);
+                aim_y();
+                RUN(0x8013F06C, 0x8013F0CC, finish_scroll(2));
+                result = 1;
+            }
+        }
+        JOIN(0x8013F0D4, 2);
+        return frame.ret();
+    }
+}
+
+/// Which byte holds the State. The set-up clears `ready`, so a backdrop that goes by it waits for its owner to set it.
+enum Start { after_set_up, once_made_ready };
+
+/// The other stages always have theirs, and show it a little lower.
+Answer run(Start start) {
+    constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
+    constexpr s32 drop = 32;
+
+    ROUTINE(0x80136CDC, 7) {
+        self = a0;
+        state = start == once_made_ready ? self->ready() : self->state();
+        data = backdrop_data;
+        if (state == scrolling) {
+            frame.open();
+            BLOCK(0x80136E10, 12);
+            aim_x();
+            RUN(0x80136E40, 0x80136E7C, wrap(x, self->wrap_width(), 2));
+            JOIN(0x80136E84, 13);
+            aim_y();
+            y -= drop;
+            RUN(0x80136EB8, 0x80136F18, finish_scroll(4));
+            return frame.ret();
+        }
+        ENTRY(0x80136CF4, 1);
+        frame.open();
+        BLOCK(0x80136CF8, 3);
+        IF (state <= scrolling, AND(0x80136D04, 2, state == unset)) {
+            BLOCK(0x80136D0C, 65);
+            set_up();
+        }
+        return jump_to(bare_return);
+    }
+}
+
+}  // namespace
+}  // namespace tiled_backdrop
+
+BODY(stage_b, func_8013EE84, tiled_backdrop::run_once_freed());
+BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
+BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
+BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::once_made_ready));

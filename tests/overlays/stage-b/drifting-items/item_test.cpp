@@ -1,0 +1,182 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), holder = record(1), position = record(2);
+constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, hover = 0x8013E64C, drift = 0x8013E790,
+                  in_view = 0x8007778C, give = 0x8004D4C4, begin_task = 0x80040B48, finish_task = 0x80040C00,
+                  sine = 0x80083E80, alloc = 0x80072DDC;
+constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), manner = self.u8(0x5E),
+                timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
+                one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
+
+TEST(DriftingItem, RunsItsManner) {
+    play({"stage-b-01", behaviour, {self}, {life, 1}},
+         {
+             {.name = "sets up",
+              .given = {life, 0},
+              .calls = {},
+              .stores = {{self.u8(0xB), 22},
+                         {self.u32(0x7C), 0x8013CC28},
+                         {self.u8(0xD), 1},
+                         {self.u8(0), 1},
+                         {self.u32(0x78), 0},
+                         {self.s16(0x80), {40, 80, 40, 80}},
+                         {life, 1}}},
+             {"rising", {}, {}, {{in_view, self}, {rise, self}}},
+             {"placed", {manner, 1}, {}, {in_view, {hover, self}}},
+             {"drifting", {manner, 2}, {}, {in_view, {drift, self}}},
+             {"unknown manner", {manner, 4}, {}, {in_view}, only()},
+             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {in_view}, only({state, 3})},
+             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {in_view}, only()},
+             {"beyond the table", {life, {2, 7}}, {}, {in_view}, only()},
+             {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(DriftingItem, IsHandedOver) {
+    const Call follows = {0x8004BD64, self, 1, 0x80031234, 0, self + 0x60};
+    for (const Address start : {behaviour, Address{0x8013ECF8}}) {
+        play({"stage-b-01",
+              start,
+              {self},
+              {{life, 1}, {manner, 3}, {self.u32(0x10), holder}, {holder.u32(0xDC), 0x80031234}},
+              {},
+              {in_view}},
+             {
+                 {.name = "takes hold",
+                  .calls = {follows},
+                  .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
+                 {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
+                 {"given", {state, 2}, {}, {{give, 117, 1, holder}, {begin_task, 109}}, only({life, 3})},
+                 {"unknown state", {state, 3}, {}, {}, only()},
+             });
+    }
+}
+
+TEST(DriftingItem, IsCollected) {
+    constexpr Place health = mem.s16(0x800E7FEE);
+    const Calls given = {{begin_task, 109}, {give, 117, 1}};
+    for (const Address start : {behaviour, Address{0x8013EDD8}}) {
+        play({"stage-b-01",
+              start,
+              {self},
+              {{life, 2}, {finishing, 0x8013EB2C}, {health, 256}, {item_index, 2}, {one_out, 1}},
+              {},
+              {in_view}},
+             {
+                 {"no health", {health, 0}, {}, {}, only()},
+                 {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},
+                 {"the last of five", {bits, 0x9B}, {}, {{finish_task, 108}, given}, only({{bits, 0x9F}, {life, 3}})},
+                 {.name = "drifting",
+                  .given = {{manner, 2}, {count, 4}},
+                  .calls = given,
+                  .stores = {{one_out, 0}, {count, 5}, {life, 3}}},
+             });
+    }
+}
+
+constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sway = self.s16(0x44),
+                phase = self.s16(0x4E), climb = self.s16(0x4A);
+const Values on_path = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
+
+Calls floats(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
+
+TEST(DriftingItem, RisesUntilAllAreReleased) {
+    play({"stage-b-01", rise, {self}, {on_path, {item_index, 4}}, {sine, 1000}},
+         {
+             {"starts",
+              {},
+              {},
+              floats(2048),
+              only({{state, 1},
+                    {self.u8(0x2A), 4},
+                    {climb, -12},
+                    {sway, 1000},
+                    {phase, 2112},
+                    {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
+             {"released", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, floats(-64), {{manner, 1}, {state, 0}}},
+             {"unknown state", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(DriftingItem, HoversAtItsPlace) {
+    constexpr Address random = 0x8009A450;
+    play({"stage-b-01",
+          hover,
+          {self},
+          {on_path, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
+          {{random, 7}, {sine, {100, -4095}}}},
+         {
+             {"starts",
+              {},
+              {},
+              {random, {sine, 1056}, {sine, 3072}},
+              only({{state, 1},
+                    {sway, -2048},
+                    {phase, {3200, 1056}},
+                    {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
+             {"goes on", {state, 1}, {}, {{sine, 32}, {sine, 0}}, {y, 0x1234 + 6400}},
+             {"unknown state", {state, 2}, {}, {}, only()},
+         });
+}
+
+TEST(DriftingItem, DriftsUntilItsTimeIsUp) {
+    play({"stage-b-01", drift, {self}, {on_path, {one_out, 1}}, {sine, 1000}},
+         {
+             {"forward",
+              {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
+              {},
+              floats(0),
+              only({{state, 1},
+                    {climb, -4},
+                    {sway, 1000},
+                    {phase, 64},
+                    {timer, 1},
+                    {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
+             {.name = "backward",
+              .given = {mem.u16(0x1F80017C), 3},
+              .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
+             {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {one_out, 1}}},
+             {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {one_out, 0}}},
+             {.name = "in view", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
+             {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {one_out, 0}})},
+         });
+}
+
+TEST(DriftingItem, IsSpawned) {
+    const auto made = [&](int kind, Word third) {
+        return Values{{self.u32(0x1C), behaviour}, {manner, kind}, {item_index, third}};
+    };
+    const Values positioned = {{self.s16(0x2E), 11}, {self.s16(0x32), 12}, {self.s16(0x36), 13}, {self.u8(0x2A), 9}};
+    play({"stage-b-19",
+          0x8013EBE4,
+          {position, 2, 4},
+          {{position.s16(0), {1, 11, 2, 12, 3, 13}}, {mem.u8(0x800E7EAA), 9}},
+          {alloc, self}},
+         {
+             {.name = "rising",
+              .given = {a1, 0},
+              .calls = {{alloc, 0, 0, 2, 71}},
+              .result = self,
+              .stores = {made(0, 4), positioned}},
+             {.name = "placed", .given = {a1, 1}, .result = self, .stores = made(1, 4)},
+             {.name = "attached",
+              .given = {a1, {3, holder + 8}},
+              .result = self,
+              .stores = {made(3, 8), {self.u32(0x10), holder + 8}}},
+             {.name = "drifting",
+              .given = {count, {9, 1}},
+              .result = self,
+              .stores = {{one_out, 1}, made(2, 4), positioned}},
+             {"one is out", {one_out, 0x100}, {}, {}, only(), 0},
+             {"too many in all", {count, {5, 6}}, {}, {}, only(), 0},
+             {"ten collected", {count, 10}, {}, {}, only(), 0},
+             {"no record", {}, {alloc, 0}, {alloc}, only({one_out, 1}), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,245 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, beam = 0x8013BB98, falling = 0x8013BCD0,
+                  slow_whirl = 0x8013C050, fast_whirl = 0x8013C18C, cover = 0x8013CE14, ripple = 0x8013D040;
+constexpr Address in_view = 0x8002B278, skip_frame = 0x80031780, release = 0x8007A624, random_number = 0x8009A450,
+                  sine = 0x80083E80, cosine = 0x80083F50;
+constexpr Place life = self.u8(4), state = self.u8(5), next_frame = self.u32(0x38), points = self.s16(0x50),
+                ticks = mem.u16(0x1F80017C);
+
+TEST(Effects, AreReleasedAtTheirEnd) {
+    for (const Address start : {burst, cluster, beam, falling, slow_whirl, fast_whirl, cover, ripple}) {
+        SCOPED_TRACE(start);
+        const Scene scene = {"stage-b-01", start, {self}};
+        play(scene, {{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
+        if (start != beam && start != cover) play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
+    }
+}
+
+TEST(Burst, ThrowsSevenPointsOutward) {
+    play({"stage-b-01",
+          burst,
+          {self},
+          {{self.s16(0x2C), {100, 200, 300}}, {next_frame, 77}},
+          {{random_number, {0x1F000, 0, 63}}, {cosine, 1024}, {sine, -257}},
+          {random_number}},
+         {
+             {"sets up and moves",
+              {},
+              {},
+              {{cosine, -4096}, {sine, -4096}, {cosine, -3511}, etc, {sine, -586}, {in_view, self}, {skip_frame, self}},
+              {{life, 1},
+               {self.u32(0x34), 77},
+               {self.u16(0x4C), {0xF000, 7}},
+               {points, {104, 120, 298, -76}},
+               {self.s16(0x80), {104, 151, 298, -45, 0}}}},
+             {.name = "negative z", .given = {self.s16(0x30), -5}, .holds = {points, {104, 199, -7, 3}}},
+             {"in view", {life, 1}, {in_view, 0x10000}, {etc, sine, in_view}},
+             {"played through",
+              {{life, 1}, {next_frame, 0}, {self.u32(0x34), 5}},
+              {},
+              {},
+              only({{life, 3}, {self.u32(0x34), 0}})},
+         });
+}
+
+TEST(Cluster, PushesThreePointsApart) {
+    constexpr Place spread = self.u8(7);
+    play({"stage-b-01",
+          cluster,
+          {self},
+          {{life, 1}, {self.s16(0x2C), {100, 200, -300}}, {next_frame, 77}, {points, {116, 184, -333}}},
+          {},
+          {random_number}},
+         {
+             {"sets up and doubles",
+              {life, {0, 1, 2, 3}},
+              {random_number, {64, 63, 33, 0x1FF, 0}},
+              {in_view, skip_frame},
+              {{life, {1, 0, 0, 1}},
+               {self.u16(0x4E), 3},
+               {points, {36, 259, -298, 383}},
+               {self.s16(0x60), {36, 133, -364, 128, 0}}}},
+             {"slower",
+              {spread, 1},
+              {{random_number, 3 << 10}, {in_view, 1}},
+              {{in_view, self}},
+              {{spread, 5}, {self.u32(0x34), 77}, {points, {120, 177, -342}}}},
+             {"half of the answer counts", {}, {in_view, 0x10000}, {in_view, {skip_frame, self}}},
+             {.name = "the shift wraps", .given = {spread, 66}, .holds = {points, 124}},
+             {"overflow",
+              {{spread, 127}, {next_frame, 0}},
+              {random_number, 3 << 10},
+              {in_view},
+              {{life, 1}, {spread, 3}, {points, 124}}},
+             {"played through", {next_frame, 0}, {}, {in_view}, only({life, 2})},
+         });
+}
+
+TEST(Beam, StreamsAndFades) {
+    constexpr Place scale = self.u32(0x50), fade = self.s16(0x54), phase = self.u8(0x29), size = self.u32(0x58);
+    play({"stage-b-01", beam, {self}, {life, 1}, {in_view, 1}},
+         {
+             {.name = "sets up",
+              .given = {life, 0},
+              .calls = {},
+              .stores = {{scale, 0x105010},
+                         {self.u32(0x3C), 0x801433FC},
+                         {self.u16(0x44), 0},
+                         {phase, 0},
+                         {fade, 0},
+                         {life, 1}}},
+             {"streams",
+              {{size, 0x7F0020FF}, {phase, 72}},
+              {},
+              {{in_view, self}},
+              only({{scale, 0x20A020}, {phase, 76}})},
+             {.name = "wraps",
+              .given = {{size, 0xFFFE00}, {phase, 77}},
+              .stores = {{scale, -2}, {phase, 81}, {phase, 1}}},
+             {"out of view", {}, {in_view, 0}, {in_view}, only()},
+             {"fades", {{life, 2}, {fade, 3891}}, {}, {in_view}, only({{fade, 4095}, {phase, 4}})},
+             {"black", {{life, 2}, {fade, 3892}}, {}, {}, only({{fade, 4096}, {life, 3}})},
+         });
+}
+
+TEST(FallingEffect, CoversTheMainActorAndFlattens) {
+    constexpr Record main_actor{0x800E7E80};
+    constexpr Place variant = self.u8(3), y = self.s16(0x2E), heading = self.s16(0x4A), thickness = self.u8(0x2B),
+                    scale = self.u32(0x50), step = self.s16(0x56), model = self.u32(0x3C), main_step = main_actor.u8(7);
+    const auto splash = [](s32 at) { return Call{0x8003116C, 0x506, halves({any, 10, any, at, any, 30}), -50}; };
+    const Values animated = {{step, 1}, {model, 101}};
+    play(
+        {"stage-b-01",
+         falling,
+         {self},
+         {{life, 1},
+          {self.s16(0x2C), {10, -64, 30}},
+          {main_actor.u8(1), 1},
+          {main_actor.u16(0x140), 0x100},
+          {mem.u32(0x8010A4A4), {100, 101, 102, 103, 104, 105, 106, 107, 108, 109}}}},
+        {
+            {.name = "sets up",
+             .given = {life, 0},
+             .calls = {},
+             .stores = {{self.u16(0x44), 0},
+                        {self.u8(0x29), 0},
+                        {scale, 0x303030},
+                        {self.s16(0x54), {0, 0}},
+                        {thickness, 0x30},
+                        {self.s16(0x48), 0},
+                        {self.s16(0x4C), 0},
+                        {heading, 0xB00},
+                        {life, 1}}},
+            {"variant 2", {{life, 0}, {variant, 2}}, {}, {}, {heading, 0xD00}},
+            {"variant 3", {{life, 0}, {variant, 3}}, {}, {}, {heading, 0xB00}},
+            {"variant 4", {{life, 0}, {variant, 4}, {heading, 5}}, {}, {}, {{heading, 5}, {life, 1}}},
+            {"level with the main actor", {}, {}, {{in_view, self}}, only({{y, 0}, animated})},
+            {.name = "past it",
+             .given = {y, -63},
+             .stores = {{y, 1}, {main_actor.u8(1), 0}, {main_step, 1}, {state, 1}, animated}},
+            {.name = "a follower past it", .given = {{y, -63}, {variant, 1}}, .stores = {{y, 1}, {state, 1}, animated}},
+            {"above the floor", {{state, 1}, {y, -11661}}, {}, {in_view}, {state, 1}},
+            {"lands", {{state, 1}, {y, -11660}}, {}, {splash(-11596), in_view}, {{state, 2}, {main_step, 2}}},
+            {"a follower lands", {{state, 1}, {variant, 1}}, {}, {in_view}, {{state, 2}, {main_step, 0}}},
+            {"flattens",
+             {{state, 2}, {thickness, 0x30}, {ticks, 8}},
+             {},
+             {splash(-64), in_view},
+             only({{thickness, 0x2C}, {scale, 0x302C30}, animated})},
+            {"flat", {{state, 2}, {thickness, 12}, {ticks, 4}}, {}, {in_view}, {{life, 2}, {scale, 0x300830}}},
+            {"a follower is flat", {{state, 2}, {thickness, 12}, {variant, 1}}, {}, {splash(-64), in_view}, {life, 2}},
+            {"last model", {{state, 3}, {step, 8}}, {}, {in_view}, only({{step, 9}, {model, 109}})},
+            {"wraps", {step, 9}, {}, {{0x80074590, 0x88, 0, 0}, in_view}, {{step, 0}, {model, 100}}},
+            {"a follower wraps", {{step, 9}, {variant, 1}}, {}, {in_view}, {step, 0}},
+        });
+}
+
+TEST(Whirls, FadeInGrowAndFadeOut) {
+    constexpr struct {
+        Address start;
+        int frames_in, frames_out, growth, turn, last_phase;
+        u32 state_word;
+    } whirls[] = {{slow_whirl, 22, 12, 6, 34, 0, 1}, {fast_whirl, 43, 12, 9, 0x199, 16, 0xEE000001}};
+    for (const auto& whirl : whirls) {
+        Machine machine("stage-b-01");
+        const auto run = [&](int frames) {
+            while (frames--) machine.call(whirl.start, self);
+        };
+        machine.given({fill(self, 0x60, 0xEE), {life, 0}});
+        run(1);
+        EXPECT_THAT(machine,
+                    HoldsOnly({{self.u32(4), whirl.state_word}, {self.u8(0x29), 0}, {self.u32(0x48), {0, 0}}}));
+        EXPECT_THAT(machine, Called({}));
+        run(1);
+        EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
+        EXPECT_THAT(machine, Called({{in_view, self, 0, self + 0x50}}));
+        run(whirl.frames_in - 1);
+        EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), -403}}));
+        run(1);
+        EXPECT_EQ(machine[state], 2);
+        run(whirl.frames_out - 1);
+        EXPECT_THAT(machine, Holds({{life, 1}, {self.s16(0x50), 0x1000}}));
+        run(1);
+        const int frames = 1 + whirl.frames_in + whirl.frames_out;
+        const int growing_frames = whirl.start == slow_whirl ? frames : frames - 1;
+        EXPECT_THAT(machine, Holds({{life, 2},
+                                    {self.s16(0x4A), frames * whirl.turn},
+                                    {self.s16(0x52), {whirl.last_phase, growing_frames * whirl.growth}}}));
+    }
+}
+
+TEST(Cover, HidesTheMarkedFacesAndFades) {
+    constexpr Place step = self.s16(0x4E), fade = self.u32(0x50), shown = self.u8(1);
+    const auto cases = [&](Address task) {
+        return Rows{
+            {.name = "sets up",
+             .given = {life, 0},
+             .stores = {{life, 1}, {fade, 0}, {step, 0}, {self.s16(0x32), -50}, {step, 1}, {shown, 1}}},
+            {.name = "even frame", .given = {{ticks, 2}, {step, 24}}, .stores = {shown, 1}},
+            {.name = "last step",
+             .given = {step, 24},
+             .stores = {{step, 25}, {mem.u8(task), 2}, {life, 2}, {shown, 1}}},
+            {.name = "fades", .given = {{life, 2}, {fade, 3891}}, .stores = {{fade, 4095}, {shown, 1}}},
+            {.name = "black", .given = {{life, 2}, {fade, 3892}}, .stores = {{fade, 4096}, {life, 3}, {shown, 1}}},
+            {.name = "unsigned", .given = {{life, 2}, {fade, 0x80000000}}, .holds = {life, 3}},
+        };
+    };
+    play({"stage-b-01", cover, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
+    play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF916));
+}
+
+TEST(Ripple, Widens) {
+    constexpr Place size = self.s16(0x50);
+    play({"stage-b-01", ripple, {self}},
+         {
+             {.name = "sets up",
+              .calls = {{in_view, self, with({size, 20})}},
+              .stores = {{size, 20}, {life, 1}, {self.s16(0x52), 10}, {size, 30}}},
+             {"widest", {{life, 1}, {size, {190, 10}}}, {}, {in_view}, only({size, 200})},
+             {"ends", {{life, 1}, {size, {191, 10}}}, {}, {in_view}, only({{size, 201}, {life, 2}})},
+         });
+}
+
+TEST(Effects, AreSpawnedAndHandedOn) {
+    constexpr Address spawn = 0x800310F4;
+    play({"stage-b-06", 0x8013C968, {0x103, 0x12345, -1, 0x7FFF}},
+         {
+             {.name = "placed",
+              .answers = {spawn, self},
+              .calls = {{spawn, 0x507, -50}},
+              .result = self,
+              .stores = {{self.u8(3), 3}, {self.s16(0x2C), {0x2345, -1, 0x7FFF}}}},
+             {.name = "no record", .result = 0, .stores = {}},
+         });
+    play({"stage-b-01", 0x8013CC08, {self}}, {{.name = "handed on",
+                                               .result = 0x80032918,
+                                               .stores = {{life, 1}, {self.u8(6), 9}, {self.u32(0x1C), 0x80032918}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), packets = record(1), table = record(8);
+constexpr Place fade_level = mem.s32(0x1F800090);
+
+TEST(EffectModels, ArePlacedAndDrawn) {
+    constexpr Address place_spun = 0x80031D24, place = 0x800318A0, draw = 0x80027768;
+    const auto faded = [&](s32 level) { return with({{fade_level, level}, {gte::far_colour, {0, 0, 0}}}); };
+    const Call own_model = {draw, 0x80051234, 0x8000, -9, 0x81};
+    Machine machine("stage-b-01");
+    const auto run = [&](Address start) { machine.given({gte::far_colour, {1, 2, 3}}).call(start, self); };
+    machine.given({{self.u8(0x29), 0x81},
+                   {self.s16(0x32), -9},
+                   {self.u32(0x3C), 0x80051234},
+                   {self.u16(0x44), 0x8000},
+                   {self.s16(0x4E), {-512, -2, -3, 0x87F0}},
+                   {mem.u8(0x8010A4CC), {1, 2, 3, 4, 5, 6, 7}}});
+
+    run(0x8013CB9C);
+    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)}, own_model}));
+    run(0x8013CCDC);
+    EXPECT_THAT(machine,
+                Called({{place_spun, self + 0x2C, points_to({pointee.u8(0), {1, 0xFE, 3}}), self + 0x48, faded(-2)},
+                        {draw, 0x80143660, 0, -30, -3}}));
+    run(0x8013CD78);
+    EXPECT_THAT(machine, Called({{place_spun, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
+    run(0x8013CF00);
+    EXPECT_THAT(machine, Called({{place, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
+                                 {draw, 0x801435D0, -512, -9, 0}}));
+
+    run(0x8013CB08);
+    EXPECT_THAT(machine, Called({{place_spun, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
+                                 own_model,
+                                 {place_spun, with({self.u16(0x4E), 0})},
+                                 etc,
+                                 own_model}));
+    EXPECT_EQ(machine.count(draw), 8u);
+    EXPECT_EQ(machine[self.u16(0x4E)], 0xE00);
+}
+
+TEST(PointCloud, IsDrawnUntilAPointIsOutOfSight) {
+    constexpr Address begin = 0x800329E0, skip_frame = 0x80031780, project = 0x800317CC, draw = 0x800328BC;
+    constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
+    const auto point = [&](int number, s32 size) {
+        return Calls{{project, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
+                     {draw, self, 77, with({scale, {size, size}})}};
+    };
+    const Calls start = {{begin, 6}, {skip_frame, self, with({fade_level, 0})}};
+    play({"stage-b-01",
+          0x8013C9D0,
+          {self},
+          {{self.s16(0x32), -9},
+           {self.u32(0x34), 77},
+           {count, 3},
+           {self.u32(0x50), {10, 11, 12, 13, 14, 15}},
+           {mem.u8(0x8010A49C), {0x80, 0xFF, 0x10}},
+           {fade_level, 5}},
+          {project, sets({scale, -0x1000}, 0)}},
+         {
+             {"three", {}, {}, {start, point(0, -0x800), point(1, -0xFF0), point(2, -0x100)}, {}, 0},
+             {"always one", {count, -1}, {}, {start, point(0, -0x800)}},
+             {"out of sight", {}, {project, {0, 1}}, {start, project, draw, project, {skip_frame, self}}},
+             {"no sprite", {self.u32(0x34), 0}, {}, {}, only(), 0},
+         });
+}
+
+constexpr Address fill_mode = 0x80083DE0;
+constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
+
+/// Of the seven pieces only the second is in range.
+Scene ripple(Modules modules, Address start, Address points) {
+    return {modules,
+            start,
+            {self},
+            {{buffer, packets},
+             {mem.u32(0x800ED8C8), table},
+             {table.u32(4 * 1262), 0x123456},
+             {size, 100},
+             {self.s16(0x2C), {7, 8, 9, -100}},
+             {mem.u32(points + 16), {1, 2, 3, 4, 5, 6}}},
+            {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(-1, -1), xy(5, 6)}})}, {gte::avsz3, {0, 1600, 0}}}};
+}
+
+const Calls second_piece = {etc, gte::avsz3, {gte::rtpt, with({gte::vxy0, {1, 2, 3, 4, 5, 6}})}, etc};
+
+TEST(Ripple, IsDrawnAsLinesWithAShadow) {
+    constexpr u32 rotate_column = 0x049E012, first = packets.address;
+    const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
+    play(ripple("stage-b-01", 0x8013C2EC, 0x801442E0),
+         {
+             {.name = "packets",
+              .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0}, {fill_mode, packets + 60, 0, 1, 0x55, 0}},
+              .holds = {{packets.u32(0),
+                         {0x05123456, 0x4A4D4D4D, xy(1, 2), xy(-1, -1), xy(5, 6), 0x55555555, 0x02000000 | first}},
+                        {packets.u32(36),
+                         {0x05000000 | (first + 24), 0x4A4D4D4D, xy(3, 3), xy(1, 0), xy(7, 7), 0x55555555,
+                          0x02000000 | (first + 36)}},
+                        {table.u32(4 * 1262), packets + 60},
+                        {buffer, packets + 72}},
+              .commands = second_piece},
+             {.name = "transform",
+              .given = {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}},
+              .answers = {gte::mvmva, sets({gte::mac1, {1, 2, 3}})},
+              .commands = {column(1600, 0, 0),
+                           column(0, 1600, 0),
+                           column(0, 0, 1600),
+                           {gte::mvmva, with({{gte::vxy0, xy(7, 8)}, {gte::rotation, {11, 12, 13, 14, 15}}})},
+                           {gte::rtpt, with({{gte::rotation, 1600}, {gte::translation, {101, 202, 303}}})},
+                           etc}},
+             {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
+             {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
+             {.name = "range", .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}}, .holds = {buffer, packets + 144}},
+             {.name = "all seven", .answers = {gte::avsz3, 200}, .holds = {buffer, packets + 504}},
+             {"overflow", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, {buffer, packets}},
+         });
+}
+
+TEST(Ripple, FadesSlowerInStageL) {
+    play(ripple("stage-l-01", 0x801117CC, 0x80126B8C),
+         {
+             {.name = "half way", .given = {size, 270}, .holds = {colour, 0x4A404040}, .commands = second_piece},
+             {.name = "entered at the division",
+              .given = {{fp, self}, {t0, 28 << 5}, {v0, 0}},
+              .holds = {colour, 0x4A646464},
+              .start = 0x8011185C},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,270 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record face = record(0), packet = record(1), table = record(8);
+constexpr Place buffer = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr u32 avsz4_alt = 0x158002E, overflow = 0x80000000;
+
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
+const Values not_drawn = {buffer, packet};
+
+Answers points(u32 first, u32 second, u32 third) { return {gte::rtpt, sets({gte::sxy0, {first, second, third}})}; }
+
+/// Faces whose words all differ, with corner depths from 400 to 1200 and an average of 200.
+Scene triangles(Modules modules, Address start) {
+    return {modules,
+            start,
+            {face, table, 1},
+            {{buffer, packet},
+             {face.u32(0), {0x34112233, 0x0012AB7F, 0xA0A1, 0xB0B1, 0x10011, 0x20021, 0x30031, 0x40041, 0xC0C10051}},
+             {gte::sz1, {800, 1200, 400}},
+             {table.u32(800), 0x123456}},
+            {points(xy(1, 2), xy(3, 4), xy(5, 6)), {gte::nclip, 1}, {gte::avsz3, 200}}};
+}
+
+Scene quads(Modules modules, Address start) {
+    return {
+        modules,
+        start,
+        {face, table, 1},
+        {{buffer, packet},
+         {face.u32(0),
+          {0x3C12AB7F, 0x00345678, 0xA0A1, 0xB0B1, 0xD0D1C0C1, 0x10011, 0x20021, 0x30031, 0x40041, 0x60051, 0x70071}},
+         {table.u32(800), 0x123456}},
+        {points(xy(1, 2), xy(3, 4), xy(5, 6)),
+         {gte::nclip, 1},
+         {gte::rtps, sets({{gte::sxy2, xy(7, 8)}, {gte::sz0, {800, 400, 900, 1200}}})},
+         {gte::avsz4, 200},
+         {avsz4_alt, 200}}};
+}
+
+const Call project_three = {gte::rtpt, with({gte::vxy0, {0x10011, any, 0x30031, 2, 0x40041}})};
+const Call project_fourth = {gte::rtps, with({gte::vxy0, {0x70071, 6}})};
+
+/// What every drawer does alike.
+Rows common_cases(int face_size, int size, Address average) {
+    return {
+        {.name = "overflow", .answers = {gte::rtpt, sets({gte::flag, overflow})}, .holds = not_drawn},
+        {.name = "edge-on", .answers = {gte::nclip, 0}, .holds = not_drawn, .result = face + face_size},
+        {"by the farthest", {flags, 1}, {}, {}, drawn_in(300, size)},
+        {"by the nearest", {flags, 2}, {}, {}, drawn_in(100, size)},
+        {"far off", {}, {average, 3072}, {}, drawn_in(1920, size)},
+        {"first of three culled",
+         {a2, 3},
+         {gte::nclip, {-1, 1}},
+         {},
+         {{table.u32(800), packet + size},
+          {packet.u32(size), packet.address | (size / 4 - 1) << 24},
+          {buffer, packet + 2 * size}},
+         face + 3 * face_size},
+    };
+}
+
+Rows triangle_screen_cases() {
+    return {
+        {"one corner in each axis", {}, points(xy(-1, 239), xy(320, -1), xy(319, 240)), {}, drawn_in(200, 40)},
+        {"beside the screen", {}, points(xy(-1, 0), xy(320, 0), xy(400, 0)), {}, not_drawn},
+        {"above and below it", {}, points(xy(0, -1), xy(0, 240), xy(0, 300)), {}, not_drawn},
+    };
+}
+
+Rows quad_screen_cases() {
+    const Answers outside = points(xy(-1, -1), xy(320, 240), xy(320, -1));
+    return {
+        {"only the fourth inside", {}, {outside, {gte::rtps, xy(319, 239)}}, {}, drawn_in(200, 52)},
+        {"only the fourth outside", {}, {gte::rtps, xy(320, 240)}, {}, drawn_in(200, 52)},
+        {"all beside the screen", {}, {outside, {gte::rtps, xy(320, 0)}}, {}, not_drawn},
+        {"all above and below it", {}, {outside, {gte::rtps, xy(0, 240)}}, {}, not_drawn},
+        {"the fourth overflows", {}, {gte::rtps, sets({gte::flag, overflow})}, {}, not_drawn},
+    };
+}
+
+// ---- fog by corner ----
+
+constexpr Place fog_range = mem.s32(0x80143D2C);
+
+Call fogs(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}, {gte::ir0, factor}})}; }
+
+Rows corner_fog_cases(int size, Address average) {
+    const Answers left_of_screen = {points(xy(-40, 0), xy(-50, 0), xy(-60, 0)), {gte::rtps, xy(-70, 0)}};
+    return {
+        {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
+        {"mode 3 is the average", {flags, 3}, {}, {}, drawn_in(200, size)},
+        {"too near", {}, {average, 3}, {}, {not_drawn, {mem.s32(0x1F800004), -1}}},
+        {"nearest slot", {}, {average, 4}, {}, drawn_in(4, size)},
+        {"farthest slot", {}, {average, 4095}, {}, drawn_in(2047, size)},
+        {"too far", {}, {average, 4096}, {}, not_drawn},
+        {"within the margin", {margin, 40}, left_of_screen, {}, drawn_in(200, size)},
+        {"beyond the margin", {margin, 39}, left_of_screen, {}, not_drawn},
+    };
+}
+
+TEST(CornerFog, DrawsTriangles) {
+    const Scene scene = triangles("stage-b-01", 0x8013D0F8);
+    play(scene, common_cases(36, 40, gte::avsz3));
+    play(scene, triangle_screen_cases());
+    play(scene, corner_fog_cases(40, gte::avsz3));
+    play(scene,
+         {
+             {.name = "packet",
+              .given = {{fog_range, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
+              .answers = {gte::dpcs, {71, 72, 73}},
+              .holds = {packet.u32(0),
+                        {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xEEEEC0C1}},
+              .commands = {project_three, gte::nclip, gte::avsz3, fogs(0x34112233, 2048), fogs(0x0010A070, 4096),
+                           fogs(0x0120B0F0, 0)}},
+             {.name = "empty fog range", .given = {fog_range, {100, 100}}, .commands = {etc, fogs(0x0120B0F0, 0)}},
+         });
+}
+
+TEST(CornerFog, DrawsQuads) {
+    const Scene scene = quads("stage-b-01", 0x8013D568);
+    play(scene, common_cases(44, 52, gte::avsz4));
+    play(scene, quad_screen_cases());
+    play(scene, corner_fog_cases(52, gte::avsz4));
+    play(scene, {
+                    {.name = "packet",
+                     .given = {fog_range, {600, 1000}},
+                     .answers = {gte::dpcs, {71, 72, 73, 74}},
+                     .holds = {packet.u32(0),
+                               {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1, 74,
+                                xy(7, 8), 0xD0D1}},
+                     .commands = {project_three, gte::nclip, project_fourth, gte::avsz4, fogs(0x3C10A070, 2048),
+                                  fogs(0xC120B0F0, 0), fogs(0x00305070, 3072), fogs(0x03406080, 4096)}},
+                });
+}
+
+// ---- fog by face ----
+
+Call fogs_three(s32 factor) { return {gte::dpct, with({gte::ir0, factor})}; }
+
+Rows face_fog_cases(int size, Address average, s32 clear_until) {
+    const Answers left_of_screen = {points(xy(-1, 0), xy(-2, 0), xy(-3, 0)), {gte::rtps, xy(-4, 0)}};
+    return {
+        {.name = "no faces", .given = {a2, 0}, .result = face, .stores = {}, .commands = {}},
+        {"any flag sorts by the farthest", {flags, 0x80}, {}, {}, drawn_in(300, size)},
+        {"flags 3 sort by the nearest", {flags, 3}, {}, {}, drawn_in(100, size)},
+        {"too near", {}, {average, 4}, {}, not_drawn},
+        {"nearest slot", {}, {average, 5}, {}, drawn_in(5, size)},
+        {"farthest slot", {}, {average, 4087}, {}, drawn_in(2046, size)},
+        {"too far", {}, {average, 4088}, {}, not_drawn},
+        {"no margin", {margin, 40}, left_of_screen, {}, not_drawn},
+        {.name = "before the fog", .answers = {average, clear_until - 1}, .commands = {etc, fogs_three(0), etc}},
+        {.name = "in the fog", .answers = {average, clear_until + 1}, .commands = {etc, fogs_three(4), etc}},
+        {.name = "beyond it", .answers = {average, clear_until + 1025}, .commands = {etc, fogs_three(4096), etc}},
+    };
+}
+
+Rows hiding_cases(int size, bool hides) {
+    constexpr Place zone = mem.u8(0x1F800207), marked = mem.u8(0x1F80009C);
+    const Values shown = drawn_in(300, size), hidden = hides ? not_drawn : shown;
+    return {
+        {"zone 14", {{flags, 8}, {zone, 14}, {marked, 1}}, {}, {}, shown},
+        {"zone 15", {{flags, 8}, {zone, 15}}, {}, {}, hidden},
+        {"zone 17", {{flags, 8}, {zone, 17}}, {}, {}, hidden},
+        {"zone 18", {{flags, 8}, {zone, 18}}, {}, {}, shown},
+        {"marked, not yet hidden", {{flags, 0x20}, {zone, 16}}, {}, {}, shown},
+        {"both flags count", {{flags, 0x28}, {marked, 1}}, {}, {}, hidden},
+        {"unfogged faces never hide", {{flags, 0x2C}, {zone, 16}, {marked, 1}}, {}, {}, shown},
+    };
+}
+
+struct Stage {
+    const char* module;
+    Address triangles, quads;
+    s32 clear_until;
+    bool hides;
+};
+constexpr Stage stages[] = {{"stage-b-10", 0x8013F418, 0x8013F6E4, 128, true},
+                            {"stage-z-02", 0x8013AC90, 0x8013AF0C, 16, false}};
+const Answers faded = {{gte::dpct, sets({gte::rgb0, {71, 72, 73}})}, {gte::dpcs, 74}};
+
+TEST(FaceFog, DrawsTriangles) {
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.module);
+        const Scene scene = triangles(stage.module, stage.triangles);
+        play(scene, common_cases(36, 40, gte::avsz3));
+        play(scene, triangle_screen_cases());
+        play(scene, face_fog_cases(40, gte::avsz3, stage.clear_until));
+        play(scene, hiding_cases(40, stage.hides));
+        play(scene, {
+                        {.name = "packet",
+                         .answers = faded,
+                         .holds = {{packet.u32(0),
+                                    {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xC0C1}},
+                                   {a0, {face, table, 1}}},
+                         .commands = {project_three,
+                                      gte::nclip,
+                                      gte::avsz3,
+                                      {gte::dpct, with({{gte::rgbc, 0x34112233},
+                                                        {gte::rgb0, {0x34112233, 0x0010A070, 0x0120B0F0}}})}}},
+                        {"own colours",
+                         {flags, 4},
+                         faded,
+                         {},
+                         {{packet.u32(4), 0x34112233}, {packet.u32(0x10), 0x0410A070}, {packet.u32(0x1C), 0x4120B0F0}}},
+                        {"no average depth", {flags, 1}, {gte::avsz3, 0}, {}, not_drawn},
+                    });
+    }
+}
+
+TEST(FaceFog, DrawsQuads) {
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.module);
+        const Scene scene = quads(stage.module, stage.quads);
+        play(scene, common_cases(44, 52, avsz4_alt));
+        play(scene, quad_screen_cases());
+        play(scene, face_fog_cases(52, avsz4_alt, stage.clear_until));
+        play(scene, hiding_cases(52, stage.hides));
+        play(scene, {
+                        {.name = "packet",
+                         .answers = faded,
+                         .holds = {packet.u32(0),
+                                   {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1,
+                                    74, xy(7, 8), 0xD0D1}},
+                         .commands = {project_three,
+                                      gte::nclip,
+                                      project_fourth,
+                                      avsz4_alt,
+                                      {gte::dpct, with({{gte::rgbc, 0x3C10A070},
+                                                        {gte::rgb0, {0x3C10A070, 0xC120B0F0, 0x00305070}}})},
+                                      {gte::dpcs, with({gte::rgbc, 0x03406080})}}},
+                        {"own colours",
+                         {flags, 4},
+                         faded,
+                         {},
+                         {{packet.u32(4), 0x3C10A070},
+                          {packet.u32(0x10), 0xC120B0F0},
+                          {packet.u32(0x1C), 0x04305070},
+                          {packet.u32(0x28), 0x43406080}}},
+                        {"no average depth", {flags, 1}, {avsz4_alt, 0}, {}, drawn_in(300, 52)},
+                    });
+    }
+}
+
+TEST(FaceBlock, ChoosesItsDrawers) {
+    constexpr Place zone = mem.u8(0x800E7EAA);
+    constexpr Record past = record(2);
+    const Calls plain = {{0x8007FDB0, face + 16, table, 0x8003, with({gte::far_colour, 9})},
+                         {0x8008007C, past, table, 0x8002}};
+    play({"stage-b-01",
+          0x8013DAFC,
+          {face, table},
+          {{face.u16(0), {0x8003, 0x8002}}, {zone, 43}, {gte::far_colour, 9}},
+          {{0x8007FDB0, past}, {0x8013F418, past}}},
+         {
+             {"in fog",
+              {},
+              {},
+              {{0x8013F418, face + 16, table, 0x8003, with({gte::far_colour, {0x800, 0x800, 0x800}})},
+               {0x8013F6E4, past, table, 0x8002}}},
+             {"freed", {mem.u16(0x800BFE56), 0x10}, {}, plain},
+             {"in a room", {mem.u8(0x800BF816), 1}, {}, plain},
+             {"in the open", {zone, 44}, {}, plain},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), thrower = record(1), position = record(2), direction = record(3);
+constexpr Address behaviour = 0x8013DFE4, toss = 0x8013DECC, attach = 0x80051B70, follow = 0x8004766C,
+                  impact = 0x800495DC, in_view = 0x80116B48, matrix = 0x800517F8, effect = 0x8003116C,
+                  release = 0x8007A624, sine = 0x80083E80, alloc = 0x8007A980;
+constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
+                place = self.s32(0x2C), gate = mem.u8(0x1F800137);
+
+const Values ended = {{self.u8(0), 2}, {life, 2}};
+
+TEST(Projectile, FliesStraightForThirtyFrames) {
+    const Values moved = {place, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
+    for (const Address start : {behaviour, Address{0x8013E1DC}}) {
+        play({"stage-b-01", start, {self}, {{life, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
+             {
+                 {.name = "launch",
+                  .stores = {{timer, 30}, {self.s16(0x54), {1024, 0, 0}}, {state, 1}, {timer, 29}, moved}},
+                 {.name = "last step", .given = {{state, 1}, {timer, 1}}, .stores = {{timer, 0}, moved}},
+                 {.name = "runs out", .given = {state, 1}, .stores = {{timer, -1}, ended}},
+                 {.name = "unknown state", .given = {state, 2}, .stores = {}},
+             });
+    }
+}
+
+TEST(Projectile, LivesUntilItStrikes) {
+    const Calls flight = {{follow, self}, {impact, self, -56, 0}};
+    play({"stage-b-01", behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
+         {
+             {"no room", {life, 0}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {.name = "sets up during a scene",
+              .given = {{life, 0}, {gate, 1}},
+              .calls = {attach},
+              .stores = {{self.s16(0x80), {56, 112, 140}},
+                         {self.u8(0), 1},
+                         {self.u8(0x29), 0},
+                         {self.s16(0x86), 240},
+                         {life, {1, 0}}}},
+             {"sets up and flies", {life, 0}, {}, {attach, follow, impact, in_view}, {timer, 29}},
+             {"tossed, in view",
+              {self.u8(3), 1},
+              {in_view, 1},
+              {{toss, self}, flight, {in_view, self}, {matrix, self}},
+              only()},
+             {"strikes", {}, {impact, 1}, flight, ended},
+             {"bursts",
+              {{life, 2}, {self.u32(0x10), thrower}, {thrower.u32(0x14), self}},
+              {},
+              {{effect, 1283, self + 0x2C, -30}, {release, self}},
+              only({thrower.u32(0x14), 0})},
+             {.name = "no thrower", .given = {life, 3}, .calls = {release}, .stores = {}},
+             {"idle", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(Projectile, TumblesWhenTossed) {
+    constexpr Place speed = self.s16(0x50), phase = self.s16(0x42), pitch = self.s16(0x54), y = self.s32(0x30);
+    play(
+        {"stage-b-01", toss, {self}, {self.u8(0), 1}},
+        {
+            {"toss",
+             {self.s16(0x56), 9},
+             {sine, -4096},
+             {{sine, -990}},
+             only(
+                 {{self.u8(0), 9}, {state, 1}, {phase, -990}, {speed, -14848}, {pitch, {0, 0, 0}}, {y, -14848 * 256}})},
+            {"last rise", {state, 1}, {sine, 0}, {{sine, 34}}, {{state, 1}, {speed, 512}, {pitch, {64, 0, 2560}}}},
+            {"at the top", {{state, 1}, {speed, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
+            {"falls",
+             {{state, 2}, {speed, 512}},
+             {sine, 4096},
+             {{sine, 34}},
+             {{y, 1024 * 256}, {pitch, {128, 0, 5120}}}},
+            {"unknown state", {state, 3}, {}, {}, only()},
+        });
+}
+
+TEST(Projectile, IsSpawned) {
+    const Values common = {{self.u32(0x1C), behaviour},
+                           {self.u32(0x10), thrower},
+                           {self.u8(2), {0x43, 1}},
+                           {self.u8(0x2A), 7},
+                           {place, {11, 12, 13}}};
+    play({"stage-b-01",
+          0x8013E284,
+          {0x101, thrower, position, direction},
+          {{thrower.u8(0x2A), 7}, {position.s32(0), {11, 12, 13}}, {direction.s16(0), {700, -1, 2}}},
+          {alloc, self}},
+         {
+             {.name = "thrown",
+              .calls = {{alloc, 2, 2, 0}},
+              .result = self,
+              .stores = {common, {velocity, {-30536, -50, 100}}}},
+             {.name = "tossed", .given = {{a0, 0x10001}, {a3, 0}}, .result = self, .stores = common},
+             {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}},
+         });
+}
+
+}  // namespace
+}  // namespace test

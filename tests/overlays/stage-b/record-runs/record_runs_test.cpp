@@ -1,0 +1,36 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address select_run = 0x8013E3D4, set_up = 0x8001D2A8, records = 0x80050000;
+const Values tables = {
+    {mem.u32(0x1F80021C), records},
+    {mem.u32(0x8010A4D4),
+     {0x8013E40C, 0x8013E420, 0x8013E434, 0x8013E448, 0x8013E45C, 0x8013E470, 0x8013E484, 0x8013E498, 0x8013E4AC}}};
+
+TEST(RecordRuns, ComeFromNineTables) {
+    constexpr struct {
+        Address table;
+        u32 group, offset;
+    } cases[] = {{0x80143FAC, 3, 0},    {0x80143FC4, 3, 180},  {0x8014407C, 15, 928},
+                 {0x80144094, 14, 0},   {0x801440E8, 31, 0},   {0x8014414C, 23, 901},
+                 {0x8014419C, 20, 771}, {0x801441A0, 27, 918}, {0x80144200, 2, 97}};
+    for (u32 selector = 0; const auto& [table, group, offset] : cases) {
+        const Address start = records + 32 * (offset + 0x8005);
+        play({"stage-b-01", select_run, {selector++, 2}, {tables, {mem.u16(table + 8), {0x8005, 3}}}},
+             {{"third entry", {}, {}, {{set_up, group, start, start + 128, 0}}}});
+    }
+}
+
+TEST(RecordRuns, GoByTheLowHalvesOfTheArguments) {
+    play({"stage-b-01", select_run, {}, {tables, {mem.u16(0x80144090), {1, 0}}}},
+         {
+             {"negative entry", {a0, {0x10003, 0x1FFFF}}, {}, {{set_up, 14, records + 32, records + 64}}},
+             {"table 9", {a0, 9}, {}, {}, only(), 0},
+             {"table -1", {a0, 0xFFFF}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

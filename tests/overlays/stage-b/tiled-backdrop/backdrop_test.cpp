@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
+constexpr Place freed = mem.u16(0x800BFE56), heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0),
+                scroll = self.u16(0x28), ready = self.u8(3), countdown = self.u8(0x38);
+
+const Values source = {{mem.u32(0x800ECF84), data},
+                       {data.u16(0), {1, 2, 3, 4, 5, 6}},
+                       {data.u8(12), {16, 12}},
+                       {data.u16(14), {0x180, 0x40}}};
+const Values set_up = {{self.u8(0), 1},
+                       {ready, 0},
+                       {self.u16(4), {1, 2, 3, 4, 5, 6}},
+                       {self.u8(0x10), {16, 12}},
+                       {self.u16(0x2C), {0x900, 0x8E8}},
+                       {self.u32(0x1C), data + 0x1D4},
+                       {self.u32(0x18), data + 0x14},
+                       {self.u32(0x14), data + 0x54},
+                       {self.u32(0x34), data + 0x1D4},
+                       {self.u16(0x30), {256, 190}},
+                       {countdown, 1}};
+
+TEST(Backdrop, SetsUpAndScrollsOnceTheStageIsFreed) {
+    play(
+        {"stage-b-01", 0x8013EE84, {self}, {source, {freed, 0x10}}},
+        {
+            {"in fog", {freed, 0xFFEF}, {}, {}, only(), 0},
+            {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
+            {.name = "sets up", .result = 190, .stores = set_up},
+            {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
+            {"wraps upward", {set_up, {heading, 3245}, {pitch, -1024}}, {}, {}, {scroll, {255, 96}}},
+            {"wraps downward", {set_up, {heading, 57}, {pitch, 169}}, {}, {}, {scroll, {0, 0}}},
+            {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
+        });
+}
+
+TEST(Backdrop, LiesLowerInTheOtherStages) {
+    const std::tuple<const char*, Address, Place> copies[] = {{"stage-z-01", 0x80136CDC, self.u8(3)},
+                                                              {"stage-f-02", 0x8012F6EC, self.u8(0)},
+                                                              {"stage-d-12", 0x8011534C, self.u8(0)}};
+    for (const auto& [module, start, state] : copies) {
+        const Address bare_return = start + 0x244;
+        play({module, start, {self}, source},
+             {
+                 {.name = "sets up", .holds = {sp, frame(8)}, .stores = set_up, .exit = bare_return},
+                 {.name = "idle", .given = {state, 2}, .stores = {}, .exit = bare_return},
+                 {"scrolls", {set_up, {state, 1}}, {}, {}, {{scroll, {32, 64}}, {ready, 1}, {sp, stack}}},
+             });
+    }
+    play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
+         {{.name = "waits for its owner", .stores = set_up, .exit = 0x80136F20}});
+    play({"stage-z-01", 0x80136CF4, {}, {source, {a3, self}, {v1, 0}, {t0, data}}},
+         {{.name = "entered after the test", .holds = {sp, frame(8)}, .stores = set_up, .exit = 0x80136F20}});
+}
+
+Record sprite(int row, int column) { return packets + 16 * (22 * row + column); }
+Values shows(int row, int column, s32 x, s32 y, u32 texture) {
+    return {sprite(row, column).u32(8), {xy(x, y), texture}};
+}
+
+TEST(Backdrop, CoversTheScreenWithTiles) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place zone = mem.u8(0x800E7EAA), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    play({"stage-b-01",
+          0x8013F0DC,
+          {self},
+          {{freed, 0x10},
+           {zone, 43},
+           {buffer, packets},
+           {mem.u32(0x800ED8C8), table},
+           {slot, 0x123456},
+           {self.u16(4), {0x8015, 0x1000}},
+           {self.u8(0x10), {3, 2}},
+           {self.u32(0x14), data},
+           {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
+           {scroll, {160, 136}}}},
+         {
+             {"in fog", {freed, 0xFFEF}, {}, {}, only()},
+             {"in the open", {zone, 44}, {}, {}, only()},
+             {"chain",
+              {},
+              {},
+              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+               {sprite(15, 21).u32(0), 0x03123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
+               {buffer, packets + 5644}}},
+             {.name = "tiles",
+              .holds = {shows(0, 0, -8, -8, 0x10402030), shows(0, 1, 8, -8, 0x13C0F0F0),
+                        shows(0, 3, 40, -8, 0x10402030), shows(1, 2, 24, 8, 0x10000050),
+                        shows(2, 0, -8, 24, 0x10402030), shows(15, 21, 328, 232, 0x10000030)}},
+             {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000050)},
+             {.name = "beyond the map", .given = {scroll, {272, 216}}, .holds = shows(0, 0, -8, -8, 0x10000040)},
+         });
+}
+
+}  // namespace
+}  // namespace test
