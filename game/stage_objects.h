@@ -1,0 +1,106 @@
+// What the fixed objects of a stage share: being shown, building their parts, holding a scene and leaving the area.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_objects {
+
+// ---- being shown ----
+
+/// In place of test_visibility, from where that test would drop an object that can be seen.
+inline Call keep_in_view(Ptr<Actor> object) { return resident_8007703C(object); }
+/// Shows it this frame without a test.
+inline Call show_object(Ptr<Actor> object) { return resident_80077EBC(object); }
+/// Nonzero: a tall object is in view, judged by how far `y` lies below it.
+inline Call test_visibility_from(Ptr<Actor> object, s32 y) { return resident_800778E4(object, s16(y - object->y())); }
+/// In place of update_actor_matrix, where the parts' scales count.
+inline Call update_scaled_model(Ptr<Actor> object) { return resident_80051844(object); }
+
+// ---- setting up ----
+
+inline bool area_is_freed() { return freed_areas >> (area_number & 31) & 1; }
+
+/// How far the contact cylinder reaches below the object's position.
+inline s32 foot_depth(Ptr<Actor> object) { return object->height() - object->top(); }
+inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
+    return resident_80041194(object, foot_depth(object), mode, 0);
+}
+inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
+inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
+
+/// Where a part sits in its model.
+struct PartPlace : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, parent_index, 0)
+    NESTED(MatrixRow, offset, 2)
+};
+
+struct PartDescription : PartPlace {
+    static constexpr u32 size = 10;
+    FIELD(s16, model, 8)
+};
+
+inline void place_part(Ptr<Part> part, Ptr<PartPlace> place) {
+    part->parent_index() = place->parent_index();
+    part->offset_x() = place->offset()->x();
+    part->offset_y() = place->offset()->y();
+    part->offset_z() = place->offset()->z();
+    part->pitch() = 0;
+    part->heading() = 0;
+    part->roll() = 0;
+}
+
+inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
+    scale->x() = factor;
+    scale->y() = factor;
+    scale->z() = factor;
+}
+
+// ---- scenes ----
+
+inline constexpr u8 scene_gate = 2;  // in object_gate_byte
+inline constexpr s32 effect_bias = -50;
+
+/// States of the main actor under main state 4, in which an object moves it.
+enum TakenState : u8 { main_actor_held = 33, main_actor_at_door = 36 };
+
+inline void take_over_main_actor(TakenState state) {
+    main_actor->main_state() = 4;
+    main_actor->state() = state;
+    main_actor->sub_state() = 0;
+}
+
+inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change_state(main_actor, pose, blend); }
+
+/// Values of Camera::mode.
+enum CameraMode : u8 { camera_follows = 0, camera_placed = 1, camera_watches = 8 };
+
+inline Call set_camera_mode(CameraMode mode) { return resident_8006E1C0(mode); }
+inline Call release_camera() { return resident_8006E1E4(); }
+inline Call focus_camera_on(Ptr<Position> position) { return resident_8006CBA8(position); }
+
+/// Puts the following camera where the main actor now is.
+inline void snap_camera_to_main_actor() {
+    camera->target()->x() = main_actor->x();
+    camera->target()->y() = main_actor->y();
+    camera->target()->z() = main_actor->z();
+}
+
+inline Call announce_task(s32 task) { return resident_80040B48(task); }
+inline Call finish_task(s32 task) { return resident_80040C00(task); }
+/// Nonzero once no announcement is on the screen.
+inline Call test_announcement_over() { return resident_80042728(); }
+
+// ---- leaving the area ----
+
+inline void request_exit(u16 destination, u8 manner = 1) {
+    transition_state = 2;
+    exit_request = manner;
+    exit_destination = destination;
+}
+
+/// Goes with an exit, in its frame or the one before.
+inline Call prepare_exit() { return resident_8005082C(0, 0, 0); }
+
+}  // namespace stage_objects
