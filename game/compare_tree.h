@@ -52,4 +52,41 @@ inline Answer pass_short_tree_of_four(Int value) {
     }
 }
 
+/// The life cycle of an effect, whose states 2 and 3 share a case: RUN(first, first + 0x24, ...).
+inline Answer pass_effect_tree(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value < 1);
+        PASS(0x10, 2, value < 0);
+        PASS(0x18, 3, value > 1);
+        PASS(0x24, 2, value == 2 || value == 3);
+        return done();
+    }
+}
+
+/// The same with a first block of three: RUN(first, first + 0x28, ...).
+inline Answer pass_long_effect_tree(Int value) {
+    SECTION(0) {
+        PASS(0x00, 3, value != 1);
+        PASS(0x0C, 2, value < 1);
+        PASS(0x14, 2, value < 0);
+        PASS(0x1C, 3, value > 1);
+        PASS(0x28, 2, value == 2 || value == 3);
+        return done();
+    }
+}
+
+/// The life cycle of an effect that fades, whose states 1 and 2 share a case. This one begins after the test for
+/// less than 3: RUN(first, first + 0x24, ...).
+inline Answer pass_fading_effect_tree(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value < 3);
+        PASS(0x08, 2, value < 1);
+        PASS(0x10, 2, value < 0);
+        PASS(0x18, 3, value >= 3);
+        PASS(0x24, 2, value > 3);
+        return done();
+    }
+}
+
 }  // namespace section

@@ -72,6 +72,7 @@ inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
 inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
+inline constexpr Cell<u8> wader_task{0x800BF8E0};
 inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
@@ -136,6 +137,8 @@ inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
+inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};
 
 inline constexpr Cell<u8> guard_active{0x800BFE55};        // does what guard_item_held does

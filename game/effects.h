@@ -1,0 +1,95 @@
+// What the behaviours and drawers of short-lived visuals share. The record itself is EffectActor, in actor.h.
+#pragma once
+
+#include "game/draw.h"
+
+namespace effects {
+
+// ---- resident services ----
+
+/// Nonzero: the effect is in view this frame.
+inline Call test_effect_visibility(Ptr<Record> effect) { return resident_8002B278(effect); }
+
+/// Loads the transform for the model or the point that is drawn next.
+template <class Scale, class Rotation>
+Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
+    return resident_800318A0(position, scale, rotation);
+}
+/// Fades toward the far colour by depth_cue_level; `phase` scrolls the texture.
+inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 phase = 0) {
+    return resident_80027768(model, 0, depth_bias, phase);
+}
+
+/// The depth-cue slope from which project_effect_point takes a point's size on screen.
+inline constexpr s32 size_slope = 6;
+
+/// Loads the view, for points that are given in world units.
+inline Call begin_world_points() { return resident_800329E0(size_slope); }
+/// For points that place_effect has placed.
+inline void set_size_slope() {
+    gte::set(gte::DQA, size_slope);
+    gte::set(gte::DQB, 0);
+}
+
+/// Draws one of the effect's own sprite frames at the projected point, and returns the frame that follows it.
+inline Call draw_effect_sprite(Ptr<Record> effect, Address frame) { return resident_800328BC(effect, frame); }
+/// Draws a soft line through `count` points, with a colour word and a width byte for each.
+inline Call draw_ribbon(Address points, s32 count, Address colours, Address widths) {
+    return resident_80029664(points, count, colours, widths);
+}
+inline Call fill_mode_packet(Address packet, s32 page) { return resident_80083DE0(packet, 0, 1, page, 0); }
+
+// ---- images ----
+
+/// A word that gives the palette and the page, followed by the frames.
+struct ImageSheet {
+    Address address;
+
+    constexpr Cell<u32> texture() const { return Cell<u32>{address}; }
+    constexpr Address frames() const { return address + 4; }
+};
+
+inline constexpr ImageSheet particle_sheet{0x8009D5F8};
+inline constexpr s32 particle_frame_count = 13, particle_frame_size = 16;
+
+/// Draws a frame at the projected point, and returns the frame that follows it.
+inline Call draw_image(ImageSheet sheet, Address frame) { return resident_80027A4C(frame, sheet.texture()); }
+inline Call draw_particle(s32 age) {
+    return draw_image(particle_sheet, particle_sheet.frames() + age * particle_frame_size);
+}
+
+inline void keep_image_square() { image_scale_y = image_scale_x; }
+inline void set_image_scale(s32 scale) {
+    image_scale_x = scale;
+    image_scale_y = scale;
+}
+inline void fade_toward_black() { set_far_colour(0, 0, 0); }
+
+// ---- particles that keep no state: every frame draws the same numbers from the same seed ----
+
+inline constexpr u32 fixed_seed = 1234567;
+
+/// Answers the generator's state and steps it.
+inline s32 draw_number(Int generator) {
+    const s32 number = generator;
+    generator = 5 * word(number) + 1;
+    return number;
+}
+
+/// The frame of a particle that lives for sixteen passes, over and over; `offset` puts it out of step with others.
+inline s32 particle_age(u32 offset) { return particle_frame_count * (((run_pass_count << 8) + offset) & 0xFFF) >> 12; }
+
+/// An actor's whole-unit position.
+inline void copy_position(Ptr<ShortVector> to, Ptr<Actor> from) {
+    to->x() = from->x();
+    to->y() = from->y();
+    to->z() = from->z();
+}
+
+inline void set_point(Ptr<ShortVector> point, s32 x, s32 y, s32 z) {
+    point->x() = x;
+    point->y() = y;
+    point->z() = z;
+}
+
+}  // namespace effects

@@ -1,0 +1,243 @@
+// Enemies that live on a water line and follow its path: their record, and the steps that their kinds share.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace water {
+
+struct WaterActor : PathActor {
+    FIELD(u8, status_flags, 0x1B)
+    FIELD(s16, turn_step, 0x4E)
+    FIELD(s16, animation_ended, 0x6A)  // 1 on the frame on which it does
+    FIELD(s16, turn_target, 0x6C)
+    FIELD(s16, turn_phase, 0x6E)
+    FIELD(s16, distance, 0x70)  // to ref_position in the ground plane, as last measured
+    FIELD(s16, frozen, 0x74)    // its animation stands still while it is stunned
+    FIELD(s16, surface, 0x7A)   // the height of the water
+    FIELD(s16, home_x, 0x7C)
+    FIELD(s16, home_z, 0x7E)
+};
+
+/// Values of turn_phase.
+struct Turn {
+    enum : s16 { none = -1, requested, under_way };
+};
+
+/// Values of `state` while main_state is Life::ending. Contact handlers set them.
+struct Hit {
+    enum : u8 {
+        stunned = 0,
+        grabbed = 1,
+        flung = 2,
+        frozen = 4,
+        burnt = 5,
+        dazed = 6,
+        flung_frozen = 7,
+        flung_burnt = 8,
+        severed = 9,
+        captured = 11,
+    };
+};
+
+/// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
+inline constexpr u8 wears_stun_effect = 0x40;
+inline constexpr int stun_time = 100, stun_effect_height = -100;
+inline constexpr int effect_bias = -10, impact_size = 90;
+
+struct Tint {
+    s32 red, green, blue;
+};
+
+struct Tints {
+    Tint frozen, burnt;
+};
+
+// ---- services ----
+
+inline constexpr Routine follow_path = resident_8004766C;
+/// Both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
+inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
+
+inline Call attach_stun_effect(Ptr<Actor> actor) {
+    return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);
+}
+inline Call set_tint(Ptr<Actor> actor, Tint tint) { return resident_80077E20(actor, tint.red, tint.green, tint.blue); }
+/// Nonzero: it has been taken away.
+inline Call try_capture(Ptr<Actor> actor) { return resident_80080750(actor, actor->part(0), 2); }
+/// Nonzero: it has flown into something.
+inline Call test_impact(Ptr<Actor> actor) { return resident_800495DC(actor, impact_size, impact_size); }
+
+// ---- small steps ----
+
+inline s32 opposite(s32 heading) { return (heading + half_turn) & angle_mask; }
+
+inline void face_along_path(Ptr<WaterActor> self) {
+    const s16 heading = ground_heading;
+    self->reversed() = false;
+    self->path_heading() = heading;
+    self->heading() = heading;
+}
+
+inline void turn_round(Ptr<WaterActor> self) {
+    self->heading() = opposite(ground_heading);
+    self->reversed() ^= 1;
+}
+
+/// One frame of a flung actor's tumble. Leaves the distances moved in the three views.
+inline void tumble(Ptr<WaterActor> self, Int step_x, Int step_y, Int step_z) {
+    constexpr int spin = 384;
+    const s16 speed = self->speed();
+    step_x = mul(speed, self->motion_x());
+    step_z = mul(speed, self->motion_z());
+    step_y = mul(speed, self->vertical_speed());
+    self->roll() += spin;
+    self->fine_x() += step_x;
+    self->fine_z() += step_z;
+    self->fine_y() += step_y;
+}
+
+// ---- sections ----
+
+/// What may happen in a running frame.
+enum Gate { acts, flinches, halted };
+
+/// Starts with the call of `show`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
+inline Answer open_frame(Ptr<WaterActor> self, Routine show) {
+    constexpr Int flinch_time{v0};
+
+    SECTION(0) {
+        CALL(show(self), 0x00, 4);
+        flinch_time = self->event();
+        if (flinch_time) {
+            BLOCK(0x10, 2);
+            self->event() = flinch_time - 1;
+            return done(flinches);
+        }
+        IF (AT(0x18, 5, actors_frozen), OR(0x2C, 4, object_gate_byte)) return done(halted);
+        return done(acts);
+    }
+}
+
+/// A stunned frame. Starts with the call of `show`: RUN(first, first + 0x44, ...).
+inline Answer run_stunned(Ptr<WaterActor> self, Routine show, Routine handler) {
+    SECTION(0) {
+        CALL(show(self), 0x00, 5);
+        IF (actors_frozen, OR(0x14, 4, object_gate_byte)) return done();
+        BLOCK(0x24, 4);
+        if (!self->frozen()) {
+            BLOCK(0x34, 2);
+            CALL(advance_animation(self), 0x3C);
+        }
+        BLOCK(0x3C, 2);
+        CALL(handler(self), 0x44, 2);
+        return done();
+    }
+}
+
+/// RUN(first, first + 8, ...)
+inline Answer close_struck_frame(Ptr<WaterActor> self) {
+    constexpr Int visible{v0};
+
+    SECTION(0) {
+        visible = self->visible();
+        self->contact() = 0;
+        self->turn_code() = 0;
+        if (visible) {
+            BLOCK(0x00, 2);
+            CALL(update_jointed_model(self), 0x08, 2);
+        }
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x1C, ...). Its call returns to the caller's block at first + 0x24.
+inline Answer release(Ptr<WaterActor> self) {
+    constexpr Int flags{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        flags = self->status_flags();
+        if (flags & wears_stun_effect) {
+            BLOCK(0x14, 2);
+            self->status_flags() = flags & ~wears_stun_effect;
+            return done();
+        }
+        BLOCK(0x1C, 2);
+        return leave_to_callee(release_actor(self), 0x24);
+    }
+}
+
+/// Colours an actor that a hit has frozen or burnt: RUN(first, first + 0x44, ...).
+inline Answer tint_stunned(Ptr<WaterActor> self, Int hit, Tints tints) {
+    SECTION(0) {
+        PASS(0x00, 3, hit != Hit::frozen);
+        PASS(0x0C, 2, hit != Hit::frozen && hit != Hit::burnt);
+        SELECT(hit)
+        WHEN(Hit::frozen) {
+            BLOCK(0x14, 5);
+            CALL(set_tint(self, tints.frozen), 0x28, 3);
+            self->frozen() = true;
+        }
+        WHEN(Hit::burnt) {
+            BLOCK(0x34, 4);
+            CALL(set_tint(self, tints.burnt), 0x44, 1);
+            self->frozen() = false;
+        }
+        return done();
+    }
+}
+
+/// Sends the actor along its path, away from the blow, and colours it. Starts with a call:
+/// RUN(first, first + 0xA8, ...). Its last call returns to the caller's block at first + 0xB0.
+inline Answer fling(Ptr<WaterActor> self, Tints tints) {
+    constexpr int lift = -512, speed = 4096;
+    constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0}, hit{v1};
+
+    SECTION(0) {
+        CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x00, 2);
+        if (backward) {
+            BLOCK(0x08, 3);
+            CALL(resident_cos(self->heading()), 0x14, 5);
+            self->motion_x() = -cosine >> 4;
+            CALL(resident_sin(self->heading()), 0x28, 2);
+            along_z = sine >> 4;
+        } else {
+            BLOCK(0x30, 3);
+            CALL(resident_cos(self->heading()), 0x3C, 4);
+            self->motion_x() = cosine >> 4;
+            CALL(resident_sin(self->heading()), 0x4C, 2);
+            along_z = -sine >> 4;
+        }
+        JOIN(0x54, 9);
+        self->motion_z() = along_z;
+        self->vertical_speed() = lift;
+        self->speed() = speed;
+        hit = self->state();
+        PASS(0x78, 2, hit != Hit::flung_frozen);
+        if (hit != Hit::flung_frozen && hit != Hit::flung_burnt) {
+            BLOCK(0x80, 2);
+            return done();
+        }
+        PASS(0x88, 5, hit == Hit::flung_frozen);
+        PASS(0x9C, 3, hit == Hit::flung_burnt);
+        JOIN(0xA8, 2);
+        return leave_to_callee(set_tint(self, hit == Hit::flung_frozen ? tints.frozen : tints.burnt), 0xB0);
+    }
+}
+
+/// The pull on a flung actor: RUN(first, first + 0x24, ...).
+inline Answer pull_down(Ptr<WaterActor> self) {
+    constexpr int pull = 48, fastest = 4096;
+
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        if ((self->vertical_speed() += pull) > fastest) {
+            BLOCK(0x24, 1);
+            self->vertical_speed() = fastest;
+        }
+        return done();
+    }
+}
+
+}  // namespace water

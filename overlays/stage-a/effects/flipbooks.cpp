@@ -1,0 +1,305 @@
+// Effects that play a short run of frames and end: a plop that leaves a ripple, a bubble, and a blast.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "overlays/stage-a/effects/model_effect.h"
+
+namespace {
+
+using namespace effects;
+
+constexpr Int state{v1};
+
+namespace plop {
+
+struct Playback : Record {
+    FIELD(u32, look, 0)  // resident data that its drawer reads
+    FIELD(s8, step, 4)
+};
+
+struct Plop : EffectActor {
+    FIELD(u8, attribute, 0x29)
+    NESTED(Playback, playback, 0x50)
+};
+
+/// Each overlay has its own, with an entry for every step.
+struct Frames {
+    Table<u32> burst_frame_table;
+    Table<u8> burst_attr_table;
+};
+
+enum State { hurrying, ripple_due, rippled };
+
+constexpr Address plop_look = 0x800A0B38;
+constexpr int step_count = 12, ripple_step = 6, ripple_effect = 8, ripple_height = 140;
+
+constexpr Ref<Plop> self{s0};
+constexpr Ref<Playback> playback{s1};
+
+void set_up() {
+    playback->look() = plop_look;
+    set_point(self->rotation(), 0, 0, 0);
+    playback->step() = 0;
+    self->attribute() = 0;
+    self->main_state() = Life::running;
+    self->state() = hurrying;
+}
+
+/// False after the last.
+bool take_step(Frames frames) {
+    const s32 step = playback->step();
+    self->resource() = frames.burst_frame_table[step].address;
+    self->attribute() = frames.burst_attr_table[step];
+    return (playback->step() = step + 1) < step_count;
+}
+
+/// Until the ripple is due, every other step is skipped.
+Answer lead_up_to_ripple() {
+    constexpr LocalRecord<Position> spot{0x10};
+    constexpr Ref<EffectActor> ripple{v0};
+
+    SECTION(0x80118464) {
+        state = self->state();
+        PASS(0x80118464, 2, state != hurrying);
+        PASS(0x8011846C, 2, state > ripple_due);
+        SELECT(state)
+        WHEN(hurrying) {
+            BLOCK(0x80118474, 9);
+            if (++playback->step() >= ripple_step) {
+                BLOCK(0x80118498, 2);
+                self->state() = ripple_due;
+            }
+        }
+        WHEN(ripple_due) {
+            BLOCK(0x801184A0, 11);
+            spot->x() = self->x();
+            spot->y() = self->y() - ripple_height;
+            spot->z() = self->z();
+            CALL(spawn_effect_at(ripple_effect, word(spot), 0), 0x801184CC, 3);
+            if (ripple) {
+                BLOCK(0x801184D8, 3);
+                ripple->spawn_flags() = self->spawn_flags();
+            }
+            JOIN(0x801184E4, 5);
+            ++self->state();
+        }
+        return done();
+    }
+}
+
+Answer run(Frames frames) {
+    constexpr Frame frame{0x30, 0x20, s0, s1, ra};
+
+    ROUTINE(0x80118374, 9) {
+        frame.open();
+        self = a0, playback = self->playback();
+        state = self->main_state();
+        RUN(0x80118398, 0x801183C0, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x801183C8, 9);
+                set_up();
+            }
+            JOIN(0x801183EC, 22);
+            if (take_step(frames)) {
+                BLOCK(0x8011844C, 2);
+                CALL(test_effect_visibility(self), 0x80118454);
+            } else {
+                BLOCK(0x80118444, 2);
+                self->main_state() = Life::ending;
+            }
+            BLOCK(0x80118454, 4);
+            RUN(0x80118464, 0x801184E4, lead_up_to_ripple());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x801184F8, 2);
+            CALL(release_actor(self), 0x80118500);
+        }
+        BLOCK(0x80118500, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace plop
+
+/// It wobbles upward on its first frame, and plays the others once it has reached the surface.
+namespace bubble {
+
+struct Bubble : EffectActor {
+    FIELD(u8, attribute, 0x29)
+    FIELD(u32, next_frame, 0x40)  // the drawer leaves it; 0 after the last
+    FIELD(u32, look, 0x50)
+    FIELD(s32, surface_y, 0x54)
+};
+
+enum State { rising, popping };
+
+constexpr Address first_frame = 0x8014511C, bubble_look = 0x801450B4;
+constexpr int rise_speed = 26;
+
+constexpr Ref<Bubble> self{s0};
+
+/// Moves on through the frames of an effect that is not drawn.
+Call skip_frame() { return resident_80031708(self); }
+
+void set_up() {
+    self->next_frame() = first_frame;
+    self->resource() = first_frame;
+    self->look() = bubble_look;
+    self->main_state() = Life::running;
+    self->state() = rising;
+    self->attribute() = 0;
+}
+
+s32 wobble(s32 random) { return (random >> 11) - 16; }
+
+void face_view() {
+    self->rotation()->x() = -view_pitch;
+    self->rotation()->y() = -view_heading;
+    self->rotation()->z() = -view_roll;
+}
+
+Answer rise_or_pop() {
+    SECTION(0x80119940) {
+        JOIN(0x80119940, 4);
+        state = self->state();
+        PASS(0x80119950, 2, state != rising);
+        PASS(0x80119958, 2, state > popping);
+        SELECT(state)
+        WHEN(rising) {
+            BLOCK(0x80119960, 7);
+            if (self->y() < self->surface_y()) {
+                BLOCK(0x8011997C, 2);
+                self->state() = popping;
+                return done();
+            }
+            BLOCK(0x80119984, 3);
+            self->y() -= rise_speed;
+            CALL(resident_rand(), 0x80119990, 6);
+            self->x() += wobble(v0);
+            CALL(resident_rand(), 0x801199A8, 6);
+            self->z() += wobble(v0);
+        }
+        WHEN(popping) {
+            BLOCK(0x801199C0, 4);
+            if (!(self->resource() = self->next_frame())) {
+                BLOCK(0x801199D0, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x801198CC, 8) {
+        frame.open();
+        self = a0, a0 = 1, a1 = self->look().address;
+        state = self->main_state();
+        RUN(0x801198EC, 0x80119914, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011991C, 9);
+                set_up();
+            }
+            RUN(0x80119940, 0x801199D0, rise_or_pop());
+            JOIN(0x801199D8, 2);
+            CALL(test_effect_visibility(self), 0x801199E0, 2);
+            if (in_view) {
+                BLOCK(0x801199F8, 14);
+                face_view();
+            } else {
+                BLOCK(0x801199E8, 2);
+                CALL(skip_frame(), 0x801199F0, 2);
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80119A30, 2);
+            CALL(release_actor(self), 0x80119A38);
+        }
+        BLOCK(0x80119A38, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace bubble
+
+/// It takes a model and a scale from a table on each frame, under a sprite that runs by itself.
+namespace blast {
+
+struct Blast : model_effects::ModelEffect {
+    FIELD(u32, sprite_frame, 0x34)
+    FIELD(u32, next_sprite_frame, 0x38)
+};
+
+struct Step : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, model, 0)
+    FIELD(u32, scale, 4)
+};
+
+constexpr Array<Step> sequence_step_table{0x80109864};
+constexpr int step_count = 14;
+
+constexpr Ref<Blast> self{s0};
+constexpr LocalArray<Step> steps{16};
+
+void show_step() {
+    const Ptr<Step> step = steps[self->step()];
+    self->sprite_frame() = self->next_sprite_frame();
+    self->model() = step->model();
+    self->scale() = step->scale();
+}
+
+Answer run() {
+    constexpr Frame frame{144, 128, s0, s1, ra};
+
+    ROUTINE(0x8011B6C0, 9) {
+        frame.open();
+        self = a0;
+        RUN(0x8011B6E4, 0x8011B6E4,
+            section::copy_word_rounds(word(steps), sequence_step_table.address, step_count * Step::size));
+        BLOCK(0x8011B710, 4);
+        state = self->main_state(), s1 = 1;
+        RUN(0x8011B720, 0x8011B744, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011B74C, 2);
+                CALL(resident_rand(), 0x8011B754, 4);
+                self->spin() = v0;
+                self->main_state() = Life::running;
+                self->step() = -1;
+            }
+            JOIN(0x8011B764, 8);
+            if (++self->step() < step_count) {
+                BLOCK(0x8011B790, 12);
+                show_step();
+                CALL(test_effect_visibility(self), 0x8011B7C0, 2);
+            } else {
+                BLOCK(0x8011B784, 3);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011B7C8, 2);
+            CALL(release_actor(self), 0x8011B7D0);
+        }
+        BLOCK(0x8011B7D0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace blast
+
+}  // namespace
+
+BODY(stage_a, func_80118374, plop::run({{0x801450DC}, {0x80145110}}));
+BODY(stage_b, func_8013C7C8, plop::run({{0x80143BDC}, {0x80143C10}}));
+BODY(stage_l, func_80112260, plop::run({{0x8011CE64}, {0x8011CE98}}));
+BODY(stage_a, func_801198CC, bubble::run());
+BODY(stage_a, func_8011B6C0, blast::run());

@@ -1,0 +1,442 @@
+// Effects that go with an actor: the wake of the main actor's ride, and a swell and a halo at their parent.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "overlays/stage-a/effects/model_effect.h"
+
+namespace {
+
+using namespace effects;
+using model_effects::ModelEffect;
+
+template <class Base>
+struct Oriented : Base {
+    NESTED(Matrix, matrix, 0x98)
+    /// One component of the way that it faces, times a distance.
+    s32 ahead(int axis, s32 distance) const { return distance * matrix()->element(axis, 0) >> 12; }
+};
+
+enum Axis { x_axis, y_axis, z_axis };
+
+constexpr Int state{v1};
+
+namespace wake {
+
+struct Wake : ModelEffect {
+    FIELD(u8, phase_timer, 0x05)
+    FIELD(s16, strength, 0x4E)  // follows half the rider's speed
+    FIELD(u32, side, 0x58)      // the rider's, as last seen
+};
+
+constexpr Address wake_model = 0x80144BEC;
+constexpr int depth_offset = -20, phase_frames = 3, phase_step = 32, below_rider = 20, lead = 30;
+constexpr int least_size = 5, greatest_size = 15, slowest_seen = 40;
+
+constexpr Ref<Wake> self{a0};
+constexpr Ref<Oriented<MainActor>> rider{a2};
+
+void set_up() {
+    self->main_state() = Life::running;
+    self->phase_timer() = 0;
+    self->texture_phase() = 0;
+    self->model() = wake_model;
+    self->strength() = 0;
+    self->depth_offset() = depth_offset;
+    self->side() = rider->side();
+}
+
+void keep_with_rider() {
+    self->x() = ref_position->x();
+    self->z() = ref_position->z();
+    self->y() = ref_position->y() + below_rider;
+    self->x() += rider->ahead(x_axis, lead);
+    self->y() += rider->ahead(y_axis, lead);
+    self->rotation()->x() = 0;
+    self->z() += rider->ahead(z_axis, lead);
+    self->rotation()->y() = rider->heading();
+    self->rotation()->z() = rider->roll();
+}
+
+/// The faster the ride, the larger and the brighter the wake.
+Answer match_speed() {
+    constexpr Int speed{v1}, size{v1}, excess{v1}, fade{v0};
+
+    SECTION(0x80116EAC) {
+        JOIN(0x80116EAC, 6);
+        speed = rider->speed() >> 1;
+        PASS(0x80116EC4, 1, speed < 0);
+        JOIN(0x80116EC8, 10);
+        size = ((self->strength() += (abs(speed) - self->strength()) >> 3) >> 9) + least_size;
+        if (size > greatest_size) {
+            BLOCK(0x80116EF0, 1);
+            size = greatest_size;
+        }
+        JOIN(0x80116EF4, 9);
+        self->scale() = (size + 16) << 16 | size | 16;
+        speed = rider->speed();
+        PASS(0x80116F18, 1, speed < 0);
+        JOIN(0x80116F1C, 4);
+        excess = abs(speed) - slowest_seen;
+        if (excess > fixed_one) {
+            BLOCK(0x80116F2C, 2);
+            fade = 0;
+        } else {
+            BLOCK(0x80116F34, 2);
+            PASS(0x80116F3C, 2, excess < 0);
+            PASS(0x80116F44, 1, excess >= 0);
+            fade = fixed_one - max(excess, 0);
+        }
+        JOIN(0x80116F48, 4);
+        self->fade() = fade;
+        return done();
+    }
+}
+
+Answer follow() {
+    constexpr Int side{v1};
+
+    SECTION(0x80116DB0) {
+        JOIN(0x80116DB0, 4);
+        if (!rider->riding()) {
+            BLOCK(0x80116DC0, 1);
+            self->main_state() = Life::ending;
+        }
+        JOIN(0x80116DC4, 7);
+        if (++self->phase_timer() == phase_frames) {
+            BLOCK(0x80116DE0, 5);
+            self->phase_timer() = 0;
+            self->texture_phase() += phase_step;
+        }
+        JOIN(0x80116DF4, 44);
+        keep_with_rider();
+        side = rider->side();
+        if (self->side() != word(side)) {
+            BLOCK(0x80116EA4, 2);
+            self->side() = side;
+            self->strength() = 0;
+        }
+        RUN(0x80116EAC, 0x80116F48, match_speed());
+        self->visible() = rider->visible();
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80116D3C, 7) {
+        frame.open();
+        rider = main_actor, a1 = 1;
+        state = self->main_state();
+        RUN(0x80116D58, 0x80116D80, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x80116D88, 10);
+                set_up();
+            }
+            RUN(0x80116DB0, 0x80116F48, follow());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80116F58, 2);
+            CALL(release_actor(self), 0x80116F60);
+        }
+        BLOCK(0x80116F60, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace wake
+
+/// A model that widens and brightens until its time is up or its parent ends, and then dies down.
+namespace swell {
+
+struct Swell : ModelEffect {
+    FIELD(u8, time_left, 0x05)
+    FIELD(s16, level, 0x4E)
+};
+
+constexpr Address swell_model = 0x80144508;
+constexpr int depth_offset = -20, lifetime = 45, full_level = 256, faintest_level = 33;
+constexpr int phase_step = 3, phase_period = 56, height_scale = 16;
+
+constexpr Ref<Swell> self{a0};
+constexpr Ref<Actor> parent{a1};
+
+void set_up() {
+    self->main_state() = Life::running;
+    self->time_left() = lifetime;
+    self->model() = swell_model;
+    self->texture_phase() = 0;
+    self->level() = 0;
+    self->depth_offset() = depth_offset;
+}
+
+s32 ease_level_toward(s32 target) {
+    const s32 level = self->level();
+    return self->level() = level + ((target - level) >> 3);
+}
+
+void show_level() {
+    const s32 level = self->level(), size = (3 * level >> 5) + 3;
+    self->scale() = (size + 16) << 16 | height_scale << 8 | size;
+    self->fade() = (full_level - level) * 4;
+}
+
+Answer play_frame() {
+    constexpr Int next_state{v0}, phase{v1};
+
+    SECTION(0x8011720C) {
+        JOIN(0x8011720C, 5);
+        self->visible() = true;
+        if (state == Life::running) {
+            BLOCK(0x80117220, 12);
+            ease_level_toward(full_level);
+            if (parent->main_state() < Life::ending) {
+                BLOCK(0x80117250, 6);
+                if (self->time_left()-- != 0) goto show;
+                BLOCK(0x80117268, 2);
+            }
+            next_state = Life::ending;
+        } else {
+            BLOCK(0x80117270, 11);
+            if (ease_level_toward(0) >= faintest_level) goto show;
+            next_state = Life::released;
+        }
+        BLOCK(0x8011729C, 1);
+        self->main_state() = next_state;
+    show:
+        JOIN(0x801172A0, 23);
+        show_level();
+        if ((phase = self->texture_phase() += phase_step) >= phase_period) {
+            BLOCK(0x801172FC, 2);
+            self->texture_phase() = phase - phase_period;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80117198, 7) {
+        frame.open();
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x801171B4, 0x801171D8, section::pass_fading_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running, Life::ending) {
+            if (state == Life::set_up) {
+                BLOCK(0x801171E0, 11);
+                set_up();
+                state = self->main_state();
+            }
+            RUN(0x8011720C, 0x801172FC, play_frame());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117304, 2);
+            CALL(release_actor(self), 0x8011730C);
+        }
+        BLOCK(0x8011730C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace swell
+
+/// A sprite that opens over its parent, wobbles for a while and closes again.
+namespace halo {
+
+struct Halo : EffectActor {
+    FIELD(u8, time_left, 0x06)
+    FIELD(u32, sprite_frame, 0x34)
+    FIELD(u32, next_sprite_frame, 0x38)  // the drawer leaves it; 0 after the last
+    TABLE(u16, texture, 0x44)            // two halves
+    FIELD(u32, opening, 0x50)            // an angle, whose sine is the sprite's height
+    FIELD(u32, wobble_angle, 0x54)
+    FIELD(u32, fade, 0x58)
+};
+
+enum State { opening, wobbling };
+
+constexpr ImageSheet halo_sheet{0x80143CF8};
+constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
+constexpr u32 opening_speed = 34, closing_speed = 102, closed = 128, wobble_speed = 409, fading_speed = 512;
+
+constexpr Ref<Halo> self{s0};
+constexpr Ref<Oriented<Actor>> parent{s1};
+
+void set_up() {
+    self->depth_offset() = depth_offset;
+    self->next_sprite_frame() = 0;
+    self->main_state() = Life::running;
+    self->time_left() = lifetime;
+    self->state() = opening;
+    self->opening() = 0;
+    self->fade() = fixed_one;
+    copy_cells<u16>(self->texture().address, halo_sheet.texture().address, 2);
+}
+
+Answer animate() {
+    SECTION(0x80117004) {
+        JOIN(0x80117004, 4);
+        if (!(self->sprite_frame() = self->next_sprite_frame())) {
+            BLOCK(0x80117014, 4);
+            self->next_sprite_frame() = halo_sheet.frames();
+            self->sprite_frame() = halo_sheet.frames();
+        }
+        return done();
+    }
+}
+
+Answer open_and_wobble() {
+    constexpr Int angle{v1}, sine{v0};
+
+    SECTION(0x80117034) {
+        BLOCK(0x80117034, 4);
+        state = self->state();
+        PASS(0x80117044, 2, state != opening);
+        PASS(0x8011704C, 2, state > wobbling);
+        SELECT(state)
+        WHEN(opening) {
+            BLOCK(0x80117054, 10);
+            angle = self->opening() += opening_speed;
+            self->fade() >>= 1;
+            if (word(angle) >= quarter_turn) {
+                BLOCK(0x8011707C, 5);
+                self->wobble_angle() = 0;
+                ++self->state();
+            }
+        }
+        WHEN(wobbling) {
+            BLOCK(0x80117090, 3);
+            CALL(resident_sin(self->wobble_angle()), 0x8011709C, 7);
+            self->opening() = quarter_turn + (sine * eighth_turn >> 12);
+            self->wobble_angle() += wobble_speed;
+        }
+        return done();
+    }
+}
+
+Answer keep_with_parent() {
+    SECTION(0x801170B8) {
+        JOIN(0x801170B8, 5);
+        if (parent->main_state() < Life::ending) {
+            BLOCK(0x801170CC, 6);
+            if (self->time_left()-- != 0) {
+                BLOCK(0x801170F0, 21);
+                self->y() = parent->y() - height;
+                self->x() = parent->x() - parent->ahead(x_axis, setback);
+                self->z() = parent->z() - parent->ahead(z_axis, setback);
+                return done();
+            }
+            BLOCK(0x801170E4, 1);
+        }
+        JOIN(0x801170E8, 2);
+        self->main_state() = Life::ending;
+        return done();
+    }
+}
+
+/// Answers whether there is anything left to show.
+Answer close() {
+    constexpr Int angle{v1};
+
+    SECTION(0x80117144) {
+        BLOCK(0x80117144, 7);
+        self->fade() += fading_speed;
+        if (word(angle = self->opening()) <= closed) {
+            BLOCK(0x80117160, 2);
+            self->main_state() = Life::released;
+            return done(false);
+        }
+        BLOCK(0x80117168, 2);
+        self->opening() = angle - closing_speed;
+        return done(true);
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80116F70, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x80116F98, 0x80116FBC, section::pass_fading_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running, Life::ending) {
+            if (state == Life::set_up) {
+                BLOCK(0x80116FC4, 16);
+                set_up();
+            }
+            RUN(0x80117004, 0x80117014, animate());
+            JOIN(0x80117024, 4);
+            if (self->main_state() == Life::running) {
+                RUN(0x80117034, 0x8011709C, open_and_wobble());
+                RUN(0x801170B8, 0x801170F0, keep_with_parent());
+            } else {
+                RUN(0x80117144, 0x80117168, close());
+                if (!passed()) goto finish;
+            }
+            JOIN(0x80117170, 3);
+            self->visible() = parent->visible();
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011717C, 2);
+            CALL(release_actor(self), 0x80117184);
+        }
+    finish:
+        BLOCK(0x80117184, 5);
+        return frame.ret();
+    }
+}
+
+/// The sprite narrows as it fades.
+void scale_sprite(s32 sine) {
+    constexpr Int width{a3};
+    const s32 scale = image_scale_x, half_height = mul(scale, sine);
+    const u32 fade = self->fade();
+    width = mul(scale, fixed_one - fade);
+    depth_cue_level = fade;
+    image_scale_y = half_height * 2 >> 12;
+    image_scale_x = word(width) >> 12;
+}
+
+/// Out of view, the animation stands still.
+Answer draw() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Int sprite_frame{s1}, hidden{v0};
+
+    ROUTINE(0x8011B510, 12) {
+        frame.open();
+        s2 = self = a0, s3 = scratchpad;
+        if ((v0 = self->sprite_frame()) != 0) {
+            BLOCK(0x8011B540, 2);
+            CALL(begin_world_points(), 0x8011B548, 7);
+            sprite_frame = self->sprite_frame();
+            load_point(self->position());
+            CALL(project_effect_point(self->depth_offset()), 0x8011B564, 2);
+            if (!hidden) {
+                BLOCK(0x8011B56C, 3);
+                CALL(resident_sin(self->opening()), 0x8011B578, 20);
+                scale_sprite(v0);
+                CALL(draw_effect_sprite(self, sprite_frame), 0x8011B5C8, 1);
+                sprite_frame = v0;
+            }
+            JOIN(0x8011B5CC, 1);
+            self->next_sprite_frame() = sprite_frame;
+        }
+        JOIN(0x8011B5D0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace halo
+
+}  // namespace
+
+BODY(stage_a, func_80116D3C, wake::run());
+BODY(stage_a, func_80116F70, halo::run());
+BODY(stage_a, func_80117198, swell::run());
+BODY(stage_a, func_8011B510, halo::draw());

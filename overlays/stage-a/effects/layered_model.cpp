@@ -1,0 +1,244 @@
+// An actor drawn as two shells with scrolling textures and two animated models, and the renderer of those shells.
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+/// A textured quad whose coordinates are signed bytes, in units of 256.
+struct PackedQuad : Record {
+    static constexpr u32 size = 36;
+    static constexpr u32 texture_bits = 0x007FFFFF, translucent = 0x40000000;  // in `control`
+
+    FIELD(u32, texture0, 0)
+    FIELD(s32, control, 4)  // holds corner 1's texture word; not positive on the last quad of a list
+    FIELD(s32, uv2_uv3, 8)
+    TABLE(u32, colour, 12)  // under each corner's z
+    Cell<u8> x(int corner) const { return cell_at<u8>(28 + corner / 2 * 4 + corner % 2); }
+    Cell<u8> y(int corner) const { return cell_at<u8>(30 + corner / 2 * 4 + corner % 2); }
+    Cell<u8> z(int corner) const { return cell_at<u8>(15 + 4 * corner); }
+};
+
+namespace renderer {
+
+constexpr Cursor<PackedQuad> quad{t3, t1, 24};
+constexpr Cursor<QuadPacket> packet{t2, t0, 40};
+constexpr Int v_shift{a1}, depth_bias{a2}, u_shift{a3}, control{t5};
+
+constexpr LocalArray<ShortVector> corners{0};
+constexpr Local<s32> projection_flags{32}, depth{36};
+
+void unpack_corner(int i) {
+    corners[i]->x() = quad->x(i) << 8;
+    corners[i]->y() = quad->y(i) << 8;
+    corners[i]->z() = quad->z(i) << 8;
+}
+
+void finish_texture() {
+    packet->corner(2)->texture() = quad->uv2_uv3();
+    packet->corner(3)->texture() = quad->uv2_uv3() >> 16;
+    // The corners go in the order 1, 0, 3, 2.
+    for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i ^ 1)->u() += u_shift;
+    for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i ^ 1)->v() += v_shift;
+}
+
+void fade_first_colours() {
+    gte::set(gte::IR0, depth_cue_level);
+    for (int i = 0; i < 3; ++i) gte::load(gte::Data(gte::RGB0 + i), quad->colour(i));
+    gte::load(gte::RGBC, quad->colour(2));
+    depth_cue_three(packet);
+}
+
+void fade_last_colour() {
+    gte::load(gte::RGBC, quad->colour(3));
+    gte::run(gte::DPCS);
+    gte::store(gte::RGB2, packet->corner(3)->colour());
+}
+
+Answer draw_quad() {
+    constexpr Int biased_depth{v0}, command{v0};
+
+    SECTION(0x80117348) {
+        JOIN(0x80117348, 65);
+        control = quad->control();
+        for (int i = 0; i < 3; ++i) unpack_corner(i);
+        for (int i = 0; i < 3; ++i) load_point(corners[i], i);
+        unpack_corner(3);
+        gte::run(gte::RTPT);
+        if (projection_failed(projection_flags.cell())) return done();
+
+        BLOCK(0x8011744C, 17);
+        store_points(packet);
+        load_point(corners[3]);
+        packet->corner(0)->texture() = quad->texture0();
+        gte::run(gte::RTPS);
+        if (projection_failed(projection_flags.cell())) return done();
+
+        BLOCK(0x80117490, 20);
+        store_point(packet->corner(3)->point());
+        packet->corner(1)->texture() = control & PackedQuad::texture_bits;
+        store_average_depth(gte::AVSZ4, depth.cell());
+        biased_depth = depth + depth_bias;
+        RUN(0x801174E0, 0x801174E4, section::store_slot_index(depth.cell(), biased_depth));
+        if (!passed()) return done();
+
+        BLOCK(0x801174F4, 51);
+        finish_texture();
+        fade_first_colours();
+        command = gpu::shaded_quad | gpu::textured;
+        if (control & PackedQuad::translucent) {
+            BLOCK(0x801175C0, 1);
+            command |= gpu::translucent;
+        }
+        JOIN(0x801175C4, 18);
+        packet->command() = command;
+        fade_last_colour();
+        emit(packet, ordering_slot(depth));
+        return done();
+    }
+}
+
+/// (quads, v shift, depth bias, u shift). The caller has loaded the transform and the far colour.
+Answer draw_quads() {
+    constexpr Frame frame{40};
+
+    ROUTINE(0x8011731C, 11) {
+        frame.open();
+        quad = a0;
+        packet = prim_buffer_ptr;
+        depth_bias = s16(depth_bias);
+        t6 = projection_flags.address(), t7 = depth_cue_level.address;
+        do {
+            RUN(0x80117348, 0x801175C4, draw_quad());
+            JOIN(0x8011760C, 3);
+            ++quad;
+        } while (control > 0);
+        BLOCK(0x80117618, 4);
+        prim_buffer_ptr = packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace renderer
+
+struct Look : Record {
+    FIELD(u8, u_shift, 0)
+    FIELD(u8, v_shift, 1)
+    FIELD(u8, base_frame, 2)   // 0 to 5
+    FIELD(u8, crown_frame, 3)  // 0 to 8
+    FIELD(s16, height, 4)
+    FIELD(s16, fade, 8)
+};
+
+struct LayeredActor : Actor {
+    FIELD(s16, spin, 0x5A)  // a fourth angle
+    NESTED(Look, look, 0x60)
+};
+
+constexpr Routine draw_packed_quads{0x8011731C};
+constexpr Address shell_quarter = 0x80145000, scale_template = 0x801098D4;
+constexpr Address base_model_table = 0x801098D8, crown_model_table = 0x801098F0;
+constexpr int base_model_count = 6, crown_model_count = 9;
+constexpr int shell_height = 312, unit_scale = 64, scroll_period = 128, crown_inset = 34;
+
+constexpr Ref<LayeredActor> self{s2};
+constexpr Ref<Look> look{s1};
+constexpr Int quarter{s0};
+
+constexpr LocalRecord<ShortVector> position{16}, rotation{24};
+constexpr LocalTable<u8> scale{32};
+constexpr LocalTable<u32> base_models{40}, crown_models{64};
+
+Call place_quarter() { return resident_80031F84(position, scale, self->rotation()); }
+Call draw_quarter(s32 u_shift, s32 v_shift) { return draw_packed_quads(shell_quarter, v_shift, 0, u_shift); }
+
+/// Turns to the next quarter of a shell; false after the last.
+bool next_quarter() {
+    self->spin() += quarter_turn;
+    return ++quarter < 4;
+}
+
+Answer draw_upper_shell() {
+    SECTION(0x80117774) {
+        scale[1] = divide_by<shell_height>(look->height() * unit_scale);
+        fade_toward_black();
+        quarter = 0, s3 = 0x80140000;
+        self->roll() = 0;
+        depth_cue_level = look->fade();
+        do {
+            JOIN(0x80117774, 3);
+            CALL(place_quarter(), 0x80117780, 5);
+            CALL(draw_quarter(look->u_shift(), look->v_shift()), 0x80117794, 7);
+        } while (next_quarter());
+        return done();
+    }
+}
+
+/// The same shell upside down, mostly blue, with its texture running the other way.
+Answer draw_lower_shell() {
+    constexpr Int fade{v1};
+
+    SECTION(0x801177B0) {
+        BLOCK(0x801177B0, 21);
+        fade = look->fade();
+        set_far_colour(0, 0, fixed_one - fade);
+        quarter = 0, s3 = scroll_period, s4 = 0x80140000;
+        depth_cue_level = (fade >> 2) + fixed_one * 3 / 4;
+        self->roll() = half_turn;
+        scale[1] = 2 * unit_scale;
+        do {
+            JOIN(0x80117804, 3);
+            CALL(place_quarter(), 0x80117810, 7);
+            CALL(draw_quarter(scroll_period - look->u_shift(), scroll_period - look->v_shift()), 0x8011782C, 7);
+        } while (next_quarter());
+        return done();
+    }
+}
+
+/// The crown stands on top of the upper shell, and turns to the view.
+Answer draw_base_and_crown() {
+    constexpr Int default_scale{s0};
+
+    SECTION(0x80117848) {
+        BLOCK(0x80117848, 8);
+        default_scale = effect_default_scale;
+        depth_cue_level = look->fade();
+        CALL(place_effect(position, default_scale, effect_default_rotation), 0x80117868, 8);
+        CALL(draw_effect_model(base_models[look->base_frame()]), 0x80117888, 11);
+        rotation->x() = 0;
+        rotation->z() = 0;
+        CALL(resident_atan2(position->x() - view_origin->x(), position->z() - view_origin->z()), 0x801178B4, 10);
+        rotation->y() = v0;
+        position->y() += crown_inset - look->height();
+        CALL(place_effect(position, default_scale, rotation), 0x801178DC, 8);
+        return leave_to_callee(draw_effect_model(crown_models[look->crown_frame()]), 0x801178FC);
+    }
+}
+
+Answer draw_layered_model() {
+    constexpr Frame frame{136, 104, s0, s1, s2, s3, s4, s5, ra};
+    constexpr CopyRegisters copy;
+
+    ROUTINE(0x80117628, 38) {
+        frame.open();
+        self = a0, look = self->look(), s5 = depth_cue_level.address;
+        copy_cells<s8>(word(scale), scale_template, 3);
+        copy_words(word(base_models), base_model_table, 4 * base_model_count);
+        RUN(0x801176C0, 0x801176C0,
+            section::copy_word_rounds(word(crown_models), crown_model_table, 4 * crown_model_count));
+        BLOCK(0x801176EC, 34);
+        copy_words(copy.to, copy.from, 4);
+        copy_position(position, self);
+        RUN(0x80117774, 0x80117794, draw_upper_shell());
+        RUN(0x801177B0, 0x8011782C, draw_lower_shell());
+        RUN(0x80117848, 0x801178DC, draw_base_and_crown());
+        BLOCK(0x801178FC, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011731C, renderer::draw_quads());
+BODY(stage_a, func_80117628, draw_layered_model());

@@ -1,0 +1,75 @@
+// The drawers of effects that are a single model.
+#include "overlays/stage-a/effects/model_effect.h"
+
+namespace {
+
+using namespace effects;
+using model_effects::ModelEffect;
+
+Answer draw_fading_model() {
+    constexpr Frame frame{72, 64, s0, ra};
+    constexpr Ref<ModelEffect> self{s0};
+
+    ROUTINE(0x8011B4A8, 8) {
+        frame.open();
+        self = a0;
+        CALL(place_effect(self->position(), self->scale().address, self->rotation()), 0x8011B4C8, 14);
+        fade_toward_black();
+        depth_cue_level = self->fade();
+        CALL(draw_effect_model(self->model(), self->depth_offset(), self->texture_phase()), 0x8011B500, 4);
+        return frame.ret();
+    }
+}
+
+struct DecoratedActor : Actor {
+    FIELD(u8, texture_phase, 0x60)
+};
+
+/// A fixed model, at the place and the angles of an ordinary actor.
+Answer draw_decoration() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Address decoration_model = 0x80144C10;
+    constexpr int depth_bias = -10;
+    constexpr Ref<DecoratedActor> self{s0};
+    constexpr LocalRecord<ShortVector> position{16};
+
+    ROUTINE(0x8011B654, 15) {
+        frame.open();
+        self = a0;
+        copy_position(position, self);
+        CALL(place_effect(position, effect_default_scale, self->rotation()), 0x8011B690, 8);
+        depth_cue_level = 0;
+        CALL(draw_effect_model(decoration_model, depth_bias, self->texture_phase()), 0x8011B6B0, 4);
+        return frame.ret();
+    }
+}
+
+/// The model is a quarter of the whole. The effect's sprite is drawn over it.
+Answer draw_fourfold_model() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ModelEffect> self{s0};
+    constexpr Int quarter{s1};
+
+    ROUTINE(0x8011B7E4, 15) {
+        frame.open();
+        self = a0, quarter = 0;
+        fade_toward_black();
+        depth_cue_level = 0;
+        do {
+            JOIN(0x8011B820, 3);
+            CALL(resident_80031AC4(self->position(), self->scale().address, self->rotation()), 0x8011B82C, 5);
+            CALL(draw_effect_model(self->model(), self->depth_offset()), 0x8011B840, 7);
+            self->spin() += quarter_turn;
+        } while (++quarter < 4);
+        BLOCK(0x8011B85C, 2);
+        CALL(resident_80027CB4(self), 0x8011B864, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011B4A8, draw_fading_model());
+BODY(stage_a, func_8011B5EC, draw_fading_model());
+BODY(stage_a, func_8011B654, draw_decoration());
+BODY(stage_a, func_8011B7E4, draw_fourfold_model());

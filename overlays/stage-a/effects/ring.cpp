@@ -1,0 +1,252 @@
+// A ring that spreads over a level surface and fades as it grows, and the circle that it is drawn from.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct Spread : Record {
+    FIELD(s16, radius, 0)
+    FIELD(s16, growth, 2)
+    FIELD(s16, span, 4)  // it ends beyond this radius, and takes as much growth to fade
+};
+
+struct Ring : EffectActor {
+    NESTED(Spread, spread, 0x50)
+};
+
+constexpr int start_radius = 20, growth = 10, standard_span = 200;
+
+/// Points at radius 256 in the ground plane, and then the first again.
+constexpr Array<ShortVector> circle_point_table{0x80148668};
+constexpr int circle_point_count = 15;
+
+Answer build_circle(Array<ShortVector> circle) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Cursor<ShortVector> point{s3, s1, 4};
+    constexpr Int index{s2}, angle{s0};
+
+    ROUTINE(0x8011B900, 13) {
+        frame.open();
+        point = circle[0], index = 0, s4 = reciprocal(circle_point_count, 31);
+        do {
+            JOIN(0x8011B934, 10);
+            angle = divide_by<circle_point_count>(index++ * full_turn);
+            CALL(resident_cos(angle), 0x8011B95C, 5);
+            point->x() = v0 >> 4;
+            point->y() = 0;
+            CALL(resident_sin(angle), 0x8011B970, 6);
+            point->z() = v0 >> 4;
+            ++point;
+        } while (index < circle_point_count);
+        BLOCK(0x8011B988, 18);
+        point->x() = circle[0]->x();
+        point->y() = circle[0]->y();
+        point->z() = circle[0]->z();
+        return frame.ret();
+    }
+}
+
+/// (position, depth bias, radius, span). Returns the ring, or 0.
+Answer spawn_ring() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr int ring_effect = 2327;
+    constexpr Int position{a0}, depth_bias{a1}, radius{s0}, span{s1};
+    constexpr Ref<Ring> ring{v0};
+
+    ROUTINE(0x8011B344, 12) {
+        frame.open();
+        radius = a2, span = a3;
+        CALL(spawn_effect_at(ring_effect, position, s16(depth_bias)), 0x8011B374, 2);
+        if (ring) {
+            BLOCK(0x8011B37C, 2);
+            ring->spread()->radius() = radius;
+            ring->spread()->span() = span;
+        }
+        JOIN(0x8011B384, 5);
+        return frame.ret();
+    }
+}
+
+namespace behaviour {
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Ring> self{s1};
+constexpr Ref<Spread> spread{s0};
+constexpr Int state{v1};
+
+void enter() {
+    frame.open();
+    self = a0, spread = self->spread();
+    state = self->main_state();
+}
+
+void start_growing() {
+    self->main_state() = Life::running;
+    spread->growth() = growth;
+}
+
+s32 grow() { return spread->radius() += spread->growth(); }
+
+Answer standard_ring() {
+    ROUTINE(0x8011B9D0, 9) {
+        enter();
+        RUN(0x8011B9F4, 0x8011BA1C, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011BA24, 6);
+                spread->radius() = start_radius;
+                start_growing();
+                spread->span() = standard_span;
+            }
+            JOIN(0x8011BA3C, 2);
+            CALL(test_effect_visibility(self), 0x8011BA44, 10);
+            if (grow() > standard_span) {
+                BLOCK(0x8011BA6C, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011BA74, 2);
+            CALL(release_actor(self), 0x8011BA7C);
+        }
+        BLOCK(0x8011BA7C, 5);
+        return frame.ret();
+    }
+}
+
+/// One whose spawner has given it its radius and its span.
+Answer sized_ring() {
+    ROUTINE(0x8011BA90, 9) {
+        enter();
+        PASS(0x8011BAB4, 3, state != Life::running);
+        PASS(0x8011BAC0, 2, state < Life::running);
+        PASS(0x8011BAC8, 2, state < Life::set_up);
+        PASS(0x8011BAD0, 2, state > Life::running);
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011BAE0, 2);
+                start_growing();
+            }
+            JOIN(0x8011BAE8, 2);
+            CALL(test_effect_visibility(self), 0x8011BAF0, 11);
+            v0 = grow();
+            if (v0 > spread->span()) {
+                BLOCK(0x8011BB1C, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011BAD8, 2);
+            BLOCK(0x8011BB24, 2);
+            CALL(release_actor(self), 0x8011BB2C);
+        }
+        BLOCK(0x8011BB2C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace behaviour
+
+namespace drawer {
+
+/// Three points of the circle; the last is the first of the next arc.
+struct Arc : Record {
+    static constexpr u32 size = 2 * ShortVector::size;
+    ARRAY(ShortVector, point, 0)
+};
+
+constexpr int arc_count = 7;  // which leaves a gap of one side
+constexpr int full_brightness = 128, adding_page = 0x35, subtracting_page = 0x55, shadow_x = 2, shadow_y = 1;
+
+constexpr Ref<Ring> self{s7};
+constexpr Ref<PolylinePacket> packet{s3};
+constexpr Cursor<Arc> arc{s4};
+constexpr Int colour{fp};
+constexpr Local<s32> projection_flags{0x18}, depth{0x1C};
+
+void build_line() {
+    store_points(packet);
+    packet->colour() = colour;
+    packet->terminator() = gpu::polyline_end;
+}
+
+void shift_line() {
+    for (int i = 0; i < PolylinePacket::corners; ++i) packet->corner(i)->point()->x() += shadow_x;
+    for (int i = 0; i < PolylinePacket::corners; ++i) packet->corner(i)->point()->y() += shadow_y;
+}
+
+/// A bright line, and a dark one beside it.
+Answer draw_arc() {
+    constexpr Int biased_depth{v0};
+
+    SECTION(0x80118118) {
+        JOIN(0x80118118, 25);
+        project_points(arc->point(0), arc->point(1), arc->point(2));
+        if (projection_failed(projection_flags.cell())) return done();
+        BLOCK(0x8011817C, 16);
+        store_average_depth(gte::AVSZ3, depth.cell());
+        biased_depth = depth + self->depth_offset();
+        RUN(0x801181BC, 0x801181C0, section::store_slot_index(depth.cell(), biased_depth));
+        if (!passed()) return done();
+        BLOCK(0x801181D0, 24);
+        s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
+        build_line();
+        emit_as<PolylinePacket>(packet, ordering_slot(depth));
+        CALL(fill_mode_packet(word(packet), adding_page), 0x80118230, 50);
+        emit_as<ModePacket>(packet, ordering_slot(depth));
+        build_line();
+        shift_line();
+        emit_as<PolylinePacket>(packet, ordering_slot(depth));
+        CALL(fill_mode_packet(word(packet), subtracting_page), 0x801182F8, 11);
+        emit_as<ModePacket>(packet, ordering_slot(depth));
+        return done();
+    }
+}
+
+Answer draw() {
+    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Int radius{a1}, scale{a1}, dimming{v0}, span{v1};
+    constexpr Var<s16> index{s6};
+
+    ROUTINE(0x80117E84, 19) {
+        frame.open();
+        self = a0;
+        radius = self->spread()->radius();
+        span = self->spread()->span();
+        dimming = (radius - start_radius) * full_brightness;
+        RUN(0x80117ED0, 0x80117EE8, checked_divide(dimming, span));
+        JOIN(0x80117EEC, 139);
+        scale = radius << 4;
+        set_scale_matrix(work_matrix, scale, scale, scale);
+        colour = gpu::command(gpu::flat_polyline | gpu::translucent, gpu::grey(s16(full_brightness - quotient())));
+        place_in_view(work_matrix, self->position());
+        arc = circle_point_table[0], index = 0, s5 = 0x800F0000;
+        packet = prim_buffer_ptr;
+        do {
+            RUN(0x80118118, 0x801182F8, draw_arc());
+            JOIN(0x80118324, 6);
+            ++arc;
+        } while (++index < arc_count);
+        BLOCK(0x8011833C, 14);
+        prim_buffer_ptr = packet;
+        return frame.ret();
+    }
+}
+
+}  // namespace drawer
+
+}  // namespace
+
+BODY(stage_a, func_80117E84, drawer::draw());
+BODY(stage_a, func_8011B344, spawn_ring());
+BODY(stage_a, func_8011B9D0, behaviour::standard_ring());
+BODY(stage_a, func_8011BA90, behaviour::sized_ring());
+
+BODY(stage_a, func_8011B900, build_circle(circle_point_table));
+BODY(stage_b, func_8013CF70, build_circle({0x801442E0}));
+BODY(stage_d, func_8013EDD0, build_circle({0x8014C780}));
+BODY(stage_l, func_8011382C, build_circle({0x80126B8C}));

@@ -1,0 +1,392 @@
+// A column of light that shows while the main actor is in its zone: a spiral and sparks rise around it, and now and
+// then a pulse spreads from its foot. Another actor tells it when to fade and when to go.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct Column : Record {
+    FIELD(s8, pulse_timer, 0x00)
+    FIELD(s8, height, 0x01)
+    FIELD(s16, fade, 0x02)
+    FIELD(u8, pulse_width, 0x04)
+    FIELD(s8, pulse_height, 0x05)  // the pulse runs while this is above 0
+    FIELD(s16, pulse_fade, 0x06)
+    FIELD(s16, spiral_angle, 0x08)
+    TABLE(s16, spark_y, 0x0C)  // from the foot; a spark that is not above it is out
+};
+
+struct SpiralColumn : EffectActor {
+    FIELD(u32, state_word, 0x04)
+    FIELD(s16, heading, 0x4A)
+    NESTED(Column, column, 0x50)
+};
+
+constexpr int spark_count = 12;
+constexpr Int random{v0};
+
+namespace behaviour {
+
+struct Spark : Record {
+    static constexpr u32 size = 2;
+    FIELD(s16, y, 0)
+};
+
+enum RunningState { starting, growing, pulsing };
+enum EndingState { starting_to_fade, fading };
+
+constexpr int home_zone = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
+constexpr int pulse_interval = 40, first_pulse_width = 16, pulse_fading = 136, pulse_sinking = 2;
+constexpr int spark_speed = 30, highest_spark = -900, column_spin = 13, spiral_spin = -58;
+
+constexpr Ref<SpiralColumn> self{s3};
+constexpr Ref<Column> column{s2};
+constexpr Cursor<Spark> spark{s0};
+constexpr Int spark_index{s1}, state{v1}, target_height{a0};
+
+void start_at_first_spark() { spark = column->spark_y().address, spark_index = 0; }
+
+/// False after the last.
+bool next_spark() {
+    ++spark;
+    return ++spark_index < spark_count;
+}
+
+void start_pulse() {
+    column->pulse_timer() = pulse_interval;
+    column->pulse_width() = first_pulse_width;
+    column->pulse_fade() = 0;
+    column->pulse_height() = column->height();
+}
+
+/// Answers whether the height is to move toward target_height.
+Answer fade_away() {
+    SECTION(0x801185B4) {
+        BLOCK(0x801185B4, 4);
+        state = self->state();
+        if (state == starting_to_fade) {
+            BLOCK(0x801185D4, 1);
+            self->state() = fading;
+        } else {
+            BLOCK(0x801185C4, 2);
+            if (state != fading) {
+                BLOCK(0x801185CC, 2);
+                return done(false);
+            }
+        }
+        JOIN(0x801185D8, 10);
+        column->fade() += (full_fade - column->fade()) >> 3;
+        target_height = faded_height;
+        return done(true);
+    }
+}
+
+/// Likewise, and it always is.
+Answer grow_and_pulse() {
+    SECTION(0x80118600) {
+        BLOCK(0x80118600, 4);
+        state = self->state();
+        RUN(0x80118610, 0x80118630, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(starting, growing) {
+            if (state == starting) {
+                BLOCK(0x80118638, 2);
+                column->pulse_timer() = 0;
+                start_at_first_spark();
+                do {
+                    JOIN(0x80118640, 2);
+                    CALL(resident_rand(), 0x80118648, 6);
+                    spark->y() = ~(random & 0x3FF);
+                } while (next_spark());
+                BLOCK(0x80118660, 4);
+                ++self->state();
+            }
+            JOIN(0x80118670, 5);
+            if (column->height() >= grown_height) {
+                BLOCK(0x80118684, 5);
+                ++self->state();
+            }
+        }
+        WHEN(pulsing) {
+            BLOCK(0x80118698, 7);
+            if (--column->pulse_timer() < 0) {
+                BLOCK(0x801186B4, 6);
+                start_pulse();
+            }
+        }
+        JOIN(0x801186CC, 8);
+        column->fade() -= column->fade() >> 3;
+        target_height = full_height;
+        return done();
+    }
+}
+
+/// A spark that reaches the top starts again near the foot, unless the column is fading.
+Answer raise_sparks() {
+    SECTION(0x80118734) {
+        JOIN(0x80118734, 2);
+        start_at_first_spark(), s4 = 1;
+        do {
+            JOIN(0x8011873C, 4);
+            IF (spark->y() < 0, AND(0x8011874C, 6, (spark->y() -= spark_speed) < highest_spark)) {
+                BLOCK(0x80118764, 4);
+                if (self->main_state() == Life::running) {
+                    BLOCK(0x80118774, 2);
+                    CALL(resident_rand(), 0x8011877C, 4);
+                    spark->y() = ~(random & 0x1F);
+                } else {
+                    BLOCK(0x8011878C, 1);
+                    spark->y() = 0;
+                }
+            }
+            JOIN(0x80118790, 4);
+        } while (next_spark());
+        return done();
+    }
+}
+
+Answer play_frame() {
+    SECTION(0x801185A4) {
+        BLOCK(0x801185A4, 4);
+        if (self->main_state() == Life::running) {
+            RUN(0x80118600, 0x801186CC, grow_and_pulse());
+        } else {
+            RUN(0x801185B4, 0x801185D8, fade_away());
+        }
+        if (passed()) {
+            JOIN(0x801186EC, 5);
+            column->height() += (target_height - column->height()) >> 3;
+        }
+        JOIN(0x80118700, 4);
+        if (column->pulse_height() > 0) {
+            BLOCK(0x80118710, 9);
+            ++column->pulse_width();
+            column->pulse_fade() += pulse_fading;
+            column->pulse_height() -= pulse_sinking;
+        }
+        RUN(0x80118734, 0x80118790, raise_sparks());
+        BLOCK(0x801187A0, 11);
+        self->heading() += column_spin;
+        column->spiral_angle() += spiral_spin;
+        self->visible() = true;
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{0x28, 0x10, s0, s1, s2, s3, s4, ra};
+
+    ROUTINE(0x80118514, 12) {
+        frame.open();
+        self = a0, column = self->column();
+        state = self->main_state();
+        PASS(0x80118544, 3, state != Life::running);
+        PASS(0x80118550, 2, state < Life::running);
+        PASS(0x80118558, 2, state < Life::set_up);
+        PASS(0x80118560, 3, state > Life::running);
+        PASS(0x8011856C, 2, state > Life::ending);
+        PASS(0x80118574, 2, state > Life::released);
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011857C, 3);
+                self->rotation()->xy_word() = 0;
+                self->rotation()->z_word() = 0;
+                self->state_word() = Life::running;
+            }
+            JOIN(0x80118588, 5);
+            if (main_actor->zone() == home_zone) goto play;
+            BLOCK(0x8011859C, 2);
+            self->visible() = false;
+        }
+        WHEN(Life::ending) {
+        play:
+            RUN(0x801185A4, 0x801187A0, play_frame());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801187CC, 2);
+            CALL(release_actor(self), 0x801187D4);
+        }
+        BLOCK(0x801187D4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace behaviour
+
+namespace drawer {
+
+struct ModelScale : Record {
+    FIELD(u8, x, 0)
+    FIELD(u8, y, 1)
+    FIELD(u8, z, 2)
+};
+
+constexpr int radius = 400, angle_step = full_turn / 12, flicker = 0x1FF, column_width = 0x20;
+constexpr int spiral_length = 36, unlit_points = 2, spiral_brightness = 148, spiral_width = 5;
+constexpr int tail_points = 3, tail_step = 300, spark_depth_bias = -50;
+
+constexpr Address pulse_model = 0x80109980, column_model = 0x80109914;
+constexpr Address scale_template = 0x80109A10, tail_colour_template = 0x80109A14, tail_width_template = 0x80109A24;
+constexpr ImageSheet spark_sheet{0x801099EC};
+
+constexpr Ref<SpiralColumn> self{s2};
+constexpr Ref<Column> column{s5};
+constexpr Int index{s1}, angle{s3};
+
+constexpr LocalRecord<ModelScale> scale{0x10};
+constexpr LocalArray<ShortVector> points{0x18};
+constexpr LocalTable<u32> spiral_colours{0x138}, tail_colours{0x1F0};
+constexpr LocalTable<u8> spiral_widths{0x1C8}, tail_widths{0x200};
+
+s32 times_radius(s32 factor) { return radius * factor >> 12; }
+
+void set_scale(s32 width, s32 height) {
+    scale->z() = width;
+    scale->x() = width;
+    scale->y() = height;
+}
+
+/// The model is a quarter of the whole. Blocks 3, 5, 7; last at 0x20.
+Answer draw_four_quarters(Address model) {
+    SECTION(0) {
+        index = 0;
+        do {
+            JOIN(0x00, 3);
+            CALL(place_effect(self->position(), scale, self->rotation()), 0x0C, 5);
+            CALL(draw_effect_model(model, self->depth_offset()), 0x20, 7);
+            self->heading() += quarter_turn;
+        } while (++index < 4);
+        return done();
+    }
+}
+
+u32 spiral_colour() {
+    const s32 brightness = divide_by<spiral_length>(spiral_brightness * (spiral_length - index));
+    return gpu::grey(word(mul(brightness, fixed_one - depth_cue_level)) >> 12);
+}
+
+Answer draw_spiral() {
+    constexpr Ref<ShortVector> point{s0};
+    constexpr Int colour_address{s4};
+
+    SECTION(0x80118954) {
+        BLOCK(0x80118954, 3);
+        angle = column->spiral_angle();
+        index = 0, colour_address = spiral_colours;
+        do {
+            JOIN(0x80118960, 2);
+            CALL(resident_cos(angle), 0x80118968, 14);
+            point = points[index];
+            point->x() = self->x() + times_radius(v0);
+            CALL(resident_sin(angle), 0x801189A0, 22);
+            point->z() = self->z() + times_radius(v0);
+            point->y() = self->y() - mul(index, 5 * column->height() >> 4);
+            if (index < unlit_points) {
+                BLOCK(0x801189F8, 2);
+                at<u32>(colour_address) = 0;
+            } else {
+                BLOCK(0x80118A00, 26);
+                at<u32>(colour_address) = spiral_colour();
+            }
+            JOIN(0x80118A68, 9);
+            spiral_widths[index] = spiral_width;
+            colour_address += 4, angle += angle_step;
+        } while (++index < spiral_length);
+        BLOCK(0x80118A8C, 5);
+        return leave_to_callee(draw_ribbon(word(points), spiral_length, word(spiral_colours), word(spiral_widths)),
+                               0x80118AA0);
+    }
+}
+
+void hang_tail(s32 y, s32 z) {
+    const s32 x = points[0]->x();
+    points[0]->z() = z;
+    points[0]->y() = y;
+    for (int i = 1; i < tail_points; ++i) set_point(points[i], x, y + i * tail_step, z);
+}
+
+void shade_tail(s32 brightness) {
+    tail_colours[0] = gpu::grey(brightness);
+    tail_colours[1] = tail_colours[0] >> 1 & gpu::grey(0x7F);
+    tail_colours[2] = tail_colours[1] >> 1 & gpu::grey(0x3F);
+}
+
+/// A spark dims as it rises.
+Answer draw_spark() {
+    constexpr int brightest = fixed_one - 1;
+    constexpr Int spark_y{s0}, hidden{v0}, brightness{v1};
+
+    SECTION(0x80118AC4) {
+        JOIN(0x80118AC4, 24);
+        copy_words(word(tail_colours), tail_colour_template, 16);
+        copy_unaligned(word(tail_widths), tail_width_template, 4);
+        if ((spark_y = column->spark_y(index)) >= 0) return done();
+        BLOCK(0x80118B24, 2);
+        CALL(resident_cos(angle), 0x80118B2C, 11);
+        points[0]->x() = self->x() + times_radius(v0);
+        CALL(resident_sin(angle), 0x80118B58, 25);
+        hang_tail(self->y() + spark_y, self->z() + times_radius(v0));
+        load_point(points[0]);
+        CALL(project_effect_point(spark_depth_bias), 0x80118BBC, 2);
+        if (hidden) return done();
+
+        BLOCK(0x80118BC4, 2);
+        CALL(resident_rand(), 0x80118BCC, 9);
+        brightness = brightest - (depth_cue_level = (random & flicker) - spark_y * 8);
+        PASS(0x80118BF0, 1, brightness < 0);
+        JOIN(0x80118BF4, 3);
+        PASS(0x80118C00, 2, brightness > brightest);
+        JOIN(0x80118C08, 26);
+        shade_tail(clamp(brightness, 0, brightest) >> 4);
+        set_image_scale(image_scale_x >> 1);
+        CALL(draw_image(spark_sheet, spark_sheet.frames()), 0x80118C70, 5);
+        return leave_to_callee(draw_ribbon(word(points), tail_points, word(tail_colours), word(tail_widths)),
+                               0x80118C84);
+    }
+}
+
+Answer draw() {
+    constexpr Frame frame{0x230, 0x208, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x801187F4, 31) {
+        frame.open();
+        self = a0, column = self->column(), s6 = spark_sheet.frames();
+        copy_unaligned(word(scale), scale_template, 4);
+        fade_toward_black();
+        if (column->pulse_height() > 0) {
+            BLOCK(0x80118870, 12);
+            set_scale(column->pulse_width() * 2, column->pulse_height());
+            depth_cue_level = column->pulse_fade();
+            RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
+        }
+        BLOCK(0x801188DC, 2);
+        CALL(resident_rand(), 0x801188E4, 13);
+        set_scale(column_width, column->height());
+        depth_cue_level = column->fade() + (random & flicker);
+        RUN(0x80118918, 0x80118938, draw_four_quarters(column_model));
+        RUN(0x80118954, 0x80118A8C, draw_spiral());
+
+        BLOCK(0x80118AA0, 2);
+        CALL(begin_world_points(), 0x80118AA8, 7);
+        angle = self->heading();
+        index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
+        do {
+            RUN(0x80118AC4, 0x80118C70, draw_spark());
+            BLOCK(0x80118C84, 4);
+            angle += angle_step;
+        } while (++index < spark_count);
+        BLOCK(0x80118C94, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace drawer
+
+}  // namespace
+
+BODY(stage_a, func_80118514, behaviour::run());
+BODY(stage_a, func_801187F4, drawer::draw());

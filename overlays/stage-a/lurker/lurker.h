@@ -1,0 +1,140 @@
+// The lurker: a long-necked enemy that waits under the water, comes up when the player is near, and bites or seizes.
+#pragma once
+
+#include "game/water_actor.h"
+
+namespace lurker {
+
+using namespace water;
+
+struct Lurker : WaterActor {
+    FIELD(Ptr<Actor>, shield, 0x10)  // the object that it carries, or 0
+    FIELD(s16, bites_left, 0x42)
+    FIELD(u8, hold, 0x46)
+    FIELD(u8, blow_parried, 0x47)  // for one frame
+    FIELD(u8, unshielded, 0x5E)
+    FIELD(s16, keeping_distance, 0x68)  // it chose its move while the player was not yet near
+    FIELD(s16, seizes_high, 0x72)
+    FIELD(u8, submerged, 0xBF)
+    FIELD(Ptr<Part>, body, 0xC0)
+    FIELD(Ptr<Part>, head, 0xD4)
+};
+
+/// Values of `state` while it runs.
+struct State {
+    enum : u8 { lurking, roaming, biting, seizing, slamming, count };
+};
+
+/// Values of `sub_state` while it lurks.
+struct Lurk {
+    enum : u8 { waiting, alerted, surfacing, hiding };
+};
+
+/// Values of `hold`: the handshake by which it seizes the main actor.
+struct Hold {
+    enum : u8 {
+        released = 1,
+        open,
+        caught,  // a contact handler's answer to `open`
+        pulling,
+        holding,
+    };
+};
+
+/// What measure_range answers.
+struct Range {
+    enum : s32 { far = -1, middle, close, near };
+};
+
+struct Animation {
+    enum : s32 {
+        submerged = 0,
+        idle = 1,
+        looking = 2,
+        fidgeting = 3,
+        forward = 4,
+        backward = 5,
+        rearing = 6,
+        seize_wind_up = 12,
+        reach_high = 13,
+        reach_low = 14,
+        wait_high = 15,
+        wait_low = 16,
+        toss_high = 17,
+        toss_low = 18,
+        slam = 20,
+        parry = 21,
+        stunned = 23,
+        flung = 24,
+    };
+};
+
+/// The last argument of make_splash.
+struct Splash {
+    enum : s32 { burst, surfacing, diving, slam };
+};
+
+inline constexpr int part_total = 18, body_part = 0, head_part = 5, first_tail_part = 6;
+inline constexpr int plain_variant = 1;  // variant 0 wears the item that it drops once
+inline constexpr int refuge_zone = 10;   // it hides while the player is there
+inline constexpr int breaking_depth = 140;
+inline constexpr Address animation_set = 0x80149588;
+
+inline constexpr Routine query_floor{0x8012DE84}, spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
+inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
+inline constexpr Routine swim{0x801375D4};  // its low half is nonzero at the end of the way
+inline constexpr Routine leave_wake{0x801379BC}, make_splash{0x80137B18};
+
+inline Call animate(Ptr<Lurker> self, s32 animation, s32 blend) {
+    return blend_to_animation(self, animation_set, animation, blend);
+}
+
+inline void resume_roaming(Ptr<Lurker> self) {
+    self->state() = State::roaming;
+    self->sub_state() = 0;
+    self->step() = 0;
+}
+
+inline bool breaks_surface(Ptr<Lurker> self) { return self->surface() >= self->body()->world_y() - breaking_depth; }
+
+/// Splashes, enters or leaves the contact walks, and goes to the next step: RUN(first, first + 0x14, ...).
+inline Answer cross_surface(Ptr<Lurker> self, s32 splash) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        self->flags() = splash == Splash::surfacing ? ActorFlag::active : ActorFlag::dealt_with;
+        CALL(make_splash(self, body_part, splash), 0x14, 4);
+        ++self->step();
+        return done();
+    }
+}
+
+/// Cries out if it is in view. Follows the block of that test: RUN(first, first, ...). The call returns to the caller's
+/// block at first + 0xC.
+inline Answer cry(Ptr<Lurker> self, s32 sound) {
+    SECTION(0) {
+        if (!self->visible()) return done();
+        BLOCK(0x00, 3);
+        return leave_to_callee(play_sound(sound, 0, 0), 0x0C);
+    }
+}
+inline constexpr int attack_cry = 142, pain_cry = 143;
+
+/// Variant 0 drops what it wears on its head: RUN(first, first + 0x10, ...). `last_count` is the length of the last
+/// block.
+inline Answer drop_item(Ptr<Lurker> self, u32 last_count) {
+    constexpr Int dropped{v0};
+
+    SECTION(0) {
+        if (self->variant() != 0) return done();
+        BLOCK(0x00, 2);
+        CALL(spawn_drop(self), 0x08, 2);
+        if (dropped) {
+            BLOCK(0x10, last_count);
+            self->head()->model() = 0;
+            recoil_drop_made = true;
+        }
+        return done();
+    }
+}
+
+}  // namespace lurker

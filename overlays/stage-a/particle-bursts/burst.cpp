@@ -1,0 +1,212 @@
+// A burst of particles that fly apart and fall. It only ages: the drawer works each particle out from the seed.
+#include "overlays/stage-a/particle-bursts/burst.h"
+
+#include "game/compare_tree.h"
+
+namespace particle_bursts {
+namespace {
+
+namespace behaviour {
+
+constexpr int slow_ageing = 136, quick_ageing = 409, short_life = 4096, long_life = 8192;
+
+constexpr Ref<Burst> self{s0};
+constexpr Ref<SpawnParams> params{s1};
+
+/// Answers whether the burst lives on.
+Answer grow_older() {
+    constexpr Int age{v0}, alive{v0};
+
+    SECTION(0x8011C024) {
+        JOIN(0x8011C024, 5);
+        if (params->mode() & BurstMode::quick) {
+            BLOCK(0x8011C038, 3);
+            age = self->age() + quick_ageing;
+        } else {
+            BLOCK(0x8011C044, 3);
+            age = self->age() + slow_ageing;
+        }
+        JOIN(0x8011C050, 6);
+        self->age() = age;
+        if (params->mode() & BurstMode::long_lived) {
+            BLOCK(0x8011C068, 3);
+            alive = self->age() < long_life;
+        } else {
+            BLOCK(0x8011C074, 3);
+            alive = self->age() < short_life;
+        }
+        JOIN(0x8011C080, 2);
+        return done(alive);
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011BFA8, 10) {
+        frame.open();
+        self = a0, params = self->spawn_params(), s2 = 1;
+        state = self->main_state();
+        RUN(0x8011BFD0, 0x8011BFF8, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011C000, 2);
+                RUN(0x8011C008, 0x8011C014, draw_seed(self));
+                start_ageing(self);
+            }
+            RUN(0x8011C024, 0x8011C080, grow_older());
+            if (passed()) {
+                BLOCK(0x8011C090, 2);
+                CALL(test_effect_visibility(self), 0x8011C098, 2);
+            } else {
+                BLOCK(0x8011C088, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011C0A0, 2);
+            CALL(release_actor(self), 0x8011C0A8);
+        }
+        BLOCK(0x8011C0A8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace behaviour
+
+namespace drawer {
+
+constexpr int box_heading = 3794;  // the box in which the particles start is turned by this
+constexpr int still_blue = 3840, still_tint = 1024, depth_bias = -80;
+
+constexpr Ref<Burst> self{s7};
+constexpr Ref<SpawnParams> params{s4};
+constexpr Int generator{s3}, age{a1}, random_y{a2};
+
+constexpr LocalRecord<ShortVector> point{16};
+constexpr Local<u32> image{24};
+constexpr Local<s32> fall{28}, flight_time{32}, direction{36}, start_y{40};
+
+/// The generator's low bits are too regular to use.
+s32 peek_random() { return generator >> 8; }
+s32 next_random() {
+    draw_number(generator);
+    return peek_random();
+}
+s32 scatter(s32 random, s32 mask) { return (random & mask) - (mask >> 1); }
+
+/// Picks the image and the tint, which all particles share.
+Answer choose_look() {
+    constexpr Int image_index{a3};
+
+    SECTION(0x8011ADF8) {
+        if (params->mode() & BurstMode::long_lived) {
+            BLOCK(0x8011ADF8, 6);
+            image_index = particle_frame_count * age >> 13;
+        } else {
+            BLOCK(0x8011AE10, 5);
+            image_index = particle_frame_count * age >> 12;
+        }
+        JOIN(0x8011AE24, 5);
+        if (params->mode() & BurstMode::still) {
+            BLOCK(0x8011AE38, 13);
+            fall = -flight_time >> 14;
+            set_far_colour(0, 0, still_blue);
+            depth_cue_level = still_tint;
+        } else {
+            BLOCK(0x8011AE6C, 6);
+            fade_toward_black();
+            depth_cue_level = 0;
+        }
+        JOIN(0x8011AE84, 6);
+        image += image_index * particle_frame_size;
+        return done();
+    }
+}
+
+/// Leaves the next particle's position in `point`.
+Answer place_particle() {
+    constexpr Int box_x{s1}, box_z{s2}, start_x{s6}, start_z{s5}, sine{s0}, cosine{s0};
+    constexpr Int outward_speed{s0}, speed_x{s1}, speed_y{s2}, speed_z{a2};
+
+    SECTION(0x8011AEAC) {
+        BLOCK(0x8011AEAC, 32);
+        box_x = scatter(next_random(), params->scatter_x());
+        box_z = scatter(next_random(), params->scatter_z());
+        next_random();
+        start_y = scatter(random_y, params->scatter_y());
+        CALL(resident_cos(box_heading), 0x8011AF2C, 3);
+        cosine = v0;
+        CALL(resident_sin(box_heading), 0x8011AF38, 9);
+        start_x = mul(cosine, box_x);
+        start_x -= mul(v0, box_z);
+        CALL(resident_sin(box_heading), 0x8011AF5C, 3);
+        sine = v0;
+        CALL(resident_cos(box_heading), 0x8011AF68, 32);
+        start_z = mul(v0, box_z);
+        start_z += mul(sine, box_x);
+
+        speed_y = (generator >> 26) - params->upward_speed();
+        direction += params->turn() + scatter(next_random(), params->turn_scatter());
+        outward_speed = (next_random() & 15) + params->outward_speed();
+        CALL(resident_sin(direction), 0x8011AFE8, 5);
+        speed_x = fixed_mul(v0, outward_speed);
+        CALL(resident_cos(direction), 0x8011AFFC, 8);
+        speed_z = fixed_mul(v0, outward_speed);
+        start_x >>= 12, start_z >>= 12;
+        if (params->mode() & BurstMode::still) {
+            BLOCK(0x8011B01C, 3);
+            speed_x = 0, speed_y = 0, speed_z = 0;
+        }
+        JOIN(0x8011B028, 31);
+        point->x() = self->x() + start_x + mul(flight_time, speed_x);
+        point->y() = self->y() + start_y + mul(flight_time, speed_y) + fall;
+        point->z() = self->z() + start_z + mul(speed_z, flight_time);
+        return done();
+    }
+}
+
+Answer draw() {
+    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Int time{v1}, particles_left{fp}, hidden{v0};
+
+    ROUTINE(0x8011AD6C, 35) {
+        frame.open();
+        self = a0, params = self->spawn_params();
+        image = particle_sheet.frames();
+        direction = self->start_angle();
+        age = self->age();
+        flight_time = time = 5 * age >> 9;
+        generator = self->seed();
+        fall = mul(time, time);
+        RUN(0x8011ADF8, 0x8011AE84, choose_look());
+        CALL(resident_800329E0(size_slope, depth_cue_level.address), 0x8011AE9C, 4);
+        particles_left = params->count();
+        random_y = peek_random();
+        while (particles_left > 0) {
+            RUN(0x8011AEAC, 0x8011B028, place_particle());
+            load_point(point);
+            CALL(project_effect_point(depth_bias), 0x8011B0A4, 2);
+            if (!hidden) {
+                BLOCK(0x8011B0AC, 15);
+                set_image_scale(mul(image_scale_x, params->particle_size()) >> 8);
+                CALL(draw_image(particle_sheet, image), 0x8011B0E8);
+            }
+            BLOCK(0x8011B0E8, 3);
+            --particles_left;
+            random_y = peek_random();
+        }
+        BLOCK(0x8011B0F4, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace drawer
+
+}  // namespace
+}  // namespace particle_bursts
+
+BODY(stage_a, func_8011AD6C, particle_bursts::drawer::draw());
+BODY(stage_a, func_8011BFA8, particle_bursts::behaviour::run());

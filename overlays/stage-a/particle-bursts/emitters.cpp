@@ -1,0 +1,343 @@
+// Emitters: unseen effects that accompany a scene, and set off particle bursts on fixed frames of it.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/particle-bursts/burst.h"
+
+namespace particle_bursts {
+namespace {
+
+/// Entries of spawn_param_table.
+enum Style { scattered = 0, splash = 1, plume = 2, blast = 3, small_splash = 4, jet = 6 };
+
+constexpr int splash_level = -8712;
+constexpr int stray_count = 15, stray_mask = 511;
+
+constexpr Frame small_frame{224, 208, s0, s1, s2, ra};
+constexpr Int state{v1}, random{v0};
+
+// Where a spawn keeps its point and its copy of the styles. The long timelines have two further sets.
+constexpr LocalRecord<ShortVector> point{16}, later_point{24};
+constexpr LocalArray<BurstStyle> styles{24}, later_styles{32}, far_styles{208};
+
+void place_splash(Ptr<Actor> parent, s32 level) {
+    point->y() = level;
+    point->x() = parent->x();
+    point->z() = parent->z();
+}
+
+struct Offset {
+    s32 x, y, z;
+};
+
+/// Picks a later_point in a square over the main actor, whose least corner is given. Blocks 7, 10; last at 0x1C.
+Answer place_stray_burst(Offset corner) {
+    SECTION(0) {
+        later_point->y() = ref_position->y() + corner.y;
+        CALL(resident_rand(), 0x00, 7);
+        later_point->x() = ref_position->x() + (random & stray_mask) + corner.x;
+        CALL(resident_rand(), 0x1C, 10);
+        later_point->z() = ref_position->z() + (random & stray_mask) + corner.z;
+        return done();
+    }
+}
+
+/// Two splashes under one of its parent's parts.
+Answer part_splashes() {
+    constexpr int first_splash = 30, second_splash = 219, last_frame = 600, dipping_part = 4;
+    constexpr Ref<Burst> self{s0};
+    constexpr Ref<Actor> parent{s2};
+    constexpr Int tick{s1};
+
+    ROUTINE(0x80119C84, 11) {
+        small_frame.open();
+        self = a0, s1 = 1;
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x80119CB0, 0x80119CD4, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x80119CDC, 2);
+                RUN(0x80119CE4, 0x80119CF0, draw_seed(self, 6));
+                self->rotation()->z() = 5;
+                start_ageing(self);
+            }
+            JOIN(0x80119D08, 9);
+            tick = ++self->age();
+            IF (tick == first_splash, OR(0x80119D2C, 2, tick == second_splash)) {
+                BLOCK(0x80119D34, 12);
+                point->y() = splash_level;
+                point->x() = parent->part(dipping_part)->x();
+                point->z() = parent->part(dipping_part)->z();
+                RUN(0x80119D64, 0x80119E20, spawn_burst(word(point), splash, 16, styles));
+                JOIN(0x80119E90, 1);
+            }
+            JOIN(0x80119E94, 2);
+            if (tick >= last_frame) {
+                BLOCK(0x80119E9C, 2);
+                self->main_state() = Life::ending;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80119EA4, 2);
+            CALL(release_actor(self), 0x80119EAC);
+        }
+        BLOCK(0x80119EAC, 6);
+        return small_frame.ret();
+    }
+}
+
+/// Two small splashes under its parent.
+Answer small_splashes() {
+    constexpr int first_splash = 8, second_splash = 50, last_frame = 60, level = -8562;
+    constexpr Ref<Burst> self{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int tick{v1};
+
+    ROUTINE(0x80119EC4, 11) {
+        small_frame.open();
+        self = a0, s2 = 1;
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x80119EF0, 0x80119F14, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x80119F1C, 2);
+                RUN(0x80119F24, 0x80119F30, draw_seed(self));
+                start_ageing(self);
+            }
+            JOIN(0x80119F40, 9);
+            tick = ++self->age();
+            if (tick >= last_frame) {
+                BLOCK(0x80119F64, 3);
+                self->main_state() = Life::ending;
+                goto finish;
+            }
+            IF (AT(0x80119F70, 2, tick == first_splash), OR(0x80119F78, 2, tick == second_splash)) {
+                BLOCK(0x80119F80, 10);
+                place_splash(parent, level);
+                RUN(0x80119FA8, 0x8011A064, spawn_burst(word(point), small_splash, 12, styles, 29));
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011A0D8, 2);
+            CALL(release_actor(self), 0x8011A0E0);
+        }
+    finish:
+        BLOCK(0x8011A0E0, 6);
+        return small_frame.ret();
+    }
+}
+
+/// A great splash, then a plume that gushes from its parent, and at last what falls back around the main actor.
+namespace gusher {
+
+constexpr int splash_frame = 22, first_gush = 34, last_gush = 158, first_sound = 48, last_sound = 153;
+constexpr int first_stray = 156, last_stray = 200, last_frame = 210;
+constexpr int sound_interval = 14, gush_sound = 51;
+
+constexpr Ref<Burst> self{s2};
+constexpr Ref<Actor> parent{s0};
+constexpr Int tick{s1};
+
+Answer gush() {
+    constexpr int plume_height = 400, plume_setback = 100;
+
+    SECTION(0x8011A34C) {
+        BLOCK(0x8011A34C, 2);
+        if (((tick - first_gush) & 7) == 0) {
+            BLOCK(0x8011A354, 10);
+            copy_position(later_point, parent);
+            RUN(0x8011A37C, 0x8011A438, spawn_burst(word(later_point), scattered, 4, far_styles));
+            JOIN(0x8011A4A8, 1);
+        }
+        JOIN(0x8011A4AC, 3);
+        if (((tick - first_gush) & 1) == 0) {
+            BLOCK(0x8011A4B8, 12);
+            later_point->x() = parent->x();
+            later_point->y() = parent->y() - plume_height;
+            later_point->z() = parent->z() - plume_setback;
+            RUN(0x8011A4E8, 0x8011A5A4, spawn_burst(word(later_point), plume, 4, later_styles));
+            JOIN(0x8011A614, 1);
+        }
+        return done();
+    }
+}
+
+Answer play_frame() {
+    SECTION(0x8011A174) {
+        JOIN(0x8011A174, 10);
+        tick = ++self->age();
+        IF (is_between(tick, first_sound, last_sound),
+            AND(0x8011A19C, 12, modulo_by<sound_interval>(tick - first_sound) == 0)) {
+            BLOCK(0x8011A1CC, 4);
+            CALL(play_sound(gush_sound, -7, 15), 0x8011A1DC, 1);
+        }
+        JOIN(0x8011A1E0, 2);
+        if (tick == splash_frame) {
+            BLOCK(0x8011A1E8, 10);
+            place_splash(parent, splash_level);
+            RUN(0x8011A210, 0x8011A2CC, spawn_burst(word(point), splash, 64, styles));
+            JOIN(0x8011A33C, 1);
+        }
+        JOIN(0x8011A340, 3);
+        if (is_between(tick, first_gush, last_gush)) RUN(0x8011A34C, 0x8011A614, gush());
+        JOIN(0x8011A618, 3);
+        IF (is_between(tick, first_stray, last_stray), AND(0x8011A624, 2, ((tick - first_stray) & 15) == 0)) {
+            BLOCK(0x8011A62C, 6);
+            RUN(0x8011A644, 0x8011A660, place_stray_burst({-256, -800, 512}));
+            RUN(0x8011A688, 0x8011A744, spawn_burst(word(later_point), scattered, stray_count, later_styles));
+            JOIN(0x8011A7B4, 1);
+        }
+        JOIN(0x8011A7B8, 2);
+        if (tick >= last_frame) {
+            BLOCK(0x8011A7C0, 2);
+            self->main_state() = Life::ending;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{408, 392, s0, s1, s2, ra};
+
+    ROUTINE(0x8011A0F8, 11) {
+        frame.open();
+        self = a0, s1 = 1;
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x8011A124, 0x8011A148, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011A150, 2);
+                RUN(0x8011A158, 0x8011A164, draw_seed(self));
+                start_ageing(self);
+            }
+            RUN(0x8011A174, 0x8011A7C0, play_frame());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011A7C8, 2);
+            CALL(release_actor(self), 0x8011A7D0);
+        }
+        BLOCK(0x8011A7D0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace gusher
+
+/// Two blasts and a jet at fixed places, beside another effect that it starts and ends; then the same strays.
+namespace eruption {
+
+struct Eruption : Burst {
+    FIELD(Ptr<EffectActor>, companion, 0x10)
+};
+
+constexpr int first_blast = 189, second_blast = 204, companion_starts = 194, companion_ends = 359;
+constexpr int first_jet = 228, last_jet = 360, first_stray = 365, last_frame = 430;
+constexpr int companion_effect = 2312, companion_depth_bias = -20, jet_x = 12104, jet_y = -9696, jet_z = 8500;
+constexpr Address blast_position = 0x80109B58;
+
+constexpr Ref<Eruption> self{s1};
+constexpr Int tick{s0};
+
+Call spawn_companion() { return resident_800310F4(companion_effect, companion_depth_bias); }
+
+Answer tend_companion() {
+    constexpr Ref<EffectActor> companion{v1};
+
+    SECTION(0x8011A9F0) {
+        JOIN(0x8011A9F0, 2);
+        if (tick == companion_starts) {
+            BLOCK(0x8011A9F8, 3);
+            CALL(spawn_companion(), 0x8011AA04, 2);
+            self->companion() = v0;
+        }
+        JOIN(0x8011AA0C, 2);
+        if (tick < companion_ends) return done();
+        BLOCK(0x8011AA14, 4);
+        // The link is never cleared, so this goes on after the companion has been released.
+        companion = self->companion();
+        if (companion) {
+            BLOCK(0x8011AA24, 1);
+            companion->main_state() = Life::ending;
+        }
+        JOIN(0x8011AA28, 1);
+        return done();
+    }
+}
+
+Answer play_frame() {
+    SECTION(0x8011A85C) {
+        JOIN(0x8011A85C, 9);
+        tick = ++self->age();
+        IF (tick == first_blast, OR(0x8011A880, 2, tick == second_blast)) {
+            BLOCK(0x8011A888, 14);
+            copy_unaligned(word(point), blast_position, ShortVector::size);
+            RUN(0x8011A8C0, 0x8011A97C, spawn_burst(word(point), blast, 64, styles));
+            JOIN(0x8011A9EC, 1);
+        }
+        RUN(0x8011A9F0, 0x8011AA28, tend_companion());
+        JOIN(0x8011AA2C, 3);
+        IF (is_between(tick, first_jet, last_jet), AND(0x8011AA38, 3, ((tick - companion_starts) & 3) == 0)) {
+            BLOCK(0x8011AA44, 10);
+            set_point(later_point, jet_x, jet_y, jet_z);
+            RUN(0x8011AA6C, 0x8011AB28, spawn_burst(word(later_point), jet, 6, far_styles));
+            JOIN(0x8011AB98, 1);
+        }
+        JOIN(0x8011AB9C, 2);
+        IF (tick >= first_stray, AND(0x8011ABA4, 3, ((tick - first_stray) & 7) == 0)) {
+            BLOCK(0x8011ABB0, 5);
+            RUN(0x8011ABC4, 0x8011ABE0, place_stray_burst({-384, -1200, -384}));
+            RUN(0x8011AC08, 0x8011ACC4, spawn_burst(word(later_point), scattered, stray_count, later_styles));
+        }
+        JOIN(0x8011AD34, 5);
+        if (self->age() >= last_frame) {
+            BLOCK(0x8011AD48, 2);
+            self->main_state() = Life::ending;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{408, 392, s0, s1, ra};
+
+    ROUTINE(0x8011A7E8, 9) {
+        frame.open();
+        self = a0, s0 = 1;
+        state = self->main_state();
+        PASS(0x8011A80C, 2, state != Life::running);
+        PASS(0x8011A814, 2, state < Life::running);
+        PASS(0x8011A81C, 2, state < Life::set_up);
+        PASS(0x8011A824, 2, state > Life::running);
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011A834, 3);
+                self->companion() = nullptr;
+                RUN(0x8011A840, 0x8011A84C, draw_seed(Ref<Burst>{self}));
+                start_ageing(self);
+            }
+            RUN(0x8011A85C, 0x8011AD48, play_frame());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011A82C, 2);
+            BLOCK(0x8011AD50, 2);
+            CALL(release_actor(self), 0x8011AD58);
+        }
+        BLOCK(0x8011AD58, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace eruption
+
+}  // namespace
+}  // namespace particle_bursts
+
+BODY(stage_a, func_80119C84, particle_bursts::part_splashes());
+BODY(stage_a, func_80119EC4, particle_bursts::small_splashes());
+BODY(stage_a, func_8011A0F8, particle_bursts::gusher::run());
+BODY(stage_a, func_8011A7E8, particle_bursts::eruption::run());

@@ -1,0 +1,90 @@
+// The ways in which other actors set off particle bursts.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/particle-bursts/burst.h"
+
+namespace particle_bursts {
+namespace {
+
+/// (style, point, count). The style is not checked against the table's end.
+Answer spawn_styled_burst() {
+    constexpr Frame frame{216, 200, s0, s1, ra};
+    constexpr Int style{s0}, point{a1}, count{s1};
+    constexpr LocalArray<BurstStyle> styles{16};
+
+    ROUTINE(0x8011BD98, 9) {
+        frame.open();
+        style = a0, count = a2;
+        RUN(0x8011BDBC, 0x8011BE78, spawn_burst(point, style, count, styles, 32));
+        JOIN(0x8011BEF8, 5);
+        return frame.ret();
+    }
+}
+
+/// (unused, point, count, turn)
+Answer spawn_still_burst() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int turn{s0}, point{a1}, count{s1};
+    constexpr Ref<Burst> burst{v0};
+    constexpr Ref<SpawnParams> params{v1};
+
+    ROUTINE(0x8011C0C0, 9) {
+        frame.open();
+        count = a2, turn = a3;
+        CALL(create_burst(point), 0x8011C0E4, 3);
+        params = burst->spawn_params();
+        if (burst) {
+            BLOCK(0x8011C0F0, 17);
+            params->turn_scatter() = 2047;
+            params->outward_speed() = 3;
+            params->upward_speed() = 6;
+            params->scatter_y() = 31;
+            params->particle_size() = 256;
+            params->turn() = turn;
+            params->scatter_x() = 63;
+            params->scatter_z() = 63;
+            params->mode() = BurstMode::still;
+            params->count() = count;
+        }
+        JOIN(0x8011C134, 5);
+        return frame.ret();
+    }
+}
+
+/// Leaves a burst at its parent on every frame, and gives it no parameters.
+Answer trail() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<EffectActor> self{a1};
+    constexpr Ref<Actor> parent{a2};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011BF0C, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        parent = self->parent();
+        RUN(0x8011BF2C, 0x8011BF50, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011BF58, 1);
+                self->main_state() = Life::running;
+            }
+            JOIN(0x8011BF5C, 11);
+            copy_position(self->position(), parent);
+            CALL(create_burst(word(self->position())), 0x8011BF88, 2);
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011BF90, 2);
+            CALL(release_actor(self), 0x8011BF98);
+        }
+        BLOCK(0x8011BF98, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace particle_bursts
+
+BODY(stage_a, func_8011BD98, particle_bursts::spawn_styled_burst());
+BODY(stage_a, func_8011BF0C, particle_bursts::trail());
+BODY(stage_a, func_8011C0C0, particle_bursts::spawn_still_burst());

@@ -1,0 +1,124 @@
+// A curtain of drops that spills over a fixed edge. It fades with the height of what its parent belongs to.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct Spray : EffectActor {
+    FIELD(s32, fade, 0x50)
+};
+
+Answer spray() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr int depth_offset = -90, parent_done = 4, brightest_y = 320, fade_per_unit = 13;
+    constexpr Ref<Spray> self{a1};
+    constexpr Ref<Actor> parent{a0}, grandparent{a3};
+    constexpr Int state{v1}, height{v0};
+
+    ROUTINE(0x8011BCC8, 9) {
+        frame.open();
+        self = a0, a2 = 1;
+        parent = self->parent();
+        state = self->main_state();
+        grandparent = parent->parent();
+        RUN(0x8011BCEC, 0x8011BD10, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011BD18, 2);
+                self->depth_offset() = depth_offset;
+                self->main_state() = Life::running;
+            }
+            JOIN(0x8011BD20, 11);
+            set_point(self->position(), 9863, -3604, 5884);
+            if (parent->state() >= parent_done) {
+                BLOCK(0x8011BD4C, 3);
+                self->main_state() = Life::ending;
+            } else {
+                BLOCK(0x8011BD58, 10);
+                height = brightest_y - grandparent->y();
+                self->visible() = true;
+                self->fade() = fade_per_unit * height;
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011BD80, 2);
+            CALL(release_actor(self), 0x8011BD88);
+        }
+        BLOCK(0x8011BD88, 4);
+        return frame.ret();
+    }
+}
+
+// ---- drawing ----
+
+constexpr int drop_count = 80;
+constexpr int edge_x = 9644, edge_y = -3456, edge_z = 5632, edge_span_x = 286, edge_span_z = 573;
+
+constexpr Int generator{s3}, along_x{s5}, along_z{s6}, direction{s2}, age{s4}, distance{s1}, fall_speed{s0};
+constexpr LocalRecord<ShortVector> source{32};
+
+void choose_flight() {
+    constexpr int least_outward_speed = 32, greatest_fall_speed = 40;
+
+    const s32 outward_speed = (draw_number(generator) & 63) + least_outward_speed;
+    fall_speed = greatest_fall_speed - (draw_number(generator) & 15);
+    direction = (draw_number(generator) & 255) - eighth_turn;
+    age = particle_age(draw_number(generator));
+
+    source->y() = edge_y;
+    source->x() = divide_by<drop_count>(along_x);
+    source->x() += edge_x;
+    source->z() = divide_by<drop_count>(along_z);
+    source->z() += edge_z;
+    distance = mul(age, outward_speed);
+}
+
+Answer draw_spray() {
+    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr int fade_margin = 500, depth_bias = -40;
+    constexpr Int index{s7}, hidden{v0};
+    constexpr Ref<ShortVector> drop{fp};
+    constexpr LocalRecord<ShortVector> drop_slot{24};
+    constexpr Local<Ptr<Spray>> self{40};
+    constexpr Local<u32> eightieth{44};
+
+    ROUTINE(0x80119A48, 29) {
+        frame.open();
+        self = a0;
+        generator = fixed_seed;
+        set_size_slope();
+        index = 0, along_x = 0, along_z = 0;
+        drop = drop_slot, eightieth = reciprocal(drop_count, 31);
+        depth_cue_level = word(self->fade()) - fade_margin;
+        do {
+            JOIN(0x80119ABC, 52);
+            choose_flight();
+            CALL(resident_cos(direction), 0x80119B8C, 8);
+            drop->x() = source->x() + fixed_mul(distance, v0);
+            CALL(resident_sin(direction), 0x80119BAC, 19);
+            fall_speed += age;
+            drop->z() = source->z() + fixed_mul(distance, v0);
+            drop->y() = source->y() + mul(age, fall_speed);
+            CALL(place_effect(drop, effect_default_scale, self->rotation()), 0x80119BF8, 4);
+            load_point(drop);
+            CALL(project_effect_point(depth_bias), 0x80119C08, 2);
+            if (!hidden) {
+                BLOCK(0x80119C10, 12);
+                keep_image_square();
+                CALL(draw_particle(age), 0x80119C40);
+            }
+            BLOCK(0x80119C40, 5);
+            along_x += edge_span_x, along_z += edge_span_z;
+        } while (++index < drop_count);
+        BLOCK(0x80119C54, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80119A48, draw_spray());
+BODY(stage_a, func_8011BCC8, spray());

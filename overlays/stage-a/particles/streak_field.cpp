@@ -1,0 +1,250 @@
+// A field of particles that drifts past the view, each drawn as a streak from where it is to where it just was.
+// They lie in a cube in front of the view, and one that leaves it comes back on the other side.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct StreakField : EffectActor {
+    NESTED(ShortVector, last_offset, 0x48)  // of its position from the cube's corner, when it was last drawn
+    FIELD(u32, seed, 0x50)
+};
+
+constexpr int particle_count = 32, cube_side = 2048;
+constexpr s16 no_coordinate = 0x7FFF;
+constexpr u32 no_point = 0x7FFF7FFF;
+
+/// Where each particle was last seen.
+constexpr Array<ScreenPoint> streak_screen_table{0x801485E8};
+constexpr Cell<s32> streak_rng_multiplier{0x801450D8};
+
+namespace behaviour {
+
+constexpr int drift_x = -12, drift_y = 101, drift_z = 56;
+constexpr int clearing_area = 0x100;  // in freed_areas
+
+constexpr Ref<StreakField> self{a0};
+
+/// One block of 4.
+Answer forget_points(Cursor<ScreenPoint> point, Int mark) {
+    constexpr Int forgotten{v1};
+
+    SECTION(0) {
+        forgotten = 0, point = streak_screen_table[0], mark = no_point;
+        do {
+            JOIN(0x00, 4);
+            point->xy() = mark;
+            ++point;
+        } while (++forgotten < particle_count);
+        return done();
+    }
+}
+
+Answer drift() {
+    SECTION(0x8011B404) {
+        JOIN(0x8011B404, 6);
+        if (freed_areas & clearing_area) {
+            BLOCK(0x8011B41C, 2);
+            self->visible() = false;
+            return done();
+        }
+        BLOCK(0x8011B424, 4);
+        if (in_room) {
+            BLOCK(0x8011B434, 5);
+            self->visible() = false;
+            RUN(0x8011B448, 0x8011B448, forget_points(Cursor<ScreenPoint>{a1}, a0));
+            BLOCK(0x8011B458, 2);
+            return done();
+        }
+        BLOCK(0x8011B460, 12);
+        self->visible() = true;
+        self->x() += drift_x;
+        self->z() += drift_z;
+        self->y() += drift_y;
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8011B398, 6) {
+        frame.open();
+        state = self->main_state();
+        RUN(0x8011B3B0, 0x8011B3D4, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011B3DC, 4);
+                RUN(0x8011B3EC, 0x8011B3EC, forget_points(Cursor<ScreenPoint>{a2}, a1));
+                BLOCK(0x8011B3FC, 2);
+                self->main_state() = Life::running;
+            }
+            RUN(0x8011B404, 0x8011B460, drift());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8011B490, 2);
+            CALL(release_actor(self), 0x8011B498);
+        }
+        BLOCK(0x8011B498, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace behaviour
+
+namespace drawer {
+
+constexpr u32 head_colour = 0xFFFFFF, tail_colour = 0x808080;
+constexpr int streak_page = 21;
+
+constexpr Ref<LinePacket> packet{s2};
+constexpr Cursor<ScreenPoint> last_point{s4, s6, 2};
+constexpr Int generator{s3}, offset_x{fp}, offset_z{s7};
+
+constexpr LocalRecord<ShortVector> corner{24};
+constexpr Local<Ptr<StreakField>> self{32};
+constexpr Local<s32> particles_left{36}, offset_y{40}, last_offset_x{44}, last_offset_y{48}, last_offset_z{52};
+constexpr Local<u32> no_point_mark{56};
+
+/// Centres the cube half a unit vector ahead of the view, and finds the field's offset from its corner.
+void place_cube(Ptr<StreakField> field) {
+    constexpr int half_side = cube_side / 2;
+    const Ptr<MatrixRow> forward = view_matrix->row(2);
+    const s32 ahead_x = forward->x() >> 1, ahead_y = offset_y = forward->y() >> 1, ahead_z = forward->z() >> 1;
+    s16 x = corner->x() = view_origin->x() - half_side;
+    x = corner->x() = x + ahead_x;
+    s16 z = corner->z() = view_origin->z() - half_side;
+    s16 y = corner->y() = view_origin->y() - half_side;
+    z = corner->z() = z + ahead_z;
+    y = corner->y() = y + ahead_y;
+
+    offset_x = field->x() - x;
+    offset_y = field->y() - y;
+    offset_z = field->z() - z;
+    last_offset_x = field->last_offset()->x();
+    last_offset_y = field->last_offset()->y();
+    last_offset_z = field->last_offset()->z();
+}
+
+/// One coordinate of the current particle.
+struct Axis {
+    Int home, now;  // without the field's offset, and with it
+
+    void place(Cell<s16> in_cube, s32 offset, s32 multiplier) const {
+        home = generator >> 16;
+        generator = word(mul(generator, multiplier)) + 1;
+        now = word(home) + offset;
+        in_cube = now & (cube_side - 1);
+    }
+    bool has_wrapped(s32 last_offset) const { return ((word(home) + last_offset) ^ word(now)) & cube_side; }
+};
+
+constexpr Axis axis_x{t0, t3}, axis_y{t1, t4}, axis_z{t2, t5};
+
+void place_particle() {
+    const s32 multiplier = streak_rng_multiplier;
+    axis_x.place(scratch_vector->x(), offset_x, multiplier);
+    axis_y.place(scratch_vector->y(), offset_y, multiplier);
+    axis_z.place(scratch_vector->z(), offset_z, multiplier);
+}
+
+Ptr<ScreenPoint> head() { return packet->corner(0)->point(); }
+
+void remember_point() {
+    last_point->x() = head()->x();
+    last_point->y() = head()->y();
+}
+
+/// The streak is twice as long as the way that the particle has come.
+void build_streak() {
+    const Ptr<ShadedCorner> tail = packet->corner(1);
+    packet->colour() = gpu::command(gpu::shaded_line | gpu::translucent, head_colour);
+    tail->colour() = tail_colour;
+    const s32 x = head()->x(), y = head()->y();
+    tail->point()->x() = x + 2 * (last_point->x() - x);
+    tail->point()->y() = y + 2 * (last_point->y() - y);
+}
+
+Answer draw_streak() {
+    SECTION(0x80116A8C) {
+        JOIN(0x80116A8C, 42);
+        place_particle();
+        project_point(scratch_vector);
+        if (projection_failed(point_depth_word)) {
+            BLOCK(0x80116B34, 3);
+            last_point->xy() = no_point_mark;
+            return done();
+        }
+        BLOCK(0x80116B40, 14);
+        store_point(head());
+        gte::store(gte::SZ3, point_depth_word);
+        RUN(0x80116B78, 0x80116B7C, section::depth_to_slot(point_depth_word, 2));
+        IF (!passed(), OR(0x80116B8C, 13, axis_x.has_wrapped(last_offset_x)),
+            OR(0x80116BC0, 2, axis_y.has_wrapped(last_offset_y)),
+            OR(0x80116BC8, 2, axis_z.has_wrapped(last_offset_z))) {
+            BLOCK(0x80116BD0, 3);
+            last_point->xy() = no_point_mark;
+            return done();
+        }
+        BLOCK(0x80116BDC, 4);
+        if (last_point->x() == no_coordinate) {
+            BLOCK(0x80116CBC, 6);
+            remember_point();
+            return done();
+        }
+        BLOCK(0x80116BEC, 40);
+        build_streak();
+        link_packet(packet.get(), ordering_slot(point_depth_word));
+        remember_point();
+        packet += LinePacket::size;
+        CALL(fill_mode_packet(word(packet), streak_page), 0x80116C8C, 12);
+        emit_as<ModePacket>(packet, ordering_slot(point_depth_word));
+        return done();
+    }
+}
+
+Answer draw() {
+    constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<StreakField> field{t3};
+
+    ROUTINE(0x80116904, 76) {
+        frame.open();
+        self = field = a0;
+        particles_left = particle_count;
+        no_point_mark = no_point;
+        s1 = view_origin, s5 = point_depth_word.address;
+        last_point = streak_screen_table[0];
+        packet = prim_buffer_ptr;
+        generator = field->seed();
+        place_cube(field);
+
+        // From here on, points are taken from the cube's corner.
+        CALL(resident_80084660(view_matrix), 0x80116A34, 5);
+        CALL(resident_80084220(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
+        add_vector(work_matrix->translation(), view_matrix->translation());
+        CALL(resident_80084690(s0 = work_matrix), 0x80116A84, 2);
+        s0 = scratch_vector;
+        do {
+            RUN(0x80116A8C, 0x80116CBC, draw_streak());
+            JOIN(0x80116CD4, 6);
+            ++last_point;
+        } while (--particles_left > 0);
+
+        BLOCK(0x80116CEC, 20);
+        prim_buffer_ptr = packet;
+        field = self;
+        set_point(field->last_offset(), offset_x, offset_y, offset_z);
+        return frame.ret();
+    }
+}
+
+}  // namespace drawer
+
+}  // namespace
+
+BODY(stage_a, func_80116904, drawer::draw());
+BODY(stage_a, func_8011B398, behaviour::run());

@@ -1,0 +1,187 @@
+// Streams of particles that run along a path once in sixteen passes: a spout, and the drips under an actor.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+constexpr int path_length = 1024, image_size = 8;
+
+constexpr Frame drawer_frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+constexpr LocalRecord<ShortVector> point{16};
+constexpr Int hidden{v0};
+
+/// How far along its path a particle is.
+s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & (path_length - 1); }
+
+// ---- the spout ----
+
+/// It arches from its position to `target`.
+struct Spout : EffectActor {
+    FIELD(s16, particle_count, 0x4E)
+    NESTED(ShortVector, target, 0x50)
+};
+
+bool is_odd_pass() { return run_pass_count & 1; }
+
+/// Gains a particle on every other pass; once it has been told to end, it loses them again.
+Answer spout() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr int most_particles = 8;
+    constexpr Ref<Spout> self{a0};
+    constexpr Int state{v1}, count{v1};
+
+    ROUTINE(0x8011BB40, 6) {
+        frame.open();
+        state = self->main_state(), a1 = 1;
+        RUN(0x8011BB58, 0x8011BB84, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up, Life::running) {
+            if (state == Life::set_up) {
+                BLOCK(0x8011BB8C, 2);
+                self->main_state() = Life::running;
+                self->particle_count() = 0;
+            }
+            JOIN(0x8011BB94, 5);
+            IF ((count = self->particle_count()) < most_particles, AND(0x8011BBA8, 5, is_odd_pass())) {
+                BLOCK(0x8011BBBC, 1);
+                self->particle_count() = count + 1;
+            }
+            JOIN(0x8011BBC0, 3);
+            self->visible() = true;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8011BBCC, 4);
+            if ((count = self->particle_count()) <= 0) goto release;
+            BLOCK(0x8011BBDC, 5);
+            if (is_odd_pass()) {
+                BLOCK(0x8011BBF0, 1);
+                self->particle_count() = count - 1;
+            }
+            JOIN(0x8011BBF4, 2);
+            self->visible() = true;
+        }
+        WHEN(Life::released) {
+        release:
+            BLOCK(0x8011BBFC, 2);
+            CALL(release_actor(self), 0x8011BC04);
+        }
+        BLOCK(0x8011BC04, 4);
+        return frame.ret();
+    }
+}
+
+Answer draw_spout() {
+    constexpr int spacing = path_length / 2, jitter = 0xFF, depth_bias = -10;
+    constexpr Ref<Spout> self{s1};
+    constexpr Ref<ShortVector> target{s3};
+    constexpr Int head_start{s2}, span_x{s6}, span_z{s5}, height{s4}, progress{s0}, image{s0}, images{fp};
+
+    ROUTINE(0x80119578, 23) {
+        drawer_frame.open();
+        self = a0, target = self->target(), images = particle_sheet.frames();
+        fade_toward_black();
+        CALL(begin_world_points(), 0x801195D4, 14);
+        head_start = 0;
+        span_x = target->x() - self->x();
+        span_z = target->z() - self->z();
+        height = self->y() - target->y();
+        if (self->particle_count() <= 0) goto finish;
+        BLOCK(0x8011960C, 1);
+        s7 = 0x800A0000;
+        do {
+            JOIN(0x80119610, 2);
+            CALL(resident_rand(), 0x80119618, 9);
+            progress = progress_of((v0 & jitter) + word(head_start));
+            CALL(resident_sin(progress | quarter_turn), 0x8011963C, 32);
+            point->x() = self->x() + (mul(span_x, progress) >> 10);
+            point->z() = self->z() + (mul(span_z, progress) >> 10);
+            point->y() = target->y() + fixed_mul(v0, height);
+            image = particle_frame_count * progress >> 10;
+            load_point(point);
+            CALL(project_effect_point(depth_bias), 0x801196BC, 2);
+            if (!hidden) {
+                BLOCK(0x801196C4, 12);
+                depth_cue_level = 0;
+                keep_image_square();
+                a2 = image_scale_x.address, a3 = depth_cue_level.address;
+                // These steps are half a frame of the sheet each, unlike those of the other particles.
+                CALL(draw_image(particle_sheet, word(images) + word(image) * image_size), 0x801196F4);
+            }
+            BLOCK(0x801196F4, 6);
+        } while ((head_start += spacing) < self->particle_count() * spacing);
+    finish:
+        BLOCK(0x8011970C, 12);
+        return drawer_frame.ret();
+    }
+}
+
+// ---- drips ----
+
+struct DrippingActor : Actor {
+    FIELD(s16, drip_size, 0x60)  // 256 is unit size
+};
+
+constexpr ImageSheet drip_sheet{0x801441FC};
+
+/// Four drips sink from the actor. Small ones are dimmer.
+Answer draw_drips() {
+    constexpr int sized_by_reach = 16;  // a kind
+    constexpr int brightest_size = 128, spacing = path_length / 3, drop_height = 200, image_count = 16, depth_bias = 3;
+    constexpr Ref<DrippingActor> self{s3};
+    constexpr Int size{s4}, fade{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
+
+    ROUTINE(0x8011973C, 22) {
+        drawer_frame.open();
+        self = a0, images = drip_sheet.frames(), s5 = image_scale_x.address, fp = depth_cue_level.address;
+        if (self->kind() == sized_by_reach) {
+            BLOCK(0x801197AC, 1);
+            size = self->reach();
+        } else {
+            BLOCK(0x80119794, 4);
+            if ((size = self->drip_size()) == 0) goto finish;
+            BLOCK(0x801197A4, 2);
+        }
+        JOIN(0x801197B0, 4);
+        fade = (brightest_size - size) * (fixed_one / brightest_size);
+        if (fade < 0) {
+            BLOCK(0x801197C0, 2);
+            fade = 0;
+        }
+        JOIN(0x801197C8, 8);
+        fade_toward_black();
+        CALL(begin_world_points(), 0x801197E8, 2);
+        head_start = 0, s6 = 0x80140000;
+        do {
+            JOIN(0x801197F0, 24);
+            point->x() = self->x();
+            progress = progress_of(head_start);
+            point->z() = self->z();
+            point->y() = self->y() + drop_height * progress / path_length;
+            image = image_count * progress / path_length;
+            load_point(point);
+            CALL(project_effect_point(depth_bias), 0x80119850, 2);
+            if (!hidden) {
+                BLOCK(0x80119858, 13);
+                scale = image_scale_x;
+                product = mul(scale, size);
+                depth_cue_level = fade;
+                image_scale_y = scale;
+                image_scale_x = product >> 8;
+                a2 = image_scale_y.address;
+                CALL(draw_image(drip_sheet, word(images) + word(image) * image_size), 0x8011988C);
+            }
+            BLOCK(0x8011988C, 4);
+        } while ((head_start += spacing) < path_length);
+    finish:
+        BLOCK(0x8011989C, 12);
+        return drawer_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80119578, draw_spout());
+BODY(stage_a, func_8011973C, draw_drips());
+BODY(stage_a, func_8011BB40, spout());

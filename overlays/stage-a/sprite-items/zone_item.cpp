@@ -1,0 +1,84 @@
+// An item that lies in one zone and can only be taken from there: how it is set up, shown and taken.
+#include "game/stage_b_assets.h"
+
+namespace {
+
+struct ZoneItem : stage_b_assets::SpriteActor {
+    FIELD(u16, item, 0x68)
+};
+
+constexpr int home_zone = 26, item = 163, sprite = 3, found_event = 137;
+constexpr int item_taken = 0x80;  // in arc_flight_task
+
+constexpr Address sprite_table = 0x801486EC;
+constexpr Cell<u32> sprite_images = resource_ptr_table[10];
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<ZoneItem> self{s0};
+
+Call report_event(s32 event) { return resident_80040B48(event); }
+Call give_item() { return resident_8004A3D4(self); }
+Call begin_showing() { return resident_8004B354(self, 0); }
+Call keep_showing() { return resident_8004B374(self, 0); }
+
+Answer take() {
+    constexpr Int event_answer{v0};
+
+    ROUTINE(0x8011661C, 6) {
+        frame.open();
+        self = a0;
+        CALL(report_event(found_event), 0x80116634, 2);
+        if (event_answer >= 0) {
+            BLOCK(0x8011663C, 2);
+            CALL(give_item(), 0x80116644, 7);
+            arc_flight_task |= item_taken;
+        }
+        JOIN(0x80116660, 5);
+        self->main_state() = Life::released;
+        return frame.ret(Life::released);
+    }
+}
+
+Answer set_up() {
+    ROUTINE(0x80116674, 17) {
+        frame.open();
+        self = a0;
+        self->draw_type() = stage_b_assets::plain_sprite;
+        self->flip() = 0;
+        self->spin() = 0;
+        self->palette() = 0;
+        self->draw_flags() = 0;
+        self->resource() = sprite_images;
+        CALL(attach_sprite(self, sprite_table, sprite), 0x801166B8, 15);
+        self->item() = item;
+        self->zone() = home_zone;
+        set_extents(self, 100, 200, 40, 80);
+        CALL(begin_showing(), 0x801166F4, 4);
+        return frame.ret();
+    }
+}
+
+Answer show() {
+    constexpr Int flags{v0};
+
+    ROUTINE(0x80116704, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80116718, 5);
+        flags = ActorFlag::dealt_with;
+        if (ref_zone == home_zone) {
+            BLOCK(0x8011672C, 1);
+            flags = ActorFlag::active;
+        }
+        JOIN(0x80116730, 4);
+        self->flags() = flags;
+        CALL(keep_showing(), 0x80116740, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8011661C, take());
+BODY(stage_a, func_80116674, set_up());
+BODY(stage_a, func_80116704, show());

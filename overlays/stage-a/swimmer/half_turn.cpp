@@ -1,0 +1,74 @@
+// The half turn of an actor that follows a path in either direction.
+#include "game/water_actor.h"
+
+using namespace water;
+
+namespace {
+
+constexpr int turn_speed = 128;
+
+// Where a kind keeps the step of its turn.
+constexpr int usual_step_field = 0x4E, watcher_step_field = 0x50;
+
+/// One frame of the turn. Answers whether it has ended. Headings are compared as they stand, without wrapping.
+Answer step_half_turn(int step_field) {
+    constexpr Address completion = 0x801348BC;  // inside the last block of the downward turn
+    constexpr Ref<WaterActor> self{a1};
+    constexpr Int phase{v1}, target{v0}, heading{v0}, was_reversed{v1}, ended{v0};
+
+    ROUTINE(0x80134814, 5) {
+        self = a0;
+        phase = self->turn_phase();
+        if (phase == Turn::requested) {
+            BLOCK(0x80134838, 4);
+            if (self->reversed()) {
+                BLOCK(0x80134848, 4);
+                self->cell_at<s16>(step_field) = -turn_speed;
+                target = self->heading() - half_turn;
+            } else {
+                BLOCK(0x80134858, 4);
+                self->cell_at<s16>(step_field) = turn_speed;
+                target = self->heading() + half_turn;
+            }
+            JOIN(0x80134868, 5);
+            self->turn_target() = target;
+            ++self->turn_phase();
+        } else {
+            BLOCK(0x80134828, 2);
+            if (phase != Turn::under_way) {
+                BLOCK(0x80134830, 2);
+                goto unfinished;
+            }
+        }
+        JOIN(0x8013487C, 6);
+        heading = u16(self->heading()) + u16(self->cell_at<s16>(step_field));
+        self->heading() = heading;
+        if (self->reversed()) {
+            BLOCK(0x80134894, 7);
+            if (s16(heading) > self->turn_target()) goto unfinished;
+            BLOCK(0x801348B0, 8);
+            self->heading() = self->turn_target();
+            self->turn_phase() = Turn::none;
+            self->reversed() ^= 1;
+            return ret(true);
+        }
+        BLOCK(0x801348D0, 7);
+        if (s16(heading) >= self->turn_target()) {
+            BLOCK(0x801348EC, 4);
+            self->heading() = self->turn_target();
+            was_reversed = self->reversed();
+            ended = true;
+            return jump_to(completion);
+        }
+    unfinished:
+        ended = false;
+        BLOCK(0x801348FC, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80134814, step_half_turn(usual_step_field));
+BODY(stage_a, func_80137410, step_half_turn(usual_step_field));
+BODY(stage_a, func_80138E10, step_half_turn(watcher_step_field));

@@ -1,0 +1,365 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(2), rider{0x800E7E80};
+constexpr Address release = 0x8007A624, random = 0x8009A450, visibility = 0x8002B278, spawn = 0x8003116C;
+constexpr Place life = self.u8(4), state = self.u8(5), visible = self.u8(1), depth_offset = self.s16(0x32),
+                phase = self.u8(0x29), model = self.u32(0x3C);
+
+TEST(Effects, AreReleasedOnceTheyHaveEnded) {
+    const Rows rows{{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}};
+    for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
+        SCOPED_TRACE(testing::Message() << std::hex << start);
+        play({"stage-a", start, {self}}, rows);
+    }
+    for (const Address start : {0x80116D3C, 0x80118374, 0x801198CC, 0x8011B6C0, 0x8011B9D0, 0x8011BA90}) {
+        SCOPED_TRACE(testing::Message() << std::hex << start);
+        play({"stage-a", start, {self}}, rows + Rows{{"at once", {life, 2}, {}, {{release, self}}, only()}});
+    }
+}
+
+TEST(Wake, FollowsTheRide) {
+    constexpr Place speed = rider.s16(0x44), strength = self.s16(0x4E), size = self.u32(0x50), fade = self.u32(0x54);
+    const Values riding{{life, 1},
+                        {rider.u8(0x181), 1},
+                        {rider.u8(1), 1},
+                        {rider.s16(0x56), {500, 600}},
+                        {rider.s16(0x98), 4096},
+                        {rider.s16(0x9E), -1},
+                        {rider.s16(0xA4), -2048},
+                        {mem.s16(0x1F800160), {100, 200, 300}}};
+    play({"stage-a", 0x80116D3C, {self}, riding},
+         {
+             {"set up too late",
+              {fill(self + 5, 0x58, 9), {life, 0}, {rider.u8(0x181), 0}, {rider.u8(0x147), 1}},
+              {},
+              {},
+              only({{life, {2, 1}},
+                    {visible, 1},
+                    {phase, 0},
+                    {self.s16(0x2C), {130, 219, 285, -20}},
+                    {model, 0x80144BEC},
+                    {self.s16(0x48), {0, 500, 600, 0}},
+                    {size, {xy(21, 21), 4096, 1}}})},
+             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{life, {1, 0}}, {phase, 0}}},
+             {"backward",
+              {{speed, -1040}, {strength, 1320}},
+              {},
+              {},
+              {{strength, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
+             {"flat out", {{speed, 12000}, {strength, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
+             {"turned round", {{rider.u8(0x147), 1}, {strength, 6000}}, {}, {}, {{strength, 0}, {self.u32(0x58), 1}}},
+         });
+}
+
+TEST(Halo, OpensWobblesAndCloses) {
+    constexpr Place timer = self.u8(6), opening = self.u32(0x50), angle = self.u32(0x54), fade = self.u32(0x58);
+    const Values given{{self.u32(0x10), parent},
+                       {parent.u8(1), 1},
+                       {parent.s16(0x2E), {100, 0, 200, 0, 300}},
+                       {parent.s16(0x98), 4096},
+                       {parent.s16(0xA4), -2048},
+                       {mem.u16(0x80143CF8), {7, 8}},
+                       {self.u32(0x38), 0x80143D00},
+                       {timer, 9},
+                       {angle, 1024}};
+    play({"stage-a", 0x80116F70, {self}, given},
+         {
+             {"set up",
+              {{state, 5}, {opening, 5}},
+              {},
+              {},
+              only({{life, {1, 0, 49}},
+                    {visible, 1},
+                    {self.s16(0x2C), {60, 90, 320, -40}},
+                    {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
+                    {self.u16(0x44), {7, 8}},
+                    {opening, 34},
+                    {fade, 2048}})},
+             {"open",
+              {{life, 1}, {opening, 990}},
+              {},
+              {},
+              {{state, 1}, {opening, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
+             {"wobbles", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {opening, {512, 1433}}},
+             {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {visible, 1}}},
+             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}},
+             {"closes", {{life, 2}, {opening, 129}}, {}, {}, {{life, 2}, {opening, 27}, {fade, 512}, {visible, 1}}},
+             {"closed", {{life, 2}, {opening, 128}}, {}, {}, {{life, 3}, {opening, 128}, {visible, 0}}},
+         });
+}
+
+TEST(Swell, RisesAndDiesDown) {
+    constexpr Place level = self.s16(0x4E);
+    play({"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
+         {
+             {"set up",
+              {{level, 99}, {phase, 9}},
+              {},
+              {},
+              only({{life, {1, 44}},
+                    {visible, 1},
+                    {model, 0x80144508},
+                    {phase, 3},
+                    {depth_offset, -20},
+                    {level, 32},
+                    {self.u32(0x50), {xy(0x1006, 22), 896}}})},
+             {"time is up",
+              {{life, 1}, {level, 249}, {phase, 53}},
+              {},
+              {},
+              {{life, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
+             {"its parent ends", {parent.u8(4), 2}, {}, {}, {life, {2, 45}}},
+             {"dies down", {{life, 2}, {level, 38}}, {}, {}, {{life, 2}, {level, 33}}},
+             {"gone", {{life, 2}, {level, 37}}, {}, {}, {{life, 3}, {level, 32}, {self.u32(0x54), 896}}},
+         });
+}
+
+TEST(Ring, IsSpawnedAndSpreads) {
+    constexpr Place radius = self.s16(0x50);
+    play({"stage-a", 0x8011B344, {parent, 0x1FFF6, 0x10014, 100}},
+         {
+             {"spawned", {}, {spawn, self}, {{spawn, 2327, parent, -10}}, only({radius, {20, 0, 100}}), self},
+             {"no room", {}, {}, {spawn}, only(), 0},
+         });
+    play({"stage-a", 0x8011B9D0, {self}},
+         {
+             {"set up", {}, {}, {{visibility, self, with({radius, 20})}}, only({{life, 1}, {radius, {30, 10, 200}}})},
+             {"full", {{life, 1}, {radius, {190, 10}}}, {}, {visibility}, only({radius, 200})},
+             {"beyond", {{life, 1}, {radius, {191, 10}}}, {}, {visibility}, only({{radius, 201}, {life, 2}})},
+         });
+    play({"stage-a", 0x8011BA90, {self}},
+         {
+             {"set up", {radius, {90, 0, 100}}, {}, {{visibility, self}}, only({{life, 1}, {radius, {100, 10}}})},
+             {"beyond", {{life, 1}, {radius, {91, 10, 100}}}, {}, {visibility}, only({{radius, 101}, {life, 2}})},
+         });
+}
+
+TEST(Plop, SkipsToItsRippleAndPlaysOut) {
+    const auto rows = [](Address frames) {
+        constexpr Place step = self.u8(0x54);
+        const Values due{{life, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
+        return Rows{
+            {"set up",
+             {fill(self + 0x48, 0x10, 9), {state, 2}, {mem.u8(frames + 0x34), 7}},
+             {},
+             {{visibility, self}},
+             only({{life, {1, 0}},
+                   {self.u16(0x48), {0, 0, 0}},
+                   {self.u32(0x50), 0x800A0B38},
+                   {step, 2},
+                   {model, frames},
+                   {phase, 7}})},
+            {"third frame", {{life, 1}, {step, 4}}, {}, {visibility}, {{state, 1}, {step, 6}, {model, frames + 16}}},
+            {"ripple",
+             due,
+             {spawn, child},
+             {visibility, {spawn, 8, halves({any, 10, any, 60, any, 30}), 0}},
+             {{state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
+            {"no room", due, {}, {visibility, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
+            {"last step",
+             {{life, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
+             {},
+             {},
+             only({{life, 2}, {step, 12}, {model, frames + 44}, {phase, 8}})},
+        };
+    };
+    play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
+    play({"stage-b-01", 0x8013C7C8, {self}}, rows(0x80143BDC));
+    play({"stage-l-02", 0x80112260, {self}}, rows(0x8011CE64));
+}
+
+TEST(Bubble, RisesToItsLimitAndPops) {
+    const Values given{{self.s16(0x2C), {100, -50, 300}}, {self.s32(0x54), -50}, {mem.s16(0x1F8000F0), {1, 2, -3}}};
+    play({"stage-a", 0x801198CC, {self}, given, {random, {0x7FF, 0xF800}}},
+         {
+             {"set up",
+              {{state, 1}, {phase, 1}},
+              {visibility, 1},
+              {random, random, {visibility, self}},
+              only({{life, {1, 0}},
+                    {phase, 0},
+                    {model, {0x8014511C, 0x8014511C}},
+                    {self.u32(0x50), 0x801450B4},
+                    {self.s16(0x2C), {84, -76, 315}},
+                    {self.s16(0x48), {-1, -2, 3}}})},
+             {"surfaces unseen",
+              {{life, 1}, {self.s16(0x2E), -51}},
+              {},
+              {visibility, {0x80031708, self}},
+              only({state, 1})},
+             {"pops", {{life, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
+             {"gone", {{life, {1, 1}}, {model, 5}}, {}, {visibility, etc}, only({{model, 0}, {life, 2}})},
+         });
+}
+
+TEST(Blast, StepsThroughItsTable) {
+    constexpr Place step = self.u8(7), scale = self.u32(0x50);
+    const Values given{{mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 13 * 8), {21, 22}}, {self.u32(0x38), 5}};
+    play({"stage-a", 0x8011B6C0, {self}, given},
+         {
+             {"set up",
+              {step, 4},
+              {random, 0x12345},
+              {random, {visibility, self}},
+              only({{life, 1}, {step, 0}, {self.u16(0x4E), 0x2345}, {self.u32(0x34), 5}, {model, 11}, {scale, 12}})},
+             {"last step", {{life, 1}, {step, 12}}, {}, {visibility}, {{model, 21}, {scale, 22}}},
+             {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}})},
+         });
+}
+
+TEST(Flash, TwinklesAsItShrinks) {
+    const auto rows = [](Address table) {
+        constexpr Place twinkle = self.u8(7), last_ray = self.u32(0x6C);
+        return Rows{
+            {"set up",
+             {mem.u8(table + 4), {16, 8, 4, 255}},
+             {},
+             {},
+             only({{life, 1},
+                   {visible, 1},
+                   {twinkle, 1},
+                   {depth_offset, -200},
+                   {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
+            {"last twinkle",
+             {{life, 2}, {twinkle, 4}, {last_ray, 12}, {mem.u8(table + 23), 32}},
+             {},
+             {},
+             {{life, 2}, {twinkle, 5}, {last_ray, 9}, {self.u32(0x5C), 18}}},
+            {"gone",
+             {{life, 1}, {twinkle, 5}, {last_ray, 10}, {mem.u8(table + 3), 32}},
+             {},
+             {},
+             {{life, 3}, {twinkle, 0}, {self.u32(0x5C), 16}}},
+        };
+    };
+    play({"stage-a", 0x8011B124, {self}}, rows(0x80109B60));
+    play({"stage-f-02", 0x801143C0, {self}}, rows(0x801094E8));
+}
+
+TEST(SpiralColumn, GrowsPulsesAndFades) {
+    constexpr Place timer = self.s8(0x50), height = self.s8(0x51), fade = self.s16(0x52), sparks = self.s16(0x5C),
+                    zone = rider.u8(0x2A);
+    play({"stage-a", 0x80118514, {self}, {zone, 39}},
+         {
+             {"set up",
+              {fill(self + 0x48, 9, 9), {state, {9, 9, 9}}, {fade, 800}},
+              {random, {0x405, 9}},
+              {etc},
+              only({{life, {1, 1, 0, 0}},
+                    {visible, 1},
+                    {self.s16(0x48), {0, 13, 0, 0}},
+                    {timer, {0, 7}},
+                    {fade, 700},
+                    {self.s16(0x58), -58},
+                    {sparks, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
+             {"in another zone", {{life, 1}, {visible, 1}, {zone, 38}}, {}, {}, only({visible, 0})},
+             {"nearly grown", {{life, {1, 1}}, {height, 48}}, {}, {}, {{state, 1}, {height, 49}}},
+             {"grown", {{life, {1, 1}}, {height, 49}}, {}, {}, {{state, 2}, {height, 49}}},
+             {"a pulse",
+              {{life, {1, 2}}, {height, 40}, {self.s16(0x56), 999}},
+              {},
+              {},
+              {{timer, {40, 42}}, {self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}}},
+             {"between pulses",
+              {{life, {1, 2}}, {timer, 1}, {self.s8(0x55), -1}},
+              {},
+              {},
+              {{timer, 0}, {self.s8(0x54), {0, -1}}}},
+             {"a spark starts again",
+              {{life, {1, 3}}, {sparks, {-870, -871, 5}}},
+              {random, 0x23},
+              {random},
+              {sparks, {-900, -4, 5}}},
+             {"fades in any zone",
+              {{life, 2}, {zone, 0}, {height, 49}, {sparks, -871}},
+              {},
+              {},
+              {{state, 1}, {height, 44}, {fade, 256}, {sparks, 0}, {visible, 1}}},
+             {"does not once it has pulsed", {{life, {2, 2}}, {height, 49}}, {}, {}, {{height, 49}, {fade, 0}}},
+         });
+}
+
+const Values in_beam_room{{mem.u8(0x800BF816), 1},
+                          {mem.u32(0x80109A2C), {0x80118DA4, 0x80118DAC, 0x80118DC4, 0x80118E1C, 0x80118E4C}},
+                          {mem.u32(0x80109A44), {0x80118EAC, 0x80118F2C, 0x80118F58, 0x80118FAC, 0x80118FE0}},
+                          {mem.u32(0x80109A5C), {0x80119010, 0x80119090, 0x801190C0, 0x80119114, 0x801191E0}}};
+constexpr Place glow = self.s16(0x52);
+
+Values steps(int of_glow, int of_first, int of_second) { return {life, {1, of_glow, of_first, of_second}}; }
+
+TEST(TwinBeams, LastWhileTheRoomDoes) {
+    const Values no_room{mem.u8(0x800BF816), 0};
+    play({"stage-a", 0x80118CC4, {self}, in_beam_room, {random, 0x105}},
+         {
+             {"set up",
+              {fill(self + 5, 0x68, 9), no_room},
+              {},
+              {},
+              only({steps(0, 0, 0),
+                    {glow, 4096},
+                    {self.u16(0x5C), 0},
+                    {self.u16(0x68), 0},
+                    {self.u8(0x57), 0},
+                    {self.u8(0x63), 0}})},
+             {"the task is done", {mem.u8(0x800BF8E3), 255}, {}, {}, {life, 2}},
+             {"left early", {{life, 1}, no_room}, {}, {}, only({life, 3})},
+             {"left late", {{life, 2}, no_room}, {}, {}, only({life, 3})},
+             {"only sparks",
+              {{life, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
+              {},
+              {random},
+              only({{state, 1}, {visible, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
+             {"steady", {life, {2, 2}}, {}, {}, only({visible, 1})},
+             {"out of sight", {{life, 2}, {visible, 1}, {mem.s16(0x1F8000D2), 14671}}, {}, {}, only({visible, 0})},
+         });
+}
+
+TEST(TwinBeams, StepTheirGlow) {
+    play({"stage-a", 0x80118CC4, {self}, {in_beam_room, {visible, 1}}},
+         {
+             {"starts", {steps(0, 4, 4), {glow, 4096}}, {}, {}, only({{state, 1}, {glow, 4028}})},
+             {"overshoots", {steps(1, 4, 4), {glow, 1}}, {}, {}, only({glow, -67})},
+             {"bright", steps(1, 4, 4), {}, {}, only({state, 2})},
+             {"flickers",
+              {steps(2, 4, 1), {mem.u16(0x1F80017C), 7}},
+              {{math::sin, -4096}, {random, 0x205}},
+              {{math::sin, 7}, random},
+              {{state, 2}, {glow, -251}}},
+             {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
+             {"fades", {steps(3, 5, 5), {glow, 4095}}, {}, {}, only({glow, 4504})},
+             {"dark", {steps(3, 4, 4), {glow, 4096}}, {}, {}, only({state, 4})},
+             {"waits", steps(4, 4, 1), {}, {}, {life, {1, 4}}},
+             {"over", steps(4, 4, 4), {}, {}, only({life, {2, 0}})},
+             {.name = "a foreign case", .given = {steps(0, 4, 4), {mem.u32(0x80109A2C), nowhere}}, .exit = nowhere},
+         });
+}
+
+TEST(TwinBeams, StepEachBeam) {
+    for (const int number : {0, 1}) {
+        SCOPED_TRACE(number);
+        const Record beam = self + 0x54 + 12 * number;
+        const Place step = self.u8(6 + number);
+        const auto colours = [&](u32 colour, u32 spark) { return Values{beam.u32(), {colour, spark}}; };
+        play({"stage-a", 0x80118CC4, {self}, {in_beam_room, steps(5, 4, 4)}},
+             {
+                 {"brightens", {{state, 0}, {step, 0}, {glow, 4096}}, {}, {}, {colours(0x020103, 0x020103), {step, 0}}},
+                 {"at its brightest", {{step, 0}, {glow, -52}}, {}, {}, {colours(0x974FDF, 0x974FDF), {step, 1}}},
+                 {"dark", {{step, 0}, {glow, 4097}, colours(1, 1)}, {}, {}, colours(0, 0)},
+                 {"sweeps", {{step, 1}, {beam.s16(8), 4050}}, {}, {}, only({{beam.s16(8), 4095}, {visible, 1}})},
+                 {"arrives", {{step, 1}, {beam.s16(8), 4060}}, {}, {}, {{beam.s16(8), 4096}, {step, 2}}},
+                 {"fades", {{step, 2}, colours(0x204080, 0x204080)}, {}, {}, {colours(0x102040, 0x183080), {step, 2}}},
+                 {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
+                 {"flickers",
+                  {{state, 1}, {glow, 1}, {step, 3}},
+                  {random, 0x105},
+                  {random},
+                  {colours(0, 0x85), {step, 3}}},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,298 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), packets = record(1), slots = record(2), slots_end = record(3), quads = record(4);
+constexpr Address random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0, project = 0x800317CC, model = 0x80027768,
+                  image = 0x80027A4C, ribbon = 0x80029664, mode = 0x80083DE0;
+constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
+
+const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
+    black{gte::far_colour, {0, 0, 0}}, overflow{gte::flag, 0x80000000};
+
+Calls times(int count, Calls calls) {
+    Calls all;
+    while (count--) all += calls;
+    return all;
+}
+
+TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
+    const auto rows = [](Address table) {
+        return Rows{{"built",
+                     fill(table, 128, 1),
+                     {{math::cos, {4096, -1}}, {math::sin, {32, -4096}}},
+                     {{math::cos, 0}, {math::sin, 0}, {math::cos, 273}, etc, {math::cos, 3822}, {math::sin, 3822}},
+                     {mem.s16(table + 112), {-1, 0, -256, 0x101, 256, 0, 2, 0x101}}}};
+    };
+    play({"stage-a", 0x8011B900}, rows(0x80148668));
+    play({"stage-b-23", 0x8013CF70}, rows(0x801442E0));
+    play({"stage-d-12", 0x8013EDD0}, rows(0x8014C780));
+    play({"stage-l-02", 0x8011382C}, rows(0x80126B8C));
+}
+
+TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
+    constexpr Address rotate_column = 0x49E012;
+    const Values given{drawing,
+                       {self.s16(0x2C), {1, 2, 3, -10}},
+                       {self.s16(0x50), {70, 0, 100}},
+                       {slots.u32(400), 0x123456},
+                       {mem.s32(0x1F80010C), {10, 20, 30}},
+                       {mem.u32(0x80148668 + 14 * 8), xy(5, 6)}};
+    const Reply seen = sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)}});
+    const Answers one_arc{
+        {gte::rtpt, {seen, sets(overflow)}}, {gte::avsz3, 110}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}};
+    const Address at = packets;
+    play({"stage-a", 0x80117E84, {self}, given, one_arc},
+         {
+             {.name = "one arc",
+              .calls = {{mode, packets + 24, 0, 1, 0x35, 0}, {mode, packets + 60, 0, 1, 0x55, 0}},
+              .holds = {{packets.u32(),
+                         {0x05123456, 0x4A404040, xy(1, 2), xy(3, 4), xy(5, 6), 0x55555555, at | 0x02000000}},
+                        {packets.u32(36),
+                         {(at + 24) | 0x05000000, 0x4A404040, xy(3, 3), xy(5, 5), xy(7, 7), 0x55555555,
+                          (at + 36) | 0x02000000}},
+                        {slots.u32(400), packets + 60},
+                        {buffer, packets + 72},
+                        {gte::translation, {11, 22, 33}}},
+              .commands = {{rotate_column, with({gte::ir1, {1120, 0, 0}})},
+                           rotate_column,
+                           rotate_column,
+                           {gte::mvmva, with({gte::vxy0, xy(1, 2)})},
+                           gte::rtpt,
+                           gte::avsz3,
+                           times(5, {gte::rtpt}),
+                           {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
+             {"all seven", {}, {gte::rtpt, seen}, times(14, {mode}), {buffer, packets + 504}},
+             {"no span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
+             {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
+             {"too far", {}, {gte::avsz3, 4106}, {}, {buffer, packets}},
+         });
+}
+
+TEST(PackedQuads, AreUnpackedFadedAndLinked) {
+    const Values given{
+        drawing,
+        {slots.u32(400), 0x123456},
+        {quads.u32(),
+         {0x111102FA, 0x40A20403, 0x88070605, 0x09000001, 0x0A000002, 0x0B000003, 0x8C000004, 0x06050201, 0x08070403}}};
+    const Answers first_only{{gte::rtpt, {sets({gte::sxy0, {1, 2, 3}}), sets(overflow)}},
+                             {gte::rtps, 4},
+                             {gte::avsz4, 110},
+                             {gte::dpct, sets({gte::rgb0, {0x11, 0x22, 0x33}})},
+                             {gte::dpcs, 0x44}};
+    const Values nothing{{buffer, packets}, {slots.u32(400), 0x123456}};
+    play({"stage-a", 0x8011731C, {quads, 1, 0xFFF6, 10}, given, first_only},
+         {
+             {.name = "a translucent one",
+              .holds = {{packets.u32(),
+                         {0x0C123456, 0x3E000011, 1, 0x11110304, 0x22, 2, 0x0022050D, 0x33, 3, 0x8807070F, 0x44, 4,
+                          0xFFFF8911}},
+                        {slots.u32(400), packets},
+                        {buffer, packets + 52}},
+              .commands = {{gte::rtpt, with({gte::vxy0, {0x05000100, 0x900, 0x06000200, 0xA00, 0x07000300, 0xB00}})},
+                           {gte::rtps, with({{gte::vxy0, 0x08000400}, {frame(40).u16(28), 0x8C00}})},
+                           gte::avsz4,
+                           {gte::dpct, with({{gte::ir0, 9},
+                                             {gte::rgb0, {0x09000001, 0x0A000002, 0x0B000003}},
+                                             {gte::rgbc, 0x0B000003}})},
+                           {gte::dpcs, with({gte::rgbc, 0x8C000004})},
+                           gte::rtpt}},
+             {.name = "an opaque one that ends the list",
+              .given = {quads.u32(4), 0x80000001},
+              .holds = {packets.u8(7), 0x3C},
+              .commands = {etc, gte::dpcs}},
+             {.name = "last corner lost",
+              .answers = {gte::rtps, sets(overflow)},
+              .holds = nothing,
+              .commands = {gte::rtpt, gte::rtps, gte::rtpt}},
+             {"behind the view", {}, {gte::avsz4, 5}, {}, nothing},
+             {"the farthest slot", {}, {gte::avsz4, 4105}, {}, {slots_end.u32(0xFFC), packets}},
+         });
+}
+
+TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
+    constexpr Address place_shell = 0x80031F84, draw_quads = 0x8011731C;
+    const Values given{drawing,
+                       {self.s16(0x2E), {100, 0, 200, 0, 300}},
+                       {self.s16(0x58), 7},
+                       {self.u8(0x60), {200, 3, 5, 8}},
+                       {self.s16(0x64), {-5, 0, 1000}},
+                       {mem.u8(0x801098D4), {1, 2, 3}},
+                       {mem.u32(0x801098D8 + 20), 55},
+                       {mem.u32(0x801098F0 + 32), 88},
+                       {mem.s16(0x1F8000D2), {10, 0, 0, 0, 30}}};
+    const auto shell = [](int height, int u, int v, Values state) {
+        return times(4, {{place_shell, halves({100, 200, 300}), points_to({pointee.u8(), {1, height, 3}}), self + 0x54},
+                         {draw_quads, 0x80145000, v, 0, u, with(state)}});
+    };
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{"drawn",
+           {},
+           {},
+           {shell(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
+            shell(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
+            {place, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
+            {model, 55, 0, 0, 0},
+            {math::atan2, 90, 270},
+            {place, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
+            {model, 88, 0, 0, 0}},
+           only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
+}
+
+TEST(SingleModels, ArePlacedAndDrawn) {
+    const Values given{drawing,
+                       {self.u8(0x29), 200},
+                       {self.s16(0x2E), {1, 0, -10, 0, 3}},
+                       {self.u32(0x3C), 55},
+                       {self.u16(0x4E), 0xF800},
+                       {self.u32(0x54), 700},
+                       {self.u8(0x60), 201}};
+    const Calls fading{{place, self + 0x2C, self + 0x50, self + 0x48},
+                       {model, 55, 0, -10, 200, with({black, {level, 700}})}};
+    play({"stage-a", 0x8011B4A8, {self}, given},
+         {
+             {.name = "fading", .calls = fading},
+             {.name = "its copy", .calls = fading, .start = 0x8011B5EC},
+             {.name = "a decoration",
+              .calls = {{place, halves({1, -10, 3}), 0x800A1CD4, self + 0x54}, {model, 0x80144C10, 0, -10, 201}},
+              .holds = {{level, 0}, {gte::far_colour, 1}},
+              .start = 0x8011B654},
+             {.name = "fourfold",
+              .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48}, {model, 55, 0, -10, 0}}),
+                        {0x80027CB4, self}},
+              .holds = {black, {level, 0}, {self.u16(0x4E), 0x800}},
+              .start = 0x8011B7E4},
+         });
+}
+
+TEST(Halo, IsScaledByItsOpeningAndItsFade) {
+    constexpr Address sprite = 0x800328BC;
+    constexpr Place next = self.u32(0x38);
+    const Values given{
+        {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {scale, 1000}};
+    play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {sprite, 66}}},
+         {
+             {"drawn",
+              {},
+              {},
+              {{begin, 6}, {project, -40, with({gte::vxy0, xy(1, 2)})}, {math::sin, 600}, {sprite, self, 55}},
+              only({{scale, {750, -500}}, {level, 1024}, {next, 66}})},
+             {"faded past black", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
+             {"hidden", {}, {project, 1}, {begin, project}, only({next, 55})},
+             {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
+         });
+}
+
+TEST(Glint, RunsThroughItsFrames) {
+    const auto rows = [](Address sheet) {
+        constexpr Place next = self.u32(0x78);
+        const Values given{{self.s16(0x2E), {1, 0, 2, 0, 3}}, {scale, 33}, {mem.u32(sheet), 77}};
+        return Rows{
+            {"starts",
+             given,
+             {{random, 0xFFF}, {image, 66}},
+             {{begin, 6}, {project, -10, with({gte::vxy0, {xy(1, 2), 3}})}, random, {image, sheet + 4, 77}},
+             only({{scale, {33, 33}}, {level, 0x7FF}, {next, 66}})},
+            {"ends", {next, 66}, {}, {etc, {image, 66}}, {next, 0}},
+            {"hidden", given, {project, 1}, {begin, project}, only()},
+        };
+    };
+    play({"stage-a", 0x8011BC14, {self}}, rows(0x80143D44));
+    play({"stage-b-01", 0x8013CC28, {self}}, rows(0x80142968));
+}
+
+TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
+    const Values given{drawing,
+                       {self.s16(0x2C), {1000, 2000, 3000, -7}},
+                       {self.u8(0x51), 49},
+                       {self.s16(0x58), 100},
+                       {mem.u32(0x80109A10), 0x09090909},
+                       {mem.u32(0x80109A20), 4},
+                       {mem.u32(0x80109A24), 0x01020304},
+                       {mem.u32(0x801099EC), 77},
+                       {scale, 100}};
+    const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
+    const auto quarters = [](Address shape, u32 size, int fade) {
+        return times(4, {{place, self + 0x2C, words({size}), self + 0x48},
+                         {model, shape, 0, -7, 0, with({black, {level, fade}})}});
+    };
+    const Call spiral{
+        ribbon, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}), 36,
+        points_to({{pointee.u32(), {0, 0, 0x8B8B8B}}, {pointee.u32(35 * 4), 0x040404}}), points_to(fill(0, 36, 5))};
+    const Argument tail = halves({1400, 1900, 2800, any, 1400, 2200, 2800, any, 1400, 2500, 2800});
+    play({"stage-a", 0x801187F4, {self}, given, answers, {math::sin, math::cos}},
+         {
+             {"bare",
+              {},
+              {},
+              {random, quarters(0x80109914, 0x09203120, 0), spiral, {begin, 6}},
+              {self.u16(0x4A), 0x1000}},
+             {"pulsing",
+              {{self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}, {self.s16(0x52), 2043}},
+              {random, 0x205},
+              {quarters(0x80109980, 0x09222622, 136),
+               random,
+               quarters(0x80109914, 0x09203120, 2048),
+               {ribbon, any, 36, words({0, 0, 0x454545})},
+               begin},
+              {self.u16(0x4A), 0x2000}},
+             {"sparks",
+              {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
+              {{random, 0x205}, {project, {0, 1, 0}}},
+              {etc,
+               begin,
+               {project, -50, with({gte::vxy0, xy(1400, 1900)})},
+               random,
+               {image, 0x801099F0, 77, with({{level, 805}, {scale, {50, 50}}})},
+               {ribbon, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
+               project,
+               project,
+               random,
+               image,
+               {ribbon, any, 3, words({0, 0, 0})}}},
+         });
+    play({"stage-a", 0x801187F4, {self}, {given, {self.s16(0x60), -1}}},
+         {{"their angles",
+           {},
+           {},
+           {etc, {math::cos, 100}, {math::sin, 100}, {math::cos, 441}, etc, begin, {math::cos, 0x1000 + 682}, etc}}});
+}
+
+TEST(TwinBeams, AreDrawnWhereTheyHaveSweptTo) {
+    constexpr Address place_glow = 0x800321D8, spark = 0x8002E680;
+    const Values given{drawing,
+                       {self.s16(0x52), -52},
+                       {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
+                       {scale, 33},
+                       {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
+    const Call glow{model, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
+    const auto beam = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
+        return Calls{{ribbon, halves({x, -9484, z, any, source_x, -9072, source_z}), 2, words({colour, colour, 99}),
+                      points_to({pointee.u8(), {1, 2, 3}})},
+                     {begin, 6},
+                     {project, 0, with({gte::vxy0, xy(x, -9484)})}};
+    };
+    play({"stage-a", 0x8011920C, {self}, given}, {
+                                                     {"under way",
+                                                      {},
+                                                      {},
+                                                      {{place_glow, words({1, 2}), words({9}), words({3, 4})},
+                                                       glow,
+                                                       {place_glow, words({5, 6}), words({9}), words({7, 8})},
+                                                       glow,
+                                                       beam(15154, 7638),
+                                                       {spark, 0, 15, 12, 40},
+                                                       beam(15629, 8601, 14926, 9182, 21),
+                                                       {spark, 0, 15, 22, 40}},
+                                                      only({{level, -52}, {scale, {33, 33}}})},
+                                                     {"at the end, sparks hidden",
+                                                      {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
+                                                      {project, 1},
+                                                      {etc, beam(15301, 7931), beam(15482, 8308, 14926, 9182, 21)},
+                                                      only({level, -52})},
+                                                 });
+}
+
+}  // namespace
+}  // namespace test

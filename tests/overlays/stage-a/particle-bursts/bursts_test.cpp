@@ -1,0 +1,187 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
+constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, sound = 0x80074590,
+                  visibility = 0x8002B278, companion = 0x800310F4;
+constexpr Address part_splashes = 0x80119C84, small_splashes = 0x80119EC4, gusher = 0x8011A0F8, eruption = 0x8011A7E8;
+constexpr Place life = self.u8(4), age = self.s16(0x4E);
+
+/// Field j of style n holds 100 n + j.
+Values styles() {
+    Values all;
+    for (int i = 0; i < 90; ++i) all += {mem.u16(0x80109AA4 + 2 * i), i / 9 * 100 + i % 9};
+    return all;
+}
+
+Values styled(int style, int count, Record target = burst) {
+    const int n = 100 * style;
+    return {target.u16(0x50), {n + 8, n, n + 1, n + 2, n + 3, count, n + 4, n + 5, n + 6, n + 7}};
+}
+
+Call burst_at(int x, int y, int z) { return {create, 2324, halves({x, y, z}), -30}; }
+
+const Values scene{styles(),
+                   {self.u32(0x10), parent},
+                   {parent.s16(0x2E), {10, 0, 20, 0, 30}},
+                   {mem.s16(0x1F800160), {1000, 2000, 3000}}};
+
+TEST(Spawners, FillTheNewBurstIfThereIsOne) {
+    play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {create, burst}},
+         {
+             {"the last style", {}, {}, {{create, 2324, other, -30}}, only(styled(9, 7))},
+             {"no room", {}, {create, 0}, {create}, only({{frame(216).u16(16), 0}, {frame(216).u16(194), 908}})},
+         });
+    play({"stage-a", 0x8011C0C0, {10, other, 7, 0x10123}},
+         {
+             {"still",
+              {},
+              {create, burst},
+              {{create, 2324, other, -30}},
+              only({burst.u16(0x50), {2, 0x123, 2047, 3, 6, 7, 63, 31, 63, 256}})},
+             {"no room", {}, {}, {create}, only()},
+         });
+    play({"stage-a", 0x8011BF0C, {self}, scene, {create, burst}},
+         {{"a trail", {}, {}, {{create, 2324, self + 0x2C, -30}}, only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
+}
+
+TEST(Emitters, ShareTheirLifeCycle) {
+    for (const Address start : {part_splashes, small_splashes, gusher, eruption, 0x8011BFA8u}) {
+        SCOPED_TRACE(testing::Message() << std::hex << start);
+        play({"stage-a", start, {self}, {age, 100}},
+             {
+                 {"set up",
+                  {self.u32(0x10), parent},
+                  {random, {0x1234, 0x40}},
+                  {random, random, etc},
+                  {{life, 1},
+                   {self.s16(0x32), -90},
+                   {self.u16(0x48), {0x1235, 0x41, start == part_splashes ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
+                   {self.u32(0x10), start == eruption ? mem : parent}}},
+                 {"ended", {life, 2}, {}, {{release, self}}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"idle", {life, 4}, {}, {}, only()},
+             });
+    }
+}
+
+TEST(Emitters, KeepToTheirTimelines) {
+    struct Timeline {
+        Address start;
+        u32 frames, bursts, sounds;
+    };
+    for (const Timeline& expected :
+         {Timeline{part_splashes, 600, 2, 0}, Timeline{small_splashes, 60, 2, 0},
+          Timeline{gusher, 210, 1 + 16 + 63 + 3, 8}, Timeline{eruption, 430, 2 + 33 + 9, 0}}) {
+        SCOPED_TRACE(expected.frames);
+        Machine machine("stage-a");
+        machine.given({{self.u32(0x10), parent}, {parent.u32(0xD0), other}});
+        Timeline seen{};
+        for (; machine[life] < 2 && seen.frames < 1000; ++seen.frames) {
+            machine.call(expected.start, self);
+            seen.bursts += machine.count(create);
+            seen.sounds += machine.count(sound);
+        }
+        EXPECT_EQ(seen.frames, expected.frames);
+        EXPECT_EQ(seen.bursts, expected.bursts);
+        EXPECT_EQ(seen.sounds, expected.sounds);
+    }
+}
+
+Values on_frame(int number) { return {{life, 1}, {age, number - 1}}; }
+
+TEST(Emitters, PlaceAndStyleTheirBursts) {
+    const auto emitter = [](Address start) {
+        return Scene{"stage-a", start, {self}, scene, {{create, {burst, other}}, {random, {0x201, 0x3FF}}}};
+    };
+    const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
+    play(emitter(part_splashes),
+         {
+             {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, styled(1, 16)},
+             {"second, no room", {on_frame(219), part}, {create, 0}, {create}, only({age, 219})},
+             {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
+         });
+    play(emitter(small_splashes), {
+                                      {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, styled(4, 12)},
+                                      {"second", on_frame(50), {}, {create}},
+                                  });
+    play(emitter(gusher),
+         {
+             {"splash", on_frame(22), {}, {burst_at(10, -8712, 30)}, styled(1, 64)},
+             {"two at once",
+              on_frame(34),
+              {},
+              {burst_at(10, 20, 30), burst_at(10, -380, -70)},
+              {styled(0, 4), styled(2, 4, other)}},
+             {"with a sound", on_frame(48), {}, {{sound, 51, -7, 15}, create}},
+             {"a stray", on_frame(172), {}, {random, random, burst_at(745, 1200, 4023)}, styled(0, 15)},
+         });
+    play(emitter(eruption),
+         {
+             {"blast", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, styled(3, 64)},
+             {"second blast", on_frame(204), {}, {create}},
+             {"companion", on_frame(194), {companion, other}, {{companion, 2312, -20}}, {self.u32(0x10), other}},
+             {"jet", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {styled(6, 6), {parent.u8(4), 0}}},
+             {"ends it", on_frame(359), {}, {}, only({{age, 359}, {parent.u8(4), 2}})},
+             {"has none", {on_frame(359), {self.u32(0x10), 0}}, {}, {}, only({age, 359})},
+             {"a stray", on_frame(365), {}, {random, random, burst_at(617, 800, 3127)}, styled(0, 15)},
+         });
+}
+
+TEST(Burst, AgesByItsMode) {
+    const auto aged = [](int mode, int from) { return Values{{life, 1}, {self.u16(0x50), mode}, {age, from}}; };
+    play({"stage-a", 0x8011BFA8, {self}},
+         {
+             {"lives", aged(0, 3959), {}, {{visibility, self}}, only({age, 4095})},
+             {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {life, 2}})},
+             {"quick and long", aged(5, 7782), {}, {visibility}, only({age, 8191})},
+             {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {life, 2}})},
+         });
+}
+
+TEST(Burst, IsDrawnFromItsSeed) {
+    constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+    constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090);
+    const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
+                       {self.u32(0x48), 0x12345678},
+                       {age, 1024},
+                       {self.s16(0x50), {0, 300, 255, 20, 6, 2, 63, 31, 127, 128}},
+                       {scale, 1000},
+                       {mem.u32(0x8009D5F8), 77},
+                       {gte::far_colour, {1, 1, 1}},
+                       {level, 1}};
+    const auto point = [](int x, int y, int z) {
+        return Call{project, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
+    };
+    play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
+         {
+             {"flying",
+              {},
+              {project, {0, 1}},
+              {{begin, 6}, point(941, 1967, 3160), {image, 0x8009D5FC + 3 * 16, 77}, point(943, 1884, 3173)},
+              {{scale, {500, 500}}, {level, 0}, {gte::far_colour, {0, 0, 0}}}},
+             {"still and slow",
+              {self.u16(0x50), 3},
+              {},
+              {begin, point(1021, 2006, 3020), {image, 0x8009D5FC + 16}, point(1023, 1993, 3023), image},
+              {{level, 1024}, {gte::far_colour, {0, 0, 3840}}}},
+             {"empty", {self.s16(0x5A), -1}, {}, {begin}},
+         });
+    play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}}, {{"its angles",
+                                                                          {},
+                                                                          {},
+                                                                          {begin,
+                                                                           {math::cos, 3794},
+                                                                           {math::sin, 3794},
+                                                                           {math::sin, 3794},
+                                                                           {math::cos, 3794},
+                                                                           {math::sin, 22336},
+                                                                           {math::cos, 22336},
+                                                                           project,
+                                                                           image}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,243 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), grandparent = record(2), packets = record(3), slots = record(4);
+constexpr Address release = 0x8007A624, random = 0x8009A450, begin = 0x800329E0, place = 0x800318A0,
+                  project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC, mode = 0x80083DE0;
+constexpr Address particle_frames = 0x8009D5FC;
+constexpr Place life = self.u8(4), visible = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
+                level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
+
+Call placed(int x, int y, int z) { return {place, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
+
+TEST(Particles, AreReleasedOnceTheyHaveEnded) {
+    for (const Address start : {0x8011B398, 0x8011B878, 0x8011BB40, 0x8011BCC8}) {
+        SCOPED_TRACE(testing::Message() << std::hex << start);
+        play({"stage-a", start, {self}, {self.u32(0x10), parent}},
+             {
+                 {"ended", {life, 2}, {}, {{release, self}}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"idle", {life, 4}, {}, {}, only()},
+             });
+    }
+}
+
+Values no_points() {
+    Values all;
+    for (int i = 0; i < 32; ++i) all += {mem.u32(0x801485E8 + 4 * i), 0x7FFF7FFF};
+    return all;
+}
+
+TEST(StreakField, DriftsOutdoorsUntilItsAreaIsFreed) {
+    const Values indoors{{life, 1}, {visible, 1}, {mem.u8(0x800BF816), 1}};
+    play({"stage-a", 0x8011B398, {self}},
+         {
+             {"set up", {}, {}, {}, only({no_points(), {life, 1}, {visible, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
+             {"indoors", indoors, {}, {}, only({no_points(), {visible, 0}})},
+             {"freed", {indoors, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({visible, 0})},
+         });
+}
+
+TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
+    // The cube's corner is (-874, -924, -774), and only the first particle can be projected.
+    const Values given{{mem.s16(0x1F8000D2), {100, 0, 200, 0, 300}},
+                       {mem.s16(0x1F800104), {100, -199, -100}},
+                       {mem.s32(0x1F80010C), {1, 2, 3}},
+                       {self.s16(0x2C), {-870, -920, -770}},
+                       {self.u32(0x50), 0x00010000},
+                       {mem.u32(0x801450D8), 3},
+                       {last_point, xy(13, 18)},
+                       {buffer, packets},
+                       {mem.u32(0x800ED8C8), slots},
+                       {slots.u32(400), 0x123456}};
+    const auto seen_at = [](int depth) {
+        return Answers{gte::rtps, {sets({{gte::sxy2, xy(10, 20)}, {gte::sz3, depth}}), sets({gte::flag, 0x80000000})}};
+    };
+    const Values lost{no_points(), {buffer, packets}};
+    play({"stage-a", 0x80116904, {self}, given, {seen_at(400), {0x80084220, sets({behind(a1).s32(), {10, 20, 30}})}}},
+         {
+             {.name = "a streak",
+              .calls = {{0x80084660, 0x1F8000F8},
+                        {0x80084220, halves({-874, -924, -774}), 0x1F800014},
+                        {0x80084690, 0x1F800000, with({mem.s32(0x1F800014), {11, 22, 33}})},
+                        {mode, packets + 20, 0, 1, 21, 0}},
+              .holds = {{packets.u32(),
+                         {0x04123456, 0x52FFFFFF, xy(10, 20), 0x808080, xy(16, 16), packets.address | 0x02000000}},
+                        {slots.u32(400), packets + 20},
+                        {buffer, packets + 32},
+                        no_points(),
+                        {last_point, xy(10, 20)},
+                        {self.s16(0x48), {4, 4, 4}},
+                        {self.u32(0x50), 0x00010000}},
+              .commands = {{gte::rtps, with({{gte::vxy0, xy(5, 7)}, {gte::vz0, 13}})},
+                           {gte::rtps, with({gte::vxy0, xy(31, 85)})},
+                           etc}},
+             {"first seen", {last_point, 0x7FFF}, {}, {etc}, {{last_point, xy(10, 20)}, {buffer, packets}}},
+             {"too near", {}, seen_at(15), {etc}, lost},
+             {"too far", {}, seen_at(16384), {etc}, lost},
+             {"wrapped in x", {self.s16(0x48), -2}, {}, {etc}, lost},
+             {"wrapped in y", {self.s16(0x4A), -4}, {}, {etc}, lost},
+             {"wrapped in z", {self.s16(0x4C), 2039}, {}, {etc}, lost},
+         });
+}
+
+TEST(Cascade, CountsUpToItsColumn) {
+    play({"stage-a", 0x8011B878, {self}},
+         {
+             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}})},
+             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}})},
+             {"stays", {life, {1, 36}}, {}, {}, only({visible, 1})},
+         });
+}
+
+TEST(Cascade, DrawsFoamAndDrops) {
+    const Values given{{self.s16(0x32), -330}, {scale, 1}, {level, 9}, {mem.u32(0x8009D5F8), 77}};
+    const Answers still{{math::sin, 0}, {math::cos, 0}};
+    const auto foam = [](int index, int size) {
+        return Call{sprite, self, 0x80143C5C + 8 * index, with({{scale, {size, size}}, {level, 0}})};
+    };
+    play({"stage-a", 0x80117920, {self}, given, still, {math::sin, math::cos}},
+         {
+             {"along the arms",
+              {passes, 65535},
+              {project, {0, 1, 0, 0, 1}},
+              {placed(13258, -10608, 7695),
+               {project, -330, with({gte::vxy0, xy(13258, -10608)})},
+               foam(3, 4),
+               placed(13124, -10568, 7761),
+               project,
+               placed(13530, -10528, 7560),
+               project,
+               foam(5, 16),
+               place,
+               project,
+               foam(0, 64),
+               etc,
+               placed(12319, -10328, 8163),
+               etc},
+              {gte::dqa, {6, 0}}},
+             {"the column",
+              {self.u8(5), 36},
+              {project, {1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
+              {etc, placed(11714, -8703, 8500), project, foam(0, 2), placed(11714, -8909, 8500), etc,
+               placed(11714, -10151, 8500), project, placed(13256, -10458, 7691), etc}},
+             {"drops straight after the arms",
+              {self.u8(5), 35},
+              {{project, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}}, {math::cos, {0, 4096, 0}}, {math::sin, {0, -4096, 0}}},
+              {etc,
+               placed(12319, -10328, 8163),
+               project,
+               placed(13256, -10458, 7691),
+               project,
+               placed(13149 + 357, -10426 + 483, 7744 - 357),
+               project,
+               {image, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
+               {place, halves({13473, any, 7583})},
+               etc,
+               {place, halves({12290, any, 8172})},
+               project}},
+         });
+}
+
+TEST(Spray, FadesWithItsGrandparentsHeight) {
+    const Values family{{self.u32(0x10), parent}, {parent.u32(0x10), grandparent}, {grandparent.s16(0x32), 330}},
+        place_of_spray{self.s16(0x2C), {9863, -3604, 5884}};
+    play({"stage-a", 0x8011BCC8, {self}, family},
+         {
+             {"set up",
+              {parent.u8(5), 3},
+              {},
+              {},
+              only({place_of_spray, {self.s16(0x32), -90}, {life, 1}, {visible, 1}, {self.s32(0x50), -130}})},
+             {"ends", {{life, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {life, 2}})},
+         });
+}
+
+TEST(Spray, DrawsEightyDrops) {
+    Machine machine("stage-a");
+    machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
+    machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);
+    // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
+    EXPECT_THAT(machine, Called({{math::cos, -459},
+                                 {math::sin, -459},
+                                 placed(9644 + 234, -3456 + 252, 5632 - 117),
+                                 {project, -40, with({gte::vxy0, xy(9878, -3204)})},
+                                 {image, particle_frames + 16 * 6, 77},
+                                 etc,
+                                 {place, halves({9926, any, 6197})},
+                                 project}));
+    EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
+    EXPECT_EQ(machine.count(project), 80u);
+    EXPECT_EQ(machine.count(image), 1u);
+}
+
+TEST(Spout, GainsAndLosesParticlesOnOddPasses) {
+    constexpr Place count = self.s16(0x4E);
+    play({"stage-a", 0x8011BB40, {self}, {{passes, 3}, {count, 7}}},
+         {
+             {"set up", {}, {}, {}, only({{life, 1}, {count, 1}, {visible, 1}})},
+             {"grows", {life, 1}, {}, {}, only({{count, 8}, {visible, 1}})},
+             {"full", {{life, 1}, {count, 8}}, {}, {}, only({visible, 1})},
+             {"an even pass", {{life, 1}, {passes, 2}}, {}, {}, only({visible, 1})},
+             {"dwindles", {{life, 2}, {count, 1}}, {}, {}, only({{count, 0}, {visible, 1}})},
+             {"on odd passes too", {{life, 2}, {passes, 2}}, {}, {}, only({visible, 1})},
+         });
+}
+
+Call projected(int bias, int x, int y, int z) {
+    return {project, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
+}
+
+TEST(Spout, ArchesToItsTarget) {
+    const Values given{{self.s16(0x2C), {100, 500, 300}},
+                       {self.s16(0x4E), {2, 1124, 100, -1748}},
+                       {passes, 1},
+                       {scale, 33},
+                       {level, 9},
+                       {mem.u32(0x8009D5F8), 77}};
+    play({"stage-a", 0x80119578, {self}, given, {{random, 0x1C0}, {math::sin, 1024}, {project, {1, 0}}}},
+         {
+             {"two",
+              {},
+              {},
+              {{begin, 6},
+               random,
+               {math::sin, 1024 + 256},
+               projected(-10, 356, 200, -212),
+               random,
+               {math::sin, 1024 + 768},
+               projected(-10, 868, 200, -1236),
+               {image, particle_frames + 8 * 9, 77}},
+              only({{scale, {33, 33}}, {level, 0}})},
+             {"none", {self.s16(0x4E), 0}, {}, {begin}, only()},
+         });
+}
+
+TEST(Drips, SinkFromAnActorThatHasASize) {
+    const Values given{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {scale, 1000}, {level, 9}, {mem.u32(0x801441FC), 77}};
+    play({"stage-a", 0x8011973C, {self}, given, {project, {0, 1}}},
+         {
+             {"small",
+              {self.s16(0x60), 64},
+              {project, {0, 1, 1, 0}},
+              {{begin, 6},
+               projected(3, 10, 20, 30),
+               {image, 0x80144200, 77},
+               projected(3, 10, 86, 30),
+               projected(3, 10, 153, 30),
+               projected(3, 10, 219, 30),
+               {image, 0x80144200 + 8 * 15}},
+              only({{scale, {62, 250}}, {level, 2048}})},
+             {"sized by its reach",
+              {{self.u8(2), 16}, {self.s16(0x80), 512}, {passes, 1}},
+              {},
+              {begin, project, {image, 0x80144208}, etc},
+              only({{scale, {2000, 1000}}, {level, 0}})},
+             {"no size", {self.s16(0x80), 512}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
