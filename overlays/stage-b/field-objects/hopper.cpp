@@ -105,7 +105,7 @@ Answer look_for_ground() {
 }
 
 void keep_watch() {
-    switch (self->watch()) {
+    switch (word(self->watch())) {
         case in_sight:
             if (self->visible()) break;
             self->watch() = out_of_sight;

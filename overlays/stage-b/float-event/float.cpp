@@ -94,7 +94,7 @@ Answer climb_step() {
 void advance_swing() {
     enum { starting, swinging_out, swinging_back, swinging_in };
 
-    switch (self->state()) {
+    switch (word(self->state())) {
         case starting:
             set_scale(self->scale(), full_size);
             self->reach() = 80;

@@ -89,7 +89,7 @@ Answer draw_flakes() {
     ROUTINE(0x8013AD90, 30) {
         frame.open();
         generator = effects::fixed_seed;
-        s3 = prim_buffer_ptr;
+        packet = prim_buffer_ptr;
         fp = s7 = point_depth_word.address;
         wind = self->wind();
         if (!has_room()) goto finish;
@@ -101,7 +101,7 @@ Answer draw_flakes() {
         CALL(load_gte_translation(work_matrix), 0x8013AF18, 38);
         stage(make_flake());
         step_generator();  // so the fourth number goes unused
-        packet = s3;
+        packet = s3;       // the calls have spoilt its follower
         flakes_left = wind->last_flake();
         while (flakes_left >= 0) {
             JOIN(0x8013AFB0, 39);

@@ -27,7 +27,9 @@ inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
 inline constexpr Cell<u8> pair_cue{0x800BFA51}, first_item_held{0x800BFB48}, second_item_held{0x800BFB49};
 
 /// A saved cell, for the script steps that reach it from a register that holds area_number's address.
-inline Cell<u8> saved_cell(Int base, Cell<u8> cell) { return at<u8>(word(base) + (cell.address - area_number.address)); }
+inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
+    return at<u8>(word(base) + (cell.address - area_number.address));
+}
 
 inline bool is_spoken_to(Ptr<Partner> self) { return self->event() == 3; }
 inline bool has_news(Ptr<Partner> self) { return (self->stage() & 1) == 0; }

@@ -74,7 +74,9 @@ Answer carrier_accepts_second() {
 }
 
 Answer await_animation() {
-    ROUTINE(0x8013A8D0, 5) { return ret(self->animation_done() == 1); }
+    ROUTINE(0x8013A8D0, 5) {
+        return ret(self->animation_done() == 1);
+    }
 }
 
 }  // namespace
