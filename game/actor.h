@@ -151,3 +151,16 @@ inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 hei
     actor->top() = top;
     actor->height() = height;
 }
+
+namespace actor_presets {
+
+inline void clear_rotation(Ptr<Actor> actor) {
+    actor->pitch() = 0;
+    actor->heading() = 0;
+    actor->roll() = 0;
+}
+
+/// For a record that has just been spawned.
+inline void mark_as_child(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
+
+}  // namespace actor_presets

@@ -35,6 +35,7 @@ inline constexpr Cell<s16> view_distance{0x1F8000EE};    // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> view_roll{0x1F8000F4};
+inline constexpr Cell<s16> standard_view_distance{0x801003F8};
 
 // The wedge of ground cells that is drawn.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};

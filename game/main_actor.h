@@ -45,8 +45,8 @@ struct MainActor : Actor {
     FIELD(u8, action, 0x146)          // 0x800E7FC6  nonzero while an attack or other action runs
     FIELD(u8, side, 0x147)            // 0x800E7FC7  1: it looks against `facing`
     FIELD(u8, airborne, 0x148)        // 0x800E7FC8
-    FIELD(u8, turn_input, 0x149)      // 0x800E7FC9  bit 1: a direction is held; bit 0: its side
-    FIELD(u8, move_input, 0x14A)      // 0x800E7FCA  likewise
+    FIELD(u8, turn_input, 0x149)      // 0x800E7FC9  bit 1: it has come to rest; bit 0: its side
+    FIELD(u8, move_input, 0x14A)      // 0x800E7FCA  bit 1: no direction along the path is held; bit 0: the side
     FIELD(u32, input_word, 0x148)     // the three above at once
     NESTED(ShortVector, hand, 0x14C)  // 0x800E7FCC  the point that takes hold; some states keep angles here
     FIELD(s16, hand_x, 0x14C)

@@ -35,6 +35,24 @@ struct Part : Record {
     FIELD(u32, model, 0x40)  // address of its polygons; 0 draws nothing
 };
 
+/// How the entries of the overlays' part tables begin.
+struct PartPlacement : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, parent_index, 0)
+    NESTED(MatrixRow, offset, 2)
+};
+
+/// `link` is the owner's, and is read again for each store.
+inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
+    link->parent_index() = placement->parent_index();
+    link->offset_x() = placement->offset()->x();
+    link->offset_y() = placement->offset()->y();
+    link->offset_z() = placement->offset()->z();
+    link->pitch() = 0;
+    link->heading() = 0;
+    link->roll() = 0;
+}
+
 // The pool that resident_8007AAE8 hands parts out of. Callers check the count first.
 inline constexpr Cell<u32> object_stack_ptr{0x800E7E74};
 inline constexpr Cell<s16> object_stack_count{0x800ED098};

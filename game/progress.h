@@ -37,6 +37,7 @@ inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the 
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
+inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 inline constexpr Cell<s32> area_signal{0x800BF850};
@@ -82,6 +83,7 @@ inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
+inline constexpr Cell<u8> extending_column_task{0x800BF923};
 inline constexpr Cell<u8> two_height_task{0x800BF928};
 inline constexpr Cell<u8> leap_task{0x800BF929};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
@@ -96,6 +98,7 @@ inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
+inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};       // the actors of a scene take turns through it
@@ -109,6 +112,7 @@ inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towa
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};
+inline constexpr Cell<u8> ability_exit_taken{0x800BFA2B};
 inline constexpr Cell<u8> turn_scene_flags{0x800BFA30};
 inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have been finished
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
@@ -129,6 +133,7 @@ inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};
+inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 
 // How many of each item the player holds, named after what the item does.
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
@@ -136,7 +141,9 @@ inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contac
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
+inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
+inline constexpr Cell<u8> cache_item_held{0x800BFB22};
 inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
 inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};

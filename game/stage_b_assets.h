@@ -2,8 +2,12 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/sprite_actor.h"
 
 namespace stage_b_assets {
+
+using namespace actor_presets;
+using namespace sprite_actor;
 
 /// Until it is freed the stage lies in fog.
 inline bool stage_is_freed() { return freed_areas & 0x10; }
@@ -13,39 +17,9 @@ inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  
 inline constexpr Address sprite_table = 0x80144360;
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
-/// Values of Actor::draw_type.
-enum SpriteDrawType : u8 { plain_sprite = 16, scaled_sprite = 17 };
-
-/// An actor that is drawn as a flat image.
-struct SpriteActor : Actor {
-    FIELD(s8, depth_bias, 0x08)
-    FIELD(u8, flip, 0x47)
-    FIELD(s16, spin, 0x5A)
-    FIELD(u16, palette, 0x5C)  // 0: the image's own
-    NESTED(ShortVector, sprite_scale, 0x7A)
-};
-
 inline Call attach_stage_sprite(Ptr<Actor> actor, s32 sprite) {
     actor->resource() = sprite_images;
     return attach_sprite(actor, sprite_table, sprite);
-}
-
-inline void clear_sprite_options(Ptr<SpriteActor> actor) {
-    actor->palette() = 0;
-    actor->spin() = 0;
-    actor->flip() = 0;
-}
-
-inline void set_sprite_scale(Ptr<SpriteActor> actor, s32 scale) {
-    actor->sprite_scale()->x() = scale;
-    actor->sprite_scale()->y() = scale;
-    actor->sprite_scale()->z() = scale;
-}
-
-inline void clear_rotation(Ptr<Actor> actor) {
-    actor->pitch() = 0;
-    actor->heading() = 0;
-    actor->roll() = 0;
 }
 
 /// The whole units only.
@@ -54,8 +28,5 @@ inline void copy_position(Ptr<Actor> to, Ptr<Actor> from) {
     to->y() = from->y();
     to->z() = from->z();
 }
-
-/// For a record that has just been spawned.
-inline void mark_as_child(Ptr<Actor> actor) { actor->spawn_flags() |= 0x80; }
 
 }  // namespace stage_b_assets

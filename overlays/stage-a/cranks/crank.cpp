@@ -14,10 +14,8 @@ struct TurningFrame : AnimationFrame {
     FIELD(u16, number, 0x02)  // each is an eighth of a turn
 };
 
-struct PartDescription : Record {
+struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
-    FIELD(s16, parent_index, 0)
-    NESTED(MatrixRow, offset, 2)
     FIELD(s16, model, 8)
 };
 
@@ -274,16 +272,6 @@ Answer fit_gear() {
 
 // ---- both ----
 
-void place_part(Cell<Ptr<Part>> part, Ptr<PartDescription> description) {
-    part->parent_index() = description->parent_index();
-    part->offset_x() = description->offset()->x();
-    part->offset_y() = description->offset()->y();
-    part->offset_z() = description->offset()->z();
-    part->pitch() = 0;
-    part->heading() = 0;
-    part->roll() = 0;
-}
-
 /// Builds the model from the variant's descriptions. Without enough free parts the machine is given up.
 Answer set_up(Ref<Machine> self) {
     constexpr Cursor<PartDescription> description{s0};
@@ -313,7 +301,7 @@ Answer set_up(Ref<Machine> self) {
                 ++taken;
                 CALL(allocate_part_record(), 0x8011D230, 29);
                 slot->part(0) = v0;
-                place_part(slot->part(0), description);
+                place_unturned_part(slot->part(0), description);
                 a2 = description->model();
                 ++description;
                 CALL(set_part_model(slot->part(0), model_bank, a2), 0x8011D2A4, 5);

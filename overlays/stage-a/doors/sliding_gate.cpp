@@ -18,7 +18,6 @@ constexpr int scene_pitch = 256, focus_height = 200;
 constexpr int entrance_zone = 15, led_through = 196;
 
 constexpr Address second_half_description = 0x801453F8;
-constexpr Cell<s16> standard_view_distance{0x801003F8};
 
 constexpr Routine append_part{0x801268D8}, ornament_behaviour{0x80122544};
 

@@ -7,20 +7,26 @@ using namespace springy;
 
 namespace {
 
-constexpr int model_bank = 12, model = 103;
+constexpr int model_bank = 12, model = 103, uncovered_model = 34, uncovered_draw_type = 15;
 constexpr int break_sound = 12, upper_half = 150, fragment_speed = 2560;
-constexpr int break_event = 127, broken_flag = 2, count_for_notice = 10, count_notice = 110;
+constexpr int break_event = 127, count_for_notice = 10, count_notice = 110;
 
-constexpr Routine set_up{0x8011C890}, shatter{0x8011C9C4}, rest{0x8011C148}, oscillate{0x8011C4BC},
-    stay_held{0x8011C974}, hop{0x8011CA98}, sway{0x8011C260}, fit_extents{0x8011CCAC};
+/// An overlay's copies of the object's routines.
+struct Routines {
+    Routine set_up, shatter, rest, oscillate, stay_held, hop, sway, fit_extents;
+};
+constexpr Routines in_stage_a{{0x8011C890}, {0x8011C9C4}, {0x8011C148}, {0x8011C4BC},
+                              {0x8011C974}, {0x8011CA98}, {0x8011C260}, {0x8011CCAC}};
+constexpr Routines in_stage_b{{0x8011D13C}, {0x8011D280}, {0x8011C974}, {0x8011CCE8},
+                              {0x8011D230}, {0x8011D354}, {0x8011CA8C}, {0x8011D568}};
 
 constexpr Frame frame{24, 16, s0, ra};
 
-Answer move(Ref<Springy> self) {
+/// One frame's motion. Its last call returns to the caller's next block.
+Answer move(Ref<Springy> self, const Routines& own) {
     constexpr Int state{v1};
 
-    SECTION(0x8011C7D4) {
-        BLOCK(0x8011C7D4, 4);
+    SECTION(0x8011C7E4) {
         state = self->state();
         PASS(0x8011C7E4, 2, state != oscillating);
         PASS(0x8011C7EC, 2, state < oscillating);
@@ -30,21 +36,19 @@ Answer move(Ref<Springy> self) {
         SELECT(state)
         WHEN(at_rest) {
             BLOCK(0x8011C80C, 2);
-            CALL(rest(self), 0x8011C814, 2);
+            CALL(own.rest(self), 0x8011C814, 2);
         }
         WHEN(oscillating) {
             BLOCK(0x8011C81C, 2);
-            CALL(oscillate(self), 0x8011C824, 2);
+            CALL(own.oscillate(self), 0x8011C824, 2);
         }
         WHEN(held_down) {
             BLOCK(0x8011C82C, 2);
-            CALL(stay_held(self), 0x8011C834);
+            CALL(own.stay_held(self), 0x8011C834);
         }
         BLOCK(0x8011C834, 2);
-        CALL(hop(self), 0x8011C83C, 2);
-        CALL(sway(self), 0x8011C844, 1);
-        self->contact() = 0;
-        return done();
+        CALL(own.hop(self), 0x8011C83C, 2);
+        return leave_to_callee(own.sway(self), 0x8011C844);
     }
 }
 
@@ -60,12 +64,17 @@ Answer springy_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011C7A8, 2);
-            CALL(set_up(self), 0x8011C7B0, 2);
+            CALL(in_stage_a.set_up(self), 0x8011C7B0, 2);
         }
         WHEN(Life::running) {
             BLOCK(0x8011C7B8, 2);
             CALL(test_visibility(self), 0x8011C7C0, 5);
-            if (!grey_mode_flag) RUN(0x8011C7D4, 0x8011C844, move(self));
+            if (!grey_mode_flag) {
+                BLOCK(0x8011C7D4, 4);
+                RUN(0x8011C7E4, 0x8011C83C, move(self, in_stage_a));
+                BLOCK(0x8011C844, 1);
+                self->contact() = 0;
+            }
             JOIN(0x8011C848, 4);
             if (self->visible()) {
                 BLOCK(0x8011C858, 2);
@@ -74,13 +83,53 @@ Answer springy_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011C868, 2);
-            CALL(shatter(self), 0x8011C870, 2);
+            CALL(in_stage_a.shatter(self), 0x8011C870, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x8011C878, 2);
             CALL(release_actor(self), 0x8011C880);
         }
         BLOCK(0x8011C880, 4);
+        return frame.ret();
+    }
+}
+
+/// Stage B's is left behind by a collapsed mound, and moves in grey mode too.
+Answer uncovered_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int life{v1}, in_view{v0};
+
+    ROUTINE(0x8011CF80, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011CFA0, 0x8011CFCC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011CFD4, 2);
+            CALL(in_stage_b.set_up(self), 0x8011CFDC, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011CFE4, 2);
+            CALL(test_visibility(self), 0x8011CFEC, 4);
+            RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
+            BLOCK(0x8011D05C, 4);
+            in_view = self->visible();
+            self->contact() = 0;
+            if (in_view) {
+                BLOCK(0x8011D06C, 2);
+                CALL(update_jointed_model(self), 0x8011D074, 2);
+            }
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8011D07C, 2);
+            CALL(in_stage_b.shatter(self), 0x8011D084, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011D08C, 2);
+            CALL(release_actor(self), 0x8011D094);
+        }
+        BLOCK(0x8011D094, 4);
         return frame.ret();
     }
 }
@@ -109,6 +158,11 @@ void start_at_rest(Ptr<Springy> self) {
     spring->scale_z() = spring->scale_x();
 }
 
+void align_with_ground(Ptr<Springy> self) {
+    self->heading() = ground_heading;
+    self->roll() = ground_slope & angle_mask;
+}
+
 Answer set_up_object() {
     constexpr Ref<Springy> self{s0};
     constexpr Int no_part_free{v0}, on_ground{v0};
@@ -120,12 +174,11 @@ Answer set_up_object() {
         if (!no_part_free) {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
-            CALL(fit_extents(self), 0x8011C930, 2);
+            CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
             CALL(resident_80048750(self), 0x8011C938, 2);
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
-                self->heading() = ground_heading;
-                self->roll() = ground_slope & angle_mask;
+                align_with_ground(self);
             }
             JOIN(0x8011C95C, 2);
             CALL(update_jointed_model(self), 0x8011C964);
@@ -135,8 +188,42 @@ Answer set_up_object() {
     }
 }
 
+/// The uncovered one also drops onto the ground.
+Answer set_up_uncovered_object() {
+    constexpr Ref<Springy> self{s0};
+    constexpr Int no_part_free{v0}, over_ground{v0};
+
+    ROUTINE(0x8011D13C, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, uncovered_model), 0x8011D158, 2);
+        if (!no_part_free) {
+            BLOCK(0x8011D160, 33);
+            self->draw_type() = uncovered_draw_type;
+            start_at_rest(self);
+            CALL(in_stage_b.fit_extents(self), 0x8011D1E4, 2);
+            CALL(resident_80048894(self), 0x8011D1EC, 2);
+            if (over_ground) {
+                BLOCK(0x8011D1F4, 9);
+                self->y() = ground_height;
+                align_with_ground(self);
+            }
+            JOIN(0x8011D218, 2);
+            CALL(update_jointed_model(self), 0x8011D220);
+        }
+        BLOCK(0x8011D220, 4);
+        return frame.ret();
+    }
+}
+
+struct Breakage {
+    s32 lower_burst_style;
+    Cell<u8> flags;  // where it is remembered
+    u8 broken_flag;
+};
+
 /// Breaks it up at two heights, and counts it unless the event is refused.
-Answer shatter_object() {
+Answer shatter_object(Breakage breakage) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
@@ -146,7 +233,7 @@ Answer shatter_object() {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(burst_model(self->spring()->model(), position, fragment_speed, -32732), 0x8011C9F4, 4);
+        CALL(burst_model(self->spring()->model(), position, fragment_speed, breakage.lower_burst_style), 0x8011C9F4, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA04, 9);
         self->y() -= upper_half;
         CALL(burst_model(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
@@ -155,7 +242,7 @@ Answer shatter_object() {
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
             count = ++springy_count;
-            springy_flags |= broken_flag;
+            breakage.flags |= breakage.broken_flag;
             if (count >= count_for_notice) {
                 BLOCK(0x8011CA70, 3);
                 CALL(show_notice(count_notice), 0x8011CA7C);
@@ -163,7 +250,7 @@ Answer shatter_object() {
         }
         BLOCK(0x8011CA7C, 7);
         self->main_state() = Life::released;
-        return frame.ret();
+        return frame.ret(Life::released);
     }
 }
 
@@ -171,4 +258,8 @@ Answer shatter_object() {
 
 BODY(stage_a, func_8011C754, springy_object());
 BODY(stage_a, func_8011C890, set_up_object());
-BODY(stage_a, func_8011C9C4, shatter_object());
+BODY(stage_a, func_8011C9C4, shatter_object({-32732, springy_flags, 0x02}));
+
+BODY(stage_b, func_8011CF80, uncovered_object());
+BODY(stage_b, func_8011D13C, set_up_uncovered_object());
+BODY(stage_b, func_8011D280, shatter_object({36, second_springy_flags, 0x40}));

@@ -112,15 +112,16 @@ Answer test_press() {
 /// How far the contact cylinder reaches below the object's position.
 enum class Base { mirrored, shallow };
 
-/// Makes the contact cylinder follow the model's scale.
+/// Makes the contact cylinder follow the model's scale, and answers its height.
 Answer fit_extents(Base base) {
     constexpr Ref<Springy> self{a0};
 
     ROUTINE(0x8011CCAC, 21) {
         const s32 reach = u16(self->spring()->scale_x()) >> 5;
         const s32 top = u16(self->spring()->scale_y()) * unit_top >> 12;
-        set_extents(self, reach, 2 * reach, top, top + (base == Base::mirrored ? top : foot_depth));
-        return ret();
+        const s32 height = top + (base == Base::mirrored ? top : foot_depth);
+        set_extents(self, reach, 2 * reach, top, height);
+        return ret(height);
     }
 }
 

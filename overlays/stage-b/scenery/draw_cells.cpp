@@ -4,10 +4,6 @@
 namespace stage_b_scenery {
 namespace {
 
-struct FaceDrawers {
-    Routine triangles, quads;
-};
-
 constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, foggy_drawers{{0x8013F418}, {0x8013F6E4}};
 constexpr Routine draw_palette_fog{0x80117F68}, draw_mist_band{0x801181E8}, draw_sky{0x80118448};
 

@@ -4,13 +4,7 @@
 namespace stage_b_scenery {
 namespace {
 
-/// In world units at first, and in cells once the wedge is complete.
-struct WedgeCorner : Record {
-    FIELD(s32, x, 0)
-    FIELD(s32, z, 4)
-};
-
-constexpr s32 cell_size = 640, apex_behind_view = 960;
+constexpr s32 apex_behind_view = 960;
 constexpr s32 open_depth = 20480, freed_depth = 14080, foggy_depth = 7040, vista_depth = 15360;
 constexpr s32 usual_half_angle = 341, vista_half_angle = 455;
 constexpr s32 vista_least_z = 6800, vista_top_y = -9599;
@@ -57,17 +51,14 @@ Answer choose_wedge() {
     }
 }
 
-s32 view_direction() { return -view_heading; }
-
 void move_back_into_cells(Ptr<WedgeCorner> corner, s32 dx, s32 dz) {
     corner->x() = divide_by<cell_size>(corner->x() - dx);
     corner->z() = divide_by<cell_size>(corner->z() - dz);
 }
 
-/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth.
 void finish_wedge(s32 tilted_x, s32 tilted_z) {
-    const s32 dx = mul(tilted_x, wedge_depth) * 5 >> 16;
-    const s32 dz = mul(tilted_z, wedge_depth) * 5 >> 16;
+    const s32 dx = wedge_setback(tilted_x);
+    const s32 dz = wedge_setback(tilted_z);
     move_back_into_cells(apex, dx, dz);
     move_back_into_cells(left_corner, dx, dz);
     move_back_into_cells(right_corner, dx, dz);
@@ -126,13 +117,13 @@ Answer list_cells_in_view() {
 
 Answer set_up_cell_list() {
     constexpr Ref<CellList> fresh{a0};
-    constexpr Ref<GridModel> model{v1};
-    constexpr Int rows{v0};
+    constexpr Ref<GridModel> model{v0};
+    constexpr Int columns{v1}, rows{v0};
 
     ROUTINE(0x801175D0, 11) {
         model = main_model;
         fresh->model() = model;
-        fresh->columns() = model->columns();
+        fresh->columns() = columns = model->columns();
         rows = model->rows();
         fresh->spare_count() = 0;
         fresh->rows() = rows;
@@ -145,3 +136,4 @@ Answer set_up_cell_list() {
 
 BODY(stage_b, func_80116CCC, stage_b_scenery::list_cells_in_view());
 BODY(stage_b, func_801175D0, stage_b_scenery::set_up_cell_list());
+BODY(stage_a, func_8012B3E8, stage_b_scenery::set_up_cell_list());

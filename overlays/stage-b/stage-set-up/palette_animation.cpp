@@ -5,28 +5,10 @@
 namespace stage_b_set_up {
 namespace {
 
-struct PaletteStep : Record {
-    static constexpr u32 size = 2;
-    static constexpr u8 loop_mark = 0xFF;
-    FIELD(u8, palette, 0)
-    FIELD(u8, duration, 1)
-    FIELD(u8, bytes_back, 1)  // of a loop mark
-};
-
-struct Channel : Record {
-    static constexpr u32 size = 12;
-    FIELD(Ptr<PaletteStep>, step, 0)
-    FIELD(u32, palettes, 4)
-    FIELD(u16, x, 8)
-    FIELD(u16, y, 10)
-};
-
-constexpr int palette_colours = 16, palette_bytes = 2 * palette_colours;
-
 constexpr Address foggy_channels = 0x8014097C, freed_channels = 0x80140BAC;
 constexpr Table<s8> countdowns{0x801442C8};
 
-constexpr Cursor<Channel> channel{s0};
+constexpr Cursor<PaletteStream> channel{s0};
 constexpr Int index{s2}, channel_count{s3};
 
 Answer step_channel() {

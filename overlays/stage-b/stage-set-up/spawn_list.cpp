@@ -4,22 +4,9 @@
 namespace stage_b_set_up {
 namespace {
 
-struct SpawnEntry : Record {
-    static constexpr u32 size = 16;
-    FIELD(u8, pool, 0)  // end_of_list ends it
-    FIELD(u8, category, 1)
-    FIELD(u8, kind, 2)
-    FIELD(u8, variant, 3)
-    NESTED(ShortVector, position, 4)
-    FIELD(u8, test, 10)
-    FIELD(u8, gate, 11)
-    FIELD(Routine, behaviour, 12)
-};
-
-enum Gate { until_freed = 1, unless_grey };
 enum Verdict { wanted, unwanted, stepped_past };
 
-constexpr int end_of_list = 0xFF, test_count = 31, styled_room_list = 3;
+constexpr int test_count = 31, styled_room_list = 3;
 constexpr int pickup_taken = 0x10, column_gone = 0x02, event_begun = 0x80, items_released = 0x80;
 constexpr int instance_finished = 2;
 

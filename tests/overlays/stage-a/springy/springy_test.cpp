@@ -72,6 +72,37 @@ TEST(Springy, ShattersAndIsCounted) {
          });
 }
 
+TEST(Springy, StageBsRunsItsOwnRoutines) {
+    constexpr Address hop = 0x8011D354, sway = 0x8011CA8C;
+    play({"stage-b-26", 0x8011CF80, {self}, {{life, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
+         {
+             {"set-up", {life, 0}, {}, {{0x8011D13C, self}}},
+             {"at rest", {self.u8(1), 1}, {}, {in_view, {0x8011C974, self}, hop, sway, update}, only({contact, 0})},
+             {"oscillating", {state, 3}, {}, {in_view, 0x8011CCE8, hop, sway}, {contact, 0}},
+             {"held", {state, 4}, {}, {in_view, 0x8011D230, hop, sway}},
+             {"ending", {life, 2}, {}, {{0x8011D280, self}}},
+         });
+}
+
+TEST(Springy, StageBsDropsToTheGroundAndHasItsOwnFlag) {
+    constexpr Address probe = 0x80048894, burst = 0x80027144;
+    play({"stage-b-26", 0x8011D13C, {self}, {linked, {mem.u16(0x1F8001A0), {7, 0xF123, 9}}}},
+         {
+             {"over ground",
+              {},
+              {probe, 1},
+              {{attach, self, 12, 34}, {0x8011D568, self}, {probe, self}, update},
+              {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
+             {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {.name = "shatters",
+              .calls = {{burst, any, any, 2560, 36}, etc},
+              .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
+              .result = 3,
+              .start = 0x8011D280},
+         });
+}
+
 struct Copy {
     const char* modules;
     Address rest, pulses, oscillate, start, press, fit;
@@ -193,7 +224,7 @@ TEST(Springy, ExtentsFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
          {{"mirrored", {}, {}, {}, only({self.u16(0x80), {2047, 4094, 4399, 8798}})}});
-    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}}});
+    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
 TEST(Springy, AHitStartsASway) {

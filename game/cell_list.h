@@ -1,0 +1,50 @@
+// A stage's ground is a grid of cells. Those under a wedge in front of the viewer are listed and drawn each frame.
+#pragma once
+
+#include "game/camera.h"
+#include "runtime/blocks.h"
+
+namespace ground_cells {
+
+inline constexpr s32 cell_size = 640;
+
+/// The cells' faces follow the grid.
+struct GridModel : Record {
+    static constexpr s16 empty_cell = -1;
+    FIELD(u16, columns, 0)
+    FIELD(u16, rows, 2)
+    TABLE(s16, cell, 4)  // column by column; each is a CellEntry or empty
+};
+
+struct CellEntry : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, words_into_model, 0)
+};
+
+struct CellList : Record {
+    static constexpr int capacity = 254;
+    FIELD(u8, count, 6)
+    FIELD(u8, spare_count, 7)
+    FIELD(u16, columns, 8)
+    FIELD(u16, rows, 10)
+    FIELD(Ptr<GridModel>, model, 12)
+    ARRAY(CellEntry, entry, 16)
+};
+
+/// Each takes a list of faces, the ordering table and a count, and answers the address past the list.
+struct FaceDrawers {
+    Routine triangles, quads;
+};
+
+/// In world units at first, and in cells once the wedge is complete.
+struct WedgeCorner : Record {
+    FIELD(s32, x, 0)
+    FIELD(s32, z, 4)
+};
+
+inline s32 view_direction() { return -view_heading; }
+
+/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth. One timed multiply.
+inline s32 wedge_setback(s32 tilt) { return mul(tilt, wedge_depth) * 5 >> 16; }
+
+}  // namespace ground_cells

@@ -1,0 +1,42 @@
+// The record of a door, and the resident routines that work on it.
+#pragma once
+
+#include "game/game.h"
+
+namespace doors {
+
+struct Door : Actor {
+    FIELD(u8, room, 0x03)  // indexes every per-door table
+    FIELD(u8, hinge_side, 0x46)
+    FIELD(s16, swing, 0x50)  // how far the leaf stands open
+    FIELD(s16, shut_heading, 0x5A)
+    FIELD(u8, phase, 0x5E)
+    FIELD(u8, side, 0x5F)        // 0 or 1: the way through; it flips while the main actor is inside
+    FIELD(s16, trigger_x, 0x60)  // from the door to where the main actor touches it
+    FIELD(s16, trigger_y, 0x62)
+    FIELD(s16, trigger_z, 0x64)
+    FIELD(s16, second_of_pair, 0x66)
+    FIELD(s16, leading, 0x68)  // of a pair, this is the door that the main actor is passing
+    FIELD(s16, home_x, 0x88)
+    FIELD(s16, home_z, 0x8C)
+    FIELD(u8, has_leaf, 0xBF)  // else it is a bare opening, and silent
+};
+
+// ---- the resident program's door services ----
+
+inline Call start_walking_in(Ptr<Door> door) { return resident_800732C0(door); }
+inline Call start_walking_out(Ptr<Door> door) { return resident_80073300(door); }
+/// Nonzero once it stands open.
+inline Call swing_open(Ptr<Door> door) { return resident_80072E60(door); }
+inline Call start_shutting(Ptr<Door> door) { return resident_80072EFC(door); }
+/// Nonzero once it has shut.
+inline Call swing_shut(Ptr<Door> door) { return resident_80072F14(door); }
+/// One frame of the whole way in and out again. Nonzero at its end.
+inline Call run_plain_door(Ptr<Door> door) { return resident_80073328(door); }
+inline Call label_door(Ptr<Door> door, s32 label) { return resident_800735F4(door, label); }
+inline Call show_door(Ptr<Door> door) { return resident_80077EBC(door); }
+inline Call halt_main_actor() { return resident_80054198(main_actor); }
+inline Call play_door_sound() { return play_sound(23, 0, 15); }
+inline Call play_refusal_sound(s32 volume) { return play_sound(25, 0, volume); }
+
+}  // namespace doors

@@ -1,0 +1,31 @@
+// Actors that are drawn as flat images.
+#pragma once
+
+#include "game/actor.h"
+
+namespace sprite_actor {
+
+/// Values of Actor::draw_type.
+enum SpriteDrawType : u8 { plain_sprite = 16, scaled_sprite = 17 };
+
+struct SpriteActor : Actor {
+    FIELD(s8, depth_bias, 0x08)
+    FIELD(u8, flip, 0x47)
+    FIELD(s16, spin, 0x5A)
+    FIELD(u16, palette, 0x5C)  // 0: the image's own
+    NESTED(ShortVector, sprite_scale, 0x7A)
+};
+
+inline void clear_sprite_options(Ptr<SpriteActor> actor) {
+    actor->palette() = 0;
+    actor->spin() = 0;
+    actor->flip() = 0;
+}
+
+inline void set_sprite_scale(Ptr<SpriteActor> actor, s32 scale) {
+    actor->sprite_scale()->x() = scale;
+    actor->sprite_scale()->y() = scale;
+    actor->sprite_scale()->z() = scale;
+}
+
+}  // namespace sprite_actor

@@ -1,0 +1,61 @@
+// What sets a stage up: the record that owns its spawned actors, their lists, and the scripts of its palettes.
+#pragma once
+
+#include "game/actor.h"
+
+namespace stage_set_up {
+
+/// No actor: its children lie where an actor keeps its parent and its behaviour.
+struct StageKeeper : Record {
+    static constexpr int most_children = 15;
+    FIELD(u8, list_number, 0x03)
+    FIELD(u8, main_state, 0x04)
+    FIELD(u8, state, 0x05)  // this and `step` are the resident program's
+    FIELD(u8, step, 0x07)
+    FIELD(s16, child_count, 0x08)
+    TABLE(Ptr<Actor>, child, 0x0C)
+};
+
+// ---- spawn lists ----
+
+/// The list of the open stage, which depends on the entrance. Its actors are not registered as children.
+inline constexpr int base_list = 0;
+inline constexpr int end_of_list = 0xFF;
+
+enum Gate { until_freed = 1, unless_grey };
+
+struct SpawnEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(u8, pool, 0)  // end_of_list ends it
+    FIELD(u8, category, 1)
+    FIELD(u8, kind, 2)
+    FIELD(u8, variant, 3)
+    NESTED(ShortVector, position, 4)
+    FIELD(u8, test, 10)  // one of the stage's own
+    FIELD(u8, gate, 11)
+    FIELD(Routine, behaviour, 12)
+};
+
+// ---- palettes in video memory that change by a script ----
+
+enum PaletteRequest { restart_palettes, step_palettes };
+
+inline constexpr int palette_colours = 16, palette_bytes = 2 * palette_colours;
+
+struct PaletteStep : Record {
+    static constexpr u32 size = 2;
+    static constexpr u8 loop_mark = 0xFF;
+    FIELD(u8, palette, 0)
+    FIELD(u8, duration, 1)
+    FIELD(u8, bytes_back, 1)  // of a loop mark
+};
+
+struct PaletteStream : Record {
+    static constexpr u32 size = 12;
+    FIELD(Ptr<PaletteStep>, step, 0)
+    FIELD(u32, palettes, 4)
+    FIELD(u16, x, 8)
+    FIELD(u16, y, 10)
+};
+
+}  // namespace stage_set_up

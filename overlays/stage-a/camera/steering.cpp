@@ -1,0 +1,73 @@
+// The area's camera routine: it hands over to the room's or the stretch's, and keeps the view from sinking too low.
+#include "overlays/stage-a/camera/steering.h"
+
+#include "game/stage_a_layout.h"
+
+namespace stage_a_camera {
+namespace {
+
+using namespace stage_a_layout;
+
+enum HeightMode { free_height = 0, held_height = 2 };
+
+constexpr int usual_height_offset = -400, lowest_view_y = -4400;
+
+constexpr Routine steer_in_room{0x80113AD8}, steer_first_stretch{0x80113DDC}, steer_second_stretch{0x80114118},
+    steer_third_stretch{0x801144D4};
+
+Answer steer() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Camera> self{s0};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int entrance{v1};
+
+    ROUTINE(0x80114A70, 13) {
+        frame.open();
+        self = a0, player = main_actor, s2 = progress_flags;
+        if (in_room) {
+            BLOCK(0x80114AA4, 2);
+            CALL(steer_in_room(self, player), 0x80114AAC, 2);
+            if (v0) goto finish;
+        }
+        BLOCK(0x80114AB4, 9);
+        self->height_offset() = usual_height_offset;
+        self->zone_pitch() = 0;
+        if ((entrance = area_section) < second_stretch) {
+            BLOCK(0x80114AD8, 2);
+            CALL(steer_first_stretch(self, player), 0x80114AE0);
+        } else IF (AT(0x80114B10, 3, entrance < third_stretch)) {
+            BLOCK(0x80114B1C, 2);
+            CALL(steer_second_stretch(self, player), 0x80114B24, 2);
+        } else {
+            BLOCK(0x80114B2C, 3);
+            CALL(steer_third_stretch(self, player), 0x80114B38, 4);
+            IF (in_room, OR(0x80114B48, 6, view_origin->y() < lowest_view_y)) goto leave_free;
+            goto hold;
+        }
+        BLOCK(0x80114AE0, 4);
+        if (in_room) goto leave_free;
+        BLOCK(0x80114AF0, 6);
+        if (view_origin->y() < lowest_view_y) {
+            BLOCK(0x80114B08, 2);
+            self->height_mode() = free_height;
+            goto finish;
+        }
+    hold:
+        BLOCK(0x80114B60, 5);
+        self->height_mode() = held_height;
+        view_origin->y() = lowest_view_y;
+        self->held_y() = lowest_view_y;
+        goto finish;
+    leave_free:
+        BLOCK(0x80114B74, 1);
+        self->height_mode() = free_height;
+    finish:
+        JOIN(0x80114B78, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_camera
+
+BODY(stage_a, func_80114A70, stage_a_camera::steer());

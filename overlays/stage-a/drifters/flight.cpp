@@ -1,0 +1,125 @@
+// A drifter that has been struck spins away along its stream until it hits something.
+#include "overlays/stage-a/drifters/drifter.h"
+
+namespace {
+
+using namespace drifters;
+
+enum Step { launching, flying };
+
+constexpr int flight_speed = 4096, launch_lift = -512, gravity = 48, fastest_fall = 4096, spin = 384;
+constexpr int clear_time = 20;  // in which it hits nothing
+constexpr int hit_ground = -1, surface_kind_mask = 0x0F00, bottomless = 0x0700;
+
+constexpr Ref<Drifter> self{s1};
+
+Answer launch() {
+    constexpr Var<s16> course{s0};
+    constexpr Int from_ahead{v0}, cosine{v0}, sine{v0};
+
+    SECTION(0x8012F624) {
+        BLOCK(0x8012F624, 4);
+        CALL(break_model(self), 0x8012F634, 4);
+        if (!self->reversed()) {
+            BLOCK(0x8012F644, 3);
+            course = self->path_heading();
+        } else {
+            BLOCK(0x8012F650, 4);
+            course = self->path_heading() + half_turn;
+        }
+        JOIN(0x8012F660, 6);
+        CALL(resident_turn_direction(from_byte_angle(self->event()), course, 0), 0x8012F678, 2);
+        if (from_ahead) {
+            BLOCK(0x8012F680, 2);
+            CALL(resident_cos(course), 0x8012F688, 5);
+            self->motion_x() = -cosine >> 4;
+            CALL(resident_sin(course), 0x8012F69C, 2);
+        } else {
+            BLOCK(0x8012F6A4, 2);
+            CALL(resident_cos(course), 0x8012F6AC, 4);
+            self->motion_x() = cosine >> 4;
+            CALL(resident_sin(course), 0x8012F6BC, 2);
+            sine = -sine;
+        }
+        JOIN(0x8012F6C4, 13);
+        self->motion_z() = sine >> 4;
+        self->vertical_speed() = launch_lift;
+        self->speed() = flight_speed;
+        self->timer() = clear_time;
+        self->flags() = ActorFlag::dealt_with;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// Answers whether the flight ends. It shatters, unless it has fallen out of the world.
+Answer test_impact() {
+    constexpr Var<s16> hit{v0};
+
+    SECTION(0x8012F778) {
+        BLOCK(0x8012F778, 4);
+        CALL(resident_800495DC(self, 90, 90), 0x8012F788, 4);
+        if (hit == 0) return done(false);
+        IF (AT(0x8012F798, 2, hit == hit_ground), AND(0x8012F7A0, 5, (ground_flags & surface_kind_mask) == bottomless))
+            return done(true);
+        BLOCK(0x8012F7B4, 4);
+        if (self->visible()) {
+            BLOCK(0x8012F7C4, 3);
+            CALL(play_sound(27, 0, 0), 0x8012F7D0, 2);
+            CALL(resident_800315D4(self->position()), 0x8012F7D8, 1);
+        }
+        return done(true);
+    }
+}
+
+Answer fly() {
+    constexpr Int time_left{v0};
+
+    SECTION(0x8012F6F8) {
+        BLOCK(0x8012F6F8, 26);
+        self->roll() += spin;
+        self->fine_x() += mul(self->motion_x(), self->speed());
+        self->fine_z() += mul(self->motion_z(), self->speed());
+        self->fine_y() += mul(self->vertical_speed(), self->speed());
+        CALL(follow_path(self), 0x8012F760, 4);
+        if ((time_left = self->timer())) {
+            BLOCK(0x8012F770, 2);
+            self->timer() = time_left - 1;
+        } else {
+            RUN(0x8012F778, 0x8012F7D8, test_impact());
+            if (passed()) {
+                JOIN(0x8012F7DC, 2);
+                self->main_state() = Life::released;
+                return done();
+            }
+        }
+        BLOCK(0x8012F7E4, 9);
+        if ((self->vertical_speed() += gravity) > fastest_fall) {
+            BLOCK(0x8012F808, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+        return done();
+    }
+}
+
+Answer fly_off() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012F5F0, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        PASS(0x8012F614, 2, step != launching);
+        PASS(0x8012F61C, 2, step > flying);
+        SELECT(step)
+        WHEN(launching) RUN(0x8012F624, 0x8012F6C4, launch());
+        WHEN(flying) RUN(0x8012F6F8, 0x8012F808, fly());
+        JOIN(0x8012F80C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012F5F0, fly_off());

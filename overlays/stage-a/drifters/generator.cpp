@@ -1,0 +1,257 @@
+// Sends fast and slow drifters down the stream of this part of the area, in a fixed pattern.
+#include "overlays/stage-a/drifters/drifter.h"
+
+namespace {
+
+using namespace drifters;
+
+enum State { clearing, sending };
+
+/// Whether a drifter may start just now, and on which stream.
+enum Clearance { refused, on_upper_stream, on_lower_stream };
+
+constexpr int kind = 92, no_slot = -1, pattern_mask = 15;
+constexpr int first_middle_section = 9, first_upper_section = 16, upper_sections_end = 21;
+constexpr int last_unseen_x = 11360;  // from beyond it the player would see the lower ones appear
+
+// A fast one would catch up with a slow one before it.
+constexpr int retry_wait = 150, even_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
+
+constexpr Table<u8> pattern{0x80146210};  // nonzero: fast
+constexpr Routine drifter_behaviour{0x8012EEC8};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+
+Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
+
+void adopt(Ptr<Generator> generator, Ptr<Drifter> drifter, s32 slot) {
+    drifter->behaviour() = drifter_behaviour;
+    drifter->slot_index() = slot;
+    drifter->stream() = generator->stream();
+}
+
+/// Answers a Clearance: RUN(first, first + 0x68, ...).
+Answer ask_clearance(Ref<Generator> self) {
+    constexpr Int player_zone{v1}, is_near{v0};
+
+    SECTION(0) {
+        if (self->stream() == upper_stream) {
+            BLOCK(0x00, 5);
+            is_near = ref_zone >= first_upper_zone;
+            PASS(0x14, 2, !is_near);
+        } else {
+            BLOCK(0x1C, 5);
+            player_zone = ref_zone;
+            is_near = player_zone >= first_lower_zone || player_zone == lower_border_zone;
+            PASS(0x30, 2, player_zone < first_lower_zone);
+            PASS(0x38, 1, is_near);
+        }
+        JOIN(0x3C, 2);
+        if (is_near) {
+            BLOCK(0x44, 4);
+            if (self->stream() == upper_stream) return done(on_upper_stream);
+            BLOCK(0x54, 5);
+            if (ref_position->x() <= last_unseen_x) return done(on_lower_stream);
+        }
+        BLOCK(0x68, 2);
+        return done(refused);
+    }
+}
+
+/// Answers the first free slot of the generator in a0, or -1. The search and its end are bodies of their own.
+Answer find_slot() {
+    constexpr Ref<Generator> self{a0}, rest{a0};  // the second moves on by a word a slot
+    constexpr Int index{v1};
+
+    ROUTINE(0x8012FD38, 4) {
+        RUN(0x8012FD48, 0x8012FDB0, ask_clearance(self));
+        if (verdict() == refused) return ret(no_slot);
+        PASS(0x8012FDC0, 1, verdict() == on_upper_stream);
+        index = 0;
+        do {
+            JOIN(0x8012FDC4, 4);
+            if (!rest->slot(0)) {
+                BLOCK(0x8012FDB8, 2);
+                return ret(index);
+            }
+            BLOCK(0x8012FDD4, 4);
+            rest += 4;
+        } while (++index < Generator::slot_count);
+        BLOCK(0x8012FDE4, 2);
+        return ret(no_slot);
+    }
+}
+
+/// Takes a generator and a slot, which it leaves to the caller to fill. Answers the drifter, or 0.
+Answer spawn() {
+    constexpr Ref<Generator> generator{s0};
+    constexpr Ref<Drifter> spawned{v0};
+    constexpr Int slot{s1};
+
+    ROUTINE(0x8012FCD8, 10) {
+        frame.open();
+        generator = a0;
+        slot = a1;
+        CALL(allocate(generator), 0x8012FD00, 3);
+        if (spawned) {
+            BLOCK(0x8012FD0C, 5);
+            adopt(generator, spawned, slot);
+        }
+        JOIN(0x8012FD20, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the generator ----
+
+constexpr Ref<Generator> self{s1};
+constexpr Int slot{s0};
+
+Answer set_up() {
+    constexpr Int section{v1}, stream{v0}, random{v0};
+
+    SECTION(0x8012F878) {
+        BLOCK(0x8012F878, 5);
+        if (grey_mode_flag) goto stay_idle;
+        BLOCK(0x8012F88C, 5);
+        section = area_section;
+        PASS(0x8012F8A8, 2, section >= first_middle_section);
+        PASS(0x8012F8B0, 3, section >= first_upper_section);
+        if (section < first_middle_section) {
+            BLOCK(0x8012F8A0, 2);
+            stream = lower_stream;
+        } else if (section >= first_upper_section && section < upper_sections_end) {
+            BLOCK(0x8012F8BC, 2);
+            stream = upper_stream;
+        } else {
+        stay_idle:
+            BLOCK(0x8012F8C4, 1);
+            stream = no_stream;
+        }
+        JOIN(0x8012F8C8, 2);
+        self->stream() = stream;
+        CALL(resident_rand(), 0x8012F8D0, 6);
+        self->pattern_index() = random & pattern_mask;
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer choose_slot() {
+    SECTION(0x8012F9A0) {
+        BLOCK(0x8012F9A0, 4);
+        RUN(0x8012F9B0, 0x8012FA18, ask_clearance(self));
+        SELECT(verdict())
+        WHEN(refused) {
+            slot = no_slot;
+            return done();
+        }
+        WHEN(on_upper_stream) BLOCK(0x8012FA20, 1);
+        slot = 0;
+        JOIN(0x8012FA24, 1);
+        do {
+            JOIN(0x8012FA28, 4);
+            if (!self->slot(slot)) return done();
+            BLOCK(0x8012FA38, 4);
+        } while (++slot < Generator::slot_count);
+        BLOCK(0x8012FA48, 1);
+        slot = no_slot;
+        return done();
+    }
+}
+
+Answer send() {
+    constexpr Ref<Drifter> spawned{a0};
+    constexpr Int fast{v1};
+
+    SECTION(0x8012F984) {
+        BLOCK(0x8012F984, 7);
+        if (--self->timer() > 0) return done();
+        RUN(0x8012F9A0, 0x8012FA48, choose_slot());
+        JOIN(0x8012FA4C, 2);
+        if (slot == no_slot) goto retry_later;
+        BLOCK(0x8012FA54, 4);
+        CALL(allocate(self), 0x8012FA64, 3);
+        if ((spawned = v0)) {
+            BLOCK(0x8012FA70, 5);
+            adopt(self, spawned, slot);
+        }
+        JOIN(0x8012FA84, 4);
+        self->slot(slot) = spawned;
+        if (!spawned) {
+        retry_later:
+            BLOCK(0x8012FB00, 3);
+            self->timer() = retry_wait;
+            return done();
+        }
+        BLOCK(0x8012FA94, 18);
+        spawned->fast() = pattern[self->pattern_index()];
+        self->pattern_index() = (self->pattern_index() + 1) & pattern_mask;
+        fast = spawned->fast();
+        if (pattern[self->pattern_index()] == fast) {
+            BLOCK(0x8012FAF8, 2);
+            self->timer() = even_wait;
+            return done();
+        }
+        BLOCK(0x8012FADC, 2);
+        PASS(0x8012FAE4, 2, fast);
+        PASS(0x8012FAEC, 3, !fast);
+        self->timer() = fast ? wait_after_fast : wait_after_slow;
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1};
+
+    SECTION(0x8012F8E8) {
+        IF (AT(0x8012F8E8, 4, self->stream() == no_stream), OR(0x8012F8F8, 5, actors_frozen),
+            OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, in_room == 1),
+            OR(0x8012F92C, 4, drifting_object_task != task_done))
+            return done();
+        BLOCK(0x8012F93C, 4);
+        state = self->state();
+        PASS(0x8012F94C, 2, state != clearing);
+        PASS(0x8012F954, 2, state > sending);
+        SELECT(state)
+        WHEN(clearing) {
+            BLOCK(0x8012F95C, 1);
+            slot = Generator::slot_count - 1;
+            do {
+                JOIN(0x8012F960, 4);
+                self->slot(slot) = nullptr;
+            } while (--slot >= 0);
+            BLOCK(0x8012F970, 5);
+            self->timer() = 0;
+            ++self->state();
+        }
+        WHEN(sending) RUN(0x8012F984, 0x8012FB00, send());
+        return done();
+    }
+}
+
+Answer generator() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012F820, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012F844, 0x8012F870, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012F878, 0x8012F8D0, set_up());
+        WHEN(Life::running) RUN(0x8012F8E8, 0x8012FB00, run());
+        WHEN(Life::released) {
+            BLOCK(0x8012FB0C, 2);
+            CALL(release_actor(self), 0x8012FB14);
+        }
+        BLOCK(0x8012FB14, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012F820, generator());
+BODY(stage_a, func_8012FCD8, spawn());
+BODY(stage_a, func_8012FD38, find_slot());

@@ -1,0 +1,119 @@
+// Whether a drifter shows, and what it does to the water.
+#include "overlays/stage-a/drifters/drifter.h"
+
+namespace {
+
+using namespace drifters;
+
+constexpr int bob_step = 64, bob_shift = 7, splash_style = 9;
+constexpr Routine stream_test{0x8012FB64}, spawn_ripple{0x8011B344}, spawn_splash{0x8011BD98};
+
+/// Takes a stream. The test for the lower one is a body of its own, which is handed the scratchpad's address.
+Answer is_stream_near() {
+    constexpr Int stream{a0}, player_zone{a0}, border{v1}, page{v0}, answer{v0};
+
+    ROUTINE(0x8012FB64, 3) {
+        stream = u8(stream);
+        page = scratchpad;
+        if (stream == upper_stream) {
+            BLOCK(0x8012FB70, 5);
+            if ((answer = ref_zone >= first_upper_zone)) goto finish;
+            BLOCK(0x8012FB84, 2);
+            return ret();
+        }
+        BLOCK(0x8012FB8C, 5);
+        player_zone = at<u8>(word(page) + (ref_zone.address - scratchpad));
+        border = lower_border_zone;
+        answer = false;
+        IF (player_zone >= first_lower_zone, OR(0x8012FBA0, 2, player_zone == border)) {
+            BLOCK(0x8012FBA8, 1);
+            answer = true;
+        }
+    finish:
+        JOIN(0x8012FBAC, 2);
+        return ret();
+    }
+}
+
+Answer show_if_near() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Drifter> self{s0};
+    constexpr Int is_near{v0};
+
+    ROUTINE(0x8012FB28, 7) {
+        frame.open();
+        self = a0;
+        CALL(stream_test(self->stream()), 0x8012FB44, 2);
+        if (is_near) {
+            BLOCK(0x8012FB4C, 2);
+            CALL(test_visibility(self), 0x8012FB54);
+        }
+        BLOCK(0x8012FB54, 4);
+        return frame.ret();
+    }
+}
+
+/// Takes a drifter and two sizes for its ripples. Answers whether it is passing through the surface.
+Answer bob() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Drifter> self{s1};
+    constexpr Ref<EffectActor> ripple{v0};
+    constexpr Var<s16> first_size{a1}, last_size{a2};
+    constexpr Int phase{s0}, sine{v0}, at_surface{v0};
+
+    ROUTINE(0x8012FBB4, 12) {
+        frame.open();
+        self = a0;
+        phase = self->bob_phase() & angle_mask;
+        if (self->visible()) {
+            IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
+                BLOCK(0x8012FBF4, 7);
+                CALL(spawn_ripple(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
+                if (ripple) {
+                    BLOCK(0x8012FC1C, 3);
+                    ripple->y() = self->surface_y();
+                }
+            }
+        }
+        JOIN(0x8012FC28, 5);
+        self->bob_phase() += bob_step;
+        CALL(resident_sin(phase), 0x8012FC3C, 5);
+        self->y() = self->surface_y() + (sine >> bob_shift);
+        at_surface = false;
+        IF (phase == 0, OR(0x8012FC50, 3, phase == half_turn)) {
+            BLOCK(0x8012FC5C, 1);
+            at_surface = true;
+        }
+        JOIN(0x8012FC60, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes a drifter and a count, and makes a splash in the pool below it.
+Answer splash() {
+    constexpr Frame frame{32, 24, ra};
+    constexpr LocalRecord<ShortVector> point{16};
+    constexpr Ref<Drifter> self{a0};
+    constexpr Int count{a1}, visible{v0};
+
+    ROUTINE(0x8012FC74, 7) {
+        frame.open();
+        if ((visible = self->visible())) {
+            BLOCK(0x8012FC90, 10);
+            point->x() = self->x();
+            point->z() = self->z();
+            point->y() = self->pool_y();
+            CALL(spawn_splash(splash_style, point, count), 0x8012FCB8, 4);
+            CALL(play_sound(7, 7, -40), 0x8012FCC8);
+        }
+        BLOCK(0x8012FCC8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012FB28, show_if_near());
+BODY(stage_a, func_8012FB64, is_stream_near());
+BODY(stage_a, func_8012FBB4, bob());
+BODY(stage_a, func_8012FC74, splash());

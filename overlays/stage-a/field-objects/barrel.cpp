@@ -1,0 +1,123 @@
+// A barrel that bursts when it is struck, or tumbles down first, and lets out what it held.
+#include "overlays/stage-a/field-objects/field_object.h"
+
+namespace {
+
+using namespace stage_a_objects;
+
+enum Blow { smashed = 2, knocked_down = 3 };  // its state once it is ending
+
+constexpr int model_bank = 12, model = 96, home_zone = 43;
+constexpr int tumble_spin = 512, tumble_speed = 32, second_burst_drop = 100;
+constexpr int burst_sound = 12, released_variant = 5;
+constexpr Routine burst_open{0x8012D560}, spawn_contents{0x801238D0};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Actor> self{s0};
+
+Answer burst() {
+    constexpr Ref<Position> position{s1};
+    constexpr Int spawned{v0};
+
+    ROUTINE(0x8012D560, 12) {
+        frame.open();
+        self = a0;
+        position = self->position();
+        CALL(burst_model(self->part(0)->model(), position, 1792, 24), 0x8012D590, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8012D5A0, 9);
+        self->y() += second_burst_drop;
+        CALL(burst_model(self->part(0)->model(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8012D5D4, 3);
+        CALL(spawn_contents(self, released_variant), 0x8012D5E0, 2);
+        if (spawned) {
+            BLOCK(0x8012D5E8, 5);
+            ++burst_count;
+        }
+        JOIN(0x8012D5FC, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers whether it is still to be shown.
+Answer react() {
+    constexpr Int blow{s1}, moved_on{v0}, landed{v0};
+
+    SECTION(0x8012D480) {
+        BLOCK(0x8012D480, 4);
+        blow = self->state();
+        PASS(0x8012D490, 2, blow != smashed);
+        PASS(0x8012D498, 2, blow > smashed);
+        PASS(0x8012D4A0, 2, blow > knocked_down);
+        SELECT(blow)
+        WHEN(smashed) {
+            BLOCK(0x8012D4A8, 2);
+            CALL(burst_open(self), 0x8012D4B0, 3);
+        }
+        WHEN(knocked_down) {
+            BLOCK(0x8012D4BC, 7);
+            self->roll() += tumble_spin;
+            self->y() += tumble_speed;
+            CALL(follow_path(self), 0x8012D4D8, 2);
+            if (!moved_on) return done(false);
+            BLOCK(0x8012D4E0, 4);
+            if (!self->contact()) {
+                BLOCK(0x8012D4F0, 7);
+                CALL(probe_under(self), 0x8012D50C, 2);
+                if (!landed) return done(true);
+            }
+            BLOCK(0x8012D514, 2);
+            CALL(burst_open(self), 0x8012D51C, 2);
+        }
+        else return done(true);
+        self->main_state() = Life::released;
+        return done(false);
+    }
+}
+
+Answer barrel() {
+    constexpr Int life{v1}, no_part{v0}, in_view{v0};
+
+    ROUTINE(0x8012D3D4, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        life = self->main_state();
+        RUN(0x8012D3F8, 0x8012D424, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012D42C, 3);
+            CALL(attach_model(self, model_bank, model), 0x8012D438, 2);
+            if (no_part) goto finish;
+            BLOCK(0x8012D440, 16);
+            set_extents(self, 127, 254, 190, 276);
+            self->draw_type() = 0;
+            self->flags() = ActorFlag::active;
+            self->contact() = 0;
+            self->zone() = home_zone;
+            ++self->main_state();
+        }
+        WHEN(Life::running, Life::ending) {
+            if (life == Life::ending) {
+                RUN(0x8012D480, 0x8012D51C, react());
+                if (!passed()) goto finish;
+            }
+            BLOCK(0x8012D524, 2);
+            CALL(test_visibility(self), 0x8012D52C, 2);
+            if (!in_view) goto finish;
+            BLOCK(0x8012D534, 2);
+            CALL(update_actor_matrix(self), 0x8012D53C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012D544, 2);
+            CALL(release_actor(self), 0x8012D54C);
+        }
+    finish:
+        BLOCK(0x8012D54C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012D3D4, barrel());
+BODY(stage_a, func_8012D560, burst());

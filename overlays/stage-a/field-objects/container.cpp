@@ -1,0 +1,202 @@
+// A container that a scene or another object brings in. The resident program holds its states.
+#include "overlays/stage-a/field-objects/field_object.h"
+
+namespace {
+
+struct Container : Actor {
+    FIELD(s16, number, 0x0E)  // under which the saved game notes that it has been opened
+    FIELD(u8, hit_direction, 0x46)
+    FIELD(u16, contents, 0x60)
+    FIELD(u16, contents_class, 0x62)
+    FIELD(u16, release_style, 0x64)
+    FIELD(s16, contents_flags, 0x68)
+    FIELD(s16, room, 0x6A)
+};
+
+struct ContainerEntry : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, number, 2)
+    FIELD(u8, variant, 4)
+    FIELD(u16, contents_flags, 6)
+    FIELD(u16, contents, 8)
+};
+
+constexpr int kind = 8, state_count = 5, belongs_to_room = 0x80, locked_event = 56;
+constexpr Array<ContainerEntry> entries{0x80145AA0};
+constexpr Table<u32> running_states{0x8010A054}, ending_states{0x8010A06C};
+constexpr Cell<u8> key_held{0x800BFAD1};
+constexpr Routine container_behaviour{0x8012B97C};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+
+/// Takes a parent and an entry's index. Answers the container, or 0 if it has been opened or there is no room.
+Answer spawn() {
+    constexpr Ref<ContainerEntry> entry{s0};
+    constexpr Ref<Container> spawned{v1};
+    constexpr Int parent{s1}, opened{v0};
+
+    ROUTINE(0x8012B89C, 14) {
+        frame.open();
+        parent = a0;
+        entry = entries[a1];
+        CALL(resident_8004D7EC(entry->number(), 1), 0x8012B8D4, 2);
+        if (opened) goto nothing;
+        BLOCK(0x8012B8DC, 5);
+        CALL(resident_actor_alloc(parent, 2, 2, kind), 0x8012B8F0, 3);
+        if ((spawned = v0)) {
+            BLOCK(0x8012B8FC, 17);
+            spawned->behaviour() = container_behaviour;
+            spawned->selector() = 0;
+            spawned->number() = entry->number();
+            spawned->variant() = entry->variant();
+            spawned->contents_flags() = entry->contents_flags();
+            spawned->contents() = entry->contents();
+            if (spawned->contents_flags() == 0) {
+                BLOCK(0x8012B940, 2);
+                v0 = 1;
+            } else {
+                BLOCK(0x8012B948, 1);
+                v0 = 4;
+            }
+            JOIN(0x8012B94C, 6);
+            spawned->contents_class() = v0;
+            spawned->release_style() = 2;
+            spawned->zone() = 0;
+            v0 = spawned;
+        } else {
+        nothing:
+            BLOCK(0x8012B964, 1);
+            v0 = 0;
+        }
+        JOIN(0x8012B968, 5);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Container> self{s0};
+constexpr Int state{v1};
+
+void set_up() {
+    self->reach() = 64;
+    self->width() = 128;
+    self->main_state() = Life::running;
+    self->flags() = ActorFlag::active;
+    self->top() = 150;
+    self->height() = 150;
+    self->hit_direction() = 0;
+    self->contact() = 0;
+    self->event() = 0;
+    self->turn_code() = 0;
+    self->selector() = 1;
+}
+
+/// One that belongs to a room shows only while the player is in there. Answers whether it is to be drawn.
+Answer show() {
+    constexpr Int in_view{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 5);
+        IF (in_room, AND(0x14, 5, self->room() == room_number)) {
+            BLOCK(0x28, 5);
+            if (!(self->spawn_flags() & belongs_to_room)) return done(false);
+            BLOCK(0x3C, 3);
+            self->visible() = true;
+            CALL(submit_actor(self), 0x48, 2);
+            return done(true);
+        }
+        BLOCK(0x50, 5);
+        if (self->spawn_flags() & belongs_to_room) return done(false);
+        BLOCK(0x64, 2);
+        CALL(test_visibility(self), 0x6C, 2);
+        return done(in_view != 0);
+    }
+}
+
+Answer run() {
+    SECTION(0x8012BA20) {
+        BLOCK(0x8012BA20, 5);
+        state = self->state();
+        if (state < state_count) {
+            BLOCK(0x8012BA34, 7);
+            JUMP(running_states[state])
+            CASE(0x8012BA50, 2) CALL(resident_8003FD10(self), 0x8012BA58, 2);
+            CASE(0x8012BA60, 2) CALL(resident_8003FED8(self), 0x8012BA68, 2);
+            CASE(0x8012BA70, 2) CALL(resident_8003FFCC(self), 0x8012BA78, 2);
+            CASE(0x8012BA80, 2) CALL(resident_8004022C(self), 0x8012BA88, 2);
+            CASE(0x8012BA90, 2) CALL(resident_80040390(self), 0x8012BA98, 1);
+            END_JUMP
+        }
+        RUN(0x8012BA9C, 0x8012BB08, show());
+        if (passed()) {
+            BLOCK(0x8012BB10, 2);
+            CALL(update_actor_matrix(self), 0x8012BB18);
+        }
+        BLOCK(0x8012BB18, 3);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+Answer react() {
+    SECTION(0x8012BB24) {
+        BLOCK(0x8012BB24, 5);
+        state = self->state();
+        if (state < state_count) {
+            BLOCK(0x8012BB38, 7);
+            JUMP(ending_states[state])
+            CASE(0x8012BB54, 4) {
+                IF (self->variant() == 0, AND(0x8012BB64, 5, !key_held)) {
+                    BLOCK(0x8012BB78, 2);
+                    CALL(resident_80040B48(locked_event), 0x8012BB80, 2);
+                }
+            }
+            CASE(0x8012BB88, 2) CALL(resident_8003FE00(self), 0x8012BB90, 2);
+            CASE(0x8012BB98, 2) CALL(resident_8003FED8(self), 0x8012BBA0);
+            ALSO(0x8012BBA0);
+            END_JUMP
+        } else {
+            BLOCK(0x8012BBA0, 1);
+        }
+        RUN(0x8012BBA4, 0x8012BC10, show());
+        if (passed()) {
+            BLOCK(0x8012BC18, 2);
+            CALL(update_actor_matrix(self), 0x8012BC20, 2);
+        }
+        return done();
+    }
+}
+
+Answer container() {
+    constexpr Int life{v1}, ready{v0};
+
+    ROUTINE(0x8012B97C, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        life = self->main_state();
+        RUN(0x8012B9A0, 0x8012B9CC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012B9D4, 3);
+            CALL(resident_80040410(self, self->variant()), 0x8012B9E0, 2);
+            if (ready) {
+                BLOCK(0x8012B9E8, 14);
+                set_up();
+            }
+        }
+        WHEN(Life::running) RUN(0x8012BA20, 0x8012BB18, run());
+        WHEN(Life::ending) RUN(0x8012BB24, 0x8012BC20, react());
+        WHEN(Life::released) {
+            BLOCK(0x8012BC28, 2);
+            CALL(release_actor(self), 0x8012BC30);
+        }
+        BLOCK(0x8012BC30, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012B89C, spawn());
+BODY(stage_a, func_8012B97C, container());

@@ -1,0 +1,147 @@
+// An item that crawls to and fro over the ground, and pauses at each end to turn round.
+#include "overlays/stage-a/field-objects/field_object.h"
+
+namespace {
+
+using namespace stage_a_objects;
+
+struct Crawler : FieldObject {
+    FIELD(s16, phase, 0x4E)
+};
+
+enum State { starting, crawling, pausing };
+
+constexpr int sprite = 10, item = 60, taken = 0x04;  // in swaying_object_flags
+constexpr int phase_step = 32, top_speed = 12, weight = 8, pause_time = 30;
+constexpr Routine read_floor_angles = resident_80049674;
+
+constexpr Ref<Crawler> self{s0};
+constexpr Int in_view{v0};
+
+Answer set_up() {
+    SECTION(0x8012D668) {
+        BLOCK(0x8012D668, 8);
+        self->main_state() = Life::running;
+        self->resource() = resource_ptr_table[item_resource];
+        CALL(attach_sprite(self, item_sprites, sprite), 0x8012D688, 17);
+        self->draw_type() = sprite_draw_type;
+        self->reach() = 32;
+        self->width() = 64;
+        self->top() = 48;
+        self->draw_flags() = 0;
+        self->sprite_offset() = 0;
+        self->sprite_angle() = 0;
+        self->mirrored() = false;
+        self->flags() = ActorFlag::active;
+        self->height() = 112;
+        CALL(follow_path(self), 0x8012D6CC, 2);
+        CALL(read_floor_angles(self), 0x8012D6D4, 2);
+        return done();
+    }
+}
+
+Answer crawl() {
+    constexpr Int cosine{v0}, speed{a1}, step_x{a2};
+
+    SECTION(0x8012D730) {
+        JOIN(0x8012D730, 7);
+        CALL(resident_cos(self->phase() += phase_step), 0x8012D74C, 14);
+        self->speed() = cosine * top_speed >> 4;
+        speed = self->speed();
+        step_x = mul(self->motion_x(), speed);
+        PASS(0x8012D784, 1, speed < 0);
+        JOIN(0x8012D788, 21);
+        self->fine_y() += mul(self->vertical_speed(), abs(speed));
+        self->fine_x() += step_x;
+        self->y() += weight;
+        self->fine_z() += mul(self->motion_z(), speed);
+        CALL(follow_path(self), 0x8012D7DC, 8);
+        CALL(probe_under(self), 0x8012D7FC, 4);
+        if (self->speed() == 0) {
+            BLOCK(0x8012D80C, 5);
+            self->timer() = pause_time;
+            ++self->state();
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1};
+
+    SECTION(0x8012D6DC) {
+        BLOCK(0x8012D6DC, 2);
+        CALL(test_visibility(self), 0x8012D6E4, 2);
+        if (!in_view) return done();
+        BLOCK(0x8012D6EC, 4);
+        state = self->state();
+        RUN(0x8012D6FC, 0x8012D71C, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(starting, crawling) {
+            if (state == starting) {
+                BLOCK(0x8012D724, 3);
+                self->state() = crawling;
+                self->speed() = 0;
+                self->phase() = 0;
+            }
+            RUN(0x8012D730, 0x8012D80C, crawl());
+        }
+        WHEN(pausing) {
+            IF (AT(0x8012D820, 8, --self->timer() == -1)) {
+                BLOCK(0x8012D840, 6);
+                --self->state();
+                self->mirrored() = 1 - self->mirrored();
+            }
+        }
+        JOIN(0x8012D858, 2);
+        CALL(advance_sprite_animation(self), 0x8012D860, 2);
+        return done();
+    }
+}
+
+Answer await_collection() {
+    SECTION(0x8012D868) {
+        BLOCK(0x8012D868, 2);
+        CALL(test_visibility(self), 0x8012D870, 2);
+        if (in_view) {
+            BLOCK(0x8012D878, 2);
+            CALL(advance_sprite_animation(self), 0x8012D880);
+        }
+        BLOCK(0x8012D880, 4);
+        RUN(0x8012D890, 0x8012D898, is_collected(self));
+        if (!passed()) return done();
+        BLOCK(0x8012D8A0, 3);
+        CALL(give_item(item), 0x8012D8AC, 2);
+        CALL(show_collection(self), 0x8012D8B4, 9);
+        swaying_object_flags |= taken;
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer crawler() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012D610, 9) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        life = self->main_state();
+        RUN(0x8012D634, 0x8012D660, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012D668, 0x8012D6D4, set_up());
+        WHEN(Life::running) RUN(0x8012D6DC, 0x8012D860, run());
+        WHEN(Life::ending) RUN(0x8012D868, 0x8012D8B4, await_collection());
+        WHEN(Life::released) {
+            BLOCK(0x8012D8D8, 2);
+            CALL(release_actor(self), 0x8012D8E0);
+        }
+        BLOCK(0x8012D8E0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012D610, crawler());

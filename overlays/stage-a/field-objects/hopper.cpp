@@ -1,0 +1,232 @@
+// This area's hopper, the item that a beaten enemy leaves once: here it makes for the water's surface and bobs there.
+// Three other areas share the spawner.
+#include "overlays/stage-a/field-objects/field_object.h"
+
+namespace {
+
+using namespace stage_a_objects;
+
+struct Hopper : FieldObject {
+    FIELD(s16, bob_phase, 0x4A)
+    FIELD(s16, watch, 0x60)
+    FIELD(s16, time_left, 0x62)
+    FIELD(s16, surface_y, 0x64)
+};
+
+/// What tells one area's hopper from another's.
+struct Breed {
+    Routine behaviour;
+    int taken;  // its bit of hopper_task
+};
+
+enum State { rising, falling, bobbing, stranded };
+enum Watch { in_sight, out_of_sight };
+
+constexpr Breed own_breed{{0x8012DA44}, 0x20};
+constexpr int kind = 86, variant = 5, item = 68, arrival_effect = 48;
+constexpr int travel_speed = 10, bob_step = 64, bob_shift = 7, lifetime_out_of_sight = 90;
+constexpr Routine move{0x8012D8F4}, query_floor{0x8012DE84}, spawn_ripple{0x8011B344};
+
+constexpr Frame small_frame{32, 16, s0, s1, ra};
+constexpr Ref<Hopper> self{s0};
+
+/// Answers whether one was made at the place of the actor in a0.
+Answer spawn(Breed breed) {
+    constexpr Ref<Actor> source{s0}, spawned{v1};
+
+    ROUTINE(0x8012E1A4, 11) {
+        small_frame.open();
+        source = a0;
+        s1 = area_number.address;
+        IF (hopper_task & breed.taken, OR(0x8012E1D0, 4, hopper_present)) goto nothing;
+        BLOCK(0x8012E1E0, 5);
+        CALL(resident_actor_alloc(source, 0, 2, kind), 0x8012E1F4, 3);
+        if ((spawned = v0)) {
+            BLOCK(0x8012E208, 17);
+            spawned->behaviour() = breed.behaviour;
+            spawned->x() = source->x();
+            spawned->y() = source->y();
+            spawned->z() = source->z();
+            spawned->zone() = source->zone();
+            hopper_present = true;
+            CALL(spawn_effect_at(arrival_effect, word(spawned->position()), -10), 0x8012E24C, 4);
+            CALL(play_sound(55, 32, 0), 0x8012E25C, 1);
+            v0 = true;
+        } else {
+        nothing:
+            BLOCK(0x8012E200, 2);
+            v0 = false;
+        }
+        JOIN(0x8012E260, 5);
+        return small_frame.ret();
+    }
+}
+
+void start_bobbing() {
+    self->y() = self->surface_y();
+    self->state() = bobbing;
+}
+
+Answer step_motion() {
+    constexpr Int state{s1}, landed{v0}, sine{v0};
+
+    ROUTINE(0x8012D8F4, 6) {
+        small_frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x8012D90C, 4);
+        state = self->state();
+        RUN(0x8012D91C, 0x8012D940, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(rising) {
+            IF (AT(0x8012D948, 10, (self->y() -= travel_speed) <= self->surface_y())) {
+                BLOCK(0x8012D970, 4);
+                start_bobbing();
+            }
+        }
+        WHEN(falling) {
+            IF (AT(0x8012D980, 10, (self->y() += travel_speed) >= self->surface_y())) {
+                BLOCK(0x8012D9A8, 3);
+                start_bobbing();
+                goto finish;
+            }
+            BLOCK(0x8012D9B4, 4);
+            if (!self->contact()) {
+                BLOCK(0x8012D9C4, 4);
+                CALL(probe_for_ground(self, 0, 30), 0x8012D9D4, 2);
+                if (landed != 1) goto finish;
+            }
+            BLOCK(0x8012D9DC, 2);
+            self->state() = stranded;
+        }
+        WHEN(bobbing) {
+            IF (AT(0x8012D9E4, 4, self->bob_phase() == 0)) {
+                BLOCK(0x8012D9F4, 4);
+                CALL(spawn_ripple(self->position(), -10, 20, 100), 0x8012DA04);
+            }
+            BLOCK(0x8012DA04, 3);
+            CALL(resident_sin(self->bob_phase()), 0x8012DA10, 8);
+            self->y() = self->surface_y() + (sine >> bob_shift);
+            self->bob_phase() = (self->bob_phase() + bob_step) & angle_mask;
+        }
+    finish:
+        JOIN(0x8012DA30, 5);
+        return small_frame.ret();
+    }
+}
+
+Answer set_up() {
+    SECTION(0x8012DAA0) {
+        BLOCK(0x8012DAA0, 17);
+        self->main_state() = Life::running;
+        self->draw_type() = sprite_draw_type;
+        self->draw_flags() = 0;
+        self->sprite_angle() = 0;
+        self->part_count() = 0;
+        self->sprite_offset() = 0;
+        self->selector() = 1;
+        self->variant() = variant;
+        self->resource() = resource_ptr_table[item_resource];
+        CALL(attach_sprite(self, item_sprites, 0), 0x8012DAE4, 3);
+        self->mirrored() = false;
+        CALL(follow_path(self), 0x8012DAF0, 13);
+        self->reach() = 30;
+        self->width() = 60;
+        self->top() = 60;
+        self->flags() = ActorFlag::active;
+        self->height() = 90;
+        self->bob_phase() = 0;
+        self->watch() = in_sight;
+        CALL(query_floor(self, self->y()), 0x8012DB24, 9);
+        self->surface_y() = ground_height;  // whether or not the probe found anything
+        if (self->y() < self->surface_y()) {
+            BLOCK(0x8012DB48, 2);
+            self->state() = falling;
+        }
+        return done();
+    }
+}
+
+/// One that stays out of sight makes way for a new one.
+Answer keep_watch() {
+    constexpr Int watch{v1};
+
+    SECTION(0x8012DB78) {
+        watch = self->watch();
+        PASS(0x8012DB78, 2, watch != in_sight);
+        PASS(0x8012DB80, 2, watch != in_sight && watch != out_of_sight);
+        SELECT(watch)
+        WHEN(in_sight) {
+            BLOCK(0x8012DB88, 4);
+            if (self->visible()) return done();
+            BLOCK(0x8012DB98, 4);
+            self->watch() = out_of_sight;
+            self->time_left() = lifetime_out_of_sight;
+        }
+        WHEN(out_of_sight) {
+            BLOCK(0x8012DBA8, 4);
+            if (self->visible()) {
+                BLOCK(0x8012DBB8, 2);
+                self->watch() = in_sight;
+                return done();
+            }
+            BLOCK(0x8012DBC0, 7);
+            if (--self->time_left() >= 0) return done();
+            BLOCK(0x8012DBDC, 4);
+            hopper_present = false;
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer hopper() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x8012DA44, 10) {
+        frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8012DA6C, 0x8012DA98, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012DAA0, 0x8012DB48, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8012DB50, 2);
+            CALL(advance_sprite_animation(self), 0x8012DB58, 2);
+            CALL(move(self), 0x8012DB60, 2);
+            CALL(test_visibility(self), 0x8012DB68, 4);
+            RUN(0x8012DB78, 0x8012DBDC, keep_watch());
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8012DBEC, 4);
+            RUN(0x8012DBFC, 0x8012DC04, is_collected(self));
+            if (passed()) {
+                BLOCK(0x8012DC0C, 8);
+                hopper_present = false;
+                hopper_task |= own_breed.taken;
+                CALL(give_item(item), 0x8012DC2C, 2);
+                CALL(show_collection(self), 0x8012DC34, 2);
+                self->main_state() = Life::released;
+            }
+            JOIN(0x8012DC3C, 2);
+            CALL(test_visibility(self), 0x8012DC44, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012DC4C, 2);
+            CALL(release_actor(self), 0x8012DC54);
+        }
+        BLOCK(0x8012DC54, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012D8F4, step_motion());
+BODY(stage_a, func_8012DA44, hopper());
+
+BODY(stage_a, func_8012E1A4, spawn(own_breed));
+BODY(stage_b, func_80139CBC, spawn({{0x801398DC}, 0x08}));
+BODY(stage_d, func_801280E8, spawn({{0x80127D1C}, 0x02}));
+BODY(stage_e, func_80123F28, spawn({{0x80123CFC}, 0x04}));

@@ -1,0 +1,241 @@
+// What the area's enemies throw: a spear that flies level, or a spinning shot on one of three arcs.
+#include "overlays/stage-a/field-objects/field_object.h"
+
+namespace {
+
+using namespace stage_a_objects;
+
+struct Projectile : FieldObject {
+    FIELD(u8, delay, 0x2B)
+    FIELD(s16, gravity, 0x50)
+    FIELD(u8, texture_u, 0x60)
+};
+
+enum Variant { spear, low_shot, middle_shot, high_shot };
+
+constexpr int kind = 91, model_bank = 21, spear_model = 3, spear_resource = 22;
+constexpr int spear_speed = 11520, spear_roll = 3834, shot_speed = 12032;
+constexpr int picture_width = 40, strip_width = 240, burst_effect = 2310;
+constexpr Routine projectile_behaviour{0x8012E274}, draw_shot{0x8011B654};
+
+constexpr Ref<Projectile> self{s0};
+
+/// Takes a variant, the thrower and a point. Answers the projectile, or 0.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ShortVector> point{s0};
+    constexpr Ref<Actor> thrower{s1}, spawned{v0};
+    constexpr Int variant{s2};
+
+    ROUTINE(0x8012E61C, 12) {
+        frame.open();
+        variant = a0, thrower = a1, point = a2;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x8012E64C, 3);
+        if (spawned) {
+            BLOCK(0x8012E658, 22);
+            spawned->behaviour() = projectile_behaviour;
+            spawned->parent() = thrower;
+            spawned->kind() = kind;
+            spawned->variant() = variant;
+            spawned->zone() = thrower->zone();
+            spawned->x() = point->x();
+            spawned->y() = point->y();
+            spawned->z() = point->z();
+            spawned->heading() = thrower->heading();
+        } else {
+            BLOCK(0x8012E6B0, 1);
+        }
+        JOIN(0x8012E6B4, 6);
+        return frame.ret();
+    }
+}
+
+void launch(s32 speed, s32 vertical_speed) {
+    self->speed() = speed;
+    self->vertical_speed() = vertical_speed;
+}
+
+/// An unknown variant keeps what its record held.
+Answer choose_arc() {
+    constexpr Int variant{v1}, gravity{v0};
+
+    SECTION(0x8012E380) {
+        variant = self->variant();
+        PASS(0x8012E380, 3, variant != low_shot);
+        PASS(0x8012E38C, 2, variant < low_shot);
+        PASS(0x8012E394, 2, variant < spear);
+        PASS(0x8012E39C, 2, variant > low_shot);
+        PASS(0x8012E3A4, 3, variant > middle_shot);
+        PASS(0x8012E3B0, 2, variant > high_shot);
+        SELECT(variant)
+        WHEN(spear) {
+            BLOCK(0x8012E3B8, 6);
+            self->roll() = spear_roll;
+            launch(spear_speed, 0);
+            gravity = 0;
+        }
+        WHEN(low_shot) {
+            BLOCK(0x8012E3D0, 6);
+            launch(shot_speed, -228);
+            gravity = 16;
+        }
+        WHEN(middle_shot) {
+            BLOCK(0x8012E3E8, 5);
+            launch(shot_speed, -682);
+            gravity = 48;
+        }
+        WHEN(high_shot) {
+            BLOCK(0x8012E3FC, 4);
+            launch(shot_speed, -1364);
+            gravity = 80;
+        }
+        else return done();
+        JOIN(0x8012E40C, 1);
+        self->gravity() = gravity;
+        return done();
+    }
+}
+
+/// Answers whether it is ready to fly.
+Answer set_up() {
+    constexpr Int no_part{v0}, cosine{v0}, sine{v0};
+
+    SECTION(0x8012E2D0) {
+        BLOCK(0x8012E2D0, 4);
+        self->flags() = ActorFlag::active;
+        if (self->variant() != spear) {
+            BLOCK(0x8012E2E0, 15);
+            self->width() = 50;
+            self->height() = 50;
+            self->draw_type() = custom_draw_type;
+            self->drawer() = draw_shot;
+            self->reach() = 25;
+            self->top() = 25;
+            self->texture_u() = 0;
+            self->counter() = 30;
+        } else {
+            BLOCK(0x8012E31C, 4);
+            CALL(attach_model(self, model_bank, spear_model), 0x8012E32C, 2);
+            if (no_part) return done(false);
+            BLOCK(0x8012E334, 15);
+            self->resource() = resource_ptr_table[spear_resource];
+            self->part(0)->offset_x() -= 50;
+            set_extents(self, 50, 100, 15, 55);
+        }
+        JOIN(0x8012E370, 4);
+        self->pitch() = 0;
+        RUN(0x8012E380, 0x8012E40C, choose_arc());
+        JOIN(0x8012E410, 3);
+        CALL(resident_cos(self->heading()), 0x8012E41C, 4);
+        self->motion_x() = cosine >> 4;
+        CALL(resident_sin(self->heading()), 0x8012E42C, 6);
+        self->motion_z() = -sine >> 4;
+        self->delay() = 0;
+        self->main_state() = Life::running;
+        return done(true);
+    }
+}
+
+void end_flight() {
+    self->flags() = ActorFlag::dealt_with;
+    self->main_state() = Life::released;
+}
+
+/// Ends the flight; a shot bursts. Its last call returns to the block after it, at first + 0x38.
+Answer strike() {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        end_flight();
+        if (self->variant() == spear) return done();
+        BLOCK(0x14, 5);
+        CALL(resident_800313A0(burst_effect, self->position(), -30, self->rotation()), 0x28, 4);
+        return leave_to_callee(play_sound(136, 25, -50), 0x38);
+    }
+}
+
+Answer fly() {
+    constexpr Int in_view{v0}, hit{v0}, delay{v0};
+
+    SECTION(0x8012E444) {
+        JOIN(0x8012E444, 5);
+        if (object_gate_byte) goto hold_still;
+        BLOCK(0x8012E458, 4);
+        if ((delay = self->delay())) {
+            BLOCK(0x8012E468, 1);
+            self->delay() = delay - 1;
+        hold_still:
+            JOIN(0x8012E46C, 2);
+            CALL(test_visibility(self), 0x8012E474, 2);
+            return done();
+        }
+        BLOCK(0x8012E47C, 4);
+        if (self->variant() != spear) {
+            BLOCK(0x8012E48C, 14);
+            self->vertical_speed() += self->gravity();
+            self->y() += self->vertical_speed() >> 4;
+            self->roll() = self->vertical_speed() >> 1;
+        }
+        JOIN(0x8012E4C4, 17);
+        self->fine_x() += mul(self->speed(), self->motion_x());
+        self->fine_z() += mul(self->speed(), self->motion_z());
+        CALL(test_visibility(self), 0x8012E508, 2);
+        if (!in_view) {
+            BLOCK(0x8012E510, 4);
+            end_flight();
+            return done();
+        }
+        BLOCK(0x8012E520, 2);
+        CALL(follow_path(self), 0x8012E528, 4);
+        CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
+        if (hit) {
+            RUN(0x8012E540, 0x8012E568, strike());
+            BLOCK(0x8012E578, 2);
+            return done();
+        }
+        BLOCK(0x8012E580, 4);
+        if (self->variant() == spear) {
+            BLOCK(0x8012E5B8, 2);
+            CALL(update_actor_matrix(self), 0x8012E5C0, 2);
+            return done();
+        }
+        IF (AT(0x8012E590, 8, (self->texture_u() += picture_width) >= strip_width)) {
+            BLOCK(0x8012E5B0, 2);
+            self->texture_u() = 0;
+        }
+        return done();
+    }
+}
+
+Answer projectile() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012E274, 9) {
+        frame.open();
+        self = a0;
+        s1 = self->texture_u().address;
+        life = self->main_state();
+        RUN(0x8012E298, 0x8012E2C8, pass_long_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) {
+                RUN(0x8012E2D0, 0x8012E42C, set_up());
+                if (!passed()) goto finish;
+            }
+            RUN(0x8012E444, 0x8012E5C0, fly());
+        }
+        WHEN(Life::ending, Life::released) {
+            if (life == Life::ending) RUN(0x8012E5C8, 0x8012E5F0, strike());
+            BLOCK(0x8012E600, 2);
+            CALL(release_actor(self), 0x8012E608);
+        }
+    finish:
+        BLOCK(0x8012E608, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012E274, projectile());
+BODY(stage_a, func_8012E61C, spawn());

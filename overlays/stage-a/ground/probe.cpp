@@ -1,0 +1,191 @@
+// The area's ground probe: the height, flags and slope of the marked surface at an actor's x and z.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+struct SurfaceCell : GroundCell {
+    static constexpr u16 slopes_along_axis = 0x0008;
+    FIELD(u16, first_surface, 2)
+    FIELD(u16, surface_count, 4)
+};
+
+struct Surface : Record {
+    static constexpr u32 size = 8;
+    static constexpr u16 floor = 0x0001, kind_mask = 0x0F00, probed_kind = 0x0100;
+    FIELD(u16, flags, 0)
+    FIELD(u16, base_height, 2)
+    FIELD(s16, slope, 4)
+    FIELD(u16, normal_index, 6)
+};
+
+constexpr int normal_size = 3, last_in_cell = 0x3F, cell_shift = 6;
+constexpr int step_height = 300;  // a surface counts up to so far above the probe
+
+constexpr Cell<s16> offset_in_cell{0x1F8001C2};
+constexpr Cell<u32> surfaces_ptr{0x1F8001D8}, normals_ptr{0x1F8001DC};
+constexpr Cell<Ptr<Surface>> surface_cursor{0x1F8001EC};
+
+constexpr Routine choose_surface{0x8012DC6C};
+
+// ---- choosing among a cell's surfaces ----
+
+constexpr Ref<SurfaceCell> cell{t2};
+constexpr Ref<Surface> surface{a1};
+constexpr Int along{t4}, beyond_start{t3}, run{a3}, normals{t5};
+
+void take_surface() {
+    ground_flags = surface->flags();
+    ground_normal_ptr = normals + normal_size * surface->normal_index();
+}
+
+/// A run of 0 is not caught: the surface then lies one unit off its base height.
+Answer measure_height(Int height) {
+    constexpr Int product{v1};
+
+    SECTION(0x8012DD14) {
+        BLOCK(0x8012DD14, 5);
+        if (cell->flags() & SurfaceCell::slopes_along_axis) {
+            BLOCK(0x8012DD28, 7);
+            height = mul(surface->slope(), along) >> cell_shift;
+        } else {
+            BLOCK(0x8012DD44, 9);
+            product = mul(surface->slope(), beyond_start);
+            RUN(0x8012DD68, 0x8012DD80, checked_divide(product, run));
+            JOIN(0x8012DD84, 2);
+            height = quotient();
+        }
+        JOIN(0x8012DD8C, 11);
+        height = ground_height = surface->base_height() + height;
+        return done();
+    }
+}
+
+/// Surfaces are listed from the bottom up. Takes the last one within a step of the probe, or else the first above
+/// that, and answers whether there was any.
+Answer scan_cell() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int held{s0}, held_height{s1}, index{a2}, count{t1}, height{a0}, start{v0};
+
+    ROUTINE(0x8012DC6C, 6) {
+        frame.open();
+        CALL(resident_80048360(), 0x8012DC84, 13);
+        held = false;
+        cell = ground_cell_ptr;
+        surface_cursor = Array<Surface>{surfaces_ptr}[cell->first_surface()];
+        count = cell->surface_count();
+        if (count != 0) {
+            BLOCK(0x8012DCB8, 13);
+            run = s16(start ^ last_in_cell);
+            along = offset_in_cell;
+            beyond_start = along - s16(start);
+            normals = normals_ptr;
+            index = 0;
+            do {
+                JOIN(0x8012DCEC, 7);
+                surface = surface_cursor;
+                IF (surface->flags() & Surface::floor,
+                    AND(0x8012DD08, 3, (surface->flags() & Surface::kind_mask) == Surface::probed_kind)) {
+                    RUN(0x8012DD14, 0x8012DD8C, measure_height(height));
+                    if (height + step_height < probe_y) goto too_high;
+                    BLOCK(0x8012DDC8, 11);
+                    held = true;
+                    held_height = height;
+                    take_surface();
+                }
+                JOIN(0x8012DDF4, 8);
+                surface_cursor += Surface::size;
+            } while (++index < count);
+        }
+        BLOCK(0x8012DE14, 2);
+        if (held) goto found;
+        BLOCK(0x8012DE60, 4);
+        ground_flags = 0;
+        ground_height = 0;
+        v0 = false;
+        goto finish;
+
+    too_high:
+        BLOCK(0x8012DDB8, 2);
+        if (held) {
+            BLOCK(0x8012DDC0, 2);
+            ground_height = held_height;
+        found:
+            BLOCK(0x8012DE1C, 2);
+        } else {
+            BLOCK(0x8012DE24, 15);
+            take_surface();
+        }
+        v0 = true;
+    finish:
+        JOIN(0x8012DE70, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the probe ----
+
+bool cell_redirects() { return ground_cell_ptr->flags() & GroundCell::redirect; }
+
+Answer measure_slope() {
+    constexpr Int x{s0}, z{s1}, y{s2}, angle{v0}, length{v0};
+
+    SECTION(0x8012DF44) {
+        BLOCK(0x8012DF44, 10);
+        {
+            const Ptr<GroundNormal> normal = ground_normal_ptr;
+            x = normal->x(), y = normal->y(), z = normal->z();
+        }
+        CALL(resident_atan2(z, x), 0x8012DF6C, 12);
+        ground_heading = -angle & angle_mask;
+        CALL(resident_isqrt(sum_of_squares(x, z)), 0x8012DF9C, 5);
+        CALL(resident_atan2(y, s16(length)), 0x8012DFB0, 4);
+        ground_slope = angle;
+        return done();
+    }
+}
+
+/// Takes an actor and a height, and answers whether a surface was found. The actor's zone follows the redirections.
+Answer probe() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> actor{s0};
+    constexpr Int found{v0};
+
+    ROUTINE(0x8012DE84, 9) {
+        frame.open();
+        actor = a0;
+        if (grey_mode_flag) goto nothing;
+        BLOCK(0x8012DEA8, 9);
+        probe_y = a1;
+        probe_x = actor->x();
+        probe_z = actor->z();
+        do {
+            JOIN(0x8012DECC, 2);
+            CALL(resident_80047778(actor), 0x8012DED4, 3);
+            CALL(resident_80049968(actor->zone()), 0x8012DEE0, 2);
+            CALL(resident_80047CBC(), 0x8012DEE8, 2);
+            if (!found) goto nothing;
+            BLOCK(0x8012DEF0, 7);
+            if (!cell_redirects()) break;
+            BLOCK(0x8012DF0C, 10);
+            actor->zone() = ground_cell_ptr->redirect_zone();
+        } while (cell_redirects());
+        BLOCK(0x8012DF34, 2);
+        CALL(choose_surface(), 0x8012DF3C, 2);
+        if (found) {
+            RUN(0x8012DF44, 0x8012DFB0, measure_slope());
+            found = true;
+        } else {
+        nothing:
+            BLOCK(0x8012DFC0, 1);
+            found = false;
+        }
+        JOIN(0x8012DFC4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012DC6C, scan_cell());
+BODY(stage_a, func_8012DE84, probe());

@@ -1,0 +1,364 @@
+// The swimmer rounds a corner by itself: it swims up to the junction, turns onto the next path, and is handed back.
+// Other states can also start it on the way out of a corner, or with a leap.
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+enum SubState { approaching = 1, handing_back = 6, pausing = 11, turning_again, sub_states = 14 };
+
+constexpr int pose_blend = 6, pause_frames = 2;
+
+constexpr Table<Address> sub_state_cases{0x801094D0};
+
+constexpr Ref<Player> self{s1};
+constexpr Int pose{a1}, blend{a2};
+
+// Two ways to end the first frame of a start: with a change to `pose`, or without.
+constexpr Address pose_and_finish_start = 0x80111AEC, finish_start = 0x80111AF4;
+
+Call read_direction_along_new_path() { return resident_80055C9C(self, s16(target_heading)); }
+
+/// Blocks 2, 1, 3, `count`: RUN(first, first + 0x18, ...).
+Answer take_side_from_surface(int count) {
+    SECTION(0) {
+        if (self->surface_flags() & Surface::corner_from_behind) {
+            BLOCK(0x00, 2);
+            self->side() = 0;
+        } else {
+            BLOCK(0x08, 1);
+            self->side() = 1;
+        }
+        JOIN(0x0C, 3);
+        self->roll() = 0;
+        CALL(reset_stance(self), 0x18, count);
+        return done();
+    }
+}
+
+Answer start_approach() {
+    SECTION(0x80111514) {
+        RUN(0x80111514, 0x8011152C, take_side_from_surface(8));
+        self->path_change() = to_second_fork + 1;
+        self->flags() |= ActorFlag::immovable;
+        if (self->surface_flags() & Surface::corner_barred) {
+            BLOCK(0x801115F4, 6);
+            self->sub_state() = handing_back;
+            pose = leaping_pose, blend = 2;
+            return continue_at(pose_and_finish_start);
+        }
+        BLOCK(0x8011154C, 4);
+        RUN(0x8011155C, 0x80111560, set_off(self, 10));
+        self->timer() = pause_frames;
+        ++self->sub_state();
+        CALL(set_pose(self, stroke_pose, pose_blend), 0x80111588, 5);
+        RUN(0x8011159C, 0x801115E4, follow_surface(self));
+        return continue_at(finish_start);
+    }
+}
+
+/// RUN(first, first + 0xA0, ...).
+Answer swim_on() {
+    SECTION(0) {
+        RUN(0x00, 0x0C, sound_fast_strokes(2));
+        RUN(0x14, 0x34, swim_ahead(self));
+        RUN(0x48, 0x90, follow_surface(self));
+        JOIN(0xA0, 5);
+        return done();
+    }
+}
+
+Answer approach() {
+    constexpr Int time_left{v0};
+
+    SECTION(0x8011164C) {
+        RUN(0x8011164C, 0x801116EC, swim_on());
+        if (!is_at_junction(self)) return done(frame_over);
+        BLOCK(0x80111700, 4);
+        if ((time_left = self->timer()) != 0) {
+            BLOCK(0x80111710, 2);
+            self->timer() = word(time_left) - 1;
+            return done(frame_over);
+        }
+        BLOCK(0x80111718, 3);
+        CALL(examine_junction(self, 0), 0x80111724, 6);
+        if (ground_extra & Junction::corner) {
+            BLOCK(0x8011173C, 17);
+            note_junction(corner_code);
+            ++self->sub_state();
+        }
+        return done(frame_over);
+    }
+}
+
+Answer start_turn() {
+    SECTION(0x8011179C) {
+        ++self->sub_state();
+        CALL(set_pose(self, floating_pose, pose_blend), 0x8011179C, 4);
+        CALL(read_direction_along_new_path(), 0x801117AC, 3);
+        CALL(read_direction(self, 0), 0x801117B8, 3);
+        self->side() = v0 & 1;
+        RUN(0x801117C4, 0x801117DC, aim_along(self, junction_heading, target_heading, 3));
+        JOIN(0x801117E8, 2);
+        CALL(reset_stance(self), 0x801117F0, 3);
+        RUN(0x801117FC, 0x80111818, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+/// RUN(first, first + 0x64, ...).
+Answer turn() {
+    SECTION(0) {
+        CALL(advance_animation(self), 0x00, 7);
+        RUN(0x1C, 0x30, turn_toward(self, junction_heading, 4));
+        JOIN(0x40, 2);
+        RUN(0x48, 0x64, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+Call probe_on_new_path(Ptr<Player> player) {
+    const Call probe = probe_water(player);
+    player->facing() = target_heading;
+    return probe;
+}
+
+/// Where the new path begins with another corner, the actor turns once more.
+Answer join_new_path() {
+    constexpr Int next{v0};
+
+    SECTION(0x8011189C) {
+        CALL(locate_on_path(self), 0x8011189C, 3);
+        CALL(cross_to_path(self, 0), 0x801118A8, 8);
+        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path));
+        JOIN(0x80111920, 2);
+        CALL(advance_animation(self), 0x80111928, 5);
+        self->path_change() = to_second_fork;
+        if (self->surface_flags() & Surface::corner) {
+            BLOCK(0x8011193C, 2);
+            next = turning_again;
+        } else {
+            BLOCK(0x80111944, 7);
+            RUN(0x80111960, 0x80111974, take_side_from_turn(self, 3));
+            next = self->sub_state() + 1;
+        }
+        JOIN(0x80111980, 4);
+        self->sub_state() = next;
+        RUN(0x80111990, 0x801119AC, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer hand_back() {
+    SECTION(0x801119CC) {
+        CALL(advance_animation(self), 0x801119CC, 13);
+        return_to_swimming(self);
+        RUN(0x80111A00, 0x80111A1C, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+// ---- the way out of a corner ----
+
+Answer start_leaving() {
+    SECTION(0x80111A38) {
+        RUN(0x80111A38, 0x80111A80, follow_surface(self));
+        JOIN(0x80111A90, 5);
+        RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
+        RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
+        ++self->sub_state();
+        pose = stroke_pose, blend = pose_blend;
+        JOIN(0x80111AEC, 2);  // pose_and_finish_start
+        CALL(set_pose(self, pose, blend), 0x80111AF4, 2);
+        CALL(finish_move(self), 0x80111AFC, 2);
+        return done(frame_over);
+    }
+}
+
+Answer leave_corner() {
+    SECTION(0x80111B44) {
+        RUN(0x80111B44, 0x80111BE4, swim_on());
+        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        BLOCK(0x80111BF8, 2);
+        CALL(reset_stance(self), 0x80111C00, 3);
+        self->sub_state() = pausing;
+        return done(frame_over);
+    }
+}
+
+Answer pause() {
+    SECTION(0x80111EBC) {
+        CALL(advance_animation(self), 0x80111EBC, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x80111ED8, 7);
+            ++self->sub_state();
+            CALL(read_direction_along_new_path(), 0x80111EF4, 3);
+            CALL(read_direction(self, 0), 0x80111F00, 4);
+            self->side() = v0 & 1;
+            CALL(reset_stance(self), 0x80111F10, 4);
+            RUN(0x80111F20, 0x80111F38, aim_along(self, junction_heading, target_heading, 3));
+            JOIN(0x80111F44, 1);
+        }
+        JOIN(0x80111F48, 2);
+        RUN(0x80111F50, 0x80111F6C, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer end_second_turn() {
+    SECTION(0x80111FF8) {
+        self->path_change() = to_second_fork;
+        CALL(advance_animation(self), 0x80111FF8, 7);
+        RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
+        ++self->sub_state();
+        RUN(0x80112040, 0x8011205C, float_and_probe(self, 1));
+        return done(verdict());
+    }
+}
+
+// ---- the leap ----
+
+Answer take_off() {
+    constexpr int leap_rise = -12288;
+
+    SECTION(0x80111C24) {
+        self->surface_flags() = 0;
+        self->in_water() = false;
+        self->step() = 0;
+        self->roll() = 0;
+        RUN(0x80111C24, 0x80111C30, set_leap_speed(self, swimming_speed, 9));
+        self->vertical_speed() = leap_rise;
+        self->contact() = 0;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// After a leap that ends at the junction. Blocks 6, 15, 6: RUN(first, first + 0x54, ...).
+Answer cross_at_once() {
+    constexpr Int frames{s2};
+
+    SECTION(0) {
+        CALL(examine_junction(self, 0), 0x00, 6);
+        if (!(ground_extra & Junction::corner)) return done();
+        BLOCK(0x18, 15);
+        note_junction(corner_code);
+        CALL(cross_to_path(self, 0), 0x54, 6);
+        self->path_change() = to_second_fork;
+        self->timer() = frames;
+        self->facing() = target_heading;
+        return done();
+    }
+}
+
+/// After one that falls short. RUN(first, first + 0x14, ...); its call returns to the caller's block at first + 0x38.
+Answer resume_approach(Pose approach_pose, s32 approach_blend) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        RUN(0x10, 0x14, set_off(self, 9));
+        self->sub_state() = approaching;
+        self->timer() = pause_frames;
+        return leave_to_callee(set_pose(self, approach_pose, approach_blend), 0x38);
+    }
+}
+
+/// The state for rounding a corner on foot takes over; it numbers its sub-states alike.
+Answer land_on_ground() {
+    SECTION(0x80111CB4) {
+        BLOCK(0x80111CB4, 6);
+        self->pounce() = 0;
+        self->state() = rounding_corner;
+        CALL(set_pose(self, landing_pose, 2), 0x80111CCC, 9);
+        self->speed() = 0;
+        ++self->sub_state();
+        if (is_at_junction(self)) {
+            BLOCK(0x80111CF0, 2);
+            RUN(0x80111CF8, 0x80111D4C, cross_at_once());
+        } else {
+            RUN(0x80111D64, 0x80111D78, resume_approach(walking_pose, 4));
+            BLOCK(0x80111D9C, 2);
+        }
+        return done();
+    }
+}
+
+Answer land_in_water() {
+    SECTION(0x80111DB4) {
+        BLOCK(0x80111DB4, 2);
+        CALL(set_pose(self, floating_pose, pose_blend), 0x80111DBC, 6);
+        self->speed() = 0;
+        self->step() = plunging;
+        if (is_at_junction(self)) {
+            BLOCK(0x80111DD4, 6);
+            ++self->sub_state();
+            RUN(0x80111DEC, 0x80111E40, cross_at_once());
+        } else {
+            RUN(0x80111E58, 0x80111E6C, resume_approach(stroke_pose, pose_blend));
+        }
+        BLOCK(0x80111E90, 5);
+        RUN(0x80111EA4, 0x80111EAC, end_with_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer leap() {
+    SECTION(0x80111C54) {
+        CALL(advance_animation(self), 0x80111C54, 3);
+        CALL(move_along_path(self, 1), 0x80111C60, 2);
+        RUN(0x80111C68, 0x80111CA4, fly_on(self, corner_falling_pose, 8, 4));
+        s2 = pause_frames;
+        if (self->contact()) {
+            RUN(0x80111CB4, 0x80111D9C, land_on_ground());
+            return done(frame_over);
+        }
+        BLOCK(0x80111DA4, 4);
+        if (!self->in_water()) return done(frame_over);
+        RUN(0x80111DB4, 0x80111EAC, land_in_water());
+        return done(verdict());
+    }
+}
+
+Answer swim_round_corner() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x801114B8, 11) {
+        frame.open();
+        self = a0;
+        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        BLOCK(0x801114E4, 7);
+        JUMP(sub_state_cases[sub_state])
+        CASE(0x80111500, 5) RUN(0x80111514, 0x801115F4, start_approach());
+        CASE(0x8011160C, 16) RUN(0x8011164C, 0x8011173C, approach());
+        CASE(0x80111780, 7) RUN(0x8011179C, 0x80111818, start_turn());
+        CASE(0x80111820, 2) RUN(0x80111828, 0x8011188C, turn());
+        CASE(0x80111894, 2) RUN(0x8011189C, 0x801119AC, join_new_path());
+        CASE(0x801119B4, 4) {
+            CALL(set_pose(self, floating_pose, pose_blend), 0x801119C4, 2);
+            RUN(0x801119CC, 0x80111A1C, hand_back());
+        }
+        ALSO(0x801119C4);
+        CASE(0x80111A24, 5) RUN(0x80111A38, 0x80111AFC, start_leaving());
+        CASE(0x80111B04, 16) RUN(0x80111B44, 0x80111C00, leave_corner());
+        CASE(0x80111C0C, 6) {
+            RUN(0x80111C24, 0x80111C30, take_off());
+            ENTRY(0x80111C4C, 2);
+            RUN(0x80111C54, 0x80111EAC, leap());
+        }
+        ALSO(0x80111C4C);
+        CASE(0x80111EB4, 2) RUN(0x80111EBC, 0x80111F6C, pause());
+        CASE(0x80111F74, 2) RUN(0x80111F7C, 0x80111FE0, turn());
+        CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, end_second_turn());
+        END_JUMP_WITH_WORD
+
+        if (verdict() == surface_found) RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+    finish:
+        JOIN(0x801120AC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_801114B8, stage_a_player::swim_round_corner());

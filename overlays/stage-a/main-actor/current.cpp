@@ -1,0 +1,134 @@
+// The speed at which flowing water carries the main actor along its path.
+//
+// Modules cut this routine at several of its blocks, so what one block hands to the next must stay in these registers.
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+enum Flow { along_path = 6, against_path = 7 };  // bits 12-14 of surface_flags; the lower values are still water
+
+constexpr int level_limit = 0x1000, sloping_limit = 0x1800, first_push = 512, push = 64, drag = 256;
+constexpr int own_area_bit = 0x100;  // in freed_areas
+constexpr Address bare_return = 0x801100EC;
+
+constexpr Ref<Player> self{a0};
+constexpr Int flow{a1}, drift{a1}, limit_on_slope{a2}, limit_on_level{a3};
+constexpr Int new_drift{v0};
+
+/// Stores new_drift within the limit, and returns to the caller. RUN(first, first + 0x2C, ...).
+Answer store_within(Int limit) {
+    constexpr Int upper{v1}, lower{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 6);
+        drift = self->drift() = new_drift;
+        upper = limit, lower = -limit;
+        if (drift > upper) {
+            BLOCK(0x18, 2);
+            self->drift() = upper;
+            return ret();
+        }
+        BLOCK(0x20, 3);
+        if (drift >= lower) return leave(bare_return);
+        BLOCK(0x2C, 2);
+        self->drift() = lower;
+        return ret();
+    }
+}
+
+Answer push_on_level() {
+    constexpr Int old_drift{v1};
+
+    SECTION(0x8010FFF4) {
+        BLOCK(0x8010FFF4, 4);
+        if ((old_drift = u16(self->drift())) == 0) {
+            BLOCK(0x80110004, 2);
+            PASS(0x8011000C, 2, flow == along_path);
+            new_drift = flow == along_path ? first_push : -first_push;
+        } else {
+            BLOCK(0x80110014, 2);
+            PASS(0x8011001C, 1, flow == along_path);
+            new_drift = old_drift + (flow == along_path ? push : -push);
+        }
+        return done();
+    }
+}
+
+Answer push_down_slope() {
+    constexpr Int forward_flow{v0}, slope{v1};  // the slope comes in the upper half
+
+    SECTION(0x80110054) {
+        BLOCK(0x80110054, 2);
+        slope >>= 17;
+        if (flow == forward_flow) {
+            BLOCK(0x8011005C, 4);
+            new_drift = self->drift() + slope;
+        } else {
+            BLOCK(0x8011006C, 3);
+            new_drift = self->drift() - slope;
+        }
+        return done();
+    }
+}
+
+Answer slow_down() {
+    constexpr Int rest{v1};
+
+    SECTION(0x801100AC) {
+        BLOCK(0x801100AC, 4);
+        drift = self->drift();
+        PASS(0x801100BC, 1, drift < 0);
+        JOIN(0x801100C0, 4);
+        rest = word(abs(drift)) - drag;
+        if ((v0 = word(rest) << 16) <= 0) {
+            BLOCK(0x801100D0, 2);
+            self->drift() = 0;
+            return ret();
+        }
+        BLOCK(0x801100D8, 2);
+        new_drift = 0 - word(rest);
+        if (drift < 0) {
+            BLOCK(0x801100E0, 2);
+            self->drift() = new_drift;
+            return ret();
+        }
+        BLOCK(0x801100E8, 3);
+        self->drift() = rest;
+        ENTRY(0x801100EC, 2);
+        return ret();
+    }
+}
+
+Answer follow_current() {
+    constexpr Int slope{v1};
+
+    ROUTINE(0x8010FF9C, 6) {
+        if (freed_areas & own_area_bit) {
+            BLOCK(0x8010FFB4, 3);
+            limit_on_level = level_limit / 2, limit_on_slope = sloping_limit / 2;
+        } else {
+            BLOCK(0x8010FFC0, 1);
+            limit_on_level = level_limit, limit_on_slope = sloping_limit;
+        }
+        JOIN(0x8010FFC4, 7);
+        flow = self->surface_flags() >> 12 & 7;
+        if ((v0 = flow < along_path)) RUN(0x801100AC, 0x801100EC, slow_down());
+
+        BLOCK(0x8010FFE0, 5);
+        v0 = along_path;
+        if ((slope = word(self->slope()) << 16) == 0) {
+            RUN(0x8010FFF4, 0x8011001C, push_on_level());
+            RUN(0x80110020, 0x8011004C, store_within(limit_on_level));
+        } else {
+            RUN(0x80110054, 0x8011006C, push_down_slope());
+            RUN(0x80110078, 0x801100A4, store_within(limit_on_slope));
+        }
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_8010FF9C, stage_a_player::follow_current());

@@ -1,0 +1,291 @@
+// Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
+#include "game/stage_a_layout.h"
+#include "game/transform.h"
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+using stage_a_layout::start_loading;
+
+/// The entrances that need more than a pose.
+enum Entrance { lower_water = 3, upper_water = 17, first_indoors = 12, second_indoors = 16, third_indoors = 19 };
+
+constexpr int room_count = 10, on_room_floor = 8, steered_by_area = 0x80, afloat_in_scene = 7;
+constexpr int on_threshold = 5;  // a sub-state of in_doorway
+
+struct Spot {
+    s32 x, z;
+};
+
+constexpr Routine enter_room_routine{0x80113780}, room_loader{0x80114C78};
+
+void place(Ptr<Player> player, Spot spot) {
+    player->x() = spot.x;
+    player->z() = spot.z;
+}
+
+// ---- entering the area ----
+
+constexpr Ref<Player> newcomer{s1};
+
+Answer start_afloat() {
+    SECTION(0x801122CC) {
+        BLOCK(0x801122CC, 14);
+        newcomer->in_water() = true;
+        newcomer->sub_state() = steered;
+        newcomer->state() = swimming;
+        newcomer->step() = at_deepest;
+        newcomer->fall_speed() = 0;
+        newcomer->vertical_speed() = 0;
+        RUN(0x80112304, 0x80112368, try_surface(newcomer));
+        if (passed()) {
+            BLOCK(0x80112370, 3);
+            newcomer->y() = ground_level;
+        }
+        JOIN(0x8011237C, 3);
+        return done();
+    }
+}
+
+Answer start_indoors() {
+    constexpr int room_sub_mode = 3, door_answered = 2;
+
+    SECTION(0x801123A0) {
+        BLOCK(0x801123A0, 15);
+        door_side = newcomer->side() << 4;
+        {
+            const Ptr<ModeRecord> mode = mode_record_ptr;
+            mode->sub_mode() = room_sub_mode;
+            mode->step() = 1;
+        }
+        CALL(set_pose(newcomer, standing_pose, 0), 0x801123DC, 2);
+        CALL(resident_8001CF2C(), 0x801123E4, 2);
+        CALL(enter_room_routine(), 0x801123EC, 3);
+        door_handshake = door_answered;
+        return done();
+    }
+}
+
+Answer enter_area() {
+    constexpr int drained_floor_y = -5132;
+    constexpr Cell<u32> carried_over_word{0x1F800248};
+    constexpr Int entrance{v1}, pose{a1};
+
+    ROUTINE(0x80112238, 8) {
+        medium_frame.open();
+        newcomer = a0;
+        carried_over_word = 0;
+        CALL(resident_8006F0E4(newcomer), 0x80112258, 6);
+        newcomer->visible() = true;
+        newcomer->slope() = 0;
+        newcomer->roll() = 0;
+        CALL(reset_stance(newcomer), 0x80112270, 2);
+        CALL(resident_80055284(newcomer), 0x80112278, 2);
+        CALL(face_along_path(newcomer), 0x80112280, 2);
+        CALL(resident_8003315C(newcomer), 0x80112288, 6);
+        s0 = progress_flags;
+        IF ((entrance = area_section) == lower_water, OR(0x801122A0, 2, entrance == upper_water)) {
+            IF (AT(0x801122A8, 3, entrance == upper_water), AND(0x801122B4, 4, grey_mode_flag)) {
+                BLOCK(0x801122C4, 2);
+                newcomer->y() = drained_floor_y;
+                goto finish;
+            }
+            RUN(0x801122CC, 0x8011237C, start_afloat());
+            pose = floating_pose;
+        } else {
+            IF (AT(0x80112388, 2, entrance == first_indoors), OR(0x80112390, 2, entrance == second_indoors),
+                OR(0x80112398, 2, entrance == third_indoors))
+                RUN(0x801123A0, 0x801123EC, start_indoors());
+            JOIN(0x801123F8, 1);
+            pose = standing_pose;
+        }
+        JOIN(0x801123FC, 2);
+        CALL(set_pose(newcomer, pose, 0), 0x80112404);
+    finish:
+        BLOCK(0x80112404, 5);
+        return medium_frame.ret();
+    }
+}
+
+// ---- rooms ----
+
+constexpr Ref<Player> player{s0};
+
+void stay_afloat() {
+    player->flags() = afloat_in_scene;
+    player->in_water() = true;
+}
+
+/// What is particular to each room: where the actor stands in it, and which data it needs.
+Answer prepare_room(Int room) {
+    enum DataSet { common_room_data = 24, bonus_room_data = 28, upper_room_data = 30, side_room_data = 32 };
+    constexpr int third_indoors_seen = 18;
+    constexpr Table<Address> room_cases{0x8010956C};
+    constexpr Int data_set{a1};
+
+    SECTION(0x80113824) {
+        BLOCK(0x80113824, 7);
+        JUMP(room_cases[room])
+        CASE(0x80113840, 5) {
+            place(player, {8187, 11838});
+            goto prepared;
+        }
+        CASE(0x80113854, 7) {
+            player->ground_mode() = on_room_floor;
+            place(player, {6746, 10574});
+            goto prepared;
+        }
+        CASE(0x80113870, 5) {
+            if (player->in_water()) return done();
+            BLOCK(0x80113884, 5);
+            place(player, {11277, 5531});
+            goto prepared;
+        }
+        CASE(0x80113898, 5) {
+            if (!fourth_card_bonus) return done();
+            BLOCK(0x801138AC, 3);
+            data_set = bonus_room_data;
+        }
+        CASE(0x801138B8, 4) data_set = side_room_data;
+        CASE(0x801138C8, 10) {
+            player->sub_state() = on_threshold;
+            player->ground_mode() = on_room_floor;
+            data_set = common_room_data;
+            goto load;
+        }
+        CASE(0x801138F0, 5) {
+            if (area_section != second_indoors) {
+                BLOCK(0x80113904, 3);
+                place(player, {13952, 5604});
+            }
+            JOIN(0x80113910, 4);
+            data_set = common_room_data;
+        }
+        CASE(0x80113920, 6) {
+            if (area_section != third_indoors) {
+                BLOCK(0x80113938, 4);
+                place(player, {13096, 7376});
+            } else {
+                BLOCK(0x80113948, 2);
+                area_section = third_indoors_seen;
+            }
+            JOIN(0x80113950, 3);
+            data_set = upper_room_data;
+        }
+        ALSO(0x80113978);
+        END_JUMP_WITH_WORD
+
+        JOIN(0x8011395C, 2);
+    load:
+        JOIN(0x80113964, 4);
+        s0 = scratchpad;
+        CALL(start_loading(room_loader, data_set), 0x80113974, 1);
+        load_status = 0;
+    prepared:
+        JOIN(0x80113978, 1);
+        return done();
+    }
+}
+
+Answer enter_room() {
+    constexpr Int room{v1};
+
+    ROUTINE(0x80113780, 11) {
+        medium_frame.open();
+        player = main_actor, s1 = 0x800E0000;
+        camera->mode() = steered_by_area;
+        if (player->in_water()) {
+            BLOCK(0x801137AC, 2);
+            CALL(reset_stance(player), 0x801137B4, 9);
+            stay_afloat();
+            player->state() = swimming_through_doorway;
+            main_actor_ready = false;
+        } else {
+            BLOCK(0x801137D8, 2);
+            CALL(reset_stance(player), 0x801137E0, 2);
+            player->state() = in_doorway;
+        }
+        JOIN(0x801137E8, 15);
+        player->sub_state() = 0;
+        in_room = true;
+        focus_object_ptr = nullptr;
+        player->ground_mode() = 0;
+        room_entry_facing = player->facing();
+        if ((room = room_number) < room_count) RUN(0x80113824, 0x80113978, prepare_room(room));
+        JOIN(0x8011397C, 3);
+        CALL(resident_80074F24(area_number), 0x80113988, 5);
+        return medium_frame.ret();
+    }
+}
+
+/// Puts the actor, or the view, outside the room's door.
+Answer place_outside() {
+    constexpr Int room{v1};
+
+    SECTION(0x80113A34) {
+        if ((room = room_number) == 0) {
+            BLOCK(0x80113A34, 3);
+            place(player, {7771, 11630});
+        } else IF (AT(0x80113A40, 3, room == 1)) {
+            BLOCK(0x80113A4C, 3);
+            place(player, {6823, 10417});
+        } else IF (AT(0x80113A58, 3, room == 5)) {
+            BLOCK(0x80113A64, 2);
+            player->sub_state() = on_threshold;
+            return done();
+        } else IF (AT(0x80113A6C, 2, room == 7)) {
+            BLOCK(0x80113A74, 3);
+            place(player, {13952, 5309});
+        } else IF (AT(0x80113A80, 3, room == 8)) {
+            BLOCK(0x80113A8C, 9);
+            view_origin->x() = 15074;
+            view_origin->y() = -10563;
+            view_origin->z() = 2532;
+            return done();
+        } else {
+            BLOCK(0x80113AB0, 2);
+            if (room != 9) return done();
+            BLOCK(0x80113AB8, 2);
+            place(player, {12734, 6652});
+        }
+        JOIN(0x80113AC0, 1);
+        return done();
+    }
+}
+
+Answer leave_room() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011399C, 16) {
+        frame.open();
+        player = main_actor;
+        in_room = false;
+        camera->mode() = 0;
+        camera->area_state() = 0;
+        focus_object_ptr = nullptr;
+        if (!player->in_water()) {
+            BLOCK(0x801139DC, 6);
+            set_state(player, in_doorway, 0);
+            player->step() = 0;
+        } else {
+            BLOCK(0x801139F4, 9);
+            stay_afloat();
+            main_actor_ready = false;
+            set_state(player, swimming_through_doorway, 0);
+        }
+        JOIN(0x80113A18, 2);
+        CALL(reset_stance(player), 0x80113A20, 5);
+        RUN(0x80113A34, 0x80113AC0, place_outside());
+        JOIN(0x80113AC4, 5);
+        player->ground_mode() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_80112238, stage_a_player::enter_area());
+BODY(stage_a, func_80113780, stage_a_player::enter_room());
+BODY(stage_a, func_8011399C, stage_a_player::leave_room());

@@ -1,0 +1,398 @@
+// The swimmer takes a fork: it turns to it, and then swims or leaps across to the other path. A leap may catch a
+// handhold, which hauls the actor on as far as the next wall.
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+enum SubState { halted = 4, taking_off = 6, setting_off = 9, catching_hold = 11, sub_states = 15 };
+/// What the junction says of each fork, in a nibble of surface_extra.
+enum Crossing { high_leap = 4, by_swimming = 8 };
+
+constexpr int pose_blend = 6, leap_speed = 5120, high_leap_rise = -14336, low_leap_rise = -10240;
+
+constexpr Table<Address> sub_state_cases{0x80109490};
+constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};
+
+constexpr Ref<Player> self{s1};
+
+// Two ways to move on to the next sub-state and end the frame.
+constexpr Address step_on = 0x801112E4, step_on_at_once = 0x801112E8;
+
+Answer turn_to_fork() {
+    SECTION(0x80110B28) {
+        RUN(0x80110B28, 0x80110B3C, turn_toward(self, junction_heading, 4));
+        JOIN(0x80110B4C, 2);
+        CALL(advance_animation(self), 0x80110B54, 5);
+        RUN(0x80110B68, 0x80110B70, end_with_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer commit_to_fork() {
+    constexpr int first_fork_prompt = 128, second_fork_prompt = 129, swimming_frames = 10;
+    constexpr Int choice{s0}, crossing{s0}, rise{v0};
+
+    SECTION(0x80110BF8) {
+        BLOCK(0x80110BF8, 10);
+        self->flags() |= ActorFlag::immovable;
+        RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
+        CALL(locate_on_path(self), 0x80110C3C, 6);
+        CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
+        if (choice == took_first_fork) {
+            BLOCK(0x80110C60, 8);
+            self->path_change() = to_first_fork + 1;
+            prompt_code = first_fork_prompt;
+            crossing = self->surface_extra() >> 4 & 0xF;
+        } else {
+            BLOCK(0x80110C80, 7);
+            self->path_change() = to_second_fork + 1;
+            prompt_code = second_fork_prompt;
+            crossing = self->surface_extra() >> 8 & 0xF;
+        }
+        JOIN(0x80110C9C, 3);
+        if (crossing & by_swimming) {
+            BLOCK(0x80110CA8, 4);
+            self->sub_state() = setting_off;
+            self->timer() = swimming_frames;
+        } else {
+            BLOCK(0x80110CB8, 3);
+            rise = crossing & high_leap ? high_leap_rise : low_leap_rise;
+            PASS(0x80110CC4, 1, crossing & high_leap);
+            JOIN(0x80110CC8, 3);
+            self->timer() = rise;  // kept there until the take-off
+            self->sub_state() = taking_off;
+        }
+        JOIN(0x80110CD4, 4);
+        self->facing() = target_heading;
+        return done();
+    }
+}
+
+/// Having turned, it goes only if the player still asks for the fork.
+Answer confirm_fork() {
+    constexpr int took_a_fork = took_first_fork & took_second_fork;
+    constexpr Int choice{s0};
+
+    SECTION(0x80110B84) {
+        CALL(read_direction(self, 0), 0x80110B84, 2);
+        CALL(check_junction(self), 0x80110B8C, 4);
+        if ((choice = v0) & took_a_fork) {
+            RUN(0x80110BF8, 0x80110CD4, commit_to_fork());
+        } else {
+            BLOCK(0x80110B9C, 9);
+            self->path_change() = no_path_change;
+            ++self->sub_state();
+            self->side() = self->move_input() & 1;
+            CALL(reset_stance(self), 0x80110BC0, 4);
+            RUN(0x80110BD0, 0x80110BE8, aim_along(self, junction_heading, self->facing(), 4));
+        }
+        JOIN(0x80110CE4, 2);
+        CALL(advance_animation(self), 0x80110CEC, 5);
+        RUN(0x80110D00, 0x80110D08, end_with_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer give_up_fork() {
+    SECTION(0x80110D40) {
+        return_to_swimming(self);
+        CALL(advance_animation(self), 0x80110D40, 3);
+        RUN(0x80110D4C, 0x80110D68, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+// ---- leaping across ----
+
+Answer take_off() {
+    SECTION(0x80110D94) {
+        self->step() = 0;
+        self->surface_flags() = 0;
+        self->in_water() = false;
+        self->drift() = 0;
+        self->roll() = 0;
+        self->vertical_speed() = self->timer();
+        RUN(0x80110D94, 0x80110DA0, set_leap_speed(self, leap_speed, 5));
+        CALL(set_pose(self, leaping_pose, 0), 0x80110DB4, 6);
+        self->contact() = 0;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer catch_hold() {
+    constexpr int catch_sound = 5, catch_frames = 3;
+
+    SECTION(0x80110E58) {
+        BLOCK(0x80110E58, 11);
+        self->anchor() = held_part_ptr;
+        self->jump_phase() = no_jump;
+        self->pounce() = 0;
+        self->move_input() = self->side() | idle_input;
+        CALL(play_sound(catch_sound, 0, 0), 0x80110E84, 6);
+        self->sub_state() = catching_hold;
+        CALL(set_pose(self, catching_pose, 2), 0x80110E9C, 3);
+        self->timer() = catch_frames;
+        return done();
+    }
+}
+
+Answer leap() {
+    constexpr int fastest_rise_to_catch = -5119, recovery_frames = 6;
+
+    SECTION(0x80110DCC) {
+        CALL(advance_animation(self), 0x80110DCC, 3);
+        CALL(move_along_path(self, 1), 0x80110DD8, 3);
+        CALL(probe_walls(self, 1), 0x80110DE4, 2);
+        RUN(0x80110DEC, 0x80110E28, fly_on(self, leap_falling_pose, 3, 5));
+        if (self->vertical_speed() >= fastest_rise_to_catch) {
+            BLOCK(0x80110E3C, 2);
+            CALL(resident_80024548(self, 1), 0x80110E44, 1);
+            self->held() = v0;
+        }
+        JOIN(0x80110E48, 4);
+        if (self->held()) {
+            RUN(0x80110E58, 0x80110E9C, catch_hold());
+            return done(frame_over);
+        }
+        BLOCK(0x80110EA8, 4);
+        if (self->contact()) {
+            BLOCK(0x80110EB8, 4);
+            self->pounce() = 0;
+            CALL(set_pose(self, leap_landing_pose, 2), 0x80110EC8, 5);
+            self->speed() = 0;
+            self->state() = changing_path;
+            return continue_at(step_on);
+        }
+        BLOCK(0x80110EDC, 4);
+        if (!self->in_water()) return done(frame_over);
+        BLOCK(0x80110EEC, 3);
+        self->pounce() = 0;
+        CALL(set_pose(self, floating_pose, pose_blend), 0x80110EF8, 12);
+        self->speed() = 0;
+        self->step() = plunging;
+        self->timer() = recovery_frames;
+        ++self->sub_state();
+        RUN(0x80110F28, 0x80110F30, end_with_probe(self));
+        return done(verdict());
+    }
+}
+
+Answer recover_from_plunge() {
+    constexpr int swimming_frames = 3;
+
+    SECTION(0x80110F40) {
+        CALL(advance_animation(self), 0x80110F40, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x80110F5C, 5);
+            self->timer() = swimming_frames;
+            ++self->sub_state();
+        }
+        JOIN(0x80110F70, 2);
+        RUN(0x80110F78, 0x80110F94, float_and_probe(self));
+        return done(verdict());
+    }
+}
+
+// ---- swimming across ----
+
+Answer start_across() {
+    SECTION(0x80110FB0) {
+        RUN(0x80110FB0, 0x80110FB4, set_off(self, 8, 1));
+        ++self->sub_state();
+        CALL(set_pose(self, stroke_pose, pose_blend), 0x80110FD4, 5);
+        RUN(0x80110FE8, 0x80111030, follow_surface(self));
+        return done();
+    }
+}
+
+Answer swim_across() {
+    constexpr int under_way = 1;  // of swimming_round_corner
+    constexpr Int time_left{v0};
+
+    SECTION(0x80111048) {
+        RUN(0x80111048, 0x80111068, swim_ahead(self));
+        RUN(0x8011107C, 0x801110C8, follow_surface_long(self, 4));
+        if (verdict() != out_of_reach) JOIN(0x801110D8, 1);
+        JOIN(0x801110DC, 15);
+        RUN(0x80111118, 0x80111124, sound_fast_strokes(4));
+        if ((time_left = self->timer()) != 0) {
+            BLOCK(0x80111160, 1);
+            self->timer() = word(time_left) - 1;
+        } else {
+            BLOCK(0x80111134, 5);
+            if (is_at_junction(self)) {
+                BLOCK(0x80111148, 6);
+                self->path_change() = to_second_fork + 1;
+                set_state(self, swimming_round_corner, under_way);
+                return done(frame_over);
+            }
+        }
+        JOIN(0x80111164, 5);
+        if (self->surface_flags() & Surface::corner) return done(frame_over);
+        BLOCK(0x80111178, 5);
+        self->sub_state() = halted;
+        CALL(set_pose(self, floating_pose, 8), 0x8011118C, 2);
+        return done(frame_over);
+    }
+}
+
+// ---- on a handhold ----
+
+Answer tighten_hold() {
+    SECTION(0x8011119C) {
+        CALL(advance_animation(self), 0x8011119C, 7);
+        if (--self->timer() != 0) return done(frame_over);
+        BLOCK(0x801111B8, 2);
+        CALL(reset_stance(self), 0x801111C0, 5);
+        self->surface_flags() = 0;
+        CALL(set_pose(self, hauling_pose, 0), 0x801111D4, 3);
+        return continue_at(step_on_at_once);
+    }
+}
+
+Answer haul() {
+    constexpr int usual_reach = 74, small_reach = 37, first_stop = 2, last_stop = 3;
+    constexpr int stop_sound = 4, scrape_sound = 5;
+    constexpr Int wall{s0}, reach{a3};
+
+    SECTION(0x80111224) {
+        self->fine_x() += self->motion_x() * fixed_one;
+        self->fine_z() += self->motion_z() * fixed_one;
+        self->fine_y() += self->vertical_speed() * fixed_one;
+        CALL(resident_cos(self->heading()), 0x80111224, 7);
+        self->x() += v0 << 1 >> 12;
+        CALL(resident_sin(self->heading()), 0x80111240, 7);
+        self->z() -= v0 << 1 >> 12;
+        CALL(advance_animation(self), 0x8011125C, 4);
+        reach = self->status() & MainStatus::small ? small_reach : usual_reach;
+        PASS(0x8011126C, 1, reach == usual_reach);
+        JOIN(0x80111270, 7);
+        CALL(resident_80046A44(self, reach, s16(-self->hand_half_height()), reach), 0x8011128C, 3);
+        if ((wall = v0) == 0) return done(frame_over);
+
+        BLOCK(0x80111298, 2);
+        CALL(resident_80048654(self), 0x801112A0, 11);
+        self->roll() = ground_slope + quarter_turn;
+        self->facing() = ground_heading;
+        if (is_between(wall, first_stop, last_stop)) {
+            BLOCK(0x801112CC, 4);
+            CALL(play_sound(stop_sound, 0, 0), 0x801112DC, 2);
+            self->step() = 0;
+            JOIN(0x801112E4, 1);  // step_on
+            JOIN(0x801112E8, 2);  // step_on_at_once
+            ++self->sub_state();
+        } else {
+            BLOCK(0x801112F0, 6);
+            if (run_pass_count & 3) return done(frame_over);
+            BLOCK(0x80111308, 3);
+            CALL(play_sound(scrape_sound, 3, -60), 0x80111314, 2);
+        }
+        return done(frame_over);
+    }
+}
+
+Call let_go() {
+    self->pounce() = 0;
+    self->held() = nullptr;
+    self->hold_state() = 0;
+    self->step() = 0;
+    self->speed() = 0;
+    self->jump_phase() = no_jump;
+    ++self->sub_state();
+    return resident_8005314C(self);
+}
+
+Answer drop_from_hold() {
+    SECTION(0x80111328) {
+        CALL(resident_8006483C(self, 1), 0x80111328, 2);
+        CALL(resident_80054650(self), 0x80111330, 4);  // with whatever mode the last call left
+        if (self->contact()) {
+            BLOCK(0x80111340, 13);
+            self->vertical_speed() = 0;
+            self->state() = changing_path;
+            CALL(let_go(), 0x80111374, 4);
+            CALL(set_pose(self, crouching_pose, pose_blend), 0x80111384, 2);
+            return done(frame_over);
+        }
+        BLOCK(0x8011138C, 4);
+        if (!self->in_water()) return done(frame_over);
+        BLOCK(0x8011139C, 11);
+        self->vertical_speed() = 0;
+        CALL(let_go(), 0x801113C8, 4);
+        CALL(set_pose(self, floating_pose, pose_blend), 0x801113D8, 5);
+        RUN(0x801113EC, 0x801113F4, end_with_probe(self));
+        return done(verdict());
+    }
+}
+
+/// The player can cut the animation short by steering.
+Answer recover_from_drop() {
+    constexpr int animation_playing = 2;
+
+    SECTION(0x80111414) {
+        if (!(input_bits & (Pad::left | Pad::right))) {
+            BLOCK(0x80111414, 2);
+            CALL(advance_animation(self), 0x8011141C, 3);
+            if (v0 == animation_playing) goto keep_afloat;
+        }
+        BLOCK(0x80111428, 1);
+        self->sub_state() = setting_off;
+    keep_afloat:
+        JOIN(0x8011142C, 3);
+        RUN(0x80111438, 0x80111454, float_and_probe(self, 1));
+        return done(verdict());
+    }
+}
+
+Answer swim_to_other_path() {
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x80110AA0, 10) {
+        medium_frame.open();
+        self = a0;
+        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        BLOCK(0x80110AC8, 7);
+        JUMP(sub_state_cases[sub_state])
+        CASE(0x80110AE4, 3) {
+            self->roll() = 0;
+            CALL(reset_stance(self), 0x80110AF0, 7);
+            ++self->sub_state();
+            CALL(set_pose(self, treading_pose, pose_blend), 0x80110B0C, 7);
+            RUN(0x80110B28, 0x80110B70, turn_to_fork());
+        }
+        ALSO(0x80110B0C);
+        CASE(0x80110B78, 3) RUN(0x80110B84, 0x80110D08, confirm_fork());
+        CASE(0x80110D10, 12) RUN(0x80110D40, 0x80110D68, give_up_fork());
+        ALSO(0x801114A4);  // halted, and the one after it
+        CASE(0x80110D70, 9) {
+            RUN(0x80110D94, 0x80110DB4, take_off());
+            ENTRY(0x80110DC4, 2);
+            RUN(0x80110DCC, 0x80110F30, leap());
+        }
+        ALSO(0x80110DC4);
+        CASE(0x80110F38, 2) RUN(0x80110F40, 0x80110F94, recover_from_plunge());
+        CASE(0x80110F9C, 5) {
+            RUN(0x80110FB0, 0x80111030, start_across());
+            JOIN(0x80111040, 2);
+            RUN(0x80111048, 0x8011118C, swim_across());
+        }
+        ALSO(0x80111040);
+        CASE(0x80111194, 2) RUN(0x8011119C, 0x801111D4, tighten_hold());
+        CASE(0x801111E0, 17) RUN(0x80111224, 0x80111314, haul());
+        CASE(0x8011131C, 3) RUN(0x80111328, 0x801113F4, drop_from_hold());
+        CASE(0x801113FC, 6) RUN(0x80111414, 0x80111454, recover_from_drop());
+        END_JUMP_WITH_WORD
+
+        if (verdict() == surface_found) RUN(0x80111458, 0x80111494, settle_on_surface(self));
+    finish:
+        JOIN(0x801114A4, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_80110AA0, stage_a_player::swim_to_other_path());

@@ -1,0 +1,96 @@
+// What the main actor's moves in this area share.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_a_player {
+
+struct Player : MainActor {
+    FIELD(Ptr<Part>, anchor, 0x10)  // the part that it holds on to
+    FIELD(s16, body_length, 0x64)   // from its hands to its centre, when it hangs
+    FIELD(s16, hand_half_height, 0x68)
+    FIELD(u8, submerged, 0x148)
+    FIELD(u8, in_water, 0x181)
+    FIELD(s16, drift, 0x182)  // the speed at which the current carries it
+};
+
+/// Values of the main actor's `state`.
+enum PlayerState {
+    standing = 0,
+    changing_path = 10,
+    rounding_corner = 11,
+    jumping = 23,
+    swimming = 29,
+    in_doorway = 36,
+    swimming_to_other_path = 42,
+    swimming_round_corner = 43,
+    swimming_through_doorway = 44,
+};
+
+enum Pose {
+    standing_pose = 2,
+    walking_pose = 4,
+    jumping_pose = 18,
+    crouching_pose = 22,
+    landing_pose = 23,
+    empty_handed_pose = 38,
+    catching_pose = 64,
+    hauling_pose = 65,
+    leaping_pose = 99,
+    leap_falling_pose = 100,
+    leap_landing_pose = 101,
+    corner_falling_pose = 103,
+    held_pose = 113,
+    stroke_pose = 219,
+    floating_pose = 220,
+    treading_pose = 221,
+};
+
+enum JumpPhase { no_jump, rising, falling };
+
+/// Of `surface_flags`.
+struct Surface {
+    enum : u16 {
+        corner = 0x0010,
+        corner_from_behind = 0x0020,
+        corner_barred = 0x0040,
+        kind_mask = 0x0F00,
+        deep_water = 0x0100,
+        shallow_water = 0x0200,
+        has_event = 0x8000,
+    };
+};
+
+inline constexpr u8 untouchable = ActorFlag::active | ActorFlag::dealt_with;  // its flags
+inline constexpr int usual_recovery = 30;
+inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in turn_input: at rest
+
+inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
+
+// ---- resident steps ----
+
+inline Call set_pose(Ptr<Actor> self, s32 pose, s32 blend) { return resident_object_change_state(self, pose, blend); }
+inline Call end_action(Ptr<Actor> self) { return resident_80053D90(self); }
+inline Call reset_stance(Ptr<Actor> self) { return resident_80054198(self); }
+/// Bit 0 of the answer is the side that the player steers to.
+inline Call read_direction(Ptr<Actor> self, s32 mode) { return resident_80055E28(self, mode); }
+inline Call move_along_path(Ptr<Actor> self, s32 mode) { return resident_80056B48(self, mode); }
+inline Call face_along_path(Ptr<Actor> self) { return resident_80055D5C(self); }
+inline Call probe_walls(Ptr<Actor> self, s32 mode) { return resident_80054650(self, mode); }
+inline Call finish_move(Ptr<Actor> self) { return resident_800551C4(self); }
+
+inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
+    self->state() = state;
+    self->sub_state() = sub_state;
+}
+
+// ---- water effects ----
+
+enum WaterEffect { ripple = 8, bubbles = 2307, splash = 2313, spray = 2314 };
+
+inline Call spawn_water_effect(WaterEffect effect, Ptr<Position> where) {
+    return resident_800312D4(effect, where, effect == ripple ? -80 : -10);
+}
+
+}  // namespace stage_a_player

@@ -1,0 +1,283 @@
+// The main actor swims under the player's control: it floats, strokes along, or sprints while the run button is tapped.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+enum SubState { entering, floating = steered, stroking, sprinting };
+enum CarriedState { walking_off = 2, carrying_off = 6 };  // states that keep the current's speed
+
+constexpr int sprint_frames = 8, pose_blend = 6;
+constexpr int wall_contact = 4;  // in turn_code
+
+constexpr Routine follow_current{0x8010FF9C};
+
+constexpr Ref<Player> self{s0};
+constexpr Int strokes{a2};  // how many taps of the run button the speed is to be raised by
+
+bool is_unsteered() { return self->move_input() & idle_input; }
+bool run_button_tapped() { return pad_buttons & run_button_mask; }
+Call steer(s32 taps) { return resident_80056878(self, self->move_input(), taps); }
+Call follow_water_path() { return resident_80055284(self); }
+Call fall_out_of_water() { return resident_80056D44(self, 0); }
+
+void ride_current() {
+    const s32 drift = self->drift();
+    self->fine_x() += mul(self->motion_x(), drift);
+    self->fine_z() += mul(self->motion_z(), drift);
+    self->fine_y() += mul(self->vertical_speed(), drift);
+}
+
+/// RUN(first, first + 0xA8, ...).
+template <class Pace>
+Answer drift_and_float(s32 mode, Pace pace) {
+    SECTION(0) {
+        CALL(move_along_path(self, mode), 0x00, 2);
+        CALL(follow_current(self), 0x08, 24);
+        ride_current();
+        IF (!self->ground_mode(), AND(0x68, 4, !self->path_change())) {
+            BLOCK(0x78, 3);
+            CALL(probe_walls(self, 0), 0x84, 2);
+        } else {
+            BLOCK(0x8C, 5);
+            self->turn_code() &= ~wall_contact;
+        }
+        JOIN(0xA0, 2);
+        CALL(apply_buoyancy(self, pace), 0xA8, 2);
+        return done();
+    }
+}
+
+/// Adds the current's speed to that of an actor that is leaving the water. RUN(first, first + 0x7C, ...).
+Answer keep_momentum() {
+    constexpr Int state{v1}, limit{a0};
+    constexpr Var<s16> speed{v1};
+
+    SECTION(0) {
+        IF (AT(0x00, 4, (state = self->state()) != carrying_off), AND(0x10, 2, state != walking_off)) return done();
+        BLOCK(0x18, 9);
+        if ((speed = self->speed() + self->drift()) >= 0) {
+            BLOCK(0x3C, 7);
+            if (speed > (limit = self->speed_limit())) {
+                BLOCK(0x58, 2);
+                speed = limit;
+            }
+        } else {
+            BLOCK(0x60, 6);
+            if (speed < (limit = -self->speed_limit())) {
+                BLOCK(0x78, 1);
+                speed = limit;
+            }
+        }
+        JOIN(0x7C, 2);
+        self->speed() = speed;
+        return done();
+    }
+}
+
+/// The move of one frame, and whatever change of state it leads to. RUN(first, first + 0x214, ...).
+Answer move_through_water(RipplePace pace) {
+    constexpr Int left_the_water{v0};
+
+    SECTION(0) {
+        RUN(0x00, 0xA8, drift_and_float(0, pace));
+        CALL(face_along_path(self), 0xB0, 2);
+        CALL(follow_water_path(), 0xB8, 5);
+        RUN(0xCC, 0x130, try_surface(self));
+        if (!passed()) {
+            BLOCK(0x138, 2);
+            CALL(fall_out_of_water(), 0x140, 2);
+            return done();
+        }
+        BLOCK(0x148, 2);
+        CALL(resident_80055390(self), 0x150, 2);
+        if (left_the_water) {
+            RUN(0x198, 0x214, keep_momentum());
+            return done();
+        }
+        BLOCK(0x158, 5);
+        RUN(0x16C, 0x180, enter_corner(self));
+        if (passed()) return done();
+        BLOCK(0x188, 2);
+        CALL(check_junction(self), 0x190, 2);
+        return done();
+    }
+}
+
+Answer enter_water() {
+    SECTION(0x80110150) {
+        BLOCK(0x80110150, 7);
+        self->footing() = 0;
+        self->drift() = 0;
+        self->fall_speed() = 0;
+        self->busy() = true;
+        self->roll() = 0;
+        self->jump_phase() = no_jump;
+        CALL(end_action(self), 0x8011016C, 9);
+        self->in_water() = true;
+        self->action() = 0;
+        self->step() = plunging;
+        self->sub_state() = floating;
+        CALL(apply_buoyancy(self, slow_ripples), 0x80110190, 4);
+        CALL(set_pose(self, floating_pose, 4), 0x801101A0, 1);
+        self->vertical_speed() = 0;
+        return done();
+    }
+}
+
+Answer tread_water() {
+    SECTION(0x801101A4) {
+        JOIN(0x801101A4, 4);
+        self->roll() = 0;
+        CALL(read_direction(self, 1), 0x801101B4, 5);
+        if (!is_unsteered()) {
+            BLOCK(0x801101C8, 5);
+            ++self->sub_state();
+        } else {
+            BLOCK(0x801101DC, 5);
+            if (self->turn_input() & idle_input) {
+                BLOCK(0x801101F0, 4);
+                CALL(set_pose(self, treading_pose, pose_blend), 0x80110200);
+            }
+        }
+        BLOCK(0x80110200, 4);
+        CALL(steer(0), 0x80110210, 3);
+        RUN(0x8011021C, 0x80110430, move_through_water(slow_ripples));
+        return done();
+    }
+}
+
+/// Passes when the next stroke is to be heard, like `sprint`.
+Answer stroke() {
+    SECTION(0x80110438) {
+        BLOCK(0x80110438, 3);
+        CALL(read_direction(self, 1), 0x80110444, 5);
+        if (is_unsteered()) {
+            BLOCK(0x80110458, 3);
+            CALL(set_pose(self, floating_pose, pose_blend), 0x80110464, 7);
+            --self->sub_state();
+            strokes = 0;
+        } else {
+            BLOCK(0x80110480, 3);
+            CALL(set_pose(self, stroke_pose, pose_blend), 0x8011048C, 8);
+            if (run_button_tapped()) {
+                BLOCK(0x801104AC, 9);
+                self->timer() = sprint_frames;
+                self->counter() = strokes = 1;
+                ++self->sub_state();
+            } else {
+                BLOCK(0x801104D0, 3);
+                strokes = 0;
+            }
+        }
+        JOIN(0x801104DC, 2);
+        CALL(steer(strokes), 0x801104E4, 3);
+        RUN(0x801104F0, 0x80110704, move_through_water(slow_ripples));
+
+        JOIN(0x8011070C, 12);
+        {
+            const bool due = stroke_is_due<slow_stroke>();
+            a3 = high_word();
+            if (due) return done();
+        }
+        BLOCK(0x8011073C, 2);
+        return done(false);
+    }
+}
+
+Answer sprint() {
+    SECTION(0x80110744) {
+        BLOCK(0x80110744, 2);
+        CALL(advance_animation(self), 0x8011074C, 3);  // a second time: the strokes are twice as fast
+        CALL(read_direction(self, 1), 0x80110758, 5);
+        if (is_unsteered()) {
+            BLOCK(0x8011076C, 3);
+            CALL(set_pose(self, floating_pose, pose_blend), 0x80110778, 5);
+            self->sub_state() = floating;
+            CALL(steer(0), 0x8011078C, 2);
+        } else {
+            BLOCK(0x80110794, 8);
+            if (run_button_tapped()) {
+                BLOCK(0x801107B4, 8);
+                self->timer() = sprint_frames;
+                strokes = ++self->counter();
+            } else {
+                BLOCK(0x801107D4, 3);
+                strokes = 0;
+            }
+            JOIN(0x801107E0, 2);
+            CALL(steer(strokes), 0x801107E8, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x80110804, 4);
+                --self->sub_state();
+            }
+            JOIN(0x80110814, 1);
+        }
+        JOIN(0x80110818, 2);
+        RUN(0x80110820, 0x80110A34, move_through_water(fast_ripples));
+
+        JOIN(0x80110A3C, 15);
+        if (!stroke_is_due<fast_stroke>()) return done(false);
+        BLOCK(0x80110A78, 1);
+        return done();
+    }
+}
+
+Answer swim() {
+    constexpr Int sub_state{v1};
+
+    ROUTINE(0x801100F4, 6) {
+        medium_frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x8011010C, 4);
+        sub_state = self->sub_state();
+        s1 = 1;
+        RUN(0x8011011C, 0x80110148, section::pass_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(entering, floating) {
+            if (sub_state == entering) RUN(0x80110150, 0x801101A0, enter_water());
+            RUN(0x801101A4, 0x80110430, tread_water());
+            goto finish;
+        }
+        WHEN(stroking) RUN(0x80110438, 0x8011073C, stroke());
+        WHEN(sprinting) RUN(0x80110744, 0x80110A78, sprint());
+        else goto finish;
+
+        if (passed()) {
+            JOIN(0x80110A7C, 2);
+            CALL(play_stroke_sound(), 0x80110A84);
+        }
+        BLOCK(0x80110A84, 2);
+        CALL(resident_800552B8(self), 0x80110A8C);
+    finish:
+        BLOCK(0x80110A8C, 5);
+        return medium_frame.ret();
+    }
+}
+
+/// The move alone, for states that do something else while afloat. Takes the actor and a RipplePace.
+Answer drift_unsteered() {
+    constexpr Int pace{s1};
+
+    ROUTINE(0x801120C4, 7) {
+        medium_frame.open();
+        self = a0, pace = a1;
+        CALL(follow_water_path(), 0x801120E0, 3);
+        RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
+        CALL(face_along_path(self), 0x8011219C, 5);
+        RUN(0x801121B0, 0x80112214, try_surface(self));
+        if (!passed()) {
+            BLOCK(0x8011221C, 2);
+            CALL(fall_out_of_water(), 0x80112224);
+        }
+        BLOCK(0x80112224, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_801100F4, stage_a_player::swim());
+BODY(stage_a, func_801120C4, stage_a_player::drift_unsteered());

@@ -1,0 +1,155 @@
+// Two short scenes that end with the player swimming again: turning back to the path, and passing through a doorway.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/main-actor/water.h"
+
+namespace stage_a_player {
+namespace {
+
+enum SubState { starting, under_way, handing_back };
+
+constexpr int pose_blend = 6;
+
+constexpr Ref<Player> self{s1};
+constexpr Int sub_state{v1};
+
+Answer start_turning_back() {
+    SECTION(0x80112464) {
+        BLOCK(0x80112464, 4);
+        self->in_water() = true;
+        CALL(set_pose(self, treading_pose, pose_blend), 0x80112474, 8);
+        self->fall_speed() = 0;
+        self->vertical_speed() = 0;
+        ++self->sub_state();
+        CALL(read_direction(self, 0), 0x80112494, 4);
+        self->side() = v0 & 1;
+        CALL(reset_stance(self), 0x801124A4, 4);
+        RUN(0x801124B4, 0x801124CC, aim_along(self, turn_target_angle, self->facing(), 3));
+        return done();
+    }
+}
+
+Answer turn_back_to_path() {
+    constexpr int carried_by_current = 6;  // a slide mode
+
+    ROUTINE(0x80112418, 9) {
+        medium_frame.open();
+        self = a0, a3 = 1;
+        sub_state = self->sub_state();
+        RUN(0x8011243C, 0x8011245C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(starting, under_way) {
+            if (sub_state == starting) RUN(0x80112464, 0x801124CC, start_turning_back());
+            JOIN(0x801124D8, 7);
+            RUN(0x801124F4, 0x80112508, turn_toward(self, turn_target_angle, 5));
+        }
+        WHEN(handing_back) {
+            BLOCK(0x8011251C, 11);
+            main_actor_ready = false;
+            self->flags() = untouchable;
+            self->recovery_timer() = usual_recovery;
+            self->main_state() = Life::running;
+            set_state(self, swimming, steered);
+            CALL(face_along_path(self), 0x80112548, 2);
+            self->slide_mode() = carried_by_current;
+        }
+        JOIN(0x80112550, 2);
+        CALL(advance_animation(self), 0x80112558, 3);
+        CALL(apply_buoyancy(self, slow_ripples), 0x80112564, 5);
+        RUN(0x80112578, 0x801125C0, follow_surface(self));
+        JOIN(0x801125D0, 5);
+        return medium_frame.ret();
+    }
+}
+
+// ---- the doorway ----
+
+Answer enter_doorway() {
+    constexpr int usual_frames = 28, frames_in_scene = 14;
+    constexpr Int frames{v0};
+
+    SECTION(0x80112634) {
+        BLOCK(0x80112634, 3);
+        main_actor_ready = false;
+        CALL(end_action(self), 0x80112640, 5);
+        frames = object_gate_byte == 1 ? frames_in_scene : usual_frames;
+        PASS(0x80112654, 1, frames == frames_in_scene);
+        JOIN(0x80112658, 12);
+        self->timer() = frames;
+        self->action() = 0;
+        self->jump_phase() = no_jump;
+        self->side() = door_side >> 4;
+        ++self->sub_state();
+        CALL(reset_stance(self), 0x80112688, 6);
+        self->fall_speed() = 0;
+        self->vertical_speed() = 0;
+        CALL(set_pose(self, stroke_pose, 0), 0x801126A0, 4);
+        RUN(0x801126B0, 0x801126B4, set_off(self, 5));
+        self->step() = surfacing;
+        CALL(finish_move(self), 0x801126C8, 7);
+        self->in_water() = true;
+        RUN(0x801126E4, 0x80112748, try_surface(self));
+        if (passed()) {
+            BLOCK(0x80112750, 3);
+            self->y() = ground_level;
+        }
+        return done();
+    }
+}
+
+Answer pass_doorway() {
+    SECTION(0x8011275C) {
+        BLOCK(0x8011275C, 4);
+        self->move_input() = self->side();
+        CALL(advance_animation(self), 0x8011276C, 3);
+        CALL(move_along_path(self, 1), 0x80112778, 2);
+        CALL(face_along_path(self), 0x80112780, 3);
+        CALL(apply_buoyancy(self, slow_ripples), 0x8011278C, 5);
+        RUN(0x801127A0, 0x801127B4, enter_corner(self));
+        IF (!passed(), AND(0x801127BC, 7, --self->timer() == 0)) {
+            BLOCK(0x801127D8, 4);
+            ++self->sub_state();
+        }
+        JOIN(0x801127E8, 2);
+        CALL(finish_move(self), 0x801127F0, 17);
+        if (modulo_by<fast_stroke>(self->timer()) == 0) {
+            BLOCK(0x80112834, 3);
+            CALL(play_stroke_sound(), 0x80112840);
+        }
+        BLOCK(0x80112840, 5);
+        RUN(0x80112854, 0x8011289C, follow_surface(self));
+        return done();
+    }
+}
+
+Answer swim_through_doorway() {
+    ROUTINE(0x801125E4, 9) {
+        medium_frame.open();
+        self = a0, s0 = 1;
+        sub_state = self->sub_state();
+        RUN(0x80112608, 0x8011262C, section::pass_tree_of_three(sub_state));
+        SELECT(sub_state)
+        WHEN(starting) RUN(0x80112634, 0x80112750, enter_doorway());
+        WHEN(under_way) RUN(0x8011275C, 0x8011289C, pass_doorway());
+        WHEN(handing_back) {
+            BLOCK(0x801128AC, 4);
+            RUN(0x801128BC, 0x80112904, follow_surface(self));
+            if (verdict() != out_of_reach) JOIN(0x80112914, 1);
+            JOIN(0x80112918, 9);
+            self->flags() = untouchable;
+            self->recovery_timer() = usual_recovery;
+            set_state(self, swimming, steered);
+            CALL(reset_stance(self), 0x8011293C, 4);
+            CALL(set_pose(self, treading_pose, pose_blend), 0x8011294C, 4);
+            main_actor_ready = true;
+            CALL(finish_move(self), 0x8011295C);
+        }
+        BLOCK(0x8011295C, 5);
+        return medium_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_player
+
+BODY(stage_a, func_80112418, stage_a_player::turn_back_to_path());
+BODY(stage_a, func_801125E4, stage_a_player::swim_through_doorway());

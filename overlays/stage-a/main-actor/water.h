@@ -1,0 +1,314 @@
+// The steps that the main actor's swimming states are made of.
+//
+// In the water, ground_level is the height of the surface and the probe's results describe that surface.
+#pragma once
+
+#include "overlays/stage-a/main-actor/player.h"
+
+namespace stage_a_player {
+
+/// The main actor's `step` while it is in the water.
+enum Buoyancy { plunging, sinking, at_deepest, surfacing, bobbing_up, bobbing_down, gliding, buoyancy_steps };
+
+/// Bits of `surface_extra`, and of ground_extra after examine_junction.
+struct Junction {
+    enum : u16 { second_fork = 0x0002, first_fork = 0x0004, corner = 0x0008, present = 0xC000 };
+};
+
+/// Values of interaction_code.
+enum JunctionCode { first_fork_code = 0x1000, second_fork_code = 0x1100, corner_code = 0x2000 };
+/// Values of `path_change`. One more marks a change that is under way.
+enum PathChange { no_path_change = 0, to_first_fork = 16, to_second_fork = 32 };
+/// The answer of check_junction.
+enum JunctionChoice { no_junction, took_first_fork, took_corner, took_second_fork };
+
+enum RipplePace { slow_ripples, fast_ripples };
+
+inline constexpr int swimming_speed = 4096;
+inline constexpr int steered = 1;  // the sub-state in which other states hand over to `swimming`
+
+inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44}, find_water_surface{0x8012DE84};
+
+/// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
+inline constexpr Cell<u16> junction_heading = target_slope;
+
+inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
+inline Call locate_on_path(Ptr<Actor> self) { return resident_8004766C(self); }
+inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
+inline Call cross_to_path(Ptr<Actor> self, s32 fork) { return resident_8004960C(self, fork); }
+
+inline bool is_at_junction(Ptr<Player> self) {
+    return (self->surface_extra() & Junction::present) == Junction::present;
+}
+
+inline void note_junction(JunctionCode code) {
+    interaction_code = code;
+    junction_heading = ground_slope & angle_mask;
+    target_heading = ground_heading & angle_mask;
+}
+
+/// Ends a change of path.
+inline void return_to_swimming(Ptr<Player> self) {
+    self->recovery_timer() = usual_recovery;
+    self->state() = swimming;
+    self->path_change() = no_path_change;
+    self->sub_state() = steered;
+    self->flags() &= untouchable;
+}
+
+// ---- following the surface ----
+
+enum SurfaceFind { no_surface, out_of_reach, surface_taken };
+
+inline Call probe_water(Ptr<Player> self) {
+    self->surface_extra() = 0;
+    self->surface_flags() = 0;
+    return find_water_surface(self, self->y());
+}
+
+/// Water that lies far below the present level is another stretch of it.
+inline bool surface_is_in_reach() {
+    constexpr int greatest_drop = 500;
+    return ground_level >= ground_height - greatest_drop;
+}
+
+/// The caller copies the slope once the call returns.
+inline Call take_surface(Ptr<Player> self) {
+    const u16 height = ground_height;
+    ground_level = height;
+    self->surface_flags() = ground_flags;
+    self->surface_extra() = ground_extra;
+    return resident_80049674(self, height, scratchpad);
+}
+
+/// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
+/// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
+inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water) {
+    SECTION(0) {
+        CALL(probe(self), 0x00, 2);
+        if (!v0) return done(no_surface);
+        BLOCK(0x08, 8);
+        if (!surface_is_in_reach()) return done(out_of_reach);
+        BLOCK(0x28, 8);
+        CALL(take_surface(self), 0x48, 4);
+        self->slope() = ground_slope;
+        return done(surface_taken);
+    }
+}
+
+/// The same in blocks 2, 8, 9, `count`: RUN(first, first + 0x4C, ...).
+inline Answer follow_surface_long(Ref<Player> self, int count) {
+    SECTION(0) {
+        CALL(probe_water(self), 0x00, 2);
+        if (!v0) return done(no_surface);
+        BLOCK(0x08, 8);
+        if (!surface_is_in_reach()) return done(out_of_reach);
+        BLOCK(0x28, 9);
+        CALL(take_surface(self), 0x4C, count);
+        self->slope() = ground_slope;
+        return done(surface_taken);
+    }
+}
+
+/// The same, and passes if it took a surface over. RUN(first, first + 0x64, ...).
+inline Answer try_surface(Ref<Player> self) {
+    constexpr Int taken{v0};
+
+    SECTION(0) {
+        RUN(0x00, 0x4C, follow_surface_long(self, 5));
+        taken = verdict() == surface_taken;
+        PASS(0x60, 1, verdict() == no_surface);
+        JOIN(0x64, 2);
+        return done(taken);
+    }
+}
+
+/// How a sub-state of the two junction states ends its frame. For surface_found they run settle_on_surface.
+enum FrameEnd { frame_over, surface_found };
+
+/// Blocks 2, `count`: RUN(first, first + 8, ...).
+inline Answer end_with_probe(Ref<Player> self, int count = 2) {
+    SECTION(0) {
+        CALL(probe_water(self), 0x00, 2);
+        if (!v0) return done(frame_over);
+        BLOCK(0x08, count);
+        return done(surface_found);
+    }
+}
+
+/// Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
+inline Answer float_and_probe(Ref<Player> self, int count = 2) {
+    SECTION(0) {
+        CALL(apply_buoyancy(self, slow_ripples), 0x00, 5);
+        RUN(0x14, 0x1C, end_with_probe(self, count));
+        return done(verdict());
+    }
+}
+
+/// Blocks 7, 8, 4: RUN(first, first + 0x3C, ...).
+inline Answer settle_on_surface(Ref<Player> self) {
+    SECTION(0) {
+        JOIN(0x00, 7);
+        if (!surface_is_in_reach()) return done();
+        BLOCK(0x1C, 8);
+        CALL(take_surface(self), 0x3C, 4);
+        self->slope() = ground_slope;
+        return done();
+    }
+}
+
+// ---- turning ----
+
+/// Along `path`, or against it if the actor's side says so. Blocks 6, `count`: RUN(first, first + 0x18, ...).
+template <class Path>
+Answer aim_along(Ref<Player> self, Cell<u16> target, Path path, int count) {
+    SECTION(0) {
+        if (self->side()) {
+            BLOCK(0x00, 6);
+            target = (path - half_turn) & angle_mask;
+        } else {
+            BLOCK(0x18, count);
+            target = path;
+        }
+        return done();
+    }
+}
+
+/// Moves on to the next sub-state once the heading is there. It takes s0.
+/// Blocks 5, `count`: RUN(first, first + 0x14, ...).
+inline Answer turn_toward(Ref<Player> self, Cell<u16> target, int count) {
+    constexpr int turn_rate = 256;
+    constexpr Int goal{s0};
+
+    SECTION(0) {
+        goal = target & angle_mask;
+        CALL(resident_angle_approach(goal, self->heading(), turn_rate), 0x00, 5);
+        if ((self->heading() = v0) == goal) {
+            BLOCK(0x14, count);
+            ++self->sub_state();
+        }
+        return done();
+    }
+}
+
+/// The actor looks against the new path unless it has turned to that path's own heading.
+/// Blocks 2, 1, 2, `count`: RUN(first, first + 0x14, ...).
+inline Answer take_side_from_turn(Ref<Player> self, int count) {
+    SECTION(0) {
+        if (junction_heading == target_heading) {
+            BLOCK(0x00, 2);
+            self->side() = 0;
+        } else {
+            BLOCK(0x08, 1);
+            self->side() = 1;
+        }
+        JOIN(0x0C, 2);
+        CALL(reset_stance(self), 0x14, count);
+        return done();
+    }
+}
+
+// ---- moving by itself ----
+
+/// Sets the speed toward the actor's side. Blocks 1, `count`: RUN(first, first + 4, ...).
+inline Answer set_off(Ref<Player> self, int count, u8 side_bits = 0xFF) {
+    constexpr Int speed{v0};
+
+    SECTION(0) {
+        speed = self->side() & side_bits ? -swimming_speed : swimming_speed;
+        PASS(0x00, 1, speed > 0);
+        JOIN(0x04, count);
+        self->speed() = speed;
+        return done();
+    }
+}
+
+/// Blocks 3, 3, 2, 5: RUN(first, first + 0x20, ...).
+inline Answer swim_ahead(Ref<Player> self) {
+    SECTION(0) {
+        CALL(advance_animation(self), 0x00, 3);
+        CALL(move_along_path(self, 0), 0x0C, 3);
+        CALL(apply_buoyancy(self, slow_ripples), 0x18, 2);
+        CALL(face_along_path(self), 0x20, 5);
+        return done();
+    }
+}
+
+inline constexpr int slow_stroke = 15, fast_stroke = 7;  // frames
+
+template <u32 period>
+bool stroke_is_due() {
+    const u32 tick = run_pass_count;
+    return tick == divide_unsigned_by<period>(tick) * period;
+}
+
+/// Blocks 3, `count`: RUN(first, first + 0x0C, ...).
+inline Answer sound_fast_strokes(int count) {
+    SECTION(0) {
+        if (stroke_is_due<fast_stroke>()) {
+            BLOCK(0x00, 3);
+            CALL(play_stroke_sound(), 0x0C);
+        }
+        BLOCK(0x0C, count);
+        return done();
+    }
+}
+
+/// Passes if the actor has come to a corner, and hands it to that state. RUN(first, first + 0x14, ...).
+inline Answer enter_corner(Ref<Player> self) {
+    constexpr Int entered{v0};
+
+    SECTION(0) {
+        if (self->surface_flags() & Surface::corner) {
+            BLOCK(0x00, 4);
+            set_state(self, swimming_round_corner, 0);
+            entered = true;
+        } else {
+            BLOCK(0x10, 1);
+            entered = false;
+        }
+        JOIN(0x14, 2);
+        return done(entered);
+    }
+}
+
+// ---- leaping out of the water ----
+
+/// Blocks 2, 1, `count`: RUN(first, first + 0x0C, ...).
+inline Answer set_leap_speed(Ref<Player> self, s32 speed, int count) {
+    SECTION(0) {
+        if (!self->side()) {
+            BLOCK(0x00, 2);
+            v0 = speed;
+        } else {
+            BLOCK(0x08, 1);
+            v0 = -speed;
+        }
+        JOIN(0x0C, count);
+        self->speed() = v0;
+        return done();
+    }
+}
+
+/// Blocks 3, 4, 1, 4, 3, `count`: RUN(first, first + 0x3C, ...).
+inline Answer fly_on(Ref<Player> self, Pose falling_pose, s32 blend, int count) {
+    constexpr int leap_gravity = 17, pouncing = 1, pounce_spent = 2;
+
+    SECTION(0) {
+        CALL(face_along_path(self), 0x00, 3);
+        CALL(resident_800574E0(self, leap_gravity), 0x0C, 4);
+        if (self->pounce() == pouncing) {
+            BLOCK(0x1C, 1);
+            self->pounce() = pounce_spent;
+        }
+        JOIN(0x20, 4);
+        if (self->jump_phase() == falling) {
+            BLOCK(0x30, 3);
+            CALL(set_pose(self, falling_pose, blend), 0x3C);
+        }
+        BLOCK(0x3C, count);
+        return done();
+    }
+}
+
+}  // namespace stage_a_player

@@ -1,0 +1,241 @@
+// The props' behaviour routine, and what each variant does once it is set up. The longer scenes have workers.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/multi-actor/run_steps.h"
+
+namespace multi_actor {
+namespace {
+
+constexpr Table<u32> run_cases{0x80109FE4};
+constexpr Routine run_glider{0x80126AD8}, run_lift{0x80126C68}, run_cache{0x80126E24}, run_tossed_prop{0x801273B4},
+    run_dart{0x801277E0}, run_spilling_box{0x80127C58};
+
+constexpr Ref<MultiActor> self{s0};
+
+Answer run_gift() {
+    constexpr Ref<Actor> giver{v1};
+
+    SECTION(0x801286E8) {
+        s1 = 1;
+        giver = self->parent();
+        if (falling_object_stage == gift_is_due) {
+            BLOCK(0x801286E8, 3);
+            CALL(give_gift(), 0x801286F4, 2);
+            CALL(show_collection(self), 0x801286FC, 2);
+            return continue_at(short_retiring_tail);
+        }
+        BLOCK(0x80128704, 5);
+        CALL(follow_givers_hands(self, giver), 0x80128718, 2);
+        self->visible() = true;
+        return done();
+    }
+}
+
+Answer run_sinking_piece() {
+    SECTION(0x80128750) {
+        RUN(0x80128750, 0x80128780, sink_when_due(self));
+        SELECT(verdict())
+        WHEN(Sinking::under_way) {
+            return continue_at(short_showing_tail);
+        }
+        WHEN(Sinking::unknown_state) {
+            self->visible() = true;
+            return continue_at(updating_tail);
+        }
+        WHEN(Sinking::ended) {
+            BLOCK(0x801287A4, 6);
+            finish_sinking(self);
+        }
+        return continue_at(showing_tail);
+    }
+}
+
+Answer run_room_prop() {
+    constexpr Int in_view{v0};
+
+    SECTION(0x80128818) {
+        if (!in_room) return continue_at(short_retiring_tail);
+        BLOCK(0x80128818, 2);
+        CALL(test_visibility(self), 0x80128820, 2);
+        if (in_view) return continue_at(updating_tail);
+        BLOCK(0x80128828, 2);
+        return done();
+    }
+}
+
+Answer carry_until_due() {
+    SECTION(0x80128860) {
+        BLOCK(0x80128860, 6);
+        CALL(follow_main_actors_hands(self), 0x80128878, 6);
+        if (is_due_to_be_set_down()) {
+            BLOCK(0x80128890, 8);
+            set_down(self);
+        }
+        return done();
+    }
+}
+
+Answer run_held_item() {
+    constexpr Int state{v1};
+
+    SECTION(0x80128950) {
+        state = self->state();
+        self->visible() = true;
+        PASS(0x80128950, 2, state != with_parent);
+        PASS(0x80128958, 2, state < with_parent);
+        SELECT(state)
+        WHEN(with_main_actor) {
+            BLOCK(0x80128960, 7);
+            CALL(follow_main_actors_hands(self), 0x8012897C, 2);
+        }
+        WHEN(with_parent) {
+            BLOCK(0x80128984, 34);
+            rest_in_hands(self, self->parent());
+        }
+        return done();
+    }
+}
+
+Answer run_lidded_box() {
+    SECTION(0x80128AE4) {
+        if (room_watch_task != task_done) return done();
+        RUN(0x80128AE4, 0x80128B34, open_lid_when_due(self));
+        if (!passed()) return continue_at(short_showing_tail);
+        BLOCK(0x80128B68, 6);
+        finish_opening(self);
+        return continue_at(showing_tail);
+    }
+}
+
+Answer run_variant() {
+    constexpr Address routine_end = 0x80128BE4;
+    constexpr Int variant{v1};
+
+    SECTION(0x80128678) {
+        BLOCK(0x80128678, 5);
+        variant = self->variant();
+        if (word(variant) >= variant_count) return done();
+        BLOCK(0x8012868C, 7);
+        JUMP(run_cases[variant])
+        CASE(0x801286A8, 8) {
+            CALL(test_visibility_by_height(self), 0x801286C8, 2);
+        }
+        CASE(0x801286D0, 6) {
+            RUN(0x801286E8, 0x80128718, run_gift());
+        }
+        CASE(0x80128720, 2) {
+            CALL(run_glider(self), 0x80128728, 2);
+        }
+        CASE(0x80128730, 2) {
+            CALL(run_lift(self), 0x80128738, 2);
+        }
+        CASE(0x80128740, 4) {
+            RUN(0x80128750, 0x801287A4, run_sinking_piece());
+        }
+        CASE(0x801287BC, 4) {
+            RUN(0x801287CC, 0x801287FC, await_journey(self));
+            if (passed()) goto show_at_once;
+        }
+        CASE(0x80128804, 5) {
+            RUN(0x80128818, 0x80128828, run_room_prop());
+        }
+        CASE(0x80128830, 2) {
+            CALL(run_cache(self), 0x80128838, 2);
+        }
+        CASE(0x80128840, 3) {
+            self->visible() = true;
+        }
+        CASE(0x8012884C, 5) {
+            if (self->state() == prop_carried) RUN(0x80128860, 0x80128890, carry_until_due());
+            JOIN(0x801288B0, 2);
+            CALL(update_actor_matrix(self), 0x801288B8);
+        }
+        CASE(0x801288B8, 2) {
+            CALL(test_visibility(self), 0x801288C0, 2);
+        }
+        CASE(0x801288C8, 8) {
+            if (switch_is_thrown(self)) goto retire;
+            BLOCK(0x801288E8, 4);
+            CALL(show_marker(self), 0x801288F8, 5);
+            self->x() += marker_offset;
+        }
+        CASE(0x8012890C, 2) {
+            CALL(run_tossed_prop(self), 0x80128914, 2);
+        }
+        CASE(0x8012891C, 5) {
+            if (travel_stage == journey_made) goto begin_retiring;
+            BLOCK(0x80128930, 2);
+            goto show_at_once;
+        }
+        CASE(0x80128938, 6) {
+            RUN(0x80128950, 0x80128984, run_held_item());
+        }
+        CASE(0x80128A0C, 2) {
+            CALL(run_dart(self), 0x80128A14, 2);
+        }
+        CASE(0x80128A1C, 4) {
+            RUN(0x80128A2C, 0x80128AB4, ease_glow(self, false));
+        }
+        CASE(0x80128ACC, 6) {
+            RUN(0x80128AE4, 0x80128B68, run_lidded_box());
+        }
+        CASE(0x80128B98, 2) {
+            CALL(run_spilling_box(self), 0x80128BA0, 2);
+        }
+        CASE(0x80128BA8, 5) {
+            if (colour_effect_task == task_done) goto begin_retiring;
+            BLOCK(0x80128BC8, 3);
+            CALL(submit_blocker(self), 0x80128BD4, 2);
+        }
+        WHEN(moved(routine_end)) {
+        }
+        ALSO(0x80128B80);
+        END_JUMP_WITH_WORD
+        return done();
+
+        // The tails that multi_actor.h names.
+        JOIN(0x80128B80, 1);
+        JOIN(0x80128B84, 1);
+    show_at_once:
+        self->visible() = true;
+        JOIN(0x80128B88, 2);
+        CALL(update_actor_matrix(self), 0x80128B90, 2);
+        return done();
+
+    begin_retiring:
+        BLOCK(0x80128BBC, 1);
+    retire:
+        JOIN(0x80128BC0, 2);
+        v0 = retire(self);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801280D0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x80128128, 0x8012864C, set_up_variant());
+        }
+        WHEN(Life::running) {
+            RUN(0x80128678, 0x80128BD4, run_variant());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80128BDC, 2);
+            CALL(release_actor(self), 0x80128BE4);
+        }
+        BLOCK(0x80128BE4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_801280D0, multi_actor::behave());

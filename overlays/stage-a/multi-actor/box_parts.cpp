@@ -1,0 +1,111 @@
+// Builds the two boxes, each from a body and a lid.
+#include "game/maths.h"
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+struct BoxKind {
+    Array<PartPlacement> placements;
+    s32 first_model;
+    u8 draw_mode;  // 0: the parts have none of their own
+};
+
+constexpr BoxKind lidded_box{{0x801459C4}, 85, 8}, spilling_box{{0x801459D4}, 100, 0};
+constexpr int box_parts = 2;
+
+constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Ref<MultiActor> self{s3};
+constexpr Int result{v0};
+
+bool has_room() {
+    self->part_count() = box_parts;
+    return object_stack_count >= box_parts;
+}
+
+void claim_parts(BoxKind kind) {
+    self->parts_held() = box_parts;
+    self->draw_flags() = kind.draw_mode ? own_draw_mode : 0;
+    self->draw_type() = 0;
+}
+
+/// Blocks 3, 2, 28, and 8 with a draw mode or 5 without; last at 0x84.
+Answer build_parts(BoxKind kind) {
+    constexpr Ref<Actor> shifted{s0};  // moves along the part table, so that its part 0 is the one in hand
+    constexpr Cursor<PartPlacement> placement{s1};
+    constexpr Int built{s2}, new_part{v0};
+
+    SECTION(0) {
+        built = 0;
+        if (self->part_count() == 0) return done();
+        BLOCK(0x00, 3);
+        placement = kind.placements[0];
+        shifted = self;
+        do {
+            JOIN(0x0C, 2);
+            CALL(allocate_part_record(), 0x14, 28);
+            shifted->part(0) = new_part;
+            place_unturned_part(shifted->part(0), placement);
+            ++placement;
+            CALL(set_part_model(shifted->part(0), model_bank, kind.first_model + built++), 0x84,
+                 kind.draw_mode ? 8 : 5);
+            if (kind.draw_mode) shifted->part(0)->draw_mode() = kind.draw_mode;
+            shifted += width<Ptr<Part>>;
+        } while (built < self->part_count());
+        return done();
+    }
+}
+
+Answer set_up_lidded_box() {
+    ROUTINE(0x801279DC, 15) {
+        frame.open();
+        self = a0;
+        if (!has_room()) {
+            BLOCK(0x80127A18, 2);
+            result = retire(self);
+        } else {
+            BLOCK(0x80127A20, 8);
+            claim_parts(lidded_box);
+            RUN(0x80127A40, 0x80127AC4, build_parts(lidded_box));
+            BLOCK(0x80127AE4, 9);
+            self->heading() = quarter_turn;
+            self->pitch() = 0;
+            self->roll() = 0;
+            result = lid_open;
+            if (room_watch_task == task_done) {
+                BLOCK(0x80127B08, 4);
+                self->state() = lid_open;
+                result = self->part(lid_part)->pitch() = open_lid_pitch;
+            }
+        }
+        JOIN(0x80127B18, 7);
+        return frame.ret();
+    }
+}
+
+Answer set_up_spilling_box() {
+    ROUTINE(0x80127B34, 15) {
+        frame.open();
+        self = a0;
+        if (!has_room()) {
+            BLOCK(0x80127B70, 2);
+            result = retire(self);
+        } else {
+            BLOCK(0x80127B78, 7);
+            claim_parts(spilling_box);
+            RUN(0x80127B94, 0x80127C18, build_parts(spilling_box));
+            BLOCK(0x80127C2C, 4);
+            self->pitch() = 0;
+            result = self->heading() = quarter_turn;
+            self->roll() = 0;
+        }
+        JOIN(0x80127C3C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_801279DC, multi_actor::set_up_lidded_box());
+BODY(stage_a, func_80127B34, multi_actor::set_up_spilling_box());

@@ -1,0 +1,223 @@
+// The cache: the main actor, when strong enough, bursts its cover, drives through its body and frees the item within.
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+constexpr Table<u32> states{0x80109EFC};
+constexpr int state_count = 8;
+
+constexpr Cell<u32> status_word{status_display_request.address};
+constexpr u32 can_break_through = 0x3000;
+
+constexpr int body_part = 0, cover_part = 1;
+constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
+constexpr int cache_task = 114;
+constexpr Routine finish_task = resident_80040C00, notice_is_over = resident_80042728;
+
+constexpr Ref<MultiActor> self{s1};
+
+bool time_is_up() { return --self->timer() == -1; }
+
+void pause_then_advance(int frames) {
+    self->timer() = frames;
+    ++self->state();
+}
+
+/// Gives the hint once each time that the main actor comes up against the cache.
+Answer hint_when_pushed() {
+    constexpr int hint = 81, untouched = 0, hinted = 1;
+    constexpr Int touch{v1};
+
+    SECTION(0x80126E84) {
+        BLOCK(0x80126E84, 4);
+        touch = self->sub_state();
+        PASS(0x80126E94, 3, touch != untouched);
+        PASS(0x80126EA0, 2, touch > hinted);
+        SELECT(touch)
+        WHEN(untouched) {
+            IF (AT(0x80126EA8, 4, main_actor->contact()), AND(0x80126EB8, 4, self->turn_code())) {
+                BLOCK(0x80126EC8, 2);
+                CALL(show_notice(hint), 0x80126ED0, 5);
+                ++self->sub_state();
+            }
+        }
+        WHEN(hinted) {
+            IF (AT(0x80126EE4, 4, !main_actor->contact()), AND(0x80126EF4, 4, !self->turn_code())) {
+                BLOCK(0x80126F04, 2);
+                self->sub_state() = untouched;
+            }
+        }
+        return done();
+    }
+}
+
+Answer start_scene_when_pushed() {
+    constexpr int scene_gate = 2, scripted_life = 4, scripted_state = 33, running_pose = 2, blend = 4;
+
+    SECTION(0x80126F0C) {
+        IF (AT(0x80126F0C, 4, main_actor->contact()), AND(0x80126F1C, 4, self->turn_code())) {
+            BLOCK(0x80126F2C, 14);
+            self->flags() = ActorFlag::dealt_with;
+            ++self->state();
+            object_gate_byte = scene_gate;
+            main_actor->main_state() = scripted_life;
+            main_actor->state() = scripted_state;
+            main_actor->sub_state() = 0;
+            CALL(resident_object_change_state(main_actor, running_pose, blend), 0x80126F64, 2);
+        }
+        return done();
+    }
+}
+
+/// One shower of a part's fragments, with its sound. Blocks 4 and `next_count`; last at 0x10.
+Answer scatter(int part, Ptr<Position> origin, s32 speed, u32 next_count = 6) {
+    constexpr int cover_style = 1, body_style = 8, crash_sound = 12;
+
+    SECTION(0) {
+        CALL(burst_model(self->part(part)->model(), origin, speed, part == cover_part ? cover_style : body_style), 0x00,
+             4);
+        CALL(play_sound(crash_sound, 0, 0), 0x10, next_count);
+        return done();
+    }
+}
+
+Answer burst_cover() {
+    constexpr LocalRecord<Position> origin{16};
+
+    SECTION(0x80126FBC) {
+        origin->x() = self->part(cover_part)->x();
+        origin->y() = self->part(cover_part)->y();
+        origin->z() = self->part(cover_part)->z();
+        RUN(0x80126FBC, 0x80126FCC, scatter(cover_part, origin, 1024));
+        RUN(0x80126FE4, 0x80126FF4, scatter(cover_part, origin, 2048));
+        RUN(0x8012700C, 0x8012701C, scatter(cover_part, origin, 1536));
+        RUN(0x80127034, 0x80127044, scatter(cover_part, origin, 2048));
+        RUN(0x8012705C, 0x8012706C, scatter(cover_part, origin, 1024));
+        RUN(0x80127084, 0x80127094, scatter(cover_part, origin, 2048));
+        RUN(0x801270AC, 0x801270BC, scatter(cover_part, origin, 1536));
+        RUN(0x801270D4, 0x801270E4, scatter(cover_part, origin, 2048, 10));
+        self->part(cover_part)->model() = 0;
+        self->timer() = push_time;
+        self->speed() = 0;
+        ++self->state();
+        return done();
+    }
+}
+
+Answer drive_main_actor() {
+    constexpr int acceleration = 240, full_speed = 4096;
+
+    SECTION(0x8012712C) {
+        if (time_is_up()) {
+            BLOCK(0x8012712C, 4);
+            pause_then_advance(pause_time);
+        }
+        JOIN(0x8012713C, 21);
+        main_actor->fine_x() += mul(self->speed(), main_actor->motion_x());
+        main_actor->fine_z() += mul(self->speed(), main_actor->motion_z());
+        if (self->speed() < full_speed) {
+            BLOCK(0x80127190, 2);
+            self->speed() += acceleration;
+        }
+        return done();
+    }
+}
+
+Answer burst_body() {
+    constexpr Ref<Position> origin{s0};
+
+    SECTION(0x801271B8) {
+        origin = self->position();
+        if (!time_is_up()) return done();
+        BLOCK(0x801271B8, 11);
+        pause_then_advance(pause_time);
+        RUN(0x801271E4, 0x801271F4, scatter(body_part, origin, 1536));
+        RUN(0x8012720C, 0x8012721C, scatter(body_part, origin, 2048));
+        RUN(0x80127234, 0x80127244, scatter(body_part, origin, 2560, 2));
+        return done();
+    }
+}
+
+Answer free_item() {
+    constexpr Ref<Actor> item{v0};
+
+    SECTION(0x801272BC) {
+        if (!time_is_up()) return done();
+        BLOCK(0x801272BC, 9);
+        pause_then_advance(pause_time);
+        CALL(allocate_item(self), 0x801272E0, 3);
+        if (item) {
+            BLOCK(0x801272EC, 20);
+            make_cache_item(item, self);
+        }
+        return done();
+    }
+}
+
+Answer run_cache() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int state{v1}, is_over{v0};
+
+    ROUTINE(0x80126E24, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state >= state_count) goto finish;
+        BLOCK(0x80126E50, 7);
+        JUMP(states[state])
+        CASE(0x80126E6C, 6) {
+            if (status_word & can_break_through) {
+                RUN(0x80126F0C, 0x80126F64, start_scene_when_pushed());
+            } else {
+                RUN(0x80126E84, 0x80126F04, hint_when_pushed());
+            }
+        }
+        CASE(0x80126F6C, 20) {
+            RUN(0x80126FBC, 0x801270E4, burst_cover());
+        }
+        CASE(0x8012710C, 8) {
+            RUN(0x8012712C, 0x80127190, drive_main_actor());
+        }
+        CASE(0x80127198, 8) {
+            RUN(0x801271B8, 0x80127244, burst_body());
+        }
+        CASE(0x8012724C, 8) {
+            if (!time_is_up()) goto finish;
+            BLOCK(0x8012726C, 12);
+            pause_then_advance(short_pause_time);
+            self->part(body_part)->model() = 0;
+            self->effect()->main_state() = Life::ending;
+            self->effect()->state() = 0;
+        }
+        CASE(0x8012729C, 8) {
+            RUN(0x801272BC, 0x801272EC, free_item());
+        }
+        CASE(0x8012733C, 5) {
+            if (!cache_item_held) goto finish;
+            BLOCK(0x80127350, 5);
+            ++self->state();
+            CALL(finish_task(cache_task), 0x80127364, 4);
+            retire(self->effect());
+        }
+        CASE(0x80127374, 2) {
+            CALL(notice_is_over(), 0x8012737C, 2);
+            if (!is_over) goto finish;
+            BLOCK(0x80127384, 3);
+            object_gate_byte = 0;
+            retire(self);
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x80127390, 2);
+        CALL(test_visibility(self), 0x80127398, 7);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_80126E24, multi_actor::run_cache());

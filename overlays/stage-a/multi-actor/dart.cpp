@@ -1,0 +1,104 @@
+// A prop that its scene puts on its mark, where it smokes, and then sends flying toward a fixed point.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+enum State { waiting, smoking, aiming, flying };
+
+constexpr int cue_to_appear = 129, cue_to_fly = 132;  // of ordered_sequence_stage
+constexpr Spot mark{12928, -4992, 4352};
+constexpr int mark_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
+constexpr int smoke_effect = 2314, smoke_period = 8, smoke_height = 30;
+
+constexpr Ref<MultiActor> self{s1};
+
+Answer smoke() {
+    SECTION(0x8012787C) {
+        BLOCK(0x8012787C, 6);
+        self->visible() = true;
+        if (ordered_sequence_stage == cue_to_fly) {
+            BLOCK(0x80127894, 5);
+            ++self->state();
+        }
+        JOIN(0x801278A8, 5);
+        if (run_pass_count % smoke_period) return done();
+        BLOCK(0x801278BC, 6);
+        self->y() -= smoke_height;
+        CALL(spawn_effect_at(smoke_effect, self->position(), -20), 0x801278D4, 5);
+        self->y() += smoke_height;
+        return done();
+    }
+}
+
+Answer aim() {
+    constexpr Var<s16> course{s0};
+    constexpr Int angle{v0}, sine{v0}, cosine{v0};
+
+    SECTION(0x801278E8) {
+        BLOCK(0x801278E8, 12);
+        self->visible() = true;
+        CALL(resident_atan2(s16(target_z - self->z()), s16(target_x - self->x())), 0x80127918, 5);
+        course = -angle;
+        CALL(resident_cos(course), 0x8012792C, 4);
+        self->motion_x() = cosine >> 4;
+        CALL(resident_sin(course), 0x8012793C, 6);
+        self->motion_z() = -sine >> 4;
+        self->speed() = speed;
+        return done();
+    }
+}
+
+Answer run_dart() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{a0};
+
+    ROUTINE(0x801277E0, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x80127804, 0x8012782C, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(waiting) {
+            BLOCK(0x80127834, 2);
+            CALL(test_visibility(self), 0x8012783C, 5);
+            if (ordered_sequence_stage == cue_to_appear) {
+                BLOCK(0x80127850, 11);
+                place(self, mark);
+                self->roll() = 0;
+                self->pitch() = 0;
+                self->heading() = mark_heading;
+                goto advance;
+            }
+        }
+        WHEN(smoking) {
+            RUN(0x8012787C, 0x801278D4, smoke());
+        }
+        WHEN(aiming) {
+            RUN(0x801278E8, 0x8012793C, aim());
+        advance:
+            JOIN(0x80127954, 3);
+            ++self->state();
+        }
+        WHEN(flying) {
+            BLOCK(0x80127960, 19);
+            self->visible() = true;
+            self->fine_x() += mul(self->speed(), self->motion_x());
+            self->fine_z() += mul(self->speed(), self->motion_z());
+            if (self->x() <= target_x) {
+                BLOCK(0x801279AC, 1);
+                retire(self);
+            }
+        }
+        JOIN(0x801279B0, 4);
+        RUN(0x801279C0, 0x801279C0, update_if_visible(self));
+        BLOCK(0x801279C8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_801277E0, multi_actor::run_dart());

@@ -1,0 +1,156 @@
+// Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+constexpr Table<u32> glider_states{0x80109ECC};
+constexpr Routine spawn_styled_burst{0x8011BD98};
+
+constexpr Ref<MultiActor> self{s0};
+constexpr Int state{v1};
+
+Call glide() {
+    self->visible() = true;
+    return resident_80041A1C(self, true);
+}
+
+Answer run_glider() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Routine set_main_actor_motion = resident_800440E4;
+    constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
+    constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
+    constexpr Int sine{v0}, cosine{v0};
+
+    ROUTINE(0x80126AD8, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state >= state_count) goto finish;
+        BLOCK(0x80126AFC, 7);
+        JUMP(glider_states[state])
+        CASE(0x80126B18, 5) {
+            if (lift_scene_stage != LiftStage::launch) goto finish;
+            BLOCK(0x80126B2C, 2);
+            CALL(resident_cos(course), 0x80126B34, 4);
+            self->motion_x() = cosine >> 4;
+            CALL(resident_sin(-course), 0x80126B44, 6);
+            self->motion_z() = sine >> 4;
+            self->speed() = speed;
+            goto advance;
+        }
+        CASE(0x80126B5C, 5) {
+            if (self->z() < first_mark_z) {
+                BLOCK(0x80126B70, 4);
+                CALL(set_actor_motion(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
+                CALL(set_main_actor_motion(main_actor, main_actor_motion, blend), 0x80126B94, 4);
+                ++self->state();
+            }
+            JOIN(0x80126BA4, 5);
+            CALL(glide(), 0x80126BB8, 5);
+            if (self->z() >= second_mark_z) goto finish;
+            BLOCK(0x80126BCC, 3);
+            lift_scene_stage = LiftStage::nearly_across;
+        advance:
+            JOIN(0x80126BD8, 4);
+            ++self->state();
+        }
+        CASE(0x80126BE8, 5) {
+            CALL(glide(), 0x80126BFC, 4);
+            IF (self->x() > 0, AND(0x80126C0C, 4, self->z() > 0)) goto finish;
+            BLOCK(0x80126C1C, 7);
+            self->z() = 0;
+            self->x() = 0;
+            lift_scene_stage = LiftStage::across;
+            self->state() = at_rest;
+        }
+        CASE(0x80126C38, 2) {
+            self->visible() = true;
+        }
+        ALSO(0x80126BA4);
+        ALSO(0x80126C40);
+        END_JUMP
+    finish:
+        JOIN(0x80126C40, 4);
+        RUN(0x80126C50, 0x80126C50, update_if_visible(self));
+        BLOCK(0x80126C58, 4);
+        return frame.ret();
+    }
+}
+
+constexpr LocalRecord<ShortVector> dust_position{16};
+
+Call raise_dust(s32 x, s32 z) {
+    constexpr int dust_style = 5, particles = 2;
+    dust_position->x() = x;
+    dust_position->z() = z;
+    return spawn_styled_burst(dust_style, dust_position, particles);
+}
+
+Answer raise_dust_at_corners() {
+    SECTION(0x80126D7C) {
+        BLOCK(0x80126D7C, 10);
+        dust_position->y() = -8504;
+        CALL(raise_dust(12786, 7754), 0x80126DA4, 8);
+        CALL(raise_dust(13589, 7354), 0x80126DC4, 8);
+        CALL(raise_dust(12386, 6951), 0x80126DE4, 8);
+        CALL(raise_dust(13189, 6551), 0x80126E04, 1);
+        return done();
+    }
+}
+
+Answer run_lift() {
+    enum State { waiting, lowering, halted, sinking };
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr int speed = 16, halt_y = 635, dust_period = 8;
+
+    ROUTINE(0x80126C68, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x80126C88, 0x80126CB0, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(waiting) {
+            IF (AT(0x80126CB8, 4, lift_scene_stage == LiftStage::lower)) {
+                BLOCK(0x80126CC8, 2);
+                self->state() = lowering;
+            }
+        }
+        WHEN(lowering) {
+            IF (AT(0x80126CD0, 9, (self->y() += speed) >= halt_y)) {
+                BLOCK(0x80126CF4, 8);
+                lift_scene_stage = LiftStage::lowered;
+                self->y() = halt_y;
+                ++self->state();
+            }
+        }
+        WHEN(halted) {
+            IF (AT(0x80126D14, 5, lift_scene_stage == LiftStage::sink)) {
+                BLOCK(0x80126D28, 2);
+                self->state() = sinking;
+            }
+        }
+        WHEN(sinking) {
+            IF (AT(0x80126D30, 4, lift_scene_stage != LiftStage::sunk)) {
+                BLOCK(0x80126D40, 5);
+                self->y() += speed;
+            } else {
+                BLOCK(0x80126D54, 1);
+                retire(self);
+            }
+        }
+        JOIN(0x80126D58, 4);
+        IF (self->state() != waiting, AND(0x80126D68, 5, run_pass_count % dust_period == 0))
+            RUN(0x80126D7C, 0x80126E04, raise_dust_at_corners());
+        JOIN(0x80126E08, 3);
+        CALL(show(self), 0x80126E14, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_80126AD8, multi_actor::run_glider());
+BODY(stage_a, func_80126C68, multi_actor::run_lift());

@@ -1,0 +1,129 @@
+// The props of stage A's scenes: one actor kind whose variant picks a set-up case and a run case.
+//
+// Most cases also stand as callbacks of their own, so their steps are here and in set_up_steps.h and run_steps.h.
+// A step that returns a number returns the last one that it stored, which is what such a callback answers.
+#pragma once
+
+#include "game/game.h"
+
+namespace multi_actor {
+
+using namespace actor_presets;
+
+struct MultiActor : Actor {
+    FIELD(Ptr<Actor>, effect, 0x10)  // where it has no parent
+    FIELD(Routine, draw_routine, 0x18)
+    FIELD(s16, palette_step, 0x42)
+    FIELD(s16, fall_speed, 0x50)     // 8.8
+    FIELD(s16, path_heading, 0x60)   // of the cache
+    FIELD(s16, switch_number, 0x60)  // of a marker: its bit in opening_switch_bits
+    FIELD(s16, glow, 0x80)           // 0 to 256
+};
+
+inline constexpr u32 variant_count = 28;
+inline constexpr s32 model_bank = 12;
+inline constexpr int own_draw_mode = 4;  // in draw_flags: the parts' draw modes apply
+inline constexpr int landed_draw_mode = 246;
+
+/// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
+inline constexpr Address flag_page = 0x800C0000;
+
+// States that a set-up case leaves for a run case. The first is that of a prop whose scene is over.
+inline constexpr int at_rest = 10;
+inline constexpr int travel_prop_hidden = 0, travel_prop_shown = 1;
+inline constexpr int prop_carried = 0, prop_set_down = 1;
+
+/// Values of lift_scene_stage, through which three props and the scene's actors take turns.
+struct LiftStage {
+    enum : u8 { lower = 12, lowered, sink, sunk, launch, nearly_across, across };
+};
+
+/// Values of piece_scene_stage.
+struct PieceStage {
+    enum : u8 { emptied = 10, flash = 20, end_flash, flash_over, open_lid = 30, lid_opened };
+};
+
+/// Bits of slider_scene_flags.
+struct TossFlag {
+    enum : u8 { picked_up = 1, thrown = 2, landed = 4, lit = 0x80 };
+};
+
+// A box's second part is its lid.
+inline constexpr int lid_part = 1, lid_speed = 64, open_lid_pitch = -1792;
+inline constexpr int lid_shut = 0, lid_opening = 1, lid_open = 2;  // states of the lidded box
+
+struct Spot {
+    s32 x, y, z;
+};
+
+inline s32 place(Ptr<Actor> actor, Spot spot) {
+    actor->x() = spot.x;
+    actor->y() = spot.y;
+    return actor->z() = spot.z;
+}
+
+/// Where the carried prop is set down.
+inline constexpr Spot resting_spot{16585, -3768, 4333};
+
+inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::released; }
+
+inline Call attach_prop_model(Ptr<Actor> actor, s32 model) { return attach_model(actor, model_bank, model); }
+
+inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
+    actor->draw_flags() |= own_draw_mode;
+    return actor->part(0)->draw_mode() = mode;
+}
+
+inline Call show(Ptr<Actor> actor) {
+    actor->visible() = true;
+    return update_actor_matrix(actor);
+}
+
+inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
+    return resident_8004BD64(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+}
+
+inline constexpr int right_hand = 7, left_hand = 4;  // parts
+
+inline Call follow_main_actors_hands(Ptr<Actor> actor) {
+    return hold_between(actor, main_actor, right_hand, left_hand);
+}
+
+/// Turns the lid a little further. True once it is fully open.
+inline bool swing_lid(Ptr<Actor> box) {
+    box->part(lid_part)->pitch() -= lid_speed;
+    return box->part(lid_part)->pitch() <= open_lid_pitch;
+}
+
+/// Makes a new record the item that the cache held, halfway up the cache.
+inline void make_cache_item(Ptr<Actor> item, Ptr<Actor> cache) {
+    constexpr int cache_item = 39;
+    item->behaviour() = resident_8004C930;
+    item->x() = cache->x();
+    item->y() = cache->y() - cache->top() / 2;
+    const s32 z = cache->z();
+    item->variant() = cache_item;
+    item->z() = z;
+}
+
+inline Call allocate_item(Ptr<Actor> source) { return resident_actor_alloc(source, 0, 5, 4); }
+
+/// How several workers end. One block of 2, before their last block at first + 8.
+inline Answer update_if_visible(Ref<MultiActor> self) {
+    constexpr Int visible{v0};
+
+    SECTION(0) {
+        if (!(visible = self->visible())) return done();
+        BLOCK(0x00, 2);
+        return leave_to_callee(update_actor_matrix(self), 0x08);
+    }
+}
+
+// The tails that the behaviour routine's cases share, for continue_at. A short one skips its tail's first instruction.
+inline constexpr Address showing_tail = 0x80128B80, short_showing_tail = 0x80128B84, updating_tail = 0x80128B88,
+                         retiring_tail = 0x80128BBC, short_retiring_tail = 0x80128BC0;
+
+/// The behaviour routine's section for the first run.
+Answer set_up_variant();
+
+}  // namespace multi_actor

@@ -1,0 +1,257 @@
+// The behaviour routine's short run cases as routines of their own. Each takes the prop.
+#include "overlays/stage-a/multi-actor/run_steps.h"
+
+namespace multi_actor {
+namespace {
+
+// Those that need the prop after a call keep it in `self`.
+constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
+constexpr Ref<MultiActor> self{s0}, given{a0};
+constexpr Int result{v0};
+
+Answer show_if_level_with_view() {
+    ROUTINE(0x80128C40, 10) {
+        short_frame.open();
+        CALL(test_visibility_by_height(given), 0x80128C68, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer run_gift() {
+    constexpr Frame wide_frame{40, 24, s0, s1, ra};
+    constexpr Ref<Actor> giver{v1};
+
+    ROUTINE(0x80128DB8, 11) {
+        wide_frame.open();
+        self = given;
+        s1 = 1;
+        giver = self->parent();
+        if (falling_object_stage == gift_is_due) {
+            BLOCK(0x80128DE4, 3);
+            CALL(give_gift(), 0x80128DF0, 2);
+            CALL(show_collection(self), 0x80128DF8, 3);
+            result = retire(self);
+        } else {
+            BLOCK(0x80128E04, 5);
+            CALL(follow_givers_hands(self, giver), 0x80128E18, 1);
+            self->visible() = true;
+        }
+        JOIN(0x80128E1C, 5);
+        return wide_frame.ret();
+    }
+}
+
+Answer run_sinking_piece() {
+    ROUTINE(0x80128F08, 6) {
+        short_frame.open();
+        RUN(0x80128F20, 0x80128F50, sink_when_due(given));
+        SELECT(verdict())
+        WHEN(Sinking::ended) {
+            BLOCK(0x80128F74, 5);
+            finish_sinking(given);
+            goto changed;
+        }
+        WHEN(Sinking::begun) {
+        changed:
+            JOIN(0x80128F88, 1);
+        }
+        JOIN(0x80128F8C, 2);
+        CALL(show(given), 0x80128F94, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer run_travel_prop() {
+    ROUTINE(0x80128FF0, 6) {
+        short_frame.open();
+        RUN(0x80129008, 0x80129038, await_journey(given));
+        if (passed()) CALL(show(given), 0x80129040);
+        BLOCK(0x80129040, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer run_room_prop() {
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x80129268, 7) {
+        frame.open();
+        self = given;
+        if (!in_room) {
+            BLOCK(0x80129284, 3);
+            result = retire(self);
+        } else {
+            BLOCK(0x80129290, 2);
+            CALL(test_visibility(self), 0x80129298, 2);
+            if (in_view) {
+                BLOCK(0x801292A0, 2);
+                CALL(update_actor_matrix(self), 0x801292A8);
+            }
+        }
+        BLOCK(0x801292A8, 4);
+        return frame.ret();
+    }
+}
+
+Answer keep_visible() {
+    ROUTINE(0x801292F4, 3) {
+        return ret(given->visible() = true);
+    }
+}
+
+Answer show_if_in_view() {
+    ROUTINE(0x80129374, 4) {
+        short_frame.open();
+        CALL(test_visibility(given), 0x80129384, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer run_carried_prop() {
+    constexpr Frame wide_frame{32, 24, s0, ra};
+
+    ROUTINE(0x80129424, 9) {
+        wide_frame.open();
+        self = given;
+        if (self->state() == prop_carried) {
+            BLOCK(0x80129448, 5);
+            CALL(follow_main_actors_hands(self), 0x8012945C, 6);
+            if (is_due_to_be_set_down()) {
+                BLOCK(0x80129474, 8);
+                set_down(self);
+            }
+        }
+        JOIN(0x80129494, 2);
+        CALL(update_actor_matrix(self), 0x8012949C, 2);
+        CALL(test_visibility(self), 0x801294A4, 4);
+        return wide_frame.ret();
+    }
+}
+
+Answer run_marker() {
+    ROUTINE(0x8012955C, 12) {
+        frame.open();
+        self = given;
+        if (switch_is_thrown(self)) {
+            BLOCK(0x8012958C, 2);
+            result = retire(self);
+        } else {
+            BLOCK(0x80129594, 4);
+            CALL(show_marker(self), 0x801295A4, 4);
+            self->x() = result = u16(self->x()) + marker_offset;
+        }
+        JOIN(0x801295B4, 4);
+        return frame.ret();
+    }
+}
+
+Answer show_until_journey() {
+    ROUTINE(0x801296E0, 6) {
+        short_frame.open();
+        if (travel_stage == journey_made) {
+            BLOCK(0x801296F8, 3);
+            result = retire(given);
+        } else {
+            BLOCK(0x80129704, 3);
+            CALL(show(given), 0x80129710);
+        }
+        BLOCK(0x80129710, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer show_always() {
+    ROUTINE(0x80129760, 5) {
+        short_frame.open();
+        CALL(show(given), 0x80129774, 4);
+        return short_frame.ret();
+    }
+}
+
+Answer run_held_item() {
+    constexpr Frame wide_frame{32, 24, ra};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012983C, 9) {
+        wide_frame.open();
+        state = given->state();
+        given->visible() = true;
+        result = 0;
+        PASS(0x80129860, 2, state != with_parent);
+        PASS(0x80129868, 2, state < with_parent);
+        SELECT(state)
+        WHEN(with_main_actor) {
+            BLOCK(0x80129870, 6);
+            CALL(follow_main_actors_hands(given), 0x80129888, 2);
+        }
+        WHEN(with_parent) {
+            BLOCK(0x80129890, 33);
+            result = rest_in_hands(given, given->parent());
+        }
+        JOIN(0x80129914, 4);
+        return wide_frame.ret();
+    }
+}
+
+Answer run_glow() {
+    ROUTINE(0x801299A8, 4) {
+        RUN(0x801299B8, 0x80129A40, ease_glow(given, true));
+        return ret();
+    }
+}
+
+Answer run_lidded_box() {
+    ROUTINE(0x80129A5C, 10) {
+        frame.open();
+        self = given;
+        result = task_done;
+        if (room_watch_task == task_done) {
+            RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
+            if (passed()) {
+                BLOCK(0x80129B08, 7);
+                finish_opening(self);
+            }
+            JOIN(0x80129B24, 3);
+            CALL(show(self), 0x80129B30);
+        }
+        BLOCK(0x80129B30, 4);
+        return frame.ret();
+    }
+}
+
+Answer run_blocker() {
+    ROUTINE(0x80129B6C, 6) {
+        short_frame.open();
+        if (colour_effect_task == task_done) {
+            BLOCK(0x80129B84, 3);
+            result = retire(given);
+        } else {
+            BLOCK(0x80129B90, 3);
+            CALL(submit_blocker(given), 0x80129B9C);
+        }
+        BLOCK(0x80129B9C, 4);
+        return short_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+using namespace multi_actor;
+
+BODY(stage_a, func_80128C40, show_if_level_with_view());
+BODY(stage_a, func_80128CE4, show_if_level_with_view());
+BODY(stage_a, func_80128DB8, run_gift());
+BODY(stage_a, func_80128F08, run_sinking_piece());
+BODY(stage_a, func_80128FF0, run_travel_prop());
+BODY(stage_a, func_80129268, run_room_prop());
+BODY(stage_a, func_801292F4, keep_visible());
+BODY(stage_a, func_80129374, show_if_in_view());
+BODY(stage_a, func_80129424, run_carried_prop());
+BODY(stage_a, func_8012955C, run_marker());
+BODY(stage_a, func_801296E0, show_until_journey());
+BODY(stage_a, func_80129760, show_always());
+BODY(stage_a, func_8012983C, run_held_item());
+BODY(stage_a, func_801299A8, run_glow());
+BODY(stage_a, func_80129A5C, run_lidded_box());
+BODY(stage_a, func_80129B6C, run_blocker());

@@ -1,0 +1,201 @@
+// The props' short per-frame steps, shared by the behaviour routine and the callbacks.
+#pragma once
+
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+
+inline constexpr int journey_made = 11;  // of travel_stage
+
+inline Call test_visibility_by_height(Ptr<Actor> actor) {
+    return resident_800778E4(actor, s16(view_target->y() - actor->y()));
+}
+
+// ---- the gift, which its parent holds until the player is given it ----
+
+inline constexpr int gift_is_due = 1;  // of falling_object_stage
+
+inline Call give_gift() { return resident_8004D4C4(84, 1); }
+inline Call show_collection(Ptr<Actor> gift) { return resident_8004B0D8(gift); }
+inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) { return hold_between(gift, giver, 6, 3); }
+
+// ---- the piece of the corner that sinks out of the way ----
+
+enum class Sinking { unknown_state, under_way, begun, ended };
+
+/// Blocks 2, 2, 5, 3, 9; last at 0x30.
+inline Answer sink_when_due(Ref<MultiActor> self) {
+    constexpr int waiting = 0, sinking = 1, speed = 16, last_y = 500;
+    constexpr Int state{v1};
+
+    SECTION(0) {
+        state = self->state();
+        PASS(0x00, 2, state != waiting);
+        PASS(0x08, 2, state > sinking);
+        if (state == waiting) {
+            BLOCK(0x10, 5);
+            if (lift_scene_stage != LiftStage::sink) return done(Sinking::under_way);
+            BLOCK(0x24, 3);
+            self->state() = sinking;
+            return done(Sinking::begun);
+        }
+        if (state != sinking) return done(Sinking::unknown_state);
+        BLOCK(0x30, 9);
+        return done((self->y() += speed) < last_y ? Sinking::under_way : Sinking::ended);
+    }
+}
+
+inline void finish_sinking(Ptr<Actor> piece) {
+    lift_scene_stage = LiftStage::sunk;
+    retire(piece);
+}
+
+// ---- the prop that appears after the journey ----
+
+/// Answers whether it is shown. Blocks 2, 2, 6, 2, 2; last at 0x30.
+inline Answer await_journey(Ref<MultiActor> self) {
+    constexpr Int state{v1}, result{v0};
+
+    SECTION(0) {
+        state = self->state();
+        result = 1;
+        PASS(0x00, 2, state != travel_prop_hidden);
+        PASS(0x08, 2, state > travel_prop_shown);
+        if (state == travel_prop_shown) {
+            BLOCK(0x30, 2);
+            return done(true);
+        }
+        IF (state == travel_prop_hidden, AND(0x10, 6, travel_stage >= journey_made)) {
+            BLOCK(0x28, 2);
+            self->state() = travel_prop_shown;
+        }
+        return done(false);
+    }
+}
+
+// ---- the prop that the main actor carries ----
+
+inline bool is_due_to_be_set_down() { return turn_scene_flags & 1; }
+
+inline void set_down(Ptr<Actor> prop) {
+    place(prop, resting_spot);
+    ++prop->state();
+}
+
+// ---- the marker of a switch that is still to be thrown ----
+
+inline constexpr int marker_offset = 32;
+
+inline bool switch_is_thrown(Ptr<MultiActor> marker) {
+    return opening_switch_bits >> (marker->switch_number() & 31) & 1;
+}
+
+inline Call show_marker(Ptr<Actor> marker) {
+    marker->visible() = true;
+    return resident_8004DAEC(marker);
+}
+
+// ---- the item that passes from the main actor's hands to its parent's ----
+
+inline constexpr int with_main_actor = 0, with_parent = 1;
+
+inline s32 rest_in_hands(Ptr<Actor> item, Ptr<Actor> holder) {
+    constexpr int lift = 40;
+    item->x() = (holder->part(left_hand)->world_x() + holder->part(right_hand)->world_x()) / 2;
+    item->y() = (holder->part(left_hand)->world_y() + holder->part(right_hand)->world_y()) / 2 - lift;
+    const s32 z = (holder->part(left_hand)->world_z() + holder->part(right_hand)->world_z()) / 2;
+    item->z() = z;
+    return z;
+}
+
+// ---- the glow ----
+
+/// Eases it toward full or nothing; the frame on which it turns round leaves it as it is.
+/// Blocks 3, 2, 6, 2, 5, 4, 5, 2, 5, 6; last at 0x88. As a routine of its own it returns through the second of them
+/// when nothing changes, and its last block has 7.
+inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
+    constexpr int fading = 0, growing = 1, full = 256;
+    constexpr Int state{v1}, level{v1}, page{v0}, result{v0};
+
+    SECTION(0) {
+        state = self->state();
+        self->visible() = true;
+        if (state == fading) {
+            BLOCK(0x14, 6);
+            if (slider_scene_flags & TossFlag::lit) {
+                BLOCK(0x2C, 2);
+                result = self->state() = growing;
+                return done();
+            }
+            BLOCK(0x34, 5);
+            level = self->glow();
+            result = u16(level) - 1;
+            if (level == 0) goto settled;
+            BLOCK(0x48, 4);
+            self->glow() = result -= level >> 2;
+            return done();
+        }
+        BLOCK(0x00, 3);
+        page = flag_page;
+        if (state != growing) goto unchanged;
+        BLOCK(0x58, 5);
+        if (!(at<u8>(page + (slider_scene_flags.address - flag_page)) & TossFlag::lit)) {
+            BLOCK(0x6C, 2);
+            result = self->state() = fading;
+            return done();
+        }
+        BLOCK(0x74, 5);
+        level = self->glow();
+        result = 0;
+        if (level >= full) goto settled;
+        BLOCK(0x88, own_routine ? 7 : 6);
+        result = (full - level) >> 2;
+        self->glow() = level + 1 + result;
+        return done();
+
+    settled:
+        if (!own_routine) return done();
+    unchanged:
+        BLOCK(0x0C, 2);
+        return done();
+    }
+}
+
+// ---- the lidded box ----
+
+/// Answers true on the frame that the lid is fully open. Blocks 4, 2, 2, 5, 5, 2, 13; last at 0x50.
+inline Answer open_lid_when_due(Ref<MultiActor> self) {
+    constexpr int creak_sound = 26, creak_pitch = 27;
+    constexpr Int state{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        state = self->state();
+        PASS(0x10, 2, state != lid_opening);
+        PASS(0x18, 2, state < lid_opening);
+        if (state == lid_opening) {
+            BLOCK(0x50, 13);
+            return done(swing_lid(self));
+        }
+        IF (state == lid_shut, AND(0x20, 5, piece_scene_stage >= PieceStage::open_lid)) {
+            BLOCK(0x34, 5);
+            self->state() = lid_opening;
+            CALL(play_sound(creak_sound, creak_pitch, 0), 0x48, 2);
+        }
+        return done(false);
+    }
+}
+
+inline void finish_opening(Ptr<Actor> box) {
+    ++box->state();
+    piece_scene_stage = PieceStage::lid_opened;
+}
+
+// ---- the blocker ----
+
+inline Call submit_blocker(Ptr<Actor> blocker) {
+    blocker->visible() = true;
+    return resident_80077EBC(blocker);
+}
+
+}  // namespace multi_actor

@@ -1,0 +1,167 @@
+// The steps that set the props up, shared by the behaviour routine and the callbacks.
+#pragma once
+
+#include "game/sprite_actor.h"
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+
+inline constexpr Routine append_part{0x801268D8}, draw_glow{0x8011973C};
+inline constexpr Table<s16> listed_models{0x801459AC};  // by variant
+inline constexpr Address cache_cover_description = 0x801459BC, sprite_table = 0x801486EC;
+inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
+
+struct Model {
+    enum : s32 {
+        first_tally = 19,
+        travel_prop = 31,
+        glider = 32,
+        first_corner_piece = 33,
+        second_corner_piece = 34,
+        room_prop = 43,
+        cache = 77,
+        cache_cover = 78,
+        carried_prop = 87,
+        pillar = 88,
+        tossed_prop = 107,
+        dart = 108,
+        first_upright = 109,
+        second_upright = 110,
+    };
+};
+
+struct Sprite {
+    enum : s32 { held_item = 5, gift = 9, marker = 12 };
+};
+
+// The tally has three models, for how many springies have been finished.
+inline constexpr int second_tally_count = 4, third_tally_count = 7;
+
+constexpr s32 tally_model(s32 count) {
+    return Model::first_tally + (count >= second_tally_count) + (count >= third_tally_count);
+}
+
+inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
+    actor->resource() = sprite_images;
+    return attach_sprite(actor, sprite_table, sprite);
+}
+
+inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
+    actor->draw_flags() = 0;
+    actor->palette() = 0;
+    actor->draw_type() = sprite_actor::plain_sprite;
+    actor->spin() = 0;
+    actor->flip() = 0;
+    return sprite_actor::plain_sprite;
+}
+
+/// In front of whoever holds it.
+inline s32 draw_as_gift(Ptr<sprite_actor::SpriteActor> actor) {
+    actor->draw_type() = sprite_actor::plain_sprite;
+    clear_sprite_options(actor);
+    return u8(actor->depth_bias() = -16);
+}
+
+inline s32 place_glider(Ptr<Actor> glider) {
+    glider->x() = 1020;
+    return glider->z() = 2032;
+}
+
+inline constexpr s32 stuck_dart_heading = 2765;
+
+inline s32 place_stuck_dart(Ptr<Actor> dart) {
+    dart->heading() = stuck_dart_heading;
+    dart->roll() = 3164;
+    dart->x() = 8781;
+    dart->y() = -5504;
+    dart->pitch() = 0;
+    return dart->z() = 12894;
+}
+
+inline void make_pillar(Ptr<Actor> pillar) {
+    set_draw_mode(pillar, 30);
+    pillar->flags() = ActorFlag::active;
+    set_extents(pillar, 120, 240, 448, 448);
+}
+
+inline s32 make_blocker(Ptr<Actor> blocker) {
+    constexpr s32 height = 800;
+    blocker->flags() = ActorFlag::active;
+    set_extents(blocker, 64, 128, height / 2, height);
+    return height;
+}
+
+inline s32 make_glow(Ptr<MultiActor> light) {
+    constexpr int drawn_by_own_routine = 0x20;
+    light->draw_type() = drawn_by_own_routine;
+    light->draw_routine() = draw_glow;
+    place(light, {12371, -4374, 6083});
+    light->top() = 200;
+    light->glow() = 0;
+    light->width() = 0;
+    return light->height() = 400;
+}
+
+inline void stand_upright(Ptr<Actor> actor) {
+    actor->roll() = 0;
+    actor->heading() = 0;
+    actor->pitch() = 0;
+}
+
+inline constexpr s32 tossed_prop_heading = 1276;
+
+inline void reset_tossed_prop(Ptr<MultiActor> tossed_prop) {
+    tossed_prop->heading() = tossed_prop_heading;
+    tossed_prop->roll() = 0;
+    tossed_prop->pitch() = 0;
+    tossed_prop->timer() = 0;
+    tossed_prop->effect() = nullptr;
+}
+
+inline s32 lay_tossed_prop_to_rest(Ptr<Actor> tossed_prop) {
+    tossed_prop->state() = at_rest;
+    return set_draw_mode(tossed_prop, landed_draw_mode);
+}
+
+/// Blocks 4, 8, 1; last at 0x30.
+inline Answer start_carried_prop(Ref<MultiActor> self) {
+    constexpr Int result{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        if (two_height_task == task_done) {
+            BLOCK(0x10, 8);
+            self->state() = prop_set_down;
+            result = place(self, resting_spot);
+        } else {
+            BLOCK(0x30, 1);
+            self->state() = prop_carried;
+            result = 1;
+        }
+        return done();
+    }
+}
+
+inline constexpr int cache_parts = 2;
+
+/// Blocks 8, 13, 2, 5, 4; last at 0x70. The caller's block at first + 0x80 receives the cache's effect.
+inline Answer build_cache(Ref<MultiActor> self) {
+    constexpr Routine join_path = resident_8004766C, read_path_angles = resident_80048750;
+    constexpr int description_length = 4, cache_effect = 2315;
+
+    SECTION(0) {
+        CALL(attach_prop_model(self, Model::cache), 0x00, 8);
+        CALL(append_part(self, cache_cover_description, description_length, model_bank, Model::cache_cover), 0x20, 13);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 248, 496, 544, 544);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        CALL(join_path(self), 0x54, 2);
+        CALL(read_path_angles(self), 0x5C, 5);
+        self->path_heading() = ground_heading;
+        CALL(update_actor_matrix(self), 0x70, 4);
+        return leave_to_callee(spawn_effect_at(cache_effect, self->position(), -32), 0x80);
+    }
+}
+
+}  // namespace multi_actor

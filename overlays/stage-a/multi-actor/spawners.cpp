@@ -1,0 +1,133 @@
+// The routines through which other actors bring a prop, or the cache's item, into the stage.
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+constexpr Routine prop_behaviour{0x801280D0};
+
+struct Variant {
+    enum : u8 { scene_prop = 5, companion = 11, marker = 18, attachment = 20, held_item = 22 };
+};
+
+constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
+constexpr Ref<Actor> given{a0}, owner{s0};
+constexpr Ref<MultiActor> spawned{v0};
+
+Call allocate_prop(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
+
+Answer spawn_scene_prop() {
+    ROUTINE(0x80128D1C, 6) {
+        short_frame.open();
+        CALL(allocate_prop(given, 128), 0x80128D34, 3);
+        if (spawned) {
+            BLOCK(0x80128D40, 4);
+            spawned->behaviour() = prop_behaviour;
+            spawned->variant() = Variant::scene_prop;
+        }
+        JOIN(0x80128D50, 4);
+        return short_frame.ret(v1 = spawned);
+    }
+}
+
+Answer spawn_cache_item() {
+    ROUTINE(0x80129050, 8) {
+        frame.open();
+        owner = given;
+        CALL(allocate_item(owner), 0x80129070, 3);
+        if (spawned) {
+            BLOCK(0x8012907C, 19);
+            make_cache_item(spawned, owner);
+        }
+        JOIN(0x801290C8, 5);
+        return frame.ret();
+    }
+}
+
+Answer spawn_companion() {
+    ROUTINE(0x801291BC, 6) {
+        short_frame.open();
+        CALL(allocate_prop(given, 1), 0x801291D4, 3);
+        if (spawned) {
+            BLOCK(0x801291E0, 7);
+            spawned->behaviour() = prop_behaviour;
+            spawned->variant() = Variant::companion;
+            mark_as_child(spawned);
+        }
+        JOIN(0x801291FC, 4);
+        return short_frame.ret();
+    }
+}
+
+/// Takes the number of the switch. It alone does not answer the record.
+Answer spawn_marker() {
+    constexpr Address behaviour_page = 0x80130000;
+    constexpr Ref<MultiActor> marker{v1};
+    constexpr Int number{s0}, result{v0};
+
+    ROUTINE(0x801294B4, 9) {
+        frame.open();
+        number = a0;
+        CALL(allocate_prop(nullptr, 0), 0x801294D8, 3);
+        marker = spawned;
+        result = behaviour_page;
+        if (marker) {
+            BLOCK(0x801294E4, 5);
+            marker->behaviour() = prop_behaviour;
+            result = marker->variant() = Variant::marker;
+            marker->switch_number() = number;
+        }
+        JOIN(0x801294F8, 4);
+        return frame.ret();
+    }
+}
+
+Answer spawn_attachment() {
+    constexpr int first_y = 320;
+
+    ROUTINE(0x8012963C, 8) {
+        frame.open();
+        owner = given;
+        CALL(allocate_prop(owner, 1), 0x8012965C, 2);
+        if (spawned) {
+            BLOCK(0x80129664, 10);
+            spawned->variant() = Variant::attachment;
+            spawned->behaviour() = prop_behaviour;
+            spawned->parent() = owner;
+            spawned->z() = 0;
+            spawned->x() = 0;
+            spawned->y() = first_y;
+        } else {
+            BLOCK(0x8012968C, 1);
+        }
+        JOIN(0x80129690, 4);
+        return frame.ret();
+    }
+}
+
+Answer spawn_held_item() {
+    ROUTINE(0x80129784, 9) {
+        frame.open();
+        owner = given;
+        CALL(allocate_prop(nullptr, 0), 0x801297A8, 3);
+        if (spawned) {
+            BLOCK(0x801297B4, 8);
+            spawned->behaviour() = prop_behaviour;
+            spawned->parent() = owner;
+            spawned->variant() = Variant::held_item;
+            mark_as_child(spawned);
+        }
+        JOIN(0x801297D4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_80128D1C, multi_actor::spawn_scene_prop());
+BODY(stage_a, func_80129050, multi_actor::spawn_cache_item());
+BODY(stage_a, func_801291BC, multi_actor::spawn_companion());
+BODY(stage_a, func_801294B4, multi_actor::spawn_marker());
+BODY(stage_a, func_8012963C, multi_actor::spawn_attachment());
+BODY(stage_a, func_80129784, multi_actor::spawn_held_item());

@@ -1,0 +1,221 @@
+// The box that the main actor holds up: it opens, spills twenty pieces in growing bursts, and ends in a white flash.
+#include "game/compare_tree.h"
+#include "game/packets.h"
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+struct Palette : Record {
+    static constexpr int colours = 16;
+    static constexpr u32 size = 2 * colours;
+};
+
+constexpr Table<u32> states{0x80109F4C};
+constexpr Array<Palette> palettes{0x801459E4};
+constexpr Table<u8> palette_cycle{0x80145A64};
+constexpr Routine spawn_piece{0x8013DD48};
+
+constexpr int state_count = 10, first_empty_state = 7, state_after_flash = 3;
+constexpr int hidden_time = 12, held_time = 60, burst_interval = 8, settling_time = 90;
+constexpr int piece_count = 20, hold_offset = 20;
+
+constexpr Ref<MultiActor> self{s1};
+constexpr Int result{v0};
+
+bool time_is_up() { return --self->timer() == -1; }
+Call spill(s32 piece) { return spawn_piece(self->position(), piece); }
+
+Answer spill_the_rest() {
+    constexpr int first_of_the_rest = 7;
+    constexpr Int piece{s0};
+
+    SECTION(0x80127E7C) {
+        BLOCK(0x80127E7C, 5);
+        ++self->state();
+        piece = first_of_the_rest;
+        do {
+            JOIN(0x80127E90, 2);
+            CALL(spill(piece), 0x80127E98, 4);
+        } while (++piece < piece_count);
+        BLOCK(0x80127EA8, 3);
+        self->timer() = settling_time;
+        return done();
+    }
+}
+
+/// The timer holds the flash's level.
+Answer flash() {
+    enum Phase { rising, holding, falling };
+    constexpr Routine tint_screen = resident_8007E9C8;
+    constexpr int step = 8, white = 255, additive = 1, layer = 4;
+    constexpr Int phase{v1}, is_over{v0};
+
+    SECTION(0x80127F28) {
+        phase = self->sub_state();
+        RUN(0x80127F28, 0x80127F48, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(rising) {
+            IF (AT(0x80127F50, 9, (self->timer() += step) > white)) {
+                BLOCK(0x80127F74, 5);
+                self->timer() = white;
+                ++self->sub_state();
+                BLOCK(0x80127FCC, 1);
+            }
+        }
+        WHEN(holding) {
+            IF (AT(0x80127F88, 5, piece_scene_stage == PieceStage::end_flash)) {
+                BLOCK(0x80127F9C, 3);
+                self->sub_state() = falling;
+            }
+        }
+        WHEN(falling) {
+            IF (AT(0x80127FA8, 7, (self->timer() -= step) <= 0)) {
+                BLOCK(0x80127FC4, 2);
+                is_over = true;
+                goto report;
+            }
+        }
+        JOIN(0x80127FD0, 7);
+        CALL(tint_screen(gpu::grey(u8(self->timer())), additive, layer), 0x80127FEC, 1);
+        is_over = false;
+    report:
+        JOIN(0x80127FF0, 2);
+        if (is_over) {
+            BLOCK(0x80127FF8, 5);
+            piece_scene_stage = PieceStage::flash_over;
+            result = self->state() = state_after_flash;
+        } else {
+            result = flag_page;
+        }
+        return done();
+    }
+}
+
+/// Makes the box shimmer for as long as it holds any pieces.
+Answer cycle_palette() {
+    constexpr Routine write_vram = resident_80081218;
+    constexpr int period = 4, cycle_length = 6, palette_x = 1008, palette_y = 231;
+    constexpr LocalRecord<VramRect> rect{24};
+
+    SECTION(0x80128034) {
+        if ((result = run_pass_count % period)) return done();
+        IF (AT(0x80128034, 5, self->state() >= first_empty_state),
+            OR(0x80128048, 9, ++self->palette_step() >= cycle_length)) {
+            BLOCK(0x8012806C, 2);
+            self->palette_step() = 0;
+        }
+        JOIN(0x80128074, 18);
+        rect->width() = Palette::colours;
+        rect->height() = 1;
+        rect->x() = palette_x;
+        rect->y() = palette_y;
+        return leave_to_callee(write_vram(rect, palettes[palette_cycle[self->palette_step()]]), 0x801280BC);
+    }
+}
+
+Answer run_spilling_box() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<Position> origin{s0};
+    constexpr Int state{v1}, last_piece{a1};
+
+    ROUTINE(0x80127C58, 11) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state >= state_count) goto worked;
+        BLOCK(0x80127C84, 7);
+        JUMP(states[state])
+        CASE(0x80127CA0, 14) {
+            self->timer() = hidden_time;
+            self->palette_step() = 0;
+            ++self->state();
+            ENTRY(0x80127CB8, 8);
+            if ((result = --self->timer()) != -1) goto finish;
+            BLOCK(0x80127CD8, 5);
+            self->timer() = held_time;
+            result = ++self->state();
+            goto finish;
+        }
+        CASE(0x80127CEC, 6) {
+            CALL(follow_main_actors_hands(self), 0x80127D04, 11);
+            result = --self->timer();
+            self->z() += hold_offset;
+            if (result != -1) goto waiting;
+            BLOCK(0x80127D30, 3);
+            goto advance;
+        }
+        CASE(0x80127D3C, 6) {
+            CALL(follow_main_actors_hands(self), 0x80127D54, 15);
+            self->z() += hold_offset;
+            if (!swing_lid(self)) goto worked;
+            BLOCK(0x80127D90, 5);
+            ++self->state();
+            last_piece = 0;
+            goto end_burst;
+        }
+        CASE(0x80127DA4, 8) {
+            if (!time_is_up()) goto waiting;
+            BLOCK(0x80127DC4, 7);
+            origin = self->position();
+            ++self->state();
+            CALL(spawn_piece(origin, 1), 0x80127DE0, 3);
+            last_piece = 2;
+            goto end_burst;
+        }
+        CASE(0x80127DEC, 8) {
+            if (!time_is_up()) goto waiting;
+            BLOCK(0x80127E0C, 7);
+            origin = self->position();
+            ++self->state();
+            CALL(spawn_piece(origin, 3), 0x80127E28, 3);
+            CALL(spawn_piece(origin, 4), 0x80127E34, 3);
+            CALL(spawn_piece(origin, 5), 0x80127E40, 2);
+            last_piece = 6;
+        end_burst:
+            JOIN(0x80127E48, 2);
+            CALL(spill(last_piece), 0x80127E50, 3);
+            self->timer() = burst_interval;
+        }
+        CASE(0x80127E5C, 8) {
+            if (!time_is_up()) goto waiting;
+            RUN(0x80127E7C, 0x80127EA8, spill_the_rest());
+        }
+        CASE(0x80127EB4, 8) {
+            if (time_is_up()) {
+                BLOCK(0x80127ED4, 7);
+                ++self->state();
+                piece_scene_stage = PieceStage::emptied;
+            }
+            goto waiting;
+        }
+        CASE(0x80127EF0, 5) {
+            if (piece_scene_stage != PieceStage::flash) goto waiting;
+            BLOCK(0x80127F04, 3);
+            self->timer() = 0;
+        advance:
+            JOIN(0x80127F10, 2);
+            ++self->state();
+        }
+        CASE(0x80127F18, 4) {
+            RUN(0x80127F28, 0x80127FF8, flash());
+            goto finish;
+        }
+        ALSO(0x80127CB8);
+        END_JUMP_WITH_WORD
+    worked:
+        BLOCK(0x8012800C, 1);
+    waiting:
+        JOIN(0x80128010, 3);
+        CALL(show(self), 0x8012801C, 6);
+        RUN(0x80128034, 0x80128074, cycle_palette());
+    finish:
+        BLOCK(0x801280BC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_80127C58, multi_actor::run_spilling_box());

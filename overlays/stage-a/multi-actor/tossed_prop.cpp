@@ -1,0 +1,207 @@
+// A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
+#include "overlays/stage-a/multi-actor/multi_actor.h"
+
+namespace multi_actor {
+namespace {
+
+struct Sparkle : EffectActor {
+    NESTED(ShortVector, target, 0x50)
+};
+
+constexpr Table<u32> states{0x80109F1C};
+constexpr int state_count = 11;
+
+constexpr Spot landing_spot{11885, -3776, 5774};
+constexpr int wind_up_time = 15, flight_time = 30, launch_speed = -12288, gravity = 832;
+
+constexpr Ref<MultiActor> self{s0};
+
+Answer start_sparkle() {
+    constexpr Routine spawn_effect_toward = resident_800312D4;
+    constexpr int hint = 108, hint_interval = 90, sparkle_effect = 2317, sparkle_drop = 150;
+    constexpr Ref<Sparkle> sparkle{v0};
+
+    SECTION(0x80127498) {
+        IF (AT(0x80127498, 4, self->timer() == 0)) {
+            BLOCK(0x801274A8, 3);
+            CALL(show_notice(hint), 0x801274B4, 3);
+            self->timer() = hint_interval;
+        }
+        JOIN(0x801274C0, 3);
+        CALL(spawn_effect_toward(sparkle_effect, self->position(), -20), 0x801274CC, 3);
+        if (!sparkle) return done();
+        BLOCK(0x801274D8, 15);
+        sparkle->target()->x() = self->x();
+        sparkle->target()->y() = self->y() + sparkle_drop;
+        sparkle->target()->z() = self->z();
+        self->effect() = sparkle;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer sparkle_while_lit() {
+    constexpr int dull = 0, sparkling = 1;
+    constexpr Int look{v1};
+
+    SECTION(0x80127450) {
+        IF (AT(0x80127450, 4, self->timer() != 0)) {
+            BLOCK(0x80127460, 1);
+            --self->timer();
+        }
+        JOIN(0x80127464, 4);
+        look = self->sub_state();
+        PASS(0x80127474, 2, look != dull);
+        PASS(0x8012747C, 2, look > sparkling);
+        SELECT(look)
+        WHEN(dull) {
+            BLOCK(0x80127484, 5);
+            if (slider_scene_flags & TossFlag::lit) RUN(0x80127498, 0x801274D8, start_sparkle());
+        }
+        WHEN(sparkling) {
+            BLOCK(0x80127514, 5);
+            if (slider_scene_flags & TossFlag::lit) return done();
+            BLOCK(0x80127528, 6);
+            self->effect()->main_state() = Life::ending;
+            self->effect() = nullptr;
+            self->sub_state() = dull;
+        }
+        return done();
+    }
+}
+
+Answer wait_to_be_picked_up() {
+    constexpr Ref<Actor> sparkle{v1};
+
+    SECTION(0x80127428) {
+        if (!(slider_scene_flags & TossFlag::picked_up)) {
+            RUN(0x80127450, 0x80127528, sparkle_while_lit());
+            return done();
+        }
+        BLOCK(0x80127428, 4);
+        if ((sparkle = self->effect())) {
+            BLOCK(0x80127438, 1);
+            sparkle->main_state() = Life::ending;
+        }
+        JOIN(0x8012743C, 5);
+        ++self->state();
+        return done();
+    }
+}
+
+Answer wait_to_be_thrown() {
+    constexpr Routine set_main_actor_motion = resident_800440E4, take_item = resident_8004D604;
+    constexpr int throwing_motion = 32920, blend = 4, own_item = 159;
+
+    SECTION(0x80127560) {
+        self->visible() = true;
+        if (slider_scene_flags & TossFlag::thrown) {
+            BLOCK(0x80127560, 4);
+            CALL(set_main_actor_motion(main_actor, throwing_motion, blend), 0x80127570, 9);
+            set_draw_mode(self, landed_draw_mode);
+            CALL(take_item(own_item, 1), 0x80127594, 5);
+            self->timer() = wind_up_time;
+            ++self->state();
+        }
+        JOIN(0x801275A8, 8);
+        CALL(follow_main_actors_hands(self), 0x801275C8, 2);
+        return done();
+    }
+}
+
+Answer wind_up() {
+    SECTION(0x801275F0) {
+        self->visible() = true;
+        if (--self->timer() == 0) {
+            BLOCK(0x801275F0, 4);
+            ++self->state();
+        }
+        JOIN(0x80127600, 7);
+        CALL(follow_main_actors_hands(self), 0x8012761C, 7);
+        self->x() -= 35;
+        self->y() -= 30;
+        return done();
+    }
+}
+
+s32 speed_to_cover(s32 distance) { return divide_by<flight_time>(distance << 8); }
+
+void launch() {
+    self->visible() = true;
+    self->timer() = flight_time;
+    self->fall_speed() = launch_speed;
+    ++self->state();
+    self->motion_x() = speed_to_cover(landing_spot.x - self->x());
+    self->vertical_speed() = speed_to_cover(landing_spot.y - self->y());
+    self->motion_z() = speed_to_cover(landing_spot.z - self->z());
+}
+
+/// A straight line with an arc on top of it. True on the last frame.
+bool fly() {
+    self->visible() = true;
+    const s32 fall = self->fall_speed();
+    self->fine_x() += self->motion_x() << 8;
+    self->fine_y() += self->vertical_speed() << 8;
+    self->fine_z() += self->motion_z() << 8;
+    self->fall_speed() += gravity;
+    const bool arrived = --self->timer() == 0;
+    self->fine_y() += fall << 8;
+    return arrived;
+}
+
+Answer run_tossed_prop() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr int landing_sound = 44, landing_pitch = 14;
+    constexpr Int state{v1}, result{v0};
+
+    ROUTINE(0x801273B4, 7) {
+        frame.open();
+        self = a0;
+        if (!in_room) {
+            BLOCK(0x801273D0, 3);
+            result = retire(self);
+            goto finish;
+        }
+        BLOCK(0x801273DC, 5);
+        state = self->state();
+        if (state >= state_count) goto update;
+        BLOCK(0x801273F0, 7);
+        JUMP(states[state])
+        CASE(0x8012740C, 7) {
+            RUN(0x80127428, 0x80127528, wait_to_be_picked_up());
+        }
+        CASE(0x80127540, 8) {
+            RUN(0x80127560, 0x801275C8, wait_to_be_thrown());
+        }
+        CASE(0x801275D0, 8) {
+            RUN(0x801275F0, 0x8012761C, wind_up());
+        }
+        CASE(0x80127638, 45) {
+            launch();
+        }
+        CASE(0x801276EC, 30) {
+            if (!fly()) goto update;
+            BLOCK(0x80127764, 4);
+            CALL(play_sound(landing_sound, landing_pitch, 0), 0x80127774, 15);
+            slider_scene_flags |= TossFlag::landed;
+            place(self, landing_spot);
+            self->state() = at_rest;
+        }
+        CASE(0x801277B0, 2) {
+            CALL(test_visibility(self), 0x801277B8);
+        }
+        ALSO(0x801277B8);
+        END_JUMP_WITH_WORD
+    update:
+        BLOCK(0x801277B8, 4);
+        RUN(0x801277C8, 0x801277C8, update_if_visible(self));
+    finish:
+        BLOCK(0x801277D0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace multi_actor
+
+BODY(stage_a, func_801273B4, multi_actor::run_tossed_prop());

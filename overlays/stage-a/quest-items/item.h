@@ -1,0 +1,33 @@
+// The items of the area's tasks that lie about to be picked up. An item's variant says which it is.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_a_items {
+
+struct Item : Actor {
+    FIELD(u8, flying, 0x05)
+    FIELD(u8, flight_phase, 0x06)
+    FIELD(s16, steps_left, 0x40)  // of the flight
+    FIELD(u16, bob_angle, 0x40)
+    FIELD(u8, flip, 0x47)
+    FIELD(s16, arc, 0x50)  // added to y on each step of the flight
+    FIELD(s16, spin, 0x5A)
+    FIELD(u16, palette, 0x5C)
+    FIELD(s16, rest_y, 0x60)
+    FIELD(s16, number, 0x68)  // in the player's inventory
+};
+
+/// The four pieces that together make the whole.
+enum ItemNumber { first_piece = 160, second_piece, third_piece, fourth_piece, joined_pieces };
+
+enum Shape { sprite_shape, model_shape };
+
+inline constexpr Frame item_frame{24, 16, s0, ra};
+inline constexpr Ref<Item> self{s0};
+
+inline Call give_item(s32 number) { return resident_8004D4C4(number, 1); }
+inline Call begin_showing(s32 shape) { return resident_8004B354(self, shape); }
+inline Call keep_showing(Shape shape) { return resident_8004B374(self, shape); }
+
+}  // namespace stage_a_items

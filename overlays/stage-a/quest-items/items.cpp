@@ -1,0 +1,384 @@
+// The five items' behaviour routine, and most of its steps once more as routines of their own.
+//
+// In the order of their variants: the dropped item, a plain one, one that bobs, the one that a card bonus brings, and
+// one that can only be taken from its own zone.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/quest-items/item.h"
+
+namespace stage_a_items {
+namespace {
+
+constexpr int variants = 5, guarded_zone = 26;
+constexpr int dropped_item_number = 158, plain_item_number = 39, bonus_item_number = 165;
+constexpr int plain_item_task = 43, bonus_item_task = 137;
+constexpr int plain_sprite = 16, bobbing_sprite = 1, bonus_sprite = 7, guarded_sprite = 3;
+
+constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
+    subkind_finish_table{0x80109850};
+constexpr Routine run_dropped_item{0x80115BE0};
+
+constexpr Int variant{v1};
+
+void open_routine() {
+    item_frame.open();
+    self = a0;
+}
+
+// ---- setting up ----
+
+/// Passes if it got its model. Blocks 2, 11, 2, `count`: RUN(first, first + 0x3C, ...).
+Answer prepare_dropped_item(int count) {
+    constexpr int bank = 23, model = 5, model_shift = 100;
+    constexpr Cell<u32> animations = resource_ptr_table[24];
+
+    SECTION(0) {
+        CALL(attach_model(self, bank, model), 0x00, 2);
+        if (v0) return done(false);
+        BLOCK(0x08, 11);
+        self->resource() = animations;
+        self->part(0)->offset_x() -= model_shift;
+        if (!self->flying()) {
+            BLOCK(0x34, 2);
+            self->flags() = ActorFlag::active;
+        }
+        JOIN(0x3C, count);
+        set_extents(self, 100, 200, 20, 50);
+        return done();
+    }
+}
+
+Call become_sprite(s32 sprite) {
+    constexpr int sprite_draw_type = 16;
+    constexpr Address sprite_table = 0x801486EC;
+    constexpr Cell<u32> images = resource_ptr_table[10];
+
+    self->draw_type() = sprite_draw_type;
+    self->flip() = 0;
+    self->spin() = 0;
+    self->palette() = 0;
+    self->draw_flags() = 0;
+    self->resource() = images;
+    return attach_sprite(self, sprite_table, sprite);
+}
+
+void prepare_plain_item() {
+    self->flags() = ActorFlag::active;
+    set_extents(self, 20, 40, 20, 40);
+}
+
+void prepare_bobbing_item() {
+    constexpr Var<u16> y{a2};
+
+    self->number() = second_piece;
+    self->flags() = ActorFlag::active;
+    set_extents(self, 40, 80, 40, 80);
+    y = self->y();
+    self->rest_y() = y;
+}
+
+void prepare_bonus_item() {
+    self->number() = bonus_item_number;
+    self->flags() = ActorFlag::active;
+    set_extents(self, 40, 80, 10, 20);
+}
+
+void prepare_guarded_item() {
+    self->number() = fourth_piece;
+    self->zone() = guarded_zone;
+    set_extents(self, 100, 200, 40, 80);
+}
+
+Answer set_up() {
+    constexpr Int shape{a1};
+
+    SECTION(0x80115D64) {
+        BLOCK(0x80115D64, 5);
+        self->main_state() = Life::running;
+        if ((variant = self->variant()) >= variants) return done();
+        BLOCK(0x80115D78, 8);
+        JUMP_OUT(subkind_setup_table[variant])
+        CASE(0x80115D98, 4) {
+            RUN(0x80115DA8, 0x80115DE4, prepare_dropped_item(9));
+            if (!passed()) return done();
+            shape = model_shape;
+        }
+        CASE(0x80115E08, 14) {
+            CALL(become_sprite(plain_sprite), 0x80115E40, 10);
+            prepare_plain_item();
+            shape = sprite_shape;
+        }
+        CASE(0x80115E68, 14) {
+            CALL(become_sprite(bobbing_sprite), 0x80115EA0, 15);
+            prepare_bobbing_item();
+            CALL(begin_showing(sprite_shape), 0x80115EDC, 2);
+            return done();
+        }
+        CASE(0x80115EE4, 14) {
+            CALL(become_sprite(bonus_sprite), 0x80115F1C, 14);
+            prepare_bonus_item();
+            shape = sprite_shape;
+        }
+        CASE(0x80115F54, 14) {
+            CALL(become_sprite(guarded_sprite), 0x80115F8C, 13);
+            prepare_guarded_item();
+            shape = sprite_shape;
+        }
+        END_JUMP
+        JOIN(0x80115FC0, 2);
+        CALL(begin_showing(shape), 0x80115FC8, 2);
+        return done();
+    }
+}
+
+// ---- lying about ----
+
+/// Blocks 6, 7, `count`: RUN(first, first + 0x34, ...).
+Answer bob(int count) {
+    constexpr int bob_rate = 64;
+
+    SECTION(0) {
+        CALL(test_visibility(self), 0x00, 6);
+        CALL(resident_sin(self->bob_angle() = (self->bob_angle() + bob_rate) & angle_mask), 0x18, 7);
+        self->y() = self->rest_y() + (v0 >> 8);
+        CALL(keep_showing(sprite_shape), 0x34, count);
+        return done();
+    }
+}
+
+Answer lie_about() {
+    constexpr Int flags{v0};
+
+    SECTION(0x80115FD0) {
+        BLOCK(0x80115FD0, 5);
+        if ((variant = self->variant()) >= variants) return done();
+        BLOCK(0x80115FE4, 7);
+        JUMP(subkind_run_table[variant])
+        CASE(0x80116000, 2) {
+            CALL(run_dropped_item(self), 0x80116008, 2);
+            return done();
+        }
+        CASE(0x80116010, 2) {
+            CALL(test_visibility(self), 0x80116018, 2);
+            if (!v0) return done();
+            BLOCK(0x80116020, 2);
+        }
+        CASE(0x80116028, 2) {
+            RUN(0x80116030, 0x80116064, bob(2));
+            return done();
+        }
+        CASE(0x8011606C, 2) CALL(test_visibility(self), 0x80116074, 2);
+        CASE(0x8011607C, 2) {
+            CALL(test_visibility(self), 0x80116084, 5);
+            flags = ref_zone == guarded_zone ? ActorFlag::active : ActorFlag::dealt_with;
+            PASS(0x80116098, 1, flags == ActorFlag::active);
+            JOIN(0x8011609C, 2);
+            self->flags() = flags;
+        }
+        END_JUMP_WITH_WORD
+        JOIN(0x801160A4, 2);
+        CALL(keep_showing(sprite_shape), 0x801160AC, 2);
+        return done();
+    }
+}
+
+// ---- being taken ----
+
+Call show_collection() { return resident_8004B0D8(self); }
+/// Hands over the item that `number` names.
+Call collect() { return resident_8004A3D4(self); }
+/// Negative: the task cannot be begun.
+Call begin_task(s32 task) { return resident_80040B48(task); }
+
+/// Blocks 2, `count`: RUN(first, first + 8, ...).
+Answer take_dropped_item(int count) {
+    constexpr int drop_taken = 2;
+
+    SECTION(0) {
+        CALL(give_item(dropped_item_number), 0x00, 2);
+        CALL(show_collection(), 0x08, count);
+        recoil_drop_made = drop_taken;
+        return done();
+    }
+}
+
+/// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
+Answer take_plain_item(int count) {
+    SECTION(0) {
+        CALL(begin_task(plain_item_task), 0x00, 2);
+        if (v0 >= 0) {
+            BLOCK(0x08, 3);
+            CALL(give_item(plain_item_number), 0x14, 2);
+            CALL(show_collection(), 0x1C, count);
+        }
+        return done();
+    }
+}
+
+void note_bobbing_item_taken() { slider_scene_flags |= 0x40; }
+void note_bonus_item_taken() { arc_flight_task |= 0x80; }
+
+Answer be_taken() {
+    SECTION(0x801160B4) {
+        BLOCK(0x801160B4, 5);
+        if ((variant = self->variant()) >= variants) return done();
+        BLOCK(0x801160C8, 7);
+        JUMP(subkind_finish_table[variant])
+        CASE(0x801160E4, 3) RUN(0x801160F0, 0x801160F8, take_dropped_item(4));
+        CASE(0x80116108, 2) {
+            RUN(0x80116110, 0x8011612C, take_plain_item(2));
+            goto retire;
+        }
+        CASE(0x80116134, 2) {
+            CALL(collect(), 0x8011613C, 7);
+            note_bobbing_item_taken();
+        }
+        CASE(0x80116158, 2) {
+            CALL(begin_task(bonus_item_task), 0x80116160, 2);
+            if (v0 < 0) goto retire;
+            BLOCK(0x80116168, 2);
+            CALL(collect(), 0x80116170, 7);
+            note_bonus_item_taken();
+        }
+        CASE(0x8011618C, 2) {
+            CALL(collect(), 0x80116194, 3);
+            zone_item_taken = true;
+        }
+        END_JUMP_WITH_WORD
+        JOIN(0x801161A0, 1);
+    retire:
+        JOIN(0x801161A4, 2);
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer item() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x80115D10, 8) {
+        open_routine();
+        life = self->main_state();
+        RUN(0x80115D30, 0x80115D5C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80115D64, 0x80115FC8, set_up());
+        WHEN(Life::running) RUN(0x80115FD0, 0x801160AC, lie_about());
+        WHEN(Life::ending) RUN(0x801160B4, 0x801161A4, be_taken());
+        WHEN(Life::released) {
+            BLOCK(0x801161AC, 2);
+            CALL(release_actor(self), 0x801161B4);
+        }
+        BLOCK(0x801161B4, 4);
+        return item_frame.ret();
+    }
+}
+
+// ---- the steps alone ----
+
+Answer set_up_dropped_item() {
+    ROUTINE(0x801161C4, 7) {
+        open_routine();
+        RUN(0x801161E0, 0x8011621C, prepare_dropped_item(10));
+        if (passed()) CALL(begin_showing(model_shape), 0x80116244);
+        BLOCK(0x80116244, 4);
+        return item_frame.ret();
+    }
+}
+
+Answer set_up_plain_item() {
+    ROUTINE(0x80116330, 17) {
+        open_routine();
+        CALL(become_sprite(plain_sprite), 0x80116374, 11);
+        prepare_plain_item();
+        CALL(begin_showing(sprite_shape), 0x801163A0, 4);
+        return item_frame.ret();
+    }
+}
+
+Answer set_up_numbered_item(s32 sprite, void (*prepare)()) {
+    ROUTINE(0x80116430, 17) {
+        open_routine();
+        CALL(become_sprite(sprite), 0x80116474, 15);
+        prepare();
+        CALL(begin_showing(sprite_shape), 0x801164B0, 4);
+        return item_frame.ret();
+    }
+}
+
+Answer run_plain_item() {
+    ROUTINE(0x801163B0, 5) {
+        open_routine();
+        CALL(test_visibility(self), 0x801163C4, 2);
+        if (v0) {
+            BLOCK(0x801163CC, 2);
+            CALL(keep_showing(sprite_shape), 0x801163D4);
+        }
+        BLOCK(0x801163D4, 4);
+        return item_frame.ret();
+    }
+}
+
+Answer run_bobbing_item() {
+    ROUTINE(0x801164C0, 5) {
+        open_routine();
+        RUN(0x801164D4, 0x80116508, bob(4));
+        return item_frame.ret();
+    }
+}
+
+Answer run_bonus_item() {
+    ROUTINE(0x801165EC, 5) {
+        open_routine();
+        CALL(test_visibility(self), 0x80116600, 3);
+        CALL(keep_showing(sprite_shape), 0x8011660C, 4);
+        return item_frame.ret();
+    }
+}
+
+Answer retire_and_return() {
+    self->main_state() = Life::released;
+    return item_frame.ret();
+}
+
+Answer end_dropped_item() {
+    ROUTINE(0x80116254, 7) {
+        open_routine();
+        RUN(0x80116270, 0x80116278, take_dropped_item(9));
+        return retire_and_return();
+    }
+}
+
+Answer end_plain_item() {
+    ROUTINE(0x801163E4, 6) {
+        open_routine();
+        RUN(0x801163FC, 0x80116418, take_plain_item(1));
+        JOIN(0x8011641C, 5);
+        return retire_and_return();
+    }
+}
+
+Answer end_bobbing_item() {
+    ROUTINE(0x80116518, 5) {
+        open_routine();
+        CALL(collect(), 0x8011652C, 12);
+        note_bobbing_item_taken();
+        return retire_and_return();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_items
+
+using namespace stage_a_items;
+
+BODY(stage_a, func_80115D10, item());
+BODY(stage_a, func_801161C4, set_up_dropped_item());
+BODY(stage_a, func_80116254, end_dropped_item());
+BODY(stage_a, func_80116330, set_up_plain_item());
+BODY(stage_a, func_801163B0, run_plain_item());
+BODY(stage_a, func_801163E4, end_plain_item());
+BODY(stage_a, func_80116430, set_up_numbered_item(bobbing_sprite, prepare_bobbing_item));
+BODY(stage_a, func_801164C0, run_bobbing_item());
+BODY(stage_a, func_80116518, end_bobbing_item());
+BODY(stage_a, func_8011655C, set_up_numbered_item(bonus_sprite, prepare_bonus_item));
+BODY(stage_a, func_801165EC, run_bonus_item());

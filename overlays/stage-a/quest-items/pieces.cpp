@@ -1,0 +1,60 @@
+// Gives the player one of four pieces. The last of them to be found joins them into one item.
+#include "overlays/stage-a/quest-items/item.h"
+
+namespace stage_a_items {
+namespace {
+
+constexpr int all_but_one = 3, pieces_task = 44, joined_notice = 113;
+
+constexpr Table<u8> pieces_held{0x800BFB54};
+
+Call take_item(ItemNumber number) { return resident_8004D650(number, 1); }
+
+Answer collect_piece() {
+    constexpr Int held{v1};
+
+    ROUTINE(0x80115AEC, 12) {
+        item_frame.open();
+        self = a0;
+        held = pieces_held[0] != 0;
+        if (pieces_held[1]) {
+            BLOCK(0x80115B1C, 1);
+            ++held;
+        }
+        JOIN(0x80115B20, 4);
+        if (pieces_held[2]) {
+            BLOCK(0x80115B30, 1);
+            ++held;
+        }
+        JOIN(0x80115B34, 4);
+        if (pieces_held[3]) {
+            BLOCK(0x80115B44, 1);
+            ++held;
+        }
+        JOIN(0x80115B48, 4);
+        if (held != all_but_one) {
+            BLOCK(0x80115BC4, 3);
+            CALL(give_item(self->number()), 0x80115BD0);
+        } else {
+            BLOCK(0x80115B58, 2);
+            CALL(resident_80040C00(pieces_task), 0x80115B60, 2);
+            if (v0 < 0) goto finish;
+            BLOCK(0x80115B68, 3);
+            CALL(give_item(self->number()), 0x80115B74, 3);
+            CALL(take_item(first_piece), 0x80115B80, 3);
+            CALL(take_item(second_piece), 0x80115B8C, 3);
+            CALL(take_item(third_piece), 0x80115B98, 3);
+            CALL(take_item(fourth_piece), 0x80115BA4, 3);
+            CALL(resident_8004D4F4(joined_pieces, 1), 0x80115BB0, 3);
+            CALL(show_notice(joined_notice), 0x80115BBC, 2);
+        }
+    finish:
+        BLOCK(0x80115BD0, 4);
+        return item_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_items
+
+BODY(stage_a, func_80115AEC, stage_a_items::collect_piece());

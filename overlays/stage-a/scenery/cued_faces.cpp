@@ -1,0 +1,341 @@
+// The list drawers of the greyed-out stage: their faces fade into the far colour with distance from the main actor.
+//
+// Both take the first face, the ordering table, the count and a cue factor, and answer the address past the last face.
+// With a factor of 0, each corner gets its own.
+#include "game/draw.h"
+
+namespace {
+
+constexpr s32 strongest_cue = 0x4000;
+constexpr Table<s32> corner_depths{0x1F800084};
+
+constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+constexpr Local<u32> neutral_colour{16}, ordering_table{68};
+constexpr Local<s32> list_cue{76};
+constexpr Int mode{v1};
+
+void keep_arguments(u32 shape) {
+    ordering_table = a1;
+    list_cue = a3;
+    neutral_colour = gpu::command(shape | gpu::textured, gpu::neutral_colour);
+    gte::set(gte::RGBC, neutral_colour.address());  // not the colour, but every cue loads its own first
+}
+
+/// Leaves by_farthest in `mode` where the face asks for the undefined fourth mode. Blocks 2, 2, 2, 3; last at 0x18.
+Answer choose_depth_mode() {
+    SECTION(0) {
+        PASS(0x00, 2, mode != by_farthest);
+        PASS(0x08, 2, mode < by_farthest);
+        PASS(0x10, 2, mode == by_average);
+        PASS(0x18, 3, mode > by_farthest);
+        if (mode > by_nearest) mode = by_farthest;
+        return done();
+    }
+}
+
+template <class Face>
+Call measure_distance(Cursor<Face> face, int corner) {
+    const s32 dx = face->x(corner) - ref_position->x();
+    const s32 dy = face->y(corner) - ref_position->y();
+    return vector_length_3d(dx, dy, face->z(corner) - ref_position->z());
+}
+
+s32 measured_cue() { return v0 << 1; }
+
+/// One block of 1.
+Answer limit_cue(Int cue) {
+    SECTION(0) {
+        if (cue > strongest_cue) {
+            BLOCK(0x00, 1);
+            cue = strongest_cue;
+        }
+        return done();
+    }
+}
+
+template <class P>
+void cue_and_emit(Cursor<P> packet, const Int (&cues)[P::corners]) {
+    for (int i = 0; i < P::corners; ++i) depth_cue(packet->corner(i)->colour(), packet->corner(i)->colour(), cues[i]);
+    emit(packet, ordering_slot(ordering_table, poly_depth_word));
+}
+
+namespace triangles {
+
+constexpr Cursor<TriangleFace> face{s7, s3, 32};
+constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
+constexpr Int remaining{s6}, packed{a0};
+constexpr Int cue[] = {s2, s0, v1};
+
+Answer pick_corner_depth() {
+    constexpr Int chosen{a3}, other{a0}, first_leads{v0};
+
+    SECTION(0x80129DB4) {
+        PASS(0x80129DB4, 7, mode == by_farthest);
+        PASS(0x80129DF8, 8, mode == by_nearest);
+        chosen = corner_depths[0];
+        other = corner_depths[1];
+        first_leads = depth_wins(mode, chosen, other);
+        if (first_leads) {
+            PASS(0x80129DD0, 3, mode == by_farthest);
+            PASS(0x80129E18, 3, mode == by_nearest);
+            other = corner_depths[2];
+            JOIN(0x80129DDC, 2);
+            if (depth_wins(mode, chosen, other)) {
+                BLOCK(0x80129DE4, 2);
+                goto store;
+            }
+            chosen = other;
+        } else {
+            PASS(0x80129DEC, 3, mode == by_farthest);
+            PASS(0x80129E24, 3, mode == by_nearest);
+            chosen = other;
+            other = corner_depths[2];
+            JOIN(0x80129E30, 2);
+            if (!depth_wins(mode, chosen, other)) {
+                BLOCK(0x80129E38, 1);
+                chosen = other;
+            }
+        }
+        JOIN(0x80129E3C, 1);
+    store:
+        JOIN(0x80129E40, 2);
+        poly_depth_word = chosen >> 2;
+        return done();
+    }
+}
+
+Answer find_cues() {
+    SECTION(0x80129EAC) {
+        if ((cue[0] = list_cue) != 0) {
+            BLOCK(0x80129EAC, 3);
+            cue[2] = cue[1] = cue[0];
+            return done();
+        }
+        BLOCK(0x80129EB8, 13);
+        CALL(measure_distance(face, 0), 0x80129EEC, 14);
+        cue[0] = measured_cue();
+        CALL(measure_distance(face, 1), 0x80129F24, 14);
+        cue[1] = measured_cue();
+        CALL(measure_distance(face, 2), 0x80129F5C, 4);
+        cue[2] = measured_cue();
+        RUN(0x80129F6C, 0x80129F6C, limit_cue(cue[0]));
+        JOIN(0x80129F70, 2);
+        RUN(0x80129F78, 0x80129F78, limit_cue(cue[1]));
+        JOIN(0x80129F7C, 2);
+        RUN(0x80129F84, 0x80129F84, limit_cue(cue[2]));
+        return done();
+    }
+}
+
+Answer draw_face() {
+    SECTION(0x80129C90) {
+        project_face(face, packet);
+        packed = face->packed();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x80129C90, 11);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_only);
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x80129CBC, 8);
+        store_points(packet);
+        RUN(0x80129CDC, 0x80129D2C, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x80129D40, 20);
+        packet->corner(2)->colour() = second_colour(packed, colour_only);
+        store_depths(corner_depths, 3);
+        mode = depth_mode(face_flags(packed));
+        RUN(0x80129D90, 0x80129DA8, choose_depth_mode());
+        if (mode == by_average) {
+            BLOCK(0x80129E48, 2);
+            store_average_depth(gte::AVSZ3, poly_depth_word);
+        } else {
+            RUN(0x80129DB4, 0x80129E40, pick_corner_depth());
+        }
+        JOIN(0x80129E50, 11);
+        RUN(0x80129E7C, 0x80129E80, section::depth_to_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x80129E90, 7);
+        packet->corner(2)->uv() = face->uv2();
+        RUN(0x80129EAC, 0x80129F84, find_cues());
+        JOIN(0x80129F88, 37);
+        cue_and_emit(packet, cue);
+        return done();
+    }
+}
+
+Answer draw() {
+    ROUTINE(0x80129BAC, 27) {
+        frame.open();
+        face = a0;
+        remaining = a2;
+        keep_arguments(gpu::shaded_triangle);
+        packet = prim_buffer_ptr;
+        if (remaining-- != 0) {
+            BLOCK(0x80129C18, 3);
+            fp = poly_test_word.address, s4 = poly_depth_word.address;
+            do {
+                JOIN(0x80129C24, 27);
+                RUN(0x80129C90, 0x80129F88, draw_face());
+                JOIN(0x8012A01C, 5);
+                ++face;
+            } while (remaining-- != 0);
+        }
+        BLOCK(0x8012A030, 15);
+        prim_buffer_ptr = packet;
+        return frame.ret(face);
+    }
+}
+
+}  // namespace triangles
+
+namespace quads {
+
+constexpr Cursor<QuadFace> face{s7, s2, 38};
+constexpr Cursor<QuadPacket> packet{s5, s0, 40};
+constexpr Local<NibbleMask> colour_mask{20};
+constexpr Int remaining{fp}, packed{v1};
+constexpr Int cue[] = {s4, s3, s1, v1};
+
+/// The better of each pair of corners, and then of those two.
+Answer pick_corner_depth() {
+    constexpr Int front{a3}, back{a1}, other{a0};
+
+    SECTION(0x8012A2F8) {
+        if (mode == by_farthest) {
+            BLOCK(0x8012A2F8, 7);
+            front = corner_depths[0];
+            other = corner_depths[1];
+            PASS(0x8012A314, 1, front <= other);
+            front = max(front, other);
+            JOIN(0x8012A318, 7);
+            back = corner_depths[2];
+            other = corner_depths[3];
+            PASS(0x8012A334, 3, back <= other);
+            back = max(back, other);
+        } else {
+            BLOCK(0x8012A340, 8);
+            front = corner_depths[0];
+            other = corner_depths[1];
+            PASS(0x8012A360, 1, front >= other);
+            front = min(front, other);
+            JOIN(0x8012A364, 7);
+            back = corner_depths[2];
+            other = corner_depths[3];
+            PASS(0x8012A380, 2, back >= other);
+            back = min(back, other);
+        }
+        JOIN(0x8012A388, 2);
+        if (depth_wins(mode, front, back)) {
+            BLOCK(0x8012A390, 2);
+            back = front;
+        }
+        JOIN(0x8012A398, 2);
+        poly_depth_word = back >> 2;
+        return done();
+    }
+}
+
+Answer find_cues() {
+    SECTION(0x8012A40C) {
+        if ((cue[0] = list_cue) != 0) {
+            BLOCK(0x8012A40C, 4);
+            cue[3] = cue[2] = cue[1] = cue[0];
+            return done();
+        }
+        BLOCK(0x8012A41C, 13);
+        CALL(measure_distance(face, 0), 0x8012A450, 14);
+        cue[0] = measured_cue();
+        CALL(measure_distance(face, 1), 0x8012A488, 14);
+        cue[1] = measured_cue();
+        CALL(measure_distance(face, 2), 0x8012A4C0, 14);
+        cue[2] = measured_cue();
+        CALL(measure_distance(face, 3), 0x8012A4F8, 4);
+        cue[3] = measured_cue();
+        RUN(0x8012A508, 0x8012A508, limit_cue(cue[0]));
+        JOIN(0x8012A50C, 2);
+        RUN(0x8012A514, 0x8012A514, limit_cue(cue[1]));
+        JOIN(0x8012A518, 2);
+        RUN(0x8012A520, 0x8012A520, limit_cue(cue[2]));
+        JOIN(0x8012A524, 2);
+        RUN(0x8012A52C, 0x8012A52C, limit_cue(cue[3]));
+        return done();
+    }
+}
+
+Answer draw_face() {
+    SECTION(0x8012A160) {
+        project_face(face, packet, colour_mask);
+        packed = face->packed();
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8012A160, 10);
+        gte::run(gte::NCLIP);
+        packet->corner(0)->texture() = face->texture0();
+        if (faces_away(poly_test_word)) return done();
+
+        BLOCK(0x8012A188, 26);
+        store_points(packet);
+        project_last_corner(face, packet, packed, colour_mask);
+        if (projection_failed(poly_test_word)) return done();
+
+        BLOCK(0x8012A1F0, 6);
+        store_point(packet->corner(3)->point());
+        RUN(0x8012A208, 0x8012A280, section::touches_screen(packet));
+        if (!passed()) return done();
+
+        BLOCK(0x8012A294, 16);
+        store_depths(corner_depths, 4);
+        mode = depth_mode(face_flags(packed));
+        RUN(0x8012A2D4, 0x8012A2EC, choose_depth_mode());
+        if (mode == by_average) {
+            BLOCK(0x8012A3A0, 2);
+            store_average_depth(gte::AVSZ4, poly_depth_word);
+        } else {
+            RUN(0x8012A2F8, 0x8012A398, pick_corner_depth());
+        }
+        JOIN(0x8012A3A8, 11);
+        RUN(0x8012A3D4, 0x8012A3D8, section::depth_to_slot(poly_depth_word));
+        if (!passed()) return done();
+
+        BLOCK(0x8012A3E8, 9);
+        copy_last_uvs(face, packet);
+        RUN(0x8012A40C, 0x8012A52C, find_cues());
+        JOIN(0x8012A530, 46);
+        cue_and_emit(packet, cue);
+        return done();
+    }
+}
+
+Answer draw() {
+    ROUTINE(0x8012A06C, 27) {
+        frame.open();
+        face = a0;
+        remaining = a2;
+        s6 = poly_depth_word.address;
+        keep_arguments(gpu::shaded_quad);
+        packet = prim_buffer_ptr;
+        if (remaining-- != 0) {
+            BLOCK(0x8012A0D8, 5);
+            colour_mask = colour_only;
+            do {
+                JOIN(0x8012A0EC, 29);
+                RUN(0x8012A160, 0x8012A530, draw_face());
+                JOIN(0x8012A5E8, 5);
+                ++face;
+            } while (remaining-- != 0);
+        }
+        BLOCK(0x8012A5FC, 15);
+        prim_buffer_ptr = packet;
+        return frame.ret(face);
+    }
+}
+
+}  // namespace quads
+}  // namespace
+
+BODY(stage_a, func_80129BAC, triangles::draw());
+BODY(stage_a, func_8012A06C, quads::draw());

@@ -1,0 +1,114 @@
+// Turns the stage's palettes grey where they lie in video memory.
+#include "game/game.h"
+#include "game/packets.h"
+
+namespace {
+
+constexpr Routine grey_out_rect{0x8012A638};
+constexpr Array<VramRect> grey_rect_table{0x80145A70};
+constexpr u32 grey_rect_count = 6;
+
+constexpr int strip_width = 16, brightest = 31, translucency_bit = 0x8000;
+
+struct Pixel : Record {
+    static constexpr u32 size = 2;
+    FIELD(u16, colour, 0)
+};
+
+constexpr LocalRecord<VramRect> strip{16};
+constexpr LocalArray<Pixel> pixels{24};
+
+constexpr u32 luma(u32 colour) {
+    return (77 * (colour & brightest) + 150 * (colour >> 5 & brightest) + 29 * (colour >> 10 & brightest)) >> 8;
+}
+
+Call write_vram() { return resident_80081218(strip, pixels); }
+Call wait_for_transfer() { return resident_80080F6C(0); }
+
+Answer grey_out_strip() {
+    constexpr Cursor<Pixel> pixel{t0};
+    constexpr Int finished{t1}, colour{a3}, level{v1};
+
+    SECTION(0x8012A6A4) {
+        BLOCK(0x8012A6A4, 3);
+        CALL(resident_read_vram_rect(strip, pixels), 0x8012A6B0, 2);
+        CALL(wait_for_transfer(), 0x8012A6B8, 2);
+        pixel = pixels[0];
+        finished = 0;
+        do {
+            JOIN(0x8012A6C0, 30);
+            colour = pixel->colour();
+            level = luma(colour);
+            if (level > brightest) {
+                BLOCK(0x8012A738, 1);
+                level = brightest;
+            }
+            JOIN(0x8012A73C, 10);
+            pixel->colour() = (colour & translucency_bit) | level << 10 | level << 5 | level;
+            ++pixel;
+        } while (++finished < strip_width);
+        BLOCK(0x8012A764, 3);
+        CALL(write_vram(), 0x8012A770, 2);
+        return leave_to_callee(wait_for_transfer(), 0x8012A778);
+    }
+}
+
+/// Works in whole strips, even past the rectangle's right edge.
+Answer grey_out() {
+    constexpr Frame frame{80, 56, s0, s1, s2, s3, ra};
+    constexpr Ref<VramRect> rect{s2};
+    constexpr Int line{s0}, column{s1}, result{v0};
+
+    ROUTINE(0x8012A638, 15) {
+        frame.open();
+        rect = a0;
+        strip->width() = strip_width;
+        strip->height() = 1;
+        column = 0;
+        if ((result = rect->width()) > 0) {
+            BLOCK(0x8012A674, 1);
+            s3 = pixels;
+            do {
+                JOIN(0x8012A678, 11);
+                strip->x() = rect->x() + column;
+                strip->y() = rect->y();
+                for (line = 0; line < rect->height(); ++line) {
+                    RUN(0x8012A6A4, 0x8012A770, grey_out_strip());
+                    BLOCK(0x8012A778, 9);
+                    ++strip->y();
+                }
+                BLOCK(0x8012A79C, 5);
+            } while ((column += strip_width) < rect->width());
+            result = 0;
+        }
+        BLOCK(0x8012A7B0, 7);
+        return frame.ret();
+    }
+}
+
+Answer grey_out_palettes() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Cursor<VramRect> rect{s0};
+    constexpr Var<u32> finished{s1};
+
+    ROUTINE(0x8012AADC, 7) {
+        frame.open();
+        if (grey_mode_flag) {
+            BLOCK(0x8012AAF8, 3);
+            finished = 0;
+            rect = grey_rect_table[0];
+            do {
+                JOIN(0x8012AB04, 2);
+                CALL(grey_out_rect(rect), 0x8012AB0C, 4);
+                ++rect;
+            } while (++finished < grey_rect_count);
+        }
+        BLOCK(0x8012AB1C, 5);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012A638, grey_out());
+BODY(stage_a, func_8012AADC, grey_out_palettes());

@@ -1,0 +1,199 @@
+// Adds to a cell list the cells that a triangle covers, row by row between two 16.16 edges.
+#include "game/cell_list.h"
+
+using namespace ground_cells;
+
+namespace {
+
+constexpr s32 one_column = 0x10000;
+
+struct Corner {
+    Int x, row;
+};
+
+constexpr Ref<CellList> list{a0};
+constexpr Corner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
+constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{a3};
+constexpr Int row = top.row, run{v0}, rise{v1};
+
+void load_corner(Corner corner, Int address) {
+    corner.x = address.as<WedgeCorner>()->x();
+    corner.row = address.as<WedgeCorner>()->z();
+}
+
+/// One block of 5.
+Answer put_in_order(Corner upper, Corner lower) {
+    SECTION(0) {
+        if (lower.row < upper.row) {
+            BLOCK(0x00, 5);
+            const s32 x = upper.x, its_row = upper.row;
+            upper.x = lower.x, upper.row = lower.row;
+            lower.x = x, lower.row = its_row;
+        }
+        return done();
+    }
+}
+
+void measure_edge(Corner from, Corner to) {
+    run = (to.x - from.x) << 16;
+    rise = to.row - from.row;
+}
+
+/// Sets both edges to the top row, and finds the slopes of the two short sides.
+Answer start_edges() {
+    SECTION(0x8012AF60) {
+        if (top.row == middle.row) {
+            BLOCK(0x8012AF60, 3);
+            if (top.x < middle.x) {
+                BLOCK(0x8012AF6C, 2);
+                left = top.x << 16, right = middle.x << 16;
+            } else {
+                BLOCK(0x8012AF74, 2);
+                left = middle.x << 16, right = top.x << 16;
+            }
+            JOIN(0x8012AF7C, 2);
+            upper_slope = 0;
+        } else {
+            BLOCK(0x8012AF84, 6);
+            left = right = top.x << 16;
+            measure_edge(top, middle);
+            RUN(0x8012AF9C, 0x8012AFB4, checked_divide(run, rise));
+            JOIN(0x8012AFB8, 1);
+            upper_slope = quotient();
+        }
+        JOIN(0x8012AFBC, 3);
+        right += one_column;
+        if (middle.row == bottom.row) {
+            BLOCK(0x8012AFC8, 2);
+            lower_slope = 0;
+        } else {
+            BLOCK(0x8012AFD0, 6);
+            measure_edge(middle, bottom);
+            RUN(0x8012AFE8, 0x8012B000, checked_divide(run, rise));
+            JOIN(0x8012B004, 1);
+            lower_slope = quotient();
+        }
+        return done();
+    }
+}
+
+bool middle_lies_left() {
+    const s32 across = mul(top.row - bottom.row, middle.x - top.x);
+    return across + mul(bottom.x - top.x, middle.row - top.row) > 0;
+}
+
+/// Lists the cells between the edges that lie within the grid. RUN(first, first + 0xA4, ...)
+Answer scan_row() {
+    // The corners' columns are no longer needed.
+    constexpr Int column = top.x, last_column = middle.x, cell = bottom.x;
+    constexpr Int rows{a1}, column_start{s0}, stride{v0}, columns{v1}, count{v1};
+
+    SECTION(0) {
+        JOIN(0x00, 3);
+        column = left >> 16;
+        last_column = right >> 16;
+        IF (row < 0, OR(0x0C, 5, row >= (rows = s16(list->rows())))) return done();
+        BLOCK(0x20, 5);
+        if (last_column >= (columns = s16(list->columns()))) {
+            BLOCK(0x34, 1);
+            last_column = columns - 1;
+        }
+        JOIN(0x38, 2);
+        if (column < 0) {
+            BLOCK(0x40, 2);
+            column = 0;
+        }
+        JOIN(0x48, 6);
+        cell = list->model()->cell();
+        column_start = mul(column, rows);
+        stride = column_start + row;
+        while (true) {
+            JOIN(0xA4, 5);
+            cell += stride * CellEntry::size;
+            if (column > last_column) return done();
+            IF (AT(0x60, 4, at<s16>(cell) != GridModel::empty_cell),
+                AND(0x70, 6, (count = list->count()) < CellList::capacity)) {
+                BLOCK(0x88, 5);
+                list->count() = count + 1;
+                list->entry(count)->words_into_model() = at<u16>(cell);
+            }
+            JOIN(0x9C, 2);
+            stride = s16(list->rows());
+            ++column;
+        }
+    }
+}
+
+/// The bent edge runs through the middle corner. Answers whether any row lay from that corner on.
+/// RUN(first, first + 0x1A4, ...)
+Answer scan_rows(Int bent_edge, Int long_edge) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        if (row < middle.row) {
+            BLOCK(0x0C, 1);
+            do {
+                RUN(0x10, 0xB4, scan_row());
+                BLOCK(0xC8, 5);
+                bent_edge += upper_slope;
+                long_edge += long_slope;
+            } while (++row < middle.row);
+            BLOCK(0xDC, 1);
+        }
+        JOIN(0xE0, 2);
+        if (row > bottom.row) return done(false);
+        BLOCK(0xE8, 1);
+        do {
+            RUN(0xEC, 0x190, scan_row());
+            BLOCK(0x1A4, 5);
+            bent_edge += lower_slope;
+            long_edge += long_slope;
+        } while (++row <= bottom.row);
+        return done(true);
+    }
+}
+
+/// Takes the list and three corners in cells, in any order. Answers false if they lie in one row, which covers nothing.
+Answer cover_triangle() {
+    constexpr Frame frame{8, 0, s0};
+    constexpr Int bends_left{a2}, scanned{v0};
+
+    ROUTINE(0x8012AEC0, 10) {
+        frame.open();
+        load_corner(top, a1);
+        load_corner(middle, a2);
+        load_corner(bottom, a3);
+        IF (top.row == middle.row, AND(0x8012AEE8, 2, middle.row == bottom.row)) {
+            scanned = false;
+            goto finish;
+        }
+        BLOCK(0x8012AEF0, 2);
+        RUN(0x8012AEF8, 0x8012AEF8, put_in_order(top, middle));
+        JOIN(0x8012AF0C, 3);
+        RUN(0x8012AF18, 0x8012AF18, put_in_order(top, bottom));
+        JOIN(0x8012AF2C, 3);
+        RUN(0x8012AF38, 0x8012AF38, put_in_order(middle, bottom));
+        JOIN(0x8012AF4C, 5);
+        RUN(0x8012AF60, 0x8012B004, start_edges());
+
+        JOIN(0x8012B008, 13);
+        bends_left = middle_lies_left();
+        measure_edge(top, bottom);
+        RUN(0x8012B03C, 0x8012B054, checked_divide(run, rise));
+        JOIN(0x8012B058, 3);
+        long_slope = quotient();
+        if (bends_left) {
+            RUN(0x8012B064, 0x8012B208, scan_rows(left, right));
+            PASS(0x8012B21C, 2, passed());
+        } else {
+            RUN(0x8012B224, 0x8012B3C8, scan_rows(right, left));
+        }
+        scanned = true;
+    finish:
+        BLOCK(0x8012B3DC, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012AEC0, cover_triangle());

@@ -1,0 +1,224 @@
+// Five sounds that come from fixed places. They never stop, but grow louder as the main actor nears them, and the music
+// gives way to them.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+struct EmitterEntry : Record {
+    static constexpr u32 size = 24;
+    NESTED(ShortVector, position, 0)
+    FIELD(s16, range, 6)
+    FIELD(s16, falloff_shift, 8)
+    FIELD(s16, peak_level, 10)
+    FIELD(s16, music_weight, 12)  // in 128ths
+    FIELD(u8, status, 14)
+    FIELD(u8, spare, 15)
+    FIELD(u32, voice, 16)
+    FIELD(u8, first_zone, 20)  // it is heard in these zones only
+    FIELD(u8, last_zone, 21)
+};
+
+enum Status { to_be_started, playing };
+
+constexpr int emitter_count = 5;
+constexpr int tall_emitter = 3;      // its distance is taken in the ground plane
+constexpr int switched_emitter = 4;  // silent until area_signal is set
+constexpr int top_level = 127, full_music = 0x7FFC;
+
+constexpr Array<EmitterEntry> emitters{0x80142FD4};
+constexpr Table<Address> emitter_case_table{0x8010980C};
+
+constexpr Cursor<EmitterEntry> emitter{s1};
+constexpr Var<u16> index{s2};
+constexpr Int music_volume{s5}, zone{fp};  // the volume is four times what the resident program takes
+constexpr Var<u32> volumes{a2};            // of the two channels, a halfword each
+
+/// Sets `volumes` by the distance and the direction, and turns the music down by as much.
+Answer measure_volumes() {
+    constexpr Var<s16> dx{s4}, dy{a1}, dz{s3};
+    constexpr Var<u32> distance{v1};
+    constexpr Int level{s0};
+
+    SECTION(0x80115714) {
+        BLOCK(0x80115714, 16);
+        dx = emitter->position()->x() - ref_position->x();
+        dy = emitter->position()->y() - ref_position->y();
+        dz = emitter->position()->z() - ref_position->z();
+        if (index != tall_emitter) {
+            BLOCK(0x80115754, 7);
+            CALL(vector_length_3d(dx, dy, dz), 0x80115770, 2);
+        } else {
+            BLOCK(0x80115778, 5);
+            CALL(vector_length_2d(dx, dz), 0x8011578C, 1);
+        }
+        distance = v0;
+        JOIN(0x80115790, 5);
+        volumes = 0;
+        if (distance >= word(emitter->range())) return done();
+
+        BLOCK(0x801157A4, 6);
+        if ((level = word(emitter->peak_level()) - (distance >> (emitter->falloff_shift() & 31))) >= 0) {
+            BLOCK(0x801157BC, 2);
+            if (level > top_level) {
+                BLOCK(0x801157C4, 1);
+                level = top_level;
+            }
+            JOIN(0x801157C8, 4);
+            CALL(resident_atan2(dz, dx), 0x801157D8, 3);
+            CALL(resident_80074A60(level, v0), 0x801157E4, 1);
+            volumes = v0;
+        }
+        JOIN(0x801157E8, 6);
+        music_volume -= mul(emitter->music_weight(), level) >> 7;  // a level below zero counts too
+        return done();
+    }
+}
+
+Answer choose_volumes() {
+    constexpr u32 halved_volumes_mask = 0x3FFF3FFF;
+
+    SECTION(0x801156AC) {
+        JOIN(0x801156AC, 12);
+        emitter = emitters[s16(index)];
+        IF (zone >= emitter->first_zone(), AND(0x801156DC, 5, zone <= emitter->last_zone()),
+            AND(0x801156F0, 4, !in_room), AND(0x80115700, 5, !grey_mode_flag)) {
+            RUN(0x80115714, 0x801157E8, measure_volumes());
+            JOIN(0x80115800, 5);
+            IF (index != switched_emitter, OR(0x80115814, 4, area_signal)) goto audible;
+            BLOCK(0x80115824, 1);
+        }
+        JOIN(0x80115828, 1);
+        volumes = 0;
+    audible:
+        JOIN(0x8011582C, 4);
+        if (object_gate_byte == 1) {
+            BLOCK(0x8011583C, 3);
+            volumes = volumes >> 1 & halved_volumes_mask;
+        }
+        return done();
+    }
+}
+
+/// It starts out silent.
+Answer start_sound() {
+    enum Sound { first_ambience = 128, second_ambience, third_ambience };
+    constexpr Int sound{a0}, old_voice{a0};
+
+    SECTION(0x80115868) {
+        BLOCK(0x80115868, 4);
+        emitter->status() = playing;
+        if ((old_voice = emitter->voice())) {
+            BLOCK(0x80115878, 2);
+            CALL(resident_80074AF0(old_voice), 0x80115880);
+        }
+        BLOCK(0x80115880, 5);
+        if (index < emitter_count) {
+            BLOCK(0x80115894, 7);
+            JUMP(emitter_case_table[index])
+            CASE(0x801158B0, 2) sound = third_ambience;
+            CASE(0x801158B8, 2) sound = second_ambience;
+            CASE(0x801158C0, 2) sound = second_ambience;
+            CASE(0x801158C8, 2) sound = third_ambience;
+            CASE(0x801158D0, 1) sound = first_ambience;
+            END_JUMP
+        }
+        JOIN(0x801158D4, 3);
+        CALL(play_sound(sound, 0, -top_level), 0x801158E0, 2);
+        emitter->voice() = v0;
+        return done();
+    }
+}
+
+/// A sound that has lost its voice starts again on the next frame.
+Answer adjust_sound() {
+    constexpr Int still_playing{v0};
+
+    SECTION(0x801158E8) {
+        BLOCK(0x801158E8, 3);
+        CALL(resident_8007496C(emitter->voice(), volumes >> 16, volumes & 0xFFFF), 0x801158F4, 2);
+        if (!still_playing) {
+            BLOCK(0x801158FC, 2);
+            emitter->status() = to_be_started;
+        } else {
+            BLOCK(0x80115904, 3);
+            CALL(resident_80074A38(emitter->voice()), 0x80115910, 1);
+        }
+        return done();
+    }
+}
+
+Answer play_all() {
+    constexpr Int status{v1};
+
+    SECTION(0x80115698) {
+        JOIN(0x80115698, 5);
+        index = 0, s6 = 1, s7 = progress_flags;
+        do {
+            RUN(0x801156AC, 0x8011583C, choose_volumes());
+            JOIN(0x80115848, 4);
+            status = emitter->status();
+            PASS(0x80115858, 2, status != to_be_started);
+            PASS(0x80115860, 2, status > playing);
+            SELECT(status)
+            WHEN(to_be_started) RUN(0x80115868, 0x801158E0, start_sound());
+            WHEN(playing) RUN(0x801158E8, 0x80115910, adjust_sound());
+            JOIN(0x80115914, 4);
+        } while (++index < emitter_count);
+
+        BLOCK(0x80115924, 3);
+        if ((music_volume >>= 2) < 0) {
+            BLOCK(0x80115930, 1);
+            music_volume = 0;
+        }
+        JOIN(0x80115934, 2);
+        CALL(resident_80075D24(music_volume), 0x8011593C, 2);
+        return done();
+    }
+}
+
+Answer ambient_sounds() {
+    constexpr int sound_set = 6;
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801155D4, 18) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        zone = main_actor->zone();
+        music_volume = full_music;
+        PASS(0x8011561C, 3, life != Life::running);
+        PASS(0x80115628, 2, life < Life::running);
+        PASS(0x80115630, 2, life < Life::set_up);
+        PASS(0x80115638, 3, life > Life::running);
+        PASS(0x80115644, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up, Life::running) {
+            if (life == Life::set_up) {
+                BLOCK(0x8011564C, 2);
+                CALL(resident_800752B4(sound_set), 0x80115654, 3);
+                index = 0;
+                do {
+                    JOIN(0x80115660, 12);
+                    emitters[s16(index)]->status() = to_be_started;
+                    emitters[s16(index)]->spare() = 0;
+                } while (++index < emitter_count);
+                BLOCK(0x80115690, 2);
+                self->main_state() = Life::running;
+            }
+            RUN(0x80115698, 0x8011593C, play_all());
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80115944, 2);
+            CALL(resident_8007ADD0(self), 0x8011594C);
+        }
+        BLOCK(0x8011594C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801155D4, ambient_sounds());

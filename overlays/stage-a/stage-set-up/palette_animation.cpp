@@ -1,0 +1,76 @@
+// Palettes in video memory that change by a script. They stand still while the area is grey.
+#include "game/game.h"
+#include "game/packets.h"
+#include "game/stage_set_up.h"
+
+namespace stage_a_set_up {
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int stream_count = 25;
+
+constexpr Array<PaletteStream> streams{0x80142EA8};
+constexpr Table<s8> stream_timers{0x801485CC};
+
+constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+constexpr Int index{s1};
+
+Answer step_stream() {
+    constexpr LocalRecord<VramRect> row{16};
+    constexpr Ref<PaletteStep> step{v1};
+    constexpr Int palettes{a2};
+
+    SECTION(0x8011535C) {
+        JOIN(0x8011535C, 8);
+        if (--stream_timers[index] > 0) return done();
+
+        BLOCK(0x8011537C, 6);
+        step = stream->step();
+        if (step->palette() == PaletteStep::loop_mark) {
+            BLOCK(0x80115394, 4);
+            step = stream->step() = word(step) - step->bytes_back();
+        }
+        JOIN(0x801153A4, 17);
+        stream_timers[index] = step->duration();
+        set_vram_rect(row, stream->x(), stream->y(), palette_colours, 1);
+        palettes = stream->palettes();
+        CALL(resident_80081218(row, word(palettes) + palette_bytes * step->palette()), 0x801153E8, 4);
+        stream->step() += PaletteStep::size;
+        return done();
+    }
+}
+
+/// Takes a PaletteRequest. A restart makes every next step due; it does not rewind the scripts.
+Answer animate_palettes() {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Int request{a0};
+
+    ROUTINE(0x801152F0, 7) {
+        frame.open();
+        if (request == restart_palettes) {
+            BLOCK(0x8011530C, 4);
+            index = stream_count - 1;
+            do {
+                JOIN(0x8011531C, 4);
+                stream_timers[index] = 0;
+            } while (--index >= 0);
+            BLOCK(0x8011532C, 2);
+        } else IF (AT(0x80115334, 5, !grey_mode_flag)) {
+            BLOCK(0x80115348, 5);
+            stream = streams, index = 0, s3 = stream_timers;
+            do {
+                RUN(0x8011535C, 0x801153E8, step_stream());
+                JOIN(0x801153F8, 5);
+                ++stream;
+            } while (++index < stream_count);
+        }
+        BLOCK(0x8011540C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_set_up
+
+BODY(stage_a, func_801152F0, stage_a_set_up::animate_palettes());

@@ -1,0 +1,328 @@
+// Spawns those actors of a list that belong in the stage as the saved game stands.
+#include "game/stage_a_layout.h"
+#include "game/stage_set_up.h"
+
+namespace stage_a_set_up {
+namespace {
+
+using namespace stage_a_layout;
+using namespace stage_set_up;
+
+/// The last two only differ in the block at which the walk goes on.
+enum Verdict { wanted, unwanted, stepped_past };
+
+constexpr int test_count = 27;
+
+constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8};
+constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
+constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
+constexpr Cell<u8> second_sequence_task{0x800BF8EF};
+
+constexpr Routine spawn_task_marker{0x8012B89C};
+
+constexpr Ref<StageKeeper> owner{s4};
+constexpr Int list_number{s7};
+constexpr Cursor<SpawnEntry> entry{s3, s1, 12};
+constexpr Int variant{v1};
+
+Answer choose_list() {
+    constexpr Int entrance{v1};
+
+    SECTION(0x80114D30) {
+        if (list_number != base_list) {
+            BLOCK(0x80114D84, 5);
+            entry = spawn_list_table[list_number];
+            return done();
+        }
+        BLOCK(0x80114D30, 6);
+        entrance = area_section;
+        entry = base_lists[stretch_of(entrance)];
+        PASS(0x80114D48, 2, stretch_of(entrance) == 0);
+        PASS(0x80114D50, 3, stretch_of(entrance) > 0);
+        PASS(0x80114D5C, 2, stretch_of(entrance) == 1);
+        PASS(0x80114D64, 3, stretch_of(entrance) > 1);
+        PASS(0x80114D70, 2, stretch_of(entrance) == 2);
+        PASS(0x80114D78, 3, stretch_of(entrance) > 2);
+        return done();
+    }
+}
+
+/// Passes unless the form of the area rules the entry out, or the owner has no room for it.
+Answer pass_gates() {
+    constexpr Int gate{v1};
+
+    SECTION(0x80114DC4) {
+        JOIN(0x80114DC4, 4);
+        gate = entry->gate();
+        IF (gate == until_freed, AND(0x80114DD4, 7, freed_areas >> (area_number & 31) & 1)) return done(false);
+        IF (AT(0x80114DF0, 2, gate == unless_grey), AND(0x80114DF8, 4, grey_mode_flag)) return done(false);
+        IF (AT(0x80114E08, 2, list_number != base_list),
+            AND(0x80114E10, 5, owner->child_count() >= StageKeeper::most_children))
+            return done(false);
+        return done();
+    }
+}
+
+// ---- the entries' own tests ----
+
+/// The entry of a room itself says where the room lies.
+Answer note_room() {
+    constexpr int first_styled_list = 6, second_styled_list = 8;
+
+    SECTION(0x80114E60) {
+        IF (list_number == first_styled_list, OR(0x80114E60, 2, list_number == second_styled_list)) {
+            BLOCK(0x80114E68, 2);
+            room_style = 1;
+        } else {
+            BLOCK(0x80114E70, 1);
+            room_style = 0;
+        }
+        JOIN(0x80114E74, 9);
+        room_x = entry->position()->x();
+        room_floor_y = entry->position()->y();
+        room_z = entry->position()->z();
+        return done();
+    }
+}
+
+/// Variant 0 stands until the task is done, variant 1 from then on, and any other always.
+/// RUN(first, first + 0x38, ...).
+Answer test_by_task(Cell<u8> task) {
+    SECTION(0) {
+        if ((variant = entry->variant()) == 0) {
+            BLOCK(0x10, 4);
+            if (task != task_done) return done(wanted);
+            BLOCK(0x20, 2);
+        } else IF (AT(0x00, 2, variant == 1)) {
+            BLOCK(0x28, 4);
+            if (task == task_done) return done(wanted);
+            BLOCK(0x38, 2);
+        } else {
+            BLOCK(0x08, 2);
+            return done(wanted);
+        }
+        return done(stepped_past);
+    }
+}
+
+/// This entry stands for a marker, which is made in a way of its own.
+Answer place_marker() {
+    constexpr Ref<Actor> marker{v0};
+
+    SECTION(0x80115058) {
+        if (drifting_object_task != task_done) return done(unwanted);
+        BLOCK(0x80115058, 3);
+        CALL(spawn_task_marker(0, 0), 0x80115064, 3);
+        if (!marker) return done(unwanted);
+        BLOCK(0x80115070, 8);
+        marker->x() = 13349;
+        marker->y() = -5630;
+        marker->z() = 4147;
+        marker->heading() = 276;
+        return done(stepped_past);
+    }
+}
+
+/// Runs the test that the entry names, for a Verdict. A case that runs to its end has turned the entry down.
+Answer run_own_test() {
+    constexpr int springy_gone = 0x02, slider_gone = 0x20, lift_item_taken = 0x40, shift_done = 0x80;
+    constexpr int swaying_gone = 0x04, flight_item_taken = 0x80, lift_arrived = 2, all_springies = 10;
+    constexpr Int finding{v0};
+
+    SECTION(0x80114E38) {
+        BLOCK(0x80114E38, 7);
+        JUMP(kind_case_table[entry->test()])
+        WHEN(no_test) return done(wanted);
+        CASE(0x80114E54, 3) {
+            RUN(0x80114E60, 0x80114E74, note_room());
+            return done(wanted);
+        }
+        CASE(0x80114E98, 5) {
+            if (!(springy_flags & springy_gone)) return done(wanted);
+            BLOCK(0x80114EAC, 2);
+        }
+        CASE(0x80114EB4, 4) {
+            if (recoil_drop_made == 1) return done(wanted);
+            BLOCK(0x80114EC4, 2);
+        }
+        CASE(0x80114ECC, 4) {
+            if (burst_count == 0) return done(wanted);
+            BLOCK(0x80114EDC, 2);
+        }
+        CASE(0x80114EE4, 4) {
+            IF (sequenced_object_task != task_done, OR(0x80114EF4, 4, second_sequence_task != task_done))
+                return done(wanted);
+            BLOCK(0x80114F04, 2);
+        }
+        CASE(0x80114F0C, 5) {
+            if (!(slider_scene_flags & slider_gone)) return done(wanted);
+            BLOCK(0x80114F20, 2);
+        }
+        CASE(0x80114F28, 4) {
+            if (travel_item_held) return done(unwanted);
+            BLOCK(0x80114F38, 4);
+            if (travel_task != task_done) return done(wanted);
+            BLOCK(0x80114F48, 2);
+        }
+        CASE(0x80114F50, 4) {
+            IF (entry->variant() != 0, OR(0x80114F60, 5, lift_scene_stage < lift_arrived)) return done(wanted);
+            BLOCK(0x80114F74, 2);
+        }
+        CASE(0x80114F7C, 4) {
+            if (!grey_mode_flag) return done(unwanted);
+            BLOCK(0x80114F8C, 7);
+            if (!(grey_object_bits >> (entry->variant() & 31) & 1)) return done(wanted);
+            BLOCK(0x80114FA8, 2);
+        }
+        CASE(0x80114FB0, 4) {
+            if (blocked_corner_task != task_done) return done(wanted);
+            BLOCK(0x80114FC0, 2);
+        }
+        CASE(0x80114FC8, 5) {
+            if (lift_scene_stage < lift_arrived) return done(unwanted);
+            BLOCK(0x80114FDC, 5);
+            if (!(slider_scene_flags & lift_item_taken)) return done(wanted);
+            BLOCK(0x80114FF0, 2);
+        }
+        CASE(0x80114FF8, 4) {
+            RUN(0x80115008, 0x80115040, test_by_task(drifting_object_task));
+            return done(verdict());
+        }
+        CASE(0x80115048, 4) {
+            RUN(0x80115058, 0x80115070, place_marker());
+            return done(verdict());
+        }
+        CASE(0x80115090, 4) {
+            if ((variant = entry->variant()) == 2) {
+                BLOCK(0x801150B0, 4);
+                if (burst_count == 2) return done(wanted);
+                BLOCK(0x801150C0, 2);
+            } else IF (AT(0x801150A0, 2, variant == 3)) {
+                BLOCK(0x801150C8, 3);
+                finding = burst_count;
+                goto wanted_if_found;
+            } else {
+                BLOCK(0x801150A8, 2);
+                return done(wanted);
+            }
+        }
+        CASE(0x801150D4, 4) {
+            RUN(0x801150E4, 0x8011511C, test_by_task(multi_part_task));
+            return done(verdict());
+        }
+        CASE(0x80115124, 3) {
+            finding = shift_actor_flags & shift_done;
+            goto wanted_if_found;
+        }
+        CASE(0x80115130, 5) {
+            if (!(swaying_object_flags & swaying_gone)) return done(wanted);
+            BLOCK(0x80115144, 2);
+        }
+        CASE(0x8011514C, 5) {
+            if (falling_object_stage < 4) return done(wanted);
+            BLOCK(0x80115160, 2);
+        }
+        CASE(0x80115168, 5) {
+            if (falling_object_stage >= 3) return done(wanted);
+            BLOCK(0x8011517C, 2);
+        }
+        CASE(0x80115184, 5) {
+            if (springy_count < all_springies) return done(wanted);
+            BLOCK(0x80115198, 2);
+        }
+        CASE(0x801151A0, 5) {
+            if (arc_flight_task & flight_item_taken) return done(unwanted);
+            BLOCK(0x801151B4, 3);
+            finding = fourth_card_bonus;
+            goto wanted_if_found;
+        }
+        ALSO(0x801151B4);
+        CASE(0x801151C0, 4) {
+            if (timed_object_task == 0) return done(wanted);
+            BLOCK(0x801151D0, 2);
+        }
+        CASE(0x801151D8, 4) {
+            if (!zone_item_taken) return done(wanted);
+            BLOCK(0x801151E8, 2);
+        }
+        CASE(0x801151F0, 4) {
+            if (colour_effect_task != task_done) return done(wanted);
+            BLOCK(0x80115200, 2);
+        }
+        CASE(0x80115208, 1) {
+            finding = grey_mode_flag;
+        wanted_if_found:
+            JOIN(0x8011520C, 3);
+            return done(finding ? wanted : unwanted);
+        }
+        END_JUMP_WITH_WORD
+        return done(stepped_past);
+    }
+}
+
+// ---- the walk ----
+
+Answer spawn_entry() {
+    constexpr Ref<Actor> actor{a0};
+
+    SECTION(0x80115218) {
+        BLOCK(0x80115218, 5);
+        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x8011522C, 3);
+        if (!(actor = v0)) return done();
+        BLOCK(0x80115238, 20);
+        actor->fine_x() = entry->position()->x() << 16;
+        actor->fine_y() = entry->position()->y() << 16;
+        actor->fine_z() = entry->position()->z() << 16;
+        actor->pitch() = 0;
+        actor->heading() = 0;
+        actor->roll() = 0;
+        actor->variant() = entry->variant();
+        actor->behaviour() = entry->behaviour();
+        if (list_number != base_list) {
+            BLOCK(0x80115288, 9);
+            owner->child(owner->child_count()) = actor;
+            ++owner->child_count();
+        }
+        return done();
+    }
+}
+
+/// Takes the stage keeper and the number of a list.
+Answer spawn_list() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x80114CF8, 14) {
+        frame.open();
+        owner = a0, list_number = a1;
+        RUN(0x80114D30, 0x80114D84, choose_list());
+        JOIN(0x80114D98, 5);
+        owner->child_count() = 0;
+        if (entry->pool() == end_of_list) goto finish;
+        BLOCK(0x80114DAC, 6);
+        s0 = area_number.address, s5 = progress_flags, fp = 0x800C0000, s2 = end_of_list, s6 = 1;
+        do {
+            RUN(0x80114DC4, 0x80114E10, pass_gates());
+            if (!passed()) goto skip;
+            BLOCK(0x80114E24, 5);
+            if (entry->test() < test_count) {
+                RUN(0x80114E38, 0x8011520C, run_own_test());
+                if (verdict() == unwanted) goto skip;
+                if (verdict() == stepped_past) goto next;
+            }
+            RUN(0x80115218, 0x80115288, spawn_entry());
+        skip:
+            JOIN(0x801152AC, 1);
+        next:
+            JOIN(0x801152B0, 4);
+            ++entry;
+        } while (entry->pool() != end_of_list);
+    finish:
+        BLOCK(0x801152C0, 12);
+        return frame.ret(end_of_list);
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_set_up
+
+BODY(stage_a, func_80114CF8, stage_a_set_up::spawn_list());

@@ -1,0 +1,105 @@
+// The record that sets the stage up and then keeps its rooms populated.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_a_layout.h"
+#include "game/stage_set_up.h"
+
+namespace stage_a_set_up {
+namespace {
+
+using namespace stage_a_layout;
+using namespace stage_set_up;
+
+constexpr Routine spawn_list{0x80114CF8}, animate_palettes{0x801152F0}, grey_out_palettes{0x8012AADC},
+    fill_circle_table{0x8011B900};
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer set_up_stage() {
+    constexpr int first_title = 23, second_title = 26, third_title = 28, opening_effect = 0x901;
+    constexpr int first_entered_room = 7, last_entered_room = 9, room_populated = 3;  // rooms that an entrance leads to
+    constexpr Int entrance{v1}, title{a0}, room{v1};
+
+    SECTION(0x8011547C) {
+        BLOCK(0x8011547C, 3);
+        self->main_state() = Life::running;
+        CALL(spawn_list(self, base_list), 0x80115488, 6);
+        entrance = area_section;
+        title = entrance < second_stretch ? first_title : entrance < third_stretch ? second_title : third_title;
+        PASS(0x801154A0, 3, entrance >= second_stretch);
+        PASS(0x801154AC, 1, title == second_title);
+        JOIN(0x801154B0, 2);
+        CALL(resident_8004D8D8(title, 0), 0x801154B8, 6);
+        IF (in_room, AND(0x801154D0, 6, is_between(room = room_number, first_entered_room, last_entered_room))) {
+            BLOCK(0x801154E8, 4);
+            CALL(spawn_list(self, self->list_number() = word(room) + 1), 0x801154F8, 2);
+            self->state() = room_populated;
+        }
+        JOIN(0x80115500, 2);
+        CALL(grey_out_palettes(), 0x80115508, 3);
+        CALL(resident_800310F4(opening_effect, 0), 0x80115514, 2);
+        CALL(animate_palettes(restart_palettes), 0x8011551C, 2);
+        CALL(fill_circle_table(), 0x80115524, 2);
+        return done();
+    }
+}
+
+/// Until its task is done, the main actor cannot get past one corner.
+Answer block_corner() {
+    constexpr int corner_zone = 21, corner_x = 12604, corner_z = 6391;
+
+    SECTION(0x8011554C) {
+        JOIN(0x8011554C, 4);
+        IF (blocked_corner_task != task_done, AND(0x8011555C, 5, main_actor->zone() == corner_zone),
+            AND(0x80115570, 5, ref_position->x() > corner_x), AND(0x80115584, 5, ref_position->z() > corner_z)) {
+            BLOCK(0x80115598, 3);
+            main_actor->x() = corner_x;
+            main_actor->z() = corner_z;
+        }
+        return done();
+    }
+}
+
+Answer tend_stage() {
+    constexpr Int list_is_due{v0};
+
+    SECTION(0x8011552C) {
+        BLOCK(0x8011552C, 2);
+        CALL(resident_80026AD0(self), 0x80115534, 2);
+        if (list_is_due) {
+            BLOCK(0x8011553C, 3);
+            CALL(spawn_list(self, self->list_number()), 0x80115548, 1);
+        }
+        RUN(0x8011554C, 0x80115598, block_corner());
+        JOIN(0x801155A4, 2);
+        CALL(animate_palettes(step_palettes), 0x801155AC, 2);
+        CALL(resident_80026A68(self), 0x801155B4, 2);
+        return done();
+    }
+}
+
+Answer keep_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80115428, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80115448, 0x80115474, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011547C, 0x80115524, set_up_stage());
+        WHEN(Life::running) RUN(0x8011552C, 0x801155B4, tend_stage());
+        WHEN(Life::released) {
+            BLOCK(0x801155BC, 2);
+            CALL(resident_8007ADD0(self), 0x801155C4);
+        }
+        BLOCK(0x801155C4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_a_set_up
+
+BODY(stage_a, func_80115428, stage_a_set_up::keep_stage());

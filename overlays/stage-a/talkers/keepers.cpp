@@ -1,0 +1,286 @@
+// The keepers' driver, and the routines that do one keeper's share of its work alone.
+#include "overlays/stage-a/talkers/keeper.h"
+
+namespace {
+
+using namespace stage_a_talkers;
+
+enum Role { tally_keeper, gate_keeper };  // its variant
+
+/// How a keeper is shown, and its routines for the three states of Conversation.
+struct Manner {
+    Call (*show)(Ptr<Record>);
+    Routine wait, greet, speak;
+};
+
+constexpr Manner tally_manner{test_visibility, {0x8013036C}, {0x80130424}, {0x80130484}};
+constexpr Manner gate_manner{submit_actor, {0x801305AC}, {0x80130644}, {0x801306A4}};
+
+constexpr int part_count = 11, tally_keeper_models = 19, gate_keeper_models = 15, resource = 20;
+constexpr int worried_motion = 0, calm_motion = 1, full_tally = 10;
+constexpr Address part_table = 0x8014168C, animations = 0x80148E68;
+constexpr Routine set_up_tally{0x8012FDEC}, spawn_gate{0x80124A48};
+
+constexpr Frame small_frame{24, 16, s0, ra};
+
+// ---- setting up ----
+
+Answer set_up_tally_keeper() {
+    constexpr Ref<Keeper> self{s0};
+    constexpr Int task{v1}, stage{v0}, motion{a1};
+
+    ROUTINE(0x8012FDEC, 9) {
+        small_frame.open();
+        self = a0;
+        CALL(install_script(self, animations, second_idle_script), 0x8012FE10, 9);
+        self->heading() = half_turn;
+        task = tally_task;
+        if (task == task_done) {
+            BLOCK(0x8012FE34, 4);
+            stage = fixed_object_task == task_done ? TallyStage::gate_open : TallyStage::gate_shut;
+            PASS(0x8012FE44, 1, stage == TallyStage::gate_shut);
+            JOIN(0x8012FE48, 4);
+            self->stage() = stage;
+            motion = calm_motion;
+        } else IF (AT(0x8012FE58, 5, springy_count >= full_tally)) {
+            BLOCK(0x8012FE6C, 5);
+            self->stage() = TallyStage::reward;
+            motion = calm_motion;
+        } else {
+            BLOCK(0x8012FE80, 2);
+            PASS(0x8012FE88, 2, task & tally_requested);
+            PASS(0x8012FE90, 1, !(task & tally_requested));
+            self->stage() = task & tally_requested ? TallyStage::reminder : TallyStage::request;
+            JOIN(0x8012FE94, 2);
+            motion = worried_motion;
+        }
+        JOIN(0x8012FE9C, 2);
+        CALL(set_actor_motion(self, motion, 0), 0x8012FEA4, 14);
+        set_extents(self, 165, 330, 150, 450);
+        if (springy_count >= full_tally) {
+            BLOCK(0x8012FEDC, 5);
+            place(self, 6560, -5465, 11600);
+        }
+        JOIN(0x8012FEF0, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Starts with a call, and answers whether the gate is shut. The two copies differ in the length of the last block.
+Answer take_post(Ref<Keeper> self, int last_count) {
+    constexpr Int task{v1};
+
+    SECTION(0) {
+        CALL(spawn_gate(self), 0x00, 7);
+        self->gate() = v0;
+        CALL(install_script(self, animations, second_idle_script), 0x1C, 4);
+        CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
+        self->heading() = 320;
+        task = fixed_object_task;
+        if (task == task_done) {
+            BLOCK(0x4C, 2);
+            self->stage() = GateStage::open;
+            return done(false);
+        }
+        BLOCK(0x54, 2);
+        if (task == 0) {
+            BLOCK(0x5C, 2);
+            self->stage() = GateStage::request;
+        } else IF (AT(0x64, 4, unblocking_item_held)) {
+            BLOCK(0x74, 2);
+            self->stage() = GateStage::opening;
+        } else {
+            BLOCK(0x7C, last_count);
+            self->stage() = GateStage::reminder;
+        }
+        return done(true);
+    }
+}
+
+void set_gate_keeper_extents(Ptr<Keeper> self) { set_extents(self, 174, 348, 150, 300); }
+
+Answer set_up_gate_keeper() {
+    constexpr Ref<Keeper> self{s0};
+
+    ROUTINE(0x8013073C, 5) {
+        small_frame.open();
+        self = a0;
+        RUN(0x80130750, 0x801307CC, take_post(self, 3));
+        if (passed()) {
+            JOIN(0x801307D8, 1);
+            self->flags() = absent;
+        }
+        JOIN(0x801307DC, 12);
+        set_gate_keeper_extents(self);
+        return small_frame.ret(300);  // the height, left over
+    }
+}
+
+Answer set_up(Ref<Keeper> self) {
+    constexpr Int role{v1}, models{a2}, too_few_parts{v0};
+
+    SECTION(0x801300CC) {
+        BLOCK(0x801300CC, 4);
+        if (self->variant() != tally_keeper) {
+            BLOCK(0x801300DC, 4);
+            models = resource_ptr_table[gate_keeper_models];
+        } else {
+            BLOCK(0x801300EC, 3);
+            models = resource_ptr_table[tally_keeper_models];
+        }
+        JOIN(0x801300F8, 3);
+        CALL(attach_jointed_model(self, part_count, models, part_table), 0x80130104, 2);
+        if (too_few_parts) return done();
+        BLOCK(0x8013010C, 13);
+        self->flags() = addressable;
+        role = self->variant();
+        clear_contacts(self);
+        stand_upright(self);
+        self->resource() = resource_ptr_table[resource];
+        ++self->main_state();
+        PASS(0x80130140, 3, role != tally_keeper);
+        PASS(0x8013014C, 2, role > gate_keeper);
+        SELECT(role)
+        WHEN(tally_keeper) {
+            BLOCK(0x80130154, 2);
+            CALL(set_up_tally(self), 0x8013015C, 2);
+        }
+        WHEN(gate_keeper) {
+            BLOCK(0x80130164, 2);
+            RUN(0x8013016C, 0x801301E8, take_post(self, 1));
+            if (passed()) {
+                JOIN(0x801301EC, 1);
+                self->flags() = absent;
+            }
+            JOIN(0x801301F0, 9);
+            set_gate_keeper_extents(self);
+        }
+        return done();
+    }
+}
+
+// ---- every frame ----
+
+/// Shows it and runs the script, the animation and the present state. It starts with a call, and its last call
+/// returns to the block after it: RUN(first, first + 0x68, ...), then a BLOCK at first + 0x70.
+Answer converse(Ref<Keeper> self, Manner manner, Answer (*pass_tree)(Int) = pass_unsigned_tree) {
+    constexpr Int state{v1};
+
+    SECTION(0) {
+        CALL(manner.show(self), 0x00, 2);
+        CALL(run_script(self), 0x08, 2);
+        CALL(animate(self), 0x10, 4);
+        state = self->state();
+        RUN(0x20, 0x40, pass_tree(state));
+        SELECT(state)
+        WHEN(Conversation::waiting) {
+            BLOCK(0x48, 2);
+            CALL(manner.wait(self), 0x50, 2);
+        }
+        WHEN(Conversation::greeting) {
+            BLOCK(0x58, 2);
+            CALL(manner.greet(self), 0x60, 2);
+        }
+        WHEN(Conversation::speaking) {
+            BLOCK(0x68, 2);
+            return leave_to_callee(manner.speak(self), 0x70);
+        }
+        return done();
+    }
+}
+
+Answer run_tally_keeper() {
+    constexpr Ref<Keeper> self{s0};
+
+    ROUTINE(0x80130500, 5) {
+        small_frame.open();
+        self = a0;
+        RUN(0x80130514, 0x8013057C, converse(self, tally_manner));
+        BLOCK(0x80130584, 4);
+        if (self->visible()) {
+            BLOCK(0x80130594, 2);
+            CALL(update_jointed_model(self), 0x8013059C);
+        }
+        BLOCK(0x8013059C, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer run_gate_keeper() {
+    constexpr Ref<Keeper> self{s0};
+
+    ROUTINE(0x8013080C, 7) {
+        small_frame.open();
+        self = a0;
+        self->visible() = true;
+        RUN(0x80130828, 0x80130890, converse(self, gate_manner, section::pass_short_tree_of_three));
+        BLOCK(0x80130898, 2);
+        CALL(update_jointed_model(self), 0x801308A0, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer run(Ref<Keeper> self) {
+    constexpr Int role{v1};
+
+    SECTION(0x80130214) {
+        BLOCK(0x80130214, 4);
+        role = self->variant();
+        PASS(0x80130224, 2, role != tally_keeper);
+        PASS(0x8013022C, 2, role > gate_keeper);
+        SELECT(role)
+        WHEN(tally_keeper) {
+            BLOCK(0x80130234, 2);
+            RUN(0x8013023C, 0x801302A4, converse(self, tally_manner));
+            BLOCK(0x801302AC, 4);
+            if (!self->visible()) goto forget_approach;
+            BLOCK(0x801302BC, 2);
+        }
+        WHEN(gate_keeper) {
+            BLOCK(0x801302C4, 2);
+            self->visible() = true;
+            RUN(0x801302CC, 0x80130334, converse(self, gate_manner));
+        }
+        else goto forget_approach;
+        BLOCK(0x8013033C, 2);
+        CALL(update_jointed_model(self), 0x80130344);
+    forget_approach:
+        BLOCK(0x80130344, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer keeper() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Keeper> self{s1};
+    constexpr Int life{s0};
+
+    ROUTINE(0x80130070, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        PASS(0x80130098, 2, life != Life::running);
+        PASS(0x801300A0, 2, life < Life::running);
+        PASS(0x801300B0, 3, life > Life::running);
+        PASS(0x801300BC, 2, life > Life::ending);
+        PASS(0x801300C4, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801300CC, 0x801301F0, set_up(self));
+        WHEN(Life::running) RUN(0x80130214, 0x80130344, run(self));
+        WHEN(Life::released) {
+            BLOCK(0x8013034C, 2);
+            CALL(release_actor(self), 0x80130354);
+        }
+        BLOCK(0x80130354, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012FDEC, set_up_tally_keeper());
+BODY(stage_a, func_80130070, keeper());
+BODY(stage_a, func_80130500, run_tally_keeper());
+BODY(stage_a, func_8013073C, set_up_gate_keeper());
+BODY(stage_a, func_8013080C, run_gate_keeper());

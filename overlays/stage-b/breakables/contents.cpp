@@ -1,0 +1,334 @@
+// What the mounds leave behind. Where that has been had already, a plain pickup stands in for it.
+#include "overlays/stage-b/breakables/mound.h"
+
+namespace stage_b_mounds {
+namespace {
+
+constexpr Routine spawn_springy{0x8011D0A4}, spawn_item{0x8011F5FC}, spawn_cushion{0x801211E4};
+constexpr Routine springy_behaviour{0x8011CF80}, cushion_behaviour{0x80120F08}, wanted_item_behaviour{0x80131E08},
+    fixture_behaviour{0x801397C0}, item_behaviour = resident_80040558;
+constexpr Routine test_item_taken = resident_8004D7EC, spawn_pickup = resident_8004C0E4;
+
+constexpr Frame frame{24, 16, s0, ra}, large_frame{32, 16, s0, s1, ra};
+constexpr Ref<Actor> mound{s0}, allocated{v0}, child{v1};
+
+// ---- the spawners ----
+
+/// Answers whether it has made one. A springy object that has been broken stays away.
+Answer springy_spawner() {
+    constexpr int broken_flag = 0x40;
+
+    ROUTINE(0x8011D0A4, 8) {
+        frame.open();
+        mound = a0;
+        v0 = false;
+        if (second_springy_flags & broken_flag) goto finish;
+        BLOCK(0x8011D0C4, 5);
+        CALL(resident_actor_alloc(mound, 1, 4, 3), 0x8011D0D8, 3);
+        child = allocated;
+        if (!child) {
+            BLOCK(0x8011D0E4, 2);
+            goto finish;
+        }
+        BLOCK(0x8011D0EC, 16);
+        child->variant() = 6;
+        child->behaviour() = springy_behaviour;
+        child->zone() = mound->zone();
+        copy_position(child, mound);
+        v0 = true;
+    finish:
+        JOIN(0x8011D12C, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers whether it has made one.
+Answer cushion_spawner() {
+    ROUTINE(0x801211E4, 8) {
+        frame.open();
+        mound = a0;
+        CALL(resident_actor_alloc_alt(2, 4, 0), 0x80121204, 3);
+        child = allocated;
+        if (child) {
+            BLOCK(0x80121210, 18);
+            child->behaviour() = cushion_behaviour;
+            child->kind() = 49;
+            child->x() = mound->x();
+            child->y() = mound->y() - 100;
+            child->z() = mound->z();
+            child->zone() = mound->zone();
+        }
+        PASS(0x80121258, 1, !child);
+        JOIN(0x8012125C, 4);
+        return frame.ret(child != 0);
+    }
+}
+
+struct ItemEntry : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, id, 2)
+    FIELD(u8, variant, 4)
+    FIELD(s16, condition, 6)
+    FIELD(s16, contents, 8)
+};
+
+/// An item that the resident program runs.
+struct PlacedItem : Actor {
+    FIELD(s16, id, 0x0E)
+    FIELD(s16, contents, 0x60)
+    FIELD(s16, style, 0x62)
+    FIELD(s16, mode, 0x64)
+    FIELD(s16, condition, 0x68)
+};
+
+/// Takes the mound and an entry's number. Answers whether that item is still to be had, even if there is no room for
+/// it.
+Answer item_spawner() {
+    constexpr Array<ItemEntry> entries{0x80141414};
+    constexpr Ref<ItemEntry> entry{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<PlacedItem> item{a0};
+    constexpr Int had_already{v0}, condition{v1};
+
+    ROUTINE(0x8011F5FC, 14) {
+        large_frame.open();
+        parent = a0;
+        entry = entries[a1];
+        CALL(test_item_taken(entry->id(), 1), 0x8011F634, 2);
+        if (had_already) {
+            v0 = false;
+            goto finish;
+        }
+        BLOCK(0x8011F63C, 5);
+        CALL(resident_actor_alloc(parent, 2, 2, 8), 0x8011F650, 3);
+        item = allocated;
+        if (item) {
+            BLOCK(0x8011F65C, 29);
+            item->behaviour() = item_behaviour;
+            copy_position(item, parent);
+            item->selector() = 1;
+            item->zone() = parent->zone();
+            item->id() = entry->id();
+            item->variant() = entry->variant();
+            item->condition() = entry->condition();
+            condition = item->condition();
+            item->contents() = entry->contents();
+            PASS(0x8011F6D0, 2, condition == 0);
+            PASS(0x8011F6D8, 1, condition != 0);
+            JOIN(0x8011F6DC, 3);
+            item->style() = condition == 0 ? 1 : 4;
+            item->mode() = 2;
+        }
+        JOIN(0x8011F6E8, 1);
+        v0 = true;
+    finish:
+        JOIN(0x8011F6EC, 5);
+        return large_frame.ret();
+    }
+}
+
+/// Takes the parent and a FloatKind.
+Answer float_spawner() {
+    constexpr Ref<Actor> parent{s0};
+    constexpr Int kind{s1};
+
+    ROUTINE(0x80120260, 11) {
+        large_frame.open();
+        parent = a0, kind = a1;
+        CALL(allocate_float(), 0x8012028C, 3);
+        child = allocated;
+        if (child) {
+            BLOCK(0x80120298, 5);
+            child->behaviour() = float_behaviour;
+            child->variant() = kind;
+            if (kind == handed_float) {
+                BLOCK(0x801202AC, 4);
+                mark_as_child(child);
+            }
+            JOIN(0x801202BC, 1);
+            child->parent() = parent;
+        }
+        JOIN(0x801202C0, 14);
+        if (child) copy_position(child, parent);
+        return large_frame.ret();
+    }
+}
+
+// ---- by the mound's kind ----
+
+/// What is left to do after a kind's own step.
+enum Remainder { nothing, child_needs_z, pickup_wanted };
+
+constexpr Int pickup_number{a1}, spawned{v0};
+
+/// There are no stand-ins once the area is freed. RUN(first, first, ...)
+Answer choose_pickup(s32 number, u32 count = 2) {
+    SECTION(0) {
+        if (area_is_freed()) return done(nothing);
+        BLOCK(0, count);
+        pickup_number = number;
+        return done(pickup_wanted);
+    }
+}
+
+Answer leave_springy() {
+    SECTION(0x8011F720) {
+        BLOCK(0x8011F720, 2);
+        CALL(spawn_springy(mound), 0x8011F728, 2);
+        if (spawned) return done(nothing);
+        BLOCK(0x8011F730, 8);
+        RUN(0x8011F750, 0x8011F750, choose_pickup(1));
+        return done(verdict());
+    }
+}
+
+Answer leave_cushion() {
+    SECTION(0x8011F760) {
+        BLOCK(0x8011F760, 9);
+        if (area_is_freed()) return done(nothing);
+        BLOCK(0x8011F784, 2);
+        CALL(spawn_cushion(mound), 0x8011F78C, 2);
+        return done(nothing);
+    }
+}
+
+Answer leave_float() {
+    constexpr int float_task = 23;  // its byte is follow_up_spawn_task
+
+    SECTION(0x8011F79C) {
+        BLOCK(0x8011F79C, 6);
+        if (follow_up_spawn_task != 0) {
+            BLOCK(0x8011F804, 7);
+            RUN(0x8011F820, 0x8011F820, choose_pickup(2));
+            return done(verdict());
+        }
+        BLOCK(0x8011F7B4, 2);
+        CALL(announce_task(float_task), 0x8011F7BC, 5);
+        CALL(allocate_float(), 0x8011F7D0, 3);
+        child = allocated;
+        if (!child) return done(nothing);
+        BLOCK(0x8011F7DC, 4);
+        start_float(child, mound, uncovered_float);
+        JOIN(0x8011F7EC, 6);
+        child->x() = mound->x();
+        child->y() = mound->y();
+        return done(child_needs_z);
+    }
+}
+
+Answer leave_stack() {
+    SECTION(0x8011F830) {
+        BLOCK(0x8011F830, 10);
+        ++stack_uncovered;
+        IF (mound->main_state() == Life::set_up, OR(0x8011F858, 4, stacked_pieces != 0)) return done(nothing);
+        BLOCK(0x8011F868, 8);
+        RUN(0x8011F888, 0x8011F888, choose_pickup(3));
+        return done(verdict());
+    }
+}
+
+/// Answers whether the item is still wanted, and then `child` is its record or 0.
+Answer try_wanted_item() {
+    SECTION(0x8011F8BC) {
+        IF (AT(0x8011F8BC, 6, placed_actor_task == task_done), OR(0x8011F8D4, 4, placed_actor_item_held))
+            return done(false);
+        BLOCK(0x8011F8E4, 4);
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x8011F8F4, 3);
+        child = allocated;
+        if (!child) return done(true);
+        BLOCK(0x8011F900, 15);
+        child->kind() = 38;
+        child->variant() = 0;
+        child->behaviour() = wanted_item_behaviour;
+        child->zone() = mound->zone();
+        child->x() = mound->x();
+        child->y() = mound->y() + 20;
+        return done(true);
+    }
+}
+
+Answer leave_fixture() {
+    SECTION(0x8011F978) {
+        BLOCK(0x8011F978, 4);
+        CALL(resident_actor_alloc(0, 1, 2, 78), 0x8011F988, 3);
+        if (!allocated) return done(nothing);
+        BLOCK(0x8011F994, 3);
+        allocated->behaviour() = fixture_behaviour;
+        return done(nothing);
+    }
+}
+
+/// RUN(first, first + 0x28, ...)
+Answer leave_item(s32 entry, s32 stand_in, u32 last_count) {
+    SECTION(0) {
+        CALL(spawn_item(mound, entry), 0x00, 2);
+        if (spawned) return done(nothing);
+        BLOCK(0x08, 8);
+        RUN(0x28, 0x28, choose_pickup(stand_in, last_count));
+        return done(verdict());
+    }
+}
+
+Answer contents() {
+    constexpr Int kind{v1};
+
+    ROUTINE(0x8011F700, 8) {
+        frame.open();
+        mound = a0;
+        kind = mound->variant();
+        if (kind == hides_springy) {
+            RUN(0x8011F720, 0x8011F750, leave_springy());
+        } else IF (AT(0x8011F758, 2, kind == hides_cushion)) {
+            RUN(0x8011F760, 0x8011F78C, leave_cushion());
+        } else IF (AT(0x8011F794, 2, kind == hides_float)) {
+            RUN(0x8011F79C, 0x8011F820, leave_float());
+        } else IF (AT(0x8011F828, 2, kind == hides_stack)) {
+            RUN(0x8011F830, 0x8011F888, leave_stack());
+        } else IF (AT(0x8011F890, 2, kind == long_wall)) {
+            BLOCK(0x8011F898, 7);
+            column_flags |= wall_is_down;
+            goto finish;
+        } else IF (AT(0x8011F8B4, 2, kind == hides_wanted_item)) {
+            RUN(0x8011F8BC, 0x8011F900, try_wanted_item());
+            if (passed() && child) goto place_child;
+            if (passed()) goto finish;
+            BLOCK(0x8011F948, 1);
+            JOIN(0x8011F94C, 7);
+            RUN(0x8011F968, 0x8011F968, choose_pickup(4));
+        } else IF (AT(0x8011F970, 2, kind == hides_fixture)) {
+            RUN(0x8011F978, 0x8011F994, leave_fixture());
+        } else IF (AT(0x8011F9A0, 2, kind == hides_first_item)) {
+            BLOCK(0x8011F9A8, 3);
+            RUN(0x8011F9B4, 0x8011F9DC, leave_item(0, 5, 2));
+        } else IF (AT(0x8011F9E4, 2, kind == hides_second_item)) {
+            BLOCK(0x8011F9EC, 2);
+            RUN(0x8011F9F4, 0x8011FA1C, leave_item(1, 6, 1));
+        } else {
+            goto finish;
+        }
+
+        SELECT(verdict())
+        WHEN(child_needs_z) {
+        place_child:
+            JOIN(0x8011F93C, 3);
+            child->z() = mound->z();
+        }
+        WHEN(pickup_wanted) {
+            JOIN(0x8011FA20, 2);
+            CALL(spawn_pickup(mound, pickup_number, 0), 0x8011FA28, 9);
+            if (allocated) copy_position(allocated, mound);
+        }
+    finish:
+        JOIN(0x8011FA4C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_mounds
+
+BODY(stage_b, func_8011D0A4, stage_b_mounds::springy_spawner());
+BODY(stage_b, func_8011F5FC, stage_b_mounds::item_spawner());
+BODY(stage_b, func_8011F700, stage_b_mounds::contents());
+BODY(stage_b, func_80120260, stage_b_mounds::float_spawner());
+BODY(stage_b, func_801211E4, stage_b_mounds::cushion_spawner());

@@ -1,0 +1,342 @@
+// A mound's life: standing, and collapsing in a cloud of dust.
+#include "overlays/stage-b/breakables/mound.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_b_mounds {
+namespace {
+
+enum Model { small_model = 0, large_model = 1, wall_model = 31 };
+
+constexpr int wide_collapse_state = 5;  // as the hit left it
+constexpr int collapse_sound = 135, burst_effect = 1286, dust_effect = 1284, wall_effect_bias = -100;
+constexpr int burst_spacing = 200, dust_height = 200, collapse_step = 256;
+
+constexpr Table<s16> mound_models{0x801413FC};
+constexpr Routine collapse_narrowly{0x8011FA5C}, collapse_widely{0x8011FBD4};
+
+constexpr Ref<Actor> self{s0};
+
+// ---- collapsing ----
+
+constexpr Frame collapse_frame{40, 32, s0, ra};
+constexpr LocalRecord<Position> spot{16};
+
+Call burst_along_wall(s32 offset) {
+    spot->z() = self->z() + offset;
+    return spawn_effect_at(burst_effect, word(spot), wall_effect_bias);
+}
+
+/// The dust rises at four places along the wall in turn.
+Call raise_dust(s32 spacing) {
+    const s32 place = run_pass_count / 4 % 4;
+    spot->x() = self->x();
+    spot->y() = self->y() - dust_height;
+    spot->z() = self->z() + place * spacing - 3 * spacing / 2;
+    return spawn_effect_at(dust_effect, word(spot), wall_effect_bias);
+}
+
+/// The sound and the effects. Answers whether it is to sink; the last call, for the dust, returns straight into that.
+Answer show_collapse(s32 dust_spacing, u32 last_count) {
+    enum Step { starting, sinking };
+    constexpr Int step{v1};
+
+    SECTION(0x8011FA7C) {
+        step = self->sub_state();
+        PASS(0x8011FA7C, 2, step != starting);
+        PASS(0x8011FA84, 2, step > sinking);
+        if (step > sinking) return done(false);
+        if (step == starting) {
+            BLOCK(0x8011FA8C, 3);
+            self->sub_state() = sinking;
+            CALL(leave_contents(self), 0x8011FA98, 4);
+            CALL(play_sound(collapse_sound, 0, 0), 0x8011FAA8, 4);
+            if (self->variant() == long_wall) {
+                BLOCK(0x8011FAB8, 10);
+                spot->x() = self->x();
+                spot->y() = self->y();
+                CALL(burst_along_wall(0), 0x8011FAE0, 7);
+                CALL(burst_along_wall(-burst_spacing), 0x8011FAFC, 7);
+                spot->z() = self->z() + burst_spacing;
+                a1 = spot, a2 = wall_effect_bias;
+            } else {
+                BLOCK(0x8011FB18, 2);
+                a1 = self->position(), a2 = -80;
+            }
+            JOIN(0x8011FB20, 2);
+            CALL(spawn_effect_at(burst_effect, a1, a2), 0x8011FB28);
+        }
+        IF (AT(0x8011FB28, 4, self->variant() == long_wall), AND(0x8011FB38, 5, run_pass_count % 4 == 0)) {
+            BLOCK(0x8011FB4C, last_count);
+            return leave_to_callee(raise_dust(dust_spacing), 0x8011FB4C + 4 * last_count);
+        }
+        return done(true);
+    }
+}
+
+/// RUN(first, first + 0x34, ...)
+Answer sink() {
+    SECTION(0) {
+        BLOCK(0x00, 13);
+        self->part(0)->scale_y() -= collapse_step;
+        if (u16(self->part(0)->scale_y()) <= collapse_step) {
+            BLOCK(0x34, 1);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer narrow_collapse() {
+    ROUTINE(0x8011FA5C, 8) {
+        collapse_frame.open();
+        self = a0;
+        RUN(0x8011FA7C, 0x8011FB4C, show_collapse(128, 14));
+        if (passed()) RUN(0x8011FB84, 0x8011FBB8, sink());
+        JOIN(0x8011FBBC, 2);
+        CALL(update_scaled_model(self), 0x8011FBC4, 4);
+        return collapse_frame.ret();
+    }
+}
+
+Answer wide_collapse() {
+    ROUTINE(0x8011FBD4, 8) {
+        collapse_frame.open();
+        self = a0;
+        RUN(0x8011FBF4, 0x8011FCC4, show_collapse(192, 16));
+        if (passed()) RUN(0x8011FD04, 0x8011FD38, sink());
+        JOIN(0x8011FD3C, 2);
+        CALL(update_scaled_model(self), 0x8011FD44, 4);
+        return collapse_frame.ret();
+    }
+}
+
+// ---- setting up ----
+
+/// Answers whether this mound still stands. The float shows through its mound once its task has begun.
+Answer test_presence() {
+    constexpr Int kind{v1}, float_task{s1};
+    constexpr Ref<Actor> child{v0};
+
+    SECTION(0x8011FDAC) {
+        BLOCK(0x8011FDAC, 8);
+        if (area_is_freed()) {
+            BLOCK(0x8011FDCC, 2);
+            CALL(leave_contents(self), 0x8011FDD4, 2);
+            return done(false);
+        }
+        BLOCK(0x8011FDDC, 4);
+        kind = self->variant();
+        if (kind == long_wall) {
+            BLOCK(0x8011FDEC, 5);
+            if (!(column_flags & wall_is_down)) return done(true);
+            BLOCK(0x8011FE00, 2);
+            return done(false);
+        }
+        BLOCK(0x8011FE08, 2);
+        if (kind == hides_float) {
+            BLOCK(0x8011FE10, 4);
+            float_task = follow_up_spawn_task;
+            if (float_task != 1) return done(true);
+            BLOCK(0x8011FE20, 5);
+            CALL(allocate_float(), 0x8011FE34, 3);
+            if (!child) return done(true);
+            BLOCK(0x8011FE40, 4);
+            start_float(child, self, buried_float);
+            JOIN(0x8011FE50, 9);
+            copy_position(child, self);
+            return done(true);
+        }
+        IF (AT(0x8011FE74, 2, kind == hides_first_item), AND(0x8011FE7C, 4, s8(leap_task) > 0)) {
+            BLOCK(0x8011FE8C, 2);
+            return done(false);
+        }
+        return done(true);
+    }
+}
+
+/// Any other model keeps the extents that it came with.
+Answer fit_extents() {
+    constexpr Int model{v1}, height{v0};
+
+    SECTION(0x8011FEF0) {
+        model = mound_models[self->variant()];
+        if (model == small_model) {
+            BLOCK(0x8011FEF0, 5);
+            self->reach() = 110, self->width() = 220, height = 300;
+        } else IF (AT(0x8011FF04, 3, model == large_model)) {
+            BLOCK(0x8011FF10, 5);
+            self->reach() = 140, self->width() = 280, height = 426;
+        } else IF (AT(0x8011FF24, 3, model == wall_model)) {
+            BLOCK(0x8011FF30, 4);
+            self->reach() = 310, self->width() = 620, height = 468;
+        } else {
+            return done();
+        }
+        JOIN(0x8011FF40, 2);
+        self->top() = height;
+        self->height() = height;
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+    constexpr int part_modes_apply = 4, wall_draw_mode = 240;
+
+    SECTION(0x8011FDAC) {
+        RUN(0x8011FDAC, 0x8011FE8C, test_presence());
+        if (!passed()) {
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011FE94, 1);
+        JOIN(0x8011FE98, 8);
+        s1 = mound_models;
+        CALL(attach_model(self, stage_models, mound_models[self->variant()]), 0x8011FEB8, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8011FEC0, 12);
+        self->flags() = ActorFlag::active;
+        self->contact() = 0;
+        ++self->main_state();
+        RUN(0x8011FEF0, 0x8011FF40, fit_extents());
+        JOIN(0x8011FF48, 4);
+        if (self->variant() == long_wall) {
+            BLOCK(0x8011FF58, 2);
+            CALL(follow_path(self), 0x8011FF60, 2);
+            CALL(read_ground_angles(self), 0x8011FF68, 10);
+            self->heading() = ground_heading;
+            self->draw_flags() |= part_modes_apply;
+            self->part(0)->draw_mode() = wall_draw_mode;
+        } else {
+            BLOCK(0x8011FF90, 7);
+            self->zone() = 0;
+            CALL(place_on_ground(self, 1), 0x8011FFAC, 2);
+        }
+        return done();
+    }
+}
+
+// ---- standing ----
+
+/// Answers whether the main actor is on one of the two stretches from which the wall is seen at a distance.
+Answer test_wall_outlook() {
+    SECTION(0x8011FFC4) {
+        IF (AT(0x8011FFC4, 6, is_between(u16(ref_position->z()), 6701, 8999)),
+            AND(0x8011FFDC, 5, ref_position->x() > 5500), AND(0x8011FFF0, 6, view_heading < quarter_turn))
+            return done(true);
+        BLOCK(0x80120008, 1);
+        JOIN(0x8012000C, 6);
+        IF (is_between(u16(ref_position->z()), 12001, 14999), AND(0x80120024, 5, view_heading > quarter_turn))
+            return done(true);
+        return done(false);
+    }
+}
+
+void add_height(s32 extra) {
+    self->height() += extra;
+    self->top() += extra;
+}
+
+/// Waits two frames for the pieces to report, and then grows to the height of their stack.
+Answer cover_pieces() {
+    constexpr Int frames{v1}, pieces{v1}, scale{v0};
+    constexpr int waiting_frames = 2;
+
+    SECTION(0x80120070) {
+        BLOCK(0x80120070, 4);
+        frames = self->state();
+        if (frames != waiting_frames) {
+            IF (AT(0x80120080, 2, frames < waiting_frames), AND(0x80120088, 2, frames >= 0)) {
+                BLOCK(0x80120090, 2);
+                self->state() = frames + 1;
+            }
+            return done();
+        }
+        BLOCK(0x80120098, 7);
+        self->state() = waiting_frames + 1;
+        pieces = stacked_pieces;
+        if (pieces == 4) {
+            BLOCK(0x801200B4, 9);
+            add_height(200), scale = 6144;
+        } else IF (AT(0x801200D8, 2, pieces == 3)) {
+            BLOCK(0x801200E0, 9);
+            add_height(120), scale = 5120;
+        } else {
+            BLOCK(0x80120104, 2);
+            scale = fixed_one;
+        }
+        JOIN(0x8012010C, 1);
+        self->part(0)->scale_y() = scale;
+        return done();
+    }
+}
+
+Answer stand() {
+    SECTION(0x8011FFB4) {
+        BLOCK(0x8011FFB4, 4);
+        if (self->variant() == long_wall) {
+            RUN(0x8011FFC4, 0x80120024, test_wall_outlook());
+            if (passed()) {
+                BLOCK(0x80120038, 2);
+                CALL(keep_in_view(self), 0x80120040, 2);
+                goto judged;
+            }
+        }
+        BLOCK(0x80120048, 2);
+        CALL(test_visibility(self), 0x80120050);
+    judged:
+        BLOCK(0x80120050, 4);
+        if (!self->visible()) return done();
+        BLOCK(0x80120060, 4);
+        if (self->variant() == hides_stack) {
+            RUN(0x80120070, 0x8012010C, cover_pieces());
+            JOIN(0x80120110, 2);
+            CALL(update_scaled_model(self), 0x80120118, 2);
+        } else {
+            BLOCK(0x80120120, 2);
+            CALL(update_actor_matrix(self), 0x80120128, 2);
+        }
+        return done();
+    }
+}
+
+Answer mound() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011FD54, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011FD78, 0x8011FDA4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011FDAC, 0x8011FFAC, set_up());
+        WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, stand());
+        WHEN(Life::ending) {
+            BLOCK(0x80120130, 3);
+            self->flags() = ActorFlag::dealt_with;
+            CALL(test_visibility(self), 0x8012013C, 4);
+            if (self->state() == wide_collapse_state) {
+                BLOCK(0x8012014C, 2);
+                CALL(collapse_widely(self), 0x80120154, 2);
+            } else {
+                BLOCK(0x8012015C, 2);
+                CALL(collapse_narrowly(self), 0x80120164, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012016C, 2);
+            CALL(release_actor(self), 0x80120174);
+        }
+        BLOCK(0x80120174, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_mounds
+
+BODY(stage_b, func_8011FA5C, stage_b_mounds::narrow_collapse());
+BODY(stage_b, func_8011FBD4, stage_b_mounds::wide_collapse());
+BODY(stage_b, func_8011FD54, stage_b_mounds::mound());

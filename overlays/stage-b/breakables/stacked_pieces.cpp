@@ -1,0 +1,59 @@
+// The pieces under the tall mound. They are counted as they are set up, and only the top one can be taken.
+#include "overlays/stage-b/breakables/mound.h"
+
+namespace stage_b_mounds {
+namespace {
+
+/// Answers the new count.
+Answer add_piece() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> piece{a0};
+    constexpr int freed_ground_drop = 90;
+
+    ROUTINE(0x80120188, 6) {
+        frame.open();
+        if (stage_is_freed()) {
+            BLOCK(0x801201A0, 4);
+            piece->y() += freed_ground_drop;
+        }
+        JOIN(0x801201B0, 2);
+        CALL(resident_8003FBC4(piece), 0x801201B8, 10);
+        return frame.ret(++stacked_pieces);
+    }
+}
+
+/// Answers the flags that it has given the piece, or 0 while that is covered or out of view.
+Answer show_piece() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u8> places_in_stack{0x80141410};
+    constexpr Ref<Actor> piece{s0};
+    constexpr Int in_view{v0}, flags{v0};
+
+    ROUTINE(0x801201E0, 10) {
+        frame.open();
+        piece = a0;
+        flags = 0;
+        if (!stack_uncovered) goto finish;
+        BLOCK(0x80120208, 2);
+        CALL(test_visibility(piece), 0x80120210, 2);
+        if (!in_view) goto finish;
+        BLOCK(0x80120218, 2);
+        CALL(update_actor_matrix(piece), 0x80120220, 9);
+        flags = ActorFlag::active | ActorFlag::immovable;
+        if (places_in_stack[piece->variant()] == stacked_pieces) {
+            BLOCK(0x80120244, 1);
+            flags = ActorFlag::active;
+        }
+        JOIN(0x80120248, 1);
+        piece->flags() = flags;
+    finish:
+        JOIN(0x8012024C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_mounds
+
+BODY(stage_b, func_80120188, stage_b_mounds::add_piece());
+BODY(stage_b, func_801201E0, stage_b_mounds::show_piece());

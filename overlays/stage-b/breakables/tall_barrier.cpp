@@ -1,0 +1,159 @@
+// A tall barrier that sets a task when it is struck in vain, and dwindles away in smoke when it is overcome.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+constexpr int barrier_model = 29, barrier_task = 21, first_distant_zone = 16, last_distant_zone = 21;
+constexpr int barrier_gone = 0x80;  // in event_actor_flags
+constexpr int dwindling_sound = 149, smoke_effect = 1283, smoke_spread = 64, scale_step = 128, least_scale = 512;
+
+constexpr Routine step_dwindling{0x80121CC8}, spawn_event_actor{0x80133A30}, random_offset = resident_80070698;
+
+/// Two or three puffs around it.
+Answer give_off_smoke(Ref<Actor> self) {
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Int made{s0}, puffs{s2}, random{v0};
+
+    SECTION(0x80121D68) {
+        BLOCK(0x80121D68, 2);
+        made = 0;
+        CALL(resident_rand(), 0x80121D70, 4);
+        puffs = (random & 1) + 2;
+        s3 = spot;
+        do {
+            JOIN(0x80121D80, 8);
+            spot->fine_x() = self->fine_x();
+            spot->fine_y() = self->fine_y();
+            spot->fine_z() = self->fine_z();
+            CALL(random_offset(smoke_spread), 0x80121DA0, 6);
+            spot->x() += random;
+            ++made;
+            CALL(random_offset(smoke_spread), 0x80121DB8, 5);
+            spot->y() += random;
+            CALL(random_offset(smoke_spread), 0x80121DCC, 7);
+            spot->z() += random;
+            CALL(spawn_effect_at(smoke_effect, word(spot), effect_bias), 0x80121DE8, 3);
+        } while (made < puffs);
+        return done();
+    }
+}
+
+Answer dwindle() {
+    enum Step { starting, shrinking };
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80121CC8, 11) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        PASS(0x80121CF4, 2, step != starting);
+        PASS(0x80121CFC, 2, step > shrinking);
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x80121D04, 6);
+            self->flags() = ActorFlag::dealt_with;
+            CALL(play_sound(dwindling_sound, 15, 0), 0x80121D1C, 3);
+            CALL(spawn_event_actor(self, 0), 0x80121D28, 11);
+            event_actor_flags |= barrier_gone;
+            ++self->sub_state();
+        }
+        WHEN(shrinking) {
+            BLOCK(0x80121D54, 5);
+            if (run_pass_count % 4 == 0) RUN(0x80121D68, 0x80121DE8, give_off_smoke(self));
+            BLOCK(0x80121DF4, 8);
+            if (u16(self->scale_x() -= scale_step) <= least_scale) {
+                BLOCK(0x80121E14, 1);
+                self->main_state() = Life::released;
+            }
+            JOIN(0x80121E18, 4);
+            self->scale_y() = self->scale_z() = self->scale_x();
+        }
+        JOIN(0x80121E28, 7);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Actor> self{s0};
+
+void start_standing() {
+    self->part(0)->offset_x() = -232;
+    self->reach() = 250;
+    self->width() = 500;
+    self->top() = 1250;
+    self->event() = 0;
+    self->contact() = 0;
+    self->flags() = ActorFlag::active;
+    self->height() = 1400;
+    ++self->main_state();
+}
+
+Answer stand() {
+    SECTION(0x80121EF8) {
+        BLOCK(0x80121EF8, 4);
+        if (self->event()) {
+            BLOCK(0x80121F08, 3);
+            self->event() = 0;
+            CALL(announce_task(barrier_task), 0x80121F14, 1);
+        }
+        JOIN(0x80121F18, 6);
+        IF (is_between(ref_zone, first_distant_zone, last_distant_zone),
+            AND(0x80121F30, 5, view_heading < quarter_turn)) {
+            BLOCK(0x80121F44, 2);
+            CALL(keep_in_view(self), 0x80121F4C, 2);
+        } else {
+            BLOCK(0x80121F54, 2);
+            CALL(test_visibility(self), 0x80121F5C);
+        }
+        BLOCK(0x80121F5C, 4);
+        if (self->visible()) {
+            BLOCK(0x80121F6C, 2);
+            CALL(update_jointed_model(self), 0x80121F74, 2);
+        }
+        return done();
+    }
+}
+
+Answer tall_barrier() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, no_part_free{v0};
+
+    ROUTINE(0x80121E44, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80121E68, 0x80121E94, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80121E9C, 3);
+            CALL(attach_model(self, stage_b_assets::stage_models, barrier_model), 0x80121EA8, 2);
+            if (!no_part_free) {
+                BLOCK(0x80121EB0, 18);
+                start_standing();
+            }
+        }
+        WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, stand());
+        WHEN(Life::ending) {
+            BLOCK(0x80121F7C, 2);
+            CALL(test_visibility(self), 0x80121F84, 2);
+            CALL(update_jointed_model(self), 0x80121F8C, 2);
+            CALL(step_dwindling(self), 0x80121F94, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80121F9C, 2);
+            CALL(release_actor(self), 0x80121FA4);
+        }
+        BLOCK(0x80121FA4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80121CC8, dwindle());
+BODY(stage_b, func_80121E44, tall_barrier());

@@ -1,0 +1,430 @@
+// The doors' driver, and what each door does in a frame. Each of those steps is also a routine of its own.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "overlays/stage-b/exits/door.h"
+
+namespace stage_b_doors {
+namespace {
+
+using namespace stage_objects;
+using doors::label_door, doors::run_plain_door, doors::start_shutting;
+
+/// Where the main actor touches a door.
+struct Trigger : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0)  // 0: at the door's own
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)  // likewise
+    FIELD(u8, side, 6)
+    FIELD(s16, width, 8)
+    FIELD(s16, height, 10)
+};
+
+enum Label { unseen_door_label = 86, plain_door_label = 89, small_door_label = 103, gate_label = 107 };
+
+constexpr int door_count = 5, plain_door_room = 1, room_depth = 300, seal_effect = 1296;
+constexpr u16 opening_destination = 0x0817;
+
+constexpr Table<u8> door_models{0x80141374}, door_zones{0x8014137C};
+constexpr Array<Trigger> triggers{0x80141384};
+constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, passage_table{0x80109E80};
+constexpr Routine step_passage{0x8011D878}, end_passage_step{0x8011DA04}, step_locked_gate{0x8011DA24},
+    step_used_gate{0x8011DCE4}, spawn_turned_effect = resident_800313A0;
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Door> self{s0};
+
+// ---- the unseen door's passage ----
+
+/// The steps themselves are the host's to run. They return to the caller, most of them through finish_passage_step.
+Answer start_passage_step() {
+    constexpr Ref<Door> door{a0};
+    constexpr Int step{v1}, target{v0};
+    constexpr int step_count = 7;
+
+    ROUTINE(0x8011D878, 6) {
+        a1 = main_actor;
+        step = door->sub_state();
+        if (step >= step_count) return leave(end_passage_step.address);
+        BLOCK(0x8011D890, 7);
+        target = passage_table[step];
+        return leave(word(target));
+    }
+}
+
+Answer finish_passage_step() {
+    constexpr Ref<Door> door{a0};
+    constexpr int first_step_out = 4;
+
+    ROUTINE(0x8011DA04, 5) {
+        if (door->sub_state() >= first_step_out) {
+            BLOCK(0x8011DA18, 1);
+            door->contact() = 0;
+        }
+        JOIN(0x8011DA1C, 2);
+        return ret(0);
+    }
+}
+
+// ---- each door's frame ----
+
+/// It stands lower while a room is shown. The last block is the caller's too.
+Answer work_unseen_door(u32 last_count) {
+    SECTION(0x8011E278) {
+        if (!in_room) {
+            BLOCK(0x8011E278, 3);
+            self->y() = self->home_y();
+        } else {
+            BLOCK(0x8011E284, 4);
+            self->y() = self->home_y() + room_depth;
+        }
+        JOIN(0x8011E294, 2);
+        CALL(step_passage(self), 0x8011E29C, 3);
+        CALL(label_door(self, unseen_door_label), 0x8011E2A8, last_count);
+        return done();
+    }
+}
+
+/// The last block is the caller's too.
+Answer work_plain_door(u32 last_count) {
+    SECTION(0x8011E2B8) {
+        CALL(run_plain_door(self), 0x8011E2B8, 3);
+        CALL(label_door(self, plain_door_label), 0x8011E2C4, last_count);
+        return done();
+    }
+}
+
+bool fits_small_door() { return main_actor->condition() & MainCondition::shrunk; }
+
+/// The gate is not drawn while it is sealed. The seal breaks with a rumble.
+Answer watch_seal() {
+    enum State { intact, breaking };
+    constexpr Int state{v1};
+
+    SECTION(0x8011E338) {
+        BLOCK(0x8011E338, 4);
+        state = self->state();
+        PASS(0x8011E348, 2, state != intact);
+        PASS(0x8011E350, 2, state > breaking);
+        SELECT(state)
+        WHEN(intact) {
+            BLOCK(0x8011E358, 4);
+            if (gate_task != seal_breaking) goto hide;
+            BLOCK(0x8011E368, 5);
+            self->state() = breaking;
+            CALL(spawn_turned_effect(seal_effect, self->position(), -32, self->rotation()), 0x8011E37C, 2);
+        }
+        WHEN(breaking) {
+            BLOCK(0x8011E384, 5);
+            if (gate_task >= seal_broken) {
+                BLOCK(0x8011E398, 2);
+                self->phase() = gate_locked;
+                self->state() = 0;
+            }
+            JOIN(0x8011E3A0, 5);
+            if (!rumble_is_due()) goto hide;
+        }
+        else goto hide;
+        BLOCK(0x8011E3B4, 3);
+        CALL(play_rumble(), 0x8011E3C0);
+    hide:
+        BLOCK(0x8011E3C0, 2);
+        self->visible() = false;
+        return done();
+    }
+}
+
+/// Its last call returns to the caller's next block.
+Answer work_unsealed_gate(Int phase) {
+    SECTION(0x8011E3C8) {
+        if (phase == gate_locked) {
+            BLOCK(0x8011E3C8, 2);
+            CALL(step_locked_gate(self), 0x8011E3D0, 2);
+        } else {
+            BLOCK(0x8011E3D8, 2);
+            CALL(step_used_gate(self), 0x8011E3E0, 1);
+        }
+        JOIN(0x8011E3E4, 2);
+        return leave_to_callee(label_door(self, gate_label), 0x8011E3EC);
+    }
+}
+
+Answer work_opening(Ref<Door> opening) {
+    enum Step { waiting, leaving, left };
+    constexpr Int step{v1};
+
+    SECTION(0x8011E404) {
+        step = opening->sub_state();
+        PASS(0x8011E404, 2, step != waiting);
+        PASS(0x8011E40C, 2, step > leaving);
+        SELECT(step)
+        WHEN(waiting) {
+            IF (AT(0x8011E414, 4, opening->contact()), AND(0x8011E424, 5, !scene_lock)) {
+                BLOCK(0x8011E438, 10);
+                opening->sub_state() = leaving;
+                object_gate_byte = scene_gate;
+                scene_running = true;
+                CALL(prepare_exit(), 0x8011E460, 2);
+            }
+        }
+        WHEN(leaving) {
+            BLOCK(0x8011E468, 11);
+            opening->sub_state() = left;
+            transition_style = 4;
+            request_exit(opening_destination);
+        }
+        return done();
+    }
+}
+
+// ---- the driver ----
+
+Answer place_trigger() {
+    constexpr Ref<Trigger> trigger{a0};
+    constexpr Int zone{v1}, coordinate{v0};
+
+    SECTION(0x8011DFA4) {
+        zone = door_zones[self->room()];
+        if (!zone) return done();
+        BLOCK(0x8011DFA4, 12);
+        self->zone() = zone;
+        trigger = triggers[self->room()];
+        coordinate = trigger->x();
+        PASS(0x8011DFD4, 5, coordinate != 0);
+        PASS(0x8011DFE8, 1, coordinate == 0);
+        self->trigger_x() = coordinate ? coordinate - self->x() : 0;
+        JOIN(0x8011DFEC, 11);
+        coordinate = trigger->z();
+        PASS(0x8011E018, 5, coordinate != 0);
+        PASS(0x8011E02C, 1, coordinate == 0);
+        self->trigger_z() = coordinate ? coordinate - self->z() : 0;
+        JOIN(0x8011E030, 45);
+        self->trigger_y() = trigger->y();
+        self->side() = trigger->side();
+        self->width() = trigger->width();
+        self->reach() = trigger->width() / 2;
+        self->flags() = ActorFlag::active;
+        self->height() = trigger->height();
+        self->top() = trigger->height() / 2;
+        return done();
+    }
+}
+
+Answer set_up_by_room() {
+    constexpr Int room{v1}, task{v1};
+    constexpr int visiting = 2;  // a step of the plain door
+
+    SECTION(0x8011E104) {
+        room = self->room();
+        if (room >= door_count) return done();
+        BLOCK(0x8011E104, 7);
+        JUMP(set_up_table[room])
+        CASE(0x8011E120, 6) {  // the unseen door
+            self->has_leaf() = false;
+            self->part(0)->model() = 0;
+            self->home_y() = self->y();
+        }
+        CASE(0x8011E138, 9) {  // the plain door, behind which the stage may begin
+            self->has_leaf() = true;
+            self->hinge_side() = 0;
+            IF (in_room, AND(0x8011E15C, 4, room_number == plain_door_room)) {
+                BLOCK(0x8011E16C, 5);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->sub_state() = visiting;
+                CALL(start_shutting(self), 0x8011E180, 2);
+            }
+        }
+        CASE(0x8011E188, 8) {  // the small door
+            self->hinge_side() = 0;
+            self->has_leaf() = true;
+            self->trigger_z() += self->reach();
+        }
+        CASE(0x8011E1A8, 8) {  // the gate
+            self->hinge_side() = 1;
+            self->has_leaf() = true;
+            task = gate_task;
+            PASS(0x8011E1C8, 2, task == gate_untouched);
+            PASS(0x8011E1D0, 2, task != gate_untouched);
+            PASS(0x8011E1D8, 2, task != gate_untouched && task < gate_unlocked);
+            PASS(0x8011E1E0, 2, task >= gate_unlocked);
+            self->phase() = task == gate_untouched ? gate_sealed : task < gate_unlocked ? gate_locked : gate_in_use;
+        }
+        CASE(0x8011E1E8, 2) {  // the opening
+            self->part_count() = 0;
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x8011DF48) {
+        BLOCK(0x8011DF48, 7);
+        CALL(attach_model(self, stage_b_assets::stage_models, door_models[self->room()]), 0x8011DF64, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8011DF6C, 14);
+        ++self->main_state();
+        stage_b_assets::mark_as_child(self);
+        RUN(0x8011DFA4, 0x8011E030, place_trigger());
+        JOIN(0x8011E0E4, 8);
+        self->swing() = 0;
+        self->contact() = 0;
+        self->shut_heading() = self->heading();
+        RUN(0x8011E104, 0x8011E1E8, set_up_by_room());
+        return done();
+    }
+}
+
+Answer work_by_room() {
+    constexpr Int room{v1}, phase{v1};
+
+    SECTION(0x8011E248) {
+        room = self->room();
+        if (room >= door_count) return done();
+        BLOCK(0x8011E248, 7);
+        JUMP(behaviour_table[room])
+        CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_unseen_door(2));
+        CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_plain_door(2));
+        CASE(0x8011E2CC, 6) {
+            if (fits_small_door()) {
+                BLOCK(0x8011E2E4, 2);
+                CALL(run_plain_door(self), 0x8011E2EC, 1);
+            }
+            JOIN(0x8011E2F0, 2);
+            CALL(label_door(self, small_door_label), 0x8011E2F8, 2);
+        }
+        CASE(0x8011E300, 4) {
+            phase = self->phase();
+            RUN(0x8011E310, 0x8011E330, section::pass_short_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(gate_sealed) RUN(0x8011E338, 0x8011E3C0, watch_seal());
+            WHEN(gate_locked, gate_in_use) {
+                RUN(0x8011E3C8, 0x8011E3E4, work_unsealed_gate(phase));
+                BLOCK(0x8011E3EC, 2);
+            }
+        }
+        CASE(0x8011E3F4, 4) RUN(0x8011E404, 0x8011E468, work_opening(self));
+        END_JUMP
+        return done();
+    }
+}
+
+/// Inside a room only that room's door is shown.
+Answer run() {
+    SECTION(0x8011E1F0) {
+        BLOCK(0x8011E1F0, 6);
+        if (!in_room) {
+            BLOCK(0x8011E22C, 2);
+            CALL(test_visibility(self), 0x8011E234);
+        } else IF (AT(0x8011E208, 5, room_number == self->room())) {
+            BLOCK(0x8011E21C, 2);
+            CALL(show_object(self), 0x8011E224, 2);
+        }
+        BLOCK(0x8011E234, 5);
+        RUN(0x8011E248, 0x8011E468, work_by_room());
+        JOIN(0x8011E494, 4);
+        if (self->visible()) {
+            BLOCK(0x8011E4A4, 2);
+            CALL(update_actor_matrix(self), 0x8011E4AC);
+        }
+        BLOCK(0x8011E4AC, 2);
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer any_door() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8011DEF4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011DF14, 0x8011DF40, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011DF48, 0x8011E1E8, set_up());
+        WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
+        WHEN(Life::released) {
+            BLOCK(0x8011E4B4, 2);
+            CALL(release_actor(self), 0x8011E4BC);
+        }
+        BLOCK(0x8011E4BC, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the same steps as routines ----
+
+Answer unseen_door_step() {
+    ROUTINE(0x8011E4CC, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x8011E4E8, 0x8011E518, work_unseen_door(4));
+        return frame.ret();
+    }
+}
+
+Answer plain_door_step() {
+    ROUTINE(0x8011E528, 5) {
+        frame.open();
+        self = a0;
+        RUN(0x8011E53C, 0x8011E548, work_plain_door(4));
+        return frame.ret();
+    }
+}
+
+Answer small_door_step() {
+    ROUTINE(0x8011E558, 8) {
+        frame.open();
+        self = a0;
+        if (fits_small_door()) {
+            BLOCK(0x8011E578, 2);
+            CALL(run_plain_door(self), 0x8011E580);
+        }
+        BLOCK(0x8011E580, 3);
+        CALL(label_door(self, small_door_label), 0x8011E58C, 4);
+        return frame.ret();
+    }
+}
+
+Answer gate_step() {
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8011E59C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        RUN(0x8011E5BC, 0x8011E5E0, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(gate_sealed) RUN(0x8011E5E8, 0x8011E670, watch_seal());
+        WHEN(gate_locked, gate_in_use) RUN(0x8011E678, 0x8011E694, work_unsealed_gate(phase));
+        BLOCK(0x8011E69C, 4);
+        return frame.ret();
+    }
+}
+
+Answer opening_step() {
+    constexpr Frame small_frame{24, 16, ra};
+
+    ROUTINE(0x8011E6AC, 6) {
+        small_frame.open();
+        RUN(0x8011E6C4, 0x8011E728, work_opening(Ref<Door>{a0}));
+        JOIN(0x8011E754, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_doors
+
+BODY(stage_b, func_8011D878, stage_b_doors::start_passage_step());
+BODY(stage_b, func_8011DA04, stage_b_doors::finish_passage_step());
+BODY(stage_b, func_8011DEF4, stage_b_doors::any_door());
+BODY(stage_b, func_8011E4CC, stage_b_doors::unseen_door_step());
+BODY(stage_b, func_8011E528, stage_b_doors::plain_door_step());
+BODY(stage_b, func_8011E558, stage_b_doors::small_door_step());
+BODY(stage_b, func_8011E59C, stage_b_doors::gate_step());
+BODY(stage_b, func_8011E6AC, stage_b_doors::opening_step());

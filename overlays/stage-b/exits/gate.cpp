@@ -1,0 +1,256 @@
+// The gate out of the area, once its seal is broken: it grinds open, and the main actor leaves by it.
+#include "overlays/stage-b/exits/door.h"
+
+namespace stage_b_doors {
+namespace {
+
+using namespace stage_objects;
+
+/// Values of Door::hinge_side. With any other the leaf never moves.
+enum Hinge { opens_back, opens_forward };
+
+constexpr int swing_step = 16, swing_limit = 768;
+constexpr u16 gate_destination = 0x1100;
+
+constexpr Frame frame{32, 16, s0, s1, s2, ra};
+constexpr Ref<Door> self{s0};
+constexpr Int stands_open{s1}, state{v1}, hinge{v1};
+
+void start_swing() {
+    stands_open = false;
+    hinge = self->hinge_side();
+}
+
+/// RUN(first, first + 0x24, ...)
+Answer swing_by(s32 step, u32 stop_count = 2) {
+    constexpr Var<s16> swing{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        swing = self->swing() += step;
+        if (step < 0 ? swing < -swing_limit : swing > swing_limit) {
+            BLOCK(0x24, stop_count);
+            self->swing() = step < 0 ? -swing_limit : swing_limit;
+            stands_open = true;
+        }
+        return done();
+    }
+}
+
+/// Answers whether the leaf has reached its limit. RUN(first, first + 0x34, ...)
+Answer turn_leaf() {
+    SECTION(0) {
+        if (stands_open) JOIN(0x00, 1);
+        JOIN(0x04, 1);
+        JOIN(0x08, 7);
+        self->heading() = self->shut_heading() + self->swing();
+        if (rumble_is_due()) {
+            BLOCK(0x24, 4);
+            CALL(play_rumble(), 0x34);
+        }
+        BLOCK(0x34, 2);
+        return done(stands_open);
+    }
+}
+
+/// Answers whether the main actor walks into the gate. RUN(first, first + 0x20, ...)
+Answer test_approach() {
+    SECTION(0) {
+        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->busy()))
+            return done(true);
+        return done(false);
+    }
+}
+
+// ---- locked: it opens by itself when its task says so ----
+
+struct Locked {
+    enum : u8 { waiting, refusing, leaving, left };
+};
+
+/// Says once that it is locked. Answers whether the main actor has turned away and let go.
+Answer refuse() {
+    enum Step { announcing, announced };
+    constexpr Int step{v1}, over{v0};
+    constexpr int locked_notice = 66;
+
+    SECTION(0x8011DB18) {
+        BLOCK(0x8011DB18, 4);
+        step = self->sub_state();
+        over = false;
+        PASS(0x8011DB28, 2, step != announcing);
+        PASS(0x8011DB30, 2, step > announced);
+        SELECT(step)
+        WHEN(announcing) {
+            BLOCK(0x8011DB38, 3);
+            self->sub_state() = announced;
+            CALL(show_notice(locked_notice), 0x8011DB44, 4);
+            CALL(doors::play_refusal_sound(15), 0x8011DB54, 2);
+            over = false;
+        }
+        WHEN(announced) {
+            IF (AT(0x8011DB5C, 4, !self->contact()), AND(0x8011DB6C, 5, (main_actor->side() & 1) == self->side())) {
+                BLOCK(0x8011DB80, 2);
+                self->sub_state() = announcing;
+                over = true;
+            }
+        }
+        JOIN(0x8011DB88, 2);
+        return done(over);
+    }
+}
+
+void lead_main_actor_out() {
+    self->state() = Locked::leaving;
+    self->flags() = ActorFlag::dealt_with;
+    self->timer() = 15;
+    take_over_main_actor(main_actor_at_door);
+    door_side = 1 << 4;
+}
+
+Answer locked_gate() {
+    ROUTINE(0x8011DA24, 11) {
+        frame.open();
+        self = a0, s2 = main_actor;
+        state = self->state();
+        PASS(0x8011DA50, 3, state != Locked::refusing);
+        PASS(0x8011DA5C, 2, state < Locked::refusing);
+        PASS(0x8011DA64, 2, state < Locked::waiting);
+        PASS(0x8011DA6C, 3, state > Locked::refusing);
+        PASS(0x8011DA78, 2, state > Locked::leaving);
+        SELECT(state)
+        WHEN(Locked::waiting) {
+            BLOCK(0x8011DA80, 5);
+            if (gate_task < gate_unlocked) {
+                RUN(0x8011DAE0, 0x8011DB00, test_approach());
+                if (!passed()) goto finish;
+                BLOCK(0x8011DB10, 2);
+                self->state() = Locked::refusing;
+                goto finish;
+            }
+            BLOCK(0x8011DA94, 4);
+            start_swing();
+            PASS(0x8011DAA4, 2, hinge != opens_back);
+            PASS(0x8011DAAC, 2, hinge > opens_forward);
+            if (hinge == opens_back) RUN(0x8011DAB4, 0x8011DAD8, swing_by(-swing_step));
+        }
+        WHEN(Locked::refusing) {
+            RUN(0x8011DB18, 0x8011DB88, refuse());
+            if (passed()) {
+                BLOCK(0x8011DB90, 2);
+                self->state() = Locked::waiting;
+                goto finish;
+            }
+            BLOCK(0x8011DB98, 5);
+            if (gate_task < gate_unlocked) goto finish;
+            BLOCK(0x8011DBAC, 4);
+            start_swing();
+            PASS(0x8011DBBC, 3, hinge != opens_back);
+            PASS(0x8011DBC8, 2, hinge > opens_forward);
+            if (hinge == opens_back) RUN(0x8011DBD0, 0x8011DBF4, swing_by(-swing_step));
+        }
+        WHEN(Locked::leaving) {
+            BLOCK(0x8011DC98, 13);
+            self->state() = Locked::left;
+            transition_style = 1;
+            request_exit(gate_destination);
+            CALL(prepare_exit(), 0x8011DCCC);
+        }
+        else goto finish;
+
+        if (hinge == opens_forward) RUN(0x8011DBFC, 0x8011DC20, swing_by(swing_step));
+        RUN(0x8011DC28, 0x8011DC5C, turn_leaf());
+        if (passed()) {
+            BLOCK(0x8011DC64, 13);
+            lead_main_actor_out();
+        }
+    finish:
+        BLOCK(0x8011DCCC, 6);
+        return frame.ret();
+    }
+}
+
+// ---- in use: it shuts behind a main actor that has come in by it, and opens at a touch ----
+
+struct Used {
+    enum : u8 { checking_arrival, shutting, shut, opening };
+};
+
+Answer open_and_leave() {
+    SECTION(0x8011DDEC) {
+        BLOCK(0x8011DDEC, 4);
+        start_swing();
+        PASS(0x8011DDFC, 2, hinge != opens_back);
+        PASS(0x8011DE04, 2, hinge > opens_forward);
+        SELECT(hinge)
+        WHEN(opens_back) RUN(0x8011DE0C, 0x8011DE30, swing_by(-swing_step));
+        WHEN(opens_forward) RUN(0x8011DE38, 0x8011DE5C, swing_by(swing_step, 1));
+        RUN(0x8011DE60, 0x8011DE94, turn_leaf());
+        if (!passed()) return done();
+        BLOCK(0x8011DE9C, 16);
+        ++self->state();
+        transition_style = 1;
+        exit_request = 1;
+        transition_state = 2;
+        exit_destination = gate_destination;
+        return leave_to_callee(prepare_exit(), 0x8011DEDC);
+    }
+}
+
+Answer used_gate() {
+    constexpr Int has_shut{v0};
+    constexpr int arrival_section = 5, section_inside = 1;
+
+    ROUTINE(0x8011DCE4, 11) {
+        frame.open();
+        self = a0, a0 = main_actor, s2 = 1;
+        state = self->state();
+        PASS(0x8011DD10, 3, state != Used::shutting);
+        PASS(0x8011DD1C, 2, state < Used::shutting);
+        PASS(0x8011DD24, 2, state < Used::checking_arrival);
+        PASS(0x8011DD2C, 3, state > Used::shutting);
+        PASS(0x8011DD38, 2, state > Used::shut);
+        PASS(0x8011DD40, 2, state > Used::opening);
+        SELECT(state)
+        WHEN(Used::checking_arrival) {
+            BLOCK(0x8011DD48, 4);
+            if (area_section == arrival_section) {
+                BLOCK(0x8011DD58, 6);
+                self->flags() = ActorFlag::dealt_with;
+                self->state() = Used::shutting;
+                self->swing() = quarter_turn;
+                CALL(doors::start_shutting(self), 0x8011DD70, 2);
+            } else {
+                BLOCK(0x8011DD78, 2);
+                self->state() = Used::shut;
+            }
+        }
+        WHEN(Used::shutting) {
+            BLOCK(0x8011DD80, 2);
+            CALL(doors::swing_shut(self), 0x8011DD88, 2);
+            if (has_shut) {
+                BLOCK(0x8011DD90, 7);
+                self->flags() = ActorFlag::active;
+                ++self->state();
+                area_section = section_inside;
+            }
+        }
+        WHEN(Used::shut) {
+            RUN(0x8011DDAC, 0x8011DDCC, test_approach());
+            if (passed()) {
+                BLOCK(0x8011DDDC, 4);
+                self->state() = Used::opening;
+                object_gate_byte = scene_gate;
+            }
+        }
+        WHEN(Used::opening) RUN(0x8011DDEC, 0x8011DE9C, open_and_leave());
+        BLOCK(0x8011DEDC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_doors
+
+BODY(stage_b, func_8011DA24, stage_b_doors::locked_gate());
+BODY(stage_b, func_8011DCE4, stage_b_doors::used_gate());

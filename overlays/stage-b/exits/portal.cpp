@@ -1,0 +1,130 @@
+// A portal that opens when the main actor first comes near, swallows it at a touch, and bursts once it has come back.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+struct Portal : Actor {
+    FIELD(s16, tag, 0x78)
+    FIELD(s16, return_section, 0x7A)  // the area_section by which the main actor comes back out of it
+    FIELD(s16, frame_heading, 0x7C)
+    FIELD(s16, listed_id, 0x7E)   // it exists only while listed_ids holds this
+    FIELD(u8, destination, 0xBF)  // a sixteenth of the exit_destination
+};
+
+enum SetUpState { fresh, building, awaiting_main_actor };
+enum Phase { opening, standing_open, bursting };
+
+constexpr int opening_range = 1000, main_actor_unavailable = 6;  // its flags
+constexpr Address part_descriptions = 0x80141590, burst_view = 0x801415B0;
+
+constexpr Routine cycle_palette{0x80123B90}, build{0x801231E0}, step_opening{0x8012333C}, step_open{0x80123584},
+    step_bursting{0x8012379C};
+
+constexpr Ref<Portal> self{s1};
+
+void describe() {
+    self->destination() = 208;
+    self->listed_id() = 26;
+    self->frame_heading() = quarter_turn;
+    self->return_section() = 4;
+    self->tag() = 41;
+}
+
+Call measure_range() {
+    constexpr Int main_actor_y{a3};
+    main_actor_y = ref_position->y();
+    return vector_length_3d(ref_position->x() - self->x(), main_actor_y - self->y(), ref_position->z() - self->z());
+}
+
+Answer set_up() {
+    constexpr Int state{v1}, range{v0};
+
+    SECTION(0x80123D0C) {
+        BLOCK(0x80123D0C, 4);
+        state = self->state();
+        RUN(0x80123D1C, 0x80123D40, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(fresh, building) {
+            if (state == fresh) {
+                BLOCK(0x80123D48, 2);
+                CALL(cycle_palette(false), 0x80123D50, 13);
+                describe();
+                ++self->state();
+            }
+            JOIN(0x80123D84, 4);
+            CALL(build(self, part_descriptions), 0x80123D94, 2);
+        }
+        WHEN(awaiting_main_actor) {
+            BLOCK(0x80123D9C, 12);
+            CALL(measure_range(), 0x80123DCC, 3);
+            IF (range <= opening_range, AND(0x80123DD8, 4, !platforms_halted),
+                AND(0x80123DE8, 4, main_actor->flags() != main_actor_unavailable), AND(0x80123DF8, 4, !scene_lock)) {
+                BLOCK(0x80123E08, 4);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->selector() = opening;
+            }
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int in_view{v0}, phase{v1};
+
+    SECTION(0x80123E18) {
+        BLOCK(0x80123E18, 2);
+        CALL(test_visibility(self), 0x80123E20, 2);
+        if (in_view) {
+            BLOCK(0x80123E28, 2);
+            CALL(cycle_palette(true), 0x80123E30, 2);
+            CALL(update_scaled_model(self), 0x80123E38);
+        }
+        BLOCK(0x80123E38, 4);
+        phase = self->selector();
+        RUN(0x80123E48, 0x80123E6C, section::pass_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(opening) {
+            BLOCK(0x80123E74, 2);
+            CALL(step_opening(self), 0x80123E7C, 2);
+        }
+        WHEN(standing_open) {
+            BLOCK(0x80123E84, 2);
+            CALL(step_open(self), 0x80123E8C, 2);
+        }
+        WHEN(bursting) {
+            BLOCK(0x80123E94, 3);
+            CALL(step_bursting(self, burst_view), 0x80123EA0, 2);
+        }
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer portal() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s0};
+
+    ROUTINE(0x80123CB0, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x80123CD8, 0x80123D04, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80123D0C, 0x80123E08, set_up());
+        WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
+        WHEN(Life::released) {
+            BLOCK(0x80123EA8, 2);
+            CALL(release_actor(self), 0x80123EB0);
+        }
+        BLOCK(0x80123EB0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80123CB0, portal());

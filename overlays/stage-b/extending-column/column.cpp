@@ -1,0 +1,257 @@
+// The column's life. It stands twice, once for each section, and steers a main actor that climbs from one to the other.
+#include "overlays/stage-b/extending-column/column.h"
+
+#include "game/compare_tree.h"
+
+namespace stage_b_column {
+namespace {
+
+enum Variant { upper_column = 98, lower_column };
+enum State { growing, awaiting_climber, leading_up, idle, arriving_above, arriving_below, state_count };
+
+constexpr int column_parts = 2, upper_section = 7, section_from_above = 8, climbing_state = 4;
+constexpr int exit_height = -11200, release_height = -9700, stepping_off_frames = 5;
+constexpr u16 destination = 0x0407;
+
+constexpr Array<PartPlace> part_places{0x80141454};
+constexpr Table<u32> state_table{0x80109F2C};
+constexpr Routine step_growth_scene{0x801227D0};
+
+constexpr Ref<Column> self{s2};
+
+// ---- setting up ----
+
+/// Answers whether this is the column of the current section, and there are parts for it.
+Answer test_presence() {
+    constexpr Int variant{v1};
+
+    SECTION(0x801229D8) {
+        BLOCK(0x801229D8, 4);
+        variant = self->variant();
+        if (variant == upper_column) {
+            IF (AT(0x801229E8, 5, area_section != upper_section)) {
+                BLOCK(0x801229FC, 2);
+                return done(false);
+            }
+        } else IF (AT(0x80122A04, 2, variant == lower_column), AND(0x80122A0C, 5, area_section == upper_section)) {
+            goto absent;
+        }
+        BLOCK(0x80122A20, 7);
+        self->part_count() = column_parts;
+        if (object_stack_count >= column_parts) return done(true);
+        BLOCK(0x80122A3C, 1);
+    absent:
+        JOIN(0x80122A40, 2);
+        return done(false);
+    }
+}
+
+Answer build() {
+    constexpr Ref<Actor> slots{s0};  // the column, moved on so that part(0) is the slot to fill
+    constexpr Cursor<PartPlace> place{s1};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int built{s3};
+
+    SECTION(0x80122A48) {
+        BLOCK(0x80122A48, 19);
+        self->flags() = ActorFlag::active;
+        set_scale(self->scale());
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        stage_b_assets::clear_rotation(self);
+        ++self->main_state();
+        self->parts_held() = self->part_count();
+        BLOCK(0x80122A94, 4);
+        slots = self, place = part_places, built = 0;
+        do {
+            JOIN(0x80122AA4, 2);
+            CALL(allocate_part_record(), 0x80122AAC, 39);
+            slots->part(0) = fresh;
+            place_part(fresh, place);
+            set_scale(fresh->scale());
+            slots += 4, ++place;
+        } while (++built < self->part_count());
+        return done();
+    }
+}
+
+/// The main actor enters the section already clinging to the shaft.
+void attach_main_actor() {
+    main_actor->state() = climbing_state;
+    main_actor->sub_state() = 0;
+    main_actor->step() = 0;
+    main_actor->parent() = self->shaft();
+    main_actor->move_input() = main_actor->side() | 2;
+    main_actor->hold_distance() = self->reach() + main_actor->reach() - 12;
+    main_actor->hold_height() = main_actor->y() - self->shaft()->y();
+    main_actor->held() = self;
+    main_actor->hold_mode() = 0;
+    main_actor->hold_state() = 1;
+    self->contact() = 1;
+}
+
+Answer start_grown() {
+    constexpr Int variant{v1};
+
+    SECTION(0x80122B98) {
+        BLOCK(0x80122B98, 3);
+        CALL(set_part_model(self->shaft(), stage_models, shaft_model), 0x80122BA4, 4);
+        CALL(set_part_model(self->crown(), stage_models, crown_model), 0x80122BB4, 14);
+        self->shaft()->scale_y() = INT16_MAX;
+        set_extents(self, grown_reach, grown_reach, grown_height, grown_height);
+        self->state() = awaiting_climber;
+        self->kind() = climbable_kind;
+        CALL(update_scaled_model(self), 0x80122BEC, 4);
+        variant = self->variant();
+        if (variant == upper_column) {
+            BLOCK(0x80122BFC, 27);
+            attach_main_actor();
+            self->state() = arriving_above;
+        } else IF (AT(0x80122C68, 2, variant == lower_column), AND(0x80122C70, 4, area_section == section_from_above)) {
+            BLOCK(0x80122C80, 27);
+            attach_main_actor();
+            self->state() = arriving_below;
+            self->sub_state() = 0;
+        }
+        return done();
+    }
+}
+
+Answer set_up() {
+    SECTION(0x801229D8) {
+        RUN(0x801229D8, 0x80122A40, test_presence());
+        if (!passed()) {
+            self->main_state() = Life::released;
+            return done();
+        }
+        RUN(0x80122A48, 0x80122AAC, build());
+        BLOCK(0x80122B48, 7);
+        if (column_flags & has_grown) {
+            RUN(0x80122B98, 0x80122C80, start_grown());
+        } else {
+            BLOCK(0x80122B64, 3);
+            CALL(set_part_model(self->shaft(), stage_models, stump_model), 0x80122B70, 10);
+            self->crown()->model() = 0;
+            set_extents(self, 80, 80, 200, 200);
+        }
+        JOIN(0x80122CEC, 1);
+        self->growth_ordered() = false;
+        JOIN(0x80122CF0, 2);
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+// ---- running ----
+
+/// Steers the main actor down until it lets go, and then a few steps aside.
+Answer lead_down() {
+    enum Step { sliding, stepping_off };
+    constexpr Int step{v1};
+
+    SECTION(0x80122E24) {
+        step = self->sub_state();
+        PASS(0x80122E24, 2, step != sliding);
+        PASS(0x80122E2C, 2, step > stepping_off);
+        SELECT(step)
+        WHEN(sliding) {
+            BLOCK(0x80122E34, 7);
+            scripted_input_bits = Pad::down;
+            if (main_actor->state() == climbing_state) return done();
+            BLOCK(0x80122E50, 5);
+            self->timer() = stepping_off_frames;
+            self->sub_state() = stepping_off;
+        }
+        WHEN(stepping_off) {
+            BLOCK(0x80122E64, 8);
+            scripted_input_bits = Pad::right;
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80122E84, 3);
+            object_gate_byte = 0;
+            self->state() = awaiting_climber;
+            self->sub_state() = sliding;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1};
+
+    SECTION(0x80122CF8) {
+        BLOCK(0x80122CF8, 8);
+        CALL(test_visibility_from(self, view_target->y()), 0x80122D18, 5);
+        state = self->state();
+        if (state >= state_count) goto show;
+        BLOCK(0x80122D2C, 7);
+        JUMP(state_table[state])
+        CASE(0x80122D48, 2) {
+            CALL(step_growth_scene(self), 0x80122D50, 2);
+            goto show;
+        }
+        CASE(0x80122D58, 4) {
+            IF (self->variant() == lower_column, AND(0x80122D68, 4, self->contact())) {
+                BLOCK(0x80122D78, 5);
+                ++self->state();
+            }
+        }
+        CASE(0x80122D8C, 7) {
+            scripted_input_bits = Pad::up;
+            IF (!exit_request, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
+                BLOCK(0x80122DBC, 9);
+                request_exit(destination, 3);
+                CALL(prepare_exit(), 0x80122DE0, 2);
+            }
+            goto show;
+        }
+        CASE(0x80122DE8, 6) {
+            scripted_input_bits = Pad::up;
+            if (main_actor->y() < release_height) {
+                BLOCK(0x80122E00, 5);
+                object_gate_byte = 0;
+                self->state() = idle;
+            }
+        }
+        CASE(0x80122E14, 4) RUN(0x80122E24, 0x80122E84, lead_down());
+        ALSO(0x80122EBC);
+        END_JUMP
+        JOIN(0x80122E90, 11);
+        put_crown_on_top(self);
+    show:
+        JOIN(0x80122EBC, 4);
+        if (self->visible()) {
+            BLOCK(0x80122ECC, 2);
+            CALL(update_scaled_model(self), 0x80122ED4);
+        }
+        BLOCK(0x80122ED4, 2);
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+Answer column() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012296C, 15) {
+        frame.open();
+        self = a0, s4 = main_actor;
+        life = self->main_state();
+        RUN(0x801229A8, 0x801229D0, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801229D8, 0x80122CF0, set_up());
+        WHEN(Life::running) RUN(0x80122CF8, 0x80122ED4, run());
+        WHEN(Life::released) {
+            BLOCK(0x80122EDC, 2);
+            CALL(release_actor(self), 0x80122EE4);
+        }
+        BLOCK(0x80122EE4, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_column
+
+BODY(stage_b, func_8012296C, stage_b_column::column());

@@ -1,0 +1,226 @@
+// How the stump becomes a column: a scene when the main actor first comes by, and later the growth itself.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/extending-column/column.h"
+
+namespace stage_b_column {
+namespace {
+
+constexpr int column_task = 111;  // its byte is extending_column_task
+constexpr int sprouting_effect = 1293, growth_effect = 1294, creak_sound = 56, effect_height = 200;
+constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
+
+constexpr Address discovery_script = 0x80141464;
+constexpr Routine step_growth{0x8012259C};
+constexpr Routine test_near = resident_8002300C, test_main_actor_free = resident_8005308C,
+                  run_script = resident_object_step_state_table;
+
+constexpr Frame scene_frame{32, 16, s0, s1, ra};
+constexpr Int finished{v0};
+
+// ---- the growth ----
+
+enum GrowthStep { awaiting_order, sprouting, rising, awaiting_announcement };
+
+Answer sprout(Ref<Column> self) {
+    constexpr LocalRecord<Position> spot{16};
+
+    SECTION(0x80122600) {
+        BLOCK(0x80122600, 13);
+        self->step() = sprouting;
+        self->timer() = sprouting_frames;
+        spot->x() = self->x();
+        spot->y() = self->y() - effect_height;
+        spot->z() = self->z();
+        CALL(spawn_effect_at(sprouting_effect, word(spot), effect_bias), 0x80122634, 4);
+        CALL(set_part_model(self->shaft(), stage_models, shaft_model), 0x80122644, 4);
+        CALL(set_part_model(self->crown(), stage_models, crown_model), 0x80122654, 12);
+        self->shaft()->scale_y() = first_scale;
+        column_flags |= has_grown;
+        self->counter() = 0;
+        self->growth_ordered() = false;
+        return done();
+    }
+}
+
+void become_climbable(Ptr<Column> self) {
+    object_gate_byte = 0;
+    self->reach() = grown_reach;
+    self->width() = grown_reach;
+    self->contact() = 0;
+    self->kind() = climbable_kind;
+    self->top() = grown_height;
+    self->height() = grown_height;
+}
+
+/// Answers whether it is over.
+Answer growth() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<Column> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012259C, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        step = self->step();
+        RUN(0x801225C0, 0x801225E8, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(awaiting_order) {
+            BLOCK(0x801225F0, 4);
+            if (self->growth_ordered()) RUN(0x80122600, 0x80122654, sprout(self));
+        }
+        WHEN(sprouting) {
+            BLOCK(0x80122684, 8);
+            if (--self->timer() == -1) {
+                BLOCK(0x801226A4, 8);
+                self->timer() = growth_frames;
+                ++self->step();
+                CALL(spawn_effect_at(growth_effect, word(self->position()), effect_bias), 0x801226C4, 2);
+            }
+            goto creak;
+        }
+        WHEN(rising) {
+            BLOCK(0x801226CC, 8);
+            if (--self->timer() == -1) {
+                BLOCK(0x801226EC, 2);
+                CALL(finish_task(column_task), 0x801226F4, 5);
+                ++self->step();
+            } else {
+                BLOCK(0x80122708, 6);
+                self->shaft()->scale_y() += growth_step;
+            }
+        creak:
+            JOIN(0x80122720, 5);
+            if ((self->counter() & 15) == 0) {
+                BLOCK(0x80122734, 3);
+                CALL(play_sound(creak_sound, 0, 0), 0x80122740);
+            }
+            BLOCK(0x80122740, 5);
+            ++self->counter();
+        }
+        WHEN(awaiting_announcement) {
+            BLOCK(0x80122754, 2);
+            CALL(test_announcement_over(), 0x8012275C, 2);
+            if (finished) {
+                BLOCK(0x80122764, 11);
+                become_climbable(self);
+                finished = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x80122790, 11);
+        put_crown_on_top(self);
+        finished = false;
+    finish:
+        JOIN(0x801227BC, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the discovery ----
+
+constexpr Ref<Column> self{s1};
+
+/// Leaves in `finished` whether the scene has played.
+Answer discover() {
+    enum Step { awaiting_main_actor, starting_script, playing_script };
+    constexpr Int step{s0}, is_near{v0}, is_free{v0};
+
+    SECTION(0x80122F2C) {
+        step = self->step();
+        RUN(0x80122F2C, 0x80122F4C, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_main_actor) {
+            BLOCK(0x80122F54, 7);
+            CALL(test_near(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
+            if (!is_near) goto unfinished;
+            BLOCK(0x80122F78, 2);
+            CALL(test_main_actor_free(), 0x80122F80, 2);
+            if (!is_free) goto unfinished;
+            BLOCK(0x80122F88, 5);
+            ++self->step();
+            CALL(begin_scripted_scene(1, 1), 0x80122F9C, 2);
+        }
+        WHEN(starting_script) {
+            BLOCK(0x80122FA4, 7);
+            self->step() = playing_script;
+            CALL(resident_object_set_state_table(self, 0, discovery_script), 0x80122FC0, 2);
+            self->script_status() = ScriptStatus::idling;
+        }
+        WHEN(playing_script) {
+            BLOCK(0x80122FC8, 2);
+            CALL(run_script(self), 0x80122FD0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto unfinished;
+            BLOCK(0x80122FE0, 2);
+            CALL(end_scripted_scene(), 0x80122FE8, 2);
+            finished = true;
+            return done();
+        }
+    unfinished:
+        BLOCK(0x80122FF0, 1);
+        finished = false;
+        return done();
+    }
+}
+
+Answer discovery() {
+    ROUTINE(0x80122F08, 9) {
+        scene_frame.open();
+        self = a0;
+        RUN(0x80122F2C, 0x80122FF0, discover());
+        JOIN(0x80122FF4, 5);
+        return scene_frame.ret();
+    }
+}
+
+/// The discovery, unless that has begun the task already, and then the growth.
+Answer growth_scene() {
+    enum Stage { choosing, discovering, growing };
+    constexpr Int stage{v1};
+
+    ROUTINE(0x801227D0, 9) {
+        scene_frame.open();
+        self = a0;
+        stage = self->sub_state();
+        RUN(0x801227F4, 0x80122818, section::pass_tree_of_three(stage));
+        SELECT(stage)
+        WHEN(choosing) {
+            BLOCK(0x80122820, 4);
+            if (extending_column_task == 0) {
+                BLOCK(0x80122830, 2);
+                self->sub_state() = discovering;
+            } else {
+                BLOCK(0x80122838, 2);
+                self->sub_state() = growing;
+            }
+        }
+        WHEN(discovering) {
+            BLOCK(0x80122840, 4);
+            RUN(0x80122850, 0x80122914, discover());
+            JOIN(0x80122918, 2);
+            if (finished) {
+                BLOCK(0x80122920, 5);
+                ++self->sub_state();
+                self->step() = 0;
+            }
+        }
+        WHEN(growing) {
+            BLOCK(0x80122934, 2);
+            CALL(step_growth(self), 0x8012293C, 2);
+            if (finished) {
+                BLOCK(0x80122944, 5);
+                self->sub_state() = choosing;
+                self->step() = 0;
+                ++self->state();
+            }
+        }
+        JOIN(0x80122958, 5);
+        return scene_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_column
+
+BODY(stage_b, func_8012259C, stage_b_column::growth());
+BODY(stage_b, func_801227D0, stage_b_column::growth_scene());
+BODY(stage_b, func_80122F08, stage_b_column::discovery());

@@ -1,0 +1,111 @@
+// A bar that juts out of a wall, and bends a little towards the main actor as it swings round it.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+struct Bar : Actor {
+    FIELD(s16, length, 0x60)
+};
+
+enum Variant { short_bar, middle_bar };
+constexpr int bar_heading = 3 * quarter_turn, give = 8;
+
+constexpr Table<s16> bar_models{0x801413C0};
+
+constexpr Ref<Bar> self{s0};
+
+Answer set_up() {
+    constexpr Int no_part_free{v0}, variant{v1};
+
+    SECTION(0x8011E7BC) {
+        BLOCK(0x8011E7BC, 8);
+        CALL(attach_model(self, stage_b_assets::stage_models, bar_models[self->variant()]), 0x8011E7DC, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8011E7E4, 21);
+        set_extents(self, 30, 60, 50, 100);
+        self->heading() = bar_heading;
+        self->flags() = ActorFlag::active;
+        self->contact() = 0;
+        ++self->main_state();
+        self->part(0)->heading() = -bar_heading;
+        variant = self->variant();
+        PASS(0x8011E838, 3, variant == short_bar);
+        PASS(0x8011E844, 2, variant != short_bar);
+        PASS(0x8011E84C, 3, variant == middle_bar);
+        PASS(0x8011E858, 2, variant > middle_bar);
+        self->length() = variant == short_bar ? 279 : variant == middle_bar ? 344 : 448;
+        return done();
+    }
+}
+
+/// Leaves the angle of the swing in a0, for the downward give. RUN(first, first + 0xC, ...)
+Answer give_sideways(s32 sign) {
+    constexpr Int sine{v0}, angle{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        CALL(resident_sin(sign * main_actor->roll()), 0x0C, 8);
+        self->part(0)->offset_x() = s32(word(sine) * -give) >> 12;
+        angle = sign * main_actor->roll();
+        return done();
+    }
+}
+
+Answer bend() {
+    constexpr Int angle{a0}, cosine{v0}, tilt{v0};
+
+    SECTION(0x8011E880) {
+        BLOCK(0x8011E880, 6);
+        s1 = main_actor;
+        if (main_actor->side() & 1) {
+            RUN(0x8011E898, 0x8011E8A4, give_sideways(-1));
+        } else {
+            RUN(0x8011E8C4, 0x8011E8D0, give_sideways(1));
+        }
+        JOIN(0x8011E8F0, 2);
+        CALL(resident_cos(angle), 0x8011E8F8, 8);
+        self->part(0)->offset_y() = word(cosine) * give >> 12;
+        CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
+        self->part(0)->pitch() = tilt;
+        CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);
+        self->part(0)->heading() = -word(tilt);
+        self->part(0)->heading() -= bar_heading;
+        return done();
+    }
+}
+
+Answer bending_bar() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, in_view{v0};
+
+    ROUTINE(0x8011E764, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011E788, 0x8011E7B4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011E7BC, 0x8011E858, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8011E860, 2);
+            CALL(test_visibility(self), 0x8011E868, 2);
+            if (in_view) {
+                BLOCK(0x8011E870, 4);
+                if (self->contact()) RUN(0x8011E880, 0x8011E938, bend());
+                JOIN(0x8011E95C, 2);
+                CALL(update_actor_matrix(self), 0x8011E964, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011E96C, 2);
+            CALL(release_actor(self), 0x8011E974);
+        }
+        BLOCK(0x8011E974, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011E764, bending_bar());

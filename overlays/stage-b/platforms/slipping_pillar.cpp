@@ -1,0 +1,138 @@
+// A pillar that slips down a little after it is touched, sheds splinters, and later stands as before.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+struct Pillar : Actor {
+    FIELD(s16, home_y, 0x66)
+};
+
+enum State { standing, loosened, slipping, resting };
+
+constexpr int pillar_model = 30, jolt_sound = 136, slip_step = 20, upper_row = 400;
+constexpr int loose_frames = 18, slip_frames = 5, rest_frames = 20;
+
+constexpr Routine spawn_splinter{0x8013C968};
+
+constexpr Ref<Pillar> self{s0};
+
+Call shed_splinter(s32 kind, s32 above_top, s32 z_offset) {
+    return spawn_splinter(kind, self->x(), s16(self->y() - self->top() - above_top), s16(self->z() + z_offset));
+}
+
+/// It stands only in the fog.
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x80121510) {
+        BLOCK(0x80121510, 5);
+        if (stage_b_assets::stage_is_freed()) {
+            BLOCK(0x80121524, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8012152C, 4);
+        CALL(attach_model(self, stage_b_assets::stage_models, pillar_model), 0x8012153C, 2);
+        if (no_part_free) return done();
+        BLOCK(0x80121544, 15);
+        set_extents(self, 32, 64, 680, 1300);
+        self->flags() = ActorFlag::active;
+        self->contact() = 0;
+        ++self->main_state();
+        self->home_y() = self->y();
+        return done();
+    }
+}
+
+Answer jolt() {
+    SECTION(0x80121660) {
+        BLOCK(0x80121660, 9);
+        self->timer() = rest_frames;
+        self->state() = resting;
+        CALL(play_sound(jolt_sound, 0, 0), 0x80121684, 9);
+        CALL(shed_splinter(0, 0, 0), 0x801216A8, 10);
+        CALL(shed_splinter(3, upper_row, 0), 0x801216D0, 12);
+        CALL(shed_splinter(1, 0, 100), 0x80121700, 13);
+        CALL(shed_splinter(1, upper_row, 100), 0x80121734, 12);
+        CALL(shed_splinter(2, 0, -200), 0x80121764, 13);
+        CALL(shed_splinter(2, upper_row, -200), 0x80121798, 2);
+        return done();
+    }
+}
+
+Answer move() {
+    constexpr Int state{v1};
+
+    SECTION(0x801215A8) {
+        BLOCK(0x801215A8, 4);
+        state = self->state();
+        RUN(0x801215B8, 0x801215E0, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(standing) {
+            BLOCK(0x801215E8, 4);
+            if (!self->contact()) return done();
+            BLOCK(0x801215F8, 3);
+            self->state() = loosened;
+            self->timer() = loose_frames;
+        }
+        WHEN(loosened) {
+            BLOCK(0x80121604, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80121620, 8);
+            self->timer() = slip_frames;
+            self->state() = slipping;
+            self->y() += slip_step;
+        }
+        WHEN(slipping) {
+            BLOCK(0x80121640, 8);
+            self->y() += slip_step;
+            if (--self->timer() == 0) RUN(0x80121660, 0x80121798, jolt());
+        }
+        WHEN(resting) {
+            BLOCK(0x801217A0, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x801217BC, 3);
+            self->state() = standing;
+            self->y() = self->home_y();
+        }
+        return done();
+    }
+}
+
+Answer slipping_pillar() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1}, in_view{v0};
+
+    ROUTINE(0x801214B4, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x801214DC, 0x80121508, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80121510, 0x80121544, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x80121580, 8);
+            CALL(test_visibility_from(self, ref_position->y()), 0x801215A0, 2);
+            if (in_view) {
+                RUN(0x801215A8, 0x801217BC, move());
+                JOIN(0x801217C8, 2);
+                CALL(update_actor_matrix(self), 0x801217D0, 2);
+                self->contact() = 0;
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801217D8, 2);
+            CALL(release_actor(self), 0x801217E0);
+        }
+        BLOCK(0x801217E0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_801214B4, slipping_pillar());

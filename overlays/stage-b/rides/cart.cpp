@@ -1,0 +1,381 @@
+// A cart on four wheels. It brings the main actor into the area and throws it off, and takes it away again on request.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace stage_objects;
+
+struct Cart : Actor {
+    NESTED(ShortVector, throw_step, 0x48)  // 8.8: the straight line that the arc is added to
+    FIELD(s16, gravity, 0x4E)
+    FIELD(s16, arc_speed, 0x50)
+    FIELD(s16, rolling_speed, 0x52)
+    FIELD(s16, stop_z, 0x60)
+};
+
+constexpr int cart_parts = 5, first_wheel = 1, wheel_turn = 8;  // per unit of travel
+constexpr int run_up = 800, acceleration = 2, top_speed = 32, rolling_sound = 153, stopping_sound = 154;
+constexpr int landing_x = 5568, landing_y = -8259, landing_z = 3999;
+constexpr int flight_frames = 32, landing_frames = 6, departure_frames = 60;
+constexpr u16 destination = 0x0208;
+
+constexpr Array<PartDescription> part_descriptions{0x801413C8};
+constexpr Table<u32> arrival_table{0x80109EE0};
+constexpr Routine step_arrival{0x8011ECB0}, step_departure{0x8011F0CC};
+
+constexpr Frame large_frame{40, 16, s0, s1, s2, s3, ra};
+
+/// RUN(first, first, ...)
+Answer speed_up(Ref<Cart> self) {
+    SECTION(0) {
+        if ((self->rolling_speed() += acceleration) > top_speed) {
+            BLOCK(0, 1);
+            self->rolling_speed() = top_speed;
+        }
+        return done();
+    }
+}
+
+void turn_wheels(Ptr<Cart> self, s32 direction) {
+    for (int i = first_wheel; i < cart_parts; ++i)
+        self->part(i)->roll() += direction * wheel_turn * self->rolling_speed();
+}
+
+/// Once for each turn of the first wheel. The others are never folded back. RUN(first, first + 0x14, ...)
+Answer rattle(Ref<Cart> self) {
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        self->part(first_wheel)->roll() &= angle_mask;
+        CALL(play_sound(rolling_sound, 0, 0), 0x14, 2);
+        return done();
+    }
+}
+
+// ---- the arrival ----
+
+void start_run_up(Ptr<Cart> self) {
+    const s32 z = self->z();
+    ++self->sub_state();
+    self->stop_z() = z;
+    self->z() = z - run_up;
+    main_actor->z() = z - run_up;
+    main_actor->y() = self->y() - main_actor->top();
+    camera->target()->x() = main_actor->x();
+    camera->target()->z() = main_actor->z();
+    camera->target()->y() = main_actor->y();
+}
+
+/// The cart stops dead, and the main actor flies on towards the landing place.
+Answer throw_main_actor(Ref<Cart> self) {
+    constexpr Int distance{v0}, frames{v1};
+
+    SECTION(0x8011EDE0) {
+        BLOCK(0x8011EDE0, 8);
+        ++self->sub_state();
+        self->z() = self->stop_z();
+        CALL(play_sound(stopping_sound, 0, 0), 0x8011EE00, 9);
+        take_over_main_actor(main_actor_held);
+        CALL(pose_main_actor(20, 4), 0x8011EE24, 8);
+        distance = (landing_x - main_actor->x()) * 256, frames = flight_frames;
+        RUN(0x8011EE44, 0x8011EE5C, checked_divide(distance, frames));
+        JOIN(0x8011EE60, 15);
+        self->throw_step()->x() = quotient();
+        main_actor->contact() = 0;
+        self->timer() = flight_frames;
+        distance = (landing_y - main_actor->y() - main_actor->top()) * 256, frames = self->timer();
+        RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, frames));
+        JOIN(0x8011EEB8, 8);
+        self->throw_step()->y() = quotient();
+        distance = (landing_z - main_actor->z()) * 256, frames = self->timer();
+        RUN(0x8011EED8, 0x8011EEF0, checked_divide(distance, frames));
+        JOIN(0x8011EEF4, 8);
+        self->throw_step()->z() = quotient();
+        self->arc_speed() = -8192;
+        self->gravity() = 512;
+        return done();
+    }
+}
+
+Answer roll_in(Ref<Cart> self) {
+    SECTION(0x8011EDB0) {
+        RUN(0x8011EDB0, 0x8011EDB0, speed_up(self));
+        JOIN(0x8011EDB4, 11);
+        self->z() += self->rolling_speed();
+        if (self->z() >= self->stop_z()) RUN(0x8011EDE0, 0x8011EEF4, throw_main_actor(self));
+        JOIN(0x8011EF14, 34);
+        main_actor->z() = self->z();
+        turn_wheels(self, -1);
+        if (self->part(first_wheel)->roll() <= -full_turn) RUN(0x8011EF9C, 0x8011EFB0, rattle(self));
+        return done();
+    }
+}
+
+Answer fly(Ref<Cart> self) {
+    SECTION(0x8011F058) {
+        main_actor->fine_x() += self->throw_step()->x() * 256;
+        main_actor->fine_y() += self->throw_step()->y() * 256;
+        main_actor->fine_z() += self->throw_step()->z() * 256;
+        main_actor->fine_y() += self->arc_speed() * 256;
+        self->arc_speed() += self->gravity();
+        if (--self->timer() == -1) {
+            BLOCK(0x8011F058, 8);
+            self->timer() = landing_frames;
+            ++self->sub_state();
+            CALL(pose_main_actor(22, 5), 0x8011F078);
+        }
+        BLOCK(0x8011F078, 2);
+        main_actor->contact() = 0;
+        return done();
+    }
+}
+
+/// Answers whether it is over. The main actor arrives this way only by section 0.
+Answer arrival() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Cart> self{s0};
+    constexpr Int step{v1}, over{v0};
+    constexpr int step_count = 6;
+
+    ROUTINE(0x8011ECB0, 11) {
+        frame.open();
+        self = a0, s1 = main_actor;
+        step = self->sub_state();
+        if (step >= step_count) goto under_way;
+        BLOCK(0x8011ECDC, 7);
+        JUMP(arrival_table[step])
+        CASE(0x8011ECF8, 5) {
+            over = true;
+            if (area_section != 0) goto finish;
+            BLOCK(0x8011ED0C, 22);
+            start_run_up(self);
+        }
+        CASE(0x8011ED64, 5) {
+            if (transition_state) goto under_way;
+            BLOCK(0x8011ED78, 5);
+            self->rolling_speed() = 0;
+            ++self->sub_state();
+        }
+        CASE(0x8011ED8C, 9) RUN(0x8011EDB0, 0x8011EFB0, roll_in(self));
+        CASE(0x8011EFB8, 4) {
+            if (self->arc_speed() > 0) {
+                BLOCK(0x8011EFC8, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8011EFD8, 32);
+            RUN(0x8011F058, 0x8011F078, fly(self));
+        }
+        ALSO(0x8011EFD8);
+        CASE(0x8011F080, 8) {
+            if (--self->timer() != -1) goto under_way;
+            BLOCK(0x8011F0A0, 5);
+            object_gate_byte = 0;
+            self->contact() = 0;
+            over = true;
+            goto finish;
+        }
+        END_JUMP
+    under_way:
+        BLOCK(0x8011F0B4, 1);
+        over = false;
+    finish:
+        JOIN(0x8011F0B8, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the departure ----
+
+struct Departure {
+    enum : u8 { awaiting_passenger, starting, rolling, gone };
+};
+
+void seat_main_actor(Ptr<Cart> self) { main_actor->y() = self->y() - (self->top() + main_actor->foot_offset()); }
+
+/// The main actor boards by walking to the cart's middle, and cannot get past it.
+Answer await_passenger(Ref<Cart> self) {
+    SECTION(0x8011F130) {
+        IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),
+            AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->busy()),
+            AND(0x8011F178, 5, !scene_lock), AND(0x8011F18C, 4, !exit_request)) {
+            BLOCK(0x8011F19C, 18);
+            self->sub_state() = Departure::starting;
+            object_gate_byte = scene_gate;
+            take_over_main_actor(main_actor_held);
+            seat_main_actor(self);
+            CALL(pose_main_actor(2, 6), 0x8011F1E4);
+        }
+        BLOCK(0x8011F1E4, 6);
+        if (main_actor->z() < self->z()) {
+            BLOCK(0x8011F1FC, 2);
+            main_actor->z() = self->z();
+        }
+        return done();
+    }
+}
+
+Answer roll_out(Ref<Cart> self) {
+    constexpr Int heading{v0};
+
+    SECTION(0x8011F24C) {
+        BLOCK(0x8011F24C, 4);
+        CALL(resident_angle_approach(quarter_turn, main_actor->heading(), 128), 0x8011F25C, 9);
+        main_actor->heading() = heading;
+        if (--self->timer() == -1) {
+            BLOCK(0x8011F280, 16);
+            transition_style = 2;
+            object_gate_byte = scene_gate;
+            request_exit(destination);
+            self->sub_state() = Departure::gone;
+            CALL(prepare_exit(), 0x8011F2C0, 2);
+            return done();
+        }
+        BLOCK(0x8011F2C8, 9);
+        RUN(0x8011F2EC, 0x8011F2EC, speed_up(self));
+        JOIN(0x8011F2F0, 37);
+        main_actor->z() = self->z() -= self->rolling_speed();
+        turn_wheels(self, 1);
+        if (self->part(first_wheel)->roll() >= full_turn) RUN(0x8011F384, 0x8011F398, rattle(self));
+        return done();
+    }
+}
+
+Answer departure() {
+    constexpr Ref<Cart> self{s1};
+    constexpr Int step{s0};
+
+    ROUTINE(0x8011F0CC, 12) {
+        large_frame.open();
+        self = a0, s2 = main_actor;
+        step = self->sub_state();
+        RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(step));
+        SELECT(step)
+        WHEN(Departure::awaiting_passenger) RUN(0x8011F130, 0x8011F1FC, await_passenger(self));
+        WHEN(Departure::starting) {
+            BLOCK(0x8011F204, 16);
+            seat_main_actor(self);
+            self->rolling_speed() = 0;
+            self->timer() = departure_frames;
+            self->sub_state() = Departure::rolling;
+            CALL(play_sound(rolling_sound, 0, 0), 0x8011F244, 2);
+        }
+        WHEN(Departure::rolling) RUN(0x8011F24C, 0x8011F398, roll_out(self));
+        WHEN(Departure::gone) {
+            BLOCK(0x8011F3A0, 3);
+            main_actor->z() = self->z();
+        }
+        JOIN(0x8011F3AC, 8);
+        return large_frame.ret(0);
+    }
+}
+
+// ---- its life ----
+
+Answer build(Ref<Cart> self) {
+    constexpr Ref<Actor> slots{s0};  // the cart, moved on so that part(0) is the slot to fill
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int built{s3};
+
+    SECTION(0x8011F44C) {
+        BLOCK(0x8011F44C, 7);
+        self->part_count() = cart_parts;
+        if (object_stack_count < cart_parts) {
+            BLOCK(0x8011F468, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011F470, 16);
+        self->parts_held() = cart_parts;
+        self->reach() = 220;
+        self->width() = 440;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->flags() = ActorFlag::active;
+        self->top() = 0;
+        self->height() = 128;
+        BLOCK(0x8011F4B0, 3);
+        slots = self, description = part_descriptions, built = 0;
+        do {
+            JOIN(0x8011F4BC, 2);
+            CALL(allocate_part_record(), 0x8011F4C4, 29);
+            slots->part(0) = fresh;
+            place_part(fresh, description);
+            CALL(set_part_model(fresh, stage_b_assets::stage_models, description->model()), 0x8011F538, 5);
+            slots += 4, ++description;
+        } while (++built < self->part_count());
+        BLOCK(0x8011F54C, 2);
+        CALL(follow_path(self), 0x8011F554, 2);
+        CALL(read_ground_angles(self), 0x8011F55C, 8);
+        self->heading() = ground_heading;
+        ++self->state();
+        return done();
+    }
+}
+
+/// The arrival still counts as setting up.
+Answer set_up(Ref<Cart> self) {
+    enum State { building, arriving };
+    constexpr Int state{v1}, has_arrived{v0};
+
+    SECTION(0x8011F42C) {
+        BLOCK(0x8011F42C, 4);
+        state = self->state();
+        PASS(0x8011F43C, 2, state != building);
+        PASS(0x8011F444, 2, state > arriving);
+        SELECT(state)
+        WHEN(building) RUN(0x8011F44C, 0x8011F55C, build(self));
+        WHEN(arriving) {
+            BLOCK(0x8011F57C, 2);
+            CALL(step_arrival(self), 0x8011F584, 2);
+            if (has_arrived) {
+                BLOCK(0x8011F58C, 3);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->sub_state() = Departure::awaiting_passenger;
+            }
+            JOIN(0x8011F598, 2);
+            CALL(test_visibility(self), 0x8011F5A0, 2);
+            CALL(update_actor_matrix(self), 0x8011F5A8, 2);
+        }
+        return done();
+    }
+}
+
+Answer cart() {
+    constexpr Ref<Cart> self{s2};
+    constexpr Int life{v1}, in_view{v0};
+
+    ROUTINE(0x8011F3CC, 11) {
+        large_frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011F3F8, 0x8011F424, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x8011F5B0, 2);
+            CALL(step_departure(self), 0x8011F5B8, 2);
+            CALL(test_visibility(self), 0x8011F5C0, 2);
+            if (in_view) {
+                BLOCK(0x8011F5C8, 2);
+                CALL(update_actor_matrix(self), 0x8011F5D0);
+            }
+            BLOCK(0x8011F5D0, 2);
+            self->contact() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011F5D8, 2);
+            CALL(release_actor(self), 0x8011F5E0);
+        }
+        BLOCK(0x8011F5E0, 7);
+        return large_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8011ECB0, arrival());
+BODY(stage_b, func_8011F0CC, departure());
+BODY(stage_b, func_8011F3CC, cart());

@@ -1,0 +1,233 @@
+// The lift's life, and the scene in which its barrier draws back.
+#include "overlays/stage-b/rides/lift.h"
+
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+
+namespace stage_b_lift {
+namespace {
+
+using namespace stage_objects;
+
+enum SetUpState { building, arriving };
+enum RunningState { choosing, barred, in_service };
+
+/// Values of event_step. The lift reports the second; other actors the rest.
+enum EventStep { power_arrives = 4, barrier_withdrawn, scene_over };
+
+constexpr int lift_parts = 2, withdrawn_scale = 1024, withdrawal_step = 64, viewing_frames = 40, pause_frames = 30;
+
+constexpr Array<PartDescription> part_descriptions{0x80141428};
+constexpr Address barrier_view = 0x8014143C;
+constexpr Table<u32> activation_table{0x80109EF8};
+constexpr Routine step_activation{0x80120544}, step_arrival{0x801206DC}, step_departure{0x80120940};
+
+Answer activation() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Lift> self{a0};
+    constexpr Int step{v1};
+    constexpr int step_count = 7;
+
+    ROUTINE(0x80120544, 7) {
+        frame.open();
+        step = self->sub_state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80120560, 7);
+        JUMP(activation_table[step])
+        CASE(0x8012057C, 11) {
+            self->flags() = ActorFlag::active;
+            ++self->sub_state();
+            ENTRY(0x80120590, 6);
+            if (event_step >= power_arrives) {
+                BLOCK(0x801205A8, 3);
+                self->timer() = viewing_frames;
+                goto advance;
+            }
+            BLOCK(0x801205B4, 4);
+            if (!self->contact()) goto finish;
+            BLOCK(0x801205C4, 2);
+            CALL(announce_task(lift_task), 0x801205CC, 2);
+        }
+        ALSO(0x80120590);
+        CASE(0x801205D4, 7) {
+            if (--self->timer() == 0) {
+                BLOCK(0x801205F0, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x80120600, 5);
+            CALL(resident_8006CBD0(camera, barrier_view), 0x80120614, 2);
+        }
+        CASE(0x8012061C, 13) {
+            if (u16(self->barrier()->scale_x() -= withdrawal_step) > withdrawn_scale) goto finish;
+            BLOCK(0x80120650, 3);
+            self->timer() = pause_frames;
+            goto advance;
+        }
+        CASE(0x8012065C, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80120678, 7);
+            ++self->sub_state();
+            event_step = barrier_withdrawn;
+        }
+        CASE(0x80120694, 5) {
+            if (event_step != scene_over) goto finish;
+            BLOCK(0x801206A8, 1);
+        advance:
+            JOIN(0x801206AC, 4);
+            ++self->sub_state();
+        }
+        CASE(0x801206BC, 4) {
+            self->flags() = ActorFlag::dealt_with;
+            self->state() = in_service;
+            self->sub_state() = 0;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x801206CC, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Lift> self{s2};
+
+Answer build() {
+    constexpr Ref<Actor> slots{s0};  // the lift, moved on so that part(0) is the slot to fill
+    constexpr Cursor<PartDescription> description{s1};
+    constexpr Ref<Part> fresh{v0};
+    constexpr Int built{s3};
+
+    SECTION(0x80120C98) {
+        BLOCK(0x80120C98, 7);
+        self->part_count() = lift_parts;
+        if (object_stack_count < lift_parts) {
+            BLOCK(0x80120CB4, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80120CBC, 26);
+        set_extents(self, 224, 448, 550, 550);
+        set_scale(self->scale());
+        self->parts_held() = lift_parts;
+        self->flags() = ActorFlag::dealt_with;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        stage_b_assets::clear_rotation(self);
+        self->state() = arriving;
+        BLOCK(0x80120D24, 4);
+        slots = self, description = part_descriptions, built = 0, s4 = fixed_one;
+        do {
+            JOIN(0x80120D34, 2);
+            CALL(allocate_part_record(), 0x80120D3C, 38);
+            slots->part(0) = fresh;
+            place_part(fresh, description);
+            set_scale(fresh->scale());
+            CALL(set_part_model(fresh, stage_b_assets::stage_models, description->model()), 0x80120DD4, 5);
+            slots += 4, ++description;
+        } while (++built < self->part_count());
+        BLOCK(0x80120DE8, 6);
+        if (event_step >= barrier_withdrawn) {
+            BLOCK(0x80120E00, 3);
+            self->barrier()->scale_x() = withdrawn_scale;
+        }
+        return done();
+    }
+}
+
+/// The arrival still counts as setting up. Answers whether there is anything to draw.
+Answer set_up() {
+    constexpr Int state{v1}, has_arrived{v0};
+
+    SECTION(0x80120C78) {
+        BLOCK(0x80120C78, 4);
+        state = self->state();
+        PASS(0x80120C88, 2, state != building);
+        PASS(0x80120C90, 2, state > arriving);
+        SELECT(state)
+        WHEN(building) RUN(0x80120C98, 0x80120E00, build());
+        WHEN(arriving) {
+            BLOCK(0x80120E0C, 2);
+            CALL(step_arrival(self), 0x80120E14, 2);
+            if (has_arrived) {
+                BLOCK(0x80120E1C, 3);
+                self->main_state() = Life::running;
+                self->state() = choosing;
+                self->sub_state() = 0;
+            }
+            JOIN(0x80120E28, 2);
+            CALL(test_visibility(self), 0x80120E30, 2);
+            return done(true);
+        }
+        return done(false);
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1};
+
+    SECTION(0x80120E38) {
+        BLOCK(0x80120E38, 4);
+        state = self->state();
+        RUN(0x80120E48, 0x80120E68, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(choosing) {
+            BLOCK(0x80120E70, 5);
+            if (event_step >= barrier_withdrawn) {
+                BLOCK(0x80120E84, 6);
+                self->barrier()->scale_x() = withdrawn_scale;
+                self->state() = in_service;
+            } else {
+                BLOCK(0x80120E9C, 2);
+                self->state() = barred;
+            }
+        }
+        WHEN(barred) {
+            BLOCK(0x80120EA4, 2);
+            CALL(step_activation(self), 0x80120EAC, 2);
+        }
+        WHEN(in_service) {
+            BLOCK(0x80120EB4, 2);
+            CALL(step_departure(self), 0x80120EBC, 1);
+        }
+        return done();
+    }
+}
+
+Answer lift() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80120C14, 12) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80120C44, 0x80120C70, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x80120C78, 0x80120E30, set_up());
+            if (passed()) goto place_parts;
+        }
+        WHEN(Life::running) {
+            RUN(0x80120E38, 0x80120EBC, run());
+            JOIN(0x80120EC0, 4);
+            self->contact() = 0;
+            self->visible() = true;
+            CALL(show_object(self), 0x80120ED0);
+        place_parts:
+            BLOCK(0x80120ED0, 2);
+            CALL(update_scaled_model(self), 0x80120ED8, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80120EE0, 2);
+            CALL(release_actor(self), 0x80120EE8);
+        }
+        BLOCK(0x80120EE8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_lift
+
+BODY(stage_b, func_80120544, stage_b_lift::activation());
+BODY(stage_b, func_80120C14, stage_b_lift::lift());

@@ -1,0 +1,212 @@
+// The lift's two rides: down into the area, and up and out of it.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/rides/lift.h"
+
+namespace stage_b_lift {
+namespace {
+
+using namespace stage_objects;
+
+constexpr int ride_speed = 10, descent_frames = 40, start_delay = 8, ascent_frames = 15;
+constexpr int arrival_section = 6, section_below = 5, lift_zone = 25;
+constexpr u16 destination = 0x0500;
+
+constexpr Cell<u8> task_display_busy{0x800ED06D};
+
+Call watch_main_actor() { return focus_camera_on(main_actor->position()); }
+
+Call move_platform(Ptr<Lift> self, s32 step) {
+    self->platform()->offset_y() += step;
+    main_actor->y() += step;
+    return watch_main_actor();
+}
+
+bool clank_is_due() {
+    const u32 tick = run_pass_count;
+    return divide_unsigned_by<10>(tick) * 10 == tick;
+}
+
+Call play_clank() { return play_sound(54, -9, -60); }
+
+constexpr int view_distance_on_ride = 1750, view_pitch_on_ride = 64;
+
+// ---- the arrival ----
+
+struct Arrival {
+    enum : u8 { boarding, waiting, descending, alighting };
+};
+
+Answer start_at_top(Ref<Lift> self) {
+    SECTION(0x8012074C) {
+        BLOCK(0x8012074C, 22);
+        self->sub_state() = Arrival::waiting;
+        self->timer() = start_delay;
+        self->platform()->offset_y() -= descent_frames * ride_speed;
+        main_actor->x() = self->x();
+        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->top();
+        main_actor->z() = self->z();
+        CALL(watch_main_actor(), 0x801207A4, 11);
+        camera->distance() = view_distance_on_ride;
+        camera->pitch() = view_pitch_on_ride;
+        camera->mode() = camera_placed;
+        camera->heading() = quarter_turn;
+        CALL(resident_8006E294(camera, camera->focus()), 0x801207D0, 2);
+        return done();
+    }
+}
+
+void let_main_actor_off(Ptr<Lift> self) {
+    main_actor->state() = main_actor_at_door;
+    main_actor->main_state() = 4;
+    main_actor->sub_state() = 4;
+    main_actor->step() = 0;
+    object_gate_byte = 0;
+    self->contact() = 0;
+    area_section = section_below;
+}
+
+/// Answers whether it is over, or the main actor has come another way.
+Answer arrival() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Lift> self{s1};
+    constexpr Int step{v1}, over{v0};
+
+    ROUTINE(0x801206DC, 11) {
+        frame.open();
+        self = a0, s0 = main_actor, s2 = 1;
+        step = self->sub_state();
+        RUN(0x80120708, 0x80120734, section::pass_wide_tree_of_four(step));
+        SELECT(step)
+        WHEN(Arrival::boarding) {
+            BLOCK(0x8012073C, 4);
+            over = true;
+            if (area_section != arrival_section) goto finish;
+            RUN(0x8012074C, 0x801207D0, start_at_top(self));
+        }
+        WHEN(Arrival::waiting) {
+            BLOCK(0x801207D8, 8);
+            if (--self->timer() == -1) {
+                BLOCK(0x801207F8, 5);
+                self->timer() = descent_frames;
+                self->sub_state() = Arrival::descending;
+            }
+        }
+        WHEN(Arrival::descending) {
+            BLOCK(0x8012080C, 11);
+            CALL(move_platform(self, ride_speed), 0x80120838, 7);
+            if (--self->timer() == 0) {
+                BLOCK(0x80120854, 14);
+                self->sub_state() = Arrival::alighting;
+                camera->mode() = camera_follows;
+                snap_camera_to_main_actor();
+            }
+        }
+        WHEN(Arrival::alighting) {
+            BLOCK(0x8012088C, 15);
+            let_main_actor_off(self);
+            CALL(play_sound(16, 14, -20), 0x801208C8, 2);
+            over = true;
+            goto finish;
+        }
+        IF (AT(0x801208D0, 4, self->sub_state() != Arrival::boarding), AND(0x801208E0, 13, clank_is_due())) {
+            BLOCK(0x80120914, 4);
+            CALL(play_clank(), 0x80120924);
+        }
+        BLOCK(0x80120924, 1);
+        over = false;
+    finish:
+        JOIN(0x80120928, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the departure ----
+
+struct Departure {
+    enum : u8 { awaiting_passenger, awaiting_announcement, ascending, leaving, gone, count };
+};
+
+/// The main actor boards by walking past the platform's middle, where it is held.
+Answer await_passenger(Ref<Lift> self) {
+    SECTION(0x801209A4) {
+        IF (main_actor->zone() != lift_zone, OR(0x801209A4, 7, self->z() >= main_actor->z())) return done();
+        BLOCK(0x801209C0, 4);
+        main_actor->z() = self->z();
+        IF (!main_actor->contact(), OR(0x801209D0, 4, main_actor->busy()), OR(0x801209E0, 5, scene_lock),
+            OR(0x801209F4, 4, exit_request))
+            return done();
+        BLOCK(0x80120A04, 5);
+        s1 = main_actor->position(), s4 = scene_gate;
+        object_gate_byte = scene_gate;
+        CALL(watch_main_actor(), 0x80120A18, 16);
+        s0 = quarter_turn;
+        camera->mode() = camera_placed;
+        camera->distance() = view_distance_on_ride;
+        camera->pitch() = view_pitch_on_ride;
+        camera->heading() = quarter_turn;
+        self->timer() = ascent_frames;
+        CALL(pose_main_actor(2, 6), 0x80120A58, 8);
+        take_over_main_actor(main_actor_held);
+        main_actor->heading() = quarter_turn;
+        CALL(watch_main_actor(), 0x80120A78, 5);
+        if (lift_ride_task == task_done) {
+            BLOCK(0x80120A8C, 2);
+            self->sub_state() = Departure::ascending;
+        } else {
+            BLOCK(0x80120A94, 5);
+            ++self->sub_state();
+            CALL(finish_task(lift_task), 0x80120AA8, 2);
+        }
+        return done();
+    }
+}
+
+Answer departure() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Table<u32> step_table{0x80109F18};
+    constexpr Ref<Lift> self{s3};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80120940, 14) {
+        frame.open();
+        self = a0, s2 = main_actor;
+        step = self->sub_state();
+        if (step >= Departure::count) goto clank;
+        BLOCK(0x80120978, 7);
+        JUMP(step_table[step])
+        CASE(0x80120994, 4) RUN(0x801209A4, 0x80120AA8, await_passenger(self));
+        CASE(0x80120AB0, 5) {
+            IF (task_notice_pending, OR(0x80120AC4, 4, task_display_busy)) goto clank;
+            BLOCK(0x80120AD4, 2);
+            goto advance;
+        }
+        CASE(0x80120ADC, 11) {
+            CALL(move_platform(self, -ride_speed), 0x80120B08, 8);
+            if (--self->timer() != -1) goto clank;
+            BLOCK(0x80120B28, 2);
+            goto advance;
+        }
+        CASE(0x80120B30, 11) {
+            transition_style = 3;
+            request_exit(destination);
+        advance:
+            JOIN(0x80120B5C, 5);
+            ++self->sub_state();
+        }
+        CASE(0x80120B70, 11) CALL(move_platform(self, -ride_speed), 0x80120B9C);
+        END_JUMP
+    clank:
+        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::ascending), AND(0x80120BB0, 14, clank_is_due())) {
+            BLOCK(0x80120BE8, 3);
+            CALL(play_clank(), 0x80120BF4);
+        }
+        BLOCK(0x80120BF4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b_lift
+
+BODY(stage_b, func_801206DC, stage_b_lift::arrival());
+BODY(stage_b, func_80120940, stage_b_lift::departure());

@@ -1,0 +1,302 @@
+// A boulder that starts to roll when it is pushed for long enough. The stage stops to watch it go over the edge.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+#include "game/transform.h"
+
+namespace {
+
+using namespace stage_objects;
+
+struct Boulder : PathActor {
+    FIELD(s16, spin_in_fall, 0x42)
+    FIELD(u8, push_flags, 0x5E)
+};
+
+enum RunningState { lying, under_way };
+enum Phase { resisting, rolling, falling };
+enum EndingState { knocked_off, dropping, landed, handing_back };
+
+constexpr int boulder_model = 37, radius = 120, is_pushed = 8, on_ground = 0x81;
+constexpr int resisting_frames = 20, landed_frames = 60;
+constexpr int rolling_speed = 2560, air_drag = 128, ground_pull = 16;
+constexpr int first_fall_speed = 1024, gravity = 864, top_fall_speed = 14336, bottom_y = -5799;
+constexpr int lowest_view = -6500, view_drift = 10;
+constexpr int item_released = 0x80;  // in item_bits
+
+constexpr Routine raise_dust{0x8012C8AC}, probe_floor{0x801322A8};
+constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0,
+                  read_floor_angles = resident_80049674;
+
+constexpr Ref<Boulder> self{s0};
+constexpr Int state{s1}, in_view{v0};
+
+Call watch_boulder() { return focus_camera_on(self->position()); }
+void spin(s32 speed) { self->roll() += speed >> 5; }
+bool is_being_pushed() { return self->push_flags() & is_pushed; }
+
+/// RUN(first, first, ...)
+Answer gain_fall_speed(u32 count) {
+    SECTION(0) {
+        if ((self->vertical_speed() += gravity) > top_fall_speed) {
+            BLOCK(0, count);
+            self->vertical_speed() = top_fall_speed;
+        }
+        return done();
+    }
+}
+
+/// Answers whether it has reached the bottom.
+bool drop() {
+    self->fine_y() += self->vertical_speed() * 256;
+    return self->y() >= bottom_y;
+}
+
+/// Lets the view sink after it, at a part of its speed. RUN(first, first + 0x2C, ...)
+Answer lower_view(int shift) {
+    SECTION(0) {
+        if (view_origin->y() >= self->y()) return done();
+        BLOCK(0x00, 11);
+        if ((view_origin->y() += self->vertical_speed() >> shift) >= lowest_view) {
+            BLOCK(0x2C, 1);
+            view_origin->y() = lowest_view;
+        }
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x80122014) {
+        BLOCK(0x80122014, 3);
+        CALL(attach_model(self, stage_b_assets::stage_models, boulder_model), 0x80122020, 2);
+        if (no_part_free) return done();
+        BLOCK(0x80122028, 16);
+        self->top() = radius;
+        self->reach() = radius;
+        self->width() = 2 * radius;
+        self->height() = 2 * radius;
+        self->flags() = ActorFlag::active;
+        ++self->main_state();
+        CALL(place_on_ground(self), 0x80122068, 7);
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->push_flags() = 0;
+        self->airborne() = 0;
+        return done();
+    }
+}
+
+// ---- running ----
+
+Answer resist() {
+    SECTION(0x80122120) {
+        BLOCK(0x80122120, 5);
+        if (!is_being_pushed()) {
+            BLOCK(0x80122188, 5);
+            --self->state();
+            return done();
+        }
+        BLOCK(0x80122134, 7);
+        if (--self->timer() != 0) return done();
+        BLOCK(0x80122150, 2);
+        CALL(watch_boulder(), 0x80122158, 6);
+        scene_running = true;
+        actors_frozen = true;
+        CALL(set_camera_mode(camera_watches), 0x80122170, 6);
+        self->speed() = rolling_speed;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer roll() {
+    constexpr Int found_floor{v0};
+
+    SECTION(0x8012219C) {
+        BLOCK(0x8012219C, 9);
+        spin(self->speed());
+        CALL(move_along_path(self, false), 0x801221C0, 2);
+        CALL(update_direction(self), 0x801221C8, 3);
+        CALL(raise_dust(self, 1), 0x801221D4, 4);
+        if (!self->contact()) {
+            BLOCK(0x801221E4, 10);
+            self->y() += ground_pull;
+            CALL(probe_floor(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
+            self->contact() = found_floor;
+            if (found_floor) {
+                BLOCK(0x8012221C, 3);
+                self->contact() = on_ground;
+                CALL(read_floor_angles(self), 0x80122228, 4);
+                self->path_slope() = ground_slope;
+            }
+        }
+        JOIN(0x80122238, 1);
+        JOIN(0x8012223C, 3);
+        if (!self->contact()) {
+            BLOCK(0x80122248, 8);
+            self->vertical_speed() = first_fall_speed;
+            self->airborne() = 2;
+            ++self->sub_state();
+            self->spin_in_fall() = self->speed();
+        }
+        JOIN(0x80122268, 2);
+        CALL(watch_boulder(), 0x80122270, 11);
+        if ((view_origin->y() += view_drift) >= lowest_view) {
+            BLOCK(0x8012229C, 2);
+            view_origin->y() = lowest_view;
+        }
+        return done();
+    }
+}
+
+Answer fall() {
+    SECTION(0x801222A4) {
+        BLOCK(0x801222A4, 11);
+        spin(self->spin_in_fall());
+        if ((self->speed() -= air_drag) < 0) {
+            BLOCK(0x801222D0, 1);
+            self->speed() = 0;
+        }
+        JOIN(0x801222D4, 3);
+        CALL(move_along_path(self, true), 0x801222E0, 2);
+        CALL(update_direction(self), 0x801222E8, 9);
+        RUN(0x8012230C, 0x8012230C, gain_fall_speed(1));
+        JOIN(0x80122310, 10);
+        if (drop()) {
+            BLOCK(0x80122338, 4);
+            self->flags() = ActorFlag::dealt_with;
+            self->main_state() = Life::ending;
+            self->state() = handing_back;
+            self->speed() = 0;
+        }
+        JOIN(0x80122348, 2);
+        CALL(watch_boulder(), 0x80122350, 9);
+        RUN(0x80122374, 0x801223A0, lower_view(10));
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int phase{s2};
+
+    SECTION(0x80122084) {
+        BLOCK(0x80122084, 4);
+        state = self->state();
+        PASS(0x80122094, 2, state != lying);
+        PASS(0x8012209C, 2, state > under_way);
+        SELECT(state)
+        WHEN(lying) {
+            BLOCK(0x801220A4, 2);
+            CALL(test_visibility(self), 0x801220AC, 2);
+            IF (in_view, AND(0x801220B4, 5, is_being_pushed())) {
+                BLOCK(0x801220C8, 5);
+                self->timer() = resisting_frames;
+                ++self->state();
+            }
+        }
+        WHEN(under_way) {
+            BLOCK(0x801220DC, 2);
+            CALL(show_object(self), 0x801220E4, 4);
+            self->visible() = true;
+            phase = self->sub_state();
+            RUN(0x801220F4, 0x80122118, section::pass_wide_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(resisting) RUN(0x80122120, 0x80122188, resist());
+            WHEN(rolling) RUN(0x8012219C, 0x8012229C, roll());
+            WHEN(falling) RUN(0x801222A4, 0x801223A0, fall());
+        }
+        JOIN(0x801223A4, 4);
+        if (self->visible()) {
+            BLOCK(0x801223B4, 2);
+            CALL(update_actor_matrix(self), 0x801223BC);
+        }
+        BLOCK(0x801223BC, 4);
+        self->push_flags() = 0;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+// ---- ending ----
+
+/// Its own fall enters this at the last state; the others serve a boulder that something else has sent down.
+Answer end() {
+    SECTION(0x801223CC) {
+        BLOCK(0x801223CC, 9);
+        RUN(0x801223F0, 0x8012241C, lower_view(9));
+        JOIN(0x80122420, 4);
+        state = self->state();
+        RUN(0x80122430, 0x8012245C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(knocked_off) {
+            BLOCK(0x80122464, 2);
+            CALL(watch_boulder(), 0x8012246C, 5);
+            ++self->state();
+            goto show;
+        }
+        WHEN(dropping) {
+            BLOCK(0x80122480, 13);
+            spin(self->spin_in_fall());
+            RUN(0x801224B4, 0x801224B4, gain_fall_speed(2));
+            JOIN(0x801224BC, 10);
+            if (drop()) {
+                BLOCK(0x801224E4, 5);
+                self->timer() = landed_frames;
+                ++self->state();
+            }
+        show:
+            JOIN(0x801224F8, 2);
+            CALL(test_visibility(self), 0x80122500, 2);
+            if (!in_view) return done();
+            BLOCK(0x80122508, 2);
+            CALL(update_actor_matrix(self), 0x80122510, 2);
+        }
+        WHEN(landed) {
+            BLOCK(0x80122518, 7);
+            if (--self->timer() != 0) return done();
+            BLOCK(0x80122534, 5);
+            ++self->state();
+        }
+        WHEN(handing_back) {
+            BLOCK(0x80122548, 11);
+            scene_running = false;
+            actors_frozen = false;
+            object_gate_byte = 0;
+            item_bits |= item_released;
+            CALL(release_camera(), 0x80122574, 2);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer boulder() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80121FB8, 10) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80121FE0, 0x8012200C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80122014, 0x80122068, set_up());
+        WHEN(Life::running) RUN(0x80122084, 0x801223BC, run());
+        WHEN(Life::ending) RUN(0x801223CC, 0x80122574, end());
+        WHEN(Life::released) {
+            BLOCK(0x8012257C, 2);
+            CALL(release_actor(self), 0x80122584);
+        }
+        BLOCK(0x80122584, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_80121FB8, boulder());

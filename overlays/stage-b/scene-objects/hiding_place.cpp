@@ -1,0 +1,126 @@
+// A flat patch with two props beside it. It yields something, once, when the main actor comes upon it in one move.
+#include "game/compare_tree.h"
+#include "game/stage_b_assets.h"
+
+namespace {
+
+using namespace stage_b_assets;
+
+enum State { untouched, yielding, emptied };
+
+constexpr int has_yielded = 0x08;  // in column_flags
+constexpr int patch_sprite = 7, prop_count = 2, prop_variant = 6;
+constexpr u32 state_and_sub_state = 0x00FFFF00, searching_move = 11 << 16 | 24 << 8;
+
+constexpr Array<MatrixRow> prop_offsets{0x80141448};
+constexpr Routine prop_behaviour{0x8011A9E4}, yield_contents = resident_8004A2A0;
+
+constexpr Ref<SpriteActor> self{s1};
+
+void set_appearance() {
+    self->draw_type() = scaled_sprite;
+    set_sprite_scale(self, 7168);
+    self->depth_bias() = -32;
+    self->reach() = 256;
+    self->width() = 512;
+    self->top() = 64;
+    self->draw_flags() = 1;
+    clear_sprite_options(self);
+    self->flags() = ActorFlag::active;
+    self->height() = 128;
+}
+
+void place_prop(Ptr<Actor> prop, Ptr<MatrixRow> offset) {
+    prop->variant() = prop_variant;
+    prop->behaviour() = prop_behaviour;
+    prop->x() = self->x() + offset->x();
+    prop->y() = self->y() + offset->y();
+    prop->z() = self->z() + offset->z();
+}
+
+Answer set_up() {
+    constexpr Cursor<MatrixRow> offset{s0};
+    constexpr Int tried{s2};
+    constexpr Ref<Actor> prop{v0};
+
+    SECTION(0x801212D0) {
+        BLOCK(0x801212D0, 9);
+        self->main_state() = Life::running;
+        CALL(attach_stage_sprite(self, patch_sprite), 0x801212F4, 25);
+        set_appearance();
+        offset = prop_offsets, tried = 0, s4 = prop_behaviour;
+        do {
+            JOIN(0x80121358, 5);
+            CALL(resident_actor_alloc(self, 0, 3, 16), 0x8012136C, 3);
+            if (prop) {
+                BLOCK(0x80121378, 17);
+                place_prop(prop, offset);
+            }
+            JOIN(0x801213BC, 4);
+            ++offset;
+        } while (++tried < prop_count);
+        BLOCK(0x801213CC, 6);
+        if (column_flags & has_yielded) {
+            BLOCK(0x801213E4, 2);
+            self->state() = emptied;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int state{v1}, touches{v0}, has_finished{v0};
+
+    SECTION(0x801213EC) {
+        BLOCK(0x801213EC, 2);
+        CALL(test_visibility(self), 0x801213F4, 4);
+        state = self->state();
+        PASS(0x80121404, 2, state != untouched);
+        PASS(0x8012140C, 2, state > yielding);
+        SELECT(state)
+        WHEN(untouched) {
+            BLOCK(0x80121414, 9);
+            if ((main_actor->state_word() & state_and_sub_state) != searching_move) return done();
+            BLOCK(0x80121438, 3);
+            CALL(test_actor_contact(main_actor, self), 0x80121444, 2);
+            if (!touches) return done();
+            BLOCK(0x8012144C, 2);
+        }
+        WHEN(yielding) {
+            BLOCK(0x80121454, 2);
+            CALL(yield_contents(self), 0x8012145C, 2);
+            if (!has_finished) return done();
+            BLOCK(0x80121464, 5);
+            column_flags |= has_yielded;
+        }
+        else return done();
+        JOIN(0x80121478, 5);
+        ++self->state();
+        return done();
+    }
+}
+
+Answer hiding_place() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int life{s0};
+
+    ROUTINE(0x8012126C, 12) {
+        frame.open();
+        self = a0, s3 = 1;
+        life = self->main_state();
+        RUN(0x8012129C, 0x801212C8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801212D0, 0x801213E4, set_up());
+        WHEN(Life::running) RUN(0x801213EC, 0x80121478, run());
+        WHEN(Life::released) {
+            BLOCK(0x8012148C, 2);
+            CALL(release_actor(self), 0x80121494);
+        }
+        BLOCK(0x80121494, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8012126C, hiding_place());

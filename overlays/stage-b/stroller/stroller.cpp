@@ -1,0 +1,340 @@
+// Two characters that can be spoken to: the stroller, who paces up and down and puffs, and one who stands still.
+#include "overlays/stage-b/talkers/talker.h"
+
+namespace stage_b::talkers {
+namespace {
+
+struct Stroller : Actor {
+    FIELD(s16, puff_delay, 0x42)
+    // For the resident routine that walks it.
+    FIELD(s16, walk_speed, 0x64)
+    FIELD(s16, walk_mode, 0x66)
+    FIELD(s16, turn_speed, 0x68)
+    FIELD(u16, walk_options, 0x6A)
+    FIELD(Ptr<Part>, head, 0xC4)
+};
+
+enum Variant { stroller, bystander };
+enum State { idle, talking };
+enum Stroll { setting_out, walking, turning, resting };
+enum Talk { greeting, introduced, parting, leaving };
+
+constexpr u8 spoken_to = 3;        // in the event byte
+constexpr u8 stroller_met = 0x08;  // in event_actor_flags
+constexpr int home_z = 5230;
+
+constexpr Address skeleton = 0x8013FD44;
+constexpr Address greeting_script = 0x8014192C, introduction_script = 0x8014193C, reminder_script = 0x80141984,
+                  farewell_script = 0x8014199C, walk_out_script = 0x80141A84, walk_back_script = 0x80141A8C,
+                  bystander_script = 0x80141A94;
+constexpr Routine run_stroller{0x80129D98};
+
+constexpr Ref<Stroller> self{s0};
+constexpr Int in_view{v0};
+
+void begin_talking() {
+    mark_script_playing(self);
+    self->sub_state() = greeting;
+    ++self->state();
+}
+
+// ---- the stroller ----
+
+Answer stroll() {
+    constexpr int walking_motion = 6;
+    constexpr Int step{v1}, arrived{v0};
+
+    SECTION(0x80129E30) {
+        BLOCK(0x80129E30, 4);
+        step = self->sub_state();
+        RUN(0x80129E40, 0x80129E68, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(setting_out) {
+            BLOCK(0x80129E70, 4);
+            CALL(change_actor_motion(self, walking_motion, 4), 0x80129E80, 10);
+            CALL(start_actor_script(self, self->z() < home_z ? walk_out_script : walk_back_script), 0x80129EB0, 10);
+            self->walk_speed() = 2560;
+            self->walk_mode() = 1;
+            self->turn_speed() = 128;
+            self->walk_options() = 0xB08A;
+            self->sub_state() = walking;
+        }
+        WHEN(walking) {
+            BLOCK(0x80129ED8, 2);
+            CALL(resident_80043108(self), 0x80129EE0, 2);
+            if (!arrived) return done();
+            BLOCK(0x80129EE8, 4);
+            CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80129EF8, 2);
+            CALL(resident_rand(), 0x80129F00, 10);
+            self->timer() = (v0 & 31) + 60;
+            self->sub_state() = event_actor_flags & stroller_met ? self->sub_state() + 1 : resting;
+        }
+        WHEN(turning) {
+            BLOCK(0x80129F28, 4);
+            CALL(turn_actor_toward(self, half_turn, 192), 0x80129F38, 6);
+            if (arrived) ++self->sub_state();
+        }
+        WHEN(resting) {
+            BLOCK(0x80129F50, 8);
+            if (--self->timer() == 0) self->sub_state() = setting_out;
+        }
+        return done();
+    }
+}
+
+/// Follows one script of the conversation with the next. The stroller leaves once the player has what it wants.
+Answer continue_talk() {
+    constexpr Int step{v1}, next_step{v0}, script{a1};
+
+    SECTION(0x80129F90) {
+        BLOCK(0x80129F90, 4);
+        step = self->sub_state();
+        RUN(0x80129FA0, 0x80129FC8, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(greeting) {
+            BLOCK(0x80129FD0, 7);
+            if (!(event_actor_flags & stroller_met)) {
+                BLOCK(0x80129FEC, 4);
+                event_actor_flags |= stroller_met;
+                CALL(start_actor_script(self, introduction_script), 0x80129FFC, 3);
+                next_step = self->sub_state() + 1;
+                goto play;
+            }
+            BLOCK(0x8012A008, 8);
+            if (stroller_item_held) {
+                CALL(start_actor_script(self, farewell_script), 0x8012A028, 2);
+                next_step = leaving;
+                goto play;
+            }
+            script = reminder_script;
+            goto part;
+        }
+        WHEN(introduced) {
+            BLOCK(0x8012A038, 8);
+            if (stroller_item_held) {
+                CALL(start_actor_script(self, farewell_script), 0x8012A058, 2);
+                next_step = leaving;
+                goto play;
+            }
+            script = third_talk_script;
+        part:
+            BLOCK(0x8012A068, 2);
+            CALL(start_actor_script(self, script), 0x8012A070, 1);
+            next_step = parting;
+        play:
+            JOIN(0x8012A074, 3);
+            self->sub_state() = next_step;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x8012A080, 3);
+            self->sub_state() = setting_out;
+            self->state() = idle;
+        }
+        WHEN(leaving) {
+            BLOCK(0x8012A08C, 2);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+/// Every 20 to 51 frames, a puff in front of its head. Only the whole parts of the point are written.
+Answer puff() {
+    constexpr int puff_effect = 1290, distance = 70;
+    constexpr LocalRecord<Position> point{16};
+
+    SECTION(0x8012A0AC) {
+        BLOCK(0x8012A0AC, 7);
+        if (const s16 delay = self->puff_delay()) {
+            self->puff_delay() = delay - 1;
+            return done();
+        }
+        CALL(resident_cos(self->heading()), 0x8012A0C8, 18);
+        point->x() = self->head()->x() + (s32(distance * word(v0)) >> 12);
+        point->y() = self->head()->y();
+        CALL(resident_sin(self->heading()), 0x8012A110, 14);
+        point->z() = self->head()->z() - (s32(distance * word(v0)) >> 12);
+        CALL(spawn_effect_at(puff_effect, word(point), -10), 0x8012A148, 2);
+        CALL(resident_rand(), 0x8012A150, 4);
+        self->puff_delay() = (v0 & 31) + 20;
+        return done();
+    }
+}
+
+Answer act_as_stroller() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int state{s1};
+
+    ROUTINE(0x80129D98, 11) {
+        frame.open();
+        self = a0;
+        SELECT(state = self->state())
+        WHEN(idle) {
+            BLOCK(0x80129DCC, 2);
+            CALL(test_zone_visibility(self), 0x80129DD4, 2);
+            s1 = spoken_to;
+            IF (in_view, AND(0x80129DDC, 4, self->event() == spoken_to)) {
+                BLOCK(0x80129DEC, 4);
+                CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80129DFC, 3);
+                CALL(begin_scripted_scene(1, 1), 0x80129E08, 4);
+                CALL(start_actor_script(self, greeting_script), 0x80129E18, 6);
+                begin_talking();
+            } else if (in_view) {
+                RUN(0x80129E30, 0x80129F50, stroll());
+            }
+        }
+        WHEN(talking) {
+            BLOCK(0x80129F74, 3);
+            self->visible() = true;
+            CALL(submit_actor(self), 0x80129F80, 4);
+            if (script_finished(self)) RUN(0x80129F90, 0x8012A08C, continue_talk());
+            JOIN(0x8012A094, 2);
+            CALL(run_script(self), 0x8012A09C);
+        }
+        BLOCK(0x8012A09C, 4);
+        if (self->visible()) RUN(0x8012A0AC, 0x8012A150, puff());
+        JOIN(0x8012A164, 2);
+        CALL(animate(self), 0x8012A16C, 5);
+        return frame.ret();
+    }
+}
+
+// ---- both ----
+
+void stand_at(s32 x, s32 y, s32 z) {
+    self->fine_x() = x * 0x10000;
+    self->fine_y() = y * 0x10000;
+    self->fine_z() = z * 0x10000;
+}
+
+Answer set_up() {
+    constexpr int part_total = 15;
+    constexpr Cell<u32> models = resource_ptr_table[30], animation_data = resource_ptr_table[motion_slot];
+    constexpr Int refused{v0}, variant{v1};
+
+    SECTION(0x8012A1DC) {
+        BLOCK(0x8012A1DC, 7);
+        s1 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_total, models, skeleton), 0x8012A1F8, 2);
+        if (refused) return done();
+        BLOCK(0x8012A200, 7);
+        self->resource() = animation_data;
+        CALL(resident_object_set_state_table(self, character_motions, common_idle_script), 0x8012A21C, 20);
+        variant = self->variant();
+        self->draw_type() = ground_shadow;
+        self->flags() = approachable;
+        set_extents(self, 85, 170, 144, 288);
+        self->event() = 0;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->pitch() = 0;
+        if (variant == stroller) {
+            BLOCK(0x8012A274, 18);
+            self->zone() = 15;
+            self->idle_animation() = 15;
+            stand_at(3718, -8912, home_z);
+            self->heading() = event_actor_flags & stroller_met ? half_turn : 0;
+            self->puff_delay() = 0;
+        } else if (variant == bystander) {
+            BLOCK(0x8012A2C4, 10);
+            stand_at(2527, -11332, 11994);
+            self->idle_animation() = 0;
+            self->zone() = 25;
+            self->heading() = 0;
+        }
+        JOIN(0x8012A2EC, 4);
+        CALL(set_actor_motion(self, self->idle_animation(), 0), 0x8012A2FC, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer act_as_bystander() {
+    constexpr u8 usual_line = 14, line_after_task = 15;
+    constexpr Int shown{v0};  // 2 in the frame in which it is spoken to
+
+    SECTION(0x8012A340) {
+        BLOCK(0x8012A340, 6);
+        SELECT(self->state())
+        WHEN(idle) {
+            BLOCK(0x8012A360, 2);
+            CALL(test_zone_visibility(self), 0x8012A368, 6);
+            if (!in_view || self->event() != spoken_to) return done();
+            BLOCK(0x8012A380, 2);
+            CALL(begin_scripted_scene(1, 1), 0x8012A388, 4);
+            CALL(start_actor_script(self, second_talk_script), 0x8012A398, 6);
+            begin_talking();
+            shown = 2;
+        }
+        WHEN(talking) shown = 1;
+        else return done();
+        JOIN(0x8012A3B0, 3);
+        self->visible() = shown;
+        CALL(submit_actor(self), 0x8012A3BC, 2);
+        CALL(run_script(self), 0x8012A3C4, 4);
+        if (!script_finished(self)) return done();
+        BLOCK(0x8012A3D4, 4);
+        if (self->sub_state() != greeting) {
+            BLOCK(0x8012A424, 1);
+            self->state() = idle;
+            return done();
+        }
+        BLOCK(0x8012A3E4, 10);
+        self->script_choice() = colour_effect_task == task_done ? line_after_task : usual_line;
+        CALL(start_actor_script(self, bystander_script), 0x8012A40C, 6);
+        mark_script_playing(self);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012A180, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        s2 = 1;
+        RUN(0x8012A1A8, 0x8012A1D4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012A1DC, 0x8012A2FC, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8012A310, 6);
+            SELECT(self->variant())
+            WHEN(stroller) {
+                BLOCK(0x8012A330, 2);
+                CALL(run_stroller(self), 0x8012A338, 2);
+            }
+            WHEN(bystander) {
+                RUN(0x8012A340, 0x8012A424, act_as_bystander());
+                JOIN(0x8012A428, 4);
+                if (self->visible()) {
+                    BLOCK(0x8012A438, 2);
+                    CALL(animate(self), 0x8012A440);
+                }
+            }
+            BLOCK(0x8012A440, 4);
+            if (self->visible()) {
+                BLOCK(0x8012A450, 2);
+                CALL(update_jointed_model(self), 0x8012A458);
+            }
+            BLOCK(0x8012A458, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012A460, 2);
+            CALL(release_actor(self), 0x8012A468);
+        }
+        BLOCK(0x8012A468, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::talkers
+
+BODY(stage_b, func_80129D98, talkers::act_as_stroller());
+BODY(stage_b, func_8012A180, talkers::behave());

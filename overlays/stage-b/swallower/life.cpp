@@ -1,0 +1,205 @@
+// The swallower's life: its set-up, its behaviour routine and its end.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/swallower/swallower.h"
+
+namespace stage_b::swallower {
+namespace {
+
+constexpr Ref<Swallower> self{s0};
+
+void take_root() {
+    constexpr int stem_height = 70;
+
+    const s16 ground = ground_height, heading = ground_heading, slope = ground_slope;
+    const u8 life = self->main_state();
+    self->mouth_offset()->y() = resting_mouth_height;
+    self->shown_layout() = unset;
+    self->aim() = unset;
+    self->height_limit() = 30000;
+    self->pitch() = 0;
+    self->mouth_offset()->x() = 0;
+    self->mouth_offset()->z() = 0;
+    self->feeding() = 0;
+    self->player_hold() = PlayerHold::none;
+    self->event() = 0;
+    self->has_swallowed() = false;
+    self->shown_model() = 0;
+    self->holding() = false;
+    self->watch() = Watch::picking;
+    self->y() = ground - stem_height;
+    self->heading() = heading;
+    self->roll() = slope;
+    self->main_state() = life + 1;
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr int part_total = 5;
+    constexpr Cell<u32> animation_data = resource_ptr_table[32];
+    constexpr Int refused{v0};
+
+    ROUTINE(0x801282A8, 12) {
+        frame.open();
+        self = a0;
+        s1 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[first_models], first_layout), 0x801282D8, 2);
+        if (refused) goto finish;
+        BLOCK(0x801282E0, 12);
+        self->prey() = nullptr;
+        self->draught() = nullptr;
+        self->resource() = animation_data;
+        if (instance_counters & counter_unit(self->variant())) {
+            BLOCK(0x80128310, 4);
+            CALL(start_animation(self, motions, Motion::sated), 0x80128320, 3);
+            CALL(routine::spawn_stack(self, false), 0x8012832C, 5);
+            self->variant() |= sated;
+        } else {
+            BLOCK(0x80128340, 4);
+            CALL(start_animation(self, motions, Motion::rest), 0x80128350);
+        }
+        BLOCK(0x80128350, 12);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 80, 160, 80, 150);
+        CALL(resident_8004766C(self), 0x80128380, 2);
+        CALL(resident_80048894(self), 0x80128388, 30);
+        take_root();
+    finish:
+        JOIN(0x80128400, 5);
+        return frame.ret();
+    }
+}
+
+/// Prey that comes within reach takes the swallower out of any state, unless it has caught something.
+Answer act() {
+    constexpr Int state{v1};
+    constexpr Var<s16> in_reach{v0};
+
+    SECTION(0x8012812C) {
+        BLOCK(0x8012812C, 3);
+        CALL(routine::advance_motion(self, model_slot), 0x80128138, 5);
+        self->motion_status() = v0;
+        IF (!(self->feeding() & occupied), AND(0x8012814C, 5, !(self->player_hold() & occupied))) {
+            BLOCK(0x80128160, 2);
+            CALL(routine::watch_prey(self), 0x80128168, 3);
+            if (in_reach) {
+                BLOCK(0x80128174, 2);
+                CALL(routine::end_draught(self), 0x8012817C, 7);
+                self->feeding() = occupied;
+                self->aim() = unset;
+                self->player_hold() = PlayerHold::none;
+                self->state() = State::feeding;
+                self->sub_state() = 0;
+            }
+        }
+        JOIN(0x80128198, 3);
+        state = self->state();
+        RUN(0x801281A4, 0x801281C8, section::pass_tree_of_three(state));
+        SELECT(state)
+        WHEN(State::lurking) {
+            BLOCK(0x801281D0, 2);
+            CALL(routine::lurk(self), 0x801281D8, 2);
+        }
+        WHEN(State::sucking) {
+            BLOCK(0x801281E0, 2);
+            CALL(routine::suck(self), 0x801281E8, 2);
+        }
+        WHEN(State::feeding) {
+            BLOCK(0x801281F0, 2);
+            return leave_to_callee(routine::feed(self), 0x801281F8);
+        }
+        return done();
+    }
+}
+
+Answer run_struck() {
+    constexpr u32 state_count = 7;
+    constexpr Table<u32> state_handlers{0x8010A07C};
+    constexpr Int state{v1};
+
+    SECTION(0x80128230) {
+        BLOCK(0x80128230, 2);
+        CALL(test_visibility(self), 0x80128238, 5);
+        state = self->state();
+        if (word(state) < state_count) {
+            BLOCK(0x8012824C, 7);
+            JUMP_OUT(state_handlers[state])
+            CASE(0x80128268, 2) CALL(routine::burst(self), 0x80128270);
+            END_JUMP
+        }
+        BLOCK(0x80128270, 4);
+        if (self->visible()) {
+            BLOCK(0x80128280, 2);
+            CALL(routine::place_parts(self), 0x80128288, 2);
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Routine test_zone_visibility{0x80116B48};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801280AC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801280CC, 0x801280F8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80128100, 2);
+            CALL(routine::set_up(self), 0x80128108, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80128110, 2);
+            CALL(test_zone_visibility(self), 0x80128118, 5);
+            if (!(self->variant() & sated)) RUN(0x8012812C, 0x801281F0, act());
+            BLOCK(0x801281F8, 4);
+            if (!self->visible()) goto finish;
+            BLOCK(0x80128208, 2);
+            CALL(routine::place_parts(self), 0x80128210, 4);
+            if (!self->holding()) goto finish;
+            BLOCK(0x80128220, 2);
+            CALL(routine::hold(self), 0x80128228, 2);
+        }
+        WHEN(Life::ending) RUN(0x80128230, 0x80128288, run_struck());
+        WHEN(Life::released) {
+            BLOCK(0x80128290, 2);
+            CALL(release_actor(self), 0x80128298);
+        }
+    finish:
+        BLOCK(0x80128298, 4);
+        return frame.ret();
+    }
+}
+
+/// Ends the swallower and what hangs on it, leaves a pickup, and counts that in the saved game.
+Answer burst() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Routine drop_pickup{0x80119004};
+    constexpr int burst_effect = 36;
+
+    ROUTINE(0x80129D0C, 8) {
+        frame.open();
+        self = a0;
+        if (self->prey()) {
+            BLOCK(0x80129D2C, 5);
+            self->prey()->main_state() = Life::ending;
+            self->prey()->state() = 0;
+            self->prey() = nullptr;
+        }
+        JOIN(0x80129D40, 2);
+        CALL(drop_pickup(self), 0x80129D48, 4);
+        CALL(spawn_effect_at(burst_effect, word(self->position()), -10), 0x80129D58, 16);
+        instance_counters += counter_unit(self->variant() & ~sated);
+        self->main_state() = Life::released;
+        return frame.ret(Life::released);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::swallower
+
+BODY(stage_b, func_801280AC, swallower::behave());
+BODY(stage_b, func_801282A8, swallower::set_up());
+BODY(stage_b, func_80129D0C, swallower::burst());

@@ -1,0 +1,319 @@
+// A thrower is knocked off its feet: the somersault after a blow, the rebound from a wall, and the daze after either.
+#include "game/compare_tree.h"
+#include "overlays/stage-b/thrower/thrower.h"
+
+namespace stage_b::thrower {
+namespace {
+
+enum Phase { taking_off, rising, falling, bouncing };
+
+constexpr int take_off_speed = 13264, take_off_fall_speed = -44, flight_frames = 22;
+constexpr int air_drag = 768, least_air_speed = 4421, ground_drag = 9600, least_ground_speed = 160;
+
+constexpr Frame flight_frame{48, 32, s0, s1, s2, ra};
+constexpr Ref<Thrower> self{s0};
+constexpr Int over{s2}, phase{v1};
+
+void start_frame() {
+    flight_frame.open();
+    self = a0;
+    s1 = own_fields(self);
+    over = false;
+    phase = self->step();
+}
+
+void fall() {
+    self->y() += self->fall_speed();
+    if (self->fall_speed() < terminal_speed) self->fall_speed() += gravity;
+}
+
+void drag_backward_flight() {
+    if ((self->forward_speed() += air_drag) > -least_air_speed) self->forward_speed() = -least_air_speed;
+}
+
+void drag_forward_flight() {
+    if ((self->forward_speed() -= air_drag) < least_air_speed) self->forward_speed() = least_air_speed;
+}
+
+void drag_backward_slide() {
+    if ((self->forward_speed() += ground_drag) > -10) self->forward_speed() = -least_ground_speed;
+}
+
+void drag_forward_slide() {
+    if ((self->forward_speed() -= ground_drag) < 10) self->forward_speed() = least_ground_speed;
+}
+
+void count_flight() {
+    if (self->timer() > 0) --self->timer();
+}
+
+/// How far the flight has come, as a sine that reaches 1 when the timer runs out.
+Call measure_flight() { return resident_sin(quarter_turn - 46 * self->timer()); }
+
+/// Two somersaults in all.
+void somersault(s32 progress) { self->roll() = -2 * u32(progress); }
+
+/// One that was knocked out is not pushed about once it is down.
+void touch_down() {
+    ++self->step();
+    if (self->main_state() == Life::ending && self->flags() & ActorFlag::dealt_with) {
+        self->flags() = ActorFlag::active | ActorFlag::dealt_with | ActorFlag::immovable;
+    }
+}
+
+/// Passes when the bounce is over: on the ground, or when its time is up. RUN(first, first + 0x8C, ...).
+Answer end_bounce() {
+    SECTION(0) {
+        CALL(routine::follow_ground(self), 0x00, 12);
+        if (--self->counter() != -1 && !self->landed()) return done(false);
+        BLOCK(0x30, 4);
+        if (self->landed()) {
+            BLOCK(0x40, 19);
+            CALL(raise_dust(self), 0x8C);
+        }
+        BLOCK(0x8C, 1);
+        return done(true);
+    }
+}
+
+// ---- the somersault ----
+
+/// Brings the stance into line with the heading. A thrower that this turns around flies backward.
+s32 align_for_take_off() {
+    const s32 deviation = (self->heading() - self->path_heading()) & angle_mask;
+    const bool against_path = is_between(deviation, quarter_turn + 1, 3 * quarter_turn - 1);
+    if (against_path == is_mirrored(self)) return take_off_speed;
+    self->stance() ^= Stance::mirrored;
+    return -take_off_speed;
+}
+
+Answer start_tumble() {
+    SECTION(0x80124F64) {
+        BLOCK(0x80124F64, 10);
+        RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::jump, 8));
+        JOIN(0x80124FC0, 28);
+        self->forward_speed() = align_for_take_off();
+        self->fall_speed() = take_off_fall_speed;
+        self->timer() = flight_frames;
+        self->roll() = 0;
+        if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
+            BLOCK(0x8012503C, 5);
+            CALL(resident_800331D8(self, self->part(1), -100, 0), 0x80125050, 4);
+            self->effect_flags() |= wears_effect;
+        }
+        JOIN(0x80125060, 2);
+        CALL(routine::follow_ground(self), 0x80125068, 4);
+        ++self->step();
+        return done();
+    }
+}
+
+Answer tumble_up() {
+    SECTION(0x80125078) {
+        JOIN(0x80125078, 58);
+        travel(self);
+        fall();
+        self->forward_speed() < 0 ? drag_backward_flight() : drag_forward_flight();
+        count_flight();
+        s1 = quarter_turn;
+        CALL(measure_flight(), 0x801251B4, 6);
+        somersault(v0);
+        CALL(routine::follow_ground(self), 0x801251CC, 4);
+        if (self->fall_speed() < 0) return done();
+        BLOCK(0x801251DC, 12);
+        ++self->step();
+        CALL(measure_flight(), 0x8012520C, 17);
+        somersault(v0);
+        s1 = own_fields(self);
+        RUN(0x80125250, 0x80125250, start_motion(self, Motion::sprawl, 11));
+        return done();
+    }
+}
+
+Answer tumble_down() {
+    SECTION(0x80125288) {
+        BLOCK(0x80125288, 46);
+        travel(self);
+        fall();
+        count_flight();
+        CALL(measure_flight(), 0x80125378, 7);
+        somersault(v0);
+        CALL(routine::follow_ground(self), 0x80125394, 4);
+        if (!self->landed()) return done();
+        BLOCK(0x801253A4, 34);
+        self->fall_speed() = 0;
+        self->fall_speed() = -14;
+        self->counter() = 7;
+        touch_down();
+        CALL(raise_dust(self), 0x80125434, 2);
+        return done();
+    }
+}
+
+/// Answers whether the thrower has come to rest.
+Answer tumble() {
+    ROUTINE(0x80124F04, 11) {
+        start_frame();
+        RUN(0x80124F30, 0x80124F5C, section::pass_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(taking_off, rising) {
+            if (phase == taking_off) RUN(0x80124F64, 0x80125068, start_tumble());
+            RUN(0x80125078, 0x80125250, tumble_up());
+        }
+        WHEN(falling) RUN(0x80125288, 0x80125434, tumble_down());
+        WHEN(bouncing) {
+            BLOCK(0x8012543C, 46);
+            fall();
+            if (self->forward_speed() < -least_ground_speed) {
+                drag_backward_slide();
+            } else if (self->forward_speed() > least_ground_speed) {
+                drag_forward_slide();
+            }
+            travel(self);
+            RUN(0x80125554, 0x801255E0, end_bounce());
+            over = passed();
+        }
+        JOIN(0x801255E4, 7);
+        return flight_frame.ret(over);
+    }
+}
+
+// ---- the rebound: always backward, and upright, though the flight is measured all the same ----
+
+Answer start_rebound() {
+    SECTION(0x8012565C) {
+        BLOCK(0x8012565C, 2);
+        CALL(routine::follow_ground(self), 0x80125664, 12);
+        RUN(0x80125694, 0x80125694, start_motion(self, Motion::jump, 8));
+        JOIN(0x801256C8, 10);
+        self->forward_speed() = -take_off_speed;
+        self->fall_speed() = take_off_fall_speed;
+        self->roll() = 0;
+        self->timer() = flight_frames;
+        ++self->step();
+        return done();
+    }
+}
+
+Answer rebound_up() {
+    SECTION(0x801256F0) {
+        JOIN(0x801256F0, 56);
+        travel(self);
+        fall();
+        if (self->forward_speed() < 0) drag_backward_flight();
+        count_flight();
+        s1 = quarter_turn;
+        CALL(measure_flight(), 0x80125808, 3);
+        self->roll() = 0;
+        CALL(routine::follow_ground(self), 0x80125814, 4);
+        if (self->fall_speed() < 0) return done();
+        BLOCK(0x80125824, 12);
+        ++self->step();
+        CALL(measure_flight(), 0x80125854, 2);
+        self->roll() = 0;
+        return done();
+    }
+}
+
+/// Answers whether the thrower has come to rest. It bounces in the very frame in which it lands.
+Answer rebound() {
+    ROUTINE(0x80125600, 10) {
+        start_frame();
+        RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(taking_off, rising) {
+            if (phase == taking_off) RUN(0x8012565C, 0x801256C8, start_rebound());
+            RUN(0x801256F0, 0x80125854, rebound_up());
+        }
+        WHEN(falling) {
+            BLOCK(0x8012585C, 46);
+            travel(self);
+            fall();
+            count_flight();
+            CALL(measure_flight(), 0x8012594C, 3);
+            self->roll() = 0;
+            CALL(routine::follow_ground(self), 0x80125958, 4);
+            if (!self->landed()) goto finish;
+            BLOCK(0x80125968, 34);
+            self->counter() = 14;
+            self->fall_speed() = 0;
+            self->fall_speed() = -28;
+            touch_down();
+            CALL(raise_dust(self), 0x801259F8);
+        }
+        WHEN(bouncing) {
+            BLOCK(0x801259F8, 42);
+            fall();
+            if (self->forward_speed() < -least_ground_speed) drag_backward_slide();
+            travel(self);
+            RUN(0x80125AE4, 0x80125B70, end_bounce());
+            if (!passed()) goto finish;
+            JOIN(0x80125B74, 1);
+            self->forward_speed() = 0;
+            over = true;
+        }
+    finish:
+        JOIN(0x80125B78, 7);
+        return flight_frame.ret(over);
+    }
+}
+
+// ---- the daze ----
+
+/// Answers whether the thrower may get up. One that was struck lies for twice as long.
+Answer lie_dazed() {
+    enum Step { collapsing, lying, stirring };
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr int frames = 90;
+    constexpr Int step{v1}, motion{a2};
+
+    ROUTINE(0x80125B94, 12) {
+        frame.open();
+        self = a0;
+        over = false;
+        s1 = own_fields(self), s3 = 1;
+        step = self->step();
+        RUN(0x80125BC4, 0x80125BE8, section::pass_tree_of_three(step));
+        if (step > stirring) goto settle;
+        if (step == stirring) goto stir;
+        if (step == collapsing) {
+            BLOCK(0x80125BF0, 10);
+            RUN(0x80125C18, 0x80125C18, start_motion(self, Motion::sprawl, 3));
+            JOIN(0x80125C4C, 4);
+            self->counter() = frames;
+            self->roll() = 0;
+            self->step() = lying;
+        }
+        JOIN(0x80125C5C, 6);
+        if (self->counter()-- > 0) goto settle;
+        BLOCK(0x80125C74, 4);
+        if (self->main_state() != Life::ending) {
+            over = true;
+            goto settle;
+        }
+        BLOCK(0x80125C84, 2);
+        CALL(resident_rand(), 0x80125C8C, 14);
+        motion = v0 & 0x8000 ? Motion::first_daze : Motion::second_daze;
+        if (self->current_motion() != motion) {
+            CALL(switch_motion(self, motion, 8), 0x80125CC8, 13);
+            fit_to_motion(self);
+        }
+        JOIN(0x80125CFC, 4);
+        self->counter() = frames;
+        self->step() = stirring;
+    stir:
+        JOIN(0x80125D0C, 7);
+        over = self->counter()-- <= 0;
+    settle:
+        JOIN(0x80125D28, 5);
+        CALL(hug_ground(self), 0x80125D3C, 8);
+        return frame.ret(over);
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::thrower
+
+BODY(stage_b, func_80124F04, thrower::tumble());
+BODY(stage_b, func_80125600, thrower::rebound());
+BODY(stage_b, func_80125B94, thrower::lie_dazed());

@@ -1,0 +1,206 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record camera = record(0), player{0x800E7E80}, view{0x1F8000D0};
+constexpr Address rooms = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
+constexpr Address look = 0x8006E3F4, glide = 0x8006CEC4;
+constexpr Place state = camera.u8(3), mode = camera.u8(0x64), arrived = camera.u8(0x66), follow = camera.u8(0x72),
+                offset = camera.s16(0x26), zone = player.u8(0x2A), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817);
+
+struct Point {
+    int x, y, z;
+};
+
+Values at(Record position, Point p) {
+    return {{position.s16(2), p.x}, {position.s16(6), p.y}, {position.s16(10), p.z}};
+}
+Values standing(Point p) { return at(player + 0x2C, p); }
+auto is(Point p) { return halves({any, p.x, any, p.y, any, p.z}); }
+
+/// Puts the case in the last place of its routine's table.
+Values choosing(Address block) {
+    const auto [table, base, count] = block < second  ? std::tuple{0x801095BC, 1, 37}
+                                      : block < third ? std::tuple{0x80109654, 4, 38}
+                                                      : std::tuple{0x801096EC, 1, 44};
+    return {{mem.u32(table + 4 * (count - 1)), block}, {zone, base + count - 1}, {state, 1}, {mode, 0x81}, {follow, 9}};
+}
+Address routine_of(Address block) { return block < second ? first : block < third ? second : third; }
+
+TEST(Camera, FixedViewpoints) {
+    const struct {
+        Address block;
+        Point actor, target, viewpoint;
+    } cases[] = {
+        {0x80113EE0, {7208, 5, 6}, {7208, 5, 6}, {5759, -595, 8729}},
+        {0x80113F5C, {12801, 5, 6}, {12801, 5, 6}, {12031, 5, 2844}},
+        {0x80113FFC, {7763, 5, 6}, {7763, 5, 6}, {6335, -5842, 9533}},
+        {0x80113FFC, {7764, 5, 6}, {7764, 5, 6}, {6803, -5785, 8578}},
+        {0x801141FC, {13633, 5, 6}, {13634, 5, 6}, {14432, -4572, 2485}},
+        {0x801142B4, {17001, -8301, 6}, {17001, -8301, 6}, {17167, -9021, 2405}},
+        {0x801142B4, {17811, -8301, 6}, {17810, -8301, 6}, {17167, -9021, 2405}},
+        {0x801142B4, {17229, -6400, 6}, {17229, -6400, 6}, {16895, -5852, 2364}},
+        {0x801143E0, {14199, 5, 6}, {14199, 5, 6}, {14002, -9692, 2421}},
+        {0x80114454, {}, {13952, -8972, 4357}, {13072, -9636, 3745}},
+        {0x801145FC, {6482, -6000, 6}, {6481, -5572, 11202}, {4828, -6083, 10794}},
+        {0x801145FC, {5900, -5571, 6}, {5900, -5572, 6}, {4828, -6083, 10794}},
+        {0x801145FC, {5899, -6000, 6}, {5900, -6000, 12263}, {4828, -6083, 10794}},
+        {0x801146B8, {13000, 5, 6}, {13000, 5, 6}, {10565, -9287, 5215}},
+        {0x801147B4, {13738, 5, 6}, {13738, 5, 6}, {13477, -6840, 2326}},
+        {0x80114828, {4, 5, 6}, {4, 5, 6}, {5587, -6481, 10746}},
+        {0x80114888, {4, 5, 11248}, {4, 5, 11248}, {7280, -6808, 9690}},
+        {0x80114888, {4, 5, 11247}, {7007, -5452, 11248}, {7280, -6808, 9690}},
+        {0x8011491C, {4, -6800, 12647}, {4, -6800, 12647}, {5875, -9077, 10630}},
+        {0x8011491C, {4, -6799, 12646}, {6110, -6799, 12647}, {5875, -7099, 10630}},
+        {0x801149D4, {4, 5, 6}, {4, 5, 6}, {13716, -9692, 6994}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.block);
+        const Values aimed{at(camera + 8, c.target), {follow, 0}};
+        play({"stage-a", routine_of(c.block), {camera, player}, {choosing(c.block), standing(c.actor)}},
+             {
+                 {"on its way", {}, {}, {{look, camera, camera + 8}, {glide, view, is(c.viewpoint), 224}}, only(aimed)},
+                 {.name = "there", .answers = {glide, 1}, .holds = only({aimed, {arrived, 3}})},
+             });
+    }
+}
+
+TEST(Camera, CasesThatLeaveTheViewFree) {
+    const auto tilted = [](int pitch) { return Values{{follow, 64}, {camera.s16(0x8C), pitch}}; };
+    const struct {
+        Address block;
+        Values given, changes;
+    } cases[] = {
+        {0x80113EE0, standing({7209, 0, 0}), {}},
+        {0x80113F5C, standing({12800, 0, 0}), {}},
+        {0x80113FFC, standing({8130, 0, 0}), {}},
+        {0x80113FFC, standing({8801, 0, 0}), {offset, -700}},
+        {0x801140FC, {}, {offset, -700}},
+        {0x80113FD4, {}, tilted(1746)},
+        {0x80113FE8, {}, tilted(1408)},
+        {0x80114104, {}, {}},
+        {0x80114278, {}, tilted(1024)},
+        {0x8011428C, {}, tilted(1152)},
+        {0x801142A0, {}, tilted(1344)},
+        {0x801142B4, standing({17000, -8301, 0}), {}},
+        {0x801142B4, standing({18000, -8300, 0}), {}},
+        {0x801142B4, standing({17228, -5000, 0}), {}},
+        {0x801142B4, standing({18000, -4600, 0}), {}},
+        {0x801143E0, standing({14200, 0, 0}), {}},
+        {0x801146B8, {in_room, 1}, {}},
+        {0x80114774, {}, tilted(1326)},
+        {0x80114788, {}, tilted(896)},
+        {0x8011479C, {offset, 9}, {tilted(2112), {offset, 0}}},
+        {0x801147B4, standing({13737, 0, 0}), {}},
+        {0x801149D4, {mem.u8(0x800BF8E3), 255}, {}},
+        {0x80113FD4, {zone, 38}, {}},
+        {0x80114278, {zone, 42}, {}},
+        {0x80114774, {zone, 45}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.block);
+        play({"stage-a", routine_of(c.block), {camera, player}, {choosing(c.block), c.given}},
+             {
+                 {"running", {}, {}, {}, only({{mode, 1}, {follow, 0}, c.changes})},
+                 {"switched off", {state, 2}, {}, {}, only()},
+             });
+    }
+    play({"stage-a", third, {camera, player}, {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
+         {{.name = "the grey area's wall", .holds = standing({12518, 0, 6220})}});
+}
+
+TEST(Camera, StartsAtTheViewpointOfTheEntrance) {
+    const struct {
+        Address routine;
+        int zone;
+        Point view;
+    } cases[] = {
+        {first, 1, {5759, -500, 8729}},     {first, 5, {12031, -500, 2844}},
+        {first, 37, {6335, -5842, 9533}},   {first, 2, {}},
+        {second, 0, {14432, -500, 2485}},   {second, 6, {}},
+        {second, 15, {17167, -9692, 2405}}, {third, 1, {4828, -6083, 10794}},
+        {third, 37, {5587, -6481, 10746}},  {third, 38, {7280, -6808, 9690}},
+        {third, 39, {5875, -9077, 10630}},  {third, 40, {}},
+    };
+    for (const auto& c : cases) {
+        Machine machine("stage-a");
+        machine.given({{zone, c.zone}, standing({0, 100, 0})});
+        for (int i = 0; i < 37; ++i) machine.given({mem.u32(0x801095BC + 4 * i), 0x80114104});
+        for (int i = 0; i < 38; ++i) machine.given({mem.u32(0x80109654 + 4 * i), 0x801144C0});
+        for (int i = 0; i < 44; ++i) machine.given({mem.u32(0x801096EC + 4 * i), 0x80114A5C});
+        machine.call(c.routine, camera, player);
+        EXPECT_THAT(machine, HoldsOnly({{state, 1}, at(view, c.view)})) << c.zone;
+    }
+}
+
+TEST(Camera, Rooms) {
+    const Values tables{{mem.u32(0x80109594), {0x80113B20, 0x80113BD8, 0x80113C2C, 0x80113CD8, 0x80113D28}},
+                        {mem.s16(0x801418DE), {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43}},
+                        {mem.s16(0x80141914), {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
+    const Values taken{{mode, 0x80}, {arrived, 3}};
+    play({"stage-a", rooms, {camera, player}, {tables, standing({6058, 0, 50})}},
+         {
+             {"long room",
+              {zone, 8},
+              {},
+              {{look, camera, is({6058, -3700, 50})}, {glide, view, is({1, 2, 3}), 0}},
+              only(taken),
+              1},
+             {"its second zone",
+              {{zone, 9}, standing({1, -3701, 2})},
+              {},
+              {{look, camera, is({1, -3701, 2})}, {glide, view, is({4, 5, 6})}}},
+             {"its rest", {}, {}, {look, {glide, view, is({7, 8, 9})}}},
+             {"lower room",
+              {room, 1},
+              {},
+              {{look, camera, is({6058, -3790, 50})}},
+              only({taken, at(view, {11, 12, 13})}),
+              1},
+             {"upper room",
+              {room, 2},
+              {},
+              {{look, camera, is({6058, -9006, 50})}, {glide, view, is({21, 22, 23}), 0}},
+              only(taken),
+              1},
+             {"east wall",
+              {{room, 3}, standing({18211, 1, 2})},
+              {},
+              {{look, camera, is({18210, 1, 2})}},
+              only({taken, standing({18210, 1, 2}), at(view, {31, 32, 33})})},
+             {"west wall",
+              {room, 4},
+              {},
+              {{look, camera, player + 0x2C}},
+              only({taken, standing({6059, 0, 11955}), at(view, {41, 42, 43})})},
+             {"no view of its own", {{room, 10}, {mode, 0x81}}, {}, {}, only({mode, 1}), 0},
+         });
+}
+
+TEST(Camera, HandsOverAndKeepsTheViewHighEnough) {
+    constexpr Place view_y = view.s16(6), height_mode = camera.u8(0x74);
+    const Values reset{{offset, -400}, {camera.s16(0x56), 0}};
+    for (const auto& [entrance, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
+        SCOPED_TRACE(entrance);
+        play({"stage-a",
+              0x80114A70,
+              {camera},
+              {{mem.u8(0x800BF871), entrance}, {camera.s16(0x56), 9}, {height_mode, 9}}},
+             {
+                 {"too low",
+                  {},
+                  {},
+                  {{handler, camera, player}},
+                  only({reset, {height_mode, 2}, {view_y, -4400}, {camera.s16(0x4A), -4400}})},
+                 {"at the limit", {view_y, -4400}, {}, {handler}, {height_mode, 2}},
+                 {"high enough", {view_y, -4401}, {}, {handler}, only({reset, {height_mode, 0}})},
+                 {"a room's view", {in_room, 1}, {rooms, 1}, {{rooms, camera, player}}, only()},
+                 {"a room without", {in_room, 1}, {}, {rooms, handler}, only({reset, {height_mode, 0}})},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

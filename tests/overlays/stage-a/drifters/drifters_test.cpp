@@ -1,0 +1,282 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1), part = record(2);
+constexpr Place flags = self.u8(0), visible = self.u8(1), stream = self.u8(3), life = self.u8(4), state = self.u8(5),
+                step = self.u8(6), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44),
+                resurfaces = self.u8(0x46), motion = self.s16(0x48), fall = self.s16(0x4A), phase = self.u16(0x50),
+                tip = self.s16(0x52), heading = self.s16(0x56), roll = self.s16(0x58), surface = self.s16(0x7A),
+                pool = self.s16(0x7C), fall_x = self.s16(0x7E), reversed = self.u8(0xBE);
+constexpr Place player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160), frozen = mem.u8(0x800BF809),
+                gate = mem.u8(0x1F800137);
+constexpr Address drifter = 0x8012EEC8, show = 0x8012FB28, bob = 0x8012FBB4, splash = 0x8012FC74, fly_off = 0x8012F5F0;
+constexpr Address alloc = 0x80072DDC, cull = 0x8007778C, place = 0x800517F8, release = 0x8007A624, track = 0x8004766C,
+                  set_model = 0x80051B04, sound = 0x80074590;
+
+TEST(Drifter, SetsUpReactsAndFreesItsSlot) {
+    const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
+    constexpr Place jumping = mem.u8(0x800E7FC5);
+    play({"stage-a", drifter, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
+         {
+             {"upper",
+              {},
+              {},
+              {{0x80051B70, self, 12, 106}, {math::cos, 722}, {math::sin, 722}},
+              only({common,
+                    {flags, 2},
+                    {self.u8(0x0D), 4},
+                    {part.u8(0x3F), 5},
+                    {x, 9402},
+                    {y, -9412},
+                    {z, 8868},
+                    {self.u8(0x2A), 28},
+                    {heading, 722},
+                    {speed, 3584},
+                    {surface, {-9412, -7232, 9708}},
+                    {resurfaces, 1}})},
+             {"lower and fast",
+              {{stream, 1}, {self.u8(0x47), 1}},
+              {},
+              {etc},
+              only({common,
+                    {flags, 1},
+                    {x, 13080},
+                    {y, -4992},
+                    {z, 4276},
+                    {self.u8(0x2A), 35},
+                    {heading, 302},
+                    {speed, -6144},
+                    {surface, {-4992, -3072, 8020}},
+                    {reversed, 1}})},
+             {"frozen", {{life, 1}, {visible, 1}, {frozen, 1}}, {}, {{show, self}}, only()},
+             {"in a scene", {{life, 1}, {visible, 1}, {gate, 1}}, {}, {show}, only()},
+             {"unknown state", {{life, {1, 6}}, {visible, 1}}, {}, {show, place}, only()},
+             {"struck",
+              {{life, 2}, {visible, 1}, {jumping, 1}, {self.u8(0x29), 1}},
+              {},
+              {cull, {fly_off, self}, place},
+              only({self.u8(0x29), 0})},
+             {"ridden", {life, {2, 1}}, {}, {cull}, only()},
+             {"jumped off", {{life, {2, 1}}, {jumping, 1}}, {}, {cull, {set_model, part, 12, 105}}, only({step, 1})},
+             {"released",
+              {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
+              {},
+              {{release, self}},
+              only({other.u32(0x1C), 0})},
+         });
+}
+
+TEST(Drifter, GlidesFallsAndComesUp) {
+    constexpr Address probe = 0x8012DE84;
+    const Values scene{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
+                       {life, 1},
+                       {self.u32(0xC0), part},
+                       {speed, 4096},
+                       {motion, {64, 0, -32}},
+                       {fall_x, 100},
+                       {pool, 1000},
+                       {mem.s16(0x1F8001A0), {700, 40, 500}}};
+    play({"stage-a", drifter, {self}, scene, {}, {show}},
+         {
+             {"above the first fall", {resurfaces, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
+             {"follows the water",
+              {},
+              {},
+              {bob, track, {probe, self, 8}, 0x80049674},
+              {{surface, 500}, {heading, 700}, {self.s16(0x60), {700, 40}}, {roll, 32}}},
+             {"water far below",
+              {{surface, -1}, {roll, 20}},
+              {},
+              {bob, track, probe},
+              {{surface, -1}, {heading, 0}, {roll, 40}}},
+             {"rolls back", {roll, 100}, {}, {etc}, {roll, 68}},
+             {"rolls level", {roll, 50}, {}, {etc}, {roll, 40}},
+             {"at the fall", {x, 97}, {}, {bob}, {{x, 100}, {tip, 64}, {state, 1}}},
+             {"at the lower fall", {{stream, 1}, {x, 96}}, {}, {bob}, {{x, 100}, {tip, -64}, {state, 1}}},
+             {"tips and drops", {{state, 1}, {tip, 64}}, {}, {}, only({{roll, 64}, {fall, 512}, {y, 2}})},
+             {"on end", {{state, 1}, {tip, 64}, {roll, 1000}}, {}, {}, only({{roll, 1024}, {flags, 2}, {state, 2}})},
+             {"on end below",
+              {{state, 1}, {stream, 1}, {tip, -64}, {roll, -960}},
+              {},
+              {},
+              only({{roll, -1024}, {flags, 2}, {state, 2}})},
+             {"splashes",
+              {{state, 2}, {fall, 10000}, {y, 810}, {resurfaces, 1}},
+              {},
+              {{splash, self, 10}},
+              only({{fall, 10240}, {y, 850}, {state, 3}})},
+             {"last splash", {{state, 2}, {y, 900}}, {}, {splash}, {pool, 1320}},
+             {"no splash below", {{state, 2}, {stream, 1}, {y, 900}}, {}, {}, {{pool, 1000}, {state, 3}}},
+             {"sinks for good", {{state, 3}, {fall, 512}, {y, 998}}, {}, {}, only({{y, 1000}, {life, 3}})},
+             {"sinks to return", {{state, 3}, {y, 1000}, {resurfaces, 1}}, {}, {}, only({{resurfaces, 0}, {state, 4}})},
+             {"slows",
+              {{state, 4}, {fall, 1024}, {y, 1100}, {tip, 64}},
+              {},
+              {track},
+              only({{fall, 512}, {roll, -64}, {x, 2}, {y, 1102}, {z, -1}})},
+             {"turns up",
+              {{state, 4}, {y, 1100}, {self.u8(0x0D), 4}, {part.u8(0x3F), 5}},
+              {},
+              {track},
+              {{state, 5}, {flags, 1}, {self.u8(0x0D), 0}, {part.u8(0x3F), 0}, {y, 1098}}},
+             {"at full tilt",
+              {{state, 5}, {y, 1100}, {fall, -8000}, {roll, -200}, {tip, 64}},
+              {},
+              {track},
+              {{fall, -8192}, {roll, -256}, {y, 1068}}},
+             {"resurfaces",
+              {{state, 5}, {y, 1001}, {phase, 64}},
+              {},
+              {track},
+              {{y, 1000}, {surface, {1000, -4992, 13000}}, {fall, 0}, {phase, 0}, {state, 0}}},
+             {.name = "foreign table word", .given = {mem.u32(0x8010A0C0), nowhere}, .exit = nowhere},
+         });
+}
+
+TEST(Drifter, FliesOff) {
+    constexpr Address turn = 0x80077768, hits = 0x800495DC;
+    constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
+    play({"stage-a",
+          fly_off,
+          {self},
+          {{self.u32(0xC0), part}, {self.s16(0x60), 700}, {self.u8(0x2B), 200}},
+          {{math::cos, 161}, {math::sin, 33}}},
+         {
+             {"onward",
+              {},
+              {},
+              {{set_model, part, 12, 105}, {turn, 3200, 700, 0}, {math::cos, 700}, {math::sin, 700}},
+              only({{motion, {10, -512, -3}}, {speed, 4096}, {timer, 20}, {flags, 2}, {step, 1}})},
+             {"back", {reversed, 1}, {turn, 1}, {set_model, {turn, 3200, 2748, 0}, etc}, {motion, {-11, -512, 2}}},
+         });
+    play({"stage-a",
+          fly_off,
+          {self},
+          {{step, 1}, {visible, 1}, {speed, 4096}, {motion, {16, -512, 32}}, {ground, 0x1701}}},
+         {
+             {"gets clear",
+              {timer, 1},
+              {},
+              {track},
+              only({{timer, 0}, {roll, 384}, {x, 1}, {y, -32}, {z, 2}, {fall, -464}})},
+             {"falls on", {fall, 4090}, {hits, 0x10000}, {track, {hits, self, 90, 90}}, {{fall, 4096}, {life, 0}}},
+             {"shatters",
+              {},
+              {hits, 1},
+              {track, hits, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {{life, 3}, {fall, -512}}},
+             {"on the ground", {ground, 0x100}, {hits, -1}, {etc, sound, etc}, {life, 3}},
+             {"unseen", {visible, 0}, {hits, 1}, {track, hits}, {life, 3}},
+             {"out of the world", {}, {hits, 0xFFFF}, {track, hits}, {life, 3}},
+         });
+}
+
+TEST(Drifter, BobsAndSplashes) {
+    constexpr Address ripple = 0x8011B344;
+    play({"stage-a",
+          bob,
+          {self, 0x10032, 0xFFFE},
+          {{visible, 1}, {surface, {-300, 900}}, {x, 1}, {z, 3}},
+          {math::sin, -129}},
+         {
+             {"ripples",
+              {phase, 0x1800},
+              {ripple, other},
+              {{ripple, self + 0x2C, -10, 50, -2}, {math::sin, 2048}},
+              only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
+              1},
+             {"no room", {}, {}, {ripple, math::sin}, only({{phase, 64}, {y, -302}}), 1},
+             {"unseen", {visible, 0}, {}, {math::sin}, {}, 1},
+             {"between", {phase, 64}, {}, {math::sin}, {}, 0},
+             {.name = "splash",
+              .given = {a1, 10},
+              .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {sound, 7, 7, -40}},
+              .start = splash},
+             {.name = "unseen splash", .given = {visible, 0}, .calls = {}, .start = splash},
+         });
+}
+
+constexpr Address generator = 0x8012F820, find_slot = 0x8012FD38;
+constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self.u32(0x0C), task = mem.u8(0x800BF8E1);
+
+TEST(DrifterGenerator, AndItsDriftersAgreeOnWhereAStreamIsNear) {
+    const struct {
+        int stream, zone;
+        bool is_near;
+    } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
+    for (const auto& c : cases) {
+        Machine machine("stage-a");
+        machine.given({{stream, c.stream}, {player_zone, c.zone}, {life, {1, 1}}, {task, 255}})
+            .answer(0x8012FB64, runs);
+        machine.call(show, self);
+        EXPECT_EQ(machine.count(cull), c.is_near) << c.zone;
+        EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
+        machine.call(generator, self);
+        EXPECT_EQ(machine.count(alloc), c.is_near) << c.zone;
+    }
+}
+
+TEST(DrifterGenerator, ChoosesItsStream) {
+    constexpr Place section = mem.u8(0x800BF871);
+    for (const auto& [value, expected] : {std::pair{8, 1}, {9, 2}, {15, 2}, {16, 0}, {20, 0}, {21, 2}}) {
+        play({"stage-a", generator, {self}, {{section, value}, {stream, 9}}, {0x8009A450, 0x75}},
+             {
+                 {"by section", {}, {}, {etc}, only({{stream, expected}, {pattern_index, 5}, {life, 1}})},
+                 {"greyed out", {mem.u8(0x800BF873), 1}, {}, {etc}, {stream, 2}},
+             });
+    }
+}
+
+TEST(DrifterGenerator, SendsThePattern) {
+    const Values scene{{stream, 1},
+                       {life, {1, 1}},
+                       {task, 255},
+                       {player_zone, 30},
+                       {player_x, 11360},
+                       {slots, {7, 7, 0, 7, 0}},
+                       {wait, 1},
+                       {mem.u8(0x80146210), {0, 0, 1}},
+                       {mem.u8(0x8014621F), 2}};
+    const Values adopted{{other.u32(0x1C), drifter}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
+        full{slots, {7, 7, 7, 7, 7}};
+    play({"stage-a", generator, {self}, scene, {alloc, other}},
+         {
+             {"clears", {full, {state, 0}}, {}, {}, only({{slots, {0, 0, 0, 0, 0}}, {wait, 0}, {state, 1}})},
+             {"waits", {wait, 2}, {}, {}, only({wait, 1})},
+             {"like the next",
+              {},
+              {},
+              {{alloc, self, 1, 2, 92}},
+              only({adopted, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
+             {"slow before fast", {pattern_index, 1}, {}, {alloc}, {wait, 240}},
+             {"fast before slow",
+              {pattern_index, 15},
+              {},
+              {alloc},
+              {{other.u8(0x47), 2}, {pattern_index, 0}, {wait, 90}}},
+             {"no room", {}, {alloc, 0}, {alloc}, only({wait, 150})},
+             {"full", full, {}, {}, only({wait, 150})},
+             {"player at the source", {player_x, 11361}, {}, {}, only({wait, 150})},
+             {"which the upper ignores", {{player_x, 11361}, {stream, 0}}, {}, {alloc}},
+             {"no stream", {stream, 2}, {}, {}, only()},
+             {"frozen", {frozen, 1}, {}, {}, only()},
+             {"in a scene", {gate, 1}, {}, {}, only()},
+             {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"task open", {task, 254}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}},
+             {.name = "free slot", .result = 2, .start = find_slot},
+             {.name = "no free slot", .given = full, .result = -1, .start = find_slot},
+             {.name = "spawns alone",
+              .given = {a1, 0x102},
+              .calls = {{alloc, self, 1, 2, 92}},
+              .holds = only(adopted),
+              .result = other,
+              .start = 0x8012FCD8},
+             {.name = "fails alone", .answers = {alloc, 0}, .holds = only(), .result = 0, .start = 0x8012FCD8},
+         });
+}
+
+}  // namespace
+}  // namespace test

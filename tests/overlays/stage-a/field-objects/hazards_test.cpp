@@ -1,0 +1,184 @@
+#include "tests/overlays/stage-a/field-objects/common.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), roll = self.s16(0x58);
+
+TEST(Projectile, IsSpawnedAndSetUp) {
+    constexpr Address alloc_alt = 0x8007A980;
+    play({"stage-a", 0x8012E61C, {0x102, self, part}, {{part.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
+         {
+             {"made",
+              {},
+              {alloc_alt, child},
+              {{alloc_alt, 1, 2, 0}},
+              only({{child.u32(0x1C), 0x8012E274},
+                    {child.u32(0x10), self},
+                    {child.u8(2), {91, 2}},
+                    {child.u8(0x2A), 4},
+                    {child.s16(0x2E), {1, 0, 2, 0, 3}},
+                    {child.s16(0x56), 5}}),
+              child},
+             {"no room", {}, {}, {alloc_alt}, only(), 0},
+         });
+    const Values shot{{flags, 1},           {life, 1},
+                      {draw_type, 32},      {self.u32(0x18), 0x8011B654},
+                      {self.s16(0x42), 30}, {extents, {25, 50, 25, 50}}};
+    play({"stage-a",
+          0x8012E274,
+          {self},
+          {{gate, 1}, {self.u32(0xC0), part}, {mem.u32(0x800ECFB0), 12}},
+          {{math::cos, 160}, {math::sin, 33}},
+          {math::cos, math::sin}},
+         {
+             {"no part", {}, {attach, 1}, {attach}, only({flags, 1})},
+             {"spear",
+              {},
+              {},
+              {{attach, self, 21, 3}, cull},
+              only({{flags, 1},
+                    {life, 1},
+                    {self.u32(0x3C), 12},
+                    {part.s16(0), -50},
+                    {extents, {50, 100, 15, 55}},
+                    {roll, 3834},
+                    {speed, 11520},
+                    {motion, {10, 0, -3}}})},
+             {"low", {variant, 1}, {}, {cull}, only({shot, {speed, 12032}, {motion, {10, -228, -3}}, {gravity, 16}})},
+             {"middle", {variant, 2}, {}, {cull}, {{speed, 12032}, {motion, {10, -682}}, {gravity, 48}}},
+             {"high", {variant, 3}, {}, {cull}, {{speed, 12032}, {motion, {10, -1364}}, {gravity, 80}}},
+             {"unknown", {{variant, 4}, {gravity, 5}}, {}, {cull}, only({shot, {motion, {10, 0, -3}}})},
+         });
+}
+
+TEST(Projectile, FliesUntilItHitsOrLeavesTheView) {
+    constexpr Address hits = 0x800495DC;
+    constexpr Place delay = self.u8(0x2B), picture = self.u8(0x60);
+    const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {sound, 136, 25, -50}};
+    const Values ended{{flags, 2}, {life, 3}};
+    play({"stage-a",
+          0x8012E274,
+          {self},
+          {{life, 1}, {variant, 1}, {speed, 4096}, {motion, {32, -228, -48}}, {gravity, 16}},
+          {cull, 1}},
+         {
+             {"in a scene", {{gate, 1}, {delay, 3}}, {}, {cull}, only()},
+             {"delayed", {delay, 3}, {}, {cull}, only({delay, 2})},
+             {"shot",
+              {picture, 160},
+              {},
+              {cull, track, {hits, self, 0, 0}},
+              only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {picture, 200}})},
+             {"last picture", {picture, 200}, {}, {etc}, {picture, 0}},
+             {"spear", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},
+             {"out of view", {}, {cull, 0}, {cull}, ended},
+             {"shot hits", {}, {hits, 1}, {cull, track, hits, bursts}, ended},
+             {"spear hits", {variant, 0}, {hits, 1}, {cull, track, hits}, ended},
+             {"struck", {life, 2}, {}, {bursts, release}, only(ended)},
+         });
+}
+
+constexpr Address sense = 0x8012E82C, animate = 0x8012E6CC;
+constexpr Place order = mem.u8(0x800BFA42), length = self.s16(0x64), target = self.s16(0x66),
+                tick = mem.u16(0x1F80017C);
+
+TEST(Plume, TakesItsTurnInTheOrder) {
+    constexpr Address show = 0x8012E168;
+    constexpr Place fade = self.s16(0x68);
+    play({"stage-a", 0x8012EA68, {self}},
+         {
+             {"set up",
+              {{variant, 3}, {order, 128}, {mem.u8(0x8014620B), 21}},
+              {},
+              {{0x80122C70, self, with({zone, 0})}},
+              only({{life, 1},
+                    {flags, 1},
+                    {draw_type, 32},
+                    {self.u32(0x18), 0x80117628},
+                    {length, {200, 200}},
+                    {extents, {70, 140, 264, 664}},
+                    {zone, 21}})},
+             {"gone for good", {{variant, 2}, {order, 128}}, {}, {}, only({life, 3})},
+             {"outside the order", {{life, {1, 1}}, {variant, 3}, {order, 8}}, {}, {sense, animate, show}, only()},
+             {"fades", {{life, 2}, {fade, 3686}}, {}, {cull}, only({fade, 4095})},
+             {"has faded", {{life, 2}, {fade, 3687}}, {}, {cull}, only({{fade, 4096}, {timer, 20}, {state, 1}})},
+             {"hands on",
+              {{life, {2, 1}}, {variant, 1}, {timer, 1}},
+              {},
+              {cull},
+              only({{timer, 0}, {order, 6}, {life, 3}})},
+             {"the last",
+              {{life, {2, 1}}, {variant, 2}, {timer, 1}},
+              {},
+              {cull},
+              only({{timer, 20}, {order, 8}, {state, 2}})},
+             {"completes", {{life, {2, 2}}, {timer, 1}}, {}, {cull}, only({{timer, 0}, {order, 128}, {life, 3}})},
+         });
+    for (const Address start : {0x8012EA68, 0x8012EE20}) {
+        play({"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, show}},
+             {
+                 {"before", {}, {}, {{sense, self}}, only()},
+                 {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
+                 {"not its turn", {{state, 1}, {order, 5}}, {}, {sense}, only()},
+                 {"its turn", {{state, 1}, {order, 4}}, {}, {sense}, only({{life, {2, 0}}, {contact, 2}})},
+             });
+    }
+}
+
+TEST(Plume, SensesThePlayer) {
+    constexpr Record player{0x800E7E80};
+    constexpr Place player_y = player.s16(0x32), step = self.u8(7);
+    const Values in_reach{
+        {player.s16(0x2E), {30, 0, 0, 0, -40}}, {player.s16(0x80), {50, 0, 10, 30}}, {self.s16(0x84), {264, 664}}};
+    const Values out_of_reach{player.s16(0x80), 49};
+    play({"stage-a", 0x8012ED44, {self}, in_reach},
+         {
+             {"highest", {player_y, -874}, {}, {{math::isqrt, 2500}}, only({contact, 128}), 1},
+             {"lowest", {player_y, 420}, {}, {etc}, {}, 1},
+             {"too high", {player_y, -875}, {}, {etc}, only(), 0},
+             {"too low", {player_y, 421}, {}, {etc}, only(), 0},
+             {"too far", out_of_reach, {}, {etc}, only(), 0},
+         });
+    play({"stage-a", sense, {self}, {in_reach, {target, 1}}},
+         {
+             {"flares", {variant, 2}, {}, {etc}, only({{contact, 128}, {timer, 30}, {step, 1}, {target, 600}})},
+             {"flares higher", {variant, 3}, {}, {etc}, {target, 700}},
+             {"touched", {out_of_reach, {contact, 1}}, {}, {etc}, {target, 300}},
+             {"struck", {out_of_reach, {contact, 2}}, {}, {etc}, {target, 0}},
+             {"calm", {out_of_reach, {tick, 15}}, {}, {etc}, only({target, 200})},
+             {"flickers", {out_of_reach, {tick, 12}, {variant, 1}}, {}, {etc}, only({target, 150})},
+             {"calms down",
+              {{step, 1}, {contact, 128}, {timer, 1}},
+              {},
+              {},
+              only({{timer, 0}, {contact, 0}, {step, 0}})},
+             {"quenched", {{step, 1}, {contact, 2}}, {}, {}, only({{target, 0}, {timer, 40}, {step, 2}})},
+             {"recovers", {{step, 2}, {contact, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {contact, 0}, {step, 0}})},
+         });
+}
+
+TEST(Plume, Animates) {
+    constexpr Place pictures = self.u8(0x60);
+    play({"stage-a", animate, {self}, {{length, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
+         {
+             {"steps",
+              {contact, 1},
+              {},
+              {},
+              only({{pictures, {64, 0, 0, 1}}, {length, 225}, {self.s16(0x84), {289, 689}}, {self.s16(0x56), -100}})},
+             {"next row",
+              {{pictures, {128, 64, 4, 7}}, {tick, 1}, {contact, 128}},
+              {},
+              {},
+              {{pictures, {0, 128, 5, 8}}, {length, 250}}},
+             {"wraps",
+              {{pictures, {128, 128, 5, 8}}, {tick, 1}, {contact, 2}, {target, 199}},
+              {},
+              {},
+              {{pictures, {0, 0, 0, 0}}, {length, 199}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

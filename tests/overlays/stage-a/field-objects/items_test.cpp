@@ -1,0 +1,209 @@
+#include "tests/overlays/stage-a/field-objects/common.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address sprite = 0x80077B38, advance = 0x80077B5C, give = 0x8004D4C4, show_collection = 0x8004B0D8;
+
+TEST(FieldObjects, AreReleased) {
+    for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
+        play({"stage-a", start, {self}}, {
+                                             {"released", {life, 3}, {}, {{release, self}}, only()},
+                                             {"unknown", {life, 4}, {}, {}, only()},
+                                         });
+    }
+}
+
+TEST(Container, IsSpawnedFromItsEntry) {
+    constexpr Address opened = 0x8004D7EC;
+    const Values made{
+        {child.u32(0x1C), 0x8012B97C}, {child.s16(0x0E), -2}, {child.u8(3), 3}, {child.u16(0x60), {44, 4, 2, 0, 5}}};
+    play({"stage-a", 0x8012B89C, {self, 2}, {mem.s16(0x80145AB4), {9, -2, 0x903, 5, 44}}, {alloc, child}},
+         {
+             {"made", {}, {}, {{opened, -2, 1}, {alloc, self, 2, 2, 8}}, only(made), child},
+             {"plain contents", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
+             {"opened", {}, {opened, 1}, {opened}, only(), 0},
+             {"no room", {}, {alloc, 0}, {etc}, only(), 0},
+         });
+}
+
+TEST(Container, RunsItsStatesAndShowsOnlyInItsRoom) {
+    constexpr Address prepare = 0x80040410;
+    const Values tables{mem.u32(0x8010A054),
+                        {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
+                         0x8012BB98, 0x8012BBA0}};
+    play({"stage-a", 0x8012B97C, {self}, {tables, {life, 1}, {contact, 1}}},
+         {
+             {"not ready", {{life, 0}, {variant, 2}}, {}, {{prepare, self, 2}}, only()},
+             {"set up",
+              {life, 0},
+              {prepare, 1},
+              {prepare},
+              only({{life, 1}, {flags, 1}, {contact, 0}, {self.u8(0x5E), 1}, {extents, {64, 128, 150, 150}}})},
+             {"first", {self.u8(0x5F), 1}, {}, {{0x8003FD10, self}, cull}, only({{contact, 0}, {self.u8(0x5F), 0}})},
+             {"second", {state, 1}, {}, {0x8003FED8, cull}},
+             {"third", {state, 2}, {}, {0x8003FFCC, cull}},
+             {"fourth", {state, 3}, {}, {0x8004022C, cull}},
+             {"fifth", {state, 4}, {}, {0x80040390, cull}},
+             {"locked", {life, 2}, {}, {{0x80040B48, 56}, cull}, only()},
+             {"key held", {{life, 2}, {mem.u8(0x800BFAD1), 1}}, {}, {cull}},
+             {"other lock", {{life, 2}, {variant, 1}}, {}, {cull}},
+             {"opening", {life, {2, 1}}, {}, {0x8003FE00, cull}},
+             {"falling", {life, {2, 2}}, {}, {0x8003FED8, cull}},
+             {"still", {life, {2, 3}}, {}, {cull}},
+         });
+    const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, of_room{self.u8(0x28), 0x80};
+    for (const int main_state : {1, 2}) {
+        play({"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {cull, 1}},
+             {
+                 {"outdoors", {}, {}, {cull, place}},
+                 {"hidden indoors", inside, {}, {}},
+                 {"in its room", {inside, of_room}, {}, {0x80077E7C, place}, {visible, 1}},
+                 {"in another room", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
+             });
+    }
+}
+
+TEST(Barrel, BurstsOrTumbles) {
+    constexpr Address burst = 0x8012D560, scatter = 0x80027144, spawn = 0x801238D0;
+    constexpr Place count = mem.u8(0x800BFA38);
+    play({"stage-a", 0x8012D3D4, {self}, {{life, {2, 3}}, {self.s16(0x84), {190, 276}}}, {{cull, 1}, {track, 1}}},
+         {
+             {"no part", {life, 0}, {attach, 1}, {attach}, only()},
+             {"set up",
+              {{life, 0}, fill(self + 0x80, 8, 0)},
+              {},
+              {{attach, self, 12, 96}},
+              only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
+             {"stands", {life, 1}, {}, {cull, place}, only()},
+             {"held", {state, 1}, {}, {cull, place}, only()},
+             {"smashed", {state, 2}, {}, {{burst, self}}, only({life, 3})},
+             {"tumbles", {}, {}, {track, {probe, self, 0, 86}, cull, place}, only({{self.s16(0x58), 512}, {y, 32}})},
+             {"off the map", {}, {track, 0}, {track}, {life, 2}},
+             {"hits the ground", {}, {probe, 1}, {track, probe, burst}, {life, 3}},
+             {"hits an actor", {contact, 1}, {}, {track, burst}, {life, 3}},
+         });
+    play({"stage-a", burst, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}}},
+         {
+             {"bursts",
+              {},
+              {spawn, child},
+              {{scatter, 77, self + 0x2C, 1792, 24, with({y, 0})},
+               {sound, 12, 0, 0},
+               {scatter, 77, self + 0x2C, 2048, -32744, with({y, 100})},
+               {sound, 12, 0, 0},
+               {spawn, self, 5}},
+              {count, 1}},
+             {"no room", {}, {}, {etc}, only({y, 100})},
+         });
+}
+
+TEST(Crawler, CrawlsPausesAndIsCollected) {
+    constexpr Place phase = self.s16(0x4E), mirrored = self.u8(0x47);
+    play({"stage-a", 0x8012D610, {self}, {{life, 1}, {motion, {64, 128, -192}}, {mem.u32(0x800ECF80), 12}}, {cull, 1}},
+         {
+             {"set up",
+              {life, 0},
+              {},
+              {{sprite, self, 0x801486EC, 10}, track, 0x80049674},
+              only({{life, 1}, {flags, 1}, {draw_type, 16}, {self.u32(0x3C), 12}, {extents, {32, 64, 48, 112}}})},
+             {"out of view", {}, {cull, 0}, {cull}, only()},
+             {"starts",
+              {{phase, 500}, {self.s16(0x84), {48, 112}}},
+              {math::cos, -4096},
+              {cull, {math::cos, 32}, track, {probe, self, 0, 64}, advance},
+              only({{state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
+             {"at the end", {state, 1}, {math::cos, 1}, {etc}, {{state, 2}, {timer, 30}}},
+             {"pauses", {{state, 2}, {timer, 1}}, {}, {cull, advance}, only({timer, 0})},
+             {"turns", {state, 2}, {}, {cull, advance}, only({{timer, -1}, {state, 1}, {mirrored, 1}})},
+             {"caught", {life, {2, 1}}, {}, {cull, advance}, only()},
+             {"collected",
+              {life, {2, 3}},
+              {cull, 0},
+              {cull, {give, 60, 1}, {show_collection, self}},
+              only({{life, 3}, {mem.u8(0x800BFA49), 4}})},
+         });
+}
+
+constexpr Place taken = mem.u8(0x800BF936), present = mem.u8(0x800BF9D4);
+
+TEST(Hopper, IsSpawnedOnceInEachArea) {
+    const struct {
+        const char* module;
+        Address start, behaviour;
+        int bit;
+    } copies[] = {{"stage-a", 0x8012E1A4, 0x8012DA44, 0x20},
+                  {"stage-b-01", 0x80139CBC, 0x801398DC, 0x08},
+                  {"stage-d-27", 0x801280E8, 0x80127D1C, 0x02},
+                  {"stage-e-02", 0x80123F28, 0x80123CFC, 0x04}};
+    for (const auto& copy : copies) {
+        play({copy.module, copy.start, {self}, {{taken, ~copy.bit}, {x, 1}, {y, 2}, {z, 3}, {zone, 4}}, {alloc, child}},
+             {
+                 {"made",
+                  {},
+                  {},
+                  {{alloc, self, 0, 2, 86}, {0x8003116C, 48, child + 0x2C, -10}, {sound, 55, 32, 0}},
+                  only({{child.u32(0x1C), copy.behaviour},
+                        {child.s16(0x2E), {1, 0, 2, 0, 3}},
+                        {child.u8(0x2A), 4},
+                        {present, 1}}),
+                  1},
+                 {"taken", {taken, copy.bit}, {}, {}, only(), 0},
+                 {"one is out", {present, 1}, {}, {}, only(), 0},
+                 {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             });
+    }
+}
+
+TEST(Hopper, LivesWhileItIsSeen) {
+    constexpr Address move = 0x8012D8F4, surface_probe = 0x8012DE84;
+    constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
+    play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
+         {
+             {"set up",
+              {life, 0},
+              {},
+              {{sprite, self, 0x801486EC, 0}, track, {surface_probe, self, -50}},
+              only({{life, 1},
+                    {flags, 1},
+                    {variant, 5},
+                    {draw_type, 16},
+                    {self.u8(0x5E), 1},
+                    {self.s16(0x64), -50},
+                    {extents, {30, 60, 60, 90}}})},
+             {"above the surface", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
+             {"seen", {visible, 1}, {}, {advance, {move, self}, cull}, only()},
+             {"lost", {}, {}, {etc}, only({watch, {1, 90}})},
+             {"seen again", {{watch, 1}, {visible, 1}}, {}, {etc}, only({watch, 0})},
+             {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
+             {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
+             {"caught", {life, {2, 4}}, {}, {cull}, only()},
+             {"collected",
+              {{life, {2, 2}}, {taken, 1}},
+              {},
+              {{give, 68, 1}, {show_collection, self}, cull},
+              only({{present, 0}, {taken, 0x21}, {life, 3}})},
+         });
+}
+
+TEST(Hopper, MakesForTheSurfaceAndBobs) {
+    constexpr Place phase = self.s16(0x4A);
+    play({"stage-a", 0x8012D8F4, {self}, {self.s16(0x64), 100}, {math::sin, -4096}, {track}},
+         {
+             {"rises", {y, 111}, {}, {}, only({y, 101})},
+             {"surfaces", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},
+             {"falls", {state, 1}, {probe, 2}, {{probe, self, 0, 30}}, only({y, 10})},
+             {"splashes down", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
+             {"on land", {state, 1}, {probe, 1}, {probe}, {state, 3}},
+             {"on an actor", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
+             {"ripples",
+              {state, 2},
+              {},
+              {{0x8011B344, self + 0x2C, -10, 20, 100}, math::sin},
+              only({{y, 68}, {phase, 64}})},
+             {"bobs", {{state, 2}, {phase, 4032}}, {}, {{math::sin, 4032}}, {phase, 0}},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,139 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), cell = record(1), surfaces = record(2), normals = record(3), border = record(4);
+constexpr Place height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), normal = mem.u32(0x1F8001E8),
+                cursor = mem.u32(0x1F8001EC), cell_pointer = mem.u32(0x1F8001E0), probe_y = mem.s16(0x1F8001BE);
+constexpr Address scan = 0x8012DC6C;
+
+TEST(GroundProbe, ChoosesASurfaceByHeight) {
+    constexpr Address orient = 0x80048360;
+    // From index 1 on: a floor at 1000, two entries that do not count, and floors at 500 and 0.
+    const Values scene{
+        {cell_pointer, cell},
+        {mem.u32(0x1F8001D8), {surfaces, normals}},
+        {cell.u16(0), {8, 1, 5}},
+        {surfaces.s16(8), {0x101, 1000, 0, 1, 0x100, 900, 0, 9, 0x301, 800, 0, 9, 0x1101, 500, 0, 2, 0x2101, 0, 0, 3}},
+        {mem.s16(0x1F8001C2), 20},
+        {height, 77},
+        {flags, 77}};
+    const Values sloping{{cell.u16(4), 1}, {surfaces.s16(12), -100}};
+    play({"stage-a", scan, {}, scene},
+         {
+             {"just within a step",
+              {probe_y, 800},
+              {},
+              {orient},
+              only({{height, 500}, {flags, 0x1101}, {normal, normals + 6}, {cursor, surfaces + 40}}),
+              1},
+             {"just beyond it",
+              {probe_y, 801},
+              {},
+              {orient},
+              {{height, 1000}, {flags, 0x101}, {normal, normals + 3}},
+              1},
+             {"below all",
+              {probe_y, 2000},
+              {},
+              {orient},
+              {{height, 1000}, {flags, 0x101}, {normal, normals + 3}, {cursor, surfaces + 8}},
+              1},
+             {"above all", {probe_y, -900}, {}, {orient}, {{height, 0}, {flags, 0x2101}, {cursor, surfaces + 48}}, 1},
+             {"empty cell", {cell.u16(4), 0}, {}, {orient}, only({{height, 0}, {flags, 0}, {cursor, surfaces + 8}}), 0},
+             {"none counts",
+              {cell.u16(2), {2, 2}},
+              {},
+              {orient},
+              only({{height, 0}, {flags, 0}, {cursor, surfaces + 32}}),
+              0},
+             {"slope along the axis", sloping, {}, {orient}, {height, 968}},
+             {"slope over a run", {sloping, {cell.u16(0), 0}}, {orient, 0x10003}, {orient}, {height, 972}},
+             {"no run, rising", {sloping, {cell.u16(0), 0}}, {orient, 0x3F}, {orient}, {height, 999}},
+             {"no run, falling",
+              {sloping, {cell.u16(0), 0}, {surfaces.s16(12), 100}},
+              {orient, 0x3F},
+              {orient},
+              {height, 1001}},
+         });
+}
+
+TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
+    constexpr Address locate = 0x80047778, select_zone = 0x80049968, query = 0x80047CBC;
+    const Values scene{
+        {cell_pointer, cell}, {border.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
+        {self.u8(0x2A), 2},   {self.s16(0x2E), 10},    {self.s16(0x36), 30}};
+    const Values point{mem.s16(0x1F8001BC), {10, -20, 30}};
+    play({"stage-a", 0x8012DE84, {self, -20}, scene, {{query, 1}, {scan, 1}, {math::atan2, {100, -900}}}},
+         {
+             {"found",
+              {},
+              {},
+              {{locate, self, -20},
+               {select_zone, 2},
+               query,
+               scan,
+               {math::atan2, 4, -3},
+               {math::isqrt, 25},
+               {math::atan2, -100, 5}},
+              only({point, {mem.s16(0x1F8001A0), {3996, -900}}}),
+              1},
+             {"redirected",
+              {},
+              {query, {sets({cell_pointer, border}, 1), sets({cell_pointer, cell}, 1)}},
+              {locate, {select_zone, 2}, query, locate, {select_zone, 9}, query, scan, etc},
+              {self.u8(0x2A), 9},
+              1},
+             {"no cell", {}, {query, 0}, {locate, select_zone, query}, only(point), 0},
+             {"no surface", {}, {scan, 0}, {etc, scan}, only(point), 0},
+             {"switched off", {mem.u8(0x800BF873), 1}, {}, {}, only(), 0},
+         });
+}
+
+constexpr Place section = mem.u8(0x800BF871), player_zone = mem.u8(0x1F800207), player_x = mem.s16(0x1F800160),
+                player_y = mem.s16(0x1F800162);
+
+TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
+    const struct {
+        int section, zone;
+        Place place;
+        std::vector<int> active, inactive;
+    } cases[] = {
+        {8, 0x107, player_x, {7500, 11000}, {7499, 11001}},
+        {0, 10, player_zone, {10}, {11}},
+        {0, 11, player_zone, {7, 11}, {10}},
+        {0, 20, section, {9, 15, 21}, {8, 16, 20}},
+        {16, 19, player_x, {0}, {}},
+        {16, 36, player_x, {0}, {}},
+        {16, 20, player_x, {13000}, {12999}},
+        {16, 21, player_y, {-7200}, {-7199}},
+        {16, 22, player_zone, {26}, {25}},
+        {16, 23, player_y, {-6400}, {-6399}},
+        {16, 24, player_zone, {28, 29, 35}, {27, 30}},
+        {16, 25, player_zone, {28}, {27}},
+        {16, 26, player_zone, {0}, {}},
+    };
+    for (const auto& c : cases) {
+        Machine machine("stage-a");
+        machine.given({{section, c.section},
+                       {mem.u32(0x8010A080),
+                        {0x8012E0C4, 0x8012E0E4, 0x8012E0F4, 0x8012E104, 0x8012E114, 0x8012E144, 0x8012E15C}}});
+        for (const int value : c.active)
+            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.zone), 1) << c.zone << ' ' << value;
+        for (const int value : c.inactive)
+            EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.zone), 0) << c.zone << ' ' << value;
+    }
+}
+
+TEST(ZoneActivity, GatesTheVisibilityTest) {
+    constexpr Address is_active = 0x8012DFDC, cull = 0x8007778C;
+    play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {cull, 5}},
+         {
+             {"inactive", {}, {}, {{is_active, 7}}, only(), 0},
+             {"active", {}, {is_active, 1}, {is_active, {cull, self}}, only(), 5},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,247 @@
+#include "tests/overlays/stage-a/main-actor/swimmer.h"
+
+namespace test::swimmer {
+namespace {
+
+constexpr Record other = record(1), load = record(2), part = record(3), new_part = record(4), last_part = record(5);
+
+TEST(Lifting, MakesAStandInWithTheSameParts) {
+    constexpr Address make = 0x80112970, allocate = 0x8007AB20, allocate_part = 0x8007AAE8;
+    constexpr Place free_parts = mem.s16(0x800ED098);
+    const auto looks = [](Record actor) {
+        return Values{{actor.u8(0x0B), 1},
+                      {actor.u8(0x0D), 2},
+                      {actor.u8(0x18), {3, 4, 5}},
+                      {actor.u32(0x3C), 0x60007},
+                      {actor.u16(0x5C), 0x108}};
+    };
+    const auto shape = [](Record of) {
+        return Values{{of.s16(0), {1, 2, 3, -1, 5, 6, 7}}, {of.s16(0x38), {8, 9, 10}}, {of.u32(0x40), 0x80150000}};
+    };
+    const Calls five{allocate_part, allocate_part, allocate_part, allocate_part, allocate_part};
+    play({"stage-a",
+          make,
+          {self, other, 0x190},
+          {looks(other),
+           shape(part),
+           {other.u32(0xC0), {other, other, other, other, part, part}},
+           {input, 3},
+           {heading, 900},
+           {self.u8(0x2A), 4},
+           {free_parts, 6}},
+          {{allocate, load}, {allocate_part, {new_part, new_part, new_part, new_part, last_part}}}},
+         {
+             {"five parts",
+              {fill(load, 0x60, 0xEE), {other.u8(6), 1}},
+              {},
+              {{allocate, self, other, 0x190}, five},
+              {looks(load),
+               shape(last_part),
+               {load.u8(2), {0, 0x90, 0xEE}},
+               {load.u8(8), {5, 5}},
+               {load.u32(0x1C), 0x80068FBC},
+               {load.u8(0x2A), 4},
+               {load.u8(0x46), 3},
+               {load.s16(0x54), {0, 900, 0}},
+               {load.u8(0x5E), 0},
+               {load.u32(0xCC), {new_part, last_part, 0}},
+               {other.u8(4), {2, 9, 0}}},
+              load},
+             {"six",
+              {{other.u8(3), 1}, {free_parts, 7}},
+              {},
+              {allocate, five, allocate_part},
+              {load.u8(8), {6, 6}},
+              load},
+             {"too few for five", {free_parts, 5}, {}, {allocate}, {{load.u8(4), 3}, {other.u8(4), 0}}, 0},
+             {"too few for six", {other.u8(3), 1}, {}, {allocate}, {load.u8(4), 3}, 0},
+             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+         });
+    play({"stage-a", 0x80113628, {self, other}, {self.u8(0x78), 1}},
+         {
+             {"carries it",
+              {},
+              {make, load},
+              {{make, self, other, 144}},
+              only({{self.u8(0x78), 3}, {self.u32(0x10), load}})},
+             {"it gets away",
+              {{contact, 1}, {pounce, 1}, {self.u8(0x148), 1}, {rise, 1}},
+              {},
+              {make, {pose, self, 38, 0}},
+              only({{self.u8(0x78), 0},
+                    {other.u8(4), {2, 2, 0}},
+                    {jump, 1},
+                    {step, 1},
+                    {sub, 7},
+                    {contact, 0},
+                    {pounce, 0},
+                    {self.u8(0x148), 0},
+                    {rise, 0},
+                    {roll, 32}})},
+         });
+}
+
+TEST(Captured, EachSubState) {
+    constexpr Address ground = 0x8005444C, jump_held = 0x80055844, footing = 0x80056C00;
+    const Values table{
+        mem.u32(0x80109508),
+        {0x80112C10, 0x80112C68, 0x80112C78, 0x80112CAC, 0x80112DA8, 0x80112DF4, 0x80112E74, 0x80112ED0, 0x80112F70}};
+    const Values down{{flags, 3}, {self.u8(4), {2, 2, 0, 0}}, {jump, 0}, {recovery, 30}, {self.u8(0x2B), 0x23}};
+    const Values flying{{sub, 3}, {step, 1}, {jump, 2}, {heading, 0x1234}},
+        sprung{{state, 23}, {sub, 1}, {step, 0}, {jump, 1}, {fall, 0}};
+    const Calls spring{
+        {sound, 15, 0, 0}, {sound, 37, 0, 0}, {pose, self, 18, 4}, {0x800538E0, self, self + 0x2C, 0}, finish};
+    play({"stage-a", 0x80112BCC, {self}, table},
+         {
+             {"seized",
+              {{contact, 1}, {action, 1}, {jump, 1}, {self.u8(0x0D), 1}},
+              {},
+              {stance, end_action, {pose, self, 113, 4}, 0x8006625C},
+              only({{contact, 0}, {action, 0}, {jump, 0}, {sub, 1}, {recovery, 90}, {self.u8(0x0D), 0x83}})},
+             {"held", {sub, 1}, {}, {animate}, only()},
+             {"hurled",
+              {sub, 2},
+              {{math::cos, 4096}, {math::sin, -2048}},
+              {stance, finish, animate, math::cos, math::sin, face, finish, ground},
+              only({{speed, 0x3000}, {rise, 0x1000}, {jump, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
+             {"hits deep water", {flying, {surface, 0x8100}}, {}, {etc}, only(down)},
+             {"hits shallows", {flying, {surface, 0x8200}}, {}, {etc}, only(down)},
+             {"hits ground", {flying, {contact, 1}}, {}, {etc}, only(down)},
+             {"passes other surfaces", {flying, {surface, 0x8300}}, {}, {etc}, only()},
+             {"and water below", {flying, {surface, 0x0100}}, {}, {etc}, only()},
+             {"set free",
+              {{state, {9, 4, 1}}, {path_change, 1}, {action, 1}, {jump, 1}, {roll, 1}},
+              {},
+              {end_action, {0x80054DAC, self, 2, 0}, finish},
+              only({{state, {0, 0, 0}},
+                    {path_change, 0},
+                    {action, 0},
+                    {jump, 0},
+                    {roll, 0},
+                    {flags, 3},
+                    {recovery, 30}})},
+             {"bounces",
+              {{sub, 5}, {step, 1}, {fall, 1}, {roll, 1}},
+              {},
+              {{0x80055F48, self, 0}, end_action, jump_held, spring},
+              only({sprung, {roll, 0}})},
+             {"higher", {sub, 5}, {jump_held, 1}, {etc}, {rise, -256}},
+             {"higher still", {{sub, 5}, {self.u8(0x165), 1}}, {jump_held, 1}, {etc}, {rise, -2560}},
+             {"crouches",
+              {sub, 6},
+              {},
+              {{direction, self, 1}, face, end_action, {pose, self, 22, 3}, finish, {footing, self, 1}},
+              only({sub, 7})},
+             {"waits", {sub, 7}, {animate, 2}, {direction, face, footing, animate, finish}, only()},
+             {"springs", {sub, 7}, {animate, 1}, {etc, animate, spring}, only(sprung)},
+             {"idle", {sub, 8}, {}, {}, only()},
+             {"beyond the table", {sub, 17}, {}, {}, only()},
+         });
+}
+
+TEST(Handhold, HangsUntilThePlayerLetsGo) {
+    constexpr Address hang = 0x80112F84;
+    constexpr Place held = mem.u16(0x800ECF54);
+    const Values body{{self.u32(0x158), other},
+                      {self.u32(0x10), part},
+                      {other.u8(2), 0x58},
+                      {other.u8(0x0C), 4},
+                      {part.s32(0x2C), {1000, 2000, 3000}},
+                      {self.s16(0x64), 64},
+                      {self.s16(0x80), 24},
+                      {self.s16(0x152), {40, 0, 5}},
+                      {heading, 100},
+                      {roll, 200},
+                      {mem.u16(0x1F800172), 0x4000}};
+    const Values dangling{{other.u8(0x29), 2}, {x, 1000 - 20 - 8}, {y, 2005 + 32}, {z, 3000 + 10 + 4}};
+    play({"stage-a", 0x801136C4, {self}, body, {{hang, runs}, {math::cos, 2048}, {math::sin, 1024}}},
+         {
+             {"dangles",
+              {held, 0x20},
+              {},
+              {{hang, self, other},
+               {0x800635D4, self, 3},
+               animate,
+               {math::cos, 100},
+               {math::sin, 100},
+               {math::sin, 200},
+               {math::cos, 100},
+               {math::sin, 100},
+               {math::cos, 200}},
+              only(dangling),
+              0},
+             {"jumps off", {held, 0x4001}, {}, {etc}, {{x, 960}, {y, 2089}, {z, 3020}}, 0x4001},
+             {"drops off", {held, 0x40}, {}, {etc}, {x, 960}, 0x40},
+             {"input locked", {{held, 0x10}, {self.u8(0x169), 1}}, {}, {etc}, dangling, 0},
+             {"another kind", {other.u8(2), 0x57}, {}, {}, only(), 0},
+             {"another category", {other.u8(0x0C), 3}, {}, {}, only(), 0},
+         });
+}
+
+constexpr Record emitter = other;
+constexpr Address stir = 0x80113190;
+
+TEST(Splashes, SuitTheWater) {
+    constexpr Address shallows = 0x800489E4;
+    const Values wading{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
+    const auto big = [](int at) {
+        return Calls{{effect, 2313, spot(1, at, 3), -10}, {effect, 2314, spot(1, at + 80, 3), -10}, {sound, 7, 0, 0}};
+    };
+    play({"stage-a",
+          stir,
+          {emitter, self},
+          {{emitter.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found_level, 40}},
+          {shallows, 1}},
+         {
+             {"dry", {surface, 0x300}, {}, {}, only(), 0},
+             {"deep", {surface, 0x8100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"jumped into", {{surface, 0x100}, {jump, 2}}, {}, big(30), only(), 2},
+             {"no shallows found", wading, {shallows, 0}, {{shallows, emitter, 2}}, only(), 0},
+             {"skimmed", {wading, {y, 49}}, {}, {shallows}, only(), 4},
+             {"waded", {wading, {speed, 4096}}, {}, {shallows, {effect, 2313, spot(1, 40, 3), -10}}, only(), 3},
+             {"run through",
+              {wading, {speed, -4097}},
+              {},
+              {shallows, effect, {effect, 8, spot(1, 40, 3), -80}},
+              only(),
+              3},
+             {.name = "for any actor", .calls = big(40), .start = 0x8011370C},
+         });
+}
+
+TEST(Splashes, ArePacedBySpeed) {
+    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), pause = emitter.u16(0x0E);
+    const Values tables{
+        {mem.u32(0x80109550), {0x80113374, 0x80113420, 0x80113484, 0x80113420, 0x80113420, 0x801134A8, 0x80113518}},
+        {mem.u8(0x801418D0), {20, 19, 18, 17, 16, 15, 14, 13}}};
+    const Values waiting{{phase, 1}, {pause, 5}, {slow, 1}};
+    play({"stage-a", 0x8011332C, {emitter, self}, tables},
+         {
+             {"calm", {}, {}, {{stir, emitter, self}}, only()},
+             {"plunged", {}, {stir, 2}, {stir}, only({{phase, 2}, {pause, 10}})},
+             {"slow", {speed, -2048}, {stir, 3}, {stir}, only({{phase, 3}, {pause, 19}, {slow, 1}})},
+             {"fast", {{speed, 0x7000}, {slow, 1}}, {stir, 1}, {stir}, only({{phase, 1}, {pause, 13}, {slow, 0}})},
+             {"waits", {waiting, {speed, 2048}}, {}, {}, only({pause, 4})},
+             {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
+             {"jumps", {waiting, {jump, 1}}, {}, {}, {phase, 0}},
+             {"was fast already", {waiting, {slow, 0}, {jump, 1}}, {}, {}, {phase, 1}},
+             {"has waited", {waiting, {pause, 1}}, {}, {}, {phase, 0}},
+             {"after a plunge", {{phase, 2}, {pause, 1}}, {}, {}, only({{phase, 0}, {pause, 0}})},
+             {"afloat", {in_water, 1}, {}, {}, only({phase, 5})},
+             {"starts to swim",
+              {{phase, 5}, {in_water, 1}, {speed, 2048}, {drift, 2048}},
+              {},
+              {},
+              only({{phase, 6}, {pause, 17}})},
+             {"out again", {phase, 5}, {}, {}, {phase, 0}},
+             {"swims",
+              {{phase, 6}, {pause, 1}, {x, 7}, {z, 8}, {level, 9}, {drift, -2048}},
+              {},
+              {{effect, 2313, spot(7, 9, 8), -10}},
+              only({pause, 35})},
+             {"beyond the table", {phase, 7}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::swimmer

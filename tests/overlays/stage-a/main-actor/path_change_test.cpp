@@ -1,0 +1,280 @@
+#include "tests/overlays/stage-a/main-actor/swimmer.h"
+
+namespace test::swimmer {
+namespace {
+
+constexpr Address fork = 0x80110AA0, corner = 0x801114B8, gravity = 0x800574E0;
+
+const Values fork_table{mem.u32(0x80109490),
+                        {0x80110AE4, 0x80110B0C, 0x80110B78, 0x80110D10, 0x801114A4, 0x801114A4, 0x80110D70, 0x80110DC4,
+                         0x80110F38, 0x80110F9C, 0x80111040, 0x80111194, 0x801111E0, 0x8011131C, 0x801113FC}};
+const Values corner_table{mem.u32(0x801094D0),
+                          {0x80111500, 0x8011160C, 0x80111780, 0x80111820, 0x80111894, 0x801119B4, 0x801119C4,
+                           0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
+
+const Calls afloat{{buoyancy, self, 0}, probe}, swimming{animate, {move, self, 0}, {buoyancy, self, 0}, face, probe};
+const Values handed_back{{recovery, 30}, {state, 29}, {path_change, 0}, {sub, 1}, {flags, 3}};
+
+TEST(PathChange, EverySubStateThatProbesFollowsTheSurface) {
+    for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
+        SCOPED_TRACE(number);
+        expect_surface_followed(fork, {fork_table, {sub, number}, {in_water, 1}});
+    }
+    for (const int number : {0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13}) {
+        SCOPED_TRACE(number);
+        expect_surface_followed(corner, {corner_table, {sub, number}, {in_water, 1}});
+    }
+}
+
+TEST(Fork, TurnsAndChoosesHowToCross) {
+    constexpr Place prompt = mem.u8(0x800BF840);
+    play({"stage-a", fork, {self}, {fork_table, {sub, 2}, {tick, 1}, {target, 0x1100}, {path_heading, 0x100}}},
+         {
+             {"starts",
+              {{sub, 0}, {roll, 9}},
+              {approach, 0x100},
+              {stance, {pose, self, 221, 6}, {approach, 0x100, 0, 256}, animate, probe},
+              only({{roll, 0}, {sub, 2}, {heading, 0x100}})},
+             {"no longer wanted",
+              {{input, 3}, {facing, 100}, {path_change, 16}},
+              {junction, 2},
+              {{direction, self, 0}, junction, stance, animate, probe},
+              only({{path_change, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
+             {"swims to the first",
+              {extra, 0x0480},
+              {junction, 1},
+              {direction, junction, stance, locate, {cross, self, 0}, animate, probe},
+              {{flags, 4}, {side, 1}, {path_change, 17}, {prompt, 128}, {sub, 9}, {timer, 10}, {facing, 0x100}}},
+             {"leaps high to the second",
+              {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
+              {junction, 3},
+              {etc, {cross, self, 1}, etc},
+              {{side, 0}, {path_change, 33}, {prompt, 129}, {sub, 6}, {timer, 0xC800}}},
+             {"leaps low", {}, {junction, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
+             {"gives up", {{sub, 3}, {flags, 7}, {path_change, 16}}, {}, {animate, afloat}, only(handed_back)},
+             {"halted", {sub, 4}, {}, {}, only()},
+             {"beyond the table", {sub, 15}, {}, {}, only()},
+             {"sets off",
+              {{sub, 9}, {side, 2}, {timer, 3}, {found_flags, 0x10}},
+              {probe, 1},
+              {{pose, self, 219, 6}, probe, take_surface, swimming, take_surface},
+              {{speed, 4096}, {sub, 10}, {timer, 2}}},
+             {"reaches a corner",
+              {{sub, 10}, {found_extra, 0xC000}, {tick, 14}},
+              {probe, 1},
+              {swimming, take_surface, {sound, 51, 0, 0}},
+              {{path_change, 33}, {state, 43}, {sub, 1}}},
+             {"reaches open water", {sub, 10}, {}, {swimming, {pose, self, 220, 8}}, only({sub, 4})},
+         });
+}
+
+TEST(Fork, LeapsAcross) {
+    constexpr Address search = 0x80024548;
+    const Calls flying{animate, {move, self, 1}, {walls, self, 1}, face, {gravity, self, 17}};
+    play({"stage-a", fork, {self}, {fork_table, {sub, 7}, {rise, -5120}}},
+         {
+             {"takes off",
+              {{sub, 6},
+               {timer, -10240},
+               {side, 1},
+               {step, 6},
+               {surface, 1},
+               {in_water, 1},
+               {drift, 1},
+               {roll, 1},
+               {contact, 1}},
+              {},
+              {{pose, self, 99, 0}, flying},
+              only({{step, 0},
+                    {surface, 0},
+                    {in_water, 0},
+                    {drift, 0},
+                    {roll, 0},
+                    {rise, -10240},
+                    {speed, -5120},
+                    {contact, 0},
+                    {sub, 7}})},
+             {"falls", {{pounce, 1}, {jump, 2}}, {}, {flying, {pose, self, 100, 3}}, only({pounce, 2})},
+             {"catches hold",
+              {{rise, -5119}, {mem.u32(0x1F800084), record(2)}, {side, 1}, {jump, 1}, {pounce, 1}},
+              {search, record(1)},
+              {flying, {search, self, 1}, {sound, 5, 0, 0}, {pose, self, 64, 2}},
+              only({{self.u32(0x158), record(1)},
+                    {self.u32(0x10), record(2)},
+                    {jump, 0},
+                    {pounce, 0},
+                    {input, 3},
+                    {sub, 11},
+                    {timer, 3}})},
+             {"lands",
+              {{contact, 1}, {speed, 9}},
+              {},
+              {flying, {pose, self, 101, 2}},
+              only({{speed, 0}, {state, 10}, {sub, 8}})},
+             {"plunges",
+              {{in_water, 1}, {speed, 9}, {step, 3}},
+              {},
+              {flying, {pose, self, 220, 6}, probe},
+              only({{speed, 0}, {step, 0}, {timer, 6}, {sub, 8}})},
+             {"recovers", {{sub, 8}, {timer, 1}}, {}, {animate, afloat}, only({{timer, 3}, {sub, 9}})},
+         });
+}
+
+TEST(Fork, IsHauledAlongAndDrops) {
+    constexpr Address wall = 0x80046A44, touch_down = 0x8005314C;
+    const Values holding{{sub, 13},           {rise, 1}, {pounce, 1}, {self.u32(0x158), 1},
+                         {self.u8(0x164), 1}, {step, 1}, {speed, 1},  {jump, 1}};
+    const Values let_go{{sub, 14},           {rise, 0}, {pounce, 0}, {self.u32(0x158), 0},
+                        {self.u8(0x164), 0}, {step, 0}, {speed, 0},  {jump, 0}};
+    play({"stage-a",
+          fork,
+          {self},
+          {fork_table, {sub, 12}, {found_slope, 5}, {found_heading, 6}},
+          {{math::cos, 0}, {math::sin, 0}}},
+         {
+             {"waits", {sub, 11}, {}, {animate}, only({timer, -1})},
+             {"tightens",
+              {{sub, 11}, {timer, 1}, {surface, 1}},
+              {},
+              {animate, stance, {pose, self, 65, 0}},
+              only({{timer, 0}, {surface, 0}, {sub, 12}})},
+             {"hauled",
+              {{self.s16(0x48), {16, -32, 48}}, {self.u16(0x68), 30}},
+              {{math::cos, 4096}, {math::sin, -1}},
+              {etc, animate, {wall, self, 74, -30, 74}},
+              only({{x, 3}, {y, -2}, {z, 4}})},
+             {"scrapes",
+              {self.s16(0x17E), -1},
+              {wall, 1},
+              {etc, {wall, self, 37, 0, 37}, 0x80048654, {sound, 5, 3, -60}},
+              only({{roll, 1029}, {facing, 6}})},
+             {"quietly", {tick, 2}, {wall, 4}, {etc, 0x80048654}, {sub, 12}},
+             {"stops", {step, 1}, {wall, 3}, {etc, {sound, 4, 0, 0}}, {{step, 0}, {sub, 13}}},
+             {"drops", holding, {}, {{0x8006483C, self, 1}, walls}, only()},
+             {"onto ground",
+              {holding, {contact, 1}},
+              {},
+              {etc, touch_down, {pose, self, 22, 6}},
+              only({let_go, {state, 10}})},
+             {"into water", {holding, {in_water, 1}}, {}, {etc, touch_down, {pose, self, 220, 6}, probe}, only(let_go)},
+             {"recovers", {sub, 14}, {animate, 2}, {animate, afloat}, only()},
+             {"has recovered", {sub, 14}, {}, {animate, afloat}, only({sub, 9})},
+             {"is steered", {{sub, 14}, {mem.u16(0x800ECF54), 0x80}}, {}, afloat, only({sub, 9})},
+         });
+}
+
+TEST(Corner, ApproachesTurnsAndHandsBack) {
+    constexpr Address along = 0x80055C9C;
+    const Values at_junction{{sub, 1}, {found_extra, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
+    play({"stage-a", corner, {self}, {corner_table, {tick, 1}, {path_heading, 0x1100}}},
+         {
+             {"starts",
+              {roll, 1},
+              {},
+              {stance, {pose, self, 219, 6}, probe, finish},
+              only({{side, 1}, {roll, 0}, {path_change, 33}, {flags, 4}, {speed, -4096}, {timer, 2}, {sub, 1}})},
+             {"barred",
+              {{surface, 0x60}, {side, 1}},
+              {},
+              {stance, {pose, self, 99, 2}, finish},
+              {{side, 0}, {sub, 6}, {speed, 0}}},
+             {"approaches", {{sub, 1}, {timer, 2}, {tick, 7}}, {}, {{sound, 51, 0, 0}, swimming}, only()},
+             {"swims on a little",
+              {at_junction, {timer, 2}},
+              {probe, 1},
+              {swimming, take_surface},
+              {{timer, 1}, {sub, 1}}},
+             {"finds the way on",
+              at_junction,
+              {probe, 1},
+              {etc, {examine, self, 0}},
+              {{code, 8192}, {target, 0x234}, {path_heading, 0x678}, {sub, 2}}},
+             {"finds none", {at_junction, {found_extra, 0xC000}}, {probe, 1}, {etc, examine}, {sub, 1}},
+             {"aims",
+              {sub, 2},
+              {},
+              {{pose, self, 220, 6}, {along, self, 0x1100}, {direction, self, 0}, stance, afloat},
+              only({{sub, 3}, {target, 0x1100}})},
+             {"turns",
+              {{sub, 3}, {target, 0x1100}},
+              {approach, 0x100},
+              {animate, approach, afloat},
+              only({{heading, 0x100}, {sub, 4}})},
+             {"joins",
+              {sub, 4},
+              {},
+              {locate, {cross, self, 0}, {probe, self, 0, with({facing, 0x1100})}, animate, stance, afloat},
+              only({{facing, 0x1100}, {path_change, 32}, {side, 1}, {sub, 5}})},
+             {"another corner", {{sub, 4}, {found_flags, 0x10}}, {probe, 1}, {etc, animate, buoyancy, etc}, {sub, 12}},
+             {"hands back", {{sub, 5}, {flags, 7}}, {}, {{pose, self, 220, 6}, animate, afloat}, only(handed_back)},
+             {"starts to leave",
+              {{sub, 7}, {found_flags, 0x20}, {side, 1}},
+              {probe, 1},
+              {probe, take_surface, stance, {pose, self, 219, 6}, finish},
+              {{side, 0}, {speed, 4096}, {sub, 8}}},
+             {"still in the corner", {{sub, 8}, {found_flags, 0x10}}, {probe, 1}, {swimming, take_surface}, {sub, 8}},
+             {"has left", {sub, 8}, {}, {swimming, stance}, only({sub, 11})},
+             {"pauses", {sub, 11}, {}, {animate, afloat}, only({timer, -1})},
+             {"aims again",
+              {{sub, 11}, {timer, 1}},
+              {direction, 1},
+              {animate, along, direction, stance, afloat},
+              only({{timer, 0}, {sub, 12}, {side, 1}, {target, 0x900}})},
+             {"ends the second turn",
+              {{sub, 13}, {target, 0x1100}, {side, 1}},
+              {},
+              {animate, stance, afloat},
+              only({{path_change, 32}, {side, 0}, {sub, 14}})},
+             {"beyond the table", {sub, 14}, {}, {}, only()},
+         });
+}
+
+TEST(Corner, Leaps) {
+    const Calls flying{animate, {move, self, 1}, face, {gravity, self, 17}};
+    const Values at_junction{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
+    const Values crossed{{sub, 11}, {speed, 0}, {code, 8192}, {path_change, 32}, {timer, 2}, {facing, 0x300}};
+    play({"stage-a", corner, {self}, {corner_table, {sub, 10}}},
+         {
+             {"takes off",
+              {{sub, 9}, {surface, 1}, {in_water, 1}, {step, 1}, {roll, 1}, {contact, 1}},
+              {},
+              flying,
+              only({{surface, 0},
+                    {in_water, 0},
+                    {step, 0},
+                    {roll, 0},
+                    {speed, 4096},
+                    {rise, -12288},
+                    {contact, 0},
+                    {sub, 10}})},
+             {"falls", {jump, 2}, {}, {flying, {pose, self, 103, 8}}, only()},
+             {"lands short",
+              {{contact, 1}, {pounce, 1}, {side, 1}},
+              {},
+              {flying, {pose, self, 23, 2}, {pose, self, 4, 4}},
+              only({{pounce, 0}, {state, 11}, {speed, -4096}, {sub, 1}, {timer, 2}})},
+             {"lands at it",
+              {at_junction, {contact, 1}},
+              {},
+              {flying, pose, examine, {cross, self, 0}},
+              {crossed, {state, 11}}},
+             {"no way on",
+              {at_junction, {contact, 1}, {found_extra, 0}},
+              {},
+              {flying, pose, examine},
+              {{sub, 11}, {timer, 0}}},
+             {"plunges short",
+              {{in_water, 1}, {step, 1}},
+              {},
+              {flying, {pose, self, 220, 6}, {pose, self, 219, 6}, probe},
+              only({{step, 0}, {speed, 4096}, {sub, 1}, {timer, 2}})},
+             {"plunges at it",
+              {at_junction, {in_water, 1}},
+              {},
+              {flying, pose, examine, cross, probe},
+              {crossed, {state, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::swimmer

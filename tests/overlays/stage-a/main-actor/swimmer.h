@@ -1,0 +1,53 @@
+// The cells and callees that the tests of the main actor's moves share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::swimmer {
+
+inline constexpr Record self = record(0);
+inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
+                       contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                       timer = self.s16(0x40), speed = self.s16(0x44), rise = self.s16(0x4A), fall = self.s16(0x50),
+                       heading = self.s16(0x56), roll = self.s16(0x58), path_change = self.u8(0x61),
+                       surface = self.u16(0x6A), facing = self.s16(0x140), slope = self.s16(0x142),
+                       pounce = self.u8(0x144), jump = self.u8(0x145), action = self.u8(0x146), side = self.u8(0x147),
+                       input = self.u8(0x14A), extra = self.u16(0x16C), recovery = self.s16(0x172),
+                       in_water = self.u8(0x181), drift = self.s16(0x182);
+inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
+                       path_heading = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
+                       found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
+                       found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
+                       found_extra = mem.u16(0x1F8001A8);
+
+inline constexpr Address buoyancy = 0x8010FB44, junction = 0x8010F98C, current = 0x8010FF9C, probe = 0x8012DE84;
+inline constexpr Address animate = 0x80076D68, pose = 0x80054D14, stance = 0x80054198, end_action = 0x80053D90,
+                         direction = 0x80055E28, move = 0x80056B48, face = 0x80055D5C, walls = 0x80054650,
+                         finish = 0x800551C4, take_surface = 0x80049674, sound = 0x80074590, effect = 0x800312D4,
+                         approach = 0x800776F8, locate = 0x8004766C, examine = 0x80047B5C, cross = 0x8004960C;
+
+/// The position that an effect is asked for.
+inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
+
+/// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
+inline void expect_surface_followed(Address routine, Values given) {
+    const Values old{{level, 100}, {surface, 0x0100}, {extra, 7}, {slope, 9}};
+    const Values found{{found_level, 600}, {found_flags, 0x0210}, {found_extra, 0x30}};
+    const Values dropped{{level, 100}, {surface, 0}, {extra, 0}, {slope, 9}};
+    play({"stage-a",
+          routine,
+          {self},
+          {old, found, {y, -5}, given},
+          {{probe, 1}, {take_surface, sets({found_slope, 77})}}},
+         {
+             {"in reach",
+              {},
+              {},
+              {etc, {probe, self, -5}, {take_surface, self, 600, 0x1F800000}, etc},
+              {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
+             {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
+             {.name = "none", .answers = {probe, 0}, .holds = dropped},
+         });
+}
+
+}  // namespace test::swimmer

@@ -1,0 +1,132 @@
+#include "tests/overlays/stage-a/main-actor/swimmer.h"
+
+namespace test::swimmer {
+namespace {
+
+constexpr Place fine_y = self.s32(0x30), submerged = self.u8(0x148), attached = self.u8(0x78);
+
+TEST(Buoyancy, PlungesSurfacesAndBobs) {
+    const Values table{mem.u32(0x80109470),
+                       {0x8010FBCC, 0x8010FC90, 0x8010FCCC, 0x8010FCF8, 0x8010FCF8, 0x8010FDD8, 0x8010FE1C}};
+    const Values breaking{{step, 3}, {level, 100}, {y, 81}, {fall, 256}};
+    play({"stage-a", buoyancy, {self, 0}, {table, {tick, 1}}},
+         {
+             {"suspended", {{jump, 1}, {y, 50}}, {}, {}, only(), 1},
+             {"no step", {{step, 7}, {self.s16(0x62), -3}, {y, 0}}, {}, {}, only({submerged, 1}), 1},
+             {"margin rounds to zero",
+              {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {submerged, 1}},
+              {},
+              {},
+              {submerged, 0}},
+             {"hard entry",
+              {{rise, 17800}, {drift, 5}, {found_level, 40}},
+              {probe, 1},
+              {{0x80058304, self, 2}, {probe, self, 0}},
+              {{step, 1}, {fine_y, 6656 << 8}, {fall, 6272}, {drift, 0}, {level, 40}}},
+             {"middling entry", {rise, 12900}, {}, {etc}, {fall, 5170 - 384}},
+             {"soft entry", {{rise, 12799}, {found_level, 40}}, {}, {etc}, {{fall, 5120 - 384}, {level, 0}}},
+             {"shallows", {surface, 0x8200}, {}, {etc}, only({{fall, 5120}, {step, 2}, {fine_y, -0x140000}})},
+             {"stops sinking", {{step, 1}, {fall, 384}}, {}, {}, {{fine_y, 384 << 8}, {fall, 0}, {step, 2}}},
+             {"turns", {{step, 2}, {y, 90}}, {}, {{effect, 2307, self + 0x2C, -10}}, {{step, 3}, {fall, 384}}},
+             {"turns laden", {{step, 2}, {y, 101}, {attached, 1}}, {}, {}, {step, 3}},
+             {"top speed",
+              {{step, 4}, {y, 90}, {fall, 4000}},
+              {},
+              {},
+              {{fall, 4096}, {fine_y, (90 << 16) - (4000 << 8)}}},
+             {"breaks the surface",
+              breaking,
+              {},
+              {{effect, 2313, self + 0x2C, -10, with({y, 100})}},
+              {{y, 80}, {step, 6}, {fall, 0}}},
+             {"small and idle", {breaking, {self.s16(0x17E), -1}, {input, 2}}, {}, {effect}, {{y, 90}, {step, 5}}},
+             {"acting", {breaking, {action, 1}}, {}, {effect}, {step, 5}},
+             {"laden", {breaking, {attached, 1}, {self.u16(0x84), 70}}, {}, {effect}, {{y, 130}, {step, 5}}},
+             {"ends a bob", {{step, 5}, {fall, 1408}}, {}, {}, {{fine_y, 1408 << 8}, {fall, 0}, {step, 4}}},
+             {"glides up", {{step, 6}, {fall, 3900}, {input, 2}}, {}, {}, {{fall, 4096}, {step, 6}}},
+             {"starts to bob", {{step, 6}, {y, -20}, {input, 2}}, {}, {}, only({step, 5})},
+             {"slow ripples", {{step, 6}, {tick, 4}}, {}, {}},
+             {"fast ripples",
+              {{step, 6}, {tick, 4}, {a1, 1}, {x, 1000}, {z, 500}, {level, 7}, {heading, 1024}},
+              {{math::cos, 2048}, {math::sin, -4096}},
+              {{math::cos, 3072}, {math::sin, 3072}, {effect, 8, spot(1100, 37, 700), -80}}},
+             {.name = "foreign word", .given = {mem.u32(0x80109470), nowhere}, .exit = nowhere},
+         });
+}
+
+TEST(Junction, TakesTheForkThatThePlayerAsksForOrRoundsTheCorner) {
+    const Values aimed{{target, 0x234}, {path_heading, 0x678}};
+    play({"stage-a", junction, {self}, {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
+         {
+             {"in a scene", {mem.u8(0x1F800137), 1}, {}, {}, only(), 0},
+             {"no junction", {extra, 0x8000}, {}, {}, only(), 0},
+             {"second fork",
+              {{input, 0x0A}, {found_extra, 2}},
+              {},
+              {{locate, self}, {examine, self, 1}},
+              only({{path_change, 32}, {code, 0x1100}, aimed, {state, 42}, {sub, 0}}),
+              3},
+             {"corner",
+              {{input, 0x0A}, {found_extra, 8}},
+              {},
+              {locate, examine, {examine, self, 0}},
+              only({{code, 0x2000}, aimed, {state, 43}, {sub, 0}}),
+              2},
+             {"first fork, under way",
+              {{input, 6}, {found_extra, 4}, {state, 42}},
+              {},
+              {locate, examine},
+              only({{path_change, 16}, {code, 0x1000}, aimed}),
+              1},
+             {"not asked for", {{input, 4}, {found_extra, 6}}, {}, {locate, examine}, only(), 0},
+             {"not there", {input, 6}, {}, {locate, examine}, only(), 0},
+         });
+}
+
+TEST(Current, DrivesTheDriftWithinItsLimits) {
+    const struct {
+        int flow, slope, freed, before, after;
+    } cases[] = {
+        {3, 9, 0, 300, 44},
+        {5, 0, 0, -300, -44},
+        {3, 0, 0, 256, 0},
+        {0, 0, 0, -32768, -32512},
+        {6, 0, 0, 0, 512},
+        {7, 0, 0, 0, -512},
+        {6, 0, 0, 100, 164},
+        {7, 0, 0, -0xFF0, -0x1000},
+        {6, 0, 0x100, 0x7F0, 0x800},
+        {6, -3, 0, 10, 8},
+        {7, 0x400, 0, 0, -0x200},
+        {6, 0x400, 0, 0x1700, 0x1800},
+        {7, 0x400, 0x100, -0xB00, -0xC00},
+        {14, 0, 0, 0, 512},
+    };
+    for (const auto& c : cases) {
+        Machine machine("stage-a");
+        machine.given({{surface, c.flow << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.freed}, {drift, c.before}});
+        machine.call(current, self);
+        EXPECT_THAT(machine, HoldsOnly({drift, c.after})) << c.flow << " from " << c.before;
+    }
+}
+
+TEST(Current, EachCutTakesItsValuesInRegisters) {
+    play({"stage-a", current, {self}, {drift, 1}},
+         {
+             {.name = "level limit",
+              .given = {{a1, -9}, {a3, 8}, {v0, -8}},
+              .holds = only({drift, -8}),
+              .start = 0x80110040},
+             {.name = "slope",
+              .given = {{a1, 7}, {a2, 50}, {v0, 6}, {v1, 20 << 16}},
+              .holds = only({drift, -9}),
+              .start = 0x80110054},
+             {.name = "within", .given = {{a1, -8}, {a2, 8}, {v0, -8}}, .stores = {}, .start = 0x80110098},
+             {.name = "drag", .given = {{a1, -300}, {v1, 44}}, .holds = only({drift, -44}), .start = 0x801100D8},
+             {.name = "store", .given = {v1, 5}, .holds = only({drift, 5}), .start = 0x801100E8},
+             {.name = "bare return", .stores = {}, .start = 0x801100EC},
+         });
+}
+
+}  // namespace
+}  // namespace test::swimmer

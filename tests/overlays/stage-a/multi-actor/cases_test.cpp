@@ -1,0 +1,272 @@
+#include "tests/overlays/stage-a/multi-actor/props.h"
+
+namespace test::props {
+namespace {
+
+constexpr Address behaviour = 0x801280D0, model = 0x80051B70;
+constexpr Place variant = self.u8(3), rotation = self.s16(0x54), extents = self.s16(0x80);
+
+/// Plays the rows on a case of the behaviour routine and on its callback. The results are the callback's.
+void play_both(Address its_case, Address callback, const Rows& rows, const Values& given = {}) {
+    play({"stage-a", callback, {self}, linked + given}, rows);
+    for (Row row : rows) {
+        row.result = any;
+        play({"stage-a", its_case, {}, linked + given + Values{s0, self}}, {row});
+    }
+}
+
+/// Shows stores of zero.
+const Values dirty = fill(self, 0x88, 0xEE);
+
+Calls attached(int id) { return {{model, self, 12, id}}; }
+Row no_parts(int result) { return {"no parts", {}, {model, 1}, {model}, only(), result}; }
+
+TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
+    const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
+    const auto run = [](int n, Address to) {
+        return Values{{life, 1}, {variant, n}, {mem.u32(0x80109FE4 + 4 * n), to}};
+    };
+    const auto worker = [&](Address its_case, Address callee) {
+        return Row{"worker", run(3, its_case), {callee, 9}, {{callee, self}}, only(), 9};
+    };
+    play({"stage-a", behaviour, {self}},
+         {
+             {"lidded box", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({life, 1})},
+             {"spilling box", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},
+             {"retires at once", set_up(2, 0x801285B8) + Values{mem.u8(0x800BFA42), 1}, {}, {}, only({life, 3}), 3},
+             {"no such set-up", set_up(28, nowhere), {}, {}, only({life, 1})},
+             {"no such run", run(28, nowhere), {}, {}, only()},
+             {"empty case", run(27, 0x80128BE4), {}, {}, only()},
+             {"the tail as a case", run(1, 0x80128B80), {}, updated},
+             {.name = "foreign word", .given = run(5, nowhere), .exit = nowhere},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"beyond", {life, 4}, {}, {}, only()},
+             worker(0x80128720, 0x80126AD8),
+             worker(0x80128730, 0x80126C68),
+             worker(0x80128830, 0x80126E24),
+             worker(0x8012890C, 0x801273B4),
+             worker(0x80128A0C, 0x801277E0),
+             worker(0x80128B98, 0x80127C58),
+         });
+}
+
+TEST(MultiActorSetUp, PicksItsModel) {
+    constexpr Place count = mem.u8(0x800BFA31);
+    play_both(0x8012815C, 0x80128BF8,
+              {{"listed", {{variant, 3}, {mem.s16(0x801459B2), -16}}, {}, {attached(-16), {update, self}}, only()}});
+    play_both(0x80128188, 0x80128C78,
+              {
+                  {"3", {count, 3}, {}, {attached(19), update}},
+                  {"4", {count, 4}, {}, {attached(20), update}},
+                  {"6", {count, 6}, {}, {attached(20), update}},
+                  {"7", {count, 7}, {}, {attached(21), update}},
+              });
+    play_both(0x801283E4, 0x801292B8, {{"room prop", {}, {}, {attached(43), update}, only()}, no_parts(1)});
+    const auto upright = [](int id) {
+        return Rows{{"upright", dirty, {}, attached(id), only({rotation, {0, 0, 0}}), 0}, no_parts(1)};
+    };
+    play_both(0x80128540, 0x801296A0, upright(110));
+    play_both(0x80128550, 0x80129720, upright(109));
+}
+
+TEST(MultiActorSetUp, Sprites) {
+    const Values images = dirty + Values{mem.u32(0x800ECF80), 99};
+    const auto sprite = [](int index, const Values& own, int result) {
+        return Rows{
+            {"sprite",
+             {},
+             {},
+             {{0x80077B38, self, 0x801486EC, index, with({self.u32(0x3C), 99})}},
+             only({own, {self.u32(0x3C), 99}, {self.u8(0xB), 16}, {self.u16(0x5A), {0, 0}}, {self.u8(0x47), 0}}),
+             result}};
+    };
+    play_both(0x801281D8, 0x80128D60, sprite(9, {self.u8(8), 240}, 240), images);
+    play_both(0x801284C4, 0x80129508, sprite(12, {self.u8(0xD), 0}, 16), images);
+    play_both(0x8012857C, 0x801297E8, sprite(5, {self.u8(0xD), 0}, 16), images);
+}
+
+TEST(MultiActorSetUp, GoesByTheSavedGame) {
+    constexpr Place corner = mem.u8(0x800BF8E2);
+    play_both(0x80128218, 0x80128E30,
+              {{"glider to come", {corner, 254}, {}, attached(32), only({{x, 1020}, {z, 2032}}), 2032},
+               {"glider gone", {corner, 255}, {}, attached(32), only({state, 10}), 10}});
+    const auto gated = [](Place flag, int over, int id) {
+        return Rows{{"to come", {flag, over - 1}, {model, 5}, attached(id), only(), 5},
+                    {"over", {flag, over}, {}, {}, only({life, 3}), 3}};
+    };
+    play_both(0x80128258, 0x80128E88, gated(corner, 255, 33));
+    play_both(0x80128280, 0x80128EC8, gated(corner, 255, 34));
+    play_both(0x801285B8, 0x80129924, gated(mem.u8(0x800BFA42), 1, 108));
+    play_both(0x801282A8, 0x80128FA4,
+              {{"before the journey", {}, {}, {attached(31), update}, only(), 1},
+               {"after it", {mem.u8(0x800BF8DF), 255}, {}, {attached(31), update}, only({state, 1}), 1}});
+
+    const Values level = {rotation, {0, 0, 0}};
+    play_both(
+        0x80128468, 0x801293B0,
+        {{"carried", {}, {}, attached(87), only({level, {state, 0}}), 1},
+         {"set down", {mem.u8(0x800BF928), 255}, {}, {model}, only({level, {state, 1}, at(16585, -3768, 4333)}), 4333},
+         no_parts(0x800C0000)},
+        dirty);
+    const Values reset = {{rotation, {0, 1276, 0}}, {timer, 0}, {link, 0}};
+    play_both(0x801284E0, 0x801295C4,
+              {{"to be tossed", {}, {}, attached(107), only(reset), 255},
+               {"landed",
+                {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
+                {},
+                {model},
+                only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
+                246},
+               no_parts(1276)},
+              dirty);
+}
+
+TEST(MultiActorSetUp, Presets) {
+    play_both(
+        0x801283A0, 0x8012920C,
+        {{"stuck dart", dirty, {}, attached(108), only({at(8781, -5504, 12894), {rotation, {0, 2765, 3164}}}), 12894},
+         no_parts(2765)});
+    play_both(0x80128404, 0x80129300,
+              {{"pillar",
+                {self.u8(0xD), 1},
+                {},
+                {attached(88), update},
+                only({{self.u8(0), 1}, {self.u8(0xD), 5}, {part.u8(0x3F), 30}, {extents, {120, 240, 448, 448}}})},
+               no_parts(1)});
+    const Values glow = {
+        {self.u8(0xB), 32}, {self.u32(0x18), 0x8011973C}, at(12371, -4374, 6083), {extents, {0, 0, 200, 400}}};
+    play_both(0x801285E4, 0x80129960, {{"glow", dirty, {}, {}, only(glow), 400}});
+    play_both(0x8012864C, 0x80129B40,
+              {{"blocker", {}, {}, {}, only({{self.u8(0), 1}, {extents, {64, 128, 400, 800}}}), 800}});
+    play({"stage-a", 0x80129394, {self}}, {{"resting spot", {}, {}, {}, only(at(16585, -3768, 4333)), 4333}});
+}
+
+TEST(MultiActorSetUp, Cache) {
+    play_both(0x801282DC, 0x801290DC,
+              {
+                  {"built",
+                   {},
+                   {{effect, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
+                   {attached(77),
+                    {0x801268D8, self, 0x801459BC, 4, 12, 78},
+                    {0x8004766C, self},
+                    {0x80048750, self},
+                    {update, self},
+                    {effect, 2315, self + 0x2C, -32}},
+                   {{self.u8(0), 1},
+                    {extents, {248, 496, 544, 544}},
+                    {self.u8(0x29), 0},
+                    {self.u8(0x5F), 0},
+                    {self.u16(0x60), 321},
+                    {link, other}},
+                   other},
+                  {.name = "no effect", .holds = {link, 0}, .result = 0},
+                  {"too few parts", {free_parts, 1}, {}, {}, only({life, 3}), 3},
+                  {"emptied", {mem.u8(0x800BFB22), 1}, {}, {}, only({life, 3}), 3},
+              },
+              dirty + Values{free_parts, 2});
+}
+
+TEST(MultiActorRun, ShowsItself) {
+    constexpr Address by_height = 0x800778E4;
+    const Rows level = {
+        {"wraps", {{mem.u16(0x1F8000E2), 0}, {y, -32768}}, {by_height, 7}, {{by_height, self, -32768}}, only(), 7},
+        {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{by_height, self, -50}}}};
+    play_both(0x801286A8, 0x80128C40, level);
+    play({"stage-a", 0x80128CE4, {self}}, level);
+    play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({visible, 1}), 1}});
+    play_both(0x801288B8, 0x80129374, {{"tested", {}, {in_view, 5}, {{in_view, self}}, only(), 5}});
+    play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
+    play_both(0x80128804, 0x80129268,
+              {{"out of the room", {}, {}, {}, only({life, 3}), 3},
+               {"unseen", {in_room, 1}, {}, {in_view}, only(), 0},
+               {"seen", {in_room, 1}, {in_view, 1}, {in_view, {update, self}}, only()}});
+    play_both(0x80128BA8, 0x80129B6C,
+              {{"blocks", {}, {}, {{0x80077EBC, self, with({visible, 1})}}},
+               {"cleared", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
+}
+
+TEST(MultiActorRun, GoesByTheJourney) {
+    constexpr Place journey = mem.u8(0x800BFA3A);
+    play_both(0x801287BC, 0x80128FF0,
+              {{"hidden", {journey, 10}, {}, {}, only(), 1},
+               {"appears", {journey, 11}, {}, {}, only({state, 1}), 1},
+               {"shown", {state, 1}, {}, updated},
+               {"other state", {{state, 2}, {journey, 11}}, {}, {}, only(), 1}});
+    play_both(0x8012891C, 0x801296E0,
+              {{"leaves", {journey, 11}, {}, {}, only({life, 3}), 3}, {"stays", {journey, 12}, {}, updated}});
+}
+
+TEST(MultiActorRun, SinkingPiece) {
+    play_both(0x80128740, 0x80128F08,
+              {{"waits", {lift_stage, 15}, {}, updated, only({visible, 1})},
+               {"begins", {lift_stage, 14}, {}, updated, only({{visible, 1}, {state, 1}})},
+               {"sinks", {{state, 1}, {y, 483}}, {}, updated, only({{visible, 1}, {y, 499}})},
+               {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {life, 0}},
+               {"sunk", {{state, 1}, {y, 484}}, {}, updated, {{lift_stage, 15}, {life, 3}}},
+               {"other state", {{state, 2}, {lift_stage, 14}}, {}, updated, only({visible, 1})}});
+}
+
+TEST(MultiActorRun, HeldProps) {
+    play_both(
+        0x801286D0, 0x80128DB8,
+        {{"held out", {{other.u32(0xD8), 6}, {other.u32(0xCC), 3}}, {}, {{hold, self, 0, 6, 3, 0}}, only({visible, 1})},
+         {"given", {mem.u8(0x800BFA4E), 1}, {}, {{0x8004D4C4, 84, 1}, {0x8004B0D8, self}}, only({life, 3}), 3}},
+        {link, other});
+    constexpr Place due = mem.u8(0x800BFA30);
+    play_both(0x8012884C, 0x80129424,
+              {{"carried", {due, 2}, {in_view, 4}, {in_players_hands, update, in_view}, only(), 4},
+               {"set down", {due, 1}, {}, {hold, update, in_view}, only({at(16585, -3768, 4333), {state, 1}})},
+               {"at rest", {{due, 1}, {state, 1}}, {}, {update, in_view}, only()}});
+    const Values hands = {{link, other},
+                          {other.u32(0xD0), part},
+                          {other.u32(0xDC), second_part},
+                          {part.s32(0x2C), {3, 10, 0x20003}},
+                          {second_part.s32(0x2C), {-6, 20, 4}}};
+    play_both(0x80128938, 0x8012983C,
+              {{"with the player", {}, {}, in_players_hands, only({visible, 1})},
+               {"with its parent", {state, 1}, {}, {}, only({{visible, 1}, at(-1, -25, 3)}), 0x10003},
+               {"other state", {state, 7}, {}, {}, only({visible, 1}), 0}},
+              hands);
+}
+
+TEST(MultiActorRun, Marker) {
+    constexpr Place number = self.s16(0x60);
+    play_both(0x801288C8, 0x8012955C,
+              {{"thrown", {number, 33}, {}, {}, only({life, 3}), 3},
+               {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({visible, 1})}}, {x, 16}, 0x10010}},
+              {mem.u8(0x800BFA32), 0xFB});
+}
+
+TEST(MultiActorRun, Glow) {
+    const auto step = [](int direction, int flags, int from, int to, int result) {
+        const Values given = {{state, direction}, {toss_flags, flags}, {extents, from}};
+        return Row{"step", given, {}, {}, only({{visible, 1}, {extents, to}}), result};
+    };
+    play_both(0x80128A1C, 0x801299A8,
+              {step(0, 0x7F, 256, 191, 191),
+               step(0, 0, 0, 0, -1),
+               step(0, 0, -4, -4, 0xFFFC),
+               step(1, 0x80, 0, 65, 64),
+               step(1, 0x80, 255, 256, 0),
+               step(1, 0x80, 256, 256, 0),
+               step(2, 0x80, 9, 9, 0x800C0000),
+               {"lit", {{toss_flags, 0x80}, {extents, 9}}, {}, {}, only({{visible, 1}, {state, 1}}), 1},
+               {"put out", {{state, 1}, {extents, 9}}, {}, {}, only({{visible, 1}, {state, 0}}), 0}});
+}
+
+TEST(MultiActorRun, LiddedBox) {
+    constexpr Place task = mem.u8(0x800BF922), lid = second_part.s16(8);
+    play_both(0x80128ACC, 0x80129A5C,
+              {{"absent", {{task, 254}, {piece_stage, 30}}, {}, {}, only(), 255},
+               {"shut", {piece_stage, 29}, {}, updated, only({visible, 1})},
+               {"begins", {piece_stage, 30}, {}, {{sound, 26, 27, 0}, updated}, {state, 1}},
+               {"swings", {{state, 1}, {lid, -1727}}, {}, updated, only({{visible, 1}, {lid, -1791}})},
+               {"opened", {{state, 1}, {lid, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
+               {"open", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
+              {task, 255});
+}
+
+}  // namespace
+}  // namespace test::props

@@ -1,0 +1,23 @@
+// What the tests of the props share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::props {
+
+constexpr Record self = record(0), part = record(1), second_part = record(2), other = record(3), player{0x800E7E80};
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+                timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                link = self.u32(0x10);
+constexpr Place tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098), in_room = mem.u8(0x800BF816),
+                lift_stage = mem.u8(0x800BFA3B), piece_stage = mem.u8(0x800BFA50), toss_flags = mem.u8(0x800BFA3F);
+constexpr Address update = 0x800517F8, in_view = 0x8007778C, hold = 0x8004BD64, sound = 0x80074590, alloc = 0x80072DDC,
+                  notice = 0x8004ED94, effect = 0x8003116C;
+
+inline const Values linked = {{self.u32(0xC0), {part, second_part}}, {player.u32(0xDC), 77}, {player.u32(0xD0), 44}};
+inline const Calls in_players_hands = {{hold, self, 0, 77, 44, 0}};
+inline const Calls updated = {{update, self, with({visible, 1})}};
+
+inline Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }
+
+}  // namespace test::props

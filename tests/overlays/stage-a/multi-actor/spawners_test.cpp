@@ -1,0 +1,30 @@
+#include "tests/overlays/stage-a/multi-actor/props.h"
+
+namespace test::props {
+namespace {
+
+void play_spawner(Address spawner, const Calls& allocation, const Values& stores, int result = other, int failure = 0) {
+    play({"stage-a", spawner, {self}, {at(5, 100, 7), {self.s16(0x84), -3}, {other.u8(0x28), 3}}},
+         {{.name = "spawns", .answers = {alloc, other}, .calls = allocation, .result = result, .stores = stores},
+          {.name = "no room", .result = failure, .stores = {}}});
+}
+
+TEST(MultiActorSpawners, FillTheNewRecord) {
+    constexpr Place variant = other.u8(3);
+    const Values prop = {other.u32(0x1C), 0x801280D0}, child = {other.u8(0x28), 0x83}, owned = {other.u32(0x10), self};
+    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {variant, 5}});
+    play_spawner(0x801291BC, {{alloc, self, 1, 3, 16}}, {prop, {variant, 11}, child});
+    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {variant, 18}, {other.u16(0x60), self}}, 18, 0x80130000);
+    play_spawner(0x8012963C, {{alloc, self, 1, 3, 16}},
+                 {{variant, 20}, prop, owned, {other.s16(0x36), 0}, {other.s16(0x2E), 0}, {other.s16(0x32), 320}});
+    play_spawner(0x80129784, {{alloc, 0, 0, 3, 16}}, {prop, owned, {variant, 22}, child});
+    play_spawner(0x80129050, {{alloc, self, 0, 5, 4}},
+                 {{other.u32(0x1C), 0x8004C930},
+                  {other.s16(0x2E), 5},
+                  {other.s16(0x32), 101},
+                  {variant, 39},
+                  {other.s16(0x36), 7}});
+}
+
+}  // namespace
+}  // namespace test::props

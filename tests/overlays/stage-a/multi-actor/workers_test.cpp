@@ -1,0 +1,305 @@
+#include "tests/overlays/stage-a/multi-actor/props.h"
+
+namespace test::props {
+namespace {
+
+constexpr Address player_motion = 0x800440E4;
+constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
+
+TEST(Glider, CrossesPastTwoMarks) {
+    constexpr Address move = 0x80041A1C;
+    const Values table = {mem.u32(0x80109ECC),
+                          {0x80126B18, 0x80126B5C, 0x80126BA4, 0x80126BE8, 0x80126C38, 0x80126C40}};
+    const Calls glides = {{move, self, 1}, updated};
+    play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
+         {
+             {"waits", {lift_stage, 15}, {}, {}, only(), 0},
+             {"launched",
+              {lift_stage, 16},
+              {{math::cos, -1833}, {math::sin, 3200}},
+              {{math::cos, 1326}, {math::sin, -1326}},
+              only({{motion_x, -115}, {motion_z, 200}, {speed, 3072}, {state, 1}})},
+             {"short of the first", {{state, 1}, {z, 1600}}, {}, glides, {state, 1}},
+             {"past both",
+              {{state, 1}, {z, 1099}},
+              {},
+              {{0x80041718, other, 4, 4}, {player_motion, player, 180, 4}, glides},
+              {{state, 3}, {lift_stage, 17}}},
+             {"short of the second", {{state, 2}, {z, 1100}}, {}, glides, only({visible, 1})},
+             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, glides, only({visible, 1})},
+             {"across", {{state, 3}, at(5, 0, 0)}, {}, glides, {at(0, 0, 0), {state, 10}, {lift_stage, 18}}},
+             {"at rest", {state, 4}, {}, updated},
+             {"empty case", {state, 5}, {}, {}, only()},
+             {"beyond", {{state, 11}, {visible, 1}}, {}, updated},
+         });
+}
+
+TEST(Lift, SinksInTwoStagesAndRaisesDust) {
+    const auto dust = [](int at_x, int at_z) { return Calls{{0x8011BD98, 5, halves({at_x, -8504, at_z}), 2}}; };
+    play({"stage-a", 0x80126C68, {self}, {tick, 4}},
+         {
+             {"waits", {tick, 8}, {}, updated, only({visible, 1})},
+             {"starts",
+              {{tick, 8}, {lift_stage, 12}},
+              {},
+              {dust(12786, 7754), dust(13589, 7354), dust(12386, 6951), dust(13189, 6551), updated},
+              {state, 1}},
+             {"lowers", {{state, 1}, {y, 618}}, {}, updated, only({{visible, 1}, {y, 634}})},
+             {"halts", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {lift_stage, 13}}},
+             {"goes on", {{state, 2}, {lift_stage, 14}}, {}, updated, {state, 3}},
+             {"sinks", {{state, 3}, {y, 700}}, {}, updated, only({{visible, 1}, {y, 716}})},
+             {"gone", {{state, 3}, {lift_stage, 15}}, {}, updated, only({{visible, 1}, {life, 3}})},
+         });
+}
+
+TEST(Cache, IsBrokenOpen) {
+    constexpr Place gate = mem.u8(0x1F800137), status = mem.u32(0x800BF880), touched = player.u8(0x29),
+                    side = self.u8(0x5F);
+    constexpr Record item = record(4);
+    const Values table = {
+        mem.u32(0x80109EFC),
+        {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
+    const Values pushed = {{touched, 1}, {side, 2}, {self.u8(0x29), 1}};
+    const auto cover = [](int force) {
+        return Calls{{0x80027144, 22, halves({any, 1, any, 2, any, 3}), force, 1}, {sound, 12, 0, 0}};
+    };
+    const auto body = [](int force) { return Calls{{0x80027144, 11, self + 0x2C, force, 8}, {sound, 12, 0, 0}}; };
+    const Calls four_showers = {cover(1024), cover(2048), cover(1536), cover(2048)};
+    const auto counting = [](int n) {
+        return Row{"counts", {{state, n}, {timer, 1}}, {}, {in_view}, only({timer, 0})};
+    };
+    play({"stage-a",
+          0x80126E24,
+          {self},
+          {linked, table, {link, other}, {part.u32(0x40), 11}, {second_part.u32(0x40), 22}}},
+         {
+             {"hints",
+              pushed,
+              {in_view, 6},
+              {{notice, 81, 65}, in_view},
+              only({{sub_state, 1}, {side, 0}, {self.u8(0x29), 0}}),
+              6},
+             {"hints once", {{sub_state, 1}, {side, 2}}, {}, {in_view}, {sub_state, 1}},
+             {"left alone", {sub_state, 1}, {}, {in_view}, {sub_state, 0}},
+             {"able, but not pushing", {{status, 0x2000}, {touched, 1}}, {}, {in_view}, only()},
+             {"starts the scene",
+              {pushed, {status, 0x1000}, {player.u8(6), 9}},
+              {},
+              {{0x80054D14, player, 2, 4}, in_view},
+              {{self.u8(0), 2}, {state, 1}, {gate, 2}, {player.u8(4), {4, 33, 0}}}},
+             {"cover bursts",
+              {{state, 1}, {speed, 5}, {second_part.s32(0x2C), {1, 2, 3}}},
+              {},
+              {four_showers, four_showers, in_view},
+              only({{state, 2}, {timer, 24}, {speed, 0}, {second_part.u32(0x40), 0}})},
+             {"drives",
+              {{state, 2}, {timer, 5}, {speed, 4095}, {player.s16(0x48), {2, 9, -3}}},
+              {},
+              {in_view},
+              only({{timer, 4}, {speed, 4335}, {player.s32(0x2C), 8190}, {player.s32(0x34), -12285}})},
+             {"last push",
+              {{state, 2}, {speed, 4096}, {player.s16(0x48), 1}},
+              {},
+              {in_view},
+              only({{state, 3}, {timer, 8}, {player.s32(0x2C), 4096}})},
+             counting(3),
+             counting(4),
+             counting(5),
+             {"body bursts",
+              {state, 3},
+              {},
+              {body(1536), body(2048), body(2560), in_view},
+              only({{state, 4}, {timer, 8}})},
+             {"vanishes",
+              {{state, 4}, {other.u8(5), 7}},
+              {},
+              {in_view},
+              only({{state, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
+             {"frees the item",
+              {{state, 5}, {y, 500}, {self.s16(0x84), 544}},
+              {alloc, item},
+              {{alloc, self, 0, 5, 4}, in_view},
+              {{item.u32(0x1C), 0x8004C930}, {item.u8(3), 39}, {item.s16(0x32), 228}}},
+             {"no room for it", {state, 5}, {}, {alloc, in_view}, only({{state, 6}, {timer, 8}})},
+             {"not taken yet", {state, 6}, {}, {in_view}, only()},
+             {"taken",
+              {{state, 6}, {mem.u8(0x800BFB22), 1}},
+              {},
+              {{0x80040C00, 114}, in_view},
+              only({{state, 7}, {other.u8(4), 3}})},
+             {"notice showing", {{state, 7}, {gate, 2}}, {}, {0x80042728, in_view}, only()},
+             {"ends", {{state, 7}, {gate, 2}}, {0x80042728, 1}, {0x80042728, in_view}, only({{gate, 0}, {life, 3}})},
+             {"beyond", {state, 8}, {}, {in_view}, only()},
+         });
+}
+
+const Values toss_scene = {
+    linked,
+    {in_room, 1},
+    {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
+
+TEST(TossedProp, SparklesAndIsPickedUp) {
+    constexpr Address sparkle = 0x800312D4;
+    const Values sparkling = {{sub_state, 1}, {link, other}};
+    play({"stage-a", 0x801273B4, {self}, toss_scene},
+         {
+             {"out of the room", {{in_room, 0}, {visible, 1}}, {}, {}, only({life, 3}), 3},
+             {"dull", {timer, 5}, {}, {}, only({timer, 4}), 0},
+             {"no effect", {toss_flags, 0x80}, {}, {{notice, 108, 65}, sparkle}, only({timer, 90})},
+             {"sparkles",
+              {{toss_flags, 0x80}, {timer, 2}, at(1, 2, 3)},
+              {sparkle, other},
+              {{sparkle, 2317, self + 0x2C, -20}},
+              only({{timer, 1}, sparkling, {other.s16(0x50), {1, 152, 3}}})},
+             {"stays lit", {sparkling, {toss_flags, 0x80}}, {}, {}, only()},
+             {"put out", sparkling, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
+             {"picked up", {sparkling, {toss_flags, 1}}, {}, {}, only({{other.u8(4), 2}, {state, 1}})},
+             {"picked up dull", {toss_flags, 1}, {}, {}, only({state, 1})},
+             {"carried", {state, 1}, {}, {in_players_hands, updated}, only({visible, 1})},
+             {"thrown",
+              {{state, 1}, {toss_flags, 2}},
+              {},
+              {{player_motion, player, 32920, 4}, {0x8004D604, 159, 1}, in_players_hands, updated},
+              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
+             {"wound up", {{state, 2}, {timer, 1}}, {}, {in_players_hands, updated}, {{state, 3}, at(-35, -30, 0)}},
+             {"tested", {state, 5}, {}, {{in_view, self}}},
+             {"empty case", {state, 6}, {}, {}, only()},
+         });
+}
+
+TEST(TossedProp, FliesAnArcToItsPlace) {
+    Machine machine("stage-a");
+    machine.given({toss_scene, {state, 3}, {toss_flags, 3}, at(11885 - 31, -3776 + 31, 5774 - 60)});
+    machine.call(0x801273B4, self);
+    EXPECT_THAT(machine, Holds({{motion_x, {264, -264, 512}}, {state, 4}}));
+    machine.call(0x801273B4, self);
+    EXPECT_THAT(machine, Holds({at(11855, -3795, 5716), {self.s16(0x50), -11456}}));
+    for (int frame = 2; frame < 30; ++frame) machine.call(0x801273B4, self);
+    EXPECT_THAT(machine, Holds({state, 4}));
+    machine.call(0x801273B4, self);
+    EXPECT_THAT(machine, Called({{sound, 44, 14, 0}, updated}));
+    EXPECT_THAT(machine, Holds({at(11885, -3776, 5774), {state, 10}, {toss_flags, 7}}));
+}
+
+TEST(Dart, SmokesAndFlies) {
+    constexpr Place cue = mem.u8(0x800BFA42);
+    const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
+    play({"stage-a", 0x801277E0, {self}},
+         {
+             {"waits", {cue, 132}, {}, {in_view}, only(), 0},
+             {"appears",
+              {{cue, 129}, {self.s16(0x54), {9, 9, 9}}},
+              {},
+              {in_view},
+              only({at(12928, -4992, 4352), {self.s16(0x54), {0, 1308, 0}}, {state, 1}})},
+             {"between puffs", {{state, 1}, {tick, 4}}, {}, updated, only({visible, 1})},
+             {"last puff",
+              {{state, 1}, {cue, 132}, {y, 10}},
+              {},
+              {{effect, 2314, self + 0x2C, -20, with({y, -20})}, updated},
+              {{state, 2}, {y, 10}}},
+             {"aims",
+              {{state, 2}, at(12928, 0, 4352)},
+              {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
+              {{math::atan2, 215, -428}, {math::cos, -1744}, {math::sin, -1744}, updated},
+              {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
+             {"flies", {flying, {x, 12502}}, {}, updated, {at(12501, 0, 2), {life, 0}}},
+             {"arrives", {flying, {x, 12501}}, {}, updated, {life, 3}},
+         });
+}
+
+TEST(Boxes, AreBuiltFromTwoParts) {
+    constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04;
+    const auto scene = [&](Address start, Address table) {
+        return Scene{"stage-a",
+                     start,
+                     {self},
+                     {fill(self, 0x60, 0xEE),
+                      fill(second_part, 0x10, 0xEE),
+                      {free_parts, 2},
+                      {mem.s16(table), {-1, 1, 2, 3, 0, 4, 5, 6}}},
+                     {take_part, {part, second_part}}};
+    };
+    const auto taken = [&](int first) {
+        return Calls{take_part, {part_model, part, 12, first}, take_part, {part_model, second_part, 12, first + 1}};
+    };
+    const Values built = {{self.u8(8), {2, 2}},
+                          {self.u8(0xB), 0},
+                          {self.u32(0xC0), {part, second_part}},
+                          {self.s16(0x54), {0, 1024, 0}},
+                          {part.s16(0), {1, 2, 3, -1}},
+                          {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
+    const Row too_few = {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3};
+    play(scene(0x801279DC, 0x801459C4),
+         {{"shut",
+           {},
+           {},
+           taken(85),
+           only({built, {self.u8(0xD), 4}, {part.u8(0x3F), 8}, {second_part.u8(0x3F), 8}}),
+           2},
+          {"open", {mem.u8(0x800BF922), 255}, {}, taken(85), {{state, 2}, {second_part.s16(8), -1792}}, -1792},
+          too_few});
+    play(scene(0x80127B34, 0x801459D4),
+         {{"built", {}, {}, taken(100), only({built, {self.u8(0xD), 0}}), 1024}, too_few});
+}
+
+const Scene spilling_box = {"stage-a",
+                            0x80127C58,
+                            {self},
+                            {linked,
+                             {tick, 2},
+                             {mem.u32(0x80109F4C),
+                              {0x80127CA0, 0x80127CB8, 0x80127CEC, 0x80127D3C, 0x80127DA4, 0x80127DEC, 0x80127E5C,
+                               0x80127EB4, 0x80127EF0, 0x80127F18}}}};
+
+TEST(SpillingBox, OpensAndSpills) {
+    constexpr Place lid = second_part.s16(8);
+    const auto spills = [](int first, int last) {
+        Calls calls = {};
+        for (int piece = first; piece <= last; ++piece) calls = {calls, {0x8013DD48, self + 0x2C, piece}};
+        return Calls{calls, updated};
+    };
+    play(
+        spilling_box,
+        {
+            {"starts", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
+            {"appears", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
+            {"held", {{state, 2}, {timer, 1}}, {}, {in_players_hands, updated}, {{state, 2}, {z, 20}}, 2},
+            {"held long enough", {state, 2}, {}, {hold, update}, {state, 3}},
+            {"opens", {{state, 3}, {lid, -1727}}, {}, {in_players_hands, updated}, {{lid, -1791}, {z, 20}, {state, 3}}},
+            {"first piece", {{state, 3}, {lid, -1728}}, {}, {hold, spills(0, 0)}, {{state, 4}, {timer, 8}}},
+            {"pauses", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {visible, 1}})},
+            {"two", {state, 4}, {}, spills(1, 2), {{state, 5}, {timer, 8}}},
+            {"four", {state, 5}, {}, spills(3, 6), {{state, 6}, {timer, 8}}},
+            {"the rest", {state, 6}, {}, spills(7, 19), {{state, 7}, {timer, 90}}},
+            {"emptied", {state, 7}, {}, updated, {{state, 8}, {piece_stage, 10}}},
+            {"waits", {{state, 8}, {piece_stage, 21}}, {}, updated, {state, 8}},
+            {"cued", {{state, 8}, {timer, -1}, {piece_stage, 20}}, {}, updated, {{state, 9}, {timer, 0}}},
+        });
+}
+
+TEST(SpillingBox, FlashesAndShimmers) {
+    const auto flash = [](int phase, int level) { return Values{{state, 9}, {sub_state, phase}, {timer, level}}; };
+    const auto tint = [](int colour) { return Calls{{0x8007E9C8, colour, 1, 4}}; };
+    const auto shimmer = [](int in_state, int from, int to) {
+        return Row{"shimmers",
+                   {{state, in_state}, {timer, {5, from}}, {tick, 4}, {mem.u8(0x80145A64 + to), 3}},
+                   {},
+                   {updated, {0x80081218, halves({1008, 231, 16, 1}), 0x801459E4 + 96}},
+                   {self.s16(0x42), to}};
+    };
+    play(spilling_box, {
+                           {"rises", flash(0, 240), {}, tint(0xF8F8F8), only({timer, 248}), 0x800C0000},
+                           {"white", flash(0, 248), {}, tint(0xFFFFFF), only({{timer, 255}, {sub_state, 1}})},
+                           {"holds", flash(1, 255), {}, tint(0xFFFFFF), only()},
+                           {"let go", {flash(1, 255), {piece_stage, 21}}, {}, tint(0xFFFFFF), only({sub_state, 2})},
+                           {"falls", flash(2, 9), {}, tint(0x010101), only({timer, 1})},
+                           {"over", flash(2, 8), {}, {}, {{piece_stage, 22}, {state, 3}}, 3},
+                           shimmer(6, 4, 5),
+                           shimmer(6, 5, 0),
+                           shimmer(7, 2, 0),
+                       });
+}
+
+}  // namespace
+}  // namespace test::props

@@ -1,0 +1,138 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), child = record(2);
+constexpr Address item = 0x80115D10, flight = 0x80115BE0;
+constexpr Address model = 0x80051B70, sprite = 0x80077B38, begin = 0x8004B354, show = 0x8004B374, visible = 0x8007778C,
+                  give = 0x8004D4C4, present = 0x8004B0D8, collect = 0x8004A3D4, task = 0x80040B48;
+constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
+                number = self.s16(0x68), extents = self.s16(0x80);
+
+const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x80115EE4, 0x80115F54}},
+                   {mem.u32(0x80109838), {0x80116000, 0x80116010, 0x80116028, 0x8011606C, 0x8011607C}},
+                   {mem.u32(0x80109850), {0x801160E4, 0x80116108, 0x80116134, 0x80116158, 0x8011618C}},
+                   {mem.u32(0x800ECFB8), 0x11111},
+                   {mem.u32(0x800ECF80), 0x22222},
+                   {self.u32(0xC0), part}};
+
+/// Plays the rows on the behaviour routine, and on the step's own routine if it has one.
+void play_step(int main_state, int which, Address alone, const Rows& rows) {
+    SCOPED_TRACE(which);
+    play({"stage-a", item, {self}, {world, {life, main_state}, {variant, which}}}, rows);
+    if (alone) play({"stage-a", alone, {self}, {world, {life, 1}}}, rows);
+}
+
+TEST(Items, SetUp) {
+    const Values modelled{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
+    play_step(0, 0, 0x801161C4,
+              {
+                  {"lying", {}, {}, {{model, self, 23, 5}, {begin, self, 1}}, only({modelled, {flags, 1}})},
+                  {"flying", {flying, 1}, {}, {model, begin}, only(modelled)},
+                  {"no part", {}, {model, 1}, {model}, only({life, 1})},
+              });
+    const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
+    const struct {
+        Address alone;
+        int sprite;
+        Values own;
+    } sprites[] = {
+        {0x80116330, 16, {{flags, 1}, {extents, {20, 40, 20, 40}}}},
+        {0x80116430, 1, {{flags, 1}, {number, 161}, {extents, {40, 80, 40, 80}}, {self.s16(0x60), -7}}},
+        {0x8011655C, 7, {{flags, 1}, {number, 165}, {extents, {40, 80, 10, 20}}}},
+        {0, 3, {{self.u8(0x2A), 26}, {number, 163}, {extents, {100, 200, 40, 80}}}},
+    };
+    int which = 0;
+    for (const auto& s : sprites)
+        play_step(0, ++which, s.alone,
+                  {{"sprite",
+                    {options(-1), {y, -7}},
+                    {},
+                    {{sprite, self, 0x801486EC, s.sprite}, {begin, self, 0}},
+                    only({{life, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
+    play_step(0, 5, 0, {{"no such item", {}, {}, {}, only({life, 1})}});
+}
+
+TEST(Items, LieAbout) {
+    const Calls shown{{visible, self}, {show, self, 0}};
+    play_step(1, 0, 0, {{"dropped", {}, {}, {{flight, self}}}});
+    play_step(1, 1, 0x801163B0, {{"in view", {}, {visible, 1}, shown}, {"out of view", {}, {}, {visible}}});
+    play_step(1, 2, 0x801164C0,
+              {{"bobs",
+                {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
+                {math::sin, -4096},
+                {visible, {math::sin, 18}, show},
+                only({{self.u16(0x40), 18}, {y, 84}})}});
+    play_step(1, 3, 0x801165EC, {{"always shown", {}, {}, shown, only()}});
+    play_step(1, 4, 0,
+              {{"from its zone", {mem.u8(0x1F800207), 26}, {}, shown, only({flags, 1})},
+               {"from another", {}, {}, shown, only({flags, 2})}});
+    play_step(1, 5, 0, {{"no such item", {}, {}, {}, only()}});
+}
+
+TEST(Items, AreTaken) {
+    const Values gone{life, 3};
+    play_step(2, 0, 0x80116254,
+              {{"dropped", {}, {}, {{give, 158, 1}, {present, self}}, only({gone, {mem.u8(0x800BFA33), 2}})}});
+    play_step(2, 1, 0x801163E4,
+              {{"plain", {}, {}, {{task, 43}, {give, 39, 1}, present}, only(gone)},
+               {"refused", {}, {task, -1}, {task}, only(gone)}});
+    play_step(2, 2, 0x80116518,
+              {{"bobbing", {mem.u8(0x800BFA3F), 1}, {}, {{collect, self}}, only({gone, {mem.u8(0x800BFA3F), 0x41}})}});
+    play_step(2, 3, 0,
+              {{"bonus", {mem.u8(0x800BF93D), 1}, {}, {{task, 137}, collect}, only({gone, {mem.u8(0x800BF93D), 0x81}})},
+               {"refused", {}, {task, -1}, {task}, only(gone)}});
+    play_step(2, 4, 0, {{"guarded", {}, {}, {collect}, only({gone, {mem.u8(0x800BFA54), 1}})}});
+    play_step(3, 0, 0, {{"released", {}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(Items, OneIsDroppedAndFliesToItsSpot) {
+    constexpr Address alloc = 0x80072DDC;
+    play({"stage-a", 0x8011629C, {self}, {{self.u32(0xD4), part}, {part.s32(0x2C), {1, -2, 3}}, {child.u8(3), 9}}},
+         {
+             {"dropped",
+              {},
+              {alloc, child},
+              {{alloc, self, 1, 5, 3}},
+              only({{child.u32(0x1C), item}, {child.u8(3), {0, 0, 1}}, {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
+              1},
+             {"no record", {}, {}, {alloc}, only(), 0},
+         });
+
+    Machine machine("stage-a");
+    machine.given({{flying, 1}, {self.s16(0x2E), {12486 + 33, 0, -3752 - 64, 0, 4572 - 32}}});
+    for (int frame = 0; frame < 32; ++frame) machine.call(flight, self);
+    EXPECT_THAT(machine, Holds({{flying, 1}, {flags, 0}}));
+    machine.call(flight, self);
+    EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
+    machine.answer(visible, 1).call(flight, self);
+    EXPECT_THAT(machine, Called({visible, 0x800517F8, {show, self, 1}}));
+    EXPECT_THAT(machine, Stored({}));
+}
+
+TEST(Items, TheLastPieceJoinsAllFour) {
+    constexpr Address finish_task = 0x80040C00, take = 0x8004D650;
+    constexpr Place held = mem.u8(0x800BFB54);
+    const Calls given{{give, 161, 1}};
+    play({"stage-a", 0x80115AEC, {self}, {number, 161}},
+         {
+             {"the third", {held, {2, 0, 1, 0}}, {}, given},
+             {"the last",
+              {held, {2, 0, 1, 1}},
+              {},
+              {{finish_task, 44},
+               given,
+               {take, 160, 1},
+               {take, 161, 1},
+               {take, 162, 1},
+               {take, 163, 1},
+               {0x8004D4F4, 164, 1},
+               {0x8004ED94, 113, 65}}},
+             {"refused", {held, {0, 1, 1, 1}}, {finish_task, -1}, {finish_task}},
+             {"one too many", {held, {1, 1, 1, 1}}, {}, given},
+         });
+}
+
+}  // namespace
+}  // namespace test

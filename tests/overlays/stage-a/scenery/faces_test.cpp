@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), model = record(1), actor = record(2), face = record(3), packet = record(4),
+                 table = record(8);
+constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), greyed = mem.u8(0x800BF873);
+constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, plain_triangles = 0x80140FBC, plain_quads = 0x801411D8,
+                  distance = 0x80078240;
+
+const Values player = {mem.s16(0x1F800160), {100, 200, -300}};
+const Values not_drawn = {buffer, packet};
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
+Calls cue(int factor, Address colour) { return {{gte::dpcs, with({{gte::ir0, factor}, {gte::rgbc, colour}})}}; }
+
+/// The scenes give an average depth of 200 and corner depths from 400 to 1200.
+Rows common_cases(int size, Address average) {
+    return {
+        {.name = "no faces", .given = {a2, 0}, .result = face, .stores = not_drawn, .commands = {}},
+        {.name = "overflow",
+         .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
+         .holds = not_drawn,
+         .commands = {gte::rtpt}},
+        {.name = "edge on", .answers = {gte::nclip, 0}, .holds = not_drawn},
+        {.name = "farthest", .given = {face_flags, 1}, .holds = drawn_in(300, size)},
+        {.name = "nearest", .given = {face_flags, 0xFE}, .holds = drawn_in(100, size)},
+        {.name = "mode 3 is the farthest", .given = {face_flags, 3}, .holds = drawn_in(300, size)},
+        {.name = "too near", .answers = {average, 3}, .holds = not_drawn},
+        {.name = "last slot", .answers = {average, 4095}, .holds = drawn_in(2047, size)},
+        {.name = "too far", .answers = {average, 4096}, .holds = not_drawn},
+        {.name = "one cue for all",
+         .given = {a3, 0x6000},
+         .calls = {},
+         .commands = {etc, {gte::dpcs, with({gte::ir0, 0x6000})}, {gte::dpcs, with({gte::ir0, 0x6000})}}},
+        {.name = "packets stay together",
+         .given = {a2, 3},
+         .answers = {gte::nclip, {1, -1, 1}},
+         .holds = {{buffer, packet + 2 * size}, {table.u32(800), packet + size}}},
+    };
+}
+
+const Values buffers = {player, {buffer, packet}, {table.u32(800), 0x123456}};
+
+TEST(CuedFaces, Triangles) {
+    const auto projects = [](Address first, int a, int b, int c) {
+        return Answers{gte::rtpt, sets({{gte::sxy0, {first, xy(400, 300), xy(330, 9)}}, {gte::sz1, {a, b, c}}})};
+    };
+    Rows rows = common_cases(40, gte::avsz3)
+                + Rows{
+                    {.name = "drawn",
+                     .answers = {{distance, {0x2001, 0x2000, -5}}, {gte::dpcs, {1, 2, 3}}},
+                     .calls = {{distance, -99, -198, 303}, {distance, -96, -195, 306}, {distance, -93, -192, 309}},
+                     .holds = {drawn_in(200, 40),
+                               {packet.u32(0),
+                                {0x09123456, 1, xy(5, 240), 0x1111, 2, xy(400, 300), 0x2222, 3, xy(330, 9), 0x3333}}},
+                     .result = face + 36,
+                     .commands = {gte::rtpt, gte::nclip, gte::avsz3, cue(0x4000, 0x34010203), cue(0x4000, 0xA0B0C0),
+                                  cue(-10, 0x102030)}},
+                    {.name = "off the sides", .answers = projects(xy(-16, 0), 0, 0, 0), .holds = not_drawn},
+                    {.name = "on a wide screen",
+                     .given = {margin, 8},
+                     .answers = projects(xy(-8, 0), 0, 0, 0),
+                     .holds = drawn_in(200, 40)},
+                };
+    int depths[] = {400, 800, 1200};
+    while (std::ranges::next_permutation(depths).found) {
+        const Answers order = projects(0, depths[0], depths[1], depths[2]);
+        rows =
+            rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 40)}};
+        rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 40)}};
+    }
+    play({"stage-a",
+          triangles,
+          {face, table, 1, 0},
+          {buffers,
+           {face.u32(0), {0x34010203, 0x00A1B2C3, 0x1111, 0x2222}},
+           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x3333}}},
+          {projects(xy(5, 240), 400, 800, 1200), {gte::nclip, 1}, {gte::avsz3, 200}}},
+         rows);
+}
+
+TEST(CuedFaces, Quads) {
+    const auto last_corner = [](Address point, int a, int b, int c, int d) {
+        return Answers{gte::rtps, sets({{gte::sxy2, point}, {gte::sz0, {a, b, c, d}}})};
+    };
+    Rows rows = common_cases(52, gte::avsz4)
+                + Rows{
+                    {.name = "drawn",
+                     .answers = {{distance, {1, 2, 3, 0x3000}}, {gte::dpcs, {1, 2, 3, 4}}},
+                     .calls = {{distance, -99, -198, 303},
+                               {distance, -96, -195, 306},
+                               {distance, -93, -192, 309},
+                               {distance, -90, -189, 312}},
+                     .holds = {drawn_in(200, 52),
+                               {packet.u32(0),
+                                {0x0C123456, 1, 400, 0x1111, 2, 401, 0x2222, 3, 402, 0x44443333, 4, 319, 0x4444}}},
+                     .result = face + 44,
+                     .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4, cue(2, 0x3C406080), cue(4, 0x507090),
+                                  cue(6, 0xA0B0C0), cue(0x4000, 0x102030)}},
+                    {.name = "last corner overflows",
+                     .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
+                     .holds = not_drawn},
+                    {.name = "off the side", .answers = last_corner(320, 0, 0, 0, 0), .holds = not_drawn},
+                    {.name = "on a wide screen",
+                     .given = {margin, 8},
+                     .answers = last_corner(327, 0, 0, 0, 0),
+                     .holds = drawn_in(200, 52)},
+                };
+    int depths[] = {400, 600, 800, 1200};
+    while (std::ranges::next_permutation(depths).found) {
+        const Answers order = last_corner(0, depths[0], depths[1], depths[2], depths[3]);
+        rows =
+            rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 52)}};
+        rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 52)}};
+    }
+    play({"stage-a",
+          quads,
+          {face, table, 1, 0},
+          {buffers,
+           {face.u32(0), {0x3C456789, 0x00A1B2C3, 0x1111, 0x2222, 0x44443333}},
+           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {{gte::rtpt, sets({gte::sxy0, {400, 401, 402}})},
+           last_corner(319, 400, 600, 800, 1200),
+           {gte::nclip, 1},
+           {gte::avsz4, 200}}},
+         rows);
+}
+
+const Answers past_triangles = {{triangles, face}, {plain_triangles, face}};
+const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
+
+TEST(StageADrawers, Ground) {
+    constexpr Place scroll = mem.u8(0x80145A6C);
+    play({"stage-a",
+          0x8012A7CC,
+          {list},
+          {bright,
+           {list.u8(6), 2},
+           {list.u32(12), model},
+           {list.u16(16), {10, 0}},
+           {model.u32(40), 0x01020304},
+           {mem.u32(0x800ED8C8), table},
+           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
+          past_triangles},
+         {
+             {"no cells", {list.u8(6), 0}, {}, {}, only(), 0},
+             {"plain",
+              {},
+              {},
+              {{plain_triangles, model + 44, table, 4},
+               {plain_quads, face, table, 2},
+               {plain_triangles, model + 4, table, 0},
+               plain_quads},
+              {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
+             {"greyed",
+              {greyed, 1},
+              {},
+              {{triangles, model + 44, table, 772, 0}, {quads, face, table, 258, 0}, {triangles, model + 4}, quads},
+              black},
+             {.name = "next row", .given = {scroll, {0x80, 0x40}}, .holds = {scroll, {0, 0x80, 0, 0x80}}},
+             {.name = "first tile again", .given = {scroll, {0x80, 0x80, 1, 1}}, .holds = {scroll, {0, 0, 0, 0}}},
+         });
+}
+
+TEST(StageADrawers, Model) {
+    play(
+        {"stage-a",
+         0x8012A9DC,
+         {model, table},
+         {bright, player, {model.u32(0), 0x01020304}, {mem.u32(0x1F80028C), actor}, {actor.s16(0x2E), {1, 0, 2, 0, 3}}},
+         past_triangles},
+        {
+            {"plain",
+             {},
+             {plain_quads, 7},
+             {{plain_triangles, model + 16, table, 772}, {plain_quads, face, table, 258}},
+             bright,
+             7},
+            {"greyed",
+             {greyed, 1},
+             {distance, 0x3000},
+             {{distance, -99, -198, 303},
+              {triangles, model + 16, table, 772, 0x6000},
+              {quads, face, table, 258, 0x6000}},
+             black},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,41 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record rect = record(0);
+constexpr Address grey_out = 0x8012A638, read_vram = 0x80081278, write_vram = 0x80081218, sync = 0x80080F6C;
+
+TEST(GreyPalettes, WorkInStripsOfSixteen) {
+    const auto strip = [](int x, int y) {
+        return Calls{{read_vram, halves({x, y, 16, 1})},
+                     {sync, 0},
+                     {write_vram, halves({x, y, 16, 1}),
+                      points_to({{pointee.u16(0), {0x7FFF, 0x2529, 0x4A52, 0x8000}}, {pointee.u16(30), 0x8C63}})},
+                     {sync, 0}};
+    };
+    play({"stage-a",
+          grey_out,
+          {rect},
+          {},
+          {read_vram, sets({{behind(a1).u16(0), {0x7FFF, 0x001F, 0x03E0, 0x8000}}, {behind(a1).u16(30), 0xFC00}})}},
+         {
+             {"ragged width",
+              {rect.s16(0), {64, 9, 17, 2}},
+              {},
+              {strip(64, 9), strip(64, 10), strip(80, 9), strip(80, 10)},
+              only(),
+              0},
+             {"no width", {rect.s16(4), {-3, 2}}, {}, {}, only(), -3},
+             {"no height", {rect.s16(4), {32, 0}}, {}, {}, only(), 0},
+         });
+}
+
+TEST(GreyPalettes, OnlyWhileTheStageIsGreyedOut) {
+    Calls six = {};
+    for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80145A70 + 8 * i}};
+    play({"stage-a", 0x8012AADC}, {{"in colour", {}, {}, {}}, {"greyed", {mem.u8(0x800BF873), 1}, {}, six}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,274 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), list = record(2), player{0x800E7E80};
+constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC, release = 0x8007ADD0;
+constexpr Place life = self.u8(4), entrance = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
+                in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817);
+
+TEST(Loading, GoesByTheStretch) {
+    constexpr Address load = 0x80044BD4, visible = 0x8007778C;
+    constexpr Place loaded = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
+    const struct {
+        int entrance, stretch, data_set;
+        Address list;
+    } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
+                 {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entrance);
+        play(
+            {"stage-a", 0x80114B90, {self}, {entrance, c.entrance}, {visible, 7}},
+            {
+                {"loads",
+                 {},
+                 {},
+                 {{load, 0x80114CB8, c.data_set, 0, 3, with({status, 3})}},
+                 only({loaded, c.data_set})},
+                {"has it already", {loaded, c.data_set}, {}, {}, only()},
+                {.name = "visible",
+                 .given = {a1, c.stretch},
+                 .calls = {{visible, self}},
+                 .result = 7,
+                 .start = 0x80114C1C},
+                {.name = "elsewhere", .given = {a1, c.stretch + 1}, .calls = {}, .result = 0, .start = 0x80114C1C},
+                {.name = "its base list",
+                 .given = {{a1, 0}, {mem.u8(c.list), {1, 2, 3}}, {mem.u8(c.list + 10), 27}, {mem.u8(c.list + 16), 255}},
+                 .answers = {alloc, child},
+                 .calls = {{alloc, self, 1, 2, 3}},
+                 .holds = only(),
+                 .start = spawn},
+            });
+    }
+    for (const auto& [loader, kind] : {std::pair{0x80114C78, 15}, {0x80114CB8, 8}})
+        play({"stage-a", loader, {}, {{mem.u32(0x1F800138), child}, {child.u8(0x6E), 38}}},
+             {{"in the background", {}, {}, {{0x80045258, 38, kind}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}}}});
+}
+
+TEST(StageKeeper, SetsUpAndTendsTheStage) {
+    constexpr Address title = 0x8004D8D8, due = 0x80026AD0;
+    const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
+        tending{{palettes, 1}, {0x80026A68, self}};
+    const Values cornered{{life, 1}, {player.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
+    play({"stage-a", 0x80115428, {self}},
+         {
+             {"sets up", {{entrance, 8}, {room, 7}}, {}, {{spawn, self, 0}, {title, 23, 0}, rest}, only({life, 1})},
+             {"other rooms", {{entrance, 15}, {in_room, 1}, {room, 10}}, {}, {spawn, {title, 26, 0}, rest}},
+             {"in a room",
+              {{entrance, 16}, {in_room, 1}, {room, 7}},
+              {},
+              {spawn, {title, 28, 0}, {spawn, self, 8}, rest},
+              only({self.u8(3), {8, 1, 3}})},
+             {"a list is due", {{life, 1}, {self.u8(3), 4}}, {due, 1}, {due, {spawn, self, 4}, tending}, only()},
+             {"blocks the corner",
+              cornered,
+              {},
+              {due, tending},
+              only({{player.s16(0x2E), 12604}, {player.s16(0x36), 6391}})},
+             {"short of it", {cornered, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
+             {"no longer", {cornered, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+/// List 6 holds one entry, with this test.
+Values one_entry(Address test) {
+    return {{mem.u32(0x80141E68 + 4 * 6), list}, {list.u8(0), {1, 2, 3, 0}},
+            {list.s16(4), {-10, 20, 30}},        {list.u8(10), 26},
+            {list.u32(12), 0x80123456},          {list.u8(16), 255},
+            {mem.u32(0x8010979C + 4 * 26), test}};
+}
+
+TEST(SpawnList, SpawnsAndRegisters) {
+    constexpr Address marker = 0x8012B89C;
+    constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
+    const Values marking{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
+    play({"stage-a", spawn, {self, 6}, {one_entry(0x80115218), {count, 9}}, {alloc, child}},
+         {
+             {"spawns",
+              {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
+              {},
+              {{alloc, self, 1, 2, 3}},
+              only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                    {child.s16(0x54), {0, 0, 0}},
+                    {child.u8(3), 7},
+                    {child.u32(0x1C), 0x80123456},
+                    {self.u32(0x0C), child},
+                    {count, 1}})},
+             {"no record", {}, {alloc, 0}, {alloc}, only({count, 0})},
+             {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
+             {"freed", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
+             {"not yet freed", {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {grey, 1}}, {}, {alloc}},
+             {"grey", {{list.u8(11), 2}, {grey, 1}}, {}, {}},
+             {"fifteen at most",
+              {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
+              {},
+              {etc},
+              {{count, 15}, {self.u32(0x44), {child, 0}}}},
+             {"a room",
+              {test, 0x80114E54},
+              {},
+              {alloc},
+              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
+             {"the marker",
+              marking,
+              {marker, child},
+              {{marker, 0, 0}},
+              only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
+             {"no record for it", marking, {}, {marker}, only({count, 0})},
+             {"too early for it", {test, 0x80115048}, {}, {}},
+             {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
+         });
+}
+
+TEST(SpawnList, EachTestFollowsTheSavedGame) {
+    const auto saved = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
+    const auto variant = [](int value) { return Values{list.u8(3), value}; };
+    const struct {
+        Address test;
+        Values wanted, unwanted;  // the second on top of the first
+    } cases[] = {
+        {0x80114E98, saved(0xF9CD, 0xFD), saved(0xF9CD, 2)},
+        {0x80114EB4, saved(0xFA33, 1), saved(0xFA33, 2)},
+        {0x80114ECC, {}, saved(0xFA38, 1)},
+        {0x80114EE4, saved(0xF915, 255), saved(0xF8EF, 255)},
+        {0x80114EE4, saved(0xF8EF, 255), saved(0xF915, 255)},
+        {0x80114F0C, saved(0xFA3F, 0xDF), saved(0xFA3F, 0x20)},
+        {0x80114F28, {}, saved(0xFADB, 1)},
+        {0x80114F28, {}, saved(0xF8DF, 255)},
+        {0x80114F50, saved(0xFA3B, 1), saved(0xFA3B, 2)},
+        {0x80114F50, {saved(0xFA3B, 2), variant(1)}, variant(0)},
+        {0x80114F7C, {{grey, 1}, variant(35), saved(0xFA3D, 0xF7)}, saved(0xFA3D, 8)},
+        {0x80114F7C, {grey, 1}, {grey, 0}},
+        {0x80114FB0, {}, saved(0xF8E2, 255)},
+        {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3B, 1)},
+        {0x80114FC8, saved(0xFA3B, 2), saved(0xFA3F, 0x40)},
+        {0x80114FF8, {}, saved(0xF8E1, 255)},
+        {0x80114FF8, variant(2), variant(1)},
+        {0x801150D4, {variant(1), saved(0xF8DE, 255)}, variant(0)},
+        {0x80115090, {variant(2), saved(0xFA38, 2)}, saved(0xFA38, 1)},
+        {0x80115090, {variant(3), saved(0xFA38, 1)}, saved(0xFA38, 0)},
+        {0x80115090, {}, variant(3)},
+        {0x80115124, saved(0xFA47, 0x80), saved(0xFA47, 0x7F)},
+        {0x80115130, saved(0xFA49, 0xFB), saved(0xFA49, 4)},
+        {0x8011514C, saved(0xFA4E, 3), saved(0xFA4E, 4)},
+        {0x80115168, saved(0xFA4E, 3), saved(0xFA4E, 2)},
+        {0x80115184, saved(0xFA31, 9), saved(0xFA31, 10)},
+        {0x801151A0, saved(0xF8AF, 1), saved(0xF93D, 0x80)},
+        {0x801151B4, {saved(0xF8AF, 1), saved(0xF93D, 0x80)}, saved(0xF8AF, 0)},
+        {0x801151C0, {}, saved(0xF8E4, 1)},
+        {0x801151D8, {}, saved(0xFA54, 1)},
+        {0x801151F0, {}, saved(0xF8E3, 255)},
+        {0x80115208, {grey, 1}, {grey, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.test);
+        play({"stage-a", spawn, {self, 6}, {one_entry(c.test), c.wanted}},
+             {{"wanted", {}, {}, {alloc}}, {"unwanted", c.unwanted, {}, {}}});
+    }
+}
+
+TEST(Palettes, FollowTheirScripts) {
+    constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, script = record(3);
+    constexpr Address upload = 0x80081218, bank = 0x80150000;
+    const Values streams{
+        fill(timers, 26, 2), {last.u32(0), {script, bank, xy(640, 480)}}, {script.u8(0), {3, 9, 255, 2}}};
+    const Calls uploaded{{upload, halves({640, 480, 16, 1}), bank + 96, bank}};
+    const Values stepped{{timers.u8(24), 9}, {last.u32(0), script + 2}};
+    play({"stage-a", palettes, {1}, streams},
+         {
+             {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
+             {"grey", {grey, 1}, {}, {}, only()},
+             {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
+             {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
+             {"loops, on a count below zero", {{timers.u8(24), 129}, {last.u32(0), script + 2}}, {}, uploaded, stepped},
+         });
+}
+
+TEST(AmbientSounds, StartAndFollowTheDistance) {
+    constexpr Record sounds{0x80142FD4};
+    constexpr Address play_sound = 0x80074590, stop = 0x80074AF0, distance = 0x80078240, flat_distance = 0x800781E0,
+                      pan = 0x80074A60, adjust = 0x8007496C, keep = 0x80074A38, music = 0x80075D24;
+    Values frozen{{life, 1}, {player.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
+    for (int i = 0; i < 5; ++i) frozen += Values{sounds.u8(24 * i + 14), 2};
+    const auto near = [&](int i) {
+        const Record sound = sounds + 24 * i;
+        return Values{{sound.s16(0), {11, 22, -33, 1000, 2, 100, 256}},
+                      {sound.u8(14), 1},
+                      {sound.u32(16), 77},
+                      {sound.u8(20), {5, 5}}};
+    };
+    const Calls silent{{adjust, 77, 0, 0}, keep, {music, 8191}};
+    play({"stage-a", 0x801155D4, {self}, frozen, {{distance, 80}, {math::atan2, 300}, {pan, 0x40012001}, {adjust, 1}}},
+         {
+             {"starts",
+              {{life, 0},
+               {sounds.u32(24 + 16), 9},
+               {mem.u32(0x8010980C), {0x801158B0, 0x801158B8, 0x801158C0, 0x801158C8, 0x801158D0}}},
+              {play_sound, 6},
+              {{0x800752B4, 6},
+               {play_sound, 130, 0, -127},
+               {stop, 9},
+               {play_sound, 129},
+               {play_sound, 129},
+               {play_sound, 130},
+               {play_sound, 128},
+               {music, 8191}},
+              {{life, 1}, {sounds.u8(96 + 14), 1}, {sounds.u32(96 + 16), 6}}},
+             {"in range",
+              near(0),
+              {},
+              {{distance, 10, 20, -36},
+               {math::atan2, -36, 10},
+               {pan, 80, 300},
+               {adjust, 77, 0x4001, 0x2001},
+               {keep, 77},
+               {music, 8151}},
+              only()},
+             {"in a scene", {near(0), {mem.u8(0x1F800137), 1}}, {}, {etc, {adjust, 77, 0x2000, 0x1000}, etc}},
+             {"at its loudest",
+              {near(3), {sounds.s16(72 + 10), {200, 32767}}},
+              {},
+              {{flat_distance, 10, -36}, math::atan2, {pan, 127}, etc, {music, 63}}},
+             {"drowns the music",
+              {near(0), near(1), near(2), near(3), {sounds.s16(12), 32767}, {sounds.s16(36), 32767}},
+              {},
+              {etc, {music, 0}}},
+             {"too faint", near(0), {distance, 480}, {distance, {adjust, 77, 0, 0}, keep, {music, 8201}}},
+             {"out of range", near(0), {distance, 1000}, {distance, silent}},
+             {"another zone", {near(0), {player.u8(0x2A), 6}}, {}, silent},
+             {"indoors", {near(0), {in_room, 1}}, {}, silent},
+             {"grey", {near(0), {grey, 1}}, {}, silent},
+             {"not switched on", near(4), {}, {etc, pan, {adjust, 77, 0, 0}, keep, {music, 8151}}},
+             {"switched on", {near(4), {mem.u32(0x800BF850), 0x100}}, {}, {etc, {adjust, 77, 0x4001}, etc}},
+             {"lost its voice", near(0), {adjust, 0}, {etc, adjust, music}, only({sounds.u8(14), 0})},
+             {"ends", {life, 2}, {}, {{release, self}}},
+             {"idle", {life, 4}, {}, {}},
+         });
+}
+
+TEST(RoomWatch, TurnsTheMainActorOut) {
+    constexpr Place step = self.u8(5), call = mem.u32(0x800BF854), change = mem.u8(0x800BF80F),
+                    gate = mem.u8(0x1F800137);
+    play({"stage-a",
+          0x8011597C,
+          {self},
+          {{life, 1}, {in_room, 1}, {room, 3}, {call, 0x100}, {gate, 2}, {player.u8(5), {1, 1, 1}}}},
+         {
+             {"sets up", {life, 0}, {}, {}, only({life, 1})},
+             {"called for", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {player.u8(5), {0, 0, 0}}})},
+             {"not called for", {call, 0}, {}, {}, only()},
+             {"another room", {room, 2}, {}, {}, only()},
+             {"walking", {step, 1}, {}, {}, only()},
+             {"at the door", {{step, 1}, {change, 2}}, {}, {}, only({{step, 2}, {call, 0}})},
+             {"screen changing", {{step, 2}, {in_room, 0}, {change, 1}}, {}, {}, only()},
+             {"outside", {{step, 2}, {in_room, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
+             {"task done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

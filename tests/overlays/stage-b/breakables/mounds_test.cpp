@@ -1,0 +1,211 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address contents = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
+constexpr Place float_task = mem.u8(0x800BF8CB), pieces = mem.u32(0x800BF850), uncovered = mem.u32(0x800BF854),
+                scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
+const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
+const Values area_freed = {{mem.u8(0x800BF870), 32 + 3}, {freed, 8}};
+const Values child_placed = position(child, 10, 1000, 30);
+
+TEST(Mound, SetUp) {
+    play({"stage-b-06", 0x8011FD54, {self}, {placed, {mem.s16(0x801413FC), {0, 1, -2, 0, 0, 0, 31}}}},
+         {
+             {"small",
+              {mem.u8(0x800BF929), 0x80},
+              {},
+              {{attach, self, 12, 0}, {ground, self, 0, 1, 0}},
+              only({{flags, 1}, {life, 1}, {self.u8(0x2A), 0}, {extents, {110, 220, 300, 300}}})},
+             {.name = "large", .given = {variant, 1}, .holds = {extents, {140, 280, 426, 426}}},
+             {"another model",
+              {{variant, 2}, {extents, {1, 2, -3, 4}}},
+              {},
+              {{attach, self, 12, -2}, {ground, self, 7}}},
+             {"the wall",
+              {{variant, 6}, {mem.u16(0x1F8001A0), 99}, {self.u8(0xD), 1}},
+              {},
+              {attach, {0x8004766C, self}, {0x80048750, self}},
+              {{extents, {310, 620, 468, 468}},
+               {self.u16(0x56), 99},
+               {self.u8(0xD), 5},
+               {part.u8(0x3F), 240},
+               {self.u8(0x2A), 9}}},
+             {"the area is freed", area_freed, {}, {{contents, self, with({life, 0})}}, only({life, 3})},
+             {"the wall is down", {{variant, 6}, {object_bits, 1}}, {}, {}, only({life, 3})},
+             {"the first is gone", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
+             {"a buried float",
+              {{variant, 7}, {float_task, 1}},
+              {{alloc, child}, {attach, 1}},
+              {{alloc, 0, 2, 2, 48}, attach},
+              only({{behaviour, 0x80138140}, {child.u8(3), 1}, {child.u32(0x10), self}, child_placed})},
+             {"no room for it", {{variant, 7}, {float_task, 1}}, {}, {alloc, attach, ground}, {life, 1}},
+             {"no float yet", {variant, 7}, {}, {attach, ground}},
+         });
+}
+
+TEST(Mound, StandsAndIsStruck) {
+    const auto wall_from = [](int x, int z, int heading) {
+        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {view_heading, heading}};
+    };
+    const Values covering = {{visible, 1}, {variant, 8}, {state, 2}};
+    play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
+         {
+             {"in view", {visible, 1}, {}, {{in_view, self}, {update, self}}},
+             {"wall, near stretch", wall_from(5501, 6701, 1023), {}, {{keep_in_view, self}}},
+             {"wall, beside it", wall_from(5500, 8999, 1023), {}, {in_view}},
+             {"wall, past it", wall_from(5501, 9000, 1023), {}, {in_view}},
+             {"wall, far stretch", wall_from(0, 14999, 1025), {}, {keep_in_view}},
+             {"wall, looking along it", wall_from(5501, 12001, 1024), {}, {in_view}},
+             {"waits for the pieces", {covering, {state, 1}}, {}, {in_view, {update_scaled, self}}, only({state, 2})},
+             {.name = "four",
+              .given = {covering, {pieces, 4}},
+              .holds = only({{state, 3}, {self.s16(0x84), {200, 200}}, {scale_y, 6144}})},
+             {.name = "three",
+              .given = {covering, {pieces, 3}},
+              .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
+             {.name = "fewer", .given = covering, .holds = only({{state, 3}, {scale_y, 4096}})},
+             {.name = "only once", .given = {covering, {state, 3}, {pieces, 4}}, .holds = only()},
+             {"struck", {life, 2}, {}, {in_view, {narrow, self}}, only({flags, 2})},
+             {"struck hard", {life, {2, 5}}, {}, {in_view, {wide, self}}},
+         });
+}
+
+TEST(Mound, Collapses) {
+    const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
+    const Values wall = {{variant, 6}, {step, 1}};
+    play({"stage-b-06", narrow, {self}, {placed, {scale_y, 513}}},
+         {
+             {"starts",
+              {},
+              {},
+              {{contents, self}, {sound, 135, 0, 0}, {effect, 1286, self + 0x2C, -80}, update_scaled},
+              only({{step, 1}, {scale_y, 257}})},
+             {"the wall starts",
+              {variant, 6},
+              {},
+              {contents,
+               sound,
+               {effect, 1286, at(1000, 30), -100},
+               {effect, 1286, at(1000, -170), -100},
+               {effect, 1286, at(1000, 230), -100},
+               {effect, 1284, at(800, 30 - 192), -100},
+               update_scaled}},
+             {"its dust moves on",
+              {wall, {tick, 28}},
+              {},
+              {{effect, 1284, at(800, 30 + 192)}, update_scaled},
+              {scale_y, 257}},
+             {.name = "more widely",
+              .given = {wall, {tick, 4}},
+              .calls = {{effect, 1284, at(800, 30 - 96)}, update_scaled},
+              .holds = {scale_y, 257},
+              .start = wide},
+             {"flat", {wall, {tick, 1}, {scale_y, 512}}, {}, {update_scaled}, {life, 3}},
+             {"no such step", {step, 2}, {}, {update_scaled}, only()},
+         });
+}
+
+TEST(Mound, LeavesItsContents) {
+    constexpr Address pickup = 0x8004C0E4, springy = 0x8011D0A4, item = 0x8011F5FC;
+    play({"stage-b-06", contents, {self}, {placed, {life, 2}}, {{pickup, child}, {alloc, child}, {alloc_alt, child}}},
+         {
+             {"first item", {}, {item, 1}, {{item, self, 0}}},
+             {"had already", {}, {}, {item, {pickup, self, 5, 0}}, only(child_placed)},
+             {"no room for the pickup", {}, {pickup, 0}, {item, pickup}, only()},
+             {"none once freed", area_freed, {}, {item}},
+             {"second item", {variant, 3}, {}, {{item, self, 1}, {pickup, self, 6}}},
+             {"wanted item",
+              {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
+              {},
+              {{alloc_alt, 1, 2, 0}},
+              only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
+             {"no room for it", {variant, 1}, {alloc_alt, 0}, {alloc_alt}, only()},
+             {"held", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{pickup, self, 4}}},
+             {"handed in", {{variant, 1}, {mem.u8(0x800BF8C8), 255}}, {}, {{pickup, self, 4}}},
+             {"fixture", {variant, 2}, {}, {{alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
+             {"no room for the fixture", {variant, 2}, {alloc, 0}, {alloc}, only()},
+             {"springy", {variant, 4}, {springy, 1}, {{springy, self}}},
+             {"springy broken", {variant, 4}, {}, {springy, {pickup, self, 1}}},
+             {"cushion", {variant, 5}, {}, {{0x801211E4, self}}},
+             {"no cushion once freed", {{variant, 5}, area_freed}, {}, {}},
+             {"wall", {{variant, 6}, {object_bits, 4}}, {}, {}, only({object_bits, 5})},
+             {"float",
+              {variant, 7},
+              {},
+              {{announce, 23}, {alloc, 0, 2, 2, 48}},
+              only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
+             {"no room for the float", {variant, 7}, {alloc, 0}, {announce, alloc}, only()},
+             {"float found before", {{variant, 7}, {float_task, 1}}, {}, {{pickup, self, 2}}},
+             {"stack", {{variant, 8}, {pieces, 1}}, {}, {}, only({uncovered, 1})},
+             {"empty stack", {variant, 8}, {}, {{pickup, self, 3}}},
+             {"stack at set-up", {variant, {8, 0}}, {}, {}, only({uncovered, 1})},
+             {"no such kind", {variant, 9}, {}, {}, only()},
+         });
+}
+
+TEST(Mound, Spawners) {
+    constexpr Address had = 0x8004D7EC;
+    const Values zoned = {child.u8(0x2A), 9};
+    play({"stage-b-06", 0x8011D0A4, {self}, placed},
+         {{"springy",
+           {},
+           {alloc, child},
+           {{alloc, self, 1, 4, 3}},
+           only({{child.u8(3), 6}, {behaviour, 0x8011CF80}, zoned, child_placed}),
+           1},
+          {"no room", {}, {}, {alloc}, only(), 0},
+          {"broken", {mem.u8(0x800BF9CC), 0x40}, {}, {}, only(), 0}});
+    play({"stage-b-06", 0x801211E4, {self}, placed},
+         {{"cushion",
+           {},
+           {alloc_alt, child},
+           {{alloc_alt, 2, 4, 0}},
+           only({{child.u8(2), 49}, {behaviour, 0x80120F08}, zoned, position(child, 10, 900, 30)}),
+           1},
+          {"no room", {}, {}, {alloc_alt}, only(), 0}});
+    play({"stage-b-13", 0x8011F5FC, {self, 1}, {placed, {mem.s16(0x80141420), {-7, 0x103, 5, 6}}}},
+         {{"item",
+           {},
+           {alloc, child},
+           {{had, -7, 1}, {alloc, self, 2, 2, 8}},
+           only({{behaviour, 0x80040558},
+                 zoned,
+                 child_placed,
+                 {child.u8(0x5E), 1},
+                 {child.s16(0xE), -7},
+                 {child.u8(3), 3},
+                 {child.s16(0x60), {6, 4, 2, 0, 5}}}),
+           1},
+          {.name = "without a condition",
+           .given = {mem.s16(0x80141424), 0},
+           .answers = {alloc, child},
+           .holds = {child.s16(0x62), 1}},
+          {"no room", {}, {}, {had, alloc}, only(), 1},
+          {"had already", {}, {had, 1}, {had}, only(), 0}});
+    play({"stage-b-09", 0x80120260, {self, 2}, placed, {alloc, child}}, {{"handed float",
+                                                                          {},
+                                                                          {},
+                                                                          {{alloc, 0, 2, 2, 48}},
+                                                                          only({{behaviour, 0x80138140},
+                                                                                {child.u8(3), 2},
+                                                                                {child.u8(0x28), 0x80},
+                                                                                {child.u32(0x10), self},
+                                                                                child_placed})},
+                                                                         {"no room", {}, {alloc, 0}, {alloc}, only()}});
+}
+
+TEST(StackedPieces, AreCountedAndTakenFromTheTop) {
+    play({"stage-b-06", 0x80120188, {self}, {pieces, 2}},
+         {{"in the fog", {}, {}, {{0x8003FBC4, self}}, only({pieces, 3}), 3},
+          {.name = "freed", .given = {freed, 0x10}, .holds = {self.s16(0x32), 90}}});
+    play({"stage-b-06", 0x801201E0, {self}, {{uncovered, 1}, {variant, 1}, {mem.u8(0x80141411), 3}}, {in_view, 1}},
+         {{"on top", {pieces, 3}, {}, {in_view, {update, self}}, only({flags, 1}), 1},
+          {.name = "below", .given = {pieces, 0x103}, .holds = only({flags, 5}), .result = 5},
+          {"out of view", {}, {in_view, 0}, {in_view}, only(), 0},
+          {"covered", {uncovered, 0}, {}, {}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test::objects

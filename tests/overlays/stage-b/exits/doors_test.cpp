@@ -1,0 +1,167 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address driver = 0x8011DEF4, plain_door = 0x80073328, label = 0x800735F4, start_shutting = 0x80072EFC;
+constexpr Address locked_gate = 0x8011DA24, used_gate = 0x8011DCE4;
+constexpr Place in_room = mem.u8(0x800BF816), task = mem.u8(0x800BF917);
+constexpr Place phase = self.u8(0x5E), hinge = self.u8(0x46), swing = self.s16(0x50), has_leaf = self.u8(0xBF);
+
+const Values tables = {{mem.u32(0x80109EA0), {0x8011E120, 0x8011E138, 0x8011E188, 0x8011E1A8, 0x8011E1E8}},
+                       {mem.u32(0x80109EB8), {0x8011E264, 0x8011E2B0, 0x8011E2CC, 0x8011E300, 0x8011E3F4}}};
+
+TEST(Doors, AreSetUpFromTheirTables) {
+    const Values small_door = {{variant, 2},
+                               {mem.u8(0x80141376), 33},
+                               {mem.u8(0x8014137E), 9},
+                               {mem.s16(0x8014139C), {150, -20, 0, 1, 81, -3}}};
+    play({"stage-b-13",
+          driver,
+          {self},
+          {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
+         {
+             {"unseen, without a trigger",
+              {{contact, 1}, {swing, 4}, {has_leaf, 1}},
+              {},
+              {attach},
+              only({{life, 1},
+                    {self.u8(0x28), 0x80},
+                    {contact, 0},
+                    {swing, 0},
+                    {self.u16(0x5A), 77},
+                    {has_leaf, 0},
+                    {part.u32(0x40), 0},
+                    {self.u16(0x7E), 200}})},
+             {"small, with one",
+              small_door,
+              {},
+              {{attach, self, 12, 33}},
+              {{flags, 1},
+               {self.u8(0x2A), 9},
+               {self.u8(0x5F), 1},
+               {self.s16(0x60), {50, -20, 40}},
+               {extents, {40, 81, -1, -3}}}},
+             {.name = "a trigger with only a depth",
+              .given = {small_door, {mem.s16(0x8014139C), {0, 0, 290}}},
+              .holds = {self.s16(0x60), {0, 0, 30}}},
+             {"from inside its room",
+              {{variant, 1}, {in_room, {1, 1}}},
+              {},
+              {attach, {start_shutting, self}},
+              {life, {1, 0, 2}}},
+             {"from another room", {{variant, 1}, {in_room, {1, 2}}}, {}, {attach}, {{step, 0}, {has_leaf, 1}}},
+             {.name = "sealed gate", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {hinge, 1}}},
+             {.name = "locked gate", .given = {{variant, 3}, {task, 2}}, .holds = {phase, 1}},
+             {.name = "gate in use", .given = {{variant, 3}, {task, 3}}, .holds = {phase, 2}},
+             {.name = "opening", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
+             {"no part", {}, {attach, 1}, {attach}, only()},
+         });
+}
+
+TEST(Doors, OnlyTheRoomsOwnIsShownInside) {
+    play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
+         {
+             {"outside", {visible, 1}, {}, {{in_view, self}, {update, self}}, only({contact, 0})},
+             {"its room", {in_room, {1, 5}}, {}, {{show, self}}},
+             {"another room", {in_room, {1, 4}}, {}, {}},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+/// Plays the rows on the driver and on the step's own routine.
+void play_step(int door, Address routine, Rows rows) {
+    for (const Address start : {driver, routine})
+        play({"stage-b-01", start, {self}, {tables, {variant, {door, 1}}, {tick, 1}}, {}, {in_view, show}}, rows);
+}
+
+TEST(Doors, LeadIntoRooms) {
+    play_step(0, 0x8011E4CC,
+              {{"outside", {self.s16(0x7E), -50}, {}, {{0x8011D878, self}, {label, self, 86}}, {self.s16(0x32), -50}},
+               {.name = "inside", .given = {{self.s16(0x7E), -50}, {in_room, 1}}, .holds = {self.s16(0x32), 250}}});
+    play_step(1, 0x8011E528, {{"plain", {}, {}, {{plain_door, self}, {label, self, 89}}}});
+    play_step(2, 0x8011E558,
+              {{"too big", {player.u8(0x174), 0xFB}, {}, {{label, self, 103}}},
+               {"shrunk", {player.u8(0x174), 4}, {}, {{plain_door, self}, {label, self, 103}}}});
+    play({"stage-b-13", 0x8011D878, {self}, {{contact, 1}, {mem.u32(0x80109E98), 0x8011D9E0}}},
+         {
+             {.name = "a step is the host's", .given = {step, 6}, .holds = only({a1, player}), .exit = 0x8011D9E0},
+             {"past the last", {step, 7}, {}, {}, only({contact, 0}), 0},
+             {.name = "after an early step", .given = {step, 3}, .holds = only(), .result = 0, .start = 0x8011DA04},
+         });
+}
+
+TEST(Doors, LeadOutOfTheArea) {
+    play_step(3, 0x8011E59C,
+              {{"sealed", {visible, 1}, {}, {}, only({visible, 0})},
+               {"the seal breaks",
+                {task, 1},
+                {},
+                {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {sound, 13, -29, 0}},
+                only({state, 1})},
+               {"it rumbles", {{state, 1}, {task, 1}, {tick, 32}}, {}, {sound}, only()},
+               {"broken", {{state, 1}, {task, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
+               {"locked", {phase, 1}, {}, {{locked_gate, self}, {label, self, 107}}},
+               {"in use", {phase, 2}, {}, {{used_gate, self}, {label, self, 107}}},
+               {"no such phase", {phase, 3}, {}, {}}});
+    play_step(
+        4, 0x8011E6AC,
+        {{"touched", {contact, 1}, {}, {{prepare_exit, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+         {"during a scene", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
+         {"leaves", {step, 1}, {}, {}, only({{step, 2}, {exit_style, 4}, leaving(2071)})}});
+}
+
+const Values approach = {{contact, 1}, {player.u8(0x29), 1}};
+
+TEST(Gate, RefusesUntilItsTaskOpensIt) {
+    const Values refusing = {state, {1, 1}};
+    play({"stage-b-13", locked_gate, {self}, {{task, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+         {
+             {"approached", approach, {}, {}, only({state, 1})},
+             {"by a busy main actor", {approach, {player.u8(0x17B), 1}}, {}, {}, only()},
+             {"says so", {state, 1}, {}, {{0x8004ED94, 66, 65}, {sound, 25, 0, 15}}, only({step, 1})},
+             {"still faced", {refusing, {player.u8(0x147), 1}}, {}, {}, only()},
+             {"left, even as it opens", {refusing, {task, 3}, {player.u8(0x147), 2}}, {}, {}, only({state, {0, 0}})},
+             {"opens to the limit", {{task, 3}, {swing, -752}}, {}, {}, only({{swing, -768}, {self.u16(0x56), 232}})},
+             {"opens while it refuses", {refusing, {contact, 1}, {task, 3}}, {}, {}, {swing, -16}},
+             {"stands open",
+              {{task, 3}, {hinge, 1}, {swing, 768}, {tick, 16}},
+              {},
+              {{sound, 13, -29, 0}},
+              only({{self.u16(0x56), 1768},
+                    {state, 2},
+                    {flags, 2},
+                    {timer, 15},
+                    {player.u8(4), {4, 36, 0}},
+                    {mem.u8(0x800BF81F), 16}})},
+             {"no hinge", {{task, 3}, {hinge, 2}}, {}, {}, only({self.u16(0x56), 1000})},
+             {"leaves", {state, 2}, {}, {{prepare_exit, 0, 0, 0}}, only({{state, 3}, {exit_style, 1}, leaving(4352)})},
+         });
+}
+
+TEST(Gate, ShutsBehindAndOpensAtATouch) {
+    play({"stage-b-13", used_gate, {self}, {tick, 1}},
+         {
+             {"came in by it",
+              {entrance, 5},
+              {},
+              {{start_shutting, self}},
+              only({{flags, 2}, {state, 1}, {swing, 1024}})},
+             {"came another way", {}, {}, {}, only({state, 2})},
+             {"shutting", {state, 1}, {}, {{0x80072F14, self}}, only()},
+             {.name = "shut",
+              .given = {state, 1},
+              .answers = {0x80072F14, 1},
+              .holds = only({{flags, 1}, {state, 2}, {entrance, 1}})},
+             {"approached", {{state, 2}, approach}, {}, {}, only({{state, 3}, {gate, 2}})},
+             {"opening", {{state, 3}, {hinge, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
+             {"open",
+              {{state, 3}, {swing, -768}},
+              {},
+              {prepare_exit},
+              {{swing, -768}, {state, 4}, {exit_style, 1}, leaving(4352)}},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

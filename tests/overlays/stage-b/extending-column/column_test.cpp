@@ -1,0 +1,152 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address column = 0x8012296C, scene = 0x801227D0, growth = 0x8012259C;
+constexpr Place shaft_scale = part.u16(0x3A), crown_y = second_part.s16(2), inner_step = self.u8(7);
+const Values built = {self.u32(0xC0), {part, second_part}};
+const Values climbable = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
+
+TEST(ExtendingColumn, SetUp) {
+    const Values grown = {{object_bits, 0x20},
+                          {player.u8(0x147), 1},
+                          {player.s16(0x80), 30},
+                          {player.s16(0x32), 100},
+                          {part.s16(0x30), 500}};
+    const Values clinging = {{contact, 1},
+                             {player.u8(5), 4},
+                             {player.u32(0x10), part},
+                             {player.u8(0x14A), 3},
+                             {player.s16(0x152), {66, 0, -400}},
+                             {player.u32(0x158), self},
+                             {player.u8(0x164), 1}};
+    play({"stage-b-03", column, {self}, {{free_parts, 2}, {variant, 99}}, {new_part, {part, second_part}}},
+         {
+             {"a stump",
+              {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
+              {},
+              {new_part, new_part, {set_model, part, 12, 46}},
+              only({built,
+                    {flags, 1},
+                    {life, 1},
+                    {self.u8(8), {2, 2}},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {self.u8(0xBF), 0},
+                    {extents, {80, 80, 200, 200}},
+                    {part.u16(0x38), {4096, 4096, 4096}},
+                    {second_part.u16(0), {2, 3, 4, 1}},
+                    {second_part.u16(0x38), {4096, 4096, 4096, 0, 0}}})},
+             {"grown",
+              grown,
+              {},
+              {etc, {set_model, part, 12, 48}, {set_model, second_part, 12, 49}, {update_scaled, self}},
+              {climbable, {shaft_scale, 0x7FFF}, {state, 1}, {player.u8(5), 0}}},
+             {.name = "climbed from below",
+              .given = {grown, {variant, 98}, {entrance, 7}},
+              .holds = {clinging, {state, 4}}},
+             {.name = "climbed from above",
+              .given = {grown, {entrance, 8}, {step, 1}},
+              .holds = {clinging, {state, {5, 0}}}},
+             {"the upper one, below", {variant, 98}, {}, {}, only({life, 3})},
+             {"the lower one, above", {entrance, 7}, {}, {}, only({life, 3})},
+             {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+         });
+}
+
+TEST(ExtendingColumn, SteersTheClimber) {
+    constexpr Address seen = 0x800778E4;
+    constexpr Place input = mem.u16(0x1F800190), player_y = player.s16(0x32);
+    const Values crowned = {crown_y, -4064};
+    play({"stage-b-03",
+          column,
+          {self},
+          {built,
+           {variant, {99, 1}},
+           {gate, 2},
+           {shaft_scale, 0x7FFF},
+           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+         {
+             {"growing",
+              {{visible, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+              {},
+              {{seen, self, -4}, {scene, self}, {update_scaled, self}},
+              only({self.u8(0x5F), 0})},
+             {"taken hold of", {{state, 1}, {contact, 1}}, {}, {seen}, only({{state, 2}, crowned})},
+             {"leads up", {{state, 2}, {player_y, -11200}}, {}, {seen}, only({input, 16})},
+             {"leads out",
+              {{state, 2}, {player_y, -11201}},
+              {},
+              {seen, prepare_exit},
+              only({{input, 16}, leaving(1031, 3)})},
+             {"only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {seen}},
+             {"idle", {state, 3}, {}, {seen}, only()},
+             {.name = "comes up", .given = {{state, 4}, {player_y, -9700}}, .holds = only({{input, 16}, crowned})},
+             {.name = "has come up", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+             {.name = "slides down", .given = {{state, 5}, {player.u8(5), 4}}, .holds = only({{input, 64}, crowned})},
+             {.name = "lets go", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+             {.name = "steps off",
+              .given = {{state, {5, 1}}, {timer, 1}},
+              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+         });
+}
+
+TEST(ExtendingColumn, IsDiscoveredInAScene) {
+    constexpr Address near = 0x8002300C, at_ease = 0x8005308C, run_script = 0x80041098, alone = 0x80122F08;
+    const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
+    for (const Address routine : {scene, alone})
+        play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
+             {
+                 {"nobody near", {}, {}, {{near, player, self, 168}}, only()},
+                 {"not at ease", {}, {near, 1}, {near, at_ease}, only()},
+                 {"begins", {}, {{near, 1}, {at_ease, 1}}, {near, at_ease, {0x80042354, 1, 1}}, only({inner_step, 1})},
+                 {"starts the script",
+                  {inner_step, 1},
+                  {},
+                  {{0x80040CDC, self, 0, 0x80141464}},
+                  only({{inner_step, 2}, {self.u8(0x70), 1}})},
+                 {"plays it", {inner_step, 2}, {run_script, 1}, {{run_script, self}}, only(), 0},
+             });
+    play({"stage-b-03", scene, {self}},
+         {
+             {.name = "played alone", .given = played, .holds = only(), .result = 1, .start = alone},
+             {"played", {{step, 1}, played}, {}, {run_script, 0x80042310}, only({step, {2, 0}})},
+             {"unknown", {}, {}, {}, only({step, 1})},
+             {"known", {mem.u8(0x800BF923), 1}, {}, {}, only({step, 2})},
+             {"growing", {step, {2, 3}}, {}, {{growth, self}}, only()},
+             {"grown", {step, {2, 3}}, {growth, 1}, {growth}, only({state, {1, 0, 0}})},
+         });
+}
+
+TEST(ExtendingColumn, GrowsWhenOrdered) {
+    constexpr Address announced = 0x80042728;
+    Machine machine("stage-b-06");
+    machine.given({built, position(self, 1, 2, 3), {shaft_scale, 4096}, {gate, 2}});
+    int creaks = 0;
+    const auto run = [&](int frames) {
+        while (frames--) {
+            EXPECT_EQ(machine.call(growth, self), 0);
+            creaks += machine.count(sound);
+        }
+    };
+    run(1);
+    EXPECT_THAT(machine, HoldsOnly({crown_y, -508}));
+    machine.set(self.u8(0xBF), 1);
+    run(1);
+    EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
+                                 {set_model, part, 12, 48},
+                                 {set_model, second_part, 12, 49}}));
+    EXPECT_THAT(machine, Holds({{object_bits, 0x20}, {self.u8(0xBF), 0}}));
+    run(31);
+    EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));
+    run(65);
+    EXPECT_THAT(machine, Called({{0x80040C00, 111}}));
+    run(1);
+    EXPECT_THAT(machine, Holds({{shaft_scale, 16512}, {crown_y, -2048}, {gate, 2}}));
+    EXPECT_EQ(creaks, 6);
+    EXPECT_EQ(machine.answer(announced, 1).call(growth, self), 1);
+    EXPECT_THAT(machine, Holds({climbable, {gate, 0}}));
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,32 @@
+// What the tests of stage B's fixed objects share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::objects {
+
+inline constexpr Record self = record(0), part = record(1), second_part = record(2), child = record(3);
+inline constexpr Record player{0x800E7E80};
+
+inline constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                       state = self.u8(5), step = self.u8(6), contact = self.u8(0x29), timer = self.s16(0x40),
+                       speed = self.s16(0x44), extents = self.s16(0x80);
+inline constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098),
+                       entrance = mem.u8(0x800BF871), freed = mem.u16(0x800BFE56), view_heading = mem.s16(0x1F8000F2),
+                       exit_style = mem.u8(0x1F800236), object_bits = mem.u8(0x800BF9B4);
+
+inline constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, set_model = 0x80051B04, release = 0x8007A624,
+                         alloc = 0x80072DDC, in_view = 0x8007778C, keep_in_view = 0x8007703C, show = 0x80077EBC,
+                         update = 0x800517F8, update_scaled = 0x80051844, update_jointed = 0x800518FC,
+                         sound = 0x80074590, effect = 0x8003116C, announce = 0x80040B48, ground = 0x80041194,
+                         pose = 0x80054D14, focus = 0x8006CBA8, prepare_exit = 0x8005082C;
+
+inline Values position(Record actor, int x, int y, int z) {
+    return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
+}
+
+inline Values leaving(int destination, int manner = 1) {
+    return {{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), manner}, {mem.u16(0x800BF83A), destination}};
+}
+
+}  // namespace test::objects

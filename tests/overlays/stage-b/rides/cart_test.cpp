@@ -1,0 +1,126 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address arrival = 0x8011ECB0, departure = 0x8011F0CC;
+constexpr Record wheel = record(4), last_wheel = record(7);
+constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), player_z = player.s16(0x36);
+const Values built = {{self.u32(0xC0), {part, wheel, record(5), record(6), last_wheel}},
+                      {mem.u32(0x80109EE0), {0x8011ECF8, 0x8011ED64, 0x8011ED8C, 0x8011EFB8, 0x8011EFD8, 0x8011F080}}};
+
+TEST(Cart, Life) {
+    play({"stage-b-13", 0x8011F3CC, {self}},
+         {
+             {"built",
+              {{free_parts, 5},
+               {mem.s16(0x801413F0), {1, 2, 3, 4, -5}},
+               {mem.u16(0x1F8001A0), 99},
+               fill(child, 16, 0xEE)},
+              {new_part, {part, part, part, part, child}},
+              {etc, {set_model, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+              {{self.u8(8), {5, 5}},
+               {flags, 1},
+               {life, {0, 1}},
+               {extents, {220, 440, 0, 128}},
+               {self.u32(0xCC), {part, child, 0}},
+               {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
+               {self.u16(0x56), 99}}},
+             {"too few parts", {free_parts, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
+             {"arriving", {state, 1}, {}, {{arrival, self}, in_view, update}, only()},
+             {.name = "arrived", .given = {state, {1, 5}}, .answers = {arrival, 1}, .holds = only({life, {1, 0, 0}})},
+             {"standing", {{life, 1}, {contact, 1}}, {in_view, 1}, {{departure, self}, in_view, update}, {contact, 0}},
+             {"out of view", {life, 1}, {}, {departure, in_view}},
+         });
+}
+
+TEST(Cart, ArrivalSteps) {
+    play({"stage-b-13",
+          arrival,
+          {self},
+          {built, position(self, 0, 100, 1000), {player.s16(0x2E), 7}, {player.s16(0x84), 30}}},
+         {
+             {"by another entrance", {entrance, 1}, {}, {}, only(), 1},
+             {"backs up",
+              {},
+              {},
+              {},
+              only({{step, 1},
+                    {self.s16(0x60), 1000},
+                    {z, 200},
+                    position(player, 7, 70, 200),
+                    position(player + 0x164, 7, 70, 200)}),
+              0},
+             {"waits for the screen", {{step, 1}, {mem.u8(0x800BF80F), 1}}, {}, {}, only(), 0},
+             {"a full turn of the wheels",
+              {{step, 2},
+               {self.s16(0x60), 2000},
+               {rolling_speed, 32},
+               {wheel.s16(0xC), -3840},
+               {last_wheel.s16(0xC), -3840}},
+              {},
+              {{sound, 153, 0, 0}},
+              {{z, 1032}, {player_z, 1032}, {wheel.s16(0xC), 0}, {last_wheel.s16(0xC), -4096}}},
+             {"stops",
+              {{step, 2}, {self.s16(0x60), 1001}, position(player, 5000, -8000, 4000), {player.u8(0x29), 1}},
+              {},
+              {{sound, 154, 0, 0}, {pose, player, 20, 4}},
+              {{step, 3},
+               {z, 1001},
+               {player.u8(4), {4, 33}},
+               {player.u8(0x29), 0},
+               {timer, 32},
+               {self.s16(0x48), {4544, -2312, -8, 512, -8192, 2}}}},
+         });
+}
+
+TEST(Cart, ThrowsTheMainActorInAnArc) {
+    Machine machine("stage-b-13");
+    machine.given({built, {step, 3}, {timer, 32}, {gate, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
+    for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
+    EXPECT_THAT(machine, Holds({{step, 3}, {player.s16(0x32), -34 - 272}}));
+    for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
+    EXPECT_THAT(machine, Called({{pose, player, 22, 5}}));
+    EXPECT_THAT(machine, Holds({{step, 5}, position(player, 33, -66, 99)}));
+    for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
+    EXPECT_EQ(machine.call(arrival, self), 1);
+    EXPECT_EQ(machine[gate], 0);
+}
+
+TEST(Cart, Departure) {
+    constexpr Address approach = 0x800776F8;
+    const Values aboard = {{contact, 1}, {player.u8(0x29), 1}, {player_z, 490}};
+    play({"stage-b-13",
+          departure,
+          {self},
+          {built, position(self, 0, 100, 500), {self.s16(0x84), 5}, {player.s16(0x62), 20}}},
+         {
+             {"boarded",
+              aboard,
+              {},
+              {{pose, player, 2, 6}},
+              only({{step, 1}, {gate, 2}, {player.u8(4), {4, 33}}, position(player, 0, 75, 500)}),
+              0},
+             {"not far enough on", {aboard, {player_z, 501}}, {}, {}, only()},
+             {"an exit is pending", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({player_z, 500})},
+             {"starts",
+              {{step, 1}, {rolling_speed, 9}},
+              {},
+              {{sound, 153}},
+              only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {player.s16(0x32), 75}})},
+             {"rolls",
+              {{step, 2}, {timer, 1}, {player.s16(0x56), -3}, {wheel.s16(0xC), 4081}},
+              {approach, 125},
+              {{approach, 1024, -3, 128}, {sound, 153}},
+              {{player.s16(0x56), 125}, {z, 498}, {player_z, 498}, {wheel.s16(0xC), 1}, {last_wheel.s16(0xC), 16}}},
+             {"leaves",
+              {step, 2},
+              {},
+              {approach, prepare_exit},
+              only({{timer, -1}, {step, 3}, {gate, 2}, {exit_style, 2}, leaving(520)})},
+             {"gone", {step, 3}, {}, {}, only({player_z, 500})},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,140 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address activation = 0x80120544, arrival = 0x801206DC, departure = 0x80120940;
+constexpr Place event = mem.u8(0x800BF9BB), barrier = second_part.u16(0x38), platform_y = part.s16(2),
+                player_y = player.s16(0x32);
+const Values built = {self.u32(0xC0), {part, second_part}};
+const Values ride_view = {{player.u8(0x1EC), 1}, {player.s16(0x1F4), {1750, 64, 1024}}};
+
+TEST(Lift, Life) {
+    play({"stage-b-06", 0x80120C14, {self}, {{free_parts, 2}, {event, 4}}, {new_part, {part, second_part}}},
+         {
+             {"built",
+              {mem.s16(0x80141432), {1, 2, 3, 4, -5}},
+              {},
+              {new_part, {set_model, part}, new_part, {set_model, second_part, 12, -5}},
+              only({built,
+                    {flags, 2},
+                    {state, 1},
+                    {self.u8(8), {2, 2}},
+                    {extents, {224, 448, 550, 550}},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {part.u16(0x38), {4096, 4096, 4096}},
+                    {second_part.s16(0), {2, 3, 4, 1}},
+                    {barrier, {4096, 4096, 4096}}})},
+             {.name = "built unbarred", .given = {event, 255}, .holds = {barrier, 1024}},
+             {"too few parts", {free_parts, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"arrived",
+              {state, {1, 3}},
+              {arrival, 1},
+              {{arrival, self}, in_view, update_scaled},
+              only({life, {1, 0, 0}})},
+             {"barred",
+              {{life, 1}, {contact, 1}},
+              {},
+              {{show, self}, {update_scaled, self}},
+              only({{state, 1}, {contact, 0}, {visible, 1}})},
+             {.name = "unbarred", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {barrier, 1024}}},
+             {"activating", {life, {1, 1}}, {}, {{activation, self}, show, update_scaled}},
+             {"in service", {life, {1, 2}}, {}, {{departure, self}, show, update_scaled}},
+         });
+}
+
+TEST(Lift, BarrierDrawsBackOnCue) {
+    Machine machine("stage-b-06");
+    machine.given(
+        {built,
+         {barrier, 4096},
+         {contact, 1},
+         {event, 3},
+         {mem.u32(0x80109EF8), {0x8012057C, 0x80120590, 0x801205D4, 0x8012061C, 0x8012065C, 0x80120694, 0x801206BC}}});
+    const auto run = [&](int frames) {
+        while (frames--) machine.call(activation, self);
+    };
+    run(2);
+    EXPECT_THAT(machine, Called({{announce, 22}}));
+    EXPECT_THAT(machine, Holds({{flags, 1}, {step, 1}}));
+    machine.set(event, 4);
+    run(1 + 40);
+    EXPECT_THAT(machine, Called({{0x8006CBD0, 0x800E8008, 0x8014143C}}));
+    run(48 + 29);
+    EXPECT_THAT(machine, Holds({{barrier, 1024}, {event, 4}}));
+    run(1);
+    EXPECT_EQ(machine[event], 5);
+    machine.set(event, 7);
+    run(2);
+    EXPECT_EQ(machine[step], 5);
+    machine.set(event, 6);
+    run(2);
+    EXPECT_THAT(machine, Holds({{flags, 2}, {state, {2, 0}}}));
+}
+
+TEST(Lift, Arrival) {
+    play({"stage-b-06", arrival, {self}, {built, {tick, 9}, position(self, 1, 1000, 3), {player.s16(0x84), 30}}},
+         {
+             {"by another entrance", {tick, 0}, {}, {}, only(), 1},
+             {"starts at the top",
+              {{entrance, 6}, {tick, 20}},
+              {},
+              {{focus, player + 0x2C}, {0x8006E294, 0x800E8008, 0x800E8040}, {sound, 54, -9, -60}},
+              only({{step, 1}, {timer, 8}, {platform_y, -400}, position(player, 1, 570, 3), ride_view}),
+              0},
+             {"has waited", {step, 1}, {}, {}, only({{step, 2}, {timer, 40}})},
+             {"descends", {{step, 2}, {timer, 2}}, {}, {focus}, only({{timer, 1}, {platform_y, 10}, {player_y, 10}})},
+             {.name = "reaches the ground",
+              .given = {{step, 2}, {timer, 1}, ride_view, position(player, 4, 5, 6)},
+              .holds = {{step, 3}, {player.u8(0x1EC), 0}, position(player + 0x164, 4, 15, 6)}},
+             {"lets off",
+              {{step, 3}, {tick, 0}, {gate, 2}, {contact, 1}},
+              {},
+              {{sound, 16, 14, -20}},
+              only({{player.u8(4), {4, 36, 4, 0}}, {gate, 0}, {contact, 0}, {entrance, 5}}),
+              1},
+         });
+}
+
+TEST(Lift, Departure) {
+    constexpr Place player_z = player.s16(0x36);
+    const Values aboard = {{player.u8(0x29), {1, 25}}, {player_z, 1}};
+    play({"stage-b-06",
+          departure,
+          {self},
+          {built, {mem.u32(0x80109F18), {0x80120994, 0x80120AB0, 0x80120ADC, 0x80120B30, 0x80120B70}}}},
+         {
+             {"boarded",
+              aboard,
+              {},
+              {focus, {pose, player, 2, 6}, {focus, player + 0x2C}, {0x80040C00, 22}},
+              only({{step, 1},
+                    {gate, 2},
+                    {timer, 15},
+                    ride_view,
+                    {player_z, 0},
+                    {player.u8(4), {4, 33}},
+                    {player.u16(0x56), 1024}})},
+             {"boarded again",
+              {aboard, {mem.u8(0x800BF8CA), 255}},
+              {},
+              {focus, pose, focus, {sound, 54, -9, -60}},
+              {step, 2}},
+             {"only at the middle", {aboard, {player_z, 0}}, {}, {}, only()},
+             {"in another zone", {aboard, {player.u8(0x2A), 24}}, {}, {}, only()},
+             {"held in the air", {aboard, {player.u8(0x29), 0}}, {}, {}, only({player_z, 0})},
+             {"waits for a notice", {{step, 1}, {mem.u8(0x800BF849), 1}}, {}, {}, only()},
+             {"and for the display", {{step, 1}, {mem.u8(0x800ED06D), 1}}, {}, {}, only()},
+             {"starts", {step, 1}, {}, {sound}, only({step, 2})},
+             {"rises",
+              {{step, 2}, {tick, 1}},
+              {},
+              {focus},
+              only({{timer, -1}, {step, 3}, {platform_y, -10}, {player_y, -10}})},
+             {.name = "leaves", .given = {step, 3}, .holds = only({{step, 4}, {exit_style, 3}, leaving(1280)})},
+             {"rises on", {step, 4}, {}, {focus, sound}, only({{platform_y, -10}, {player_y, -10}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,216 @@
+#include "tests/overlays/stage-b/objects.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Address begin_scene = 0x80042354, camera_mode = 0x8006E1C0, release_camera = 0x8006E1E4;
+
+TEST(Receiver, DrawsInAndDelivers) {
+    constexpr Address delivery = 0x801217F8;
+    constexpr Place task = mem.u8(0x800BF929);
+    const Values delivering = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
+    const auto outlet = halves({any, 4032, any, -10120, any, 11600});
+    play({"stage-b-06", 0x80121A58, {self}},
+         {{"set-up", {}, {}, {}, only({{extents, {118, 236, 200, 400}}, ready_again})},
+          {"waits", {life, 1}, {}, {{in_view, self}}},
+          {"hit", {life, 2}, {}, {in_view, {delivery, self}}}});
+    play({"stage-b-06", delivery, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
+         {
+             {"the first catch",
+              {mem.s16(0x1F8000EE), -900},
+              {},
+              {{camera_mode, 1}, {focus, self + 0x2C}, {effect, 1284, self + 0x2C, -50}},
+              only({{gate, 2},
+                    {player.s16(0x1F4), {900, 288, 512}},
+                    {speed, 7168},
+                    {timer, 20},
+                    {state, 1},
+                    {child.s16(0x32), -9}})},
+             {"a later one, freed", {{object_bits, 4}, {freed, 0x10}}, {}, {{effect, 0}}, {gate, 0}},
+             {"draws in",
+              {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
+              {},
+              {{update_jointed, child}},
+              only({{timer, 0}, {child.s32(0x2C), {300, 0, -200}}})},
+             {.name = "swallows", .given = {state, 1}, .holds = {{state, 2}, {child.u8(4), 3}}},
+             {"the first delivery",
+              {delivering, {task, 0x80}},
+              {},
+              {{effect, 1284, outlet, -50}, {0x80119588, self}, {focus, outlet}},
+              only({ready_again, {object_bits, 4}})},
+             {"a later one",
+              {delivering, {object_bits, 4}},
+              {},
+              {effect, release_camera},
+              only({ready_again, {gate, 0}})},
+             {"during the task",
+              {delivering, {task, 1}},
+              {},
+              {effect, {begin_scene, 1, 1}},
+              only({ready_again, {task, 9}})},
+             {"again during it", {delivering, {task, 9}}, {}, {effect, release_camera}, {gate, 0}},
+         });
+}
+
+TEST(HidingPlace, YieldsOnce) {
+    constexpr Address touch = 0x80022F04, yield = 0x8004A2A0;
+    const Values searching = {{life, 1}, {player.u8(4), {9, 24, 11, 9}}};
+    play({"stage-b-06", 0x8012126C, {self}, {position(self, 10, 20, 30), {mem.s16(0x80141448), {1, 2, 3, -4, -5, -6}}}},
+         {
+             {"room for the second prop only",
+              {mem.u32(0x800ECF80), 77},
+              {alloc, {0, child}},
+              {{0x80077B38, self, 0x80144360, 7}, {alloc, self, 0, 3, 16}, alloc},
+              only({{life, 1},
+                    {flags, 1},
+                    {self.u32(0x3C), 77},
+                    {self.u8(8), {224, 0, 0, 17, 0, 1}},
+                    {self.u16(0x7A), {7168, 7168, 7168, 256, 512, 64, 128}},
+                    {child.u8(3), 6},
+                    {child.u32(0x1C), 0x8011A9E4},
+                    position(child, 6, 15, 24)})},
+             {.name = "emptied before", .given = {object_bits, 8}, .holds = {state, 2}},
+             {"found", searching, {touch, 1}, {in_view, {touch, player, self}}, only({state, 1})},
+             {"missed", searching, {}, {in_view, touch}, only()},
+             {"another move", {searching, {player.u8(6), 10}}, {}, {in_view}},
+             {"yielding", {life, {1, 1}}, {}, {in_view, {yield, self}}, only()},
+             {.name = "emptied",
+              .given = {life, {1, 1}},
+              .answers = {yield, 1},
+              .holds = only({{state, 2}, {object_bits, 8}})},
+         });
+}
+
+TEST(SmallTalker, ChatsOrTakesItsLeave) {
+    constexpr Address jointed = 0x800519E0, script = 0x80040CDC, run_script = 0x80041098, end_scene = 0x80042310;
+    constexpr Place event = self.u8(0x2B), status = self.u8(0x70), story = mem.u8(0x800BFA4E);
+    play({"stage-b-03",
+          0x80123EC8,
+          {self},
+          {{mem.u32(0x800ECF94), 5}, {mem.u32(0x800ECFF8), 6}, {self.u32(0xEC), {part, second_part}}}},
+         {{"set-up",
+           {},
+           {},
+           {{jointed, self, 15, 5, 0x80141724},
+            {0x80077C40, self, 0x8001B4DC, 0},
+            {set_model, part, 15, 15},
+            {set_model, second_part, 15, 16}},
+           only({{flags, 9},
+                 {life, 1},
+                 {self.u32(0x3C), 6},
+                 {self.u16(0xB8), {2048, 2048, 2048}},
+                 {self.u16(0x56), 3072},
+                 {extents, {60, 120, 80, 144}}})},
+          {"too few parts", {}, {jointed, 1}, {jointed}, only()},
+          {"only bumped",
+           {{life, 1}, {event, 2}},
+           {},
+           {in_view, {0x8004190C, self}, {update_jointed, self}},
+           only({event, 0})}});
+    play({"stage-b-03", 0x80123EC8, {self}, {life, 1}, {}, {in_view, 0x8004190C, update_jointed}},
+         {
+             {"spoken to", {event, 3}, {}, {{begin_scene, 1, 3}}, only({{step, 1}, {event, 0}})},
+             {"chats",
+              {{step, 1}, {story, 2}, {mem.u8(0x800BFA48), 1}},
+              {},
+              {{script, self, 0x8001B4DC, 0x8014182C}},
+              only({{step, 2}, {status, 1}})},
+             {"takes its leave",
+              {{step, 1}, {story, 2}},
+              {},
+              {{script, self, 0x8001B4DC, 0x8014179C}},
+              only({{step, 3}, {status, 1}, {story, 3}})},
+             {"talking", {step, 3}, {}, {{run_script, self}}, only()},
+             {"has chatted", {{step, 2}, {status, 255}}, {}, {run_script, end_scene}, only({step, 0})},
+             {"has gone", {{step, 3}, {status, 255}}, {}, {run_script, end_scene}, only({life, 3})},
+         });
+}
+
+constexpr Address boulder = 0x80121FB8, move = 0x80041A1C, direction = 0x80041AC0;
+constexpr Place view_y = mem.s16(0x1F8000D6), y = self.s16(0x32), fall_speed = self.s16(0x4A), spin = self.s16(0x58);
+Values stage_held(int held) { return {{mem.u8(0x800BF841), held}, {mem.u8(0x800BF809), held}}; }
+
+TEST(Boulder, StartsAfterALongPush) {
+    constexpr Place push = self.u8(0x5E);
+    play({"stage-b-06", boulder, {self}},
+         {
+             {"set-up",
+              {},
+              {},
+              {{attach, self, 12, 37}, {ground, self, 120, 0, 0}},
+              only({{flags, 1}, {life, 1}, {extents, {120, 240, 120, 240}}})},
+             {"no part", {}, {attach, 1}, {attach}, only()},
+             {"pushed", {{life, 1}, {push, 8}}, {in_view, 1}, {in_view}, only({{state, 1}, {timer, 20}, {push, 0}})},
+             {"pushed unseen", {{life, 1}, {push, 8}}, {}, {in_view}, only({push, 0})},
+             {"let go", {{life, {1, 1}}, {push, 7}}, {}, {{show, self}, {update, self}}, {{state, 0}, {visible, 1}}},
+             {"starts",
+              {{life, {1, 1}}, {push, 8}, {timer, 1}},
+              {},
+              {show, {focus, self + 0x2C}, {camera_mode, 8}, update},
+              {stage_held(1), {speed, 2560}, {step, 1}}},
+         });
+}
+
+TEST(Boulder, RollsAndFalls) {
+    constexpr Address dust = 0x8012C8AC, probe = 0x801322A8;
+    const Values falling = {{step, 2}, {self.s16(0x42), -33}, {fall_speed, 160}};
+    play({"stage-b-06",
+          boulder,
+          {self},
+          {{life, {1, 1, 1}}, {visible, 1}, {speed, 2560}, {y, -6000}, {view_y, -7000}, {self.s16(0x84), {120, 240}}},
+          {},
+          {show, update}},
+         {
+             {"on the floor",
+              {mem.u16(0x1F8001A2), 44},
+              {probe, 2},
+              {{move, self, 0},
+               direction,
+               {dust, self, 1},
+               {probe, self, 0, 120},
+               {0x80049674, self, with({contact, 129})},
+               focus},
+              only({{spin, 80}, {y, -5984}, {self.u16(0x62), 44}, {view_y, -6990}})},
+             {"borne by an object",
+              {{contact, 1}, {view_y, -6505}},
+              {},
+              {move, direction, dust, focus},
+              {{step, 1}, {view_y, -6500}}},
+             {.name = "over the edge",
+              .holds = {{step, 2}, {fall_speed, 1024}, {self.u8(0xBF), 2}, {self.s16(0x42), 2560}}},
+             {"falls",
+              falling,
+              {},
+              {{move, self, 1}, direction, focus},
+              only({{spin, -2}, {speed, 2432}, {fall_speed, 1024}, {y, -5996}, {view_y, -6999}})},
+             {.name = "at its limits",
+              .given = {falling, {speed, 100}, {fall_speed, 14000}, {view_y, -6510}},
+              .holds = {{speed, 0}, {fall_speed, 14336}, {view_y, -6500}}},
+             {.name = "lands", .given = {falling, {y, -5803}}, .holds = {{flags, 2}, {life, {2, 3}}, {speed, 0}}},
+         });
+}
+
+TEST(Boulder, HandsTheStageBack) {
+    play({"stage-b-06", boulder, {self}, {{life, 2}, {y, -5803}}},
+         {
+             {"knocked off",
+              {{view_y, -7000}, {fall_speed, 1024}},
+              {in_view, 1},
+              {focus, in_view, update},
+              only({{state, 1}, {view_y, -6998}})},
+             {"lands",
+              {{state, 1}, {fall_speed, 160}},
+              {},
+              {in_view},
+              only({{fall_speed, 1024}, {y, -5799}, {timer, 60}, {state, 2}})},
+             {"has lain", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
+             {"hands back",
+              {{state, 3}, stage_held(1), {gate, 2}},
+              {},
+              {release_camera},
+              only({stage_held(0), {gate, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

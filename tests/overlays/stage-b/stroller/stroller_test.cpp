@@ -1,0 +1,118 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), head = record(1);
+constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub = self.u8(6),
+                event = self.u8(0x2B), timer = self.s16(0x40), puff = self.s16(0x42), heading = self.s16(0x56),
+                status = self.u8(0x70), met = mem.u8(0x800BFA07), item = mem.u8(0x800BFAE3);
+constexpr Address behave = 0x8012A180, stroll = 0x80129D98, zone_test = 0x80116B48, script = 0x80040D68,
+                  scene = 0x80042354, change = 0x80041768, submit = 0x80077E7C, run_script = 0x80041098,
+                  animate = 0x8004190C, place = 0x800518FC, dice = 0x8009A450;
+
+TEST(Stroller, BothTakeTheirPlaces) {
+    constexpr Address attach = 0x800519E0, set_motion = 0x80041718;
+    play({"stage-b-37", behave, {self}, {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {met, 8}, {puff, 9}}},
+         {
+             {"no parts", {}, {attach, 1}, {{attach, self, 15, 5, 0x8013FD44}}, only()},
+             {"stroller",
+              {},
+              {},
+              {attach, {0x80040CDC, self, 0x80144404, 0x800A3D18}, {set_motion, self, 15, 0}},
+              only({{self.u8(0), 9},
+                    {life, 1},
+                    {self.u8(0xB), 64},
+                    {self.u8(0x2A), 15},
+                    {self.u8(0x7B), 15},
+                    {self.u32(0x3C), 6},
+                    {puff, 0},
+                    {heading, 2048},
+                    {self.s16(0x80), {85, 170, 144, 288}},
+                    {self.u32(0x2C), {0x0E860000u, 0xDD300000, 0x146E0000u}}})},
+             {"bystander",
+              {variant, 1},
+              {},
+              {etc, {set_motion, self, 0, 0}},
+              {{self.u8(0x2A), 25}, {heading, 0}, {puff, 9}, {self.u32(0x2C), {0x09DF0000u, 0xD3BC0000, 0x2EDA0000u}}}},
+         });
+}
+
+TEST(Stroller, TheBystanderAnswers) {
+    const Values finished{{state, 1}, {status, 255}};
+    play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
+         {
+             {"only touched", {event, 2}, {}, {zone_test}, only({event, 0})},
+             {"spoken to",
+              {{event, 3}, {sub, 1}},
+              {},
+              {zone_test, {scene, 1, 1}, {script, self, 0x800A3D90}, submit, run_script, animate, place},
+              only({{state, 1}, {sub, 0}, {status, 2}, {visible, 2}, {event, 0}})},
+             {"answers",
+              finished,
+              {},
+              {etc, {script, self, 0x80141A94}, etc},
+              {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {visible, 1}}},
+             {.name = "after the task", .given = {finished, {mem.u8(0x800BF8E3), 255}}, .holds = {self.u8(0x7A), 15}},
+             {.name = "is done", .given = {finished, {sub, 1}}, .holds = {{state, 0}, {sub, 1}}},
+             {"the stroller instead", {{variant, 0}, {visible, 1}}, {}, {stroll, place}},
+             {"released", {life, 3}, {}, {0x8007A624}},
+         });
+}
+
+TEST(Stroller, PacesAndPuffs) {
+    constexpr Address walk = 0x80043108, turn = 0x80041438;
+    play({.modules = "stage-b-01",
+          .start = stroll,
+          .arguments = {self},
+          .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
+          .answers = {{zone_test, 1}, {dice, 37}},
+          .ignore = {zone_test, animate}},
+         {
+             {"sets out",
+              {},
+              {},
+              {{change, self, 6, 4}, {script, self, 0x80141A8C}},
+              only({{self.u16(0x64), {2560, 1, 128, 0xB08A}}, {sub, 1}})},
+             {"the other way", {self.s16(0x36), 5229}, {}, {change, {script, self, 0x80141A84}}},
+             {"arrives", {sub, 1}, {walk, 1}, {walk, {change, self, 15, 4}, dice}, only({{timer, 65}, {sub, 3}})},
+             {.name = "arrives, once met", .given = {{sub, 1}, {met, 8}}, .answers = {walk, 1}, .holds = {sub, 2}},
+             {"turns", {sub, 2}, {turn, 1}, {{turn, self, 2048, 192}}, {sub, 3}},
+             {"has rested", {{sub, 3}, {timer, 1}, {visible, 1}, {puff, 5}}, {}, {}, {{sub, 0}, {puff, 4}}},
+             {"spoken to",
+              {{event, 3}, {sub, 2}},
+              {},
+              {{change, self, 15, 4}, scene, {script, self, 0x8014192C}},
+              only({{state, 1}, {sub, 0}, {status, 2}})},
+             {"puffs",
+              {{visible, 1}, {self.u32(0xC4), head}, {head.s32(0x2C), {100, 200, 300}}},
+              {{zone_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
+              {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, dice},
+              only({puff, 25})},
+         });
+}
+
+TEST(Stroller, LeavesOnceThePlayerHasTheItem) {
+    play({.modules = "stage-b-01",
+          .start = stroll,
+          .arguments = {self},
+          .given = {{state, 1}, {status, 255}, {puff, 9}, {met, 9}},
+          .ignore = {submit, run_script, animate}},
+         {
+             {"still speaking", {status, 2}, {}, {}, {sub, 0}},
+             {"first meeting",
+              {{met, 1}, {item, 1}},
+              {},
+              {{script, self, 0x8014193C}},
+              {{met, 9}, {sub, 1}, {status, 2}}},
+             {"again", {}, {}, {{script, self, 0x80141984}}, {sub, 2}},
+             {"again, with the item", {item, 1}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"introduced", {sub, 1}, {}, {{script, self, 0x800A3E38}}, {sub, 2}},
+             {"introduced, with the item", {{sub, 1}, {item, 1}}, {}, {{script, self, 0x8014199C}}, {sub, 3}},
+             {"parts", {sub, 2}, {}, {}, {{state, 0}, {sub, 0}}},
+             {"leaves", {sub, 3}, {}, {}, {life, 3}},
+         });
+}
+
+}  // namespace
+}  // namespace test
