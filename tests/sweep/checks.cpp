@@ -57,7 +57,7 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), unreached()};
+        return {std::move(faults_), u32(points_.size()), unreached(), fingerprint_};
     }
 
 private:
@@ -135,6 +135,7 @@ private:
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
             check_frame(trial);
+            add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
             check_resuming(trial);
             if (straight_.called) check_poison(trial);
@@ -227,6 +228,14 @@ private:
         }
     }
 
+    void add_to_fingerprint() {
+        for (const Event& event : straight_.events)
+            fingerprint_.effects =
+                mix(fingerprint_.effects + event.kind * 8 + event.bytes, u64{event.address} << 32 | event.value);
+        for (const Registers& exit : straight_.exits)
+            for (const u32 number : {2, 4, 5, 6, 7}) fingerprint_.registers = mix(fingerprint_.registers, exit[number]);
+    }
+
     // ---- coverage ----
 
     /// True if the run left some block in a new way: to another block, or after another number of stores.
@@ -274,6 +283,7 @@ private:
     std::unordered_set<u64> ways_;
     Trace straight_{}, other_{};
     std::vector<Fault> faults_;
+    Fingerprint fingerprint_;
     bool endless_ = false;
 };
 

@@ -8,10 +8,17 @@
 
 namespace sweep {
 
+/// Hashes of all that the runs did, which a mere tidying of the routine leaves as they are.
+struct Fingerprint {
+    u64 effects = 0;    // blocks, stores and where it left to
+    u64 registers = 0;  // v0 and a0-a3 at every exit
+};
+
 struct Verdict {
     std::vector<Fault> faults;  // the first of each check
     u32 resume_points = 0;
     std::vector<u32> unreached;  // resume points that no run led to from an entry
+    Fingerprint fingerprint;
 };
 
 /// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it.

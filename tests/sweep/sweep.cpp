@@ -32,9 +32,9 @@ struct Board {
     } workers[most_workers];
 };
 
-/// Each worker writes lines to a file of its own: the job's number, a check's number or `unreached_mark`, and a text.
+/// Each worker writes lines to a file of its own: the job's number, a check's number or a mark, and a text.
 using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
-constexpr int unreached_mark = -1;
+constexpr int unreached_mark = -1, fingerprint_mark = -2;
 
 class Pool {
 public:
@@ -105,6 +105,8 @@ private:
             std::string unreached;
             for (const u32 point : verdict.unreached) unreached += " " + host::hex(point);
             if (!unreached.empty()) note(worker, unreached_mark, unreached);
+            const auto [effects, registers] = verdict.fingerprint;
+            note(worker, fingerprint_mark, host::hex(u32(effects)) + " " + host::hex(u32(registers)));
         }
         _exit(0);
     }
@@ -137,11 +139,13 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
     Pool pool(catalogue.distinct(), options);
     pool.run();
 
-    Report report{{}, {}, catalogue.distinct().size(), pool.resume_points()};
+    Report report{{}, {}, {}, catalogue.distinct().size(), pool.resume_points()};
     for (const auto& [job, note] : pool.notes()) {
         const Export& subject = *catalogue.distinct()[job];
         const auto& [kind, text] = note;
-        if (kind != unreached_mark) {
+        if (kind == fingerprint_mark) {
+            report.fingerprints.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + " " + text);
+        } else if (kind != unreached_mark) {
             if (!quirks.waive(subject, Check(kind)))
                 report.findings.push_back({subject.module->name(), subject.entry, {Check(kind), text}});
         } else if (!subject.stub) {

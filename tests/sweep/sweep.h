@@ -24,7 +24,8 @@ struct Finding {
 
 struct Report {
     std::vector<Finding> findings;
-    std::vector<std::string> unreached;  // a line for each body that has such blocks
+    std::vector<std::string> unreached;     // a line for each body that has such blocks
+    std::vector<std::string> fingerprints;  // a line for each export
     size_t exports = 0, resume_points = 0;
 };
 

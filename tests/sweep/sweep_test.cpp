@@ -13,11 +13,11 @@ namespace sweep {
 namespace {
 
 constexpr char usage[] =
-    "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [GoogleTest flags]\n"
+    "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [--fingerprints]\n"
     "SWEEP_FLAGS in the environment may hold the same flags.\n";
 
 Options options;
-bool list_unreached = false;
+bool list_unreached = false, list_fingerprints = false;
 
 template <class Number>
 bool parse(const std::string& text, Number& number, int base) {
@@ -35,6 +35,7 @@ bool take_flag(const std::string& flag) {
     if (name == "--effort") return parse(value, options.effort, 10) && options.effort;
     if (name == "--module") return options.selection.module = value, true;
     if (flag == "--unreached") return list_unreached = true;
+    if (flag == "--fingerprints") return list_fingerprints = true;
     return false;
 }
 
@@ -48,6 +49,8 @@ TEST(Sweep, EveryExportKeepsTheProtocol) {
                       << " --effort=" << options.effort;
     if (list_unreached)
         for (const std::string& line : report.unreached) std::cout << "unreached in " << line << '\n';
+    if (list_fingerprints)
+        for (const std::string& line : report.fingerprints) std::cout << "fingerprint " << line << '\n';
     std::cout << "swept " << report.exports << " exports with " << report.resume_points << " resume points\n";
 
     const Selection& selection = options.selection;
