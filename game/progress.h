@@ -53,6 +53,7 @@ inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u8> area_section{0x800BF871};            // the entrance, and so the stretch of the area
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is greyed out: other spawns, no ground probe
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
+inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
 inline constexpr Table<u8> listed_ids{0x800BF884};     // compared without bit 7
 inline constexpr Cell<u8> opening_state{0x800BF89C};   // 2 during the opening, 4 in free play
@@ -82,11 +83,13 @@ inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
+inline constexpr Cell<u8> hinted_task{0x800BF91F};
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 inline constexpr Cell<u8> two_height_task{0x800BF928};
 inline constexpr Cell<u8> leap_task{0x800BF929};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
+inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
 inline constexpr Cell<u8> typed_actor_task{0x800BF939};
 inline constexpr Cell<u8> arc_flight_task{0x800BF93D};
@@ -118,6 +121,7 @@ inline constexpr Cell<u8> springy_count{0x800BFA31};        // how many have bee
 inline constexpr Cell<u8> opening_switch_bits{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 inline constexpr Cell<u8> recoil_drop_made{0x800BFA33};
 inline constexpr Cell<u8> rising_object_stage{0x800BFA35};
+inline constexpr Cell<u8> smith_stage{0x800BFA36};
 inline constexpr Cell<u8> burst_count{0x800BFA38};
 inline constexpr Cell<u8> travel_stage{0x800BFA3A};
 inline constexpr Cell<u8> lift_scene_stage{0x800BFA3B};
@@ -139,11 +143,16 @@ inline constexpr Cell<u8> zone_item_taken{0x800BFA54};
 inline constexpr Cell<u8> event_item_held{0x800BFAC3};
 inline constexpr Cell<u8> guard_item_held{0x800BFAD5};  // wards off some contact reactions
 inline constexpr Cell<u8> unblocking_item_held{0x800BFAD7};
+inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
+inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
+inline constexpr Cell<u8> remarked_item_held{0x800BFB28};
+inline constexpr Cell<u8> machinist_item_held{0x800BFB51};
+inline constexpr Cell<u8> smith_item_held{0x800BFB52};
 inline constexpr Cell<u8> lower_wader_item_held{0x800BFB53};
 inline constexpr Cell<u8> upper_wader_item_held{0x800BFB58};
 inline constexpr Cell<u8> arc_flight_item_held{0x800BFB59};

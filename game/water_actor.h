@@ -43,7 +43,7 @@ struct Hit {
 /// In status_flags: the stun effect is attached, and needs a frame to let go before the record is released.
 inline constexpr u8 wears_stun_effect = 0x40;
 inline constexpr int stun_time = 100, stun_effect_height = -100;
-inline constexpr int effect_bias = -10, impact_size = 90;
+inline constexpr int effect_bias = -10, impact_size = 90, burst_sound = 27;
 
 struct Tint {
     s32 red, green, blue;
@@ -55,7 +55,7 @@ struct Tints {
 
 // ---- services ----
 
-inline constexpr Routine follow_path = resident_8004766C;
+inline constexpr Routine follow_path = resident_8004766C, spawn_burst = resident_800315D4;
 /// Both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
@@ -71,6 +71,12 @@ inline Call test_impact(Ptr<Actor> actor) { return resident_800495DC(actor, impa
 // ---- small steps ----
 
 inline s32 opposite(s32 heading) { return (heading + half_turn) & angle_mask; }
+
+/// To ref_position, in the ground plane.
+inline s32 squared_distance(Ptr<Actor> actor) {
+    const s16 dx = ref_position->x() - actor->x(), dz = ref_position->z() - actor->z();
+    return sum_of_squares(dx, dz);
+}
 
 inline void face_along_path(Ptr<WaterActor> self) {
     const s16 heading = ground_heading;
@@ -188,11 +194,11 @@ inline Answer tint_stunned(Ptr<WaterActor> self, Int hit, Tints tints) {
     }
 }
 
-/// Sends the actor along its path, away from the blow, and colours it. Starts with a call:
-/// RUN(first, first + 0xA8, ...). Its last call returns to the caller's block at first + 0xB0.
-inline Answer fling(Ptr<WaterActor> self, Tints tints) {
+/// Sends the actor along its path, away from the blow. Starts with a call: RUN(first, first + 0x54, ...).
+/// `last_count` is the length of the last block.
+inline Answer launch(Ptr<WaterActor> self, u32 last_count) {
     constexpr int lift = -512, speed = 4096;
-    constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0}, hit{v1};
+    constexpr Int backward{v0}, cosine{v0}, sine{v0}, along_z{v0};
 
     SECTION(0) {
         CALL(resident_turn_direction(from_byte_angle(self->event()), self->heading(), 0), 0x00, 2);
@@ -209,10 +215,21 @@ inline Answer fling(Ptr<WaterActor> self, Tints tints) {
             CALL(resident_sin(self->heading()), 0x4C, 2);
             along_z = -sine >> 4;
         }
-        JOIN(0x54, 9);
+        JOIN(0x54, last_count);
         self->motion_z() = along_z;
         self->vertical_speed() = lift;
         self->speed() = speed;
+        return done();
+    }
+}
+
+/// Launches the actor and colours it. Starts with a call: RUN(first, first + 0xA8, ...). Its last call returns to the
+/// caller's block at first + 0xB0.
+inline Answer fling(Ptr<WaterActor> self, Tints tints) {
+    constexpr Int hit{v1};
+
+    SECTION(0) {
+        RUN(0x00, 0x54, launch(self, 9));
         hit = self->state();
         PASS(0x78, 2, hit != Hit::flung_frozen);
         if (hit != Hit::flung_frozen && hit != Hit::flung_burnt) {

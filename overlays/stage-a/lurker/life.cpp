@@ -6,10 +6,8 @@ using namespace lurker;
 
 namespace {
 
-constexpr int model_slot = 23, animation_slot = 24, plain_neck_model = 19, floor_reach = 530;
-constexpr int remains = 255;  // the `state` of what is left in the water when the head has gone
+constexpr int plain_neck_model = 19;
 constexpr int remains_sinking_speed = 10;
-constexpr Address part_table = 0x8014175C;
 constexpr Table<u8> home_zones{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 

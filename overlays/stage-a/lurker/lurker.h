@@ -41,6 +41,11 @@ struct Hold {
     };
 };
 
+/// Values of `sub_state` once it has been grabbed.
+struct Grab {
+    enum : u8 { by_body = 0, by_shield = 128, losing_shield };
+};
+
 /// What measure_range answers.
 struct Range {
     enum : s32 { far = -1, middle, close, near };
@@ -77,8 +82,10 @@ struct Splash {
 inline constexpr int part_total = 18, body_part = 0, head_part = 5, first_tail_part = 6;
 inline constexpr int plain_variant = 1;  // variant 0 wears the item that it drops once
 inline constexpr int refuge_zone = 10;   // it hides while the player is there
+inline constexpr int remains = 255;      // the `state` of what is left in the water when the head has gone
 inline constexpr int breaking_depth = 140;
-inline constexpr Address animation_set = 0x80149588;
+inline constexpr int lurker_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
+inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
 inline constexpr Routine query_floor{0x8012DE84}, spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};

@@ -10,17 +10,12 @@ constexpr int far_limit = 1500, middle_limit = 1000, near_limit = 400;
 enum Pose { level_pose, raised_pose, steep_pose };
 constexpr int steep_from_distance = 1151, raised_from_elevation = 510, level_from_elevation = 850;
 
-constexpr Routine test_active{0x80135388};
+constexpr Routine test_active{0x80135388}, test_watcher_active{0x8013910C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Swimmer> self{s0};
 
 bool player_is_unnoticed() { return main_actor->status() & MainStatus::unnoticed; }
-
-s32 squared_distance(Ptr<Swimmer> actor) {
-    const s16 dx = ref_position->x() - actor->x(), dz = ref_position->z() - actor->z();
-    return sum_of_squares(dx, dz);
-}
 
 /// Answers whether the player is in a zone in which this variant acts. The table has one more case, which lies in
 /// front of these two and is left to the host.
@@ -58,13 +53,13 @@ Answer is_active() {
     }
 }
 
-Answer show_if_active() {
+Answer show_if_active(Routine test) {
     constexpr Int active{v0};
 
     ROUTINE(0x80135354, 5) {
         frame.open();
         self = a0;
-        CALL(test_active(self), 0x80135368, 2);
+        CALL(test(self), 0x80135368, 2);
         if (active) {
             BLOCK(0x80135370, 2);
             CALL(test_visibility(self), 0x80135378);
@@ -177,5 +172,8 @@ BODY(stage_a, func_80134904, range_to_player());
 BODY(stage_a, func_80135194, aim_at_player());
 BODY(stage_a, func_80135230, elevation_of_player());
 BODY(stage_a, func_801352CC, player_is_behind());
-BODY(stage_a, func_80135354, show_if_active());
+BODY(stage_a, func_80137898, player_is_behind());  // the lurker's
+BODY(stage_a, func_801391C4, player_is_behind());  // the watcher's
+BODY(stage_a, func_80135354, show_if_active(test_active));
+BODY(stage_a, func_8013900C, show_if_active(test_watcher_active));
 BODY(stage_a, func_80135388, is_active());

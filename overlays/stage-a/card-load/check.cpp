@@ -1,0 +1,151 @@
+// The request that checks the chosen card and, if it is one not seen before, has its directory read.
+#include "overlays/stage-a/card-load/requests.h"
+#include "overlays/stage-a/card-load/workers.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+enum Step { probing, awaiting_probe, reading_directory, awaiting_directory };
+
+constexpr Routine reset_selection{0x80140C00};
+
+constexpr Ref<CardRecord> record{s2};
+constexpr Int port{s3}, event{v1};
+
+/// Leaves the outcome in `event` and in the record. RUN(first, first + 0x78, ...).
+Answer await_outcome() {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        s0 = card_record;
+        RUN(0x10, 0x54, await_file_event());
+        event = verdict();
+        BLOCK(0x78, 6);
+        record->event() = event;
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x40, ...)
+Answer give_up() {
+    SECTION(0) {
+        RUN(0x00, 0x28, show_message(Message::card_error, TextRegisters{s0, s1, s3}));
+        JOIN(0x38, 2);
+        CALL(reset_selection(record, error_pause), 0x40, 2);
+        return done();
+    }
+}
+
+Answer take_card_into_use() {
+    SECTION(0x8013ECF4) {
+        BLOCK(0x8013ECF4, 5);
+        s1 = card_record, s0 = 1;
+        RUN(0x8013ED08, 0x8013ED7C, reinitialise_slot(port, port_mask));
+        BLOCK(0x8013ED84, 16);
+        if (record->event() != Event::done) record->slot_known(slot_of(port)) = false;
+        record->file_state(slot_of(port)) = FileState::unlisted;
+        record->event() = Event::none;
+        ++record->sub_state();
+        return done();
+    }
+}
+
+/// Passes when the request is still to be ended.
+Answer judge_probe() {
+    SECTION(0x8013ECD4) {
+        SELECT(event)
+        WHEN(Event::done, Event::new_card) {
+            IF (event == Event::done, AND(0x8013ECD4, 8, record->file_state(slot_of(port)) != FileState::unlisted))
+                return done(true);
+            RUN(0x8013ECF4, 0x8013ED84, take_card_into_use());
+        }
+        WHEN(Event::error) {
+            BLOCK(0x8013EDC8, 8);
+            end_request(record);
+            RUN(0x8013EDE8, 0x8013EE28, give_up());
+        }
+        WHEN(Event::timeout) {
+            BLOCK(0x8013EE30, 3);
+            CALL(clear_slot(record, slot_of(port)), 0x8013EE3C, 4);
+            record->event() = Event::error;
+            return done(true);
+        }
+        return done(false);
+    }
+}
+
+/// Passes when the request is to be ended. A card that still reports itself as new gets one more try.
+Answer judge_directory() {
+    SECTION(0x8013EF50) {
+        SELECT(event)
+        WHEN(Event::none) return done(false);
+        WHEN(Event::new_card) {
+            BLOCK(0x8013EF50, 7);
+            if (record->check_retries(slot_of(port))) return done(true);
+            BLOCK(0x8013EF6C, 3);
+            record->event() = Event::none;
+            CALL(probe_card(port & port_mask), 0x8013EF78, 11);
+            record->poll_count() = 0;
+            ++record->check_retries(slot_of(port));
+            record->sub_state() = awaiting_probe;
+            return done(false);
+        }
+        WHEN(Event::error) {
+            BLOCK(0x8013EFA4, 6);
+            RUN(0x8013EFBC, 0x8013EFFC, give_up());
+        }
+        WHEN(Event::timeout) {
+            BLOCK(0x8013F004, 4);
+            record->slot_status(slot_of(port)) = SlotStatus::unknown;
+        }
+        return done(true);
+    }
+}
+
+/// It leaves its step as it is at the end: whoever asks for a check clears that.
+Answer check_card() {
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013EB88, 14) {
+        open_in_order(worker_frame, s2, s1, ra, s3, s0);
+        record = a0, s1 = 1;
+        port = port_of(record->slot());
+        step = record->sub_state();
+        RUN(0x8013EBC0, 0x8013EBEC, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(probing) {
+            BLOCK(0x8013EBF4, 2);
+            CALL(probe_card(port & port_mask), 0x8013EBFC, 8);
+            record->poll_count() = 0;
+            record->check_retries(slot_of(port)) = 0;
+            ++record->sub_state();
+        }
+        WHEN(awaiting_probe) {
+            RUN(0x8013EC1C, 0x8013EC94, await_outcome());
+            RUN(0x8013ECD4, 0x8013EE3C, judge_probe());
+            if (passed()) goto end;
+        }
+        WHEN(reading_directory) {
+            BLOCK(0x8013EE4C, 4);
+            RUN(0x8013EE5C, 0x8013EE80, discard_events(card_record->file_events(), 2));
+            CALL(read_directory(port & port_mask), 0x8013EE88, 5);
+            record->poll_count() = 0;
+            ++record->sub_state();
+        }
+        WHEN(awaiting_directory) {
+            RUN(0x8013EE9C, 0x8013EF14, await_outcome());
+            RUN(0x8013EF50, 0x8013F004, judge_directory());
+            if (!passed()) goto finish;
+        end:
+            JOIN(0x8013F014, 3);
+            end_request(record);
+        }
+    finish:
+        JOIN(0x8013F020, 7);
+        return worker_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013EB88, check_card());

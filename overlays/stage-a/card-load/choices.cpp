@@ -1,0 +1,257 @@
+// The modes of the card screen that wait for the player: choosing a slot, confirming the load, dismissing a message.
+#include "overlays/stage-a/card-load/workers.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+// ---- waiting for the slots ----
+
+enum WaitStep { starting, settling, awaiting_statuses };
+constexpr int settling_time = 5;
+
+bool is_pending(s32 status) { return status == SlotStatus::unknown || status == SlotStatus::replaced; }
+
+Answer await_slots() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<CardRecord> record{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013F8B4, 9) {
+        frame.open();
+        record = a0;
+        step = record->sub_state();
+        RUN(0x8013F8D8, 0x8013F8F8, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x8013F900, 4);
+            step = record->sub_state();
+            record->timer() = 0;
+            record->sub_state() = step + 1;
+        }
+        WHEN(settling) {
+            IF (AT(0x8013F910, 8, ++record->timer() >= settling_time)) {
+                BLOCK(0x8013F930, 4);
+                ++record->sub_state();
+            }
+        }
+        WHEN(awaiting_statuses) {
+            IF (AT(0x8013F940, 6, !is_pending(record->slot_status(0))),
+                AND(0x8013F958, 6, !is_pending(record->slot_status(1)))) {
+                BLOCK(0x8013F970, 2);
+                record->sub_state() = 0;
+                record->mode() = CardMode::choosing_slot;
+            }
+        }
+        JOIN(0x8013F978, 6);
+        if (pad_buttons & Pad::circle) RUN(0x8013F990, 0x8013F9A4, leave_screen(record, screen_backed_out));
+        JOIN(0x8013F9B4, 5);
+        if (pad_buttons & Pad::triangle) RUN(0x8013F9C8, 0x8013F9DC, leave_screen(record, screen_closed));
+        JOIN(0x8013F9EC, 5);
+        return frame.ret();
+    }
+}
+
+// ---- choosing one ----
+
+constexpr Ref<CardRecord> record{s1};
+constexpr TextRegisters texts{s0};
+
+/// Values of CardRecord::selected, which are also bits of `usable`.
+enum Selection { first_slot = 1, second_slot = 2 };
+constexpr Int usable{s0};
+
+s32 usable_slots() {
+    const bool first = record->slot_status(0) < SlotStatus::first_unusable;
+    const bool second = record->slot_status(1) < SlotStatus::first_unusable;
+    return (first ? first_slot : 0) | (second ? second_slot : 0);
+}
+
+/// RUN(first, first + 0x38, ...)
+Answer steer_selection(u16 button, Selection wanted) {
+    SECTION(0) {
+        JOIN(0x00, 5);
+        IF (pad_buttons & button, AND(0x14, 6, usable & wanted && record->selected() != wanted)) {
+            BLOCK(0x2C, 3);
+            CALL(play(cursor_sound), 0x38, 2);
+            record->selected() = wanted;
+        }
+        return done();
+    }
+}
+
+Answer offer_slots() {
+    SECTION(0x8013FA48) {
+        BLOCK(0x8013FA48, 7);
+        if (!record->selected()) record->selected() = first_slot;
+        RUN(0x8013FA64, 0x8013FA9C, steer_selection(Pad::left, first_slot));
+        RUN(0x8013FAA4, 0x8013FADC, steer_selection(Pad::right, second_slot));
+        JOIN(0x8013FAE4, 14);
+        if (!(record->selected() & usable)) record->selected() = usable;
+        texts.record = card_record;
+        if (texts.record->message_id() != Message::none) {
+            at<u8>(texts.record->message_text()) = 0;
+            texts.record->message_id() = Message::none;
+        }
+        if (texts.record->title_id() != Message::choose_slot) {
+            BLOCK(0x8013FB2C, 5);
+            CALL(copy_text(texts.record->title_text(), message_table[Message::choose_slot]), 0x8013FB40, 2);
+            texts.record->title_id() = Message::choose_slot;
+        }
+        return done();
+    }
+}
+
+Answer confirm_slot() {
+    constexpr Int selected{v1};
+
+    SECTION(0x8013FC30) {
+        BLOCK(0x8013FC30, 3);
+        CALL(play(confirm_sound), 0x8013FC3C, 12);
+        selected = record->selected();
+        record->slot() = selected - 1;
+        record->confirmed() = selected;
+        RUN(0x8013FC6C, 0x8013FC94, show_message(Message::checking, texts));
+        JOIN(0x8013FCA4, 5);
+        begin_check(record);
+        return done();
+    }
+}
+
+Answer choose_slot() {
+    constexpr Int buttons{v1};
+
+    ROUTINE(0x8013FA00, 18) {
+        worker_frame.open();
+        record = a0;
+        if ((usable = usable_slots())) {
+            RUN(0x8013FA48, 0x8013FB40, offer_slots());
+        } else {
+            BLOCK(0x8013FB48, 7);
+            record->selected() = 0;
+            RUN(0x8013FB64, 0x8013FB8C, show_message(Message::no_card, texts));
+        }
+        JOIN(0x8013FB9C, 6);
+        if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_screen(record, screen_backed_out));
+        JOIN(0x8013FBD8, 5);
+        buttons = pad_buttons;
+        if (buttons & Pad::triangle) {
+            RUN(0x8013FBEC, 0x8013FC00, leave_screen(record, screen_closed));
+        } else IF (AT(0x8013FC14, 3, buttons & Pad::cross), AND(0x8013FC20, 4, record->selected())) {
+            RUN(0x8013FC30, 0x8013FCA4, confirm_slot());
+        }
+        JOIN(0x8013FCB8, 7);
+        return worker_frame.ret();
+    }
+}
+
+// ---- confirming the load ----
+
+constexpr s32 undecided = -1;
+
+/// The verdict is the Choice that has been taken, if any.
+Answer steer_cursor() {
+    SECTION(0x8013FFC0) {
+        IF (AT(0x8013FFC0, 6, pad_buttons & Pad::left), AND(0x8013FFD8, 4, record->cursor() != Choice::yes)) {
+            BLOCK(0x8013FFE8, 3);
+            CALL(play(cursor_sound), 0x8013FFF4, 1);
+            record->cursor() = Choice::yes;
+        }
+        JOIN(0x8013FFF8, 6);
+        IF (pad_buttons & Pad::right, AND(0x80140010, 5, record->cursor() == Choice::yes)) {
+            BLOCK(0x80140024, 3);
+            CALL(play(cursor_sound), 0x80140030, 2);
+            record->cursor() = Choice::no;
+        }
+        JOIN(0x80140038, 14);
+        const u16 buttons = pad_buttons;
+        if (buttons & Pad::cross) return done(record->cursor());
+        return done(buttons & Pad::circle ? Choice::no : undecided);
+    }
+}
+
+/// Unlike starting over, this keeps the selection and what is known of the card's files.
+void decline_load() {
+    const u8 confirmed = record->confirmed();
+    forget_slot_statuses(record);
+    record->slot() = no_slot;
+    record->return_mode() = CardMode::awaiting_slots;
+    record->timer() = 0;
+    record->file_cursor() = 0;
+    record->mode() = CardMode::pausing;
+    record->selected() = confirmed;
+}
+
+Answer confirm_load() {
+    ROUTINE(0x8013FEEC, 14) {
+        worker_frame.open();
+        record = a0;
+        if (record->slot_status(record->slot()) != SlotStatus::ready) {
+            BLOCK(0x8013FF24, 6);
+            RUN(0x8013FF3C, 0x8013FF64, show_message(Message::checking, texts));
+            JOIN(0x8013FF74, 19);
+            start_over(record);
+            goto finish;
+        }
+        RUN(0x8013FFC0, 0x80140038, steer_cursor());
+        SELECT(verdict())
+        WHEN(Choice::yes) {
+            BLOCK(0x80140088, 3);
+            CALL(play(confirm_sound), 0x80140094, 7);
+            RUN(0x801400B0, 0x801400D8, show_message(Message::loading, texts));
+            JOIN(0x801400E8, 5);
+            record->mode() = CardMode::loading;
+            record->request() = Request::load;
+        }
+        WHEN(Choice::no) {
+            BLOCK(0x801400FC, 3);
+            CALL(play(cancel_sound), 0x80140108, 7);
+            RUN(0x80140124, 0x8014014C, show_message(Message::checking, texts));
+            JOIN(0x8014015C, 13);
+            decline_load();
+        }
+    finish:
+        JOIN(0x80140190, 7);
+        return worker_frame.ret();
+    }
+}
+
+// ---- dismissing a message ----
+
+/// A change of card ends the wait too.
+Answer await_button() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<CardRecord> record{s0};
+    constexpr Int slot{v1};
+
+    ROUTINE(0x80140608, 12) {
+        frame.open();
+        record = a0, s4 = no_slot;
+        slot = record->slot();
+        IF (slot != no_slot, AND(0x80140638, 5, record->slot_status(slot) != SlotStatus::ready)) {
+            BLOCK(0x8014064C, 5);
+            RUN(0x80140660, 0x80140688, show_message(Message::checking, TextRegisters{s1}));
+            JOIN(0x80140698, 18);
+            start_over(record);
+            v0 = CardMode::pausing;
+        } else {
+            BLOCK(0x801406E0, 6);
+            if ((v0 = pad_buttons & (Pad::circle | Pad::cross))) {
+                BLOCK(0x801406F8, 3);
+                CALL(play(confirm_sound), 0x80140704, 3);
+                v0 = record->return_mode();
+                record->sub_state() = 0;
+                record->mode() = v0;
+            }
+        }
+        JOIN(0x80140710, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013F8B4, await_slots());
+BODY(stage_a, func_8013FA00, choose_slot());
+BODY(stage_a, func_8013FEEC, confirm_load());
+BODY(stage_a, func_80140608, await_button());

@@ -1,0 +1,200 @@
+// Sets the card screen up, and runs one pass of it.
+#include "overlays/stage-a/card-load/workers.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+enum ReportStep { counting_down, awaiting_button };
+
+constexpr int request_count = 7, mode_count = 11;
+constexpr int reading_for_bonuses = 2;  // CardRecord::purpose
+constexpr s16 never_written = -2;       // in place of a message's id
+constexpr Address data_buffer = 0x800D3267, title_buffer = 0x800E7CD5, message_buffer = 0x800E7D9E;
+
+constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
+
+constexpr Routine poll_status{0x8013E038}, draw_screen{0x8013F6E4};
+constexpr Routine start_load{0x8013E278}, finish_load{0x8013E3E0}, scan_card{0x8013E638}, check_card{0x8013EB88};
+constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, await_check{0x8013FCD4}, confirm_load{0x8013FEEC},
+    await_load{0x801401AC}, compose_report{0x80140314}, await_button{0x80140608}, await_recheck{0x80140730};
+
+constexpr Ref<CardRecord> record{s0};
+
+void clear_record() {
+    record->purpose() = reading_for_bonuses;
+    record->file_cursor() = 0;
+    record->confirmed() = 0;
+    record->selected() = 0;
+    record->slot() = no_slot;
+    record->polled_slot() = 0;
+    record->request() = Request::none;
+    record->poll_phase() = PollPhase::starting;
+    record->poll_result() = SlotStatus::being_polled;
+    record->return_mode() = 0;
+    record->step() = 0;
+    record->sub_state() = 0;
+    record->mode() = CardMode::awaiting_slots;
+
+    record->data() = data_buffer;
+    record->title_text() = title_buffer;
+    record->spare_word() = 0;
+    record->message_text() = message_buffer;
+    at<u8>(message_buffer) = 0;
+    at<u8>(title_buffer) = 0;
+    record->message_id() = never_written;
+    record->title_id() = never_written;
+    record->cursor() = Choice::yes;
+    record->last_file() = 255;
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80140834, 42) {
+        frame.open();
+        record = card_record;
+        clear_record();
+        CALL(clear_slot(record, 0), 0x801408DC, 3);
+        CALL(clear_slot(record, 1), 0x801408E8, 9);
+        mode_record_ptr->overlay_sub_state() = screen_running;
+        RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));
+        JOIN(0x80140944, 6);
+        return frame.ret();
+    }
+}
+
+// ---- the modes that have no worker of their own ----
+
+Answer await_listing() {
+    constexpr Int event{v1};
+
+    SECTION(0x80140A88) {
+        if ((event = record->event()) == Event::none) return done();
+        BLOCK(0x80140A88, 3);
+        if (event == Event::done) {
+            BLOCK(0x80140A94, 2);
+            CALL(offer_listed_game(record), 0x80140A9C, 2);
+        } else {
+            BLOCK(0x80140AA4, 19);
+            start_over_after_error(record);
+        }
+        return done();
+    }
+}
+
+/// Answers whether the timer had already run out.
+bool count_down() {
+    const u8 left = record->timer();
+    if (left) record->timer() = left - 1;
+    return left == 0;
+}
+
+Answer report() {
+    SECTION(0x80140B28) {
+        SELECT(record->sub_state())
+        WHEN(counting_down) {
+            BLOCK(0x80140B28, 6);
+            if (!count_down()) return done();
+            BLOCK(0x80140B40, 2);
+            CALL(compose_report(record), 0x80140B48, 4);
+            ++record->sub_state();
+        }
+        WHEN(awaiting_button) {
+            BLOCK(0x80140B58, 6);
+            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_screen(record, screen_closed));
+        }
+        return done();
+    }
+}
+
+Answer pause() {
+    SECTION(0x80140BC0) {
+        IF (count_down(), AND(0x80140BC0, 4, record->poll_result() != SlotStatus::being_polled)) {
+            BLOCK(0x80140BD0, 4);
+            record->sub_state() = 0;
+            record->mode() = record->return_mode();
+        }
+        return done();
+    }
+}
+
+// ---- a pass ----
+
+Answer run_request() {
+    constexpr Var<u32> index{v1};
+
+    SECTION(0x80140980) {
+        BLOCK(0x80140980, 6);
+        if ((index = record->request() - Request::load) >= request_count) return done();
+        BLOCK(0x80140998, 7);
+        JUMP(subcode_jump_table[index])
+        CASE(0x801409B4, 1) {
+            record->load_retries() = 0;
+            JOIN(0x801409B8, 7);
+            const u8 request = record->request();
+            record->load_delay() = 0;
+            record->poll_phase() = PollPhase::halted;
+            record->request() = request + 1;
+        }
+        ALSO(0x801409B8);
+        CASE(0x801409D4, 2) CALL(start_load(record), 0x801409DC, 2);
+        CASE(0x801409E4, 2) CALL(finish_load(record), 0x801409EC, 2);
+        CASE(0x801409F4, 2) CALL(scan_card(record), 0x801409FC, 2);
+        CASE(0x80140A04, 2) return leave_to_callee(check_card(record), 0x80140A0C);
+        END_JUMP
+        return done();
+    }
+}
+
+Answer run_pass() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int poll_result{v1};
+    constexpr Var<u32> index{v1};
+
+    ROUTINE(0x8014095C, 9) {
+        frame.open();
+        record = card_record;
+        poll_result = record->poll_result();
+        record->event() = Event::none;
+        // A request and the poll wait for the same events, so they never overlap.
+        if (poll_result != SlotStatus::being_polled) RUN(0x80140980, 0x80140A04, run_request());
+        BLOCK(0x80140A0C, 2);
+        CALL(poll_status(record), 0x80140A14, 6);
+        if ((index = record->mode() - CardMode::awaiting_slots) < mode_count) {
+            BLOCK(0x80140A2C, 7);
+            JUMP(mode_jump_table[index])
+            CASE(0x80140A48, 2) CALL(await_slots(record), 0x80140A50, 2);
+            CASE(0x80140A58, 2) CALL(choose_slot(record), 0x80140A60, 2);
+            CASE(0x80140A68, 2) CALL(await_check(record), 0x80140A70, 2);
+            CASE(0x80140A78, 4) RUN(0x80140A88, 0x80140AA4, await_listing());
+            CASE(0x80140AF0, 2) CALL(confirm_load(record), 0x80140AF8, 2);
+            CASE(0x80140B00, 2) CALL(await_load(record), 0x80140B08, 2);
+            CASE(0x80140B10, 6) RUN(0x80140B28, 0x80140B84, report());
+            CASE(0x80140B98, 2) CALL(await_button(record), 0x80140BA0, 2);
+            CASE(0x80140BA8, 6) RUN(0x80140BC0, 0x80140BD0, pause());
+            CASE(0x80140BE0, 2) CALL(await_recheck(record), 0x80140BE8);
+            ALSO(0x80140BE8);
+            END_JUMP
+        }
+        BLOCK(0x80140BE8, 2);
+        CALL(draw_screen(record), 0x80140BF0, 4);
+        return frame.ret();
+    }
+}
+
+Answer reset_selection() {
+    constexpr Ref<CardRecord> target{a0};
+    constexpr Int passes{a1};
+
+    ROUTINE(0x80140C00, 19) {
+        start_over(target, passes);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80140834, set_up());
+BODY(stage_a, func_8014095C, run_pass());
+BODY(stage_a, func_80140C00, reset_selection());

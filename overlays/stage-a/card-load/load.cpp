@@ -1,0 +1,154 @@
+// The request that reads the best game of the chosen card, verifies it and grants what it has earned.
+#include "overlays/stage-a/card-load/requests.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+constexpr int game_size = 0xA00, check_byte = game_size - 1;  // the XOR of all bytes before it
+constexpr int read_in_background = 0x8001;
+constexpr int delay = 11, retry_limit = 50;
+
+constexpr Routine grant_bonuses{0x80121110}, count_tasks{0x801211BC};
+
+/// Passes with the file open and at the start of the game.
+Answer open_game(Ref<CardRecord> record, Int path) {
+    constexpr Int attempts{s0}, result{v0};
+
+    SECTION(0x8013E2F4) {
+        attempts = 0;
+        do {
+            JOIN(0x8013E2F4, 3);
+            CALL(resident_bios_file_open(path, read_in_background), 0x8013E300, 3);
+            if ((record->file() = result) != file_failure) {
+                BLOCK(0x8013E30C, 3);
+                CALL(resident_bios_file_seek(result, game_offset, 0), 0x8013E318, 2);
+                if (result != file_failure) return done(true);
+                BLOCK(0x8013E320, 3);
+                CALL(resident_bios_file_close(record->file()), 0x8013E32C);
+            }
+            BLOCK(0x8013E32C, 4);
+        } while (++attempts < open_attempts);
+        return done(false);
+    }
+}
+
+Answer start_load() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<CardRecord> record{s1};
+    constexpr Int path{s2}, data{s4}, slot{v1}, result{v0};
+
+    ROUTINE(0x8013E278, 14) {
+        frame.open();
+        record = a0;
+        if ((result = record->load_delay()++ < delay)) goto finish;
+        BLOCK(0x8013E2B0, 4);
+        if ((slot = record->slot()) != no_slot) {
+            BLOCK(0x8013E2C0, 13);
+            data = record->data();
+            path = best_game(slot)->path();
+            RUN(0x8013E2F4, 0x8013E32C, open_game(record, path));
+            if (passed()) goto read;
+        }
+        BLOCK(0x8013E344, 4);
+        CALL(clear_slot(record, record->slot()), 0x8013E354, 6);
+        fail_request(record);
+        result = Request::none;
+        goto finish;
+
+    read:
+        BLOCK(0x8013E36C, 5);
+        RUN(0x8013E380, 0x8013E3A4, discard_events(card_record->file_events(), 4));
+        CALL(resident_bios_file_read(record->file(), data, game_size), 0x8013E3B4, 3);
+        record->request() = result = Request::finishing_load;
+    finish:
+        JOIN(0x8013E3C0, 8);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<CardRecord> record{s2};
+
+Answer verify_game() {
+    constexpr Int data{a1}, sum{a0}, index{v1};
+
+    SECTION(0x8013E490) {
+        BLOCK(0x8013E490, 3);
+        data = record->data();
+        index = sum = 0;
+        do {
+            JOIN(0x8013E49C, 6);
+            sum ^= at<u8>(data + index);
+        } while (++index < check_byte);
+        BLOCK(0x8013E4B4, 5);
+        return done(u8(sum) == at<u8>(data + check_byte));
+    }
+}
+
+Call count_game_tasks() {
+    const Ptr<CardEntry> game = best_game(record->slot());
+    return count_tasks(record->data(), game->tasks_begun().address, game->tasks_done().address);
+}
+
+/// Only a card that reports itself as new gets another try.
+Answer retry_or_fail() {
+    constexpr Int slot{v1}, port{s3};
+
+    SECTION(0x8013E518) {
+        BLOCK(0x8013E518, 11);
+        slot = record->slot();
+        port = slot == no_slot ? no_slot : port_of(slot);
+        if (record->event() == Event::new_card && port != no_slot) {
+            BLOCK(0x8013E544, 3);
+            RUN(0x8013E550, 0x8013E5C4, reinitialise_slot(port));
+        } else {
+            BLOCK(0x8013E5D4, 2);
+            record->load_retries() = retry_limit;
+        }
+        JOIN(0x8013E5DC, 8);
+        if (++record->load_retries() <= retry_limit) {
+            BLOCK(0x8013E5FC, 4);
+            record->event() = Event::none;
+            record->load_delay() = 0;
+            record->request() = Request::starting_load;
+        } else {
+            BLOCK(0x8013E60C, 4);
+            fail_request(record);
+        }
+        return done();
+    }
+}
+
+Answer finish_load() {
+    constexpr Int event{v1};
+
+    ROUTINE(0x8013E3E0, 12) {
+        worker_frame.open();
+        record = a0;
+        RUN(0x8013E410, 0x8013E44C, poll_events(card_record->file_events()));
+        event = verdict();
+        BLOCK(0x8013E458, 2);
+        if ((record->event() = event) == Event::none) goto finish;
+        BLOCK(0x8013E460, 3);
+        CALL(resident_bios_file_close(record->file()), 0x8013E46C, 5);
+        IF (record->event() == Event::done, AND(0x8013E480, 4, record->slot() != no_slot)) {
+            RUN(0x8013E490, 0x8013E4B4, verify_game());
+            if (passed()) {
+                BLOCK(0x8013E4C8, 3);
+                CALL(grant_bonuses(record->data()), 0x8013E4D4, 13);
+                CALL(count_game_tasks(), 0x8013E508, 4);
+                end_request(record);
+                goto finish;
+            }
+        }
+        RUN(0x8013E518, 0x8013E60C, retry_or_fail());
+    finish:
+        JOIN(0x8013E61C, 7);
+        return worker_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013E278, start_load());
+BODY(stage_a, func_8013E3E0, finish_load());

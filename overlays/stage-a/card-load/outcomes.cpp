@@ -1,0 +1,143 @@
+// The modes of the card screen that wait for a request, and what each makes of its outcome.
+#include "overlays/stage-a/card-load/workers.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+constexpr int report_delay = 20;
+
+constexpr Ref<CardRecord> record{s0};
+constexpr TextRegisters texts{s1};
+constexpr Int event{v1};
+
+/// Asks whether to load the game that the listing has found, or says that there is none.
+Answer offer_game() {
+    constexpr Ref<CardRecord> record{s1};
+    constexpr TextRegisters texts{s0};
+    constexpr Int next_mode{v0};
+
+    ROUTINE(0x8013F03C, 14) {
+        worker_frame.open();
+        record = a0;
+        if (s8(record->file_state(record->slot())) > 0) {
+            BLOCK(0x8013F074, 6);
+            RUN(0x8013F08C, 0x8013F0B4, show_message(Message::confirm_load, texts));
+            JOIN(0x8013F0C4, 4);
+            record->cursor() = Choice::yes;
+            record->mode() = next_mode = CardMode::confirming;
+        } else {
+            BLOCK(0x8013F0D4, 6);
+            RUN(0x8013F0EC, 0x8013F114, show_message(Message::no_game, texts));
+            JOIN(0x8013F124, 4);
+            await_dismissal(record);
+            next_mode = CardMode::showing_message;
+        }
+        JOIN(0x8013F134, 7);
+        return worker_frame.ret();
+    }
+}
+
+/// A sound card has its files listed, unless that has been done since it was put in.
+Answer list_or_offer() {
+    SECTION(0x8013FD38) {
+        BLOCK(0x8013FD38, 8);
+        if (record->file_state(record->slot()) == FileState::unlisted) {
+            BLOCK(0x8013FD58, 5);
+            RUN(0x8013FD6C, 0x8013FD94, show_message(Message::checking, texts));
+            JOIN(0x8013FDA4, 6);
+            record->mode() = CardMode::listing;
+            record->sub_state() = 0;
+            record->request() = Request::list;
+        } else {
+            BLOCK(0x8013FDBC, 2);
+            CALL(offer_listed_game(record), 0x8013FDC4, 2);
+        }
+        return done();
+    }
+}
+
+Answer await_check() {
+    ROUTINE(0x8013FCD4, 11) {
+        worker_frame.open();
+        record = a0;
+        event = record->event();
+        PASS(0x8013FD00, 3, event != Event::none);
+        PASS(0x8013FD0C, 6, event != Event::none && event != Event::error);
+        SELECT(event)
+        WHEN(Event::none) goto finish;
+        WHEN(Event::done) RUN(0x8013FD38, 0x8013FDC4, list_or_offer());
+        WHEN(Event::new_card) {
+            BLOCK(0x8013FDCC, 7);
+            RUN(0x8013FDE8, 0x8013FE10, show_message(Message::unreadable_card, texts));
+            JOIN(0x8013FE20, 5);
+            await_dismissal(record);
+        }
+        else {
+            if (event == Event::error) {
+                BLOCK(0x8013FE34, 6);
+                RUN(0x8013FE4C, 0x8013FE74, show_message(Message::card_error, texts));
+            }
+            JOIN(0x8013FE84, 19);
+            start_over_after_error(record);
+        }
+    finish:
+        JOIN(0x8013FED0, 7);
+        return worker_frame.ret();
+    }
+}
+
+Answer await_load() {
+    ROUTINE(0x801401AC, 11) {
+        worker_frame.open();
+        record = a0;
+        if ((event = record->event()) == Event::none) goto finish;
+        BLOCK(0x801401D8, 4);
+        if (event == Event::done) {
+            BLOCK(0x801401E8, 3);
+            CALL(play(loaded_sound), 0x801401F4, 7);
+            RUN(0x80140210, 0x80140238, show_message(Message::load_done, texts));
+            JOIN(0x80140248, 6);
+            record->timer() = report_delay;
+            record->sub_state() = 0;
+            record->mode() = CardMode::reporting;
+        } else {
+            BLOCK(0x80140260, 5);
+            RUN(0x80140274, 0x8014029C, show_message(Message::load_failed, texts));
+            JOIN(0x801402AC, 19);
+            start_over_after_error(record);
+        }
+    finish:
+        JOIN(0x801402F8, 7);
+        return worker_frame.ret();
+    }
+}
+
+/// Has the card checked again once a request has succeeded.
+Answer await_recheck() {
+    ROUTINE(0x80140730, 11) {
+        worker_frame.open();
+        record = a0;
+        if ((event = record->event()) == Event::none) goto finish;
+        BLOCK(0x8014075C, 4);
+        if (event == Event::done) {
+            BLOCK(0x8014076C, 6);
+            RUN(0x80140784, 0x801407AC, show_message(Message::checking, texts));
+            JOIN(0x801407BC, 6);
+            begin_check(record);
+        } else {
+            BLOCK(0x801407D4, 17);
+            start_over(record);
+        }
+    finish:
+        JOIN(0x80140818, 7);
+        return worker_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013F03C, offer_game());
+BODY(stage_a, func_8013FCD4, await_check());
+BODY(stage_a, func_801401AC, await_load());
+BODY(stage_a, func_80140730, await_recheck());

@@ -1,0 +1,81 @@
+// The report on a game that has been loaded: its score, and under that how many of its tasks are done and begun.
+#include "game/maths.h"
+#include "overlays/stage-a/card-load/workers.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+constexpr int score_label_length = 2, done_column = 17, begun_column = 21, count_width = 3;
+constexpr Table<u8> pad_text{0x8010A4CC};
+
+constexpr Int out{a3}, value{a1};
+
+/// Writes `value` at `out` without a sign or a terminator, and steps `out` past it. RUN(first, first + 0x7C, ...).
+Answer write_number(int least_width) {
+    constexpr LocalTable<u8> reversed{16};
+    constexpr Int length{a2};
+
+    SECTION(0) {
+        length = 0;
+        do {
+            JOIN(0x00, 18);
+            const s32 rest = divide_by<10>(value);
+            reversed[length++] = '0' + abs(value - 10 * rest);
+            value = rest;
+        } while (value != 0);
+        BLOCK(0x48, 4);
+        while (length < least_width) {
+            JOIN(0x58, 9);
+            reversed[length] = pad_text[0];
+            reversed[++length] = pad_text[1];
+        }
+        do {
+            JOIN(0x7C, 7);
+            at<u8>(out++) = reversed[--length];
+        } while (length > 0);
+        return done();
+    }
+}
+
+Answer compose_report() {
+    constexpr Frame frame{64, 48, s0, s1, s2, ra};
+    constexpr Ref<CardRecord> record{s2};
+    constexpr Ref<CardEntry> game{s1};
+    constexpr Int second_line{s0}, text{v1};
+
+    ROUTINE(0x80140314, 19) {
+        frame.open();
+        record = a0;
+        game = best_game(record->slot());
+        CALL(copy_text(record->message_text(), message_table[Message::score]), 0x80140360, 12);
+        text = record->message_text();
+        record->message_id() = Message::score;
+        at<u8>(text + score_label_length) = ' ';
+        out = record->message_text() + score_label_length + 1;
+        value = game->score();
+        RUN(0x80140390, 0x8014040C, write_number(0));
+
+        BLOCK(0x80140434, 8);
+        at<u8>(out) = '\n';
+        second_line = out + 1;
+        CALL(copy_text(second_line, message_table[Message::tasks]), 0x80140454, 8);
+        out = second_line + done_column;
+        value = game->tasks_done();
+        RUN(0x80140474, 0x801404F0, write_number(count_width));
+        BLOCK(0x8014051C, 8);
+        out = second_line + begun_column;
+        value = game->tasks_begun();
+        RUN(0x8014053C, 0x801405B8, write_number(count_width));
+
+        BLOCK(0x801405E0, 10);
+        text = record->title_text();
+        record->title_id() = Message::none;
+        at<u8>(text) = 0;
+        return frame.ret(Message::none);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80140314, compose_report());

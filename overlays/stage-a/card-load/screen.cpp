@@ -1,0 +1,344 @@
+// Draws the card screen: its frame, the title and the message, and the choices of the current mode.
+#include "game/packets.h"
+#include "overlays/stage-a/card-load/card_record.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+using Box = VramRect;  // here in screen pixels
+
+struct ImageOptions : Record {
+    FIELD(u8, flags, 0)
+    FIELD(u8, layer, 1)
+    FIELD(u16, palette, 2)
+};
+
+enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
+enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
+enum BoxStyle { normal_box = 64, dim_box = 96 };
+
+/// Entries of message_table.
+enum Label { back_label = 41, confirm_label, close_label, yes_label, no_label, first_slot_label, second_slot_label };
+
+constexpr int letter_width = 8, line_height = 16, screen_centre = 160;
+
+constexpr Address heading = 0x8010A4AC;
+constexpr Ptr<Box> heading_window{0x8010A4B4}, panel_area{0x8010A4BC}, title_window{0x8010A4C4};
+constexpr Cell<Address> blank_label{0x800A3A64}, background_image{0x800176F4};
+
+constexpr Routine draw_frame{0x8013F150}, draw_texts{0x8013F40C}, draw_slots{0x8013F57C};
+
+constexpr Ref<CardRecord> record{s3};
+
+Call draw_text(s32 x, s32 y, s32 style, Address text, Layer layer) {
+    return resident_80079374(s16(x), s16(y), style, text, layer);
+}
+Call draw_window(Ptr<Box> box, s32 style, Layer layer) { return resident_8005019C(box, style, 0, layer); }
+Call measure_text(Address text) { return resident_8009A600(text); }
+
+constexpr Routine draw_image = resident_8007E6DC, fill_mode_packet = resident_80083DE0;
+
+// ---- the frame ----
+
+/// The legend has a column for each of the four buttons.
+constexpr int legend_x(int column) { return 20 + 76 * column; }
+Call draw_button(int column, int button) { return resident_80033AFC(button, legend_x(column), 60, frame_layer); }
+Call draw_label(int column, Address text) {
+    return resident_80079324(legend_x(column) + 8, 56, label_text, text, frame_layer);
+}
+
+Answer draw_legend() {
+    constexpr Int label{a3};
+
+    SECTION(0x8013F1C0) {
+        CALL(draw_button(0, Pad::cross), 0x8013F1C0, 5);
+        CALL(draw_button(1, Pad::square), 0x8013F1D4, 5);
+        CALL(draw_button(2, Pad::circle), 0x8013F1E8, 5);
+        CALL(draw_button(3, Pad::triangle), 0x8013F1FC, 8);
+        CALL(draw_label(0, message_table[confirm_label]), 0x8013F21C, 8);
+        CALL(draw_label(1, blank_label), 0x8013F23C, 4);
+        if (record->mode() == CardMode::reporting) {
+            BLOCK(0x8013F24C, 3);
+            label = blank_label;
+        } else {
+            BLOCK(0x8013F258, 2);
+            label = message_table[back_label];
+        }
+        JOIN(0x8013F260, 3);
+        CALL(draw_label(2, label), 0x8013F26C, 4);
+        if (record->mode() == CardMode::choosing_slot) {
+            BLOCK(0x8013F27C, 5);
+            label = message_table[close_label];
+        } else {
+            BLOCK(0x8013F290, 4);
+            label = blank_label;
+        }
+        JOIN(0x8013F2A0, 3);
+        CALL(draw_label(3, label), 0x8013F2AC, 43);
+        return done();
+    }
+}
+
+template <class P>
+Ptr<P> take_packet() {
+    const Ptr<P> packet{prim_buffer_ptr};
+    prim_buffer_ptr = packet.address + P::size;
+    return packet;
+}
+
+void dim_panel() {
+    const Ptr<TilePacket> panel = take_packet<TilePacket>();
+    panel->length() = TilePacket::size / 4 - 1;
+    panel->colour() = gpu::grey(1);
+    panel->command() = gpu::tile | gpu::translucent;
+    panel->point()->x() = panel_area->x();
+    panel->point()->y() = panel_area->y();
+    panel->width() = panel_area->width();
+    panel->height() = panel_area->height();
+    link_packet(panel, ordering_slot(frame_layer));
+}
+
+Answer tile_background() {
+    constexpr int rows = 5, columns = 7, spacing = 48;
+    constexpr LocalRecord<ImageOptions> options{24};
+    constexpr LocalRecord<Box> place{32};
+    constexpr Int row{s2}, column{s1};
+
+    SECTION(0x8013F388) {
+        row = 0;
+        do {
+            JOIN(0x8013F388, 3);
+            column = 0;
+            do {
+                JOIN(0x8013F394, 14);
+                set_vram_rect(place, spacing / 2 + column * spacing, spacing / 2 + row * spacing, 0, 0);
+                options->flags() = 0;
+                options->layer() = background_layer;
+                options->palette() = 0;
+                CALL(draw_image(place, background_image, resource_ptr_table[0], options), 0x8013F3CC, 3);
+            } while (++column < columns);
+            BLOCK(0x8013F3D8, 4);
+        } while (++row < rows);
+        return done();
+    }
+}
+
+Answer screen_frame() {
+    constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<ModePacket> blend_mode{s0};
+
+    ROUTINE(0x8013F150, 17) {
+        frame.open();
+        record = a0;
+        CALL(draw_text(20, 18, normal_text, heading, frame_layer), 0x8013F194, 6);
+        CALL(draw_window(heading_window, normal_box, frame_layer), 0x8013F1AC, 5);
+        RUN(0x8013F1C0, 0x8013F2AC, draw_legend());
+        dim_panel();
+        blend_mode = take_packet<ModePacket>();
+        CALL(fill_mode_packet(blend_mode, 0, 0, 0, 0), 0x8013F358, 12);
+        link_packet(blend_mode.get(), ordering_slot(frame_layer));
+        RUN(0x8013F388, 0x8013F3D8, tile_background());
+        BLOCK(0x8013F3E8, 9);
+        return frame.ret();
+    }
+}
+
+// ---- the title and the message ----
+
+constexpr Local<s32> longest_line{32}, line_count{36};
+
+Answer measure_message(Int text) {
+    constexpr Int length{a1}, letter{v1};
+
+    SECTION(0x8013F47C) {
+        BLOCK(0x8013F47C, 8);
+        line_count = 1;
+        longest_line = length = 0;
+        if ((letter = at<u8>(text))) {
+            BLOCK(0x8013F49C, 1);
+            do {
+                JOIN(0x8013F4A0, 2);
+                if (letter == '\n') {
+                    IF (AT(0x8013F4A8, 5, longest_line < length)) {
+                        BLOCK(0x8013F4BC, 1);
+                        longest_line = length;
+                    }
+                    JOIN(0x8013F4C0, 5);
+                    ++line_count;
+                    length = 0;
+                } else {
+                    BLOCK(0x8013F4D4, 1);
+                    ++length;
+                }
+                JOIN(0x8013F4D8, 5);
+            } while ((letter = at<u8>(++text)));
+        }
+        IF (AT(0x8013F4EC, 5, longest_line < length)) {
+            BLOCK(0x8013F500, 1);
+            longest_line = length;
+        }
+        return done();
+    }
+}
+
+Answer title_and_message() {
+    constexpr Frame frame{48, 40, s0, ra};
+    constexpr int message_y = 82;
+    constexpr LocalRecord<Box> box{24};
+    constexpr Ref<CardRecord> record{s0};
+    constexpr Int title{a3}, message{a0}, width{v1}, x{a0};
+
+    ROUTINE(0x8013F40C, 10) {
+        frame.open();
+        record = a0;
+        if (at<u8>(title = record->title_text())) {
+            BLOCK(0x8013F434, 6);
+            CALL(draw_text(100, 8, normal_text, title, message_layer), 0x8013F44C, 6);
+            CALL(draw_window(title_window, normal_box, message_layer), 0x8013F464);
+        }
+        BLOCK(0x8013F464, 6);
+        if (at<u8>(message = record->message_text())) {
+            RUN(0x8013F47C, 0x8013F500, measure_message(message));
+            JOIN(0x8013F504, 21);
+            width = longest_line * letter_width;
+            x = screen_centre - (width >> 1);
+            set_vram_rect(box, x, message_y, width, line_count * line_height);
+            CALL(draw_text(x, message_y, normal_text, card_record->message_text(), message_layer), 0x8013F558, 5);
+            CALL(draw_window(box, normal_box, message_layer), 0x8013F56C);
+        }
+        BLOCK(0x8013F56C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the choices ----
+
+constexpr Int choice_text{s0}, box_style{s1}, text_style{a2}, letters{v0};
+
+void highlight() { text_style = normal_text, box_style = normal_box; }
+void dim() { text_style = dim_text, box_style = dim_box; }
+
+Call draw_choice_text(Ptr<Box> box) {
+    const s32 x = box->x(), margin = box->width();
+    return draw_text(x + margin, box->y(), text_style, choice_text, choice_layer);
+}
+
+/// Draws the text and widens the box, which comes with its margin for a width. RUN(first, first + 0x14, ...).
+Answer fill_choice_box(Ptr<Box> box) {
+    SECTION(0) {
+        CALL(draw_choice_text(box), 0x00, 5);
+        box->width() <<= 1;
+        CALL(measure_text(choice_text), 0x14, 9);
+        box->width() += letters * letter_width;
+        return done();
+    }
+}
+
+Answer slot_choices() {
+    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr int slot_y = 100;
+    constexpr LocalTable<s16> labels{24};
+    constexpr LocalRecord<Box> box{32};
+    constexpr Int slot{s2}, x{v1};
+
+    ROUTINE(0x8013F57C, 17) {
+        frame.open();
+        record = a0;
+        labels[0] = first_slot_label;
+        labels[1] = second_slot_label;
+        if (at<u8>(card_record->message_text())) goto finish;
+        BLOCK(0x8013F5C0, 6);
+        box->height() = line_height;
+        slot = 0;
+        do {
+            JOIN(0x8013F5D8, 5);
+            if (record->slot_status(slot) >= SlotStatus::first_unusable) goto next;
+            BLOCK(0x8013F5EC, 8);
+            choice_text = message_table[labels[slot]];
+            CALL(measure_text(choice_text), 0x8013F60C, 5);
+            x = screen_centre / 2 - letters * (letter_width / 2);
+            if (slot != 0) {
+                BLOCK(0x8013F620, 2);
+                x += screen_centre;
+            }
+            JOIN(0x8013F628, 7);
+            box->x() = x;
+            box->y() = slot_y;
+            box->width() = 0;
+            if (record->selected() == slot + 1) {
+                BLOCK(0x8013F644, 3);
+                highlight();
+            } else {
+                BLOCK(0x8013F650, 1);
+                dim();
+            }
+            JOIN(0x8013F654, 10);
+            RUN(0x8013F67C, 0x8013F690, fill_choice_box(box));
+            CALL(draw_window(box, box_style, choice_layer), 0x8013F6B4);
+        next:
+            BLOCK(0x8013F6B4, 4);
+        } while (++slot < slot_count);
+    finish:
+        BLOCK(0x8013F6C4, 8);
+        return frame.ret();
+    }
+}
+
+constexpr LocalRecord<Box> answer_box{24};
+
+/// All of yes or no but its window. RUN(first, first + 0x58, ...).
+Answer fill_answer_box(int choice, int x, int margin) {
+    constexpr int answer_y = 128;
+
+    SECTION(0) {
+        set_vram_rect(answer_box, x, answer_y, margin, line_height);
+        choice_text = message_table[yes_label + choice];
+        if (record->cursor() == choice) {
+            BLOCK(0x00, 3);
+            highlight();
+        } else {
+            BLOCK(0x0C, 2);
+            dim();
+        }
+        JOIN(0x14, 12);
+        RUN(0x44, 0x58, fill_choice_box(answer_box));
+        return done();
+    }
+}
+
+Answer screen() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Int mode{v1};
+
+    ROUTINE(0x8013F6E4, 8) {
+        frame.open();
+        record = a0;
+        CALL(draw_frame(record), 0x8013F704, 2);
+        CALL(draw_texts(record), 0x8013F70C, 4);
+        mode = record->mode();
+        PASS(0x8013F71C, 2, mode != CardMode::choosing_slot);
+        PASS(0x8013F724, 2, mode != CardMode::choosing_slot && mode != CardMode::confirming);
+        SELECT(mode)
+        WHEN(CardMode::choosing_slot) {
+            BLOCK(0x8013F72C, 2);
+            CALL(draw_slots(record), 0x8013F734, 2);
+        }
+        WHEN(CardMode::confirming) {
+            BLOCK(0x8013F73C, 11);
+            RUN(0x8013F768, 0x8013F7C0, fill_answer_box(Choice::yes, 120, 0));
+            CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F7E4, 14);
+            RUN(0x8013F81C, 0x8013F874, fill_answer_box(Choice::no, 176, 4));
+            CALL(draw_window(answer_box, box_style, choice_layer), 0x8013F898);
+        }
+        BLOCK(0x8013F898, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013F150, screen_frame());
+BODY(stage_a, func_8013F40C, title_and_message());
+BODY(stage_a, func_8013F57C, slot_choices());
+BODY(stage_a, func_8013F6E4, screen());

@@ -1,0 +1,73 @@
+// Keeps an eye on the two card slots, probing one at a time.
+#include "overlays/stage-a/card-load/requests.h"
+
+using namespace stage_a::card_load;
+
+namespace {
+
+constexpr Ref<CardRecord> record{s2};
+constexpr Int port{s3};
+
+Answer await_probe() {
+    constexpr Int event{v1}, outcome{v1};
+
+    SECTION(0x8013E0A0) {
+        BLOCK(0x8013E0A0, 4);
+        s1 = card_record;
+        RUN(0x8013E0B0, 0x8013E0F4, await_file_event());
+        if ((event = verdict()) == Event::none) return done();
+        BLOCK(0x8013E118, 8);
+        if (event != Event::new_card) {
+            outcome = event == Event::done ? SlotStatus::ready : SlotStatus::failed;
+        } else IF (AT(0x8013E160, 6, record->slot_status(slot_of(port)) == SlotStatus::ready)) {
+            outcome = SlotStatus::ready;
+        } else {
+            BLOCK(0x8013E178, 3);
+            RUN(0x8013E184, 0x8013E1F8, reinitialise_slot(port));
+            outcome = SlotStatus::replaced;
+        }
+        BLOCK(0x8013E208, 3);
+        record->poll_outcome() = outcome;
+        if (outcome != SlotStatus::ready) {
+            BLOCK(0x8013E214, 7);
+            record->slot_known(slot_of(port)) = false;
+            record->file_state(slot_of(port)) = FileState::unlisted;
+        }
+        JOIN(0x8013E230, 10);
+        outcome = record->poll_outcome();
+        record->poll_result() = outcome;
+        record->slot_status(slot_of(port)) = outcome;
+        record->poll_phase() = PollPhase::starting;
+        record->polled_slot() = 1 - slot_of(port);
+        return done();
+    }
+}
+
+/// Answers the outcome of the last probe, or SlotStatus::being_polled.
+Answer poll_status() {
+    constexpr Int phase{v1};
+
+    ROUTINE(0x8013E038, 13) {
+        worker_frame.open();
+        record = a0;
+        port = port_of(record->polled_slot());
+        phase = record->poll_phase();
+        PASS(0x8013E06C, 3, phase != PollPhase::starting);
+        SELECT(phase)
+        WHEN(PollPhase::starting) {
+            BLOCK(0x8013E080, 2);
+            CALL(probe_card(port), 0x8013E088, 6);
+            record->poll_phase() = PollPhase::waiting;
+            record->poll_count() = 0;
+            record->poll_result() = SlotStatus::being_polled;
+        }
+        WHEN(PollPhase::waiting) RUN(0x8013E0A0, 0x8013E230, await_probe());
+        JOIN(0x8013E258, 8);
+        return worker_frame.ret(record->poll_result());
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013E038, poll_status());
+BODY(card, func_8018A1E8, poll_status());

@@ -1,0 +1,125 @@
+// What the modes' workers share: the two texts, the sounds, and the ways from one mode to the next.
+#pragma once
+
+#include "overlays/stage-a/card-load/card_record.h"
+
+namespace stage_a::card_load {
+
+/// Entries of message_table, named after the occasion on which they are shown.
+struct Message {
+    enum : s16 {
+        none = -1,
+        checking = 48,
+        no_card = 49,
+        unreadable_card = 50,
+        card_error = 53,
+        choose_slot = 54,
+        no_game = 81,
+        confirm_load = 82,
+        loading = 83,
+        load_failed = 84,
+        load_done = 85,
+        score = 86,
+        tasks = 87,
+    };
+};
+
+enum Sound { confirm_sound = 17, cancel_sound = 20, cursor_sound = 21, loaded_sound = 144 };
+
+/// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the screen up on the last two.
+enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };
+
+inline constexpr int error_pause = 30;
+
+inline constexpr Routine offer_listed_game{0x8013F03C};
+
+inline Call play(Sound sound) { return play_sound(sound, 0, 0); }
+
+// ---- texts ----
+
+/// The registers that hold the record, the message's id and Message::none while a text is copied.
+struct TextRegisters {
+    Ref<CardRecord> record;
+    Int id{s2}, none{s3};
+
+    constexpr explicit TextRegisters(Int base) : record(base) {}
+    constexpr TextRegisters(Int base, Int id, Int none) : record(base), id(id), none(none) {}
+};
+
+/// Puts a message up and empties the title. RUN(first, first + 0x28, ...); the copy returns to first + 0x14.
+inline Answer show_message(s16 id, TextRegisters texts) {
+    constexpr Int title{v0};
+
+    SECTION(0) {
+        texts.record = card_record, texts.id = id, texts.none = Message::none;
+        if (texts.record->message_id() != id) {
+            BLOCK(0x00, 5);
+            CALL(copy_text(texts.record->message_text(), message_table[id]), 0x14, 1);
+            texts.record->message_id() = id;
+        }
+        JOIN(0x18, 4);
+        if ((title = texts.record->title_id()) != Message::none) {
+            BLOCK(0x28, 4);
+            title = texts.record->title_text();
+            at<u8>(title) = 0;
+            texts.record->title_id() = Message::none;
+        }
+        return done();
+    }
+}
+
+// ---- changes of mode ----
+
+inline void begin_check(Ptr<CardRecord> record) {
+    record->mode() = CardMode::checking;
+    record->sub_state() = 0;
+    record->request() = Request::check;
+}
+
+/// Leaves the message up until a button is pressed.
+inline void await_dismissal(Ptr<CardRecord> record) {
+    record->return_mode() = CardMode::choosing_slot;
+    record->mode() = CardMode::showing_message;
+}
+
+inline void forget_slot_statuses(Ptr<CardRecord> record) {
+    record->slot_status(1) = SlotStatus::unknown;
+    record->slot_status(0) = SlotStatus::unknown;
+}
+
+/// With no_slot, the two bytes of the slot land past the record.
+inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
+    record->selected() = 0;
+    forget_slot_statuses(record);
+    record->slot_known(slot) = false;
+    record->file_state(record->slot()) = FileState::unlisted;
+    record->return_mode() = CardMode::awaiting_slots;
+    record->slot() = no_slot;
+    record->file_cursor() = 0;
+    record->mode() = CardMode::pausing;
+}
+
+/// Goes back to waiting for the slots, after `pause` passes.
+inline void start_over(Ptr<CardRecord> record, s32 pause = 0) {
+    const s32 slot = record->slot();
+    record->timer() = pause;
+    drop_selection(record, slot);
+}
+
+inline void start_over_after_error(Ptr<CardRecord> record) {
+    record->timer() = error_pause;
+    drop_selection(record, record->slot());
+}
+
+/// Hands the screen back to the entry routine. RUN(first, first + 0x14, ...).
+inline Answer leave_screen(Ptr<CardRecord> record, ScreenState way) {
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(clear_slot(record, 0), 0x08, 3);
+        CALL(clear_slot(record, 1), 0x14, 4);
+        mode_record_ptr->overlay_sub_state() = way;
+        return done();
+    }
+}
+
+}  // namespace stage_a::card_load

@@ -1,0 +1,217 @@
+// The plain drawers of the scenery: lists of triangles and of quads, whose textures may scroll.
+//
+// Each takes the first face, an ordering table and a count, keeps all three, and answers the end of its list.
+// Neither knows of the wide-screen margin.
+#include "game/draw.h"
+
+namespace {
+
+/// In a face's flags. Like any other bit, it also has the face sorted by a corner instead of the average.
+constexpr int scrolls = 4;
+
+/// Added to u and v as one halfword, so u carries into v.
+constexpr Cell<s16> texture_scroll_offset{0x80145A6E};
+
+constexpr Int first_face{a0}, ordering_table{a1}, face_count{a2}, remaining{t9};
+constexpr Int last_z{t4}, packed{t5}, flags{t6}, depth{t1};
+
+/// Loads three corners. The word that holds the third's z stays in `last_z`, for the sake of its other half.
+template <class Face>
+void load_three_corners(Ptr<Face> face, Cell<u32> third_z) {
+    gte::load(gte::VXY0, face->xy0());
+    const u32 z0_z1 = face->z0_z1();
+    gte::set(gte::VZ0, z0_z1);
+    gte::load(gte::VXY1, face->xy1());
+    gte::set(gte::VZ1, z0_z1 >> 16);
+    gte::load(gte::VXY2, face->xy2());
+    gte::set(gte::VZ2, last_z = third_z);
+}
+
+void take_average_depth(gte::Command average) {
+    gte::run(average);
+    gte::get(gte::OTZ, depth);
+}
+
+/// Links the packet in if its depth has a slot other than the two at the ends. RUN(first, first + 0x24, ...).
+template <class P>
+Answer sort_in(Cursor<P> packet) {
+    SECTION(0) {
+        BLOCK(0x00, 7);
+        depth = compress_depth(depth);
+        IF (depth < farthest_slot, AND(0x1C, 2, depth > nearest_slot)) {
+            BLOCK(0x24, 7);
+            emit_slot_first(packet, ordering_slot(ordering_table, depth));
+        }
+        return done();
+    }
+}
+
+// ---- triangles ----
+
+constexpr Cursor<TriangleFace> triangle{t0};
+constexpr Cursor<TrianglePacket> triangle_packet{t8};
+
+/// The first corner moves twice and the third not at all, so the texture shears as it moves.
+void scroll_triangle() {
+    const Cell<u16> first = triangle_packet->corner(0)->uv(), second = triangle_packet->corner(1)->uv();
+    const s32 offset = texture_scroll_offset, first_uv = first, second_uv = second;
+    first = first_uv + offset;
+    second = second_uv + offset;
+    first += offset;
+}
+
+Answer draw_triangle() {
+    constexpr Cursor<TrianglePacket> packet = triangle_packet;
+    constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, texture0{t1}, texture1{t2}, colour0{t4}, projection{v1}, area{v1};
+
+    SECTION(0x80141028) {
+        load_three_corners(triangle.get(), triangle->z2_uv2());
+        packet->corner(2)->texture() = word(last_z) >> 16;
+        gte::run(gte::RTPT);
+        texture0 = triangle->texture0();
+        texture1 = triangle->texture1();
+        colour0 = triangle->colour0();
+        packed = triangle->packed();
+        gte::get(gte::FLAG, projection);
+        packet->corner(0)->texture() = texture0;
+        packet->corner(1)->texture() = texture1;
+        if (projection < 0) return done();
+
+        BLOCK(0x80141028, 10);
+        gte::get(gte::SXY0, xy0);
+        gte::get(gte::SXY1, xy1);
+        gte::get(gte::SXY2, xy2);
+        packet->corner(0)->point()->xy() = xy0;
+        packet->corner(1)->point()->xy() = xy1;
+        packet->corner(2)->point()->xy() = xy2;
+        RUN(0x80141050, 0x80141084, section::words_touch_screen(xy0, xy1, xy2));
+        if (!passed()) return done();
+
+        BLOCK(0x8014108C, 9);
+        gte::run(gte::NCLIP);
+        packet->corner(1)->colour() = first_colour(packed, colour_and_top);
+        packet->corner(0)->colour() = colour0;
+        gte::get(gte::MAC0, area);
+        packet->corner(2)->colour() = second_colour(packed, colour_and_top);
+        if (area <= 0) return done();
+
+        BLOCK(0x801410B0, 4);
+        if ((flags = face_flags(packed)) & scrolls) {
+            BLOCK(0x801410C0, 12);
+            scroll_triangle();
+        }
+        JOIN(0x801410F0, 2);
+        if (flags) {
+            RUN(0x801410F8, 0x80141154, section::triangle_corner_depth(flags, depth, t2, t3));
+        } else {
+            BLOCK(0x80141160, 6);
+            take_average_depth(gte::AVSZ3);
+        }
+        RUN(0x8014117C, 0x801411A0, sort_in(packet));
+        return done();
+    }
+}
+
+Answer draw_triangles() {
+    ROUTINE(0x80140FBC, 2) {
+        triangle = first_face;
+        if (face_count) {
+            BLOCK(0x80140FC4, 5);
+            triangle_packet = prim_buffer_ptr;
+            remaining = face_count;
+            do {
+                JOIN(0x80140FD8, 20);
+                RUN(0x80141028, 0x801411A0, draw_triangle());
+                JOIN(0x801411BC, 3);
+                ++triangle;
+            } while (--remaining);
+            BLOCK(0x801411C8, 2);
+            prim_buffer_ptr = triangle_packet;
+        }
+        JOIN(0x801411D0, 2);
+        return ret(triangle);
+    }
+}
+
+// ---- quads ----
+
+constexpr Cursor<QuadFace> quad{t0};
+constexpr Cursor<QuadPacket> quad_packet{t8};
+
+void copy_quad_surface() {
+    quad_packet->corner(0)->texture() = quad->texture0();
+    quad_packet->corner(1)->texture() = quad->texture1();
+    const u32 front = quad->packed_front();
+    quad_packet->corner(0)->colour() = first_colour(front, colour_and_top);
+    quad_packet->corner(1)->colour() = second_colour(front, colour_and_top);
+    packed = quad->packed();
+    quad_packet->corner(2)->colour() = first_colour(packed, colour_and_top);
+    quad_packet->corner(3)->colour() = second_colour(packed, colour_and_top);
+    copy_last_uvs(quad, quad_packet);
+}
+
+/// A quad is not tested against the screen.
+Answer draw_quad() {
+    constexpr Cursor<QuadPacket> packet = quad_packet;
+
+    SECTION(0x80141234) {
+        load_three_corners(quad.get(), quad->z2_z3());
+        gte::run(gte::RTPT);
+        if (projection_failed()) return done();
+
+        BLOCK(0x80141234, 7);
+        gte::run(gte::NCLIP);
+        if (faces_away()) return done();
+
+        BLOCK(0x80141250, 33);
+        store_points(packet);
+        copy_quad_surface();
+        gte::load(gte::VXY0, quad->xy3());
+        gte::set(gte::VZ0, word(last_z) >> 16);
+        gte::run(gte::RTPS);
+        if (projection_failed()) return done();
+
+        BLOCK(0x801412D4, 5);
+        store_point(packet->corner(3)->point());
+        if ((flags = face_flags(packed)) & scrolls) {
+            BLOCK(0x801412E8, 16);
+            const s32 offset = texture_scroll_offset;
+            for (int i = 0; i < QuadPacket::corners; ++i) packet->corner(i)->uv() += offset;
+        }
+        JOIN(0x80141328, 2);
+        if (flags) {
+            RUN(0x80141330, 0x801413B0, section::quad_corner_depth(flags, depth, t2, t3, t4));
+        } else {
+            BLOCK(0x801413BC, 6);
+            take_average_depth(gte::AVSZ4);
+        }
+        RUN(0x801413D8, 0x801413FC, sort_in(packet));
+        return done();
+    }
+}
+
+Answer draw_quads() {
+    ROUTINE(0x801411D8, 2) {
+        quad = first_face;
+        if (face_count) {
+            BLOCK(0x801411E0, 5);
+            quad_packet = prim_buffer_ptr;
+            remaining = face_count;
+            do {
+                JOIN(0x801411F4, 16);
+                RUN(0x80141234, 0x801413FC, draw_quad());
+                JOIN(0x80141418, 3);
+                ++quad;
+            } while (--remaining);
+            BLOCK(0x80141424, 2);
+            prim_buffer_ptr = quad_packet;
+        }
+        JOIN(0x8014142C, 2);
+        return ret(quad);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80140FBC, draw_triangles());
+BODY(stage_a, func_801411D8, draw_quads());

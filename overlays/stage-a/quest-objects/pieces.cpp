@@ -1,0 +1,249 @@
+// Glinting pieces: they rise from where they are set free, hop over to the main actor and swarm above its head.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace {
+
+/// Its variant is first its number, and from its first move on one of eight ways to fly.
+struct Piece : Actor {
+    FIELD(u16, parting_frames, 0x42)
+    FIELD(s16, swing, 0x44)
+    FIELD(s16, hop_y, 0x4A)  // these two in sixteenths a frame
+    FIELD(s16, hop_z, 0x4C)  // afterwards it scales the swing
+    FIELD(s16, bob_phase, 0x50)
+    FIELD(s16, swing_phase, 0x52)
+    FIELD(s16, lift, 0x50)  // during the hop, in place of the two phases
+    FIELD(s16, gravity, 0x52)
+    FIELD(s16, chimes, 0x60)
+    FIELD(u32, glint_frame, 0x78)
+    FIELD(Routine, drawer, 0x7C)
+};
+
+constexpr int step_count = 7, variant_mask = 7;
+constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
+constexpr int hop_time = 8, hop_lift = -6144, hop_gravity = 1024, hover_height = 250;
+constexpr int piece_kind = 71, own_drawer = 22;
+constexpr int cue_to_part = 20, chime_count = 7, chime_interval = 4, chime_sound = 56;
+
+constexpr Table<u32> piece_step_table{0x8010A414};
+constexpr Table<u16> piece_drift_table{0x8014853C};
+
+constexpr Routine move_piece{0x8013D874}, piece_behaviour{0x8013DC04}, draw_glint{0x8011BC14};
+
+// ---- its flight ----
+
+constexpr Ref<Piece> self{s0};
+constexpr Int sine{v0};
+
+Answer rise() {
+    SECTION(0x8013D8F8) {
+        if (--self->timer() == -1) {
+            BLOCK(0x8013D8F8, 10);
+            self->bob_phase() = 0;
+            ++self->state();
+            self->timer() = self->variant() * bob_time_per_variant;
+            return done();
+        }
+        BLOCK(0x8013D920, 5);
+        self->y() -= rise_speed;
+        CALL(resident_sin(self->bob_phase()), 0x8013D934, 20);
+        self->fine_y() -= 192 * sine;
+        self->bob_phase() += full_turn / 32;
+        self->z() += piece_drift_table[self->variant()];
+        return done();
+    }
+}
+
+Answer bob() {
+    SECTION(0x8013D994) {
+        BLOCK(0x8013D994, 3);
+        CALL(resident_sin(self->bob_phase()), 0x8013D9A0, 11);
+        self->fine_y() -= sine << 7;
+        self->bob_phase() += full_turn / 16;
+        --self->timer();
+        return done();
+    }
+}
+
+void aim_hop() {
+    ++self->state();
+    const s32 target_y = ref_position->y() - hover_height;
+    self->hop_y() = ((target_y - self->y()) << 4) / hop_time;
+    self->timer() = hop_time;
+    const s32 target_z = ref_position->z(), dz = target_z - self->z();
+    self->hop_z() = divide(dz << 4, self->timer());
+    self->lift() = hop_lift;
+    self->gravity() = hop_gravity;
+}
+
+/// Answers whether the hop is over, which is a frame later than it was aimed for.
+bool hop() {
+    self->fine_y() += self->hop_y() << 12;
+    self->fine_y() += self->lift() << 8;
+    self->fine_z() += self->hop_z() << 12;
+    const s16 left = --self->timer();
+    self->lift() += self->gravity();
+    return left == -1;
+}
+
+Answer swarm() {
+    SECTION(0x8013DB60) {
+        self->y() = ref_position->y() - hover_height;
+        self->z() = ref_position->z();
+        CALL(resident_sin(self->bob_phase()), 0x8013DB60, 7);
+        self->fine_y() += sine << 11;
+        if (self->variant() & 1) {
+            BLOCK(0x8013DB7C, 3);
+            CALL(resident_sin(self->swing_phase()), 0x8013DB88, 4);
+            self->swing() = 12 * sine;
+        } else {
+            BLOCK(0x8013DB98, 3);
+            CALL(resident_sin(self->swing_phase()), 0x8013DBA4, 4);
+            self->swing() = 10 * sine;
+        }
+        JOIN(0x8013DBB4, 16);
+        self->bob_phase() += 40;
+        self->swing_phase() += 24;
+        const s32 width = self->hop_z();
+        self->fine_z() += mul(width, self->swing());
+        return done();
+    }
+}
+
+Answer fly() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, random{v0};
+
+    ROUTINE(0x8013D874, 9) {
+        frame.open();
+        self = a0;
+        if ((step = self->state()) >= step_count) goto finish;
+        BLOCK(0x8013D898, 7);
+        JUMP(piece_step_table[step])
+        CASE(0x8013D8B4, 7) {
+            self->bob_phase() = 0;
+            self->timer() = rise_time;
+            self->state() = step + 1;
+            CALL(resident_rand(), 0x8013D8D0, 2);
+            self->variant() = random & variant_mask;
+            JOIN(0x8013D8D8, 8);
+            RUN(0x8013D8F8, 0x8013D934, rise());
+        }
+        ALSO(0x8013D8D8);
+        CASE(0x8013D984, 4) {
+            if (self->timer() == 0) goto advance;
+            RUN(0x8013D994, 0x8013D9A0, bob());
+        }
+        CASE(0x8013D9CC, 40) {
+            aim_hop();
+            BLOCK(0x8013DA8C, 26);
+            if (!hop()) goto finish;
+        advance:
+            BLOCK(0x8013DAF4, 5);
+            ++self->state();
+        }
+        ALSO(0x8013DA8C);
+        CASE(0x8013DB08, 5) {
+            ++self->state();
+            CALL(resident_rand(), 0x8013DB1C, 7);
+            self->swing_phase() = random & 1 ? 0 : half_turn;
+            self->bob_phase() = 0;
+        }
+        CASE(0x8013DB3C, 9) RUN(0x8013DB60, 0x8013DBB4, swarm());
+        END_JUMP
+    finish:
+        JOIN(0x8013DBF4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- its life ----
+
+void set_up(Ptr<Piece> piece) {
+    piece->draw_type() = own_drawer;
+    piece->draw_flags() = 1;
+    piece->glint_frame() = 0;
+    piece->drawer() = draw_glint;
+    piece->chimes() = 0;
+    piece->parting_frames() = 0;
+    piece->main_state() = Life::running;
+}
+
+/// On the cue the pieces vanish, but those of variant 0 first play a rising scale.
+Answer run(Ref<Piece> piece) {
+    constexpr Int chimes{a1};
+
+    SECTION(0x8013DC84) {
+        BLOCK(0x8013DC84, 2);
+        CALL(move_piece(piece), 0x8013DC8C, 3);
+        piece->visible() = true;
+        CALL(submit_actor(piece), 0x8013DC98, 6);
+        if (piece_scene_stage < cue_to_part) return done();
+        IF (AT(0x8013DCB0, 4, piece->variant() != 0), OR(0x8013DCC0, 5, (chimes = piece->chimes()) >= chime_count)) {
+            BLOCK(0x8013DD20, 3);
+            piece->main_state() = Life::released;
+        } else IF (AT(0x8013DCD4, 7, ++piece->parting_frames() % chime_interval == 0)) {
+            BLOCK(0x8013DCF0, 8);
+            CALL(play_sound(chime_sound, s8(10 + 2 * chimes), 0), 0x8013DD10, 4);
+            ++piece->chimes();
+        }
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Piece> piece{s1};
+    constexpr Int life{s0};
+
+    ROUTINE(0x8013DC04, 9) {
+        frame.open();
+        piece = a0;
+        life = piece->main_state();
+        RUN(0x8013DC28, 0x8013DC48, section::pass_short_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8013DC50, 13);
+            set_up(piece);
+        }
+        WHEN(Life::running) RUN(0x8013DC84, 0x8013DD20, run(piece));
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8013DD2C, 2);
+            CALL(release_actor(piece), 0x8013DD34);
+        }
+        BLOCK(0x8013DD34, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes a position and a number, and answers the new piece or 0.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Position> origin{s0};
+    constexpr Int number{s1};
+    constexpr Ref<Actor> piece{v0};
+
+    ROUTINE(0x8013DD48, 11) {
+        frame.open();
+        origin = a0, number = a1;
+        CALL(resident_actor_alloc(0, 0, 2, piece_kind), 0x8013DD74, 3);
+        if (piece) {
+            BLOCK(0x8013DD80, 16);
+            piece->behaviour() = piece_behaviour;
+            piece->variant() = number;
+            piece->spawn_flags() |= 0x80;
+            piece->x() = origin->x();
+            piece->y() = origin->y();
+            piece->z() = origin->z();
+        }
+        JOIN(0x8013DDC0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013D874, fly());
+BODY(stage_a, func_8013DC04, behaviour());
+BODY(stage_a, func_8013DD48, spawn());

@@ -1,0 +1,100 @@
+// An object that, once it has been taken, gives an item and puts the main actor on a fixed spot for a scene.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+/// Values of `state` once a contact has ended its wait.
+enum Handling { held = 1, first_taken, second_taken };
+
+constexpr int model_bank = 12, model = 65;
+constexpr int held_top = 90, held_height = 80;
+constexpr int scene_x = 16129, scene_z = 7743, item = 27, task = 48;
+constexpr int has_been_taken = 2;  // in timed_object_flags
+
+constexpr Routine give_item = resident_8004D4C4, show_collection = resident_8004B0D8;
+
+constexpr Ref<Actor> self{s0};
+
+Answer set_up() {
+    constexpr Int no_part_free{v0};
+
+    SECTION(0x80140E68) {
+        BLOCK(0x80140E68, 3);
+        CALL(attach_model(self, model_bank, model), 0x80140E74, 2);
+        if (no_part_free) return done();
+        BLOCK(0x80140E7C, 14);
+        self->reach() = 60;
+        self->width() = 120;
+        self->top() = 160;
+        self->flags() = ActorFlag::active;
+        self->height() = 136;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        CALL(update_actor_matrix(self), 0x80140EB4, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer be_handled() {
+    SECTION(0x80140EE0) {
+        BLOCK(0x80140EE0, 3);
+        self->visible() = true;
+        CALL(submit_actor(self), 0x80140EEC, 2);
+        CALL(update_actor_matrix(self), 0x80140EF4, 7);
+        SELECT(self->state())
+        WHEN(held) {
+            IF (AT(0x80140F14, 4, self->sub_state() == 0)) {
+                BLOCK(0x80140F24, 7);
+                self->top() = held_top;
+                self->height() = held_height;
+                ++self->sub_state();
+            }
+        }
+        WHEN(first_taken, second_taken) {
+            BLOCK(0x80140F40, 3);
+            CALL(begin_scripted_scene(1, 1), 0x80140F4C, 14);
+            main_actor->x() = scene_x;
+            main_actor->z() = scene_z;
+            timed_object_flags |= has_been_taken;
+            CALL(give_item(item, 1, area_number.address, main_actor), 0x80140F84, 2);
+            CALL(show_collection(self), 0x80140F8C, 2);
+            CALL(stage_objects::announce_task(task), 0x80140F94, 3);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80140E10, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80140E34, 0x80140E60, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80140E68, 0x80140EB4, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x80140EC8, 2);
+            CALL(test_visibility(self), 0x80140ED0, 2);
+            CALL(update_actor_matrix(self), 0x80140ED8, 2);
+        }
+        WHEN(Life::ending) RUN(0x80140EE0, 0x80140F94, be_handled());
+        WHEN(Life::released) {
+            BLOCK(0x80140FA0, 2);
+            CALL(release_actor(self), 0x80140FA8);
+        }
+        BLOCK(0x80140FA8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80140E10, behaviour());

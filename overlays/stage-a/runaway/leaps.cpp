@@ -1,0 +1,222 @@
+// Script steps that carry the runaway to a target in a set number of frames. Each answers whether it has arrived.
+#include "game/stage_objects.h"
+#include "overlays/stage-a/runaway/runaway.h"
+
+using namespace stage_a::runaway;
+using namespace stage_objects;
+
+namespace {
+
+struct Leaper : Actor {
+    FIELD(Ptr<EffectActor>, trail, 0x10)
+    FIELD(s16, turn_rate, 0x4C)  // these four are 8.8
+    FIELD(s16, rate_x, 0x4E)
+    FIELD(s16, rate_y, 0x50)
+    FIELD(s16, rate_z, 0x52)
+    FIELD(s16, leg, 0x72)
+};
+
+enum Step { starting, moving };
+
+constexpr Ref<Leaper> self{s0};
+constexpr Int step{v1};
+
+void advance(Cell<s16> angle) {
+    self->fine_x() += self->rate_x() << 8;
+    self->fine_y() += self->rate_y() << 8;
+    self->fine_z() += self->rate_z() << 8;
+    angle += self->turn_rate() >> 8;
+}
+
+// ---- the flight: straight legs from a table ----
+
+struct Leg : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, roll, 6)
+    FIELD(s16, frames, 8)
+};
+
+enum LegNumber { splashing_leg, watched_leg };
+
+constexpr Array<Leg> legs{0x80147E98};
+constexpr int splash_frame = 7, splash_style = 7, splash_size = 16, water_y = -8712;
+constexpr int highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
+
+constexpr Routine spawn_burst{0x8011BD98};
+
+constexpr Ref<Leg> leg{s1};
+
+void set_leg_rates() {
+    const s32 frames = leg->frames();
+    const auto rate = [&](Cell<s16> to, Cell<s16> from) {
+        const s32 target = to;
+        return divide((target - from) << 8, frames);
+    };
+    self->rate_x() = rate(leg->x(), self->x());
+    self->rate_y() = rate(leg->y(), self->y());
+    self->rate_z() = rate(leg->z(), self->z());
+    self->turn_rate() = rate(leg->roll(), self->roll());
+}
+
+Answer start_leg(Int number) {
+    SECTION(0x8013CC48) {
+        BLOCK(0x8013CC48, 3);
+        if (number == watched_leg) {
+            BLOCK(0x8013CC54, 5);
+            camera->mode() = camera_watches;
+            CALL(focus_camera_on(self->position()), 0x8013CC68, 4);
+            CALL(spawn_trail(flight_effect), 0x8013CC78, 5);
+            adopt_trail(self);
+            self->trail() = new_trail;
+        } else {
+            BLOCK(0x8013CC8C, 3);
+            CALL(play_sound(dash_sound, -7, 0), 0x8013CC98, 1);
+            self->trail() = nullptr;
+        }
+        JOIN(0x8013CC9C, 4);
+        CALL(take_up(self, hurrying), 0x8013CCAC, 60);
+        set_leg_rates();
+        ++self->script_step();
+        self->timer() = leg->frames();
+        return done();
+    }
+}
+
+Call splash() {
+    constexpr LocalRecord<ShortVector> place{16};
+
+    const Ptr<Part> part = self->part(trailing_part);
+    place->x() = part->x();
+    place->y() = water_y;
+    place->z() = part->z();
+    return spawn_burst(splash_style, place, splash_size);
+}
+
+void end_leg() {
+    self->x() = leg->x();
+    self->y() = leg->y();
+    self->z() = leg->z();
+    self->roll() = leg->roll();
+    if (const Ptr<EffectActor> trail = self->trail()) trail->main_state() = Life::ending;
+}
+
+Answer fly_leg() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int number{a0};
+
+    ROUTINE(0x8013CBFC, 15) {
+        frame.open();
+        self = a0;
+        number = self->leg();
+        step = self->script_step();
+        leg = legs[number];
+        PASS(0x8013CC38, 4, step != moving);
+        if (step > moving) goto busy;
+        if (step == starting) RUN(0x8013CC48, 0x8013CCAC, start_leg(number));
+        BLOCK(0x8013CDDC, 4);
+        IF (self->leg() == splashing_leg, AND(0x8013CDEC, 5, self->timer() == leg->frames() - splash_frame)) {
+            BLOCK(0x8013CE00, 12);
+            CALL(splash(), 0x8013CE30);
+        }
+        BLOCK(0x8013CE30, 4);
+        if (self->timer() == 0) {
+            BLOCK(0x8013CE40, 4);
+            CALL(take_up(self, standing), 0x8013CE50, 17);
+            end_leg();
+            finished = true;
+            goto finish;
+        }
+        IF (AT(0x8013CE94, 4, self->leg() == watched_leg), AND(0x8013CEA4, 4, self->y() >= highest_watched_y)) {
+            BLOCK(0x8013CEB4, 2);
+            CALL(focus_camera_on(self->position()), 0x8013CEBC);
+        }
+        BLOCK(0x8013CEBC, 25);
+        --self->timer();
+        advance(self->roll());
+    busy:
+        finished = false;
+    finish:
+        JOIN(0x8013CF20, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the return: an arc to one spot ----
+
+constexpr int landing_x = 13109, landing_y = -8636, landing_z = 7445, landing_heading = 3360;
+constexpr int leap_frames = 32, leap_speed = -11264, gravity = 896, roll_rate = 24, leap_effect = 2328;
+
+Answer take_off() {
+    constexpr int per_frame = 256 / leap_frames;
+
+    SECTION(0x8013CF64) {
+        BLOCK(0x8013CF64, 4);
+        CALL(spawn_trail(leap_effect), 0x8013CF74, 6);
+        adopt_trail(self);
+        CALL(play_sound(jump_sound, 15, 0), 0x8013CF8C, 4);
+        CALL(take_up(self, hurrying), 0x8013CF9C, 41);
+        self->rate_x() = (landing_x - self->x()) * per_frame;
+        self->rate_y() = (landing_y - self->y()) * per_frame;
+        self->rate_z() = (landing_z - self->z()) * per_frame;
+        self->turn_rate() = (landing_heading - self->heading()) * per_frame;
+        self->vertical_speed() = leap_speed;
+        self->timer() = leap_frames;
+        ++self->script_step();
+        return done();
+    }
+}
+
+Answer follow_arc() {
+    SECTION(0x8013D13C) {
+        advance(self->heading());
+        self->fine_y() += self->vertical_speed() << 8;
+        self->vertical_speed() += gravity;
+        if (self->y() > landing_y) self->y() = landing_y;
+        if (self->vertical_speed() < 0) return done();
+        BLOCK(0x8013D13C, 11);
+        if ((self->roll() += roll_rate) > full_turn) self->roll() = full_turn;
+        return done();
+    }
+}
+
+Answer leap_back() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int frames_left{v1};
+
+    ROUTINE(0x8013CF34, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        PASS(0x8013CF54, 4, step != moving);
+        if (step > moving) goto busy;
+        if (step == starting) RUN(0x8013CF64, 0x8013CF9C, take_off());
+        JOIN(0x8013D040, 4);
+        if ((frames_left = self->timer()) == 0) {
+            BLOCK(0x8013D050, 4);
+            CALL(take_up(self, standing), 0x8013D060, 12);
+            self->x() = landing_x;
+            self->y() = landing_y;
+            self->z() = landing_z;
+            self->roll() = landing_heading;  // not the heading, which stays where the turn has left it
+            CALL(play_sound(jump_sound, 2, 0), 0x8013D090, 2);
+            finished = true;
+            goto finish;
+        }
+        BLOCK(0x8013D098, 41);
+        self->timer() = frames_left - 1;
+        RUN(0x8013D13C, 0x8013D13C, follow_arc());
+    busy:
+        finished = false;
+    finish:
+        JOIN(0x8013D168, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013CBFC, fly_leg());
+BODY(stage_a, func_8013CF34, leap_back());

@@ -1,0 +1,179 @@
+// The runaway's set-up and its two scenes.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/runaway/runaway.h"
+
+using namespace stage_a::runaway;
+
+namespace {
+
+enum Scene { choosing, first_scene, second_scene };
+enum FirstStep { awaiting_main_actor, starting, fleeing };
+enum SecondStep { awaiting_cue, returning };
+
+constexpr int part_count = 7, model_bank = 33, motion_slot = 34, first_model = 7, second_model = 6;
+constexpr int first_heading = 1384;
+constexpr int home_zone = 21, trigger_z = 5800, cue_to_return = 3, return_effect = 2325;
+constexpr Address part_table = 0x80141814, motions = 0x80149E30, flight_script = 0x80147E40, return_script = 0x80147EAC;
+
+constexpr Routine play_scenes{0x8013D178};
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Actor> self{s0};
+
+/// Nonzero once a scene may take the main actor over.
+Call test_main_actor_free() { return resident_8005308C(); }
+Call animate() { return resident_8004190C(self); }
+
+Call show() {
+    self->visible() = true;
+    return submit_actor(self);
+}
+
+Answer flee() {
+    constexpr Int step{v1}, may_start{v0};
+
+    SECTION(0x8013D1E8) {
+        BLOCK(0x8013D1E8, 2);
+        CALL(test_visibility(self), 0x8013D1F0, 4);
+        step = self->sub_state();
+        RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_main_actor) {
+            IF (AT(0x8013D228, 6, !(main_actor->status() & MainStatus::unnoticed)),
+                AND(0x8013D240, 4, ref_zone == home_zone), AND(0x8013D250, 6, ref_position->z() >= trigger_z))
+                self->sub_state() = starting;
+        }
+        WHEN(starting) {
+            BLOCK(0x8013D268, 2);
+            CALL(test_main_actor_free(), 0x8013D270, 2);
+            if (!may_start) return done();
+            BLOCK(0x8013D278, 2);
+            CALL(begin_scripted_scene(1, 2), 0x8013D280, 4);
+            CALL(start_actor_script(self, flight_script), 0x8013D290, 4);
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+        }
+        WHEN(fleeing) {
+            BLOCK(0x8013D2A0, 2);
+            CALL(resident_object_step_state_table(self), 0x8013D2A8, 4);
+            if (self->script_status() != ScriptStatus::finished) return done();
+            BLOCK(0x8013D2B8, 6);
+            const u8 scene = self->state();
+            self->sub_state() = awaiting_cue;
+            self->state() = scene + 1;
+        }
+        return done();
+    }
+}
+
+Answer come_back() {
+    SECTION(0x8013D2D0) {
+        BLOCK(0x8013D2D0, 7);
+        SELECT(self->sub_state())
+        WHEN(awaiting_cue) {
+            BLOCK(0x8013D2EC, 5);
+            if (ref_zone == home_zone) {
+                BLOCK(0x8013D300, 3);
+                CALL(show(), 0x8013D30C, 2);
+            } else {
+                BLOCK(0x8013D314, 2);
+                CALL(test_visibility(self), 0x8013D31C);
+            }
+            BLOCK(0x8013D31C, 5);
+            if (lift_scene_stage != cue_to_return) return done();
+            BLOCK(0x8013D330, 3);
+            CALL(spawn_trail(return_effect), 0x8013D33C, 6);
+            adopt_trail(self);
+            CALL(start_actor_script(self, return_script), 0x8013D354, 6);
+            self->script_status() = ScriptStatus::playing;
+            CALL(set_part_model(self->part(trailing_part), model_bank, second_model), 0x8013D36C, 4);
+            ++self->sub_state();
+        }
+        WHEN(returning) {
+            BLOCK(0x8013D37C, 3);
+            CALL(show(), 0x8013D388, 2);
+            CALL(resident_object_step_state_table(self), 0x8013D390, 5);
+            if (self->script_status() == ScriptStatus::finished) self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer scenes() {
+    constexpr Int scene{v1};
+
+    ROUTINE(0x8013D178, 10) {
+        frame.open();
+        self = a0, s1 = 1;
+        scene = self->state();
+        RUN(0x8013D1A0, 0x8013D1C0, section::pass_short_tree_of_three(scene));
+        SELECT(scene)
+        WHEN(choosing) {
+            BLOCK(0x8013D1C8, 8);
+            self->state() = blocked_corner_task ? second_scene : first_scene;
+            self->sub_state() = 0;
+        }
+        WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());
+        WHEN(second_scene) RUN(0x8013D2D0, 0x8013D390, come_back());
+        BLOCK(0x8013D3A4, 2);
+        CALL(animate(), 0x8013D3AC, 5);
+        return frame.ret();
+    }
+}
+
+Answer set_up() {
+    constexpr Int no_part_free{v0}, life{v1};
+
+    SECTION(0x8013D410) {
+        BLOCK(0x8013D410, 9);
+        s1 = resource_ptr_table;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_bank], part_table), 0x8013D434, 2);
+        if (no_part_free) return done();
+        BLOCK(0x8013D43C, 5);
+        self->resource() = resource_ptr_table[motion_slot];
+        CALL(set_part_model(self->part(trailing_part), model_bank, first_model), 0x8013D450, 6);
+        CALL(resident_object_set_state_table(self, motions, common_idle_script), 0x8013D468, 4);
+        CALL(set_actor_motion(self, standing, 0), 0x8013D478, 12);
+        life = self->main_state();
+        self->flags() = ActorFlag::dealt_with;
+        self->event() = 0;
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->heading() = first_heading;
+        self->roll() = 0;
+        self->main_state() = life + 1;
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8013D3C0, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8013D3E0, 0x8013D408, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8013D410, 0x8013D478, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8013D4A8, 2);
+            CALL(play_scenes(self), 0x8013D4B0, 4);
+            if (self->visible()) {
+                BLOCK(0x8013D4C0, 2);
+                CALL(update_jointed_model(self), 0x8013D4C8, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013D4D0, 2);
+            CALL(release_actor(self), 0x8013D4D8);
+        }
+        BLOCK(0x8013D4D8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013D178, scenes());
+BODY(stage_a, func_8013D3C0, behaviour());

@@ -1,0 +1,127 @@
+// Script steps of the doorkeeper's scenes.
+#include "overlays/stage-a/villagers/villager.h"
+
+using namespace stage_a::villagers;
+
+namespace {
+
+struct Hopper : Actor {
+    FIELD(s16, gravity, 0x50)
+};
+
+/// One frame of the hop, at the speed that the last frame left.
+void move_in_hop(Ptr<Hopper> self) { self->fine_y() += self->vertical_speed() * 256; }
+
+Answer hop_out() {
+    enum { taking_off, rising, falling };
+    constexpr int rising_motion = 99, falling_motion = 100, drift = 8;
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8013A6A8, 8) {
+        step_frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x8013A6C8, 0x8013A6E8, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(taking_off) {
+            BLOCK(0x8013A6F0, 5);
+            self->script_step() = rising;
+            CALL(change_actor_motion(self, rising_motion, 0), 0x8013A704, 5);
+            self->vertical_speed() = -6144;
+            self->gravity() = 512;
+        }
+        WHEN(rising) {
+            BLOCK(0x8013A718, 14);
+            move_in_hop(self);
+            self->vertical_speed() += self->gravity();
+            self->z() -= drift;
+            if (self->vertical_speed() > 0) {
+                BLOCK(0x8013A750, 7);
+                ++self->script_step();
+                CALL(change_actor_motion(self, falling_motion, 8), 0x8013A76C, 2);
+            }
+        }
+        WHEN(falling) {
+            BLOCK(0x8013A774, 15);
+            move_in_hop(self);
+            self->z() -= drift;
+            self->vertical_speed() += self->gravity();
+            if (self->y() >= doorkeeper_floor_y) {
+                BLOCK(0x8013A7B0, 4);
+                self->y() = doorkeeper_floor_y;
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013A7C4, 4);
+        return step_frame.ret();
+    }
+}
+
+Answer choose_remark() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8013AE4C, 9) {
+        self->script_choice() = remarked_item_held ? 15 : 10;
+        return ret(true);
+    }
+}
+
+/// Takes the item from the player and puts it in the room. Tries again while no record is free.
+Answer set_out_item() {
+    constexpr Routine prop_behaviour{0x801280D0}, take_item = resident_8004D604;
+    constexpr int prop_kind = 16, prop_variant = 26, item = 80, spawned = 0x80;
+    constexpr Ref<Actor> self{a0}, prop{a2};
+
+    ROUTINE(0x8013AE78, 6) {
+        bare_frame.open();
+        CALL(resident_actor_alloc(self, 2, 3, prop_kind), 0x8013AE90, 3);
+        prop = v0;
+        a0 = item;
+        if (prop) {
+            BLOCK(0x8013AEA4, 10);
+            prop->behaviour() = prop_behaviour;
+            prop->variant() = prop_variant;
+            prop->spawn_flags() |= spawned;
+            CALL(take_item(item, 1), 0x8013AECC, 1);
+            finished = true;
+        }
+        JOIN(0x8013AED0, 4);
+        return bare_frame.ret();
+    }
+}
+
+/// Brings the scene's second actor in, above the main actor.
+Answer summon_second_actor() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr Routine bring_in = resident_80070F00, set_second_actor_mode = resident_800708B4;
+    constexpr Ref<Actor> self{a0};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x8013AEE0, 14) {
+        frame.open();
+        spot->z() = 5613;
+        spot->x() = main_actor->x();
+        spot->y() = main_actor->y() - 200;
+        CALL(bring_in(self, 1, spot), 0x8013AF18, 2);
+        CALL(set_second_actor_mode(3), 0x8013AF20, 4);
+        return frame.ret(true);
+    }
+}
+
+Answer await_second_actor() {
+    ROUTINE(0x8013AF30, 6) {
+        return ret(scratch_actor_ptr->variant() == 0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013A6A8, hop_out());
+BODY(stage_a, func_8013AE4C, choose_remark());
+BODY(stage_a, func_8013AE78, set_out_item());
+BODY(stage_a, func_8013AEE0, summon_second_actor());
+BODY(stage_a, func_8013AF30, await_second_actor());

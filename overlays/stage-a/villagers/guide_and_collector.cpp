@@ -1,0 +1,288 @@
+// Two villagers of one build: the guide, who sees to the journey onward, and the collector, who takes three items.
+#include "overlays/stage-a/villagers/villager.h"
+
+using namespace stage_a::villagers;
+
+namespace {
+
+struct Collector : Actor {
+    FIELD(u8, motion_number, 0x46)
+    FIELD(u8, offered_item, 0x47)  // which of the three it is being given
+};
+
+enum Role { guide, collector };
+enum Phase { greeting, replying, following_up, parting };
+
+constexpr Look look{28, 0x80141434};
+constexpr Address greeting_script = 0x80146EA8;
+
+constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458}, test_zone_visibility{0x8012E168};
+
+// ---- the guide ----
+
+constexpr Address guide_remarks = 0x80146EB8, journey_offer_script = 0x80146EE0, departure_script = 0x80146F78;
+constexpr int item_wanted_remark = 6, journey_made_remark = 12;
+
+Address choose_guide_reply(Ptr<Actor> self) {
+    if (travel_task == task_done) return with_choice(self, guide_remarks, journey_made_remark);
+    return travel_item_held ? departure_script : with_choice(self, guide_remarks, item_wanted_remark);
+}
+
+Answer advance_guide_talk(Ref<Actor> self) {
+    constexpr Int next_phase{v0};
+
+    SECTION(0x80139310) {
+        BLOCK(0x80139310, 8);
+        SELECT(self->sub_state())
+        WHEN(greeting) {
+            BLOCK(0x8013934C, 4);
+            CALL(start_actor_script(self, greeting_script), 0x8013935C, 6);
+            mark_script_playing(self);
+            ++self->sub_state();
+            return done();
+        }
+        WHEN(replying) {
+            BLOCK(0x80139374, 11);
+            if (travel_task != task_done && travel_stage == 0) {
+                CALL(start_actor_script(self, journey_offer_script), 0x801393A0, 2);
+                next_phase = following_up;
+                goto script_started;
+            }
+            BLOCK(0x801393A8, 9);
+            CALL(start_actor_script(self, choose_guide_reply(self)), 0x8013941C);
+        }
+        WHEN(following_up) {
+            BLOCK(0x801393F0, 9);
+            CALL(start_actor_script(self, travel_item_held ? departure_script : third_talk_script), 0x8013941C, 1);
+            next_phase = parting;
+        script_started:
+            JOIN(0x80139420, 4);
+            self->sub_state() = next_phase;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x80139430, 1);
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer guide_frame() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> self{s1};
+
+    ROUTINE(0x8013924C, 12) {
+        frame.open();
+        self = a0;
+        s2 = area_number.address, s3 = task_done;
+        if (multi_part_task == task_done) {
+            BLOCK(0x8013927C, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80139288, 6);
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            BLOCK(0x801392A8, 2);
+            CALL(test_zone_visibility(self), 0x801392B0, 4);
+            RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_talk_script));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x801392F0, 0x80139300, play_talk(self));
+            if (passed()) RUN(0x80139310, 0x80139430, advance_guide_talk(self));
+        }
+        JOIN(0x80139434, 2);
+        CALL(animate(self), 0x8013943C);
+    finish:
+        BLOCK(0x8013943C, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the collector ----
+
+constexpr Address request_script = 0x80147108, thanks_script = 0x80146EC8, inquiry_script = 0x80146ED8;
+constexpr Address taking_scripts[] = {0x801471D0, 0x80147210, 0x80147250};
+constexpr Address more_wanted_script = 0x80147290, all_given_script = 0x801472A8;
+constexpr int inquiry_remark = 7, thanks_remark = 20;
+constexpr int all_given = 0x0F, cleared_by_a_gift = 0x10;  // in multi_part_flags
+constexpr int noisy_motion = 23, noise = 53, gift_sound = 26;
+
+/// The script for the first wanted item that the player has, or 0.
+Address offer_item(Ptr<Collector> self) {
+    for (int item = 0; item < 3; ++item) {
+        if (!collector_items_held[item]) continue;
+        self->offered_item() = item;
+        return taking_scripts[item];
+    }
+    return 0;
+}
+
+Answer take_items(Ref<Collector> self) {
+    constexpr Int script{a1};
+
+    SECTION(0x80139620) {
+        BLOCK(0x80139620, 15);
+        if ((script = offer_item(self))) {
+            BLOCK(0x80139684, 2);
+            CALL(start_actor_script(self, script), 0x8013968C, 2);
+        } else {
+            BLOCK(0x80139694, 8);
+            if ((multi_part_flags & all_given) != all_given) {
+                CALL(start_actor_script(self, more_wanted_script), 0x801396B4, 2);
+            } else {
+                BLOCK(0x801396BC, 3);
+                CALL(start_actor_script(self, all_given_script), 0x801396C8, 4);
+            }
+            BLOCK(0x801396DC, 2);
+            self->sub_state() = parting;
+        }
+        JOIN(0x801396E4, 3);
+        mark_script_playing(self);
+        return done();
+    }
+}
+
+Answer advance_collector_talk(Ref<Collector> self) {
+    constexpr Int task{v1};
+
+    SECTION(0x8013954C) {
+        BLOCK(0x8013954C, 8);
+        SELECT(self->sub_state())
+        WHEN(greeting) {
+            BLOCK(0x80139588, 4);
+            CALL(start_actor_script(self, greeting_script), 0x80139598, 4);
+            mark_script_playing(self);
+            self->sub_state() = replying;
+        }
+        WHEN(replying) {
+            BLOCK(0x801395A8, 8);
+            task = collector_task;
+            if (task != 0 && task != task_done) {
+                BLOCK(0x801395D0, 5);
+                CALL(start_actor_script(self, with_choice(self, inquiry_script, inquiry_remark)), 0x801395E4, 4);
+                mark_script_playing(self);
+                self->sub_state() = following_up;
+                return done();
+            }
+            BLOCK(0x801395F4, 6);
+            CALL(start_actor_script(self, task ? with_choice(self, thanks_script, thanks_remark) : request_script),
+                 0x8013960C, 5);
+            mark_script_playing(self);
+            self->sub_state() = parting;
+        }
+        WHEN(following_up) RUN(0x80139620, 0x801396E4, take_items(self));
+        WHEN(parting) {
+            BLOCK(0x801396F0, 1);
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+/// It stands outside, so it is not shown while the main actor is in a room.
+Answer collector_frame() {
+    constexpr Ref<Collector> self{s0};
+
+    ROUTINE(0x80139458, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            BLOCK(0x8013948C, 5);
+            if (in_room) goto finish;
+            BLOCK(0x801394A0, 2);
+            CALL(test_visibility(self), 0x801394A8, 4);
+            RUN(0x801394B8, 0x801394D0, answer_greeting(self, common_talk_script));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            BLOCK(0x801394E8, 4);
+            if (!in_room) {
+                BLOCK(0x801394F8, 3);
+                self->visible() = true;
+                CALL(submit_actor(self), 0x80139504);
+            }
+            BLOCK(0x80139504, 2);
+            CALL(run_script(self), 0x8013950C, 4);
+            IF (self->motion_number() == noisy_motion, AND(0x8013951C, 5, (run_pass_count & 15) == 0)) {
+                BLOCK(0x80139530, 3);
+                CALL(play_sound(noise, 20, 0), 0x8013953C);
+            }
+            BLOCK(0x8013953C, 4);
+            if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_collector_talk(self));
+        }
+        JOIN(0x801396F4, 2);
+        CALL(animate(self), 0x801396FC);
+    finish:
+        BLOCK(0x801396FC, 5);
+        return worker_frame.ret();
+    }
+}
+
+/// A script step.
+Answer record_gift() {
+    constexpr Ref<Collector> self{a0};
+
+    ROUTINE(0x801398E0, 15) {
+        bare_frame.open();
+        multi_part_flags = (multi_part_flags | 1u << (self->offered_item() & 31)) & ~cleared_by_a_gift;
+        CALL(play_sound(gift_sound, 27, 0), 0x8013991C, 4);
+        return bare_frame.ret(true);
+    }
+}
+
+// ---- both ----
+
+void take_post(Ptr<Actor> self) {
+    stand_upright(self, 384);
+    show_shadow(self);
+    SELECT(self->variant())
+    WHEN(guide) self->heading() = travel_stage ? 1326 : 3680;
+    WHEN(collector) self->heading() = quarter_turn;
+    start_running(self);
+}
+
+Answer behaviour() {
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1};
+
+    ROUTINE(0x80139710, 10) {
+        handler_frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80139738, 0x80139760, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x80139768, 0x80139788, dress(self, look));
+            if (!passed()) goto finish;
+            BLOCK(0x80139790, 7);
+            CALL(load_motions(self), 0x801397AC, 5);
+            CALL(start_idling(self, 1), 0x801397C0, 31);
+            take_post(self);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80139848, 6);
+            role = self->variant();
+            RUN(0x80139868, 0x80139890, work_as(self, role, run_guide, run_collector));
+            BLOCK(0x80139898, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801398A0, 2);
+            CALL(release_actor(self), 0x801398A8);
+        }
+    finish:
+        BLOCK(0x801398A8, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013924C, guide_frame());
+BODY(stage_a, func_80139458, collector_frame());
+BODY(stage_a, func_80139710, behaviour());
+BODY(stage_a, func_801398E0, record_gift());

@@ -1,0 +1,295 @@
+// The machinist: a villager who needs two things brought to it before it can start its machine.
+#include "overlays/stage-a/villagers/villager.h"
+
+using namespace stage_a::villagers;
+
+namespace {
+
+/// Values of `selector` and of turning_object_stage, which goes on counting as the machine starts.
+enum Stage { unmet, wants_first_thing, wants_second_thing, machine_running };
+enum Phase { replying, parting, satisfied };
+
+struct Wish {
+    Cell<u8> fulfilled;
+    Address thanks_script;
+    int reminder;
+};
+
+constexpr Look look{15, 0x801414AC};
+constexpr Address remarks = 0x8014795C, meeting_script = 0x8014796C;
+constexpr Wish first_wish{burst_count, 0x80147A3C, 4}, second_wish{machinist_item_held, 0x80147AF4, 12};
+constexpr int approach_zone = 43, machine_zone = 45;
+constexpr int usual_top = 192, usual_height = 384;
+
+constexpr Routine await_meeting{0x8013B1DC}, ask_for_first_thing{0x8013B32C}, ask_for_second_thing{0x8013B9F8};
+constexpr Routine tend_machine{0x8013BB64};
+
+constexpr Ref<Actor> self{s0};
+constexpr Int state{s1};
+
+// ---- before it has been met ----
+
+bool main_actor_approaches() {
+    return !(main_actor->status() & MainStatus::unnoticed) && ref_zone == approach_zone && ref_position->x() >= 14250;
+}
+
+void finish_meeting() {
+    turning_object_stage = wants_first_thing;
+    self->flags() = approachable;
+    self->top() = usual_top;
+    self->height() = usual_height;
+    self->sub_state() = 0;
+    self->state() = Talk::waiting;
+    self->selector() = wants_first_thing;
+}
+
+Answer unmet_frame() {
+    enum { watching, hailing, meeting };
+    constexpr Routine main_actor_is_free = resident_8005308C;
+    constexpr Int is_free{v0};
+
+    ROUTINE(0x8013B1DC, 15) {
+        worker_frame.open();
+        self = a0;
+        self->flags() = ActorFlag::dealt_with | (ref_zone == approach_zone ? ActorFlag::active : 0);
+        CALL(test_visibility(self), 0x8013B218, 8);
+        SELECT(state = self->state())
+        WHEN(watching) {
+            BLOCK(0x8013B24C, 17);
+            if (main_actor_approaches()) self->state() = hailing;
+        }
+        WHEN(hailing) {
+            BLOCK(0x8013B290, 2);
+            CALL(main_actor_is_free(), 0x8013B298, 2);
+            if (is_free) {
+                BLOCK(0x8013B2A0, 2);
+                CALL(begin_talk(), 0x8013B2A8, 4);
+                CALL(start_actor_script(self, meeting_script), 0x8013B2B8, 6);
+                mark_script_playing(self);
+                ++self->state();
+            }
+        }
+        WHEN(meeting) {
+            RUN(0x8013B2D0, 0x8013B2D8, play_script(self));
+            if (passed()) {
+                BLOCK(0x8013B2E8, 10);
+                finish_meeting();
+            }
+        }
+        JOIN(0x8013B310, 2);
+        CALL(animate(self), 0x8013B318, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- its talks ----
+
+/// It can be spoken to only from `zone`. Passes when a script has ended: RUN(first, first + 0x80, ...).
+Answer attend(int zone) {
+    SECTION(0) {
+        self->flags() = ref_zone == zone ? approachable : u8(ActorFlag::dealt_with);
+        BLOCK(0x00, 6);
+        SELECT(state = self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x20, 0x58, await_greeting(self, common_talk_script));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x70, 0x80, play_talk(self));
+            return done(passed());
+        }
+        return done(false);
+    }
+}
+
+/// Passes when it has thanked for what it wished: RUN(first, first + 0x78, ...).
+Answer talk_about(Wish wish) {
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        SELECT(self->sub_state())
+        WHEN(replying) {
+            BLOCK(0x30, 5);
+            if (wish.fulfilled) {
+                BLOCK(0x44, 4);
+                CALL(start_actor_script(self, wish.thanks_script), 0x54, 3);
+                self->sub_state() = satisfied;
+            } else {
+                BLOCK(0x60, 5);
+                CALL(start_actor_script(self, with_choice(self, remarks, wish.reminder)), 0x74, 1);
+                self->sub_state() = parting;
+            }
+            JOIN(0x78, 3);
+            mark_script_playing(self);
+        }
+        WHEN(parting) self->state() = Talk::waiting;
+        WHEN(satisfied) return done(true);
+        return done(false);
+    }
+}
+
+Answer first_wish_frame() {
+    ROUTINE(0x8013B32C, 13) {
+        worker_frame.open();
+        self = a0;
+        RUN(0x8013B360, 0x8013B3E0, attend(approach_zone));
+        if (passed()) RUN(0x8013B3F0, 0x8013B468, talk_about(first_wish));
+        if (passed()) {
+            turning_object_stage = wants_second_thing;
+            self->selector() = wants_second_thing;
+            self->state() = Talk::waiting;
+        }
+        BLOCK(0x8013B480, 2);
+        CALL(animate(self), 0x8013B488, 5);
+        return worker_frame.ret();
+    }
+}
+
+/// The script that starts the machine moves turning_object_stage on.
+Answer second_wish_frame() {
+    ROUTINE(0x8013B9F8, 13) {
+        worker_frame.open();
+        self = a0;
+        RUN(0x8013BA2C, 0x8013BAAC, attend(machine_zone));
+        if (passed()) RUN(0x8013BABC, 0x8013BB34, talk_about(second_wish));
+        if (passed()) {
+            self->selector() = machine_running;
+            self->state() = Talk::waiting;
+        }
+        BLOCK(0x8013BB48, 2);
+        CALL(animate(self), 0x8013BB50, 5);
+        return worker_frame.ret();
+    }
+}
+
+Answer running_frame() {
+    constexpr int area_8_freed = 0x100;
+
+    ROUTINE(0x8013BB64, 13) {
+        worker_frame.open();
+        self = a0;
+        RUN(0x8013BB98, 0x8013BC18, attend(machine_zone));
+        if (passed()) {
+            BLOCK(0x8013BC28, 6);
+            SELECT(self->sub_state())
+            WHEN(replying) {
+                BLOCK(0x8013BC48, 12);
+                self->script_choice() = freed_areas & area_8_freed ? 17 : 16;
+                CALL(start_actor_script(self, remarks), 0x8013BC78, 5);
+                self->sub_state() = parting;
+                mark_script_playing(self);
+            }
+            WHEN(parting) self->state() = Talk::waiting;
+        }
+        BLOCK(0x8013BC90, 2);
+        CALL(animate(self), 0x8013BC98, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- the behaviour ----
+
+Answer take_post() {
+    SECTION(0x8013BDC4) {
+        stand_upright(self, usual_height);
+        self->counter() = 0;
+        show_shadow(self);
+        SELECT(turning_object_stage)
+        WHEN(unmet) {
+            BLOCK(0x8013BDC4, 9);
+            self->flags() = ActorFlag::dealt_with;
+            self->top() = 2000;  // too tall to jump over
+            self->height() = 2192;
+            self->heading() = 2350;
+            self->selector() = unmet;
+        }
+        WHEN(wants_first_thing) {
+            BLOCK(0x8013BDE8, 10);
+            place(self, {14609, -8988, 9128});
+            self->heading() = 3370;
+            self->selector() = wants_first_thing;
+        }
+        else {
+            BLOCK(0x8013BE10, 14);
+            self->flags() = ActorFlag::dealt_with;
+            place(self, {14129, -8988, 8200});
+            self->heading() = 1322;
+            if (turning_object_stage == wants_second_thing) {
+                self->selector() = wants_second_thing;
+            } else {
+                BLOCK(0x8013BE50, 3);
+                CALL(spawn_effect_on(self, machine_effect), 0x8013BE5C, 2);
+                self->selector() = machine_running;
+            }
+        }
+        JOIN(0x8013BE64, 5);
+        start_running(self);
+        return done();
+    }
+}
+
+Answer work() {
+    SECTION(0x8013BE78) {
+        BLOCK(0x8013BE78, 9);
+        SELECT(self->selector())
+        WHEN(unmet) {
+            BLOCK(0x8013BEB8, 2);
+            CALL(await_meeting(self), 0x8013BEC0, 2);
+        }
+        WHEN(wants_first_thing) {
+            BLOCK(0x8013BEC8, 2);
+            CALL(ask_for_first_thing(self), 0x8013BED0, 2);
+        }
+        WHEN(wants_second_thing) {
+            BLOCK(0x8013BED8, 2);
+            CALL(ask_for_second_thing(self), 0x8013BEE0, 2);
+        }
+        WHEN(machine_running) {
+            BLOCK(0x8013BEE8, 2);
+            CALL(tend_machine(self), 0x8013BEF0);
+        }
+        BLOCK(0x8013BEF0, 4);
+        if (self->visible()) {
+            BLOCK(0x8013BF00, 2);
+            CALL(update_jointed_model(self), 0x8013BF08, 2);
+        }
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8013BCAC, 10) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8013BCD4, 0x8013BCFC, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            s1 = resource_ptr_table;
+            RUN(0x8013BD04, 0x8013BD24, dress(self, look));
+            if (!passed()) goto finish;
+            BLOCK(0x8013BD2C, 7);
+            CALL(load_motions(self), 0x8013BD48, 5);
+            CALL(start_idling(self, 0), 0x8013BD5C, 24);
+            RUN(0x8013BDC4, 0x8013BE64, take_post());
+        }
+        WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, work());
+        WHEN(Life::released) {
+            BLOCK(0x8013BF10, 2);
+            CALL(release_actor(self), 0x8013BF18);
+        }
+    finish:
+        BLOCK(0x8013BF18, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013B1DC, unmet_frame());
+BODY(stage_a, func_8013B32C, first_wish_frame());
+BODY(stage_a, func_8013B9F8, second_wish_frame());
+BODY(stage_a, func_8013BB64, running_frame());
+BODY(stage_a, func_8013BCAC, behaviour());

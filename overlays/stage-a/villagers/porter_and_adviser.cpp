@@ -1,0 +1,288 @@
+// Two villagers of one build: the porter with its load, and the adviser, who hints at the next open task.
+#include "overlays/stage-a/villagers/porter.h"
+
+using namespace stage_a::villagers;
+
+namespace {
+
+enum Role { porter, adviser };
+enum Phase { replying, parting, leaving };
+
+constexpr Address remarks = 0x80147434;
+constexpr int adviser_heading = 680;
+
+constexpr Routine run_porter{0x80139E58}, run_adviser{0x8013A208};
+constexpr Routine spawn_load{0x8012B89C}, spawn_adviser_prop{0x801291BC};
+
+// ---- the porter ----
+
+constexpr Address request_script = 0x8014744C, lifting_script = 0x801474AC;
+constexpr int reminder_remark = 1, thud = 14;
+constexpr Spot landing{13349, -5630, 4147};
+
+constexpr Ref<Porter> bearer{s1};
+constexpr Ref<Actor> load{s2};  // 0 if there was no room for it; the scene then plays without
+
+void pose_main_actor() {
+    constexpr u8 in_scene = 4, watching = 24;
+    place(main_actor, {13637, porter_ledge_y, 4160});
+    main_actor->zone() = 33;
+    main_actor->main_state() = in_scene;
+    main_actor->state() = watching;
+    main_actor->sub_state() = 4;
+}
+
+void shift_load(Cell<s16> coordinate, s32 distance) {
+    if (load) coordinate += distance;
+}
+
+void put_load_below() {
+    if (!load) return;
+    load->x() = bearer->x();
+    load->y() = bearer->y() + 300;
+    load->z() = bearer->z();
+}
+
+void put_load_between_hands() {
+    if (!load) return;
+    load->x() = (bearer->first_hand()->world_x() + bearer->second_hand()->world_x()) / 2;
+    load->y() = (bearer->first_hand()->world_y() + bearer->second_hand()->world_y()) / 2;
+    load->z() = (bearer->first_hand()->world_z() + bearer->second_hand()->world_z()) / 2;
+    load->heading() = (bearer->heading() - quarter_turn) & angle_mask;
+}
+
+/// Answers whether it is down. A missing load is at once, so that the script goes on.
+bool drop_load() {
+    if (!load) return true;
+    load->x() = landing.x;
+    load->z() = landing.z;
+    return (load->y() += 16) >= landing.y;
+}
+
+Answer move_load() {
+    constexpr int held_out = 40;
+    constexpr Int cosine{v0}, sine{v0}, random{v0};
+
+    SECTION(0x8013A008) {
+        BLOCK(0x8013A008, 9);
+        SELECT(bearer->load_mode())
+        WHEN(Load::below) {
+            BLOCK(0x8013A040, 10);
+            put_load_below();
+        }
+        WHEN(Load::in_hands) {
+            BLOCK(0x8013A068, 38);
+            put_load_between_hands();
+            CALL(resident_cos(bearer->heading()), 0x8013A100, 10);
+            shift_load(load->x(), cosine * held_out >> 12);
+            CALL(resident_sin(bearer->heading()), 0x8013A128, 9);
+            shift_load(load->z(), -sine * held_out >> 12);
+            CALL(resident_rand(), 0x8013A14C, 6);
+            shift_load(load->x(), jitter(random, 7));
+            CALL(resident_rand(), 0x8013A164, 6);
+            shift_load(load->y(), jitter(random, 15));
+            CALL(resident_rand(), 0x8013A17C, 6);
+            shift_load(load->z(), jitter(random, 7));
+        }
+        WHEN(Load::falling) {
+            BLOCK(0x8013A194, 11);
+            if (!drop_load()) return done();
+            BLOCK(0x8013A1C0, 3);
+            CALL(play_sound(thud, -16, 0), 0x8013A1CC, 7);
+            ordered_sequence_stage = PorterScene::load_landed;
+            if (load) load->y() = landing.y;
+            bearer->load_mode() = Load::landed;
+        }
+        return done();
+    }
+}
+
+Answer porter_waits() {
+    SECTION(0x80139E90) {
+        BLOCK(0x80139E90, 2);
+        CALL(test_visibility(bearer), 0x80139E98, 5);
+        if (ordered_sequence_stage == PorterScene::due) {
+            BLOCK(0x80139EAC, 21);
+            scene_running = false;
+            pose_main_actor();
+            CALL(start_actor_script(bearer, lifting_script), 0x80139F00, 6);
+            mark_script_playing(bearer);
+            enter_talk(bearer, leaving);
+            return done();
+        }
+        BLOCK(0x80139F18, 4);
+        RUN(0x80139F28, 0x80139F40, answer_greeting(bearer, common_talk_script));
+        if (!passed()) return done();
+        bearer->sub_state() = replying;
+        ++bearer->state();
+        return done();
+    }
+}
+
+Address choose_porter_reply() {
+    return drifting_object_task ? with_choice(bearer, remarks, reminder_remark) : request_script;
+}
+
+Answer advance_porter_talk() {
+    SECTION(0x80139F7C) {
+        BLOCK(0x80139F7C, 8);
+        SELECT(bearer->sub_state())
+        WHEN(replying) {
+            BLOCK(0x80139FB4, 10);
+            CALL(start_actor_script(bearer, choose_porter_reply()), 0x80139FE4, 6);
+            mark_script_playing(bearer);
+            ++bearer->sub_state();
+        }
+        WHEN(parting) bearer->state() = Talk::waiting;
+        WHEN(leaving) bearer->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer porter_frame() {
+    constexpr Int state{s0};
+
+    ROUTINE(0x80139E58, 12) {
+        handler_frame.open();
+        bearer = a0;
+        state = bearer->state();
+        load = bearer->companion();
+        SELECT(state)
+        WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, porter_waits());
+        WHEN(Talk::talking) {
+            RUN(0x80139F5C, 0x80139F6C, play_talk(bearer));
+            if (passed()) RUN(0x80139F7C, 0x80139FE4, advance_porter_talk());
+        }
+        RUN(0x8013A008, 0x8013A1CC, move_load());
+        JOIN(0x8013A1E8, 2);
+        CALL(animate(bearer), 0x8013A1F0, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- the adviser ----
+
+Address choose_advice(Ptr<Actor> self) {
+    constexpr Address introduction_script = 0x801475E4;
+    constexpr int introduced = 1, first_hint = 8;
+
+    if (const u8 flags = timed_object_flags; !(flags & introduced)) {
+        timed_object_flags = flags | introduced;
+        return introduction_script;
+    }
+    if (shift_actor_task != task_done) return with_choice(self, remarks, first_hint);
+    if (hinted_task != task_done) return with_choice(self, remarks, first_hint + 1);
+    if (timed_object_task != task_done) return with_choice(self, remarks, first_hint + 2);
+    return with_choice(self, remarks, first_hint + 3);
+}
+
+Answer advance_adviser_talk(Ref<Actor> self) {
+    constexpr Int turned{v0};
+
+    SECTION(0x8013A2AC) {
+        BLOCK(0x8013A2AC, 6);
+        SELECT(self->sub_state())
+        WHEN(replying) {
+            BLOCK(0x8013A2CC, 20);
+            CALL(start_actor_script(self, choose_advice(self)), 0x8013A350, 5);
+            self->sub_state() = parting;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x8013A364, 3);
+            CALL(turn_back(self, adviser_heading), 0x8013A370, 3);
+            if (turned) self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer adviser_frame() {
+    constexpr Ref<Actor> self{s1};
+    constexpr Int state{s0};
+
+    ROUTINE(0x8013A208, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(state = self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013A23C, 0x8013A274, await_greeting(self, common_talk_script));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013A28C, 0x8013A29C, play_talk(self));
+            if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_adviser_talk(self));
+        }
+        BLOCK(0x8013A37C, 2);
+        CALL(animate(self), 0x8013A384, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- both ----
+
+Answer set_up(Ref<Actor> self) {
+    constexpr Ref<Actor> spawned{v0};
+
+    SECTION(0x8013A3F0) {
+        s1 = resource_ptr_table;
+        RUN(0x8013A3F0, 0x8013A410, dress(self, plain_look));
+        if (!passed()) return done();
+        BLOCK(0x8013A418, 3);
+        CALL(set_part_model(self->part(0), accessory_bank, 15), 0x8013A424, 4);
+        CALL(set_part_model(self->part(8), accessory_bank, 16), 0x8013A434, 8);
+        CALL(load_motions(self), 0x8013A454, 5);
+        CALL(start_idling(self, 0), 0x8013A468, 16);
+        stand_upright(self, 342);
+        SELECT(self->variant())
+        WHEN(porter) {
+            BLOCK(0x8013A4B0, 5);
+            self->heading() = quarter_turn;
+            CALL(spawn_load(self, 0), 0x8013A4C4, 2);
+            self->companion() = spawned;
+        }
+        WHEN(adviser) {
+            BLOCK(0x8013A4CC, 2);
+            CALL(spawn_adviser_prop(self), 0x8013A4D4, 6);
+            self->heading() = adviser_heading;
+            show_shadow(self);
+        }
+        JOIN(0x8013A4EC, 5);
+        start_running(self);
+        return done();
+    }
+}
+
+Answer behaviour() {
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1};
+
+    ROUTINE(0x8013A398, 10) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x8013A3C0, 0x8013A3E8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8013A3F0, 0x8013A4EC, set_up(self));
+        WHEN(Life::running) {
+            BLOCK(0x8013A500, 6);
+            role = self->variant();
+            RUN(0x8013A520, 0x8013A548, work_as(self, role, run_porter, run_adviser));
+            BLOCK(0x8013A550, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013A558, 2);
+            CALL(release_actor(self), 0x8013A560);
+        }
+        BLOCK(0x8013A560, 6);
+        return handler_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80139E58, porter_frame());
+BODY(stage_a, func_8013A208, adviser_frame());
+BODY(stage_a, func_8013A398, behaviour());

@@ -1,0 +1,332 @@
+// The smith: a villager who hammers open an item that is brought to it, and afterwards hints at the open tasks.
+#include "overlays/stage-a/villagers/villager.h"
+
+using namespace stage_a::villagers;
+
+namespace {
+
+struct Smith : Actor {
+    NESTED(ShortVector, anvil, 0x48)  // where the item lies
+    FIELD(s16, blow_time, 0x72)       // as a script's argument: nonzero picks the other sound
+};
+
+/// Values of `selector`.
+enum Role { awaiting_item, hinting };
+/// Values of smith_stage.
+enum Stage { unmet, asked, item_brought };
+
+constexpr Address remarks = 0x80147C2C;
+constexpr int home_heading = 1746;
+
+constexpr Routine await_item{0x8013C354}, give_hints{0x8013C530};
+
+// ---- before the item ----
+
+Address choose_reply(Ptr<Actor> self) {
+    constexpr Address hammering_script = 0x80147C64, request_script = 0x800A3E58;
+    constexpr int reminder = 3;
+
+    if (smith_item_held) {
+        smith_stage = item_brought;
+        return hammering_script;
+    }
+    if (smith_stage != unmet) return with_choice(self, remarks, reminder);
+    smith_stage = asked;
+    return request_script;
+}
+
+enum Phase { introducing, replying, parting };
+
+Answer advance_item_talk(Ref<Actor> self) {
+    constexpr Address introduction_script = 0x80147C3C;
+    constexpr Int turned{v0};
+
+    SECTION(0x8013C418) {
+        BLOCK(0x8013C418, 8);
+        SELECT(self->sub_state())
+        WHEN(introducing) {
+            BLOCK(0x8013C44C, 4);
+            CALL(start_actor_script(self, introduction_script), 0x8013C45C, 4);
+            mark_script_playing(self);
+            self->sub_state() = replying;
+        }
+        WHEN(replying) {
+            BLOCK(0x8013C46C, 17);
+            CALL(start_actor_script(self, choose_reply(self)), 0x8013C4D4, 4);
+            self->sub_state() = parting;
+            mark_script_playing(self);
+        }
+        WHEN(parting) {
+            BLOCK(0x8013C4E4, 3);
+            CALL(turn_back(self, home_heading), 0x8013C4F0, 2);
+            if (!turned) return done();
+            BLOCK(0x8013C4F8, 6);
+            if (smith_stage == item_brought) self->selector() = hinting;
+            self->state() = Talk::waiting;
+        }
+        return done();
+    }
+}
+
+Answer awaiting_frame() {
+    constexpr Ref<Actor> self{s2};
+
+    ROUTINE(0x8013C354, 12) {
+        handler_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_talk_script));
+            if (passed()) enter_talk(self, smith_stage == unmet ? introducing : replying);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013C3F8, 0x8013C408, play_talk(self));
+            if (passed()) RUN(0x8013C418, 0x8013C4F8, advance_item_talk(self));
+        }
+        JOIN(0x8013C510, 2);
+        CALL(animate(self), 0x8013C518, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- afterwards ----
+
+int choose_hint() {
+    if (multi_part_task != task_done) return 10;
+    if (drifting_object_task != task_done) return 12;
+    if (colour_effect_task == 0) return 13;
+    if (colour_effect_task != task_done) return 11;
+    return timed_object_task != task_done ? 13 : 14;
+}
+
+Answer hinting_frame() {
+    enum { giving_hint, hint_given };
+    constexpr Ref<Actor> self{s1};
+
+    ROUTINE(0x8013C530, 11) {
+        worker_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(Talk::waiting) {
+            RUN(0x8013C564, 0x8013C59C, await_greeting(self, second_talk_script));
+            if (passed()) enter_talk(self);
+        }
+        WHEN(Talk::talking) {
+            RUN(0x8013C5B4, 0x8013C5C4, play_talk(self));
+            if (passed()) {
+                BLOCK(0x8013C5D4, 6);
+                SELECT(self->sub_state())
+                WHEN(giving_hint) {
+                    BLOCK(0x8013C5F4, 20);
+                    CALL(start_actor_script(self, with_choice(self, remarks, choose_hint())), 0x8013C67C, 6);
+                    mark_script_playing(self);
+                    ++self->sub_state();
+                }
+                WHEN(hint_given) self->state() = Talk::waiting;
+            }
+        }
+        BLOCK(0x8013C698, 2);
+        CALL(animate(self), 0x8013C6A0, 5);
+        return worker_frame.ret();
+    }
+}
+
+// ---- the behaviour ----
+
+void take_post(Ptr<Actor> self) {
+    self->flags() = approachable;
+    self->width() = 256;
+    self->top() = 160;
+    self->height() = 310;
+    self->heading() = home_heading;
+    self->draw_type() = ground_shadow;
+    self->reach() = 128;
+    self->roll() = 0;
+    self->pitch() = 0;
+    self->selector() = smith_stage == item_brought ? hinting : awaiting_item;
+    start_running(self);
+}
+
+Answer behaviour() {
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, role{v1};
+
+    ROUTINE(0x8013C6B4, 10) {
+        handler_frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8013C6DC, 0x8013C704, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            RUN(0x8013C70C, 0x8013C72C, dress(self, plain_look));
+            if (!passed()) goto finish;
+            BLOCK(0x8013C734, 3);
+            CALL(set_part_model(self->part(1), accessory_bank, 17), 0x8013C740, 8);
+            CALL(load_motions(self), 0x8013C760, 6);
+            CALL(start_idling(self, 2), 0x8013C778, 26);
+            take_post(self);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8013C7E8, 6);
+            role = self->selector();
+            RUN(0x8013C808, 0x8013C830, work_as(self, role, await_item, give_hints));
+            BLOCK(0x8013C838, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013C840, 2);
+            CALL(release_actor(self), 0x8013C848);
+        }
+    finish:
+        BLOCK(0x8013C848, 6);
+        return handler_frame.ret();
+    }
+}
+
+// ---- script steps ----
+
+constexpr int flinching_motion = 0x80B4, clang = 49;
+
+Answer put_item_on_anvil() {
+    constexpr Spot anvil{6800, -4702, 11500};
+    constexpr Ref<Smith> self{a0};
+    constexpr Ref<PathActor> item{v1};
+
+    ROUTINE(0x8013C860, 18) {
+        item = handled_object_ptr;
+        item->state() = 1;
+        item->selector() = 0;
+        item->path_heading() = 0;
+        item->sub_state() = 0;
+        self->anvil()->x() = item->x() = anvil.x;
+        self->anvil()->y() = item->y() = anvil.y;
+        self->anvil()->z() = item->z() = anvil.z;
+        return ret(true);
+    }
+}
+
+/// RUN(first, first + 0x24, ...)
+Answer raise_hammer(Ref<Smith> self, int motion) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        CALL(set_actor_motion(self, motion, 4), 0x10, 5);
+        CALL(set_main_actor_motion(flinching_motion, 4), 0x24, 4);
+        ++self->script_step();
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x38, ...)
+Answer rattle(Ref<Smith> self, Ref<Actor> item) {
+    constexpr Int random{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 2);
+        CALL(resident_rand(), 0x08, 6);
+        item->x() = self->anvil()->x() + jitter(random, 15);
+        CALL(resident_rand(), 0x20, 6);
+        item->y() = self->anvil()->y() + jitter(random, 15);
+        CALL(resident_rand(), 0x38, 5);
+        item->z() = self->anvil()->z() + jitter(random, 15);
+        return done();
+    }
+}
+
+Answer strike_item() {
+    enum { raising, swinging, ringing };
+    constexpr int striking_motion = 17, thump = 15;
+    constexpr Ref<Smith> self{s1};
+    constexpr Ref<Actor> item{s0};
+
+    ROUTINE(0x8013BFE4, 16) {
+        handler_frame.open();
+        self = a0;
+        s2 = 1;
+        item = handled_object_ptr;
+        SELECT(self->script_step())
+        WHEN(raising) RUN(0x8013C03C, 0x8013C060, raise_hammer(self, striking_motion));
+        WHEN(swinging) {
+            BLOCK(0x8013C074, 6);
+            if (self->animation_frame()->cue()) {
+                BLOCK(0x8013C08C, 4);
+                CALL(rumble(160, 4), 0x8013C09C, 8);
+                CALL(self->blow_time() ? play_sound(thump, 5, 0) : play_sound(clang, 8, 0), 0x8013C0C4, 3);
+                self->script_step() = ringing;
+            }
+        }
+        WHEN(ringing) {
+            RUN(0x8013C0D0, 0x8013C108, rattle(self, item));
+            if (self->animation_done() == 1) {
+                BLOCK(0x8013C12C, 10);
+                place(item, {self->anvil()->x(), self->anvil()->y(), self->anvil()->z()});
+                finished = true;
+                goto finish;
+            }
+        }
+        finished = false;
+    finish:
+        BLOCK(0x8013C158, 6);
+        return handler_frame.ret();
+    }
+}
+
+Answer break_item_open() {
+    enum { raising, swinging, pounding, breaking };
+    constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
+    constexpr Ref<Smith> self{s0};
+    constexpr Ref<Actor> item{s1};
+
+    ROUTINE(0x8013C170, 16) {
+        worker_frame.open();
+        self = a0;
+        item = handled_object_ptr;
+        SELECT(self->script_step())
+        WHEN(raising) RUN(0x8013C1C8, 0x8013C1EC, raise_hammer(self, pounding_motion));
+        WHEN(swinging) {
+            BLOCK(0x8013C1FC, 4);
+            if (self->animation_frame()->cue()) {
+                BLOCK(0x8013C20C, 4);
+                CALL(rumble(240, 8), 0x8013C21C, 3);
+                self->blow_time() = 0;
+                ++self->script_step();
+            }
+        }
+        WHEN(pounding) {
+            BLOCK(0x8013C228, 5);
+            if (self->blow_time() % 4 == 0) {
+                BLOCK(0x8013C23C, 3);
+                CALL(play_sound(clang, 6, 0), 0x8013C248);
+            }
+            BLOCK(0x8013C248, 9);
+            if (++self->blow_time() >= pounding_time) ++self->script_step();
+        }
+        WHEN(breaking) {
+            BLOCK(0x8013C280, 4);
+            if (self->animation_done() == 1) {
+                BLOCK(0x8013C290, 3);
+                CALL(spawn_effect_on(item, burst_effect), 0x8013C29C, 4);
+                CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
+                item->x() = self->anvil()->x() + 50;
+                item->y() = self->anvil()->y();
+                item->pitch() = 3000;
+                item->z() = self->anvil()->z();
+                finished = true;
+                goto finish;
+            }
+        }
+        BLOCK(0x8013C2DC, 5);
+        if (self->script_step() >= pounding) RUN(0x8013C2F0, 0x8013C328, rattle(self, item));
+        finished = false;
+    finish:
+        BLOCK(0x8013C340, 5);
+        return worker_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8013BFE4, strike_item());
+BODY(stage_a, func_8013C170, break_item_open());
+BODY(stage_a, func_8013C354, awaiting_frame());
+BODY(stage_a, func_8013C530, hinting_frame());
+BODY(stage_a, func_8013C6B4, behaviour());
+BODY(stage_a, func_8013C860, put_item_on_anvil());

@@ -1,0 +1,193 @@
+// The watcher's life cycle and its sway.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/watcher/watcher.h"
+
+using namespace watcher;
+
+namespace {
+
+constexpr int part_total = 5, model_slot = 21, animation_slot = 22;
+constexpr Address part_table = 0x801417EC;
+constexpr Table<u8> home_zones{0x80146EA0};  // by variant
+constexpr int struck = 2;                    // in the event byte
+constexpr int death_cry = 140;
+
+constexpr Routine show_if_active{0x8013900C}, spawn_successor{0x801247C4};
+constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, sink{0x80138CFC};
+
+constexpr Int holds_still{s1};
+
+void start_running() {
+    self->reach() = 110;
+    self->width() = 220;
+    self->top() = 170;
+    self->flags() = ActorFlag::active;
+    self->height() = 205;
+    self->event() = 0;
+    self->contact() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->resource() = a3 = resource_ptr_table[animation_slot];
+    ++self->main_state();
+}
+
+void make_home_here() {
+    self->bob_phase() = 0;
+    self->sway_phase() = 0;
+    self->turn_phase() = Turn::none;
+    self->home_y() = self->y();
+    self->home_x() = self->x();
+    self->home_z() = self->z();
+}
+
+Answer set_up() {
+    constexpr Int refused{v0}, faces_away{v0};
+
+    SECTION(0x8013844C) {
+        BLOCK(0x8013844C, 8);
+        CALL(attach_jointed_model(self, part_total, resource_ptr_table[model_slot], part_table), 0x8013846C, 2);
+        if (refused) return done();
+        BLOCK(0x80138474, 22);
+        start_running();
+        CALL(animate(Animation::floating), 0x801384CC, 8);
+        self->zone() = home_zones[self->variant()];
+        CALL(follow_path(self), 0x801384EC, 2);
+        CALL(read_path_angles(self), 0x801384F4, 7);
+        face_along_path(self);
+        CALL(must_turn(self), 0x80138510, 2);
+        if (faces_away) {
+            BLOCK(0x80138518, 7);
+            turn_round(self);
+        }
+        JOIN(0x80138534, 11);
+        make_home_here();
+        return done();
+    }
+}
+
+void react_to_contacts() {
+    const bool stood_on = self->contact();
+    if (!stood_on && !(self->event() & struck)) return;
+    self->state() = stood_on ? State::sinking : State::flinching;
+    self->sub_state() = 0;
+}
+
+Answer sway() {
+    constexpr Int sine{v0}, cosine{v0};
+
+    SECTION(0x80138650) {
+        BLOCK(0x80138650, 7);
+        CALL(resident_sin(self->bob_phase() += 64), 0x8013866C, 10);
+        self->fine_y() += sine * 64;
+        CALL(resident_cos(self->sway_phase() += 24), 0x80138694, 14);
+        self->fine_x() += mul(self->sway_x(), cosine >> 3);
+        self->fine_z() += mul(self->sway_z(), cosine >> 3);
+        return done();
+    }
+}
+
+/// Passes when the model is to be posed.
+Answer run() {
+    SECTION(0x80138560) {
+        BLOCK(0x80138560, 2);
+        CALL(show_if_active(self), 0x80138568, 2);
+        CALL(advance_animation(self), 0x80138570, 6);
+        self->animation_ended() = v0;
+        IF (actors_frozen, OR(0x80138588, 4, object_gate_byte)) return done(false);
+        BLOCK(0x80138598, 17);
+        react_to_contacts();
+        SELECT(self->state())
+        WHEN(State::watching) {
+            BLOCK(0x80138608, 2);
+            CALL(watch(self), 0x80138610, 2);
+        }
+        WHEN(State::shooting) {
+            BLOCK(0x80138618, 2);
+            CALL(shoot(self), 0x80138620, 2);
+        }
+        WHEN(State::flinching) {
+            BLOCK(0x80138628, 3);
+            holds_still = true;
+            CALL(flinch(self), 0x80138634, 2);
+        }
+        WHEN(State::sinking) {
+            BLOCK(0x8013863C, 3);
+            holds_still = true;
+            CALL(sink(self), 0x80138648);
+        }
+        BLOCK(0x80138648, 2);
+        if (!holds_still) RUN(0x80138650, 0x80138694, sway());
+        JOIN(0x801386CC, 6);
+        self->event() = 0;
+        self->contact() = 0;
+        return done(self->visible());
+    }
+}
+
+/// Passes when the model is to be posed. One that has been captured leaves no successor.
+Answer die() {
+    constexpr Routine try_plain_capture = resident_80080750;
+    constexpr Int taken{v0};
+
+    SECTION(0x801386E4) {
+        BLOCK(0x801386E4, 2);
+        CALL(show_if_active(self), 0x801386EC, 4);
+        if (self->state() == Hit::captured) {
+            BLOCK(0x801386FC, 3);
+            CALL(try_plain_capture(self, self->part(0), 0), 0x80138708, 2);
+            if (taken) {
+                BLOCK(0x80138710, 2);
+                self->main_state() = Life::released;
+                return done(false);
+            }
+        }
+        BLOCK(0x80138718, 4);
+        if (self->visible()) {
+            BLOCK(0x80138728, 3);
+            CALL(play_sound(death_cry, 0, 0), 0x80138734, 2);
+            CALL(spawn_burst(self->position()), 0x8013873C);
+        }
+        BLOCK(0x8013873C, 2);
+        CALL(spawn_successor(self), 0x80138744, 4);
+        self->main_state() = Life::released;
+        return done(self->visible());
+    }
+}
+
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801383F0, 10) {
+        frame.open();
+        self = a0;
+        holds_still = false;
+        s2 = 1;
+        life = self->main_state();
+        RUN(0x80138418, 0x80138444, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8013844C, 0x80138534, set_up());
+        WHEN(Life::running) {
+            RUN(0x80138560, 0x801386CC, run());
+            if (passed()) goto pose;
+        }
+        WHEN(Life::ending) {
+            RUN(0x801386E4, 0x80138744, die());
+            if (passed()) {
+            pose:
+                BLOCK(0x80138754, 2);
+                CALL(update_jointed_model(self), 0x8013875C, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80138764, 2);
+            CALL(release_actor(self), 0x8013876C);
+        }
+        BLOCK(0x8013876C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801383F0, behaviour());

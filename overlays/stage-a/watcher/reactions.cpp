@@ -1,0 +1,178 @@
+// The watcher's shot, and how it takes a blow or a weight. It rests after each.
+#include "overlays/stage-a/watcher/watcher.h"
+
+using namespace watcher;
+
+namespace {
+
+void go_to_rest() {
+    self->state() = State::watching;
+    self->sub_state() = Watch::starting_rest;
+    self->step() = 0;
+}
+
+void wait_in_next_phase(int frames) {
+    self->timer() = frames;
+    ++self->sub_state();
+}
+
+Answer shoot() {
+    constexpr Frame frame{32, 24, s0, ra};
+    constexpr Table<u32> cases{0x8010A37C};
+    constexpr Routine spawn_shot{0x8012E61C};
+    constexpr int case_count = 6, facing_player = 2, shot_sound = 141;
+    constexpr Int phase{v1}, faces_away{v0}, turned{v0};
+    constexpr LocalRecord<ShortVector> muzzle{16};
+
+    ROUTINE(0x80138B08, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase >= case_count) goto finish;
+        BLOCK(0x80138B2C, 7);
+        JUMP(cases[phase])
+        CASE(0x80138B48, 2) {
+            CALL(must_turn(self), 0x80138B50, 12);
+            if (faces_away) {
+                self->turn_phase() = Turn::requested;
+                ++self->sub_state();
+            } else {
+                self->sub_state() = facing_player;
+            }
+            CALL(animate(Animation::floating, 2), 0x80138B88, 2);
+        }
+        ALSO(0x80138BB0);
+        ALSO(0x80138BD8);
+        CASE(0x80138B90, 2) {
+            CALL(step_half_turn(self), 0x80138B98, 2);
+            if (!turned) goto finish;
+            BLOCK(0x80138BA0, 4);
+            ++self->sub_state();
+            JOIN(0x80138BB0, 5);
+            CALL(animate(Animation::taking_aim), 0x80138BC4, 5);
+            wait_in_next_phase(60);
+            JOIN(0x80138BD8, 7);
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80138BF4, 9);
+            wait_in_next_phase(2);
+            CALL(animate(Animation::shooting), 0x80138C18, 2);
+        }
+        CASE(0x80138C20, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80138C3C, 16);
+            muzzle->x() = self->muzzle()->x();
+            muzzle->y() = self->muzzle()->y();
+            muzzle->z() = self->muzzle()->z();
+            CALL(spawn_shot(0, self, muzzle), 0x80138C7C, 4);
+            if (self->visible()) {
+                BLOCK(0x80138C8C, 3);
+                CALL(play_sound(shot_sound, 0, 0), 0x80138C98);
+            }
+            BLOCK(0x80138C98, 6);
+            wait_in_next_phase(30);
+        }
+        CASE(0x80138CB0, 7) {
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80138CCC, 4);
+            CALL(animate(Animation::recoiling), 0x80138CDC, 4);
+            go_to_rest();
+        }
+        END_JUMP_WITH_WORD
+    finish:
+        JOIN(0x80138CEC, 4);
+        return frame.ret();
+    }
+}
+
+/// Bit 0 of the event tells the side of the blow.
+void face_the_blow() {
+    self->swelling_part()->scale_x() = fixed_one;
+    self->swelling_part()->scale_y() = fixed_one;
+    self->swelling_part()->scale_z() = fixed_one;
+    const bool reversed = !(self->event() & 1);
+    self->reversed() = reversed;
+    self->heading() = reversed ? opposite(self->path_heading()) : self->path_heading();
+    self->turn_phase() = Turn::none;
+}
+
+Answer flinch() {
+    enum { struck, recovering };
+
+    ROUTINE(0x80138F00, 10) {
+        small_frame.open();
+        self = a0;
+        SELECT(self->sub_state())
+        WHEN(struck) {
+            BLOCK(0x80138F30, 7);
+            self->timer() = 30;
+            CALL(animate(Animation::flinching), 0x80138F4C, 28);
+            face_the_blow();
+            ++self->sub_state();
+        }
+        WHEN(recovering) {
+        }
+        else goto finish;
+        JOIN(0x80138FBC, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x80138FD8, 9);
+            go_to_rest();
+            CALL(animate(Animation::floating, 4), 0x80138FFC);
+        }
+    finish:
+        BLOCK(0x80138FFC, 4);
+        return small_frame.ret();
+    }
+}
+
+/// Answers whether it has come to a stop.
+bool give_way() {
+    if ((self->speed() -= 128) < 0) return true;
+    move_vertically();
+    if (self->y() < self->home_y() + leeway) return false;
+    self->y() = self->home_y() + leeway;
+    return true;
+}
+
+Answer sink() {
+    enum { pressed, giving_way, stopped };
+
+    ROUTINE(0x80138CFC, 8) {
+        small_frame.open();
+        self = a0;
+        if (self->turn_phase() != Turn::none) {
+            BLOCK(0x80138D1C, 2);
+            CALL(step_half_turn(self), 0x80138D24);
+        }
+        BLOCK(0x80138D24, 8);
+        SELECT(self->sub_state())
+        WHEN(pressed) {
+            BLOCK(0x80138D5C, 5);
+            CALL(animate(Animation::pressed), 0x80138D70, 6);
+            self->speed() = 6144;
+            ++self->sub_state();
+            goto finish;
+        }
+        WHEN(giving_way) {
+            BLOCK(0x80138D88, 19);
+            if (give_way()) {
+                BLOCK(0x80138DD8, 3);
+                self->speed() = 0;
+                self->sub_state() = stopped;
+            }
+        }
+        WHEN(stopped) {
+        }
+        else goto finish;
+        JOIN(0x80138DE4, 7);
+        if (self->animation_ended() == 1) go_to_rest();
+    finish:
+        JOIN(0x80138E00, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80138B08, shoot());
+BODY(stage_a, func_80138CFC, sink());
+BODY(stage_a, func_80138F00, flinch());

@@ -1,0 +1,57 @@
+// The watcher: an enemy that floats about its home, and shoots at a player who stays in range.
+#pragma once
+
+#include "game/water_actor.h"
+
+namespace watcher {
+
+using namespace water;
+
+struct Watcher : WaterActor {
+    FIELD(s16, idle_time, 0x42)
+    FIELD(s16, sway_x, 0x48)
+    FIELD(s16, bob_phase, 0x4A)
+    FIELD(s16, sway_z, 0x4C)
+    FIELD(s16, sway_phase, 0x4E)
+    FIELD(s16, home_y, 0x7A)
+    FIELD(Ptr<Part>, muzzle, 0xCC)
+    FIELD(Ptr<Part>, swelling_part, 0xD0)
+};
+
+/// Values of `state` while it runs.
+struct State {
+    enum : u8 { watching, shooting, flinching, sinking };
+};
+
+/// Values of `sub_state` while it watches.
+struct Watch {
+    enum : u8 { starting, counting, finishing_turn, starting_rest, resting, count };
+};
+
+struct Animation {
+    enum : s32 {
+        floating = 0,
+        peering = 1,
+        fidgeting = 2,
+        taking_aim = 3,
+        shooting = 5,
+        recoiling = 7,
+        pressed = 8,
+        flinching = 9,
+    };
+};
+
+inline constexpr Address animation_set = 0x80149A50;
+inline constexpr int leeway = 320;  // how far above or below home it may go
+
+inline constexpr Routine step_half_turn{0x80138E10}, must_turn{0x801391C4};
+
+inline constexpr Frame small_frame{24, 16, s0, ra};
+inline constexpr Ref<Watcher> self{s0};
+
+inline Call animate(s32 animation) { return start_animation(self, animation_set, animation); }
+inline Call animate(s32 animation, s32 blend) { return blend_to_animation(self, animation_set, animation, blend); }
+
+inline void move_vertically() { self->fine_y() += self->speed() * 128; }
+
+}  // namespace watcher

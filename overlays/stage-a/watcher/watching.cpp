@@ -1,0 +1,178 @@
+// The watcher on the look-out: it counts how long the player stays in range, and idles meanwhile.
+#include "overlays/stage-a/watcher/watcher.h"
+
+using namespace watcher;
+
+namespace {
+
+/// Values of `step`.
+enum Idle { choosing, drifting, fidgeting, peering, turning, pausing, idle_count };
+
+constexpr Table<u32> watch_cases{0x8010A34C}, idle_cases{0x8010A364};
+constexpr int patience = 60, rest_time = 90, drift_time = 75, peer_time = 90, pause_time = 15;
+constexpr int slow_drift = 4096, fast_drift = 6144;
+
+constexpr Routine player_in_range{0x80139040};
+
+constexpr Int random{v0};
+
+void start_count(int time) {
+    self->step() = choosing;
+    self->timer() = time;
+    ++self->sub_state();
+}
+
+/// Passes when it has decided to shoot.
+Answer keep_watch(Int phase) {
+    constexpr Int in_range{v0};
+
+    SECTION(0x801387A4) {
+        BLOCK(0x801387A4, 8);
+        JUMP(watch_cases[phase])
+        ALSO(0x801387DC);
+        ALSO(0x80138860);
+        CASE(0x801387C4, 6) {
+            start_count(patience);
+            JOIN(0x801387DC, 2);
+            CALL(player_in_range(self), 0x801387E4, 2);
+            if (!in_range) goto count_anew;
+            BLOCK(0x801387EC, 7);
+            if (--self->timer() != 0) return done(false);
+            BLOCK(0x80138808, 9);
+            if (self->turn_phase() == Turn::none) goto attack;
+            ++self->sub_state();
+        }
+        CASE(0x8013882C, 4) {
+            if (self->turn_phase() != Turn::none) return done(false);
+        attack:
+            BLOCK(0x8013883C, 3);
+            self->state() = State::shooting;
+            self->sub_state() = 0;
+            return done(true);
+        }
+        CASE(0x80138848, 6) {
+            start_count(rest_time);
+            JOIN(0x80138860, 2);
+            CALL(player_in_range(self), 0x80138868, 8);
+            if (!in_range && --self->timer() != 0) return done(false);
+            BLOCK(0x80138888, 2);
+            self->sub_state() = Watch::counting;
+        count_anew:
+            JOIN(0x80138890, 2);
+            self->timer() = patience;
+        }
+        END_JUMP_WITH_WORD
+        return done(false);
+    }
+}
+
+/// Goes on from its table case. A drift leads back toward home when it starts far from there.
+Answer choose_pastime() {
+    constexpr int near_home = 160;
+    constexpr Int roll{v1}, depth{v1};
+
+    SECTION(0x801388D0) {
+        CALL(resident_rand(), 0x801388D0, 5);
+        roll = random & 15;
+        if (roll < 7) {
+            BLOCK(0x801388E4, 5);
+            self->idle_time() = drift_time;
+            ++self->step();
+            CALL(resident_rand(), 0x801388F8, 14);
+            self->speed() = random & 1 ? fast_drift : slow_drift;
+            depth = self->y() - self->home_y();
+            if (depth < -near_home) return done();
+            if (depth <= near_home) {
+                BLOCK(0x80138930, 2);
+                CALL(resident_rand(), 0x80138938, 3);
+                if (!(random & 1)) return done();
+            }
+            BLOCK(0x80138944, 5);
+            self->speed() = -self->speed();
+        } else if (roll < 11) {
+            BLOCK(0x80138958, 8);
+            self->step() = fidgeting;
+            CALL(animate(Animation::fidgeting), 0x80138978, 2);
+        } else {
+            BLOCK(0x80138980, 10);
+            self->step() = peering;
+            self->idle_time() = peer_time;
+            CALL(animate(Animation::peering, 2), 0x801389A8, 2);
+        }
+        return done();
+    }
+}
+
+void drift() {
+    move_vertically();
+    const s32 y = self->y(), home = self->home_y();
+    if (y >= home + leeway || y <= home - leeway) {
+        self->y() = y > home ? home + leeway : home - leeway;
+        self->speed() = -self->speed();
+    }
+    if (--self->idle_time() != 0) return;
+    self->idle_time() = pause_time;
+    self->step() = pausing;
+}
+
+Answer idle(Int step) {
+    constexpr Int turned{v0};
+
+    SECTION(0x801388AC) {
+        BLOCK(0x801388AC, 7);
+        JUMP(idle_cases[step])
+        CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_pastime());
+        CASE(0x801389B0, 24) drift();
+        CASE(0x80138A34, 4) {
+            if (self->animation_ended() != 1) return done();
+            BLOCK(0x80138A44, 6);
+            self->step() = choosing;
+            CALL(animate(Animation::floating, 2), 0x80138A5C, 2);
+        }
+        CASE(0x80138A64, 7) {
+            if (--self->idle_time() != 0) return done();
+            BLOCK(0x80138A80, 5);
+            CALL(animate(Animation::floating, 4), 0x80138A94, 2);
+            CALL(resident_rand(), 0x80138A9C, 9);
+            if ((random & 15) < 10) {
+                self->turn_phase() = Turn::requested;
+                ++self->step();
+            } else {
+                self->step() = choosing;
+            }
+        }
+        CASE(0x80138AC0, 2) {
+            CALL(step_half_turn(self), 0x80138AC8, 4);
+            if (turned) self->step() = choosing;
+        }
+        CASE(0x80138AD8, 8) {
+            if (--self->idle_time() == 0) self->step() = choosing;
+        }
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+Answer watch() {
+    constexpr Int phase{v1}, step{v1};
+
+    ROUTINE(0x80138784, 8) {
+        small_frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase < Watch::count) {
+            RUN(0x801387A4, 0x80138890, keep_watch(phase));
+            if (passed()) goto finish;
+        }
+        JOIN(0x80138898, 5);
+        step = self->step();
+        if (step < idle_count) RUN(0x801388AC, 0x80138AD8, idle(step));
+    finish:
+        JOIN(0x80138AF8, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80138784, watch());

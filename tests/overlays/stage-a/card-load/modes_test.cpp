@@ -1,0 +1,219 @@
+#include "tests/overlays/stage-a/card-load/card_screen.h"
+
+namespace test::card_screen {
+namespace {
+
+constexpr Address set_up = 0x80140834, dispatcher = 0x8014095C, poll = 0x8013E038, draw = 0x8013F6E4,
+                  offer = 0x8013F03C, report = 0x80140314;
+
+const Calls leaves = {{clear_slot, card, 0}, {clear_slot, card, 1}};
+const Values begins_check = {{mode, 102}, {sub_state, 0}, {request, 106}};
+const Values tables = {
+    {mem.u32(0x8010A4D0), {0x801409B4, 0x801409D4, 0x801409E4, 0x801409B8, 0x801409F4, 0x801409B8, 0x80140A04}},
+    {mem.u32(0x8010A4F0),
+     {0x80140A48, 0x80140A58, 0x80140A68, 0x80140A78, 0x80140BE8, 0x80140AF0, 0x80140B00, 0x80140B10, 0x80140B98,
+      0x80140BA8, 0x80140BE0}}};
+
+TEST(CardScreen, SetsItsRecordUp) {
+    Machine machine("stage-a");
+    machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}}).call(set_up);
+    EXPECT_THAT(machine, Called({leaves, {copy_text, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
+    EXPECT_THAT(machine, HoldsOnly({{mode, {100, 0, 0, 0}},
+                                    {card.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
+                                    {card.s16(0x18), {48, -1}},
+                                    {card.u8(0x3C), {2, 0, 0xEE, 100, 0, 255}},
+                                    {selected, {0, 0, 255, 0}},
+                                    {cursor, 0},
+                                    {card.u8(0x5B), 255},
+                                    {mem.u8(0x800E7D9E), 0},
+                                    {mem.u8(0x800E7CD5), 0},
+                                    {screen_state, 1}}));
+}
+
+TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
+    const auto request_ends = [](int code) { return Answers{0x8013E638, sets({event, code})}; };
+    const Values cleared = {event, 0}, listing = {{request, 105}, {mode, 103}};
+    play({"stage-a", dispatcher, {}, {usual(), tables, {event, 9}}},
+         {
+             {"codes past the tables", {{request, 108}, {mode, 111}}, {}, {{poll, card}, {draw, card}}, only(cleared)},
+             {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll, draw}, only(cleared)},
+             {"a probe is in flight",
+              {{poll_result, 255}, {request, 102}, {mode, 100}},
+              {},
+              {poll, {0x8013F8B4, card}, draw},
+              cleared},
+             {.name = "load asked for",
+              .given = {{request, 101}, {mode, 104}},
+              .calls = {poll, draw},
+              .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
+             {.name = "check asked for",
+              .given = {{request, 106}, {mode, 102}},
+              .calls = {poll, {0x8013FCD4, card}, draw},
+              .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
+             {"102, 101", {{request, 102}, {mode, 101}}, {}, {{0x8013E278, card}, poll, {0x8013FA00, card}, draw}},
+             {"103, 106", {{request, 103}, {mode, 106}}, {}, {{0x8013E3E0, card}, poll, {0x801401AC, card}, draw}},
+             {"107, 110", {{request, 107}, {mode, 110}}, {}, {{0x8013EB88, card}, poll, {0x80140730, card}, draw}},
+             {"108", {mode, 108}, {}, {poll, {0x80140608, card}, draw}},
+             {"still listing", listing, {}, {0x8013E638, poll, draw}, only(cleared)},
+             {"listed", listing, request_ends(1), {0x8013E638, poll, {offer, card}, draw}},
+             {.name = "listing failed",
+              .given = listing,
+              .answers = request_ends(2),
+              .stores = {cleared, starts_over(30)}},
+             {"report not due", {{mode, 107}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
+             {"report due", {mode, 107}, {}, {poll, {report, card}, draw}, only({cleared, {sub_state, 1}})},
+             {"report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll, draw}, only(cleared)},
+             {"report dismissed", {{mode, {107, 1}}, {buttons, 0x4000}}, {}, {poll, leaves, draw}, {screen_state, 3}},
+             {"pause", {{mode, 109}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
+             {"pause outlasts a probe", {{mode, 109}, {poll_result, 255}}, {}, {poll, draw}, only(cleared)},
+             {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll, draw}, only({cleared, {mode, {100, 0}}})},
+         });
+}
+
+TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
+    play({"stage-a", 0x8013F8B4, {card}, usual()},
+         {
+             {"starts", {timer, 9}, {}, {}, only({{timer, 0}, {sub_state, 1}})},
+             {"fourth pass", {{sub_state, 1}, {timer, 3}}, {}, {}, only({timer, 4})},
+             {"fifth pass", {{sub_state, 1}, {timer, 4}}, {}, {}, only({{timer, 5}, {sub_state, 2}})},
+             {"first unknown", {{sub_state, 2}, {card.u8(0x4A), 252}}, {}, {}, only()},
+             {"second replaced", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
+             {"known", {{sub_state, 2}, {card.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
+             {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({screen_state, 2})},
+             {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {screen_state, 3}},
+         });
+}
+
+TEST(CardScreen, LetsAUsableSlotBeChosen) {
+    const Call tick = {sound, 21, 0, 0};
+    play({"stage-a", 0x8013FA00, {card}, {usual(), {card.s16(0x18), {-1, 54}}}},
+         {
+             {.name = "first pass",
+              .given = {{card.s16(0x18), {48, -1}}, {card.u8(0x4A), {3, 2}}},
+              .calls = {{copy_text, title, text(54)}},
+              .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card.s16(0x18), {-1, 54}}}},
+             {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {tick, tick}, {selected, 2}},
+             {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
+             {"towards no card", {{selected, 1}, {buttons, 0x20}, {card.u8(0x4B), 254}}, {}, {}, only()},
+             {.name = "no card at all",
+              .given = {{card.u8(0x4A), {254, 254}}, {selected, 1}, {buttons, 0x4000}},
+              .calls = {copies(49)},
+              .stores = {{selected, 0}, shows(49)}},
+             {.name = "back does not stop a confirmation",
+              .given = {{selected, 2}, {buttons, 0x6000}},
+              .calls = {leaves, {sound, 17, 0, 0}, copies(48)},
+              .stores = {{screen_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
+             {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({screen_state, 3})},
+         });
+}
+
+TEST(CardScreen, AsksWhetherToLoad) {
+    const Values declines = {shows(48),  {card.u8(0x4B), 252}, {card.u8(0x4A), 252}, {slot, 255},  {return_mode, 100},
+                             {timer, 0}, {card.u8(0x47), 0},   {mode, 109},          {selected, 2}};
+    play({"stage-a", 0x8013FEEC, {card}, {usual(), {card.u8(0x45), 2}}},
+         {
+             {.name = "card pulled",
+              .given = {{card.u8(0x4B), 254}, {buttons, 0x4020}},
+              .calls = {copies(48)},
+              .stores = {shows(48), starts_over(0)}},
+             {"left", {{cursor, 1}, {buttons, 0x80}}, {}, {{sound, 21, 0, 0}}, only({cursor, 0})},
+             {"both", {buttons, 0xA0}, {}, {{sound, 21, 0, 0}}, only({cursor, 1})},
+             {.name = "yes wins over back",
+              .given = {buttons, 0x6000},
+              .calls = {{sound, 17, 0, 0}, copies(83)},
+              .stores = {shows(83), {mode, 106}, {request, 101}}},
+             {.name = "no",
+              .given = {{cursor, 1}, {buttons, 0x4000}},
+              .calls = {{sound, 20, 0, 0}, copies(48)},
+              .stores = declines},
+             {.name = "back", .given = {buttons, 0x2000}, .stores = declines},
+             {"stray cursor", {{cursor, 2}, {buttons, 0x6000}}, {}, {}, only()},
+         });
+}
+
+TEST(CardScreen, KeepsAMessageUpUntilAButtonOrAChangeOfCard) {
+    play({"stage-a", 0x80140608, {card}, {usual(), {mode, {108, 3, 0, 101}}}},
+         {
+             {"other buttons", {buttons, 0x9FFF}, {}, {}, only()},
+             {"dismissed", {buttons, 0x2000}, {}, {{sound, 17, 0, 0}}, only({mode, {101, 0}})},
+             {"no slot", {{slot, 255}, {card.u8(0x149), 1}, {buttons, 0x4000}}, {}, {sound}, {mode, 101}},
+             {.name = "changed",
+              .given = {card.u8(0x4B), 1},
+              .calls = {copies(48)},
+              .stores = {shows(48), starts_over(0)}},
+         });
+}
+
+TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
+    constexpr Address checked = 0x8013FCD4, loaded = 0x801401AC, rechecked = 0x80140730;
+    const auto row = [](const char* name, Address start, Values given, Calls calls, Values stores) {
+        return Row{.name = name, .given = given, .calls = calls, .stores = stores, .start = start};
+    };
+    const Values dismissal = {{return_mode, 101}, {mode, 108}};
+    play({"stage-a", checked, {card}, usual()},
+         {
+             row("check pending", checked, {}, {}, {}),
+             row("listed before", checked, {event, 1}, {{offer, card}}, {}),
+             row("not listed", checked, {{event, 1}, {card.u8(0x4F), 255}}, {copies(48)},
+                 {shows(48), {mode, {103, 0}}, {request, 104}}),
+             row("error", checked, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
+             row("timeout", checked, {event, 3}, {}, starts_over(30)),
+             row("unreadable", checked, {event, 4}, {copies(50)}, {shows(50), dismissal}),
+             row("texts already right", checked, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
+             row("a game", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
+             row("no game", offer, {}, {copies(81)}, {shows(81), dismissal}),
+             row("unlisted counts as none", offer, {card.u8(0x4F), 255}, {copies(81)}, {shows(81), dismissal}),
+             row("load pending", loaded, {}, {}, {}),
+             row("loaded", loaded, {event, 1}, {{sound, 144, 0, 0}, copies(85)},
+                 {shows(85), {timer, 20}, {sub_state, 0}, {mode, 107}}),
+             row("load failed", loaded, {event, 2}, {copies(84)}, {shows(84), starts_over(30)}),
+             row("recheck pending", rechecked, {}, {}, {}),
+             row("recheck", rechecked, {event, 1}, {copies(48)}, {shows(48), begins_check}),
+             row("no recheck", rechecked, {event, 2}, {}, starts_over(0)),
+         });
+    play({"stage-a", 0x80140C00, {card, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
+}
+
+std::string report_on(u32 score, int done, int begun) {
+    Machine machine("stage-a");
+    machine.given(
+        {usual(), {second_info.u32(0x38), score}, {second_info.u16(0x30), {done, begun}}, {mem.u8(0x8010A4CC), '_'}});
+    machine.set(title.u8(0), 'x').answer(copy_text, [](Machine& m) {
+        const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
+        for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
+    });
+    machine.call(report, card);
+    EXPECT_THAT(machine, Called({copies(86), {copy_text, any, text(87)}}));
+    EXPECT_THAT(machine, Holds(shows(86)));
+    std::string written;
+    while (const char letter = char(machine[message.u8(written.size())])) written += letter;
+    return written;
+}
+
+TEST(CardScreen, ReportsTheScoreAndTheTasks) {
+    EXPECT_EQ(report_on(1234567, 5, 100), "Sc 1234567\n.................__5?100");
+    EXPECT_EQ(report_on(0, 65535, 42), "Sc 0\n.................6553_42");
+    EXPECT_EQ(report_on(0x80000000, 0, 0), "Sc 2147483648\n.................__0?__0");
+}
+
+TEST(CardScreen, LoadsAGameFromSetUpToReport) {
+    constexpr Address grant = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
+    Machine machine("stage-a");
+    machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
+    machine.answer({{all_others, runs}, {draw, 0}, {grant, 0}, {count, 0}, {first_file, 1}});
+    machine.answer(test_event, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
+    machine.call(set_up);
+    std::vector<s64> modes = {100};
+    u32 grants = 0;
+    for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
+        machine.call(dispatcher);
+        grants += machine.count(grant);
+        if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
+    }
+    EXPECT_EQ(modes, (std::vector<s64>{100, 101, 102, 103, 105, 106, 107}));
+    EXPECT_EQ(grants, 1u);
+    EXPECT_EQ(machine[screen_state], 3);
+}
+
+}  // namespace
+}  // namespace test::card_screen

@@ -1,0 +1,216 @@
+#include "tests/overlays/stage-a/card-load/card_screen.h"
+
+namespace test::card_screen {
+namespace {
+
+/// The nth file event has fired, and the last device event always has.
+Answers fires(int n) {
+    return {test_event, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
+}
+
+Calls tests(int first, int last) {
+    Calls calls;
+    for (int handle = first; handle <= last; ++handle) calls += {{test_event, handle}};
+    return calls;
+}
+
+Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
+
+const Calls reinitialises = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
+const Values ends = {{request, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends};
+
+TEST(CardStatus, ProbesTheSlotsInTurn) {
+    const auto finishes = [](int outcome) {
+        const Values forgets = {{card.u8(0x49), 0}, {card.u8(0x4F), 255}};
+        return Values{{card.u8(0x42), outcome}, outcome ? forgets : Values{},
+                      {poll_result, outcome},   {card.u8(0x4B), outcome},
+                      {poll_phase, 0},          {card.u8(0x3D), 0}};
+    };
+    const Rows rows = {
+        {"starts",
+         {poll_phase, 0},
+         {},
+         {{probe, 0x10}},
+         {},
+         255,
+         {{poll_phase, 1}, {poll_count, 0}, {poll_result, 255}}},
+        {"halted", {poll_phase, {2, 254}}, {}, {}, only(), 254},
+        {"silence", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254}), 255},
+        {"too long", {poll_count, 254}, {}, tests(1, 4), {}, 254, {{poll_count, 255}, finishes(254)}},
+        {"ready", {}, fires(1), tests(1, 1), {}, 0, finishes(0)},
+        {"no card", {}, fires(3), tests(1, 3), {}, 254, finishes(254)},
+        {"new, but was ready", {}, fires(4), tests(1, 4), {}, 0, finishes(0)},
+        {"new", {card.u8(0x4B), 252}, fires(4), {tests(1, 4), reinitialises}, {}, 1, finishes(1)},
+        {"slow to accept",
+         {card.u8(0x4B), 1},
+         {test_event, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
+         {tests(1, 4), reinitialises, tests(5, 6)}},
+    };
+    const Values waiting = {usual(), {card.u8(0x3D), 1}, {poll_phase, {1, 255}}};
+    play({"stage-a", 0x8013E038, {card}, waiting}, rows);
+    play({"card-file", 0x8018A1E8, {card}, waiting}, rows);
+}
+
+constexpr Record data{0x800D3267};
+constexpr Place delay = card.u8(0x51), retries = card.u8(0x5A);
+
+TEST(CardLoad, OpensTheFileAfterADelay) {
+    const Call opens = {open_file, second_info + 3, 0x8001}, seeks = {seek_file, 6, 0x200, 0};
+    const Call clears = {clear_slot, card, 1};
+    play({"stage-a",
+          0x8013E278,
+          {card},
+          {usual(), {card.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
+          {open_file, 6}},
+         {
+             {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
+             {"reads",
+              {},
+              {open_file, {-1, 6}},
+              {opens, opens, seeks, tests(1, 4), {read_file, 6, data, 0xA00}},
+              only({{delay, 12}, {card.u32(4), 6}, {request, 103}}),
+              103},
+             {"no slot", {slot, 255}, {}, {{clear_slot, card, 255}}, fails, 100},
+             {"never opens", {}, {open_file, -1}, {times(7, {opens}), clears}, {fails, {card.u32(4), -1}}},
+             {"never seeks", {}, {seek_file, -1}, {times(7, {opens, seeks, {close_file, 6}}), clears}, fails},
+         });
+}
+
+TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
+    const Call closes = {close_file, 6};
+    const Values gives_up = {fails, {retries, 51}};
+    play({"stage-a",
+          0x8013E3E0,
+          {card},
+          {usual(),
+           {card.u32(4), 6},
+           {card.u32(0x14), data},
+           {poll_phase, 2},
+           {delay, 12},
+           {data.u8(0), 0x11},
+           {data.u8(2558), {0x42, 0x53}}},
+          fires(1)},
+         {
+             {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0})},
+             {"good",
+              {},
+              {},
+              {tests(1, 1), closes, {0x80121110, data}, {0x801211BC, data, second_info + 0x32, second_info + 0x30}},
+              only({{event, 1}, ends})},
+             {"damaged", {data.u8(1000), 1}, {}, {test_event, closes}, gives_up},
+             {"no slot", {slot, 255}, {}, {test_event, closes}, gives_up},
+             {"error", {}, fires(2), {tests(1, 2), closes}, gives_up},
+             {"fiftieth retry",
+              {retries, 49},
+              fires(4),
+              {tests(1, 4), closes, reinitialises},
+              only({{retries, 50}, {delay, 0}, {request, 102}})},
+             {"no more", {retries, 50}, fires(4), {etc}, gives_up},
+             {"new card, no slot", {slot, 255}, fires(4), {tests(1, 4), closes}, gives_up},
+         });
+}
+
+constexpr Address scan = 0x8013E638, fill_bytes = 0x8009A420, print = 0x8009B0C0, first_file = 0x80080940,
+                  next_file = 0x80080900, compare = 0x8009A640, parse = 0x8009A1F0;
+constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
+
+Reply game(u32 score, u32 major, int minor) { return sets({{head.u32(8), {major, score}}, {head.u8(19), minor}}); }
+Values best(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card.u8(0x4F), 1}, {sub_state, 1}}; }
+
+TEST(CardScan, KeepsTheBestGame) {
+    Calls clears;
+    for (int n = 0; n < 15; ++n)
+        clears += {{fill_bytes, second_info + 60 * n, 0, 60}, {fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
+    const Calls starts = {clears, {print, path, 0x8010A480, 0x10}, {first_file, path, name}};
+    const Calls matches = {{compare, 0x8010A48C, name, 18}, {print, path, 0x8010A4A0, 0x10, name}};
+    const Calls reads = {{open_file, path, 1}, {seek_file, 6, 512, 0}, {read_file, 6, head, 128}, {close_file, 6}};
+    const Values none = only({{card.u8(0x4F), 0}, {sub_state, 1}});
+    const auto two = [](Reply ninth, Reply second) {
+        return Answers{{next_file, {1, 0}}, {parse, {9, 2}}, {read_file, {ninth, second}}};
+    };
+    play(
+        {"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
+        {
+            {"empty card", {}, {first_file, 0}, starts, none},
+            {"another game's file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
+            {"one game",
+             {name.u8(18), '1'},
+             {{parse, 14}, {read_file, game(7, 8, 200)}},
+             {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
+             {best(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
+            {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, best(0)},
+            {"by score, unsigned", {}, two(game(0x80000000, 0, 0), game(1, 9, 9)), {etc}, best(9)},
+            {"lower score", {}, two(game(1, 9, 9), game(2, 0, 0)), {etc}, best(2)},
+            {"by the second key", {}, two(game(1, 2, 0), game(1, 1, 9)), {etc}, best(9)},
+            {"by the third", {}, two(game(1, 1, 200), game(1, 1, 9)), {etc}, best(9)},
+            {"a tie", {}, two(game(1, 1, 1), game(1, 1, 1)), {etc}, best(2)},
+            {"a second try",
+             {},
+             {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
+             {starts, matches, open_file, open_file, seek_file, close_file, reads, etc},
+             best(0)},
+            {"unreadable", {}, {read_file, -1}, {starts, matches, times(7, reads), {clear_slot, card, 1}}, only(fails)},
+        });
+}
+
+TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
+    for (const int number : {15, 16, 99, -1}) {
+        SCOPED_TRACE(number);
+        Machine machine("stage-a");
+        machine.given(usual()).answer(
+            {{first_file, 1}, {next_file, {1, 0}}, {parse, {number, 3}}, {read_file, game(5, 5, 5)}});
+        machine.call(scan, card);
+        EXPECT_TRUE(machine.returned());
+        EXPECT_EQ(machine.count(copy_text), 1u);
+        EXPECT_THAT(machine, Holds({best(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
+    }
+}
+
+TEST(CardScan, EndsWithAProbe) {
+    const Calls clears = {etc, {clear_slot, card, 1}};
+    play(
+        {"stage-a", scan, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
+        {
+            {"probes", {{sub_state, 1}, {poll_count, 9}}, {}, {{probe, 0x10}}, only({{poll_count, 0}, {sub_state, 2}})},
+            {"silence", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
+            {"too long", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
+            {"still there", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
+            {"changed", {}, fires(4), clears, only({fails, {sub_state, 0}})},
+            {"no such step", {sub_state, 3}, {}, {}, only()},
+        });
+}
+
+TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
+    constexpr Place tries = card.u8(0x4D);
+    const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
+        return Row{
+            .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
+    };
+    const Values probing = {sub_state, 1}, reading = {sub_state, 3};
+    const Values moves_on = {{card.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
+    const Calls gives_up = {copies(53), {0x80140C00, card, 30}};
+    play({"stage-a", 0x8013EB88, {card}, usual()},
+         {
+             row("starts", {}, 0, {{probe, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
+             row("silence", probing, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("known card", probing, 1, {}, {{event, 1}, ends}),
+             row("unlisted card", {probing, {card.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
+             row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
+             row("no card", probing, 3, {{clear_slot, card, 1}}, {{event, 3}, fails}),
+             row("new card", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
+             row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
+                 {{poll_count, 0}, {sub_state, 3}}),
+             row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+             row("directory read", reading, 1, {}, {{event, 1}, ends}),
+             row("it never comes", {reading, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
+                 {{poll_count, 255}, {event, 2}, shows(53), ends}),
+             row("card pulled", reading, 3, {}, {{event, 3}, {card.u8(0x4B), 252}, ends}),
+             row("new again", reading, 4, {{probe, 0x10}},
+                 {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
+             row("and again", {reading, {tries, 1}}, 4, {}, {{event, 4}, ends}),
+             row("no such step", {sub_state, 4}, 0, {}, {}),
+         });
+}
+
+}  // namespace
+}  // namespace test::card_screen

@@ -1,0 +1,98 @@
+#include "tests/overlays/stage-a/card-load/card_screen.h"
+
+namespace test::card_screen {
+namespace {
+
+constexpr Address draw_text = 0x80079374, draw_label = 0x80079324, window = 0x8005019C, measure = 0x8009A600,
+                  icon = 0x80033AFC, image = 0x8007E6DC, fill_mode = 0x80083DE0;
+
+TEST(CardScreenDrawing, DrawsTheFrame) {
+    constexpr Record packets = record(3), table = record(4);
+    constexpr Address blank = 0x80031000;
+    Calls background;
+    for (int y = 24; y <= 216; y += 48)
+        for (int x = 24; x <= 312; x += 48) background += {{image, halves({x, y, 0, 0}), 77, 88, words({0x600})}};
+    const auto labels = [](Address third, Address fourth) {
+        return Calls{{draw_label, 180, 56, 18, third, 5}, {draw_label, 256, 56, 18, fourth, 5}};
+    };
+    play({"stage-a",
+          0x8013F150,
+          {card},
+          {usual(),
+           {mem.u32(0x800BF544), packets},
+           {mem.u32(0x800ED8C8), table},
+           {table.u32(20), 0x1234},
+           {mem.u32(0x800A3A64), blank},
+           {mem.s16(0x8010A4BC), {1, 2, 3, 4}},
+           {mem.u32(0x800176F4), 77},
+           {mem.u32(0x800ECF58), 88}}},
+         {
+             {"choosing a slot",
+              {mode, 101},
+              {},
+              {{draw_text, 20, 18, 0, 0x8010A4AC, 5},
+               {window, 0x8010A4B4, 64, 0, 5},
+               {icon, 0x4000, 20, 60, 5},
+               {icon, 0x8000, 96, 60, 5},
+               {icon, 0x2000, 172, 60, 5},
+               {icon, 0x1000, 248, 60, 5},
+               {draw_label, 28, 56, 18, text(42), 5},
+               {draw_label, 104, 56, 18, blank, 5},
+               labels(text(41), text(43)),
+               {fill_mode, packets + 16, 0, 0, 0, 0},
+               background},
+              only({{packets.u32(0), {0x03001234, 0x62010101, xy(1, 2), xy(3, 4), packets | 0x02000000}},
+                    {table.u32(20), packets + 16},
+                    {mem.u32(0x800BF544), packets + 28}})},
+             {"reporting", {mode, 107}, {}, {etc, labels(blank, blank), etc}},
+         });
+}
+
+TEST(CardScreenDrawing, FitsABoxToTheMessage) {
+    const auto boxed = [](int x, int width, int height) {
+        return Calls{{draw_text, x, 82, 0, message, 4}, {window, halves({x, 82, width, height}), 64, 0, 4}};
+    };
+    play({"stage-a", 0x8013F40C, {card}, usual()},
+         {
+             {"title alone",
+              {title.u8(0), 'a'},
+              {},
+              {{draw_text, 100, 8, 0, title, 4}, {window, 0x8010A4C4, 64, 0, 4}},
+              only()},
+             {"last line longest", {message.u8(0), {'a', 'b', 10, 'c', 'd', 'e'}}, {}, boxed(148, 24, 32)},
+             {"ends in a break", {message.u8(0), {'a', 'b', 10, 'c', 10}}, {}, boxed(152, 16, 48)},
+             {"wider than the screen", fill(message, 41, 'a'), {}, boxed(-4, 328, 16)},
+         });
+}
+
+TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
+    constexpr Address slots = 0x8013F57C;
+    const auto choice = [](int id, int x, int y, int margin, bool lit) {
+        return Calls{{draw_text, x + margin, y, lit ? 0 : 6, text(id), 3},
+                     {measure, text(id)},
+                     {window, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
+    };
+    const Calls always = {{0x8013F150, card}, {0x8013F40C, card}};
+    play({"stage-a", 0x8013F6E4, {card}, usual(), {measure, 5}},
+         {
+             {"no choices", {mode, 104}, {}, always},
+             {"slots", {mode, 101}, {}, {always, {slots, card}}},
+             {"yes", {mode, 105}, {}, {always, choice(44, 120, 128, 0, true), choice(45, 176, 128, 4, false)}, only()},
+             {"no",
+              {{mode, 105}, {cursor, 1}},
+              {},
+              {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
+         });
+    play({"stage-a", slots, {card}, {usual(), {selected, 2}}, {measure, 5}},
+         {
+             {"both",
+              {},
+              {},
+              {{measure, text(46)}, choice(46, 60, 100, 0, false), measure, choice(47, 220, 100, 0, true)}},
+             {"first unusable", {card.u8(0x4A), {3, 2}}, {}, {measure, choice(47, 220, 100, 0, true)}},
+             {"under a message", {message.u8(0), 'a'}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test::card_screen

@@ -1,0 +1,186 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Address release = 0x8007A624, submit = 0x80077E7C, in_view = 0x8007778C;
+constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
+
+TEST(Piece, IsSpawnedAtAPosition) {
+    constexpr Address alloc = 0x80072DDC;
+    play({"stage-a", 0x8013DD48, {other, 0x107}, {{other.u16(0), {9, 1, 9, 2, 9, 3}}, {self.u8(0x28), 1}}},
+         {
+             {"spawned",
+              {},
+              {alloc, self},
+              {{alloc, 0, 0, 2, 71}},
+              only({{self.u32(0x1C), 0x8013DC04},
+                    {variant, 7},
+                    {self.u8(0x28), 0x81},
+                    {self.u16(0x2C), {0, 1, 0, 2, 0, 3}}}),
+              self},
+             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+         });
+}
+
+TEST(Piece, FliesUntilItsCue) {
+    constexpr Place cue = mem.u8(0x800BFA50), frames = self.u16(0x42), chimes = self.s16(0x60);
+    const Calls flies = {{0x8013D874, self}, {submit, self}};
+    play({"stage-a", 0x8013DC04, {self}, {{life, 1}, {cue, 20}, {self.u8(1), 1}}},
+         {
+             {.name = "set-up",
+              .given = {life, 0},
+              .calls = {},
+              .stores = {{self.u8(0x0B), 22},
+                         {self.u8(0x0D), 1},
+                         {self.u32(0x78), {0, 0x8011BC14}},
+                         {chimes, 0},
+                         {frames, 0},
+                         {life, 1}}},
+             {"before the cue", {{cue, 19}, {self.u8(1), 0}}, {}, flies, only({self.u8(1), 1})},
+             {"vanishes", {variant, 1}, {}, flies, only({life, 3})},
+             {"between chimes", {frames, 4}, {}, flies, only({frames, 5})},
+             {"last chime",
+              {{frames, 27}, {chimes, 6}},
+              {},
+              {flies, {0x80074590, 56, 22, 0}},
+              only({{frames, 28}, {chimes, 7}})},
+             {"after it", {chimes, 7}, {}, flies, only({life, 3})},
+             {"released", {life, 2}, {}, {{release, self}}},
+         });
+}
+
+TEST(Piece, RisesBobsHopsAndSwarms) {
+    constexpr Address random = 0x8009A450;
+    constexpr Place y = self.s32(0x30), z = self.s32(0x34), phases = self.s16(0x50);
+    const Values steps = {mem.u32(0x8010A414),
+                          {0x8013D8B4, 0x8013D8D8, 0x8013D984, 0x8013D9CC, 0x8013DA8C, 0x8013DB08, 0x8013DB3C}};
+    const Values swarming = {{state, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
+    play(
+        {"stage-a",
+         0x8013D874,
+         {self},
+         {steps, {mem.u16(0x80148546), -2}, {mem.s16(0x1F800162), {330, -40}}},
+         {math::sin, 4096}},
+        {
+            {"starts to rise",
+             {phases, 9},
+             {random, 13},
+             {random, {math::sin, 0}},
+             only({{state, 1}, {variant, 5}, {timer, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
+            {"has risen",
+             {{state, 1}, {variant, 7}, {phases, 9}},
+             {},
+             {},
+             only({{state, 2}, {timer, 70}, {phases, 0}})},
+            {"bobs", {{state, 2}, {timer, 1}}, {}, {math::sin}, only({{y, -8 * 65536}, {phases, 256}, {timer, 0}})},
+            {"has bobbed", {state, 2}, {}, {}, only({state, 3})},
+            {"hops off",
+             {state, 3},
+             {},
+             {},
+             only({{state, 4},
+                   {self.s16(0x4A), {160, -80}},
+                   {phases, {-5120, 1024}},
+                   {timer, 7},
+                   {y, -14 * 65536},
+                   {z, -5 * 65536}})},
+            {"ninth frame of the hop", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}})},
+            {"picks a side", {{state, 5}, {phases, 9}}, {random, 2}, {random}, only({{state, 6}, {phases, {0, 2048}}})},
+            {"the other side", {{state, 5}, {phases, {9, 9}}}, {random, 1}, {random}, {phases, {0, 0}}},
+            {"swarms",
+             swarming,
+             {math::sin, {4096, 100}},
+             {{math::sin, -5}, {math::sin, 7}},
+             only({{y, 208 << 16}, {self.s16(0x44), 1000}, {z, -40 * 65536 + 3000}, {phases, {35, 31}}})},
+            {"a wide swing wraps", {swarming, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
+            {"no such step", {state, 7}, {}, {}, only()},
+        });
+}
+
+TEST(ReachZone, FollowsItsSignalAndCatchesAnItem) {
+    constexpr Address find = 0x8010A83C, spray = 0x8003116C;
+    constexpr Place signal = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
+                    tick = mem.u16(0x1F80017C);
+    const Values common = {
+        {self.u8(0x0B), 32}, {self.u32(0x18), 0x8011973C}, {self.u16(0x86), 420}, {self.u16(0x84), 0}, {timer, 0}};
+    const Values holding = {{self.u8(1), 1}, {timer, 30}};
+    play({"stage-a",
+          0x8013DDD4,
+          {self},
+          {{life, 1}, {signal, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
+          {find, other}},
+         {
+             {.name = "set up on",
+              .given = {life, 0},
+              .stores = {common, {level, 256}, {life, 1}, {reach, 50}, {self.u8(0), 1}, {self.u16(0x82), 100}}},
+             {.name = "set up off",
+              .given = {{life, 0}, {signal, 0}},
+              .stores = {common, {life, 2}, {reach, 0}, {level, 0}, {self.u8(0), 2}, {self.u16(0x82), 0}}},
+             {"grows unseen",
+              {{level, 0}, {reach, 0}, {timer, 9}},
+              {},
+              {{in_view, self}},
+              only({{level, 65}, {reach, 13}, {timer, 0}})},
+             {"sprays", {tick, 32}, {in_view, 1}, {in_view, {spray, 2311, self + 0x2C, -20}}, only()},
+             {"between sprays", {tick, 8}, {in_view, 1}, {in_view}},
+             {"too short a reach", {holding, {reach, -4}}, {}, {in_view}, {{reach, 10}, {timer, 0}}},
+             {"loses the item", holding, {find, 0}, {in_view, {find, self}}, only({timer, 0})},
+             {"holds it", {holding, {timer, 29}}, {}, {etc}, only({timer, 30})},
+             {"catches it while turning off",
+              {holding, {signal, 0}},
+              {},
+              {etc},
+              only({{life, 2}, {self.u8(0), 2}, {timer, 31}, {other.u8(0), 2}, {other.u8(4), {2, 3, 0}}})},
+             {"shrinks while turning on",
+              {holding, {life, 2}},
+              {},
+              {in_view},
+              only({{life, 1}, {timer, 0}, {level, 191}, {reach, 37}})},
+             {"dry", {{life, 2}, {signal, 0}, {level, 0}, {reach, 1}}, {}, {in_view}, only({reach, 0})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Relocator, MovesTheMainActorOnceItIsTaken) {
+    constexpr Address attach = 0x80051B70, place = 0x800517F8;
+    const Calls shown = {{submit, self}, {place, self}};
+    const Values seen = {self.u8(1), 1};
+    play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
+         {
+             {"no part free", {}, {attach, 1}, {attach}, only()},
+             {.name = "set-up",
+              .calls = {{attach, self, 12, 65}, {place, self}},
+              .stores = {{self.u16(0x80), {60, 120, 160}},
+                         {self.u8(0), 1},
+                         {self.u16(0x86), 136},
+                         {self.u8(0x29), 0},
+                         {self.u16(0x58), 0},
+                         {self.u16(0x56), 0},
+                         {self.u16(0x54), 0},
+                         {life, 1}}},
+             {"waits", {life, 1}, {}, {{in_view, self}, place}, only()},
+             {"picked up", {life, {2, 1}}, {}, shown, only({seen, {self.u16(0x84), {90, 80}}, {self.u8(6), 1}})},
+             {"held", {life, {2, 1, 1}}, {}, shown, only(seen)},
+             {"taken",
+              {life, {2, 2}},
+              {},
+              {shown,
+               {0x80042354, 1, 1},
+               {0x8004D4C4, 27, 1, 0x800BF870, 0x800E7E80},
+               {0x8004B0D8, self},
+               {0x80040B48, 48}},
+              only({seen,
+                    {mem.u16(0x800E7EAE), 16129},
+                    {mem.u16(0x800E7EB6), 7743},
+                    {mem.u8(0x800BFA44), 3},
+                    {life, 3}})},
+             {"taken the other way", {life, {2, 3}}, {}, {etc}, {life, 3}},
+             {"no such handling", {life, {2, 4}}, {}, shown, only(seen)},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,99 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+
+TEST(PetitionerTalk, GreetsAndGoesThroughItsTopics) {
+    constexpr Address start_script = 0x80040D68;
+    constexpr Place state = self.u8(5), topic = self.u8(0x5E), task = mem.u8(0x800BF93D), script_flags = self.u8(0x71);
+    play({"stage-a", 0x8013CAC0, {self}}, {
+                                              {"not addressed", {self.u8(0x2B), 2}, {}, {}, only(), 3},
+                                              {"addressed",
+                                               {self.u8(0x2B), 3},
+                                               {},
+                                               {{0x80042354, 1, 1}, {start_script, self, 0x800A3D90}},
+                                               {},
+                                               1,
+                                               {{self.u8(0x70), 1}, {state, 1}}},
+                                          });
+    play({"stage-a", 0x8013CB14, {self}, {{topic, 2}, {mem.u32(0x80147E2C), 77}}},
+         {
+             {"still greeting", {script_flags, 254}, {}, {}, only(), 255},
+             {"opens", {script_flags, 255}, {}, {{start_script, self, 77}}, {}, 1, {{state, 2}, {self.u8(0x70), 1}}},
+         });
+    play({"stage-a", 0x8013CB70, {self}, {{script_flags, 255}, {state, 2}, {task, 1}}},
+         {
+             {"still talking", {script_flags, 0}, {}, {}, only(), 255},
+             {"request", {}, {}, {}, {}, 1, {{task, 0x41}, {topic, 1}, {state, 0}}},
+             {"reminder", {topic, 1}, {}, {}, only({state, 0}), 2},
+             {"hand-over", {topic, 2}, {}, {}, only({{topic, 3}, {state, 0}}), 3},
+         });
+    play({"stage-a", 0x8013CBD4, {self}, {topic, 3}},
+         {
+             {"no item", {}, {}, {}, only(), 2},
+             {"item", {mem.u8(0x800BFB59), 1}, {}, {}, only({topic, 2}), 3},
+             {.name = "its tail stores v0",
+              .given = {v0, 9},
+              .holds = only({topic, 9}),
+              .result = 3,
+              .start = 0x8013CBF0},
+         });
+}
+
+TEST(CameraMove, CutsOrMovesToAShot) {
+    constexpr Record camera{0x800E8008};
+    constexpr Address set_mode = 0x8006E1C0, cut = 0x8006CBD0, begin = 0x8006CC1C, go_on = 0x8006CDCC;
+    constexpr Place step = self.u8(0x78);
+    const auto focus = [=](int x, int y, int z) {
+        return Values{{camera.u16(0x3A), x}, {camera.u16(0x3E), y}, {camera.u16(0x42), z}};
+    };
+    const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, slow = {self.s16(0x66), -30};
+    const Rows rows = {
+        {"cuts", {}, {}, {{set_mode, 7}, {cut, camera, 77}}, only(), 1},
+        {"cuts, keeping the focus", {keeps, {self.u16(0x72), 1}}, {}, {cut}, only({kept, {camera.u8(0x64), 7}}), 1},
+        {"starts a move",
+         {keeps, slow},
+         {},
+         {set_mode, {0x8006CBA8, 0x1F8000DC}, {begin, camera, 77, -30}},
+         only({kept, {step, 1}}),
+         0},
+        {"does not wait", {slow, {self.s16(0x68), 1}}, {}, {etc, begin}, only(), 1},
+        {"under way", {step, 1}, {go_on, 2}, {{go_on, camera}}, only(), 0},
+        {"arrives",
+         {{step, 1}, keeps, {self.u16(0x4E), {4, 5, 6}}},
+         {go_on, sets(focus(7, 8, 9), 1)},
+         {{go_on, with(focus(4, 5, 6))}},
+         {self.u16(0x4E), {7, 8, 9}},
+         1},
+        {"idle", {step, 2}, {}, {}, only(), 0},
+    };
+    const Values given = {{self.u32(0x74), 77}, focus(1, 2, 3)};
+    play({"stage-a", 0x80140C4C, {self}, given}, rows);
+    play({"stage-z", 0x8013A88C, {self}, given}, rows);
+    play({"stage-f", 0x801309E0, {self}, given}, rows);
+    play({"stage-h-05", 0x8011A45C, {self}, given}, rows);
+}
+
+TEST(RangeRequest, AsksForTheRecordsOfAnEntry) {
+    constexpr Address request = 0x8001D2A8, block = 0xFFFFF000;
+    const auto set = [](int number, Address target, Address entry) {
+        return Values{{mem.u32(0x8010A3C8 + 4 * number), target}, {mem.u16(entry), {10, 0xFFFF}}};
+    };
+    const auto asks = [](int id, u32 first) {
+        return Calls{{request, id, block + 32 * first, block + 32 * (first + 65536), 0}};
+    };
+    play({"stage-a", 0x8013D670, {0, 0}, {mem.u32(0x1F80021C), block}, {request, 5}},
+         {
+             {"first set", set(0, 0x8013D6A8, 0x80147FB4), {}, asks(3, 10), only(), 5},
+             {"low halves count", {{a0, {0x10003, 0x1FFFF}}, set(3, 0x8013D6E4, 0x8014807C)}, {}, asks(14, 1097)},
+             {"last set", {{a0, {18, 2}}, set(18, 0x8013D810, 0x80148524)}, {}, asks(2, 1079)},
+             {"no such set", {a0, 19}, {}, {}, {}, 0},
+             {"negative", {a0, 0x8000}, {}, {}, {}, 0},
+             {.name = "foreign word", .given = {mem.u32(0x8010A3C8), nowhere}, .exit = nowhere},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,238 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+
+constexpr Address start = 0x80077C40, blend = 0x80077CFC, animations = 0x80149A50, sound = 0x80074590,
+                  roll = 0x8009A450;
+constexpr Address watch = 0x80138784, shoot = 0x80138B08, flinch = 0x80138F00, sink = 0x80138CFC;
+constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, is_active = 0x8013910C;
+constexpr Address behaviour = 0x801383F0, show = 0x8013900C, pose = 0x800518FC;
+
+constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
+constexpr Place step = self.u8(7), contact = self.u8(0x29), event = self.u8(0x2B), y = self.s16(0x32);
+constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
+constexpr Place ended = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), reversed = self.u8(0xBE);
+constexpr Place zone = mem.u8(0x1F800207);
+
+const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
+                       {mem.u32(0x8010A364), {0x801388C8, 0x801389B0, 0x80138A34, 0x80138A64, 0x80138AC0, 0x80138AD8}},
+                       {mem.u32(0x8010A37C), {0x80138B48, 0x80138B90, 0x80138BB0, 0x80138BD8, 0x80138C20, 0x80138CB0}}};
+const Values resting = {state, {0, 3, 0}};
+
+TEST(Watcher, SetsUpAtItsHome) {
+    constexpr Address attach = 0x800519E0;
+    const Values given = {fill(self + 0x28, 0x60, 0xEE),
+                          {variant, 2},
+                          {mem.u8(0x80146EA2), 12},
+                          {reversed, 1},
+                          {mem.u32(0x800ECFAC), {21, 22}},
+                          {mem.u16(0x1F8001A0), 3000},
+                          {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
+    play({"stage-a", behaviour, {self}, given},
+         {
+             {"no parts", {}, {attach, 1}, {attach}, only()},
+             {"ready",
+              {},
+              {},
+              {{attach, self, 5, 21, 0x801417EC},
+               {start, self, animations, 0, 22},
+               {0x8004766C, self},
+               {0x80049760, self},
+               {must_turn, self}},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {contact, {0, 12, 0}},
+                    {self.u32(0x3C), 22},
+                    {self.s16(0x4A), 0},
+                    {self.s16(0x4E), 0},
+                    {self.s16(0x54), {0, 3000, 0}},
+                    {self.s16(0x60), 3000},
+                    {turn, -1},
+                    {home_y, {2, 1, 3, 110, 220, 170, 205}},
+                    {reversed, 0}})},
+             {.name = "turned round", .answers = {must_turn, 1}, .holds = {{heading, 952}, {reversed, 1}}},
+         });
+}
+
+TEST(Watcher, SwaysUnlessItIsStruck) {
+    constexpr Address advance = 0x80076D68;
+    const Calls opening = {{show, self}, {advance, self}};
+    play({"stage-a",
+          behaviour,
+          {self},
+          {{life, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
+          {{advance, 1}, {math::sin, 5}, {math::cos, 80}}},
+         {
+             {"watches",
+              {{visible, 1}, {event, 1}},
+              {},
+              {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {pose, self}},
+              only({{ended, 1},
+                    {event, 0},
+                    {self.s32(0x2C), {20, 320, -30}},
+                    {self.s16(0x4A), 0x8000},
+                    {self.s16(0x4E), 30}})},
+             {"shoots", {state, 1}, {}, {opening, {shoot, self}, math::sin, math::cos}},
+             {"struck", {event, 2}, {}, {opening, {flinch, self}}, only({{ended, 1}, {state, {2, 0}}, {event, 0}})},
+             {"stood on", {{event, 2}, {contact, 1}}, {}, {opening, {sink, self}}, {{state, {3, 0}}, {contact, 0}}},
+             {"frozen", {{mem.u8(0x800BF809), 1}, {event, 2}, {visible, 1}}, {}, opening, only({ended, 1})},
+             {"in a scene", {mem.u8(0x1F800137), 1}, {}, opening},
+         });
+}
+
+TEST(Watcher, LeavesASuccessorUnlessItIsCaptured) {
+    constexpr Address capture = 0x80080750, successor = 0x801247C4;
+    play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
+         {
+             {"dies",
+              {visible, 1},
+              {},
+              {show, {sound, 140, 0, 0}, {0x800315D4, self + 0x2C}, {successor, self}, pose},
+              only({life, 3})},
+             {"not taken", {state, 11}, {}, {show, {capture, self, part, 0}, successor}, only({life, 3})},
+             {"taken", {{state, 11}, {visible, 1}}, {capture, 1}, {show, capture}, only({life, 3})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+         });
+}
+
+TEST(Watcher, ShootsAtAPlayerWhoStaysInRange) {
+    play({"stage-a",
+          watch,
+          {self},
+          {tables, {turn, -1}, {step, 5}, {idle_time, 9}, {timer, 1}},
+          {{in_range, 1}, {roll, 7}}},
+         {
+             {.name = "starts", .holds = only({{phase, {1, 2}}, {timer, 59}})},
+             {"lost", {phase, 1}, {in_range, 0}, {{in_range, self}}, only({{timer, 60}, {idle_time, 8}})},
+             {.name = "attacks", .given = {phase, 1}, .holds = only({{state, {1, 0}}, {timer, 0}})},
+             {.name = "mid-turn",
+              .given = {{phase, 1}, {turn, 1}},
+              .holds = only({{phase, 2}, {timer, 0}, {idle_time, 8}})},
+             {"still turning", {{phase, 2}, {turn, 1}}, {}, {}, only({idle_time, 8})},
+             {"turned", {phase, 2}, {}, {}, only({state, {1, 0}})},
+             {.name = "rests",
+              .given = {phase, 3},
+              .answers = {in_range, 0},
+              .holds = only({{phase, {4, 2}}, {timer, 89}})},
+             {.name = "disturbed", .given = {{phase, 4}, {timer, 50}}, .holds = {{phase, 1}, {timer, 60}}},
+             {.name = "rested", .given = {phase, 4}, .answers = {in_range, 0}, .holds = {{phase, 1}, {timer, 60}}},
+         });
+}
+
+TEST(Watcher, Idles) {
+    play({"stage-a", watch, {self}, {tables, {phase, 5}, {idle_time, 1}, {home_y, 1000}, {y, 1000}, {turn, -1}}},
+         {
+             {"drifts",
+              {y, 1160},
+              {roll, {6, 1, 0}},
+              {roll, roll, roll},
+              only({{step, 1}, {idle_time, 75}, {speed, 6144}})},
+             {"drifts up", {y, 840}, {roll, {16, 0, 1}}, {roll, roll, roll}, {speed, -4096}},
+             {"far below", {y, 1161}, {}, {roll, roll}, {speed, -4096}},
+             {"far above", {y, 839}, {roll, 1}, {roll, roll}, {speed, 6144}},
+             {"fidgets", {}, {roll, 10}, {roll, {start, self, animations, 2}}, only({step, 2})},
+             {"peers", {}, {roll, 11}, {roll, {blend, self, animations, 1, 2}}, only({{step, 3}, {idle_time, 90}})},
+             {"lowest",
+              {{step, 1}, {y, 1312}, {speed, 4096}},
+              {},
+              {},
+              only({{y, 1320}, {speed, -4096}, {step, 5}, {idle_time, 15}})},
+             {"highest",
+              {{step, 1}, {y, 685}, {speed, -6144}, {idle_time, 9}},
+              {},
+              {},
+              only({{y, 680}, {speed, 6144}, {idle_time, 8}})},
+             {"fidgeting", {step, 2}, {}, {}, only()},
+             {"has fidgeted", {{step, 2}, {ended, 1}}, {}, {{blend, self, animations, 0, 2}}, only({step, 0})},
+             {"wants to turn", {step, 3}, {roll, 9}, {{blend, self, animations, 0, 4}, roll}, {{step, 4}, {turn, 0}}},
+             {"stays", {step, 3}, {roll, 10}, {blend, roll}, {{step, 0}, {turn, -1}}},
+             {"turning", {step, 4}, {}, {{half_turn, self}}, only()},
+             {"has turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 0})},
+             {"has paused", {step, 5}, {}, {}, {step, 0}},
+         });
+}
+
+TEST(Watcher, TurnsAimsAndShoots) {
+    const Values given = {
+        tables, {state, 1}, {step, 4}, {turn, -1}, {timer, 1}, {self.u32(0xCC), part}, {part.s32(0x2C), {1, 2, 3}}};
+    const Calls shot = {{0x8012E61C, 0, self, halves({1, 2, 3})}};
+    play({"stage-a", shoot, {self}, given},
+         {
+             {"faces", {}, {}, {{must_turn, self}, {blend, self, animations, 0, 2}}, only({phase, 2})},
+             {"faces away", {}, {must_turn, 1}, {must_turn, blend}, only({{phase, 1}, {turn, 0}})},
+             {"turning", {phase, 1}, {}, {{half_turn, self}}, only()},
+             {"turned",
+              {phase, 1},
+              {half_turn, 1},
+              {half_turn, {start, self, animations, 3}},
+              only({{phase, 3}, {timer, 59}})},
+             {"aims", {phase, 2}, {}, {start}, only({{phase, 3}, {timer, 59}})},
+             {"fires", {phase, 3}, {}, {{start, self, animations, 5}}, only({{phase, 4}, {timer, 2}})},
+             {"shot", {{phase, 4}, {visible, 1}}, {}, {shot, {sound, 141, 0, 0}}, only({{phase, 5}, {timer, 30}})},
+             {"unseen shot", {phase, 4}, {}, shot},
+             {"recoils", {phase, 5}, {}, {{start, self, animations, 7}}, resting},
+         });
+}
+
+TEST(Watcher, FlinchesAndSinks) {
+    play({"stage-a", flinch, {self}, {{state, {2, 0, 4}}, {self.u32(0xD0), part}, {self.s16(0x60), 3000}}},
+         {
+             {"struck",
+              {},
+              {},
+              {{start, self, animations, 9}},
+              only({{phase, 1},
+                    {timer, 29},
+                    {part.s16(0x38), {4096, 4096, 4096}},
+                    {reversed, 1},
+                    {heading, 952},
+                    {turn, -1}})},
+             {"other side", {{event, 3}, {reversed, 1}}, {}, {start}, {{reversed, 0}, {heading, 3000}}},
+             {"recovers", {{phase, 1}, {timer, 1}}, {}, {{blend, self, animations, 0, 4}}, resting},
+         });
+    play({"stage-a", sink, {self}, {{state, {3, 1, 4}}, {turn, -1}, {speed, 640}}},
+         {
+             {"pressed",
+              {{phase, 0}, {turn, 1}, {ended, 1}},
+              {},
+              {{half_turn, self}, {start, self, animations, 8}},
+              only({{phase, 1}, {speed, 6144}})},
+             {"gives way", {}, {}, {}, only({{speed, 512}, {y, 1}})},
+             {"lowest", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},
+             {"spent", {speed, 127}, {}, {}, only({{speed, 0}, {phase, 2}})},
+             {"recovers", {{phase, 2}, {ended, 1}}, {}, {}, only(resting)},
+         });
+}
+
+TEST(Watcher, IsActiveInItsVariantsZones) {
+    const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
+                            {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
+    for (const auto& [which, where, active] : cases) {
+        play({"stage-a", is_active, {self}, {{variant, which}, {zone, where}}}, {{.name = "zone", .result = active}});
+    }
+    play({"stage-a", is_active, {self}},
+         {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
+    play({"stage-a", show, {self}}, {
+                                        {"inactive", {}, {}, {{is_active, self}}},
+                                        {"active", {}, {is_active, 1}, {is_active, {0x8007778C, self}}},
+                                    });
+}
+
+TEST(Watcher, RangesWithinAHeightWindow) {
+    constexpr Place distance = self.s16(0x70);
+    play({"stage-a", in_range, {self}, {mem.s16(0x1F800160), {900, 200, -1200}}, {is_active, 1}},
+         {
+             {"at the limits", {}, {}, {{is_active, self}, {math::isqrt, 2250000}}, only({distance, 1500}), 1},
+             {"too far", {y, 400}, {math::isqrt, 1501}, {is_active, math::isqrt}, only({distance, 1501}), 0},
+             {"too low", {y, -1}, {}, {is_active}, only(), 0},
+             {"too high", {y, 401}, {}, {is_active}, only(), 0},
+             {"inactive", {}, {is_active, 0}, {is_active}, only(), 0},
+             {"unnoticed", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test
