@@ -38,8 +38,8 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
     }
 }
 
-/// A grapple catches only near the post's foot.
-Answer strike_post() {
+/// A grapple catches only near the post's foot. `take_hit` answers every other weapon.
+Answer strike_post(Routine take_hit) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Striker> striker{s1};
     constexpr Ref<Actor> post{s2};
@@ -68,7 +68,7 @@ Answer strike_post() {
             CALL(resident_8001E860(striker, post, 0, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
-            CALL(resident_8001E860(striker, post, 0, 0), 0x8010A814, 3);
+            CALL(take_hit(striker, post, 0, 0), 0x8010A814, 3);
             if (outcome & Blow::flies_on) goto finish;
         }
         BLOCK(0x8010A820, 1);
@@ -139,5 +139,7 @@ Answer strike_hanger() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A670, strike_post());
+BODY(stage_a, func_8010A670, strike_post(resident_8001E860));
+BODY(stage_b, func_8010A668, strike_post(resident_8001DC9C));
+
 BODY(stage_a, func_8010DAF0, strike_hanger());

@@ -67,3 +67,4 @@ Answer touch_scene_trigger() {
 }  // namespace
 
 BODY(stage_a, func_8010A51C, touch_scene_trigger());
+BODY(stage_b, func_8010A514, touch_scene_trigger());

@@ -338,4 +338,7 @@ Answer draw() {
 }  // namespace
 
 BODY(stage_a, func_80129BAC, triangles::draw());
+BODY(stage_z, func_8013544C, triangles::draw());
+
 BODY(stage_a, func_8012A06C, quads::draw());
+BODY(stage_z, func_8013590C, quads::draw());

@@ -111,4 +111,6 @@ Answer grey_out_palettes() {
 }  // namespace
 
 BODY(stage_a, func_8012A638, grey_out());
+BODY(stage_z, func_80135ED8, grey_out());
+
 BODY(stage_a, func_8012AADC, grey_out_palettes());

@@ -197,3 +197,5 @@ Answer cover_triangle() {
 }  // namespace
 
 BODY(stage_a, func_8012AEC0, cover_triangle());
+BODY(stage_b, func_801170A8, cover_triangle());
+BODY(stage_z, func_80136788, cover_triangle());

@@ -203,21 +203,24 @@ TEST(Solids, APillarStandsOnThePath) {
 
 TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
-    play(meeting(0x8010A51C, {}, touching),
-         {
-             {.name = "scene",
-              .calls = {{touch, mover, object}},
-              .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
-             {"untouched", {}, {touch, 0}, {touch}, only()},
-             {"small",
-              {status, 0x8000},
-              {},
-              {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
-              {offset(0, 0, -72), {turn_code, 2}}},
-             {"immovable", {{status, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
-             {"in a scene", {gate, 1}, {}, {}, only()},
-             {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
-         });
+    const Rows rows{
+        {.name = "scene",
+         .calls = {{touch, mover, object}},
+         .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+        {"untouched", {}, {touch, 0}, {touch}, only()},
+        {"small",
+         {status, 0x8000},
+         {},
+         {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
+         {offset(0, 0, -72), {turn_code, 2}}},
+        {"immovable", {{status, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
+        {"in a scene", {gate, 1}, {}, {}, only()},
+        {"locked", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
+    };
+    play(meeting(0x8010A51C, {}, touching), rows);
+    Scene in_stage_b = meeting(0x8010A514, {}, touching);
+    in_stage_b.modules = "stage-b-02";
+    play(in_stage_b, rows);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ TEST(Strikers, AGrappleCatchesAtTheFootOfAPost) {
          });
 }
 
+TEST(Strikers, StageBsPostAnswersOtherWeaponsWithAPlainHit) {
+    constexpr Address hit = 0x8001DC9C;
+    Scene scene = meeting(0x8010A668, {grappling(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
+    scene.modules = "stage-b-22";
+    play(scene, {
+                    {"another weapon flies on", {weapon, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
+                    {"or is stopped", {weapon, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
+                    {"a grapple catches", {aim, 3}, {}, rebounds(256), only({offset(0, 100, 72), {left, 0}})},
+                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
+                });
+}
+
 TEST(Strikers, AHangerIsTallerForTheTestAlone) {
     play(meeting(0x8010DAF0, {grappling(), offset(5, 5, 5)}, {{touch, 1}, {rebound, 0x80}}),
          {

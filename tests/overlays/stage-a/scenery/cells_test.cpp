@@ -20,20 +20,21 @@ TEST(TriangleCover, ListsTheCellsRowByRow) {
         return only(values);
     };
     constexpr Place points = corners.s32(0);
-    play(
-        {"stage-a", cover, {list, corners, corners + 8, corners + 16}, cells},
-        {
-            {"one row", {points, {0, 2, 5, 2, 3, 2}}, {}, {}, only(), 0},
-            {"bends left", {points, {3, 3, 1, 2, 3, 0}}, {}, {}, listed({3, 4, 12, 13, 14, 21, 22, 23, 24, 33, 34}), 1},
-            {"bends right", {points, {2, 1, 0, 0, 0, 3}}, {}, {}, listed({0, 1, 10, 11, 12, 13, 20, 21, 22, 30, 31})},
-            {"flat top", {points, {3, 0, 1, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
-            {"flat top, in order", {points, {1, 0, 3, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
-            {"flat bottom", {points, {2, 0, 3, 1, 1, 1}}, {}, {}, listed({2, 3, 11, 12, 13, 14})},
-            {"clipped above", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
-            {"clipped below", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
-            {"beside the grid", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only(), 1},
-            {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
-        });
+    const Rows rows{
+        {"one row", {points, {0, 2, 5, 2, 3, 2}}, {}, {}, only(), 0},
+        {"bends left", {points, {3, 3, 1, 2, 3, 0}}, {}, {}, listed({3, 4, 12, 13, 14, 21, 22, 23, 24, 33, 34}), 1},
+        {"bends right", {points, {2, 1, 0, 0, 0, 3}}, {}, {}, listed({0, 1, 10, 11, 12, 13, 20, 21, 22, 30, 31})},
+        {"flat top", {points, {3, 0, 1, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
+        {"flat top, in order", {points, {1, 0, 3, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
+        {"flat bottom", {points, {2, 0, 3, 1, 1, 1}}, {}, {}, listed({2, 3, 11, 12, 13, 14})},
+        {"clipped above", {points, {2, -2, -9, 0, 9, 0}}, {}, {}, listed({0, 1, 2, 3, 4, 5})},
+        {"clipped below", {points, {0, 4, 2, 4, 1, 9}}, {}, {}, listed({40, 42, 43})},
+        {"beside the grid", {points, {7, 0, 9, 0, 8, 3}}, {}, {}, only(), 1},
+        {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
+    };
+    for (const auto& [module, start] :
+         {std::pair{"stage-a", cover}, {"stage-b-23", 0x801170A8}, {"stage-z-02", 0x80136788}})
+        play({module, start, {list, corners, corners + 8, corners + 16}, cells}, rows);
 }
 
 const Values stage_grid = {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {count, {9, 9}}};

@@ -72,14 +72,16 @@ TEST(CuedFaces, Triangles) {
             rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 40)}};
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 40)}};
     }
-    play({"stage-a",
-          triangles,
-          {face, table, 1, 0},
-          {buffers,
-           {face.u32(0), {0x34010203, 0x00A1B2C3, 0x1111, 0x2222}},
-           {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x3333}}},
-          {projects(xy(5, 240), 400, 800, 1200), {gte::nclip, 1}, {gte::avsz3, 200}}},
-         rows);
+    for (const auto& [module, start] : {std::pair{"stage-a", triangles}, {"stage-z-01", 0x8013544C}}) {
+        play({module,
+              start,
+              {face, table, 1, 0},
+              {buffers,
+               {face.u32(0), {0x34010203, 0x00A1B2C3, 0x1111, 0x2222}},
+               {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x3333}}},
+              {projects(xy(5, 240), 400, 800, 1200), {gte::nclip, 1}, {gte::avsz3, 200}}},
+             rows);
+    }
 }
 
 TEST(CuedFaces, Quads) {
@@ -116,17 +118,19 @@ TEST(CuedFaces, Quads) {
             rows + Rows{{.name = "farthest", .given = {face_flags, 1}, .answers = order, .holds = drawn_in(300, 52)}};
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 52)}};
     }
-    play({"stage-a",
-          quads,
-          {face, table, 1, 0},
-          {buffers,
-           {face.u32(0), {0x3C456789, 0x00A1B2C3, 0x1111, 0x2222, 0x44443333}},
-           {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
-          {{gte::rtpt, sets({gte::sxy0, {400, 401, 402}})},
-           last_corner(319, 400, 600, 800, 1200),
-           {gte::nclip, 1},
-           {gte::avsz4, 200}}},
-         rows);
+    for (const auto& [module, start] : {std::pair{"stage-a", quads}, {"stage-z-01", 0x8013590C}}) {
+        play({module,
+              start,
+              {face, table, 1, 0},
+              {buffers,
+               {face.u32(0), {0x3C456789, 0x00A1B2C3, 0x1111, 0x2222, 0x44443333}},
+               {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+              {{gte::rtpt, sets({gte::sxy0, {400, 401, 402}})},
+               last_corner(319, 400, 600, 800, 1200),
+               {gte::nclip, 1},
+               {gte::avsz4, 200}}},
+             rows);
+    }
 }
 
 const Answers past_triangles = {{triangles, face}, {plain_triangles, face}};

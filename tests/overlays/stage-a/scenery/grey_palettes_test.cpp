@@ -14,21 +14,23 @@ TEST(GreyPalettes, WorkInStripsOfSixteen) {
                       points_to({{pointee.u16(0), {0x7FFF, 0x2529, 0x4A52, 0x8000}}, {pointee.u16(30), 0x8C63}})},
                      {sync, 0}};
     };
-    play({"stage-a",
-          grey_out,
-          {rect},
-          {},
-          {read_vram, sets({{behind(a1).u16(0), {0x7FFF, 0x001F, 0x03E0, 0x8000}}, {behind(a1).u16(30), 0xFC00}})}},
-         {
-             {"ragged width",
-              {rect.s16(0), {64, 9, 17, 2}},
+    for (const auto& [module, start] : {std::pair{"stage-a", grey_out}, {"stage-z-01", 0x80135ED8}}) {
+        play({module,
+              start,
+              {rect},
               {},
-              {strip(64, 9), strip(64, 10), strip(80, 9), strip(80, 10)},
-              only(),
-              0},
-             {"no width", {rect.s16(4), {-3, 2}}, {}, {}, only(), -3},
-             {"no height", {rect.s16(4), {32, 0}}, {}, {}, only(), 0},
-         });
+              {read_vram, sets({{behind(a1).u16(0), {0x7FFF, 0x001F, 0x03E0, 0x8000}}, {behind(a1).u16(30), 0xFC00}})}},
+             {
+                 {"ragged width",
+                  {rect.s16(0), {64, 9, 17, 2}},
+                  {},
+                  {strip(64, 9), strip(64, 10), strip(80, 9), strip(80, 10)},
+                  only(),
+                  0},
+                 {"no width", {rect.s16(4), {-3, 2}}, {}, {}, only(), -3},
+                 {"no height", {rect.s16(4), {32, 0}}, {}, {}, only(), 0},
+             });
+    }
 }
 
 TEST(GreyPalettes, OnlyWhileTheStageIsGreyedOut) {

@@ -7,9 +7,16 @@ constexpr Place gate_task = mem.u8(0x800BF8F8), tally_task = mem.u8(0x800BF933),
                 key = mem.u8(0x800BFAD7), reached = other.u8(0x5E);
 
 TEST(Speeches, FollowTheGreetingAndBranchOnAnItem) {
-    for (const auto& [start, table] :
-         {std::pair{0x8012D000, 0x801461F0}, {0x80130424, 0x801463B0}, {0x80130644, 0x801465F4}}) {
-        play({"stage-a", start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
+    struct Speaker {
+        const char* module;
+        Address start, table;
+    };
+    for (const auto& [module, start, table] : {Speaker{"stage-a", 0x8012D000, 0x801461F0},
+                                               {"stage-a", 0x80130424, 0x801463B0},
+                                               {"stage-a", 0x80130644, 0x801465F4},
+                                               {"stage-b-01", 0x8013A0D8, 0x80142454},
+                                               {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
+        play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
              {
                  {"greeting", {ran_out, 254}, {}, {}, only()},
                  {"speech", {ran_out, 255}, {}, {{start_script, self, 77}}, only({{state, 2}, {step, 0}, {status, 1}})},
