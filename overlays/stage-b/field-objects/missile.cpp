@@ -46,9 +46,13 @@ void grow() {
     self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
 }
 
+/// follow_path is called next, and finds both amounts in its spare argument registers.
 void fall() {
-    self->fine_y() += self->lift() * 256;
-    self->lift() += self->gravity();
+    constexpr Int drop{a1};
+    constexpr Var<u16> gravity{a2};
+
+    self->fine_y() += drop = self->lift() * 256;
+    self->lift() += gravity = self->gravity();
 }
 
 Answer move_step() {

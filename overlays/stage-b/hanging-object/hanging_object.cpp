@@ -202,6 +202,15 @@ Answer leave_items() {
     }
 }
 
+/// update_actor_matrix is called next, and finds y and z in its spare argument registers.
+void remember_home() {
+    constexpr Var<u16> y{a1}, z{a2};
+
+    self->home()->x() = self->x();
+    self->home()->y() = y = self->y();
+    self->home()->z() = z = self->z();
+}
+
 Answer set_up() {
     SECTION(0x80138D38) {
         BLOCK(0x80138D38, 3);
@@ -229,9 +238,7 @@ Answer set_up() {
         self->image() = 0;
         self->image_time() = 0;
         self->draw_flags() |= own_palette;
-        self->home()->x() = self->x();
-        self->home()->y() = self->y();
-        self->home()->z() = self->z();
+        remember_home();
         CALL(update_actor_matrix(self), 0x80138E2C, 2);
         self->phase() = 0;
         return done();

@@ -133,6 +133,11 @@ void end_speech() {
     self->sub_state() = 0;
 }
 
+void let_fly(Ptr<Actor> companion) {
+    companion->state() = flying;
+    companion->sub_state() = 0;
+}
+
 /// His script advances the even sub-states, and each odd one is acted on here.
 Answer make_companion() {
     enum { bringing_out = 1, lifting = 3, throwing = 5 };
@@ -149,10 +154,7 @@ Answer make_companion() {
             CALL(remove_item(second_item), 0x8013A7BC, 2);
         }
         WHEN(lifting) self->companion()->sub_state() = 1;
-        WHEN(throwing) {
-            self->companion()->state() = flying;
-            self->companion()->sub_state() = 0;
-        }
+        WHEN(throwing) let_fly(self->companion());
         else return done();
 
         BLOCK(0x8013A7D8, 4);

@@ -78,7 +78,11 @@ TEST(Missile, GrowsFliesAndBursts) {
              {{path, self, 0}, track},
              only({risen, {link, 0}, {state, 3}, {timer, 50}})},
             {"thrown by nobody", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
-            {"flies", flying, {}, {path, track, {hit, self, 125, 0}}, only({risen, {timer, 1}})},
+            {"flies",
+             flying,
+             {},
+             {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
+             only({risen, {timer, 1}})},
             {"hits", flying, {hit, 1}, {path, track, hit}, {life, 2}},
             {"time is up", {flying, {timer, 1}}, {}, {path, track}, {life, 2}},
         });
