@@ -16,6 +16,7 @@ struct Camera : Record {
     FIELD(s16, height_offset, 0x26)   // 0x800E802E
     NESTED(Position, focus, 0x38)     // 0x800E8040  what a scene looks at: x 0x800E8042, y 0x800E8046, z 0x800E804A
     FIELD(s16, held_y, 0x4A)          // 0x800E8052  the last ceiling applied to the view
+    FIELD(s16, heading_offset, 0x52)  // 0x800E805A  from the main actor's facing
     FIELD(s16, zone_pitch, 0x56)      // 0x800E805E
     FIELD(u8, mode, 0x64)             // 0x800E806C  bit 7: the area's routine steers
     FIELD(u8, arrived, 0x66)          // 0x800E806E  CameraArrived; also set where a bound holds the view

@@ -79,7 +79,9 @@ inline constexpr Cell<u8> drifting_object_task{0x800BF8E1};
 inline constexpr Cell<u8> blocked_corner_task{0x800BF8E2};
 inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
+inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
+inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
@@ -147,6 +149,7 @@ inline constexpr Table<u8> collector_items_held{0x800BFAD8};  // three
 inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
+inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};

@@ -74,7 +74,7 @@ inline void take_over_main_actor(TakenState state) {
 inline Call pose_main_actor(s32 pose, s32 blend) { return resident_object_change_state(main_actor, pose, blend); }
 
 /// Values of Camera::mode.
-enum CameraMode : u8 { camera_follows = 0, camera_placed = 1, camera_watches = 8 };
+enum CameraMode : u8 { camera_follows = 0, camera_placed = 1, camera_on_track = 7, camera_watches = 8 };
 
 inline Call set_camera_mode(CameraMode mode) { return resident_8006E1C0(mode); }
 inline Call release_camera() { return resident_8006E1E4(); }

@@ -1,0 +1,128 @@
+// The gate in a keeper's room. Trying it holds the main actor until the keeper has had its say.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+struct Gate : Actor {
+    FIELD(u8, keeper_called, 0x5E)  // the keeper clears it
+};
+
+enum State { shut, tried, open };
+
+constexpr int gate_kind = 89, gate_model = 35;
+
+constexpr Routine gate_behaviour{0x8012485C};
+
+constexpr Ref<Gate> self{s0};
+
+bool may_pass() { return fixed_object_task == task_done; }
+
+void set_up() {
+    self->x() = 11524;
+    self->y() = -3984;
+    self->z() = 6638;
+    self->heading() = -728;
+    set_extents(self, 940, 1880, 128, 256);
+    self->roll() = 0;
+    self->event() = 0;
+    ++self->main_state();
+    if (may_pass()) {
+        self->state() = open;
+        self->pitch() = -quarter_turn;
+    } else {
+        self->flags() = ActorFlag::active;
+        self->pitch() = 0;
+    }
+}
+
+Answer run() {
+    constexpr Routine update_gate_matrix = resident_80051C8C;
+
+    SECTION(0x80124960) {
+        BLOCK(0x80124960, 5);
+        if (!in_room) {
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80124974, 6);
+        SELECT(self->state())
+        WHEN(shut) {
+            IF (AT(0x80124990, 4, self->event() == operated)) {
+                BLOCK(0x801249A0, 8);
+                take_over_main_actor(main_actor_held);
+                main_actor->path_change() = 0;
+                CALL(begin_object_scene(), 0x801249C0, 6);
+                self->keeper_called() = true;
+                ++self->state();
+            }
+        }
+        WHEN(tried) {
+            IF (AT(0x801249D8, 4, !self->keeper_called())) {
+                BLOCK(0x801249E8, 9);
+                if (may_pass()) {
+                    self->flags() = ActorFlag::dealt_with;
+                    self->state() = open;
+                } else {
+                    self->state() = shut;
+                }
+            }
+        }
+        JOIN(0x80124A0C, 3);
+        CALL(force_into_view(self), 0x80124A18, 2);
+        CALL(update_gate_matrix(self), 0x80124A20, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer gate() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x8012485C, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x80124884, 0x801248AC, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801248B4, 4);
+            CALL(attach_model(self, model_bank, gate_model), 0x801248C4, 32);
+            set_up();
+        }
+        WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
+        WHEN(Life::released) {
+            BLOCK(0x80124A28, 2);
+            CALL(release_actor(self), 0x80124A30);
+        }
+        BLOCK(0x80124A30, 6);
+        return frame.ret();
+    }
+}
+
+/// Answers the new gate, or 0.
+Answer spawn_gate() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> keeper{a0};
+    constexpr Ref<Gate> child{v0};
+
+    ROUTINE(0x80124A48, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(keeper, 1, 4, gate_kind), 0x80124A60, 13);
+        if (child) {
+            child->behaviour() = gate_behaviour;
+            child->keeper_called() = false;
+            mark_as_child(child);
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012485C, gate());
+BODY(stage_a, func_80124A48, spawn_gate());

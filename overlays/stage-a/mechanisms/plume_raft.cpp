@@ -1,0 +1,131 @@
+// A raft that rocks on top of a plume. When one of the first three plumes dies down, its raft falls into the water.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+enum FallState { falling, sinking };
+
+constexpr int raft_kind = 83, dying_plumes = 3, water_y = -4990, sink_time = 20;
+
+constexpr Routine raft_behaviour{0x80122998};
+
+constexpr Ref<Actor> self{s0}, plume{s1};
+
+bool can_fall() { return self->variant() < dying_plumes; }
+
+void accelerate_down(int gravity) {
+    constexpr int top_speed = 15872;
+    if ((self->vertical_speed() += gravity) > top_speed) self->vertical_speed() = top_speed;
+    self->fine_y() += self->vertical_speed() << 8;
+}
+
+Answer ride_plume() {
+    constexpr Int sine{v0};
+
+    SECTION(0x80122A5C) {
+        BLOCK(0x80122A5C, 16);
+        self->x() = plume->x();
+        self->y() = plume->y() - plume->top();
+        self->z() = plume->z();
+        IF (can_fall(), AND(0x80122AB8, 10, ordered_sequence_stage == (self->variant() + 1) * 2)) {
+            BLOCK(0x80122AE0, 3);
+            self->main_state() = Life::ending;
+            self->vertical_speed() = 0;
+        }
+        JOIN(0x80122AEC, 8);
+        CALL(resident_sin((self->variant() * 8 + run_pass_count) * 128), 0x80122B0C, 7);
+        self->part(0)->roll() = sine >> 7;
+        if (!plume->visible()) return done();
+        BLOCK(0x80122B28, 3);
+        CALL(force_into_view(self), 0x80122B34, 2);
+        return leave_to_callee(update_actor_matrix(self), 0x80122C4C);
+    }
+}
+
+Answer fall() {
+    constexpr Routine splash{0x8011370C};
+    constexpr int air_gravity = 768, water_gravity = 512;
+
+    SECTION(0x80122B3C) {
+        BLOCK(0x80122B3C, 6);
+        SELECT(self->state())
+        WHEN(falling) {
+            BLOCK(0x80122B58, 22);
+            accelerate_down(air_gravity);
+            if (self->y() > water_y) {
+                BLOCK(0x80122BB0, 9);
+                self->timer() = sink_time;
+                self->vertical_speed() = 0;
+                ++self->state();
+                ground_height = water_y;  // where the splash appears
+                CALL(splash(self), 0x80122BD4, 2);
+            }
+        }
+        WHEN(sinking) {
+            BLOCK(0x80122BDC, 22);
+            accelerate_down(water_gravity);
+            if (--self->timer() == 0) self->main_state() = Life::released;
+        }
+        JOIN(0x80122C34, 2);
+        RUN(0x80122C3C, 0x80122C44, update_if_seen(self));
+        BLOCK(0x80122C4C, 2);
+        return done();
+    }
+}
+
+Answer raft() {
+    constexpr int loose_model = 18, lasting_model = 93;
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80122998, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        plume = self->parent();
+        RUN(0x801229C0, 0x801229EC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801229F4, 10);
+            CALL(attach_model(self, model_bank, can_fall() ? loose_model : lasting_model), 0x80122A24, 14);
+            self->reach() = 83;
+            self->width() = 166;
+            clear_rotation(self);
+            self->top() = 0;
+            self->height() = 63;
+            ++self->main_state();
+        }
+        WHEN(Life::running) RUN(0x80122A5C, 0x80122B34, ride_plume());
+        WHEN(Life::ending) RUN(0x80122B3C, 0x80122C4C, fall());
+        WHEN(Life::released) {
+            BLOCK(0x80122C54, 2);
+            CALL(release_actor(self), 0x80122C5C);
+        }
+        BLOCK(0x80122C5C, 5);
+        return frame.ret();
+    }
+}
+
+Answer spawn_raft() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0}, child{v0};
+
+    ROUTINE(0x80122C70, 8) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(parent, 1, 4, raft_kind), 0x80122C90, 12);
+        if (child) {
+            child->behaviour() = raft_behaviour;
+            child->variant() = parent->variant();
+        }
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80122998, raft());
+BODY(stage_a, func_80122C70, spawn_raft());

@@ -1,0 +1,191 @@
+// The valve that shuts off the plumes. Struck, it turns a quarter, and the camera follows what comes of it.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+/// Values of ordered_sequence_stage. The plumes and the actors of the scene store those in between.
+enum Stage { first_plume_due = 2, plumes_down = 0x80, first_view_due = 130, second_view_due = 133 };
+
+constexpr int valve_model = 68, shut_heading = 3 * quarter_turn;
+constexpr int step_count = 6, scene_over = 10;
+
+constexpr Ref<Actor> self{s0};
+
+Call measure_distance_to_player(Ptr<Actor> valve) {
+    const s32 dx = ref_position->x() - valve->x(), dz = ref_position->z() - valve->z();
+    return resident_isqrt(sum_of_squares(dx, dz));
+}
+
+/// Answers the new main state.
+u8 set_up() {
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->event() = 0;
+    if (ordered_sequence_stage & plumes_down) {
+        self->heading() = shut_heading;
+        self->sub_state() = scene_over;
+        return self->main_state() = Life::ending;
+    }
+    self->reach() = 64;
+    self->width() = 128;
+    self->top() = 128;
+    self->flags() = ActorFlag::active;
+    self->height() = 256;
+    return ++self->main_state();
+}
+
+void look_at_player() {
+    constexpr int head_height = 140, side_angle = 384;
+
+    camera->mode() = camera_placed;
+    camera->pitch() = 304;
+    camera->distance() = 1152;
+    camera->arrived() = 0;
+    camera->focus()->fine_x() = ref_position->x() << 16;
+    camera->focus()->fine_y() = (ref_position->y() - head_height) << 16;
+    camera->focus()->fine_z() = ref_position->z() << 16;
+    camera->heading() = main_actor->facing() + camera->heading_offset() + side_angle;
+}
+
+/// It can be struck only while it is in view and the main actor is near.
+Answer await_blow() {
+    constexpr int striking_range = 1100, out_of_reach = ActorFlag::active | ActorFlag::dealt_with;
+    constexpr Int distance{v0};
+
+    SECTION(0x801242E8) {
+        BLOCK(0x801242E8, 2);
+        RUN(0x801242F0, 0x801242F8, update_if_seen(self));
+        BLOCK(0x80124300, 10);
+        if (self->event()) {
+            self->main_state() = Life::ending;
+            self->state() = 0;
+            self->sub_state() = 0;
+        }
+        if (!self->visible()) {
+            self->flags() = out_of_reach;
+            return done();
+        }
+        BLOCK(0x80124330, 14);
+        CALL(measure_distance_to_player(self), 0x80124368, 6);
+        self->flags() = distance <= striking_range ? int{ActorFlag::active} : out_of_reach;
+        return done();
+    }
+}
+
+Answer play_scene() {
+    constexpr Table<u32> steps{0x80109DA8};
+    constexpr Routine start_camera_track = resident_8006CC1C, run_camera_track = resident_8006CDCC;
+    constexpr Address camera_track = 0x80145668;
+    constexpr int turn_speed = 160, shut_sound = 47, track_frames = 48, track_ended = 1, pause_time = 30;
+    constexpr Int step{v1}, track_status{v0};
+
+    SECTION(0x80124388) {
+        BLOCK(0x80124388, 2);
+        RUN(0x80124390, 0x80124398, update_if_seen(self));
+        BLOCK(0x801243A0, 5);
+        step = self->sub_state();
+        if (step >= step_count) return done();
+        BLOCK(0x801243B4, 7);
+        JUMP(steps[step])
+        CASE(0x801243D0, 6) {  // taking the stage
+            scene_running = true;
+            CALL(begin_scripted_scene(1, 1), 0x801243E8, 6);
+            self->flags() = ActorFlag::dealt_with;
+            self->heading() = full_turn;
+        }
+        CASE(0x80124400, 9) {  // turning
+            if ((self->heading() -= turn_speed) >= shut_heading) return done();
+            BLOCK(0x80124424, 3);
+            CALL(play_sound(shut_sound, -12, 0), 0x80124430, 4);
+            self->heading() = shut_heading;
+            CALL(set_camera_mode(camera_on_track), 0x80124440, 3);
+            CALL(focus_camera_on(view_target), 0x8012444C, 6);
+            CALL(start_camera_track(camera, camera_track, track_frames), 0x80124464, 2);
+        }
+        CASE(0x8012446C, 3) {  // the camera travels to the plumes
+            CALL(run_camera_track(camera), 0x80124478, 6);
+            if (track_status != track_ended) return done();
+            ordered_sequence_stage = first_plume_due;
+        }
+        CASE(0x80124490, 8) {  // the plumes die down
+            if (ordered_sequence_stage != first_view_due) return done();
+            self->timer() = 0;
+        }
+        CASE(0x801244B0, 9) {  // pausing
+            if (++self->timer() < pause_time) return done();
+            BLOCK(0x801244D4, 27);
+            look_at_player();
+        }
+        CASE(0x80124554, 5) {  // the rest of the scene plays
+            if (ordered_sequence_stage != second_view_due) return done();
+            BLOCK(0x80124568, 30);
+            look_at_player();
+            self->sub_state() = scene_over;
+            return done();
+        }
+        END_JUMP
+        JOIN(0x80124540, 5);
+        ++self->sub_state();
+        return done();
+    }
+}
+
+Answer valve() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1};
+
+    ROUTINE(0x80124210, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x80124238, 0x80124260, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80124268, 4);
+            CALL(attach_model(self, model_bank, valve_model), 0x80124278, 22);
+            set_up();
+        }
+        WHEN(Life::running) RUN(0x801242E8, 0x80124368, await_blow());
+        WHEN(Life::ending) RUN(0x80124388, 0x80124568, play_scene());
+        WHEN(Life::released) {
+            BLOCK(0x801245E0, 2);
+            CALL(release_actor(self), 0x801245E8);
+        }
+        BLOCK(0x801245E8, 6);
+        return frame.ret();
+    }
+}
+
+// ---- its steps as routines of their own ----
+
+Answer set_up_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80124600, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, valve_model), 0x8012461C, 26);
+        return frame.ret(set_up());
+    }
+}
+
+Answer distance_to_player() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80124698, 18) {
+        frame.open();
+        CALL(measure_distance_to_player(a0.as<Actor>()), 0x801246E0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80124210, valve());
+BODY(stage_a, func_80124600, set_up_step());
+BODY(stage_a, func_80124698, distance_to_player());

@@ -1,0 +1,162 @@
+// The main actor has come back through the portal, which shakes and bursts before its eyes.
+#include "game/transform.h"
+#include "overlays/stage-a/portal/portal.h"
+
+using namespace object_steps;
+using namespace portal;
+
+namespace {
+
+/// Where the camera stands for the scene, and what it looks at.
+struct SceneView : Record {
+    NESTED(ShortVector, origin, 0)
+    NESTED(ShortVector, focus, 6)
+};
+
+constexpr int shake_time = 60, pause_time = 60;
+constexpr int flash_effect = 21, smoke_effect = 36;
+
+constexpr LocalRecord<Position> point{16};
+constexpr Ref<Portal> self{s1};
+constexpr Ref<Actor> effect{v0};
+
+/// Puts the effect point a little below an actor or a part.
+template <class Thing>
+void aim_below(const Thing& thing) {
+    constexpr int drop = 128;
+    point->x() = thing->x();
+    point->y() = thing->y() + drop;
+    point->z() = thing->z();
+}
+
+Call spawn_effect(int kind) { return spawn_effect_at(kind, word(point), effect_bias); }
+
+/// There may have been no room for it.
+void adopt_effect() {
+    if (effect) mark_as_child(effect);
+}
+
+Call scatter_fast(Ptr<Part> part, Ptr<Position> from) { return burst_model(part->model(), from, 2048, 8); }
+Call scatter_slowly(Ptr<Part> part) { return burst_model(part->model(), self->position(), 1536, 24); }
+
+/// RUN(first, first + 0x50, ...), and the next block is a BLOCK at first + 0x60.
+Answer burst_leaf(Cell<Ptr<Part>> leaf) {
+    SECTION(0) {
+        aim_below(leaf);
+        CALL(spawn_effect(smoke_effect), 0x00, 10);
+        adopt_effect();
+        CALL(scatter_fast(leaf, self->position()), 0x28, 4);
+        CALL(play_break_sound(), 0x38, 6);
+        CALL(scatter_slowly(leaf), 0x50, 4);
+        return leave_to_callee(play_break_sound(), 0x60);
+    }
+}
+
+Answer burst() {
+    SECTION(0x801254FC) {
+        BLOCK(0x801254FC, 16);
+        self->timer() = pause_time;
+        ++self->state();
+        aim_below(self);
+        CALL(spawn_effect(flash_effect), 0x8012553C, 8);
+        adopt_effect();
+        CALL(spawn_effect(smoke_effect), 0x8012555C, 10);
+        adopt_effect();
+        CALL(scatter_fast(self->frame(), point), 0x80125584, 4);
+        CALL(play_break_sound(), 0x80125594, 7);
+        CALL(scatter_slowly(self->frame()), 0x801255B0, 4);
+        CALL(play_break_sound(), 0x801255C0, 17);
+        RUN(0x80125604, 0x80125654, burst_leaf(self->first_leaf()));
+        BLOCK(0x80125664, 17);
+        RUN(0x801256A8, 0x801256F8, burst_leaf(self->second_leaf()));
+        BLOCK(0x80125708, 2);
+        return done();
+    }
+}
+
+Answer shake() {
+    constexpr int amplitude = 6;
+    constexpr Int odd_frame{v0}, random{v0};
+
+    SECTION(0x80125710) {
+        BLOCK(0x80125710, 9);
+        odd_frame = run_pass_count & 1;
+        ENTRY(0x8012571C, 6);
+        self->frame()->offset_y() = amplitude * word(odd_frame);
+        CALL(resident_rand(), 0x80125734, 8);
+        self->frame()->offset_x() = amplitude * ((random & 3) - 2);
+        return done();
+    }
+}
+
+Answer take_stage(Ref<SceneView> view) {
+    SECTION(0x80125418) {
+        BLOCK(0x80125418, 15);
+        ++self->state();
+        object_gate_byte = scene_gate;
+        swing_removed_bits |= bit_of(self);
+        CALL(let_camera_watch(area_number.address, self->variant()), 0x80125454, 24);
+        view_origin->x() = view->origin()->x();
+        view_origin->y() = view->origin()->y();
+        view_origin->z() = view->origin()->z();
+        camera->focus()->x() = view->focus()->x();
+        camera->focus()->y() = view->focus()->y();
+        take_over_main_actor(main_actor_held);
+        camera->focus()->z() = view->focus()->z();
+        return done();
+    }
+}
+
+/// (portal, view)
+Answer collapse(Table<u32> steps) {
+    constexpr int step_count = 5;
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<SceneView> view{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801253A8, 10) {
+        frame.open();
+        self = a0, view = a1;
+        step = self->state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x801253D0, 8);
+        JUMP(steps[step])
+        // Step 1 repeats the test of the transition. That is no resume point, so its table word leaves to the host.
+        CASE(0x801253F0, 10) {
+            self->timer() = shake_time;
+            ++self->state();
+            if (!transition_state) RUN(0x80125418, 0x80125454, take_stage(view));
+        }
+        CASE(0x801254B4, 10) {  // waiting for the camera
+            if (camera->arrived() == CameraArrived::fully) ++self->state();
+        }
+        CASE(0x801254DC, 8) {  // shaking
+            if (--self->timer() == -1) {
+                RUN(0x801254FC, 0x80125708, burst());
+            } else {
+                RUN(0x80125710, 0x80125734, shake());
+            }
+        }
+        CASE(0x80125754, 8) {  // gone
+            if (--self->timer() == -1) {
+                BLOCK(0x80125774, 4);
+                self->main_state() = Life::released;
+                object_gate_byte = 0;
+                CALL(release_camera(), 0x80125784);
+            }
+            BLOCK(0x80125784, 1);
+            self->visible() = false;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80125788, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801253A8, collapse({0x80109DD8}));
+BODY(stage_b, func_8012379C, collapse({0x80109F5C}));
+BODY(stage_e, func_8012D2BC, collapse({0x80109DEC}));
+BODY(stage_q, func_8010AFB4, collapse({0x80109030}));

@@ -1,0 +1,130 @@
+// The behaviour routine of stage A's portal.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "game/stage_set_up.h"
+#include "overlays/stage-a/portal/portal.h"
+
+using namespace object_steps;
+using namespace portal;
+
+namespace {
+
+enum WaitingState { starting, checking, awaiting_task, awaiting_player };
+
+constexpr Address part_seeds = 0x801457A8, return_view = 0x801457C8;
+
+constexpr Routine check_portal{0x80124DEC}, open_leaves{0x80124F48}, draw_in{0x80125190}, collapse{0x801253A8},
+    animate_palette{0x8012579C};
+
+constexpr Ref<Portal> self{s1};
+
+void set_parameters() {
+    constexpr int destination_area = 11;
+    self->destination() = destination_area << 4;
+    self->id() = 24;
+    self->frame_heading() = quarter_turn;
+    self->return_entrance() = 12;
+    self->number() = 27;
+    self->pitch() = 0;
+    self->roll() = 0;
+}
+
+Call measure_distance_to_player() {
+    const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
+              dz = ref_position->z() - self->z();
+    return vector_length_3d(dx, dy, dz);
+}
+
+bool scene_may_start() {
+    constexpr int preoccupied = 6;  // the main actor's flags
+    return !platforms_halted && main_actor->flags() != preoccupied && !scene_lock;
+}
+
+Answer wait() {
+    constexpr int opening_range = 1000;
+    constexpr Int distance{v0};
+
+    SECTION(0x80125914) {
+        BLOCK(0x80125914, 10);
+        SELECT(self->state())
+        WHEN(starting) {
+            BLOCK(0x8012595C, 2);
+            CALL(animate_palette(stage_set_up::restart_palettes), 0x80125964, 15);
+            set_parameters();
+            ++self->state();
+            goto check;
+        }
+        WHEN(checking) {
+        check:
+            JOIN(0x801259A0, 4);
+            CALL(check_portal(self, part_seeds), 0x801259B0, 2);
+        }
+        WHEN(awaiting_task) {
+            BLOCK(0x801259B8, 10);
+            if (house_scene_task == task_done && !object_gate_byte) self->state() = awaiting_player;
+        }
+        WHEN(awaiting_player) {
+            BLOCK(0x801259E0, 13);
+            CALL(measure_distance_to_player(), 0x80125A14, 3);
+            if (distance > opening_range) return done();
+            BLOCK(0x80125A20, 16);
+            if (scene_may_start()) start_sequence(self, opening);
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int seen{v0};
+
+    SECTION(0x80125A60) {
+        BLOCK(0x80125A60, 2);
+        CALL(test_visibility(self), 0x80125A68, 2);
+        if (seen) {
+            BLOCK(0x80125A70, 2);
+            CALL(animate_palette(stage_set_up::step_palettes), 0x80125A78, 2);
+            CALL(update_scaled_model(self), 0x80125A80);
+        }
+        BLOCK(0x80125A80, 8);
+        SELECT(self->sequence())
+        WHEN(opening) {
+            BLOCK(0x80125ABC, 2);
+            CALL(open_leaves(self), 0x80125AC4, 2);
+        }
+        WHEN(drawing_in) {
+            BLOCK(0x80125ACC, 2);
+            CALL(draw_in(self), 0x80125AD4, 2);
+        }
+        WHEN(collapsing) {
+            BLOCK(0x80125ADC, 3);
+            CALL(collapse(self, return_view), 0x80125AE8, 2);
+        }
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer drive_portal() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s0};
+
+    ROUTINE(0x801258BC, 10) {
+        frame.open();
+        self = a0, s2 = 1;
+        life = self->main_state();
+        RUN(0x801258E4, 0x8012590C, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80125914, 0x80125A20, wait());
+        WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
+        WHEN(Life::released) {
+            BLOCK(0x80125AF0, 2);
+            CALL(release_actor(self), 0x80125AF8);
+        }
+        BLOCK(0x80125AF8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801258BC, drive_portal());

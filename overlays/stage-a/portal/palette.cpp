@@ -1,0 +1,62 @@
+// Cycles a 16-colour palette in video memory, after a script. It makes the portals shimmer; stage L uses it too.
+#include "game/game.h"
+#include "game/packets.h"
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int stream_count = 1;
+
+Call upload_next_palette(Ptr<PaletteStream> stream, Cell<s8> timer) {
+    constexpr LocalRecord<VramRect> target{16};
+
+    if (const Ptr<PaletteStep> next = stream->step(); next->palette() == PaletteStep::loop_mark) {
+        stream->step() = next.address - next->bytes_back();
+    }
+    const Ptr<PaletteStep> entry = stream->step();
+    const u32 palette = entry->palette();
+    timer = entry->duration();
+    set_vram_rect(target, stream->x(), stream->y(), palette_colours, 1);
+    const Address palettes = stream->palettes();
+    return resident_80081218(target, palettes + palette * palette_bytes, palettes);
+}
+
+/// Takes a PaletteRequest. A restart makes the next step due; it does not rewind the script.
+Answer animate_palette(Array<PaletteStream> streams, Table<s8> timers) {
+    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Cursor<PaletteStream> stream{s0, s2, 10};
+    constexpr Int request{a0}, index{s1};
+
+    ROUTINE(0x8012579C, 8) {
+        frame.open();
+        if (request == restart_palettes) {
+            BLOCK(0x801257BC, 10);
+            for (int i = 0; i < stream_count; ++i) timers[i] = 0;
+            goto finish;
+        }
+        BLOCK(0x801257E4, 6);
+        stream = streams, s3 = timers;
+        for (index = 0; index < stream_count; ++index, ++stream) {
+            JOIN(0x801257FC, 9);
+            if (--timers[index] <= 0) {
+                BLOCK(0x80125820, 24);
+                CALL(upload_next_palette(stream, timers[index]), 0x80125880, 4);
+                stream->step() += PaletteStep::size;
+            }
+            JOIN(0x80125890, 4);
+        }
+    finish:
+        BLOCK(0x801258A0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012579C, animate_palette({0x8014579C}, {0x801486E8}));
+BODY(stage_b, func_80123B90, animate_palette({0x80141584}, {0x801442D0}));
+BODY(stage_e, func_8012D6B0, animate_palette({0x80137B3C}, {0x80138FF8}));
+BODY(stage_l, func_8010BEB0, animate_palette({0x801181EC}, {0x80125B48}));
+BODY(stage_q, func_8010B3A8, animate_palette({0x8010E260}, {0x8010E608}));

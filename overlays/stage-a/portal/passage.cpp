@@ -1,0 +1,156 @@
+// The way in: a portal opens in a scene, and then draws in the main actor that touches it.
+#include "game/maths.h"
+#include "game/transform.h"
+#include "overlays/stage-a/portal/portal.h"
+
+using namespace object_steps;
+using namespace portal;
+
+namespace {
+
+/// Leaves the side on which the main actor stands in v0. RUN(first, first, ...); goes on at first + 0x14.
+Answer find_approach_side(Ptr<Portal> self) {
+    constexpr Var<s16> direction{v0};
+
+    SECTION(0) {
+        CALL(resident_atan2(-s16(self->z() - main_actor->z()), s16(self->x() - main_actor->x())), 0x00, 5);
+        return leave_to_callee(resident_turn_direction(direction, self->path_heading(), 0), 0x14);
+    }
+}
+
+/// Answers whether the leaves now stand open.
+bool swing_leaves(Ptr<Portal> self) {
+    constexpr int swing_speed = 64;
+    const int turn = self->approach_side() ? swing_speed : -swing_speed;
+    self->first_leaf()->heading() += turn;
+    self->second_leaf()->heading() -= turn;
+    const s32 heading = self->first_leaf()->heading();
+    return turn > 0 ? heading >= half_turn : heading <= -half_turn;
+}
+
+Answer open_leaves(Table<u32> steps) {
+    constexpr int step_count = 5, opening_sound = 23, pause_time = 30;
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Portal> self{s0};
+    constexpr Int step{v1}, side{v0};
+
+    ROUTINE(0x80124F48, 9) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        if (step >= step_count) goto finish;
+        BLOCK(0x80124F6C, 7);
+        JUMP(steps[step])
+        CASE(0x80124F88, 8) {  // taking the stage
+            object_gate_byte = scene_gate;
+            scene_running = true;
+            CALL(set_camera_mode(camera_watches), 0x80124FA8, 2);
+            CALL(focus_camera_on(self->position()), 0x80124FB0, 6);
+            view_origin->y() = self->y();
+            ++self->state();
+        }
+        CASE(0x80124FC8, 6) {  // waiting for the camera
+            if ((camera->arrived() & CameraArrived::fully) != CameraArrived::fully) goto finish;
+            BLOCK(0x80124FE0, 16);
+            ++self->state();
+            RUN(0x80125020, 0x80125020, find_approach_side(self));
+            BLOCK(0x80125034, 5);
+            self->approach_side() = side;
+            CALL(play_sound(opening_sound, -18, 30), 0x80125048, 2);
+        }
+        CASE(0x80125050, 26) {  // swinging
+            if (swing_leaves(self)) ++self->state();
+        }
+        CASE(0x80125110, 6) {  // open
+            self->timer() = pause_time;
+            ++self->state();
+        }
+        CASE(0x80125128, 7) {  // pausing
+            if (--self->timer() != 0) goto finish;
+            BLOCK(0x80125144, 4);
+            object_gate_byte = 0;
+            scene_running = false;
+            CALL(release_camera(), 0x80125154, 11);
+            swing_completed_bits |= bit_of(self);
+            self->sequence() = drawing_in;
+            self->flags() = ActorFlag::active;
+            self->state() = 0;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x80125180, 4);
+        return frame.ret();
+    }
+}
+
+void approach_height(Ptr<Actor> actor, s32 target) {
+    constexpr int climb_speed = 20;
+    const s32 y = actor->y();
+    if (target < y) {
+        if ((actor->y() = y - climb_speed) < target) actor->y() = target;
+    } else if (target > y) {
+        if ((actor->y() = y + climb_speed) > target) actor->y() = target;
+    }
+}
+
+/// The main actor glides into the portal and shrinks away, and then the area is left.
+Answer draw_in() {
+    enum Step { awaiting_touch, pulling, leaving, left };
+    constexpr int pull_speed = 2048, shrink_rate = 128, smallest = 256, portal_transition = 7;
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<Portal> self{s1};
+    constexpr Var<u8> side{v0};
+    constexpr Int z_step{a3};
+
+    ROUTINE(0x80125190, 14) {
+        frame.open();
+        self = a0, player = main_actor;
+        SELECT(self->state())
+        WHEN(awaiting_touch) {
+            BLOCK(0x801251E4, 4);
+            if (!self->contact()) goto finish;
+            BLOCK(0x801251F4, 14);
+            self->state() = pulling;
+            RUN(0x8012522C, 0x8012522C, find_approach_side(self));
+            BLOCK(0x80125240, 8);
+            self->approach_side() = side;
+            self->speed() = side == 0 ? pull_speed : -pull_speed;
+        }
+        WHEN(pulling) {
+            BLOCK(0x80125264, 36);
+            approach_height(player, self->y());
+            player->fine_x() += mul(self->speed(), player->motion_x());
+            z_step = mul(self->speed(), player->motion_z());
+            player->fine_z() += z_step;
+            CALL(follow_path(player), 0x8012531C, 2);
+            CALL(read_ground_angles(player), 0x80125324, 18);
+            player->scale_x() -= shrink_rate;
+            player->scale_y() -= shrink_rate;
+            player->scale_z() -= shrink_rate;
+            if (u16(player->scale_x()) <= smallest) ++self->state();
+        }
+        WHEN(leaving) {
+            BLOCK(0x8012536C, 10);
+            self->state() = left;
+            transition_style = portal_transition;
+            exit_request = 1;
+            exit_destination = self->destination() << 4;
+        }
+    finish:
+        JOIN(0x80125394, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80124F48, open_leaves({0x80109DC0}));
+BODY(stage_b, func_8012333C, open_leaves({0x80109F44}));
+BODY(stage_e, func_8012CE5C, open_leaves({0x80109DD4}));
+BODY(stage_q, func_8010AB54, open_leaves({0x80109018}));
+
+BODY(stage_a, func_80125190, draw_in());
+BODY(stage_b, func_80123584, draw_in());
+BODY(stage_e, func_8012D0A4, draw_in());
+BODY(stage_q, func_8010AD9C, draw_in());

@@ -1,0 +1,133 @@
+// Whether a portal exists at all, its parts, and the sequence in which it starts.
+#include "overlays/stage-a/portal/portal.h"
+#include "overlays/stage-a/set-pieces/part_seeds.h"
+
+using namespace object_steps;
+using namespace part_seeds;
+using namespace portal;
+
+namespace {
+
+struct Seed : PartPlacement {
+    static constexpr u32 size = 10;
+    FIELD(s16, model, 8)
+};
+
+constexpr Routine build_parts{0x80124C14};
+
+/// (portal, seeds): answers 1 if too few part records are free.
+Answer build() {
+    constexpr int part_count = 3, frame_draw_mode = 32, leaf_draw_mode = 240;
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Cursor<PartSlot> slot{s0};
+    constexpr Cursor<Seed> seed{s1};
+    constexpr Ref<Portal> self{s2};
+    constexpr Int made{s3}, refused{v0};
+    constexpr Ref<Part> allocated{v0};
+    constexpr Var<s16> heading{v1};
+
+    ROUTINE(0x80124C14, 14) {
+        frame.open();
+        self = a0;
+        self->part_count() = part_count;
+        if (object_stack_count < part_count) {
+            BLOCK(0x80124C4C, 2);
+            refused = true;
+            goto finish;
+        }
+        BLOCK(0x80124C54, 24);
+        self->parts_held() = part_count;
+        self->draw_flags() = own_draw_modes;
+        set_extents(self, 128, 256, 220, 450);
+        self->draw_type() = 0;
+        set_unit_scale(self);
+        slot = self->part(), seed = a1, s4 = fixed_one;
+        for (made = 0; made < self->part_count(); ++made, ++slot, ++seed) {
+            JOIN(0x80124CB4, 2);
+            CALL(allocate_part_record(), 0x80124CBC, 38);
+            slot->part() = allocated;
+            place_unturned_part(slot->part(), seed);
+            set_unit_scale(slot->part());
+            CALL(set_part_model(slot->part(), model_bank, seed->model()), 0x80124D54, 5);
+        }
+        BLOCK(0x80124D68, 12);
+        self->frame()->draw_mode() = frame_draw_mode;
+        self->first_leaf()->draw_mode() = leaf_draw_mode;
+        self->second_leaf()->draw_mode() = leaf_draw_mode;
+        self->contact() = 0;
+        self->event() = 0;
+        CALL(follow_path(self), 0x80124D98, 2);
+        CALL(read_ground_angles(self), 0x80124DA0, 11);
+        heading = ground_heading;
+        self->path_heading() = heading;
+        self->path_slope() = ground_slope;
+        self->heading() = heading;
+        self->frame()->heading() = self->frame_heading();
+        refused = false;
+    finish:
+        JOIN(0x80124DCC, 8);
+        return frame.ret();
+    }
+}
+
+void stand_open(Ptr<Portal> self) {
+    self->first_leaf()->heading() = half_turn;
+    self->second_leaf()->heading() = half_turn;
+}
+
+/// (portal, seeds): releases the portal, starts one of its sequences, or moves it on to wait shut.
+Answer check() {
+    constexpr int id_mask = 0x7F;
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Portal> self{s0};
+    constexpr Int seeds{a1}, index{v1}, count{a2}, id{a3}, refused{v0};
+
+    ROUTINE(0x80124DEC, 12) {
+        frame.open();
+        self = a0;
+        count = listed_id_count;
+        id = self->id();
+        for (index = 0; index < count; ++index) {
+            JOIN(0x80124E24, 9);
+            if ((listed_ids[index] & id_mask) == id) goto listed;
+        }
+        goto release;
+    listed:
+        BLOCK(0x80124E58, 10);
+        s1 = area_number.address;
+        if (swing_removed_bits & bit_of(self)) goto release;
+        BLOCK(0x80124E80, 2);
+        CALL(moved(build_parts)(self, seeds), 0x80124E88, 2);
+        if (refused) {
+        release:
+            BLOCK(0x80124E90, 3);
+            self->main_state() = Life::released;
+        } else IF (AT(0x80124E9C, 5, self->return_entrance() == area_section)) {
+            BLOCK(0x80124EB0, 12);
+            stand_open(self);
+            start_sequence(self, collapsing);
+        } else IF (AT(0x80124EE0, 7, swing_completed_bits & bit_of(self))) {
+            BLOCK(0x80124EFC, 11);
+            stand_open(self);
+            self->flags() = ActorFlag::active;
+            start_sequence(self, drawing_in);
+        } else {
+            BLOCK(0x80124F28, 3);
+            ++self->state();
+        }
+        JOIN(0x80124F34, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80124C14, build());
+BODY(stage_b, func_80123008, build());
+BODY(stage_e, func_8012CB28, build());
+BODY(stage_q, func_8010A820, build());
+
+BODY(stage_a, func_80124DEC, check());
+BODY(stage_b, func_801231E0, check());
+BODY(stage_e, func_8012CD00, check());
+BODY(stage_q, func_8010A9F8, check());

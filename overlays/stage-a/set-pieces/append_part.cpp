@@ -1,0 +1,65 @@
+// Gives an actor one more part. Set-up code all over the overlay calls it.
+#include "overlays/stage-a/set-pieces/part_seeds.h"
+
+using namespace part_seeds;
+
+namespace {
+
+constexpr Ref<Actor> owner{s0};
+
+/// The entry of the part table that is being filled.
+struct NextSlot {
+    Cell<Ptr<Part>> cell() const { return owner->part(owner->part_count()); }
+    Ptr<Part> operator->() const { return cell(); }
+};
+
+/// (owner, values, count, bank, model): the values are the first of a Pose, and the rest count as 0.
+/// Answers 1 if no part record is free.
+Answer append() {
+    constexpr int pose_values = 7;
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr LocalTable<u16> values{16};
+    constexpr LocalRecord<Pose> pose{16};
+    constexpr Local<s32> model{64};
+    constexpr Int index{a0}, source{a1}, count{a2}, bank{s1}, refused{v0};
+    constexpr Ref<Part> allocated{v0};
+    constexpr NextSlot slot;
+
+    ROUTINE(0x801268D8, 10) {
+        frame.open();
+        owner = a0;
+        bank = a3;
+        if (object_stack_count <= 0) {
+            BLOCK(0x80126900, 2);
+            refused = true;
+            goto finish;
+        }
+        BLOCK(0x80126908, 2);
+        index = 0;
+        do {
+            JOIN(0x80126910, 10);
+            if (index < count) {
+                values[index] = at<u16>(source);
+                source += 2;
+            } else {
+                values[index] = 0;
+            }
+        } while (++index < pose_values);
+        BLOCK(0x8012693C, 2);
+        CALL(allocate_part_record(), 0x80126944, 89);
+        slot.cell() = allocated;
+        pose_part(slot, pose);
+        set_unit_scale(slot);
+        CALL(set_part_model(slot.cell(), bank, model), 0x80126AA8, 7);
+        refused = false;
+        ++owner->part_count();
+        ++owner->parts_held();
+    finish:
+        JOIN(0x80126AC4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801268D8, append());

@@ -1,0 +1,85 @@
+// An unseen barrier: a contact cylinder without a model, sized and zoned by its variant.
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+struct Barrier : PathActor {
+    TABLE(s16, contact_data, 0x7C)  // two, for the contact handlers; this routine only clears them
+};
+
+struct Extents : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, reach, 0)
+    FIELD(s16, width, 2)
+    FIELD(s16, top, 4)
+    FIELD(s16, height, 6)
+};
+
+constexpr Array<Extents> extents{0x80145674};
+constexpr Table<u8> zones{0x801456A4};
+
+constexpr Ref<Barrier> self{s0};
+
+Answer set_up() {
+    constexpr Routine read_path_angles = resident_80049674;
+    constexpr Int on_ground{v0};
+
+    SECTION(0x80124ADC) {
+        BLOCK(0x80124ADC, 40);
+        self->main_state() = Life::running;
+        self->flags() = ActorFlag::active;
+        self->part_count() = 0;
+        self->parts_held() = 0;
+        self->draw_type() = 0;
+        self->reach() = extents[self->variant()]->reach();
+        self->width() = extents[self->variant()]->width();
+        self->top() = extents[self->variant()]->top();
+        self->height() = extents[self->variant()]->height();
+        self->event() = 0;
+        self->zone() = zones[self->variant()];
+        CALL(follow_path(self), 0x80124B7C, 2);
+        if (on_ground) {
+            BLOCK(0x80124B84, 2);
+            CALL(read_path_angles(self), 0x80124B8C, 5);
+            self->heading() = self->path_heading() = ground_heading;
+        }
+        JOIN(0x80124BA0, 3);
+        self->contact_data(0) = 0;
+        self->contact_data(1) = 0;
+        return done();
+    }
+}
+
+Answer barrier() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Routine test_visibility_at_offset = resident_800779D0;
+
+    ROUTINE(0x80124A94, 10) {
+        frame.open();
+        self = a0;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) RUN(0x80124ADC, 0x80124BA0, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x80124BAC, 5);
+            if (grey_mode_flag) {  // it counts at whatever height the main actor is
+                BLOCK(0x80124BC0, 9);
+                CALL(test_visibility_at_offset(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
+            } else {
+                BLOCK(0x80124BEC, 2);
+                CALL(test_visibility(self), 0x80124BF4, 2);
+            }
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80124BFC, 2);
+            CALL(release_actor(self), 0x80124C04);
+        }
+        BLOCK(0x80124C04, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_80124A94, barrier());

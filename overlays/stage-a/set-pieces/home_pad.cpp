@@ -1,0 +1,88 @@
+// A low pad that marks the home of the actor that spawns it.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+struct Owner : PathActor {
+    FIELD(s16, home_x, 0x7C)
+    FIELD(s16, home_z, 0x7E)
+};
+
+constexpr int pad_kind = 88, pad_model = 104;
+
+constexpr Routine pad_behaviour{0x801246F0}, test_visibility_by_zone{0x8013900C};
+
+Answer home_pad() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, seen{v0};
+
+    ROUTINE(0x801246F0, 9) {
+        frame.open();
+        self = a0, s1 = 1;
+        life = self->main_state();
+        RUN(0x80124714, 0x8012473C, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80124744, 4);
+            CALL(attach_model(self, model_bank, pad_model), 0x80124754, 13);
+            self->width() = 128;
+            self->reach() = 64;
+            self->height() = 64;
+            self->flags() = ActorFlag::active;
+            self->top() = 0;
+            self->scale_y() = fixed_one / 2;
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80124788, 2);
+            CALL(test_visibility_by_zone(self), 0x80124790, 2);
+            if (seen) {
+                BLOCK(0x80124798, 2);
+                CALL(update_scaled_model(self), 0x801247A0, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801247A8, 2);
+            CALL(release_actor(self), 0x801247B0);
+        }
+        BLOCK(0x801247B0, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers whether there was room for it.
+Answer spawn_home_pad() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Owner> owner{s0};
+    constexpr Ref<Actor> pad{v0};
+
+    ROUTINE(0x801247C4, 8) {
+        frame.open();
+        owner = a0;
+        CALL(resident_actor_alloc(owner, 1, 4, pad_kind), 0x801247E4, 2);
+        if (pad) {
+            BLOCK(0x801247EC, 24);
+            pad->behaviour() = pad_behaviour;
+            pad->variant() = owner->variant();
+            pad->zone() = owner->zone();
+            pad->x() = owner->home_x();
+            pad->y() = owner->y();
+            pad->z() = owner->home_z();
+            pad->pitch() = 0;
+            pad->roll() = 0;
+            pad->heading() = owner->path_heading();
+        }
+        JOIN(0x8012484C, 4);
+        return frame.ret(pad != 0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_801246F0, home_pad());
+BODY(stage_a, func_801247C4, spawn_home_pad());

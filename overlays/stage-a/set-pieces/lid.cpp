@@ -1,0 +1,77 @@
+// A flat lid that stays in place until a scene breaks it.
+#include "game/compare_tree.h"
+#include "overlays/stage-a/set-pieces/steps.h"
+
+using namespace object_steps;
+
+namespace {
+
+constexpr int lid_model = 36, lid_heading = 286;
+constexpr int lid_broken = 0x20;  // in slider_scene_flags
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<Actor> self{s0};
+
+Answer show_or_break() {
+    SECTION(0x801228DC) {
+        CALL(force_into_view(self), 0x801228DC, 6);
+        if (slider_scene_flags & lid_broken) {
+            BLOCK(0x801228F4, 5);
+            CALL(burst_model(self->part(0)->model(), self->position(), 2048, 8), 0x80122908, 2);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer lid() {
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012282C, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012284C, 0x80122878, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80122880, 12);
+            self->reach() = 160;
+            self->width() = 320;
+            self->top() = 32;
+            self->flags() = ActorFlag::active;
+            self->height() = 64;
+            CALL(attach_model(self, model_bank, lid_model), 0x801228B0, 8);
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->heading() = lid_heading;
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801228D0, 3);
+            RUN(0x801228DC, 0x80122908, show_or_break());
+            JOIN(0x80122910, 2);
+            CALL(update_actor_matrix(self), 0x80122918, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80122920, 2);
+            CALL(release_actor(self), 0x80122928);
+        }
+        BLOCK(0x80122928, 4);
+        return frame.ret();
+    }
+}
+
+Answer lid_step() {
+    ROUTINE(0x80122938, 7) {
+        frame.open();
+        self = a0;
+        RUN(0x80122954, 0x80122980, show_or_break());
+        JOIN(0x80122988, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_a, func_8012282C, lid());
+BODY(stage_a, func_80122938, lid_step());

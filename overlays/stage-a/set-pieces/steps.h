@@ -1,0 +1,68 @@
+// Steps that the area's set pieces, mechanisms, houses and portal have in common.
+#pragma once
+
+#include "game/stage_objects.h"
+
+namespace object_steps {
+
+using namespace actor_presets;
+using namespace stage_objects;
+
+inline constexpr int model_bank = 12;
+inline constexpr int own_draw_modes = 4;  // in draw_flags: set wherever the parts are given a draw mode
+inline constexpr int operated = 3;        // in the event byte: the main actor has turned to the object to use it
+inline constexpr int break_sound = 12, clunk_sound = 26, grinding_sound = 136;
+
+/// Marks the object visible and shows it, wherever it is.
+inline Call force_into_view(Ptr<Actor> object) {
+    object->visible() = true;
+    return show_object(object);
+}
+
+/// set_camera_mode(camera_watches), for callers that leave more in the argument registers.
+template <class... Extra>
+Call let_camera_watch(const Extra&... extra) {
+    return resident_8006E1C0(camera_watches, extra...);
+}
+
+inline Call begin_object_scene() { return begin_scripted_scene(1, 2); }
+inline Call install_script(Ptr<Actor> object, Address script) {
+    return resident_object_set_state_table(object, 0, script);
+}
+inline Call step_script(Ptr<Actor> object) { return resident_object_step_state_table(object); }
+inline Call play_break_sound() { return play_sound(break_sound, 0, 0); }
+
+/// Objects of one kind share a progress byte, in which the variant numbers the object's bit.
+inline u32 bit_of(Ptr<Actor> object) { return 1u << (object->variant() & 31); }
+
+inline bool on_eighth_frame() { return run_pass_count % 8 == 0; }
+
+/// RUN(first, first + 8, ...), and the next block is a BLOCK at first + 0x10.
+inline Answer update_if_seen(Ptr<Actor> object) {
+    constexpr Int seen{v0};
+
+    SECTION(0) {
+        CALL(test_visibility(object), 0x00, 2);
+        if (!seen) return done();
+        BLOCK(0x08, 2);
+        return leave_to_callee(update_actor_matrix(object), 0x10);
+    }
+}
+
+/// Moves a point by -8 to 7 along each axis. RUN(first, first + 0x30, ...); the last block has 6 instructions.
+template <class Point>
+Answer jitter(Point point) {
+    constexpr Int random{v0};
+
+    SECTION(0) {
+        CALL(resident_rand(), 0x00, 6);
+        point->x() += 7 - (random & 15);
+        CALL(resident_rand(), 0x18, 6);
+        point->y() += 7 - (random & 15);
+        CALL(resident_rand(), 0x30, 6);
+        point->z() += 7 - (random & 15);
+        return done();
+    }
+}
+
+}  // namespace object_steps

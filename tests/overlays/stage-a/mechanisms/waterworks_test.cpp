@@ -1,0 +1,192 @@
+#include "tests/overlays/stage-a/set-pieces/scene.h"
+
+namespace test::objects {
+namespace {
+
+constexpr Place stage = mem.u8(0x800BFA42), pump_flags = mem.u8(0x800BFA3F), supplied = mem.u8(0x800BF8DF),
+                plunger = part2.s16(2);
+
+TEST(PlumeRaft, RidesItsPlumeAndFalls) {
+    constexpr Place speed = self.s16(0x4A);
+    const Values plume = {
+        parts, {self.u32(0x10), other}, {other.s16(0x2E), {10, 0, 200, 0, 30}}, {other.s16(0x84), 50}};
+    play({"stage-a", 0x80122998, {self}, plume},
+         {
+             {"set-up",
+              {variant, 2},
+              {attach, 1},
+              {{attach, self, 12, 18}},
+              only({{life, 1}, {extents, {83, 166, 0, 63}}})},
+             {"lasting", {variant, 3}, {}, {{attach, self, 12, 93}}},
+             {"rides",
+              {{life, 1}, {variant, 3}, {stage, 8}, {tick, 1}},
+              {math::sin, -4096},
+              {{math::sin, 25 * 128}},
+              only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
+             {"its turn",
+              {{life, 1}, {variant, 1}, {stage, 4}, {speed, 9}, {other.u8(1), 1}},
+              {},
+              {math::sin, {show, self}, {update, self}},
+              Values{{life, 2}, {speed, 0}, {visible, 1}}},
+             {"falls", {{life, 2}, {y, -4993}}, {seen, 1}, {seen, update}, only({{speed, 768}, {y, -4990}})},
+             {"splashes",
+              {{life, 2}, {y, -5051}, {speed, 15800}},
+              {},
+              {{0x8011370C, self, with({mem.s16(0x1F8001A4), -4990})}, seen},
+              Values{{y, -4989}, {speed, 0}, {timer, 20}, {state, 1}}},
+             {"sunk",
+              {{life, 2}, {state, 1}, {timer, 1}},
+              {},
+              {seen},
+              only({{speed, 512}, {y, 2}, {timer, 0}, {life, 3}})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+    play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
+                                                            {"spawned",
+                                                             {},
+                                                             {alloc, child},
+                                                             {{alloc, self, 1, 4, 83}},
+                                                             only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
+                                                            {"no room", {}, {}, {alloc}, only()},
+                                                        });
+}
+
+TEST(Pump, SetsUpAndRuns) {
+    constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
+    const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
+    play({"stage-a", 0x80124074, {self}, {{free_parts, 3}, {timer, 9}}, {set_up, runs}},
+         {
+             {"too few parts", {free_parts, 2}, {}, {{set_up, self}}, only({life, 3})},
+             {"dry",
+              {},
+              {},
+              {set_up,
+               {attach, self, 12, 97},
+               {append, self, 0x80145658, 4, 12, 98},
+               {append, self, 0x80145660, 4, 12, 99}},
+              only(ready)},
+             {"primed",
+              {{supplied, 255}, {pump_flags, 0x88}},
+              {},
+              {set_up, {attach, self, 12, 114}, etc},
+              only({ready, {state, 1}, {pump_flags, 8}})},
+             {"runs",
+              {{life, 1}, {contact, 1}},
+              {},
+              {show, {move, self}, {update, self}},
+              only({{visible, 1}, {contact, 0}})},
+             {"halted", {{life, 1}, {contact, 1}, {mem.u8(0x1F80027A), 1}}, {}, {show}, only({visible, 1})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Pump, MovesItsPlunger) {
+    constexpr Address shake = 0x80123D10;
+    const Rows rows = {
+        {"pressed", {{contact, 1}, {plunger, -512}}, {}, {}, only({plunger, -504})},
+        {"reaches the bottom", {{contact, 1}, {plunger, -452}}, {}, {{sound, 26, 10, 0}}, only({plunger, -448})},
+        {"held down", {{contact, 1}, {plunger, -448}}, {}, {}, only({timer, 15})},
+        {"rises", {plunger, -503}, {}, {}, only({plunger, -511})},
+        {"reaches the top", {plunger, -511}, {}, {{sound, 26, 16, -30}}, only({plunger, -512})},
+        {"rests", {plunger, -512}, {}, {}, only()},
+    };
+    for (const int primed : {0, 1}) {
+        play({.modules = "stage-a",
+              .start = 0x80123E60,
+              .arguments = {self},
+              .given = {parts, {state, primed}},
+              .ignore = {shake}},
+             rows);
+    }
+    play({"stage-a", 0x80124128, {self}, parts}, rows);
+    play({"stage-a", 0x80124128, {self}, parts},
+         {{.name = "answers 1", .given = {contact, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
+    play({"stage-a", 0x80123E60, {self}, {parts, {contact, 1}, {supplied, 255}, {mem.u8(0x800BF93E), 255}}},
+         {
+             {"primes", {}, {}, {{shake, self}}, only({{state, 1}, {pump_flags, 8}, {timer, 15}})},
+             {"not while dry", {supplied, 254}, {}, {shake}, only({timer, 15})},
+             {"not untouched", {contact, 0}, {}, {shake}, only({plunger, -8})},
+         });
+}
+
+TEST(Pump, Shakes) {
+    const Calls dice = {roll_dice, roll_dice, roll_dice};
+    const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
+    play({"stage-a",
+          0x80123D10,
+          {self},
+          {parts, {mem.s16(0x8014565A), {10, 20, 30}}, {timer, 2}},
+          {roll_dice, {0, 31, 7}}},
+         {
+             {"still", {timer, 0}, {}, {}, only()},
+             {"dry", {}, {}, {dice, {sound, 8, -14, 0}}, only(shaken)},
+             {"working", {supplied, 255}, {}, {dice, {sound, 136, 7, -40}}, only({shaken, {pump_flags, 0x80}})},
+             {"between sounds", {{supplied, 255}, {tick, 4}}, {}, dice, only({shaken, {pump_flags, 0x80}})},
+             {"stops",
+              {{timer, 1}, {pump_flags, 0x88}},
+              {},
+              {},
+              only({{timer, 0}, {part1.s16(0), {10, 20, 30}}, {pump_flags, 8}})},
+         });
+}
+
+TEST(Valve, WaitsForABlowFromNearby) {
+    const Values ready = {{flags, 1}, {life, 1}, {extents, {64, 128, 128, 256}}};
+    const Values near = {{life, 1}, {visible, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    play({"stage-a", 0x80124210, {self}},
+         {
+             {"set-up", {}, {}, {{attach, self, 12, 68}}, only(ready)},
+             {"already shut", {stage, 0x80}, {}, {attach}, only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
+             {"unseen", {life, 1}, {}, {{seen, self}}, only({flags, 3})},
+             {"far", near, {math::isqrt, 1101}, {seen, {math::isqrt, 250000}}, only({flags, 3})},
+             {"struck",
+              {near, {event, 1}, {state, {7, 7}}},
+              {{math::isqrt, 1100}, {seen, 1}},
+              {seen, update, math::isqrt},
+              only({{flags, 1}, {life, {2, 0, 0}}})},
+             {"released", {life, 3}, {}, {{release, self}}},
+             {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
+             {.name = "distance", .given = near, .result = 500, .start = 0x80124698},
+         });
+}
+
+TEST(Valve, PlaysItsScene) {
+    constexpr Address track = 0x8006CDCC;
+    const Values scene = {
+        {life, 2},
+        {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
+        {mem.s16(0x1F800160), {1, 2, -3}},
+        {player.s16(0x140), 1000},
+        {camera.s16(0x52), 20},
+        {camera.u8(0x66), 3}};
+    const Values view = {{camera.u8(0x64), 1},
+                         {camera.u8(0x66), 0},
+                         {camera.s16(0x6C), {1152, 304, 1404}},
+                         {camera.s32(0x38), {65536, -138 * 65536, -3 * 65536}}};
+    play({.modules = "stage-a", .start = 0x80124210, .arguments = {self}, .given = scene, .ignore = {seen}},
+         {
+             {"starts",
+              {},
+              {},
+              {{begin_scene, 1, 1}},
+              only({{mem.u8(0x800BF841), 1}, {flags, 2}, {heading, 4096}, {sub_state, 1}})},
+             {"turns", {{sub_state, 1}, {heading, 3232}}, {}, {}, only({heading, 3072})},
+             {"shut",
+              {{sub_state, 1}, {heading, 3136}},
+              {},
+              {{sound, 47, -12, 0}, {camera_mode, 7}, {aim, 0x1F8000DC}, {0x8006CC1C, camera, 0x80145668, 48}},
+              only({{heading, 3072}, {sub_state, 2}})},
+             {"camera under way", {sub_state, 2}, {track, 2}, {{track, camera}}, only()},
+             {"camera there", {sub_state, 2}, {track, 1}, {track}, only({{stage, 2}, {sub_state, 3}})},
+             {"other stage", {{sub_state, 3}, {stage, 133}}, {}, {}, only()},
+             {"plumes down", {{sub_state, 3}, {stage, 130}, {timer, 9}}, {}, {}, only({{timer, 0}, {sub_state, 4}})},
+             {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
+             {"first view", {{sub_state, 4}, {timer, 29}}, {}, {}, only({view, {timer, 30}, {sub_state, 5}})},
+             {"waits", {{sub_state, 5}, {stage, 130}}, {}, {}, only()},
+             {"second view", {{sub_state, 5}, {stage, 133}}, {}, {}, only({view, {sub_state, 10}})},
+             {"over", {sub_state, 6}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects

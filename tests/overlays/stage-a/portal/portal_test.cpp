@@ -1,0 +1,286 @@
+#include "tests/overlays/stage-a/set-pieces/scene.h"
+
+namespace test::objects {
+namespace {
+
+/// A copy of the workers: how far it lies from stage A's, and its two jump tables.
+struct Copy {
+    const char* modules;
+    int shift;
+    Address opening_table, collapse_table;
+
+    Address at(Address home) const { return home + shift; }
+};
+
+const Copy copies[] = {
+    {"stage-a", 0, 0x80109DC0, 0x80109DD8},
+    {"stage-b-03", -0x1C0C, 0x80109F44, 0x80109F5C},
+    {"stage-e-18", 0x7F14, 0x80109DD4, 0x80109DEC},
+    {"stage-q-02", -0x1A3F4, 0x80109018, 0x80109030},
+};
+
+constexpr Address ground_angles = 0x80048750;
+constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137), arrived = camera.u8(0x66),
+                opened = mem.u8(0x800BFA17), removed = mem.u8(0x800BFA19);
+
+Values leaves(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
+
+const Values beside_player = {
+    {x, 32000}, {z, 100}, {player.s16(0x2E), -32000}, {player.s16(0x36), 40}, {self.s16(0x60), -7}};
+const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
+
+TEST(Portal, WaitsForThePlayerAndRunsItsSequences) {
+    constexpr Address palette = 0x8012579C, length = 0x80078240;
+    const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
+    play({"stage-a", 0x801258BC, {self}},
+         {
+             {"starts",
+              {},
+              {},
+              {{palette, 0}, {0x80124DEC, self, 0x801457A8}},
+              only({{state, 1}, {self.u8(0xBF), 176}, {self.s16(0x78), {27, 12, 1024, 24}}})},
+             {"task open", {state, 2}, {}, {}, only()},
+             {"in a scene", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
+             {"task done", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
+             {"far", waiting, {length, 1001}, {{length, 10, 20, -36}}, only()},
+             {"near", waiting, {length, 1000}, {length}, only({{life, {1, 0}}, {sequence, 0}})},
+             {"item in use", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
+             {"player busy", {waiting, {player.u8(0), 6}}, {}, {length}, only()},
+             {"locked", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
+             {"opening",
+              {{life, 1}, {contact, 1}},
+              {seen, 1},
+              {seen, {palette, 1}, {update_scaled, self}, {0x80124F48, self}},
+              only({contact, 0})},
+             {"drawing in",
+              {{life, 1}, {sequence, 1}, {contact, 1}},
+              {},
+              {seen, {0x80125190, self, with({contact, 1})}}},
+             {"collapsing", {{life, 1}, {sequence, 2}}, {}, {seen, {0x801253A8, self, 0x801457C8}}},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Portal, ChoosesHowToStart) {
+    const Values listed = {
+        parts, {variant, 1}, {state, 1}, {self.s16(0x7A), {12, 0, 24}}, {mem.u8(0x800BF883), {2, 5, 0x98}}};
+    for (const Copy& copy : copies) {
+        const Address build = copy.at(0x80124C14);
+        play({copy.modules, copy.at(0x80124DEC), {self, other}, listed},
+             {
+                 {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({life, 3})},
+                 {"removed", {removed, 2}, {}, {}, only({life, 3})},
+                 {"too few parts", {}, {build, runs}, {build}, only({{life, 3}, {self.u8(8), 3}})},
+                 {"shut", {{opened, 0xFD}, {removed, 0xFD}}, {}, {{build, self, other}}, only({state, 2})},
+                 {"open",
+                  {opened, 2},
+                  {},
+                  {build},
+                  only({leaves(2048, 2048), {flags, 1}, {life, {1, 0}}, {sequence, 1}})},
+                 {"return",
+                  {{opened, 2}, {mem.u8(0x800BF871), 12}},
+                  {},
+                  {build},
+                  only({leaves(2048, 2048), {life, {1, 0}}, {sequence, 2}})},
+             });
+    }
+}
+
+TEST(Portal, BuildsItsParts) {
+    const Values seeds = {{free_parts, 3},
+                          {other.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41, 0, 7, 8, 9, 42}},
+                          {self.s16(0x7C), 1024},
+                          {mem.s16(0x1F8001A0), {300, 20}},
+                          {part2.s16(8), {9, 9, 9}}};
+    play({"stage-a", 0x80124C14, {self, other}, seeds, {new_part, {part0, part1, part2}}},
+         {{"three",
+           {},
+           {},
+           {new_part,
+            {set_model, part0, 12, -40},
+            new_part,
+            {set_model, part1, 12, 41},
+            new_part,
+            {set_model, part2, 12, 42},
+            {settle, self},
+            {ground_angles, self}},
+           Values{{self.u8(8), {3, 3}},
+                  {self.u8(0x0D), 4},
+                  {extents, {128, 256, 220, 450}},
+                  {self.s16(0xB8), {4096, 4096, 4096}},
+                  {self.u32(0xC0), {part0, part1, part2}},
+                  {self.s16(0x60), {300, 20}},
+                  {heading, 300},
+                  {part0.s16(0), {1, 2, 3, -1, 0, 1024, 0}},
+                  {part2.s16(0), {7, 8, 9, 0, 0, 0, 0}},
+                  {part2.s16(0x38), {4096, 4096, 4096}},
+                  {part0.u8(0x3F), 32},
+                  {part1.u8(0x3F), 240},
+                  {part2.u8(0x3F), 240}},
+           0}});
+}
+
+TEST(Portal, Opens) {
+    constexpr Place scene = mem.u8(0x800BF841);
+    for (const Copy& c : copies) {
+        const Values table = {
+            mem.u32(c.opening_table),
+            {c.at(0x80124F88), c.at(0x80124FC8), c.at(0x80125050), c.at(0x80125110), c.at(0x80125128)}};
+        play({c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
+             {
+                 {"takes the stage",
+                  {y, 55},
+                  {},
+                  {{camera_mode, 8}, {aim, self + 0x2C}},
+                  only({{gate, 2}, {scene, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
+                 {"camera under way", {{state, 1}, {arrived, 2}}, {}, {}, only()},
+                 {"camera there",
+                  {{state, 1}, {arrived, 7}, beside_player},
+                  {},
+                  {facing, {sound, 23, -18, 30}},
+                  only({{state, 2}, {side, 1}})},
+                 {"swings", {state, 2}, {}, {}, only(leaves(-64, 64))},
+                 {"open", {{state, 2}, leaves(-1984, 1984)}, {}, {}, only({leaves(-2048, 2048), {state, 3}})},
+                 {"open the other way",
+                  {{state, 2}, {side, 1}, leaves(1984, -1984)},
+                  {},
+                  {},
+                  only({leaves(2048, -2048), {state, 3}})},
+                 {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
+                 {"done",
+                  {{state, 4}, {timer, 1}, {gate, 2}, {scene, 1}, {variant, 2}},
+                  {},
+                  {restore_camera},
+                  only({{timer, 0}, {gate, 0}, {scene, 0}, {opened, 4}, {sequence, 1}, {flags, 1}, {state, 0}})},
+             });
+    }
+}
+
+TEST(Portal, DrawsThePlayerIn) {
+    constexpr Place speed = self.s16(0x44), player_y = player.s16(0x32), scale = player.s16(0xB8);
+    const Values pulling = {{state, 1}, {speed, -2048}, {player.s16(0x48), {3, 0, -5}}, {scale, {385, 500, 600}}};
+    play({"stage-a", 0x80125190, {self}, {}, {math::atan2, 0xFFFE}},
+         {
+             {"untouched", {}, {}, {}, only()},
+             {"touched",
+              {{contact, 1}, beside_player},
+              {turn_direction, 0x100},
+              facing,
+              only({{state, 1}, {speed, 2048}})},
+             {"from behind", {contact, 1}, {turn_direction, 1}, {etc}, only({{state, 1}, {side, 1}, {speed, -2048}})},
+             {"pulls",
+              {pulling, {y, -100}},
+              {},
+              {{settle, player}, {ground_angles, player}},
+              only({{player_y, -20}, {player.s32(0x2C), -6144}, {player.s32(0x34), 10240}, {scale, {257, 372, 472}}})},
+             {"gone", {pulling, {y, 10}, {scale, 384}}, {}, {etc}, Values{{player_y, 10}, {state, 2}}},
+             {"leaves",
+              {{state, 2}, {self.u8(0xBF), 176}},
+              {},
+              {},
+              only({{state, 3}, {mem.u8(0x1F800236), 7}, {mem.u8(0x800BF839), 1}, {mem.u16(0x800BF83A), 0xB00}})},
+         });
+}
+
+TEST(Portal, Collapses) {
+    const Values placed = {parts,
+                           {x, {1, 0, 2, 0, 3}},
+                           {part1.s32(0x2C), {4, 5, 6}},
+                           {part2.s32(0x2C), {7, 8, 9}},
+                           {part0.u32(0x40), 100},
+                           {part1.u32(0x40), 101},
+                           {part2.u32(0x40), 102}};
+    const auto point = [](int px, int py, int pz) { return halves({any, px, any, py + 128, any, pz}); };
+    const auto slowly = [](int model) {
+        return Calls{{sound, 12, 0, 0}, {burst, model, self + 0x2C, 1536, 24}, {sound, 12, 0, 0}};
+    };
+    const Calls bursting = {{effect, 21, point(1, 2, 3), -50},
+                            {effect, 36, point(1, 2, 3), -50},
+                            {burst, 100, point(1, 2, 3), 2048, 8},
+                            slowly(100),
+                            {effect, 36, point(4, 5, 6), -50},
+                            {burst, 101, self + 0x2C, 2048, 8},
+                            slowly(101),
+                            {effect, 36, point(7, 8, 9), -50},
+                            {burst, 102, self + 0x2C, 2048, 8},
+                            slowly(102)};
+    const Values burst_done = {{timer, 60}, {state, 4}};
+    for (const Copy& c : copies) {
+        const Values table = {
+            mem.u32(c.collapse_table),
+            {c.at(0x801253F0), c.at(0x80125404), c.at(0x801254B4), c.at(0x801254DC), c.at(0x80125754)}};
+        play({c.modules, c.at(0x801253A8), {self, other}, {placed, table}},
+             {
+                 {"screen changing", {mem.u8(0x800BF80F), 1}, {}, {}, only({{timer, 60}, {state, 1}})},
+                 {.name = "the wait is the host's",
+                  .given = {state, 1},
+                  .holds = Values{{s0, other}, {s1, self}},
+                  .exit = c.at(0x80125404)},
+                 {"takes the stage",
+                  {{variant, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
+                  {},
+                  {{camera_mode, 8, 0x800BF870, 2}},
+                  only({{timer, 60},
+                        {state, 2},
+                        {gate, 2},
+                        {removed, 4},
+                        {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
+                        {camera.s16(0x3A), {4, 0, 5, 0, 6}},
+                        {player.u8(4), {4, 33, 0}}})},
+                 {"camera under way", {{state, 2}, {arrived, 7}}, {}, {}, only()},
+                 {"camera there", {{state, 2}, {arrived, 3}}, {}, {}, only({state, 3})},
+                 {"shakes",
+                  {{state, 3}, {timer, 1}, {tick, 3}},
+                  {roll_dice, 5},
+                  {roll_dice},
+                  only({{timer, 0}, {part0.s16(0), {-6, 6}}})},
+                 {"bursts",
+                  {state, 3},
+                  {effect, {record(8), record(9), record(10), record(11)}},
+                  bursting,
+                  only({burst_done,
+                        {record(8).u8(0x28), 0x80},
+                        {record(9).u8(0x28), 0x80},
+                        {record(10).u8(0x28), 0x80},
+                        {record(11).u8(0x28), 0x80}})},
+                 {"no room for effects", {state, 3}, {}, bursting, only(burst_done)},
+                 {"hidden", {{state, 4}, {timer, 1}, {visible, 1}}, {}, {}, only({{timer, 0}, {visible, 0}})},
+                 {"released", {{state, 4}, {gate, 2}}, {}, {restore_camera}, only({{timer, -1}, {life, 3}, {gate, 0}})},
+             });
+    }
+    play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},
+         {{"entered in the shake", {}, {roll_dice, 3}, {roll_dice}, only({part0.s16(0), {6, 6}})}});
+}
+
+TEST(Portal, CyclesItsPalette) {
+    struct Stream {
+        const char* modules;
+        Address start, entry, timer;
+    };
+    constexpr Address upload = 0x80081218, colours = 0x80150000;
+    for (const Stream& s : {Stream{"stage-a", 0x8012579C, 0x8014579C, 0x801486E8},
+                            Stream{"stage-b-01", 0x80123B90, 0x80141584, 0x801442D0},
+                            Stream{"stage-e-01", 0x8012D6B0, 0x80137B3C, 0x80138FF8},
+                            Stream{"stage-l-01", 0x8010BEB0, 0x801181EC, 0x80125B48},
+                            Stream{"stage-q-04", 0x8010B3A8, 0x8010E260, 0x8010E608}}) {
+        const Place cursor = mem.u32(s.entry), left = mem.u8(s.timer);
+        play({s.modules, s.start, {1}, {{cursor, {other, colours, xy(640, 480)}}, {other.u8(0), {3, 2, 5, 1, 255, 4}}}},
+             {
+                 {"reset", {{a0, 0}, {left, 9}}, {}, {}, only({left, 0})},
+                 {"holds", {left, 128}, {}, {}, only({left, 127})},
+                 {"next",
+                  {{left, 1}, {cursor, other + 2}},
+                  {},
+                  {{upload, halves({640, 480, 16, 1}), colours + 160, colours}},
+                  only({cursor, other + 4})},
+                 {"loops",
+                  {{left, 200}, {cursor, other + 4}},
+                  {},
+                  {{upload, any, colours + 96}},
+                  only({{left, 2}, {cursor, other + 2}})},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test::objects

@@ -1,0 +1,29 @@
+// What the tests of the set pieces, mechanisms, houses and portal share.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::objects {
+
+inline constexpr Record self = record(0), other = record(1), child = record(2);
+inline constexpr Record part0 = record(3), part1 = record(4), part2 = record(5), part3 = record(6), part4 = record(7);
+inline constexpr Record player{0x800E7E80}, camera{0x800E8008};
+
+inline constexpr Address alloc = 0x80072DDC, release = 0x8007A624, attach = 0x80051B70, new_part = 0x8007AAE8,
+                         set_model = 0x80051B04;
+inline constexpr Address seen = 0x8007778C, show = 0x80077EBC, update = 0x800517F8, update_scaled = 0x80051844;
+inline constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, install = 0x80040CDC, step = 0x80041098;
+inline constexpr Address camera_mode = 0x8006E1C0, aim = 0x8006CBA8, restore_camera = 0x8006E1E4;
+inline constexpr Address sound = 0x80074590, burst = 0x80027144, effect = 0x8003116C, roll_dice = 0x8009A450;
+inline constexpr Address settle = 0x8004766C, turn_direction = 0x80077768;
+
+inline constexpr Place flags = self.u8(0), visible = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                       state = self.u8(5), sub_state = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
+inline constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
+                       rotation = self.s16(0x54), heading = self.s16(0x56), status = self.u8(0x70),
+                       extents = self.s16(0x80);
+inline constexpr Place tick = mem.u16(0x1F80017C), free_parts = mem.s16(0x800ED098), in_room = mem.u8(0x800BF816);
+
+inline const Values parts = {self.u32(0xC0), {part0, part1, part2, part3, part4}};
+
+}  // namespace test::objects

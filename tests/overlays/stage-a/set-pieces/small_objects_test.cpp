@@ -1,0 +1,143 @@
+#include "tests/overlays/stage-a/set-pieces/scene.h"
+
+namespace test::objects {
+namespace {
+
+TEST(AppendPart, SeedsTheNextSlot) {
+    const Values owner = {{free_parts, 1},
+                          {self.u8(8), {1, 255}},
+                          {other.s16(0), {1, 2, 3, 4, 5, 6, 7, 8}},
+                          {part1.s16(0), {9, 9, 9, 9, 9, 9, 9}}};
+    const Values linked = {{self.u32(0xC4), part1}, {self.u8(8), {2, 0}}, {part1.s16(0x38), {4096, 4096, 4096}}};
+    const Calls calls = {new_part, {set_model, part1, 12, 98}};
+    play({"stage-a", 0x801268D8, {self, other, 4, 12, 98}, owner, {new_part, part1}},
+         {
+             {"four values", {}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 0, 0, 0}}}), 0},
+             {"too many", {a2, 9}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 5, 6, 7}}}), 0},
+             {"negative count", {a2, -1}, {}, calls, only({linked, {part1.s16(0), {0, 0, 0, 0, 0, 0, 0}}}), 0},
+             {"none free", {free_parts, 0}, {}, {}, only(), 1},
+         });
+}
+
+TEST(Lid, BreaksOnItsFlag) {
+    const Values due = {parts, {part0.u32(0x40), 0x1234}, {life, 1}, {mem.u8(0x800BFA3F), 0x20}};
+    const Calls breaking = {{show, self}, {burst, 0x1234, self + 0x2C, 2048, 8}};
+    play({"stage-a", 0x8012282C, {self}},
+         {
+             {"set-up",
+              {},
+              {attach, 1},
+              {{attach, self, 12, 36}},
+              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
+             {"whole", {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}}, {}, {show, {update, self}}, only({visible, 1})},
+             {"breaks", due, {}, {breaking, update}, only({{visible, 1}, {life, 3}})},
+             {.name = "the step alone", .given = due, .calls = breaking, .holds = Values{life, 3}, .start = 0x80122938},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Pillar, YieldsToOneItem) {
+    constexpr Address begin_task = 0x80040B48;
+    constexpr Place bits = mem.u8(0x800BFA3D);
+    const Values touched = {{contact, 1}, {event, 1}}, calm = {{contact, 0}, {event, 0}};
+    const Values struck = {parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {player.u8(0x6F), 22}, {x, 10}, {y, 20},
+                           {z, 30}, {self.s16(0x84), -3}};
+    const auto middle = halves({any, 10, any, 21, any, 30});
+    play({"stage-a", 0x80125B10, {self}},
+         {
+             {"no part free", {}, {attach, 1}, {{attach, self, 12, 111}}, only()},
+             {"set-up",
+              touched,
+              {},
+              {attach},
+              only({calm, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
+             {"touched", {touched, {life, 1}}, {seen, 1}, {{begin_task, 54}, seen, {update, self}}, only(calm)},
+             {"task begun", {touched, {life, 1}, {mem.u8(0x800BF8EA), 1}}, {}, {seen}, only(calm)},
+             {"wrong item",
+              {touched, {life, 2}, {state, 4}},
+              {},
+              {seen},
+              only({{flags, 1}, {life, 1}, {state, 0}, {contact, 0}})},
+             {"shatters",
+              {struck, {variant, 33}, {bits, 0x80}},
+              {},
+              {{0x80040C00, 54},
+               {camera_mode, 8, 0x800BF870},
+               {aim, middle},
+               {effect, 55, middle, -32},
+               {burst, 0x1234, middle, 1792, 8},
+               {sound, 12, 0, 0},
+               {burst, 0x1234, self + 0x2C, 1792, 8},
+               {sound, 12, 0, 0}},
+              only({{sub_state, 1}, {bits, 0x82}})},
+             {"frozen", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
+             {"thawed", {{life, 2}, {sub_state, 1}}, {}, {{restore_camera, self}}, only({life, 3})},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(HomePad, LiesAtItsOwnersHome) {
+    constexpr Address in_zone = 0x8013900C;
+    play({"stage-a",
+          0x801247C4,
+          {self},
+          {{variant, 2}, {self.u8(0x2A), 3}, {y, 4}, {self.s16(0x60), 5}, {self.s16(0x7C), {6, 7}}}},
+         {
+             {"spawned",
+              {child.s16(0x54), {9, 9, 9}},
+              {alloc, child},
+              {{alloc, self, 1, 4, 88}},
+              only({{child.u32(0x1C), 0x801246F0},
+                    {child.u8(3), 2},
+                    {child.u8(0x2A), 3},
+                    {child.s16(0x2E), {6, 0, 4, 0, 7}},
+                    {child.s16(0x54), {0, 5, 0}}}),
+              1},
+             {"no room", {}, {}, {alloc}, only(), 0},
+         });
+    play({"stage-a", 0x801246F0, {self}},
+         {
+             {"set-up",
+              {},
+              {},
+              {{attach, self, 12, 104}},
+              only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
+             {"unseen", {life, 1}, {}, {{in_zone, self}}},
+             {"seen", {life, 1}, {in_zone, 1}, {in_zone, {update_scaled, self}}},
+             {"released", {life, 3}, {}, {{release, self}}},
+         });
+}
+
+TEST(Barrier, IsSizedByItsVariant) {
+    const Values tables = {{variant, 2},
+                           {mem.s16(0x80145684), {1, 2, 3, 4}},
+                           {mem.u8(0x801456A6), 5},
+                           {mem.s16(0x1F8001A0), 700},
+                           {self.u8(8), {9, 9, 9, 9}},
+                           {self.s16(0x7C), {9, 9}},
+                           {event, 9}};
+    const Values ready = {{flags, 1},
+                          {life, 1},
+                          {extents, {1, 2, 3, 4}},
+                          {self.u8(0x2A), {5, 0}},
+                          {self.u8(8), {0, 0, 9, 0}},
+                          {self.s16(0x7C), {0, 0}}};
+    play({"stage-a", 0x80124A94, {self}, tables},
+         {
+             {"off the ground", {}, {}, {{settle, self}}, only(ready)},
+             {"on it",
+              {},
+              {settle, 1},
+              {settle, {0x80049674, self}},
+              only({ready, {heading, 700}, {self.s16(0x60), 700}})},
+             {"running", {life, 1}, {}, {{seen, self}}, only()},
+             {"grey",
+              {{life, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
+              {},
+              {{0x800779D0, self, 0, -1, 0}}},
+             {"ending", {life, 2}, {}, {{release, self}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::objects
