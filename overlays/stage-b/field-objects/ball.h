@@ -1,0 +1,25 @@
+// The big ball that the event actor throws, and that also plugs the receiver.
+#pragma once
+
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace stage_b::ball {
+
+using namespace stage_b_assets;
+using namespace stage_objects;
+
+inline constexpr Cell<u8> ball_model{0x80141AB7};
+
+inline Call attach_ball_model(Ptr<Actor> ball) { return attach_model(ball, stage_models, ball_model); }
+
+/// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.
+inline Answer burst(Ptr<Position> position, u32 last_count) {
+    SECTION(0) {
+        CALL(spawn_effect_at(0x504, word(position), effect_bias), 0x00, 4);
+        CALL(spawn_effect_at(0x503, word(position), effect_bias), 0x10, last_count);
+        return done();
+    }
+}
+
+}  // namespace stage_b::ball

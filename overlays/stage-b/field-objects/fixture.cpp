@@ -1,0 +1,62 @@
+// A solid object that one of the mounds leaves behind. It stands at a fixed place and does nothing.
+#include "game/stage_b_assets.h"
+
+namespace {
+
+constexpr int model = 45;
+constexpr Routine place_on_ground = resident_80041194;
+
+constexpr Ref<Actor> self{s0};
+
+void take_place() {
+    self->x() = 4096;
+    self->y() = -9300;
+    self->z() = 9933;
+    self->reach() = 62;
+    self->width() = 119;
+    self->top() = 100;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->flags() = ActorFlag::active;
+    self->height() = 200;
+    ++self->main_state();
+}
+
+Answer fixture() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x801397C0, 11) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            BLOCK(0x80139818, 3);
+            CALL(attach_model(self, stage_b_assets::stage_models, model), 0x80139824, 2);
+            if (v0) goto finish;
+            BLOCK(0x8013982C, 24);
+            take_place();
+            CALL(place_on_ground(self, 0, 1, 0), 0x8013988C, 5);
+            self->part(0)->heading() = -self->heading();  // the model does not turn with the path
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801398A0, 2);
+            CALL(test_visibility(self), 0x801398A8, 2);
+            if (!in_view) goto finish;
+            BLOCK(0x801398B0, 2);
+            CALL(update_actor_matrix(self), 0x801398B8, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801398C0, 2);
+            CALL(release_actor(self), 0x801398C8);
+        }
+    finish:
+        BLOCK(0x801398C8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_801397C0, fixture());

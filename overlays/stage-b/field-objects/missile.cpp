@@ -1,0 +1,200 @@
+// The event actor's missile: it grows between the thrower's hands, flies in an arc and bursts.
+#include "overlays/stage-b/event-actor/event_actor.h"
+#include "overlays/stage-b/field-objects/ball.h"
+
+namespace stage_b::ball {
+namespace {
+
+using event_actor::EventActor;
+
+struct Missile : event_actor::Missile {
+    FIELD(Ptr<EventActor>, thrower, 0x10)
+    FIELD(s16, target_size, 0x60)
+};
+
+enum State { growing, ready = event_actor::missile_ready, thrown = event_actor::missile_thrown, flying };
+
+constexpr int missile_kind = 49, longest_flight = 50, unit_reach = 100;
+constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
+constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
+
+constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC}, test_zone_visibility{0x80116B48};
+constexpr Routine move_along_path = resident_80041A1C, test_impact = resident_800495DC;
+
+constexpr Frame frame{32, 16, s0, s1, ra};
+constexpr Ref<Missile> self{s0};
+
+void rest_on_hands(Ptr<Missile> missile, Ptr<EventActor> thrower) {
+    const Cell<Ptr<Part>> first = thrower->part(first_hand), second = thrower->part(second_hand);
+    missile->x() = (first->world_x() + second->world_x()) / 2;
+    const s16 y = missile->y() = (first->world_y() + second->world_y()) / 2;
+    missile->y() = y - (thrower->size() == fixed_one ? 130 : 100);
+    missile->z() = (first->world_z() + second->world_z()) / 2;
+}
+
+void grow() {
+    const s32 target = self->target_size();
+    if ((self->size() += target == large_size ? 320 : 384) >= target) {
+        self->size() = target;
+        ++self->state();
+    }
+    if (self->size() == 0) self->size() = 1;
+    const u16 size = self->size();
+    self->scale_z() = size;
+    self->scale_y() = size;
+    self->width() = 2 * (self->reach() = size * unit_reach / fixed_one);
+    self->height() = 2 * (self->top() = self->size() * unit_reach / fixed_one);
+}
+
+/// follow_path is called next, and finds both amounts in its spare argument registers.
+void fall() {
+    constexpr Int drop{a1};
+    constexpr Var<u16> gravity{a2};
+
+    self->fine_y() += drop = self->lift() * 256;
+    self->lift() += gravity = self->gravity();
+}
+
+Answer move_step() {
+    constexpr Frame small_frame{24, 16, s0, ra};
+    constexpr Int struck{v0};
+
+    ROUTINE(0x801384EC, 12) {
+        small_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(growing) {
+            BLOCK(0x80138540, 56);
+            grow();
+            goto follow_hands;
+        }
+        WHEN(ready) {
+        follow_hands:
+            BLOCK(0x80138668, 42);
+            rest_on_hands(self, self->thrower());
+        }
+        WHEN(thrown) {
+            BLOCK(0x80138718, 7);
+            if (self->thrower()) {
+                self->thrower() = nullptr;
+                CALL(move_along_path(self, 0), 0x80138734, 11);
+                fall();
+                CALL(follow_path(self), 0x80138760);
+            }
+            BLOCK(0x80138760, 5);
+            self->timer() = longest_flight;
+            ++self->state();
+        }
+        WHEN(flying) {
+            BLOCK(0x80138774, 3);
+            CALL(move_along_path(self, 0), 0x80138780, 11);
+            fall();
+            CALL(follow_path(self), 0x801387AC, 7);
+            if (--self->timer() != 0) {
+                BLOCK(0x801387C8, 3);
+                CALL(test_impact(self, self->reach(), 0), 0x801387D4, 2);
+                if (!struck) goto finish;
+            }
+            BLOCK(0x801387DC, 2);
+            self->main_state() = Life::ending;
+        }
+    finish:
+        JOIN(0x801387E4, 4);
+        return small_frame.ret();
+    }
+}
+
+void start_growing() {
+    self->flags() = ActorFlag::active;
+    self->event() = 0;
+    self->target_size() = self->thrower()->size() == event_actor::full_size ? large_size : small_size;
+    self->scale_z() = first_size;
+    self->scale_y() = first_size;
+    self->scale_x() = first_size;
+    set_extents(self, unit_reach, 2 * unit_reach, unit_reach, 2 * unit_reach);
+    ++self->main_state();
+}
+
+void leave_thrower() {
+    const Ptr<EventActor> thrower = self->thrower();
+    if (!thrower) return;
+    thrower->holding() = false;
+    self->thrower() = nullptr;
+}
+
+Answer missile() {
+    constexpr Int in_view{v0};
+
+    ROUTINE(0x801387F4, 11) {
+        frame.open();
+        self = a0;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) {
+            BLOCK(0x80138848, 5);
+            CALL(attach_ball_model(self), 0x8013885C, 2);
+            if (v0) goto finish;
+            BLOCK(0x80138864, 23);
+            start_growing();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801388C0, 2);
+            CALL(test_zone_visibility(self), 0x801388C8, 11);
+            if (self->event()) {
+                self->main_state() = Life::ending;
+                goto finish;
+            }
+            if (!object_gate_byte) CALL(move(self), 0x801388FC);
+            BLOCK(0x801388FC, 6);
+            if (self->visible()) CALL(update_jointed_model(self), 0x80138914, 2);
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8013891C, 6);
+            leave_thrower();
+            JOIN(0x80138934, 2);
+            CALL(test_zone_visibility(self), 0x8013893C, 4);
+            if (in_view) CALL(update_jointed_model(self), 0x8013894C);
+            BLOCK(0x8013894C, 5);
+            RUN(0x80138960, 0x80138970, burst(self->position(), 3));
+            self->main_state() = Life::released;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013897C, 2);
+            CALL(release_actor(self), 0x80138984);
+        }
+    finish:
+        BLOCK(0x80138984, 5);
+        return frame.ret();
+    }
+}
+
+/// Takes the thrower and a variant, and returns the missile or 0.
+Answer spawn_missile() {
+    constexpr Ref<EventActor> thrower{s0};
+    constexpr Int variant{s1};
+    constexpr Ref<Missile> spawned{v0};
+
+    ROUTINE(0x80138998, 10) {
+        frame.open();
+        thrower = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(1, 2, 0), 0x801389C0, 3);
+        if (spawned) {
+            BLOCK(0x801389CC, 46);
+            spawned->behaviour() = missile_behaviour;
+            spawned->thrower() = thrower;
+            spawned->kind() = missile_kind;
+            spawned->variant() = variant;
+            spawned->zone() = thrower->zone();
+            rest_on_hands(spawned, thrower);
+        }
+        JOIN(0x80138A84, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::ball
+
+BODY(stage_b, func_801384EC, ball::move_step());
+BODY(stage_b, func_801387F4, ball::missile());
+BODY(stage_b, func_80138998, ball::spawn_missile());

@@ -1,0 +1,116 @@
+// The item that a shattered tally actor lets out. It drops to the ground, and counts when it is taken.
+#include "game/items.h"
+#include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
+
+namespace {
+
+using namespace items;
+using namespace stage_objects;
+
+enum State { dropping, landed };
+constexpr int item_kind = 207, model = 54, tally_item = 157, start_height = 50, drop_speed = 10;
+constexpr Routine item_behaviour{0x8013A8E4};
+
+constexpr Ref<Actor> self{s0};
+
+Answer set_up() {
+    SECTION(0x8013A93C) {
+        BLOCK(0x8013A93C, 3);
+        CALL(attach_model(self, stage_b_assets::stage_models, model), 0x8013A948, 2);
+        if (v0) return done();
+        BLOCK(0x8013A950, 18);
+        self->draw_type() = 15;
+        set_extents(self, 50, 100, 120, 120);
+        self->zone() = 4;
+        self->flags() = ActorFlag::active;
+        self->contact() = 0;
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->heading() = half_turn + eighth_turn;
+        CALL(update_actor_matrix(self), 0x8013A998, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer drop() {
+    constexpr Int in_view{v0}, on_ground{v0};
+
+    SECTION(0x8013A9AC) {
+        BLOCK(0x8013A9AC, 2);
+        CALL(test_visibility(self), 0x8013A9B4, 4);
+        if (in_view) CALL(update_actor_matrix(self), 0x8013A9C4);
+        BLOCK(0x8013A9C4, 2);
+        CALL(follow_path(self), 0x8013A9CC, 4);
+        if (self->state() != dropping) return done();
+        BLOCK(0x8013A9DC, 6);
+        self->y() += drop_speed;
+        CALL(probe_for_ground(self, 0, 50), 0x8013A9F4, 5);
+        if (on_ground) ++self->state();
+        return done();
+    }
+}
+
+Answer be_taken() {
+    SECTION(0x8013AA10) {
+        BLOCK(0x8013AA10, 3);
+        self->visible() = true;
+        CALL(submit_actor(self), 0x8013AA1C, 2);
+        CALL(update_actor_matrix(self), 0x8013AA24, 8);
+        if (!was_collected(self)) return done();
+        BLOCK(0x8013AA44, 3);
+        CALL(give_item(tally_item), 0x8013AA50, 2);
+        CALL(show_collection(self), 0x8013AA58, 9);
+        ++grabber_tally;
+        self->main_state() = Life::released;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8013A8E4, 11) {
+        frame.open();
+        self = a0;
+        s1 = 1;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) RUN(0x8013A93C, 0x8013A998, set_up());
+        WHEN(Life::running) RUN(0x8013A9AC, 0x8013A9F4, drop());
+        WHEN(Life::ending) RUN(0x8013AA10, 0x8013AA58, be_taken());
+        WHEN(Life::released) {
+            BLOCK(0x8013AA7C, 2);
+            CALL(release_actor(self), 0x8013AA84);
+        }
+        BLOCK(0x8013AA84, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers whether one was made above the actor in a0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> source{s0}, spawned{v1};
+
+    ROUTINE(0x8013AA98, 8) {
+        frame.open();
+        source = a0;
+        CALL(resident_actor_alloc(source, 1, 2, item_kind), 0x8013AAB8, 3);
+        if ((spawned = v0)) {
+            BLOCK(0x8013AAC4, 14);
+            spawned->behaviour() = item_behaviour;
+            spawned->x() = source->x();
+            spawned->y() = source->y() - start_height;
+            spawned->z() = source->z();
+            v0 = true;
+        }
+        JOIN(0x8013AAFC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_b, func_8013A8E4, behave());
+BODY(stage_b, func_8013AA98, spawn());

@@ -1,0 +1,284 @@
+// The float: an item that rises from where it lay hidden and swings in the air until it is taken.
+#include "game/items.h"
+#include "overlays/stage-b/float-event/float_event.h"
+
+namespace stage_b::float_event {
+namespace {
+
+using namespace items;
+
+constexpr int body_model = 16, pendant_model = 32, float_task = 23, ending_state_count = 7;
+constexpr int ceiling_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
+constexpr int full_size = 7168, growth = 256, widest_swing = 32;
+
+constexpr Table<u32> ending_cases{0x8010A3A0};
+constexpr Routine climb{0x80137870}, swing{0x801379F0}, be_handed_over{0x80137BDC}, lead_away{0x80137FC8};
+constexpr Routine read_path_angles = resident_80049760;
+
+constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
+constexpr Ref<Float> self{s0};
+constexpr Int in_view{v0};
+
+// ---- in the air ----
+
+Call test_visibility_in_air() { return test_visibility_from(self, ref_position->y()); }
+
+/// The fractions stay.
+void return_above_home() {
+    self->x() = self->home()->x();
+    self->z() = self->home()->z();
+}
+
+void start_climb() {
+    self->climbing() = true;
+    self->angle() = 0;
+    set_scale(self->scale(), 0);
+    self->pendant()->scale_x() = fixed_one / 2;
+    self->pendant()->scale_y() = fixed_one / 2;
+    self->pendant()->scale_z() = fixed_one / 2;
+}
+
+void sway_sideways(s32 sine) {
+    self->sway() = sine * sway_factor;
+    self->fine_x() += mul(self->motion_x(), self->sway());
+    self->angle() += sway_step;
+    self->fine_z() += mul(self->motion_z(), self->sway());
+}
+
+/// The swing takes over once a sway is complete, so that the float does not jump sideways.
+void stop_at_ceiling() {
+    if (self->y() > ceiling_y) return;
+    self->y() = ceiling_y;
+    if (self->angle() & angle_mask) return;
+    self->variant() = swinging_float;
+    self->state() = 0;
+}
+
+void inflate() {
+    if (self->size() >= full_size) return;
+    self->scale_x() += growth;
+    self->scale_y() += growth;
+    self->scale_z() += growth;
+}
+
+Answer climb_step() {
+    enum { starting, rising };
+
+    ROUTINE(0x80137870, 10) {
+        small_frame.open();
+        self = a0;
+        SELECT(self->state())
+        WHEN(starting) {
+            BLOCK(0x801378A0, 16);
+            self->state() = rising;
+            start_climb();
+            goto rise;
+        }
+        WHEN(rising) {
+        rise:
+            JOIN(0x801378E0, 8);
+            self->y() -= climb_speed;
+            return_above_home();
+            CALL(resident_sin(self->angle()), 0x80137900, 40);
+            sway_sideways(v0);
+            stop_at_ceiling();
+            inflate();
+        }
+        JOIN(0x801379BC, 7);
+        CALL(test_visibility_in_air(), 0x801379D8, 2);
+        CALL(update_scaled_model(self), 0x801379E0, 4);
+        return small_frame.ret();
+    }
+}
+
+void advance_swing() {
+    enum { starting, swinging_out, swinging_back, swinging_in };
+
+    switch (word(self->state())) {
+        case starting:
+            set_scale(self->scale(), full_size);
+            self->reach() = 80;
+            self->width() = 160;
+            self->top() = 160;
+            self->state() = swinging_out;
+            self->climbing() = false;
+            self->angle() = 0;
+            self->height() = 174;
+            [[fallthrough]];
+        case swinging_out:
+            if (++self->angle() >= widest_swing) ++self->state();
+            break;
+        case swinging_back:
+            if (--self->angle() <= -widest_swing) ++self->state();
+            break;
+        case swinging_in:
+            if (++self->angle() >= 0) self->state() = swinging_out;
+            break;
+    }
+}
+
+void lean_sideways(s32 distance) {
+    self->fine_x() += mul(self->motion_x(), distance);
+    self->fine_z() += mul(self->motion_z(), distance);
+    self->pendant()->roll() = -self->angle();
+}
+
+/// A pendulum that stands on its head, with the home point for its pivot.
+Answer swing_step() {
+    constexpr Int arm{s1};
+
+    ROUTINE(0x801379F0, 24) {
+        frame.open();
+        self = a0;
+        advance_swing();
+        JOIN(0x80137AF8, 8);
+        self->y() = self->home()->y();
+        arm = ceiling_y - self->home()->y();
+        CALL(resident_cos(self->angle()), 0x80137B18, 12);
+        return_above_home();
+        self->fine_y() += mul(v0, arm) << 4;
+        CALL(resident_sin(self->angle()), 0x80137B48, 28);
+        lean_sideways(mul(v0, arm) >> 4);
+        CALL(test_visibility_in_air(), 0x80137BB8, 2);
+        if (in_view) {
+            BLOCK(0x80137BC0, 2);
+            CALL(update_scaled_model(self), 0x80137BC8);
+        }
+        BLOCK(0x80137BC8, 5);
+        return frame.ret();
+    }
+}
+
+// ---- its life ----
+
+/// Nothing checks that a part record is free. RUN(first, first + 0x84, ...).
+Answer add_pendant() {
+    SECTION(0) {
+        CALL(allocate_part_record(), 0x00, 33);
+        self->pendant() = v0;
+        self->pendant()->parent_index() = -1;
+        self->pendant()->offset_x() = 0;
+        self->pendant()->offset_y() = 0;
+        self->pendant()->offset_z() = 0;
+        self->pendant()->pitch() = 0;
+        self->pendant()->heading() = quarter_turn;
+        self->pendant()->roll() = 0;
+        self->pendant()->scale_x() = fixed_one;
+        self->pendant()->scale_y() = fixed_one;
+        self->pendant()->scale_z() = fixed_one;
+        CALL(set_part_model(self->pendant(), stage_models, pendant_model), 0x84, 3);
+        v0 = 2;
+        self->part_count() = v0;
+        self->parts_held() = v0;
+        return done();
+    }
+}
+
+Answer set_up() {
+    SECTION(0x80138198) {
+        BLOCK(0x80138198, 3);
+        CALL(attach_model(self, stage_models, body_model), 0x801381A4, 2);
+        if (v0) return done();
+        BLOCK(0x801381AC, 17);
+        set_extents(self, 60, 120, 110, 124);
+        self->climbing() = false;
+        self->draw_type() = 0;
+        clear_rotation(self);
+        ++self->main_state();
+        if (self->variant() < handed_float) {
+            BLOCK(0x801381F0, 9);
+            self->flags() = ActorFlag::active;
+            self->home()->x() = self->x();
+            self->home()->y() = self->y();
+            self->home()->z() = self->z();
+            RUN(0x80138214, 0x80138298, add_pendant());
+        }
+        JOIN(0x801382A4, 2);
+        CALL(follow_path(self), 0x801382AC, 2);
+        CALL(read_path_angles(self), 0x801382B4, 4);
+        self->heading() = ground_heading;
+        return done();
+    }
+}
+
+/// A main actor without health takes nothing. RUN(first, first + 0x1C, ...).
+Answer be_collected() {
+    SECTION(0) {
+        if (!(v0 = main_actor->health())) return done();
+        BLOCK(0x00, 3);
+        CALL(give_item(float_item), 0x0C, 2);
+        CALL(show_collection(self), 0x14, 2);
+        CALL(finish_task(float_task), 0x1C, 2);
+        self->main_state() = v0 = Life::released;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Int state{v1};
+
+    ROUTINE(0x80138140, 12) {
+        frame.open();
+        self = a0;
+        SELECT(self->main_state())
+        WHEN(Life::set_up) RUN(0x80138198, 0x801382B4, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x801382C4, 10);
+            SELECT(self->variant())
+            WHEN(climbing_float) CALL(climb(self), 0x80138310, 2);
+            WHEN(swinging_float) CALL(swing(self), 0x80138320, 2);
+            WHEN(handed_float) CALL(be_handed_over(self), 0x80138330, 2);
+            WHEN(spent_float) CALL(lead_away(self), 0x80138340, 2);
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80138348, 2);
+            CALL(test_visibility(self), 0x80138350, 2);
+            if (in_view) {
+                BLOCK(0x80138358, 2);
+                CALL(update_scaled_model(self), 0x80138360);
+            }
+            BLOCK(0x80138360, 12);
+            if ((state = self->state()) < ending_state_count) {
+                JUMP(ending_cases[state])
+                CASE(0x80138390, 5) RUN(0x801383A4, 0x801383C0, be_collected());
+                ALSO(0x801383D4);
+                END_JUMP
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801383CC, 2);
+            CALL(release_actor(self), 0x801383D4);
+        }
+        BLOCK(0x801383D4, 5);
+        return frame.ret();
+    }
+}
+
+Answer collection_step() {
+    ROUTINE(0x801383E8, 7) {
+        small_frame.open();
+        self = a0;
+        RUN(0x80138404, 0x80138420, be_collected());
+        JOIN(0x80138428, 4);
+        return small_frame.ret();
+    }
+}
+
+Answer pendant_step() {
+    ROUTINE(0x80138438, 5) {
+        small_frame.open();
+        self = a0;
+        RUN(0x8013844C, 0x801384D0, add_pendant());
+        JOIN(0x801384DC, 4);
+        return small_frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::float_event
+
+BODY(stage_b, func_80137870, float_event::climb_step());
+BODY(stage_b, func_801379F0, float_event::swing_step());
+BODY(stage_b, func_80138140, float_event::behave());
+BODY(stage_b, func_801383E8, float_event::collection_step());
+BODY(stage_b, func_80138438, float_event::pendant_step());

@@ -1,0 +1,209 @@
+// The float as the director of its scene: it walks the main actor up, is thrown to the performers, and walks him back.
+#include "game/contact_steps.h"
+#include "game/items.h"
+#include "overlays/stage-b/float-event/float_event.h"
+
+namespace stage_b::float_event {
+namespace {
+
+using namespace items;
+
+constexpr int handing_step_count = 8, leaving_step_count = 5;
+constexpr int throwing_z = 12681, leaving_z = 12100, turn_speed = 256;
+constexpr int landing_x = 2336, landing_y = -11260, landing_z = 12712;
+constexpr int wind_up_frames = 30, flight_frames = 32, watching_frames = 45;
+constexpr int launch_lift = -6144, flight_gravity = 384;
+constexpr int standing_pose = 2, throwing_pose = 115;
+constexpr int first_hand = 4, second_hand = 7;  // parts of the main actor
+
+constexpr Table<u32> handing_cases{0x8010A368}, leaving_cases{0x8010A388};
+constexpr Routine place_at_parts = resident_8004BD64;
+
+constexpr Ref<Float> self{s0};
+constexpr Int step{v1}, has_turned{v0};
+
+Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading, turn_speed); }
+/// He then follows scripted_input_bits.
+void let_main_actor_walk() { enter_state(main_actor, 0); }
+void halt_main_actor() { enter_state(main_actor, 30, 2); }
+
+Call rest_in_one_hand() { return place_at_parts(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
+Call rest_in_both_hands() {
+    return place_at_parts(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
+}
+
+/// A wait lasts one frame more than it is given.
+bool time_is_up() { return --self->timer() == -1; }
+
+void start_walking_up() {
+    camera->mode() = camera_watches;
+    ++self->state();
+    let_main_actor_walk();
+    self->grip_offset()->x() = 0;
+    self->grip_offset()->y() = 0;
+    self->grip_offset()->z() = 0;
+}
+
+void walk_up() {
+    scripted_input_bits = Pad::right;
+    if (main_actor->z() < throwing_z) return;
+    scripted_input_bits = 0;
+    halt_main_actor();
+    ++self->state();
+}
+
+void aim() {
+    const s32 x_speed = divide((landing_x - self->x()) * 256, flight_frames);
+    self->timer() = flight_frames;
+    const s32 y_speed = divide((landing_y - self->y()) * 256, self->timer());
+    const s32 z_speed = divide((landing_z - self->z()) * 256, self->timer());
+    self->lift() = launch_lift;
+    self->gravity() = flight_gravity;
+    self->motion_x() = x_speed;
+    self->vertical_speed() = y_speed;
+    self->motion_z() = z_speed;
+}
+
+/// A straight line, plus an arc whose lifts add up to nothing. Answers whether it has arrived.
+bool fly() {
+    self->fine_x() += self->motion_x() * 256;
+    self->fine_y() += self->vertical_speed() * 256;
+    self->fine_z() += self->motion_z() * 256;
+    const bool arrived = time_is_up();
+    const s16 lift = self->lift();
+    self->lift() = lift + self->gravity();
+    self->fine_y() += lift * 256;
+    return arrived;
+}
+
+void watch_performers() {
+    if (!time_is_up()) return;
+    self->variant() = spent_float;
+    self->state() = 0;
+    self->sub_state() = 0;
+    event_step = performers_cued;
+}
+
+Answer be_handed_over() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+
+    ROUTINE(0x80137BDC, 20) {
+        frame.open();
+        self = a0;
+        if ((step = self->state()) >= handing_step_count) goto show;
+        JUMP(handing_cases[step])
+        CASE(0x80137C2C, 4) {
+            CALL(turn_main_actor(-quarter_turn), 0x80137C3C, 5);
+            if (has_turned) ++self->state();
+            goto stay_in_hand;
+        }
+        CASE(0x80137C50, 12) {
+            start_walking_up();
+            JOIN(0x80137C80, 16);
+            walk_up();
+            CALL(rest_in_one_hand(), 0x80137CDC, 2);
+            CALL(focus_camera_on(main_actor->position()), 0x80137FA4);
+        }
+        ALSO(0x80137C80);
+        CASE(0x80137CE4, 4) {
+            CALL(turn_main_actor(half_turn), 0x80137CF4, 2);
+            if (has_turned) {
+                BLOCK(0x80137CFC, 6);
+                main_actor->state() = main_actor_held;
+                main_actor->sub_state() = 0;
+                CALL(pose_main_actor(throwing_pose, 6), 0x80137D14, 5);
+                self->timer() = wind_up_frames;
+                ++self->state();
+            }
+        stay_in_hand:
+            JOIN(0x80137D28, 7);
+            CALL(rest_in_one_hand(), 0x80137D44, 2);
+        }
+        CASE(0x80137D4C, 15) {
+            if (time_is_up()) ++self->state();
+            CALL(rest_in_both_hands(), 0x80137D90, 2);
+        }
+        CASE(0x80137D98, 52) {
+            aim();
+            CALL(announce_item(float_item, 6), 0x80137E88, 3);
+            CALL(remove_item(float_item), 0x80137E94, 7);
+            event_step = float_thrown;
+            ++self->state();
+            JOIN(0x80137EB0, 33);
+            if (fly()) {
+                BLOCK(0x80137F34, 10);
+                self->timer() = watching_frames;
+                ++self->state();
+                event_step = float_arrived;
+                CALL(pose_main_actor(standing_pose, 0), 0x80137F5C, 2);
+            }
+        }
+        ALSO(0x80137EB0);
+        CASE(0x80137F64, 11) {
+            watch_performers();
+            CALL(focus_camera_on(self->position()), 0x80137FA4);
+        }
+        END_JUMP
+    show:
+        BLOCK(0x80137FA4, 2);
+        CALL(test_visibility(self), 0x80137FAC, 2);
+        CALL(update_actor_matrix(self), 0x80137FB4, 5);
+        return frame.ret();
+    }
+}
+
+/// The float is no longer shown.
+Answer lead_away() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80137FC8, 18) {
+        frame.open();
+        self = a0;
+        if ((step = self->state()) >= leaving_step_count) goto finish;
+        JUMP(leaving_cases[step])
+        CASE(0x80138010, 5) {
+            if (event_step != talker_done) goto finish;
+            BLOCK(0x80138024, 12);
+            camera->mode() = camera_placed;
+            ++self->state();
+            halt_main_actor();
+        }
+        CASE(0x80138054, 4) {
+            CALL(turn_main_actor(quarter_turn), 0x80138064, 2);
+            if (!has_turned) goto finish;
+            BLOCK(0x8013806C, 8);
+            ++self->state();
+            let_main_actor_walk();
+        }
+        CASE(0x8013808C, 8) {
+            scripted_input_bits = Pad::left;
+            if (main_actor->z() < leaving_z) {
+                BLOCK(0x801380AC, 8);
+                scripted_input_bits = 0;
+                halt_main_actor();
+                CALL(pose_main_actor(standing_pose, 0), 0x801380CC, 4);
+                ++self->state();
+            }
+            JOIN(0x801380DC, 2);
+            CALL(focus_camera_on(main_actor->position()), 0x801380E4, 2);
+        }
+        CASE(0x801380EC, 4) {
+            CALL(turn_main_actor(half_turn), 0x801380FC, 5);
+            if (has_turned) ++self->state();
+        }
+        CASE(0x80138118, 5) {
+            event_step = event_over;
+            self->main_state() = Life::released;
+        }
+        END_JUMP
+    finish:
+        JOIN(0x8013812C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::float_event
+
+BODY(stage_b, func_80137BDC, float_event::be_handed_over());
+BODY(stage_b, func_80137FC8, float_event::lead_away());

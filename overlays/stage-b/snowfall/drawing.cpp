@@ -1,0 +1,220 @@
+// The weather's drawer. In the open it shows the snow with its veils, or two streams once the stage is freed; in
+// shelter, glints. Its tables are copied into the frame, where those of different branches share their place.
+#include "game/copy.h"
+#include "overlays/stage-b/snowfall/weather.h"
+
+namespace stage_b::weather {
+namespace {
+
+using namespace effects;
+
+constexpr Routine draw_flakes{0x8013AD90};
+
+constexpr Ref<Weather> self{s0};
+constexpr Ref<Wind> wind{s2};
+constexpr Int index{s1}, random{v0};
+
+// ---- glints ----
+
+struct Glint : ShortVector {
+    FIELD(s16, image, 6)
+};
+
+constexpr LocalTable<u32> glint_images{16};
+constexpr Routine project_glint = resident_80032EB8, draw_glint = resident_800328EC;
+constexpr Int hidden{v0};
+
+Answer draw_large_glints() {
+    constexpr Address image_table = 0x8010A3DC, glint_table = 0x8010A3EC;
+    constexpr int glint_count = 9, magnification = 3;
+    constexpr LocalArray<Glint> glints{32};
+    constexpr Cursor<Glint> glint{s0};
+
+    SECTION(0x8013B17C) {
+        BLOCK(0x8013B17C, 18);
+        copy_words(word(glint_images), image_table, 16);
+        RUN(0x8013B1C4, 0x8013B220, section::copy_rounds(word(glints), glint_table, glint_count * Glint::size));
+        BLOCK(0x8013B24C, 16);
+        copy_unaligned(v1, v0, 8);
+        fade_toward_black();
+        index = 0;
+        s2 = glint_images;
+        glint = glints;
+        depth_cue_level = 0;
+        do {
+            JOIN(0x8013B28C, 4);
+            load_point(glint);
+            CALL(project_glint(0), 0x8013B29C, 2);
+            if (!hidden) {
+                BLOCK(0x8013B2A4, 10);
+                set_image_scale(image_scale_x * magnification);
+                CALL(draw_glint(glint_images[glint->image()]), 0x8013B2CC);
+            }
+            BLOCK(0x8013B2CC, 4);
+            ++glint;
+        } while (++index < glint_count);
+        return done();
+    }
+}
+
+/// The next of a fixed series of distances along z.
+u16 next_depth(u16 depth) {
+    constexpr int span = 18390;
+    return u16(5 * depth + 123) % span;
+}
+
+/// Across z they lie on a figure of eight.
+Answer draw_small_glints() {
+    constexpr int glint_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, nearest_z = 5131;
+    constexpr LocalRecord<ShortVector> point{104};
+    constexpr Int depth{s0}, angle{s2};
+
+    SECTION(0x8013B2DC) {
+        BLOCK(0x8013B2DC, 4);
+        depth = nearest_z;
+        angle = 0;
+        index = 0;
+        do {
+            JOIN(0x8013B2EC, 3);
+            CALL(resident_cos(2 * angle), 0x8013B2F8, 10);
+            point->x() = (radius * v0 >> 12) + centre_x;
+            CALL(resident_sin(angle), 0x8013B320, 15);
+            point->y() = (radius * v0 >> 12) + centre_y;
+            point->z() = depth + nearest_z;
+            load_point(point);
+            CALL(project_glint(0), 0x8013B35C, 2);
+            if (!hidden) {
+                BLOCK(0x8013B364, 7);
+                keep_image_square();
+                CALL(draw_glint(glint_images[index & 3]), 0x8013B380);
+            }
+            BLOCK(0x8013B380, 15);
+            depth = next_depth(depth);
+            angle += full_turn / glint_count;
+        } while (++index < glint_count);
+        return done();
+    }
+}
+
+// ---- in the open ----
+
+/// The veils appear in a gust and fade in a calm. Answers whether they are to be drawn.
+bool fade_veils() {
+    if (self->gusting()) {
+        if (wind->veil_fade() > 0) wind->veil_fade() -= 128;
+        return true;
+    }
+    if (wind->veil_fade() >= fixed_one) return false;
+    wind->veil_fade() += 204;
+    return true;
+}
+
+void scroll_veils() {
+    constexpr int period = 64;
+    const s16 scroll = wind->scroll() += 4;
+    if (scroll >= period) wind->scroll() = scroll - period;
+}
+
+Answer draw_veils() {
+    constexpr Address place_table = 0x8010A434, model_table = 0x8010A464;
+    constexpr int veil_count = 6, veil_bias = -160;
+    constexpr LocalArray<ShortVector> places{112};
+    constexpr LocalTable<u32> models{160};
+
+    SECTION(0x8013B428) {
+        BLOCK(0x8013B428, 15);
+        scroll_veils();
+        fade_toward_black();
+        CALL(resident_rand(), 0x8013B464, 11);
+        depth_cue_level = wind->veil_fade() + (random & 0x1FF);
+        RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, veil_count * ShortVector::size));
+        BLOCK(0x8013B518, 15);
+        copy_words(word(models), model_table, veil_count * 4);
+        index = 0;
+        do {
+            JOIN(0x8013B554, 4);
+            CALL(place_effect(places[index], wind->veil_scale().address, effect_default_rotation), 0x8013B564, 9);
+            CALL(draw_effect_model(models[index], veil_bias, wind->scroll()), 0x8013B588, 4);
+        } while (++index < veil_count);
+        return done();
+    }
+}
+
+Answer draw_streams() {
+    constexpr Address place_table = 0x8010A47C, scale_bytes = 0x8010A48C, model = 0x80143B4C;
+    constexpr int stream_count = 2;
+    constexpr LocalArray<ShortVector> places{16};
+    constexpr LocalTable<u8> scale{104};
+
+    SECTION(0x8013B5A0) {
+        BLOCK(0x8013B5A0, 46);
+        if (run_pass_count & 1) wind->scroll() = (wind->scroll() + 32) & 0xF8;
+        fade_toward_black();
+        copy_unaligned(word(places), place_table, stream_count * ShortVector::size);
+        depth_cue_level = 0;
+        copy_cells<u8>(word(scale), scale_bytes, 3);
+        index = 0;
+        do {
+            JOIN(0x8013B658, 4);
+            CALL(place_effect(places[index], scale, effect_default_rotation), 0x8013B668, 7);
+            CALL(draw_effect_model(model, 0, wind->scroll()), 0x8013B684, 4);
+        } while (++index < stream_count);
+        return done();
+    }
+}
+
+Call draw_glow(Ptr<Pulse> pulse, Address model, s32 flicker) {
+    depth_cue_level = pulse->level() + (flicker & 0x7F);
+    return draw_effect_model(model, -100);
+}
+
+Answer draw_weather() {
+    constexpr Frame frame{216, 184, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Address glow_scale_bytes = 0x8010A490, glow_place_data = 0x8010A494;
+    constexpr Address first_glow_model = 0x80143270, second_glow_model = 0x80143198;
+    constexpr int first_glow_zone = 2, last_glow_zone = 4;
+    constexpr LocalTable<u8> glow_scale{16};
+    constexpr LocalRecord<ShortVector> glow_place{24};
+
+    ROUTINE(0x8013B118, 18) {
+        frame.open();
+        self = a0;
+        wind = self->wind();
+        s3 = image_scale_x.address, s4 = image_scale_y.address;
+        CALL(begin_world_points(), 0x8013B160, 7);
+        s5 = scratchpad, s6 = depth_cue_level.address;
+        if (is_sheltered()) {
+            RUN(0x8013B17C, 0x8013B2CC, draw_large_glints());
+            RUN(0x8013B2DC, 0x8013B380, draw_small_glints());
+            goto finish;
+        }
+        BLOCK(0x8013B3BC, 6);
+        if (stage_b_assets::stage_is_freed()) {
+            RUN(0x8013B5A0, 0x8013B684, draw_streams());
+        } else {
+            BLOCK(0x8013B3D4, 2);
+            CALL(draw_flakes(self), 0x8013B3DC, 12);
+            if (fade_veils()) RUN(0x8013B428, 0x8013B588, draw_veils());
+        }
+        BLOCK(0x8013B694, 6);
+        if (is_between(ref_zone, first_glow_zone, last_glow_zone)) {
+            BLOCK(0x8013B6AC, 27);
+            copy_unaligned(word(glow_scale), glow_scale_bytes, 4);
+            copy_unaligned(word(glow_place), glow_place_data, ShortVector::size);
+            fade_toward_black();
+            CALL(place_effect(glow_place, glow_scale, effect_default_rotation), 0x8013B718, 2);
+            CALL(resident_rand(), 0x8013B720, 10);
+            CALL(draw_glow(wind->glow(0), first_glow_model, random), 0x8013B748, 2);
+            CALL(resident_rand(), 0x8013B750, 10);
+            CALL(draw_glow(wind->glow(1), second_glow_model, random), 0x8013B778);
+        }
+    finish:
+        BLOCK(0x8013B778, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::weather
+
+BODY(stage_b, func_8013B118, weather::draw_weather());

@@ -1,0 +1,123 @@
+// Draws the snow. The flakes keep no state: the same numbers, moved by the drift, wrap into a cube before the camera.
+#include "overlays/stage-b/snowfall/weather.h"
+
+namespace stage_b::weather {
+namespace {
+
+constexpr s32 cube_side = 2048, flake_slot = 256, near_depth = 1536;
+constexpr u32 multiplier = 0x7D2B89DD, large_flake = 0x00020002, small_flake = 0x00010001;
+constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
+
+constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690,
+                  rotate_vector = resident_80084220;
+
+constexpr LocalRecord<ShortVector> corner{16};
+constexpr Local<Ptr<Wind>> wind{24};
+constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};
+constexpr Cursor<TilePacket> packet{s3, a2, 4};
+
+bool has_room() { return prim_buffer_ptr < (frame_buffer_index ? second_buffer_end : first_buffer_end) - room_needed; }
+
+void place_cube(Ptr<Weather> self) {
+    const Ptr<MatrixRow> forward = view_matrix->row(2);
+    const s16 x = corner->x() = view_origin->x() - cube_side / 2 + (forward->x() >> 1);
+    const s16 y = corner->y() = view_origin->y() - cube_side / 2 + (forward->y() >> 1);
+    const s16 z = corner->z() = view_origin->z() - cube_side / 2 + (forward->z() >> 1);
+    offset_x = self->drift()->x() - x;
+    offset_y = self->drift()->y() - y;
+    offset_z = self->drift()->z() - z;
+}
+
+/// A place within the cube.
+struct Flake {
+    s32 x, y, z;
+};
+
+void step_generator() { generator = mul(generator, s32(multiplier)) + 1; }
+
+s32 coordinate(s32 offset) { return ((generator >> 16) + offset) & (cube_side - 1); }
+
+/// From the generator's present number and the two after it.
+Flake make_flake() {
+    const s32 x = coordinate(offset_x);
+    step_generator();
+    const s32 y = coordinate(offset_y);
+    step_generator();
+    return {x, y, coordinate(offset_z)};
+}
+
+void stage(Flake flake) { effects::set_point(scratch_vector, flake.x, flake.y, flake.z); }
+
+/// Keeps the snow out of the stage's far side, which steps back higher up.
+bool is_in_the_open(Flake flake) {
+    const s32 z = corner->z() + flake.z;
+    return z <= 10000 || (corner->y() + flake.y <= -9000 && z <= 11500);
+}
+
+/// Projects the staged flake while it makes the next. Unless that is staged in its turn, the former is not drawn yet.
+bool project_and_stage_next() {
+    project_point(scratch_vector);
+    step_generator();
+    const Flake next = make_flake();
+    if (!is_in_the_open(next)) return false;
+    stage(next);
+    return true;
+}
+
+/// Only the column is tested.
+Answer draw_projected_flake() {
+    SECTION(0x8013B04C) {
+        BLOCK(0x8013B04C, 10);
+        if (projection_failed(point_depth_word)) return done();
+        BLOCK(0x8013B074, 8);
+        store_point(packet->point());
+        gte::store(gte::SZ3, point_depth_word);
+        if (u16(packet->point()->x()) >= screen_width) return done();
+        BLOCK(0x8013B094, 17);
+        packet->extent() = point_depth_word < near_depth ? large_flake : small_flake;
+        packet->colour() = gpu::command(gpu::tile, gpu::grey(255));
+        emit(packet, ordering_slot(flake_slot));
+        return done();
+    }
+}
+
+Answer draw_flakes() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Weather> self{a0};
+    constexpr Int flakes_left{t1};
+
+    ROUTINE(0x8013AD90, 30) {
+        frame.open();
+        generator = effects::fixed_seed;
+        packet = prim_buffer_ptr;
+        fp = s7 = point_depth_word.address;
+        wind = self->wind();
+        if (!has_room()) goto finish;
+        BLOCK(0x8013AE10, 46);
+        place_cube(self);
+        CALL(load_gte_rotation(view_matrix), 0x8013AEC8, 5);
+        CALL(rotate_vector(corner, work_matrix->translation()), 0x8013AEDC, 15);
+        add_vector(work_matrix->translation(), view_matrix->translation());
+        CALL(load_gte_translation(work_matrix), 0x8013AF18, 38);
+        stage(make_flake());
+        step_generator();  // so the fourth number goes unused
+        packet = s3;       // the calls have spoilt its follower
+        flakes_left = wind->last_flake();
+        while (flakes_left >= 0) {
+            JOIN(0x8013AFB0, 39);
+            if (project_and_stage_next()) RUN(0x8013B04C, 0x8013B094, draw_projected_flake());
+            JOIN(0x8013B0D8, 2);
+            --flakes_left;
+        }
+        BLOCK(0x8013B0E0, 2);
+        prim_buffer_ptr = packet;
+    finish:
+        JOIN(0x8013B0E8, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_b::weather
+
+BODY(stage_b, func_8013AD90, weather::draw_flakes());

@@ -1,0 +1,107 @@
+// Two characters who talk as a pair, the spokesman and the carrier. Speaking to one cues the other, and what they say
+// goes by how far their errand has come: the player brings them two items, one after the other.
+#pragma once
+
+#include "overlays/stage-b/talkers/talker.h"
+
+namespace stage_b::talking_pair {
+
+using namespace talkers;
+
+/// In an even stage they have news, which moves them on to the odd one after it.
+enum Stage : u8 { unmet, wanting_first, given_first, wanting_second, given_second, content };
+enum State { waiting, greeting, speaking };
+
+/// Values of pair_cue: whose turn it is to join in.
+enum Cue : u8 { no_cue, carrier_cued, spokesman_cued };
+/// What a script step answers.
+enum ScriptAnswer { go_on = 1, first_branch, second_branch };
+
+struct Partner : Actor {
+    FIELD(s16, turn_speed, 0x50)
+    FIELD(u8, stage, 0x5E)
+};
+
+inline constexpr Cell<u8> errand = typed_actor_task;
+inline constexpr u8 errand_begun = 0x80, first_item_given = 0x40;
+inline constexpr Cell<u8> pair_cue{0x800BFA51}, first_item_held{0x800BFB48}, second_item_held{0x800BFB49};
+
+/// A saved cell, for the script steps that reach it from a register that holds area_number's address.
+inline Cell<u8> saved_cell(Int base, Cell<u8> cell) {
+    return at<u8>(word(base) + (cell.address - area_number.address));
+}
+
+inline bool is_spoken_to(Ptr<Partner> self) { return self->event() == 3; }
+inline bool has_news(Ptr<Partner> self) { return (self->stage() & 1) == 0; }
+inline bool speech_is_over(Ptr<Partner> self) { return self->script_flags() == 255; }
+inline void mark_script_started(Ptr<Partner> self) { self->script_status() = ScriptStatus::idling; }
+
+// ---- the behaviour routines, which keep the record in s1 ----
+
+inline constexpr Frame behaviour_frame{32, 16, s0, s1, s2, ra};
+inline constexpr Ref<Partner> partner{s1};
+
+struct Looks {
+    s32 part_count, model_slot, motion_slot;
+    Address part_table, motions;
+};
+
+inline Stage stage_of_errand() {
+    const u8 progress = errand;
+    if (progress == task_done) return content;
+    if (!(progress & errand_begun)) return unmet;
+    if (second_item_held) return given_second;
+    if (!first_item_held) return wanting_first;
+    return progress & first_item_given ? wanting_second : given_first;
+}
+
+/// Passes once the partner has its model and its stage. Starts with a call; RUN(first, first + 0x24, ...).
+inline Answer dress(Looks looks) {
+    SECTION(0) {
+        CALL(attach_jointed_model(partner, looks.part_count, resource_ptr_table[looks.model_slot], looks.part_table),
+             0x00, 2);
+        if (v0) return done(false);
+        BLOCK(0x08, 7);
+        partner->resource() = resource_ptr_table[looks.motion_slot];
+        CALL(resident_object_set_state_table(partner, looks.motions, common_talk_script), 0x24, 14);
+        clear_rotation(partner);
+        partner->stage() = stage_of_errand();
+        return done(true);
+    }
+}
+
+inline Call strike_pose() { return set_actor_motion(partner, partner->stage() < wanting_second ? 1 : 0, 0); }
+
+inline void start_running(s32 height) {
+    partner->draw_type() = ground_shadow;
+    partner->flags() = approachable;
+    set_extents(partner, 120, 240, 122, height);
+    partner->event() = 0;
+    ++partner->main_state();
+}
+
+/// The routine of each State.
+struct Workers {
+    Routine wait, greet, speak;
+};
+
+/// RUN(first, first + 0x88, ...)
+inline Answer run_frame(Workers workers) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        partner->visible() = true;
+        CALL(submit_actor(partner), 0x0C, 2);
+        CALL(run_script(partner), 0x14, 2);
+        CALL(animate(partner), 0x1C, 10);
+        SELECT(partner->state())
+        WHEN(waiting) CALL(workers.wait(partner), 0x5C, 2);
+        WHEN(greeting) CALL(workers.greet(partner), 0x6C, 2);
+        WHEN(speaking) CALL(workers.speak(partner), 0x7C);
+        BLOCK(0x7C, 3);
+        partner->event() = 0;
+        CALL(update_jointed_model(partner), 0x88, 2);
+        return done();
+    }
+}
+
+}  // namespace stage_b::talking_pair

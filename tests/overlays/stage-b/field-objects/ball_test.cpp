@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), thrower = record(1), left = record(2), right = record(3), child = record(4);
+constexpr Address attach = 0x80051B70, effect = 0x8003116C, track = 0x8004766C, release = 0x8007A624;
+
+constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
+constexpr Place y = self.s16(0x32), timer = self.s16(0x40), lift = self.s16(0x60), extents = self.s16(0x80);
+constexpr Place scale = self.s16(0xB8), model = mem.u8(0x80141AB7);
+
+const Calls burst = {{effect, 0x504, self + 0x2C, -50}, {effect, 0x503, self + 0x2C, -50}};
+const Values hands = {{thrower.u32(0xD8), left},
+                      {thrower.u32(0xE4), right},
+                      {left.s32(0x2C), {-3, 500, 10}},
+                      {right.s32(0x2C), {0, 700, 31}}};
+
+Values at(int height) { return {{self.s16(0x2E), -1}, {y, height}, {self.s16(0x36), 20}}; }
+
+TEST(Missile, AppearsBetweenTheThrowersHands) {
+    constexpr Address alloc = 0x8007A980;
+    play({"stage-b-01", 0x80138998, {thrower, 0x107}, {hands, {thrower.u8(0x2A), 9}}, {alloc, self}},
+         {
+             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"made",
+              {},
+              {},
+              {{alloc, 1, 2, 0}},
+              only({{self.u32(0x1C), 0x801387F4}, {link, thrower}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
+              self},
+             {"higher at unit size", {thrower.u16(0xB8), 0x1000}, {}, {alloc}, at(470)},
+         });
+}
+
+TEST(Missile, GrowsFliesAndBursts) {
+    constexpr Address gate = 0x80116B48, move = 0x801384EC, draw = 0x800518FC, path = 0x80041A1C, hit = 0x800495DC;
+    const Values given = {hands, {link, thrower}, {thrower.u8(0xBF), 1}, {model, 33}};
+    play({"stage-b-09", 0x801387F4, {self}, given},
+         {
+             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"set up",
+              {trigger, 1},
+              {},
+              {attach},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {trigger, 0},
+                    {lift, 0x1400},
+                    {scale, {512, 512, 512}},
+                    {extents, {100, 200, 100, 200}}})},
+             {"a big thrower's", {thrower.u16(0xB8), 0x1200}, {}, {attach}, {lift, 0x1800}},
+             {"moves", {life, 1}, {}, {gate, {move, self}}, only()},
+             {"in a scene", {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}}, {}, {gate, draw}},
+             {"struck", {{life, 1}, {trigger, 1}}, {}, {gate}, only({life, 2})},
+             {"bursts in hand",
+              {life, 2},
+              {gate, 1},
+              {gate, draw, burst},
+              only({{life, 3}, {link, 0}, {thrower.u8(0xBF), 0}})},
+             {"bursts in flight", {{life, 2}, {link, 0}}, {}, {gate, burst}, only({life, 3})},
+         });
+    const Values flying = {{state, 3}, {timer, 2}, {lift, {-512, 896}}, {extents, 125}}, risen = {{y, -2}, {lift, 384}};
+    play(
+        {"stage-b-09", move, {self}, given},
+        {
+            {"grows",
+             {{scale, 512}, {lift, 0x1400}},
+             {},
+             {},
+             only({{scale, {896, 896, 896}}, {extents, {21, 42, 21, 42}}, at(500)})},
+            {"grows more slowly", {{scale, 512}, {lift, 0x1800}}, {}, {}, {scale, 832}},
+            {"full grown", {{scale, 5952}, {lift, 0x1800}}, {}, {}, {{scale, 6144}, {state, 1}, {extents, {150, 300}}}},
+            {"follows", {state, 1}, {}, {}, only(at(500))},
+            {"thrown",
+             {flying, {state, 2}},
+             {},
+             {{path, self, 0}, track},
+             only({risen, {link, 0}, {state, 3}, {timer, 50}})},
+            {"thrown by nobody", {{state, 2}, {link, 0}}, {}, {}, only({{state, 3}, {timer, 50}})},
+            {"flies",
+             flying,
+             {},
+             {path, {track, self, -512 * 256, 896}, {hit, self, 125, 0}},
+             only({risen, {timer, 1}})},
+            {"hits", flying, {hit, 1}, {path, track, hit}, {life, 2}},
+            {"time is up", {flying, {timer, 1}}, {}, {path, track}, {life, 2}},
+        });
+}
+
+TEST(Plug, GivesWayToTheReceiver) {
+    constexpr Address alloc = 0x80072DDC, gate = 0x8007778C;
+    constexpr Place flags = mem.u8(0x800BF9B4);
+    const Values given = {{model, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
+    play({"stage-b-01", 0x801391E4, {self}, given},
+         {
+             {"freed", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
+             {"no part", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+             {"set up",
+              {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},
+              {},
+              {attach, 0x800517F8},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {trigger, 0},
+                    {self.s16(0x54), {0, 0, 0}},
+                    {extents, {110, 220, 80, 128}}})},
+             {"stands", {life, 1}, {}, {gate}, only()},
+             {"released", {life, 3}, {}, {release}},
+         });
+    for (const Address start : {0x801391E4, 0x8013939C}) {
+        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {gate}},
+             {
+                 {"waits", {self.u8(6), 1}, {}, {}, only()},
+                 {"no room", {}, {}, {burst, {alloc, 0, 0, 4, 55}}, only(gone)},
+                 {"replaced",
+                  {},
+                  {alloc, child},
+                  {burst, alloc},
+                  only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

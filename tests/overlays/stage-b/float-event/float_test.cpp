@@ -1,0 +1,156 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Address attach = 0x80051B70, new_part = 0x8007AAE8, part_model = 0x80051B04, track = 0x8004766C;
+constexpr Address angles = 0x80049760, gate = 0x8007778C, high_gate = 0x800778E4, draw = 0x80051844;
+constexpr Address turn = 0x80041438, hold = 0x8004BD64, look = 0x8006CBA8, pose = 0x80054D14, matrix = 0x800517F8;
+
+constexpr Place role = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
+constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
+constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), health = player.s16(0x16E);
+
+const Values tables = {
+    {mem.u32(0x8010A368),
+     {0x80137C2C, 0x80137C50, 0x80137C80, 0x80137CE4, 0x80137D4C, 0x80137D98, 0x80137EB0, 0x80137F64}},
+    {mem.u32(0x8010A388), {0x80138010, 0x80138054, 0x8013808C, 0x801380EC, 0x80138118}},
+    {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
+
+TEST(Float, SetsUpAndIsTaken) {
+    const Calls pendant_calls = {new_part, {part_model, part, 12, 32}};
+    const Values pendant = {{self.u32(0xC4), part},
+                            {self.u8(8), {2, 2}},
+                            {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
+                            {part.s16(0x38), {4096, 4096, 4096}}};
+    const Values dressed = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
+    const Calls taking = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
+    const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
+    play(
+        {"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
+        {
+            {"no part", {}, {attach, 1}, {attach}, only()},
+            {"free",
+             {role, 1},
+             {},
+             {{attach, self, 12, 16}, pendant_calls, track, angles},
+             only({dressed, pendant, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+            {"handed", {role, 2}, {}, {attach, track, angles}, only(dressed)},
+            {"climbs", {life, 1}, {}, {{0x80137870, self}}},
+            {"swings", {{life, 1}, {role, 1}}, {}, {0x801379F0}},
+            {"is thrown", {{life, 1}, {role, 2}}, {}, {0x80137BDC}},
+            {"leads away", {{life, 1}, {role, 3}}, {}, {0x80137FC8}},
+            {"only held", {{life, 2}, {health, 1}}, {gate, 1}, {gate, draw}, only()},
+            {"no health", {{life, 2}, {state, 2}}, {}, {gate}, only()},
+            {"taken", {{life, 2}, {state, 2}, {health, 1}}, {}, {gate, taking}, only({life, 3})},
+            {.name = "pendant alone", .calls = pendant_calls, .holds = only(pendant), .result = 2, .start = 0x80138438},
+            {.name = "taking alone", .given = {health, 1}, .calls = taking, .result = 3, .start = 0x801383E8},
+        });
+}
+
+TEST(Float, ClimbsAndSwings) {
+    const Values given = {{self.u32(0xC4), part},
+                          {self.s16(0x60), {1000, -10126, 2000}},
+                          {self.s16(0x48), 256},
+                          {self.s16(0x4C), -128},
+                          {mem.s16(0x1F800162), -11000}};
+    play({"stage-b-01", 0x80137870, {self}, given, {math::sin, 2048}},
+         {
+             {"starts",
+              {{y, -11110}, {angle, 5}, {scale, 9}},
+              {},
+              {{math::sin, 0}, {high_gate, self, 122}, draw},
+              only({{state, 1},
+                    {self.u8(0x5E), 1},
+                    {angle, 64},
+                    {scale, {256, 256, 256}},
+                    {self.s16(0x44), 12288},
+                    {part.s16(0x38), {2048, 2048, 2048}},
+                    {x, 1048},
+                    {y, -11122},
+                    {z, 1976}})},
+             {.name = "waits at the top",
+              .given = {{state, 1}, {y, -11120}, {scale, 7168}},
+              .holds = {{y, -11126}, {role, 0}, {scale, 7168}}},
+             {.name = "ends its sway",
+              .given = {{state, 1}, {y, -11114}, {angle, 4032}},
+              .holds = {{role, 1}, {state, 0}}},
+         });
+    play({"stage-b-01", 0x801379F0, {self}, given, {{math::cos, 2048}, {math::sin, 1024}}},
+         {
+             {"starts",
+              {self.u8(0x5E), 1},
+              {high_gate, 1},
+              {{math::cos, 1}, {math::sin, 1}, {high_gate, self, -374}, draw},
+              only({{state, 1},
+                    {self.u8(0x5E), 0},
+                    {angle, 1},
+                    {scale, {7168, 7168, 7168}},
+                    {part.s16(0xC), -1},
+                    {self.s16(0x80), {80, 160, 160, 174}},
+                    {x, 750},
+                    {y, -10626},
+                    {z, 2125}})},
+             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, high_gate}, {{state, 2}, {angle, 32}}},
+             {.name = "not yet", .given = {{state, 2}, {angle, -30}}, .holds = {state, 2}},
+             {.name = "turns in", .given = {{state, 2}, {angle, -31}}, .holds = {state, 3}},
+             {.name = "begins anew", .given = {{state, 3}, {angle, -1}}, .holds = {{state, 1}, {angle, 0}}},
+         });
+}
+
+TEST(Float, DirectsTheThrow) {
+    const Values given = {tables, {player.u32(0xD0), 44}, {player.u32(0xDC), 77}, {player.u8(5), {9, 9, 9}}};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, shown = {gate, matrix};
+    const Values halted = {player.u8(5), {30, 2, 0}}, walking = {player.u8(5), {0, 0, 0}};
+    play(
+        {"stage-b-09", 0x80137BDC, {self}, given},
+        {
+            {"turns him", {}, {turn, 1}, {{turn, player, -1024, 256}, held, shown}, only({state, 1})},
+            {"walks him up",
+             {{state, 1}, {player.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
+             {},
+             {held, {look, player + 0x2C}, shown},
+             only({{state, 2}, walking, {input, 32}, {player.u8(0x1EC), 8}, {self.s16(0x60), {0, 0, 0}}})},
+            {"stops him", {{state, 2}, {player.s16(0x36), 12681}}, {}, {held, look, shown}, only({{state, 3}, halted})},
+            {"winds up",
+             {state, 3},
+             {turn, 1},
+             {{turn, player, 2048, 256}, {pose, player, 115, 6}, held, shown},
+             only({{state, 4}, {timer, 30}, {player.u8(5), {33, 0}}})},
+            {"lets go", {state, 4}, {}, {{hold, self, 0, 77, 44, 0}, shown}, only({{state, 5}, {timer, -1}})},
+            {"cues the performers", {state, 7}, {}, {{look, self + 0x2C}, shown}, {{role, 3}, {state, 0}, {event, 3}}},
+            {"unknown step", {state, 8}, {}, shown, only()},
+        });
+
+    Machine machine("stage-b-01");
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({gate, matrix});
+    machine.call(0x80137BDC, self);
+    EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
+    EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
+    for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
+    EXPECT_THAT(machine, Called({{pose, player, 2, 0}}));
+    EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
+
+    play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
+         {
+             {"waits", {event, 5}, {}, {}, only()},
+             {"cued", {event, 6}, {}, {}, only({{state, 1}, halted, {player.u8(0x1EC), 1}})},
+             {"turns him", {state, 1}, {}, {{turn, player, 1024, 256}}, only({{state, 2}, walking})},
+             {"walks him back",
+              {{state, 2}, {player.s16(0x36), 12100}},
+              {},
+              {{look, player + 0x2C}},
+              only({input, 128})},
+             {"stops him",
+              {{state, 2}, {player.s16(0x36), 12099}},
+              {},
+              {{pose, player, 2, 0}, look},
+              only({{state, 3}, halted})},
+             {"turns him again", {state, 3}, {}, {{turn, player, 2048, 256}}, only({state, 4})},
+             {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,175 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Address spokesman = 0x80139D8C, carrier = 0x8013A294, spawn = 0x8011C364;
+constexpr Address attach = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, scene = 0x80042354;
+constexpr Address script = 0x80040D68, dice = 0x8009A450;
+
+constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B);
+constexpr Place heading = self.s16(0x56), stage = self.u8(0x5E), status = self.u8(0x70), end_mark = self.u8(0x71);
+constexpr Place errand = mem.u8(0x800BF939), cue = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
+constexpr Place second = mem.u8(0x800BFB49), companion = self.u32(0x14);
+
+TEST(TalkingPair, TakeTheirStageFromTheErrand) {
+    const struct {
+        int errand, first, second, stage, motion, spokesman_heading, carrier_heading;
+    } cases[] = {
+        {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
+        {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const Values given = {{errand, c.errand},
+                              {first, {c.first, c.second}},
+                              {mem.u32(0x800ECFFC), {41, 42, 43, 44}},
+                              {heading, 9},
+                              {trigger, 3},
+                              {cue, 2},
+                              {companion, 9}};
+        const Values common = {{self.u8(0), 9}, {life, 1},        {self.u8(0xB), 64},
+                               {trigger, 0},    {stage, c.stage}, {self.s16(0x80), {120, 240, 122}}};
+        const Calls posing = {{motion, self, c.motion, 0}};
+        const Calls spawning = c.stage == 5 ? Calls{{spawn, self, 2}} : Calls{};
+        play({"stage-b-01", spokesman, {self}, given},
+             {
+                 {"spokesman",
+                  {},
+                  {},
+                  {{attach, self, 10, 41, 0x8013FEAC}, {install, self, 0x80146098, 0x800A3D70}, posing},
+                  only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.spokesman_heading}})},
+             });
+        play({"stage-b-01", carrier, {self}, given, {spawn, child}},
+             {
+                 {"carrier",
+                  {},
+                  {},
+                  {{attach, self, 8, 43, 0x8013FEFC}, {install, self, 0x801461BC, 0x800A3D70}, posing, spawning},
+                  only({common,
+                        {self.u32(0x3C), 44},
+                        {self.s16(0x86), 194},
+                        {heading, c.carrier_heading},
+                        {cue, 0},
+                        {companion, 0}})},
+             });
+    }
+}
+
+TEST(TalkingPair, RunTheWorkerOfTheirState) {
+    const Address routines[][4] = {{spokesman, 0x80139FF0, 0x8013A0D8, 0x8013A138},
+                                   {carrier, 0x8013A518, 0x8013A7F8, 0x8013A6B8}};
+    const Calls before = {0x80077E7C, 0x80041098, 0x8004190C}, after = {0x800518FC};
+    for (const auto& [behaviour, waits, greets, speaks] : routines) {
+        play({"stage-b-01", behaviour, {self}, {{life, 1}, {trigger, 3}}},
+             {
+                 {"no parts", {life, 0}, {attach, 1}, {attach}, only()},
+                 {"waits", {}, {}, {before, {waits, self, with({trigger, 3})}, after}},
+                 {"greets", {state, 1}, {}, {before, {greets, self}, after}},
+                 {"speaks", {state, 2}, {}, {before, {speaks, self}, after}},
+                 {"unknown state", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {trigger, 0}})},
+                 {"released", {life, 3}, {}, {0x8007A624}, only()},
+             });
+    }
+}
+
+TEST(TalkingPair, SpokesmanSpeaks) {
+    play({"stage-b-01", 0x80139FF0, {self}, {mem.u32(0x80142454), {10, 11, 12, 13}}},
+         {
+             {"not his turn", {{cue, 1}, {trigger, 2}}, {}, {}, only()},
+             {"has news",
+              {{trigger, 3}, {stage, 2}, {cue, 2}},
+              {},
+              {{scene, 1, 1}, {script, self, 12}},
+              only({{state, 2}, {cue, 1}, {status, 1}})},
+             {"has none",
+              {{trigger, 3}, {stage, 1}},
+              {},
+              {scene, {script, self, 0x800A3D70}},
+              only({{state, 1}, {status, 1}})},
+             {"cued", {{cue, 2}, {stage, 3}}, {}, {{script, self, 13}}, only({{state, 2}, {status, 1}})},
+         });
+    const Values places = {{self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), {130, 0, 70}}};
+    play({"stage-b-01", 0x8013A138, {self}, {places, {state, 2}, {step, 1}, {end_mark, 255}, {errand, 1}}},
+         {
+             {"sets the errand", {}, {}, {}, only({{state, 0}, {stage, 1}, {errand, 0x81}})},
+             {"thanks", {stage, 2}, {}, {}, only({{state, 0}, {stage, 3}})},
+             {"repeats himself", {stage, 3}, {}, {}, only({state, 0})},
+             {"watches",
+              {{end_mark, 0}, {stage, 4}},
+              {math::atan2, -1},
+              {{math::atan2, -20, 30}},
+              only({heading, 4095})},
+             {"has watched", {{end_mark, 0}, {stage, 4}, {step, 2}}, {}, {}, only()},
+         });
+}
+
+TEST(TalkingPair, CarrierLooksAboutAndMakesTheCompanion) {
+    constexpr Place timer = self.s16(0x40), turn = self.s16(0x50);
+    const Calls joining = {{script, self, 0x80142478}};
+    const Values greeting = {{state, 1}, {status, 1}};
+    play(
+        {"stage-b-01", 0x8013A518, {self}},
+        {
+            {"has news", {trigger, 3}, {}, {{scene, 1, 1}, joining}, only({greeting, {cue, 2}})},
+            {"has none", {{trigger, 3}, {stage, 1}, {cue, 1}}, {}, {scene, {script, self, 0x800A3D70}}, only(greeting)},
+            {"cued", {cue, 1}, {}, joining, only({greeting, {cue, 2}})},
+            {"stands still", {stage, 3}, {}, {}, only()},
+            {"pauses", {{timer, 1}, {stage, 2}, {cue, 2}}, {}, {}, only({timer, 0})},
+            {"starts a turn", {}, {dice, {2, 0x1F}}, {dice, dice}, only({{turn, -64}, {timer, 21}, {step, 1}})},
+            {"ends it",
+             {{step, 1}, {heading, 10}, {turn, -64}},
+             {dice, 0x7F},
+             {dice},
+             only({{heading, 4042}, {step, 0}, {timer, 93}})},
+        });
+    play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {stage, 4}, {companion, child}}},
+         {
+             {"thanks",
+              {{end_mark, 255}, {stage, 2}, {step, 3}, {errand, 0x80}},
+              {},
+              {},
+              only({{state, {0, 0}}, {stage, 3}, {errand, 0xC0}})},
+             {"is content", {end_mark, 255}, {}, {}, only({{state, 0}, {stage, 5}})},
+             {"another stage", {{stage, 2}, {step, 1}}, {}, {}, only()},
+             {"no room", {step, 1}, {}, {{spawn, self, 0}}, only({companion, 0})},
+             {"makes it",
+              {{step, 1}, {companion, 0}},
+              {spawn, child},
+              {spawn, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
+              only({{step, 2}, {companion, child}})},
+             {"awaits his script", {step, 2}, {}, {}, only()},
+             {"lifts it", {step, 3}, {}, {}, only({{step, 4}, {child.u8(6), 1}})},
+             {"throws it", {{step, 5}, {child.u8(6), 1}}, {}, {}, only({{step, 6}, {child.u8(5), {1, 0}}})},
+         });
+}
+
+TEST(TalkingPair, ScriptsBranchOnTheItems) {
+    const struct {
+        Address start;
+        Place held;
+        Values effect;
+    } steps[] = {
+        {0x8013A230, first, {{stage, 2}, {cue, 2}}},
+        {0x8013A260, second, {{stage, 4}, {cue, 2}}},
+        {0x8013A870, first, {{stage, 2}, {errand, 0xC0}}},
+        {0x8013A8A8, second, {stage, 4}},
+    };
+    for (const auto& asking : steps) {
+        play({"stage-b-01", asking.start, {self}, {errand, 0x40}},
+             {
+                 {"lacking", {}, {}, {}, only(), 2},
+                 {"held", {asking.held, 1}, {}, {}, only(asking.effect), 3},
+             });
+    }
+    play({"stage-b-01", 0x8013A8D0, {self}},
+         {
+             {"animation over", {self.u8(0x79), 1}, {}, {}, only(), 1},
+             {"still running", {self.u8(0x79), 2}, {}, {}, only(), 0},
+             {.name = "advances", .holds = only({step, 1}), .result = 1, .start = 0x8013A858},
+         });
+}
+
+}  // namespace
+}  // namespace test
