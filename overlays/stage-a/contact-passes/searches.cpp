@@ -62,7 +62,7 @@ Answer try_handhold() {
     }
 }
 
-/// Answers selected_object_ptr, which the caller has cleared.
+/// Answers selected_object_ptr, which it does not clear first: with no hold in reach, the answer is what was there.
 Answer find_handhold(Routine attempt) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> player{s3};
