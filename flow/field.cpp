@@ -158,11 +158,15 @@ Answer play_opening() {
     }
 }
 
+/// Counts on from the level that it drew, which it keeps across the call.
 Answer fade_out_opening() {
+    constexpr Int passes_left{s0};
+
     SECTION(0x80107028) {
         CALL(field_pass(), 0x80107028, 12);
-        CALL(shade_screen(rising_grey(field_ptr->fade_time()), 0, 0), 0x80107058, 12);
-        --field_ptr->fade_time();
+        passes_left = field_ptr->fade_time();
+        CALL(shade_screen(rising_grey(passes_left), 0, 0), 0x80107058, 12);
+        field_ptr->fade_time() = passes_left - 1;
         if (field_ptr->fade_time() == 0) {
             BLOCK(0x80107088, 2);
             mode_record_ptr->step() = polling;

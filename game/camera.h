@@ -32,7 +32,7 @@ struct Camera : Record {
 inline constexpr Ptr<Camera> camera{0x800E8008};
 
 inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
-inline constexpr Cell<s16> view_distance{0x1F8000EE};    // negative
+inline constexpr Cell<s16> camera_distance{0x1F8000EE};  // negative
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> view_roll{0x1F8000F4};

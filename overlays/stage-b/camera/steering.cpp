@@ -113,7 +113,7 @@ Answer frame_zone() {
     SECTION(0x80112164) {
         BLOCK(0x80112164, 6);
         index = player->zone() - first_framed;
-        view_distance = usual_distance;
+        camera_distance = usual_distance;
         if (u32(index) >= framed_zones) return done();
         BLOCK(0x8011217C, 8);
         JUMP_OUT(zone_cases[index])
@@ -157,7 +157,7 @@ Answer frame_zone() {
         watch_doorway:
             JOIN(0x801123E4, 16);
             s0 = view_origin;
-            view_distance = -2248;
+            camera_distance = -2248;
             take_over();
             CALL(look_at_player(), 0x80112424, 9);
             choose_viewpoint(5468, -10933, 10205);
@@ -170,7 +170,7 @@ Answer frame_zone() {
             }
             BLOCK(0x801124B4, 18);
             s0 = view_origin;
-            view_distance = -2150;
+            camera_distance = -2150;
             take_over();
             CALL(look_at_player(), 0x801124FC, 8);
             choose_viewpoint(4565, -11544, 11032);
@@ -210,7 +210,7 @@ Answer roam() {
     SECTION(0x80112118) {
         self->height_mode() = free_height;
         self->height_offset() = 0;
-        view_distance = usual_distance;
+        camera_distance = usual_distance;
         self->zone_pitch() = usual_pitch;
         if ((zone = player->zone()) == near_side) {
             BLOCK(0x80112118, 5);
@@ -272,7 +272,7 @@ Answer watch_carried_level() {
     constexpr int level_y = -9900, speed = 32;
 
     SECTION(0x80112658) {
-        view_distance = -2250;
+        camera_distance = -2250;
         self->height_offset() = 0;
         self->zone_pitch() = 0;
         if (player->flags() != carried) {
@@ -322,7 +322,7 @@ Answer watch_chute() {
             self->height_offset() = most_lead;
         }
         JOIN(0x80112738, 6);
-        view_distance = -3750;
+        camera_distance = -3750;
         if (view_origin->x() >= farthest_x) {
             BLOCK(0x80112750, 3);
             view_origin->x() = farthest_x;
@@ -368,7 +368,7 @@ Answer steer_camera() {
         goto bound;
 
         JOIN(0x80112768, 1);  // from go_to_usual_distance
-        view_distance = usual_distance;
+        camera_distance = usual_distance;
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);

@@ -44,7 +44,7 @@ Answer start_drawing_in() {
             CALL(focus_camera_on(self->position()), 0x80121880, 10);
             camera->pitch() = 288;
             camera->heading() = eighth_turn;
-            camera->distance() = -view_distance;
+            camera->distance() = -camera_distance;
         }
         JOIN(0x801218A8, 5);
         RUN(0x801218BC, 0x801218BC, choose_puff());

@@ -92,7 +92,7 @@ Answer follow_challenge() {
 
     SECTION(0x801116C4) {
         BLOCK(0x801116C4, 4);
-        view_distance = -2550;
+        camera_distance = -2550;
         if (main_actor->path_change()) {
             BLOCK(0x801116D4, 2);
             self->follow_flags() = crossing;
@@ -124,7 +124,7 @@ Answer follow_challenge() {
 
 Answer follow_high_path() {
     SECTION(0x801116C4) {
-        view_distance = usual_distance;
+        camera_distance = usual_distance;
         self->follow_flags() = freely;
         if (in_challenge()) {
             RUN(0x801116C4, 0x80111768, follow_challenge());
@@ -167,14 +167,14 @@ Answer follow_slope() {
         if ((player_z = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
             self->zone_pitch() = 640;
-            view_distance = -1850;
+            camera_distance = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
         if (player_z < 7334) {
             BLOCK(0x801118B8, 4);
             self->height_offset() = -400;
-            view_distance = -1450;
+            camera_distance = -1450;
         }
         JOIN(0x801118C8, 7);
         if (view_origin->z() <= lowest_z) {
@@ -235,7 +235,7 @@ Answer follow_far_side() {
         self->zone_pitch() = usual_pitch;
         self->follow_flags() = freely;
         self->mode() &= ~area_steers;
-        view_distance = usual_distance;
+        camera_distance = usual_distance;
         self->height_offset() = 0;
         if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
         BLOCK(0x80111808, 7);
@@ -248,7 +248,7 @@ Answer follow_far_side() {
         CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, follow_slope());
         CASE(0x80111900, 6) {
             self->height_offset() = -1000;
-            view_distance = -1350;
+            camera_distance = -1350;
         }
         CASE(0x80111918, 7) {
             if (view_origin->z() < lowest_z) {
