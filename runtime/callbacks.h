@@ -59,5 +59,10 @@ struct overlay_callbacks {
 };
 
 static_assert(sizeof(overlay_callbacks) == 44 * sizeof(void*));
+// The host counts the slots by number.
+static_assert(offsetof(overlay_callbacks, call_bail_counter) == 9 * sizeof(void*));
+static_assert(offsetof(overlay_callbacks, bail_first_counter) == 10 * sizeof(void*));
+static_assert(offsetof(overlay_callbacks, bail_resolved_counter) == 11 * sizeof(void*));
 static_assert(offsetof(overlay_callbacks, native_bad_entry) == 16 * sizeof(void*));
 static_assert(offsetof(overlay_callbacks, slice_block) == 28 * sizeof(void*));
+static_assert(offsetof(overlay_callbacks, game_text_native_ok) == 42 * sizeof(void*));

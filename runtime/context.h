@@ -39,8 +39,12 @@ struct psx_context {
 /// In place of a register number: no load. Also the entry of `load_absorb` that takes an empty commit.
 inline constexpr u8 psx_no_load = 32;
 
-static_assert(offsetof(psx_context, pc) == 0x080 && offsetof(psx_context, hi) == 0x084);
+static_assert(offsetof(psx_context, gpr) == 0x000 && offsetof(psx_context, pc) == 0x080);
+static_assert(offsetof(psx_context, hi) == 0x084 && offsetof(psx_context, lo) == 0x088);
 static_assert(offsetof(psx_context, gte_data) == 0x10C && offsetof(psx_context, gte_ctrl) == 0x18C);
-static_assert(offsetof(psx_context, read32) == 0x210 && offsetof(psx_context, write8) == 0x238);
+static_assert(offsetof(psx_context, read32) == 0x210 && offsetof(psx_context, write32) == 0x218);
+static_assert(offsetof(psx_context, read16) == 0x220 && offsetof(psx_context, write16) == 0x228);
+static_assert(offsetof(psx_context, read8) == 0x230 && offsetof(psx_context, write8) == 0x238);
 static_assert(offsetof(psx_context, load_absorb) == 0x250 && offsetof(psx_context, load_absorb_index) == 0x271);
+static_assert(offsetof(psx_context, last_load_target) == 0x272 && offsetof(psx_context, pending_load_target) == 0x273);
 static_assert(offsetof(psx_context, pending_load_absorb) == 0x274 && sizeof(psx_context) == 0x278);
