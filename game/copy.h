@@ -64,12 +64,12 @@ inline Answer copy_word_rounds(Address to, Address from, u32 bytes, CopyRegister
     }
 }
 
-/// For a table of bytes or halfwords, whose alignment picks one of two loops: blocks of 1, 19, 2, 1 and 11.
+/// For a table of bytes or halfwords, whose address alone picks one of two loops: blocks of 1, 19, 2, 1 and 11.
 /// RUN(first, first + 0x5C, ...), and the next block is a BLOCK at first + 0x88.
 inline Answer copy_rounds(Address to, Address from, u32 bytes, CopyRegisters copy = {}) {
     SECTION(0) {
         copy.start(to, from, bytes);
-        if ((to | from) & 3) {
+        if (from & 3) {
             BLOCK(0x00, 1);
             do {
                 JOIN(0x04, 19);

@@ -63,6 +63,15 @@ TEST(Copy, MovesTheRoundsAndTheTailFromAnyAlignment) {
     }
 }
 
+TEST(Copy, ChoosesWholeWordsByTheSourceAlone) {
+    Machine machine(fixture);
+    machine.call(0x80100400, 0, second + 2, first);
+    Values words;
+    for (u32 i = 0; i < 8; ++i) words += {second.u32(2 + 4 * i), 0};
+    // The last word goes by halves: the left one, then the right one.
+    EXPECT_THAT(machine, Stored(words + Values{{second.u32(36), any}, {second.u32(32), any}}));
+}
+
 TEST(Contact, StacksActorsThatOverlapInHeight) {
     const Place y = first.s16(0x32), fine_y = first.s32(0x30);
     const Values scene = {{first.s16(0x84), {10, 30}}, {second.s16(0x84), {20, 70}}, {second.s16(0x32), -100}};
