@@ -351,7 +351,10 @@ Answer swim_round_corner() {
         CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, end_second_turn());
         END_JUMP_WITH_WORD
 
-        if (verdict() == surface_found) RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+        if (verdict() == surface_found) {
+            v0 = scratchpad;  // the shared test reads the probe's results through it, and leaves it there
+            RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+        }
     finish:
         JOIN(0x801120AC, 6);
         return frame.ret();
