@@ -8,6 +8,7 @@ namespace {
 enum SubState { approaching = 1, handing_back = 6, pausing = 11, turning_again, sub_states = 14 };
 
 constexpr int pose_blend = 6, pause_frames = 2;
+constexpr bool base_in_a2 = true;  // every probe here that finds a surface leaves the scratchpad's address in a2
 
 constexpr Table<Address> sub_state_cases{0x801094D0};
 
@@ -52,7 +53,7 @@ Answer start_approach() {
         self->timer() = pause_frames;
         ++self->sub_state();
         CALL(set_pose(self, stroke_pose, pose_blend), 0x80111588, 5);
-        RUN(0x8011159C, 0x801115E4, follow_surface(self));
+        RUN(0x8011159C, 0x801115E4, follow_surface(self, probe_water, base_in_a2));
         return continue_at(finish_start);
     }
 }
@@ -62,7 +63,7 @@ Answer swim_on() {
     SECTION(0) {
         RUN(0x00, 0x0C, sound_fast_strokes(2));
         RUN(0x14, 0x34, swim_ahead(self));
-        RUN(0x48, 0x90, follow_surface(self));
+        RUN(0x48, 0x90, follow_surface(self, probe_water, base_in_a2));
         JOIN(0xA0, 5);
         return done();
     }
@@ -101,7 +102,7 @@ Answer start_turn() {
         RUN(0x801117C4, 0x801117DC, aim_along(self, junction_heading, target_heading, 3));
         JOIN(0x801117E8, 2);
         CALL(reset_stance(self), 0x801117F0, 3);
-        RUN(0x801117FC, 0x80111818, float_and_probe(self));
+        RUN(0x801117FC, 0x80111818, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -112,7 +113,7 @@ Answer turn() {
         CALL(advance_animation(self), 0x00, 7);
         RUN(0x1C, 0x30, turn_toward(self, junction_heading, 4));
         JOIN(0x40, 2);
-        RUN(0x48, 0x64, float_and_probe(self));
+        RUN(0x48, 0x64, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -130,7 +131,7 @@ Answer join_new_path() {
     SECTION(0x8011189C) {
         CALL(locate_on_path(self), 0x8011189C, 3);
         CALL(cross_to_path(self, 0), 0x801118A8, 8);
-        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path));
+        RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2));
         JOIN(0x80111920, 2);
         CALL(advance_animation(self), 0x80111928, 5);
         self->path_change() = to_second_fork;
@@ -144,7 +145,7 @@ Answer join_new_path() {
         }
         JOIN(0x80111980, 4);
         self->sub_state() = next;
-        RUN(0x80111990, 0x801119AC, float_and_probe(self));
+        RUN(0x80111990, 0x801119AC, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -153,7 +154,7 @@ Answer hand_back() {
     SECTION(0x801119CC) {
         CALL(advance_animation(self), 0x801119CC, 13);
         return_to_swimming(self);
-        RUN(0x80111A00, 0x80111A1C, float_and_probe(self));
+        RUN(0x80111A00, 0x80111A1C, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -162,7 +163,7 @@ Answer hand_back() {
 
 Answer start_leaving() {
     SECTION(0x80111A38) {
-        RUN(0x80111A38, 0x80111A80, follow_surface(self));
+        RUN(0x80111A38, 0x80111A80, follow_surface(self, probe_water, base_in_a2));
         JOIN(0x80111A90, 5);
         RUN(0x80111AA4, 0x80111ABC, take_side_from_surface(4));
         RUN(0x80111ACC, 0x80111AD0, set_off(self, 7));
@@ -200,7 +201,7 @@ Answer pause() {
             JOIN(0x80111F44, 1);
         }
         JOIN(0x80111F48, 2);
-        RUN(0x80111F50, 0x80111F6C, float_and_probe(self));
+        RUN(0x80111F50, 0x80111F6C, float_and_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -211,7 +212,7 @@ Answer end_second_turn() {
         CALL(advance_animation(self), 0x80111FF8, 7);
         RUN(0x80112014, 0x80112028, take_side_from_turn(self, 6));
         ++self->sub_state();
-        RUN(0x80112040, 0x8011205C, float_and_probe(self, 1));
+        RUN(0x80112040, 0x8011205C, float_and_probe(self, 1, base_in_a2));
         return done(verdict());
     }
 }
@@ -296,7 +297,7 @@ Answer land_in_water() {
             RUN(0x80111E58, 0x80111E6C, resume_approach(stroke_pose, pose_blend));
         }
         BLOCK(0x80111E90, 5);
-        RUN(0x80111EA4, 0x80111EAC, end_with_probe(self));
+        RUN(0x80111EA4, 0x80111EAC, end_with_probe(self, 2, base_in_a2));
         return done(verdict());
     }
 }
@@ -351,7 +352,10 @@ Answer swim_round_corner() {
         CASE(0x80111FE8, 4) RUN(0x80111FF8, 0x8011205C, end_second_turn());
         END_JUMP_WITH_WORD
 
-        if (verdict() == surface_found) RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+        if (verdict() == surface_found) {
+            v0 = scratchpad;  // the shared test reads the probe's results through it, and leaves it there
+            RUN(0x80112060, 0x8011209C, settle_on_surface(self));
+        }
     finish:
         JOIN(0x801120AC, 6);
         return frame.ret();

@@ -100,7 +100,8 @@ Answer make_load() {
                 ++copied;
                 CALL(allocate_part_record(), 0x80112A98, 61);
                 to->part() = v0;
-                copy_part(v0.as<Part>(), from);
+                // Should the part records run out after all, the slot keeps the 0 and nothing is written through it.
+                if (v0) copy_part(v0.as<Part>(), from);
                 ++to, ++from;
             } while (copied < load->parts_held());
         }

@@ -82,11 +82,13 @@ inline Call take_surface(Ptr<Player> self) {
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.
+/// With `base_in_a2` a found surface leaves the scratchpad's address in a2, as the corner routine has it.
 /// Blocks 2, 8, 8, 4: RUN(first, first + 0x48, ...).
-inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water) {
+inline Answer follow_surface(Ref<Player> self, Call (*probe)(Ptr<Player>) = probe_water, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(probe(self), 0x00, 2);
         if (!v0) return done(no_surface);
+        if (base_in_a2) a2 = scratchpad;
         BLOCK(0x08, 8);
         if (!surface_is_in_reach()) return done(out_of_reach);
         BLOCK(0x28, 8);
@@ -126,21 +128,22 @@ inline Answer try_surface(Ref<Player> self) {
 /// How a sub-state of the two junction states ends its frame. For surface_found they run settle_on_surface.
 enum FrameEnd { frame_over, surface_found };
 
-/// Blocks 2, `count`: RUN(first, first + 8, ...).
-inline Answer end_with_probe(Ref<Player> self, int count = 2) {
+/// `base_in_a2` as for follow_surface. Blocks 2, `count`: RUN(first, first + 8, ...).
+inline Answer end_with_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(probe_water(self), 0x00, 2);
         if (!v0) return done(frame_over);
+        if (base_in_a2) a2 = scratchpad;
         BLOCK(0x08, count);
         return done(surface_found);
     }
 }
 
 /// Blocks 5, 2, `count`: RUN(first, first + 0x1C, ...).
-inline Answer float_and_probe(Ref<Player> self, int count = 2) {
+inline Answer float_and_probe(Ref<Player> self, int count = 2, bool base_in_a2 = false) {
     SECTION(0) {
         CALL(apply_buoyancy(self, slow_ripples), 0x00, 5);
-        RUN(0x14, 0x1C, end_with_probe(self, count));
+        RUN(0x14, 0x1C, end_with_probe(self, count, base_in_a2));
         return done(verdict());
     }
 }
