@@ -31,7 +31,7 @@ TEST(SweepFixtures, EachWrongRoutineFailsItsCheck) {
             "80100500 blocks", "80100600 blocks",  "80100700 fetch",   "80100800 bad-entry", "80100900 return-address",
             "80100A00 resume", "80100B00 resume",  "80100C00 resume",  "80100D00 poison",    "80100E00 poison",
             "80100F00 poison", "80101000 frame",   "80101100 frame",   "80101200 frame",     "80101300 return-address",
-            "80101400 frame",
+            "80101400 frame",  "80101500 frame",
         }));
 }
 
