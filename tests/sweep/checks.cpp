@@ -58,7 +58,7 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), unreached(), fingerprint_};
+        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_};
     }
 
 private:
@@ -135,6 +135,7 @@ private:
         for (u32 i = 0; i < runs * (1 + scouts) && !endless_; ++i) {
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
+            ++runs_;
             check_frame(trial);
             add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
@@ -302,6 +303,7 @@ private:
     std::vector<Fault> faults_;
     Fingerprint fingerprint_;
     bool endless_ = false;
+    u32 runs_ = 0;
     bool returned_clear_of_the_frame_ = false;
     std::string trampled_frame_;  // the first fault of a run in which a store hit the saved registers
 };
