@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/resident.h"
+#include "host/watchdog.h"
 
 namespace host {
 namespace {
@@ -44,6 +45,7 @@ struct Host::Callbacks {
 
     static u64 slice_block(psx_context*, Address block, u32, u32) {
         Host& host = *current;
+        NativeCall::reached(block);
         host.block_ = block;
         host.accesses_in_block_ = 0;
         if (host.blocks_ == host.block_budget) host.fail("no end after " + std::to_string(host.blocks_) + " blocks");
@@ -234,7 +236,10 @@ bool Host::enter(Export body, Address pc) {
         bad_entry_ = slice_ended_ = false;
         cpu.pc = resume_point;
         entered_ = body.entry;
-        run_escapably(body.module->find(body.entry));
+        {
+            const NativeCall watched(body.module->name(), body.entry, native_call_limit);
+            run_escapably(body.module->find(body.entry));
+        }
         body.entry = entered_;
         body.module->flush_cycles();
         current = outer;

@@ -1,6 +1,7 @@
 // The stand-in host: runs the bodies of loaded modules, and stands in for everything they call. It is no emulator.
 #pragma once
 
+#include <chrono>
 #include <csetjmp>
 #include <map>
 #include <optional>
@@ -41,7 +42,9 @@ public:
     Memory memory;
 
     u64 cycles = 0;
-    u32 block_budget = 1'000'000;      // for one run; a run that needs more is taken never to end
+    u32 block_budget = 1'000'000;  // for one run; a run that needs more is taken never to end
+    /// For one native call of a body: one that takes longer loops in native code, and ends the process.
+    std::chrono::milliseconds native_call_limit{20'000};
     u32 blocks_per_slice = 0;          // 0: slices never end
     bool native_fall_through = false;  // a body may run on into the next one, unseen by `on_jump`
     s32 x_margin = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/module.h"
+#include "host/watchdog.h"
 
 namespace runner {
 namespace {
@@ -24,6 +25,7 @@ overlay_callbacks first_block_only() {
     overlay_callbacks table{};
     table.check_interrupts_at = [](psx_context*, u32) -> u64 { return 0; };
     table.slice_block = [](psx_context*, u32 block, u32, u32) -> u64 {
+        host::NativeCall::reached(block);
         blocks.push_back(block);
         return blocks.size() > 1;
     };
@@ -36,7 +38,10 @@ overlay_callbacks first_block_only() {
 void enter(const host::Module& module, u32 entry) {
     psx_context cpu = blank_cpu();
     blocks.clear();
-    module.find(entry)(&cpu);
+    {
+        const host::NativeCall watched(module.name(), entry, std::chrono::seconds(20));
+        module.find(entry)(&cpu);
+    }
     module.flush_cycles();
     if (blocks.empty() || blocks.front() != entry)
         throw host::Error(module.name() + " func_" + host::hex(entry) + " doesn't start at its own address");

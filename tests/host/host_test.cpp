@@ -125,5 +125,15 @@ TEST(Host, ReportsRunsThatGoWrong) {
     EXPECT_EQ(faulty.call(halve, 10), 5);
 }
 
+TEST(HostDeathTest, EndsTheProcessWhenABodyNeverComesBackFromNativeCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hangs = [] {
+        Machine machine("host-cut");
+        machine.host().native_call_limit = std::chrono::milliseconds(100);
+        machine.call(hang, 1);
+    };
+    EXPECT_EXIT(hangs(), testing::ExitedWithCode(1), "host-cut func_80110700, block 80110700: .* never ends");
+}
+
 }  // namespace
 }  // namespace test

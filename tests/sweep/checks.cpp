@@ -52,12 +52,13 @@ public:
         find_resume_points();
         check_blocks();
         try_from(0, effort * (runs_from_entry + more_for_each_block * u32(points_.size())), entry_budget);
+        judge_trampled_frames();
         for (const u32 point : points_) {
             if (repeats_a_lower_stub()) break;
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), unreached(), fingerprint_};
+        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_};
     }
 
 private:
@@ -134,6 +135,7 @@ private:
         for (u32 i = 0; i < runs * (1 + scouts) && !endless_; ++i) {
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
+            ++runs_;
             check_frame(trial);
             add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
@@ -150,25 +152,41 @@ private:
         return false;
     }
 
+    /// A run in which a store hit the saved registers is judged only if no run that returned kept clear of them: a
+    /// random index may reach into the frame, but a fixed offset that does so reaches into it every time.
     void check_frame(const Trial& trial) {
         const Trace& trace = straight_;
-        if (trial.start || subject_.entry != subject_.origin || trace.strayed || trace.trampled) return;
+        if (trial.start || subject_.entry != subject_.origin || trace.strayed) return;
         if (trace.out_of_budget || trace.exits.empty() || trace.events.back().kind != Event::jump) return;
         const Event& exit = trace.events.back();
         const Registers& last = trace.exits.back();
         if (exit.address != last[ra]) return;  // a tail jump
+        if (exit.address != spent_return_address && trace.lowest_sp == stack_top && last[sp] > stack_top)
+            return;  // the tail of some other routine
 
+        const std::string fault = frame_fault(exit, last, trace);
+        if (!trace.trampled) {
+            returned_clear_of_the_frame_ = true;
+            if (!fault.empty()) report(trial, Check::frame, fault);
+        } else if (!fault.empty() && trampled_frame_.empty()) {
+            trampled_frame_ = fault + " (run from the entry)";
+        }
+    }
+
+    static std::string frame_fault(const Event& exit, const Registers& last, const Trace& trace) {
         const std::string returns = "block " + hex(exit.within) + " returns ";
-        if (exit.address == spent_return_address)
-            return report(trial, Check::frame, returns + "through the ra of its last call");
-        if (trace.lowest_sp == stack_top && last[sp] > stack_top) return;  // the tail of some other routine
-        if (last[sp] != stack_top)
-            return report(trial, Check::frame, returns + "with sp off by " + std::to_string(s32(last[sp] - stack_top)));
+        if (exit.address == spent_return_address) return returns + "through the ra of its last call";
+        if (last[sp] != stack_top) return returns + "with sp off by " + std::to_string(s32(last[sp] - stack_top));
         if (exit.address != caller && trace.lowest_sp < stack_top)
-            return report(trial, Check::frame, returns + "to " + hex(exit.address) + ", not to its caller");
+            return returns + "to " + hex(exit.address) + ", not to its caller";
         for (const u32 number : callee_saved)
-            if (last[number] != callers_value(number))
-                return report(trial, Check::frame, returns + "without restoring " + register_names[number]);
+            if (last[number] != callers_value(number)) return returns + "without restoring " + register_names[number];
+        return {};
+    }
+
+    void judge_trampled_frames() {
+        if (!returned_clear_of_the_frame_ && !trampled_frame_.empty())
+            report(Check::frame, trampled_frame_ + ", and in every run that returned a store hit its saved registers");
     }
 
     void check_resuming(Trial trial) {
@@ -285,6 +303,9 @@ private:
     std::vector<Fault> faults_;
     Fingerprint fingerprint_;
     bool endless_ = false;
+    u32 runs_ = 0;
+    bool returned_clear_of_the_frame_ = false;
+    std::string trampled_frame_;  // the first fault of a run in which a store hit the saved registers
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ struct Fingerprint {
 struct Verdict {
     std::vector<Fault> faults;  // the first of each check
     u32 resume_points = 0;
+    u32 runs = 0;                // that ended without a fault, besides the reruns that they were compared with
     std::vector<u32> unreached;  // resume points that no run led to from an entry
     Fingerprint fingerprint;
 };

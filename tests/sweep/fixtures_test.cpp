@@ -23,15 +23,25 @@ std::vector<std::string> findings_of(const Report& report) {
     return lines;
 }
 
+/// Whether the routines were built with the address and undefined-behaviour sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 TEST(SweepFixtures, EachWrongRoutineFailsItsCheck) {
+    const auto past_the_end = sanitized ? std::vector<std::string>{"80101600 crash"} : std::vector<std::string>{};
+    EXPECT_EQ(findings_of(sweep_fixture({0x80101600, 0x80101700, "sweep-wrong"})), past_the_end)
+        << "a read past the end of a native array";
     EXPECT_THAT(
-        findings_of(sweep_fixture({.module = "sweep-wrong"})),
+        findings_of(sweep_fixture({0x80100000, 0x80101600, "sweep-wrong"})),
         testing::UnorderedElementsAreArray({
             "80100000 crash",  "80100100 endless", "80100200 endless", "80100308 entry",     "80100400 foreign",
             "80100500 blocks", "80100600 blocks",  "80100700 fetch",   "80100800 bad-entry", "80100900 return-address",
             "80100A00 resume", "80100B00 resume",  "80100C00 resume",  "80100D00 poison",    "80100E00 poison",
             "80100F00 poison", "80101000 frame",   "80101100 frame",   "80101200 frame",     "80101300 return-address",
-            "80101400 frame",
+            "80101400 frame",  "80101500 frame",
         }));
 }
 

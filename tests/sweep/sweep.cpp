@@ -25,7 +25,7 @@ constexpr size_t most_workers = 16;
 
 /// Shared between the parent and its workers.
 struct Board {
-    std::atomic<size_t> next_job, resume_points;
+    std::atomic<size_t> next_job, resume_points, runs;
     struct {
         std::atomic<size_t> job;
         std::atomic<u32> start;
@@ -79,6 +79,7 @@ public:
     }
 
     size_t resume_points() const { return board_->resume_points; }
+    size_t runs() const { return board_->runs; }
 
 private:
     void start(size_t worker) {
@@ -101,6 +102,7 @@ private:
                 setitimer(ITIMER_VIRTUAL, &watchdog, nullptr);
             });
             board_->resume_points += verdict.resume_points;
+            board_->runs += verdict.runs;
             for (const Fault& fault : verdict.faults) note(worker, int(fault.check), fault.detail);
             std::string unreached;
             for (const u32 point : verdict.unreached) unreached += " " + host::hex(point);
@@ -139,7 +141,7 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
     Pool pool(catalogue.distinct(), options);
     pool.run();
 
-    Report report{{}, {}, {}, catalogue.distinct().size(), pool.resume_points()};
+    Report report{{}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
     for (const auto& [job, note] : pool.notes()) {
         const Export& subject = *catalogue.distinct()[job];
         const auto& [kind, text] = note;

@@ -26,7 +26,7 @@ struct Report {
     std::vector<Finding> findings;
     std::vector<std::string> unreached;     // a line for each body that has such blocks
     std::vector<std::string> fingerprints;  // a line for each export
-    size_t exports = 0, resume_points = 0;
+    size_t exports = 0, resume_points = 0, runs = 0;
 };
 
 Report sweep_modules(const std::filesystem::path& folder, const Options&, const Quirks&);

@@ -51,7 +51,8 @@ TEST(Sweep, EveryExportKeepsTheProtocol) {
         for (const std::string& line : report.unreached) std::cout << "unreached in " << line << '\n';
     if (list_fingerprints)
         for (const std::string& line : report.fingerprints) std::cout << "fingerprint " << line << '\n';
-    std::cout << "swept " << report.exports << " exports with " << report.resume_points << " resume points\n";
+    std::cout << "swept " << report.exports << " exports with " << report.resume_points << " resume points in "
+              << report.runs << " runs\n";
 
     const Selection& selection = options.selection;
     if (selection.from || selection.to != ~0u || !selection.module.empty()) {
