@@ -43,6 +43,9 @@ Answer card_screen() {
             JOIN(0x801210F0, 3);
             mode_record_ptr->overlay_sub_state() = setting_up;
         }
+        else {
+            a0 = confirm_sound;  // set on the way past the test for 3
+        }
         JOIN(0x801210FC, 5);
         return frame.ret();
     }

@@ -145,7 +145,7 @@ TEST(CardScreen, RunsUntilItIsLeft) {
              {"running", {screen, 1}, {}, {0x8014095C}, only()},
              {"accepted", {screen, 2}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 11}, {screen, 0}})},
              {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}})},
-             {"no such state", {screen, 0x8000}, {}, {}, only()},
+             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
          });
 }
 
