@@ -43,6 +43,9 @@ Answer card_screen() {
             JOIN(0x801210F0, 3);
             mode_record_ptr->overlay_sub_state() = setting_up;
         }
+        else {
+            a0 = confirm_sound;  // set on the way past the test for 3
+        }
         JOIN(0x801210FC, 5);
         return frame.ret();
     }
@@ -58,11 +61,14 @@ constexpr int task_count = 256;
 
 /// Grants one bonus if its task is done. RUN(first, first, ...).
 Answer grant_for_task(Ref<SavedGame> game, int task, Cell<u8> bonus, int bit) {
+    // The game leaves the flag's value and the new bits in these when it returns.
+    constexpr Int granted{a0}, bits{v1};
+
     SECTION(0) {
         if (game->task(task) == task_done) {
             BLOCK(0x00, 6);
-            bonus = true;
-            card_bonus_bits |= bit;
+            bonus = granted = true;
+            card_bonus_bits = bits = card_bonus_bits | bit;
         }
         return done();
     }
@@ -72,7 +78,7 @@ Answer grant_bonuses() {
     constexpr Ref<SavedGame> game{a1};
 
     ROUTINE(0x80121110, 5) {
-        game = a0;
+        game = a0, a2 = task_done;
         RUN(0x80121124, 0x80121124, grant_for_task(game, 14, first_card_bonus, 1));
         JOIN(0x8012113C, 4);
         RUN(0x8012114C, 0x8012114C, grant_for_task(game, 182, second_card_bonus, 2));
@@ -91,7 +97,7 @@ Answer count_tasks() {
     constexpr Int begun_out{a1}, finished_out{a2}, begun{a3}, finished{t0}, index{v1}, task{v0};
 
     ROUTINE(0x801211BC, 5) {
-        index = finished = begun = 0;
+        index = finished = begun = 0, t1 = task_done;
         do {
             JOIN(0x801211D0, 4);
             if ((task = game->task(index))) {
@@ -105,6 +111,7 @@ Answer count_tasks() {
             JOIN(0x801211EC, 4);
         } while (++index < task_count);
         BLOCK(0x801211FC, 3);
+        v0 = game + task_count;  // the base of the entry after the last, as the loop leaves it
         at<u8>(begun_out) = begun;
         at<u8>(finished_out) = finished;
         return ret();

@@ -17,6 +17,7 @@ struct Guard {
 constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
 constexpr int entering = 57, attempting = 56, turned_away = 36, scripted = 4;  // its states
 constexpr int guard_event = 87, admission_notice = 80, refusal_notice = 81, admission_sound = 145;
+constexpr Address progress_page = 0x800C0000;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;
@@ -88,7 +89,8 @@ Answer guarded_door() {
             self->contact() = true;
             ++self->state();
             publish_side(self);
-            CALL(show_notice(admission_notice), 0x8011E0D4, 4);
+            // The notice is handed the page of door_side as well, which the game leaves in its third argument.
+            CALL(resident_8004ED94(admission_notice, 65, progress_page), 0x8011E0D4, 4);
             CALL(play_sound(admission_sound, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {

@@ -145,7 +145,7 @@ TEST(CardScreen, RunsUntilItIsLeft) {
              {"running", {screen, 1}, {}, {0x8014095C}, only()},
              {"accepted", {screen, 2}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 11}, {screen, 0}})},
              {"cancelled", {screen, 3}, {}, {{sound, 17, 0, 0}}, only({{stage_state, 2}, {screen, 0}})},
-             {"no such state", {screen, 0x8000}, {}, {}, only()},
+             {"no such state", {screen, 0x8000}, {}, {}, only({a0, 17})},
          });
 }
 
@@ -157,12 +157,13 @@ TEST(SavedGame, FinishedTasksEarnBonuses) {
               {{game.u8(0x452), 255}, {game.u8(0x449), 255}, {game.u8(0x4FA), 254}},
               {},
               {},
-              only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}})},
+              only({{granted, {1, 0, 1, 0}}, {bonuses, 0x45}, {a0, 1}, {a1, game}, {a2, 255}, {v1, 0x45}, {v0, 1}})},
              {"the others",
               {{game.u8(0x4FA), 255}, {game.u8(0x44E), 255}},
               {},
               {},
-              only({{granted, {0, 1, 0, 1}}, {bonuses, 0x4A}})},
+              only({{granted, {0, 1, 0, 1}}, {bonuses, 0x4A}, {v1, 0x4A}})},
+             {"none", {}, {}, {}, only({{a0, game}, {a1, game}, {a2, 255}})},
          });
 }
 
@@ -173,7 +174,7 @@ TEST(SavedGame, TasksAreCounted) {
               {{game.u8(0x443), {255, 1, 254}}, {game.u8(0x543), {255, 255}}},
               {},
               {},
-              only({self.u8(0), {1, 9, 3}})},
+              only({{self.u8(0), {1, 9, 3}}, {a3, 3}, {t0, 1}, {v1, 256}, {t1, 255}, {v0, game + 256}})},
              {"all of them wrap", fill(game + 0x444, 256, 255), {}, {}, only({self.u8(0), {0, 9, 0}})},
          });
 }

@@ -24,7 +24,7 @@ TEST(GuardedDoor, AdmitsByCondition) {
              {"admitted",
               {state, 2},
               {},
-              {{notice, 80, 65}, {sound, 145, 0, 0}, {plain_door, self}},
+              {{notice, 80, 65, 0x800C0000}, {sound, 145, 0, 0}, {plain_door, self}},
               only({{state, 3}, {contact, 1}, {door_side, 16}})},
              {"back out", {state, 3}, {plain_door, 1}, {etc}, only({state, 7})},
              {"has tried", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6})},
