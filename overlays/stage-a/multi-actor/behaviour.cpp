@@ -108,14 +108,17 @@ Answer run_lidded_box() {
 
 Answer run_variant() {
     constexpr Address routine_end = 0x80128BE4;
+    constexpr Address run_cases_page = 0x80110000;  // the upper half of the run cases' address, loaded early
     constexpr Int variant{v1};
 
     SECTION(0x80128678) {
         BLOCK(0x80128678, 5);
         variant = self->variant();
+        v0 = run_cases_page;
         if (word(variant) >= variant_count) return done();
         BLOCK(0x8012868C, 7);
-        JUMP(run_cases[variant])
+        v0 = run_cases[variant];
+        JUMP(v0)
         CASE(0x801286A8, 8) {
             CALL(test_visibility_by_height(self), 0x801286C8, 2);
         }
@@ -218,7 +221,11 @@ Answer behave() {
         frame.open();
         self = a0;
         life = self->main_state();
+        // What the compare tree leaves in a0 and v0 is what an idle actor's run answers.
+        a0 = Life::running;
+        v0 = life < Life::ending;
         RUN(0x801280F4, 0x80128120, section::pass_tree_of_four(life));
+        if (life >= Life::ending) v0 = Life::released;
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x80128128, 0x8012864C, set_up_variant());

@@ -12,7 +12,7 @@ struct Variant {
 
 constexpr Frame frame{24, 16, s0, ra}, short_frame{24, 16, ra};
 constexpr Ref<Actor> given{a0}, owner{s0};
-constexpr Ref<MultiActor> spawned{v0};
+constexpr Ref<MultiActor> spawned{v0}, made{a0};  // some keep the new record in a0, where their callers find it
 
 Call allocate_prop(Ptr<Actor> beside, s32 placing) { return resident_actor_alloc(beside, placing, 3, 16); }
 
@@ -35,9 +35,9 @@ Answer spawn_cache_item() {
         frame.open();
         owner = given;
         CALL(allocate_item(owner), 0x80129070, 3);
-        if (spawned) {
+        if ((made = spawned)) {
             BLOCK(0x8012907C, 19);
-            make_cache_item(spawned, owner);
+            make_cache_item(made, owner);
         }
         JOIN(0x801290C8, 5);
         return frame.ret();
@@ -48,11 +48,11 @@ Answer spawn_companion() {
     ROUTINE(0x801291BC, 6) {
         short_frame.open();
         CALL(allocate_prop(given, 1), 0x801291D4, 3);
-        if (spawned) {
+        if ((made = spawned)) {
             BLOCK(0x801291E0, 7);
-            spawned->behaviour() = prop_behaviour;
-            spawned->variant() = Variant::companion;
-            mark_as_child(spawned);
+            made->behaviour() = prop_behaviour;
+            made->variant() = Variant::companion;
+            mark_as_child(made);
         }
         JOIN(0x801291FC, 4);
         return short_frame.ret();
@@ -84,19 +84,22 @@ Answer spawn_marker() {
 
 Answer spawn_attachment() {
     constexpr int first_y = 320;
+    constexpr Int value{v1};  // the last value that it stored, or the variant that it did not
 
     ROUTINE(0x8012963C, 8) {
         frame.open();
         owner = given;
         CALL(allocate_prop(owner, 1), 0x8012965C, 2);
+        value = Variant::attachment;
         if (spawned) {
             BLOCK(0x80129664, 10);
-            spawned->variant() = Variant::attachment;
+            spawned->variant() = value;
             spawned->behaviour() = prop_behaviour;
+            value = first_y;
             spawned->parent() = owner;
             spawned->z() = 0;
             spawned->x() = 0;
-            spawned->y() = first_y;
+            spawned->y() = value;
         } else {
             BLOCK(0x8012968C, 1);
         }
@@ -110,12 +113,12 @@ Answer spawn_held_item() {
         frame.open();
         owner = given;
         CALL(allocate_prop(nullptr, 0), 0x801297A8, 3);
-        if (spawned) {
+        if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
-            spawned->behaviour() = prop_behaviour;
-            spawned->parent() = owner;
-            spawned->variant() = Variant::held_item;
-            mark_as_child(spawned);
+            made->behaviour() = prop_behaviour;
+            made->parent() = owner;
+            made->variant() = Variant::held_item;
+            mark_as_child(made);
         }
         JOIN(0x801297D4, 5);
         return frame.ret();

@@ -3,10 +3,16 @@
 namespace test::props {
 namespace {
 
-void play_spawner(Address spawner, const Calls& allocation, const Values& stores, int result = other, int failure = 0) {
+void play_spawner(Address spawner, const Calls& allocation, const Values& stores, int result = other, int failure = 0,
+                  const Values& holds = {}, const Values& holds_on_failure = {}) {
     play({"stage-a", spawner, {self}, {at(5, 100, 7), {self.s16(0x84), -3}, {other.u8(0x28), 3}}},
-         {{.name = "spawns", .answers = {alloc, other}, .calls = allocation, .result = result, .stores = stores},
-          {.name = "no room", .result = failure, .stores = {}}});
+         {{.name = "spawns",
+           .answers = {alloc, other},
+           .calls = allocation,
+           .holds = holds,
+           .result = result,
+           .stores = stores},
+          {.name = "no room", .holds = holds_on_failure, .result = failure, .stores = {}}});
 }
 
 TEST(MultiActorSpawners, FillTheNewRecord) {
@@ -24,6 +30,21 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                   {other.s16(0x32), 101},
                   {variant, 39},
                   {other.s16(0x36), 7}});
+}
+
+// Their callers find the new record, or 0, in the register that each of them keeps it in.
+TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
+    const Values prop = {other.u32(0x1C), 0x801280D0};
+    play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {other.u8(3), 5}}, other, 0, {{v1, other}}, {{v1, 0}});
+    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {other.u8(3), 18}, {other.u16(0x60), self}}, 18, 0x80130000,
+                 {{v1, other}}, {{v1, 0}});
+    for (const Address spawner : {0x80129050, 0x801291BC, 0x80129784})
+        play({"stage-a", spawner, {self}},
+             {{.name = "spawns", .answers = {alloc, other}, .holds = {{a0, other}}, .result = other},
+              {.name = "no room", .holds = {{a0, 0}}, .result = 0}});
+    play({"stage-a", 0x8012963C, {self}},
+         {{.name = "spawns", .answers = {alloc, other}, .holds = {{v1, 320}}, .result = other},
+          {.name = "no room", .holds = {{v1, 20}}, .result = 0}});
 }
 
 }  // namespace
