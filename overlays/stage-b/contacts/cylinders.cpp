@@ -352,7 +352,10 @@ Answer meet_cushion() {
         frame.open();
         player = a0, object = a1;
         RUN(0x8010C0AC, 0x8010C0CC, test_overlap(player, object, object, cushion));
-        if (verdict() != Separation::none) goto finish;
+        if (verdict() != Separation::none) {
+            v0 = true;  // what the failed test leaves; nobody reads it
+            goto finish;
+        }
         RUN(0x8010C10C, 0x8010C128,
             section::choose_contact_side(player, object, cushion.gap, cushion.clearance, cushion.offset));
         JOIN(0x8010C138, 14);

@@ -112,7 +112,8 @@ TEST(Cushion, IsSoftInTheMiddle) {
     const Values falling = {offset(99, -190), {jump_phase, 2}, {vertical_speed, 700}};
     play(around(other_at_centre(), 0x8010C03C),
          {
-             {"apart", offset(0, 321), {}, {math::isqrt}, only()},
+             {"apart", offset(0, 321), {}, {math::isqrt}, only(), 1},
+             {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 1},
              {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {blocked, 1}, {turn_code, 3}})},
              {"rising", {falling, jumping}, {}, {math::isqrt}, only()},
              {"on the rim", {falling, {x, 1100}}, {}, {math::isqrt, {land, mover}}, only(on_top)},
