@@ -85,7 +85,7 @@ Answer judge_directory() {
             BLOCK(0x8013EF6C, 3);
             record->event() = Event::none;
             CALL(probe_card(port & port_mask), 0x8013EF78, 11);
-            record->poll_count() = 0;
+            card_record->poll_count() = 0;
             ++record->check_retries(slot_of(port));
             record->sub_state() = awaiting_probe;
             return done(false);
@@ -116,7 +116,7 @@ Answer check_card() {
         WHEN(probing) {
             BLOCK(0x8013EBF4, 2);
             CALL(probe_card(port & port_mask), 0x8013EBFC, 8);
-            record->poll_count() = 0;
+            card_record->poll_count() = 0;
             record->check_retries(slot_of(port)) = 0;
             ++record->sub_state();
         }
@@ -129,7 +129,7 @@ Answer check_card() {
             BLOCK(0x8013EE4C, 4);
             RUN(0x8013EE5C, 0x8013EE80, discard_events(card_record->file_events(), 2));
             CALL(read_directory(port & port_mask), 0x8013EE88, 5);
-            record->poll_count() = 0;
+            card_record->poll_count() = 0;
             ++record->sub_state();
         }
         WHEN(awaiting_directory) {

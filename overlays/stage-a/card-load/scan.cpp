@@ -89,7 +89,7 @@ Answer enter_file() {
         CALL(resident_bios_file_close(file), 0x8013E7F4, 10);
         s1 = head;
         CALL(parse_number(word(file_name) + prefix_length + (file_name[prefix_length] == '0')), 0x8013E828, 10);
-        // The name is the card's to choose, and the saved registers lie just past the table.
+        // The name is the card's to choose, and past the table lie the directory entry and the saved registers.
         if (number >= entries_per_card) return done();
         entry = entries[number];
         entry->found() = true;

@@ -212,5 +212,18 @@ TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
          });
 }
 
+// The check keeps its poll count at the record's own address, whichever record it is handed.
+TEST(CardCheck, ClearsThePollCountOfTheResidentRecord) {
+    constexpr Record other = record(4);
+    for (const int step : {0, 2}) {
+        SCOPED_TRACE(step);
+        Machine machine("stage-a");
+        machine.given({usual(), {poll_count, 9}, {other.u8(1), step}, {other.u8(0x43), 9}});
+        machine.call(0x8013EB88, other);
+        EXPECT_TRUE(machine.returned());
+        EXPECT_THAT(machine, Holds({{poll_count, 0}, {other.u8(0x43), 9}, {other.u8(1), step + 1}}));
+    }
+}
+
 }  // namespace
 }  // namespace test::card_screen
