@@ -42,7 +42,10 @@ Answer worn_item() {
         WHEN(Life::set_up) {
             BLOCK(0x8011B6C0, 3);
             CALL(attach_model(self, stage_b_assets::stage_models, item_model), 0x8011B6CC, 2);
-            if (no_room) goto finish;
+            if (no_room) {
+                v0 = -90;  // the offset's x, which the game loads whatever the answer
+                goto finish;
+            }
             BLOCK(0x8011B6D4, 18);
             set_up(self);
             CALL(update_actor_matrix(self), 0x8011B71C, 5);

@@ -387,6 +387,8 @@ Answer spawn_stack() {
         audible = a1;
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x80119F4C, 3);
         stack = v0;
+        // The game builds the behaviour's address from 0x80120000 less 0x64CC, and leaves the former in v0.
+        v0 = (spawned_stack_behaviour.address + 0x8000) & 0xFFFF0000;
         if (stack) {
             BLOCK(0x80119F58, 15);
             stack->behaviour() = spawned_stack_behaviour;
@@ -394,7 +396,9 @@ Answer spawn_stack() {
             stack->audible() = audible;
             spawner->parent() = stack;
             stack->parent() = spawner;
-            copy_position(stack, spawner);
+            stack->x() = spawner->x();
+            stack->y() = spawner->y();
+            stack->z() = v0 = spawner->z();
         }
         JOIN(0x80119F94, 5);
         return frame.ret();

@@ -304,6 +304,7 @@ Answer set_up_token() {
         self = a0;
         CALL(attach_pickup_sprite(token_sprite), 0x801190D4, 12);
         activate_token();
+        v0 = low_height;  // as its last store leaves it
         return frame.ret();
     }
 }
@@ -319,6 +320,7 @@ Answer take_token() {
         }
         JOIN(0x80119158, 6);
         self->main_state() = Life::released;
+        v0 = Life::released;  // as its last store leaves it
         return frame.ret();
     }
 }

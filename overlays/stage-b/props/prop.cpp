@@ -395,6 +395,7 @@ Answer set_up_vent() {
             finish_vent(self);
         }
         JOIN(0x8011B26C, 4);
+        v0 = quarter_turn;  // the pitch, which the game loads whatever the answer
         return step_frame.ret();
     }
 }
@@ -514,6 +515,7 @@ Answer set_up_exit_door() {
         if (!no_room) {
             BLOCK(0x8011B63C, 10);
             finish_door(self);
+            v0 = door_draw_mode;  // as its stores leave it
         }
         JOIN(0x8011B664, 4);
         return step_frame.ret();

@@ -62,7 +62,7 @@ TEST(WornItem, FollowsTheMainActor) {
                     {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {attach_model, 1}, {attach_model}, only()},
+             {"no room", {}, {attach_model, 1}, {attach_model}, only(), -90},
              {"worn", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only()},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},

@@ -149,6 +149,7 @@ TEST(PartStack, IsSpawned) {
              {.name = "linked both ways",
               .answers = {alloc, self},
               .calls = {{alloc, 2, 3, 1}},
+              .result = 3,
               .stores = {{self.u32(0x1C), spawned},
                          {self.u8(2), {0, 1}},
                          {parent.u32(0x10), self},
@@ -156,7 +157,7 @@ TEST(PartStack, IsSpawned) {
                          {self.u16(0x2E), 1},
                          {self.u16(0x32), 2},
                          {self.u16(0x36), 3}}},
-             {.name = "no room", .stores = {}},
+             {.name = "no room", .result = 0x80120000, .stores = {}},
          });
 }
 

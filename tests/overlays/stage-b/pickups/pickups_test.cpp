@@ -139,6 +139,12 @@ TEST(Pickup, IsTaken) {
          });
 }
 
+TEST(Pickup, TokenStepsLeaveTheirLastValue) {
+    play({"stage-b-01", 0x80119080, {self}}, {{.name = "set up", .result = 64}});
+    play({"stage-b-01", 0x80119104, {self}},
+         {{.name = "taken", .result = 3}, {.name = "refused", .answers = {0x80040C00, -1}, .result = 3}});
+}
+
 TEST(Pickup, IsSpawned) {
     constexpr Address alloc = 0x80072DDC;
     play({"stage-b-01", 0x80119004, {self}, {{self.u8(3), 0x86}, {self.u32(0x2C), {0x10009, 0x20009, 0x30009}}}},

@@ -98,6 +98,14 @@ TEST(Prop, SetsModelsUp) {
               });
 }
 
+TEST(Prop, ModelStepsLeaveTheirLastValue) {
+    play({"stage-b-01", 0x8011B22C, {self}},
+         {{.name = "vent", .result = 0x400},
+          {.name = "vent without room", .answers = {attach_model, -1}, .result = 0x400}});
+    play({"stage-b-01", 0x8011B618, {self}, parts},
+         {{.name = "door", .result = 48}, {.name = "door without room", .answers = {attach_model, 7}, .result = 7}});
+}
+
 TEST(Prop, RunsItsKind) {
     play({"stage-b-01", prop, {self}}, {
                                            {"wheel", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
