@@ -35,6 +35,13 @@ void set_spot(Ptr<Actor> over, s32 y) {
     spot->z() = over->z();
 }
 
+/// The same, where the routine stores the height first.
+void set_spot_height_first(Ptr<Actor> over, s32 y) {
+    spot->y() = y;
+    spot->x() = over->x();
+    spot->z() = over->z();
+}
+
 Call spawn_water_effect(Effect effect) { return resident_800312D4(effect, spot, -10); }
 Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
 Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
@@ -111,7 +118,7 @@ Answer wade_through_puddle() {
         BLOCK(0x801158C0, 9);
         if (depth_of_feet(player) < shallowest) return done(skimmed);
         BLOCK(0x801158E4, 9);
-        set_spot(self, ground_height);
+        set_spot_height_first(self, ground_height);
         CALL(spawn_water_effect(splash), 0x80115908, 4);
         speed = player->speed();
         PASS(0x80115918, 1, speed < 0);
@@ -184,7 +191,7 @@ Answer wade_through_powder() {
         CALL(probe_surface(self), 0x80115A0C, 2);
         IF (!v0, OR(0x80115A14, 9, depth_of_feet(player) < shallowest)) return done(false);
         BLOCK(0x80115A38, 10);
-        set_spot(self, ground_height - puff_height);
+        set_spot_height_first(self, ground_height - puff_height);
         CALL(spawn_puff(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
         IF ((v0 & 7) == 0, AND(0x80115A74, 4, !player->path_change()), AND(0x80115A84, 5, !object_gate_byte)) {
