@@ -66,7 +66,8 @@ Answer bend() {
         }
         JOIN(0x8011E8F0, 2);
         CALL(resident_cos(angle), 0x8011E8F8, 8);
-        self->part(0)->offset_y() = word(cosine) * give >> 12;
+        self->part(0)->offset_y() =
+            u16(word(cosine)) >> 9;  // give × cosine / 4096, but from its low half without a sign
         CALL(resident_atan2(self->part(0)->offset_y(), self->length()), 0x8011E918, 8);
         self->part(0)->pitch() = tilt;
         CALL(resident_atan2(self->part(0)->offset_x(), self->length()), 0x8011E938, 9);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "tests/support/machine.h"
 
 namespace test {
@@ -173,6 +175,20 @@ TEST(Springy, OscillatesBetweenClosingBounds) {
                   {copy.press, {copy.start, self, 0}, copy.fit},
                   {{scale_x, {4000, 4100}}, {half, 0}, {releasing, 0}}},
              });
+}
+
+TEST(Springy, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
+    for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
+        SCOPED_TRACE(modules);
+        const bool split = std::string(modules) == "stage-b-01";
+        Machine machine(modules);
+        machine.given({linked, {self.s16(0x62), 1}, {self.s16(0x66), 4096}});
+        EXPECT_EQ(machine.call(0x8011D504, self), 0);
+        EXPECT_EQ(machine.jumps(), split ? std::vector<Address>{0x8011D560} : std::vector<Address>{});
+        machine.call(0x8011D414, self, 1);
+        EXPECT_EQ(machine.jumps().empty(), !split);
+        EXPECT_THAT(machine, Holds({{self.s16(0x4A), 32}, {amplitude, 192}}));
+    }
 }
 
 TEST(Springy, StaysDownUnderAWeight) {
