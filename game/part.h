@@ -42,6 +42,12 @@ struct PartPlacement : Record {
     NESTED(MatrixRow, offset, 2)
 };
 
+/// An entry that also names the part's model.
+struct PartDescription : PartPlacement {
+    static constexpr u32 size = 10;
+    FIELD(s16, model, 8)
+};
+
 /// `link` is the owner's, and is read again for each store.
 inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placement) {
     link->parent_index() = placement->parent_index();

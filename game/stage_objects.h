@@ -29,19 +29,7 @@ inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
 inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
-/// Where a part sits in its model.
-struct PartPlace : Record {
-    static constexpr u32 size = 8;
-    FIELD(s16, parent_index, 0)
-    NESTED(MatrixRow, offset, 2)
-};
-
-struct PartDescription : PartPlace {
-    static constexpr u32 size = 10;
-    FIELD(s16, model, 8)
-};
-
-inline void place_part(Ptr<Part> part, Ptr<PartPlace> place) {
+inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->parent_index() = place->parent_index();
     part->offset_x() = place->offset()->x();
     part->offset_y() = place->offset()->y();

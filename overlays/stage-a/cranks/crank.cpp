@@ -14,11 +14,6 @@ struct TurningFrame : AnimationFrame {
     FIELD(u16, number, 0x02)  // each is an eighth of a turn
 };
 
-struct PartDescription : PartPlacement {
-    static constexpr u32 size = 10;
-    FIELD(s16, model, 8)
-};
-
 enum Variant { winch, gear_train };
 enum GearTrainState { fitting_gears, awaiting_turner, turning };
 constexpr int stopped = 10, winch_spent = 11;  // states; the winch's table ends below the second

@@ -15,11 +15,6 @@ struct Dispenser : Actor {
     FIELD(u8, shape, 0x5E)
 };
 
-struct PartPlace : Record {
-    static constexpr u32 size = 8;
-    NESTED(MatrixRow, offset, 2)
-};
-
 enum Shape { used, unused };
 enum Contact { use_begins = 1, use_ends = 2 };
 enum NoticeStep { awaiting_look, showing_notice, ending_notice };
@@ -40,17 +35,17 @@ Call puff(Ptr<Dispenser> self) { return spawn_effect_at(8, word(self->position()
 
 // ---- its two shapes ----
 
-void place_part(Cell<Ptr<Part>> part, Ptr<PartPlace> place) {
+void place_part(Cell<Ptr<Part>> part, Ptr<PartPlacement> place) {
     part->offset_x() = place->offset()->x();
     part->offset_y() = place->offset()->y();
     part->offset_z() = place->offset()->z();
 }
 
 /// `places` lists the parts of the used shape and then those of the unused one, as the bank does their models.
-Answer change_shape(Array<PartPlace> places) {
+Answer change_shape(Array<PartPlacement> places) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<Dispenser> self{s6}, slot{s0};  // the second moves on by a word a part
-    constexpr Cursor<PartPlace> used_place{s1}, unused_place{s2};
+    constexpr Cursor<PartPlacement> used_place{s1}, unused_place{s2};
     constexpr Int shape{s5}, bank{s4}, index{s3};
 
     ROUTINE(0x8012022C, 18) {

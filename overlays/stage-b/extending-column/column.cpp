@@ -13,7 +13,7 @@ constexpr int column_parts = 2, upper_section = 7, section_from_above = 8, climb
 constexpr int exit_height = -11200, release_height = -9700, stepping_off_frames = 5;
 constexpr u16 destination = 0x0407;
 
-constexpr Array<PartPlace> part_places{0x80141454};
+constexpr Array<PartPlacement> part_places{0x80141454};
 constexpr Table<u32> state_table{0x80109F2C};
 constexpr Routine step_growth_scene{0x801227D0};
 
@@ -48,7 +48,7 @@ Answer test_presence() {
 
 Answer build() {
     constexpr Ref<Actor> slots{s0};  // the column, moved on so that part(0) is the slot to fill
-    constexpr Cursor<PartPlace> place{s1};
+    constexpr Cursor<PartPlacement> place{s1};
     constexpr Ref<Part> fresh{v0};
     constexpr Int built{s3};
 
