@@ -26,6 +26,7 @@ inline constexpr Cell<s16> contact_angle_half{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<s32> contact_distance_word{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
+inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part of it that the hand holds
 
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};

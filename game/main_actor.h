@@ -29,14 +29,17 @@ struct MainCondition {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, pose, 0x46)            // 0x800E7EC6  what resident_object_change_state last set
-    FIELD(s16, fall_speed, 0x50)     // 0x800E7ED0  8.8, added to y
-    FIELD(u8, path_change, 0x61)     // 0x800E7EE1  nonzero while it crosses to another path
-    FIELD(s16, foot_offset, 0x62)    // 0x800E7EE2  from y down to the ground that it stands on
-    FIELD(u16, surface_flags, 0x6A)  // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
-    FIELD(u8, item_active, 0x6E)     // 0x800E7EEE  cut scenes put the item away first
-    FIELD(u8, item_in_use, 0x6F)     // 0x800E7EEF  the item's number
-    FIELD(u8, attached, 0x78)        // 0x800E7EF8  nonzero while it hangs on `parent`
+    FIELD(Ptr<Part>, anchor, 0x10)      // 0x800E7E90  `parent`, as the part that it holds on to
+    FIELD(u8, pose, 0x46)               // 0x800E7EC6  what resident_object_change_state last set
+    FIELD(s16, fall_speed, 0x50)        // 0x800E7ED0  8.8, added to y
+    FIELD(u8, blocked, 0x60)            // 0x800E7EE0  1: something solid has stopped it, as a wall would
+    FIELD(u8, path_change, 0x61)        // 0x800E7EE1  nonzero while it crosses to another path
+    FIELD(s16, foot_offset, 0x62)       // 0x800E7EE2  from y down to the ground that it stands on
+    FIELD(s16, hand_half_height, 0x68)  // 0x800E7EE8  from its centre to its hands, when it hangs
+    FIELD(u16, surface_flags, 0x6A)     // 0x800E7EEA  from ground_flags: bits 8-11 the kind, 12-15 a slide or trigger
+    FIELD(u8, item_active, 0x6E)        // 0x800E7EEE  cut scenes put the item away first
+    FIELD(u8, item_in_use, 0x6F)        // 0x800E7EEF  the item's number
+    FIELD(u8, attached, 0x78)           // 0x800E7EF8  nonzero while it hangs on `parent`
 
     FIELD(s16, facing, 0x140)         // 0x800E7FC0  the direction of its path
     FIELD(s16, slope, 0x142)          // 0x800E7FC2

@@ -5,15 +5,10 @@ namespace {
 
 // ---- something to take hold of ----
 
-struct Climber : MainActor {
-    FIELD(s16, hand_half_height, 0x68)
-};
-
 constexpr int handhold_kind = 88;
 constexpr int on_handhold = 2;  // a hold state
 
-// The search's argument and results, beside selected_object_ptr.
-constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};
+// The search's argument and results, beside selected_object_ptr and held_part_ptr.
 constexpr Cell<s32> hand_reach{0x1F800088};
 constexpr Cell<s32> hold_direction{0x1F80008C};
 
@@ -22,7 +17,7 @@ constexpr Routine try_handhold_routine{0x8010D9AC};
 /// Takes hold, and ends the search, if the hand is at the object's first part.
 Answer try_handhold() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<Climber> player{s3};
+    constexpr Ref<MainActor> player{s3};
     constexpr Ref<Actor> object{s4};
     constexpr Ref<Part> part{s1};
     constexpr Var<s16> dx{s2}, dz{s0};

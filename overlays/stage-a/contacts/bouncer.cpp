@@ -143,7 +143,7 @@ Answer touch_bouncer() {
         if (is_rising(player)) goto finish;
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;
-        if (player->animation() == counted_animation) {
+        if (player->pose() == counted_animation) {
             RUN(0x8010D1CC, 0x8010D294, count_landing());
             goto finish;
         }

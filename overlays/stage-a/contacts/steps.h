@@ -6,10 +6,7 @@
 
 namespace stage_a_contacts {
 
-struct Player : MainActor {
-    FIELD(u8, animation, 0x46)
-    FIELD(u8, blocked, 0x60)  // it has run into something too tall to step over
-};
+using Player = MainActor;
 
 /// The main actor's states that contacts put it in.
 struct PlayerState {

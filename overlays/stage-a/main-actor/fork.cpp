@@ -1,5 +1,6 @@
 // The swimmer takes a fork: it turns to it, and then swims or leaps across to the other path. A leap may catch a
 // handhold, which hauls the actor on as far as the next wall.
+#include "game/contact.h"
 #include "overlays/stage-a/main-actor/water.h"
 
 namespace stage_a_player {
@@ -12,7 +13,6 @@ enum Crossing { high_leap = 4, by_swimming = 8 };
 constexpr int pose_blend = 6, leap_speed = 5120, high_leap_rise = -14336, low_leap_rise = -10240;
 
 constexpr Table<Address> sub_state_cases{0x80109490};
-constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};
 
 constexpr Ref<Player> self{s1};
 

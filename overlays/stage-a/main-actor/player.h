@@ -7,9 +7,7 @@
 namespace stage_a_player {
 
 struct Player : MainActor {
-    FIELD(Ptr<Part>, anchor, 0x10)  // the part that it holds on to
-    FIELD(s16, body_length, 0x64)   // from its hands to its centre, when it hangs
-    FIELD(s16, hand_half_height, 0x68)
+    FIELD(s16, body_length, 0x64)  // from its hands to its centre, when it hangs
     FIELD(u8, submerged, 0x148)
     FIELD(u8, in_water, 0x181)
     FIELD(s16, drift, 0x182)  // the speed at which the current carries it

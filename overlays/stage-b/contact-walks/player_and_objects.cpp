@@ -88,7 +88,7 @@ Answer meet_shovable_block() {
     SECTION(0x8010F9E8) {
         CALL(meet_block(), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FA04, 4, player->animation() == shoving_animation)) {
+            AND(0x8010FA04, 4, player->pose() == shoving_animation)) {
             BLOCK(0x8010FA14, 6);
             shovable->shove() = turn_code;
             player->turn_code() |= TurnCode::shoving;
@@ -144,7 +144,7 @@ Answer meet_one_way_block() {
         BLOCK(0x8010FB3C, 6);
         shovable->one_way_shove() = turn_code = player->turn_code();
         IF (!(turn_code & TurnCode::side), AND(0x8010FB54, 5, faces_contact(player, turn_code = player->turn_code())),
-            AND(0x8010FB68, 4, player->animation() == shoving_animation)) {
+            AND(0x8010FB68, 4, player->pose() == shoving_animation)) {
             BLOCK(0x8010FB78, 8);
             player->turn_code() = turn_code | TurnCode::shoving;
             shovable->one_way_shove() |= TurnCode::shoving;

@@ -362,7 +362,6 @@ Answer weapon_meets_board() {
 
 // ---- the main actor's hand ----
 
-constexpr Cell<Ptr<Part>> selected_part_ptr{0x1F800084};
 constexpr int grip_length = 84, grip_inset = 30, grip_height = -32;
 
 constexpr Local<s16> from_centre{16}, hand_depth{18}, hand_height{20};
@@ -441,7 +440,7 @@ Answer take_hold_of_end() {
             player->hold_distance() = board->half_length() - grip_inset;
         }
         JOIN(0x8010DAF0, 11);
-        selected_part_ptr = part;
+        held_part_ptr = part;
         selected_object_ptr = board;
         player->hold_state() = Hold::board_end;
         end_walk();

@@ -8,10 +8,7 @@ namespace stage_b::contacts {
 
 // ---- the main actor ----
 
-struct Player : MainActor {
-    FIELD(u8, animation, 0x46)
-    FIELD(u8, blocked, 0x60)  // 1: something has pushed it aside as a wall would
-};
+using Player = MainActor;
 
 /// Values of Player::state.
 struct PlayerState {

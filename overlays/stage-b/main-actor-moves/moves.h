@@ -7,9 +7,7 @@
 
 namespace stage_b_moves {
 
-struct Player : MainActor {
-    FIELD(Ptr<Part>, anchor, 0x10)  // the part that it holds on to
-};
+using Player = MainActor;
 
 /// Values of the main actor's `state`.
 enum PlayerState { standing = 0, walking = 1, jumping = 2, clinging = 4 };
