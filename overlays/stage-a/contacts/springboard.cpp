@@ -1,4 +1,5 @@
 // A springy object, solid where one of its parts stands. It repels a run against it and gives way under a fall.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr int shifted_variant = 5, variant_shift = -70;
 constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
 constexpr int knocking_speed = 0x1A00, pressing_speed = 0x2C00;
 constexpr int falling = 2;  // a jump phase
-
-constexpr Routine touch_springboard_at{0x8010B598};
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Springboard> board{s2};
@@ -197,4 +196,4 @@ Answer touch_board(Routine touch_at_part) {
 }  // namespace
 
 BODY(stage_a, func_8010B598, touch_board_at_part());
-BODY(stage_a, func_8010F3D8, touch_board(touch_springboard_at));
+BODY(stage_a, func_8010F3D8, touch_board(touch_springboard_at_part));

@@ -1,5 +1,6 @@
 // A gate of two halves. Once its switches have been set it slides apart in a scene, and the main actor is led through.
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/doors/door.h"
 
 using namespace doors;
@@ -17,9 +18,9 @@ constexpr int slide_speed = 9, rumble_sound = 13, rumble_interval = 16;
 constexpr int scene_pitch = 256, focus_height = 200;
 constexpr int entrance_zone = 15, led_through = 196;
 
-constexpr Address second_half_description = 0x801453F8;
+constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
 
-constexpr Routine append_part{0x801268D8}, ornament_behaviour{0x80122544};
+constexpr Routine ornament_behaviour{0x80122544};
 
 constexpr Ref<Gate> self{s0};
 constexpr Ref<Actor> ornament{v1};
@@ -211,7 +212,7 @@ Answer doors::build_gate(Ref<Door> gate, u32 last_count) {
     SECTION(0) {
         BLOCK(0x00, 4);
         CALL(attach_model(gate, model_bank, first_half_model), 0x10, 8);
-        CALL(append_part(gate, second_half_description, 4, model_bank, second_half_model), 0x30, 9);
+        CALL(append_part(gate, second_half_description, model_bank, second_half_model), 0x30, 9);
         gate->pitch() = 0;
         gate->heading() = 0;
         gate->roll() = 0;

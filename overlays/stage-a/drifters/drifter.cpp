@@ -1,6 +1,8 @@
 // A drifter's life: it glides to a fall, tips over it and sinks. On the upper stream it comes up once more.
 #include "overlays/stage-a/drifters/drifter.h"
 
+#include "game/stage_a_routines.h"
+
 namespace {
 
 using namespace drifters;
@@ -17,7 +19,7 @@ constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
 constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
-constexpr Routine query_floor{0x8012DE84}, read_floor_angles = resident_80049674;
+constexpr Routine read_floor_angles = resident_80049674;
 
 constexpr Ref<Drifter> self{s0};
 
@@ -93,7 +95,7 @@ Answer follow_surface() {
     SECTION(0x8012F1F0) {
         BLOCK(0x8012F1F0, 2);
         CALL(follow_path(self), 0x8012F1F8, 3);
-        CALL(query_floor(self, self->y()), 0x8012F204, 8);
+        CALL(probe_ground(self, self->y()), 0x8012F204, 8);
         if (self->surface_y() >= ground_height - surface_reach) {
             BLOCK(0x8012F224, 3);
             self->surface_y() = ground_height;

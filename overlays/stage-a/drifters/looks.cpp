@@ -1,4 +1,5 @@
 // Whether a drifter shows, and what it does to the water.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/drifters/drifter.h"
 
 namespace {
@@ -6,7 +7,7 @@ namespace {
 using namespace drifters;
 
 constexpr int bob_step = 64, bob_shift = 7, splash_style = 9;
-constexpr Routine stream_test{0x8012FB64}, spawn_ripple{0x8011B344}, spawn_splash{0x8011BD98};
+constexpr Routine stream_test{0x8012FB64};
 
 /// Takes a stream. The test for the lower one is a body of its own, which is handed the scratchpad's address.
 Answer is_stream_near() {
@@ -68,7 +69,7 @@ Answer bob() {
         if (self->visible()) {
             IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
                 BLOCK(0x8012FBF4, 7);
-                CALL(spawn_ripple(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
+                CALL(spawn_ring(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
                 if (ripple) {
                     BLOCK(0x8012FC1C, 3);
                     ripple->y() = self->surface_y();
@@ -103,7 +104,7 @@ Answer splash() {
             point->x() = self->x();
             point->z() = self->z();
             point->y() = self->pool_y();
-            CALL(spawn_splash(splash_style, point, count), 0x8012FCB8, 4);
+            CALL(spawn_styled_burst(splash_style, point, count), 0x8012FCB8, 4);
             CALL(play_sound(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);

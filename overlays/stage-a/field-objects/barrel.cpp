@@ -1,4 +1,5 @@
 // A barrel that bursts when it is struck, or tumbles down first, and lets out what it held.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
@@ -10,7 +11,7 @@ enum Blow { smashed = 2, knocked_down = 3 };  // its state once it is ending
 constexpr int model_bank = 12, model = 96, home_zone = 43;
 constexpr int tumble_spin = 512, tumble_speed = 32, second_burst_drop = 100;
 constexpr int burst_sound = 12, released_variant = 5;
-constexpr Routine burst_open{0x8012D560}, spawn_contents{0x801238D0};
+constexpr Routine burst_open{0x8012D560};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
@@ -28,7 +29,7 @@ Answer burst() {
         self->y() += second_burst_drop;
         CALL(burst_model(self->part(0)->model(), position, 2048, s16(0x8000 | 24)), 0x8012D5C4, 4);
         CALL(play_sound(burst_sound, 0, 0), 0x8012D5D4, 3);
-        CALL(spawn_contents(self, released_variant), 0x8012D5E0, 2);
+        CALL(spawn_set_piece(self, released_variant), 0x8012D5E0, 2);
         if (spawned) {
             BLOCK(0x8012D5E8, 5);
             ++burst_count;

@@ -1,5 +1,6 @@
 // This area's hopper, the item that a beaten enemy leaves once: here it makes for the water's surface and bobs there.
 // Three other areas share the spawner.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
@@ -25,7 +26,7 @@ enum Watch { in_sight, out_of_sight };
 constexpr Breed own_breed{{0x8012DA44}, 0x20};
 constexpr int kind = 86, variant = 5, item = 68, arrival_effect = 48;
 constexpr int travel_speed = 10, bob_step = 64, bob_shift = 7, lifetime_out_of_sight = 90;
-constexpr Routine move{0x8012D8F4}, query_floor{0x8012DE84}, spawn_ripple{0x8011B344};
+constexpr Routine move{0x8012D8F4};
 
 constexpr Frame small_frame{32, 16, s0, s1, ra};
 constexpr Ref<Hopper> self{s0};
@@ -101,7 +102,7 @@ Answer step_motion() {
         WHEN(bobbing) {
             IF (AT(0x8012D9E4, 4, self->bob_phase() == 0)) {
                 BLOCK(0x8012D9F4, 4);
-                CALL(spawn_ripple(self->position(), -10, 20, 100), 0x8012DA04);
+                CALL(spawn_ring(self->position(), -10, 20, 100), 0x8012DA04);
             }
             BLOCK(0x8012DA04, 3);
             CALL(resident_sin(self->bob_phase()), 0x8012DA10, 8);
@@ -136,7 +137,7 @@ Answer set_up() {
         self->height() = 90;
         self->bob_phase() = 0;
         self->watch() = in_sight;
-        CALL(query_floor(self, self->y()), 0x8012DB24, 9);
+        CALL(probe_ground(self, self->y()), 0x8012DB24, 9);
         self->surface_y() = ground_height;  // whether or not the probe found anything
         if (self->y() < self->surface_y()) {
             BLOCK(0x8012DB48, 2);

@@ -1,6 +1,7 @@
 // A plume that flares up when the player comes near and sinks when it is struck. The first three die down for good,
 // one after the other, as ordered_sequence_stage calls them.
 #include "game/contact.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr int stirred_time = 30, quenched_time = 40, fade_step = 409, pause = 20
 constexpr int picture_size = 64, sheet_size = 192, slow_pictures = 6, fast_pictures = 9;
 
 constexpr Table<u8> zones{0x80146208};
-constexpr Routine draw_plume{0x80117628}, spawn_base{0x80122C70}, test_visibility_by_zone{0x8012E168};
+constexpr Routine draw_plume{0x80117628}, spawn_base{0x80122C70};
 constexpr Routine sense_player{0x8012E82C}, animate{0x8012E6CC};
 
 // ---- sensing the player ----

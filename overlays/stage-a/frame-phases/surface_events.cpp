@@ -1,6 +1,7 @@
 // What the ground does to the main actor: surfaces that it sinks into or that hurt it, and three fixed bump points.
 #include "game/main_actor_contact.h"
 #include "game/point_range.h"
+#include "game/stage_a_routines.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr Array<BumpPoint> bump_points{0x801418BC};
 constexpr int bump_point_count = 3, bump_zones = 3;
 constexpr PointMargins bump_margins{.reach = 40, .top = 80, .span = 80};
 
-constexpr Routine probe_surface{0x8012DE84}, check_bump_points{0x8010B1E8};
+constexpr Routine check_bump_points{0x8010B1E8};
 
 constexpr Ref<MainActor> self{s0};
 
@@ -170,7 +171,7 @@ Answer surface_events() {
                     OR(0x8010B434, 4, self->state() == surfacing))
                     goto finish;
                 BLOCK(0x8010B444, 3);
-                RUN(0x8010B450, 0x8010B524, set_afloat(probe_surface, 2));
+                RUN(0x8010B450, 0x8010B524, set_afloat(probe_ground, 2));
                 goto finish;
             }
             BLOCK(0x8010B52C, 5);
@@ -212,4 +213,4 @@ Answer set_afloat_alone(Routine probe) {
 
 BODY(stage_a, func_8010B1E8, bump_points_check());
 BODY(stage_a, func_8010B328, surface_events());
-BODY(stage_a, func_8010F110, set_afloat_alone(probe_surface));
+BODY(stage_a, func_8010F110, set_afloat_alone(probe_ground));

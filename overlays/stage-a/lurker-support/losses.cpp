@@ -88,7 +88,7 @@ Answer be_grabbed() {
             BLOCK(0x80137838, 7);
             self->submerged() = true;
             CALL(animate(self, Animation::submerged, 8), 0x80137854, 3);
-            CALL(query_floor(self, self->y()), 0x80137860, 9);
+            CALL(probe_ground(self, self->y()), 0x80137860, 9);
             self->sub_state() = Lurk::hiding;
             self->main_state() = Life::running;
             self->state() = State::lurking;

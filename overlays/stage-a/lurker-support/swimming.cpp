@@ -1,4 +1,5 @@
 // How the lurker moves through the water, and the wake and the splashes that it makes.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;
@@ -92,7 +93,6 @@ Answer wake() {
 /// (actor, part, Splash)
 Answer splash() {
     constexpr Frame splash_frame{48, 40, ra};
-    constexpr Routine spawn_splash{0x8011BD98};
     constexpr int splash_row = 8, water_sound = 7;
     constexpr Ref<Lurker> self{a3};
     constexpr Int part{a1}, kind{a2}, size{a2};
@@ -130,7 +130,7 @@ Answer splash() {
         else goto finish;
         JOIN(0x80137C30, 3);
         spot->y() = self->surface();
-        CALL(spawn_splash(splash_row, spot, size, self), 0x80137C3C, 4);
+        CALL(spawn_styled_burst(splash_row, spot, size, self), 0x80137C3C, 4);
         CALL(play_sound(water_sound, 7, -40), 0x80137C4C);
     finish:
         BLOCK(0x80137C4C, 4);

@@ -1,5 +1,6 @@
 // The lurker's life: set-up, the handler of its state, what follows a hit, and release.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;
@@ -93,7 +94,7 @@ Answer take_place() {
             self->unshielded() = false;
         }
         JOIN(0x801358D8, 3);
-        CALL(query_floor(self, self->y()), 0x801358E4, 8);
+        CALL(probe_ground(self, self->y()), 0x801358E4, 8);
         self->surface() = ground_height;
         self->home_x() = self->x();
         self->home_z() = self->z();
@@ -116,7 +117,7 @@ Answer hide_from_refuge() {
             BLOCK(0x80135988, 7);
             CALL(animate(self, Animation::submerged, 16), 0x801359A4, 3);
             self->submerged() = true;
-            CALL(query_floor(self, self->y()), 0x801359B0, 4);
+            CALL(probe_ground(self, self->y()), 0x801359B0, 4);
             self->surface() = ground_height;
         }
         return done();

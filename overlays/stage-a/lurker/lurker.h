@@ -1,6 +1,7 @@
 // The lurker: a long-necked enemy that waits under the water, comes up when the player is near, and bites or seizes.
 #pragma once
 
+#include "game/stage_a_routines.h"
 #include "game/water_actor.h"
 
 namespace lurker {
@@ -87,7 +88,7 @@ inline constexpr int breaking_depth = 140;
 inline constexpr int lurker_kind = 95, model_slot = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
-inline constexpr Routine query_floor{0x8012DE84}, spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
+inline constexpr Routine spawn_drop{0x8011629C}, spawn_remains{0x801371CC};
 inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine swim{0x801375D4};  // its low half is nonzero at the end of the way
 inline constexpr Routine leave_wake{0x801379BC}, make_splash{0x80137B18};

@@ -1,5 +1,6 @@
 // The lurker above water: it turns toward the player, swims to and fro, parries, and chooses its attacks.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/lurker/lurker.h"
 
 using namespace lurker;
@@ -81,7 +82,7 @@ Answer lose_interest() {
         BLOCK(0x80136084, 6);
         self->flags() = ActorFlag::dealt_with;
         self->submerged() = true;
-        CALL(query_floor(self, self->y()), 0x8013609C, 11);
+        CALL(probe_ground(self, self->y()), 0x8013609C, 11);
         self->state() = State::lurking;
         self->sub_state() = Lurk::waiting;
         self->surface() = ground_height;
@@ -156,7 +157,7 @@ Answer decide() {
         CALL(must_turn(self), 0x80136014, 2);
         if (faces_away) {
             BLOCK(0x8013601C, 3);
-            CALL(query_floor(self, self->y()), 0x80136028, 11);
+            CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = crossing_time;
             self->surface() = ground_height;
             CALL(animate(self, Animation::submerged, crossing_time), 0x80136054, 3);

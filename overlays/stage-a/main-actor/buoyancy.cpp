@@ -1,4 +1,5 @@
 // The main actor's height in the water: it plunges in, comes back up, and then bobs or glides.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/main-actor/water.h"
 
 namespace stage_a_player {
@@ -44,7 +45,7 @@ Answer hit_the_water() {
     SECTION(0x8010FBD8) {
         CALL(resident_80058304(self, 2), 0x8010FBD8, 4);
         self->drift() = 0;
-        CALL(find_water_surface(self, self->y()), 0x8010FBE8, 2);
+        CALL(probe_ground(self, self->y()), 0x8010FBE8, 2);
         if (v0) {
             BLOCK(0x8010FBF0, 3);
             ground_level = ground_height;

@@ -3,6 +3,7 @@
 // In the water, ground_level is the height of the surface and the probe's results describe that surface.
 #pragma once
 
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/main-actor/player.h"
 
 namespace stage_a_player {
@@ -27,7 +28,7 @@ enum RipplePace { slow_ripples, fast_ripples };
 inline constexpr int swimming_speed = 4096;
 inline constexpr int steered = 1;  // the sub-state in which other states hand over to `swimming`
 
-inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44}, find_water_surface{0x8012DE84};
+inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44};
 
 /// At a junction this holds the heading that the actor turns to, and target_heading that of the path beyond.
 inline constexpr Cell<u16> junction_heading = target_slope;
@@ -63,7 +64,7 @@ enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 inline Call probe_water(Ptr<Player> self) {
     self->surface_extra() = 0;
     self->surface_flags() = 0;
-    return find_water_surface(self, self->y());
+    return probe_ground(self, self->y());
 }
 
 /// Water that lies far below the present level is another stretch of it.

@@ -1,5 +1,6 @@
 // A platform that sinks while it is stood on and rises again a moment after it is left. An item pins it down.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;
@@ -21,7 +22,7 @@ constexpr Address opening_script = 0x8014549C;
 
 constexpr Cell<s32> platform_pressed = area_signal;
 
-constexpr Routine play_closing_scene{0x80121AD8}, companion_behaviour{0x8013DDD4}, prop_behaviour{0x801280D0};
+constexpr Routine play_closing_scene{0x80121AD8}, companion_behaviour{0x8013DDD4};
 
 constexpr Frame full_frame{32, 16, s0, s1, s2, ra}, small_frame{24, 16, ra};
 constexpr Ref<Platform> self{s1};
@@ -43,7 +44,7 @@ void set_up_companion(Ptr<Actor> companion) {
 void set_up_weight(Ptr<Actor> weight) {
     constexpr int weight_variant = 17;
     if (!weight) return;
-    weight->behaviour() = prop_behaviour;
+    weight->behaviour() = multi_actor_behaviour;
     weight->variant() = weight_variant;
 }
 

@@ -1,12 +1,12 @@
 // Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 namespace {
 
 constexpr Table<u32> glider_states{0x80109ECC};
-constexpr Routine spawn_styled_burst{0x8011BD98};
 
 constexpr Ref<MultiActor> self{s0};
 constexpr Int state{v1};

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "game/sprite_actor.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 
-inline constexpr Routine append_part{0x801268D8}, draw_glow{0x8011973C};
 inline constexpr Table<s16> listed_models{0x801459AC};  // by variant
-inline constexpr Address cache_cover_description = 0x801459BC, sprite_table = 0x801486EC;
+inline constexpr Ptr<PartPlacement> cache_cover_description{0x801459BC};
+inline constexpr Address sprite_table = 0x801486EC;
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
 struct Model {
@@ -94,7 +95,7 @@ inline s32 make_blocker(Ptr<Actor> blocker) {
 inline s32 make_glow(Ptr<MultiActor> light) {
     constexpr int drawn_by_own_routine = 0x20;
     light->draw_type() = drawn_by_own_routine;
-    light->draw_routine() = draw_glow;
+    light->draw_routine() = draw_drips;
     place(light, {12371, -4374, 6083});
     light->top() = 200;
     light->glow() = 0;
@@ -147,11 +148,11 @@ inline constexpr int cache_parts = 2;
 /// Blocks 8, 13, 2, 5, 4; last at 0x70. The caller's block at first + 0x80 receives the cache's effect.
 inline Answer build_cache(Ref<MultiActor> self) {
     constexpr Routine join_path = resident_8004766C, read_path_angles = resident_80048750;
-    constexpr int description_length = 4, cache_effect = 2315;
+    constexpr int cache_effect = 2315;
 
     SECTION(0) {
         CALL(attach_prop_model(self, Model::cache), 0x00, 8);
-        CALL(append_part(self, cache_cover_description, description_length, model_bank, Model::cache_cover), 0x20, 13);
+        CALL(append_part(self, cache_cover_description, model_bank, Model::cache_cover), 0x20, 13);
         self->flags() = ActorFlag::active;
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;

@@ -1,10 +1,9 @@
 // The routines through which other actors bring a prop, or the cache's item, into the stage.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
 namespace {
-
-constexpr Routine prop_behaviour{0x801280D0};
 
 struct Variant {
     enum : u8 { scene_prop = 5, companion = 11, marker = 18, attachment = 20, held_item = 22 };
@@ -22,7 +21,7 @@ Answer spawn_scene_prop() {
         CALL(allocate_prop(given, 128), 0x80128D34, 3);
         if (spawned) {
             BLOCK(0x80128D40, 4);
-            spawned->behaviour() = prop_behaviour;
+            spawned->behaviour() = multi_actor_behaviour;
             spawned->variant() = Variant::scene_prop;
         }
         JOIN(0x80128D50, 4);
@@ -50,7 +49,7 @@ Answer spawn_companion() {
         CALL(allocate_prop(given, 1), 0x801291D4, 3);
         if ((made = spawned)) {
             BLOCK(0x801291E0, 7);
-            made->behaviour() = prop_behaviour;
+            made->behaviour() = multi_actor_behaviour;
             made->variant() = Variant::companion;
             mark_as_child(made);
         }
@@ -73,7 +72,7 @@ Answer spawn_marker() {
         result = behaviour_page;
         if (marker) {
             BLOCK(0x801294E4, 5);
-            marker->behaviour() = prop_behaviour;
+            marker->behaviour() = multi_actor_behaviour;
             result = marker->variant() = Variant::marker;
             marker->switch_number() = number;
         }
@@ -94,7 +93,7 @@ Answer spawn_attachment() {
         if (spawned) {
             BLOCK(0x80129664, 10);
             spawned->variant() = value;
-            spawned->behaviour() = prop_behaviour;
+            spawned->behaviour() = multi_actor_behaviour;
             value = first_y;
             spawned->parent() = owner;
             spawned->z() = 0;
@@ -115,7 +114,7 @@ Answer spawn_held_item() {
         CALL(allocate_prop(nullptr, 0), 0x801297A8, 3);
         if ((made = spawned)) {
             BLOCK(0x801297B4, 8);
-            made->behaviour() = prop_behaviour;
+            made->behaviour() = multi_actor_behaviour;
             made->parent() = owner;
             made->variant() = Variant::held_item;
             mark_as_child(made);

@@ -1,6 +1,7 @@
 // The dripping spout that the sinking platform turns on. It acts on an item that is left under it long enough.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/stage_a_routines.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int full_flow = 256, full_reach = 50, least_reach = 11, drop_height = 
 constexpr int own_drawer = 32, spray_effect = 2311, spray_bias = -20, spray_interval = 16;
 constexpr int caught = 3;  // the item's state
 
-constexpr Routine draw_drips{0x8011973C}, find_touched_item{0x8010A83C};
+constexpr Routine find_touched_item{0x8010A83C};
 
 constexpr Ref<Zone> self{s0};
 

@@ -1,4 +1,5 @@
 // Script steps that carry the runaway to a target in a set number of frames. Each answers whether it has arrived.
+#include "game/stage_a_routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/runaway/runaway.h"
 
@@ -45,8 +46,6 @@ constexpr Array<Leg> legs{0x80147E98};
 constexpr int splash_frame = 7, splash_style = 7, splash_size = 16, water_y = -8712;
 constexpr int highest_watched_y = -11000, flight_effect = 2323, dash_sound = 2;
 
-constexpr Routine spawn_burst{0x8011BD98};
-
 constexpr Ref<Leg> leg{s1};
 
 void set_leg_rates() {
@@ -92,7 +91,7 @@ Call splash() {
     place->x() = part->x();
     place->y() = water_y;
     place->z() = part->z();
-    return spawn_burst(splash_style, place, splash_size);
+    return spawn_styled_burst(splash_style, place, splash_size);
 }
 
 void end_leg() {

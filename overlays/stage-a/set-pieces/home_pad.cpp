@@ -1,6 +1,7 @@
 // A low pad that marks the home of the actor that spawns it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;
@@ -14,7 +15,7 @@ struct Owner : PathActor {
 
 constexpr int pad_kind = 88, pad_model = 104;
 
-constexpr Routine pad_behaviour{0x801246F0}, test_visibility_by_zone{0x8013900C};
+constexpr Routine pad_behaviour{0x801246F0};
 
 Answer home_pad() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -40,7 +41,7 @@ Answer home_pad() {
         }
         WHEN(Life::running) {
             BLOCK(0x80124788, 2);
-            CALL(test_visibility_by_zone(self), 0x80124790, 2);
+            CALL(show_if_watcher_active(self), 0x80124790, 2);
             if (seen) {
                 BLOCK(0x80124798, 2);
                 CALL(update_scaled_model(self), 0x801247A0, 2);

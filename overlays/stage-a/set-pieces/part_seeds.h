@@ -38,11 +38,4 @@ void set_unit_scale(const Slot& slot) {
     slot->scale_z() = fixed_one;
 }
 
-/// Gives the actor one more part, unturned. Nonzero: no part record is free.
-inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> seed, s32 bank, s32 model) {
-    constexpr Routine append{0x801268D8};
-    constexpr int placement_values = 4;
-    return append(owner, seed, placement_values, bank, model);
-}
-
 }  // namespace part_seeds

@@ -1,5 +1,6 @@
 // Spawns those actors of a list that belong in the stage as the saved game stands.
 #include "game/stage_a_layout.h"
+#include "game/stage_a_routines.h"
 #include "game/stage_set_up.h"
 
 namespace stage_a_set_up {
@@ -17,8 +18,6 @@ constexpr Address base_lists[] = {0x80141928, 0x801419C8, 0x80141A28, 0x80141AD8
 constexpr Table<Address> spawn_list_table{0x80141E68}, kind_case_table{0x8010979C};
 constexpr Address no_test = 0x80115218;  // as a word of kind_case_table
 constexpr Cell<u8> second_sequence_task{0x800BF8EF};
-
-constexpr Routine spawn_task_marker{0x8012B89C};
 
 constexpr Ref<StageKeeper> owner{s4};
 constexpr Int list_number{s7};
@@ -112,7 +111,7 @@ Answer place_marker() {
     SECTION(0x80115058) {
         if (drifting_object_task != task_done) return done(unwanted);
         BLOCK(0x80115058, 3);
-        CALL(spawn_task_marker(0, 0), 0x80115064, 3);
+        CALL(spawn_container(0, 0), 0x80115064, 3);
         if (!marker) return done(unwanted);
         BLOCK(0x80115070, 8);
         marker->x() = 13349;

@@ -1,5 +1,6 @@
 // The swimmer's attacks on the surface: the spit and the lunge.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -13,8 +14,6 @@ constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
 
 constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, overshoot = 200;
-
-constexpr Routine spawn_shot{0x8012E61C};
 
 constexpr Int footing{v0}, cosine{v0}, sine{v0};
 
@@ -54,7 +53,7 @@ Answer shoot(Ref<Swimmer> self) {
         muzzle->x() = self->x() + fixed_mul(cosine, reach);
         CALL(resident_sin(self->heading()), 0x80133398, 14);
         muzzle->z() = self->z() + fixed_mul(-sine, reach);
-        CALL(spawn_shot(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
+        CALL(spawn_projectile(s16(self->aim_pose() + 1), self, muzzle), 0x801333D0, 4);
         if (self->visible()) {
             BLOCK(0x801333E0, 3);
             CALL(play_sound(spit_sound, 29, 30), 0x801333EC, 2);

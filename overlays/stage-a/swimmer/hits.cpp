@@ -1,4 +1,5 @@
 // The swimmer after a hit: stunned until it recovers, grabbed, or flung away.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -149,7 +150,7 @@ Answer lie_afloat() {
 
     SECTION(0x8013440C) {
         BLOCK(0x8013440C, 3);
-        CALL(query_floor(self, self->y()), 0x80134418, 10);
+        CALL(probe_ground(self, self->y()), 0x80134418, 10);
         level = ground_height;
         if (is_between(s16(self->surface() - level), -floor_tolerance, floor_tolerance)) {
             BLOCK(0x80134440, 4);

@@ -1,4 +1,5 @@
 // The swimmer's leap: it sinks, waits, leaps at the player, and comes down in water or perishes. A fall joins halfway.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -149,7 +150,7 @@ Answer land() {
         CALL(make_splash(self, splash_size, Splash::big), 0x80133B04, 4);
         IF (self->zone() == upper_pool_zone, AND(0x80133B14, 5, self->y() < upper_pool_y)) {
             BLOCK(0x80133B28, 2);
-            CALL(query_floor(self, self->y()), 0x80133B30, 2);
+            CALL(probe_ground(self, self->y()), 0x80133B30, 2);
             self->leaps_back() = true;
             goto landed;
         }

@@ -1,5 +1,6 @@
 // The swimmer's life: set-up, the handler of its state, what follows a hit, and release.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -57,7 +58,7 @@ Answer set_up() {
         CALL(animate(self, Animation::asleep, 0), 0x8013284C, 25);
         start_running();
         CALL(follow_path(self), 0x801328B0, 3);
-        CALL(query_floor(self, self->y()), 0x801328BC, 11);
+        CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home();
         CALL(read_floor_angles(self, u16(self->x()), u16(self->z())), 0x801328E8, 7);
         face_along_path(self);

@@ -1,4 +1,5 @@
 // How the swimmer moves: its animations and their extents, its path, its depth, and the start of a fall.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -23,7 +24,6 @@ constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
 constexpr int bob_period = 64, half_period = 32;
 
 constexpr Routine probe_wall = resident_80045CAC, probe_bank = resident_800468AC, probe_floor_ahead = resident_800492B0;
-constexpr Routine spawn_ripple{0x8011B344};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 
@@ -102,7 +102,7 @@ Answer follow_surface() {
     ROUTINE(0x80134CEC, 7) {
         small_frame.open();
         self = a0;
-        CALL(query_floor(self, self->y()), 0x80134D08, 8);
+        CALL(probe_ground(self, self->y()), 0x80134D08, 8);
         level = ground_height;
         if (self->surface() < level - falling_drop) {
             RUN(0x80134D28, 0x80134E08, start_fall(self));
@@ -261,7 +261,7 @@ Answer bob_in_place() {
         if (self->visible()) {
             IF (AT(0x801355A8, 2, phase == 0), OR(0x801355B0, 2, phase == half_period)) {
                 BLOCK(0x801355B8, 7);
-                CALL(spawn_ripple(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
+                CALL(spawn_ring(self->position(), effect_bias, ripple_start, ripple_size), 0x801355D4, 3);
                 if (ripple) {
                     BLOCK(0x801355E0, 3);
                     ripple->y() = self->surface();

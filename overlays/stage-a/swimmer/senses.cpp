@@ -1,4 +1,5 @@
 // What the swimmer knows of the player: whether it is active at all, the range, the bearing, and how to aim.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -10,7 +11,7 @@ constexpr int far_limit = 1500, middle_limit = 1000, near_limit = 400;
 enum Pose { level_pose, raised_pose, steep_pose };
 constexpr int steep_from_distance = 1151, raised_from_elevation = 510, level_from_elevation = 850;
 
-constexpr Routine test_active{0x80135388}, test_watcher_active{0x8013910C};
+constexpr Routine test_active{0x80135388};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Swimmer> self{s0};

@@ -1,4 +1,5 @@
 // The splashes, wakes and ripples that the swimmer makes on the surface, with their sounds.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -7,7 +8,7 @@ namespace {
 
 constexpr int splash_row = 9, wake_distance = 64, water_sound = 7, ripple_sound = 136;
 
-constexpr Routine spawn_ripple{0x8011B344}, spawn_splash{0x8011BD98}, spawn_wake{0x8011C0C0};
+constexpr Routine spawn_wake{0x8011C0C0};
 
 constexpr Ref<Swimmer> self{s1};
 constexpr Int size{s2}, kind{a2};
@@ -71,7 +72,7 @@ Answer splash() {
         WHEN(Splash::big) {
             BLOCK(0x80134B8C, 10);
             put_on_surface(spot);
-            CALL(spawn_splash(splash_row, spot, size), 0x80134BB4, 4);
+            CALL(spawn_styled_burst(splash_row, spot, size), 0x80134BB4, 4);
             sound = water_sound, pitch = 7, volume = -40;
         }
         WHEN(Splash::wake_ahead, Splash::wake_behind) {
@@ -85,7 +86,7 @@ Answer splash() {
         WHEN(Splash::ripple) {
             BLOCK(0x80134C98, 10);
             put_on_surface(centre);
-            CALL(spawn_ripple(centre, effect_bias, 20, 100), 0x80134CC0, 3);
+            CALL(spawn_ring(centre, effect_bias, 20, 100), 0x80134CC0, 3);
             sound = ripple_sound, pitch = 8, volume = -50;
         }
         else goto finish;

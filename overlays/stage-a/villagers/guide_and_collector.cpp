@@ -1,4 +1,5 @@
 // Two villagers of one build: the guide, who sees to the journey onward, and the collector, who takes three items.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
 using namespace stage_a::villagers;
@@ -16,7 +17,7 @@ enum Phase { greeting, replying, following_up, parting };
 constexpr Look look{28, 0x80141434};
 constexpr Address greeting_script = 0x80146EA8;
 
-constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458}, test_zone_visibility{0x8012E168};
+constexpr Routine run_guide{0x8013924C}, run_collector{0x80139458};
 
 // ---- the guide ----
 
@@ -85,7 +86,7 @@ Answer guide_frame() {
         SELECT(self->state())
         WHEN(Talk::waiting) {
             BLOCK(0x801392A8, 2);
-            CALL(test_zone_visibility(self), 0x801392B0, 4);
+            CALL(test_visibility_by_zone(self), 0x801392B0, 4);
             RUN(0x801392C0, 0x801392D8, answer_greeting(self, second_talk_script));
             if (passed()) enter_talk(self);
         }

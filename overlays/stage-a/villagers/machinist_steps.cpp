@@ -1,4 +1,5 @@
 // Script steps of the machinist's scenes: the two hand-overs, and the start of the machine.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
 using namespace stage_a::villagers;
@@ -20,7 +21,6 @@ constexpr Ref<Machinist> self{s1};
 /// Has the main actor hold it up. Tries again while no record is free.
 Answer present_first_thing() {
     enum { spawning, waiting };
-    constexpr Routine spawn_held_thing{0x801238D0};
     constexpr int presenting_motion = 207, delivered = 2;
     constexpr Ref<Actor> machinist{s0}, thing{v0};
 
@@ -30,7 +30,7 @@ Answer present_first_thing() {
         SELECT(machinist->script_step())
         WHEN(spawning) {
             BLOCK(0x8013BF60, 3);
-            CALL(spawn_held_thing(machinist, 4), 0x8013BF6C, 2);
+            CALL(spawn_set_piece(machinist, 4), 0x8013BF6C, 2);
             if (thing) {
                 BLOCK(0x8013BF74, 9);
                 burst_count = delivered;

@@ -1,4 +1,5 @@
 // Two villagers of one build: the porter with its load, and the adviser, who hints at the next open task.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/villagers/porter.h"
 
 using namespace stage_a::villagers;
@@ -12,7 +13,7 @@ constexpr Address remarks = 0x80147434;
 constexpr int adviser_heading = 680;
 
 constexpr Routine run_porter{0x80139E58}, run_adviser{0x8013A208};
-constexpr Routine spawn_load{0x8012B89C}, spawn_adviser_prop{0x801291BC};
+constexpr Routine spawn_adviser_prop{0x801291BC};
 
 // ---- the porter ----
 
@@ -238,7 +239,7 @@ Answer set_up(Ref<Actor> self) {
         WHEN(porter) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;
-            CALL(spawn_load(self, 0), 0x8013A4C4, 2);
+            CALL(spawn_container(self, 0), 0x8013A4C4, 2);
             self->companion() = spawned;
         }
         WHEN(adviser) {

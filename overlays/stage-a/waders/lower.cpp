@@ -1,5 +1,6 @@
 // The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
 using namespace waders;
@@ -30,7 +31,7 @@ constexpr Address reminder_script = 0x80146644, item_missing_script = 0x80146654
 constexpr Table<u32> state_cases{0x8010A128}, pose_cases{0x8010A150};
 constexpr int pose_count = 10, ripple_period = 32, ripple_before_scene = -60, ripple_after_scene = 100;
 
-constexpr Routine spawn_ripple{0x8011B344}, come_to_rest = resident_80054198;
+constexpr Routine come_to_rest = resident_80054198;
 
 constexpr Ref<Wader> self{s0};
 constexpr Int next_state{v0}, step{v1}, script{a1};
@@ -267,7 +268,7 @@ Answer ripple() {
         }
         JOIN(0x80131630, 8);
         self->y() += depth;
-        CALL(spawn_ripple(self->position(), -10, 20, 200), 0x80131650, 7);
+        CALL(spawn_ring(self->position(), -10, 20, 200), 0x80131650, 7);
         self->y() -= depth;
         if (effect) {
             BLOCK(0x8013166C, 4);

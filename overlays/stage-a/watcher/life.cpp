@@ -1,5 +1,6 @@
 // The watcher's life cycle and its sway.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;
@@ -12,7 +13,7 @@ constexpr Table<u8> home_zones{0x80146EA0};  // by variant
 constexpr int struck = 2;                    // in the event byte
 constexpr int death_cry = 140;
 
-constexpr Routine show_if_active{0x8013900C}, spawn_successor{0x801247C4};
+constexpr Routine spawn_successor{0x801247C4};
 constexpr Routine watch{0x80138784}, shoot{0x80138B08}, flinch{0x80138F00}, sink{0x80138CFC};
 
 constexpr Int holds_still{s1};
@@ -90,7 +91,7 @@ Answer sway() {
 Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
-        CALL(show_if_active(self), 0x80138568, 2);
+        CALL(show_if_watcher_active(self), 0x80138568, 2);
         CALL(advance_animation(self), 0x80138570, 6);
         self->animation_ended() = v0;
         IF (actors_frozen, OR(0x80138588, 4, object_gate_byte)) return done(false);
@@ -131,7 +132,7 @@ Answer die() {
 
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
-        CALL(show_if_active(self), 0x801386EC, 4);
+        CALL(show_if_watcher_active(self), 0x801386EC, 4);
         if (self->state() == Hit::captured) {
             BLOCK(0x801386FC, 3);
             CALL(try_plain_capture(self, self->part(0), 0), 0x80138708, 2);

@@ -1,4 +1,5 @@
 // The watcher's shot, and how it takes a blow or a weight. It rests after each.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;
@@ -19,7 +20,6 @@ void wait_in_next_phase(int frames) {
 Answer shoot() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Table<u32> cases{0x8010A37C};
-    constexpr Routine spawn_shot{0x8012E61C};
     constexpr int case_count = 6, facing_player = 2, shot_sound = 141;
     constexpr Int phase{v1}, faces_away{v0}, turned{v0};
     constexpr LocalRecord<ShortVector> muzzle{16};
@@ -63,7 +63,7 @@ Answer shoot() {
             muzzle->x() = self->muzzle()->x();
             muzzle->y() = self->muzzle()->y();
             muzzle->z() = self->muzzle()->z();
-            CALL(spawn_shot(0, self, muzzle), 0x80138C7C, 4);
+            CALL(spawn_projectile(0, self, muzzle), 0x80138C7C, 4);
             if (self->visible()) {
                 BLOCK(0x80138C8C, 3);
                 CALL(play_sound(shot_sound, 0, 0), 0x80138C98);

@@ -1,12 +1,11 @@
 // What the watcher knows of the player: whether it is active at all, and whether the player is in range.
 // It shares its facing test and its test for being shown with the swimmer.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/watcher/watcher.h"
 
 using namespace watcher;
 
 namespace {
-
-constexpr Routine test_active{0x8013910C};
 
 /// Notes the distance, unless the player is ruled out before that.
 Answer player_in_range() {
@@ -18,7 +17,7 @@ Answer player_in_range() {
         self = a0;
         if (main_actor->status() & MainStatus::unnoticed) goto out_of_range;
         BLOCK(0x80139060, 2);
-        CALL(test_active(self), 0x80139068, 2);
+        CALL(test_watcher_active(self), 0x80139068, 2);
         IF (active, AND(0x80139070, 10, abs(s16(ref_position->y() - self->y())) <= height_window)) {
             BLOCK(0x80139098, 18);
             CALL(resident_isqrt(squared_distance(self)), 0x801390E0, 6);

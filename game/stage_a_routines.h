@@ -1,0 +1,42 @@
+// Routines of stage A that objects in several of its folders call or install, each under one name.
+#pragma once
+
+#include "game/game.h"
+
+// ---- spawners: each answers the new actor, or 0 when no record is free ----
+
+/// (position, depth bias, radius, span): a ring that spreads out, such as a ripple.
+inline constexpr Routine spawn_ring{0x8011B344};
+/// A burst of particles in one of the overlay's styles.
+inline constexpr Routine spawn_styled_burst{0x8011BD98};
+/// (parent, variant).
+inline constexpr Routine spawn_set_piece{0x801238D0};
+/// (parent, an entry's index); also 0 once the container has been opened.
+inline constexpr Routine spawn_container{0x8012B89C};
+/// (variant, thrower, point).
+inline constexpr Routine spawn_projectile{0x8012E61C};
+
+// ---- behaviours and drawers that others install ----
+
+inline constexpr Routine multi_actor_behaviour{0x801280D0};
+/// Four drips that sink from the actor.
+inline constexpr Routine draw_drips{0x8011973C};
+
+// ---- tests ----
+
+/// (mover, board, part): the springboard's contact at the part that the board stands on.
+inline constexpr Routine touch_springboard_at_part{0x8010B598};
+/// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
+inline constexpr Routine probe_ground{0x8012DE84};
+/// Nonzero: the actor's zone is active and the actor in view.
+inline constexpr Routine test_visibility_by_zone{0x8012E168};
+inline constexpr Routine test_watcher_active{0x8013910C};
+/// Shows the actor while the watcher is active.
+inline constexpr Routine show_if_watcher_active{0x8013900C};
+
+/// Gives the actor one more part, unturned, from a placement and a model. Nonzero: no part record is free.
+inline Call append_part(Ptr<Actor> owner, Ptr<PartPlacement> placement, s32 bank, s32 model) {
+    constexpr Routine append{0x801268D8};
+    constexpr int placement_values = 4;
+    return append(owner, placement, placement_values, bank, model);
+}
