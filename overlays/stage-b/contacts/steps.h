@@ -1,6 +1,7 @@
 // Steps that recur in the contact routines. Each is a section that may stand at any address.
 #pragma once
 
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -32,7 +33,6 @@ inline Answer stop_rising(Ptr<Player> player) {
 
 /// Answers whether a weapon is of the class that carries objects off. RUN(first, first + 0x80, ...).
 inline Answer test_carrying_weapon(Ptr<Weapon> weapon, Table<u32> class_cases) {
-    constexpr Table<u8> weapon_classes{0x8013FF3C};
     constexpr int class_mask = 15, strong_class = 8, carrying_class = 2;
     constexpr Int kind{v1}, weapon_class{a0};
 

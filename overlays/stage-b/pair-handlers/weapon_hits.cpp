@@ -1,4 +1,5 @@
 // What a weapon does to the objects that it meets.
+#include "game/stage_b_routines.h"
 #include "game/striker.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
@@ -121,7 +122,6 @@ Answer hit_and_tell() {
 
 /// An object that only one class of weapon affects, and never a strong one. It keeps that weapon as its parent.
 Answer catch_weapon() {
-    constexpr Table<u8> hit_codes{0x8013FF3C};
     constexpr Table<u32> class_cases{0x80109B10};
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
@@ -132,7 +132,7 @@ Answer catch_weapon() {
         if (!contact) goto finish;
         BLOCK(0x80110FFC, 7);
         kind = weapon->kind();
-        code = hit_codes[kind];
+        code = weapon_classes[kind];
         if (kind < weapon_kinds) {
             BLOCK(0x80111018, 7);
             JUMP(class_cases[kind])

@@ -2,6 +2,7 @@
 #include "overlays/stage-b/props/prop.h"
 
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 
 namespace stage_b_props {
 namespace {
@@ -16,8 +17,8 @@ constexpr int landing_effect = 0x506;
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
 constexpr Cell<u8> rider_model{0x80141AB7};
 
-constexpr Routine prop_behaviour{0x8011A9E4}, turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4},
-    work_exit_door{0x8011A8A0}, set_pump_texture{0x8013DE84};
+constexpr Routine turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4}, work_exit_door{0x8011A8A0},
+    set_pump_texture{0x8013DE84};
 
 constexpr Int no_room{v0};
 

@@ -1,6 +1,7 @@
 // A flat patch with two props beside it. It yields something, once, when the main actor comes upon it in one move.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int patch_sprite = 7, prop_count = 2, prop_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, searching_move = 11 << 16 | 24 << 8;
 
 constexpr Array<MatrixRow> prop_offsets{0x80141448};
-constexpr Routine prop_behaviour{0x8011A9E4}, yield_contents = resident_8004A2A0;
+constexpr Routine yield_contents = resident_8004A2A0;
 
 constexpr Ref<SpriteActor> self{s1};
 

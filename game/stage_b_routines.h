@@ -1,0 +1,10 @@
+// What several folders of stage B share: routines that they call or install, and tables in its data.
+#pragma once
+
+#include "game/game.h"
+
+/// By a weapon's kind: the low bits of its class, to which each case adds the rest.
+inline constexpr Table<u8> weapon_classes{0x8013FF3C};
+
+/// What a room's props run.
+inline constexpr Routine prop_behaviour{0x8011A9E4};
