@@ -5,6 +5,8 @@
 
 /// Routines keep this, or area_number.address, in a register as the base of the cells below.
 inline constexpr Address progress_flags = 0x800BF808;
+/// The upper half of the cells below, which some routines keep in a register and add their offsets to.
+inline constexpr Address progress_page = 0x800C0000;
 
 // ---- the current visit ----
 

@@ -28,6 +28,10 @@ inline constexpr Address common_talk_script{0x800A3D70};
 inline constexpr Address second_talk_script{0x800A3D90};
 inline constexpr Address third_talk_script{0x800A3E38};
 
+// Motions and animations that figures of several areas share.
+inline constexpr Address common_motions{0x80017FE8};
+inline constexpr Address figure_animations{0x8001B4DC};
+
 // Vectors that effects hand to the resident transform set-up.
 inline constexpr Address effect_default_rotation{0x800A1CCC};
 inline constexpr Address effect_default_scale{0x800A1CD4};

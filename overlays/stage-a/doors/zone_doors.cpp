@@ -17,7 +17,6 @@ struct Guard {
 constexpr int fit_to_enter = 2, may_attempt = 1;                               // in the main actor's condition
 constexpr int entering = 57, attempting = 56, turned_away = 36, scripted = 4;  // its states
 constexpr int guard_event = 87, admission_notice = 80, refusal_notice = 81, admission_sound = 145;
-constexpr Address progress_page = 0x800C0000;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;

@@ -10,7 +10,6 @@ enum State { awaiting_opening, fading, awaiting_finish };
 constexpr int machine_opened = 5;  // turning_object_stage
 constexpr int fading_draw_mode = 70;
 constexpr Address fade_parts = 0x80125FF4;  // no module holds this state's code
-constexpr Address progress_page = 0x800C0000;
 
 // The module cuts the routine into four bodies, which hand these on.
 constexpr Ref<House> self{a0};

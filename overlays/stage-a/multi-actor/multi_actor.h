@@ -26,7 +26,6 @@ inline constexpr int own_draw_mode = 4;  // in draw_flags: the parts' draw modes
 inline constexpr int landed_draw_mode = 246;
 
 /// The upper half of the flags' addresses. Some callbacks have it in v0 as they return.
-inline constexpr Address flag_page = 0x800C0000;
 
 // States that a set-up case leaves for a run case. The first is that of a prop whose scene is over.
 inline constexpr int at_rest = 10;

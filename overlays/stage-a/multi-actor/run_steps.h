@@ -136,10 +136,10 @@ inline Answer ease_glow(Ref<MultiActor> self, bool own_routine) {
             return done();
         }
         BLOCK(0x00, 3);
-        page = flag_page;
+        page = progress_page;
         if (state != growing) goto unchanged;
         BLOCK(0x58, 5);
-        if (!(at<u8>(page + (slider_scene_flags.address - flag_page)) & TossFlag::lit)) {
+        if (!(at<u8>(page + (slider_scene_flags.address - progress_page)) & TossFlag::lit)) {
             BLOCK(0x6C, 2);
             result = self->state() = fading;
             return done();

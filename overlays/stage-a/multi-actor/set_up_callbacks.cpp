@@ -180,7 +180,7 @@ Answer set_up_carried_prop() {
     ROUTINE(0x801293B0, 7) {
         begin();
         CALL(attach_prop_model(self, Model::carried_prop), 0x801293CC, 2);
-        if (has_model(flag_page)) {
+        if (has_model(progress_page)) {
             RUN(0x801293D4, 0x80129404, start_carried_prop(self));
             JOIN(0x80129408, 3);
             clear_rotation(self);

@@ -86,7 +86,7 @@ Answer flash() {
             piece_scene_stage = PieceStage::flash_over;
             result = self->state() = state_after_flash;
         } else {
-            result = flag_page;
+            result = progress_page;
         }
         return done();
     }

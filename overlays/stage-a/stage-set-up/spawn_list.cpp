@@ -298,7 +298,7 @@ Answer spawn_list() {
         owner->child_count() = 0;
         if (entry->pool() == end_of_list) goto finish;
         BLOCK(0x80114DAC, 6);
-        s0 = area_number.address, s5 = progress_flags, fp = 0x800C0000, s2 = end_of_list, s6 = 1;
+        s0 = area_number.address, s5 = progress_flags, fp = progress_page, s2 = end_of_list, s6 = 1;
         do {
             RUN(0x80114DC4, 0x80114E10, pass_gates());
             if (!passed()) goto skip;

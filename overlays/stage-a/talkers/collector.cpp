@@ -201,7 +201,6 @@ Answer await_approach() {
 Answer test_offer() {
     constexpr Ref<Collector> self{a0};
     constexpr Int page{v0}, item{v1};
-    constexpr Address progress_page = 0x800C0000;
     constexpr auto offered = [](Address base) { return at<u8>(base + (item_use_number.address - progress_page)); };
 
     ROUTINE(0x8012D1EC, 5) {

@@ -18,7 +18,7 @@ enum ScriptAnswer { call_again, go_on, first_branch, second_branch };
 
 // Two kinds are figures of one build, at half size.
 inline constexpr int figure_parts = 15, figure_models = 15, figure_resource = 35;
-inline constexpr Address figure_part_table = 0x80145AAC, figure_animations = 0x8001B4DC;
+inline constexpr Address figure_part_table = 0x80145AAC;
 
 inline Call attach_figure(Ptr<Actor> actor) {
     return attach_jointed_model(actor, figure_parts, resource_ptr_table[figure_models], figure_part_table);

@@ -42,7 +42,6 @@ constexpr Spot leap_target{12917, -5136, 4339};
 constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_sound = 23;
 
 void prepare_leap() {
-    constexpr Address common_motions = 0x80017FE8;
     constexpr int common_motion_slot = 4;
 
     self->vertical_speed() = -6144;

@@ -14,14 +14,14 @@ enum Story { ready_to_go = 2, has_gone };
 constexpr int spoken_to = 3;  // in the event byte
 constexpr int talker_flags = 9, talker_parts = 15, talker_bank = 15;
 constexpr Cell<u32> talker_models = resource_ptr_table[talker_bank], talker_animations = resource_ptr_table[40];
-constexpr Address part_table = 0x80141724, animation_set = 0x8001B4DC;
+constexpr Address part_table = 0x80141724;
 constexpr Address parting_script = 0x8014179C, chat_script = 0x8014182C;
 
 constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
 
 constexpr Ref<Actor> self{s2};
 
-Call start_script(Address script) { return resident_object_set_state_table(self, animation_set, script); }
+Call start_script(Address script) { return resident_object_set_state_table(self, figure_animations, script); }
 
 Answer set_up() {
     constexpr Int too_few_parts{v0};
@@ -33,7 +33,7 @@ Answer set_up() {
         if (too_few_parts) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = talker_animations;
-        CALL(start_animation(self, animation_set, 0), 0x80123F60, 26);
+        CALL(start_animation(self, figure_animations, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->flags() = talker_flags;

@@ -252,7 +252,7 @@ Answer spawn_list() {
         if (list->pool() != end_of_list) {
             BLOCK(0x801163E4, 6);
             entry = list;
-            s1 = area_number.address, s6 = progress_flags, fp = 0x800C0000, s5 = end_of_list, s3 = 1;
+            s1 = area_number.address, s6 = progress_flags, fp = progress_page, s5 = end_of_list, s3 = 1;
             do {
                 RUN(0x801163FC, 0x801167A0, judge_entry());
                 if (verdict() == stepped_past) goto next_entry;
