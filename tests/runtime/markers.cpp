@@ -122,6 +122,13 @@ TEST_F(Markers, ATableMayLeadIntoTheMiddleOfABlock) {
     EXPECT_EQ(start(0x6300, {0x80106318}), "enter 6300, block 6300/2, check 6318, check 9000");
 }
 
+TEST_F(Markers, AJumpLeavesItsWordInTheRegisterThatItNames) {
+    start(0x6300, {0x80106310});
+    EXPECT_EQ(ctx.gpr[t0], 0x80106310u);
+    start(0x6500, {0x80106508});
+    EXPECT_EQ(ctx.gpr[t1], 0x80106508u);
+}
+
 TEST_F(Markers, AJumpMayAnswerItsForeignWord) {
     start(0x6300, {0x80106300});
     EXPECT_EQ(answer, 0x80106300u);

@@ -117,8 +117,7 @@ Answer run_variant() {
         v0 = run_cases_page;
         if (word(variant) >= variant_count) return done();
         BLOCK(0x8012868C, 7);
-        v0 = run_cases[variant];
-        JUMP(v0)
+        JUMP(run_cases[variant], v0)
         CASE(0x801286A8, 8) {
             CALL(test_visibility_by_height(self), 0x801286C8, 2);
         }

@@ -132,8 +132,7 @@ Answer set_up_variant() {
         self->main_state() = a0 = Life::running;
         if (!v0) return done();
         BLOCK(0x8012813C, 8);
-        v0 = set_up_cases[variant];
-        JUMP_OUT(v0)
+        JUMP_OUT(set_up_cases[variant], v0)
         CASE(0x8012815C, 9) {
             CALL(attach_prop_model(self, listed_models[self->variant()]), 0x80128180, 2);
             return continue_at(updating_tail);
