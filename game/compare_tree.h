@@ -73,6 +73,27 @@ inline Answer pass_wide_tree_of_four(Int value) {
     }
 }
 
+/// The form where the first and the fourth block have three instructions: RUN(first, first + 0x28, ...).
+inline Answer pass_long_tree_of_three(Int value) {
+    SECTION(0) {
+        PASS(0x00, 3, value != 1);
+        PASS(0x0C, 2, value < 1);
+        PASS(0x14, 2, value < 0);
+        PASS(0x1C, 3, value > 1);
+        PASS(0x28, 2, value > 2);
+        return done();
+    }
+}
+
+/// RUN(first, first + 0x30, ...)
+inline Answer pass_long_tree_of_four(Int value) {
+    SECTION(0) {
+        RUN(0x00, 0x28, pass_long_tree_of_three(value));
+        PASS(0x30, 2, value > 3);
+        return done();
+    }
+}
+
 /// The life cycle of an effect, whose states 2 and 3 share a case: RUN(first, first + 0x24, ...).
 inline Answer pass_effect_tree(Int value) {
     SECTION(0) {

@@ -1,4 +1,5 @@
 // Doors that lead out of the area.
+#include "game/compare_tree.h"
 #include "overlays/stage-a/doors/door.h"
 
 using namespace doors;
@@ -155,11 +156,7 @@ Answer await_traveller() {
     SECTION(0) {
         state = self->state();
         s3 = 1;
-        PASS(0x00, 3, state != Open::awaiting_screen);
-        PASS(0x0C, 2, state < Open::awaiting_screen);
-        PASS(0x14, 2, state < Open::starting);
-        PASS(0x1C, 2, state > Open::awaiting_screen);
-        PASS(0x24, 2, state > Open::awaiting_contact);
+        RUN(0x00, 0x24, section::pass_wide_tree_of_three(state));
         SELECT(state)
         WHEN(Open::starting, Open::awaiting_screen) {
             if (state == Open::starting) {

@@ -1,4 +1,5 @@
 // A door's frame, by kind. The simple kinds are told here, and each of those also stands as a routine of its own.
+#include "game/compare_tree.h"
 #include "overlays/stage-a/doors/door.h"
 
 namespace doors {
@@ -210,12 +211,7 @@ Answer run_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F934, 5) {
             state = self->state();
-            PASS(0x8011F948, 3, state != 1);
-            PASS(0x8011F954, 2, state < 1);
-            PASS(0x8011F95C, 2, state < 0);
-            PASS(0x8011F964, 2, state > 1);
-            PASS(0x8011F96C, 2, state > 2);
-            PASS(0x8011F974, 2, state > 3);
+            RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
             RUN(0x8011F97C, 0x8011FA08, run_zone_door(self, state, 2));
         }
         CASE(0x8011FA10, 2) CALL(run_guarded_door(self), 0x8011FA18, 2);
@@ -295,12 +291,7 @@ Answer zone_door() {
     ROUTINE(0x8011FDD0, 9) {
         enter();
         state = door->state();
-        PASS(0x8011FDF4, 3, state != 1);
-        PASS(0x8011FE00, 2, state < 1);
-        PASS(0x8011FE08, 2, state < 0);
-        PASS(0x8011FE10, 3, state > 1);
-        PASS(0x8011FE1C, 2, state > 2);
-        PASS(0x8011FE24, 2, state > 3);
+        RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
         RUN(0x8011FE2C, 0x8011FEB8, run_zone_door(door, state, 1));
         JOIN(0x8011FEBC, 4);
         return frame.ret();

@@ -183,12 +183,7 @@ Answer run() {
         frame.open();
         self = a0, column = self->column();
         state = self->main_state();
-        PASS(0x80118544, 3, state != Life::running);
-        PASS(0x80118550, 2, state < Life::running);
-        PASS(0x80118558, 2, state < Life::set_up);
-        PASS(0x80118560, 3, state > Life::running);
-        PASS(0x8011856C, 2, state > Life::ending);
-        PASS(0x80118574, 2, state > Life::released);
+        RUN(0x80118544, 0x80118574, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {

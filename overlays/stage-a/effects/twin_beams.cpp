@@ -1,5 +1,6 @@
 // Two beams of light in a room. They brighten as the glow behind them does, sweep over the wall and fade, leaving two
 // flickering sparks. Once the task is done only the sparks are seen.
+#include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/effects.h"
 
@@ -275,12 +276,7 @@ Answer run() {
         frame.open();
         self = a0, lights = self->lights(), a0 = 1;
         state = self->main_state();
-        PASS(0x80118CEC, 3, state != playing);
-        PASS(0x80118CF8, 2, state < playing);
-        PASS(0x80118D00, 2, state < setting_up);
-        PASS(0x80118D08, 2, state > playing);
-        PASS(0x80118D10, 2, state > lingering);
-        PASS(0x80118D18, 2, state > released);
+        RUN(0x80118CEC, 0x80118D18, section::pass_wide_tree_of_four(state));
         SELECT(state)
         WHEN(setting_up) {
             BLOCK(0x80118D20, 14);

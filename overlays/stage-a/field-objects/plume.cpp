@@ -122,7 +122,7 @@ Answer sense() {
         self = a0;
         s1 = self->texture_u().address;
         step = self->step();
-        RUN(0x8012E854, 0x8012E87C, pass_long_tree_of_three(step));
+        RUN(0x8012E854, 0x8012E87C, section::pass_long_tree_of_three(step));
         SELECT(step)
         WHEN(calm) {
             BLOCK(0x8012E884, 19);
@@ -374,7 +374,7 @@ Answer plume() {
         self = a0;
         a1 = self->texture_u().address, a2 = 1;
         life = self->main_state();
-        RUN(0x8012EA88, 0x8012EAB8, pass_long_tree_of_four(life));
+        RUN(0x8012EA88, 0x8012EAB8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8012EAC0, 0x8012EB68, set_up());
         WHEN(Life::running) RUN(0x8012EB84, 0x8012EC2C, run());

@@ -215,7 +215,7 @@ Answer projectile() {
         self = a0;
         s1 = self->texture_u().address;
         life = self->main_state();
-        RUN(0x8012E298, 0x8012E2C8, pass_long_tree_of_four(life));
+        RUN(0x8012E298, 0x8012E2C8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up, Life::running) {
             if (life == Life::set_up) {

@@ -350,12 +350,7 @@ Answer roam() {
         CALL(measure_range(self), 0x80135F00, 4);
         range = measured;
         activity = self->sub_state();
-        PASS(0x80135F10, 3, activity != swimming);
-        PASS(0x80135F1C, 2, activity < swimming);
-        PASS(0x80135F24, 2, activity < planning);
-        PASS(0x80135F2C, 2, activity > swimming);
-        PASS(0x80135F34, 2, activity > pausing);
-        PASS(0x80135F3C, 2, activity > parrying);
+        RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
         SELECT(activity)
         WHEN(planning) RUN(0x80135F44, 0x801362D8, plan());
         WHEN(swimming, pausing) {

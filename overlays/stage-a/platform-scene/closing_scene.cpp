@@ -1,4 +1,5 @@
 // The scene that follows once an item has been used on the sinking platform.
+#include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -20,12 +21,7 @@ Answer closing_scene() {
         frame.open();
         self = a0, s1 = 1;
         step = self->sub_state();
-        PASS(0x80121B00, 3, step != turning);
-        PASS(0x80121B0C, 2, step < turning);
-        PASS(0x80121B14, 2, step < awaiting_item);
-        PASS(0x80121B1C, 2, step > turning);
-        PASS(0x80121B24, 2, step > pausing);
-        PASS(0x80121B2C, 2, step > playing);
+        RUN(0x80121B00, 0x80121B2C, section::pass_wide_tree_of_four(step));
         SELECT(step)
         WHEN(awaiting_item) {
             BLOCK(0x80121B34, 5);

@@ -1,6 +1,8 @@
 // The passage's driver, and the main actor's way through it. On the way toward +x its models are loaded anew.
 #include "overlays/stage-a/rising-passage/passage.h"
 
+#include "game/compare_tree.h"
+
 using namespace rising_passage;
 
 namespace {
@@ -291,12 +293,7 @@ Answer passage() {
         frame.open();
         self = a0, s1 = main_actor, s2 = 1;
         life = self->main_state();
-        PASS(0x80121528, 3, life != Life::running);
-        PASS(0x80121534, 2, life < Life::running);
-        PASS(0x8012153C, 2, life < Life::set_up);
-        PASS(0x80121544, 3, life > Life::running);
-        PASS(0x80121550, 2, life > Life::ending);
-        PASS(0x80121558, 2, life > Life::released);
+        RUN(0x80121528, 0x80121558, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80121560, 0x801215F8, set_up());
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());

@@ -25,12 +25,7 @@ Answer raise_dust() {
         do {
             JOIN(0x80121308, 7);
             edge = (self->cloud_count() + puff) & 3;
-            PASS(0x80121324, 3, edge != back);
-            PASS(0x80121330, 2, edge < back);
-            PASS(0x80121338, 2, edge < front);
-            PASS(0x80121340, 3, edge > back);
-            PASS(0x8012134C, 2, edge > left);
-            PASS(0x80121354, 2, edge > right);
+            RUN(0x80121324, 0x80121354, section::pass_long_tree_of_four(edge));
             SELECT(edge)
             WHEN(front, back) {
                 PASS(0x8012135C, 8, edge == front);

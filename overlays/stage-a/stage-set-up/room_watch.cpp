@@ -55,12 +55,7 @@ Answer room_watch() {
     ROUTINE(0x8011597C, 7) {
         frame.open();
         life = self->main_state();
-        PASS(0x80115998, 3, life != Life::running);
-        PASS(0x801159A4, 2, life < Life::running);
-        PASS(0x801159AC, 2, life < Life::set_up);
-        PASS(0x801159B4, 3, life > Life::running);
-        PASS(0x801159C0, 2, life > Life::ending);
-        PASS(0x801159C8, 2, life > Life::released);
+        RUN(0x80115998, 0x801159C8, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801159D0, 2);

@@ -1,4 +1,5 @@
 // The swimmer under way: along the surface, beneath it, and coming up again.
+#include "game/compare_tree.h"
 #include "overlays/stage-a/swimmer/swimmer.h"
 
 using namespace swimmer;
@@ -12,18 +13,6 @@ constexpr int shaking_time = 60, spray_effect = 0x904;
 
 constexpr Ref<Swimmer> self{s0};
 constexpr Int footing{v0}, stop{s2};
-
-/// The blocks of a switch over 0 to 2: RUN(first, first + 0x28, ...).
-Answer pass_steps(Int step) {
-    SECTION(0) {
-        PASS(0x00, 3, step != 1);
-        PASS(0x0C, 2, step < 1);
-        PASS(0x14, 2, step < 0);
-        PASS(0x1C, 3, step > 1);
-        PASS(0x28, 2, step > 2);
-        return done();
-    }
-}
 
 /// Moves on at `depth`. Passes when it is to stop, and has not fallen: RUN(first, first + 0x3C, ...).
 Answer stroke(int depth) {
@@ -67,7 +56,7 @@ Answer swim() {
         frame.open();
         self = a0;
         step = self->sub_state(), stop = false;
-        RUN(0x80132DFC, 0x80132E24, pass_steps(step));
+        RUN(0x80132DFC, 0x80132E24, section::pass_long_tree_of_three(step));
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132E2C, 2);
@@ -143,7 +132,7 @@ Answer dive() {
         frame.open();
         self = a0, s3 = 1;
         step = self->sub_state(), stop = false;
-        RUN(0x80132FBC, 0x80132FE4, pass_steps(step));
+        RUN(0x80132FBC, 0x80132FE4, section::pass_long_tree_of_three(step));
         SELECT(step)
         WHEN(starting) {
             BLOCK(0x80132FEC, 2);

@@ -1,4 +1,5 @@
 // An onlooker that fidgets now and then, and hovers above its place for the length of one scene.
+#include "game/compare_tree.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -162,11 +163,7 @@ Answer hoverer() {
         CALL(advance_animation(self), 0x8012B598, 4);
         self->animation_result() = animation_result = v0;
         activity = self->state();
-        PASS(0x8012B5A8, 3, activity != announcing);
-        PASS(0x8012B5B4, 2, activity < announcing);
-        PASS(0x8012B5BC, 2, activity < idling);
-        PASS(0x8012B5C4, 2, activity > announcing);
-        PASS(0x8012B5CC, 2, activity > hovering);
+        RUN(0x8012B5A8, 0x8012B5CC, section::pass_wide_tree_of_three(activity));
         SELECT(activity)
         WHEN(idling) {
             RUN(0x8012B5D4, 0x8012B6D4, idle());

@@ -1,4 +1,5 @@
 // The gate out of the area, once its seal is broken: it grinds open, and the main actor leaves by it.
+#include "game/compare_tree.h"
 #include "overlays/stage-b/exits/door.h"
 
 namespace stage_b_doors {
@@ -113,11 +114,7 @@ Answer locked_gate() {
         frame.open();
         self = a0, s2 = main_actor;
         state = self->state();
-        PASS(0x8011DA50, 3, state != Locked::refusing);
-        PASS(0x8011DA5C, 2, state < Locked::refusing);
-        PASS(0x8011DA64, 2, state < Locked::waiting);
-        PASS(0x8011DA6C, 3, state > Locked::refusing);
-        PASS(0x8011DA78, 2, state > Locked::leaving);
+        RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
         SELECT(state)
         WHEN(Locked::waiting) {
             BLOCK(0x8011DA80, 5);
@@ -205,12 +202,7 @@ Answer used_gate() {
         frame.open();
         self = a0, a0 = main_actor, s2 = 1;
         state = self->state();
-        PASS(0x8011DD10, 3, state != Used::shutting);
-        PASS(0x8011DD1C, 2, state < Used::shutting);
-        PASS(0x8011DD24, 2, state < Used::checking_arrival);
-        PASS(0x8011DD2C, 3, state > Used::shutting);
-        PASS(0x8011DD38, 2, state > Used::shut);
-        PASS(0x8011DD40, 2, state > Used::opening);
+        RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Used::checking_arrival) {
             BLOCK(0x8011DD48, 4);

@@ -266,12 +266,7 @@ Answer main_actor_stack() {
         encased = main_actor;
         s0 = s6 = 1;
         life = self->main_state();
-        PASS(0x80119704, 3, life != Life::running);
-        PASS(0x80119710, 2, life < Life::running);
-        PASS(0x80119718, 2, life < Life::set_up);
-        PASS(0x80119720, 3, life > Life::running);
-        PASS(0x8011972C, 2, life > Life::ending);
-        PASS(0x80119734, 2, life > Life::released);
+        RUN(0x80119704, 0x80119734, section::pass_long_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
             IF (AT(0x8011973C, 4, encased->state() == 0),

@@ -37,12 +37,7 @@ Answer hand_over() {
         partner = self->partner();
         giver = main_actor;
         s4 = 1, s5 = 2;
-        PASS(0x80118894, 3, state != turning);
-        PASS(0x801188A0, 2, state < turning);
-        PASS(0x801188A8, 2, state < awaiting_offer);
-        PASS(0x801188B0, 2, state > turning);
-        PASS(0x801188B8, 2, state > reaching);
-        PASS(0x801188C0, 2, state > letting_go);
+        RUN(0x80118894, 0x801188C0, section::pass_wide_tree_of_four(state));
         SELECT(state)
         WHEN(awaiting_offer) {
             BLOCK(0x801188C8, 4);

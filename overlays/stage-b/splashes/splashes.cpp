@@ -141,11 +141,7 @@ Answer stir_water() {
         frame.open();
         self = a0, player = a1;
         surface = surface_under(player);
-        PASS(0x8011573C, 3, surface != water);
-        PASS(0x80115748, 2, surface < water);
-        PASS(0x80115750, 2, surface < plain);
-        PASS(0x80115758, 2, surface > water);
-        PASS(0x80115760, 2, surface > puddle);
+        RUN(0x8011573C, 0x80115760, section::pass_wide_tree_of_three(surface));
         stir = calm;
         SELECT(surface)
         WHEN(plain, grass) {
