@@ -1,5 +1,6 @@
 // The menu mode, which follows a lost game: a splash, then the offers to save, to go on, to load and to quit.
 #include "flow/flow.h"
+#include "game/compare_tree.h"
 
 namespace flow {
 namespace {
@@ -133,11 +134,7 @@ Answer choose_from_main_menu() {
     SECTION(0x801066E8) {
         BLOCK(0x801066E8, 6);
         read_cursor();
-        PASS(0x80106700, 2, cursor != load_entry);
-        PASS(0x80106708, 2, cursor < load_entry);
-        PASS(0x80106710, 2, cursor < go_on_entry);
-        PASS(0x80106718, 2, cursor > load_entry);
-        PASS(0x80106720, 2, cursor > quit_entry);
+        RUN(0x80106700, 0x80106720, section::pass_short_tree_of_three(cursor));
         SELECT(cursor)
         WHEN(go_on_entry) {
             BLOCK(0x80106728, 5);

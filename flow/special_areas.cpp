@@ -1,5 +1,6 @@
 // The sub-modes that run rooms and the areas with rules of their own. All leave an area by way of the field sub-mode.
 #include "flow/stage_pass.h"
+#include "game/compare_tree.h"
 
 namespace flow {
 namespace {
@@ -58,11 +59,7 @@ Answer room_sub_mode() {
         frame.open();
         step = modes->step();
         a1 = playing;
-        PASS(0x801070D4, 2, step != playing);
-        PASS(0x801070DC, 2, step < playing);
-        PASS(0x801070E4, 2, step < preparing);
-        PASS(0x801070EC, 3, step > playing);
-        PASS(0x801070F8, 2, step > returning);
+        RUN(0x801070D4, 0x801070F8, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(preparing) {
             BLOCK(0x80107100, 2);

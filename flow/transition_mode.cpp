@@ -1,5 +1,6 @@
 // The transition mode: shows something while the next area loads. The sub-mode is the kind of transition.
 #include "flow/flow.h"
+#include "game/compare_tree.h"
 
 namespace flow {
 namespace {
@@ -226,11 +227,7 @@ enum WaitStep { starting, settling, waiting };
 /// The tests by which a transition of three steps picks one.
 Answer sort_step(Int step) {
     SECTION(0) {
-        PASS(0x00, 2, step != settling);
-        PASS(0x08, 2, step < settling);
-        PASS(0x10, 2, step < starting);
-        PASS(0x18, 3, step > settling);
-        PASS(0x24, 2, step > waiting);
+        RUN(0x00, 0x24, section::pass_tree_of_three(step));
         return done();
     }
 }

@@ -1,6 +1,7 @@
 // A title that is left alone lets a stage play itself for a while, three areas in turn.
 #include "flow/stage_pass.h"
 #include "flow/variant/title.h"
+#include "game/compare_tree.h"
 
 namespace flow_variant {
 namespace {
@@ -84,11 +85,7 @@ Answer run_demo() {
         frame.open();
         record = title;
         step = record->step();
-        PASS(0x80106C4C, 2, step != playing);
-        PASS(0x80106C54, 2, step < playing);
-        PASS(0x80106C5C, 2, step < setting_up);
-        PASS(0x80106C64, 2, step > playing);
-        PASS(0x80106C6C, 2, step > closing);
+        RUN(0x80106C4C, 0x80106C6C, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(setting_up) RUN(0x80106C74, 0x80106D40, set_up_demo());
         WHEN(playing) RUN(0x80106D4C, 0x80106DE0, play_demo());
