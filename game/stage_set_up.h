@@ -1,7 +1,7 @@
 // What sets a stage up: the record that owns its spawned actors, their lists, and the scripts of its palettes.
 #pragma once
 
-#include "game/actor.h"
+#include "game/game.h"
 
 namespace stage_set_up {
 
@@ -35,6 +35,31 @@ struct SpawnEntry : Record {
     FIELD(u8, gate, 11)
     FIELD(Routine, behaviour, 12)
 };
+
+/// Spawns the entry's actor where the entry puts it, and makes it a child of the owner unless the list is the base
+/// one: RUN(first, first + 0x70, ...).
+inline Answer spawn_entry(Ref<StageKeeper> owner, Int list_number, Cursor<SpawnEntry> entry) {
+    constexpr Ref<Actor> actor{a0};
+
+    SECTION(0) {
+        BLOCK(0x00, 5);
+        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x14, 3);
+        if (!(actor = v0)) return done();
+        BLOCK(0x20, 20);
+        actor->fine_x() = entry->position()->x() << 16;
+        actor->fine_y() = entry->position()->y() << 16;
+        actor->fine_z() = entry->position()->z() << 16;
+        actor_presets::clear_rotation(actor);
+        actor->variant() = entry->variant();
+        actor->behaviour() = entry->behaviour();
+        if (list_number != base_list) {
+            BLOCK(0x70, 9);
+            owner->child(owner->child_count()) = actor;
+            ++owner->child_count();
+        }
+        return done();
+    }
+}
 
 // ---- palettes in video memory that change by a script ----
 

@@ -261,31 +261,6 @@ Answer run_own_test() {
 
 // ---- the walk ----
 
-Answer spawn_entry() {
-    constexpr Ref<Actor> actor{a0};
-
-    SECTION(0x80115218) {
-        BLOCK(0x80115218, 5);
-        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x8011522C, 3);
-        if (!(actor = v0)) return done();
-        BLOCK(0x80115238, 20);
-        actor->fine_x() = entry->position()->x() << 16;
-        actor->fine_y() = entry->position()->y() << 16;
-        actor->fine_z() = entry->position()->z() << 16;
-        actor->pitch() = 0;
-        actor->heading() = 0;
-        actor->roll() = 0;
-        actor->variant() = entry->variant();
-        actor->behaviour() = entry->behaviour();
-        if (list_number != base_list) {
-            BLOCK(0x80115288, 9);
-            owner->child(owner->child_count()) = actor;
-            ++owner->child_count();
-        }
-        return done();
-    }
-}
-
 /// Takes the stage keeper and the number of a list.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -308,7 +283,7 @@ Answer spawn_list() {
                 if (verdict() == unwanted) goto skip;
                 if (verdict() == stepped_past) goto next;
             }
-            RUN(0x80115218, 0x80115288, spawn_entry());
+            RUN(0x80115218, 0x80115288, spawn_entry(owner, list_number, entry));
         skip:
             JOIN(0x801152AC, 1);
         next:

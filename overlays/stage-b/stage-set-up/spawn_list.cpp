@@ -200,31 +200,6 @@ Answer judge_entry() {
     }
 }
 
-Answer spawn_entry() {
-    constexpr Ref<Actor> actor{a0};
-
-    SECTION(0x801167AC) {
-        BLOCK(0x801167AC, 5);
-        CALL(resident_actor_alloc(owner, entry->pool(), entry->category(), entry->kind()), 0x801167C0, 3);
-        actor = v0;
-        if (!actor) return done();
-
-        BLOCK(0x801167CC, 20);
-        actor->fine_x() = entry->position()->x() << 16;
-        actor->fine_y() = entry->position()->y() << 16;
-        actor->fine_z() = entry->position()->z() << 16;
-        stage_b_assets::clear_rotation(actor);
-        actor->variant() = entry->variant();
-        actor->behaviour() = entry->behaviour();
-        if (list_number != base_list) {
-            BLOCK(0x8011681C, 9);
-            owner->child(owner->child_count()) = actor;
-            ++owner->child_count();
-        }
-        return done();
-    }
-}
-
 /// Takes the owner and a list number. The children of this list replace those registered before.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -256,7 +231,7 @@ Answer spawn_list() {
             do {
                 RUN(0x801163FC, 0x801167A0, judge_entry());
                 if (verdict() == stepped_past) goto next_entry;
-                if (verdict() == wanted) RUN(0x801167AC, 0x8011681C, spawn_entry());
+                if (verdict() == wanted) RUN(0x801167AC, 0x8011681C, spawn_entry(owner, list_number, entry));
                 JOIN(0x80116840, 1);
                 ++entry;
             next_entry:
