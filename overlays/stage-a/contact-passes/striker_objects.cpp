@@ -1,14 +1,12 @@
 // Every striker meets this frame's objects. Two of the handlers also stand as routines of their own.
+#include "game/springy.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
 
 namespace {
 
 using namespace stage_a_passes;
 
-struct Springy : Actor {
-    FIELD(u8, hit_direction, 0x46)  // a byte angle
-    FIELD(Ptr<Part>, spring, 0xC0)
-};
+using springy::Springy;
 
 constexpr Table<u32> object_cases{0x801092B8};
 constexpr int first_kind = 3, kind_count = 101;
