@@ -1,4 +1,5 @@
-// How the notation's operations take their place in the current block. For the runtime's own sources.
+// How the notation's operations take their place in the current block. For the runtime's own sources and its
+// inline block heads.
 //
 // A block's count is known, the place of each instruction is not: loads, stores and the like take the block's
 // instructions from the front, and what is left at its end is charged as register-to-register work.
@@ -67,16 +68,25 @@ inline void step_plainly_and_flush(psx_context* ctx, u32 count) {
     }
 }
 
-/// Charges what is left of the block, a line at a time, and with `flush` hands over the last line's cycles too.
+/// Charges what is left of a block, from `next` where the line up to `fetched` is in, a line at a time; with
+/// `flush` it hands over the last line's cycles too. It works on copies, which no callback can change.
+template <bool flush = true>
+[[gnu::always_inline]] inline void finish_block(psx_context* ctx, Address next, Address fetched, Address end) {
+    constexpr auto charge = flush ? step_plainly_and_flush : step_plainly;
+    for (;;) {
+        if (next != fetched) charge(ctx, (fetched - next) / 4);
+        if (fetched == end) return;
+        if (!flush) psx_flush_cycles();
+        next = fetched;  // the start of a line
+        fetched = next + line_bytes < end ? next + line_bytes : end;
+        g_block_cbs.icache_fetch(ctx, next);
+    }
+}
+
 template <bool flush = true>
 [[gnu::always_inline]] inline void finish_block(Run& run) {
-    constexpr auto charge = flush ? step_plainly_and_flush : step_plainly;
-    if (run.next != run.fetched) charge(run.ctx, (run.fetched - run.next) / 4);
-    while (run.fetched != run.end) {
-        if (!flush) psx_flush_cycles();
-        fetch_line(run, run.next = run.fetched);
-        charge(run.ctx, (run.fetched - run.next) / 4);
-    }
+    finish_block<flush>(run.ctx, run.next, run.fetched, run.end);
+    run.next = run.fetched = run.end;
 }
 
 }  // namespace psx
