@@ -125,10 +125,11 @@ bool reach_block_slowly(Address address, u32 count, bool joins) {
     const View& view = *run.view;
     // From the first block on, a view that is not split takes the inline way.
     if ((view.absorbs.count | view.secondary_count) == 0) run.unsplit_bytes = view.limit - view.first;
-    const bool straight = joins && run.end == address;
-    if (u64{address - view.first} + 4 * count > run.unsplit_bytes)
-        return start_split_block(run, address, count, straight);
-    return start_block(run, address, count, straight);
+    if (run.end || u64{address - view.first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
+        return start_split_block(run, address, count, joins && run.end == address);
+    }
+    psx_flush_cycles();  // those of a fall-through
+    return open_block(run, run.ctx, address, count);
 }
 
 bool enter_within(Address home, u32 count) {
@@ -150,10 +151,11 @@ bool enter_within(Address home, u32 count) {
 // ---- exits ----
 
 Answer leave(Address target) {
-    Run& run = *g_run;
-    finish_block(run);
-    const u64 answer = psx_check_interrupts_at(run.ctx, target);
-    run.ctx->pc = target;
+    const Run& run = *g_run;
+    psx_context* const ctx = run.ctx;
+    finish_block(ctx, run.next, run.fetched, run.end);
+    const u64 answer = psx_check_interrupts_at(ctx, target);
+    ctx->pc = target;
     return Answer{answer};
 }
 

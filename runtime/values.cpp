@@ -35,6 +35,30 @@ template <int bytes>
     if constexpr (bytes == 1) return psx_cyc_load_byte(run.ctx, address, target, base);
 }
 
+template <int bytes>
+void write(psx_context* ctx, Address address, u32 value) {
+    if constexpr (bytes == 4) ctx->write32(address, value);
+    if constexpr (bytes == 2) ctx->write16(address, u16(value));
+    if constexpr (bytes == 1) ctx->write8(address, u8(value));
+}
+
+/// The general form of `store`: one that starts a line, or whose step a load's shadow may absorb.
+template <int bytes>
+[[gnu::noinline]] void store_in_full(Address address, u32 value, u32 base) {
+    Run& run = *g_run;
+    psx_context* const ctx = run.ctx;
+    g_debug_last_store_pc = take_instruction(run);
+    if (is_quiet(ctx)) {
+        if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
+        step_quietly(ctx);
+        g_block_cbs.cycle_sink(1);
+    } else {
+        psx_cyc_step(ctx, base | scratch_mask);
+        psx_flush_cycles();
+    }
+    write<bytes>(ctx, address, value);
+}
+
 }  // namespace
 
 template <int bytes>
@@ -50,18 +74,15 @@ template <int bytes>
 void store(Address address, u32 value, u32 base) {
     Run& run = *g_run;
     psx_context* const ctx = run.ctx;
-    g_debug_last_store_pc = take_instruction(run);
-    if (is_quiet(ctx)) {
-        if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
-        step_quietly(ctx);
-        g_block_cbs.cycle_sink(1);
-    } else {
-        psx_cyc_step(ctx, base | scratch_mask);
-        psx_flush_cycles();
-    }
-    if constexpr (bytes == 4) ctx->write32(address, value);
-    if constexpr (bytes == 2) ctx->write16(address, u16(value));
-    if constexpr (bytes == 1) ctx->write8(address, u8(value));
+    const Address next = run.next;
+    if (next == run.fetched || !is_quiet(ctx)) [[unlikely]]
+        return store_in_full<bytes>(address, value, base);
+    g_debug_last_store_pc = next;
+    run.next = next + 4;
+    if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
+    step_quietly(ctx);
+    g_block_cbs.cycle_sink(1);
+    write<bytes>(ctx, address, value);
 }
 
 template u32 load<1>(Address, u32, u32);
