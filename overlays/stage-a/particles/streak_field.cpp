@@ -15,6 +15,7 @@ struct StreakField : EffectActor {
 constexpr int particle_count = 32, cube_side = 2048;
 constexpr s16 no_coordinate = 0x7FFF;
 constexpr u32 no_point = 0x7FFF7FFF;
+constexpr Address prim_buffer_page = 0x800C0000;  // the upper half of the address of prim_buffer_ptr
 
 /// Where each particle was last seen.
 constexpr Array<ScreenPoint> streak_screen_table{0x801485E8};
@@ -236,6 +237,7 @@ Answer draw() {
 
         BLOCK(0x80116CEC, 20);
         prim_buffer_ptr = packet;
+        v0 = prim_buffer_page;  // left over from the store, as the game leaves it
         field = self;
         set_point(field->last_offset(), offset_x, offset_y, offset_z);
         return frame.ret();

@@ -71,6 +71,7 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
                         {last_point, xy(10, 20)},
                         {self.s16(0x48), {4, 4, 4}},
                         {self.u32(0x50), 0x00010000}},
+              .result = 0x800C0000,
               .commands = {{gte::rtps, with({{gte::vxy0, xy(5, 7)}, {gte::vz0, 13}})},
                            {gte::rtps, with({gte::vxy0, xy(31, 85)})},
                            etc}},
