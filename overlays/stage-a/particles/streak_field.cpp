@@ -15,7 +15,6 @@ struct StreakField : EffectActor {
 constexpr int particle_count = 32, cube_side = 2048;
 constexpr s16 no_coordinate = 0x7FFF;
 constexpr u32 no_point = 0x7FFF7FFF;
-constexpr Address prim_buffer_page = 0x800C0000;  // the upper half of the address of prim_buffer_ptr
 
 /// Where each particle was last seen.
 constexpr Array<ScreenPoint> streak_screen_table{0x801485E8};
