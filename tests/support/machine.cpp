@@ -50,8 +50,7 @@ std::string differences(const Machine& machine, const Row& row) {
         text += "\n  it should have " + (row.exit == caller ? "returned" : "left for " + host::hex(row.exit));
     // A result of `any` leaves v0 to what `holds` may say of it.
     const Values held = row.result.is_any ? row.holds : Values{row.holds, {v0, row.result}};
-    for (const Expectation& expectation :
-         {Called(row.calls), Issued(row.commands), Holds(held), Stored(row.stores)})
+    for (const Expectation& expectation : {Called(row.calls), Issued(row.commands), Holds(held), Stored(row.stores)})
         text += expectation.differences(machine);
     return text;
 }
