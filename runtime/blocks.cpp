@@ -42,7 +42,7 @@ u64 refuse(psx_context* ctx, const View& view, Address address) {
 /// A callback may run another body of this module meanwhile, so the run in progress is put back afterwards.
 [[gnu::always_inline]] inline u64 run_from(psx_context* ctx, const View& view, Address start) {
     Run run{ctx, &view, start};
-    if ((view.absorbs.count | view.secondary_count) == 0) run.unsplit_bytes = view.limit - view.first;
+    run.unsplit_from = view.first;
     Run* const outer = std::exchange(g_run, &run);
     Answer answer = view.routine();
     while (run.redirected) [[unlikely]] {
@@ -65,22 +65,15 @@ Answer run_on(Address next) {
 }
 
 [[gnu::always_inline]] inline bool start_block(Run& run, Address address, u32 count, bool straight) {
-    if (run.end) [[likely]] {
-        finish_block(run);
-        if (!straight) g_block_cbs.check_interrupts(run.ctx, address);
+    psx_context* const ctx = run.ctx;
+    const Address end = run.end;
+    if (end) [[likely]] {
+        finish_block(ctx, run.next, run.fetched, end);
+        if (!straight) g_block_cbs.check_interrupts(ctx, address);
     } else if (s_pending_cycles) [[unlikely]] {
         psx_flush_cycles();  // those of a fall-through
     }
-    const u64 answer = g_block_cbs.slice_block(run.ctx, address, count, 0);
-    g_run = &run;  // in case an interrupt handler left a body of this module by a long jump
-    if (u32(answer)) [[unlikely]] {
-        run.answer = Answer{answer};
-        return true;
-    }
-    run.next = address;
-    run.end = address + 4 * count;
-    fetch_line(run, address);
-    return false;
+    return open_block(run, ctx, address, count);
 }
 
 /// A table jump into the middle of a block: a boundary, but no block head at which the slice could end.
@@ -106,16 +99,6 @@ void land_within(Run& run, Address address, u32 count) {
     return start_block(run, address, count < room ? count : room, straight);
 }
 
-[[gnu::always_inline]] inline bool reach_block(Address home, u32 count, bool joins) {
-    Run& run = *g_run;
-    const Address address = home + run.shift;
-    const bool straight = joins && run.end == address;
-    if (u64{address - run.view->first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
-        return start_split_block(run, address, count, straight);
-    }
-    return start_block(run, address, count, straight);
-}
-
 }  // namespace
 
 // ---- entries ----
@@ -137,8 +120,17 @@ Answer bad_entry() { return Answer{refuse(g_run->ctx, *g_run->view, g_run->wante
 
 // ---- block heads ----
 
-bool enter_block(Address home, u32 count) { return reach_block(home, count, false); }
-bool join_block(Address home, u32 count) { return reach_block(home, count, true); }
+bool reach_block_slowly(Address address, u32 count, bool joins) {
+    Run& run = *g_run;
+    const View& view = *run.view;
+    // From the first block on, a view that is not split takes the inline way.
+    if ((view.absorbs.count | view.secondary_count) == 0) run.unsplit_bytes = view.limit - view.first;
+    if (run.end || u64{address - view.first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
+        return start_split_block(run, address, count, joins && run.end == address);
+    }
+    psx_flush_cycles();  // those of a fall-through
+    return open_block(run, run.ctx, address, count);
+}
 
 bool enter_within(Address home, u32 count) {
     Run& run = *g_run;
@@ -159,10 +151,11 @@ bool enter_within(Address home, u32 count) {
 // ---- exits ----
 
 Answer leave(Address target) {
-    Run& run = *g_run;
-    finish_block(run);
-    const u64 answer = psx_check_interrupts_at(run.ctx, target);
-    run.ctx->pc = target;
+    const Run& run = *g_run;
+    psx_context* const ctx = run.ctx;
+    finish_block(ctx, run.next, run.fetched, run.end);
+    const u64 answer = psx_check_interrupts_at(ctx, target);
+    ctx->pc = target;
     return Answer{answer};
 }
 

@@ -1,4 +1,5 @@
-// How the notation's operations take their place in the current block. For the runtime's own sources.
+// How the notation's operations take their place in the current block. For the runtime's own sources and its
+// inline block heads.
 //
 // A block's count is known, the place of each instruction is not: loads, stores and the like take the block's
 // instructions from the front, and what is left at its end is charged as register-to-register work.
@@ -37,6 +38,21 @@ inline Address step_instruction(Run& run, u32 registers) {
     return address;
 }
 
+/// The general form of `load`: one that starts a line, or that the host has no timed load for.
+template <int bytes>
+u32 load_in_full(Address, u32 target, u32 base);
+
+/// Its usual way, inline at each load, so that it costs no more than the host's call.
+template <int bytes>
+[[gnu::always_inline]] inline u32 load(Address address, u32 target, u32 base) {
+    Run& run = *g_run;
+    const auto timed_load = bytes == 4 ? g_cbs.load_word : bytes == 2 ? g_cbs.load_half : g_cbs.load_byte;
+    if (run.next == run.fetched || !timed_load) [[unlikely]]
+        return load_in_full<bytes>(address, target, base);
+    run.next += 4;
+    return timed_load(run.ctx, address, target, base);
+}
+
 /// No load is pending or casts a shadow, so that every step costs a cycle and leaves the same state behind.
 [[gnu::always_inline]] inline bool is_quiet(const psx_context* ctx) {
     const u8 index = ctx->load_absorb_index;
@@ -50,6 +66,33 @@ inline void step_quietly(psx_context* ctx) {
     ctx->load_absorb[scratch_register] = 0;
     ctx->load_absorb[psx_no_load] = u8(ctx->pending_load_absorb);
     ctx->last_load_target = psx_no_load;
+}
+
+template <int bytes>
+void write(psx_context* ctx, Address address, u32 value) {
+    if constexpr (bytes == 4) ctx->write32(address, value);
+    if constexpr (bytes == 2) ctx->write16(address, u16(value));
+    if constexpr (bytes == 1) ctx->write8(address, u8(value));
+}
+
+/// The general form of `store`: one that starts a line, or whose step a load's shadow may absorb.
+template <int bytes>
+void store_in_full(Address, u32 value, u32 base);
+
+/// Its usual way, inline at each store: one cycle, handed over before the write.
+template <int bytes>
+[[gnu::always_inline]] inline void store(Address address, u32 value, u32 base) {
+    Run& run = *g_run;
+    psx_context* const ctx = run.ctx;
+    const Address next = run.next;
+    if (next == run.fetched || !is_quiet(ctx)) [[unlikely]]
+        return store_in_full<bytes>(address, value, base);
+    g_debug_last_store_pc = next;
+    run.next = next + 4;
+    if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
+    step_quietly(ctx);
+    g_block_cbs.cycle_sink(1);
+    write<bytes>(ctx, address, value);
 }
 
 /// The same as `count` cycle steps, at least one; in one go once the context is quiet.
@@ -67,16 +110,25 @@ inline void step_plainly_and_flush(psx_context* ctx, u32 count) {
     }
 }
 
-/// Charges what is left of the block, a line at a time, and with `flush` hands over the last line's cycles too.
+/// Charges what is left of a block, from `next` where the line up to `fetched` is in, a line at a time; with
+/// `flush` it hands over the last line's cycles too. It works on copies, which no callback can change.
+template <bool flush = true>
+[[gnu::always_inline]] inline void finish_block(psx_context* ctx, Address next, Address fetched, Address end) {
+    constexpr auto charge = flush ? step_plainly_and_flush : step_plainly;
+    for (;;) {
+        if (next != fetched) charge(ctx, (fetched - next) / 4);
+        if (fetched == end) return;
+        if (!flush) psx_flush_cycles();
+        next = fetched;  // the start of a line
+        fetched = next + line_bytes < end ? next + line_bytes : end;
+        g_block_cbs.icache_fetch(ctx, next);
+    }
+}
+
 template <bool flush = true>
 [[gnu::always_inline]] inline void finish_block(Run& run) {
-    constexpr auto charge = flush ? step_plainly_and_flush : step_plainly;
-    if (run.next != run.fetched) charge(run.ctx, (run.fetched - run.next) / 4);
-    while (run.fetched != run.end) {
-        if (!flush) psx_flush_cycles();
-        fetch_line(run, run.next = run.fetched);
-        charge(run.ctx, (run.fetched - run.next) / 4);
-    }
+    finish_block<flush>(run.ctx, run.next, run.fetched, run.end);
+    run.next = run.fetched = run.end;
 }
 
 }  // namespace psx

@@ -102,7 +102,7 @@ Answer throttle() {
         } else {
             change_speed(gain, 1, range);
         }
-        BLOCK(0x8012A6E8, 10);
+        BLOCK(0x8012A6E8, 11);
         note_speed(range);
         return ret(true);
     }
@@ -127,7 +127,7 @@ Answer throttle_ride() {
         }
         JOIN(0x8012A794, 14);
         change_speed(gain, -1, range);
-        BLOCK(0x8012A7E0, 10);
+        BLOCK(0x8012A7E0, 11);
         note_speed(range);
         return ret(true);
     }

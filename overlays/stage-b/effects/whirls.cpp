@@ -169,6 +169,7 @@ Answer run_fast_whirl() {
         frame.open();
         look = self->look();
         life = self->main_state();
+        a1 = 1;
         RUN(0x8013C1A4, 0x8013C1CC, section::pass_long_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) {

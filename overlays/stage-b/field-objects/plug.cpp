@@ -4,8 +4,8 @@
 namespace stage_b::ball {
 namespace {
 
-constexpr int plug_removed = 0x02;  // in column_flags
-constexpr int receiver_kind = 55;
+constexpr int plug_removed = 0x02;                       // in column_flags
+constexpr int receiver_kind = 55, first_effect = 0x504;  // the first of the burst
 constexpr Routine receiver_behaviour{0x80121A58};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -85,6 +85,7 @@ Answer give_way_step() {
     ROUTINE(0x8013939C, 9) {
         frame.open();
         self = a0;
+        a0 = first_effect;  // set before the gate is read, so a plug that still waits returns with it
         RUN(0x801393C0, 0x80139418, give_way());
         JOIN(0x80139448, 5);
         return frame.ret();

@@ -123,8 +123,8 @@ Answer fill_packet(s32 fog_start) {
     constexpr Int colour{t4}, xy0{t5}, xy1{t6}, xy2{t7};
 
     SECTION(0x8013F484) {
+        packet->corner(2)->texture() = face->z2_uv2() >> 16;
         load_corners(face);
-        packet->corner(2)->texture() = face->uv2();
         gte::run(gte::RTPT);
         packed = face->packed();
         colour = face->colour0();

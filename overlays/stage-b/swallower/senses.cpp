@@ -131,7 +131,8 @@ Answer set_aim(Array<MouthPlace> places) {
         turn_mouth_z(self, v0);
         CALL(resident_cos(self->heading()), 0x80129968, 12);
         self->aim() = aim;
-        turn_mouth_x(self, v0);
+        v0 = fixed_mul(v0, self->mouth_offset()->x());  // the caller finds the turned distance in v0
+        self->mouth_offset()->x() = v0;
         return frame.ret();
     }
 }

@@ -147,7 +147,7 @@ Answer face_player() {
         frame.open();
         self = a0;
         s1 = own_fields(self);
-        CALL(find_player_direction(self), 0x80127E98, 20);
+        CALL(find_player_direction(self), 0x80127E98, 22);
         const bool mirrored = are_opposed(self->path_heading(), direction);
         set_mirrored(self, mirrored);
         return frame.ret(mirrored);

@@ -217,7 +217,7 @@ Answer check_facing() {
             must_turn = are_opposed(thrower->path_heading(), direction);
             must_turn ^= is_mirrored(thrower);
         }
-        JOIN(0x80124EC4, 14);
+        JOIN(0x80124EC4, 16);
         thrower->sub_state() += must_turn ? 1 : 2;
         thrower->step() = 0;
         return frame.ret(must_turn);

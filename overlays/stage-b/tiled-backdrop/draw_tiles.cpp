@@ -18,6 +18,10 @@ constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to
 // Offsets into the tile map. Only their low halves count.
 constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
 
+/// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
+/// prim_buffer_ptr after drawing.
+constexpr Address main_actor_page = 0x800E0000, prim_buffer_page = 0x800C0000;
+
 constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
 constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }
 
@@ -56,6 +60,12 @@ void add_sprite(u32 tile, s32 x, s32 y) {
     sprite->tag() = tag_length<FixedSpritePacket> | (word(sprite) + FixedSpritePacket::size);
     sprite->palette() = self->first_palette() + ((tile & 0xF00) >> 2);
     ++sprite;
+}
+
+/// Leaves its verdict in v0, where the game leaves it when the main actor is in the open.
+bool in_fog_zones() {
+    v0 = main_actor->zone() < stage_b_zones::first_open_zone;
+    return v0 != 0;
 }
 
 Ptr<FixedSpritePacket> last_sprite() { return Ptr<FixedSpritePacket>{word(sprite) - FixedSpritePacket::size}; }
@@ -132,7 +142,8 @@ Answer draw_tiles() {
         map_bytes = mul(self->rows(), row_bytes);
         scroll_x = self->scroll_x();
         scroll_y = self->scroll_y();
-        IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, main_actor->zone() < stage_b_zones::first_open_zone)) {
+        v0 = main_actor_page;
+        IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, in_fog_zones())) {
             RUN(0x8013F14C, 0x8013F250, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
@@ -144,6 +155,7 @@ Answer draw_tiles() {
             mode->tag() = tag_length<ModePacket> | first_sprite;
             prim_buffer_ptr = word(mode) + ModePacket::size;
             ordering_slot(farthest_slot) = mode;
+            v0 = prim_buffer_page;
         }
         JOIN(0x8013F3EC, 11);
         return frame.ret();

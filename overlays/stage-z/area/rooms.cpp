@@ -206,8 +206,10 @@ Answer load_room() {
 
     ROUTINE(0x80110F38, 7) {
         frame.open();
-        CALL(load_data_set(mode_record_ptr.as<LoadRequest>()->data_set(), 15), 0x80110F54, 5);
+        v0 = mode_record_ptr;
+        CALL(load_data_set(v0.as<LoadRequest>()->data_set(), 15), 0x80110F54, 5);
         load_finished = true;
+        v0 = 1, v1 = scratchpad;
         CALL(end_background_task(), 0x80110F68, 4);
         return frame.ret();
     }

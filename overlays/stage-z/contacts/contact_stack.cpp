@@ -36,7 +36,9 @@ Answer push() {
 
     ROUTINE(0x8010E5C4, 6) {
         a2 = 0x80140000, actor = a0;
-        if (s16(count = u16(stacked_count)) < stack_capacity) {
+        v0 = stacked_count;
+        count = u16(stacked_count);
+        if (s32(v0) < stack_capacity) {
             BLOCK(0x8010E5DC, 8);
             top = stack_top;
             (stack_top = top - ObjectListEntry::size)->actor() = actor;

@@ -92,6 +92,7 @@ Answer spawn_trail() {
     ROUTINE(0x8011105C, 6) {
         frame.open();
         CALL(allocate_trail(), 0x80111074, 2);
+        v1 = 0x80130000;
         if (v0 != 0) {
             BLOCK(0x8011107C, 6);
             set_up_trail(v0.as<Actor>());

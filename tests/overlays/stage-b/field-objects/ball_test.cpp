@@ -120,6 +120,8 @@ TEST(Plug, GivesWayToTheReceiver) {
                   only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }
+    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}},
+         {{"waits with the effect at hand", {}, {}, {}, {a0, 0x504}}});
 }
 
 }  // namespace

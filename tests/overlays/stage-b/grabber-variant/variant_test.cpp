@@ -101,5 +101,13 @@ TEST(GrabberVariant, ResetTestWholeAndCut) {
               {.name = "low and seen", .given = {{ref_y, -10000}, {visible, 3}}, .result = 0}});
 }
 
+// The press counter's early ends jump here. Its alias body holds only these two instructions.
+TEST(GrabberVariant, BareReturnLeavesEverythingAsItWas) {
+    constexpr Address reset_test_return = 0x8012D458;
+    const Values left = {{a3, self}, {v0, 0x1234}, {ra, reset_test_return}, {self.u16(0x6C), 0x305}};
+    play({"stage-b-01", 0x8012CBCC, {}, left},
+         {{.name = "returns", .calls = {}, .holds = only(left), .exit = reset_test_return}});
+}
+
 }  // namespace
 }  // namespace test

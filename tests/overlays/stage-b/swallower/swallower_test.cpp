@@ -262,6 +262,22 @@ TEST(Swallower, AimsByElevation) {
     }
 }
 
+TEST(Swallower, TurnsTheMouthOffsetByItsHeading) {
+    for (const auto& copy : copies) {
+        play({copy.modules,
+              copy.set_aim,
+              {self, 4},
+              {{self.s16(0x56), 512}, {mem.s16(copy.places + 16), {100, -9}}},
+              {{math::sin, 2048}, {math::cos, -1024}}},
+             {{"facing away",
+               {},
+               {},
+               {{math::sin, 512}, {math::cos, 512}},
+               only({{mouth, {-25, -9, -50}}, {aim, 4}}),
+               -25}});
+    }
+}
+
 TEST(Swallower, WatchesForPrey) {
     constexpr Place chain = mem.u32(0x800F2738);
     const Values dropping{prey.u8(0x46), 8};
