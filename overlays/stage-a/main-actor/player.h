@@ -2,9 +2,12 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_a_player {
+
+using namespace main_actor_moves;
 
 struct Player : MainActor {
     FIELD(s16, body_length, 0x64)  // from its hands to its centre, when it hangs
@@ -65,18 +68,6 @@ inline constexpr int usual_recovery = 30;
 inline constexpr int idle_input = 2;  // in move_input: not steered along its path; in turn_input: at rest
 
 inline constexpr Frame small_frame{24, 16, ra}, medium_frame{32, 16, s0, s1, ra};
-
-// ---- resident steps ----
-
-inline Call set_pose(Ptr<Actor> self, s32 pose, s32 blend) { return resident_object_change_state(self, pose, blend); }
-inline Call end_action(Ptr<Actor> self) { return resident_80053D90(self); }
-inline Call reset_stance(Ptr<Actor> self) { return resident_80054198(self); }
-/// Bit 0 of the answer is the side that the player steers to.
-inline Call read_direction(Ptr<Actor> self, s32 mode) { return resident_80055E28(self, mode); }
-inline Call move_along_path(Ptr<Actor> self, s32 mode) { return resident_80056B48(self, mode); }
-inline Call face_along_path(Ptr<Actor> self) { return resident_80055D5C(self); }
-inline Call probe_walls(Ptr<Actor> self, s32 mode) { return resident_80054650(self, mode); }
-inline Call finish_move(Ptr<Actor> self) { return resident_800551C4(self); }
 
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
     self->state() = state;

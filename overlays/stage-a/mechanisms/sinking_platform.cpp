@@ -1,5 +1,6 @@
 // A platform that sinks while it is stood on and rises again a moment after it is left. An item pins it down.
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
@@ -72,7 +73,6 @@ void hold_or_rise() {
 
 /// On first contact, centres the main actor on the platform and plays the script. Passes when that has ended.
 Answer play_opening_scene() {
-    constexpr Routine halt = resident_80054198;
     constexpr Int step{s0};
     constexpr Ref<Actor> player{s0};
 
@@ -83,7 +83,7 @@ Answer play_opening_scene() {
             if (!self->contact()) return done(false);
             BLOCK(0x801221E0, 3);
             self->sub_state() = starting_script;
-            CALL(halt(main_actor), 0x801221EC, 9);
+            CALL(main_actor_moves::reset_stance(main_actor), 0x801221EC, 9);
             player = main_actor;
             player->x() = self->x();
             platform_pressed = true;

@@ -1,5 +1,6 @@
 // The lower wader: four talks in turn, and a scene after the second in which it moves to another spot.
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
@@ -30,8 +31,6 @@ constexpr Address reminder_script = 0x80146644, item_missing_script = 0x80146654
                   thanks_script = 0x80146954;
 constexpr Table<u32> state_cases{0x8010A128}, pose_cases{0x8010A150};
 constexpr int pose_count = 10, ripple_period = 32, ripple_before_scene = -60, ripple_after_scene = 100;
-
-constexpr Routine come_to_rest = resident_80054198;
 
 constexpr Ref<Wader> self{s0};
 constexpr Int next_state{v0}, step{v1}, script{a1};
@@ -156,7 +155,7 @@ Answer await_scene() {
         BLOCK(0x80131300, 4);
         if (slider_task != task_done) return done();
         BLOCK(0x80131310, 2);
-        CALL(come_to_rest(main_actor), 0x80131318, 3);
+        CALL(main_actor_moves::reset_stance(main_actor), 0x80131318, 3);
         CALL(begin_talk(), 0x80131324, 4);
         CALL(start_actor_script(self, scene_script), 0x80131334, 5);
         self->script_status() = ScriptStatus::playing;

@@ -1,5 +1,6 @@
 // An unseen way out that takes an ability: the main actor is turned about and drawn in, faster and faster.
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr int turn_step = 256, pull_frames = 24, pull_acceleration = 512, pull_l
 constexpr u16 destination = 0x0602;
 
 constexpr Table<u32> state_table{0x80109ECC};
-constexpr Routine step_sequence{0x8011E988}, come_to_rest = resident_80054198;
+constexpr Routine step_sequence{0x8011E988};
 
 constexpr Ref<Actor> self{s0};
 
@@ -24,7 +25,7 @@ Answer await_main_actor() {
             BLOCK(0x8011EA1C, 7);
             ++self->state();
             object_gate_byte = scene_gate;
-            CALL(come_to_rest(main_actor), 0x8011EA38, 9);
+            CALL(main_actor_moves::reset_stance(main_actor), 0x8011EA38, 9);
             take_over_main_actor(main_actor_held);
             CALL(pose_main_actor(2, 0), 0x8011EA5C);
         }

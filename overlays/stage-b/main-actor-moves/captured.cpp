@@ -51,7 +51,7 @@ Answer tumble(int count) {
     SECTION(0) {
         CALL(resident_800541F4(self, 1), 0x00, 3);
         CALL(move_along_path(self, 1), 0x0C, 3);
-        CALL(probe_walls(self), 0x18, 2);
+        CALL(probe_walls(self, 0), 0x18, 2);
         CALL(face_along_path(self), 0x20, count);
         v0 = self->fall_speed() += gravity;
         self->roll() += spin;
@@ -163,7 +163,7 @@ Answer descend_to_mount() {
 
 Answer crouch() {
     SECTION(0x80113E84) {
-        CALL(read_direction(self), 0x80113E84, 2);
+        CALL(read_direction(self, 1), 0x80113E84, 2);
         CALL(face_along_path(self), 0x80113E8C, 3);
         CALL(resident_80055F48(self, 0), 0x80113E98, 6);
         self->action() = 0;
@@ -181,7 +181,7 @@ Answer spring_off() {
     constexpr Int played_through{v0}, boost{v1};
 
     SECTION(0x80113ED8) {
-        CALL(read_direction(self), 0x80113ED8, 2);
+        CALL(read_direction(self, 1), 0x80113ED8, 2);
         CALL(face_along_path(self), 0x80113EE0, 2);
         CALL(advance_animation(self), 0x80113EE8, 4);
         if (played_through != 1) return done(false);

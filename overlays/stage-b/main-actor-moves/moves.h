@@ -3,9 +3,12 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_b_moves {
+
+using namespace main_actor_moves;
 
 using Player = MainActor;
 
@@ -24,13 +27,6 @@ inline bool area_is_freed() { return freed_areas & 0x10; }
 
 // ---- resident steps ----
 
-inline Call set_pose(Ptr<Actor> self, s32 pose, s32 blend) { return resident_object_change_state(self, pose, blend); }
-inline Call end_action(Ptr<Actor> self) { return resident_80053D90(self); }
-inline Call reset_stance(Ptr<Actor> self) { return resident_80054198(self); }
-inline Call read_direction(Ptr<Actor> self) { return resident_80055E28(self, 1); }
-inline Call move_along_path(Ptr<Actor> self, s32 mode) { return resident_80056B48(self, mode); }
-inline Call face_along_path(Ptr<Actor> self) { return resident_80055D5C(self); }
-inline Call probe_walls(Ptr<Actor> self) { return resident_80054650(self, 0); }
 /// Nonzero, and `contact` set: it stands on something.
 inline Call find_ground(Ptr<Actor> self) { return resident_8005444C(self); }
 inline Call check_footing(Ptr<Actor> self, s32 mode) { return resident_80056C00(self, mode); }
@@ -42,7 +38,6 @@ inline Call take_damage(Ptr<Actor> self) { return resident_80022C0C(self, 1); }
 inline Call raise_dust(Ptr<Actor> self) { return resident_800538E0(self, self->position(), 0); }
 /// Nonzero if the player asks for a jump.
 inline Call test_jump_request() { return resident_80055824(); }
-inline Call finish_move(Ptr<Actor> self) { return resident_800551C4(self); }
 
 inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
     self->state() = state;

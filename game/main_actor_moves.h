@@ -1,0 +1,20 @@
+// The resident steps that the main actor's states are made of, in every area.
+#pragma once
+
+#include "game/game.h"
+
+namespace main_actor_moves {
+
+inline Call set_pose(Ptr<Record> actor, s32 pose, s32 blend) {
+    return resident_object_change_state(actor, pose, blend);
+}
+inline Call end_action(Ptr<Record> actor) { return resident_80053D90(actor); }
+inline Call reset_stance(Ptr<Record> actor) { return resident_80054198(actor); }
+/// Bit 0 of the answer is the side that the player steers to.
+inline Call read_direction(Ptr<Record> actor, s32 mode) { return resident_80055E28(actor, mode); }
+inline Call move_along_path(Ptr<Record> actor, s32 mode) { return resident_80056B48(actor, mode); }
+inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor); }
+inline Call probe_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
+inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
+
+}  // namespace main_actor_moves
