@@ -3,7 +3,9 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/items.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 
 namespace stage_a_objects {
 
@@ -20,12 +22,10 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_offset, 0x5C)
 };
 
-/// Keeps the actor's zone in step with its position. Zero: the move was refused.
-inline Call follow_path(Ptr<Actor> actor) { return resident_8004766C(actor); }
+using items::give_item, items::show_collection, stage_objects::follow_path;
+
 /// Looks for ground as far down as the actor's cylinder reaches.
 inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }
-inline Call give_item(s32 item) { return resident_8004D4C4(item, 1); }
-inline Call show_collection(Ptr<Actor> actor) { return resident_8004B0D8(actor); }
 
 /// Whether the contact that ended an item's run has gone far enough to collect it: RUN(first, first + 8, ...).
 inline Answer is_collected(Ptr<Actor> item) {

@@ -1,6 +1,7 @@
 // The props' short per-frame steps, shared by the behaviour routine and the callbacks.
 #pragma once
 
+#include "game/items.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -16,7 +17,7 @@ inline Call test_visibility_by_height(Ptr<Actor> actor) {
 inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
 inline Call give_gift() { return resident_8004D4C4(84, 1); }
-inline Call show_collection(Ptr<Actor> gift) { return resident_8004B0D8(gift); }
+using items::show_collection;
 inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) { return hold_between(gift, giver, 6, 3); }
 
 // ---- the piece of the corner that sinks out of the way ----

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/items.h"
 
 namespace stage_a_items {
 
@@ -26,7 +27,7 @@ enum Shape { sprite_shape, model_shape };
 inline constexpr Frame item_frame{24, 16, s0, ra};
 inline constexpr Ref<Item> self{s0};
 
-inline Call give_item(s32 number) { return resident_8004D4C4(number, 1); }
+using items::give_item;
 inline Call begin_showing(s32 shape) { return resident_8004B354(self, shape); }
 inline Call keep_showing(Shape shape) { return resident_8004B374(self, shape); }
 
