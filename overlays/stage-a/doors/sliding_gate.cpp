@@ -1,6 +1,7 @@
 // A gate of two halves. Once its switches have been set it slides apart in a scene, and the main actor is led through.
 #include "game/maths.h"
 #include "game/stage_a_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/doors/door.h"
 
 using namespace doors;
@@ -179,7 +180,7 @@ Answer open_gate() {
             advance_for(return_time);
             camera->mode() = 2;
             face_gate();
-            CALL(resident_8006CBA8(main_actor->position()), 0x8011EAF8, 2);
+            CALL(stage_objects::focus_camera_on(main_actor->position()), 0x8011EAF8, 2);
         }
         CASE(0x8011EB00, 8) {  // the camera is given back
             if (!time_is_up()) goto finish;

@@ -1,5 +1,6 @@
 // Two doors that act as soon as the main actor stands in their zone, and not again until it has left.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/doors/door.h"
 
 using namespace doors;
@@ -79,7 +80,7 @@ Answer guarded_door() {
             BLOCK(0x8011E010, 7);
             ++self->state();
             hold_stage();
-            CALL(resident_80040B48(guard_event), 0x8011E02C, 2);
+            CALL(stage_objects::announce_task(guard_event), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
             if (!main_actor->busy()) RUN(0x8011E044, 0x8011E090, judge());

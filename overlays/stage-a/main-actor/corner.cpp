@@ -1,5 +1,6 @@
 // The swimmer rounds a corner by itself: it swims up to the junction, turns onto the next path, and is handed back.
 // Other states can also start it on the way out of a corner, or with a leap.
+#include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/water.h"
 
 namespace stage_a_player {
@@ -129,7 +130,7 @@ Answer join_new_path() {
     constexpr Int next{v0};
 
     SECTION(0x8011189C) {
-        CALL(locate_on_path(self), 0x8011189C, 3);
+        CALL(stage_objects::follow_path(self), 0x8011189C, 3);
         CALL(cross_to_path(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2));
         JOIN(0x80111920, 2);

@@ -1,6 +1,7 @@
 // The swimmer takes a fork: it turns to it, and then swims or leaps across to the other path. A leap may catch a
 // handhold, which hauls the actor on as far as the next wall.
 #include "game/contact.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/main-actor/water.h"
 
 namespace stage_a_player {
@@ -37,7 +38,7 @@ Answer commit_to_fork() {
         BLOCK(0x80110BF8, 10);
         self->flags() |= ActorFlag::immovable;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
-        CALL(locate_on_path(self), 0x80110C3C, 6);
+        CALL(stage_objects::follow_path(self), 0x80110C3C, 6);
         CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
         if (choice == took_first_fork) {
             BLOCK(0x80110C60, 8);

@@ -34,7 +34,6 @@ inline constexpr Routine check_junction{0x8010F98C}, apply_buoyancy{0x8010FB44};
 inline constexpr Cell<u16> junction_heading = target_slope;
 
 inline Call play_stroke_sound() { return play_sound(51, 0, 0); }
-inline Call locate_on_path(Ptr<Actor> self) { return resident_8004766C(self); }
 inline Call examine_junction(Ptr<Actor> self, s32 fork) { return resident_80047B5C(self, fork); }
 inline Call cross_to_path(Ptr<Actor> self, s32 fork) { return resident_8004960C(self, fork); }
 

@@ -3,6 +3,7 @@
 
 #include "game/sprite_actor.h"
 #include "game/stage_a_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -147,7 +148,6 @@ inline constexpr int cache_parts = 2;
 
 /// Blocks 8, 13, 2, 5, 4; last at 0x70. The caller's block at first + 0x80 receives the cache's effect.
 inline Answer build_cache(Ref<MultiActor> self) {
-    constexpr Routine join_path = resident_8004766C, read_path_angles = resident_80048750;
     constexpr int cache_effect = 2315;
 
     SECTION(0) {
@@ -157,8 +157,8 @@ inline Answer build_cache(Ref<MultiActor> self) {
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;
         self->turn_code() = 0;
-        CALL(join_path(self), 0x54, 2);
-        CALL(read_path_angles(self), 0x5C, 5);
+        CALL(stage_objects::follow_path(self), 0x54, 2);
+        CALL(stage_objects::read_ground_angles(self), 0x5C, 5);
         self->path_heading() = ground_heading;
         CALL(update_actor_matrix(self), 0x70, 4);
         return leave_to_callee(spawn_effect_at(cache_effect, self->position(), -32), 0x80);

@@ -4,6 +4,7 @@
 // one that can only be taken from its own zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/quest-items/item.h"
 
 namespace stage_a_items {
@@ -188,7 +189,6 @@ Call show_collection() { return resident_8004B0D8(self); }
 /// Hands over the item that `number` names.
 Call collect() { return resident_8004A3D4(self); }
 /// Negative: the task cannot be begun.
-Call begin_task(s32 task) { return resident_80040B48(task); }
 
 /// Blocks 2, `count`: RUN(first, first + 8, ...).
 Answer take_dropped_item(int count) {
@@ -205,7 +205,7 @@ Answer take_dropped_item(int count) {
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
 Answer take_plain_item(int count) {
     SECTION(0) {
-        CALL(begin_task(plain_item_task), 0x00, 2);
+        CALL(stage_objects::announce_task(plain_item_task), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(give_item(plain_item_number), 0x14, 2);
@@ -234,7 +234,7 @@ Answer be_taken() {
             note_bobbing_item_taken();
         }
         CASE(0x80116158, 2) {
-            CALL(begin_task(bonus_item_task), 0x80116160, 2);
+            CALL(stage_objects::announce_task(bonus_item_task), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(collect(), 0x80116170, 7);

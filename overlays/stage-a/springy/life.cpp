@@ -1,6 +1,7 @@
 // The springy object's life: set-up, the frame's work, and its end in two bursts of fragments.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/springy/springy.h"
 
 using namespace springy;
@@ -238,7 +239,7 @@ Answer shatter_object(Breakage breakage) {
         self->y() -= upper_half;
         CALL(burst_model(self->spring()->model(), position, fragment_speed, 44), 0x8011CA28, 4);
         CALL(play_sound(break_sound, 0, 0), 0x8011CA38, 2);
-        CALL(resident_80040B48(break_event), 0x8011CA40, 2);
+        CALL(stage_objects::announce_task(break_event), 0x8011CA40, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011CA48, 10);
             count = ++springy_count;

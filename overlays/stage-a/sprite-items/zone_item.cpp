@@ -1,5 +1,6 @@
 // An item that lies in one zone and can only be taken from there: how it is set up, shown and taken.
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<ZoneItem> self{s0};
 
-Call report_event(s32 event) { return resident_80040B48(event); }
 Call give_item() { return resident_8004A3D4(self); }
 Call begin_showing() { return resident_8004B354(self, 0); }
 Call keep_showing() { return resident_8004B374(self, 0); }
@@ -27,7 +27,7 @@ Answer take() {
     ROUTINE(0x8011661C, 6) {
         frame.open();
         self = a0;
-        CALL(report_event(found_event), 0x80116634, 2);
+        CALL(stage_objects::announce_task(found_event), 0x80116634, 2);
         if (event_answer >= 0) {
             BLOCK(0x8011663C, 2);
             CALL(give_item(), 0x80116644, 7);

@@ -1,5 +1,6 @@
 // A talker with two requests: first for one of several items, which the player offers it, then for one that it
 // takes by itself. Its stage says which speech is due.
+#include "game/items.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -354,7 +355,7 @@ Answer give_cue() {
 Answer announce_second_item() {
     ROUTINE(0x8012D320, 5) {
         small_frame.open();
-        CALL(announce_item_use(second_item), 0x8012D334, 4);
+        CALL(items::announce_item(second_item, 4), 0x8012D334, 4);
         return small_frame.ret(go_on);
     }
 }

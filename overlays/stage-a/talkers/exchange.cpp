@@ -1,5 +1,6 @@
 // Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
 #include "game/copy.h"
+#include "game/items.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -44,7 +45,7 @@ Answer hand_over() {
             BLOCK(0x80130BF8, 4);
             self->item() = spawned;
             CALL(set_player_motion(player_reaching, 2), 0x80130C08, 3);
-            CALL(announce_item_use(given_item), 0x80130C14, 3);
+            CALL(items::announce_item(given_item, 4), 0x80130C14, 3);
             CALL(take_item(given_item), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {

@@ -53,7 +53,6 @@ inline Call run_script(Ptr<Actor> actor) { return resident_object_step_state_tab
 inline Call animate(Ptr<Actor> actor) { return resident_8004190C(actor); }
 inline Call set_player_motion(s32 motion, s32 blend) { return resident_800440E4(main_actor, motion, blend); }
 inline Call take_item(s32 item) { return resident_8004D650(item, 1); }
-inline Call announce_item_use(s32 item) { return resident_8004ED0C(item, 4); }
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
 /// The same for those that run their script on every frame, whether one is playing or not.

@@ -1,4 +1,5 @@
 // Script steps of the machinist's scenes: the two hand-overs, and the start of the machine.
+#include "game/items.h"
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -94,7 +95,7 @@ bool fly() {
 
 Answer throw_item_into_machine() {
     enum { winding_up, releasing, aiming, flying };
-    constexpr Routine announce_loss = resident_8004ED0C, take_item = resident_8004D650;
+    constexpr Routine take_item = resident_8004D650;
     constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
 
     ROUTINE(0x8013B49C, 16) {
@@ -114,7 +115,7 @@ Answer throw_item_into_machine() {
             BLOCK(0x8013B524, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x8013B540, 3);
-                CALL(announce_loss(item_number, 1), 0x8013B54C, 3);
+                CALL(items::announce_item(item_number, 1), 0x8013B54C, 3);
                 CALL(take_item(item_number, 1), 0x8013B558, 7);
                 item->state() = thrown;
                 ++self->script_step();
@@ -205,7 +206,7 @@ Answer advance_start(Int step) {
         CASE(0x8013B7B8, 5) {
             if (self->counter() != At::camera_leaves) goto humming;
             BLOCK(0x8013B7CC, 3);
-            CALL(aim_camera(view_target), 0x8013B7D8, 5);
+            CALL(focus_camera_on(view_target), 0x8013B7D8, 5);
             CALL(start_camera_move(camera, machine_view, 30), 0x8013B7EC, 2);
             goto next_step;
         }

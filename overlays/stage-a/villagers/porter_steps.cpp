@@ -98,7 +98,7 @@ Answer leap_down() {
             }
         }
         BLOCK(0x80139CD0, 2);
-        CALL(aim_camera(self->position()), 0x80139CD8, 1);
+        CALL(focus_camera_on(self->position()), 0x80139CD8, 1);
         finished = false;
     finish:
         JOIN(0x80139CDC, 4);

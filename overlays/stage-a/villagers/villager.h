@@ -6,6 +6,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 
 namespace stage_a::villagers {
 
@@ -43,7 +44,7 @@ inline constexpr Int finished{v0};
 // ---- services ----
 
 inline constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
-inline constexpr Routine aim_camera = resident_8006CBA8;
+using stage_objects::focus_camera_on;
 
 inline Call begin_talk() { return begin_scripted_scene(1, 2); }
 inline Call install_script(Ptr<Actor> self, Address script) {

@@ -1,5 +1,6 @@
 // Script steps that put the main actor into a state and then wait. Each answers whether the wait is over.
 #include "game/game.h"
+#include "game/items.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr int scripted = 4, steered = 31, standing_for_scene = 33, changing_item
 constexpr int scene_item = 17;
 constexpr u16 worn_item_bits = 0x0080 | MainStatus::buoyant;
 
-constexpr Routine change_item = resident_8004ED0C, swap_items = resident_8004EDDC;
+constexpr Routine swap_items = resident_8004EDDC;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Int step{v1}, finished{v0};
@@ -108,7 +109,7 @@ Answer take_item_off() {
             } else {
                 BLOCK(0x801325BC, 13);
                 prepare_item_change(player);
-                CALL(change_item(player->item_in_use(), 3), 0x801325F0, 9);
+                CALL(items::announce_item(player->item_in_use(), 3), 0x801325F0, 9);
                 begin_item_change(self, player, 0);
                 finished = false;
             }
@@ -138,7 +139,7 @@ Answer put_scene_item_on() {
             old_item = player->item_in_use();
             if (!old_item) {
                 BLOCK(0x801326AC, 3);
-                CALL(change_item(scene_item, 0), 0x801326B8, 2);
+                CALL(items::announce_item(scene_item, 0), 0x801326B8, 2);
             } else {
                 BLOCK(0x801326C0, 3);
                 CALL(swap_items(old_item, scene_item), 0x801326CC, 1);

@@ -1,5 +1,6 @@
 // A pickup that tumbles down from a fixed place while the camera follows it. It can be taken once it has landed.
 #include "game/game.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ void drift() {
     self->fine_z() -= mul(self->motion_z(), self->speed());
 }
 
-Call follow_with_camera() { return resident_8006CBA8(self->position()); }
-
 /// The first frames, in which it does not look for the ground.
 Answer clear_the_ledge() {
     constexpr Int old_speed{a1}, new_speed{v1};
@@ -33,7 +32,7 @@ Answer clear_the_ledge() {
             ++self->state();
         }
         JOIN(0x80119234, 2);
-        CALL(resident_8004766C(self), 0x8011923C, 2);
+        CALL(stage_objects::follow_path(self), 0x8011923C, 2);
         CALL(resident_80049760(self), 0x80119244, 27);
         old_speed = self->vertical_speed();
         new_speed = self->vertical_speed() = old_speed + self->gravity();
@@ -44,7 +43,7 @@ Answer clear_the_ledge() {
             self->vertical_speed() = fastest_launch_fall;
         }
         JOIN(0x801192B8, 2);
-        CALL(follow_with_camera(), 0x801192C0, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x801192C0, 2);
         return done();
     }
 }
@@ -53,7 +52,7 @@ Answer fall_to_ground() {
     constexpr Int landed{v0};
 
     SECTION(0x801192D0) {
-        CALL(resident_8004766C(self), 0x801192D0, 8);
+        CALL(stage_objects::follow_path(self), 0x801192D0, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801192F0, 2);
         if (landed) {
             BLOCK(0x801192F8, 5);
@@ -65,7 +64,7 @@ Answer fall_to_ground() {
         self->fine_y() += self->vertical_speed() << 8;
         self->vertical_speed() += self->gravity();
         drift();
-        CALL(follow_with_camera(), 0x80119370, 2);
+        CALL(stage_objects::focus_camera_on(self->position()), 0x80119370, 2);
         return done();
     }
 }

@@ -1,6 +1,7 @@
 // Upright obstacles. Most are unseen; one has a model, and shoots up in a scene of its own when it is first struck.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 #include "game/transform.h"
 
 namespace {
@@ -29,8 +30,6 @@ constexpr Routine step_scene{0x8011C4E0};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<Actor> self{s0};
-
-Call look_at_column() { return resident_8006CBA8(self->position()); }
 
 /// Stops the stage, and moves the view over to the column without turning it.
 void begin_scene() {
@@ -69,10 +68,10 @@ Answer rising_scene() {
             if (!self->event()) goto finish;
             BLOCK(0x8011C570, 34);
             begin_scene();
-            CALL(look_at_column(), 0x8011C5F8, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8011C5F8, 2);
         }
         CASE(0x8011C600, 2) {
-            CALL(look_at_column(), 0x8011C608, 10);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8011C608, 10);
             self->part(0)->offset_x() = run_pass_count % 2 * shake_step;
             CALL(resident_rand(), 0x8011C630, 14);
             self->part(0)->offset_z() = ((random & 3) - 2) * shake_step;
