@@ -1,4 +1,5 @@
 // The cache: the main actor, when strong enough, bursts its cover, drives through its body and frees the item within.
+#include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -13,7 +14,7 @@ constexpr u32 can_break_through = 0x3000;
 constexpr int body_part = 0, cover_part = 1;
 constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
 constexpr int cache_task = 114;
-constexpr Routine finish_task = resident_80040C00, notice_is_over = resident_80042728;
+constexpr Routine finish_task = resident_80040C00;
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -201,7 +202,7 @@ Answer run_cache() {
             retire(self->effect());
         }
         CASE(0x80127374, 2) {
-            CALL(notice_is_over(), 0x8012737C, 2);
+            CALL(stage_objects::test_announcement_over(), 0x8012737C, 2);
             if (!is_over) goto finish;
             BLOCK(0x80127384, 3);
             object_gate_byte = 0;

@@ -1,4 +1,5 @@
 // Gives the player one of four pieces. The last of them to be found joins them into one item.
+#include "game/items.h"
 #include "overlays/stage-a/quest-items/item.h"
 
 namespace stage_a_items {
@@ -7,8 +8,6 @@ namespace {
 constexpr int all_but_one = 3, pieces_task = 44, joined_notice = 113;
 
 constexpr Table<u8> pieces_held{0x800BFB54};
-
-Call take_item(ItemNumber number) { return resident_8004D650(number, 1); }
 
 Answer collect_piece() {
     constexpr Int held{v1};
@@ -41,10 +40,10 @@ Answer collect_piece() {
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(give_item(self->number()), 0x80115B74, 3);
-            CALL(take_item(first_piece), 0x80115B80, 3);
-            CALL(take_item(second_piece), 0x80115B8C, 3);
-            CALL(take_item(third_piece), 0x80115B98, 3);
-            CALL(take_item(fourth_piece), 0x80115BA4, 3);
+            CALL(items::remove_item(first_piece), 0x80115B80, 3);
+            CALL(items::remove_item(second_piece), 0x80115B8C, 3);
+            CALL(items::remove_item(third_piece), 0x80115B98, 3);
+            CALL(items::remove_item(fourth_piece), 0x80115BA4, 3);
             CALL(resident_8004D4F4(joined_pieces, 1), 0x80115BB0, 3);
             CALL(show_notice(joined_notice), 0x80115BBC, 2);
         }

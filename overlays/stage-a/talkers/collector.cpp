@@ -327,7 +327,7 @@ Answer take_second_item() {
             v0 = call_again;
         } else {
             BLOCK(0x8012D2BC, 3);
-            CALL(take_item(second_item), 0x8012D2C8, 1);
+            CALL(items::remove_item(second_item), 0x8012D2C8, 1);
             v0 = go_on;
         }
         JOIN(0x8012D2CC, 4);

@@ -46,7 +46,7 @@ Answer hand_over() {
             self->item() = spawned;
             CALL(set_player_motion(player_reaching, 2), 0x80130C08, 3);
             CALL(items::announce_item(given_item, 4), 0x80130C14, 3);
-            CALL(take_item(given_item), 0x80130C20, 2);
+            CALL(items::remove_item(given_item), 0x80130C20, 2);
         }
         CASE(0x80130C28, 5) {
             if (!main_actor_ready) goto not_yet;

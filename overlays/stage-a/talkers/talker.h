@@ -52,7 +52,6 @@ inline Call install_script(Ptr<Actor> actor, Address animations, Address script)
 inline Call run_script(Ptr<Actor> actor) { return resident_object_step_state_table(actor); }
 inline Call animate(Ptr<Actor> actor) { return resident_8004190C(actor); }
 inline Call set_player_motion(s32 motion, s32 blend) { return resident_800440E4(main_actor, motion, blend); }
-inline Call take_item(s32 item) { return resident_8004D650(item, 1); }
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
 /// The same for those that run their script on every frame, whether one is playing or not.

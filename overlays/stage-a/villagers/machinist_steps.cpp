@@ -95,7 +95,6 @@ bool fly() {
 
 Answer throw_item_into_machine() {
     enum { winding_up, releasing, aiming, flying };
-    constexpr Routine take_item = resident_8004D650;
     constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
 
     ROUTINE(0x8013B49C, 16) {
@@ -116,7 +115,7 @@ Answer throw_item_into_machine() {
             if (--self->timer() == 0) {
                 BLOCK(0x8013B540, 3);
                 CALL(items::announce_item(item_number, 1), 0x8013B54C, 3);
-                CALL(take_item(item_number, 1), 0x8013B558, 7);
+                CALL(items::remove_item(item_number), 0x8013B558, 7);
                 item->state() = thrown;
                 ++self->script_step();
             }
