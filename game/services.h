@@ -49,6 +49,10 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
 inline Call end_scripted_scene() { return resident_80042310(); }
+/// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
+inline constexpr Routine start_camera_move = resident_8006CC1C;
+/// (camera record): one frame of the move. Nonzero once it has arrived.
+inline constexpr Routine continue_camera_move = resident_8006CDCC;
 /// Installs a state table for resident_object_step_state_table to run.
 inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
 

@@ -79,7 +79,6 @@ Answer await_blow() {
 
 Answer play_scene() {
     constexpr Table<u32> steps{0x80109DA8};
-    constexpr Routine start_camera_track = resident_8006CC1C, run_camera_track = resident_8006CDCC;
     constexpr Address camera_track = 0x80145668;
     constexpr int turn_speed = 160, shut_sound = 47, track_frames = 48, track_ended = 1, pause_time = 30;
     constexpr Int step{v1}, track_status{v0};
@@ -105,10 +104,10 @@ Answer play_scene() {
             self->heading() = shut_heading;
             CALL(set_camera_mode(camera_on_track), 0x80124440, 3);
             CALL(focus_camera_on(view_target), 0x8012444C, 6);
-            CALL(start_camera_track(camera, camera_track, track_frames), 0x80124464, 2);
+            CALL(start_camera_move(camera, camera_track, track_frames), 0x80124464, 2);
         }
         CASE(0x8012446C, 3) {  // the camera travels to the plumes
-            CALL(run_camera_track(camera), 0x80124478, 6);
+            CALL(continue_camera_move(camera), 0x80124478, 6);
             if (track_status != track_ended) return done();
             ordered_sequence_stage = first_plume_due;
         }

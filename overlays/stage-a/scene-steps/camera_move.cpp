@@ -24,9 +24,6 @@ constexpr Ref<Camera> scene{s1};
 constexpr Int finished{v0};
 
 Call cut_to_shot() { return resident_8006CBD0(scene, self->shot()); }
-Call begin_move() { return resident_8006CC1C(scene, self->shot(), self->frames()); }
-/// Returns 1 on arrival.
-Call continue_move() { return resident_8006CDCC(scene); }
 
 template <class To, class From>
 void copy_point(To to, From from) {
@@ -66,7 +63,7 @@ Answer start() {
         }
         BLOCK(0x80140D00, 3);
         CALL(focus_camera_on(view_target), 0x80140D0C, 4);
-        CALL(begin_move(), 0x80140D1C, 4);
+        CALL(start_camera_move(scene, self->shot(), self->frames()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, remember_focus());
         JOIN(0x80140D4C, 4);
         if (self->does_not_wait()) return done(true);
@@ -97,7 +94,7 @@ Answer move_camera() {
                 copy_point(scene->focus(), self->own_focus());
             }
             JOIN(0x80140DB0, 2);
-            CALL(continue_move(), 0x80140DB8, 4);
+            CALL(continue_camera_move(scene), 0x80140DB8, 4);
             progress = v0;
             RUN(0x80140DC8, 0x80140DC8, remember_focus());
             JOIN(0x80140DE8, 4);

@@ -181,7 +181,6 @@ void remember_focus() {
 /// Passes at the end of the last step.
 Answer advance_start(Int step) {
     constexpr Table<u32> steps{0x8010A3A8};
-    constexpr Routine start_camera_move = resident_8006CC1C, move_camera = resident_8006CDCC;
     constexpr Address machine_view = 0x80147944;
     constexpr int whistling = 5;
     constexpr Int effect{v0}, camera_arrived{v0};
@@ -211,7 +210,7 @@ Answer advance_start(Int step) {
         }
         ALSO(0x8013B840);
         CASE(0x8013B804, 2) {
-            CALL(move_camera(camera), 0x8013B80C, 2);
+            CALL(continue_camera_move(camera), 0x8013B80C, 2);
             if (camera_arrived) {
                 BLOCK(0x8013B814, 12);
                 remember_focus();
