@@ -7,6 +7,8 @@ namespace items {
 
 inline Call give_item(s32 item) { return resident_8004D4C4(item, 1); }
 inline Call remove_item(s32 item) { return resident_8004D650(item, 1); }
+/// (item, count): takes an item from the player to give it to another actor.
+inline constexpr Routine take_item = resident_8004D604;
 /// Goes before remove_item when a scene uses the item up.
 inline Call announce_item(s32 item, s32 style) { return resident_8004ED0C(item, style); }
 /// Follows give_item for an item that lay about as an actor.

@@ -49,6 +49,9 @@ inline Call change_actor_motion(Ptr<Record> actor, s32 motion, s32 blend) {
 
 inline Call begin_scripted_scene(s32 lock, s32 mode) { return resident_80042354(lock, mode); }
 inline Call end_scripted_scene() { return resident_80042310(); }
+/// Nonzero while no scene or other actor has the main actor.
+inline constexpr Routine main_actor_is_free = resident_8005308C;
+
 /// (camera record, shot, frames): starts moving the camera to a shot, at once when `frames` is 0.
 inline constexpr Routine start_camera_move = resident_8006CC1C;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
@@ -73,6 +76,11 @@ inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz);
 inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 
 // ---- effects, sound and drawing ----
+
+/// (rectangle, pixels): copies pixels into video memory.
+inline constexpr Routine write_vram = resident_80081218;
+/// Waits until the copies into video memory are done.
+inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// Returns the effect's record, or 0.
 inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {

@@ -1,5 +1,6 @@
 // The five switches of the sliding gate. Each is set with an item; one of them is fixed to the gate itself.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;
@@ -30,7 +31,7 @@ bool was_set_before() { return opening_switch_bits & bit_of(self); }
 
 /// With the item, the main actor begins to fit it; without, a notice says what is lacking.
 Answer answer_use() {
-    constexpr Routine spawn_fitted_item{0x801294B4}, take_item = resident_8004D604;
+    constexpr Routine spawn_fitted_item{0x801294B4};
     constexpr int switch_task = 59, switch_item = 53, lacking_notice = 114;
 
     SECTION(0x80122304) {
@@ -53,7 +54,7 @@ Answer answer_use() {
         CALL(pose_main_actor(reaching_pose, 0), 0x80122364, 2);
         CALL(announce_task(switch_task), 0x8012236C, 3);
         CALL(spawn_fitted_item(self->variant()), 0x80122378, 3);
-        CALL(take_item(switch_item, 1), 0x80122384, 2);
+        CALL(items::take_item(switch_item, 1), 0x80122384, 2);
         return done();
     }
 }
@@ -193,7 +194,7 @@ Answer set_up() {
 
 /// The switch on the gate moves with it, and sees to it itself that the main actor turns to use it.
 Answer ride_gate() {
-    constexpr Routine main_actor_is_free = resident_8005308C, apply_side = resident_80055284;
+    constexpr Routine apply_side = resident_80055284;
     constexpr int mount_height = 107, blocking_ability = 0x200;
     constexpr Int free{v0}, side{v0};
     constexpr Var<s16> direction{v0};

@@ -94,7 +94,6 @@ Answer flash() {
 
 /// Makes the box shimmer for as long as it holds any pieces.
 Answer cycle_palette() {
-    constexpr Routine write_vram = resident_80081218;
     constexpr int period = 4, cycle_length = 6, palette_x = 1008, palette_y = 231;
     constexpr LocalRecord<VramRect> rect{24};
 

@@ -20,7 +20,7 @@ Call upload_next_palette(Ptr<PaletteStream> stream, Cell<s8> timer) {
     timer = entry->duration();
     set_vram_rect(target, stream->x(), stream->y(), palette_colours, 1);
     const Address palettes = stream->palettes();
-    return resident_80081218(target, palettes + palette * palette_bytes, palettes);
+    return write_vram(target, palettes + palette * palette_bytes, palettes);
 }
 
 /// Takes a PaletteRequest. A restart makes the next step due; it does not rewind the script.

@@ -21,7 +21,6 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
 /// Nonzero once a scene may take the main actor over.
-Call test_main_actor_free() { return resident_8005308C(); }
 Call animate() { return resident_8004190C(self); }
 
 Call show() {
@@ -45,7 +44,7 @@ Answer flee() {
         }
         WHEN(starting) {
             BLOCK(0x8013D268, 2);
-            CALL(test_main_actor_free(), 0x8013D270, 2);
+            CALL(main_actor_is_free(), 0x8013D270, 2);
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(begin_scripted_scene(1, 2), 0x8013D280, 4);

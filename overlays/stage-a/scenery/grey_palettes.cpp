@@ -22,9 +22,6 @@ constexpr u32 luma(u32 colour) {
     return (77 * (colour & brightest) + 150 * (colour >> 5 & brightest) + 29 * (colour >> 10 & brightest)) >> 8;
 }
 
-Call write_vram() { return resident_80081218(strip, pixels); }
-Call wait_for_transfer() { return resident_80080F6C(0); }
-
 Answer grey_out_strip() {
     constexpr Cursor<Pixel> pixel{t0};
     constexpr Int finished{t1}, colour{a3}, level{v1};
@@ -48,7 +45,7 @@ Answer grey_out_strip() {
             ++pixel;
         } while (++finished < strip_width);
         BLOCK(0x8012A764, 3);
-        CALL(write_vram(), 0x8012A770, 2);
+        CALL(write_vram(strip, pixels), 0x8012A770, 2);
         return leave_to_callee(wait_for_transfer(), 0x8012A778);
     }
 }

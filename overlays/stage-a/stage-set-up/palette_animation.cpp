@@ -35,7 +35,7 @@ Answer step_stream() {
         stream_timers[index] = step->duration();
         set_vram_rect(row, stream->x(), stream->y(), palette_colours, 1);
         palettes = stream->palettes();
-        CALL(resident_80081218(row, word(palettes) + palette_bytes * step->palette()), 0x801153E8, 4);
+        CALL(write_vram(row, word(palettes) + palette_bytes * step->palette()), 0x801153E8, 4);
         stream->step() += PaletteStep::size;
         return done();
     }

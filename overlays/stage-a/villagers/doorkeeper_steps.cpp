@@ -1,4 +1,5 @@
 // Script steps of the doorkeeper's scenes.
+#include "game/items.h"
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/villagers/villager.h"
 
@@ -73,7 +74,6 @@ Answer choose_remark() {
 
 /// Takes the item from the player and puts it in the room. Tries again while no record is free.
 Answer set_out_item() {
-    constexpr Routine take_item = resident_8004D604;
     constexpr int prop_kind = 16, prop_variant = 26, item = 80, spawned = 0x80;
     constexpr Ref<Actor> self{a0}, prop{a2};
 
@@ -87,7 +87,7 @@ Answer set_out_item() {
             prop->behaviour() = multi_actor_behaviour;
             prop->variant() = prop_variant;
             prop->spawn_flags() |= spawned;
-            CALL(take_item(item, 1), 0x8013AECC, 1);
+            CALL(items::take_item(item, 1), 0x8013AECC, 1);
             finished = true;
         }
         JOIN(0x8013AED0, 4);

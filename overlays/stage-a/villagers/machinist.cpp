@@ -45,7 +45,6 @@ void finish_meeting() {
 
 Answer unmet_frame() {
     enum { watching, hailing, meeting };
-    constexpr Routine main_actor_is_free = resident_8005308C;
     constexpr Int is_free{v0};
 
     ROUTINE(0x8013B1DC, 15) {

@@ -11,8 +11,7 @@ constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, grow
 
 constexpr Address discovery_script = 0x80141464;
 constexpr Routine step_growth{0x8012259C};
-constexpr Routine test_near = resident_8002300C, test_main_actor_free = resident_8005308C,
-                  run_script = resident_object_step_state_table;
+constexpr Routine test_near = resident_8002300C, run_script = resident_object_step_state_table;
 
 constexpr Frame scene_frame{32, 16, s0, s1, ra};
 constexpr Int finished{v0};
@@ -134,7 +133,7 @@ Answer discover() {
             CALL(test_near(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
-            CALL(test_main_actor_free(), 0x80122F80, 2);
+            CALL(main_actor_is_free(), 0x80122F80, 2);
             if (!is_free) goto unfinished;
             BLOCK(0x80122F88, 5);
             ++self->step();

@@ -67,8 +67,6 @@ Answer blend_colour() {
     }
 }
 
-Call wait_for_transfer() { return resident_80080F6C(0); }
-
 /// Takes the place of a palette, the place for its copy and the fog's weight.
 Answer fade_palette() {
     constexpr Frame frame{80, 56, s0, s1, s2, s3, ra};
@@ -98,7 +96,7 @@ Answer fade_palette() {
         BLOCK(0x80117DE4, 4);
         row->x() = copy_x;
         row->y() = copy_y;
-        CALL(resident_80081218(row, colours), 0x80117DF4, 2);
+        CALL(write_vram(row, colours), 0x80117DF4, 2);
         CALL(wait_for_transfer(), 0x80117DFC, 7);
         return frame.ret();
     }

@@ -34,7 +34,7 @@ Answer step_channel() {
         row->height() = 1;
         row->y() = channel->y();
         palettes = channel->palettes();
-        CALL(resident_80081218(row, palettes + palette_bytes * step->palette()), 0x801169A4, 4);
+        CALL(write_vram(row, palettes + palette_bytes * step->palette()), 0x801169A4, 4);
         channel->step() += PaletteStep::size;
         return done();
     }
