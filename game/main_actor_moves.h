@@ -16,5 +16,12 @@ inline Call move_along_path(Ptr<Record> actor, s32 mode) { return resident_80056
 inline Call face_along_path(Ptr<Record> actor) { return resident_80055D5C(actor); }
 inline Call probe_walls(Ptr<Record> actor, s32 mode) { return resident_80054650(actor, mode); }
 inline Call finish_move(Ptr<Record> actor) { return resident_800551C4(actor); }
+/// Nonzero, and `contact` set: it stands on something.
+inline Call find_ground(Ptr<Record> actor) { return resident_8005444C(actor); }
+inline Call check_footing(Ptr<Record> actor, s32 mode) { return resident_80056C00(actor, mode); }
+/// Nonzero: the ground has put it in another state.
+inline Call react_to_surface(Ptr<Record> actor) { return resident_800532A0(actor); }
+inline Call start_falling(Ptr<Record> actor) { return resident_80056D44(actor, 0); }
+inline Call touch_down(Ptr<Record> actor) { return resident_8005314C(actor); }
 
 }  // namespace main_actor_moves

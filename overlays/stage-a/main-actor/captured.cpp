@@ -14,8 +14,6 @@ constexpr Ref<Player> self{s1};
 /// What the routine does after a sub-state's own work.
 enum Sequel { nothing_more, end_of_move, spring_up };
 
-Call check_footing() { return resident_80056C00(self, 1); }
-
 Answer be_seized() {
     constexpr int long_recovery = 90, held_draw_flags = 0x82;
 
@@ -147,7 +145,7 @@ Answer crouch() {
         self->roll() = 0;
         CALL(set_pose(self, crouching_pose, 3), 0x80112EA8, 2);
         CALL(finish_move(self), 0x80112EB0, 3);
-        CALL(check_footing(), 0x80112EBC, 5);
+        CALL(check_footing(self, 1), 0x80112EBC, 5);
         ++self->sub_state();
         return done(nothing_more);
     }
@@ -159,7 +157,7 @@ Answer await_spring() {
     SECTION(0x80112EDC) {
         CALL(read_direction(self, 1), 0x80112EDC, 2);
         CALL(face_along_path(self), 0x80112EE4, 3);
-        CALL(check_footing(), 0x80112EF0, 2);
+        CALL(check_footing(self, 1), 0x80112EF0, 2);
         CALL(advance_animation(self), 0x80112EF8, 4);
         if (v0 != animation_ended) return done(end_of_move);
         BLOCK(0x80112F08, 9);

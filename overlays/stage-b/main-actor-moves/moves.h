@@ -27,13 +27,6 @@ inline bool area_is_freed() { return freed_areas & 0x10; }
 
 // ---- resident steps ----
 
-/// Nonzero, and `contact` set: it stands on something.
-inline Call find_ground(Ptr<Actor> self) { return resident_8005444C(self); }
-inline Call check_footing(Ptr<Actor> self, s32 mode) { return resident_80056C00(self, mode); }
-/// Nonzero: the ground has put it in another state.
-inline Call react_to_surface(Ptr<Actor> self) { return resident_800532A0(self); }
-inline Call start_falling(Ptr<Actor> self) { return resident_80056D44(self, 0); }
-inline Call touch_down(Ptr<Actor> self) { return resident_8005314C(self); }
 inline Call take_damage(Ptr<Actor> self) { return resident_80022C0C(self, 1); }
 inline Call raise_dust(Ptr<Actor> self) { return resident_800538E0(self, self->position(), 0); }
 /// Nonzero if the player asks for a jump.
