@@ -133,6 +133,7 @@ struct EffectActor : Record {
     FIELD(u8, state, 0x05)
     FIELD(u8, sub_state, 0x06)
     FIELD(u8, step, 0x07)
+    FIELD(u32, state_word, 0x04)  // all four at once, main_state lowest
     FIELD(Ptr<Actor>, parent, 0x10)
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
@@ -143,6 +144,7 @@ struct EffectActor : Record {
     FIELD(s16, depth_offset, 0x32)
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
+    FIELD(s16, heading, 0x4A)
 };
 
 inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {

@@ -20,8 +20,6 @@ struct Column : Record {
 };
 
 struct SpiralColumn : EffectActor {
-    FIELD(u32, state_word, 0x04)
-    FIELD(s16, heading, 0x4A)
     NESTED(Column, column, 0x50)
 };
 
