@@ -25,13 +25,16 @@ Answer hit_unless_immovable() {
             if (object->flags() & ActorFlag::immovable) {
                 BLOCK(0x80110C08, 4);
                 CALL(glance_off(), 0x80110C18, 3);
-                object->event() = knocked;
+                v0 = knocked;
+                object->event() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(hit(weapon, object, light), 0x80110C34, 3);
                 if (!(outcome & Blow::flies_on)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
+                } else {
+                    v0 = scratchpad;  // readied for the cursor on either way
                 }
             }
         }
@@ -109,7 +112,8 @@ Answer hit_and_tell() {
             BLOCK(0x801111B0, 4);
             CALL(hit(weapon, object, light), 0x801111C0, 4);
             object->event() = struck;
-            if (!(outcome & Blow::flies_on)) {
+            outcome &= Blow::flies_on;
+            if (!outcome) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
             }
@@ -123,13 +127,18 @@ Answer hit_and_tell() {
 Answer catch_weapon() {
     constexpr Table<u8> hit_codes{0x8013FF3C};
     constexpr Table<u32> class_cases{0x80109B10};
+    constexpr Address hit_codes_page = 0x80140000;
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
 
     ROUTINE(0x80110FD8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FF4, 2);
-        if (!contact) goto finish;
+        {
+            const bool met = contact;
+            v0 = hit_codes_page;  // readied for the table before the test is read
+            if (!met) goto finish;
+        }
         BLOCK(0x80110FFC, 7);
         kind = weapon->kind();
         code = hit_codes[kind];
