@@ -104,14 +104,19 @@ Answer sway() {
 Answer spawn_warning() {
     constexpr Ref<Actor> warning{a0};
 
+    constexpr Address behaviour_page = 0x80120000;  // the routine's address is formed from it
+
     SECTION(0) {
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x00, 3);
-        if ((warning = v0)) {
+        warning = v0;
+        v0 = behaviour_page;
+        if (warning) {
             BLOCK(0x0C, 8);
             warning->behaviour() = warning_behaviour;
             warning->kind() = 0;
             warning->variant() = 1;
-            warning->spawn_flags() |= 0x80;
+            v0 = warning->spawn_flags() | 0x80;  // left in v0, as the game does
+            warning->spawn_flags() = v0;
         }
         return done();
     }
