@@ -372,9 +372,11 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
+        v0 = held_height;  // readied before the test; the caller finds it, or the bound, in v0
         if (view_origin->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
             self->height_mode() = held_height;
+            v0 = lowest_view_y;
             hold_view_at_y(lowest_view_y);
         }
         JOIN(0x80112798, 5);
