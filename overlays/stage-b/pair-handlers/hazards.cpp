@@ -76,6 +76,7 @@ Answer strike() {
         if (!v0) {
             BLOCK(0x80111140, 2);
             CALL(test_actor_contact(player, object), 0x80111148, 2);
+            a0 = player;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
                 CALL(hurt_player(player, object, 0), 0x80111170, 2);

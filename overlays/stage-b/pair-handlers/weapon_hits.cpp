@@ -68,6 +68,7 @@ Answer hit_heavily() {
     ROUTINE(0x80110F88, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FA4, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
             CALL(hit(weapon, object, heavy), 0x80110FBC, 2);
@@ -85,6 +86,7 @@ Answer hit_and_stop() {
     ROUTINE(0x801110B8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x801110D4, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
             CALL(hit(weapon, object, light), 0x801110EC, 3);
@@ -108,6 +110,7 @@ Answer hit_and_tell() {
     ROUTINE(0x8011118C, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x801111A8, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
             CALL(hit(weapon, object, light), 0x801111C0, 4);

@@ -24,14 +24,15 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
         Address handler, test;
         int answer;
         Word left;  // in v0
+        bool first_in_a0 = false;
     } cases[] = {
         {0x80110BD0, touch, 0, 0},
         {0x80110C58, touch, 0, 0},
-        {0x80110F88, touch, 0, 0},
+        {0x80110F88, touch, 0, 0, true},
         {0x80110FD8, touch, 0, 0x80140000},
-        {0x801110B8, touch, 0, 0},
-        {0x80111118, touch, 0, 0},
-        {0x8011118C, touch, 0, 0},
+        {0x801110B8, touch, 0, 0, true},
+        {0x80111118, touch, 0, 0, true},
+        {0x8011118C, touch, 0, 0, true},
         {0x801114C4, touch, 0, 1},
         {0x80111934, touch, 0, 0x1F800000},
         {0x80110CD0, 0x8001EC3C, 2, 1},
@@ -52,7 +53,11 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler);
         play_pair(c.handler, {{second.u8(0x5E), 1}, {mem.u8(0x800BFA0A), 2}}, {c.test, c.answer},
-                  {{.name = "declined", .calls = {{c.test, first, second}}, .result = c.left, .stores = {}}});
+                  {{.name = "declined",
+                    .calls = {{c.test, first, second}},
+                    .holds = c.first_in_a0 ? Values{a0, first} : Values{},
+                    .result = c.left,
+                    .stores = {}}});
     }
 }
 
