@@ -188,6 +188,13 @@ TEST_F(Markers, AFallThroughLeavesItsCyclesPendingAndRunsOnOnlyIfAllowed) {
     start(0x2000, {1});
     EXPECT_EQ(ctx.gpr[v0], 15u) << "through two cuts";
     EXPECT_EQ(ctx.pc, 0x8010202C);
+
+    module.init(slots({2, 3, 7, 28, 42}));
+    end_slice_at = 0x80101000;
+    EXPECT_EQ(start(0xFF8), "enter FF8, block FF8/2, may 1000, enter 1000, +2, block 1000/3")
+        << "handed over before the slice";
+    EXPECT_EQ(answer, slice_answer);
+    EXPECT_EQ(ctx.pc, 0u);
 }
 
 TEST_F(Markers, CallsLeaveWithTheirArgumentsAndATwinsOwnReturnAddresses) {
@@ -215,7 +222,7 @@ TEST_F(Markers, ARunSurvivesAnotherBodyRunFromAnyCallback) {
     overlay_callbacks table = all_slots();
     table.cycle_sink = nullptr;  // the two runs would share the count
     module.init(table);
-    for (const u32 entry : {0x6000, 0x6200, 0x7100, 0x7300, 0x8004, 0x8200, 0x8300}) {
+    for (const u32 entry : {0x6000, 0x6200, 0x7100, 0x7300, 0x8004, 0x8200, 0x8300, 0x8708}) {
         const psx_context fresh = ctx;
         const auto observe = [&] {
             ctx = fresh;
@@ -250,6 +257,67 @@ TEST_F(Markers, LoadsNameTheirRegistersAndMakeNoStepAndStoresFlush) {
     EXPECT_EQ(start(0x8100, {1, 0x12}),
               "enter 8100, block 8100/4, fetch 8100, word 4/2/0, word 0/2/0, "
               "+1, read32 14, write32 14/403, +1, read32 10, write32 10/2010000, check 9000");
+}
+
+TEST_F(Markers, StoresAboutTheEndsOfLinesKeepTheirOrderAndTheirMarks) {
+    const std::string two_loads = "enter 8708, block 8708/6, fetch 8708, word 84/8/10, word 84/8/10, ",
+                      second_block = "check 8720, block 8720/3, fetch 8720, +1, write32 84/1, +2, ",
+                      last_block =
+                          "block 872C/5, fetch 872C, +1, write32 84/55, fetch 8730, +1, write8 81/55, "
+                          "+1, write16 82/55, +2, check 9000";
+    const struct {
+        const char* what;
+        overlay_callbacks table;
+        u32 shadow, branch;
+        std::string notes;
+    } cases[] = {
+        {"quiet", all_slots(), 0, 1,
+         two_loads + "fetch 8710, +1, write16 82/0, +1, write8 81/55, +2, " + second_block + last_block},
+        {"in the shadow of the second of two loads into one register", all_slots(), 2, 1,
+         two_loads + "fetch 8710, +1, write16 82/0, write8 81/55, +1, " + second_block + last_block},
+        {"past a block", all_slots(), 0, 0,
+         two_loads + "fetch 8710, +1, write16 82/0, +1, write8 81/55, +2, check 872C, " + last_block},
+        {"with only the interrupt check", slots({2}), 0, 1,
+         "read32 84, read32 84, write16 82/0, write8 81/55, check 8720, write32 84/1, write32 84/55, write8 81/55, "
+         "write16 82/55, check 9000"},
+    };
+    const auto marks = [this] { return std::vector(ctx.gpr + t1, ctx.gpr + t5 + 1); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module.init(c.table);
+        std::ranges::fill(ctx.load_absorb, 0);
+        ctx.load_absorb_index = 0;
+        std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);
+        memory = {};
+        load_shadow = c.shadow;
+        EXPECT_EQ(start(0x8708, {0x80, 0x55, c.branch}), c.notes);
+        EXPECT_EQ(marks(),
+                  (std::vector<u32>{0x80108710, 0x80108714, c.branch ? 0x80108720 : 0, 0x80108730, 0x80108734}));
+    }
+
+    // A resume at the join, in the window of a load from before the exit: the three stores take it up.
+    module.init(all_slots());
+    load_shadow = 0;
+    ctx.load_absorb_index = 8;
+    ctx.load_absorb[8] = 3;
+    ctx.gpr[t4] = ctx.gpr[t5] = 0;
+    EXPECT_EQ(resume(0x8708, 0x872C),
+              "block 872C/5, fetch 872C, write32 84/55, fetch 8730, write8 81/55, write16 82/55, +2, check 9000");
+    EXPECT_EQ(ctx.load_absorb[8], 0);
+    EXPECT_EQ(ctx.gpr[t5], 0x80108734u);
+
+    // The slice ending at each block in turn.
+    for (const u32 at : {0x8708, 0x8720, 0x872C}) {
+        SCOPED_TRACE(at);
+        ctx.load_absorb[8] = 0;
+        memory = {};
+        end_slice_at = region + at;
+        const std::string before = start(0x8708, {0x80, 0x55, 1});
+        EXPECT_EQ(answer, slice_answer);
+        const std::string after = resume(0x8708, at);
+        EXPECT_EQ(before.substr(0, before.rfind("block")) + after.substr(after.find("block")), cases[0].notes);
+        EXPECT_EQ(ctx.gpr[t5], 0x80108734u);
+    }
 }
 
 TEST_F(Markers, PlainWorkIsFreeInTheShadowOfALoad) {
