@@ -116,8 +116,7 @@ Answer frame_zone() {
         camera_distance = usual_distance;
         if (u32(index) >= framed_zones) return done();
         BLOCK(0x8011217C, 8);
-        v0 = zone_cases[index];  // the jump goes through v0, which keeps the word
-        JUMP_OUT(v0)
+        JUMP_OUT(zone_cases[index], v0)
         CASE(0x8011219C, 5) {
             if (player->z() < 15411) return go_to_last_bound();
             BLOCK(0x801121B0, 5);
@@ -352,8 +351,7 @@ Answer steer_camera() {
         self->mode() &= ~steered_by_area;
         if (state < area_states) {
             BLOCK(0x801120BC, 7);
-            v0 = state_cases[state];  // the jump goes through v0, which keeps the word
-            JUMP(v0)
+            JUMP(state_cases[state], v0)
             CASE(0x801120D8, 16) {
                 ++self->area_state();
                 ENTRY(0x801120E8, 12);

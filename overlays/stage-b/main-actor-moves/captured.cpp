@@ -221,8 +221,7 @@ Answer captured() {
         v0 = cases_page;  // readied for the table; a sub-state past it returns with this
         if (sub_state >= sub_states) goto finish;
         BLOCK(0x80113A20, 7);
-        v0 = sub_state_cases[sub_state];  // the jump goes through v0, which keeps the word
-        JUMP(v0)
+        JUMP(sub_state_cases[sub_state], v0)
         CASE(0x80113A3C, 3) {  // seized
             RUN(0x80113A48, 0x80113A50, stop_acting(3));
             pose = held_pose;

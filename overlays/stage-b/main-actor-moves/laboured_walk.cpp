@@ -392,8 +392,7 @@ Answer laboured_walk() {
         took_off = false;
         if ((sub_state = self->sub_state()) >= sub_states) goto finish;
         BLOCK(0x80112B78, 8);
-        v0 = sub_state_cases[sub_state];  // the jump goes through v0, which keeps the word
-        JUMP_OUT(v0)
+        JUMP_OUT(sub_state_cases[sub_state], v0)
         CASE(0x80112B98, 5) {
             RUN(0x80112BAC, 0x80112D94, set_out());
             rooted = false;

@@ -276,8 +276,7 @@ Answer climb() {
         BLOCK(0x801135DC, 5);
         if ((step = self->step()) >= climb_steps) return done(nothing);
         BLOCK(0x801135F0, 7);
-        v0 = climb_cases[step];  // the jump goes through v0, which keeps the word
-        JUMP(v0)
+        JUMP(climb_cases[step], v0)
         CASE(0x8011360C, 2) {
             CALL(resident_80063098(self), 0x80113614, 2);
             return done(animation);

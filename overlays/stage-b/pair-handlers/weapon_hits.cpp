@@ -147,8 +147,7 @@ Answer catch_weapon() {
         code = weapon_classes[kind];
         if (kind < weapon_kinds) {
             BLOCK(0x80111018, 7);
-            v0 = class_cases[kind];  // the jump goes through v0, which keeps the word
-            JUMP(v0)
+            JUMP(class_cases[kind], v0)
             CASE(0x80111034, 2) code |= caught_class;
             CASE(0x8011103C, 2) code |= 1;
             ALSO(0x80111044);
