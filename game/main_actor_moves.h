@@ -23,5 +23,10 @@ inline Call check_footing(Ptr<Record> actor, s32 mode) { return resident_80056C0
 inline Call react_to_surface(Ptr<Record> actor) { return resident_800532A0(actor); }
 inline Call start_falling(Ptr<Record> actor) { return resident_80056D44(actor, 0); }
 inline Call touch_down(Ptr<Record> actor) { return resident_8005314C(actor); }
+inline Call set_slide_pose(Ptr<Record> actor, s32 style, s32 braking) {
+    return resident_80054E24(actor, style, braking);
+}
+/// Sets the main actor's motion from outside its states, as scenes do.
+inline Call set_main_actor_motion(s32 motion, s32 blend) { return resident_800440E4(main_actor, motion, blend); }
 
 }  // namespace main_actor_moves

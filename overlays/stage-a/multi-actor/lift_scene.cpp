@@ -1,5 +1,6 @@
 // Two props of the scene that clears the blocked corner: a lift that sinks in two stages, and a glider that crosses.
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
 #include "game/stage_a_routines.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
@@ -18,7 +19,6 @@ Call glide() {
 
 Answer run_glider() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine set_main_actor_motion = resident_800440E4;
     constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int partner_motion = 4, main_actor_motion = 180, blend = 4;
     constexpr Int sine{v0}, cosine{v0};
@@ -44,7 +44,7 @@ Answer run_glider() {
             if (self->z() < first_mark_z) {
                 BLOCK(0x80126B70, 4);
                 CALL(set_actor_motion(scratch_actor_ptr.get(), partner_motion, blend), 0x80126B80, 5);
-                CALL(set_main_actor_motion(main_actor, main_actor_motion, blend), 0x80126B94, 4);
+                CALL(main_actor_moves::set_main_actor_motion(main_actor_motion, blend), 0x80126B94, 4);
                 ++self->state();
             }
             JOIN(0x80126BA4, 5);

@@ -1,5 +1,6 @@
 // A prop in a room: it sparkles while the glow is lit, is picked up by the main actor and then tossed into its place.
 #include "game/items.h"
+#include "game/main_actor_moves.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -91,14 +92,13 @@ Answer wait_to_be_picked_up() {
 }
 
 Answer wait_to_be_thrown() {
-    constexpr Routine set_main_actor_motion = resident_800440E4;
     constexpr int throwing_motion = 32920, blend = 4, own_item = 159;
 
     SECTION(0x80127560) {
         self->visible() = true;
         if (slider_scene_flags & TossFlag::thrown) {
             BLOCK(0x80127560, 4);
-            CALL(set_main_actor_motion(main_actor, throwing_motion, blend), 0x80127570, 9);
+            CALL(main_actor_moves::set_main_actor_motion(throwing_motion, blend), 0x80127570, 9);
             set_draw_mode(self, landed_draw_mode);
             CALL(items::take_item(own_item, 1), 0x80127594, 5);
             self->timer() = wind_up_time;

@@ -3,6 +3,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_a_talkers {
@@ -51,7 +52,7 @@ inline Call install_script(Ptr<Actor> actor, Address animations, Address script)
 }
 inline Call run_script(Ptr<Actor> actor) { return resident_object_step_state_table(actor); }
 inline Call animate(Ptr<Actor> actor) { return resident_8004190C(actor); }
-inline Call set_player_motion(s32 motion, s32 blend) { return resident_800440E4(main_actor, motion, blend); }
+using main_actor_moves::set_main_actor_motion;
 
 inline bool script_finished(Ptr<Actor> actor) { return actor->script_status() == ScriptStatus::finished; }
 /// The same for those that run their script on every frame, whether one is playing or not.

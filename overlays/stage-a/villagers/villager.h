@@ -5,6 +5,7 @@
 
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 #include "game/stage_objects.h"
 
@@ -50,7 +51,7 @@ inline Call begin_talk() { return begin_scripted_scene(1, 2); }
 inline Call install_script(Ptr<Actor> self, Address script) {
     return resident_object_set_state_table(self, villager_motions, script);
 }
-inline Call set_main_actor_motion(s32 motion, s32 blend) { return resident_800440E4(main_actor, motion, blend); }
+using main_actor_moves::set_main_actor_motion;
 inline Call spawn_effect_on(Ptr<Actor> actor, s32 effect) {
     return resident_800312D4(effect, actor->position(), effect_bias);
 }

@@ -1,4 +1,5 @@
 // A ridge: an object with a heading, that sheds the main actor to its front or its back.
+#include "game/main_actor_moves.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -15,7 +16,6 @@ constexpr Int dx{s2}, dz{s5}, distance{s7}, angle{s2}, allowance{s4}, offset{s1}
 
 /// Nonzero: the main actor is behind the ridge.
 Call test_behind() { return resident_turn_direction(s16(angle), ridge->heading(), 0); }
-Call start_slide_motion() { return resident_80054E24(player, 0, 0); }
 
 /// Answers whether they touch, and finds the direction and the height at which the main actor would rest.
 Answer measure() {
@@ -113,7 +113,7 @@ Answer land() {
             PASS(0x8010DE24, 1, footing == Footing::ridge_back);
             JOIN(0x8010DE28, 5);
             player->footing() = footing;
-            CALL(start_slide_motion(), 0x8010DE3C, 4);
+            CALL(main_actor_moves::set_slide_pose(player, 0, 0), 0x8010DE3C, 4);
             if (player->state() != PlayerState::sliding) {
                 BLOCK(0x8010DE4C, 4);
                 rest_height = player->status() < 0 ? small_rest_height : full_rest_height;

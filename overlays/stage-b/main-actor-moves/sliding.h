@@ -11,7 +11,6 @@ inline constexpr int top_slide_speed = 9216;
 inline constexpr Int new_speed{v0}, braked_speed{a0};
 
 inline Call play_slide_start() { return play_sound(130, 0, 0); }
-inline Call set_slide_pose(Ptr<Actor> self, s32 style, s32 braking) { return resident_80054E24(self, style, braking); }
 
 inline void leave_the_air(Ptr<Player> self) {
     self->jump_phase() = 0;
