@@ -1,5 +1,6 @@
 // The bonus giver drops into the area, offers to read a saved game from a card, and hands out what that has earned.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/card-bonus/boxes.h"
 
 using namespace card_bonus;
@@ -134,7 +135,7 @@ constexpr Ref<Giver> self{s0};
 
 Call show() {
     self->visible() = true;
-    return resident_80077EBC(self);
+    return stage_objects::show_object(self);
 }
 
 Answer set_up() {

@@ -181,7 +181,7 @@ Answer run_gate(Ref<Door> self) {
             IF (zone == gate_zone, OR(0x8011FBD0, 2, zone == far_gate_zone)) {
                 BLOCK(0x8011FBD8, 4);
                 self->visible() = true;
-                CALL(show_door(self), 0x8011FBE8);
+                CALL(stage_objects::show_object(self), 0x8011FBE8);
             }
         }
         BLOCK(0x8011FBE8, 2);
@@ -237,7 +237,7 @@ Answer run_kind(Ref<Door> self, Int room) {
             RUN(0x8011FC18, 0x8011FC44, run_drawbridge(self));
             self->visible() = true;
             JOIN(0x8011FC48, 2);
-            return leave_to_callee(show_door(self), 0x8011FC50);
+            return leave_to_callee(stage_objects::show_object(self), 0x8011FC50);
         }
         END_JUMP_WITH_WORD
         return done();
@@ -336,7 +336,7 @@ Answer drawbridge() {
         RUN(0x801201E4, 0x80120210, run_drawbridge(door));
         JOIN(0x80120214, 2);
         door->visible() = true;
-        CALL(show_door(door), 0x8012021C, 4);
+        CALL(stage_objects::show_object(door), 0x8012021C, 4);
         return frame.ret();
     }
 }
@@ -354,7 +354,7 @@ Answer run(Ref<Door> self) {
             CALL(test_visibility(self), 0x8011F7F4);
         } else IF (AT(0x8011F7C8, 5, leads_to_current_room(self))) {
             BLOCK(0x8011F7DC, 2);
-            CALL(show_door(self), 0x8011F7E4, 2);
+            CALL(stage_objects::show_object(self), 0x8011F7E4, 2);
         }
         BLOCK(0x8011F7F4, 5);
         room = self->room();

@@ -61,7 +61,7 @@ Answer fly() {
         self->fine_z() -= mul(v0, self->speed()) >> 4;
         CALL(face_along_path(self), 0x80112D28, 2);
         CALL(finish_move(self), 0x80112D30, 2);
-        CALL(resident_8005444C(self), 0x80112D38, 5);
+        CALL(find_ground(self), 0x80112D38, 5);
         surface = self->surface_flags();
         kind = surface & Surface::kind_mask;
         if (surface & Surface::has_event) {

@@ -302,7 +302,7 @@ Call let_go() {
     self->speed() = 0;
     self->jump_phase() = no_jump;
     ++self->sub_state();
-    return resident_8005314C(self);
+    return touch_down(self);
 }
 
 Answer drop_from_hold() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/items.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -196,7 +197,7 @@ inline void finish_opening(Ptr<Actor> box) {
 
 inline Call submit_blocker(Ptr<Actor> blocker) {
     blocker->visible() = true;
-    return resident_80077EBC(blocker);
+    return stage_objects::show_object(blocker);
 }
 
 }  // namespace multi_actor

@@ -1,5 +1,6 @@
 // Gives the player one of four pieces. The last of them to be found joins them into one item.
 #include "game/items.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/quest-items/item.h"
 
 namespace stage_a_items {
@@ -36,7 +37,7 @@ Answer collect_piece() {
             CALL(give_item(self->number()), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
-            CALL(resident_80040C00(pieces_task), 0x80115B60, 2);
+            CALL(stage_objects::finish_task(pieces_task), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(give_item(self->number()), 0x80115B74, 3);

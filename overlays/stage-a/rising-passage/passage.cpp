@@ -2,6 +2,8 @@
 #include "overlays/stage-a/rising-passage/passage.h"
 
 #include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_objects.h"
 
 using namespace rising_passage;
 
@@ -75,7 +77,7 @@ Answer take_hold() {
         PASS(0x801216C0, 1, !side);
         main_actor->side() = side;
         JOIN(0x801216C4, 2);
-        CALL(resident_800551C4(main_actor), 0x801216CC, 2);
+        CALL(main_actor_moves::finish_move(main_actor), 0x801216CC, 2);
         return done();
     }
 }
@@ -247,7 +249,7 @@ Answer run() {
         BLOCK(0x80121600, 5);
         if (ref_zone == home_zone) {
             BLOCK(0x80121614, 2);
-            CALL(resident_8007703C(self), 0x8012161C, 2);
+            CALL(stage_objects::keep_in_view(self), 0x8012161C, 2);
         } else {
             BLOCK(0x80121624, 2);
             CALL(test_visibility(self), 0x8012162C);

@@ -176,7 +176,7 @@ Answer set_up_object() {
             BLOCK(0x8011C8B4, 31);
             start_at_rest(self);
             CALL(in_stage_a.fit_extents(self), 0x8011C930, 2);
-            CALL(resident_80048750(self), 0x8011C938, 2);
+            CALL(stage_objects::read_ground_angles(self), 0x8011C938, 2);
             if (on_ground) {
                 BLOCK(0x8011C940, 7);
                 align_with_ground(self);

@@ -1,5 +1,6 @@
 // An onlooker that fidgets now and then, and hovers above its place for the length of one scene.
 #include "game/compare_tree.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -173,7 +174,7 @@ Answer hoverer() {
             IF (AT(0x8012B6E4, 5, !object_gate_byte)) {
                 BLOCK(0x8012B6F8, 4);
                 shift_actor_flags = announced;
-                CALL(resident_80040C00(announced_event), 0x8012B708, 2);
+                CALL(stage_objects::finish_task(announced_event), 0x8012B708, 2);
                 self->state() = idling;
             }
         }

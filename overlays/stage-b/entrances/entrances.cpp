@@ -1,6 +1,7 @@
 // Sets the main actor up as it enters the area, or goes into or out of one of its rooms.
 #include "game/compare_tree.h"
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/transform.h"
 
 namespace {
@@ -56,7 +57,7 @@ Answer enter_room() {
     ROUTINE(0x80111A74, 8) {
         frame.open();
         player = main_actor;
-        CALL(resident_80054198(player), 0x80111A94, 10);
+        CALL(main_actor_moves::reset_stance(player), 0x80111A94, 10);
         s0 = progress_flags;
         in_room = true;
         focus_object_ptr = nullptr;
@@ -115,7 +116,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         scene_running = false;
         player->sub_state() = 3;
         player->step() = 1;
-        CALL(resident_80053D90(player), 0x80111C74, 14);
+        CALL(main_actor_moves::end_action(player), 0x80111C74, 14);
         place(player, 10, climb_x, -8408);
         player->z() = 10110;
         player->surface_flags() = 0;
@@ -167,7 +168,7 @@ Answer leave_room() {
         player->step() = 0;
     finish:
         JOIN(0x80111D3C, 2);
-        CALL(resident_80054198(player), 0x80111D44, 7);
+        CALL(main_actor_moves::reset_stance(player), 0x80111D44, 7);
         player->ground_mode() = 0;
         return full_frame.ret();
     }
@@ -190,7 +191,7 @@ void play_arrival() {
 
 Answer stand() {
     SECTION(0) {
-        CALL(resident_80054198(self), 0x00, 2);
+        CALL(main_actor_moves::reset_stance(self), 0x00, 2);
         CALL(resident_80055284(self), 0x08, 4);
         return done();
     }
@@ -233,7 +234,7 @@ Answer arrive_outdoors() {
 
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
-        CALL(resident_80055D5C(self), 0x801128F8, 4);
+        CALL(main_actor_moves::face_along_path(self), 0x801128F8, 4);
         stand_level();
         RUN(0x80112908, 0x80112910, stand());
         CALL(resident_object_change_state(self, standing_pose, 0), 0x80112920, 5);

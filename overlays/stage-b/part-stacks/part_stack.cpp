@@ -3,6 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ Answer main_actor_stack() {
             self->pitch() = encased->pitch();
             self->heading() = encased->heading();
             self->roll() = encased->roll();
-            CALL(resident_80051844(self), 0x80119AF8, 3);
+            CALL(stage_objects::update_scaled_model(self), 0x80119AF8, 3);
             self->visible() = encased->visible();
         }
         WHEN(Life::released) {
@@ -358,7 +359,7 @@ Answer spawned_stack() {
             self->visible() = true;
         place_parts:
             JOIN(0x80119EE8, 2);
-            CALL(resident_80051844(self), 0x80119EF0, 2);
+            CALL(stage_objects::update_scaled_model(self), 0x80119EF0, 2);
         }
         WHEN(Life::released) {
             BLOCK(0x80119EF8, 2);

@@ -183,7 +183,7 @@ Answer column() {
             if (self->variant() == rising_variant) {
                 BLOCK(0x8011C944, 2);
                 CALL(step_scene(self), 0x8011C94C, 2);
-                CALL(resident_80051844(self), 0x8011C954, 2);
+                CALL(stage_objects::update_scaled_model(self), 0x8011C954, 2);
                 self->event() = 0;
             }
         }

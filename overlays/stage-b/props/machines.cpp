@@ -1,6 +1,7 @@
 // The props that scenes set in motion: a wheel, a pump with two rods, and a vat that is drained.
 #include "game/compare_tree.h"
 #include "game/copy.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/props/prop.h"
 
 namespace stage_b_props {
@@ -246,7 +247,7 @@ Answer drain_vat() {
         JOIN(0x8011A884, 1);
         JOIN(0x8011A888, 2);
         vat->visible() = true;
-        CALL(resident_80051844(vat), 0x8011A890, 4);
+        CALL(stage_objects::update_scaled_model(vat), 0x8011A890, 4);
         return frame.ret();
     }
 }
