@@ -139,6 +139,9 @@ TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(
         play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, stops}, .exit = notify}}),
         "which was stopped at 80040000:\n  it should have left for 80040100");
+    EXPECT_NONFATAL_FAILURE(
+        play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, sets({frame(40).u32(36), 0}, 0)}}}),
+        "which returned to 00000000:\n  it should have returned");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");

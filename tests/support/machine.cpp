@@ -37,8 +37,10 @@ s64 extended(Place place, u32 value) {
     return place.is_signed ? s64(s32(value << spare_bits) >> spare_bits) : s64(value);
 }
 
-std::string exit_text(const ScriptedHost& host) {
-    if (host.outcome.kind == host::Outcome::returned) return "returned";
+std::string exit_text(const Machine& machine) {
+    const ScriptedHost& host = machine.host();
+    if (host.outcome.kind == host::Outcome::returned)
+        return machine.exit() == caller ? "returned" : "returned to " + host::hex(host.outcome.address);
     return (host.outcome.kind == host::Outcome::left ? "left for " : "was stopped at ")
            + host::hex(host.outcome.address);
 }
@@ -125,8 +127,16 @@ std::vector<Address> Machine::jumps() const { return host_->jumps; }
 
 Address Machine::exit() const {
     exit_unseen_ = false;
-    // A run that starts inside a routine takes ra from a frame that the test need not have filled in.
-    return returned() && host_->outcome.address == 0 ? caller : host_->outcome.address;
+    return returned() && host_->outcome.address == 0 && !saved_caller() ? caller : host_->outcome.address;
+}
+
+/// A run that starts inside a routine takes ra from a frame that the test need not have filled in; one that has put
+/// the caller's address in its frame itself must come back to it.
+bool Machine::saved_caller() const {
+    return std::ranges::any_of(host_->writes, [](const ScriptedHost::Write& write) {
+        return write.by_guest && write.address >= layout::stack_bottom && write.address < layout::stack_top
+               && write.bytes == 4 && write.value == caller;
+    });
 }
 
 std::vector<Address> Machine::callees() const {
@@ -141,7 +151,7 @@ u32 Machine::count(Address callee) const {
 
 void PrintTo(const Machine& machine, std::ostream* out) {
     const ScriptedHost& host = machine.host();
-    *out << host::hex(host.start) << " of " << host.module_names << ", which " << exit_text(host);
+    *out << host::hex(host.start) << " of " << host.module_names << ", which " << exit_text(machine);
 }
 
 void play(const Scene& scene, Rows rows) {

@@ -75,6 +75,7 @@ private:
     mutable bool exit_unseen_ = false;
 
     s32 run(Address start, List<Word> arguments, std::optional<Address> through);
+    bool saved_caller() const;
     void report_unseen_exit();
 };
 
