@@ -92,6 +92,7 @@ TEST(Harness, ChecksWhatARunHasDone) {
         {Called({{probe, with({ra, 0x80110044})}, etc}), "ra is 0x80110040, not 0x80110044"},
         {Called({{probe, with({hi, 0})}, etc}), "hi is unset, not 0"},
         {Called({{probe, with({behind(a0).u8(4), 2})}, etc}), "byte record(0)+0x4 is 1, not 2"},
+        {Called({{probe, with(only({state, 1}))}, etc}), "only(...) checks nothing at a call"},
         {Called({etc, probe, probe, probe, probe}), "missing: 80040000"},
         {Called({probe, etc, probe, probe, probe}), "missing: 80040000"},
         // Stores in order, width and value.

@@ -172,6 +172,8 @@ std::string compare_call(const ScriptedHost& host, const Call& expected, const M
     std::string text;
     u32 position = 0;
     for (const Argument& argument : expected.arguments) {
+        if (argument.values.exclusive)
+            text += new_line + std::string("only(...) checks nothing at a call: use it after the run");
         if (argument.kind == Argument::condition)
             text += compare(host, argument.values, &call);
         else if (argument.kind == Argument::pointer)
