@@ -1,6 +1,7 @@
 // The harness plays its scripts, and each of its checks can fail.
 #include <gtest/gtest-spi.h>
 
+#include "host/module.h"
 #include "tests/host/routines.h"
 
 namespace test {
@@ -103,6 +104,8 @@ TEST(Harness, ChecksWhatARunHasDone) {
     };
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
+    EXPECT_THROW(machine[behind(s0).u8(4)], host::Error);
+    EXPECT_THROW(machine.at_call(0, mem.u8(0x1F801070)), host::Error);
 }
 
 TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
@@ -143,6 +146,8 @@ TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(
         play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, sets({frame(40).u32(36), 0}, 0)}}}),
         "which returned to 00000000:\n  it should have returned");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{"row", {}, {probe, sets({behind(a2).u8(), 1})}}}),
+                            "the answer of 80040000 puts a value behind a2, which is unset");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");
