@@ -151,6 +151,8 @@ TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");
+    EXPECT_NONFATAL_FAILURE(Machine("host-whole").answer(probe, sets({frame(40).u32(36), 0}, 0)).call(poll, self),
+                            "which returned to 00000000. Check exit()");
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ Machine::~Machine() { report_unseen_exit(); }
 
 void Machine::report_unseen_exit() {
     if (std::exchange(exit_unseen_, false))
-        ADD_FAILURE() << testing::PrintToString(*this) << ". Give it its jump table, or check exit().";
+        ADD_FAILURE() << testing::PrintToString(*this)
+                      << (returned() ? ". Check exit()." : ". Give it its jump table, or check exit().");
 }
 
 Record Machine::record(u32 size) {
@@ -109,7 +110,8 @@ Machine& Machine::stop_after(u32 calls) {
 s32 Machine::run(Address start, List<Word> arguments, std::optional<Address> through) {
     report_unseen_exit();
     host_->play(start, arguments, through);
-    exit_unseen_ = host_->outcome.kind == host::Outcome::left;
+    const bool returned_elsewhere = returned() && exit() != caller;
+    exit_unseen_ = host_->outcome.kind == host::Outcome::left || returned_elsewhere;
     return result();
 }
 

@@ -28,7 +28,8 @@ struct Modules {
 class Machine {
 public:
     explicit Machine(Modules modules);
-    /// Fails the test if a run was left by a jump and nobody has asked for `exit()`.
+    /// Fails the test if a run was left by a jump, or came back to another than its caller, and nobody has asked for
+    /// `exit()`.
     ~Machine();
 
     /// Fresh zeroed memory.
