@@ -119,7 +119,7 @@ TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
         {Holds({widened(300), 300}), "the replacement of 0x12C (300) is 0x190 (400), not 0x12C (300)"},
         {Issued({gte::rtps, gte::avsz4}), "at GTE command 1:\n  it should be 0168002E"},
         {Issued({{gte::rtps, with({gte::vz0, 2})}, etc}), "GTE data register 1 is 0xFFFFFFFE (-2), not 2"},
-        {Issued({etc, {gte::avsz4 - 0x100000, with({gte::sxy2, 0})}}), "GTE data register 14 is 0x9FFFB, not 0"},
+        {Issued({etc, {0x158002E, with({gte::sxy2, 0})}}), "GTE data register 14 is 0x9FFFB, not 0"},
         {Issued({}), "at GTE command 0: it is one too many"},
     };
     for (const auto& [expectation, text] : wrong)
@@ -143,15 +143,16 @@ TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(
         play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, stops}, .exit = notify}}),
         "which was stopped at 80040000:\n  it should have left for 80040100");
-    EXPECT_NONFATAL_FAILURE(
-        play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, sets({frame(40).u32(36), 0}, 0)}}}),
-        "which returned to 00000000:\n  it should have returned");
+    // The probe overwrites the ra that poll has saved.
+    const Answers spoils_ra = {probe, sets({frame(40).u32(36), 0}, 0)};
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .answers = spoils_ra}}),
+                            "which returned to 00000000:\n  it should have returned");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{"row", {}, {probe, sets({behind(a2).u8(), 1})}}}),
                             "the answer of 80040000 puts a value behind a2, which is unset");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");
-    EXPECT_NONFATAL_FAILURE(Machine("host-whole").answer(probe, sets({frame(40).u32(36), 0}, 0)).call(poll, self),
+    EXPECT_NONFATAL_FAILURE(Machine("host-whole").answer(spoils_ra).call(poll, self),
                             "which returned to 00000000. Check exit()");
 }
 
