@@ -121,6 +121,7 @@ TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
         {Issued({{gte::rtps, with({gte::vz0, 2})}, etc}), "GTE data register 1 is 0xFFFFFFFE (-2), not 2"},
         {Issued({etc, {0x158002E, with({gte::sxy2, 0})}}), "GTE data register 14 is 0x9FFFB, not 0"},
         {Issued({}), "at GTE command 0: it is one too many"},
+        {Issued({{gte::rtps, self}, etc}), "a GTE command has no arguments"},
     };
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));

@@ -174,7 +174,9 @@ std::string compare_call(const ScriptedHost& host, const Call& expected, const M
     for (const Argument& argument : expected.arguments) {
         if (argument.values.exclusive)
             text += new_line + std::string("only(...) checks nothing at a call: use it after the run");
-        if (argument.kind == Argument::condition)
+        if (of_gte && argument.kind != Argument::condition)
+            text += new_line + std::string("a GTE command has no arguments: say what it reads with with(...)");
+        else if (argument.kind == Argument::condition)
             text += compare(host, argument.values, &call);
         else if (argument.kind == Argument::pointer)
             text += compare_pointee(host, argument.values, call, arg(position++));
