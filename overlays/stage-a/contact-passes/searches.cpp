@@ -21,7 +21,7 @@ constexpr Routine try_handhold_routine{0x8010D9AC};
 
 /// Takes hold, and ends the search, if the hand is at the object's first part.
 Answer try_handhold() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<Climber> player{s3};
     constexpr Ref<Actor> object{s4};
     constexpr Ref<Part> part{s1};
@@ -64,7 +64,7 @@ Answer try_handhold() {
 
 /// Answers selected_object_ptr, which it does not clear first: with no hold in reach, the answer is what was there.
 Answer find_handhold(Routine attempt) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Ref<Actor> player{s3};
     constexpr Entry entry{s0};
 

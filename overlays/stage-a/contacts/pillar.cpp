@@ -42,7 +42,7 @@ Answer touch_pillar() {
 }
 
 Answer strike_pillar() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<Striker> striker{s0};
     constexpr Ref<Actor> pillar{s1};
     constexpr Ref<Player> player{s3};

@@ -208,7 +208,7 @@ Answer draw_arc() {
 }
 
 Answer draw() {
-    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{0x48, 0x20, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int radius{a1}, scale{a1}, dimming{v0}, span{v1};
     constexpr Var<s16> index{s6};
 

@@ -313,7 +313,7 @@ Answer third_stretch_boundaries() {
 
 /// Checks the boundaries of the stretch that was entered, and starts the screen change for any exit that is pending.
 Answer check_boundaries() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{a0};
     constexpr Int leaving{v0}, entrance{v1};
 

@@ -87,7 +87,7 @@ Answer grey_out() {
 }
 
 Answer grey_out_palettes() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> rect{s0};
     constexpr Var<u32> finished{s1};
 
