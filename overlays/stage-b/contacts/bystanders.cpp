@@ -146,6 +146,7 @@ Answer search_objects() {
 
 /// Answers the first one that is near the main actor, or 0.
 Answer find_nearby() {
+    constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};  // the shared frame, saved in another order
     constexpr Int count{v1}, found{v0};
 
     ROUTINE(0x8010C710, 18) {

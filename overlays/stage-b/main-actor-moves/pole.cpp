@@ -90,6 +90,7 @@ Answer swing_round(Ref<Player> self) {
 
 /// A frame of rest on a climbable pole: starts what the player asks for, or after a while shows a prompt.
 Answer await_input() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s0};
     constexpr Ref<Actor> pole{s1};
     constexpr int swing_delay = 6, prompt_delay = 151, climb_prompt = 72;

@@ -187,7 +187,7 @@ void shade_sky(Array<ShadedQuadPacket> strips) {
 }
 
 Answer draw_sky() {
-    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
     constexpr Int strip{a2};
     constexpr bool dithered = true;

@@ -263,7 +263,7 @@ Answer rebound() {
 /// Answers whether the thrower may get up. One that was struck lies for twice as long.
 Answer lie_dazed() {
     enum Step { collapsing, lying, stirring };
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr int frames = 90;
     constexpr Int step{v1}, motion{a2};
 
