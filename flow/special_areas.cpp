@@ -258,7 +258,7 @@ Answer prepare_arena() {
 }
 
 Answer arena_sub_mode() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Int pause{v1};
 
     ROUTINE(0x80107790, 11) {
