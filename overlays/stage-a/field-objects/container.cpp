@@ -168,7 +168,6 @@ Answer react() {
 }
 
 Answer container() {
-    constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
     constexpr Int life{v1}, ready{v0};
 
     ROUTINE(0x8012B97C, 9) {
