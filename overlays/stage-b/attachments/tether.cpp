@@ -150,7 +150,7 @@ Answer thread_drawer() {
 
 /// The moving end alone decides the depth.
 Answer draw_tether() {
-    constexpr Frame frame{56, 40, s0, s1, ra};
+    constexpr Frame frame{56, 40, s1, s0, ra};
     constexpr LocalRecord<ScreenPoint> anchor_point{0x18}, end_point{0x1C};
     constexpr Local<s32> slot{0x20};
     constexpr Ref<Tether> drawn{s1};

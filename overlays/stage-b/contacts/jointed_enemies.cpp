@@ -169,6 +169,7 @@ void swallow(Ptr<Weapon> weapon, Ptr<Biter> biter) {
 
 /// Gaping jaws swallow a weapon of the carrying class; any other rebounds.
 Answer weapon_meets_biter() {
+    constexpr Frame biter_frame{32, 16, s1, s2, s0, ra};  // the shared frame, saved in another order
     constexpr Ref<Weapon> weapon{s1};
     constexpr Ref<Biter> biter{s2};
     constexpr Int body_only{s0};

@@ -342,6 +342,7 @@ Answer climb() {
 
 /// With a2 set, the main actor is only put in its place. a3 says that the pole itself gives grip.
 Answer cling() {
+    constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
     constexpr Int held_still{a2}, climbable{a3};
     constexpr Ref<Part> anchor{s2};
 
