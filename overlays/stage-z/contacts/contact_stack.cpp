@@ -251,7 +251,7 @@ Answer meet_pair() {
 
 /// The one that was pushed later is the first of each pair.
 Answer meet_all_pairs() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry partner{s1}, entry{s2};
     constexpr Int count{v1};
 
