@@ -151,7 +151,7 @@ Answer search_fixtures(Entry entry) {
 
 /// The first bystander within the main actor's reach, or else the first fixture, or 0.
 Answer find_nearby_target() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Entry actor_entry{s1}, object_entry{s2};
     constexpr Ref<Actor> found{v0};
 
@@ -179,7 +179,7 @@ constexpr int sought_item_kind = 1, sought_item_variant = 0;
 
 /// Answers the first such item, or 0. The actor's height is measured from its underside.
 Answer find_touched_item() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> actor{s1}, item{s0}, found{v0};
     constexpr Entry entry{s2};
     constexpr Int touching{v0};

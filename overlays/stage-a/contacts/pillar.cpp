@@ -9,7 +9,7 @@ constexpr int path_z = 4160;
 constexpr int wrong_side = 1;  // in a striker's aim
 
 Answer touch_pillar() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};

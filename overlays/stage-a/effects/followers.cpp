@@ -356,7 +356,7 @@ Answer close() {
 }
 
 Answer run() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80116F70, 10) {
         frame.open();
