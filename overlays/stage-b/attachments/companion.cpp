@@ -242,7 +242,7 @@ Answer spawn_base() {
 }
 
 Answer companion_base() {
-    constexpr Frame own_frame{32, 16, s0, s1, ra};
+    constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> base{s0}, parent{s1};
     constexpr Int life{v1}, no_room{v0};
 

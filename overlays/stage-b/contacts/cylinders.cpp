@@ -113,7 +113,7 @@ Answer leave_cylinder() {
 
 /// Answers a ContactResult.
 Answer meet_cylinder() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
 
     ROUTINE(0x8010C8B4, 32) {
         frame.open();

@@ -490,6 +490,7 @@ Answer set_up_rider() {
 }
 
 Answer run_rider() {
+    constexpr Frame step_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x8011B57C, 24) {
