@@ -268,7 +268,7 @@ Answer linger() {
 }
 
 Answer run() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80118CC4, 10) {
