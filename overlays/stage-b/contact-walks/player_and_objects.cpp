@@ -215,7 +215,7 @@ Answer walk_player_over_objects() {
 
 /// What meet_hatch does, as a handler of its own.
 Answer handle_hatch() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x8011076C, 10) {
         frame.open();

@@ -307,6 +307,7 @@ Answer slide() {
 }
 
 Answer ride() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr int drag = 128, gravity = 800;
     constexpr Int sub_state{v1};
 

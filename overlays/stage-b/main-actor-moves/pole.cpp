@@ -477,6 +477,7 @@ void settle_on_first_path(Ptr<Player> self) {
 
 /// A quarter of a swing, ever slower, which takes the main actor to the path of the first zone.
 Answer swing_to_first_path() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr int first_rate = 256, slowing = 32, slowest = 32;

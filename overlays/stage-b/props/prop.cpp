@@ -299,7 +299,7 @@ Answer run_prop(Ref<Prop> self) {
 }
 
 Answer prop() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Prop> self{s1};
     constexpr Int life{v1};
 
