@@ -8,6 +8,8 @@ using namespace psx;
 
 /// The next free byte of the packet buffer. No drawer checks the room that is left.
 inline constexpr Cell<u32> prim_buffer_ptr{0x800BF544};
+/// The upper half of its address. A drawer that stores the pointer last leaves this in the register it used.
+inline constexpr Address prim_buffer_page = 0x800C0000;
 /// This frame's ordering table: 2048 lists of packets, drawn from the last to the first.
 inline constexpr Cell<u32> ot_base_ptr{0x800ED8C8};
 

@@ -67,6 +67,7 @@ TEST(Harness, ChecksWhatARunHasDone) {
 
 TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .result = 8}}), "v0 is 7, not 8");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .holds = {v0, 8}}}), "v0 is 7, not 8");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");

@@ -48,8 +48,9 @@ std::string differences(const Machine& machine, const Row& row) {
     const bool stopped_as_scripted = row.exit == caller && machine.host().outcome.kind == host::Outcome::stopped;
     if (machine.exit() != row.exit && !stopped_as_scripted)
         text += "\n  it should have " + (row.exit == caller ? "returned" : "left for " + host::hex(row.exit));
-    for (const Expectation& expectation :
-         {Called(row.calls), Issued(row.commands), Holds({row.holds, {v0, row.result}}), Stored(row.stores)})
+    // A result of `any` leaves v0 to what `holds` may say of it.
+    const Values held = row.result.is_any ? row.holds : Values{row.holds, {v0, row.result}};
+    for (const Expectation& expectation : {Called(row.calls), Issued(row.commands), Holds(held), Stored(row.stores)})
         text += expectation.differences(machine);
     return text;
 }

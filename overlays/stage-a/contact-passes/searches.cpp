@@ -49,13 +49,15 @@ Answer try_handhold() {
             player->hold_height() = player->y() - part->y();
         }
         JOIN(0x8010DAA8, 2);
+        v0 = on_handhold;  // loaded ahead of the test, so a miss leaves it in v0 too
         if (caught) {
             BLOCK(0x8010DAB0, 8);
             player->hold_height() = 0;  // this kind is always held at its own height
-            player->hold_state() = on_handhold;
+            player->hold_state() = v0;
             selected_object_ptr = object;
             end_walk();
             player->hold_distance() = object->reach();
+            v0 = scratchpad;  // the base of the last stores, left over as the game leaves it
         }
         JOIN(0x8010DAD0, 8);
         return frame.ret();

@@ -116,6 +116,7 @@ Answer draw_quads() {
         } while (control > 0);
         BLOCK(0x80117618, 4);
         prim_buffer_ptr = packet;
+        v0 = prim_buffer_page;  // left over from the store, as the game leaves it
         return frame.ret();
     }
 }

@@ -134,7 +134,7 @@ Answer lift() {
         CALL(make_load_routine(self, caught, load_variant), 0x8011364C, 3);
         if ((load = v0)) {
             BLOCK(0x80113658, 3);
-            self->attached() = carrying_load;
+            self->attached() = v0 = carrying_load;  // v0 keeps each path's last constant, as the game leaves it
             self->parent() = load;
         } else {
             BLOCK(0x80113664, 8);
@@ -147,7 +147,7 @@ Answer lift() {
             self->pounce() = 0;
             self->airborne() = 0;
             self->vertical_speed() = 0;
-            self->roll() = lean;
+            self->roll() = v0 = lean;
         }
         JOIN(0x801136B0, 5);
         return medium_frame.ret();

@@ -227,7 +227,7 @@ Answer draw() {
             RUN(0x80117C44, 0x80117DF8, draw_drop());
             BLOCK(0x80117E30, 9);
             even_x += even_arm_x, odd_z += odd_arm_z, odd_x += odd_arm_x, even_z += even_arm_z;
-        } while (++index < drop_count);
+        } while ((v0 = ++index < drop_count));  // the last test leaves 0 in v0 for the caller
         return done();
     }
 }

@@ -236,6 +236,7 @@ Answer draw() {
 
         BLOCK(0x80116CEC, 20);
         prim_buffer_ptr = packet;
+        v0 = prim_buffer_page;  // left over from the store, as the game leaves it
         field = self;
         set_point(field->last_offset(), offset_x, offset_y, offset_z);
         return frame.ret();

@@ -32,7 +32,7 @@ void fit_extents(Ptr<Swimmer> self, s32 animation) {
     self->reach() = row->reach();
     self->width() = row->reach() * 2;
     self->top() = row->top();
-    self->height() = row->height();
+    self->height() = v0 = row->height();  // left in v0, as the game leaves it
 }
 
 /// (actor, animation, blend)

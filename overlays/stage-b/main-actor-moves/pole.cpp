@@ -277,7 +277,8 @@ Answer climb() {
         BLOCK(0x801135DC, 5);
         if ((step = self->step()) >= climb_steps) return done(nothing);
         BLOCK(0x801135F0, 7);
-        JUMP(climb_cases[step])
+        v0 = climb_cases[step];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x8011360C, 2) {
             CALL(resident_80063098(self), 0x80113614, 2);
             return done(animation);
@@ -383,7 +384,10 @@ Answer cling() {
             RUN(0x80113980, 0x801139A8, place_round_anchor(self, anchor, 8));
         }
         JOIN(0x801139C8, 11);
-        place_at_hold_height(self, anchor);
+        // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
+        v1 = u16(self->hold_height());
+        v0 = u16(anchor->y()) + v1;
+        self->y() = v0;
         return full_frame.ret();
     }
 }
@@ -433,7 +437,8 @@ Answer slip_step() {
         medium_frame.open();
         self = a0, pole = a1;
         RUN(0x80116004, 0x80116014, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
-        if (rub_is_due()) {
+        v0 = run_pass_count & 3;  // left for the caller when no rub is due
+        if (!v0) {
             BLOCK(0x8011602C, 3);
             CALL(rub(down_pitch), 0x80116038);
         }

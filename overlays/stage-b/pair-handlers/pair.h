@@ -25,8 +25,12 @@ void open_mover(Ref<Mover> mover) {
     mover = a0;
 }
 
-/// The walk that called the handler looks at no further object.
-inline void end_walk() { object_pass_cursor = 0; }
+/// The walk that called the handler looks at no further object. The game reaches the cursor through the scratchpad
+/// base in v0, and leaves it there.
+inline void end_walk() {
+    v0 = scratchpad;
+    object_pass_cursor = 0;
+}
 
 inline void set_state(Ptr<Actor> actor, s32 state) {
     actor->state() = state;

@@ -42,6 +42,17 @@ TEST(Searches, TheHandTakesTheFirstHoldInReach) {
              {"too far", {hand_z, 654}, {}, {attempt, attempt}, only(), 77},
              {.name = "too low", .given = {hand_y, -565}, .result = 77},
              {.name = "too high", .given = {hand_y, -615}, .result = 77},
+             // The attempt alone leaves whether it caught in a1, and in v0 the last constant that it used.
+             {.name = "caught by the attempt",
+              .given = {{hand_y, -566}, {a1, second}},
+              .holds = {a1, 1},
+              .result = 0x1F800000,
+              .start = attempt},
+             {.name = "missed by the attempt",
+              .given = {{hand_z, 654}, {a1, second}},
+              .holds = {a1, 0},
+              .result = 2,
+              .start = attempt},
          });
 }
 

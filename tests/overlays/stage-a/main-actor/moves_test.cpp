@@ -71,7 +71,8 @@ TEST(Lifting, MakesAStandInWithTheSameParts) {
               {},
               {make, load},
               {{make, self, other, 144}},
-              only({{self.u8(0x78), 3}, {self.u32(0x10), load}})},
+              only({{self.u8(0x78), 3}, {self.u32(0x10), load}}),
+              3},
              {"it gets away",
               {{contact, 1}, {pounce, 1}, {self.u8(0x148), 1}, {rise, 1}},
               {},
@@ -85,7 +86,8 @@ TEST(Lifting, MakesAStandInWithTheSameParts) {
                     {pounce, 0},
                     {self.u8(0x148), 0},
                     {rise, 0},
-                    {roll, 32}})},
+                    {roll, 32}}),
+              32},
          });
 }
 

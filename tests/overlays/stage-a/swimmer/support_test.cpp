@@ -103,8 +103,8 @@ const Values extents = {self.u16(0x80), {0x9000, 0x2000, 5, 6}};
 TEST(SwimmerMovement, AnimationsSetTheExtents) {
     play({"stage-a", animate, {self, 16, 0}, extents_table},
          {
-             {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents)},
-             {"blended", {a2, 0x1FFFE}, {}, {{blend, self, 0x80149190, 16, -2}}, only(extents)},
+             {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents), 6},
+             {"blended", {a2, 0x1FFFE}, {}, {{blend, self, 0x80149190, 16, -2}}, only(extents), 6},
          });
 }
 
