@@ -57,7 +57,7 @@ void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
 }
 
 Answer tether() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Part> body{s2};
     constexpr Int life{v1};
@@ -128,7 +128,7 @@ void build_thread(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
 
 /// Takes two screen points and a slot.
 Answer thread_drawer() {
-    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{56, 24, s4, s5, s6, s2, s3, ra, s1, s0};
     constexpr Ref<ShadedPolylinePacket> line{t0};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int slot{s1};
@@ -150,7 +150,7 @@ Answer thread_drawer() {
 
 /// The moving end alone decides the depth.
 Answer draw_tether() {
-    constexpr Frame frame{56, 40, s0, s1, ra};
+    constexpr Frame frame{56, 40, s1, s0, ra};
     constexpr LocalRecord<ScreenPoint> anchor_point{0x18}, end_point{0x1C};
     constexpr Local<s32> slot{0x20};
     constexpr Ref<Tether> drawn{s1};
