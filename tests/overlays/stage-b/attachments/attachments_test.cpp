@@ -106,8 +106,8 @@ TEST(Tether, IsDrawn) {
         {0x80084660, 0x1F8000F8}, {0x80084690, 0x1F8000F8}, {project, self + 0x60}, {project, self + 0x68}};
     play({"stage-b-01", 0x8011BE5C, {self}}, {
                                                  {"in range", {}, end_depth(2047), {projected, {draw, 11, 22, 1535}}},
-                                                 {"too near", {}, end_depth(3), projected},
-                                                 {"too far", {}, end_depth(4096), projected},
+                                                 {"too near", {}, end_depth(3), projected, {a2, -1}},
+                                                 {"too far", {}, end_depth(4096), projected, {a2, -1}},
                                              });
     play({"stage-b-01",
           draw,
