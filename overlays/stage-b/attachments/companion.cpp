@@ -268,6 +268,7 @@ Answer companion_base() {
         WHEN(Life::running) {
         follow:
             JOIN(0x8011C46C, 5);
+            a0 = base;  // readied for the matrix update, and left there when the room is left
             if (!in_room) {
                 BLOCK(0x8011C480, 3);
                 base->main_state() = Life::released;

@@ -166,9 +166,10 @@ Answer draw_tether() {
         slot = depth;
         CALL(resident_8003F7A0(drawn->moving_end(), end_point), 0x8011BEA4, 9);
         RUN(0x8011BEC8, 0x8011BECC, section::store_slot_index(slot.cell(), depth));
+        a2 = slot;  // loaded for the drawer before it is tested, so -1 stays there when nothing is drawn
         if (passed()) {
             BLOCK(0x8011BEDC, 4);
-            CALL(draw_thread(anchor_point->xy(), end_point->xy(), slot), 0x8011BEEC);
+            CALL(draw_thread(anchor_point->xy(), end_point->xy(), a2), 0x8011BEEC);
         }
         BLOCK(0x8011BEEC, 5);
         return frame.ret();

@@ -210,6 +210,7 @@ Answer check_facing() {
         thrower = a0;
         CALL(routine::follow_ground(thrower), 0x80124E30, 7);
         must_turn = false;
+        a0 = thrower->position();  // readied for the heading, and left there when the main actor goes unnoticed
         if (!player_is_unnoticed()) {
             BLOCK(0x80124E4C, 7);
             s0 = own_fields(thrower);
