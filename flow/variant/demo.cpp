@@ -124,7 +124,7 @@ void begin_frame() {
 /// Draws the world unless it is hidden, and makes the closing calls.
 Answer end_frame(Routine draw_world) {
     SECTION(0x80106EBC) {
-        if (pause_state < world_hidden) {
+        if ((v0 = pause_state < world_hidden)) {
             BLOCK(0x80106EBC, 2);
             CALL(draw_world(), 0x80106EC4);
         }

@@ -1,6 +1,7 @@
 // The host interface: the cycle count, the slot behind each function, and what stands in for an empty one.
 #include "runtime/interface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -98,6 +99,38 @@ TEST_F(Interface, ChargingStepsInOneGoIsTheSameAsOneByOne) {
         s_pending_cycles = pending;
         pending ? psx::step_and_flush_in_full(&ctx, count) : psx::step_plainly_and_flush(&ctx, count);
         ASSERT_EQ(notes(), expected) << "round " << round;
+        ASSERT_EQ(std::memcmp(&ctx, &singly, sizeof ctx), 0) << "round " << round;
+    }
+}
+
+TEST_F(Interface, FinishingABlockStepsAndFetchesLikeItsInstructionsOneByOne) {
+    std::mt19937 random;
+    for (int round = 0; round != 5000; ++round) {
+        for (u8& shadow : ctx.load_absorb) shadow = random() % 2 * (random() % 4);
+        ctx.load_absorb_index = random() % 33;
+        ctx.pending_load_target = random() % 2 || ctx.load_absorb_index == 32 ? 32 : random() % 32;
+        ctx.pending_load_absorb = random() % 4;
+        // A block that may start and end inside a line, with the line of `next` fetched, as a body leaves it.
+        const u32 first = 0x80100000 + 4 * (random() % 8), end = first + 4 * (1 + random() % 12);
+        const u32 first_line_end = std::min((first | 15) + 1, end);
+        const u32 next = first + 4 * (random() % ((first_line_end - first) / 4 + 1));
+        // What a fall-through leaves pending may be about to overflow; the other exits have handed everything over.
+        const bool flush = random() % 2;
+        const u32 pending = flush ? 0 : random() % 8 - 4;
+        psx_context singly = ctx;
+
+        s_pending_cycles = pending;
+        for (u32 at = next; at != end; at += 4) {
+            if (at % 16 == 0 && at >= first_line_end) psx_icache_fetch(&singly, at);
+            psx_cyc_step(&singly, psx::scratch_mask);
+        }
+        if (flush) psx_flush_cycles();
+        const std::string expected = notes() + ", left " + std::to_string(s_pending_cycles);
+
+        s_pending_cycles = pending;
+        flush ? psx::finish_block<true>(&ctx, next, first_line_end, end)
+              : psx::finish_block<false>(&ctx, next, first_line_end, end);
+        ASSERT_EQ(notes() + ", left " + std::to_string(s_pending_cycles), expected) << "round " << round;
         ASSERT_EQ(std::memcmp(&ctx, &singly, sizeof ctx), 0) << "round " << round;
     }
 }

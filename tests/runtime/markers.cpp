@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Register { v0 = 2, v1, a0, a1, a2, a3, t0, t1, t2, t3, t4, t5, s0 = 16, sp = 29, ra = 31 };
+enum Register { v0 = 2, v1, a0, a1, a2, a3, t0, t1, t2, t3, t4, t5, s0 = 16, s1, s2, sp = 29, ra = 31 };
 constexpr u32 region = 0x80100000, caller = 0x80109000;
 
 struct Markers : Recorder {
@@ -181,6 +181,13 @@ TEST_F(Markers, AFallThroughLeavesItsCyclesPendingAndRunsOnOnlyIfAllowed) {
     start(0x2000, {1});
     EXPECT_EQ(ctx.gpr[v0], 15u) << "through two cuts";
     EXPECT_EQ(ctx.pc, 0x8010202C);
+
+    module.init(slots({2, 3, 7, 28, 42}));
+    end_slice_at = 0x80101000;
+    EXPECT_EQ(start(0xFF8), "enter FF8, block FF8/2, may 1000, enter 1000, +2, block 1000/3")
+        << "handed over before the slice";
+    EXPECT_EQ(answer, slice_answer);
+    EXPECT_EQ(ctx.pc, 0u);
 }
 
 TEST_F(Markers, CallsLeaveWithTheirArgumentsAndATwinsOwnReturnAddresses) {
@@ -208,7 +215,7 @@ TEST_F(Markers, ARunSurvivesAnotherBodyRunFromAnyCallback) {
     overlay_callbacks table = all_slots();
     table.cycle_sink = nullptr;  // the two runs would share the count
     module.init(table);
-    for (const u32 entry : {0x6000, 0x6200, 0x7100, 0x7300, 0x8004, 0x8200, 0x8300}) {
+    for (const u32 entry : {0x6000, 0x6200, 0x7100, 0x7300, 0x8004, 0x8200, 0x8300, 0x8708}) {
         const psx_context fresh = ctx;
         const auto observe = [&] {
             ctx = fresh;
@@ -243,6 +250,67 @@ TEST_F(Markers, LoadsNameTheirRegistersAndMakeNoStepAndStoresFlush) {
     EXPECT_EQ(start(0x8100, {1, 0x12}),
               "enter 8100, block 8100/4, fetch 8100, word 4/2/0, word 0/2/0, "
               "+1, read32 14, write32 14/403, +1, read32 10, write32 10/2010000, check 9000");
+}
+
+TEST_F(Markers, StoresAboutTheEndsOfLinesKeepTheirOrderAndTheirMarks) {
+    const std::string two_loads = "enter 8708, block 8708/6, fetch 8708, word 84/8/10, word 84/8/10, ",
+                      second_block = "check 8720, block 8720/3, fetch 8720, +1, write32 84/1, +2, ",
+                      last_block =
+                          "block 872C/5, fetch 872C, +1, write32 84/55, fetch 8730, +1, write8 81/55, "
+                          "+1, write16 82/55, +2, check 9000";
+    const struct {
+        const char* what;
+        overlay_callbacks table;
+        u32 shadow, branch;
+        std::string notes;
+    } cases[] = {
+        {"quiet", all_slots(), 0, 1,
+         two_loads + "fetch 8710, +1, write16 82/0, +1, write8 81/55, +2, " + second_block + last_block},
+        {"in the shadow of the second of two loads into one register", all_slots(), 2, 1,
+         two_loads + "fetch 8710, +1, write16 82/0, write8 81/55, +1, " + second_block + last_block},
+        {"past a block", all_slots(), 0, 0,
+         two_loads + "fetch 8710, +1, write16 82/0, +1, write8 81/55, +2, check 872C, " + last_block},
+        {"with only the interrupt check", slots({2}), 0, 1,
+         "read32 84, read32 84, write16 82/0, write8 81/55, check 8720, write32 84/1, write32 84/55, write8 81/55, "
+         "write16 82/55, check 9000"},
+    };
+    const auto marks = [this] { return std::vector(ctx.gpr + t1, ctx.gpr + t5 + 1); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module.init(c.table);
+        std::ranges::fill(ctx.load_absorb, 0);
+        ctx.load_absorb_index = 0;
+        std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);
+        memory = {};
+        load_shadow = c.shadow;
+        EXPECT_EQ(start(0x8708, {0x80, 0x55, c.branch}), c.notes);
+        EXPECT_EQ(marks(),
+                  (std::vector<u32>{0x80108710, 0x80108714, c.branch ? 0x80108720 : 0, 0x80108730, 0x80108734}));
+    }
+
+    // A resume at the join, in the window of a load from before the exit: the three stores take it up.
+    module.init(all_slots());
+    load_shadow = 0;
+    ctx.load_absorb_index = 8;
+    ctx.load_absorb[8] = 3;
+    ctx.gpr[t4] = ctx.gpr[t5] = 0;
+    EXPECT_EQ(resume(0x8708, 0x872C),
+              "block 872C/5, fetch 872C, write32 84/55, fetch 8730, write8 81/55, write16 82/55, +2, check 9000");
+    EXPECT_EQ(ctx.load_absorb[8], 0);
+    EXPECT_EQ(ctx.gpr[t5], 0x80108734u);
+
+    // The slice ending at each block in turn.
+    for (const u32 at : {0x8708, 0x8720, 0x872C}) {
+        SCOPED_TRACE(at);
+        ctx.load_absorb[8] = 0;
+        memory = {};
+        end_slice_at = region + at;
+        const std::string before = start(0x8708, {0x80, 0x55, 1});
+        EXPECT_EQ(answer, slice_answer);
+        const std::string after = resume(0x8708, at);
+        EXPECT_EQ(before.substr(0, before.rfind("block")) + after.substr(after.find("block")), cases[0].notes);
+        EXPECT_EQ(ctx.gpr[t5], 0x80108734u);
+    }
 }
 
 TEST_F(Markers, PlainWorkIsFreeInTheShadowOfALoad) {
@@ -321,6 +389,38 @@ TEST_F(Markers, GatedSitesWidenOnlyForAPositiveMarginAndAskForItTwice) {
     EXPECT_EQ(results(), (std::vector<u32>{1, 1, 330 + 0x180 + 16, 1, 301}));
     start(0x8500, {330, 0x321});
     EXPECT_EQ(ctx.gpr[t3], 0u);
+}
+
+TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsAndRestoresInOrderOfPlace) {
+    struct Store {
+        u32 at, value, mark;
+        bool operator==(const Store&) const = default;
+    };
+    static decltype(this) test;
+    static std::vector<Store> stores;
+    test = this, stores.clear();
+
+    const overlay_callbacks table = slots({2, 28});
+    module.init(table);
+    ctx.write32 = [](u32 at, u32 value) {
+        // The mark is the module's own; another body of it reads it out while the store is under way.
+        psx_context probe{};
+        test->module.init({.check_interrupts_at = [](psx_context*, u32) { return u64{}; }});
+        test->module.find(region + 0x8A00)(&probe);
+        test->module.init(slots({2, 28}));
+        stores.push_back({at, value, probe.gpr[v0]});
+        for (int i = 0; i != 4; ++i) test->memory[u8(at + i)] = u8(value >> 8 * i);
+    };
+    ctx.gpr[sp] = 0x80;
+    ctx.gpr[s0] = 0x10, ctx.gpr[s1] = 0x11, ctx.gpr[s2] = 0x12;
+
+    EXPECT_EQ(start(0x8900), "block 8900/6, read32 70, read32 74, read32 78, read32 7C, check 9000");
+    EXPECT_EQ(
+        stores,
+        (std::vector<Store>{
+            {0x74, 0x11, 0x80108900}, {0x78, 0x12, 0x80108904}, {0x7C, caller, 0x80108908}, {0x70, 0x10, 0x8010890C}}));
+    EXPECT_EQ(std::vector(ctx.gpr + s0, ctx.gpr + s2 + 1), (std::vector<u32>{0x10, 0x11, 0x12}));
+    EXPECT_EQ(ctx.gpr[sp], 0x80u);
 }
 
 }  // namespace

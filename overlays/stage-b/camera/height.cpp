@@ -198,7 +198,9 @@ Answer follow_under_limit() {
         IF (!self->shake(), AND(0x80111F40, 4, !player->holds_view())) RUN(0x80111F50, 0x80112018, ease_view_height());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(self), 0x80112030, 14);
-        view_matrix->translation()->z() -= self->zoom() + self->extra_zoom();
+        v1 = self->zoom() + self->extra_zoom();
+        v0 = view_matrix->translation()->z() - v1;  // left in v0, as the game does
+        view_matrix->translation()->z() = v0;
         return frame.ret();
     }
 }

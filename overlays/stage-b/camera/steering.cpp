@@ -116,7 +116,8 @@ Answer frame_zone() {
         camera_distance = usual_distance;
         if (u32(index) >= framed_zones) return done();
         BLOCK(0x8011217C, 8);
-        JUMP_OUT(zone_cases[index])
+        v0 = zone_cases[index];  // the jump goes through v0, which keeps the word
+        JUMP_OUT(v0)
         CASE(0x8011219C, 5) {
             if (player->z() < 15411) return go_to_last_bound();
             BLOCK(0x801121B0, 5);
@@ -351,7 +352,8 @@ Answer steer_camera() {
         self->mode() &= ~steered_by_area;
         if (state < area_states) {
             BLOCK(0x801120BC, 7);
-            JUMP(state_cases[state])
+            v0 = state_cases[state];  // the jump goes through v0, which keeps the word
+            JUMP(v0)
             CASE(0x801120D8, 16) {
                 ++self->area_state();
                 ENTRY(0x801120E8, 12);
@@ -372,9 +374,11 @@ Answer steer_camera() {
     bound:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
+        v0 = held_height;  // readied before the test; the caller finds it, or the bound, in v0
         if (view_origin->y() >= lowest_view_y) {
             BLOCK(0x80112788, 4);
             self->height_mode() = held_height;
+            v0 = lowest_view_y;
             hold_view_at_y(lowest_view_y);
         }
         JOIN(0x80112798, 5);

@@ -25,7 +25,8 @@ Answer run_contact_pass() {
         flags = main_actor->flags();
         if (flags < pass_start_count) {
             BLOCK(0x8011063C, 7);
-            JUMP(pass_starts[flags])
+            v0 = pass_starts[flags];  // the jump goes through v0, which keeps the word
+            JUMP(v0)
             CASE(0x80110658, 2) CALL(resident_80022760(player), 0x80110660, 2);
             ALSO(0x80110668);
             ALSO(0x80110678);

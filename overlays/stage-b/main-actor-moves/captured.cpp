@@ -211,14 +211,19 @@ Answer spring_off() {
 }
 
 Answer captured() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Int sub_state{v1}, pose{a1};
+    constexpr Address cases_page = 0x80110000;
 
     ROUTINE(0x801139F4, 11) {
         full_frame.open();
         self = a0;
-        if ((sub_state = self->sub_state()) >= sub_states) goto finish;
+        sub_state = self->sub_state();
+        v0 = cases_page;  // readied for the table; a sub-state past it returns with this
+        if (sub_state >= sub_states) goto finish;
         BLOCK(0x80113A20, 7);
-        JUMP(sub_state_cases[sub_state])
+        v0 = sub_state_cases[sub_state];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x80113A3C, 3) {  // seized
             RUN(0x80113A48, 0x80113A50, stop_acting(3));
             pose = held_pose;

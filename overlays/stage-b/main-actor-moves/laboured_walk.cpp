@@ -104,14 +104,19 @@ Answer sway() {
 Answer spawn_warning() {
     constexpr Ref<Actor> warning{a0};
 
+    constexpr Address behaviour_page = 0x80120000;  // the routine's address is formed from it
+
     SECTION(0) {
         CALL(resident_actor_alloc_alt(2, 3, 1), 0x00, 3);
-        if ((warning = v0)) {
+        warning = v0;
+        v0 = behaviour_page;
+        if (warning) {
             BLOCK(0x0C, 8);
             warning->behaviour() = warning_behaviour;
             warning->kind() = 0;
             warning->variant() = 1;
-            warning->spawn_flags() |= 0x80;
+            v0 = warning->spawn_flags() | 0x80;  // left in v0, as the game does
+            warning->spawn_flags() = v0;
         }
         return done();
     }
@@ -387,7 +392,8 @@ Answer laboured_walk() {
         took_off = false;
         if ((sub_state = self->sub_state()) >= sub_states) goto finish;
         BLOCK(0x80112B78, 8);
-        JUMP_OUT(sub_state_cases[sub_state])
+        v0 = sub_state_cases[sub_state];  // the jump goes through v0, which keeps the word
+        JUMP_OUT(v0)
         CASE(0x80112B98, 5) {
             RUN(0x80112BAC, 0x80112D94, set_out());
             rooted = false;

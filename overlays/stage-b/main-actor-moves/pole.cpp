@@ -90,6 +90,7 @@ Answer swing_round(Ref<Player> self) {
 
 /// A frame of rest on a climbable pole: starts what the player asks for, or after a while shows a prompt.
 Answer await_input() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s0};
     constexpr Ref<Actor> pole{s1};
     constexpr int swing_delay = 6, prompt_delay = 151, climb_prompt = 72;
@@ -276,7 +277,8 @@ Answer climb() {
         BLOCK(0x801135DC, 5);
         if ((step = self->step()) >= climb_steps) return done(nothing);
         BLOCK(0x801135F0, 7);
-        JUMP(climb_cases[step])
+        v0 = climb_cases[step];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x8011360C, 2) {
             CALL(resident_80063098(self), 0x80113614, 2);
             return done(animation);
@@ -341,6 +343,7 @@ Answer climb() {
 
 /// With a2 set, the main actor is only put in its place. a3 says that the pole itself gives grip.
 Answer cling() {
+    constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
     constexpr Int held_still{a2}, climbable{a3};
     constexpr Ref<Part> anchor{s2};
 
@@ -381,7 +384,10 @@ Answer cling() {
             RUN(0x80113980, 0x801139A8, place_round_anchor(self, anchor, 8));
         }
         JOIN(0x801139C8, 11);
-        place_at_hold_height(self, anchor);
+        // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
+        v1 = u16(self->hold_height());
+        v0 = u16(anchor->y()) + v1;
+        self->y() = v0;
         return full_frame.ret();
     }
 }
@@ -431,7 +437,8 @@ Answer slip_step() {
         medium_frame.open();
         self = a0, pole = a1;
         RUN(0x80116004, 0x80116014, travel_in_pose(self, pole, descend_pose, slipping_down, 6));
-        if (rub_is_due()) {
+        v0 = run_pass_count & 3;  // left for the caller when no rub is due
+        if (!v0) {
             BLOCK(0x8011602C, 3);
             CALL(rub(down_pitch), 0x80116038);
         }
@@ -475,6 +482,7 @@ void settle_on_first_path(Ptr<Player> self) {
 
 /// A quarter of a swing, ever slower, which takes the main actor to the path of the first zone.
 Answer swing_to_first_path() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr int first_rate = 256, slowing = 32, slowest = 32;

@@ -56,7 +56,9 @@ Answer place_under_slab() {
         self->z() += z_part;
         self->x() -= fixed_mul(v0, swing);
         CALL(resident_cos(self->roll()), 0x801156C4, 17);
-        self->y() += fixed_mul(v0, self->arm_length());
+        v0 = fixed_mul(v0, self->arm_length());
+        v0 = v0 + u16(self->y());  // the whole sum stays in v0, as the game leaves it
+        self->y() = v0;
         return frame.ret();
     }
 }

@@ -19,6 +19,7 @@ Answer seize() {
         open_pair(player, object);
         CALL(resident_8001F40C(player, object, 1), 0x80110EA8, 3);
         side = contact;
+        v0 = attacking;  // readied for the next test
         if (side < 0) goto finish;
         BLOCK(0x80110EB4, 4);
         if (player->hold_state() == attacking) {
@@ -32,9 +33,16 @@ Answer seize() {
         if (side != ContactResult::underneath) goto only_solid;
         BLOCK(0x80110EF0, 4);
         if (player->flags() == ActorFlag::active) {
-            IF (AT(0x80110F00, 4, player->health() == 0), OR(0x80110F10, 4, object_gate_byte),
-                OR(0x80110F20, 5, is_intangible(player)))
-                goto finish;
+            // Each refusal leaves in v0 what the game has loaded or readied by then.
+            BLOCK(0x80110F00, 4);
+            v0 = scratchpad;
+            if (player->health() == 0) goto finish;
+            BLOCK(0x80110F10, 4);
+            v0 = object_gate_byte;
+            if (v0) goto finish;
+            BLOCK(0x80110F20, 5);
+            v0 = ActorFlag::active | ActorFlag::dealt_with;
+            if (is_intangible(player)) goto finish;
             BLOCK(0x80110F34, 9);
             player->flags() = ActorFlag::active | ActorFlag::dealt_with;
             object->flags() = ActorFlag::dealt_with;
@@ -64,13 +72,16 @@ Answer seize() {
 Answer strike() {
     ROUTINE(0x80111118, 10) {
         open_pair(player, object);
-        if (!is_intangible(player)) {
+        v0 = player->status() & MainStatus::intangible;
+        if (!v0) {
             BLOCK(0x80111140, 2);
             CALL(test_actor_contact(player, object), 0x80111148, 2);
+            a0 = player;  // set on either way, as the game does
             if (contact) {
                 BLOCK(0x80111150, 8);
                 CALL(hurt_player(player, object, 0), 0x80111170, 2);
-                object->event() = 1;
+                v0 = 1;
+                object->event() = v0;
             }
         }
         JOIN(0x80111178, 5);
@@ -84,17 +95,26 @@ Answer repel() {
 
     ROUTINE(0x801114C4, 9) {
         open_mover(player);
-        if (is_intangible(player)) goto finish;
+        v0 = player->status() & MainStatus::intangible;
+        if (v0) goto finish;
         BLOCK(0x801114E8, 4);
         if (object->selector()) {
             BLOCK(0x801114F8, 2);
             CALL(test_actor_contact(player, object), 0x80111500, 2);
-            IF (contact, AND(0x80111508, 4, player->main_state() == Life::running),
-                AND(0x80111518, 4, player->state() != repelled)) {
-                BLOCK(0x80111528, 7);
-                set_state(player, repelled);
-                note_contact_direction(player);
+            {
+                const bool met = contact;
+                v0 = 1;
+                if (!met) goto finish;
             }
+            BLOCK(0x80111508, 4);
+            if (player->main_state() != Life::running) goto finish;
+            BLOCK(0x80111518, 4);
+            v0 = scratchpad;
+            if (player->state() == repelled) goto finish;
+            BLOCK(0x80111528, 7);
+            set_state(player, repelled);
+            v0 = contact_angle >> 4;  // the direction in 256 steps, whole
+            player->event() = v0;
         } else {
             BLOCK(0x80111544, 3);
             CALL(resident_80020364(player, object, 2), 0x80111550);
@@ -110,9 +130,13 @@ Answer spike() {
     ROUTINE(0x80111560, 7) {
         open_pair(player, object);
         CALL(resident_8001F054(player, object), 0x8011157C, 3);
-        IF (contact == ContactResult::on_top, AND(0x80111588, 5, !is_intangible(player))) {
-            BLOCK(0x8011159C, 8);
-            CALL(hurt_player(player, object, 1), 0x801115BC);
+        if (contact == ContactResult::on_top) {
+            BLOCK(0x80111588, 5);
+            v0 = player->status() & MainStatus::intangible;
+            if (!v0) {
+                BLOCK(0x8011159C, 8);
+                CALL(hurt_player(player, object, 1), 0x801115BC);
+            }
         }
         BLOCK(0x801115BC, 5);
         return pair_frame.ret();
@@ -124,29 +148,38 @@ Call hurt(Ptr<MainActor> player, Ptr<Actor> object) { return resident_80022D08(p
 
 /// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
 Answer burst() {
+    constexpr Frame own_order{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s0};
     constexpr int lasting = 8;
 
     ROUTINE(0x80111934, 10) {
-        open_pair(player, object);
-        if (is_intangible(player)) goto finish;
+        open_pair(player, object, own_order);
+        v0 = player->status() & MainStatus::intangible;
+        if (v0) goto finish;
         BLOCK(0x8011195C, 2);
         CALL(test_actor_contact(player, object), 0x80111964, 2);
-        if (!contact) goto finish;
+        {
+            const bool met = contact;
+            v0 = scratchpad;
+            if (!met) goto finish;
+        }
         BLOCK(0x8011196C, 9);
         note_contact_direction(player);
         if (object->flags() & lasting) {
             BLOCK(0x80111990, 4);
-            if (!guard_item_held) {
+            v0 = guard_item_held;
+            if (!v0) {
                 BLOCK(0x801119A0, 4);
                 CALL(hurt(player, object), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
+            v0 = Life::ending;
             if (!guard_item_held) {
                 BLOCK(0x801119C8, 5);
                 CALL(hurt(player, object), 0x801119DC, 1);
+                v0 = Life::ending;
             }
             JOIN(0x801119E0, 4);
             retire_object(object);

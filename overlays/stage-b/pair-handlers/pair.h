@@ -10,9 +10,10 @@ inline constexpr Frame pair_frame{32, 16, s0, s1, ra}, mover_frame{24, 16, s0, r
 /// What the contact test that has just returned says.
 inline constexpr Int contact{v0};
 
+/// `frame` has the layout of `pair_frame`, for a handler that saves its registers in another order.
 template <class Mover>
-void open_pair(Ref<Mover> mover, Ref<Actor> object) {
-    pair_frame.open();
+void open_pair(Ref<Mover> mover, Ref<Actor> object, const Frame& frame = pair_frame) {
+    frame.open();
     mover = a0;
     object = a1;
 }
@@ -24,8 +25,12 @@ void open_mover(Ref<Mover> mover) {
     mover = a0;
 }
 
-/// The walk that called the handler looks at no further object.
-inline void end_walk() { object_pass_cursor = 0; }
+/// The walk that called the handler looks at no further object. The game reaches the cursor through the scratchpad
+/// base in v0, and leaves it there.
+inline void end_walk() {
+    v0 = scratchpad;
+    object_pass_cursor = 0;
+}
 
 inline void set_state(Ptr<Actor> actor, s32 state) {
     actor->state() = state;

@@ -59,11 +59,12 @@ Answer grip_pole() {
 }
 
 Answer grip_swaying_pole() {
+    constexpr Frame own_order{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> pole{s0};
 
     ROUTINE(0x80111320, 8) {
-        open_pair(player, pole);
+        open_pair(player, pole, own_order);
         CALL(test_grip(player, pole), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
@@ -104,9 +105,20 @@ Answer slide_into_pole() {
     ROUTINE(0x80111398, 8) {
         open_pair(player, pole);
         CALL(resident_8001F650(player, pole, pole->part(0)), 0x801113B8, 4);
-        IF (contact == ContactResult::beside, AND(0x801113C8, 4, !object_gate_byte),
-            AND(0x801113D8, 4, player->footing() == sliding_footing),
-            AND(0x801113E8, 5, player->status() & may_cling)) {
+        // Each refusal leaves in v0 what the game has loaded or readied by then.
+        {
+            const bool beside = contact == ContactResult::beside;
+            v0 = scratchpad;
+            if (!beside) goto finish;
+        }
+        BLOCK(0x801113C8, 4);
+        v0 = sliding_footing;
+        if (object_gate_byte) goto finish;
+        BLOCK(0x801113D8, 4);
+        if (player->footing() != sliding_footing) goto finish;
+        BLOCK(0x801113E8, 5);
+        v0 = player->status() & may_cling;
+        if (v0) {
             BLOCK(0x801113FC, 5);
             side = player->side();
             if (side == (player->turn_code() & 1)) {
@@ -118,9 +130,11 @@ Answer slide_into_pole() {
                 BLOCK(0x8011147C, 2);
                 PASS(0x80111484, 1, side == 0);
                 JOIN(0x80111488, 1);
-                player->speed() = side ? -send_off_speed : send_off_speed;
+                v0 = side ? -send_off_speed : send_off_speed;
+                player->speed() = v0;
             }
         }
+    finish:
         JOIN(0x8011148C, 5);
         return pair_frame.ret();
     }

@@ -13,6 +13,7 @@ constexpr Routine push_out{0x8010C8B4}, push_out_of_part{0x8010DB48};
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int turn_code{a0};
+constexpr Address progress_page = 0x800C0000;
 
 bool faces_the_object() { return player->side() == ((turn_code = player->turn_code()) & side_bit); }
 
@@ -21,15 +22,27 @@ Answer push_one_way() {
     ROUTINE(0x80110CD0, 7) {
         open_pair(player, object);
         CALL(resident_8001EC3C(player, object), 0x80110CEC, 3);
-        IF (contact >= 0, AND(0x80110CF8, 2, contact == ContactResult::beside)) {
+        // Each refusal leaves in v0 what the game has readied for its next step.
+        v1 = contact;
+        v0 = 1;
+        IF (v1 >= 0, AND(0x80110CF8, 2, v1 == ContactResult::beside)) {
             BLOCK(0x80110D00, 6);
             object->selector() = turn_code = player->turn_code();
-            IF (!(turn_code & side_bit), AND(0x80110D18, 5, faces_the_object()),
-                AND(0x80110D2C, 4, player->pose() == pushing_pose)) {
-                BLOCK(0x80110D3C, 7);
-                player->turn_code() = turn_code | pushing_bit;
-                object->selector() |= pushing_bit;
-                area_screen_allowed = 0;
+            v0 = turn_code & side_bit;
+            if (!v0) {
+                BLOCK(0x80110D18, 5);
+                v0 = pushing_pose;
+                if (faces_the_object()) {
+                    BLOCK(0x80110D2C, 4);
+                    v0 = turn_code | pushing_bit;
+                    if (player->pose() == pushing_pose) {
+                        BLOCK(0x80110D3C, 7);
+                        player->turn_code() = v0;
+                        object->selector() |= pushing_bit;
+                        v0 = progress_page;
+                        area_screen_allowed = 0;
+                    }
+                }
             }
         }
         JOIN(0x80110D58, 5);
@@ -41,11 +54,18 @@ Answer push_either_way() {
     ROUTINE(0x801111EC, 7) {
         open_pair(player, object);
         CALL(resident_8001EC3C(player, object), 0x80111208, 3);
-        IF (contact == ContactResult::beside, AND(0x80111214, 5, faces_the_object()),
-            AND(0x80111228, 4, player->pose() == pushing_pose)) {
-            BLOCK(0x80111238, 5);
-            object->turn_code() = turn_code;
-            player->turn_code() |= pushing_bit;
+        if (contact == ContactResult::beside) {
+            BLOCK(0x80111214, 5);
+            v0 = pushing_pose;  // readied by the game for the pose test
+            if (faces_the_object()) {
+                BLOCK(0x80111228, 4);
+                if (player->pose() == pushing_pose) {
+                    BLOCK(0x80111238, 5);
+                    object->turn_code() = turn_code;
+                    v0 = player->turn_code() | pushing_bit;
+                    player->turn_code() = v0;
+                }
+            }
         }
         JOIN(0x8011124C, 5);
         return pair_frame.ret();
@@ -60,17 +80,20 @@ Answer slip_off() {
     ROUTINE(0x80110D6C, 7) {
         open_pair(player, object);
         CALL(push_out(player, object), 0x80110D88, 3);
-        if (contact < 0) goto finish;
+        v1 = contact;
+        v0 = 1;  // readied by the game for the next test
+        if (v1 < 0) goto finish;
         BLOCK(0x80110D94, 2);
-        if (contact == ContactResult::beside) {
+        if (v1 == ContactResult::beside) {
             BLOCK(0x80110D9C, 5);
             if (player->turn_code() & side_bit) {
                 BLOCK(0x80110DB0, 2);
-                player->slope() = steep;
+                slope = steep;
             } else {
                 BLOCK(0x80110DB8, 3);
-                player->slope() = -steep;
+                slope = -steep;
             }
+            player->slope() = slope;
             goto finish;
         }
         BLOCK(0x80110DC4, 4);
@@ -94,7 +117,8 @@ Answer slip_off() {
     slip:
         JOIN(0x80110E00, 3);
         player->slope() = slope;
-        player->footing() = slippery_footing;
+        v0 = slippery_footing;
+        player->footing() = v0;
     finish:
         JOIN(0x80110E0C, 5);
         return pair_frame.ret();
@@ -108,15 +132,23 @@ Answer slip_back() {
     ROUTINE(0x80110E20, 5) {
         open_mover(player);
         CALL(push_out(player, a1), 0x80110E34, 3);
-        IF (contact >= 0, AND(0x80110E40, 6, (shrink_stages & first_actor_stage) >= slippery_stage)) {
-            BLOCK(0x80110E58, 2);
-            if (contact == ContactResult::beside) {
-                BLOCK(0x80110E60, 3);
-                player->slope() = -steep;
-            } else {
-                BLOCK(0x80110E6C, 3);
-                player->slope() = -gentle;
-                player->footing() = slippery_footing;
+        v1 = contact;
+        v0 = progress_page;  // readied by the game for the stage byte
+        if (v1 >= 0) {
+            BLOCK(0x80110E40, 6);
+            v0 = 1;
+            if ((shrink_stages & first_actor_stage) >= slippery_stage) {
+                BLOCK(0x80110E58, 2);
+                if (v1 == ContactResult::beside) {
+                    BLOCK(0x80110E60, 3);
+                    v0 = -steep;
+                    player->slope() = v0;
+                } else {
+                    BLOCK(0x80110E6C, 3);
+                    player->slope() = -gentle;
+                    v0 = slippery_footing;
+                    player->footing() = v0;
+                }
             }
         }
         JOIN(0x80110E78, 4);

@@ -11,19 +11,30 @@ constexpr Ref<Actor> object{s1};
 
 Call test_meeting(s32 mode) { return resident_80023A04(walker, a1, mode); }
 
+/// As set_turn_code, where the game keeps the code in v0.
+void keep_turn_code(Ptr<Actor> walker) {
+    v0 = v0 + 2;
+    walker->turn_code() = v0;
+}
+
 Answer turn_or_stand() {
     ROUTINE(0x801117C0, 6) {
         open_mover(walker);
         CALL(test_meeting(1), 0x801117D8, 3);
-        if (contact < 0) goto finish;
+        v1 = contact;
+        if (v1 < 0) goto finish;
         BLOCK(0x801117E4, 2);
-        if (contact == beside) {
+        if (v1 == beside) {
             BLOCK(0x801117EC, 5);
             CALL(measure_turn(walker->path_heading()), 0x80111800, 3);
-            set_turn_code(walker, v0);
-        } else IF (AT(0x8011180C, 2, contact == on_top)) {
-            BLOCK(0x80111814, 1);
-            walker->contact() = true;
+            keep_turn_code(walker);
+        } else {
+            BLOCK(0x8011180C, 2);
+            v0 = 1;
+            if (v1 == on_top) {
+                BLOCK(0x80111814, 1);
+                walker->contact() = true;
+            }
         }
     finish:
         JOIN(0x80111818, 4);
@@ -55,23 +66,28 @@ Answer turn_at_any_touch() {
 /// One variant can stand on the object, away from its rim. For the others any touch blocks the way ahead.
 Answer turn_or_stand_inside_rim() {
     constexpr int climbing_variant = 4, rim = 40;
-    constexpr Int blocked_side{v0};
+    constexpr Int turn_code{v0};  // on a blocked side, the reversed one
 
     ROUTINE(0x8011187C, 8) {
         open_pair(walker, object);
         CALL(test_meeting(4), 0x8011189C, 3);
-        if (contact < 0) goto finish;
+        a0 = contact;
+        v0 = climbing_variant;  // readied by the game for the variant test
+        if (a0 < 0) goto finish;
         BLOCK(0x801118A8, 4);
         if (walker->variant() == climbing_variant) {
             BLOCK(0x801118B8, 2);
-            if (contact == beside) {
+            v0 = on_top;
+            if (a0 == beside) {
                 BLOCK(0x801118C0, 5);
                 CALL(measure_turn(walker->path_heading()), 0x801118D4, 2);
+                turn_code = v0 + 2;
                 goto turn;
             }
             BLOCK(0x801118DC, 2);
-            if (contact != on_top) goto finish;
+            if (a0 != on_top) goto finish;
             BLOCK(0x801118E4, 9);
+            v0 = 1;
             if (contact_distance_word < reach_sum(walker, object) - rim) {
                 BLOCK(0x80111908, 2);
                 walker->contact() = true;
@@ -79,10 +95,10 @@ Answer turn_or_stand_inside_rim() {
             }
         }
         BLOCK(0x80111910, 3);
-        blocked_side = walker->reversed();
+        turn_code = walker->reversed() + 2;
     turn:
         JOIN(0x8011191C, 1);
-        set_turn_code(walker, blocked_side);
+        walker->turn_code() = turn_code;
     finish:
         JOIN(0x80111920, 5);
         return pair_frame.ret();
@@ -92,17 +108,29 @@ Answer turn_or_stand_inside_rim() {
 /// The object puts an end to an actor that it hits, unless the main actor hangs on that one.
 Answer destroy_on_hit() {
     constexpr Ref<Actor> victim{s0};
+    constexpr Address main_actor_page = 0x800E0000;
 
     ROUTINE(0x80111A04, 5) {
         open_mover(victim);
         CALL(resident_800240FC(victim, a1), 0x80111A18, 2);
-        if (!contact) goto finish;
-        IF (AT(0x80111A20, 5, main_actor->attached()), AND(0x80111A34, 4, main_actor->parent() == victim)) goto finish;
+        {
+            const bool met = contact;
+            v0 = main_actor_page;  // readied for the main actor's fields
+            if (!met) goto finish;
+        }
+        BLOCK(0x80111A20, 5);
+        if (main_actor->attached()) {
+            BLOCK(0x80111A34, 4);
+            v0 = main_actor->parent();
+            if (v0 == victim) goto finish;
+        }
         BLOCK(0x80111A44, 5);
+        v0 = ActorFlag::dealt_with;
         if (victim->main_state() < Life::released) {
             BLOCK(0x80111A58, 3);
-            victim->flags() = ActorFlag::dealt_with;
-            victim->main_state() = Life::released;
+            victim->flags() = v0;
+            v0 = Life::released;
+            victim->main_state() = v0;
         }
     finish:
         JOIN(0x80111A64, 4);
@@ -112,7 +140,7 @@ Answer destroy_on_hit() {
 
 /// Tests an actor against every active slab of the first list.
 Answer walk_slabs() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Cursor<ObjectListEntry> entry{s0};
     constexpr Ref<Actor> actor{s3}, object{a1};
     constexpr int slab = 8;

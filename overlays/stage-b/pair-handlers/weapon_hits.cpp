@@ -25,13 +25,16 @@ Answer hit_unless_immovable() {
             if (object->flags() & ActorFlag::immovable) {
                 BLOCK(0x80110C08, 4);
                 CALL(glance_off(), 0x80110C18, 3);
-                object->event() = knocked;
+                v0 = knocked;
+                object->event() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
                 CALL(hit(weapon, object, light), 0x80110C34, 3);
                 if (!(outcome & Blow::flies_on)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
+                } else {
+                    v0 = scratchpad;  // readied for the cursor on either way
                 }
             }
         }
@@ -65,6 +68,7 @@ Answer hit_heavily() {
     ROUTINE(0x80110F88, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FA4, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
             CALL(hit(weapon, object, heavy), 0x80110FBC, 2);
@@ -82,6 +86,7 @@ Answer hit_and_stop() {
     ROUTINE(0x801110B8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x801110D4, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
             CALL(hit(weapon, object, light), 0x801110EC, 3);
@@ -105,11 +110,13 @@ Answer hit_and_tell() {
     ROUTINE(0x8011118C, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x801111A8, 2);
+        a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
             CALL(hit(weapon, object, light), 0x801111C0, 4);
             object->event() = struck;
-            if (!(outcome & Blow::flies_on)) {
+            outcome &= Blow::flies_on;
+            if (!outcome) {
                 BLOCK(0x801111D0, 2);
                 end_walk();
             }
@@ -123,19 +130,25 @@ Answer hit_and_tell() {
 Answer catch_weapon() {
     constexpr Table<u8> hit_codes{0x8013FF3C};
     constexpr Table<u32> class_cases{0x80109B10};
+    constexpr Address hit_codes_page = 0x80140000;
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
 
     ROUTINE(0x80110FD8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FF4, 2);
-        if (!contact) goto finish;
+        {
+            const bool met = contact;
+            v0 = hit_codes_page;  // readied for the table before the test is read
+            if (!met) goto finish;
+        }
         BLOCK(0x80110FFC, 7);
         kind = weapon->kind();
         code = hit_codes[kind];
         if (kind < weapon_kinds) {
             BLOCK(0x80111018, 7);
-            JUMP(class_cases[kind])
+            v0 = class_cases[kind];  // the jump goes through v0, which keeps the word
+            JUMP(v0)
             CASE(0x80111034, 2) code |= caught_class;
             CASE(0x8011103C, 2) code |= 1;
             ALSO(0x80111044);
@@ -173,7 +186,7 @@ Answer catch_weapon() {
 
 /// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
 Answer glance_off_part() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<Striker> weapon{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};

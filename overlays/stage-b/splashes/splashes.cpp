@@ -309,7 +309,8 @@ Answer watch_water() {
         JOIN(0x80115B40, 5);
         if ((state = self->state()) > skimmed) return done(false);
         BLOCK(0x80115B54, 7);
-        JUMP(state_cases[state])
+        v0 = state_cases[state];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x80115B70, 3) {
             RUN(0x80115B7C, 0x80115BF8, start_water_pause());
             return done(passed());
@@ -438,7 +439,7 @@ Answer breathe() {
 }
 
 Answer emit() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
     ROUTINE(0x80115AFC, 12) {
         frame.open();

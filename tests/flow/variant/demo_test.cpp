@@ -43,7 +43,7 @@ TEST(Demo, FramesHeedThePauseState) {
                     closing},
           .stores = {passes, 1},
           .start = short_frame},
-         {.name = "frozen", .given = {pause, 1}, .calls = {0x8003F9A8, closing}},
+         {.name = "frozen", .given = {pause, 1}, .calls = {{0x8003F9A8, with({v0, 1})}, closing}},
          {.name = "hidden", .given = {pause, 2}, .calls = closing, .stores = {passes, 1}, .start = short_frame},
          {.name = "hidden meanwhile", .answers = {0x80059D28, sets({pause, 2})}, .calls = {etc, 0x8001CAC0, closing}}});
 }

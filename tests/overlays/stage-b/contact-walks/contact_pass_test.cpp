@@ -19,7 +19,7 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
              {"objects only", start(0x80110678), {}, {first, objects, rest}},
              {"in a room", {in_room, 1}, {}, {first, rest, {room_limits, main_actor}}},
              {"in the open", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
-             {.name = "foreign case", .given = start(nowhere), .calls = {first}, .exit = nowhere},
+             {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
 

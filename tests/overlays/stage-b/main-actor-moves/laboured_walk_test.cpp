@@ -138,8 +138,12 @@ TEST(LabouredWalk, ALeapEndsStuck) {
                {self.s16(0x50), 0},
                {timer, 0},
                {self.u8(0x144), {0, 0, 1, 1, 0}}}},
-             {.name = "the warning alone", .answers = {alloc, warning}, .stores = spawned, .start = 0x80115F8C},
-             {.name = "no room for it", .stores = {}, .start = 0x80115F8C},
+             {.name = "the warning alone",
+              .answers = {alloc, warning},
+              .result = 0x80,
+              .stores = spawned,
+              .start = 0x80115F8C},
+             {.name = "no room for it", .result = 0x80120000, .stores = {}, .start = 0x80115F8C},
          });
 }
 

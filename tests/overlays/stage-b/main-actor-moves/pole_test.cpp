@@ -68,8 +68,14 @@ TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
               {swing_begun, {self.u8(0x5E), 0}}},
              {"slips", {step, 3}, {}, {slips, {sound, 39, -3, -70}, animate}},
              {"quietly", {{step, 3}, {tick, 2}}, {}, {slips, animate}},
-             {"nothing held", {{step, 4}, {self.u32(0x158), 0}}, {}, {}, only({{y, 2040}, {self.u8(0x160), 0}})},
+             {"nothing held",
+              {{step, 4}, {self.u32(0x158), 0}},
+              {},
+              {},
+              only({{y, 2040}, {self.u8(0x160), 0}, {v1, 40}}),
+              2040},
              {.name = "a single step", .calls = {slips, {sound, 39, -3, -70}}, .start = 0x80115FE0},
+             {.name = "a single quiet step", .given = {tick, 2}, .calls = {slips}, .result = 2, .start = 0x80115FE0},
          });
     play({"stage-b-01", cling, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
          {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768}}}});

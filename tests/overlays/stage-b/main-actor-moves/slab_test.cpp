@@ -24,7 +24,8 @@ TEST(Slab, PlacesTheMainActorUnderItsHands) {
                       {math::sin, 5},
                       {math::cos, 5},
                       {math::cos, 4}},
-                     only({{x, 1000 + 10 - 25}, {y, 2000 + 20 - 1 - 100}, {z, 3000 - 8 + 12 - 50}})}};
+                     only({{x, 1000 + 10 - 25}, {y, 2000 + 20 - 1 - 100}, {z, 3000 - 8 + 12 - 50}}),
+                     2000 + 20 - 1 - 100}};
     play({"stage-b-01", 0x80115534, {self, held}, angles, ratios}, rows);
     play({"stage-d-09", 0x8010B42C, {self, held}, angles, ratios}, rows);
     play({"stage-o-02", 0x8010BF40, {self, held}, angles, ratios}, rows);

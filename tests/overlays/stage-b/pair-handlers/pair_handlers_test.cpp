@@ -23,20 +23,41 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
     const struct {
         Address handler, test;
         int answer;
+        Word left;  // in v0
+        bool first_in_a0 = false;
     } cases[] = {
-        {0x80110BD0, touch, 0},       {0x80110C58, touch, 0},       {0x80110F88, touch, 0},
-        {0x80110FD8, touch, 0},       {0x801110B8, touch, 0},       {0x80111118, touch, 0},
-        {0x8011118C, touch, 0},       {0x801114C4, touch, 0},       {0x80111934, touch, 0},
-        {0x80110CD0, 0x8001EC3C, 2},  {0x801111EC, 0x8001EC3C, 2},  {0x80110D6C, 0x8010C8B4, -1},
-        {0x80110E20, 0x8010C8B4, -1}, {0x80110E88, 0x8001F40C, -1}, {0x80111260, 0x80024BD8, 0},
-        {0x80111320, 0x80024BD8, 0},  {0x80111398, 0x8001F650, 2},  {0x80111560, 0x8001F054, 3},
-        {0x801115D0, 0x80022E04, 0},  {0x801117C0, 0x80023A04, -1}, {0x80111828, 0x80023A04, -1},
-        {0x8011187C, 0x80023A04, -1}, {0x80111A04, 0x800240FC, 0},
+        {0x80110BD0, touch, 0, 0},
+        {0x80110C58, touch, 0, 0},
+        {0x80110F88, touch, 0, 0, true},
+        {0x80110FD8, touch, 0, 0x80140000},
+        {0x801110B8, touch, 0, 0, true},
+        {0x80111118, touch, 0, 0, true},
+        {0x8011118C, touch, 0, 0, true},
+        {0x801114C4, touch, 0, 1},
+        {0x80111934, touch, 0, 0x1F800000},
+        {0x80110CD0, 0x8001EC3C, 2, 1},
+        {0x801111EC, 0x8001EC3C, 2, 2},
+        {0x80110D6C, 0x8010C8B4, -1, 1},
+        {0x80110E20, 0x8010C8B4, -1, 0x800C0000},
+        {0x80110E88, 0x8001F40C, -1, 12},
+        {0x80111260, 0x80024BD8, 0, 0},
+        {0x80111320, 0x80024BD8, 0, 0},
+        {0x80111398, 0x8001F650, 2, 0x1F800000},
+        {0x80111560, 0x8001F054, 3, 3},
+        {0x801115D0, 0x80022E04, 0, 0},
+        {0x801117C0, 0x80023A04, -1, -1},
+        {0x80111828, 0x80023A04, -1, 0},
+        {0x8011187C, 0x80023A04, -1, 4},
+        {0x80111A04, 0x800240FC, 0, 0x800E0000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler);
         play_pair(c.handler, {{second.u8(0x5E), 1}, {mem.u8(0x800BFA0A), 2}}, {c.test, c.answer},
-                  {{.name = "declined", .calls = {{c.test, first, second}}, .stores = {}}});
+                  {{.name = "declined",
+                    .calls = {{c.test, first, second}},
+                    .holds = c.first_in_a0 ? Values{a0, first} : Values{},
+                    .result = c.left,
+                    .stores = {}}});
     }
 }
 
@@ -46,25 +67,25 @@ TEST(WeaponHits, HitOrGlanceOffAndEndTheWalk) {
         glances{touch, {glance, first, second, 0, 0}};
     play_pair(0x80110BD0, {}, {touch, 1},
               {
-                  {"immovable", {second.u8(0), 4}, {}, glances, only({second.u8(0x2B), 4})},
-                  {"spent", {}, {hit, 0x7F}, light, only(ends_walk)},
-                  {"flies on", {}, flies_on, light, only()},
+                  {"immovable", {second.u8(0), 4}, {}, glances, only({second.u8(0x2B), 4}), 4},
+                  {"spent", {}, {hit, 0x7F}, light, only(ends_walk), 0x1F800000},
+                  {"flies on", {}, flies_on, light, only(), 0x1F800000},
               });
     play_pair(0x80110C58, {}, {touch, 1},
               {
-                  {"guarded", {second.u8(0x5E), 1}, {}, glances, only(ends_walk)},
-                  {"open", {}, flies_on, heavy, only(ends_walk)},
+                  {"guarded", {second.u8(0x5E), 1}, {}, glances, only(ends_walk), 0x1F800000},
+                  {"open", {}, flies_on, heavy, only(ends_walk), 0x1F800000},
               });
-    play_pair(0x80110F88, {}, {touch, 1}, {{"always heavy", {}, flies_on, heavy, only(ends_walk)}});
+    play_pair(0x80110F88, {}, {touch, 1}, {{"always heavy", {}, flies_on, heavy, only(ends_walk), 0x1F800000}});
     play_pair(0x801110B8, {}, {touch, 1},
               {
-                  {"stopped", {}, flies_on, light, only({ends_walk, {first.u8(0x2B), 2}})},
-                  {"spent", {}, {}, light, only(ends_walk)},
+                  {"stopped", {}, flies_on, light, only({ends_walk, {first.u8(0x2B), 2}}), 0x1F800000},
+                  {"spent", {}, {}, light, only(ends_walk), 0x1F800000},
               });
     play_pair(0x8011118C, {}, {touch, 1},
               {
-                  {"told, flies on", {}, flies_on, light, only({second.u8(0x2B), 2})},
-                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}})},
+                  {"told, flies on", {}, flies_on, light, only({second.u8(0x2B), 2}), 0x80},
+                  {"told, spent", {}, {}, light, only({ends_walk, {second.u8(0x2B), 2}}), 0x1F800000},
               });
 }
 
@@ -79,10 +100,14 @@ TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
                         {second.u32(0x10), first},
                         {second.u8(4), {2, 0, 0}},
                         ends_walk}},
-            {.name = "charged", .given = {first.u8(0x5E), 1}, .stores = ends_walk},
+            {.name = "charged", .given = {first.u8(0x5E), 1}, .result = 0x1F800000, .stores = ends_walk},
             {.name = "a bit of its code", .given = {mem.u8(0x8013FF3C + 10), 1}, .stores = ends_walk},
             {.name = "another class", .given = {table, 0x8011104C}, .stores = ends_walk},
-            {.name = "past the table", .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}}, .stores = ends_walk},
+            {.name = "past the table",
+             .given = {{first.u8(2), 11}, {mem.u8(0x8013FF3C + 11), 2}},
+             .result = 0x1F800000,
+             .stores = ends_walk},
+            {.name = "a foreign case", .given = {table, nowhere}, .result = nowhere, .stores = {}, .exit = nowhere},
         });
 }
 
@@ -129,20 +154,25 @@ TEST(Hazards, SeizeOnlyAFreeMainActorFromAbove) {
              .calls = {{test, first, second, 1}},
              .stores =
                  {{first.u8(0), 3}, {second.u8(0), 2}, {second.u8(0x5E), 2}, {first.u8(5), {24, 0, 0}}, ends_walk}},
-            {"attacking", {first.u8(0x164), 12}, {}, {test, {respond, first, second, 3, 4}}, only(ends_walk)},
+            {"attacking",
+             {first.u8(0x164), 12},
+             {},
+             {test, {respond, first, second, 3, 4}},
+             only(ends_walk),
+             0x1F800000},
             {"from the side", {}, {test, 1}, {test, {respond, first, second, 1, 1}}, only(ends_walk)},
             {"already hit", {first.u8(0), 3}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
             {"not waiting", {second.u8(0x5E), 2}, {}, {test, {respond, first, second, 3, 1}}, only(ends_walk)},
-            {"no health", {first.s16(0x16E), 0}, {}, {test}, only()},
-            {"in a scene", {gate, 1}, {}, {test}, only()},
-            {"intangible", {status, 0x200}, {}, {test}, only()},
+            {"no health", {first.s16(0x16E), 0}, {}, {test}, only(), 0x1F800000},
+            {"in a scene", {gate, 1}, {}, {test}, only(), 1},
+            {"intangible", {status, 0x200}, {}, {test}, only(), 3},
         });
 }
 
 TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
     const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF}, spent{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}},
         guarded{mem.u8(0x800BFAD5), 1};
-    const Row intangible{"intangible", {status, 0x200}, {}, {}, only()};
+    const Row intangible{"intangible", {status, 0x200}, {}, {}, only(), 0x200};
     const Calls hurts{touch, {hurt, first, second, 1, 1, with(noted)}};
     play_pair(
         0x80111118, from, {touch, 1},
@@ -152,20 +182,20 @@ TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
               {
                   intangible,
                   {"repelled", {}, {}, {touch}, only({noted, {first.u8(5), {19, 0, 0}}})},
-                  {"once only", {first.u8(5), 19}, {}, {touch}, only()},
-                  {"not running", {first.u8(4), 2}, {}, {touch}, only()},
+                  {"once only", {first.u8(5), 19}, {}, {touch}, only(), 0x1F800000},
+                  {"not running", {first.u8(4), 2}, {}, {touch}, only(), 1},
                   {"switched off", {second.u8(0x5E), 0}, {}, {{0x80020364, first, second, 2}}, only()},
               });
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
                   {"spiked", {}, {}, {0x8001F054, {hurt, first, second, 1, 1}}, only(noted)},
-                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only()},
+                  {"still solid when intangible", {status, 0x200}, {}, {0x8001F054}, only(), 0x200},
               });
     play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},
               {
                   intangible,
-                  {"bursts", {}, {}, hurts, only({noted, spent})},
-                  {"bursts on the guard", guarded, {}, {touch}, only({noted, spent})},
+                  {"bursts", {}, {}, hurts, only({noted, spent}), 2},
+                  {"bursts on the guard", guarded, {}, {touch}, only({noted, spent}), 2},
                   {"lasting", {second.u8(0), 8}, {}, hurts, only(noted)},
                   {"lasting, guarded", {guarded, {second.u8(0), 8}}, {}, {touch}, only(noted)},
               });
@@ -174,14 +204,19 @@ TEST(Hazards, HurtATangibleMainActorAndNoteTheDirection) {
 TEST(Solids, ArePushedByAMainActorThatFacesThem) {
     play_pair(0x80110CD0, {{turn_code, 2}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
-                  {.name = "pushed", .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {screen_allowed, 0}})},
-                  {.name = "looking away", .given = {side, 1}, .holds = only({second.u8(0x5E), 2})},
-                  {.name = "the wrong side", .given = {{side, 1}, {turn_code, 3}}, .holds = only({second.u8(0x5E), 3})},
+                  {.name = "pushed",
+                   .holds = only({{turn_code, 10}, {second.u8(0x5E), 10}, {screen_allowed, 0}}),
+                   .result = 0x800C0000},
+                  {.name = "looking away", .given = {side, 1}, .holds = only({second.u8(0x5E), 2}), .result = 198},
+                  {.name = "the wrong side",
+                   .given = {{side, 1}, {turn_code, 3}},
+                   .holds = only({second.u8(0x5E), 3}),
+                   .result = 1},
               });
     play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {
-                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}})},
-                  {.name = "another pose", .given = {first.u8(0x46), 197}, .holds = only()},
+                  {.name = "pushed", .holds = only({{turn_code, 11}, {second.u8(0x5F), 3}}), .result = 11},
+                  {.name = "another pose", .given = {first.u8(0x46), 197}, .holds = only(), .result = 198},
               });
 }
 
@@ -191,18 +226,18 @@ TEST(Solids, GiveTheMainActorASlope) {
     const auto slips = [&](int value) { return only({slope(value), {first.u8(0x16A), 10}}); };
     play_pair(0x80110D6C, {{angle, 0x1F800}, {first.s16(0x140), -5}}, {push_out, 2},
               {
-                  {"beside", {turn_code, 3}, {push_out, 1}, {push_out}, only(slope(768))},
-                  {"on the other side", {turn_code, 2}, {push_out, 1}, {push_out}, only(slope(-768))},
-                  {"variant 8", {second.u8(3), 8}, {}, {push_out}, slips(256)},
+                  {"beside", {turn_code, 3}, {push_out, 1}, {push_out}, only(slope(768)), 768},
+                  {"on the other side", {turn_code, 2}, {push_out, 1}, {push_out}, only(slope(-768)), -768},
+                  {"variant 8", {second.u8(3), 8}, {}, {push_out}, slips(256), 10},
                   {"variant 6", {second.u8(3), 6}, {}, {push_out}, slips(-256)},
                   {"ahead of its top", {}, {turn, 1}, {push_out, {turn, -2048, -5, 1}}, slips(256)},
-                  {"behind it", {}, {}, {push_out, turn}, slips(-256)},
+                  {"behind it", {}, {}, {push_out, turn}, slips(-256), 10},
               });
     play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {push_out, 3},
               {
-                  {.name = "on top", .holds = slips(-256)},
-                  {.name = "beside", .answers = {push_out, 1}, .holds = only(slope(-768))},
-                  {.name = "too early", .given = {mem.u8(0x800BFA0A), 0xF1}, .holds = only()},
+                  {.name = "on top", .holds = slips(-256), .result = 10},
+                  {.name = "beside", .answers = {push_out, 1}, .holds = only(slope(-768)), .result = -768},
+                  {.name = "too early", .given = {mem.u8(0x800BFA0A), 0xF1}, .holds = only(), .result = 1},
               });
     play_pair(0x801114A0, {second.u32(0xC0), record(5)}, {0x8010DB48, 3},
               {{"by its part", {}, {}, {{0x8010DB48, first, second, record(5)}}, only(), 3}});
@@ -217,7 +252,7 @@ TEST(PoleGrips, RecordTheHold) {
     play_pair(0x80111260, {reaches, {mem.u16(0x1F800166), 1}, {mem.u16(0x1F800190), 1}}, {0x80024BD8, 1},
               {
                   {"plain", {}, {}, {{0x80024BD8, first, second, part}}, only(gripped(1))},
-                  {.name = "98", .given = {second.u8(3), 98}, .holds = only(gripped(1))},
+                  {.name = "98", .given = {second.u8(3), 98}, .holds = only(gripped(1)), .result = 0x1F800000},
                   {.name = "others", .given = {second.u8(3), 97}, .holds = only(gripped(9))},
                   {.name = "with a scene",
                    .given = {second.u8(3), 99},
@@ -225,34 +260,35 @@ TEST(PoleGrips, RecordTheHold) {
                        {gripped(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
               });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
-              {{.name = "swaying", .holds = only({gripped(0x81), {screen_allowed, 0}})}});
-    play_pair(0x80111398,
-              {reaches,
-               {first.u8(0x16A), 8},
-               {status, 0x20},
-               {first.s16(0x44), 7},
-               {first.u8(0x144), {1, 1}},
-               {first.u8(6), {1, 1}}},
-              {0x8001F650, 1},
-              {
-                  {"clings",
-                   {},
-                   {},
-                   {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
-                   only({held,
-                         {first.u16(0x156), 40},
-                         {first.u8(0x164), 1},
-                         {first.u32(0x158), second},
-                         {first.u8(5), {4, 0, 0}},
-                         {first.u8(0x144), {0, 0}},
-                         {first.s16(0x44), 0},
-                         {first.u32(0x10), part},
-                         {screen_allowed, 0}})},
-                  {.name = "sent forward", .given = {turn_code, 3}, .holds = only({first.s16(0x44), 5120})},
-                  {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120})},
-                  {.name = "unable", .given = {status, 0xFFCF}, .holds = only()},
-                  {.name = "in a scene", .given = {gate, 1}, .holds = only()},
-              });
+              {{.name = "swaying", .holds = only({gripped(0x81), {screen_allowed, 0}}), .result = 0x1F800000}});
+    play_pair(
+        0x80111398,
+        {reaches,
+         {first.u8(0x16A), 8},
+         {status, 0x20},
+         {first.s16(0x44), 7},
+         {first.u8(0x144), {1, 1}},
+         {first.u8(6), {1, 1}}},
+        {0x8001F650, 1},
+        {
+            {"clings",
+             {},
+             {},
+             {{0x8001F650, first, second, part}, {0x80074590, 5, 0, 0}},
+             only({held,
+                   {first.u16(0x156), 40},
+                   {first.u8(0x164), 1},
+                   {first.u32(0x158), second},
+                   {first.u8(5), {4, 0, 0}},
+                   {first.u8(0x144), {0, 0}},
+                   {first.s16(0x44), 0},
+                   {first.u32(0x10), part},
+                   {screen_allowed, 0}})},
+            {.name = "sent forward", .given = {turn_code, 3}, .holds = only({first.s16(0x44), 5120}), .result = 5120},
+            {.name = "sent back", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
+            {.name = "unable", .given = {status, 0xFFCF}, .holds = only(), .result = 0},
+            {.name = "in a scene", .given = {gate, 1}, .holds = only(), .result = 8},
+        });
 }
 
 TEST(Walkers, TurnAtOrStandOnAnObject) {
@@ -262,8 +298,8 @@ TEST(Walkers, TurnAtOrStandOnAnObject) {
     play_pair(0x801117C0, given, {turn, 1},
               {
                   {"beside", {}, {}, turns(1), only(turned)},
-                  {"on top", {}, {test, 2}, {test}, only(stands)},
-                  {"underneath", {}, {test, 3}, {test}, only()},
+                  {"on top", {}, {test, 2}, {test}, only(stands), 1},
+                  {"underneath", {}, {test, 3}, {test}, only(), 1},
               });
     play_pair(0x80111828, given, {turn, 1},
               {
@@ -274,9 +310,9 @@ TEST(Walkers, TurnAtOrStandOnAnObject) {
               {turn, 1},
               {
                   {"beside", {}, {}, turns(4), only(turned)},
-                  {"inside the rim", {mem.s32(0x1F80008C), 19}, {test, 2}, {test}, only(stands)},
+                  {"inside the rim", {mem.s32(0x1F80008C), 19}, {test, 2}, {test}, only(stands), 1},
                   {"on the rim", {mem.s32(0x1F80008C), 20}, {test, 2}, {test}, only({turn_code, 7})},
-                  {"another answer", {}, {test, 1}, {test}, only()},
+                  {"another answer", {}, {test, 1}, {test}, only(), 2},
                   {"another variant", {first.u8(3), 3}, {}, {test}, only({turn_code, 7})},
               });
 }
@@ -284,9 +320,9 @@ TEST(Walkers, TurnAtOrStandOnAnObject) {
 TEST(Walkers, AreDestroyedUnlessTheyCarryTheMainActor) {
     play_pair(0x80111A04, {{player.u32(0x10), first}, {first.u8(4), 2}}, {0x800240FC, 1},
               {
-                  {.name = "destroyed", .holds = only({{first.u8(0), 2}, {first.u8(4), 3}})},
-                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only()},
-                  {.name = "gone already", .given = {first.u8(4), 3}, .holds = only()},
+                  {.name = "destroyed", .holds = only({{first.u8(0), 2}, {first.u8(4), 3}}), .result = 3},
+                  {.name = "carrying", .given = {player.u8(0x78), 1}, .holds = only(), .result = first},
+                  {.name = "gone already", .given = {first.u8(4), 3}, .holds = only(), .result = 2},
               });
 }
 
