@@ -177,7 +177,7 @@ Answer fade_out_opening() {
 }
 
 Answer field_sub_mode() {
-    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
     constexpr Int ready{v0};

@@ -124,7 +124,7 @@ Answer see_to_field_exit() {
 }
 
 Answer field_with_rooms_sub_mode() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
     constexpr Int pause{a0}, pause_after_set_up{v1}, passes{a0};
@@ -255,7 +255,7 @@ Answer prepare_arena() {
 }
 
 Answer arena_sub_mode() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Int pause{v1};
 
     ROUTINE(0x80107790, 11) {

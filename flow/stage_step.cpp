@@ -147,7 +147,7 @@ Answer enter_area_screen() {
 }
 
 Answer step_stage() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Var<u32> state{v0};
     constexpr Int operation{a0};
 
@@ -282,7 +282,7 @@ Answer run_pause_menu() {
 /// The area screen of an area that has none in its overlay: waits two passes, then polls the resident one until it
 /// closes.
 Answer run_default_area_screen() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int area_address{a0}, step{s0}, closed{v0};
 
     ROUTINE(0x80108624, 10) {

@@ -46,7 +46,7 @@ void start_running(Mode mode) {
 
 /// The resident program calls this once. It never returns.
 Answer top_loop() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Var<TopMode> top_mode{v1};
 
     ROUTINE(0x8010637C, 30) {

@@ -142,6 +142,7 @@ Answer start_flight() {
 }
 
 Answer run_flight() {
+    constexpr Frame one_register_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<ModeRecord> modes{v0};
     constexpr Var<u32> step{v1};
 

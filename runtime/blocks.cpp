@@ -178,8 +178,10 @@ Answer continue_at(Address home) {
 
 void Frame::open() const {
     sp -= size;
-    s32 offset = saved_at;
-    for (u32 left = saved; left; left &= left - 1, offset += 4) Local<s32>{offset} = Int{__builtin_ctz(left)};
+    for (u64 left = order; left; left >>= 5) {
+        const int number = int(left & 31);
+        Local<s32>{s32(saved_at) + 4 * std::popcount(saved & ((1u << number) - 1))} = Int{number};
+    }
 }
 
 void Frame::close() const {

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Register { v0 = 2, v1, a0, a1, a2, a3, t0, t1, t2, t3, t4, t5, s0 = 16, sp = 29, ra = 31 };
+enum Register { v0 = 2, v1, a0, a1, a2, a3, t0, t1, t2, t3, t4, t5, s0 = 16, s1, s2, sp = 29, ra = 31 };
 constexpr u32 region = 0x80100000, caller = 0x80109000;
 
 struct Markers : Recorder {
@@ -396,6 +396,38 @@ TEST_F(Markers, GatedSitesWidenOnlyForAPositiveMarginAndAskForItTwice) {
     EXPECT_EQ(results(), (std::vector<u32>{1, 1, 330 + 0x180 + 16, 1, 301}));
     start(0x8500, {330, 0x321});
     EXPECT_EQ(ctx.gpr[t3], 0u);
+}
+
+TEST_F(Markers, AFrameSavesInTheOrderWrittenAtAscendingOffsetsAndRestoresInOrderOfPlace) {
+    struct Store {
+        u32 at, value, mark;
+        bool operator==(const Store&) const = default;
+    };
+    static decltype(this) test;
+    static std::vector<Store> stores;
+    test = this, stores.clear();
+
+    const overlay_callbacks table = slots({2, 28});
+    module.init(table);
+    ctx.write32 = [](u32 at, u32 value) {
+        // The mark is the module's own; another body of it reads it out while the store is under way.
+        psx_context probe{};
+        test->module.init({.check_interrupts_at = [](psx_context*, u32) { return u64{}; }});
+        test->module.find(region + 0x8A00)(&probe);
+        test->module.init(slots({2, 28}));
+        stores.push_back({at, value, probe.gpr[v0]});
+        for (int i = 0; i != 4; ++i) test->memory[u8(at + i)] = u8(value >> 8 * i);
+    };
+    ctx.gpr[sp] = 0x80;
+    ctx.gpr[s0] = 0x10, ctx.gpr[s1] = 0x11, ctx.gpr[s2] = 0x12;
+
+    EXPECT_EQ(start(0x8900), "block 8900/6, read32 70, read32 74, read32 78, read32 7C, check 9000");
+    EXPECT_EQ(
+        stores,
+        (std::vector<Store>{
+            {0x74, 0x11, 0x80108900}, {0x78, 0x12, 0x80108904}, {0x7C, caller, 0x80108908}, {0x70, 0x10, 0x8010890C}}));
+    EXPECT_EQ(std::vector(ctx.gpr + s0, ctx.gpr + s2 + 1), (std::vector<u32>{0x10, 0x11, 0x12}));
+    EXPECT_EQ(ctx.gpr[sp], 0x80u);
 }
 
 }  // namespace

@@ -104,10 +104,11 @@ Answer judge_directory() {
 
 /// It leaves its step as it is at the end: whoever asks for a check clears that.
 Answer check_card() {
+    constexpr Frame check_frame{40, 16, s2, s1, ra, s3, s0};  // the workers' frame, saved in another order
     constexpr Int step{v1};
 
     ROUTINE(0x8013EB88, 14) {
-        open_in_order(worker_frame, s2, s1, ra, s3, s0);
+        check_frame.open();
         record = a0, s1 = 1;
         port = port_of(record->slot());
         step = record->sub_state();
@@ -142,7 +143,7 @@ Answer check_card() {
         }
     finish:
         JOIN(0x8013F020, 7);
-        return worker_frame.ret();
+        return check_frame.ret();
     }
 }
 

@@ -33,16 +33,6 @@ inline void fail_request(Ptr<CardRecord> record) {
     end_request(record);
 }
 
-/// Opens a frame whose registers are saved in the given order.
-template <class... Register>
-void open_in_order(Frame frame, Register... order) {
-    const auto save = [&](Int reg) {
-        Local<s32>{s32(frame.saved_at) + 4 * __builtin_popcount(frame.saved & (reg.register_mask() - 1))} = reg;
-    };
-    sp -= frame.size;
-    (save(order), ...);
-}
-
 // Each of these sections starts with a call.
 
 /// The verdict is the Event of the first handle that has fired. RUN(first, first + 0x3C, ...).

@@ -19,7 +19,7 @@ enum Step { listing, probing, awaiting_probe };
 constexpr int prefix_length = 18, read_and_wait = 1;
 constexpr Address pattern_format = 0x8010A480, name_prefix = 0x8010A48C, path_format = 0x8010A4A0;
 
-constexpr Frame frame{0x488, 0x460, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+constexpr Frame frame{0x488, 0x460, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0};
 constexpr LocalTable<u8> path{0x10};
 constexpr LocalRecord<GameHead> head{0x30};
 constexpr LocalArray<CardEntry> entries{0xB0};
@@ -170,7 +170,7 @@ Answer scan_card() {
     constexpr Int step{v1}, event{v1};
 
     ROUTINE(0x8013E638, 18) {
-        open_in_order(frame, s4, s1, ra, fp, s7, s6, s5, s3, s2, s0);
+        frame.open();
         record = a0, s1 = 1;
         port = port_of(record->slot());
         step = record->sub_state();

@@ -69,7 +69,7 @@ Call fight_frail_actor(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_clas
 }
 
 Answer player_meets_actors() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s2, s5, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> player{s2};
     constexpr Ref<PathActor> actor{s0};
     constexpr Entry entry{s5};
@@ -154,7 +154,7 @@ Answer player_meets_actors() {
 }
 
 Answer touch_missile() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> missile{s0};
 
@@ -176,7 +176,7 @@ Answer touch_missile() {
 }
 
 Answer touch_walker() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<MainActor> player{s2};
     constexpr Ref<PathActor> walker{s1};
     constexpr Int contact_class{s0};
@@ -202,7 +202,7 @@ Answer touch_walker() {
 }
 
 Answer touch_frail_actor() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> actor{s0};
 

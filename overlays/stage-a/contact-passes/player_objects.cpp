@@ -34,7 +34,7 @@ Answer touch_from_afar() {
 }
 
 Answer player_meets_objects() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
     constexpr Int index{v1}, result{v0};
 

@@ -16,7 +16,7 @@ constexpr Routine try_handhold_routine{0x8010D9AC};
 
 /// Takes hold, and ends the search, if the hand is at the object's first part.
 Answer try_handhold() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<MainActor> player{s3};
     constexpr Ref<Actor> object{s4};
     constexpr Ref<Part> part{s1};
@@ -61,7 +61,7 @@ Answer try_handhold() {
 
 /// Answers selected_object_ptr, which it does not clear first: with no hold in reach, the answer is what was there.
 Answer find_handhold(Routine attempt) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Ref<Actor> player{s3};
     constexpr Entry entry{s0};
 
@@ -148,7 +148,7 @@ Answer search_fixtures(Entry entry) {
 
 /// The first bystander within the main actor's reach, or else the first fixture, or 0.
 Answer find_nearby_target() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Entry actor_entry{s1}, object_entry{s2};
     constexpr Ref<Actor> found{v0};
 
@@ -176,7 +176,7 @@ constexpr int sought_item_kind = 1, sought_item_variant = 0;
 
 /// Answers the first such item, or 0. The actor's height is measured from its underside.
 Answer find_touched_item() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> actor{s1}, item{s0}, found{v0};
     constexpr Entry entry{s2};
     constexpr Int touching{v0};

@@ -151,7 +151,7 @@ Answer strike_by_kind() {
 }
 
 Answer strikers_meet_actors() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010EA88, 9) {

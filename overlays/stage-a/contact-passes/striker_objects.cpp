@@ -39,7 +39,7 @@ Answer hit_springy() {
 }
 
 Answer strikers_meet_objects() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s2};
     constexpr Int index{v1};
 

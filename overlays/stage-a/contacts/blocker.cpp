@@ -9,7 +9,7 @@ constexpr int level_classes = 2;  // the contact classes below this are not from
 constexpr int pounce_blow = -32764;
 
 Answer touch_blocker() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> blocker{s2};
     constexpr Int contact_class{v1};

@@ -118,7 +118,7 @@ Answer bounce() {
 }
 
 Answer touch_bouncer() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
 
     ROUTINE(0x8010CED8, 32) {
         frame.open();

@@ -66,10 +66,9 @@ Answer approach(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
     }
 }
 
-constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-
 /// An intangible main actor passes through this kind.
 Answer touch_bystander(SideCodes codes) {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> bystander{s2};
 
@@ -93,6 +92,7 @@ Answer touch_bystander(SideCodes codes) {
 
 /// This kind is always solid, but takes no notice of a small or intangible main actor.
 Answer touch_solid_bystander(SideCodes codes) {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> bystander{s1};
 

@@ -204,7 +204,7 @@ Answer touch_column() {
 
 /// While the area is greyed out the currents do not run, and one variant is a solid instead.
 Answer touch_current(Table<u32> cases) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Int variant{v1};
 
     ROUTINE(0x8010D334, 12) {

@@ -18,7 +18,7 @@ constexpr Routine classify_contact_at{0x8010C378};
 
 /// Takes a mover, an actor and the part at which that stands. Answers a ContactClass, or -1.
 Answer classify_contact() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s2, s0, ra, s7, s6, s5, s4, s3, s1};
     constexpr Ref<Actor> mover{s2}, other{s4};
     constexpr Ref<Part> centre{s0};
     constexpr Int dy{s0}, depth{a1}, result{v0};
@@ -139,7 +139,7 @@ Answer touch_body() {
 }
 
 Answer touch_grabber(Routine classify) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
 
     ROUTINE(0x8010C538, 12) {
         frame.open();

@@ -40,7 +40,7 @@ Answer catch_on_post(Ptr<Striker> striker, Ptr<Actor> post) {
 
 /// A grapple catches only near the post's foot. `take_hit` answers every other weapon.
 Answer strike_post(Routine take_hit) {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<Striker> striker{s1};
     constexpr Ref<Actor> post{s2};
     constexpr Int push{a3};
@@ -105,7 +105,7 @@ Answer catch_on_hanger(Ptr<Striker> striker, Ptr<Actor> hanger) {
 
 /// For strikers, a hanging object reaches further down than it does for the main actor.
 Answer strike_hanger() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, s1, s3, ra, s0};
     constexpr Ref<Striker> striker{s2};
     constexpr Ref<Actor> hanger{s1};
     constexpr Var<u16> own_height{s0};

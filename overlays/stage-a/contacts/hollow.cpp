@@ -80,7 +80,7 @@ Answer push_aside(Int height_depth) {
 }
 
 Answer touch_hollow() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Int opening{s0}, height_depth{s3}, result{v0};
 
     ROUTINE(0x8010B9FC, 32) {

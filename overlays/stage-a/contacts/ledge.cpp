@@ -47,7 +47,7 @@ Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offse
 }
 
 Answer touch_ledge() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s0, ra, s4, s3, s2, s1};
     constexpr Ref<Actor> ledge{s1};
     constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
 
@@ -76,7 +76,7 @@ Answer touch_ledge() {
 
 /// The ledge stands at the part that is its third argument.
 Answer touch_ledge_at_part() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
     constexpr Ref<Actor> ledge{s2};
     constexpr Ref<Part> centre{s3};
     constexpr Int dx{s5}, dz{s4}, offset{s1};

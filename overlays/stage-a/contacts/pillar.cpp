@@ -9,7 +9,7 @@ constexpr int path_z = 4160;
 constexpr int wrong_side = 1;  // in a striker's aim
 
 Answer touch_pillar() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
@@ -42,7 +42,7 @@ Answer touch_pillar() {
 }
 
 Answer strike_pillar() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
     constexpr Ref<Striker> striker{s0};
     constexpr Ref<Actor> pillar{s1};
     constexpr Ref<Player> player{s3};

@@ -37,7 +37,7 @@ Answer keep_off() {
 }
 
 Answer touch_scene_trigger() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
 
     ROUTINE(0x8010A51C, 11) {
         frame.open();

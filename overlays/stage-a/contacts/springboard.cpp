@@ -138,7 +138,7 @@ Answer place_on_board() {
 
 /// Takes the main actor, the board and the part at which the board stands.
 Answer touch_board_at_part() {
-    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{64, 24, s1, s2, fp, s6, ra, s7, s5, s4, s3, s0};
     constexpr Local<u16> distance{16};
     constexpr Int depth{a1};
 

@@ -78,7 +78,7 @@ Answer bump_from_below() {
 
 /// The sting comes first: while the main actor touches that, the body is not solid.
 Answer touch_stinger() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s4, ra, s7, s6, s5, s3, s2, s0};
     constexpr Ref<Part> sting{s2};
     constexpr Ref<Actor> culprit{a1};
     constexpr Int sting_dx{s3}, sting_dz{s0}, result{v0};

@@ -76,7 +76,7 @@ Answer admit() {
 
 /// When the main actor has come in by it, it starts open and shuts behind.
 Answer locked_exit() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Table<u32> states{0x80109C3C};
     constexpr Int state{v1}, swung{v0};
 
@@ -182,6 +182,7 @@ Answer await_traveller() {
 }
 
 Answer open_exit() {
+    constexpr Frame open_exit_frame{40, 16, s1, ra, s3, s2, s0};  // the shared frame, saved in another order
     ROUTINE(0x8011EBA8, 12) {
         open_exit_frame.open();
         self = a0;

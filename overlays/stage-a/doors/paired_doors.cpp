@@ -9,7 +9,6 @@ namespace {
 
 constexpr int last_step = 6;
 
-constexpr Frame frame{32, 16, s0, s1, s2, ra};
 constexpr Int step{v1}, reach{v0}, swung{v0}, finished{v0};
 
 void take_lead(Ptr<Door> door) {
@@ -98,6 +97,7 @@ Answer ride_out(Ref<Door> self) {
 
 /// Answers whether the visit has just ended.
 Answer paired_ride() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Table<u32> steps{0x80109BBC};
     constexpr Ref<Door> self{s0};
 
@@ -245,6 +245,7 @@ Answer shut_at_once(Ref<Door> self) {
 
 /// Answers whether the visit has just ended.
 Answer paired_walk() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Table<u32> steps{0x80109BDC};
     constexpr Ref<Door> self{s2};
 
@@ -327,7 +328,7 @@ Answer paired_walk() {
 Answer burst_wall() {
     enum State { standing, shaking, bursting };
     constexpr int shake_frames = 16, shake_unit = 6, break_sound = 12;
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Door> self{s1};
     constexpr Ref<Position> position{s0};
     constexpr Int state{v1}, random{v0};

@@ -74,7 +74,7 @@ Answer ride_out() {
 
 /// Answers whether the door has just shut behind the main actor on its way out.
 Answer walk_or_ride() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr int last_step = 5;
     constexpr Table<u32> steps{0x80109BA4};
     constexpr Int step{v1}, swung{v0}, finished{v0};
@@ -191,7 +191,7 @@ Answer ride_out_on_contact() {
 
 /// It takes no one in again until the main actor has left its zone.
 Answer ride() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
     constexpr Int step{v1}, reach{v0};

@@ -139,7 +139,7 @@ Answer rumble() {
 }
 
 Answer open_gate() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Table<u32> states{0x80109C54};
     constexpr Int state{v1};
 

@@ -64,7 +64,7 @@ Answer refuse() {
 }
 
 Answer guarded_door() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> states{0x80109BFC};
     constexpr Int state{v1}, over{v0};
 
@@ -149,7 +149,7 @@ Answer puff() {
 
 Answer puffing_door() {
     constexpr int shift_in_room = -72;
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int state{a0};
 
     ROUTINE(0x8011E438, 12) {

@@ -256,7 +256,7 @@ void show_step() {
 }
 
 Answer run() {
-    constexpr Frame frame{144, 128, s0, s1, ra};
+    constexpr Frame frame{144, 128, s0, ra, s1};
 
     ROUTINE(0x8011B6C0, 9) {
         frame.open();

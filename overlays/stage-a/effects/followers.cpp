@@ -356,7 +356,7 @@ Answer close() {
 }
 
 Answer run() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80116F70, 10) {
         frame.open();
@@ -405,7 +405,7 @@ void scale_sprite(s32 sine) {
 
 /// Out of view, the animation stands still.
 Answer draw() {
-    constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
+    constexpr Frame frame{48, 24, s0, s2, ra, s3, s1};
     constexpr Int sprite_frame{s1}, hidden{v0};
 
     ROUTINE(0x8011B510, 12) {

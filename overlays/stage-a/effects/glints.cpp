@@ -107,7 +107,7 @@ struct GlintingActor : Actor {
 };
 
 Answer draw_glint(ImageSheet sheet) {
-    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr int depth_bias = -10, flicker = 0x7FF;
     constexpr Ref<GlintingActor> self{s1};
     constexpr Int image{s0}, hidden{v0};

@@ -218,7 +218,7 @@ Answer draw_base_and_crown() {
 }
 
 Answer draw_layered_model() {
-    constexpr Frame frame{136, 104, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{136, 104, s2, s1, s5, ra, s4, s3, s0};
     constexpr CopyRegisters copy;
 
     ROUTINE(0x80117628, 38) {

@@ -46,7 +46,7 @@ Answer draw_decoration() {
 
 /// The model is a quarter of the whole. The effect's sprite is drawn over it.
 Answer draw_fourfold_model() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ModelEffect> self{s0};
     constexpr Int quarter{s1};
 

@@ -23,7 +23,7 @@ constexpr Array<ShortVector> circle_point_table{0x80148668};
 constexpr int circle_point_count = 15;
 
 Answer build_circle(Array<ShortVector> circle) {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s3, s2, s4, s1, ra, s0};
     constexpr Cursor<ShortVector> point{s3, s1, 4};
     constexpr Int index{s2}, angle{s0};
 
@@ -208,7 +208,7 @@ Answer draw_arc() {
 }
 
 Answer draw() {
-    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{0x48, 0x20, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int radius{a1}, scale{a1}, dimming{v0}, span{v1};
     constexpr Var<s16> index{s6};
 

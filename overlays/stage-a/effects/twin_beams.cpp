@@ -269,7 +269,7 @@ Answer linger() {
 }
 
 Answer run() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80118CC4, 10) {
@@ -438,7 +438,7 @@ Answer draw_second_beam() {
 }
 
 Answer draw() {
-    constexpr Frame frame{144, 104, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{144, 104, ra, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<TwinBeams> self{a0};
 
     ROUTINE(0x8011920C, 68) {

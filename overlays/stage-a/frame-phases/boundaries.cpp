@@ -135,7 +135,7 @@ Answer cross_main_boundary(Ptr<MainActor> player, Int blocked, const Boundary& b
 
 /// Like the other two, it answers exit_request.
 Answer first_stretch_boundaries() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int zone{s0}, blocked{a0}, barred{a1};
 
@@ -314,7 +314,7 @@ Answer third_stretch_boundaries() {
 
 /// Checks the boundaries of the stretch that was entered, and starts the screen change for any exit that is pending.
 Answer check_boundaries() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{a0};
     constexpr Int leaving{v0}, entrance{v1};
 

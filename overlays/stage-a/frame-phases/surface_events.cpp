@@ -44,7 +44,7 @@ constexpr Ref<MainActor> self{s0};
 
 /// Knocks the actor back from the first point in range, if it is moving up.
 Answer bump_points_check() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<MainActor> player{s2};
     constexpr Cursor<BumpPoint> point{s0};
     constexpr Int index{s4}, dx{s3}, dz{s1}, accepted{v0}, direction{v0};
@@ -148,7 +148,7 @@ Answer is_open_to_events() {
 
 /// A buoyant actor floats on a sinking surface; any other goes under.
 Answer surface_events() {
-    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr Frame frame{48, 32, s0, ra, s2, s1};
     constexpr Int surface{v0}, kind{v1}, fate{v0};
 
     ROUTINE(0x8010B328, 9) {

@@ -176,7 +176,7 @@ Answer be_knocked_off() {
 }
 
 Answer behaviour() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int refused{v0};
 
     ROUTINE(0x80137C5C, 14) {

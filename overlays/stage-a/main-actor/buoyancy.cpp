@@ -145,7 +145,7 @@ Answer glide() {
 
 /// Takes the actor and a RipplePace, and always answers 1.
 Answer buoyancy() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int step{v1};
 
     ROUTINE(0x8010FB44, 10) {

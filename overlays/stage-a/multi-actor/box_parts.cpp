@@ -14,7 +14,7 @@ struct BoxKind {
 constexpr BoxKind lidded_box{{0x801459C4}, 85, 8}, spilling_box{{0x801459D4}, 100, 0};
 constexpr int box_parts = 2;
 
-constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 constexpr Ref<MultiActor> self{s3};
 constexpr Int result{v0};
 

@@ -157,7 +157,7 @@ Answer free_item() {
 }
 
 Answer run_cache() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Int state{v1}, is_over{v0};
 
     ROUTINE(0x80126E24, 11) {

@@ -51,7 +51,7 @@ Answer aim() {
 }
 
 Answer run_dart() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int state{a0};
 
     ROUTINE(0x801277E0, 9) {

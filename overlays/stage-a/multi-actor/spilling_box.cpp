@@ -114,7 +114,7 @@ Answer cycle_palette() {
 }
 
 Answer run_spilling_box() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Position> origin{s0};
     constexpr Int state{v1}, last_piece{a1};
 

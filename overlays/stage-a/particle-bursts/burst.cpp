@@ -169,7 +169,7 @@ Answer place_particle() {
 }
 
 Answer draw() {
-    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{88, 48, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int time{v1}, particles_left{fp}, hidden{v0};
 
     ROUTINE(0x8011AD6C, 35) {

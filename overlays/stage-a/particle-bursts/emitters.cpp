@@ -302,7 +302,7 @@ Answer play_frame() {
 }
 
 Answer run() {
-    constexpr Frame frame{408, 392, s0, s1, ra};
+    constexpr Frame frame{408, 392, s1, ra, s0};
 
     ROUTINE(0x8011A7E8, 9) {
         frame.open();

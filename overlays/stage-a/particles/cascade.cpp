@@ -235,7 +235,7 @@ Answer draw() {
 }  // namespace drops
 
 Answer draw_cascade() {
-    constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{104, 64, s5, ra, fp, s7, s6, s4, s3, s2, s1, s0};
 
     ROUTINE(0x80117920, 38) {
         frame.open();

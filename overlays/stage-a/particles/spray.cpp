@@ -77,7 +77,7 @@ void choose_flight() {
 }
 
 Answer draw_spray() {
-    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{88, 48, s3, ra, fp, s7, s6, s5, s4, s2, s1, s0};
     constexpr int fade_margin = 500, depth_bias = -40;
     constexpr Int index{s7}, hidden{v0};
     constexpr Ref<ShortVector> drop{fp};

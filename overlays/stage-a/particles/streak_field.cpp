@@ -208,7 +208,7 @@ Answer draw_streak() {
 }
 
 Answer draw() {
-    constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{104, 64, s5, s4, s1, s2, s6, ra, fp, s7, s3, s0};
     constexpr Ref<StreakField> field{t3};
 
     ROUTINE(0x80116904, 76) {

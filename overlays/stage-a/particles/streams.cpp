@@ -8,7 +8,6 @@ using namespace effects;
 
 constexpr int path_length = 1024, image_size = 8;
 
-constexpr Frame drawer_frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Int hidden{v0};
 
@@ -73,6 +72,7 @@ Answer spout() {
 }
 
 Answer draw_spout() {
+    constexpr Frame drawer_frame{64, 24, s1, s3, fp, ra, s7, s6, s5, s4, s2, s0};
     constexpr int spacing = path_length / 2, jitter = 0xFF, depth_bias = -10;
     constexpr Ref<Spout> self{s1};
     constexpr Ref<ShortVector> target{s3};
@@ -127,6 +127,7 @@ constexpr ImageSheet drip_sheet{0x801441FC};
 
 /// Four drips sink from the actor. Small ones are dimmer.
 Answer draw_drips() {
+    constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
     constexpr int sized_by_reach = 16;  // a kind
     constexpr int brightest_size = 128, spacing = path_length / 3, drop_height = 200, image_count = 16, depth_bias = 3;
     constexpr Ref<DrippingActor> self{s3};

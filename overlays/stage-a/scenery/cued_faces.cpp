@@ -9,7 +9,6 @@ namespace {
 constexpr s32 strongest_cue = 0x4000;
 constexpr Table<s32> corner_depths{0x1F800084};
 
-constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr Local<u32> neutral_colour{16}, ordering_table{68};
 constexpr Local<s32> list_cue{76};
 constexpr Int mode{v1};
@@ -168,6 +167,7 @@ Answer draw_face() {
 }
 
 Answer draw() {
+    constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
     ROUTINE(0x80129BAC, 27) {
         frame.open();
         face = a0;
@@ -311,6 +311,7 @@ Answer draw_face() {
 }
 
 Answer draw() {
+    constexpr Frame frame{64, 24, s7, fp, s6, s5, ra, s4, s3, s2, s1, s0};
     ROUTINE(0x8012A06C, 27) {
         frame.open();
         face = a0;

@@ -109,7 +109,7 @@ Answer step_scroll() {
 }
 
 Answer draw() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Int count{v0};
 
     ROUTINE(0x8012A7CC, 11) {
@@ -140,7 +140,7 @@ Call measure_distance(Ptr<Actor> actor) {
 
 /// Takes a model and the ordering table. The whole model fades by its actor's distance.
 Answer draw_model() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
     constexpr Ref<PolyBlock> model{s1};
     constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0};
 

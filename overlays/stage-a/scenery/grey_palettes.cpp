@@ -52,7 +52,7 @@ Answer grey_out_strip() {
 
 /// Works in whole strips, even past the rectangle's right edge.
 Answer grey_out() {
-    constexpr Frame frame{80, 56, s0, s1, s2, s3, ra};
+    constexpr Frame frame{80, 56, s2, ra, s3, s1, s0};
     constexpr Ref<VramRect> rect{s2};
     constexpr Int line{s0}, column{s1}, result{v0};
 
@@ -84,7 +84,7 @@ Answer grey_out() {
 }
 
 Answer grey_out_palettes() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> rect{s0};
     constexpr Var<u32> finished{s1};
 

@@ -65,7 +65,7 @@ void finish_wedge(s32 tilted_x, s32 tilted_z) {
 }
 
 Answer list_cells_in_view() {
-    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x8012AB30, 13) {

@@ -78,7 +78,7 @@ Answer shatter() {
 }
 
 Answer pillar() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int life{v1}, refused{v0};
 
     ROUTINE(0x80125B10, 9) {

@@ -289,7 +289,7 @@ Answer held_step() {
 }
 
 Answer toss_step() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80123AE4, 8) {
         frame.open();

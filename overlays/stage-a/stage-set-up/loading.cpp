@@ -28,7 +28,7 @@ Answer pass_stretch_tests(Int entrance) {
 }
 
 Answer enter_overlay() {
-    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Frame frame{24, 16, ra, s0};
     constexpr Int entrance{v1}, data_set{a1}, loaded{v0};
 
     ROUTINE(0x80114B90, 7) {

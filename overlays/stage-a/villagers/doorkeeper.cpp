@@ -226,6 +226,7 @@ Answer run_visit(Ref<Actor> self) {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
     constexpr Int life{s0};
 
@@ -268,6 +269,7 @@ Answer behaviour() {
 // ---- the later visits, as routines of their own ----
 
 Answer turn_away() {
+    constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int phase{s0};
 

@@ -70,7 +70,7 @@ Answer advance_guide_talk(Ref<Actor> self) {
 }
 
 Answer guide_frame() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> self{s1};
 
     ROUTINE(0x8013924C, 12) {
@@ -185,6 +185,7 @@ Answer advance_collector_talk(Ref<Collector> self) {
 
 /// It stands outside, so it is not shown while the main actor is in a room.
 Answer collector_frame() {
+    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<Collector> self{s0};
 
     ROUTINE(0x80139458, 11) {
@@ -247,6 +248,7 @@ void take_post(Ptr<Actor> self) {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, role{v1};
 

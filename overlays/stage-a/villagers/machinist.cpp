@@ -44,6 +44,7 @@ void finish_meeting() {
 }
 
 Answer unmet_frame() {
+    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { watching, hailing, meeting };
     constexpr Int is_free{v0};
 
@@ -256,6 +257,7 @@ Answer work() {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x8013BCAC, 10) {

@@ -14,7 +14,7 @@ struct Machinist : Actor {
     FIELD(s16, arc_speed, 0x50)  // of the thrown item
 };
 
-constexpr Frame wide_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
 constexpr Ref<Machinist> self{s1};
 
 // ---- the first thing ----

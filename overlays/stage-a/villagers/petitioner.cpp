@@ -81,6 +81,7 @@ Answer run() {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int life{s0};
 
     ROUTINE(0x8013C8A8, 10) {

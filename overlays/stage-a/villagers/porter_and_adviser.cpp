@@ -141,6 +141,7 @@ Answer advance_porter_talk() {
 }
 
 Answer porter_frame() {
+    constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
     ROUTINE(0x80139E58, 12) {
@@ -199,6 +200,7 @@ Answer advance_adviser_talk(Ref<Actor> self) {
 }
 
 Answer adviser_frame() {
+    constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
 
@@ -255,6 +257,7 @@ Answer set_up(Ref<Actor> self) {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, role{v1};
 

@@ -69,6 +69,7 @@ Answer advance_item_talk(Ref<Actor> self) {
 }
 
 Answer awaiting_frame() {
+    constexpr Frame handler_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Actor> self{s2};
 
     ROUTINE(0x8013C354, 12) {
@@ -100,6 +101,7 @@ int choose_hint() {
 }
 
 Answer hinting_frame() {
+    constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     enum { giving_hint, hint_given };
     constexpr Ref<Actor> self{s1};
 
@@ -148,6 +150,7 @@ void take_post(Ptr<Actor> self) {
 }
 
 Answer behaviour() {
+    constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, role{v1};
 
@@ -232,6 +235,7 @@ Answer rattle(Ref<Smith> self, Ref<Actor> item) {
 }
 
 Answer strike_item() {
+    constexpr Frame handler_frame{32, 16, s1, s2, ra, s0};
     enum { raising, swinging, ringing };
     constexpr int striking_motion = 17, thump = 15;
     constexpr Ref<Smith> self{s1};
@@ -270,6 +274,7 @@ Answer strike_item() {
 }
 
 Answer break_item_open() {
+    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { raising, swinging, pounding, breaking };
     constexpr int pounding_motion = 18, pounding_time = 7, burst_effect = 2330;
     constexpr Ref<Smith> self{s0};

@@ -278,7 +278,7 @@ Answer ripple() {
 }
 
 Answer run_lower_wader() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int state{v1}, pose{v1};
 
     ROUTINE(0x801310D8, 9) {

@@ -39,7 +39,7 @@ Answer make_remark() {
 }
 
 Answer run_settled_wader() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int state{v1}, step{v1}, in_view{v0}, next_state{v0};
 
     ROUTINE(0x801320B4, 9) {

@@ -232,7 +232,7 @@ Answer talk() {
 }
 
 Answer run_upper_wader() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Int state{s0};
 
     ROUTINE(0x80131BC4, 11) {

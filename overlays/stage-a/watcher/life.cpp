@@ -156,7 +156,7 @@ Answer die() {
 }
 
 Answer behaviour() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Int life{v1};
 
     ROUTINE(0x801383F0, 10) {

@@ -112,7 +112,7 @@ Answer cling() {
 }
 
 Answer clinging_item() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Int life{v1};
 
     ROUTINE(0x8011BB48, 11) {

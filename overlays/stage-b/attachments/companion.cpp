@@ -164,7 +164,7 @@ Answer companion() {
 
 /// Puts it above the middle of the carrier's hands, a little off along the carrier's heading.
 Answer stay_in_hands() {
-    constexpr Frame own_frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame own_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Companion> load{s2};
     constexpr Ref<Actor> carrier{v1};
     constexpr Ref<Part> one_hand{a1}, other_hand{a2};
@@ -242,7 +242,7 @@ Answer spawn_base() {
 }
 
 Answer companion_base() {
-    constexpr Frame own_frame{32, 16, s0, s1, ra};
+    constexpr Frame own_frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> base{s0}, parent{s1};
     constexpr Int life{v1}, no_room{v0};
 
@@ -268,6 +268,7 @@ Answer companion_base() {
         WHEN(Life::running) {
         follow:
             JOIN(0x8011C46C, 5);
+            a0 = base;  // readied for the matrix update, and left there when the room is left
             if (!in_room) {
                 BLOCK(0x8011C480, 3);
                 base->main_state() = Life::released;

@@ -57,7 +57,7 @@ void move_by(Ptr<ShortVector> point, Ref<Origin> origin) {
 }
 
 Answer tether() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<Part> body{s2};
     constexpr Int life{v1};
@@ -128,7 +128,7 @@ void build_thread(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
 
 /// Takes two screen points and a slot.
 Answer thread_drawer() {
-    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{56, 24, s4, s5, s6, s2, s3, ra, s1, s0};
     constexpr Ref<ShadedPolylinePacket> line{t0};
     constexpr Ref<ModePacket> mode{s0};
     constexpr Int slot{s1};
@@ -150,7 +150,7 @@ Answer thread_drawer() {
 
 /// The moving end alone decides the depth.
 Answer draw_tether() {
-    constexpr Frame frame{56, 40, s0, s1, ra};
+    constexpr Frame frame{56, 40, s1, s0, ra};
     constexpr LocalRecord<ScreenPoint> anchor_point{0x18}, end_point{0x1C};
     constexpr Local<s32> slot{0x20};
     constexpr Ref<Tether> drawn{s1};
@@ -166,9 +166,10 @@ Answer draw_tether() {
         slot = depth;
         CALL(resident_8003F7A0(drawn->moving_end(), end_point), 0x8011BEA4, 9);
         RUN(0x8011BEC8, 0x8011BECC, section::store_slot_index(slot.cell(), depth));
+        a2 = slot;  // loaded for the drawer before it is tested, so -1 stays there when nothing is drawn
         if (passed()) {
             BLOCK(0x8011BEDC, 4);
-            CALL(draw_thread(anchor_point->xy(), end_point->xy(), slot), 0x8011BEEC);
+            CALL(draw_thread(anchor_point->xy(), end_point->xy(), a2), 0x8011BEEC);
         }
         BLOCK(0x8011BEEC, 5);
         return frame.ret();

@@ -59,6 +59,7 @@ Answer worn_item() {
                 goto finish;
             }
             BLOCK(0x8011B750, 5);
+            a1 = self->wearing_offset();  // readied for the call, and left there when another item is out
             if (main_actor->item_active()) goto finish;
             BLOCK(0x8011B764, 6);
             self->visible() = main_actor->visible();

@@ -302,7 +302,7 @@ Answer stand() {
 }
 
 Answer mound() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x8011FD54, 9) {

@@ -23,6 +23,7 @@ Answer keep_to_ground() {
     ROUTINE(0x8012A480, 8) {
         frame.open();
         self = a0;
+        a1 = 0;  // readied for the probe, and left there when the record rests already
         if (self->contact()) goto rest;
         BLOCK(0x8012A4A0, 9);
         self->y() += sag;

@@ -214,7 +214,7 @@ Answer meet_pair() {
 }
 
 Answer walk_actor_pairs() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry first_entry{s6}, second_entry{s5};
     constexpr Int count{a0}, flags{v1};
 

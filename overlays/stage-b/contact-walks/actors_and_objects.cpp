@@ -163,7 +163,7 @@ Answer walk_objects() {
 }
 
 Answer walk_actors_over_objects() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s7, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s7};
     constexpr Int count{a0}, flags{v1};
 

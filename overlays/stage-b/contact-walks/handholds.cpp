@@ -114,7 +114,7 @@ Answer reach_for_object() {
 
 /// Answers selected_object_ptr, which the caller has to clear beforehand.
 Answer find_handhold() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
     ROUTINE(0x801103F0, 17) {

@@ -50,7 +50,7 @@ Answer offer_by_kind() {
 }
 
 Answer walk_items_over_actors() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010E0FC, 18) {

@@ -215,7 +215,7 @@ Answer meet_by_kind() {
 }
 
 Answer walk_player_over_actors() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
     ROUTINE(0x8010F1CC, 17) {

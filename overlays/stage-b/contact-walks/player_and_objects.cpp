@@ -193,7 +193,7 @@ Answer meet_by_kind() {
 }
 
 Answer walk_player_over_objects() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, s3, ra, s4, s2, s0};
     constexpr Entry entry{s3};
 
     ROUTINE(0x8010F75C, 16) {
@@ -215,7 +215,7 @@ Answer walk_player_over_objects() {
 
 /// What meet_hatch does, as a handler of its own.
 Answer handle_hatch() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x8011076C, 10) {
         frame.open();

@@ -23,7 +23,7 @@ bool extents_overlap(Ptr<Actor> walker, Ptr<Actor> other, s32 other_y) {
 
 /// Moves the first actor straight out of the second, and answers whether it had to.
 Answer push_actors_apart() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<PathActor> walker{s1};
     constexpr Ref<Actor> other{s2};
     constexpr Var<s16> dx{s3}, dz{s0};
@@ -57,7 +57,7 @@ Answer push_actors_apart() {
 
 /// Moves the walker along its own path out of a cylinder at the anchor's offset. Answers 0 when they are apart.
 Answer keep_off_point() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<PathActor> walker{s2};
     constexpr Ref<Anchor> anchor{s1};
     constexpr Var<s16> angle{s0};
@@ -142,7 +142,7 @@ Answer locate_slab() {
 
 /// Stops a walker that moves toward one of the board's faces on that face.
 Answer meet_slab() {
-    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{56, 24, s2, s4, ra, s5, s3, s1, s0};
     constexpr Int middle{a0}, y{a1}, resting_y{v1};
 
     ROUTINE(0x8010E2D0, 19) {

@@ -90,6 +90,7 @@ Answer weapon_meets_fragile() {
 
 /// For a caller that has found the contact itself.
 Answer weapon_hits_fragile() {
+    constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     ROUTINE(0x80110800, 10) {
         frame.open();
         weapon = a0, target = a1;

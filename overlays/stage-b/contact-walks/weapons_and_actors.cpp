@@ -106,7 +106,7 @@ Answer meet_by_kind() {
 }
 
 Answer walk_weapons_over_actors() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s4};
 
     ROUTINE(0x8010FBEC, 10) {

@@ -170,7 +170,7 @@ Answer meet_by_kind() {
 }
 
 Answer walk_weapons_over_objects() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s5};
 
     ROUTINE(0x8010FF6C, 12) {

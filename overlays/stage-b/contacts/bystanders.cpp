@@ -11,7 +11,6 @@ constexpr int side_tolerance = 4096;  // in sixteenths: 22.5 degrees
 constexpr int left_code = 0x4100, right_code = 0x4200, left_prompt = 0x42, right_prompt = 0x43;
 constexpr int searched_character = 23, searched_object = 73;
 
-constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> bystander{s2};
 
@@ -73,6 +72,7 @@ Answer approach(int code_flags) {
 }
 
 Answer meet_bystander() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     ROUTINE(0x8010AC8C, 12) {
         frame.open();
         player = a0, bystander = a1;
@@ -87,6 +87,7 @@ Answer meet_bystander() {
 
 /// For the character category; the walk has looked at the main actor's status.
 Answer meet_character() {
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     ROUTINE(0x8010DEF0, 11) {
         frame.open();
         player = a0, bystander = a1;
@@ -146,6 +147,7 @@ Answer search_objects() {
 
 /// Answers the first one that is near the main actor, or 0.
 Answer find_nearby() {
+    constexpr Frame frame{40, 16, s1, s3, ra, s2, s0};
     constexpr Int count{v1}, found{v0};
 
     ROUTINE(0x8010C710, 18) {

@@ -113,7 +113,7 @@ Answer leave_cylinder() {
 
 /// Answers a ContactResult.
 Answer meet_cylinder() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
 
     ROUTINE(0x8010C8B4, 32) {
         frame.open();
@@ -132,7 +132,6 @@ Answer meet_cylinder() {
 
 // ---- a cylinder that stands where a part of the object is ----
 
-constexpr Frame part_frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 constexpr Ref<Part> part{s4};
 constexpr Overlap at_part{.dx = fp, .dz = s7, .distance = s6, .gap = s0, .clearance = s5, .offset = s3};
 
@@ -171,6 +170,7 @@ Answer leave_part_cylinder() {
 
 /// Answers a ContactResult.
 Answer meet_part_cylinder() {
+    constexpr Frame part_frame{56, 16, s1, s2, s4, ra, fp, s7, s6, s5, s3, s0};
     ROUTINE(0x8010A9A8, 34) {
         part_frame.open();
         player = a0, object = a1, part = a2;
@@ -282,6 +282,7 @@ Answer land_on_springboard() {
 
 /// Answers no_contact, beside or on_top; the last also from underneath.
 Answer meet_springboard() {
+    constexpr Frame part_frame{56, 16, s1, s7, ra, fp, s6, s5, s4, s3, s2, s0};
     ROUTINE(0x8010B45C, 33) {
         part_frame.open();
         player = a0, object = a1, part = a2;
@@ -346,7 +347,7 @@ Answer land_on_cushion() {
 }
 
 Answer meet_cushion() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
 
     ROUTINE(0x8010C03C, 28) {
         frame.open();

@@ -24,14 +24,13 @@ constexpr PointMargins tip_margins{.reach = 100, .top = 50, .span = 100};
 constexpr Table<u32> weapon_class_cases{0x80108FA0};
 
 constexpr Routine linked_point_test{0x8010BE1C};
-constexpr Frame biter_frame{32, 16, s0, s1, s2, ra};
 
 /// Classifies only: the mover stays where it is.
 Call test_jaws(Ptr<Actor> mover, Ptr<Biter> biter) { return linked_point_test(mover, biter, biter->jaws(), true); }
 
 /// Answers the ContactClass against a point that lies at the object's offset from a part.
 Answer test_linked_point() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{56, 16, s1, s0, s7, ra, fp, s6, s5, s4, s3, s2};
     constexpr Ref<Player> mover{s1};
     constexpr Ref<OffsetObject> object{s0};
     constexpr Ref<Part> part{s7};
@@ -101,6 +100,7 @@ void catch_in_jaws(Ptr<Player> player, Ptr<Biter> biter) {
 
 /// Hungry jaws catch the main actor. Any other touch pushes it out, and hurts unless it has just been hit.
 Answer meet_biter() {
+    constexpr Frame biter_frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Biter> biter{s2};
     constexpr Int body_only{s0}, hurt_mode{a3};
@@ -169,6 +169,7 @@ void swallow(Ptr<Weapon> weapon, Ptr<Biter> biter) {
 
 /// Gaping jaws swallow a weapon of the carrying class; any other rebounds.
 Answer weapon_meets_biter() {
+    constexpr Frame biter_frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<Weapon> weapon{s1};
     constexpr Ref<Biter> biter{s2};
     constexpr Int body_only{s0};
@@ -217,7 +218,7 @@ Answer weapon_meets_biter() {
 
 /// The body is an ordinary enemy's; the tip hurts while it lashes.
 Answer meet_lasher() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s3, s4, ra, s2, s1, s0};
     constexpr Ref<Player> player{s3};
     constexpr Ref<Lasher> lasher{s4};
     constexpr Ref<Part> tip{s1};

@@ -28,7 +28,7 @@ Call land_on(Ptr<Player> player, Ptr<Actor> object, Cell<s16> first_top, Cell<s1
 
 /// An object that is solid only while it is idle.
 Answer meet_idle_object() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> object{s2};
 
@@ -66,7 +66,7 @@ Answer meet_idle_object() {
 
 /// An object that cannot be stood on. If the caller says so, a touch dislodges it from where it is fixed.
 Answer meet_fixed_object() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s1, ra, s0};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{s1};
     constexpr Int dislodges{s0};
@@ -151,7 +151,7 @@ Answer shove(Ptr<Player> player, Ptr<LooseObject> object) {
 
 /// An object that can be shoved along. During a scene any touch breaks it.
 Answer meet_loose_object() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
     constexpr Ref<Player> player{s2};
     constexpr Ref<LooseObject> object{s3};
 
@@ -194,7 +194,7 @@ Answer meet_loose_object() {
 
 /// An object whose sides and bottom act as a wall.
 Answer meet_heavy_object() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> object{s2};
 

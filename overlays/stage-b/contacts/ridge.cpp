@@ -133,7 +133,7 @@ Answer land() {
 
 /// Answers no_contact or a ContactResult.
 Answer meet_ridge() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
 
     ROUTINE(0x8010DB48, 32) {
         frame.open();

@@ -121,7 +121,7 @@ void fall_into_pit(Ptr<Player> player) {
 }
 
 Answer check_ground_triggers() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Player> player{a0};
     constexpr Var<u16> surface{a0};
 

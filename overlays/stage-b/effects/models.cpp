@@ -237,7 +237,7 @@ Answer fall() {
 }
 
 Answer run() {
-    constexpr Frame frame{0x58, 0x48, s0, s1, s2, ra};
+    constexpr Frame frame{0x58, 0x48, s0, s2, s1, ra};
     constexpr Int state{a0};
 
     ROUTINE(0x8013BCD0, 13) {

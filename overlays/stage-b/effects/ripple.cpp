@@ -119,7 +119,7 @@ Answer draw_piece() {
 
 /// The ring has fifteen points; each piece starts on the last of the piece before.
 Answer draw_ripple(Address line_effect_points, FadeLength fade) {
-    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{0x48, 0x20, fp, ra, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int size{v1}, product_high{t0}, sign{v0}, piece{s6};
 
     ROUTINE(0x8013C2EC, 160) {

@@ -308,7 +308,7 @@ Answer slider_act() {
 }
 
 Answer perform() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
 
     ROUTINE(0x80137748, 11) {
         frame.open();

@@ -70,6 +70,7 @@ Answer come_to_grief() {
 }
 
 Answer tally_actor() {
+    constexpr Frame frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Int life{v1}, in_view{v0};
 
     ROUTINE(0x80135698, 9) {

@@ -211,6 +211,7 @@ Answer spring_off() {
 }
 
 Answer captured() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Int sub_state{v1}, pose{a1};
     constexpr Address cases_page = 0x80110000;
 

@@ -129,6 +129,7 @@ Answer climb_ramp() {
 }
 
 Answer ride() {
+    constexpr Frame medium_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr int drag = 128, gravity = 512;
     constexpr Int sub_state{v1};
 
@@ -306,6 +307,7 @@ Answer slide() {
 }
 
 Answer ride() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr int drag = 128, gravity = 800;
     constexpr Int sub_state{v1};
 

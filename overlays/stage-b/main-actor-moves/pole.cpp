@@ -90,6 +90,7 @@ Answer swing_round(Ref<Player> self) {
 
 /// A frame of rest on a climbable pole: starts what the player asks for, or after a while shows a prompt.
 Answer await_input() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s0};
     constexpr Ref<Actor> pole{s1};
     constexpr int swing_delay = 6, prompt_delay = 151, climb_prompt = 72;
@@ -341,6 +342,7 @@ Answer climb() {
 
 /// With a2 set, the main actor is only put in its place. a3 says that the pole itself gives grip.
 Answer cling() {
+    constexpr Frame full_frame{32, 16, s1, s0, ra, s2};  // the shared frame, saved in another order
     constexpr Int held_still{a2}, climbable{a3};
     constexpr Ref<Part> anchor{s2};
 
@@ -479,6 +481,7 @@ void settle_on_first_path(Ptr<Player> self) {
 
 /// A quarter of a swing, ever slower, which takes the main actor to the path of the first zone.
 Answer swing_to_first_path() {
+    constexpr Frame full_frame{32, 16, s2, ra, s1, s0};  // the shared frame, saved in another order
     constexpr Ref<Player> self{s2};
     constexpr Ref<Part> anchor{s1};
     constexpr int first_rate = 256, slowing = 32, slowest = 32;

@@ -148,12 +148,13 @@ Call hurt(Ptr<MainActor> player, Ptr<Actor> object) { return resident_80022D08(p
 
 /// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
 Answer burst() {
+    constexpr Frame own_order{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> object{s0};
     constexpr int lasting = 8;
 
     ROUTINE(0x80111934, 10) {
-        open_pair(player, object);
+        open_pair(player, object, own_order);
         v0 = player->status() & MainStatus::intangible;
         if (v0) goto finish;
         BLOCK(0x8011195C, 2);

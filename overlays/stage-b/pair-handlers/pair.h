@@ -10,9 +10,10 @@ inline constexpr Frame pair_frame{32, 16, s0, s1, ra}, mover_frame{24, 16, s0, r
 /// What the contact test that has just returned says.
 inline constexpr Int contact{v0};
 
+/// `frame` has the layout of `pair_frame`, for a handler that saves its registers in another order.
 template <class Mover>
-void open_pair(Ref<Mover> mover, Ref<Actor> object) {
-    pair_frame.open();
+void open_pair(Ref<Mover> mover, Ref<Actor> object, const Frame& frame = pair_frame) {
+    frame.open();
     mover = a0;
     object = a1;
 }

@@ -59,11 +59,12 @@ Answer grip_pole() {
 }
 
 Answer grip_swaying_pole() {
+    constexpr Frame own_order{32, 16, s1, s0, ra};
     constexpr Ref<MainActor> player{s1};
     constexpr Ref<Actor> pole{s0};
 
     ROUTINE(0x80111320, 8) {
-        open_pair(player, pole);
+        open_pair(player, pole, own_order);
         CALL(test_grip(player, pole), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);

@@ -140,7 +140,7 @@ Answer destroy_on_hit() {
 
 /// Tests an actor against every active slab of the first list.
 Answer walk_slabs() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Cursor<ObjectListEntry> entry{s0};
     constexpr Ref<Actor> actor{s3}, object{a1};
     constexpr int slab = 8;

@@ -185,7 +185,7 @@ Answer catch_weapon() {
 
 /// Glances off the part in a2; the grapple is first drawn back to its rim. Answers whether they met.
 Answer glance_off_part() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, s3, s0, ra};
     constexpr Ref<Striker> weapon{s1};
     constexpr Ref<Actor> object{s2};
     constexpr Ref<Part> part{s3};

@@ -60,7 +60,7 @@ constexpr Pace spawned_pace{2048, 2, [] { return ++self->age(); }};
 
 /// Takes the stack and the layer's number. Without a free part the stack ends.
 Answer add_layer() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PartStack> stack{s1};
     constexpr Int layer{s0};
     constexpr Ref<Part> fresh{v0};
@@ -258,7 +258,7 @@ Answer build_on_main_actor() {
 }
 
 Answer main_actor_stack() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, s2, s3, ra, s6, s5, s4, s1, s0};
     constexpr Int life{v1};
 
     ROUTINE(0x801196C8, 15) {

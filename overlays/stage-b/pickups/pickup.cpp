@@ -317,6 +317,8 @@ Answer take_token() {
         if (passed()) {
             CALL(show_collection(), 0x80119134, 9);
             count_token();
+        } else {
+            a0 = token_reward.item;  // readied for the item before the answer is tested
         }
         JOIN(0x80119158, 6);
         self->main_state() = Life::released;

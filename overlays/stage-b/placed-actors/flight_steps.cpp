@@ -99,7 +99,7 @@ Answer climb() {
 }
 
 Answer step() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Actor> old_cargo{a3};
 
     ROUTINE(0x80135AC4, 10) {
@@ -274,7 +274,7 @@ Answer depart() {
 
 /// In every phase, the main actor and the scene's second actor turn to follow the flier.
 Answer step() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{56, 32, s4, s0, s1, ra, s3, s2};
     constexpr Ref<Actor> watcher{s0};
 
     ROUTINE(0x80135DCC, 22) {

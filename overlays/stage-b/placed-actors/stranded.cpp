@@ -198,7 +198,7 @@ Answer run_first() {
 }
 
 Answer first_stranded() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{s1};
 
     ROUTINE(0x801314D4, 10) {
@@ -270,7 +270,7 @@ Answer run_second() {
 }
 
 Answer second_stranded() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x80131AA4, 9) {

@@ -20,7 +20,7 @@ constexpr Address thanks_script = 0x80141CB0;
 constexpr int dust_effect = 13, dust_drop = 80, landing_turn = 200;
 constexpr int on_ground = 0x80;  // in the main actor's contact byte
 
-constexpr Frame frame{32, 16, s0, s1, s2, ra};
+constexpr Frame frame{32, 16, s0, ra, s2, s1};
 constexpr Ref<Stranded> self{s0};
 constexpr Int phase{s1}, finished_talk{v1}, script{a1};
 

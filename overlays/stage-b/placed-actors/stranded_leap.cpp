@@ -127,7 +127,7 @@ Answer turn_and_settle() {
 }
 
 Answer leap() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int phase{v1};
 
     ROUTINE(0x80130F7C, 9) {

@@ -63,7 +63,7 @@ Answer speed_wheel_up(Ref<Wheel> self) {
 }
 
 Answer turn_wheel() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Wheel> self{s0};
     constexpr Int state{v1};
 

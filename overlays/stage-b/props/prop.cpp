@@ -300,7 +300,7 @@ Answer run_prop(Ref<Prop> self) {
 }
 
 Answer prop() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<Prop> self{s1};
     constexpr Int life{v1};
 
@@ -491,6 +491,7 @@ Answer set_up_rider() {
 }
 
 Answer run_rider() {
+    constexpr Frame step_frame{24, 16, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x8011B57C, 24) {

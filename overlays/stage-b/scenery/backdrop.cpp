@@ -33,7 +33,7 @@ void link_second_move(s32 slot) {
 
 /// The table is drawn from far to near, so each level holds for the faces between its slot and the next nearer one.
 Answer draw_palette_fog() {
-    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{64, 24, s5, s4, fp, s7, ra, s6, s3, s2, s1, s0};
     constexpr Int level{s5}, distance{s4}, slot{s1};
 
     ROUTINE(0x80117F68, 16) {
@@ -187,7 +187,7 @@ void shade_sky(Array<ShadedQuadPacket> strips) {
 }
 
 Answer draw_sky() {
-    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
     constexpr Int strip{a2};
     constexpr bool dithered = true;

@@ -43,7 +43,7 @@ Answer draw_listed_cells(FaceDrawers draw) {
 }
 
 Answer draw_cells() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Int short_of_band{v0};
 
     ROUTINE(0x801185F0, 11) {

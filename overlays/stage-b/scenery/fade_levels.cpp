@@ -123,7 +123,7 @@ Answer fade_block(PaletteBlock block) {
 }
 
 Answer build_fade_levels() {
-    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{64, 32, ra, s5, s4, s3, s2, s1, s0};
 
     ROUTINE(0x80117E18, 23) {
         frame.open();

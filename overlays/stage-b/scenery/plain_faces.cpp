@@ -199,7 +199,7 @@ Answer draw_quad() {
 }
 
 Answer draw_quads() {
-    constexpr Frame frame{16, 0, s0, s1, s2};
+    constexpr Frame frame{16, 0, s1, s2, s0};
 
     ROUTINE(0x801178A0, 14) {
         frame.open();

@@ -70,7 +70,7 @@ void take_grid_size(Ptr<GridModel> model) {
 }
 
 Answer list_cells_in_view() {
-    constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
     constexpr Int angle{s0}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
 
     ROUTINE(0x80116CCC, 20) {

@@ -64,7 +64,7 @@ Call advance_pulse(Ptr<Pulse> pulse) { return resident_sin(pulse->phase() += pul
 void set_level(Ptr<Pulse> pulse, s32 sine) { pulse->level() = ((sine >> 1) + fixed_one) >> 1; }
 
 Answer behave() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
 
     ROUTINE(0x8013AB0C, 10) {
         frame.open();

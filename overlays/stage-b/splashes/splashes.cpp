@@ -434,7 +434,7 @@ Answer breathe() {
 }
 
 Answer emit() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
     ROUTINE(0x80115AFC, 12) {
         frame.open();

@@ -42,7 +42,7 @@ Answer step_channel() {
 
 /// Takes a PaletteRequest. A restart leaves each script where it stands.
 Answer animate_palettes() {
-    constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{48, 24, ra, s4, s3, s2, s1, s0};
     constexpr Int request{a0};
 
     ROUTINE(0x80116884, 11) {

@@ -202,7 +202,7 @@ Answer judge_entry() {
 
 /// Takes the owner and a list number. The children of this list replace those registered before.
 Answer spawn_list() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{56, 16, s4, s7, ra, fp, s6, s5, s3, s2, s1, s0};
     constexpr Ref<SpawnEntry> list{s2};
 
     ROUTINE(0x8011635C, 14) {

@@ -66,7 +66,7 @@ Answer tend_stage() {
 }
 
 Answer keep_stage() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x801169E8, 9) {

@@ -157,7 +157,7 @@ Ptr<Matrix> matrix_above(Ptr<Swallower> owner, Ptr<Part> part) {
 
 /// Works out all rotations first and scales afterwards, so that no part inherits the scale of the one that it hangs on.
 Answer place_parts() {
-    constexpr Frame frame{64, 48, s0, s1, s2, ra};
+    constexpr Frame frame{64, 48, s2, ra, s1, s0};
     constexpr LocalRecord<Matrix> work{16};
     constexpr Ref<Swallower> owner{s2};
     constexpr Ref<Actor> cursor{s0};  // moves on by a word, so that its first part is the present one

@@ -39,7 +39,7 @@ constexpr s32 pull_on_player(s32 distance) {
 
 /// Moves a Victim toward the mouth. Answers whether it was there already.
 Answer pull() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, s5, s6, s1, ra, s4, s3, s2, s0};
     constexpr int mouth_radius = 50, pull_on_prey = 8;
     constexpr Ref<Swallower> self{s5};
     constexpr Ref<Draught> draught{s1};
@@ -103,7 +103,7 @@ Answer pull() {
 
 /// Keeps the victim in the mouth, wherever the head swings.
 Answer hold() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Swallower> self{s1};
 
     ROUTINE(0x8012948C, 15) {

@@ -344,6 +344,7 @@ Answer task_giver_stands() {
         SELECT(self->main_state())
         WHEN(Life::set_up) {
             RUN(0x80130090, 0x801300B8, dress(self, task_giver));
+            v1 = passed();  // the set-up's answer, which this copy keeps in v1
             if (!passed()) goto finish;
             JOIN(0x80130100, 15);
             take_post(self, task_giver_post);

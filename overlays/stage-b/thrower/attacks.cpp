@@ -10,7 +10,7 @@ constexpr Ref<Thrower> self{s0};
 /// Gathers speed until the main actor is nearer than a1, for at most 60 frames. a2 is the top speed.
 Answer charge() {
     enum Step { starting, running };
-    constexpr Frame frame{64, 32, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{64, 32, s0, s4, s5, s3, ra, s2, s1};
     constexpr int frames = 60, dust_period = 8;
     constexpr Int distance{s2}, outcome{s3}, near_enough{s4}, top_speed{s5}, step{v1};
 
@@ -157,7 +157,7 @@ Answer skid() {
 }
 
 Answer leap() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Frame frame{56, 32, s0, ra, s3, s2, s1};
     constexpr u32 step_count = 7;
     constexpr Table<u32> steps{0x80109FA0};
     constexpr Int outcome{s3}, step{v1};
@@ -208,7 +208,7 @@ Answer leap() {
 // ---- the hop ----
 
 Answer hop() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int fastest_fall = 20, roll_step = 136;
     constexpr Int outcome{s2}, met{v0};
 

@@ -30,7 +30,7 @@ Call launch() {
 }
 
 Answer throw_missile() {
-    constexpr Frame frame{56, 40, s0, s1, ra};
+    constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr Table<u32> steps{0x80109FC0};
 
     ROUTINE(0x801272D8, 10) {
@@ -118,7 +118,7 @@ Answer take_missile() {
 }
 
 Answer rearm() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109FD8};
 
     ROUTINE(0x80127478, 10) {

@@ -38,7 +38,7 @@ Answer look_for_ground(Ref<Thrower> self, Int met) {
 
 /// Ends every move: finds walls and the ground, and turns the thrower along its path. Answers the bits of Met.
 Answer follow_ground() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr int wall_reach = 80, wall_height = -30;
     constexpr Ref<Thrower> self{s1};
     constexpr Int met{s2}, on_path{v0}, wall{v0};

@@ -70,7 +70,7 @@ Answer walk(Int end) {
 
 /// Walks for a random time. Answers a PatrolEnd.
 Answer patrol() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+    constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
     constexpr Int end{s2}, step{v1}, met{v0};
 
     ROUTINE(0x80125ECC, 12) {
@@ -111,7 +111,7 @@ Answer patrol() {
 /// Pauses once or twice, as a table has it. Answers whether the pause is over.
 Answer pause() {
     enum Plan { last_pause = 1, then_fidget, then_pause_again };  // in the step byte
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, s3, ra, s2, s1};
     constexpr Table<u8> plans{0x801418F4};
     constexpr int frames = 45;
     constexpr Int second_motion{s2}, over{s3};
@@ -155,7 +155,7 @@ Answer pause() {
 
 /// Plays a TimedMotion, counting its frames in the step byte. At its end, goes to the next sub-state and answers 1.
 Answer play_timed_motion() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s0, s4, ra, s3, s2, s1};
     constexpr Var<s16> motion{s2};
     constexpr Int timing{s3}, over{s4}, left{v1}, blend{a3};
 
@@ -201,7 +201,7 @@ Answer play_timed_motion() {
 
 /// Goes on by one sub-state, and answers 1, if the thrower has its back to the main actor; else by two.
 Answer check_facing() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Thrower> thrower{s1};
     constexpr Int direction{v0}, must_turn{v1};
 
@@ -210,6 +210,7 @@ Answer check_facing() {
         thrower = a0;
         CALL(routine::follow_ground(thrower), 0x80124E30, 7);
         must_turn = false;
+        a0 = thrower->position();  // readied for the heading, and left there when the main actor goes unnoticed
         if (!player_is_unnoticed()) {
             BLOCK(0x80124E4C, 7);
             s0 = own_fields(thrower);
@@ -227,7 +228,7 @@ Answer check_facing() {
 /// Turns on the spot, then takes the state and the sub-state given, each unless it is negative, and answers 1.
 Answer turn_around() {
     enum Step { stopping, awaiting_cue, last_step = 20 };
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{56, 32, s0, s3, s4, s2, ra, s1};
     constexpr Int over{s2}, then_state{s3}, then_sub_state{s4}, step{v1};
 
     ROUTINE(0x801264FC, 16) {

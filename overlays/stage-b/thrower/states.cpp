@@ -27,7 +27,7 @@ Answer draw_by_range(Ref<Thrower> self, Array<ActionTable> actions, Int draw, In
 
 /// Answers a state, or 0 when the main actor is out of reach.
 Answer choose_action() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Thrower> self{s2};
     constexpr Int action{s0}, draw{s1}, armed{v1};
 
@@ -296,7 +296,7 @@ Answer curl_up() {
 }
 
 Answer run_state() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr u32 state_count = 15;
     constexpr Table<u32> state_handlers{0x8010A028};
     constexpr Int state{v1}, next_state{v0};

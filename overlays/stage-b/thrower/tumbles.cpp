@@ -10,11 +10,11 @@ enum Phase { taking_off, rising, falling, bouncing };
 constexpr int take_off_speed = 13264, take_off_fall_speed = -44, flight_frames = 22;
 constexpr int air_drag = 768, least_air_speed = 4421, ground_drag = 9600, least_ground_speed = 160;
 
-constexpr Frame flight_frame{48, 32, s0, s1, s2, ra};
 constexpr Ref<Thrower> self{s0};
 constexpr Int over{s2}, phase{v1};
 
-void start_frame() {
+/// Both flights lay their frame out alike, and save it in their own orders.
+void start_frame(const Frame& flight_frame) {
     flight_frame.open();
     self = a0;
     s1 = own_fields(self);
@@ -152,8 +152,10 @@ Answer tumble_down() {
 
 /// Answers whether the thrower has come to rest.
 Answer tumble() {
+    constexpr Frame flight_frame{48, 32, s0, s2, s1, ra};
+
     ROUTINE(0x80124F04, 11) {
-        start_frame();
+        start_frame(flight_frame);
         RUN(0x80124F30, 0x80124F5C, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(taking_off, rising) {
@@ -217,8 +219,10 @@ Answer rebound_up() {
 
 /// Answers whether the thrower has come to rest. It bounces in the very frame in which it lands.
 Answer rebound() {
+    constexpr Frame flight_frame{48, 32, s0, s2, ra, s1};
+
     ROUTINE(0x80125600, 10) {
-        start_frame();
+        start_frame(flight_frame);
         RUN(0x80125628, 0x80125654, section::pass_tree_of_four(phase));
         SELECT(phase)
         WHEN(taking_off, rising) {
@@ -263,7 +267,7 @@ Answer rebound() {
 /// Answers whether the thrower may get up. One that was struck lies for twice as long.
 Answer lie_dazed() {
     enum Step { collapsing, lying, stirring };
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s0, s2, ra, s3, s1};
     constexpr int frames = 90;
     constexpr Int step{v1}, motion{a2};
 

@@ -131,7 +131,7 @@ Answer find_first_tile() {
 }
 
 Answer draw_tiles() {
-    constexpr Frame frame{0x48, 0x20, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{0x48, 0x20, ra, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Int first_sprite{s7};
     constexpr Ref<ModePacket> mode{sprite};
 

@@ -157,7 +157,8 @@ Answer follow_slope() {
             view = view_origin;
             view_z = view->z();
             ENTRY(0x8011185C, 3);
-            if (view_z < lowest_room_z) {
+            v0 = view_z < lowest_room_z;  // the test keeps its answer in v0, which the exit returns
+            if (v0) {
                 BLOCK(0x80111868, 7);
                 hold_z_at(lowest_room_z, view);
             }

@@ -24,7 +24,7 @@ constexpr u16 exit_from_challenge = number << 8 | Section::challenge_exit;
 
 constexpr Routine run_menu{0x8010A32C}, draw_cursor = resident_8007E998;
 
-constexpr Frame menu_frame{0x68, 0x50, s0, s1, s2, s3, ra};
+constexpr Frame menu_frame{0x68, 0x50, ra, s3, s2, s1, s0};
 constexpr LocalTable<u32> texts{0x18};
 constexpr LocalTable<s32> text_y{0x28}, text_x{0x38};
 constexpr LocalRecord<Box> box{0x48};

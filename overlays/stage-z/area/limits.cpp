@@ -101,7 +101,7 @@ Answer check_hazards(Ref<Player> player) {
 
 /// The last step of every frame.
 Answer apply_area() {
-    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Frame frame{24, 16, ra, s0};
     constexpr Ref<Player> player{s0};
     constexpr Int floor_y{a1};
 

@@ -46,7 +46,7 @@ Call drop_in_at(s32 y) {
 }
 
 Answer enter_room() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int room{v1}, data_set{a1};
 
     ROUTINE(0x801110A4, 8) {
@@ -134,7 +134,7 @@ Answer climb_out(Ref<Camera> view) {
 }
 
 Answer leave_room() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Int room{s0};
     constexpr Ref<Camera> view{s2};
 

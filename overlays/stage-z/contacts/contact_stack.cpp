@@ -123,7 +123,7 @@ Outcome stack_up(Ptr<Actor> other, s32 offset, s32 mode) {
 
 /// For two of a size. Sideways, the first gives way unless only the second is moving.
 Answer separate() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Ref<PathActor> other{s2};
     constexpr Int dz{s3}, moving{s4}, dx{s5}, mode{s7};
     constexpr Depths overlap{Var<s16>{s6}, Var<s16>{s3}, Var<s16>{s0}};
@@ -173,7 +173,7 @@ Outcome yield_upright(Ptr<Actor> other, s32 depth, s32 offset) {
 
 /// For one that meets something heavier: it alone gives way, or is crushed if it is in too deep.
 Answer yield() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, s1, s3, ra, s6, s5, s4, s2, s0};
     constexpr Ref<PathActor> other{s3};
     constexpr Int dz{s4}, dx{s6};
     constexpr Depths overlap{Var<s16>{s5}, Var<s16>{s0}, Var<s16>{s2}};
@@ -251,7 +251,7 @@ Answer meet_pair() {
 
 /// The one that was pushed later is the first of each pair.
 Answer meet_all_pairs() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry partner{s1}, entry{s2};
     constexpr Int count{v1};
 

@@ -127,7 +127,7 @@ Answer meet_object() {
 
 /// A creature that one object has sent to its end still meets the others in that frame.
 Answer meet_scenery() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry object_entry{s3}, creature_entry{s7};
     constexpr Int count{a0}, flags{v1};
 
@@ -193,7 +193,7 @@ Answer meet_pair() {
 
 /// Pushes every sturdy creature out of every roamer.
 Answer meet_each_other() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry partner{s0}, entry{s2};
     constexpr Int count{v1};
 

@@ -14,7 +14,7 @@ constexpr Routine run_into_post{0x8010BB54}, run_into_catcher{0x8010BCB8};
 constexpr Ref<Actor> mover{s1};
 
 Answer meet_post() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> post{s2};
     constexpr Int dx{s3}, dz{s0};
 
@@ -37,7 +37,7 @@ Answer meet_post() {
 
 /// A catcher that is ready takes the mover for its parent; otherwise its part is only in the way.
 Answer meet_catcher() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
     constexpr Ref<Actor> catcher{s4};
     constexpr Ref<Part> part{s3};
     constexpr Int dx{s2}, dz{s0};
@@ -68,7 +68,7 @@ Answer meet_catcher() {
 
 /// Meets the characters, and before them, if asked, the first post or catcher in its way. Answers its event byte.
 Answer find_obstacles() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Entry entry{s0};
     constexpr Int with_scenery{a1};
     constexpr Ref<Actor> object{a1};

@@ -89,7 +89,7 @@ Answer search_talkers(Ref<Player> player) {
 
 /// Answers the first that is near enough, or 0.
 Answer find_listener() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s4, s5, ra, s3, s2, s1, s0};
     constexpr Entry entry{s4};
     constexpr Ref<Player> player{s5};
 
@@ -226,7 +226,7 @@ Answer handhold_handler() {
 
 /// Answers selected_object_ptr, which is the caller's to clear beforehand.
 Answer find_hold() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s1, s2, ra, s4, s3, s0};
     constexpr Ref<Actor> object{s0};
     constexpr Ref<Player> player{s1};
     constexpr Entry entry{s2};
@@ -260,7 +260,7 @@ Answer find_hold() {
 
 /// Answers whether the main actor has taken hold of any block.
 Answer find_block() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, s0, ra, s1};
     constexpr Entry entry{s0};
     constexpr Ref<Player> player{s2};
     constexpr Ref<Actor> object{a1};

@@ -253,7 +253,7 @@ Answer pause() {
 }
 
 Answer play_scene() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Int scene{s0};
 
     ROUTINE(0x8010F304, 12) {

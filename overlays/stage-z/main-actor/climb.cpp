@@ -138,7 +138,7 @@ Answer hold_found_block() {
 
 /// Moves one Way on the held block, then holds whichever block is there. Answers whether it still holds on.
 Answer move() {
-    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{56, 16, s3, ra, s7, s6, s5, s4, s2, s1, s0};
 
     ROUTINE(0x8011099C, 15) {
         frame.open();
@@ -250,7 +250,7 @@ Answer leave_edge() {
 }
 
 Answer climb() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int phase{s1};
 
     ROUTINE(0x80110CB8, 10) {

@@ -21,8 +21,6 @@ constexpr u8 spawned = 0x80;
 
 constexpr Routine trail_behaviour{0x8012E454};
 
-constexpr Frame state_frame{32, 16, s0, s1, ra};
-
 // ---- the drift ----
 
 /// The way in which drift() came to its end.
@@ -145,6 +143,7 @@ Answer shake(Ref<Struggler> self) {
 }
 
 Answer struggle() {
+    constexpr Frame state_frame{32, 16, s1, ra, s0};
     constexpr Ref<Struggler> self{s1};
     constexpr Int phase{v1}, presses{v1}, wait{a2};
 
@@ -294,6 +293,7 @@ Answer fall() {
 }
 
 Answer struck_flight() {
+    constexpr Frame state_frame{32, 16, s0, ra, s1};
     constexpr Int phase{v1};
 
     ROUTINE(0x801105FC, 10) {

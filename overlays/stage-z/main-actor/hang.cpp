@@ -160,7 +160,7 @@ Answer run_step() {
 
 /// Runs a frame, unless the caller only wants the main actor kept in its place on the handhold.
 Answer hang_on() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Int only_place{a2}, angle{s0};
 
     ROUTINE(0x80110074, 9) {

@@ -261,7 +261,7 @@ Answer brake() {
 }
 
 Answer slide_state() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int phase{v1};
 
     ROUTINE(0x8010F948, 17) {

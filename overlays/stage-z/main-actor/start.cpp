@@ -86,7 +86,7 @@ Answer start_outside() {
 }
 
 Answer start() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
 
     ROUTINE(0x8010F0F8, 7) {
         frame.open();

@@ -64,7 +64,7 @@ TEST(WornItem, FollowsTheMainActor) {
                     {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {attach_model, 1}, {attach_model}, only(), -90},
              {"worn", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({visible, 1})},
-             {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only()},
+             {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
              {"ending", {life, 2}, {}, {release}},
              released,
@@ -106,8 +106,8 @@ TEST(Tether, IsDrawn) {
         {0x80084660, 0x1F8000F8}, {0x80084690, 0x1F8000F8}, {project, self + 0x60}, {project, self + 0x68}};
     play({"stage-b-01", 0x8011BE5C, {self}}, {
                                                  {"in range", {}, end_depth(2047), {projected, {draw, 11, 22, 1535}}},
-                                                 {"too near", {}, end_depth(3), projected},
-                                                 {"too far", {}, end_depth(4096), projected},
+                                                 {"too near", {}, end_depth(3), projected, {a2, -1}},
+                                                 {"too far", {}, end_depth(4096), projected, {a2, -1}},
                                              });
     play({"stage-b-01",
           draw,
@@ -247,7 +247,7 @@ TEST(Companion, BaseStaysUnderIt) {
               {{attach_model, self, 12, 50}, {place, self}},
               only({under, {life, 1}, {visible, 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"no room", {}, {attach_model, 1}, {attach_model}, only()},
-             {"sets up outside", {in_room, 0}, {}, {attach_model}, only({under, {life, 3}})},
+             {"sets up outside", {in_room, 0}, {}, {attach_model}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {place}, only({under, {visible, 1}})},
              released,
          });

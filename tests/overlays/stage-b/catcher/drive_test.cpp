@@ -13,7 +13,7 @@ TEST(CatcherDrive, LandsOrFalls) {
     constexpr Place contact = self.u8(0x29), y = self.s16(0x32), fall = self.s16(0x68), surface = mem.u16(0x1F8001A6);
     play({"stage-b-35", 0x8012A480, {self}, {{self.s16(0x84), {128, 300}}, {fall, 12000}, {mem.s16(0x1F8001A2), 7}}},
          {
-             {"on the ground", {contact, 0x81}, {}, {}, only({fall, 0}), 0x81},
+             {"on the ground", {contact, 0x81}, {}, {}, only({{fall, 0}, {a1, 0}}), 0x81},
              {"falls", {}, {}, {{probe, self, 0, 172, with({y, 16})}}, only({{fall, 12288}, {y, 64}}), 0},
              {"lands",
               {surface, 0x700},

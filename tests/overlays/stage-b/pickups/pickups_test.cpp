@@ -142,7 +142,8 @@ TEST(Pickup, IsTaken) {
 TEST(Pickup, TokenStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x80119080, {self}}, {{.name = "set up", .result = 64}});
     play({"stage-b-01", 0x80119104, {self}},
-         {{.name = "taken", .result = 3}, {.name = "refused", .answers = {0x80040C00, -1}, .result = 3}});
+         {{.name = "taken", .result = 3},
+          {.name = "refused", .answers = {0x80040C00, -1}, .holds = {a0, 63}, .result = 3}});
 }
 
 TEST(Pickup, IsSpawned) {

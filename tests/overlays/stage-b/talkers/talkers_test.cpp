@@ -24,10 +24,11 @@ TEST(StandingTalkers, SetUpAndTakeTheirPosts) {
     const struct {
         Address behaviour, set_up, parts;
         int models, height, x, y, z, zone, idle;
+        Values refused;  // what a refused set-up leaves in registers
     } talkers[] = {
-        {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5},
-        {0x8012FDEC, 0x8012FF68, 0x8013FAEC, 28, 224, 5377, -7451, 4588, 1, 2},
-        {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0},
+        {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5, {}},
+        {0x8012FDEC, 0x8012FF68, 0x8013FAEC, 28, 224, 5377, -7451, 4588, 1, 2, {}},
+        {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
     for (const auto& talker : talkers) {
         const Calls dressing = {{attach, self, 15, talker.models, talker.parts},
@@ -46,7 +47,7 @@ TEST(StandingTalkers, SetUpAndTakeTheirPosts) {
                                                            });
         play({"stage-b-01", talker.behaviour, {self}, given},
              {
-                 {"no parts", {}, {attach, 1}, {attach}, only()},
+                 {"no parts", {}, {attach, 1}, {attach}, only(talker.refused)},
                  {"placed",
                   {},
                   {},

@@ -86,7 +86,7 @@ TEST(Thrower, TurnsToThePlayer) {
              {"abeam", {}, {bearing, 3072}, {ground, {bearing, self + 0x2C, -4, 6}}, only({{sub, 2}, {step, 0}}), 0},
              {.name = "behind", .answers = {bearing, 3071}, .holds = {sub, 1}, .result = 1},
              {.name = "mirrored", .given = {stance, 1}, .result = 1},
-             {"unnoticed", {{stance, 1}, {player_status, 0x8000}}, {}, {ground}, {sub, 2}, 0},
+             {"unnoticed", {{stance, 1}, {player_status, 0x8000}}, {}, {ground}, {{sub, 2}, {a0, self + 0x2C}}, 0},
          });
     play({"stage-b-01", turn, {self, -1, 2}, {standing, {state, 6}, {heading, 3000}}},
          {

@@ -226,6 +226,11 @@ TEST(AreaCamera, GoesByZoneOnTheFarSide) {
           {.name = "entered at the test",
            .given = {{v0, 0x174D}, {v1, record(0)}},
            .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},
+           .start = 0x8011185C},
+          {.name = "entered past the test",
+           .given = {{v0, 0x174E}, {v1, record(0)}},
+           .result = 0,
+           .stores = {},
            .start = 0x8011185C}});
 }
 
