@@ -145,6 +145,7 @@ Answer open_gate() {
         frame.open();
         self = a0, s1 = camera, s2 = main_actor;
         state = self->state();
+        v0 = state_tables_page;
         if (state > last_state) goto finish;
         BLOCK(0x8011E8BC, 7);
         JUMP(states[state])

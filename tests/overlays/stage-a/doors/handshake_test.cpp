@@ -99,6 +99,7 @@ TEST(Handshake, RidingOnly) {
                  {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
                  {"still in the zone", {step, 6}, {}, {}, only()},
                  {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+                 {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
              });
 }
 
