@@ -83,7 +83,7 @@ Answer locked_exit() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = state_tables_page;
+        v0 = case_tables_page;
         if (state > Locked::opening) goto finish;
         BLOCK(0x8011E634, 7);
         JUMP(states[state])
