@@ -69,6 +69,7 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
              {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only()},
              {"spent", {{state, 10}, {gear_task, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
+             {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
 }
 
