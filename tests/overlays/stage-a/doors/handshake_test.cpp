@@ -164,8 +164,8 @@ TEST(Wall, ShakesAndBursts) {
     constexpr Address burst = 0x80027144, rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {leaves, {leaf.u32(0x40), 77}, {has_leaf, 1}}},
          {
-             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only()},
-             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}})},
+             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
+             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
              {"shakes",
               {{state, 1}, {countdown, 1}, {tick, 3}},
               {rand, 4},
