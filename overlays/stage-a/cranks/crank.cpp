@@ -285,7 +285,8 @@ Answer set_up(Ref<Machine> self) {
         count = self->part_count() = part_counts[2 * self->variant()];
         if (object_stack_count < count) {
             BLOCK(0x8011D1DC, 2);
-            self->main_state() = Life::released;
+            v0 = Life::released;
+            self->main_state() = v0;
             return done();
         }
         BLOCK(0x8011D1E4, 16);
