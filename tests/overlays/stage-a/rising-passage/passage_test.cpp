@@ -133,8 +133,8 @@ TEST(Passage, RisesWithAShudder) {
           .answers = {rand, {8, 15}},
           .ignore = {rand}},
          {
-             {"no cue", {}, {}, {}, only()},
-             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}})},
+             {"no cue", {}, {}, {}, only(), 30},
+             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}}), 30},
              {"starts",
               {{step, 1}, {timer, 1}, {clouds, 9}},
               {},
