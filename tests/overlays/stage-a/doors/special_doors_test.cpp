@@ -101,9 +101,9 @@ TEST(OpenExit, LeavesOnContact) {
                  {"the screen changes", {transition, 1}, {}, {}, only({{state, 1}, {flags, 2}})},
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
-                 {"busy", {touched, {busy, 1}}, {}, {}, only()},
+                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
                  {"locked", {touched, {scene_lock, -1}}, {}, {}, only()},
-                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only()},
+                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
