@@ -1,6 +1,7 @@
 // The harness plays its scripts, and each of its checks can fail.
 #include <gtest/gtest-spi.h>
 
+#include "host/module.h"
 #include "tests/host/routines.h"
 
 namespace test {
@@ -30,7 +31,12 @@ TEST(Harness, ScriptsTheGteAndTheWideScreen) {
               .result = 0,
               .commands = {{gte::rtps, with({gte::vz0, -2})}, 0x158002E}},
              {"wide", {{margin, 16}, {widened(300), 400}}, {}, {}, {total, 420}, 1},
+             {.name = "sets and a function",
+              .answers = {{gte::rtps, sets({gte::sxy2, xy(1, 2)})}, {gte::avsz4, [](Machine&) { return 7; }}},
+              .holds = {{self.s16(0x14), {1, 2}}, {total, 307}}},
          });
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", project, {self}, {}, {gte::rtps, stops}}, {{"row"}}),
+                            "GTE command 00180001 can only be answered with values");
 }
 
 TEST(Harness, ChecksWhatARunHasDone) {
@@ -60,17 +66,95 @@ TEST(Harness, ChecksWhatARunHasDone) {
         {Called({{probe, with({state, 2})}, etc}), "is 1, not 2"},
         {Called({etc, {probe, 3}, etc}), "a0 is record(0), not 3"},
         {Issued({gte::rtps}), "missing: 00180001"},
+        // Cells of every width and sign, and values that no such cell holds.
+        {Holds({state, 3}), "byte record(0)+0x4 is 2, not 3"},
+        {Holds({self.s8(4), -2}), "byte record(0)+0x4 is 2, not 0xFE (-2)"},
+        {Holds({self.u16(0x10), 8}), "half record(0)+0x10 is 7, not 8"},
+        {Holds({self.u32(0x10), 0x10007}), "word record(0)+0x10 is 7, not 0x10007"},
+        {Holds({self.s32(0x10), -7}), "word record(0)+0x10 is 7, not 0xFFFFFFF9 (-7)"},
+        {Holds({mem.u8(0x801A0004), 1}), "byte record(0)+0x4 is 2, not 1"},
+        {Holds({state, 0x102}), "0x102 (258) does not fit in byte record(0)+0x4"},
+        {Holds({total, 0x10007}), "0x10007 does not fit in half record(0)+0x10"},
+        {Holds(fill(self + 0x10, 2, 0)), "byte record(0)+0x10 is 7, not 0"},
+        {HoldsOnly({}), "byte record(0)+0x4 has changed too"},
+        {HoldsOnly({state, any}), "half record(0)+0x10 has changed too, from 4 to 7"},
+        // The stack, registers and cells behind them.
+        {Holds({(frame(40) + 16).u32(), 56}), "word stack-24 is 0x37 (55), not 0x38 (56)"},
+        {Holds({frame(40).s16(24), 7}), "half stack-16 is 6, not 7"},
+        {Holds({arg(4), 1}), "word stack+16 is 0, not 1"},
+        {Holds({s0, self}), "s0 is unset, not record(0)"},
+        {Holds({behind(s0).u8(4), 0}), "s0 is unset"},
+        // Calls.
+        {Called({{probe, any, any, any, any, 55, 1}, etc}), "word stack-20 is 0, not 1"},
+        {Called({{probe, any, words({5})}, etc}), "word stack-16 is 4, not 5"},
+        {Called({{probe, any, points_to({pointee.s16(), 5})}, etc}), "half stack-16 is 4, not 5"},
+        {Called({{probe, any, any, points_to({pointee.u8(), 0})}, etc}), "a2 is unset"},
+        {Called({{probe, any, halves({0x10004})}, etc}), "does not fit in half stack-16"},
+        {Called({{probe, with({ra, 0x80110044})}, etc}), "ra is 0x80110040, not 0x80110044"},
+        {Called({{probe, with({hi, 0})}, etc}), "hi is unset, not 0"},
+        {Called({{probe, with({behind(a0).u8(4), 2})}, etc}), "byte record(0)+0x4 is 1, not 2"},
+        {Called({{probe, with(only({state, 1}))}, etc}), "only(...) checks nothing at a call"},
+        {Called({etc, probe, probe, probe, probe}), "missing: 80040000"},
+        {Called({probe, etc, probe, probe, probe}), "missing: 80040000"},
+        // Stores in order, width and value.
+        {Stored({{total, 5}, {state, 1}}), "store 0 should be half record(0)+0x10 = 5"},
+        {Stored({{state, 3}}), "store 0 should be byte record(0)+0x4 = 3"},
+        {Stored({{state, 1}, {total, 5}, {total, 6}, {total, 7}, {state, 2}, {state, 2}}), "store 5 should be byte"},
+        {Stored({{state, 0x101}}), "0x101 (257) does not fit in byte record(0)+0x4"},
     };
     for (const auto& [expectation, text] : wrong)
         EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
+    EXPECT_THROW(machine[behind(s0).u8(4)], host::Error);
+    EXPECT_THROW(machine.at_call(0, mem.u8(0x1F801070)), host::Error);
+}
+
+TEST(Harness, ChecksTheGteTheWideScreenAndTheProductRegisters) {
+    Machine machine("host-whole");
+    machine.given({{margin, 16}, {widened(300), 400}}).answer({{gte::rtps, xy(-5, 9)}, {gte::avsz4, 20}});
+    machine.call(project, self, 0xFFFE);
+    const std::pair<Expectation, const char*> wrong[] = {
+        {Holds({gte::sxy2, xy(-5, 8)}), "GTE data register 14 is 0x9FFFB, not 0x8FFFB"},
+        {Holds({gte::flag, 1}), "GTE control register 31 is 0, not 1"},
+        {Holds({margin, 5}), "the wide-screen margin is 0x10 (16), not 5"},
+        {Holds({widened(300), 300}), "the replacement of 0x12C (300) is 0x190 (400), not 0x12C (300)"},
+        {Issued({gte::rtps, gte::avsz4}), "at GTE command 1:\n  it should be 0168002E"},
+        {Issued({{gte::rtps, with({gte::vz0, 2})}, etc}), "GTE data register 1 is 0xFFFFFFFE (-2), not 2"},
+        {Issued({etc, {0x158002E, with({gte::sxy2, 0})}}), "GTE data register 14 is 0x9FFFB, not 0"},
+        {Issued({}), "at GTE command 0: it is one too many"},
+        {Issued({{gte::rtps, self}, etc}), "a GTE command has no arguments"},
+    };
+    for (const auto& [expectation, text] : wrong)
+        EXPECT_THAT(expectation.differences(machine), testing::HasSubstr(text));
+
+    Machine cut("host-cut");
+    EXPECT_EQ(cut.call(halve, 11), 5);
+    EXPECT_THAT(Holds({{lo, 5}, {hi, 0}}).differences(cut), testing::HasSubstr("hi is 1, not 0"));
+    EXPECT_THAT(Holds({{lo, 4}, {hi, 1}}).differences(cut), testing::HasSubstr("lo is 5, not 4"));
 }
 
 TEST(Harness, FailsARowOrARunThatEndsUnexpectedly) {
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .result = 8}}), "v0 is 7, not 8");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .holds = {v0, 8}}}), "v0 is 7, not 8");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .holds = {v0, 8}, .result = 7}}),
+                            "v0 is 7, not 8");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .exit = nowhere}}),
+                            "it should have left for 80002000");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .exit = nowhere, .start = tail_call}}),
+                            "which left for 80040100:\n  it should have left for 80002000");
+    EXPECT_NONFATAL_FAILURE(
+        play({"host-whole", poll, {self}}, {{.name = "row", .answers = {probe, stops}, .exit = notify}}),
+        "which was stopped at 80040000:\n  it should have left for 80040100");
+    // The probe overwrites the ra that poll has saved.
+    const Answers spoils_ra = {probe, sets({frame(40).u32(36), 0}, 0)};
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{.name = "row", .answers = spoils_ra}}),
+                            "which returned to 00000000:\n  it should have returned");
+    EXPECT_NONFATAL_FAILURE(play({"host-whole", poll, {self}}, {{"row", {}, {probe, sets({behind(a2).u8(), 1})}}}),
+                            "the answer of 80040000 puts a value behind a2, which is unset");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", poll}, {{"row"}}), "outside guest memory");
     EXPECT_NONFATAL_FAILURE(play({"host-whole", dispatch}, {{"row"}}), "should have returned");
     EXPECT_NONFATAL_FAILURE(Machine("host-whole").call(dispatch), "80110100 of host-whole, which left for 00000000");
+    EXPECT_NONFATAL_FAILURE(Machine("host-whole").answer(spoils_ra).call(poll, self),
+                            "which returned to 00000000. Check exit()");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(Bounce, LaunchDriftsOutwardAndTakesTheFirstStep) {
         Machine machine("resident-03");
         EXPECT_EQ(machine.set(x, from).call(0x8003A614, self, other), 1);
         EXPECT_THAT(machine,
-                    HoldsOnly({{landings, 1}, {x_speed, drift}, {x, from + drift}, {y_speed, -224}, {y, -16}}));
+                    HoldsOnly({{landings, 1}, {x_speed, drift}, {x, s16(from + drift)}, {y_speed, -224}, {y, -16}}));
     }
 }
 

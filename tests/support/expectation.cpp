@@ -19,6 +19,14 @@ constexpr size_t most_lines = 60;
 bool in_stack(Address address) { return address >= layout::stack_bottom && address < layout::stack_top; }
 u32 truncated(u32 value, u32 bytes) { return value & ~0u >> (32 - 8 * bytes); }
 
+/// Values are cut to the width of their cell, as signed or unsigned numbers; one that neither fits would be cut into
+/// another value and match by chance.
+bool fits(Word word, u32 bytes) {
+    if (word.is_any || bytes >= 4) return true;
+    const u32 high = word.value >> (8 * bytes - 1);
+    return high <= 1 || high == ~0u >> (8 * bytes - 1);
+}
+
 std::string short_hex(u32 value) {
     char text[11];
     std::snprintf(text, sizeof text, "0x%X", value);
@@ -39,7 +47,7 @@ std::string address_text(Address address) {
 }
 
 std::string value_text(u32 value, u32 bytes = 4) {
-    if (value >= host::poison(1) && value <= host::poison(lo.index)) return "unset";
+    if (is_poison(value)) return "unset";
     if (value < 10) return std::to_string(value);
     const s32 number = s32(value << (32 - 8 * bytes)) >> (32 - 8 * bytes);
     const bool small = number >= -0x10000 && number <= 0x10000;
@@ -51,27 +59,31 @@ std::string cell_text(Address address, u32 bytes) {
 }
 
 std::string place_text(const ScriptedHost& host, Place place, const Moment* moment) {
-    static constexpr const char* registers[] = {
-        "zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "s0",
-        "s1",   "s2", "s3", "s4", "s5", "s6", "s7", "t8", "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
     switch (place.kind) {
         case Place::memory:
             return cell_text(host.locate(place, moment), place.bytes);
         case Place::cpu:
-            return registers[place.index % std::size(registers)];
+            return register_name(place.index);
         case Place::gte_data:
             return "GTE data register " + std::to_string(place.index);
         case Place::gte_control:
             return "GTE control register " + std::to_string(place.index);
+        case Place::x_margin:
+            return "the wide-screen margin";
         default:
-            return "a wide-screen setting";
+            return "the replacement of " + value_text(place.index);
     }
 }
 
 std::string compare(const ScriptedHost& host, const Value& expected, const Moment* moment) {
     const auto& [place, word] = expected;
+    if (word.is_any) return {};
+    if (!fits(word, place.bytes))
+        return new_line + value_text(word.value) + " does not fit in " + place_text(host, place, moment);
+    if (const std::string reason = host.unreadable(place, moment); !reason.empty())
+        return new_line + place_text(host, place, moment) + " cannot be read: " + reason;
     const u32 actual = host.get(place, moment), wanted = truncated(word.value, place.bytes);
-    if (word.is_any || actual == wanted) return {};
+    if (actual == wanted) return {};
     return new_line + place_text(host, place, moment) + " is " + value_text(actual, place.bytes) + ", not "
            + value_text(wanted, place.bytes);
 }
@@ -113,6 +125,12 @@ std::string other_changes(const ScriptedHost& host, const Values& values) {
 
 std::string compare_stores(const ScriptedHost& host, const Values& expected) {
     if (expected.items.begin() == any_stores().items.begin()) return {};
+    for (const Value& store : expected.items) {
+        if (!fits(store.word, store.place.bytes)) {
+            return new_line + ("store " + std::to_string(&store - expected.items.begin())) + ": "
+                   + value_text(store.word.value) + " does not fit in " + place_text(host, store.place, nullptr);
+        }
+    }
     std::vector<Write> stores = host.writes;
     std::erase_if(stores, [](const Write& write) { return !write.by_guest || in_stack(write.address); });
 
@@ -138,15 +156,30 @@ std::string compare_stores(const ScriptedHost& host, const Values& expected) {
     return text;
 }
 
-std::string compare_call(const ScriptedHost& host, const Call& expected, const Moment& call) {
-    if (call.target != expected.target) return new_line + ("it should go to " + host::hex(expected.target));
+/// What a pointer argument points to, unless it points nowhere.
+std::string compare_pointee(const ScriptedHost& host, const Values& values, const Moment& call, Place pointer) {
+    const u32 address = host.get(pointer, &call);
+    if (address == 0 || is_poison(address)) {
+        return new_line + place_text(host, pointer, &call) + " is " + (address == 0 ? "0" : "unset")
+               + ", so it points to nothing";
+    }
+    return compare(host, values, &call, address);
+}
+
+std::string compare_call(const ScriptedHost& host, const Call& expected, const Moment& call, bool of_gte) {
+    if (call.target != expected.target)
+        return new_line + std::string(of_gte ? "it should be " : "it should go to ") + host::hex(expected.target);
     std::string text;
     u32 position = 0;
     for (const Argument& argument : expected.arguments) {
-        if (argument.kind == Argument::condition)
+        if (argument.values.exclusive)
+            text += new_line + std::string("only(...) checks nothing at a call: use it after the run");
+        if (of_gte && argument.kind != Argument::condition)
+            text += new_line + std::string("a GTE command has no arguments: say what it reads with with(...)");
+        else if (argument.kind == Argument::condition)
             text += compare(host, argument.values, &call);
         else if (argument.kind == Argument::pointer)
-            text += compare(host, argument.values, &call, host.get(arg(position++), &call));
+            text += compare_pointee(host, argument.values, call, arg(position++));
         else
             text += compare(host, Value{arg(position++), argument.word}, &call);
     }
@@ -165,7 +198,7 @@ void flatten(const Calls& calls, std::vector<Call>& all) {
 /// Matches as a wildcard pattern does: after a mismatch, the last `etc` takes one more call. Tells of the attempt that
 /// came furthest.
 std::string first_mismatch(const ScriptedHost& host, std::span<const Call> expected, std::span<const Moment> made,
-                           const std::string& noun) {
+                           bool of_gte) {
     std::optional<std::pair<size_t, size_t>> retry;
     std::string report;
     size_t furthest = 0;
@@ -176,7 +209,7 @@ std::string first_mismatch(const ScriptedHost& host, std::span<const Call> expec
             continue;
         }
         const bool both = want < expected.size() && have < made.size();
-        const std::string difference = both                 ? compare_call(host, expected[want], made[have])
+        const std::string difference = both                 ? compare_call(host, expected[want], made[have], of_gte)
                                        : have < made.size() ? " it is one too many"
                                                             : " it is missing: " + host::hex(expected[want].target);
         if (difference.empty()) {
@@ -186,7 +219,8 @@ std::string first_mismatch(const ScriptedHost& host, std::span<const Call> expec
         const size_t progress = 3 * want + (!both ? 2 : made[have].target == expected[want].target ? 3 : 1);
         if (progress > furthest) {
             furthest = progress;
-            report = new_line + ("at " + noun) + " " + std::to_string(have) + ":" + difference;
+            report = new_line + std::string(of_gte ? "at GTE command " : "at call ") + std::to_string(have) + ":"
+                     + difference;
         }
         if (!retry || retry->second == made.size()) return report;
         want = retry->first;
@@ -199,7 +233,7 @@ std::string compare_calls(const ScriptedHost& host, const Calls& expected, bool 
     const std::vector<Moment>& made = of_gte ? host.commands : host.calls;
     std::vector<Call> all;
     flatten(expected, all);
-    std::string text = first_mismatch(host, all, made, of_gte ? "GTE command" : "call");
+    std::string text = first_mismatch(host, all, made, of_gte);
     if (text.empty()) return text;
 
     for (size_t i = 0; i < std::min(made.size(), most_lines); ++i) {

@@ -37,8 +37,10 @@ s64 extended(Place place, u32 value) {
     return place.is_signed ? s64(s32(value << spare_bits) >> spare_bits) : s64(value);
 }
 
-std::string exit_text(const ScriptedHost& host) {
-    if (host.outcome.kind == host::Outcome::returned) return "returned";
+std::string exit_text(const Machine& machine) {
+    const ScriptedHost& host = machine.host();
+    if (host.outcome.kind == host::Outcome::returned)
+        return machine.exit() == caller ? "returned" : "returned to " + host::hex(host.outcome.address);
     return (host.outcome.kind == host::Outcome::left ? "left for " : "was stopped at ")
            + host::hex(host.outcome.address);
 }
@@ -48,11 +50,11 @@ std::string differences(const Machine& machine, const Row& row) {
     const bool stopped_as_scripted = row.exit == caller && machine.host().outcome.kind == host::Outcome::stopped;
     if (machine.exit() != row.exit && !stopped_as_scripted)
         text += "\n  it should have " + (row.exit == caller ? "returned" : "left for " + host::hex(row.exit));
-    // A result of `any` leaves v0 to what `holds` may say of it.
-    const Values held = row.result.is_any ? row.holds : Values{row.holds, {v0, row.result}};
-    for (const Expectation& expectation : {Called(row.calls), Issued(row.commands), Holds(held), Stored(row.stores)})
+    for (const Expectation& expectation :
+         {Called(row.calls), Issued(row.commands), Holds(row.holds), Stored(row.stores)})
         text += expectation.differences(machine);
-    return text;
+    // Apart from `holds`, so that neither can hide what the other says of v0.
+    return text + Holds({v0, row.result}).differences(machine);
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ Machine::~Machine() { report_unseen_exit(); }
 
 void Machine::report_unseen_exit() {
     if (std::exchange(exit_unseen_, false))
-        ADD_FAILURE() << testing::PrintToString(*this) << ". Give it its jump table, or check exit().";
+        ADD_FAILURE() << testing::PrintToString(*this)
+                      << (returned() ? ". Check exit()." : ". Give it its jump table, or check exit().");
 }
 
 Record Machine::record(u32 size) {
@@ -107,7 +110,8 @@ Machine& Machine::stop_after(u32 calls) {
 s32 Machine::run(Address start, List<Word> arguments, std::optional<Address> through) {
     report_unseen_exit();
     host_->play(start, arguments, through);
-    exit_unseen_ = host_->outcome.kind == host::Outcome::left;
+    const bool returned_elsewhere = returned() && exit() != caller;
+    exit_unseen_ = host_->outcome.kind == host::Outcome::left || returned_elsewhere;
     return result();
 }
 
@@ -125,8 +129,16 @@ std::vector<Address> Machine::jumps() const { return host_->jumps; }
 
 Address Machine::exit() const {
     exit_unseen_ = false;
-    // A run that starts inside a routine takes ra from a frame that the test need not have filled in.
-    return returned() && host_->outcome.address == 0 ? caller : host_->outcome.address;
+    return returned() && host_->outcome.address == 0 && !saved_caller() ? caller : host_->outcome.address;
+}
+
+/// A run that starts inside a routine takes ra from a frame that the test need not have filled in; one that has put
+/// the caller's address in its frame itself must come back to it.
+bool Machine::saved_caller() const {
+    return std::ranges::any_of(host_->writes, [](const ScriptedHost::Write& write) {
+        return write.by_guest && write.address >= layout::stack_bottom && write.address < layout::stack_top
+               && write.bytes == 4 && write.value == caller;
+    });
 }
 
 std::vector<Address> Machine::callees() const {
@@ -141,7 +153,7 @@ u32 Machine::count(Address callee) const {
 
 void PrintTo(const Machine& machine, std::ostream* out) {
     const ScriptedHost& host = machine.host();
-    *out << host::hex(host.start) << " of " << host.module_names << ", which " << exit_text(host);
+    *out << host::hex(host.start) << " of " << host.module_names << ", which " << exit_text(machine);
 }
 
 void play(const Scene& scene, Rows rows) {

@@ -28,7 +28,8 @@ struct Modules {
 class Machine {
 public:
     explicit Machine(Modules modules);
-    /// Fails the test if a run was left by a jump and nobody has asked for `exit()`.
+    /// Fails the test if a run was left by a jump, or came back to another than its caller, and nobody has asked for
+    /// `exit()`.
     ~Machine();
 
     /// Fresh zeroed memory.
@@ -75,6 +76,7 @@ private:
     mutable bool exit_unseen_ = false;
 
     s32 run(Address start, List<Word> arguments, std::optional<Address> through);
+    bool saved_caller() const;
     void report_unseen_exit();
 };
 

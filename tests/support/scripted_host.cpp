@@ -27,6 +27,21 @@ Place result_of(u32 command) {
 
 }  // namespace
 
+const char* register_name(u32 number) {
+    static constexpr const char* names[] = {"zero", "at", "v0", "v1", "a0", "a1", "a2", "a3", "t0", "t1", "t2", "t3",
+                                            "t4",   "t5", "t6", "t7", "s0", "s1", "s2", "s3", "s4", "s5", "s6", "s7",
+                                            "t8",   "t9", "k0", "k1", "gp", "sp", "fp", "ra", "hi", "lo"};
+    return names[number % std::size(names)];
+}
+
+bool is_poison(u32 value) { return value >= host::poison(1) && value <= host::poison(lo.index); }
+
+// The host poisons the general registers; a fresh machine's product registers hold nothing either.
+ScriptedHost::ScriptedHost(Machine& machine) : machine_(machine) {
+    cpu.hi = host::poison(hi.index);
+    cpu.lo = host::poison(lo.index);
+}
+
 Address ScriptedHost::locate(Place cell, const Moment* moment) const {
     return cell.index + (moment ? moment->cpu : cpu).gpr[cell.base];
 }
@@ -36,6 +51,8 @@ u32 ScriptedHost::get(Place place, const Moment* moment) const {
     if (place.kind == Place::constant)
         return widened_constants.contains(place.index) ? widened_constants.at(place.index) : place.index;
     if (place.kind != Place::memory) return register_in(moment ? moment->cpu : cpu, place);
+    if (const std::string reason = unreadable(place, moment); !reason.empty())
+        throw host::Error("a cell at " + host::hex(locate(place, moment)) + " cannot be read: " + reason);
 
     const Address address = host::Memory::canonical(locate(place, moment));
     u32 value = memory.read(address, place.bytes);
@@ -48,8 +65,29 @@ u32 ScriptedHost::get(Place place, const Moment* moment) const {
     return value;
 }
 
+std::string ScriptedHost::unreadable(Place cell, const Moment* moment) const {
+    if (cell.kind != Place::memory) return {};
+    const u32 base = (moment ? moment->cpu : cpu).gpr[cell.base % 32];
+    if (cell.base != 0 && (base == 0 || is_poison(base)))
+        return std::string(register_name(cell.base)) + (base == 0 ? " is 0" : " is unset");
+    const Address address = locate(cell, moment);
+    for (u32 i = 0; i < cell.bytes; ++i)
+        if (!memory.is_mapped(address + i)) return host::hex(address + i) + " lies outside guest memory";
+    return {};
+}
+
+void ScriptedHost::check_base(Place cell, const std::string& who) const {
+    if (cell.kind != Place::memory || cell.base == 0) return;
+    const u32 base = cpu.gpr[cell.base % 32];
+    if (base == 0 || is_poison(base)) {
+        throw host::Error(who + " puts a value behind " + register_name(cell.base)
+                          + (base == 0 ? ", which is 0" : ", which is unset"));
+    }
+}
+
 void ScriptedHost::set(Place place, Word word) {
     if (word.is_any) return;
+    check_base(place, "the test");
     if (place.kind == Place::memory) {
         const Address address = host::Memory::canonical(locate(place));
         writes.push_back({address, place.bytes, word.value, memory.read(address, place.bytes), false});
@@ -90,9 +128,10 @@ const Reply* ScriptedHost::next_reply(Address callee) {
     return &replies[std::min(played++, replies.size() - 1)];
 }
 
-std::vector<Value> ScriptedHost::located(const Values& values) const {
+std::vector<Value> ScriptedHost::located(const Values& values, Address callee) const {
     std::vector<Value> all(values.items.begin(), values.items.end());
     for (Value& value : all) {
+        check_base(value.place, "the answer of " + host::hex(callee));
         value.place.index = locate(value.place);
         value.place.base = 0;
     }
@@ -115,7 +154,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
     // The script sees the callee's arguments, and the registers that it sets outlive the poison.
     given_registers_.clear();
     const Word result = !reply ? any : reply->function ? (*reply->function)(machine_) : reply->result;
-    std::vector<Value> effects = reply ? located(reply->effects) : std::vector<Value>{};
+    std::vector<Value> effects = reply ? located(reply->effects, target) : std::vector<Value>{};
     effects.insert(effects.end(), given_registers_.begin(), given_registers_.end());
     stub(target, result.is_any ? std::nullopt : std::optional(result.value));
     for (const auto& [place, word] : effects) set(place, word);
@@ -138,10 +177,15 @@ void ScriptedHost::on_gte_command(u32 command) {
     for (auto script = scripts_.begin(); !reply && script != scripts_.lower_bound(command_limit); ++script)
         if (opcode(script->first) == opcode(command)) reply = next_reply(script->first);
     if (!reply) return;
+    if (reply->kind != Reply::stub)
+        throw host::Error("GTE command " + host::hex(command) + " can only be answered with values, not runs or stops");
 
     const Word result = reply->function ? (*reply->function)(machine_) : reply->result;
     if (!result.is_any) set(result_of(command), result);
-    for (const auto& [place, word] : reply->effects.items) set(place, word);
+    for (const auto& [place, word] : reply->effects.items) {
+        check_base(place, "the answer of GTE command " + host::hex(command));
+        set(place, word);
+    }
 }
 
 }  // namespace test

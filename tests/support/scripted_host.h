@@ -10,6 +10,11 @@
 
 namespace test {
 
+/// "a0", "hi" and so on.
+const char* register_name(u32 number);
+/// Whether a register holds what the host puts in those that hold nothing.
+bool is_poison(u32 value);
+
 class ScriptedHost : public host::Host {
 public:
     /// The state at a call or a GTE command.
@@ -24,10 +29,13 @@ public:
         bool by_guest;
     };
 
-    explicit ScriptedHost(Machine& machine) : machine_(machine) {}
+    explicit ScriptedHost(Machine& machine);
 
-    /// Now, or at that moment of the last run.
+    /// Now, or at that moment of the last run. Throws `host::Error` for a cell that `unreadable` tells of.
     u32 get(Place place, const Moment* moment = nullptr) const;
+    /// Why a cell would read as zeros that nobody has put there: it lies behind a register that holds 0 or nothing, or
+    /// outside guest memory. Nothing if it can be read.
+    std::string unreadable(Place cell, const Moment* moment = nullptr) const;
     /// The address of a cell, with its base register added.
     Address locate(Place cell, const Moment* moment = nullptr) const;
     void set(Place place, Word word);
@@ -57,7 +65,9 @@ private:
     void on_gte_command(u32 command) override;
 
     const Reply* next_reply(Address callee);
-    std::vector<Value> located(const Values& values) const;
+    /// Throws if a scripted value would go behind a register that holds 0 or nothing.
+    void check_base(Place cell, const std::string& who) const;
+    std::vector<Value> located(const Values& values, Address callee) const;
 
     Machine& machine_;
     std::map<Address, Script> scripts_;

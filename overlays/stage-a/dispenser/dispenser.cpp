@@ -145,7 +145,8 @@ Answer sequence(Table<u32> states) {
         state = self->state();
         if (state >= state_count) goto finish;
         BLOCK(0x80120360, 8);
-        JUMP_OUT(states[state])
+        v0 = states[state];  // the jump goes through v0, which keeps the word
+        JUMP_OUT(v0)
         CASE(0x80120380, 4) {  // never used
             if ((contact = self->contact()) != use_begins) goto finish;
             BLOCK(0x80120390, 5);

@@ -71,7 +71,8 @@ Answer is_zone_active() {
         rule = zone - first_highland_zone;
         if (word(rule) >= highland_zone_count) goto active;
         BLOCK(0x8012E0A8, 7);
-        JUMP(highland_rules[rule])
+        v0 = highland_rules[rule];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x8012E0C4, 4) {
             hidden = ref_position->x() < 13000;
         active_unless_hidden:

@@ -29,7 +29,8 @@ Answer run_glider() {
         state = self->state();
         if (state >= state_count) goto finish;
         BLOCK(0x80126AFC, 7);
-        JUMP(glider_states[state])
+        v0 = glider_states[state];  // the jump goes through v0, which keeps the word
+        JUMP(v0)
         CASE(0x80126B18, 5) {
             if (lift_scene_stage != LiftStage::launch) goto finish;
             BLOCK(0x80126B2C, 2);

@@ -52,8 +52,11 @@ Answer append() {
         set_unit_scale(slot);
         CALL(set_part_model(slot.cell(), bank, model), 0x80126AA8, 7);
         refused = false;
-        ++owner->part_count();
-        ++owner->parts_held();
+        // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
+        v1 = owner->part_count() + 1;
+        a0 = owner->parts_held() + 1;
+        owner->part_count() = v1;
+        owner->parts_held() = a0;
     finish:
         JOIN(0x80126AC4, 5);
         return frame.ret();

@@ -57,6 +57,11 @@ TEST(Dispenser, GivesOneItemAndThenWobbles) {
               .ignore = {math::sin}},
              {
                  {"untouched", {}, {}, {}, only()},
+                 {.name = "a foreign word",
+                  .given = {mem.u32(copy.states), nowhere},
+                  .result = nowhere,
+                  .stores = {},
+                  .exit = nowhere},
                  {"first use",
                   {{contact, 1}, {used, 1}},
                   {},

@@ -124,6 +124,11 @@ TEST(ZoneActivity, DependsOnWhereThePlayerIs) {
         for (const int value : c.inactive)
             EXPECT_EQ(machine.set(c.place, value).call(0x8012DFDC, c.zone), 0) << c.zone << ' ' << value;
     }
+    // A rule word that is no rule is left for, and stays in v0.
+    Machine machine("stage-a");
+    machine.given({{section, 16}, {mem.u32(0x8010A080), nowhere}});
+    EXPECT_EQ(u32(machine.call(0x8012DFDC, 20)), nowhere);
+    EXPECT_EQ(machine.exit(), nowhere);
 }
 
 TEST(ZoneActivity, GatesTheVisibilityTest) {

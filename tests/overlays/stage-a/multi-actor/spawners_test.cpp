@@ -20,7 +20,8 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
     const Values prop = {other.u32(0x1C), 0x801280D0}, child = {other.u8(0x28), 0x83}, owned = {other.u32(0x10), self};
     play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {variant, 5}});
     play_spawner(0x801291BC, {{alloc, self, 1, 3, 16}}, {prop, {variant, 11}, child});
-    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {variant, 18}, {other.u16(0x60), self}}, 18, 0x80130000);
+    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {variant, 18}, {other.u16(0x60), self.address & 0xFFFF}},
+                 18, 0x80130000);
     play_spawner(0x8012963C, {{alloc, self, 1, 3, 16}},
                  {{variant, 20}, prop, owned, {other.s16(0x36), 0}, {other.s16(0x2E), 0}, {other.s16(0x32), 320}});
     play_spawner(0x80129784, {{alloc, 0, 0, 3, 16}}, {prop, owned, {variant, 22}, child});
@@ -36,8 +37,9 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
 TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
     const Values prop = {other.u32(0x1C), 0x801280D0};
     play_spawner(0x80128D1C, {{alloc, self, 128, 3, 16}}, {prop, {other.u8(3), 5}}, other, 0, {{v1, other}}, {{v1, 0}});
-    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}}, {prop, {other.u8(3), 18}, {other.u16(0x60), self}}, 18, 0x80130000,
-                 {{v1, other}}, {{v1, 0}});
+    play_spawner(0x801294B4, {{alloc, 0, 0, 3, 16}},
+                 {prop, {other.u8(3), 18}, {other.u16(0x60), self.address & 0xFFFF}}, 18, 0x80130000, {{v1, other}},
+                 {{v1, 0}});
     for (const Address spawner : {0x80129050, 0x801291BC, 0x80129784})
         play({"stage-a", spawner, {self}},
              {{.name = "spawns", .answers = {alloc, other}, .holds = {{a0, other}}, .result = other},

@@ -30,6 +30,11 @@ TEST(Glider, CrossesPastTwoMarks) {
              {"across", {{state, 3}, at(5, 0, 0)}, {}, glides, {at(0, 0, 0), {state, 10}, {lift_stage, 18}}},
              {"at rest", {state, 4}, {}, updated},
              {"empty case", {state, 5}, {}, {}, only()},
+             {.name = "a foreign word",
+              .given = {{state, 6}, {mem.u32(0x80109ECC + 4 * 6), nowhere}},
+              .result = nowhere,
+              .stores = {},
+              .exit = nowhere},
              {"beyond", {{state, 11}, {visible, 1}}, {}, updated},
          });
 }

@@ -12,8 +12,13 @@ TEST(AppendPart, SeedsTheNextSlot) {
     const Calls calls = {new_part, {set_model, part1, 12, 98}};
     play({"stage-a", 0x801268D8, {self, other, 4, 12, 98}, owner, {new_part, part1}},
          {
-             {"four values", {}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 0, 0, 0}}}), 0},
-             {"too many", {a2, 9}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 5, 6, 7}}}), 0},
+             {"four values", {}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 0, 0, 0}}, {v1, 2}}), 0},
+             {"too many",
+              {{a2, 9}, {self.u8(9), 7}},
+              {},
+              calls,
+              only({linked, {part1.s16(0), {2, 3, 4, 1, 5, 6, 7}}, {self.u8(9), 8}, {v1, 2}, {a0, 8}}),
+              0},
              {"negative count", {a2, -1}, {}, calls, only({linked, {part1.s16(0), {0, 0, 0, 0, 0, 0, 0}}}), 0},
              {"none free", {free_parts, 0}, {}, {}, only(), 1},
          });
