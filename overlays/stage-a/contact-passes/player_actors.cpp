@@ -73,11 +73,13 @@ Answer player_meets_actors() {
     constexpr Ref<MainActor> player{s2};
     constexpr Ref<PathActor> actor{s0};
     constexpr Entry entry{s5};
-    constexpr Int index{v1}, contact_class{s1};
+    constexpr Int index{v1}, contact_class{s1}, count{v0};
 
     ROUTINE(0x8010E4CC, 17) {
         frame.open();
         player = a0;
+        // The count is stored through v0, which an empty list returns with.
+        count = actor_lists->count_a();
         if (!begin_list_a(entry, actor_lists)) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;
