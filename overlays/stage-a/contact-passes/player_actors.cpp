@@ -31,7 +31,7 @@ Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
 enum WalkerContact { no_contact, dangerous, harmless };
 
 Call measure_walker_turn(Ptr<PathActor> walker) {
-    return resident_turn_direction(s16(contact_angle_half + half_turn), walker->path_heading(), 1);
+    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), walker->path_heading(), 1);
 }
 
 Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_class) {
