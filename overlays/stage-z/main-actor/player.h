@@ -5,9 +5,7 @@
 
 namespace stage_z_player {
 
-struct Player : MainActor {
-    FIELD(u8, pushed_aside, 0x60)  // something solid has stopped it this frame
-};
+using Player = MainActor;
 
 /// Values of main_state.
 struct Control {
