@@ -2,13 +2,14 @@
 // what it lets out is counted.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 
 namespace {
 
 enum EndingState { struck = 2, tumbling = 3 };
 constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
 
-constexpr Routine test_visibility_by_view{0x80121C70}, shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
+constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
 constexpr Routine place_on_ground = resident_80041194, follow_path = resident_8004766C;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -83,7 +84,7 @@ Answer tally_actor() {
         WHEN(Life::set_up) RUN(0x801356F0, 0x80135774, set_up());
         WHEN(Life::running) {
             BLOCK(0x8013577C, 2);
-            CALL(test_visibility_by_view(self), 0x80135784, 3);
+            CALL(test_far_end_visibility(self), 0x80135784, 3);
             in_view = self->visible();
             goto show;
         }
