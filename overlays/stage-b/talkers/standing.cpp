@@ -129,7 +129,6 @@ bool danger_is_over() { return (shrink_stages & 15) >= 2; }
 
 Answer await_alarm(Ref<Talker> self) {
     constexpr int common_motion_slot = 4;
-    constexpr Address common_motions = 0x80017FE8;
 
     SECTION(0x8012F828) {
         BLOCK(0x8012F828, 7);
