@@ -20,9 +20,6 @@ constexpr Routine play_scenes{0x8013D178};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
-/// Nonzero once a scene may take the main actor over.
-Call animate() { return resident_8004190C(self); }
-
 Call show() {
     self->visible() = true;
     return submit_actor(self);
@@ -115,7 +112,7 @@ Answer scenes() {
         WHEN(first_scene) RUN(0x8013D1E8, 0x8013D2B8, flee());
         WHEN(second_scene) RUN(0x8013D2D0, 0x8013D390, come_back());
         BLOCK(0x8013D3A4, 2);
-        CALL(animate(), 0x8013D3AC, 5);
+        CALL(animate_actor(self), 0x8013D3AC, 5);
         return frame.ret();
     }
 }

@@ -95,7 +95,7 @@ Answer guide_frame() {
             if (passed()) RUN(0x80139310, 0x80139430, advance_guide_talk(self));
         }
         JOIN(0x80139434, 2);
-        CALL(animate(self), 0x8013943C);
+        CALL(animate_actor(self), 0x8013943C);
     finish:
         BLOCK(0x8013943C, 7);
         return frame.ret();
@@ -217,7 +217,7 @@ Answer collector_frame() {
             if (script_finished(self)) RUN(0x8013954C, 0x801396F0, advance_collector_talk(self));
         }
         JOIN(0x801396F4, 2);
-        CALL(animate(self), 0x801396FC);
+        CALL(animate_actor(self), 0x801396FC);
     finish:
         BLOCK(0x801396FC, 5);
         return worker_frame.ret();

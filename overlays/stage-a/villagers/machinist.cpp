@@ -77,7 +77,7 @@ Answer unmet_frame() {
             }
         }
         JOIN(0x8013B310, 2);
-        CALL(animate(self), 0x8013B318, 5);
+        CALL(animate_actor(self), 0x8013B318, 5);
         return worker_frame.ret();
     }
 }
@@ -139,7 +139,7 @@ Answer first_wish_frame() {
             self->state() = Talk::waiting;
         }
         BLOCK(0x8013B480, 2);
-        CALL(animate(self), 0x8013B488, 5);
+        CALL(animate_actor(self), 0x8013B488, 5);
         return worker_frame.ret();
     }
 }
@@ -156,7 +156,7 @@ Answer second_wish_frame() {
             self->state() = Talk::waiting;
         }
         BLOCK(0x8013BB48, 2);
-        CALL(animate(self), 0x8013BB50, 5);
+        CALL(animate_actor(self), 0x8013BB50, 5);
         return worker_frame.ret();
     }
 }
@@ -181,7 +181,7 @@ Answer running_frame() {
             WHEN(parting) self->state() = Talk::waiting;
         }
         BLOCK(0x8013BC90, 2);
-        CALL(animate(self), 0x8013BC98, 5);
+        CALL(animate_actor(self), 0x8013BC98, 5);
         return worker_frame.ret();
     }
 }

@@ -59,7 +59,7 @@ Answer run() {
         self->visible() = true;
         CALL(submit_actor(self), 0x8013CA1C, 2);
         CALL(run_script(self), 0x8013CA24, 2);
-        CALL(animate(self), 0x8013CA2C, 8);
+        CALL(animate_actor(self), 0x8013CA2C, 8);
         SELECT(self->state())
         WHEN(waiting) {
             BLOCK(0x8013CA64, 2);

@@ -157,7 +157,7 @@ Answer porter_frame() {
         }
         RUN(0x8013A008, 0x8013A1CC, move_load());
         JOIN(0x8013A1E8, 2);
-        CALL(animate(bearer), 0x8013A1F0, 6);
+        CALL(animate_actor(bearer), 0x8013A1F0, 6);
         return handler_frame.ret();
     }
 }
@@ -217,7 +217,7 @@ Answer adviser_frame() {
             if (passed()) RUN(0x8013A2AC, 0x8013A370, advance_adviser_talk(self));
         }
         BLOCK(0x8013A37C, 2);
-        CALL(animate(self), 0x8013A384, 5);
+        CALL(animate_actor(self), 0x8013A384, 5);
         return worker_frame.ret();
     }
 }

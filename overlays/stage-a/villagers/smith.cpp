@@ -85,7 +85,7 @@ Answer awaiting_frame() {
             if (passed()) RUN(0x8013C418, 0x8013C4F8, advance_item_talk(self));
         }
         JOIN(0x8013C510, 2);
-        CALL(animate(self), 0x8013C518, 6);
+        CALL(animate_actor(self), 0x8013C518, 6);
         return handler_frame.ret();
     }
 }
@@ -128,7 +128,7 @@ Answer hinting_frame() {
             }
         }
         BLOCK(0x8013C698, 2);
-        CALL(animate(self), 0x8013C6A0, 5);
+        CALL(animate_actor(self), 0x8013C6A0, 5);
         return worker_frame.ret();
     }
 }

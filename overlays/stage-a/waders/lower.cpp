@@ -312,7 +312,7 @@ Answer run_lower_wader() {
             END_JUMP
         }
         JOIN(0x8013167C, 2);
-        CALL(animate(self), 0x80131684, 6);
+        CALL(animate_actor(self), 0x80131684, 6);
         return frame.ret();
     }
 }

@@ -86,7 +86,7 @@ Answer run_settled_wader() {
         self->state() = next_state;
     finish:
         JOIN(0x8013220C, 2);
-        CALL(animate(self), 0x80132214, 5);
+        CALL(animate_actor(self), 0x80132214, 5);
         return frame.ret();
     }
 }

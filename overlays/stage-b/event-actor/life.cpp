@@ -20,7 +20,7 @@ constexpr int ending_state_count = 9;
 
 constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
     throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
-constexpr Routine place_on_ground = resident_80041194, animate = resident_8004190C;
+constexpr Routine place_on_ground = resident_80041194;
 
 constexpr Ref<EventActor> self{s0};
 
@@ -243,7 +243,7 @@ Answer behave() {
             JOIN(0x801339EC, 4);
             if (self->visible()) {
                 BLOCK(0x801339FC, 2);
-                CALL(animate(self), 0x80133A04, 2);
+                CALL(animate_actor(self), 0x80133A04, 2);
                 CALL(update_jointed_model(self), 0x80133A0C);
             }
         clear_contact:

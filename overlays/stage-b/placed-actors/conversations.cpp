@@ -156,7 +156,7 @@ Answer flier_talk() {
         JOIN(0x80136854, 3);
         set_part_count(parts_with_prop);
         CALL(run_script(flier), 0x80136860, 2);
-        CALL(animate(flier), 0x80136868, 4);
+        CALL(animate_actor(flier), 0x80136868, 4);
         if (!flier->prop_shown()) {
             BLOCK(0x80136878, 3);
             set_part_count(parts_without_prop);
@@ -289,7 +289,7 @@ Answer summit_talk() {
 
         JOIN(0x80136C94, 2);
         CALL(run_script(summit), 0x80136C9C, 2);
-        CALL(animate(summit), 0x80136CA4);
+        CALL(animate_actor(summit), 0x80136CA4);
     finish:
         BLOCK(0x80136CA4, 5);
         return frame.ret();

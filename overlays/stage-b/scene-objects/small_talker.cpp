@@ -17,8 +17,6 @@ constexpr Cell<u32> talker_models = resource_ptr_table[talker_bank], talker_anim
 constexpr Address part_table = 0x80141724;
 constexpr Address parting_script = 0x8014179C, chat_script = 0x8014182C;
 
-constexpr Routine animate = resident_8004190C;
-
 constexpr Ref<Actor> self{s2};
 
 Call start_script(Address script) { return resident_object_set_state_table(self, figure_animations, script); }
@@ -125,7 +123,7 @@ Answer small_talker() {
         WHEN(Life::running) {
             BLOCK(0x80123FE0, 2);
             CALL(test_visibility(self), 0x80123FE8, 2);
-            CALL(animate(self), 0x80123FF0, 4);
+            CALL(animate_actor(self), 0x80123FF0, 4);
             RUN(0x80124000, 0x8012410C, converse());
             if (passed()) {
                 JOIN(0x80124110, 2);

@@ -62,7 +62,7 @@ Answer move_on(bool in_air) {
     SECTION(0x80130444) {
         CALL(move_along_path(self, in_air), 0x80130444, 2);
         CALL(update_direction(self), 0x8013044C, 2);
-        CALL(animate(self), 0x80130454, 7);
+        CALL(animate_actor(self), 0x80130454, 7);
         return done();
     }
 }
@@ -307,7 +307,7 @@ Answer show() {
     SECTION(0x80130D04) {
         CALL(test_visibility_by_zone(self), 0x80130D04, 4);
         if (!in_view) return done();
-        CALL(animate(self), 0x80130D14, 2);
+        CALL(animate_actor(self), 0x80130D14, 2);
         return leave_to_callee(update_jointed_model(self), 0x80130D1C);
     }
 }

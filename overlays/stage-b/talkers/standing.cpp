@@ -209,7 +209,7 @@ Answer lookout_frame() {
         WHEN(alarmed) RUN(0x8012F938, 0x8012FA34, be_alarmed(self));
         JOIN(0x8012FA38, 2);
         CALL(run_script(self), 0x8012FA40, 2);
-        CALL(animate(self), 0x8012FA48);
+        CALL(animate_actor(self), 0x8012FA48);
     finish:
         BLOCK(0x8012FA48, 5);
         return frame.ret();
@@ -260,7 +260,7 @@ Answer item_seeker_frame() {
         }
         JOIN(0x8012FDCC, 2);
         CALL(run_script(self), 0x8012FDD4, 2);
-        CALL(animate(self), 0x8012FDDC);
+        CALL(animate_actor(self), 0x8012FDDC);
     finish:
         BLOCK(0x8012FDDC, 4);
         return small_frame.ret();
@@ -324,7 +324,7 @@ Answer task_giver_frame(Ref<Talker> self) {
         }
         JOIN(0x80130244, 2);
         CALL(run_script(self), 0x8013024C, 2);
-        CALL(animate(self), 0x80130254);
+        CALL(animate_actor(self), 0x80130254);
     draw:
         BLOCK(0x80130254, 6);
         if (self->visible()) CALL(update_jointed_model(self), 0x8013026C);

@@ -92,7 +92,7 @@ inline Answer run_frame(Workers workers) {
         partner->visible() = true;
         CALL(submit_actor(partner), 0x0C, 2);
         CALL(run_script(partner), 0x14, 2);
-        CALL(animate(partner), 0x1C, 10);
+        CALL(animate_actor(partner), 0x1C, 10);
         SELECT(partner->state())
         WHEN(waiting) CALL(workers.wait(partner), 0x5C, 2);
         WHEN(greeting) CALL(workers.greet(partner), 0x6C, 2);
