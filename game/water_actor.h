@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 
 namespace water {
 
@@ -55,7 +56,8 @@ struct Tints {
 
 // ---- services ----
 
-inline constexpr Routine follow_path = resident_8004766C, spawn_burst = resident_800315D4;
+using stage_objects::follow_path;
+inline constexpr Routine spawn_burst = resident_800315D4;
 /// Both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
 
 inline Call attach_stun_effect(Ptr<Actor> actor) {

@@ -6,6 +6,7 @@
 #include "game/contact.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 
 namespace stage_b::event_actor {
 
@@ -86,7 +87,7 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
 inline Answer settle_on_ground(Ptr<EventActor> self, int sink, u32 last_count) {
     constexpr int touched_floor = 0x01, on_ground = 0x80;  // in the contact byte
-    constexpr Routine follow_path = resident_8004766C;
+    using stage_objects::follow_path;
     constexpr Int found{v0};
 
     SECTION(0) {

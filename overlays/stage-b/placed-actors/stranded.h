@@ -2,6 +2,7 @@
 // The first has to leap to a ledge before it can be reached.
 #pragma once
 
+#include "game/stage_objects.h"
 #include "overlays/stage-b/placed-actors/placed_actor.h"
 
 namespace stage_b::placed {
@@ -27,7 +28,7 @@ enum StrandedMotion {
 
 constexpr int ledge_heading = quarter_turn;
 
-constexpr Routine follow_path = resident_8004766C;
+using stage_objects::follow_path;
 
 inline Call use_own_motions(Ptr<Actor> actor) { return resident_800416A8(actor, -1, 0); }
 /// Sets the contact byte once the ground is within reach.

@@ -1,6 +1,7 @@
 // The swallower's life: its set-up, its behaviour routine and its end.
 #include "game/compare_tree.h"
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/swallower/swallower.h"
 
 namespace stage_b::swallower {
@@ -61,7 +62,7 @@ Answer set_up() {
         BLOCK(0x80128350, 12);
         self->flags() = ActorFlag::active;
         set_extents(self, 80, 160, 80, 150);
-        CALL(resident_8004766C(self), 0x80128380, 2);
+        CALL(stage_objects::follow_path(self), 0x80128380, 2);
         CALL(resident_80048894(self), 0x80128388, 30);
         take_root();
     finish:

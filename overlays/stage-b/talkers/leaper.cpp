@@ -1,5 +1,6 @@
 // The leaper: a talker who is sent down a slope and off its ramp, is then carried to a ledge, and takes its leave.
 #include "game/copy.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {
@@ -190,7 +191,7 @@ Answer slide_and_leap() {
 
 Answer drop() {
     SECTION(0x80130944) {
-        CALL(resident_8004766C(self), 0x80130944, 13);
+        CALL(stage_objects::follow_path(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->gravity());
         CALL(land_on_ground(), 0x80130978, 10);
         if (!self->contact()) return done();

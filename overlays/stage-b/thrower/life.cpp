@@ -1,6 +1,7 @@
 // The thrower's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
 #include "game/compare_tree.h"
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/thrower/thrower.h"
 
 namespace stage_b::thrower {
@@ -116,7 +117,7 @@ Answer set_up() {
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = animation_data;
-        CALL(resident_8004766C(self), 0x801241A8, 2);
+        CALL(stage_objects::follow_path(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
             self->main_state() = Life::released;

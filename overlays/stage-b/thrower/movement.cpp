@@ -1,4 +1,5 @@
 // How a thrower keeps to the ground, travels and changes its motion.
+#include "game/stage_objects.h"
 #include "overlays/stage-b/thrower/thrower.h"
 
 namespace stage_b::thrower {
@@ -48,7 +49,7 @@ Answer follow_ground() {
         self = a0;
         met = 0;
         s0 = own_fields(self);
-        CALL(resident_8004766C(self), 0x80124A2C, 2);
+        CALL(stage_objects::follow_path(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
         CALL(resident_80045CAC(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);
