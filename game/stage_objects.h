@@ -26,6 +26,10 @@ inline s32 foot_depth(Ptr<Actor> object) { return object->height() - object->top
 inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
     return resident_80041194(object, foot_depth(object), mode, 0);
 }
+/// The same, from `depth` below the object's position, where that is not its foot depth.
+inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
+    return resident_80041194(object, depth, mode, flag);
+}
 /// Keeps the object's zone in step with its position. Zero: the move was refused.
 inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
 /// The same, where the game's caller has the step it has just taken still in a1 and a2, and hands them on too.

@@ -1,5 +1,6 @@
 // A catcher's life from set-up to release, and the course of the variant that is ridden.
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
@@ -41,7 +42,7 @@ Call take_model(int index) { return attach_model(self, stage_models, models[inde
 
 Call drop_to_ground() {
     self->zone() = 0;
-    return resident_80041194(self, self->height() - self->top(), 0, 0);
+    return stage_objects::place_on_ground(self);
 }
 
 /// Answers false when no part record was free.

@@ -1,5 +1,6 @@
 // The event actor's spawner, set-up and behaviour routine.
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -20,7 +21,7 @@ constexpr int ending_state_count = 9;
 
 constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
     throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
-constexpr Routine place_on_ground = resident_80041194;
+using stage_objects::place_on_ground;
 
 constexpr Ref<EventActor> self{s0};
 

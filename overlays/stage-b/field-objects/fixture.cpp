@@ -1,10 +1,11 @@
 // A solid object that one of the mounds leaves behind. It stands at a fixed place and does nothing.
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
 constexpr int model = 45;
-constexpr Routine place_on_ground = resident_80041194;
+using stage_objects::place_on_ground;
 
 constexpr Ref<Actor> self{s0};
 

@@ -2,6 +2,7 @@
 // as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ Answer set_up_pickup() {
             self->variant() = common_variant;
             self->flags() = ActorFlag::active;
             self->zone() = 0;
-            CALL(resident_80041194(self, reach, 0, 0), 0x80118C88, 2);
+            CALL(stage_objects::place_on_ground(self, reach, 0, 0), 0x80118C88, 2);
         }
         END_JUMP
         return done();

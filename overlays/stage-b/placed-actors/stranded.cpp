@@ -2,6 +2,7 @@
 #include "overlays/stage-b/placed-actors/stranded.h"
 
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_b::placed {
 namespace {
@@ -15,7 +16,8 @@ constexpr int first_summit_zone = 22, last_summit_zone = 25;
 
 constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
-constexpr Routine place_on_ground = resident_80041194, align_with_path = resident_8004130C;
+using stage_objects::place_on_ground;
+constexpr Routine align_with_path = resident_8004130C;
 
 constexpr Ref<Stranded> self{s0};
 constexpr Int held_state{v1};

@@ -282,7 +282,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
             self->z() = 4791;
             self->zone() = 1;
-            CALL(resident_80041194(self, foot_offset, 1, 0), 0x80130CA4, 8);
+            CALL(stage_objects::place_on_ground(self, foot_offset, 1, 0), 0x80130CA4, 8);
             self->state() = stranded;
         } else {
             self->x() = 4263;
@@ -291,7 +291,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->zone() = 36;
             hide_shadow(self);
-            CALL(resident_80041194(self, foot_offset, 0, 0), 0x80130C6C, 8);
+            CALL(stage_objects::place_on_ground(self, foot_offset, 0, 0), 0x80130C6C, 8);
             self->state() = on_slope;
         }
         RUN(0x80130CC4, 0x80130CC4, keep_to_ground());
