@@ -36,6 +36,15 @@ inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
 inline Call follow_path(Ptr<Actor> object, s32 in_a1, s32 in_a2) { return resident_8004766C(object, in_a1, in_a2); }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
+// ---- moving along a path ----
+
+/// One step along the object's path; `falling` while it is in the air.
+inline Call move_along_path(Ptr<Actor> object, s32 falling) { return resident_80041A1C(object, falling); }
+/// Turns the object's heading to the path's direction after a step. Negative ends a run.
+inline Call update_path_direction(Ptr<Actor> object) { return resident_80041AC0(object); }
+/// Tilts the object to its path; `sloping` where the ground under it slopes.
+inline Call align_with_path(Ptr<Actor> object, s32 sloping) { return resident_8004130C(object, sloping); }
+
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {
     part->parent_index() = place->parent_index();
     part->offset_x() = place->offset()->x();

@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/main_actor_moves.h"
 #include "game/stage_a_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-a/multi-actor/multi_actor.h"
 
 namespace multi_actor {
@@ -14,7 +15,7 @@ constexpr Int state{v1};
 
 Call glide() {
     self->visible() = true;
-    return resident_80041A1C(self, true);
+    return stage_objects::move_along_path(self, true);
 }
 
 Answer run_glider() {

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_objects.h"
 
 namespace stage_b::catcher {
 
@@ -64,8 +65,7 @@ inline constexpr Routine behave{0x8012BC40};
 
 // ---- rolling ----
 
-inline Call move_along_path(Ptr<Catcher> self, bool falling) { return resident_80041A1C(self, falling); }
-inline Call follow_path(Ptr<Catcher> self) { return resident_80041AC0(self); }
+using stage_objects::move_along_path, stage_objects::update_path_direction;
 
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->roll() += spin_rate(self); }

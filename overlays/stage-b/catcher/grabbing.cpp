@@ -69,7 +69,7 @@ Answer roll_along() {
     SECTION(0x8012B218) {
         spin(self);
         CALL(move_along_path(self, false), 0x8012B218, 2);
-        CALL(follow_path(self), 0x8012B220, 15);
+        CALL(update_path_direction(self), 0x8012B220, 15);
         if (dust_is_due(self)) CALL(raise_dust(self), 0x8012B28C);
         BLOCK(0x8012B28C, 4);
         RUN(0x8012B29C, 0x8012B2EC, probe_ahead(self));
@@ -212,7 +212,7 @@ Answer charge() {
             speed_up();
             spin(self);
             CALL(move_along_path(self, !self->contact()), 0x8012B980, 2);
-            CALL(follow_path(self), 0x8012B988, 4);
+            CALL(update_path_direction(self), 0x8012B988, 4);
             RUN(0x8012B998, 0x8012B9E8, probe_ahead(self));
             CALL(routine::keep_to_ground(self), 0x8012BA08, 15);
             if (dust_is_due(self)) CALL(raise_dust(self), 0x8012BA74);

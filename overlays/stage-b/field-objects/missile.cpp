@@ -1,5 +1,6 @@
 // The event actor's missile: it grows between the thrower's hands, flies in an arc and bursts.
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 #include "overlays/stage-b/field-objects/ball.h"
 
@@ -20,7 +21,8 @@ constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
 constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
 
 constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC};
-constexpr Routine move_along_path = resident_80041A1C, test_impact = resident_800495DC;
+using stage_objects::move_along_path;
+constexpr Routine test_impact = resident_800495DC;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Missile> self{s0};

@@ -7,6 +7,7 @@
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
 #include "game/stage_b_routines.h"
+#include "game/stage_objects.h"
 
 namespace stage_b::placed {
 
@@ -18,7 +19,7 @@ struct Character : Actor {
 
 constexpr Address character_motions = 0x80144404;
 
-constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
+using stage_objects::move_along_path, stage_objects::update_path_direction;
 
 /// Goes with every start of a script.
 inline void mark_script_playing(Ptr<Actor> actor) { actor->script_status() = ScriptStatus::playing; }

@@ -16,8 +16,8 @@ constexpr int first_summit_zone = 22, last_summit_zone = 25;
 
 constexpr Routine prepare_first{0x8012FF68}, prepare_second{0x80130290};
 constexpr Routine leap{0x80130F7C}, land_first{0x80131248}, land_second{0x80131848};
+using stage_objects::align_with_path;
 using stage_objects::place_on_ground;
-constexpr Routine align_with_path = resident_8004130C;
 
 constexpr Ref<Stranded> self{s0};
 constexpr Int held_state{v1};

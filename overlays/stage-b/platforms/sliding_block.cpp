@@ -17,8 +17,8 @@ enum State { standing, resisting, sliding };
 constexpr int block_model = 13, block_zone = 43, resisting_frames = 10, half_size = 160, ground_pull = 16;
 constexpr int start_speed = -1024, acceleration = -128, top_speed = -4096;
 
-constexpr Routine align_with_path = resident_8004130C, move_along_path = resident_80041A1C,
-                  probe_for_wall = resident_8004954C, settle_on_ground = resident_80041938;
+using stage_objects::align_with_path, stage_objects::move_along_path;
+constexpr Routine probe_for_wall = resident_8004954C, settle_on_ground = resident_80041938;
 
 constexpr Ref<SlidingBlock> self{s0};
 

@@ -33,7 +33,6 @@ constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
 constexpr Ref<Talker> self{s0};
 
 Call land_on_ground() { return resident_80041938(self, 0, foot_offset); }
-Call align_with_ground(bool sloping) { return resident_8004130C(self, sloping); }
 Call splash_at(Address position) { return spawn_effect_at(13, position, -20); }
 Call play_splash() { return play_sound(138, 11, -50); }
 Call play_thud() { return play_sound(3, 0, 0); }
@@ -53,7 +52,7 @@ Answer keep_to_ground() {
     SECTION(0x801303F0) {
         self->y() += 8;
         CALL(land_on_ground(), 0x801303F0, 3);
-        return leave_to_callee(align_with_ground(true), 0x801303FC);
+        return leave_to_callee(stage_objects::align_with_path(self, true), 0x801303FC);
     }
 }
 
@@ -62,7 +61,7 @@ Answer keep_to_ground() {
 Answer move_on(bool in_air) {
     SECTION(0x80130444) {
         CALL(move_along_path(self, in_air), 0x80130444, 2);
-        CALL(update_direction(self), 0x8013044C, 2);
+        CALL(update_path_direction(self), 0x8013044C, 2);
         CALL(animate_actor(self), 0x80130454, 7);
         return done();
     }
@@ -327,7 +326,7 @@ Answer move_to_ledge() {
         self->reversed() = true;
         self->vertical_speed() = 0;
         self->gravity() = 384;
-        CALL(align_with_ground(false), 0x80130DE0, 4);
+        CALL(stage_objects::align_with_path(self, false), 0x80130DE0, 4);
         RUN(0x80130DF0, 0x80130DFC, request_motion(dropping_motion, 0));
         BLOCK(0x80130E0C, 8);
         self->main_state() = Life::running;
