@@ -19,7 +19,7 @@ Answer run_gift() {
         giver = self->parent();
         if (falling_object_stage == gift_is_due) {
             BLOCK(0x801286E8, 3);
-            CALL(give_gift(), 0x801286F4, 2);
+            CALL(give_item(gift_item), 0x801286F4, 2);
             CALL(show_collection(self), 0x801286FC, 2);
             return continue_at(short_retiring_tail);
         }

@@ -28,7 +28,7 @@ Answer run_gift() {
         giver = self->parent();
         if (falling_object_stage == gift_is_due) {
             BLOCK(0x80128DE4, 3);
-            CALL(give_gift(), 0x80128DF0, 2);
+            CALL(give_item(gift_item), 0x80128DF0, 2);
             CALL(show_collection(self), 0x80128DF8, 3);
             result = retire(self);
         } else {

@@ -17,8 +17,8 @@ inline Call test_visibility_by_height(Ptr<Actor> actor) {
 
 inline constexpr int gift_is_due = 1;  // of falling_object_stage
 
-inline Call give_gift() { return resident_8004D4C4(84, 1); }
-using items::show_collection;
+inline constexpr s32 gift_item = 84;
+using items::give_item, items::show_collection;
 inline Call follow_givers_hands(Ptr<Actor> gift, Ptr<Actor> giver) { return hold_between(gift, giver, 6, 3); }
 
 // ---- the piece of the corner that sinks out of the way ----

@@ -1,6 +1,7 @@
 // Things that lie in the stage to be picked up. Tables choose by its variant how each is set up, shown and taken:
 // as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "game/stage_b_assets.h"
 #include "game/stage_objects.h"
 
@@ -61,8 +62,7 @@ void activate_token() {
 
 Call begin_showing(Shape shape) { return resident_8004B354(self, shape); }
 Call keep_showing(Shape shape) { return resident_8004B374(self, shape); }
-Call give_item(Reward reward) { return resident_8004D4C4(reward.item, 1); }
-Call show_collection() { return resident_8004B0D8(self); }
+using items::give_item, items::show_collection;
 
 /// A full counter carries into the next.
 void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
@@ -73,7 +73,7 @@ Answer grant(Reward reward) {
         CALL(reward.report(reward.event), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 2);
-        CALL(give_item(reward), 0x10, 2);
+        CALL(give_item(reward.item), 0x10, 2);
         return done(true);
     }
 }
@@ -84,7 +84,7 @@ Answer grant_in_step(Reward reward) {
         CALL(reward.report(reward.event), 0x00, 2);
         if (event_answer < 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(give_item(reward), 0x14, 2);
+        CALL(give_item(reward.item), 0x14, 2);
         return done(true);
     }
 }
@@ -185,21 +185,21 @@ Answer take_pickup() {
         CASE(0x80118D60, 2) {
             RUN(0x80118D68, 0x80118D78, grant(model_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118D80, 2);
+                CALL(show_collection(self), 0x80118D80, 2);
                 goto release;
             }
         }
         CASE(0x80118D88, 2) {
             RUN(0x80118D90, 0x80118DA0, grant(bonus_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118DA8, 7);
+                CALL(show_collection(self), 0x80118DA8, 7);
                 typed_actor_task |= bonus_taken;
             }
         }
         CASE(0x80118DC4, 2) {
             RUN(0x80118DCC, 0x80118DDC, grant(token_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118DE4, 9);
+                CALL(show_collection(self), 0x80118DE4, 9);
                 count_token();
             }
         }
@@ -265,7 +265,7 @@ Answer take_model() {
         frame.open();
         self = a0;
         RUN(0x80118ED0, 0x80118EE4, grant_in_step(model_reward));
-        if (passed()) CALL(show_collection(), 0x80118EEC, 1);
+        if (passed()) CALL(show_collection(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = Life::released;
         return frame.ret();
@@ -290,7 +290,7 @@ Answer take_bonus() {
         self = a0;
         RUN(0x80118FB8, 0x80118FCC, grant_in_step(bonus_reward));
         if (passed()) {
-            CALL(show_collection(), 0x80118FD4, 7);
+            CALL(show_collection(self), 0x80118FD4, 7);
             typed_actor_task |= bonus_taken;
         }
         JOIN(0x80118FF0, 5);
@@ -316,7 +316,7 @@ Answer take_token() {
         self = a0;
         RUN(0x8011911C, 0x8011912C, grant(token_reward));
         if (passed()) {
-            CALL(show_collection(), 0x80119134, 9);
+            CALL(show_collection(self), 0x80119134, 9);
             count_token();
         } else {
             a0 = token_reward.item;  // readied for the item before the answer is tested
