@@ -72,6 +72,9 @@ inline Call start_actor_script(Ptr<Record> actor, Address table) { return reside
 /// (actor): the angles of the floor under it, and of the path that it follows.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
+/// (actor, grip, first part, second part, offset): places the actor at another's part, moved by the offset (grip 1),
+/// or between two of its parts (grip 0).
+inline constexpr Routine place_at_parts = resident_8004BD64;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// Zero while the actor is in the air.

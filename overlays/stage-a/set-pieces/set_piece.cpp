@@ -61,16 +61,15 @@ Answer run_indoor_wheel() {
 
 /// Puts the thing between the main actor's hands, or in one of them.
 Call follow_hands(s32 grip) {
-    constexpr Routine place_on_parts = resident_8004BD64;
     constexpr int carrying_hand = 7, other_hand = 4;
 
     if (grip == both_hands) {
-        return place_on_parts(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
+        return place_at_parts(self, grip, main_actor->part(carrying_hand), main_actor->part(other_hand), nullptr);
     }
     scratch_vector->x() = 0;
     scratch_vector->y() = 0;
     scratch_vector->z() = 0;
-    return place_on_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_vector);
+    return place_at_parts(self, grip, main_actor->part(carrying_hand), nullptr, scratch_vector);
 }
 
 /// The thing springs up from a fixed spot and falls back on it.

@@ -17,7 +17,6 @@ constexpr int standing_pose = 2, throwing_pose = 115;
 constexpr int first_hand = 4, second_hand = 7;  // parts of the main actor
 
 constexpr Table<u32> handing_cases{0x8010A368}, leaving_cases{0x8010A388};
-constexpr Routine place_at_parts = resident_8004BD64;
 
 constexpr Ref<Float> self{s0};
 constexpr Int step{v1}, has_turned{v0};
