@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/actor.h"
+#include "game/resident.h"
 
 struct Striker : Actor {
     FIELD(u8, aim, 0x46)  // bit 0: its side; above that, 0 and 1 are level or slanting, 2 and 3 upright
@@ -9,6 +10,15 @@ struct Striker : Actor {
     FIELD(u8, weapon, 0x5F)
     FIELD(s16, flight_heading, 0x68)
 };
+
+/// Deals the object a blow of the given effect, at one of its parts or, with none, at the object itself.
+inline Call strike_object(Ptr<Actor> striker, Ptr<Actor> object, s32 effect = 0, Ptr<Part> part = nullptr) {
+    return resident_8001DC9C(striker, object, part, effect);
+}
+/// Sends the striker back off the object, or off one of its parts, in the given manner.
+inline Call rebound_from(Ptr<Actor> striker, Ptr<Actor> object, Ptr<Part> part = nullptr, s32 manner = 0) {
+    return resident_8001E860(striker, object, part, manner);
+}
 
 /// Bits of the answer to a blow.
 struct Blow {

@@ -1,4 +1,5 @@
 // Every striker meets this frame's actors. Three of the handlers also stand as routines of their own.
+#include "game/striker.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
 #include "overlays/stage-a/contacts/grabber.h"
 
@@ -21,7 +22,6 @@ void knock_aside(Ptr<Actor> target, Ptr<Striker> by) { target->event() = knocked
 // A grabber's head turns a blow away; its body takes one while it is exposed. One striker may meet both.
 
 Call test_body() { return resident_80022E04(striker, grabber, grabber->body()); }
-Call hit_body() { return resident_8001DC9C(striker, grabber, grabber->body(), 0); }
 
 /// Passes if the body is to be tried too.
 Answer strike_head() {
@@ -29,7 +29,7 @@ Answer strike_head() {
         CALL(resident_80022E04(striker, grabber, grabber->head()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(resident_8001E860(striker, grabber, grabber->head(), 0), 0x18, 3);
+            CALL(rebound_from(striker, grabber, grabber->head()), 0x18, 3);
             if (!(outcome & Blow::flies_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
@@ -51,7 +51,7 @@ Answer strike_grabber() {
             CALL(test_actor_contact(striker, grabber), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(resident_8001E860(striker, grabber, 0, 0), 0x8010EC0C, 3);
+            CALL(rebound_from(striker, grabber), 0x8010EC0C, 3);
             grabber->was_hit() = true;
         } else {
             BLOCK(0x8010EC18, 3);
@@ -61,7 +61,7 @@ Answer strike_grabber() {
             CALL(test_body(), 0x8010EC6C, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EC74, 5);
-            CALL(hit_body(), 0x8010EC88);
+            CALL(strike_object(striker, grabber, 0, grabber->body()), 0x8010EC88);
         }
         BLOCK(0x8010EC88, 3);
         return done(!(outcome & Blow::flies_on));
@@ -75,7 +75,7 @@ Answer strike_stinger() {
         CALL(test_actor_contact(striker, actor), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(resident_8001E860(striker, actor, 0, springy_push), 0x8010ECC4, 4);
+        CALL(rebound_from(striker, actor, nullptr, springy_push), 0x8010ECC4, 4);
         if (outcome & Blow::absorbed) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & Blow::flies_on)) {
@@ -192,7 +192,7 @@ Answer strike_grabber_alone() {
             CALL(test_actor_contact(striker, grabber), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(resident_8001E860(striker, grabber, 0, 0), 0x8010F4F4, 3);
+            CALL(rebound_from(striker, grabber), 0x8010F4F4, 3);
             grabber->was_hit() = true;
         } else {
             BLOCK(0x8010F500, 4);
@@ -202,7 +202,7 @@ Answer strike_grabber_alone() {
             CALL(test_body(), 0x8010F554, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F55C, 4);
-            CALL(hit_body(), 0x8010F56C);
+            CALL(strike_object(striker, grabber, 0, grabber->body()), 0x8010F56C);
         }
         BLOCK(0x8010F56C, 3);
         if (!(outcome & Blow::flies_on)) {
@@ -225,7 +225,7 @@ Answer strike_stinger_alone() {
         CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
         if (!touching) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(resident_8001E860(by, target, 0, springy_push), 0x8010F5C4, 4);
+        CALL(rebound_from(by, target, nullptr, springy_push), 0x8010F5C4, 4);
         if (outcome & Blow::absorbed) {
             BLOCK(0x8010F5D4, 2);
             end_walk();

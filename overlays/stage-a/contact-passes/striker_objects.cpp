@@ -25,7 +25,7 @@ Call test_springy() { return resident_8002313C(striker, springy, springy->spring
 /// Sets the object swaying; the striker hits nothing else.
 Answer hit_springy() {
     SECTION(0) {
-        CALL(resident_8001E860(striker, springy, springy->spring(), springy_push), 0x00, 10);
+        CALL(rebound_from(striker, springy, springy->spring(), springy_push), 0x00, 10);
         springy->event() = soft_hit;
         springy->hit_direction() = to_byte_angle(contact_angle);
         if (striker->strong()) {

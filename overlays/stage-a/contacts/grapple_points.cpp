@@ -1,4 +1,5 @@
 // Objects that a grappling striker catches on. Any other striker just hits them.
+#include "game/striker.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -65,7 +66,7 @@ Answer strike_post(Routine take_hit) {
                 push = 0;
             }
             JOIN(0x8010A7F4, 2);
-            CALL(resident_8001E860(striker, post, 0, push), 0x8010A7FC, 2);
+            CALL(rebound_from(striker, post, nullptr, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
             CALL(take_hit(striker, post, 0, 0), 0x8010A814, 3);
@@ -125,7 +126,7 @@ Answer strike_hanger() {
         hanger->height() = own_height;
         if (striker->weapon() == grapple) RUN(0x8010DB50, 0x8010DC38, catch_on_hanger(striker, hanger));
         JOIN(0x8010DC3C, 4);
-        CALL(resident_8001E860(striker, hanger, 0, hanger_push), 0x8010DC4C, 4);
+        CALL(rebound_from(striker, hanger, nullptr, hanger_push), 0x8010DC4C, 4);
         hanger->event() = 1;
         if (!(outcome & Blow::flies_on)) {
             BLOCK(0x8010DC5C, 2);

@@ -1,4 +1,5 @@
 // A pillar that stands on the main path, whatever its own z. A blow from one side begins a scene.
+#include "game/striker.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -62,7 +63,7 @@ Answer strike_pillar() {
             if (!(striker->aim() & wrong_side)) {
                 BLOCK(0x8010C31C, 5);
                 pillar->event() = 1;
-                CALL(resident_8001DC9C(striker, pillar, 0, 0), 0x8010C330, 7);
+                CALL(strike_object(striker, pillar), 0x8010C330, 7);
                 object_gate_byte = contact_scene;
                 player->flags() |= ActorFlag::immovable;
                 goto finish;
@@ -71,7 +72,7 @@ Answer strike_pillar() {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(resident_8001E860(striker, pillar, 0, 0), 0x8010C35C);
+        CALL(rebound_from(striker, pillar), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

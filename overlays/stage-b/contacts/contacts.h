@@ -3,6 +3,7 @@
 
 #include "game/contact_steps.h"
 #include "game/object_walk.h"
+#include "game/striker.h"
 
 namespace stage_b::contacts {
 
@@ -92,12 +93,5 @@ inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> source, s32 mode) {
 }
 
 constexpr int dull_strike = 5;
-
-inline Call strike_object(Ptr<Actor> weapon, Ptr<Actor> object, s32 effect = 0) {
-    return resident_8001DC9C(weapon, object, 0, effect);
-}
-inline Call rebound_from(Ptr<Actor> weapon, Ptr<Actor> object, Ptr<Part> part = nullptr, s32 manner = 0) {
-    return resident_8001E860(weapon, object, part, manner);
-}
 
 }  // namespace stage_b::contacts

@@ -12,9 +12,6 @@ constexpr Ref<Striker> weapon{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int outcome{v0};
 
-Call hit(Ptr<Actor> weapon, Ptr<Actor> object, Force force) { return resident_8001DC9C(weapon, object, 0, force); }
-Call glance_off() { return resident_8001E860(weapon, object, 0, 0); }
-
 Answer hit_unless_immovable() {
     constexpr int knocked = 4;
 
@@ -25,12 +22,12 @@ Answer hit_unless_immovable() {
             BLOCK(0x80110BF4, 5);
             if (object->flags() & ActorFlag::immovable) {
                 BLOCK(0x80110C08, 4);
-                CALL(glance_off(), 0x80110C18, 3);
+                CALL(rebound_from(weapon, object), 0x80110C18, 3);
                 v0 = knocked;
                 object->event() = v0;
             } else {
                 BLOCK(0x80110C24, 4);
-                CALL(hit(weapon, object, light), 0x80110C34, 3);
+                CALL(strike_object(weapon, object, light), 0x80110C34, 3);
                 if (!(outcome & Blow::flies_on)) {
                     BLOCK(0x80110C40, 1);
                     end_walk();
@@ -52,10 +49,10 @@ Answer hit_unless_guarded() {
             BLOCK(0x80110C7C, 4);
             if (object->selector()) {
                 BLOCK(0x80110C8C, 4);
-                CALL(glance_off(), 0x80110C9C, 2);
+                CALL(rebound_from(weapon, object), 0x80110C9C, 2);
             } else {
                 BLOCK(0x80110CA4, 4);
-                CALL(hit(weapon, object, heavy), 0x80110CB4, 1);
+                CALL(strike_object(weapon, object, heavy), 0x80110CB4, 1);
             }
             JOIN(0x80110CB8, 1);
             end_walk();
@@ -72,7 +69,7 @@ Answer hit_heavily() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x80110FAC, 4);
-            CALL(hit(weapon, object, heavy), 0x80110FBC, 2);
+            CALL(strike_object(weapon, object, heavy), 0x80110FBC, 2);
             end_walk();
         }
         JOIN(0x80110FC4, 5);
@@ -90,7 +87,7 @@ Answer hit_and_stop() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801110DC, 4);
-            CALL(hit(weapon, object, light), 0x801110EC, 3);
+            CALL(strike_object(weapon, object, light), 0x801110EC, 3);
             if (outcome & Blow::flies_on) {
                 BLOCK(0x801110F8, 1);
                 weapon->event() = stopped;
@@ -114,7 +111,7 @@ Answer hit_and_tell() {
         a0 = weapon;  // set on either way, as the game does
         if (contact) {
             BLOCK(0x801111B0, 4);
-            CALL(hit(weapon, object, light), 0x801111C0, 4);
+            CALL(strike_object(weapon, object, light), 0x801111C0, 4);
             object->event() = struck;
             outcome &= Blow::flies_on;
             if (!outcome) {
@@ -215,7 +212,7 @@ Answer glance_off_part() {
             rebound = rebound_speed;
         }
         JOIN(0x801116BC, 2);
-        CALL(resident_8001E860(weapon, object, part, rebound), 0x801116C4, 5);
+        CALL(rebound_from(weapon, object, part, rebound), 0x801116C4, 5);
         if (object->variant() == picky_variant) {
             BLOCK(0x801116D8, 2);
             if (outcome) goto spent;

@@ -21,9 +21,6 @@ constexpr u8 on_guard = 0x08 | ActorFlag::dealt_with;
 
 constexpr Routine meet_barrier = resident_800216B4, test_part_contact = resident_8002313C;
 
-Call strike(Ptr<Actor> shot, Ptr<Actor> target, s32 impact) { return resident_8001DC9C(shot, target, 0, impact); }
-Call glance_off(Ptr<Actor> shot, Ptr<Actor> target) { return resident_8001E860(shot, target, 0, 0); }
-
 void end_walk_unless_flying_on() {
     if (!(answer & Blow::flies_on)) end_walk();
 }
@@ -35,10 +32,10 @@ Answer strike_unless_on_guard(Ref<Striker> shot, Ref<Actor> target) {
         BLOCK(0x00, 5);
         if (target->flags() & on_guard) {
             BLOCK(0x14, 4);
-            CALL(glance_off(shot, target), 0x24, 2);
+            CALL(rebound_from(shot, target), 0x24, 2);
         } else {
             BLOCK(0x2C, 4);
-            CALL(strike(shot, target, wounding), 0x3C, 1);
+            CALL(strike_object(shot, target, wounding), 0x3C, 1);
         }
         JOIN(0x40, 2);
         PASS(0x48, 1, !(answer & Blow::flies_on));
@@ -54,10 +51,10 @@ Answer shoot_springy(Ref<Striker> shot, Ref<Springy> target) {
         BLOCK(0x08, 4);
         if (!target->flexible()) {
             BLOCK(0x18, 4);
-            CALL(strike(shot, target, jarring), 0x28, 2);
+            CALL(strike_object(shot, target, jarring), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            CALL(resident_8001E860(shot, target, target->part(0), quarter_turn), 0x40, 10);
+            CALL(rebound_from(shot, target, target->part(0), quarter_turn), 0x40, 10);
             target->event() = hit;
             target->hit_direction() = to_byte_angle(contact_angle);
             if (shot->strong()) {
@@ -88,7 +85,7 @@ Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
         BLOCK(0x08, 4);
         if (grey_mode_flag) {
             BLOCK(0x18, 4);
-            CALL(glance_off(shot, target), 0x28, 2);
+            CALL(rebound_from(shot, target), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
             if (target->selector()) {
@@ -104,7 +101,7 @@ Answer shoot_handhold(Ref<Striker> shot, Ref<Actor> target) {
                 impact = hooking;
             }
             JOIN(0xA8, 2);
-            CALL(strike(shot, target, impact), 0xB0, 1);
+            CALL(strike_object(shot, target, impact), 0xB0, 1);
         }
         JOIN(0xB4, 2);
         PASS(0xBC, 1, !(answer & Blow::flies_on));
@@ -135,7 +132,7 @@ Answer shoot_creature() {
         WHEN(Creature::sturdy) {
             CALL(test_actor_contact(shot, target), 0x8010DC74, 7);
             if (!answer) return done();
-            CALL(strike(shot, target, stunning), 0x8010DC90, 5);
+            CALL(strike_object(shot, target, stunning), 0x8010DC90, 5);
             if (!(answer & shrugged_off)) target->event() = stunned;
             end_walk();
         }
@@ -191,22 +188,22 @@ Answer shoot_loose_block() {
         if (!answer || (kind = shot->kind()) >= shot_kind_count) return done();
         JUMP_OUT(loose_block_cases[kind])
         CASE(0x8010DFC0, 5) {
-            CALL(strike(shot, target, plain), 0x8010DFD4, 6);
+            CALL(strike_object(shot, target, plain), 0x8010DFD4, 6);
             target->step() = shot->strong() ? smashed : cracked;
             shot->event() = spent;
         }
         CASE(0x8010DFEC, 5) {
-            CALL(strike(shot, target, plain), 0x8010E000, 3);
+            CALL(strike_object(shot, target, plain), 0x8010E000, 3);
             target->step() = smashed;
         }
-        CASE(0x8010E00C, 5) CALL(glance_off(shot, target), 0x8010E020, 2);
+        CASE(0x8010E00C, 5) CALL(rebound_from(shot, target), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
-            CALL(strike(shot, target, plain), 0x8010E03C, 3);
+            CALL(strike_object(shot, target, plain), 0x8010E03C, 3);
             target->step() = smashed;
             shot->event() = spent;
         }
         CASE(0x8010E048, 5) {
-            CALL(strike(shot, target, plain), 0x8010E05C, 2);
+            CALL(strike_object(shot, target, plain), 0x8010E05C, 2);
             target->step() = smashed;
             return done();
         }
@@ -221,11 +218,11 @@ Answer shoot_fixed_block() {
         CALL(test_actor_contact(shot, target), 0x8010E070, 10);
         if (!answer) return done();
         if (grey_mode_flag) {
-            CALL(glance_off(shot, target), 0x8010E098, 4);
+            CALL(rebound_from(shot, target), 0x8010E098, 4);
         } else if (shot->kind() == heavy || shot->kind() == second_heavy) {
-            CALL(strike(shot, target, plain), 0x8010E0CC, 4);
+            CALL(strike_object(shot, target, plain), 0x8010E0CC, 4);
         } else {
-            CALL(glance_off(shot, target), 0x8010E0E4, 5);
+            CALL(rebound_from(shot, target), 0x8010E0E4, 5);
             target->event() = hit;
         }
         end_walk_unless_flying_on();
@@ -298,7 +295,7 @@ Answer sturdy() {
         CALL(test_actor_contact(shot, target), 0x8010EA6C, 2);
         if (answer) {
             BLOCK(0x8010EA74, 4);
-            CALL(strike(shot, target, stunning), 0x8010EA84, 3);
+            CALL(strike_object(shot, target, stunning), 0x8010EA84, 3);
             if (!(answer & shrugged_off)) {
                 BLOCK(0x8010EA90, 3);
                 target->event() = stunned;
@@ -349,7 +346,7 @@ Answer loose_block() {
         BLOCK(0x8010EE40, 7);
         JUMP(loose_block_cases[kind])
         CASE(0x8010EE5C, 5) {
-            CALL(strike(shot, target, plain), 0x8010EE70, 4);
+            CALL(strike_object(shot, target, plain), 0x8010EE70, 4);
             hard = shot->strong();
             PASS(0x8010EE80, 2, !hard);
             PASS(0x8010EE88, 1, hard);
@@ -358,19 +355,19 @@ Answer loose_block() {
             goto spend_shot;
         }
         CASE(0x8010EE98, 5) {
-            CALL(strike(shot, target, plain), 0x8010EEAC, 3);
+            CALL(strike_object(shot, target, plain), 0x8010EEAC, 3);
             target->step() = smashed;
         }
-        CASE(0x8010EEB8, 5) CALL(glance_off(shot, target), 0x8010EECC, 2);
+        CASE(0x8010EEB8, 5) CALL(rebound_from(shot, target), 0x8010EECC, 2);
         CASE(0x8010EED4, 5) {
-            CALL(strike(shot, target, plain), 0x8010EEE8, 2);
+            CALL(strike_object(shot, target, plain), 0x8010EEE8, 2);
             target->step() = smashed;
         spend_shot:
             JOIN(0x8010EEF0, 1);
             shot->event() = spent;
         }
         CASE(0x8010EF00, 5) {
-            CALL(strike(shot, target, plain), 0x8010EF14, 2);
+            CALL(strike_object(shot, target, plain), 0x8010EF14, 2);
             target->step() = smashed;
             goto finish;
         }
