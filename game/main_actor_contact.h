@@ -12,6 +12,15 @@ inline bool is_invulnerable(Ptr<MainActor> player) {
     return player->flags() & (ActorFlag::dealt_with | ActorFlag::immovable);
 }
 
+/// On which face the main actor meets the object; negative while the two are apart.
+inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
+    return resident_8001F40C(player, object, mode);
+}
+/// What usually follows classify_contact, handed its answer.
+inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 force) {
+    return resident_8001FF7C(player, object, contact_class, force);
+}
+
 /// The hit comes from contact_angle; `culprit` may be 0.
 inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
     note_contact_direction(player);

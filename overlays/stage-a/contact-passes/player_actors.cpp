@@ -36,7 +36,7 @@ Call measure_walker_turn(Ptr<PathActor> walker) {
 
 Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_class) {
     SECTION(0) {
-        CALL(resident_8001F40C(player, walker, 1), 0x00, 3);
+        CALL(classify_contact(player, walker, 1), 0x00, 3);
         if ((contact_class = answer) < 0) return done(no_contact);
         BLOCK(0x0C, 4);
         if (!walker->selector()) return done(harmless);
@@ -56,7 +56,7 @@ Answer touch_dangerous_walker(Ptr<MainActor> player, Ptr<PathActor> walker) {
 
 Call fight_walker(Ptr<MainActor> player, Ptr<PathActor> walker, s32 side, s32 contact_class) {
     set_turn_code(walker, side);
-    return resident_8001FF7C(player, walker, contact_class, 1);
+    return resolve_contact(player, walker, contact_class, 1);
 }
 
 // A frail actor is told the direction of the contact, and ends unless the fight's answer spares it.
@@ -65,7 +65,7 @@ constexpr int spared = 1;
 
 Call fight_frail_actor(Ptr<MainActor> player, Ptr<Actor> actor, s32 contact_class) {
     actor->event() = to_byte_angle(contact_angle + half_turn);
-    return resident_8001FF7C(player, actor, contact_class, 1);
+    return resolve_contact(player, actor, contact_class, 1);
 }
 
 Answer player_meets_actors() {
@@ -124,7 +124,7 @@ Answer player_meets_actors() {
                 }
             }
             CASE(0x8010E71C, 4) {
-                CALL(resident_8001F40C(player, actor, 1), 0x8010E72C, 2);
+                CALL(classify_contact(player, actor, 1), 0x8010E72C, 2);
                 if (answer < 0) goto next;
                 BLOCK(0x8010E734, 9);
                 CALL(fight_frail_actor(player, actor, answer), 0x8010E758, 3);
@@ -211,7 +211,7 @@ Answer touch_frail_actor() {
     ROUTINE(0x8010F35C, 8) {
         frame.open();
         player = a0, actor = a1;
-        CALL(resident_8001F40C(player, actor, 1), 0x8010F37C, 3);
+        CALL(classify_contact(player, actor, 1), 0x8010F37C, 3);
         if (answer < 0) goto finish;
         BLOCK(0x8010F388, 8);
         CALL(fight_frail_actor(player, actor, answer), 0x8010F3A8, 3);

@@ -1,4 +1,5 @@
 // An actor that is simply in the way, unless the main actor pounces on it at its own level.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -19,7 +20,7 @@ Answer touch_blocker() {
         player = a0, blocker = a1;
         if (is_intangible(player)) goto finish;
         BLOCK(0x8010CDB0, 2);
-        CALL(resident_8001F40C(player, blocker, 0), 0x8010CDB8, 3);
+        CALL(classify_contact(player, blocker, 0), 0x8010CDB8, 3);
         if ((contact_class = v0) < 0) goto finish;
         IF (AT(0x8010CDC4, 4, player->pounce() == 1), AND(0x8010CDD4, 2, contact_class < level_classes)) {
             BLOCK(0x8010CDDC, 5);

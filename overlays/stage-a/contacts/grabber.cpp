@@ -1,6 +1,7 @@
 // A jointed enemy. Its body hurts the main actor and can be pounced on; its head bites or grabs.
 #include "overlays/stage-a/contacts/grabber.h"
 
+#include "game/main_actor_contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -148,7 +149,7 @@ Answer touch_grabber(Routine classify) {
         BLOCK(0x8010C578, 5);
         if (grabber->variant() & Grabber::headless) {
             BLOCK(0x8010C58C, 2);
-            CALL(resident_8001F40C(player, grabber, 1), 0x8010C594, 3);
+            CALL(classify_contact(player, grabber, 1), 0x8010C594, 3);
             if ((contact_class = v0) < 0) goto finish;
             BLOCK(0x8010C5A0, 2);
         } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/contact_steps.h"
+#include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/striker.h"
 
@@ -74,13 +75,6 @@ struct ContactClass {
     enum : s32 { upper_side, top, lower_side, bottom };
 };
 
-inline Call classify_contact(Ptr<Actor> player, Ptr<Actor> object, s32 mode) {
-    return resident_8001F40C(player, object, mode);
-}
-/// What usually follows classify_contact.
-inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_class, s32 force) {
-    return resident_8001FF7C(player, object, contact_class, force);
-}
 /// Nonzero: the two touch.
 inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
 /// Nonzero: the object is within the radius, at contact_distance and contact_angle.

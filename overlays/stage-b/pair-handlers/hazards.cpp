@@ -1,4 +1,5 @@
 // Objects that hurt, seize or throw off the main actor.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -17,7 +18,7 @@ Answer seize() {
 
     ROUTINE(0x80110E88, 8) {
         open_pair(player, object);
-        CALL(resident_8001F40C(player, object, 1), 0x80110EA8, 3);
+        CALL(classify_contact(player, object, 1), 0x80110EA8, 3);
         side = contact;
         v0 = attacking;  // readied for the next test
         if (side < 0) goto finish;
@@ -58,7 +59,7 @@ Answer seize() {
         force = 1;
     respond:
         JOIN(0x80110F64, 2);
-        CALL(resident_8001FF7C(player, object, side, force), 0x80110F6C);
+        CALL(resolve_contact(player, object, side, force), 0x80110F6C);
     met:
         BLOCK(0x80110F6C, 2);
         end_walk();

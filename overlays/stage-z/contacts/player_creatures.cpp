@@ -1,4 +1,5 @@
 // The main actor meets the creatures.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-z/area/area.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
@@ -14,7 +15,6 @@ enum Solidity { inert = 0, harmless = 1, harmful = 2, tame = 0x40, reporting = 0
 
 constexpr Table<Address> creature_cases{0x801092A0};
 constexpr Routine meet_character{0x8010B724}, jostle_with{0x8010AA70}, fight_with{0x8010ABA0}, bump_into{0x8010B5E8};
-constexpr Routine find_contact = resident_8001F40C;  // negative: apart; below 2: from the side
 constexpr Routine meet_solid = resident_80020364;
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
@@ -34,9 +34,9 @@ Answer jostle() {
     ROUTINE(0x8010AA70, 9) {
         frame.open();
         player = a0, creature = a1;
-        CALL(find_contact(player, creature, 1), 0x8010AA94, 6);
+        CALL(classify_contact(player, creature, 1), 0x8010AA94, 6);
         if (answer < 0) return frame.ret(false);
-        CALL(resident_8001FF7C(player, creature, answer, 1), 0x8010AAAC, 10);
+        CALL(resolve_contact(player, creature, answer, 1), 0x8010AAAC, 10);
         if (is_intangible(player)) return frame.ret(false);
         RUN(0x8010AAD4, 0x8010AAF8, measure_push(player, creature, 30));
         if (creature->turn_code() == 0) {
@@ -82,7 +82,7 @@ Answer fight() {
             CALL(stop_against(player, creature), 0x8010ABE8, 2);
             goto finish;
         }
-        CALL(find_contact(player, creature, 1), 0x8010AC00, 20);
+        CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
         if (answer < 0) goto finish;
         pounce = player->pounce();
         if (pounce == charging || (pounce == seizing && player->path_change() & 1)) {
@@ -113,7 +113,7 @@ Answer bump() {
             CALL(resident_8001F054(player, creature), 0x8010B62C, 2);
             goto finish;
         }
-        CALL(find_contact(player, creature, 0), 0x8010B644, 12);
+        CALL(classify_contact(player, creature, 0), 0x8010B644, 12);
         if (answer < 0) goto finish;
         if (player->pounce() == seizing && is_from_side(answer)) {
             CALL(seize(creature, 4, 16, 30), 0x8010B67C, 2);
