@@ -36,6 +36,10 @@ struct ContactResult {
 
 // ---- in the ground plane ----
 
+/// Nonzero: the object is within the radius, at contact_distance and contact_angle.
+inline Call test_within_radius(Ptr<Actor> actor, Ptr<Actor> object, s32 radius) {
+    return resident_8002300C(actor, object, radius);
+}
 inline Call measure_distance(s32 dx, s32 dz) { return resident_isqrt(sum_of_squares(s16(dx), s16(dz))); }
 inline Call measure_direction(s32 dx, s32 dz) { return resident_atan2(-s16(dz), s16(dx)); }
 

@@ -21,8 +21,15 @@ inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_cl
     return resident_8001FF7C(player, object, contact_class, force);
 }
 
+/// Nonzero: the two touch.
+inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
+
+/// Hurts the main actor from the direction noted earlier; `culprit` may be 0. Zero: it took no harm.
+inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
+    return resident_80022D08(player, culprit, 1, manner);
+}
 /// The hit comes from contact_angle; `culprit` may be 0.
 inline Call hurt_player(Ptr<MainActor> player, Ptr<Actor> culprit, s32 manner) {
     note_contact_direction(player);
-    return resident_80022D08(player, culprit, 1, manner);
+    return deal_hit(player, culprit, manner);
 }

@@ -1,4 +1,5 @@
 // The main actor meets this frame's objects, each in the way of its kind.
+#include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
 
@@ -28,7 +29,7 @@ Answer touch_from_afar() {
         if (!passed()) return done();
         BLOCK(0x8010EA04, 5);
         object->contact() = true;
-        CALL(resident_8001F830(player, object), 0x8010EA18, 2);
+        CALL(bump_against(player, object), 0x8010EA18, 2);
         return done();
     }
 }

@@ -1,4 +1,5 @@
 // Searches of the lists: for something to take hold of, something to turn to, and an item that an actor touches.
+#include "game/contact.h"
 #include "game/object_walk.h"
 
 namespace {
@@ -99,7 +100,7 @@ Answer search_bystanders(Entry entry) {
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->category() == bystander_category),
                 AND(0x8010DF38, 4, candidate->kind() == bystander_kind)) {
                 BLOCK(0x8010DF48, 4);
-                CALL(resident_8002300C(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
+                CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
                 if (in_range) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
@@ -126,7 +127,7 @@ Answer search_fixtures(Entry entry) {
             BLOCK(0x8010DFE8, 4);
             if ((kind = candidate->kind()) == ranged_fixture) {
                 BLOCK(0x8010DFF8, 4);
-                CALL(resident_8002300C(seeker, candidate, candidate->reach()), 0x8010E008, 2);
+                CALL(test_within_radius(seeker, candidate, candidate->reach()), 0x8010E008, 2);
                 if (!in_range) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();

@@ -1,4 +1,5 @@
 // Actors that the main actor cannot walk through, and may turn to when one stands beside its path.
+#include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -55,7 +56,7 @@ Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
 /// Passes when the main actor is close.
 Answer approach(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {
     SECTION(0x8010A9E4) {
-        CALL(resident_8002300C(player, bystander, near_factor * bystander->reach()), 0x8010A9E4, 2);
+        CALL(test_within_radius(player, bystander, near_factor * bystander->reach()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_way_out();
@@ -101,7 +102,7 @@ Answer touch_solid_bystander(SideCodes codes) {
         player = a0, bystander = a1;
         if (player->status() & MainStatus::unnoticed) {
             BLOCK(0x8010DCB0, 3);
-            CALL(resident_8002300C(player, bystander, bystander->reach()), 0x8010DCBC, 2);
+            CALL(test_within_radius(player, bystander, bystander->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
             note_way_out();

@@ -1,4 +1,5 @@
 // Objects that a grappling striker catches on. Any other striker just hits them.
+#include "game/contact.h"
 #include "game/striker.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -51,7 +52,7 @@ Answer strike_post(Routine take_hit) {
         striker = a0, post = a1, s0 = word(striker) + 0x60;
         IF (object_gate_byte, OR(0x8010A69C, 5, scene_lock)) goto finish;
         BLOCK(0x8010A6B0, 2);
-        CALL(resident_8002300C(striker, post, post_range), 0x8010A6B8, 2);
+        CALL(test_within_radius(striker, post, post_range), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
         if (striker->weapon() == grapple) {

@@ -1,5 +1,6 @@
 // An object that begins a scene when the main actor touches it, and is merely in the way when it is small or
 // intangible.
+#include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
@@ -19,7 +20,7 @@ s32 along_ring(s32 factor) { return fixed_mul(factor, player->reach() + trigger_
 Answer keep_off() {
     SECTION(0x8010A574) {
         BLOCK(0x8010A574, 2);
-        CALL(resident_8002300C(player, trigger, trigger_radius), 0x8010A57C, 2);
+        CALL(test_within_radius(player, trigger, trigger_radius), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
         if (!is_immovable(player)) {

@@ -1,4 +1,5 @@
 // The catchers that start without the main actor: those that wait to be pushed, and the one that charges.
+#include "game/contact.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
@@ -24,7 +25,7 @@ Answer lurk() {
         RUN(0x8012B08C, 0x8012B0AC, cycle_models<s16>(self));
         JOIN(0x8012B0B8, 8);
         if (main_actor->status() & MainStatus::unnoticed) return done(false);
-        CALL(resident_8002300C(main_actor, self, notice_radius), 0x8012B0D8, 10);
+        CALL(test_within_radius(main_actor, self, notice_radius), 0x8012B0D8, 10);
         if (!near || self->z() + passed_by >= ref_position->z()) return done(false);
         self->variant() = Variant::charger;
         self->speed() = charge_speed;

@@ -52,7 +52,7 @@ Answer approach(int code_flags) {
     constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
-        CALL(test_range(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
+        CALL(test_within_radius(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;
@@ -110,7 +110,7 @@ Answer search_characters() {
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->category() == bystander_category),
                 AND(0x8010C790, 4, candidate->kind() == searched_character)) {
                 BLOCK(0x8010C7A0, 6);
-                CALL(test_range(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
+                CALL(test_within_radius(seeker, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C7C0, 5);
                     selected_object_ptr = candidate;
@@ -131,7 +131,7 @@ Answer search_objects() {
             BLOCK(0x8010C820, 9);
             IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == searched_object)) {
                 BLOCK(0x8010C854, 5);
-                CALL(test_range(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
+                CALL(test_within_radius(seeker, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {
                     BLOCK(0x8010C870, 3);
                     end_walk();

@@ -75,17 +75,6 @@ struct ContactClass {
     enum : s32 { upper_side, top, lower_side, bottom };
 };
 
-/// Nonzero: the two touch.
-inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
-/// Nonzero: the object is within the radius, at contact_distance and contact_angle.
-inline Call test_range(Ptr<Actor> player, Ptr<Actor> object, s32 radius) {
-    return resident_8002300C(player, object, radius);
-}
-/// hurt_player where the direction has been noted earlier.
-inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> source, s32 mode) {
-    return resident_80022D08(player, source, 1, mode);
-}
-
 constexpr int dull_strike = 5;
 
 }  // namespace stage_b::contacts

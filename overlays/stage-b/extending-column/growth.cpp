@@ -1,5 +1,6 @@
 // How the stump becomes a column: a scene when the main actor first comes by, and later the growth itself.
 #include "game/compare_tree.h"
+#include "game/contact.h"
 #include "overlays/stage-b/extending-column/column.h"
 
 namespace stage_b_column {
@@ -11,7 +12,6 @@ constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, grow
 
 constexpr Address discovery_script = 0x80141464;
 constexpr Routine step_growth{0x8012259C};
-constexpr Routine test_near = resident_8002300C;
 
 constexpr Frame scene_frame{32, 16, s0, s1, ra};
 constexpr Int finished{v0};
@@ -130,7 +130,7 @@ Answer discover() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
-            CALL(test_near(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
+            CALL(test_within_radius(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(main_actor_is_free(), 0x80122F80, 2);

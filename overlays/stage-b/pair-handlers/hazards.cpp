@@ -145,7 +145,6 @@ Answer spike() {
 }
 
 /// As hurt_player, where the direction of the hit has been noted already.
-Call hurt(Ptr<MainActor> player, Ptr<Actor> object) { return resident_80022D08(player, object, 1, 1); }
 
 /// Hurts a main actor without the guard item. The object is spent either way, unless it is a lasting one.
 Answer burst() {
@@ -172,14 +171,14 @@ Answer burst() {
             v0 = guard_item_held;
             if (!v0) {
                 BLOCK(0x801119A0, 4);
-                CALL(hurt(player, object), 0x801119B0, 2);
+                CALL(deal_hit(player, object, 1), 0x801119B0, 2);
             }
         } else {
             BLOCK(0x801119B8, 4);
             v0 = Life::ending;
             if (!guard_item_held) {
                 BLOCK(0x801119C8, 5);
-                CALL(hurt(player, object), 0x801119DC, 1);
+                CALL(deal_hit(player, object, 1), 0x801119DC, 1);
                 v0 = Life::ending;
             }
             JOIN(0x801119E0, 4);

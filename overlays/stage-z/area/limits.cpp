@@ -84,7 +84,7 @@ Answer check_hazards(Ref<Player> player) {
         harmed = false;
         if (!guard_item_held) {
             BLOCK(0x8010AA18, 5);
-            CALL(hurt(player, 0, 1, 1), 0x8010AA2C, 3);
+            CALL(deal_hit(player, nullptr, 1), 0x8010AA2C, 3);
         }
         if (harmed) {
             BLOCK(0x8010AA38, 1);

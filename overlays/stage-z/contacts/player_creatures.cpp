@@ -79,7 +79,7 @@ Answer fight() {
         player = a0, creature = a1;
         if (object_gate_byte || is_intangible(player)) goto finish;
         if (is_small(player)) {
-            CALL(stop_against(player, creature), 0x8010ABE8, 2);
+            CALL(bump_against(player, creature), 0x8010ABE8, 2);
             goto finish;
         }
         CALL(classify_contact(player, creature, 1), 0x8010AC00, 20);
@@ -167,7 +167,7 @@ Answer nudge_handler() {
         BLOCK(0x8010E788, 3);
         if (is_small(player)) {
             BLOCK(0x8010E794, 2);
-            CALL(stop_against(player, creature), 0x8010E79C, 2);
+            CALL(bump_against(player, creature), 0x8010E79C, 2);
             goto finish;
         }
         BLOCK(0x8010E7A4, 4);
@@ -189,7 +189,7 @@ Answer nudge() {
     SECTION(0x8010D580) {
         if (is_intangible(player)) return done();
         if (is_small(player)) {
-            CALL(stop_against(player, creature), 0x8010D580, 2);
+            CALL(bump_against(player, creature), 0x8010D580, 2);
             return done();
         }
         CALL(meet_solid(player, creature, reporting), 0x8010D594, 8);

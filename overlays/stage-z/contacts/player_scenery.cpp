@@ -136,11 +136,11 @@ Answer hazard() {
             if (!hazard_guard_held) {
                 BLOCK(0x8010B548, 9);
                 player->event() = to_byte_angle(contact_angle + half_turn);
-                CALL(hurt(player, object, 1, 0), 0x8010B56C, 2);
+                CALL(deal_hit(player, object, 0), 0x8010B56C, 2);
             }
         } else {
             BLOCK(0x8010B574, 3);
-            CALL(stop_against(player, object), 0x8010B580, 2);
+            CALL(bump_against(player, object), 0x8010B580, 2);
             IF (answer, AND(0x8010B588, 4, !hazard_guard_held)) {
                 BLOCK(0x8010B598, 8);
                 CALL(hurt_player(player, object, 0), 0x8010B5B8, 2);
@@ -148,7 +148,7 @@ Answer hazard() {
             goto finish;
         }
         JOIN(0x8010B5C4, 2);
-        CALL(stop_against(player, object), 0x8010B5CC);
+        CALL(bump_against(player, object), 0x8010B5CC);
     finish:
         BLOCK(0x8010B5CC, 7);
         return frame.ret();
@@ -188,7 +188,7 @@ Answer meet_watcher() {
             AND(0x8010DAC4, 12, is_level_with(player, object, watch_height, watch_height))) {
             BLOCK(0x8010DAF4, 4);
             object->contact() = true;
-            CALL(stop_against(player, object), 0x8010DB04, 2);
+            CALL(bump_against(player, object), 0x8010DB04, 2);
         }
         return done();
     }

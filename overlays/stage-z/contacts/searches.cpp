@@ -1,11 +1,12 @@
 // The main actor's searches of the lists: for someone to speak to, and for something to take hold of.
+#include "game/contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
 
 using namespace stage_z_contacts;
 
-constexpr Routine test_near = resident_8002300C, test_hand_contact = resident_80024338, try_block{0x8010E240};
+constexpr Routine test_hand_contact = resident_80024338, try_block{0x8010E240};
 
 // ---- speaking ----
 
@@ -49,7 +50,7 @@ Answer search_characters(Ref<Player> player, Entry entry) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_earshot(earshot));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
-                CALL(test_near(player, listener, earshot), 0x8010AE84, 2);
+                CALL(test_within_radius(player, listener, earshot), 0x8010AE84, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
@@ -73,7 +74,7 @@ Answer search_talkers(Ref<Player> player) {
         do {
             BLOCK(0x8010AEE4, 9);
             IF (take_active(entry, listener), AND(0x8010AF08, 8, listener->kind() == Scenery::talker)) {
-                CALL(test_near(player, listener, listener->reach()), 0x8010AF28, 2);
+                CALL(test_within_radius(player, listener, listener->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
                     selected_object_ptr = listener;

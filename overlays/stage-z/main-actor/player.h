@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/contact_steps.h"
+#include "game/main_actor_contact.h"
 #include "game/main_actor_moves.h"
 
 namespace stage_z_player {
@@ -68,7 +69,6 @@ constexpr int max_fall_speed = 0x3E00;
 constexpr int grip_depth = 40, small_grip_depth = 20;
 
 // Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
-constexpr Routine hurt = resident_80022D08;  // (cause or 0, 1, mode); zero: it took no harm
 constexpr Routine change_condition = resident_80058304;
 constexpr Routine land_on_object = resident_80022C78;
 constexpr Routine face_along_path = resident_80055284;
