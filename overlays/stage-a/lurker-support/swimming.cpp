@@ -30,7 +30,6 @@ bool strays_from_home(Ptr<Lurker> self, s32 speed) {
 
 /// Answers whether its way has ended: at a bank, or for the variant in open water at the end of its tether.
 Answer swim_on() {
-    constexpr Routine probe_bank = resident_8004954C;
     constexpr int open_water_variant = 3, look_ahead = 300;
     constexpr Ref<Lurker> self{s0};
     constexpr Var<s16> speed{s1};
@@ -44,7 +43,7 @@ Answer swim_on() {
         CALL(follow_path(self), 0x8013767C, 4);
         if (self->variant() != open_water_variant) {
             BLOCK(0x8013768C, 9);
-            CALL(probe_bank(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
+            CALL(probe_for_wall(self, self->speed() > 0 ? look_ahead : -look_ahead, look_ahead), 0x801376B4, 2);
             blocked = v0;
         } else {
             BLOCK(0x801376BC, 22);

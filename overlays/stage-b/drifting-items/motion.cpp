@@ -15,8 +15,6 @@ constexpr Frame frame{0x18, 0x10, s0, ra};
 constexpr Ref<Item> self{s0};
 constexpr Int state{v1}, sine{v0};
 
-Call probe_for_wall() { return resident_8004954C(self, self->reach(), 0); }
-
 /// Swings to and fro along its path.
 void sway(s32 amount, s32 rate) {
     const s32 stored = self->sway() = amount;
@@ -65,7 +63,7 @@ Answer rise() {
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway);
         move_along_path(lean);
-        CALL(probe_for_wall(), 0x8013E61C, 6);
+        CALL(probe_for_wall(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & all_released) {
             BLOCK(0x8013E634, 2);
             self->selector() = placed;
@@ -144,7 +142,7 @@ Answer drift() {
                 move_along_path(-drift_speed);
             }
             JOIN(0x8013E8AC, 5);
-            CALL(probe_for_wall(), 0x8013E8C0, 4);
+            CALL(probe_for_wall(self, self->reach(), 0), 0x8013E8C0, 4);
             ++self->timer();
         }
         JOIN(0x8013E8D0, 4);

@@ -52,7 +52,7 @@ Answer move_vertically() {
         self->path_heading() = ground_heading;
         stride = mul(self->motion_y(), self->speed());
         self->fine_y() += stride;
-        CALL(resident_8004954C(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);
+        CALL(probe_for_wall(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);
         RUN(0x8012EBC4, 0x8012EC08, probe_vertically());
         if (passed()) return frame.ret(Move::blocked);
         BLOCK(0x8012EC10, 14);

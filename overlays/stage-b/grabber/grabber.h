@@ -120,7 +120,6 @@ inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
 using stage_objects::follow_path;
 /// Leaves the path's direction in ground_heading.
 inline Call find_path_heading(Ptr<Grabber> self) { return resident_80049760(self); }
-inline Call probe_for_wall(Ptr<Grabber> self) { return resident_8004954C(self, self->wall_reach(), 0); }
 inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
 
 inline bool is_large(Ptr<Grabber> self) { return self->kind() == large_kind; }

@@ -18,7 +18,7 @@ constexpr int block_model = 13, block_zone = 43, resisting_frames = 10, half_siz
 constexpr int start_speed = -1024, acceleration = -128, top_speed = -4096;
 
 using stage_objects::align_with_path, stage_objects::move_along_path;
-constexpr Routine probe_for_wall = resident_8004954C, settle_on_ground = resident_80041938;
+constexpr Routine settle_on_ground = resident_80041938;
 
 constexpr Ref<SlidingBlock> self{s0};
 

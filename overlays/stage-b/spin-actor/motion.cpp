@@ -9,8 +9,6 @@ constexpr int fastest_fall = 0x2800;
 
 constexpr Int on_floor{v0};
 
-Call probe_for_wall(Ptr<SpinActor> self) { return resident_8004954C(self, self->reach(), 0); }
-
 /// Takes the angles of the floor, if `on_floor`, or of the path; a turn under way keeps its own.
 Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
     SECTION(0x801350F4) {
@@ -59,7 +57,7 @@ Answer ground_step() {
         keeps_spin = a1;
         self->y() += sink;
         CALL(follow_path(self), 0x801355A0, 4);
-        CALL(probe_for_wall(self), 0x801355B0, 9);
+        CALL(probe_for_wall(self, self->reach(), 0), 0x801355B0, 9);
         on_object = self->contact();
         CALL(probe_for_ground(self, 0, depth_below_origin(self)), 0x801355D4, 3);
         on_floor |= on_object;
@@ -123,7 +121,7 @@ Answer meet_walls() {
             BLOCK(0x80135004, 1);
         }
         JOIN(0x80135008, 3);
-        CALL(probe_for_wall(self), 0x80135014, 2);
+        CALL(probe_for_wall(self, self->reach(), 0), 0x80135014, 2);
         if (v0) {
             BLOCK(0x8013501C, 1);
             contact = blocked;
