@@ -106,6 +106,8 @@ inline Call wait_for_transfer() { return resident_80080F6C(0); }
 inline Call spawn_effect_at(s32 effect, Address position, s32 bias) {
     return resident_8003116C(effect, position, bias);
 }
+/// (effect, position, bias): spawn_effect_at for a position of 16.16 words, such as an actor's.
+inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// Scatters a model's polygons as fragments.
 inline Call burst_model(Address model, Ptr<Record> position, s32 speed, s32 style) {
     return resident_80027144(model, position, speed, style);

@@ -71,7 +71,7 @@ Answer dust_cloud() {
                 bias = far_edge ? far_bias : near_bias;
                 PASS(0x8011EE18, 1, far_edge);
                 JOIN(0x8011EE1C, 5);
-                CALL(resident_800312D4(0, point, bias), 0x8011EE30, 4);
+                CALL(spawn_effect_at_position(0, point, bias), 0x8011EE30, 4);
             } while (++far_edge < 2);
             BLOCK(0x8011EE40, 4);
         } while (++puff < puffs_per_edge);

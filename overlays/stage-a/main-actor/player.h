@@ -79,7 +79,7 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state) {
 enum WaterEffect { ripple = 8, bubbles = 2307, splash = 2313, spray = 2314 };
 
 inline Call spawn_water_effect(WaterEffect effect, Ptr<Position> where) {
-    return resident_800312D4(effect, where, effect == ripple ? -80 : -10);
+    return spawn_effect_at_position(effect, where, effect == ripple ? -80 : -10);
 }
 
 }  // namespace stage_a_player

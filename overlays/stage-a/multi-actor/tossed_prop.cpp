@@ -19,7 +19,6 @@ constexpr int wind_up_time = 15, flight_time = 30, launch_speed = -12288, gravit
 constexpr Ref<MultiActor> self{s0};
 
 Answer start_sparkle() {
-    constexpr Routine spawn_effect_toward = resident_800312D4;
     constexpr int hint = 108, hint_interval = 90, sparkle_effect = 2317, sparkle_drop = 150;
     constexpr Ref<Sparkle> sparkle{v0};
 
@@ -30,7 +29,7 @@ Answer start_sparkle() {
             self->timer() = hint_interval;
         }
         JOIN(0x801274C0, 3);
-        CALL(spawn_effect_toward(sparkle_effect, self->position(), -20), 0x801274CC, 3);
+        CALL(spawn_effect_at_position(sparkle_effect, self->position(), -20), 0x801274CC, 3);
         if (!sparkle) return done();
         BLOCK(0x801274D8, 15);
         sparkle->target()->x() = self->x();

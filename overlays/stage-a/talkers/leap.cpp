@@ -23,7 +23,7 @@ Answer splash_and_advance(int sound, int pitch, int last_count) {
     SECTION(0) {
         CALL(play_sound(sound, pitch, 0), 0x00, 7);
         self->y() += splash_depth;
-        CALL(resident_800312D4(splash, self->position(), -10), 0x1C, last_count);
+        CALL(spawn_effect_at_position(splash, self->position(), -10), 0x1C, last_count);
         self->y() -= splash_depth;
         ++self->script_step();
         return done();

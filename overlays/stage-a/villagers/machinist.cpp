@@ -217,7 +217,7 @@ Answer take_post() {
                 self->selector() = wants_second_thing;
             } else {
                 BLOCK(0x8013BE50, 3);
-                CALL(spawn_effect_on(self, machine_effect), 0x8013BE5C, 2);
+                CALL(spawn_effect_at_position(machine_effect, self->position(), effect_bias), 0x8013BE5C, 2);
                 self->selector() = machine_running;
             }
         }

@@ -189,7 +189,7 @@ Answer advance_start(Int step) {
         BLOCK(0x8013B748, 7);
         JUMP(steps[step])
         CASE(0x8013B764, 4) {
-            CALL(spawn_effect_on(self, machine_effect), 0x8013B774, 5);
+            CALL(spawn_effect_at_position(machine_effect, self->position(), effect_bias), 0x8013B774, 5);
             if (!effect) return done(false);
             self->counter() = 1;
             goto next_step;

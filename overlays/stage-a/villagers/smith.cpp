@@ -308,7 +308,7 @@ Answer break_item_open() {
             BLOCK(0x8013C280, 4);
             if (self->animation_done() == 1) {
                 BLOCK(0x8013C290, 3);
-                CALL(spawn_effect_on(item, burst_effect), 0x8013C29C, 4);
+                CALL(spawn_effect_at_position(burst_effect, item->position(), effect_bias), 0x8013C29C, 4);
                 CALL(set_part_model(item->part(0), 12, 107), 0x8013C2AC, 12);
                 item->x() = self->anvil()->x() + 50;
                 item->y() = self->anvil()->y();

@@ -164,7 +164,7 @@ Answer leap_to_pool() {
                 CALL(set_actor_motion(self, standing, motion_blend), 0x80131B1C, 4);
                 CALL(play_splash(), 0x80131B2C, 7);
                 self->y() += splash_depth;
-                CALL(resident_800312D4(splash_effect, self->position(), -10), 0x80131B48, 7);
+                CALL(spawn_effect_at_position(splash_effect, self->position(), -10), 0x80131B48, 7);
                 self->y() -= splash_depth;
                 ++self->script_step();
             }

@@ -43,7 +43,6 @@ void set_spot_height_first(Ptr<Actor> over, s32 y) {
     spot->z() = over->z();
 }
 
-Call spawn_water_effect(Effect effect) { return resident_800312D4(effect, spot, -10); }
 Call spawn_ripple() { return spawn_effect_at(ripple, word(spot), -80); }
 Call spawn_puff() { return spawn_effect_at(puff, word(spot), -50); }
 Call spawn_item() { return spawn_drifting_item(spot, 2, 0); }
@@ -55,9 +54,9 @@ Answer make_big_splash(int count) {
     constexpr int spray_depth = 80, splash_sound = 7;
 
     SECTION(0) {
-        CALL(spawn_water_effect(splash), 0x00, 7);
+        CALL(spawn_effect_at_position(splash, spot, -10), 0x00, 7);
         spot->y() += spray_depth;
-        CALL(spawn_water_effect(spray), 0x1C, 4);
+        CALL(spawn_effect_at_position(spray, spot, -10), 0x1C, 4);
         CALL(play_sound(splash_sound, 0, 0), 0x2C, count);
         return done();
     }
@@ -120,7 +119,7 @@ Answer wade_through_puddle() {
         if (depth_of_feet(player) < shallowest) return done(skimmed);
         BLOCK(0x801158E4, 9);
         set_spot_height_first(self, ground_height);
-        CALL(spawn_water_effect(splash), 0x80115908, 4);
+        CALL(spawn_effect_at_position(splash, spot, -10), 0x80115908, 4);
         speed = player->speed();
         PASS(0x80115918, 1, speed < 0);
         JOIN(0x8011591C, 5);

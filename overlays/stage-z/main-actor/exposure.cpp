@@ -202,7 +202,7 @@ Answer take_strike() {
         if (flier->step() == 0) {
             BLOCK(0x80110670, 4);
             CALL(play_sound(strike_sound, 0, 0), 0x80110680, 4);
-            CALL(resident_800312D4(strike_effect, flier->position(), -80), 0x80110690, 1);
+            CALL(spawn_effect_at_position(strike_effect, flier->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
         actors_frozen = false;
