@@ -12,7 +12,10 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
     player->step() = 0;
 }
 
+/// Tells the main actor that it has landed on an object.
 inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
+/// The same, where the game's caller has a height of its own in a1, and hands it on too.
+inline Call report_landing(Ptr<MainActor> player, s32 in_a1) { return resident_80022C78(player, in_a1); }
 
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {

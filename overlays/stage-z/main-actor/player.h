@@ -70,7 +70,6 @@ constexpr int grip_depth = 40, small_grip_depth = 20;
 
 // Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
 constexpr Routine change_condition = resident_80058304;
-constexpr Routine land_on_object = resident_80022C78;
 constexpr Routine face_along_path = resident_80055284;
 constexpr Routine move_along_path = resident_80056B48;  // (1 in the air)
 constexpr Routine follow_path = resident_80055D5C;
