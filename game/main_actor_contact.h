@@ -24,6 +24,11 @@ inline Call resolve_contact(Ptr<Actor> player, Ptr<Actor> object, s32 contact_cl
 /// Nonzero: the two touch.
 inline Call bump_against(Ptr<Actor> player, Ptr<Actor> object) { return resident_8001F830(player, object); }
 
+/// Nonzero: the main actor's hands reach the object's part.
+inline Call test_grip_contact(Ptr<Actor> player, Ptr<Actor> object, Ptr<Part> part) {
+    return resident_80024BD8(player, object, part);
+}
+
 /// Hurts the main actor from the direction noted earlier; `culprit` may be 0. Zero: it took no harm.
 inline Call deal_hit(Ptr<Actor> player, Ptr<Actor> culprit, s32 manner) {
     return resident_80022D08(player, culprit, 1, manner);

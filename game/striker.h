@@ -20,6 +20,11 @@ inline Call rebound_from(Ptr<Actor> striker, Ptr<Actor> object, Ptr<Part> part =
     return resident_8001E860(striker, object, part, manner);
 }
 
+/// Nonzero: the striker touches the object's part.
+inline Call test_part_contact(Ptr<Actor> striker, Ptr<Actor> object, Ptr<Part> part) {
+    return resident_8002313C(striker, object, part);
+}
+
 /// Bits of the answer to a blow.
 struct Blow {
     enum : s32 { absorbed = 0x10, flies_on = 0x80 };

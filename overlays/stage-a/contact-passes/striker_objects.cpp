@@ -1,5 +1,6 @@
 // Every striker meets this frame's objects. Two of the handlers also stand as routines of their own.
 #include "game/springy.h"
+#include "game/striker.h"
 #include "overlays/stage-a/contact-passes/strikers.h"
 
 namespace {
@@ -19,8 +20,6 @@ constexpr Ref<Striker> striker{s1};
 constexpr Ref<Actor> object{s0};
 constexpr Ref<Springy> springy{object};
 constexpr Int touching{v0}, variant{v1};
-
-Call test_springy() { return resident_8002313C(striker, springy, springy->spring()); }
 
 /// Sets the object swaying; the striker hits nothing else.
 Answer hit_springy() {
@@ -63,7 +62,7 @@ Answer strikers_meet_objects() {
                 BLOCK(0x8010EE5C, 6);
                 JUMP_OUT(object_cases[index])
                 CASE(0x8010EE74, 4) {
-                    CALL(test_springy(), 0x8010EE84, 2);
+                    CALL(test_part_contact(striker, springy, springy->spring()), 0x8010EE84, 2);
                     if (!touching) goto next_object;
                     BLOCK(0x8010EE8C, 5);
                     RUN(0x8010EEA0, 0x8010EECC, hit_springy());
@@ -108,7 +107,7 @@ Answer strike_springy() {
     ROUTINE(0x8010F3FC, 8) {
         frame.open();
         striker = a0, object = a1;
-        CALL(test_springy(), 0x8010F41C, 2);
+        CALL(test_part_contact(striker, springy, springy->spring()), 0x8010F41C, 2);
         if (touching) {
             BLOCK(0x8010F424, 4);
             RUN(0x8010F434, 0x8010F460, hit_springy());

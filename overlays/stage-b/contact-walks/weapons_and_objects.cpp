@@ -1,4 +1,5 @@
 // The main actor's weapons against the scenery.
+#include "game/striker.h"
 #include "overlays/stage-b/contacts/steps.h"
 
 namespace stage_b::contacts {
@@ -26,7 +27,7 @@ constexpr Int answer{v0};
 /// Sets the object swaying away from the hit.
 Answer hit_springy_object() {
     SECTION(0x80110064) {
-        CALL(resident_8002313C(weapon, object, object->part(0)), 0x80110064, 2);
+        CALL(test_part_contact(weapon, object, object->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
         CALL(rebound_from(weapon, object, object->part(0), springy_rebound), 0x80110080, 9);

@@ -1,4 +1,5 @@
 // The main actor takes hold of a pole, which is the object's first part.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -9,8 +10,6 @@ constexpr int grip_depth = 12;
 
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> pole{s1};
-
-Call test_grip(Ptr<Actor> player, Ptr<Actor> pole) { return resident_80024BD8(player, pole, pole->part(0)); }
 
 void set_hold_distance(Ptr<MainActor> player, Ptr<Actor> pole) {
     player->hold_distance() = reach_sum(player, pole) - grip_depth;
@@ -30,7 +29,7 @@ Answer grip_pole() {
 
     ROUTINE(0x80111260, 8) {
         open_pair(player, pole);
-        CALL(test_grip(player, pole), 0x80111280, 2);
+        CALL(test_grip_contact(player, pole, pole->part(0)), 0x80111280, 2);
         if (!contact) goto finish;
         BLOCK(0x80111288, 11);
         pole->contact() = true;
@@ -65,7 +64,7 @@ Answer grip_swaying_pole() {
 
     ROUTINE(0x80111320, 8) {
         open_pair(player, pole, own_order);
-        CALL(test_grip(player, pole), 0x80111340, 2);
+        CALL(test_grip_contact(player, pole, pole->part(0)), 0x80111340, 2);
         if (contact) {
             BLOCK(0x80111348, 15);
             area_screen_allowed = 0;

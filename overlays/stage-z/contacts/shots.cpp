@@ -19,7 +19,7 @@ constexpr int stunned = 10, spent = 2, hit = 1, hit_hard = 0x81;  // event bytes
 constexpr int cracked = 1, smashed = 2;                           // a loose block's step
 constexpr u8 on_guard = 0x08 | ActorFlag::dealt_with;
 
-constexpr Routine meet_barrier = resident_800216B4, test_part_contact = resident_8002313C;
+constexpr Routine meet_barrier = resident_800216B4;
 
 void end_walk_unless_flying_on() {
     if (!(answer & Blow::flies_on)) end_walk();
