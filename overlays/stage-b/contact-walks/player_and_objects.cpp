@@ -1,4 +1,5 @@
 // The main actor against the scenery.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -24,7 +25,6 @@ constexpr Ref<Shovable> shovable{s0};
 constexpr Int answer{v0};
 
 /// Answers a ContactResult.
-Call meet_block() { return resident_8001EC3C(player, object); }
 
 void cling_to_pole() {
     player->hold_height() = clinging_height;
@@ -86,7 +86,7 @@ Answer meet_shovable_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
-        CALL(meet_block(), 0x8010F9E8, 2);
+        CALL(meet_rigid_object(player, object), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside, AND(0x8010F9F0, 5, faces_contact(player, turn_code = player->turn_code())),
             AND(0x8010FA04, 4, player->pose() == shoving_animation)) {
             BLOCK(0x8010FA14, 6);
@@ -139,7 +139,7 @@ Answer meet_one_way_block() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
-        CALL(meet_block(), 0x8010FB2C, 2);
+        CALL(meet_rigid_object(player, object), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
         shovable->one_way_shove() = turn_code = player->turn_code();

@@ -1,4 +1,5 @@
 // Solid objects that the main actor pushes or slips off.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -21,7 +22,7 @@ bool faces_the_object() { return player->side() == ((turn_code = player->turn_co
 Answer push_one_way() {
     ROUTINE(0x80110CD0, 7) {
         open_pair(player, object);
-        CALL(resident_8001EC3C(player, object), 0x80110CEC, 3);
+        CALL(meet_rigid_object(player, object), 0x80110CEC, 3);
         // Each refusal leaves in v0 what the game has readied for its next step.
         v1 = contact;
         v0 = 1;
@@ -53,7 +54,7 @@ Answer push_one_way() {
 Answer push_either_way() {
     ROUTINE(0x801111EC, 7) {
         open_pair(player, object);
-        CALL(resident_8001EC3C(player, object), 0x80111208, 3);
+        CALL(meet_rigid_object(player, object), 0x80111208, 3);
         if (contact == ContactResult::beside) {
             BLOCK(0x80111214, 5);
             v0 = pushing_pose;  // readied by the game for the pose test

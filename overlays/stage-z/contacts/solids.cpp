@@ -1,4 +1,5 @@
 // The main actor against solid scenery: a block, a ceiling and a springy object.
+#include "game/main_actor_contact.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
@@ -163,7 +164,7 @@ enum Bounce { none, low, high };
 constexpr int no_contact = 0, grazing_depth = 2, ramming_speed = 0x1A00, rebound_fall_speed = 0x2C00;
 constexpr int rammed_from_front = 2, rammed_from_back = 3;
 
-constexpr Routine meet_rigid = resident_8001EC3C, high_bounce_is_asked = resident_80055844;
+constexpr Routine high_bounce_is_asked = resident_80055844;
 
 constexpr Ref<Springy> object{s2};
 constexpr Ref<Part> part{s7};
@@ -293,7 +294,7 @@ Answer meet() {
             answer = verdict();
         } else {
             BLOCK(0x8010BFF0, 2);
-            CALL(meet_rigid(player, object, part), 0x8010BFF8, 2);
+            CALL(meet_rigid_object(player, object, part), 0x8010BFF8, 2);
         }
         JOIN(0x8010C3E0, 12);
         return frame.ret();
