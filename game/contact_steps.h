@@ -12,6 +12,10 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
     player->step() = 0;
 }
 
+/// Tests the moved actor against the other by the mode's rule. Negative: the two are apart.
+inline Call test_walker_contact(Ptr<Actor> moved, Ptr<Actor> other, s32 mode) {
+    return resident_80023A04(moved, other, mode);
+}
 /// Tells the main actor that it has landed on an object.
 inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
 /// The same, where the game's caller has a height of its own in a1, and hands it on too.

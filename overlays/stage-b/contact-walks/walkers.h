@@ -1,6 +1,7 @@
 // What the walks share that keep walking actors off the scenery and off each other.
 #pragma once
 
+#include "game/contact_steps.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -29,9 +30,6 @@ struct WalkerContact {
 
 inline constexpr Routine push_apart{0x8010E554};
 
-inline Call test_walker_contact(Ptr<Actor> walker, Ptr<Actor> other, s32 mode) {
-    return resident_80023A04(walker, other, mode);
-}
 inline Call measure_walker_turn(Ptr<PathActor> walker) { return measure_turn(walker->path_heading()); }
 
 }  // namespace stage_b::contacts

@@ -1,4 +1,5 @@
 // What other actors do when they meet an object.
+#include "game/contact_steps.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -8,8 +9,8 @@ enum Meeting { beside = 0, on_top = 2 };
 
 constexpr Ref<PathActor> walker{s0};
 constexpr Ref<Actor> object{s1};
-
-Call test_meeting(s32 mode) { return resident_80023A04(walker, a1, mode); }
+/// The object as the pair's caller handed it, still in a1.
+constexpr Ref<Actor> handed_object{a1};
 
 /// As set_turn_code, where the game keeps the code in v0.
 void keep_turn_code(Ptr<Actor> walker) {
@@ -20,7 +21,7 @@ void keep_turn_code(Ptr<Actor> walker) {
 Answer turn_or_stand() {
     ROUTINE(0x801117C0, 6) {
         open_mover(walker);
-        CALL(test_meeting(1), 0x801117D8, 3);
+        CALL(test_walker_contact(walker, handed_object, 1), 0x801117D8, 3);
         v1 = contact;
         if (v1 < 0) goto finish;
         BLOCK(0x801117E4, 2);
@@ -48,7 +49,7 @@ Answer turn_at_any_touch() {
 
     ROUTINE(0x80111828, 6) {
         open_mover(walker);
-        CALL(test_meeting(3), 0x80111840, 2);
+        CALL(test_walker_contact(walker, handed_object, 3), 0x80111840, 2);
         if (contact >= 0) {
             BLOCK(0x80111848, 4);
             CALL(measure_turn(walker->path_heading()), 0x80111858, 4);
@@ -70,7 +71,7 @@ Answer turn_or_stand_inside_rim() {
 
     ROUTINE(0x8011187C, 8) {
         open_pair(walker, object);
-        CALL(test_meeting(4), 0x8011189C, 3);
+        CALL(test_walker_contact(walker, handed_object, 4), 0x8011189C, 3);
         a0 = contact;
         v0 = climbing_variant;  // readied by the game for the variant test
         if (a0 < 0) goto finish;

@@ -1,6 +1,7 @@
 // What this area's contact routines share: the kinds, the list walk and the push out of a cylinder.
 #pragma once
 
+#include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "overlays/stage-z/main-actor/player.h"
@@ -44,8 +45,6 @@ struct Springy : Actor {
     FIELD(u8, swaying_hard, 0x5F)
     FIELD(s16, flexible, 0x62)
 };
-
-constexpr Routine push_clear = resident_80023A04;  // (moved, other, mode): negative = apart
 
 constexpr Int answer{v0};
 

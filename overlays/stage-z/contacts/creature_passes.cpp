@@ -82,7 +82,7 @@ Answer meet_block() {
         WHEN(Creature::sturdy, Creature::roamer) return done();
         WHEN(Creature::fragile) {
             BLOCK(0x8010C854, 3);
-            CALL(push_clear(creature, object, 0), 0x8010C860, 2);
+            CALL(test_walker_contact(creature, object, 0), 0x8010C860, 2);
             if (answer < 0) return done();
             BLOCK(0x8010C868, 5);
             send_to_end(creature, broken);
@@ -186,7 +186,7 @@ Answer meet_pair() {
             return done();
         }
         JOIN(0x8010D428, 2);
-        CALL(push_clear(sturdy, roamer, 2), 0x8010D430, 1);
+        CALL(test_walker_contact(sturdy, roamer, 2), 0x8010D430, 1);
         return done();
     }
 }

@@ -94,7 +94,7 @@ Answer find_obstacles() {
             do {
                 BLOCK(0x8010BF24, 16);
                 if (take_active(entry, object) && object->category() == bystander_category) {
-                    CALL(push_clear(mover, object, 0), 0x8010BF64, 7);
+                    CALL(test_walker_contact(mover, object, 0), 0x8010BF64, 7);
                     if (answer >= 0) mover->event() |= bumped;
                 }
                 JOIN(0x8010BF80, 4);
