@@ -16,6 +16,8 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
 inline Call test_walker_contact(Ptr<Actor> moved, Ptr<Actor> other, s32 mode) {
     return resident_80023A04(moved, other, mode);
 }
+/// Nonzero: the actor has hit the object.
+inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return resident_800240FC(actor, object); }
 /// Tells the main actor that it has landed on an object.
 inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
 /// The same, where the game's caller has a height of its own in a1, and hands it on too.

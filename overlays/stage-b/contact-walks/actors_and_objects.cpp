@@ -1,4 +1,5 @@
 // The other actors against the scenery.
+#include "game/contact_steps.h"
 #include "overlays/stage-b/contact-walks/walkers.h"
 
 namespace stage_b::contacts {
@@ -20,7 +21,6 @@ constexpr Ref<Player> player{s4};
 constexpr Int answer{v0}, index{v1};
 
 /// Nonzero: the two touch.
-Call test_hit() { return resident_800240FC(actor, object); }
 
 bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
 
@@ -72,7 +72,7 @@ Answer fly_into_object() {
     SECTION(0x8010EBB4) {
         IF (AT(0x8010EBB4, 4, object->kind() != missile_target)) return done();
         BLOCK(0x8010EBC4, 3);
-        CALL(test_hit(), 0x8010EBD0, 2);
+        CALL(test_actor_hit(actor, object), 0x8010EBD0, 2);
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
         actor->flags() = ActorFlag::dealt_with;
@@ -89,7 +89,7 @@ Answer fly_into_object() {
 /// An object that does away with any actor but the one that the main actor hangs on.
 Answer meet_sink() {
     SECTION(0x8010ECCC) {
-        CALL(test_hit(), 0x8010ECCC, 2);
+        CALL(test_actor_hit(actor, object), 0x8010ECCC, 2);
         if (!answer) return done();
         IF (AT(0x8010ECD4, 4, player->attached()), AND(0x8010ECE4, 4, word(player->parent()) == word(actor)))
             return done();
@@ -126,7 +126,7 @@ Answer meet_object() {
         CASE(0x8010ED18, 4) {
             if (actor->kind() != ActorKind::brittle) return done();
             BLOCK(0x8010ED28, 3);
-            CALL(test_hit(), 0x8010ED34, 2);
+            CALL(test_actor_hit(actor, object), 0x8010ED34, 2);
             if (!answer) return done();
             BLOCK(0x8010ED3C, 8);
             retire_object(actor);

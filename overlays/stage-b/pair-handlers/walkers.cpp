@@ -113,7 +113,7 @@ Answer destroy_on_hit() {
 
     ROUTINE(0x80111A04, 5) {
         open_mover(victim);
-        CALL(resident_800240FC(victim, a1), 0x80111A18, 2);
+        CALL(test_actor_hit(victim, handed_object), 0x80111A18, 2);
         {
             const bool met = contact;
             v0 = main_actor_page;  // readied for the main actor's fields

@@ -1,4 +1,5 @@
 // The passes in which creatures meet the scenery, and each other.
+#include "game/contact_steps.h"
 #include "overlays/stage-z/contacts/contacts.h"
 
 namespace {
@@ -11,15 +12,17 @@ constexpr u8 carried_off = ActorFlag::active | ActorFlag::dealt_with | ActorFlag
 constexpr int broken = 1, broken_hard = 2;  // how a fragile creature ends
 
 constexpr Table<Address> scenery_cases{0x80108FA0};
-constexpr Routine keep_outside{0x8010C548}, meet_solid = resident_8002421C, test_inside = resident_800240FC;
+constexpr Routine keep_outside{0x8010C548}, meet_solid = resident_8002421C;
 
 constexpr Ref<Actor> creature{s0}, object{s1};
+/// The object as the pass's caller handed it, still in a1.
+constexpr Ref<Actor> handed_object{a1};
 
 // ---- a creature and a piece of scenery ----
 
 Answer shatter() {
     SECTION(0) {
-        CALL(test_inside(creature, object), 0x00, 2);
+        CALL(test_actor_hit(creature, object), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 7);
         creature->flags() = ActorFlag::dealt_with;
@@ -63,7 +66,7 @@ Answer swallow_handler() {
     ROUTINE(0x8010EF30, 5) {
         frame.open();
         creature = a0;
-        CALL(test_inside(creature, a1), 0x8010EF44, 2);
+        CALL(test_actor_hit(creature, handed_object), 0x8010EF44, 2);
         IF (!answer, OR(0x8010EF4C, 5, main_actor->attached()), AND(0x8010EF60, 4, is_main_actors_parent()),
             OR(0x8010EF70, 5, is_released()))
             goto finish;
@@ -115,7 +118,7 @@ Answer meet_object() {
             RUN(0x8010C8B0, 0x8010C8DC, shatter());
         }
         CASE(0x8010C8E4, 3) {
-            CALL(test_inside(creature, object), 0x8010C8F0, 15);
+            CALL(test_actor_hit(creature, object), 0x8010C8F0, 15);
             if (!answer || (main_actor->attached() && is_main_actors_parent()) || is_released()) return done();
             BLOCK(0x8010C92C, 3);
             release();
