@@ -13,8 +13,7 @@ struct CloudPoint : ShortVector {
 };
 
 struct Cloud : EffectActor {
-    FIELD(u8, spread, 0x07)       // a cluster's: the higher, the slower
-    FIELD(u32, state_word, 0x04)  // all four state bytes
+    FIELD(u8, spread, 0x07)  // a cluster's: the higher, the slower
     FIELD(u32, sprite_frame, 0x34)
     FIELD(u32, next_sprite_frame, 0x38)  // 0 after the last
     FIELD(u16, start_angle, 0x4C)

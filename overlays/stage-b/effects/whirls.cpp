@@ -13,7 +13,6 @@ struct WhirlLook : Record {
 };
 
 struct Whirl : EffectActor {
-    FIELD(u32, state_word, 0x04)  // all four state bytes
     FIELD(u8, attribute, 0x29)
     FIELD(s16, heading, 0x4A)
     NESTED(WhirlLook, look, 0x50)
