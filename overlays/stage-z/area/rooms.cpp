@@ -42,7 +42,7 @@ Call drop_in_at(s32 y) {
     player->ground_mode() = 0;
     player->action() = 0;
     player->y() = y;
-    return start_falling(player, 0);
+    return start_falling(player);
 }
 
 Answer enter_room() {
@@ -52,7 +52,7 @@ Answer enter_room() {
     ROUTINE(0x801110A4, 8) {
         frame.open();
         player = main_actor;
-        CALL(come_to_rest(player), 0x801110C4, 10);
+        CALL(reset_stance(player), 0x801110C4, 10);
         in_room = true;
         room = room_number;
         focus_object_ptr = nullptr;
@@ -121,8 +121,8 @@ Answer climb_out(Ref<Camera> view) {
         player->surface_flags() = 0;
         player->hold_state() = Hold::at_door;
         player->side() = 0;
-        CALL(face_along_path(player), 0x801113F8, 4);
-        CALL(set_motion(player, shaft_motion, 0), 0x80111408, 9);
+        CALL(face_side(player), 0x801113F8, 4);
+        CALL(set_pose(player, shaft_motion, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
         view->target()->y() = player->y();
         view_target->fine_y() = view->target()->fine_y();
@@ -162,7 +162,7 @@ Answer leave_room() {
             BLOCK(0x80111330, 5);
             scene_running = false;
             player->sub_state() = leaving_shaft;
-            CALL(drop_action(player), 0x80111344, 10);
+            CALL(end_action(player), 0x80111344, 10);
             set_position(player->position(), {15744, -9220, 11393});
             player->zone() = 1;
             goto out_of_shaft;
@@ -179,7 +179,7 @@ Answer leave_room() {
             scene_running = false;
             player->sub_state() = leaving_shaft;
             player->step() = 1;
-            CALL(drop_action(player), 0x801113C8, 8);
+            CALL(end_action(player), 0x801113C8, 8);
             set_position(player->position(), {14976, -8456, 7281});
         out_of_shaft:
             RUN(0x801113E8, 0x8011143C, climb_out(view));
@@ -194,7 +194,7 @@ Answer leave_room() {
             player->sub_state() = 0;
         }
         JOIN(0x8011145C, 2);
-        CALL(come_to_rest(player), 0x80111464, 7);
+        CALL(reset_stance(player), 0x80111464, 7);
         player->ground_mode() = 0;
         return frame.ret();
     }

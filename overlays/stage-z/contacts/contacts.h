@@ -90,7 +90,7 @@ inline void push_other_away(Ptr<Actor> mover, Ptr<Actor> other) { place_beside(o
 template <class Centre>
 void push_player_aside(Ptr<Player> player, const Centre& centre) {
     player->x() = centre->x() + push_x;
-    player->pushed_aside() = true;
+    player->blocked() = true;
     player->z() = centre->z() - push_z;
 }
 

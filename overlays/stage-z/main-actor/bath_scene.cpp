@@ -61,7 +61,7 @@ Call land_at(s32 y) {
     self->fall_speed() = 0;
     self->y() = y;
     ++self->step();
-    return set_motion(self, Motion::walk, blend);
+    return set_pose(self, Motion::walk, blend);
 }
 
 Answer walk_to_edge() {
@@ -70,7 +70,7 @@ Answer walk_to_edge() {
         if (self->x() >= edge_x()) return done();
         BLOCK(0x8010F43C, 5);
         self->x() = edge_x();
-        CALL(set_motion(self, Motion::stand, blend), 0x8010F450, 3);
+        CALL(set_pose(self, Motion::stand, blend), 0x8010F450, 3);
         self->fall_speed() = 0;
         ++self->step();
         return done();
@@ -95,7 +95,7 @@ Answer wade_in() {
         if (self->x() >= resting_x) return done();
         BLOCK(0x8010F55C, 5);
         self->x() = resting_x;
-        CALL(set_motion(self, Motion::stand, blend), 0x8010F570, 3);
+        CALL(set_pose(self, Motion::stand, blend), 0x8010F570, 3);
         ++self->step();
         return done();
     }
@@ -160,12 +160,12 @@ Answer wade_out() {
             return done();
         }
         BLOCK(0x8010F6C8, 4);
-        CALL(set_motion(self, Motion::walk, blend), 0x8010F6D8, 20);
+        CALL(set_pose(self, Motion::walk, blend), 0x8010F6D8, 20);
         RUN(0x8010F728, 0x8010F734, walk(stride, in_hollow, 7));
         if (self->x() <= edge_x()) return done();
         BLOCK(0x8010F750, 5);
         self->x() = edge_x();
-        CALL(set_motion(self, Motion::stand, blend), 0x8010F764, 6);
+        CALL(set_pose(self, Motion::stand, blend), 0x8010F764, 6);
         self->fall_speed() = hop_speed;
         ++self->step();
         return done();
@@ -211,7 +211,7 @@ Answer bathe() {
         CASE(0x8010F384, 9) {
             self->start_x() = self->x();
             self->bottom_y() = self->y() + depth;
-            CALL(set_motion(self, Motion::walk, blend), 0x8010F3A8, 7);
+            CALL(set_pose(self, Motion::walk, blend), 0x8010F3A8, 7);
             ++self->step();
             camera->height_offset() = view_lift;
         }

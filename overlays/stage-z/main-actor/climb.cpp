@@ -31,7 +31,7 @@ Call step_off() {
     let_go();
     climber->state() = Steered::standing;
     climber->sub_state() = 0;
-    return set_motion(climber, Motion::stand, 3);
+    return set_pose(climber, Motion::stand, 3);
 }
 
 void take_x(s32 cosine) { climber->x() = block->x() + fixed_mul(distance, cosine); }
@@ -129,7 +129,7 @@ Answer hold_found_block() {
                 climber->sub_state() = at_edge;
             }
             JOIN(0x80110C5C, 4);
-            CALL(set_motion(climber, hang_from_edge, 3), 0x80110C6C);
+            CALL(set_pose(climber, hang_from_edge, 3), 0x80110C6C);
         }
         BLOCK(0x80110C6C, 2);
         return done(true);
@@ -160,7 +160,7 @@ Answer move() {
         } else {
             BLOCK(0x80110C74, 5);
             let_go();
-            CALL(start_falling(climber, 0), 0x80110C88, 1);
+            CALL(start_falling(climber), 0x80110C88, 1);
             answer = false;
         }
     finish:
@@ -184,21 +184,21 @@ Answer follow_steering() {
         CALL(advance_animation(self), 0x80110D6C, 6);
         if ((steering = input_bits) & Pad::up) {
             BLOCK(0x80110D84, 3);
-            CALL(set_motion(self, climb_up, 0), 0x80110D90, 3);
+            CALL(set_pose(self, climb_up, 0), 0x80110D90, 3);
             CALL(move_on_block(self, upward), 0x80110D9C, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DB4, 2);
             pitch = 3;
         } else IF (AT(0x80110DBC, 3, steering & Pad::down)) {
             BLOCK(0x80110DC8, 3);
-            CALL(set_motion(self, climb_down, 0), 0x80110DD4, 3);
+            CALL(set_pose(self, climb_down, 0), 0x80110DD4, 3);
             CALL(move_on_block(self, downward), 0x80110DE0, 6);
             if (!sound_is_due()) return done();
             BLOCK(0x80110DF8, 1);
             pitch = -2;
         } else {
             BLOCK(0x80110E0C, 4);
-            CALL(set_motion(self, cling, 4), 0x80110E1C, 3);
+            CALL(set_pose(self, cling, 4), 0x80110E1C, 3);
             return done(false);
         }
         JOIN(0x80110DFC, 2);
@@ -218,9 +218,9 @@ Answer leap_off() {
         self->roll() = 0;
         self->timer() = leap_frames;
         CALL(play_sound(leap_sound, 0, 0), 0x80110E6C, 3);
-        CALL(resident_80055E28(self, 0), 0x80110E78, 8);
+        CALL(read_direction(self, 0), 0x80110E78, 8);
         self->turn_input() = (self->move_input() & 1) + direction_held;
-        CALL(set_motion(self, leap, 0), 0x80110E98, 2);
+        CALL(set_pose(self, leap, 0), 0x80110E98, 2);
         return done();
     }
 }
@@ -265,16 +265,16 @@ Answer climb() {
         SELECT(phase)
         WHEN(taking_hold) {
             BLOCK(0x80110D0C, 2);
-            CALL(come_to_rest(self), 0x80110D14, 5);
+            CALL(reset_stance(self), 0x80110D14, 5);
             self->surface_flags() = 0;
             if (self->hold_mode() & Grip::on_edge) {
                 BLOCK(0x80110D28, 4);
-                CALL(set_motion(self, hang_from_edge, 3), 0x80110D38, 3);
+                CALL(set_pose(self, hang_from_edge, 3), 0x80110D38, 3);
                 self->sub_state() = at_edge;
                 goto hang_still;
             }
             BLOCK(0x80110D44, 4);
-            CALL(set_motion(self, cling, 3), 0x80110D54, 4);
+            CALL(set_pose(self, cling, 3), 0x80110D54, 4);
             ++self->sub_state();
             goto climb_on;
         }

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "game/contact_steps.h"
+#include "game/main_actor_moves.h"
 
 namespace stage_z_player {
 
-struct Player : MainActor {
-    FIELD(u8, pushed_aside, 0x60)  // something solid has stopped it this frame
-};
+using Player = MainActor;
 
 /// Values of main_state.
 struct Control {
@@ -64,22 +63,13 @@ constexpr int max_fall_speed = 0x3E00;
 /// How far below an object's top its hands hold the edge.
 constexpr int grip_depth = 40, small_grip_depth = 20;
 
-// Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
-constexpr Routine set_motion = resident_object_change_state;  // (motion, blend)
-constexpr Routine hurt = resident_80022D08;                   // (cause or 0, 1, mode); zero: it took no harm
+using namespace main_actor_moves;
+
+// Resident routines that only this area's states use. All but jump_is_pressed take the main actor first.
+constexpr Routine hurt = resident_80022D08;  // (cause or 0, 1, mode); zero: it took no harm
 constexpr Routine change_condition = resident_80058304;
 constexpr Routine land_on_object = resident_80022C78;
-constexpr Routine drop_action = resident_80053D90;
-constexpr Routine come_to_rest = resident_80054198;
-constexpr Routine face_along_path = resident_80055284;
-constexpr Routine move_along_path = resident_80056B48;  // (1 in the air)
-constexpr Routine follow_path = resident_80055D5C;
-constexpr Routine find_ground = resident_8005444C;  // sets the contact byte
 constexpr Routine find_ceiling = resident_800541F4;
-constexpr Routine keep_footing = resident_80056C00;
-constexpr Routine start_falling = resident_80056D44;
-constexpr Routine touch_down = resident_8005314C;
-constexpr Routine update_posture = resident_800551C4;
 constexpr Routine jump_is_pressed = resident_80055824;
 
 inline bool is_small(Ptr<MainActor> player) { return player->status() < 0; }

@@ -40,7 +40,7 @@ void stand_up() {
 Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
         CALL(move_along_path(self, in_the_air), 0x00, 2);
-        CALL(follow_path(self), 0x08, 2);
+        CALL(face_along_path(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
     }
@@ -59,8 +59,8 @@ Answer start_slide() {
     SECTION(0x8010F99C) {
         self->jump_phase() = Jump::none;
         self->action() = 0;
-        CALL(drop_action(self), 0x8010F99C, 4);
-        CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
+        CALL(end_action(self), 0x8010F99C, 4);
+        CALL(set_slide_pose(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
         self->fall_speed() = 0;
         self->airborne() = false;
@@ -141,7 +141,7 @@ Answer leave_slope() {
         self->step() = 0;
         self->vertical_speed() = launch_rise;
         ++self->sub_state();
-        CALL(set_motion(self, flying_motion, 6), 0x8010FC94, 2);
+        CALL(set_pose(self, flying_motion, 6), 0x8010FC94, 2);
         return done();
     }
 }
@@ -160,7 +160,7 @@ Answer slide() {
         JOIN(0x8010FAD0, 9);
         move_vertically(self, abs(self->speed()) / 2);
         CALL(find_ground(self), 0x8010FAF4, 3);
-        CALL(keep_footing(self, 1), 0x8010FB00, 11);
+        CALL(check_footing(self, 1), 0x8010FB00, 11);
         backward = (self->speed() += self->slope() >> 1) < 0;
         if (backward != self->side()) RUN(0x8010FB2C, 0x8010FB84, turn_about(backward));
         JOIN(0x8010FBA0, 10);
@@ -168,7 +168,7 @@ Answer slide() {
         JOIN(0x8010FBC8, 4);
         if (!self->contact()) {
             BLOCK(0x8010FC9C, 2);
-            CALL(start_falling(self, 0), 0x8010FCA4, 2);
+            CALL(start_falling(self), 0x8010FCA4, 2);
             return done();
         }
         BLOCK(0x8010FBD8, 2);
@@ -213,8 +213,8 @@ Answer fly() {
         }
         JOIN(0x8010FD8C, 5);
         ++self->sub_state();
-        CALL(come_to_rest(self), 0x8010FDA0, 4);
-        CALL(set_motion(self, landing_motion, 4), 0x8010FDB0, 2);
+        CALL(reset_stance(self), 0x8010FDA0, 4);
+        CALL(set_pose(self, landing_motion, 4), 0x8010FDB0, 2);
         return done();
     }
 }
@@ -234,7 +234,7 @@ Answer brake() {
         JOIN(0x8010FE48, 10);
         limit_speed(top_braking_speed);
         JOIN(0x8010FE70, 3);
-        CALL(keep_footing(self, 0), 0x8010FE7C, 4);
+        CALL(check_footing(self, 0), 0x8010FE7C, 4);
         if (!self->contact()) return done();
         BLOCK(0x8010FE8C, 2);
         CALL(jump_is_pressed(), 0x8010FE94, 3);
@@ -254,7 +254,7 @@ Answer brake() {
         } else {
             BLOCK(0x8010FEE0, 6);
             stand_up();
-            CALL(come_to_rest(self), 0x8010FEF8, 2);
+            CALL(reset_stance(self), 0x8010FEF8, 2);
         }
         return done();
     }
@@ -286,7 +286,7 @@ Answer slide_state() {
         END_JUMP
     finish:
         JOIN(0x8010FF04, 2);
-        CALL(update_posture(self), 0x8010FF0C, 5);
+        CALL(finish_move(self), 0x8010FF0C, 5);
         return frame.ret();
     }
 }
