@@ -81,7 +81,6 @@ void hang_on_hand(Ptr<Part> prop) {
 
 /// Gives the flier its prop and its place. Fails while no part is free.
 Answer place_flier() {
-    constexpr Address flier_motions = 0x80017FE8;
     constexpr int prop_model = 19, first_motion = 193, later_motion = 195;
     constexpr Ref<Part> prop{v0};
     constexpr Int motion{a1}, placed{v0};
@@ -98,7 +97,7 @@ Answer place_flier() {
             CALL(allocate_part_record(), 0x801369A8, 14);
             hang_on_hand(prop);
             CALL(set_part_model(prop, common_models, prop_model), 0x801369E0, 10);
-            self->motions() = flier_motions;
+            self->motions() = common_motions;
             self->resource() = resource_ptr_table[prop_resource];
             if (sequence_stage != not_met) {
                 BLOCK(0x80136A08, 2);
