@@ -21,6 +21,13 @@ inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 
+// ---- on a path ----
+
+/// (actor): keeps its zone in step with its position. Zero: the move was refused.
+inline constexpr Routine follow_path = resident_8004766C;
+/// (actor): both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
+inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
+
 // ---- every frame ----
 
 /// Nonzero: the actor is in view this frame.

@@ -26,8 +26,6 @@ inline s32 foot_depth(Ptr<Actor> object) { return object->height() - object->top
 inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
     return resident_80041194(object, foot_depth(object), mode, 0);
 }
-/// Keeps the object's zone in step with its position. Zero: the move was refused.
-inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
 inline void place_part(Ptr<Part> part, Ptr<PartPlacement> place) {

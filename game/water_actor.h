@@ -55,9 +55,7 @@ struct Tints {
 
 // ---- services ----
 
-inline constexpr Routine follow_path = resident_8004766C, spawn_burst = resident_800315D4;
-/// Both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
-inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
+inline constexpr Routine spawn_burst = resident_800315D4;
 
 inline Call attach_stun_effect(Ptr<Actor> actor) {
     return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);

@@ -19,7 +19,6 @@ constexpr int faded = 4, faded_draw_mode = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
 constexpr Routine show_if_near{0x8012FB28}, bob{0x8012FBB4}, splash{0x8012FC74}, fly_off{0x8012F5F0};
-constexpr Routine read_floor_angles = resident_80049674;
 
 constexpr Ref<Drifter> self{s0};
 

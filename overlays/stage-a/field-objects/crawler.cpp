@@ -13,7 +13,6 @@ enum State { starting, crawling, pausing };
 
 constexpr int sprite = 10, item = 60, taken = 0x04;  // in swaying_object_flags
 constexpr int phase_step = 32, top_speed = 12, weight = 8, pause_time = 30;
-constexpr Routine read_floor_angles = resident_80049674;
 
 constexpr Ref<Crawler> self{s0};
 constexpr Int in_view{v0};

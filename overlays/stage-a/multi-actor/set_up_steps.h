@@ -157,7 +157,7 @@ inline Answer build_cache(Ref<MultiActor> self) {
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;
         self->turn_code() = 0;
-        CALL(stage_objects::follow_path(self), 0x54, 2);
+        CALL(follow_path(self), 0x54, 2);
         CALL(stage_objects::read_ground_angles(self), 0x5C, 5);
         self->path_heading() = ground_heading;
         CALL(update_actor_matrix(self), 0x70, 4);

@@ -23,7 +23,6 @@ constexpr Table<u8> zones{0x801456A4};
 constexpr Ref<Barrier> self{s0};
 
 Answer set_up() {
-    constexpr Routine read_path_angles = resident_80049674;
     constexpr Int on_ground{v0};
 
     SECTION(0x80124ADC) {
@@ -42,7 +41,7 @@ Answer set_up() {
         CALL(follow_path(self), 0x80124B7C, 2);
         if (on_ground) {
             BLOCK(0x80124B84, 2);
-            CALL(read_path_angles(self), 0x80124B8C, 5);
+            CALL(read_floor_angles(self), 0x80124B8C, 5);
             self->heading() = self->path_heading() = ground_heading;
         }
         JOIN(0x80124BA0, 3);

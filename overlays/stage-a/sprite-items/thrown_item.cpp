@@ -10,7 +10,6 @@ constexpr int gravity = 48, fastest_fall = 4096, ground_reach = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
 
-Call follow_path() { return resident_8004766C(self); }
 Call read_path_angles() { return resident_80049760(self); }
 
 using Move = void (*)();
@@ -41,7 +40,7 @@ Answer launch() {
         self->x() = parent->x();
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
-        CALL(follow_path(), 0x801167C8, 2);
+        CALL(follow_path(self), 0x801167C8, 2);
         CALL(read_path_angles(), 0x801167D0, 9);
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
@@ -57,7 +56,7 @@ Answer fly(Move move) {
     SECTION(0x80116814) {
         JOIN(0x80116814, 24);
         move();
-        CALL(follow_path(), 0x80116874, 4);
+        CALL(follow_path(self), 0x80116874, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
         if (landed == 1) {
             BLOCK(0x80116890, 9);

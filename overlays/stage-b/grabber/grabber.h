@@ -116,7 +116,6 @@ inline constexpr Routine hold_main_actor{0x8012F56C}, count_presses{0x8012F634};
 inline constexpr Routine set_size{0x8012F690};  // (grabber, reach, top, depth)
 }  // namespace routine
 
-inline Call follow_path(Ptr<Grabber> self) { return resident_8004766C(self); }
 /// Leaves the path's direction in ground_heading.
 inline Call find_path_heading(Ptr<Grabber> self) { return resident_80049760(self); }
 inline Call probe_for_wall(Ptr<Grabber> self) { return resident_8004954C(self, self->wall_reach(), 0); }

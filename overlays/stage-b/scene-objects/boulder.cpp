@@ -25,8 +25,7 @@ constexpr int lowest_view = -6500, view_drift = 10;
 constexpr int item_released = 0x80;  // in item_bits
 
 constexpr Routine raise_dust{0x8012C8AC}, probe_floor{0x801322A8};
-constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0,
-                  read_floor_angles = resident_80049674;
+constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
 
 constexpr Ref<Boulder> self{s0};
 constexpr Int state{s1}, in_view{v0};

@@ -7,7 +7,6 @@ namespace {
 constexpr int sink = 8;  // it is pressed down so far on every frame, for the ground to push it back
 constexpr int fastest_fall = 0x2800;
 
-constexpr Routine read_floor_angles = resident_80049674;
 constexpr Int on_floor{v0};
 
 Call probe_for_wall(Ptr<SpinActor> self) { return resident_8004954C(self, self->reach(), 0); }
