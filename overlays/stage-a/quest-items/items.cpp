@@ -185,7 +185,6 @@ Answer lie_about() {
 
 // ---- being taken ----
 
-Call show_collection() { return resident_8004B0D8(self); }
 /// Hands over the item that `number` names.
 Call collect() { return resident_8004A3D4(self); }
 /// Negative: the task cannot be begun.
@@ -196,7 +195,7 @@ Answer take_dropped_item(int count) {
 
     SECTION(0) {
         CALL(give_item(dropped_item_number), 0x00, 2);
-        CALL(show_collection(), 0x08, count);
+        CALL(items::show_collection(self), 0x08, count);
         recoil_drop_made = drop_taken;
         return done();
     }
@@ -209,7 +208,7 @@ Answer take_plain_item(int count) {
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(give_item(plain_item_number), 0x14, 2);
-            CALL(show_collection(), 0x1C, count);
+            CALL(items::show_collection(self), 0x1C, count);
         }
         return done();
     }

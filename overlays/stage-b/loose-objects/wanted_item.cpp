@@ -1,5 +1,6 @@
 // The item that the flier asks for, as it lies in the area until the main actor takes it.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "game/stage_b_assets.h"
 
 namespace {
@@ -8,8 +9,7 @@ constexpr int item_number = 45, item_model = 47, item_task = 20;
 constexpr int first_taken_state = 2, last_taken_state = 3;
 
 constexpr Routine spawn_follow_up{0x8011B79C};
-constexpr Routine put_item_away = resident_8004BEC4, give_item = resident_8004D4C4, show_pickup = resident_8004B0D8,
-                  begin_task = resident_80040B48;
+constexpr Routine put_item_away = resident_8004BEC4, begin_task = resident_80040B48;
 
 constexpr Ref<Actor> self{s0};
 
@@ -51,8 +51,8 @@ Answer be_taken() {
         }
         JOIN(0x80131F1C, 3);
         CALL(spawn_follow_up(scratch_actor_ptr), 0x80131F28, 3);
-        CALL(give_item(item_number, 1), 0x80131F34, 2);
-        CALL(show_pickup(self), 0x80131F3C, 2);
+        CALL(items::give_item(item_number), 0x80131F34, 2);
+        CALL(items::show_collection(self), 0x80131F3C, 2);
         CALL(begin_task(item_task), 0x80131F44, 3);
         self->main_state() = Life::released;
         return done();

@@ -1,6 +1,7 @@
 // Things that lie in the stage to be picked up. Tables choose by its variant how each is set up, shown and taken:
 // as a model, as the bonus that a card has earned, as a token that is counted, or as one of the game's common items.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "game/stage_b_assets.h"
 
 namespace {
@@ -61,7 +62,6 @@ void activate_token() {
 Call begin_showing(Shape shape) { return resident_8004B354(self, shape); }
 Call keep_showing(Shape shape) { return resident_8004B374(self, shape); }
 Call give_item(Reward reward) { return resident_8004D4C4(reward.item, 1); }
-Call show_collection() { return resident_8004B0D8(self); }
 
 /// A full counter carries into the next.
 void count_token() { instance_counters += 1u << (2 * self->variant() & 31); }
@@ -184,21 +184,21 @@ Answer take_pickup() {
         CASE(0x80118D60, 2) {
             RUN(0x80118D68, 0x80118D78, grant(model_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118D80, 2);
+                CALL(items::show_collection(self), 0x80118D80, 2);
                 goto release;
             }
         }
         CASE(0x80118D88, 2) {
             RUN(0x80118D90, 0x80118DA0, grant(bonus_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118DA8, 7);
+                CALL(items::show_collection(self), 0x80118DA8, 7);
                 typed_actor_task |= bonus_taken;
             }
         }
         CASE(0x80118DC4, 2) {
             RUN(0x80118DCC, 0x80118DDC, grant(token_reward));
             if (passed()) {
-                CALL(show_collection(), 0x80118DE4, 9);
+                CALL(items::show_collection(self), 0x80118DE4, 9);
                 count_token();
             }
         }
@@ -264,7 +264,7 @@ Answer take_model() {
         frame.open();
         self = a0;
         RUN(0x80118ED0, 0x80118EE4, grant_in_step(model_reward));
-        if (passed()) CALL(show_collection(), 0x80118EEC, 1);
+        if (passed()) CALL(items::show_collection(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = Life::released;
         return frame.ret();
@@ -289,7 +289,7 @@ Answer take_bonus() {
         self = a0;
         RUN(0x80118FB8, 0x80118FCC, grant_in_step(bonus_reward));
         if (passed()) {
-            CALL(show_collection(), 0x80118FD4, 7);
+            CALL(items::show_collection(self), 0x80118FD4, 7);
             typed_actor_task |= bonus_taken;
         }
         JOIN(0x80118FF0, 5);
@@ -315,7 +315,7 @@ Answer take_token() {
         self = a0;
         RUN(0x8011911C, 0x8011912C, grant(token_reward));
         if (passed()) {
-            CALL(show_collection(), 0x80119134, 9);
+            CALL(items::show_collection(self), 0x80119134, 9);
             count_token();
         } else {
             a0 = token_reward.item;  // readied for the item before the answer is tested
