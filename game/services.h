@@ -28,6 +28,17 @@ inline constexpr Routine follow_path = resident_8004766C;
 /// (actor): both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
+// ---- matrices ----
+
+/// (matrix, matrix, product): the product of two rotations.
+inline constexpr Routine multiply_rotations = resident_80084110;
+/// (vector, result): turns a vector by the rotation that the coprocessor holds.
+inline constexpr Routine rotate_vector = resident_80084220;
+/// (matrix, vector, result): turns a vector by the matrix.
+inline constexpr Routine rotate_by_matrix = resident_800844C0;
+/// (matrix): loads the coprocessor's rotation, or its translation, from the matrix.
+inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
+
 // ---- every frame ----
 
 /// Nonzero: the actor is in view this frame.
