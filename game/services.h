@@ -28,6 +28,11 @@ inline constexpr Routine follow_path = resident_8004766C;
 /// (actor): both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
+// ---- held things ----
+
+/// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
+inline constexpr Routine place_on_parts = resident_8004BD64;
+
 // ---- matrices ----
 
 /// (matrix, matrix, product): the product of two rotations.

@@ -61,7 +61,6 @@ Answer run_indoor_wheel() {
 
 /// Puts the thing between the main actor's hands, or in one of them.
 Call follow_hands(s32 grip) {
-    constexpr Routine place_on_parts = resident_8004BD64;
     constexpr int carrying_hand = 7, other_hand = 4;
 
     if (grip == both_hands) {

@@ -22,7 +22,6 @@ enum HandOverState { taking_hold, held_out, handed_over };
 Answer hand_over(Ref<Item> self) {
     constexpr int hand_part = 7;
     constexpr s32 hold_frames = 60, hold_height = -32;
-    constexpr Routine place_on_part = resident_8004BD64;
     constexpr Ref<Actor> holder{a2};
 
     SECTION(0x8013ED1C) {
@@ -45,7 +44,7 @@ Answer hand_over(Ref<Item> self) {
                 ++self->state();
             }
             JOIN(0x8013ED90, 6);
-            CALL(place_on_part(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
+            CALL(place_on_parts(self, 1, holder->part(hand_part), 0, self->hold_offset()), 0x8013EDA8, 2);
         }
         WHEN(handed_over) {
             BLOCK(0x8013EDB0, 2);

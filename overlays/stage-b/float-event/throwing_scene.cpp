@@ -17,7 +17,6 @@ constexpr int standing_pose = 2, throwing_pose = 115;
 constexpr int first_hand = 4, second_hand = 7;  // parts of the main actor
 
 constexpr Table<u32> handing_cases{0x8010A368}, leaving_cases{0x8010A388};
-constexpr Routine place_at_parts = resident_8004BD64;
 
 constexpr Ref<Float> self{s0};
 constexpr Int step{v1}, has_turned{v0};
@@ -27,9 +26,9 @@ Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading
 void let_main_actor_walk() { enter_state(main_actor, 0); }
 void halt_main_actor() { enter_state(main_actor, 30, 2); }
 
-Call rest_in_one_hand() { return place_at_parts(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
+Call rest_in_one_hand() { return place_on_parts(self, 1, main_actor->part(second_hand), 0, self->grip_offset()); }
 Call rest_in_both_hands() {
-    return place_at_parts(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
+    return place_on_parts(self, 0, main_actor->part(second_hand), main_actor->part(first_hand), 0);
 }
 
 /// A wait lasts one frame more than it is given.

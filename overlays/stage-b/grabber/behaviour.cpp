@@ -1,4 +1,5 @@
 // A grabber's life from set-up to release, and what sets its place, its size and its animation.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
@@ -11,7 +12,7 @@ constexpr Address part_table = 0x801415BC, animations = 0x80144A98;
 constexpr Table<u8> head_models{0x80141AF4};  // by animation
 constexpr Table<u32> running_cases{0x8010A120}, struck_cases{0x8010A138};
 
-constexpr Routine test_view{0x80121C70}, perch{0x8012D05C};
+constexpr Routine perch{0x8012D05C};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
@@ -41,7 +42,7 @@ Answer run(Ref<Grabber> self) {
     constexpr Int state{v1};
 
     SECTION(0x8012CCAC) {
-        CALL(test_view(self), 0x8012CCAC, 15);
+        CALL(test_visibility_by_view(self), 0x8012CCAC, 15);
         if (const u8 time = self->stun_time()) {
             self->stun_time() = time - 1;
             goto draw;

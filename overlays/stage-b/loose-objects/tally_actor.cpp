@@ -2,13 +2,14 @@
 // what it lets out is counted.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 
 namespace {
 
 enum EndingState { struck = 2, tumbling = 3 };
 constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
 
-constexpr Routine test_visibility_by_view{0x80121C70}, shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
+constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
 constexpr Routine place_on_ground = resident_80041194;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
