@@ -11,3 +11,13 @@ inline constexpr Routine test_visibility_by_view{0x80121C70};
 
 /// What a room's props run.
 inline constexpr Routine prop_behaviour{0x8011A9E4};
+
+/// (actor): as test_visibility, or 0 without asking it while the main actor is where the actor cannot be seen.
+inline constexpr Routine test_visibility_by_zone{0x80116B48};
+/// (actor): the visibility test of the objects that are always seen from the far end of the area.
+inline constexpr Routine test_far_end_visibility{0x80121C70};
+inline constexpr Routine thrower_behaviour{0x80124394};
+/// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
+inline constexpr Routine probe_ahead{0x801322A8};
+/// (position, manner, index or holder): a drifting item, or 0. The item counts as out even when no record is free.
+inline constexpr Routine spawn_drifting_item{0x8013EBE4};
