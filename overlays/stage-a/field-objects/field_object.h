@@ -5,13 +5,13 @@
 #include "game/game.h"
 #include "game/items.h"
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a_objects {
 
 // Items that lie about are sprites of one sheet.
 inline constexpr int item_resource = 10, sprite_draw_type = 16;
-inline constexpr Address item_sprites = 0x801486EC;
 
 inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 
