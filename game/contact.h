@@ -22,9 +22,7 @@
 
 /// As a rule the direction from the other actor to the mover; resident_8002300C leaves the opposite one.
 inline constexpr Cell<s32> contact_angle{0x1F80009C};
-inline constexpr Cell<s16> contact_angle_half{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
-inline constexpr Cell<s32> contact_distance_word{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
 inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part of it that the hand holds
 
@@ -136,7 +134,7 @@ inline void note_ceiling_bump() { ceiling_bump_byte = 4; }
 // ---- telling the actors ----
 
 /// Asks on which side of `facing` the contact lies; set_turn_code takes the answer.
-inline Call measure_turn(s32 facing) { return resident_turn_direction(contact_angle_half, facing, 1); }
+inline Call measure_turn(s32 facing) { return resident_turn_direction(at<s16>(contact_angle.address), facing, 1); }
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
 
 /// Tells the main actor where a hit came from.

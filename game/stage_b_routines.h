@@ -15,6 +15,6 @@ inline constexpr Routine test_visibility_by_zone{0x80116B48};
 inline constexpr Routine test_far_end_visibility{0x80121C70};
 inline constexpr Routine thrower_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): a ground probe at a point ahead of it.
-inline constexpr Routine probe_ahead{0x801322A8};
+inline constexpr Routine probe_ground_ahead{0x801322A8};
 /// (position, manner, index or holder): a drifting item, or 0. The item counts as out even when no record is free.
 inline constexpr Routine spawn_drifting_item{0x8013EBE4};

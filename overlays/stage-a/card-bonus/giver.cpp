@@ -140,13 +140,17 @@ Call show() {
 
 Answer set_up() {
     constexpr Int no_part_free{v0};
+    constexpr int first_extent = 140;
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
         CALL(attach_model(self, model_bank, model), 0x80120C70, 2);
-        if (no_part_free) return done();
+        if (no_part_free) {
+            v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
+            return done();
+        }
         BLOCK(0x80120C78, 15);
-        set_extents(self, 140, 280, 237, 237);
+        set_extents(self, first_extent, 280, 237, 237);
         self->pitch() = 0;
         self->heading() = 0;
         self->roll() = 0;
@@ -198,7 +202,8 @@ Answer arrive() {
         SELECT(state)
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
         WHEN(awaiting_cue) {
-            IF (AT(0x80120CE4, 6, falling_object_stage >= cue_to_fall)) {
+            // The test readies the next state in v0, which both ways keep.
+            IF (AT(0x80120CE4, 6, (v0 = falling, falling_object_stage >= cue_to_fall))) {
                 BLOCK(0x80120CFC, 5);
                 self->state() = falling;
                 self->vertical_speed() = 0;

@@ -11,6 +11,8 @@ constexpr int request_count = 7, mode_count = 11;
 constexpr int reading_for_bonuses = 2;  // CardRecord::purpose
 constexpr s16 never_written = -2;       // in place of a message's id
 constexpr Address data_buffer = 0x800D3267, title_buffer = 0x800E7CD5, message_buffer = 0x800E7D9E;
+constexpr Address buffer_page = 0x800E0000;
+constexpr u8 no_last_file = 255;
 
 constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
 
@@ -45,7 +47,7 @@ void clear_record() {
     record->message_id() = never_written;
     record->title_id() = never_written;
     record->cursor() = Choice::yes;
-    record->last_file() = 255;
+    record->last_file() = no_last_file;
 }
 
 Answer set_up() {
@@ -55,7 +57,8 @@ Answer set_up() {
         frame.open();
         record = card_record;
         clear_record();
-        CALL(clear_slot(record, 0), 0x801408DC, 3);
+        // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
+        CALL(resident_8001CBA8(record, 0, buffer_page, no_last_file), 0x801408DC, 3);
         CALL(clear_slot(record, 1), 0x801408E8, 9);
         mode_record_ptr->overlay_sub_state() = screen_running;
         RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));

@@ -161,7 +161,8 @@ Answer actors_meet_objects() {
     ROUTINE(0x8010E2A4, 17) {
         frame.open();
         any_actors = begin_list_a(entry, actor_lists, outer_pass_cursor);
-        IF (object_lists->wide_count_a() == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
+        // The object count read as a halfword stays in v0, which a walk with no objects returns with.
+        IF ((flags = object_lists->wide_count_a()) == 0, OR(0x8010E2E8, 3, !any_actors)) goto finish;
         BLOCK(0x8010E2F4, 2);
         s2 = s5 = scratchpad, s4 = 2;
         do {

@@ -31,7 +31,7 @@ Answer test_missile(Ptr<MainActor> player, Ptr<Actor> missile) {
 enum WalkerContact { no_contact, dangerous, harmless };
 
 Call measure_walker_turn(Ptr<PathActor> walker) {
-    return resident_turn_direction(s16(contact_angle_half + half_turn), walker->path_heading(), 1);
+    return resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), walker->path_heading(), 1);
 }
 
 Answer test_walker(Ptr<MainActor> player, Ptr<PathActor> walker, Int contact_class) {
@@ -73,11 +73,13 @@ Answer player_meets_actors() {
     constexpr Ref<MainActor> player{s2};
     constexpr Ref<PathActor> actor{s0};
     constexpr Entry entry{s5};
-    constexpr Int index{v1}, contact_class{s1};
+    constexpr Int index{v1}, contact_class{s1}, count{v0};
 
     ROUTINE(0x8010E4CC, 17) {
         frame.open();
         player = a0;
+        // The count is stored through v0, which an empty list returns with.
+        count = actor_lists->count_a();
         if (!begin_list_a(entry, actor_lists)) goto finish;
         BLOCK(0x8010E510, 2);
         s3 = 2, s4 = scratchpad;

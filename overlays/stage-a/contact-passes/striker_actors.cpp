@@ -168,6 +168,7 @@ Answer strikers_meet_actors() {
                     take_next(entry, actor);
                     RUN(0x8010EB28, 0x8010ED58, strike_by_kind());
                     JOIN(0x8010ED5C, 4);
+                    v0 = scratchpad;  // the base that the count's read goes through, which the exit keeps
                 } while (object_pass_cursor != 0);
             }
             BLOCK(0x8010ED6C, 4);

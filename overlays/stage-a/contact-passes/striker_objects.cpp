@@ -91,6 +91,7 @@ Answer strikers_meet_objects() {
                 END_JUMP
             next_object:
                 JOIN(0x8010EF5C, 4);
+                v0 = scratchpad;  // the base that the count's read goes through, which the exit keeps
             } while (object_pass_cursor != 0);
         next_striker:
             BLOCK(0x8010EF6C, 4);

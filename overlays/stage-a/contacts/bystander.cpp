@@ -17,7 +17,7 @@ constexpr int lesser_side_prompt = 0x42, greater_side_prompt = 0x43;
 
 constexpr Int in_range{v0}, away{s3};
 
-void note_way_out() { away = u16(contact_angle_half) + half_turn; }
+void note_way_out() { away = u16(at<s16>(contact_angle.address)) + half_turn; }
 
 /// Offers the turn if the bystander is square to the path, on either side.
 Answer offer_turn(Ptr<Player> player, Ptr<Actor> bystander, SideCodes codes) {

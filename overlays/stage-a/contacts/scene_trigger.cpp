@@ -30,7 +30,8 @@ Answer keep_off() {
             place_beside(player, trigger, push_x, along_ring(v0));
         }
         JOIN(0x8010A608, 7);
-        CALL(resident_turn_direction(s16(contact_angle_half + half_turn), player->facing(), 1), 0x8010A624, 3);
+        CALL(resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), player->facing(), 1), 0x8010A624,
+             3);
         set_turn_code(player, v0);
         return done();
     }

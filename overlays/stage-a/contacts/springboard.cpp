@@ -48,7 +48,7 @@ Answer push_aside() {
         }
         CALL(measure_turn(player->facing()), 0x8010B7AC, 6);
         set_turn_code(player, v0);
-        CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010B7C4, 2);
+        CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         if (!heading_into_it) goto finish;
         BLOCK(0x8010B7CC, 4);
         if (board->swaying_hard() == 1) {

@@ -25,7 +25,8 @@ constexpr int winch_unlocked = 2, winch_done = 10;                              
 constexpr int machine_sound = 26, rattle_interval = 8, crank_start_angle = 2560;
 
 constexpr Table<u32> descriptions{0x8014531C}, winch_cases{0x80109B78};
-constexpr Table<u8> part_counts{0x80145324};  // in every other byte
+constexpr Address winch_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
+constexpr Table<u8> part_counts{0x80145324};      // in every other byte
 
 constexpr Routine run_winch{0x8011CD00}, run_gear_train{0x8011CEA4};
 
@@ -53,6 +54,7 @@ Answer winch_frame() {
         self = a0;
         CALL(test_visibility(self), 0x8011CD14, 5);
         state = self->state();
+        v0 = winch_cases_page;
         if (state >= winch_spent) goto finish;
         BLOCK(0x8011CD28, 7);
         JUMP(winch_cases[state])
@@ -278,7 +280,8 @@ Answer set_up(Ref<Machine> self) {
         count = self->part_count() = part_counts[2 * self->variant()];
         if (object_stack_count < count) {
             BLOCK(0x8011D1DC, 2);
-            self->main_state() = Life::released;
+            v0 = Life::released;
+            self->main_state() = v0;
             return done();
         }
         BLOCK(0x8011D1E4, 16);

@@ -20,6 +20,9 @@ inline constexpr int door_gate = 2;         // in object_gate_byte: a door holds
 inline constexpr int inside_reach = 800;    // added to the contact cylinder while the main actor is in the room
 inline constexpr int gate_opened = 0x80;    // in opening_switch_bits
 inline constexpr int drawbridge_released = 0x80, drawbridge_down = 0x40;  // in timed_object_flags
+/// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
+/// it.
+inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 

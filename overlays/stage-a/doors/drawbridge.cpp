@@ -90,6 +90,7 @@ Answer lower_drawbridge() {
         frame.open();
         self = a0;
         state = self->state();
+        v0 = case_tables_page;
         if (state > last_state) goto finish;
         BLOCK(0x8011EEA0, 7);
         JUMP(states[state])

@@ -84,6 +84,7 @@ Answer locked_exit() {
         frame.open();
         self = a0;
         state = self->state();
+        v0 = case_tables_page;
         if (state > Locked::opening) goto finish;
         BLOCK(0x8011E634, 7);
         JUMP(states[state])
@@ -146,6 +147,7 @@ struct Open {
 };
 
 constexpr Frame open_exit_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Address progress_page = 0x800C0000;  // of progress_flags
 constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};
 
 /// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
@@ -172,9 +174,12 @@ Answer await_traveller() {
             }
         }
         WHEN(Open::awaiting_contact) {
-            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()), AND(0x7C, 4, !main_actor->busy())) {
+            // The last two tests ready the page of progress_flags and the leaving state in v0, which a traveller
+            // held back returns with.
+            IF (AT(0x5C, 4, self->contact()), AND(0x6C, 4, main_actor->contact()),
+                AND(0x7C, 4, (v0 = progress_page, !main_actor->busy()))) {
                 s2 = progress_flags;
-                IF (AT(0x8C, 5, !scene_lock), AND(0xA0, 4, !exit_request)) return done(true);
+                IF (AT(0x8C, 5, !scene_lock), AND(0xA0, 4, (v0 = Open::leaving, !exit_request))) return done(true);
             }
         }
         return done(false);

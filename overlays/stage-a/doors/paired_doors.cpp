@@ -340,7 +340,8 @@ Answer burst_wall() {
         RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
         SELECT(state)
         WHEN(standing) {
-            IF (AT(0x8011DE88, 5, travel_stage >= wall_burst_stage)) {
+            // The test readies the shake's length in v0, which a wall left standing returns with.
+            IF (AT(0x8011DE88, 5, (v0 = shake_frames, travel_stage >= wall_burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
                 self->counter() = shake_frames;

@@ -200,6 +200,7 @@ Answer ride() {
         frame.open();
         self = a0;
         step = self->sub_state();
+        v0 = case_tables_page;
         if (step > last_step) goto finish;
         BLOCK(0x8011E1EC, 7);
         JUMP(steps[step])

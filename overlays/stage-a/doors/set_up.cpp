@@ -215,7 +215,8 @@ Answer set_up_kind(Ref<Door> self, Int room) {
         CASE(0x8011F638, 6) {
             if (object_stack_count < gate_parts) {
                 BLOCK(0x8011F650, 2);
-                self->main_state() = Life::released;
+                v0 = Life::released;
+                self->main_state() = v0;
             } else {
                 RUN(0x8011F658, 0x8011F724, build_gate(self, 5));
             }
@@ -249,6 +250,7 @@ Answer set_up(Ref<Door> self) {
         self->swing() = 0;
         self->has_leaf() = true;
         self->shut_heading() = self->heading();
+        v0 = case_tables_page;
         if (room < door_count) RUN(0x8011F3AC, 0x8011F770, set_up_kind(self, room));
         return done();
     }

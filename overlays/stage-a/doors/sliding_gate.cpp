@@ -22,6 +22,8 @@ constexpr int entrance_zone = 15, led_through = 196;
 constexpr Ptr<PartPlacement> second_half_description{0x801453F8};
 
 constexpr Routine ornament_behaviour{0x80122544};
+constexpr Address ornament_behaviour_page = 0x80120000;  // readied for the behaviour word; no ornament returns with it
+constexpr int ornament_variant = 2;
 
 constexpr Ref<Gate> self{s0};
 constexpr Ref<Actor> ornament{v1};
@@ -35,9 +37,17 @@ void part_halves(Ptr<Door> gate, int distance) {
 
 Call allocate_ornament(Ptr<Record> bearer) { return resident_actor_alloc(bearer, 1, 4, 79); }
 
+/// Takes the new actor from v0, which keeps the behaviour word's page if there is none.
+bool ornament_spawned() {
+    ornament = v0;
+    v0 = ornament_behaviour_page;
+    return ornament != 0;
+}
+
 void set_up_ornament() {
     ornament->behaviour() = ornament_behaviour;
-    ornament->variant() = 2;
+    v0 = ornament_variant;
+    ornament->variant() = v0;
 }
 
 Answer spawn_ornament() {
@@ -47,7 +57,7 @@ Answer spawn_ornament() {
     ROUTINE(0x80120068, 6) {
         frame.open();
         CALL(allocate_ornament(bearer), 0x80120080, 3);
-        if ((ornament = v0)) {
+        if (ornament_spawned()) {
             BLOCK(0x8012008C, 4);
             set_up_ornament();
         }
@@ -65,7 +75,8 @@ Answer set_up_gate() {
         gate = a0;
         if (object_stack_count < gate_parts) {
             BLOCK(0x801200CC, 3);
-            gate->main_state() = Life::released;
+            v0 = Life::released;
+            gate->main_state() = v0;
         } else {
             RUN(0x801200D8, 0x801201A4, build_gate(gate, 4));
         }
@@ -147,6 +158,7 @@ Answer open_gate() {
         frame.open();
         self = a0, s1 = camera, s2 = main_actor;
         state = self->state();
+        v0 = case_tables_page;
         if (state > last_state) goto finish;
         BLOCK(0x8011E8BC, 7);
         JUMP(states[state])
@@ -228,7 +240,7 @@ Answer doors::build_gate(Ref<Door> gate, u32 last_count) {
         gate->part(0)->draw_mode() = 40;
         gate->part(1)->draw_mode() = 40;
         CALL(allocate_ornament(gate->part(0)), 0xC0, 3);
-        if ((ornament = v0)) {
+        if (ornament_spawned()) {
             BLOCK(0xCC, last_count);
             set_up_ornament();
         }

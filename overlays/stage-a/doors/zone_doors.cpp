@@ -72,6 +72,7 @@ Answer guarded_door() {
         frame.open();
         self = a0, s1 = main_actor;
         state = self->state();
+        v0 = case_tables_page;
         if (state > Guard::awaiting_departure) goto finish;
         BLOCK(0x8011DFD0, 7);
         JUMP(states[state])

@@ -130,10 +130,12 @@ void reach_fall(s32 tip) {
 
 /// Answers whether it has reached the fall.
 Answer glide() {
+    constexpr Int step_y{a1};  // still there when the path is followed
+
     SECTION(0x8012F108) {
         CALL(bob(self, 50, 200), 0x8012F108, 28);
         self->fine_x() += mul(self->motion_x(), self->speed());
-        self->fine_y() += mul(self->vertical_speed(), self->speed());
+        self->fine_y() += step_y = mul(self->vertical_speed(), self->speed());
         self->fine_z() += mul(self->motion_z(), self->speed());
         self->y() += draught;
         if (self->stream() == upper_stream) {
@@ -201,6 +203,8 @@ Answer drop() {
 }
 
 Answer rise() {
+    constexpr Int step_z{a1};  // still there when the path is followed
+
     SECTION(0x8012F464) {
         if ((self->vertical_speed() -= gravity) <= fastest_rise) {
             BLOCK(0x8012F464, 1);
@@ -212,9 +216,10 @@ Answer rise() {
             self->roll() = rising_roll;
         }
         JOIN(0x8012F494, 24);
+        step_z = mul(self->motion_z(), self->speed());
         move_vertically();
         self->fine_x() += mul(self->motion_x(), self->speed()) >> 1;
-        self->fine_z() += mul(self->motion_z(), self->speed()) >> 1;
+        self->fine_z() += step_z >> 1;
         CALL(follow_path(self), 0x8012F4F4, 7);
         if (self->y() > self->pool_y()) return done();
         BLOCK(0x8012F510, 9);

@@ -74,12 +74,13 @@ Answer test_impact() {
 
 Answer fly() {
     constexpr Int time_left{v0};
+    constexpr Int step_x{a1}, step_z{a2};  // still there when the path is followed
 
     SECTION(0x8012F6F8) {
         BLOCK(0x8012F6F8, 26);
         self->roll() += spin;
-        self->fine_x() += mul(self->motion_x(), self->speed());
-        self->fine_z() += mul(self->motion_z(), self->speed());
+        self->fine_x() += step_x = mul(self->motion_x(), self->speed());
+        self->fine_z() += step_z = mul(self->motion_z(), self->speed());
         self->fine_y() += mul(self->vertical_speed(), self->speed());
         CALL(follow_path(self), 0x8012F760, 4);
         if ((time_left = self->timer())) {

@@ -303,10 +303,12 @@ void hang_tail(s32 y, s32 z) {
     for (int i = 1; i < tail_points; ++i) set_point(points[i], x, y + i * tail_step, z);
 }
 
+constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
+
 void shade_tail(s32 brightness) {
     tail_colours[0] = gpu::grey(brightness);
-    tail_colours[1] = tail_colours[0] >> 1 & gpu::grey(0x7F);
-    tail_colours[2] = tail_colours[1] >> 1 & gpu::grey(0x3F);
+    tail_colours[1] = tail_colours[0] >> 1 & middle_shade_mask;
+    tail_colours[2] = tail_colours[1] >> 1 & end_shade_mask;
 }
 
 /// A spark dims as it rises.
@@ -337,7 +339,9 @@ Answer draw_spark() {
         JOIN(0x80118C08, 26);
         shade_tail(clamp(brightness, 0, brightest) >> 4);
         set_image_scale(image_scale_x >> 1);
-        CALL(draw_image(spark_sheet, spark_sheet.frames()), 0x80118C70, 5);
+        // The sprite call finds the tail's two shade masks still in a2 and a3.
+        CALL(resident_80027A4C(spark_sheet.frames(), spark_sheet.texture(), middle_shade_mask, end_shade_mask),
+             0x80118C70, 5);
         return leave_to_callee(draw_ribbon(word(points), tail_points, word(tail_colours), word(tail_widths)),
                                0x80118C84);
     }

@@ -201,10 +201,13 @@ Answer run_glow() {
 }
 
 Answer run_lidded_box() {
+    constexpr Int opening{a1};  // kept from the start; the show call still finds it unless the lid has creaked
+
     ROUTINE(0x80129A5C, 10) {
         frame.open();
         self = given;
         result = task_done;
+        opening = lid_opening;
         if (room_watch_task == task_done) {
             RUN(0x80129A84, 0x80129AD4, open_lid_when_due(self));
             if (passed()) {

@@ -33,9 +33,10 @@ Answer cascade() {
             JOIN(0x8011B8C8, 6);
             frames_run = self->frames_run();
             self->visible() = true;
+            v0 = frames_run + 1;  // worked out under the test, so the count that stays returns with it too
             if (frames_run < column_delay) {
                 BLOCK(0x8011B8E0, 2);
-                self->frames_run() = frames_run + 1;
+                self->frames_run() = v0;
             }
         }
         WHEN(Life::ending, Life::released) {

@@ -25,6 +25,7 @@ constexpr int home_zone = 6, reload_step_count = 5, model_slot = 47, sector_shif
 constexpr int keeps_models = 0x2210, outfit = 0x0F;  // in the main actor's status
 
 constexpr Table<u32> states{0x80109D34}, reload_steps{0x80109D54};
+constexpr Address tables_page = 0x80110000;  // readied for either table; an index past it returns with this
 constexpr Array<DiscSpan> outfit_models{0x800FB170};
 constexpr Cell<u16> disc_task_state{0x801FE0E0};  // 0 when the drive is free
 constexpr Cell<u8> equipped_item{0x800BF88F};
@@ -212,6 +213,7 @@ Answer reload() {
         RUN(0x80121928, 0x80121940, sound_when_due(high_x_sound));
         BLOCK(0x8012194C, 5);
         step = self->sub_state();
+        v0 = tables_page;
         if (step >= reload_step_count) return done();
         BLOCK(0x80121960, 7);
         JUMP(reload_steps[step])
@@ -256,6 +258,7 @@ Answer run() {
         }
         BLOCK(0x8012162C, 5);
         state = self->state();
+        v0 = tables_page;
         if (state > reloading) return done();
         BLOCK(0x80121640, 7);
         JUMP(states[state])

@@ -110,7 +110,8 @@ Answer rise() {
         RUN(0x80121238, 0x80121264, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(awaiting_cue) {
-            IF (AT(0x8012126C, 4, rising_object_stage)) {
+            // The test readies the delay in v0, which both ways keep.
+            IF (AT(0x8012126C, 4, (v0 = delay, rising_object_stage != 0))) {
                 BLOCK(0x8012127C, 3);
                 self->sub_state() = delaying;
                 self->timer() = delay;

@@ -214,7 +214,8 @@ Answer stay_held(Routine start_oscillation) {
     ROUTINE(0x8011C974, 8) {
         frame.open();
         self = a0;
-        if (!self->contact()) {
+        // The contact byte is tested in v0, which a held object returns with.
+        if (!(v0 = self->contact())) {
             BLOCK(0x8011C994, 2);
             CALL(start_oscillation(self, release), 0x8011C99C, 6);
             self->state() = oscillating;

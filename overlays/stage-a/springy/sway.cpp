@@ -137,6 +137,7 @@ Answer sway(Reward reward) {
             RUN(0x8011C394, 0x8011C48C, swing_on());
         }
         JOIN(0x8011C490, 4);
+        v0 = sway_starting;  // readied on either way out, which the exit keeps
         if (self->event()) {
             BLOCK(0x8011C4A0, 1);
             self->sway_stage() = sway_starting;

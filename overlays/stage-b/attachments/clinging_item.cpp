@@ -1,5 +1,6 @@
 // One of five items that cling to their parent and pulse in turn. Each drifts off when the parent ends.
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/attachments/attachment.h"
 
 namespace {
@@ -18,7 +19,7 @@ enum PulseState { choosing_phase, pulsing };
 constexpr int place_count = 5, item_sprite = 6, tint = 64, phase_spacing = 768, phase_step = 64;
 
 constexpr Table<u32> place_table{0x80109E4C};
-constexpr Routine clinging_behaviour{0x8011BB48}, spawn_drifting_item{0x8013EBE4};
+constexpr Routine clinging_behaviour{0x8011BB48};
 
 constexpr Ref<ClingingItem> self{s2};
 

@@ -1,4 +1,5 @@
 // A catcher's life from set-up to release, and the course of the variant that is ridden.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
@@ -21,14 +22,12 @@ enum Throttle { coasting = 0, in_air = 1, steered = 2 };
 constexpr Table<u32> set_up_cases{0x8010A0D8}, ending_cases{0x8010A0F0};
 constexpr int variant_count = 5, ending_count = 12;
 
-constexpr Routine occupant_behaviour{0x80124394};
-
 constexpr Ref<Catcher> self{s0};
 
 // ---- set-up ----
 
 void place_occupant(Ptr<Catcher> occupant) {
-    occupant->behaviour() = occupant_behaviour;
+    occupant->behaviour() = thrower_behaviour;
     occupant->kind() = occupant_kind;
     occupant->variant() = 0;
     occupant->side() = 1;

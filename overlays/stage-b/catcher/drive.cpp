@@ -1,4 +1,5 @@
 // What drives a catcher: gravity, the slope, and the direction buttons while the main actor is inside.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
 namespace stage_b::catcher {
@@ -14,7 +15,6 @@ bool ground_is_fatal() {
 /// Lands the catcher or lets it fall. Answers its contact byte, which is nonzero on the ground.
 Answer keep_to_ground() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine probe_ground{0x801322A8};  // 1: ground, 2: a surface that bears nothing
     constexpr u8 on_ground = 1, slope_known = 0x80;
     constexpr int sag = 16, gravity = 768, terminal_speed = 12288;
     constexpr Ref<Catcher> self{s0};
@@ -27,7 +27,7 @@ Answer keep_to_ground() {
         if (self->contact()) goto rest;
         BLOCK(0x8012A4A0, 9);
         self->y() += sag;
-        CALL(probe_ground(self, 0, ground_clearance(self)), 0x8012A4C4, 3);
+        CALL(probe_ground_ahead(self, 0, ground_clearance(self)), 0x8012A4C4, 3);
         self->contact() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);

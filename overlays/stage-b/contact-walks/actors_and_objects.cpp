@@ -53,7 +53,8 @@ Answer roll_into_object() {
                 }
                 IF (AT(0x8010EB6C, 2, answer != WalkerContact::on_top)) return done();
                 BLOCK(0x8010EB74, 9);
-                if (contact_distance_word < reach_sum(actor, object) - firm_rim) return continue_at(stand_on_object);
+                if (at<s32>(contact_distance.address) < reach_sum(actor, object) - firm_rim)
+                    return continue_at(stand_on_object);
             }
             BLOCK(0x8010EB98, 3);
             side = actor->reversed();

@@ -55,7 +55,7 @@ Answer approach(int code_flags) {
         CALL(test_range(player, bystander, bystander->reach() * sight_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
-        away = contact_angle_half + half_turn;
+        away = at<s16>(contact_angle.address) + half_turn;
         bystander->event() = in_sight;
         if (!object_gate_byte) RUN(0x8010ACF0, 0x8010ADB0, offer_turn(code_flags));
         JOIN(0x8010ADCC, 9);

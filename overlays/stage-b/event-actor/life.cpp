@@ -1,4 +1,5 @@
 // The event actor's spawner, set-up and behaviour routine.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -18,7 +19,7 @@ constexpr Table<u32> event_actor_rearm_table{0x8010A238};
 constexpr int ending_state_count = 9;
 
 constexpr Routine behaviour{0x801337DC}, set_up{0x801324B0}, watch{0x801326D0}, turn{0x80132968},
-    throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0}, test_zone_visibility{0x80116B48};
+    throw_missile{0x80132D10}, grow{0x80132FF4}, shrink{0x801332D0};
 constexpr Routine place_on_ground = resident_80041194, animate = resident_8004190C;
 
 constexpr Ref<EventActor> self{s0};
@@ -203,7 +204,7 @@ Answer react_to_hit() {
 
     SECTION(0x80133908) {
         BLOCK(0x80133908, 2);
-        CALL(test_zone_visibility(self), 0x80133910, 5);
+        CALL(test_visibility_by_zone(self), 0x80133910, 5);
         state = self->state();
         if (state >= ending_state_count) return done();
         BLOCK(0x80133924, 7);
@@ -231,7 +232,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80133844, 2);
-            CALL(test_zone_visibility(self), 0x8013384C, 5);
+            CALL(test_visibility_by_zone(self), 0x8013384C, 5);
             IF (object_gate_byte, OR(0x80133860, 4, actors_frozen)) goto clear_contact;
             RUN(0x80133870, 0x80133900, act());
             goto show;

@@ -1,5 +1,6 @@
 // The event actor grows when it has been spawned and shrinks when it is hit, both amid puffs of smoke.
 #include "game/copy.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 
 namespace stage_b::event_actor {
@@ -210,7 +211,7 @@ struct Successor : Actor {
 /// Leaves an ordinary enemy in its place. The first variant's defeat only counts if its task could be finished.
 Answer hand_off() {
     constexpr int defeat_task = 21, successor_kind = 13, pop_sound = 139;
-    constexpr Routine finish_task = resident_80040C00, successor_behaviour{0x80124394};
+    constexpr Routine finish_task = resident_80040C00;
     constexpr Ref<Successor> successor{s0};
 
     SECTION(0x80133658) {
@@ -229,7 +230,7 @@ Answer hand_off() {
         if (successor) {
             BLOCK(0x801336AC, 3);
             CALL(spawn_effect_at(second_puff, word(self->position()), puff_bias), 0x801336B8, 21);
-            successor->behaviour() = successor_behaviour;
+            successor->behaviour() = thrower_behaviour;
             successor->zone() = self->zone();
             successor->x() = self->x();
             successor->y() = self->y();

@@ -1,4 +1,5 @@
 // The event actor's missile: it grows between the thrower's hands, flies in an arc and bursts.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/event-actor/event_actor.h"
 #include "overlays/stage-b/field-objects/ball.h"
 
@@ -18,7 +19,7 @@ constexpr int missile_kind = 49, longest_flight = 50, unit_reach = 100;
 constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
 constexpr int first_hand = 6, second_hand = 9;  // parts of the thrower
 
-constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC}, test_zone_visibility{0x80116B48};
+constexpr Routine missile_behaviour{0x801387F4}, move{0x801384EC};
 constexpr Routine move_along_path = resident_80041A1C, test_impact = resident_800495DC;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -138,7 +139,7 @@ Answer missile() {
         }
         WHEN(Life::running) {
             BLOCK(0x801388C0, 2);
-            CALL(test_zone_visibility(self), 0x801388C8, 11);
+            CALL(test_visibility_by_zone(self), 0x801388C8, 11);
             if (self->event()) {
                 self->main_state() = Life::ending;
                 goto finish;
@@ -151,7 +152,7 @@ Answer missile() {
             BLOCK(0x8013891C, 6);
             leave_thrower();
             JOIN(0x80138934, 2);
-            CALL(test_zone_visibility(self), 0x8013893C, 4);
+            CALL(test_visibility_by_zone(self), 0x8013893C, 4);
             if (in_view) CALL(update_jointed_model(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
             RUN(0x80138960, 0x80138970, burst(self->position(), 3));

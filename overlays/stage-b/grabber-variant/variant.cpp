@@ -1,6 +1,7 @@
 // The grabber's second variant, which lives higher up. It has its own model, range and watch state, and borrows the
 // rest.
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/grabber/grabber.h"
 
 namespace stage_b::grabber {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Table<u32> running_cases{0x8010A1D0}, struck_cases{0x8010A1E8};
 
-constexpr Routine test_zone_visibility{0x80116B48}, watch{0x801323A4};
+constexpr Routine watch{0x801323A4};
 constexpr Routine try_capture = resident_80080750;
 
 constexpr Ref<Grabber> self{s0};
@@ -79,7 +80,7 @@ Answer run() {
 
     SECTION(0x80132044) {
         BLOCK(0x80132044, 2);
-        CALL(test_zone_visibility(self), 0x8013204C, 4);
+        CALL(test_visibility_by_zone(self), 0x8013204C, 4);
         stun_time = self->stun_time();
         if (stun_time) {
             BLOCK(0x8013205C, 2);

@@ -1,5 +1,6 @@
 // An object that hangs between two tethers with five items clinging to it. It bobs when touched and bursts when struck.
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr int items_released = 0x80;  // in item_bits
 constexpr int own_palette = 0x08;     // in draw_flags
 
 constexpr Table<u32> ending_cases{0x8010A3BC};
-constexpr Routine spawn_tether{0x8011BDFC}, spawn_clinging_item{0x8011BF00}, spawn_drifting_item{0x8013EBE4};
+constexpr Routine spawn_tether{0x8011BDFC}, spawn_clinging_item{0x8011BF00};
 constexpr Routine cycle_images{0x80138A98}, rebound{0x80138B74};
 
 // ---- its images: seven palettes, shown to and fro ----

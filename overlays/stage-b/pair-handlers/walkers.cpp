@@ -88,7 +88,7 @@ Answer turn_or_stand_inside_rim() {
             if (a0 != on_top) goto finish;
             BLOCK(0x801118E4, 9);
             v0 = 1;
-            if (contact_distance_word < reach_sum(walker, object) - rim) {
+            if (at<s32>(contact_distance.address) < reach_sum(walker, object) - rim) {
                 BLOCK(0x80111908, 2);
                 walker->contact() = true;
                 goto finish;

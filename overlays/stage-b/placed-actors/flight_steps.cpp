@@ -61,7 +61,8 @@ Answer lift_off() {
         self->orbit_radius() = v0;
         self->climb_speed() = first_climb_speed;
         self->orbit_end() = self->orbit_angle() + orbit_length;
-        CALL(set_actor_motion(self, flying_motion, 4), 0x80135CA4, 5);
+        // The root leaves a3 alone, so the motion routine still finds dz squared there.
+        CALL(set_actor_motion(self, flying_motion, 4, s32(dz) * dz), 0x80135CA4, 5);
         ++self->script_step();
         return done();
     }

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 
 namespace stage_b::placed {
 
@@ -17,7 +18,6 @@ struct Character : Actor {
 
 constexpr Address character_motions = 0x80144404;
 
-constexpr Routine test_zone_visibility{0x80116B48};
 constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
 constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
 

@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr s32 flight_frames = 30, launch_speed = 50;
 constexpr s32 toss_speed = -15360, gravity = 512, tumble_rate = 34;
 constexpr s32 impact_effect = 1283, impact_bias = -30;
 
-constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC}, test_zone_visibility{0x80116B48};
+constexpr Routine projectile_behaviour{0x8013DFE4}, step_toss{0x8013DECC};
 constexpr Routine test_impact = resident_800495DC;
 
 void set_rotation(Ptr<Actor> actor, s32 pitch) {
@@ -204,7 +205,7 @@ Answer fly() {
             return done();
         }
         BLOCK(0x8013E17C, 2);
-        CALL(test_zone_visibility(self), 0x8013E184, 2);
+        CALL(test_visibility_by_zone(self), 0x8013E184, 2);
         if (in_view) {
             BLOCK(0x8013E18C, 2);
             CALL(update_actor_matrix(self), 0x8013E194, 2);

@@ -1,6 +1,7 @@
 // A boulder that starts to roll when it is pushed for long enough. The stage stops to watch it go over the edge.
 #include "game/compare_tree.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 #include "game/stage_objects.h"
 #include "game/transform.h"
 
@@ -24,7 +25,7 @@ constexpr int first_fall_speed = 1024, gravity = 864, top_fall_speed = 14336, bo
 constexpr int lowest_view = -6500, view_drift = 10;
 constexpr int item_released = 0x80;  // in item_bits
 
-constexpr Routine raise_dust{0x8012C8AC}, probe_floor{0x801322A8};
+constexpr Routine raise_dust{0x8012C8AC};
 constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
 
 constexpr Ref<Boulder> self{s0};
@@ -124,7 +125,7 @@ Answer roll() {
         if (!self->contact()) {
             BLOCK(0x801221E4, 10);
             self->y() += ground_pull;
-            CALL(probe_floor(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
+            CALL(probe_ground_ahead(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
             self->contact() = found_floor;
             if (found_floor) {
                 BLOCK(0x8012221C, 3);

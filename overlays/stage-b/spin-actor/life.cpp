@@ -1,4 +1,5 @@
 // The spin actor's behaviour routine.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
@@ -13,8 +14,7 @@ constexpr int ending_state_count = 12, thrown = 2;
 constexpr Array<Variant> spin_class_table{0x80141E1C};
 constexpr Table<u32> spin_state2_table{0x8010A25C};
 
-constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4},
-    test_zone_visibility{0x80116B48};
+constexpr Routine wake{0x80133E7C}, roam{0x80133FF4}, attack{0x80134350}, recoil{0x80134998}, fly_thrown{0x80134CB4};
 constexpr Routine place_on_ground = resident_80041194, align_with_path = resident_8004130C,
                   try_capture = resident_80080750, award_points = resident_80026100;
 
@@ -83,7 +83,7 @@ Answer run() {
         BLOCK(0x80133C0C, 4);
         if (self->state() != waking) {
             BLOCK(0x80133C1C, 2);
-            CALL(test_zone_visibility(self), 0x80133C24);
+            CALL(test_visibility_by_zone(self), 0x80133C24);
         }
         BLOCK(0x80133C24, 4);
         hold = self->hold_counter();

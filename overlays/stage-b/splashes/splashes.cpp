@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_b_routines.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ enum Stir { calm, rippled, plunged, splashed, skimmed };
 constexpr int own_area_bit = 0x10;  // in freed_areas
 constexpr int shallowest = 21, puff_height = 40;
 
-constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978}, spawn_drifting_item{0x8013EBE4};
+constexpr Routine stir_water_routine{0x80115708}, stir_powder_routine{0x80115978};
 
 constexpr LocalRecord<Position> spot{16};
 

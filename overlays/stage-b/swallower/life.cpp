@@ -1,5 +1,6 @@
 // The swallower's life: its set-up, its behaviour routine and its end.
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/swallower/swallower.h"
 
 namespace stage_b::swallower {
@@ -137,7 +138,6 @@ Answer run_struck() {
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Routine test_zone_visibility{0x80116B48};
     constexpr Int life{v1};
 
     ROUTINE(0x801280AC, 8) {
@@ -152,7 +152,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80128110, 2);
-            CALL(test_zone_visibility(self), 0x80128118, 5);
+            CALL(test_visibility_by_zone(self), 0x80128118, 5);
             if (!(self->variant() & sated)) RUN(0x8012812C, 0x801281F0, act());
             BLOCK(0x801281F8, 4);
             if (!self->visible()) goto finish;

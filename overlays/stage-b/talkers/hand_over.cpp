@@ -1,5 +1,6 @@
 // A step of a talker's script: it brings out an item and hands it to the main actor.
 #include "game/main_actor_moves.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/talkers/talker.h"
 
 namespace stage_b::talkers {
@@ -13,8 +14,6 @@ enum Step { bringing_out, handing_over, awaiting_notice };
 
 constexpr int handed_item = 3, giving_motion = 115, receiving_motion = 207, standing_motion = 2;
 constexpr int longest_wait = 200, receives_at = 190;
-
-constexpr Routine spawn_item{0x8013EBE4};  // (position, manner, parent)
 
 constexpr Ref<Giver> self{s0};
 
@@ -50,7 +49,7 @@ Answer give_item() {
         self = a0;
         SELECT(self->script_step())
         WHEN(bringing_out) {
-            CALL(spawn_item(0, handed_item, self), 0x801307C4, 8);
+            CALL(spawn_drifting_item(0, handed_item, self), 0x801307C4, 8);
             self->companion() = v0;
             if (v0 != 0) {
                 self->time_left() = longest_wait;

@@ -188,7 +188,7 @@ Answer lookout_frame() {
     ROUTINE(0x8012F788, 6) {
         frame.open();
         self = a0;
-        CALL(test_zone_visibility(self), 0x8012F7A0, 12);
+        CALL(test_visibility_by_zone(self), 0x8012F7A0, 12);
         if (!in_view) goto finish;
         ENTRY(0x8012F7C0, 4);
         SELECT(self->state())
@@ -249,7 +249,7 @@ Answer item_seeker_frame() {
     ROUTINE(0x8012FC8C, 5) {
         small_frame.open();
         self = a0;
-        CALL(test_zone_visibility(self), 0x8012FCA0, 10);
+        CALL(test_visibility_by_zone(self), 0x8012FCA0, 10);
         if (!in_view) goto finish;
         SELECT(self->state())
         WHEN(waiting) {
@@ -309,7 +309,7 @@ Answer task_giver_frame(Ref<Talker> self) {
         BLOCK(0x80130150, 8);
         SELECT(state = self->state())
         WHEN(waiting) {
-            CALL(test_zone_visibility(self), 0x80130178, 6);
+            CALL(test_visibility_by_zone(self), 0x80130178, 6);
             if (!in_view) goto draw;
             if (self->event() == spoken_to) RUN(0x80130190, 0x801301A8, greet(self, giver_greeting));
         }

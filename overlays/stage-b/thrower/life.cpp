@@ -1,5 +1,6 @@
 // The thrower's life: its spawner, its set-up, its behaviour routine and the bounds that it is kept in.
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/thrower/thrower.h"
 
 namespace stage_b::thrower {
@@ -27,7 +28,7 @@ Answer spawn() {
         CALL(resident_actor_alloc(0, 3, 2, thrower_kind), 0x80127DA4, 3);
         if (child) {
             BLOCK(0x80127DB0, 19);
-            child->behaviour() = routine::behave;
+            child->behaviour() = thrower_behaviour;
             child->variant() = word(unhurt) + Variant::knocked_out;
             child->parent() = nullptr;
             child->companion() = nullptr;
@@ -181,7 +182,7 @@ Answer show_still() {
     constexpr Int in_view{v0};
 
     SECTION(0) {
-        CALL(routine::test_zone_visibility(self), 0x00, 2);
+        CALL(test_visibility_by_zone(self), 0x00, 2);
         if (in_view) {
             BLOCK(0x08, 2);
             CALL(update_jointed_model(self), 0x10, 2);
@@ -204,7 +205,7 @@ Answer act() {
             CALL(routine::run_state(self), 0x80124570);
         }
         BLOCK(0x80124570, 2);
-        CALL(routine::test_zone_visibility(self), 0x80124578, 2);
+        CALL(test_visibility_by_zone(self), 0x80124578, 2);
         if (!in_view) goto forget_frame;
         BLOCK(0x80124580, 4);
         if (self->cue() == Cue::missile_thrown) {

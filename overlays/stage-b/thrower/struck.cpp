@@ -1,5 +1,6 @@
 // A thrower that is struck: it tumbles and gets up again, is held, or is flung away for good.
 #include "game/compare_tree.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/thrower/thrower.h"
 
 namespace stage_b::thrower {
@@ -166,7 +167,7 @@ Answer run_struck() {
         if (!passed()) goto finish;
     show:
         JOIN(0x801249A0, 2);
-        CALL(routine::test_zone_visibility(self), 0x801249A8, 2);
+        CALL(test_visibility_by_zone(self), 0x801249A8, 2);
         if (in_view) {
             BLOCK(0x801249B0, 2);
             CALL(update_jointed_model(self), 0x801249B8, 10);

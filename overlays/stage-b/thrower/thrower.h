@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage_b_assets.h"
+#include "game/stage_b_routines.h"
 
 namespace stage_b::thrower {
 
@@ -133,13 +134,12 @@ inline constexpr Address motions = 0x80144F14;
 inline constexpr int gravity = 4, terminal_speed = 60;
 
 namespace routine {
-inline constexpr Routine set_up{0x8012415C}, behave{0x80124394}, run_struck{0x80124660}, follow_ground{0x80124A08},
+inline constexpr Routine set_up{0x8012415C}, run_struck{0x80124660}, follow_ground{0x80124A08},
     choose_action{0x80124BD0}, check_facing{0x80124E18}, tumble{0x80124F04}, rebound{0x80125600}, lie_dazed{0x80125B94},
     hold_motion{0x80125D5C}, patrol{0x80125ECC}, pause{0x801262F4}, turn_around{0x801264FC}, charge{0x80126718},
     leap{0x80126A20}, hop{0x801270EC}, throw_missile{0x801272D8}, rearm{0x80127478}, run_stationed{0x80127670},
     run_state{0x801277D4}, is_out_of_bounds{0x80127E14}, is_awake{0x80127E3C}, sprawl{0x80127E44},
     face_player{0x80127E68}, change_motion{0x80127EF0}, travel{0x80127FE8}, keep_in_zone{0x8012807C};
-inline constexpr Routine test_zone_visibility{0x80116B48};
 }  // namespace routine
 
 /// Most routines keep this in a register as the base of the thrower's own fields.

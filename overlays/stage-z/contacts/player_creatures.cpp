@@ -90,7 +90,7 @@ Answer fight() {
         } else if (pounce == seizing && is_from_side(answer)) {
             CALL(seize(creature, 5, 3, 32), 0x8010AC74, 2);
         } else IF (AT(0x8010ACC0, 18, !object_gate_byte && !is_invulnerable(player) && !is_dealt_with(creature))) {
-            CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010AD08, 18);
+            CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010AD08, 18);
             knock_back(player, contact_angle + (answer ? 0 : half_turn));
         }
     finish:

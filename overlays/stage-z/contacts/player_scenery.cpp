@@ -127,7 +127,7 @@ Answer hazard() {
                 OR(0x8010B4CC, 12, !is_level_with(player, object, flare_height / 2, flare_height)))
                 goto finish;
             BLOCK(0x8010B4FC, 7);
-            contact_distance_word = s16(answer);
+            at<s32>(contact_distance.address) = s16(answer);
             CALL(measure_direction(dx, dz), 0x8010B518, 3);
             contact_angle = answer;
             BLOCK(0x8010B524, 2);

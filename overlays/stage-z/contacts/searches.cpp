@@ -199,7 +199,7 @@ Answer grab_handhold(Ref<Player> player, Ref<Actor> handhold) {
         if (!answer) return done();
         BLOCK(0x10, 19);
         handhold->contact() = true;
-        handhold->event() = to_byte_angle(contact_distance_word + half_turn);
+        handhold->event() = to_byte_angle(at<s32>(contact_distance.address) + half_turn);
         player->hold_height() = hanging_height;
         player->hold_state() = Hold::hanging;
         player->hold_mode() = 0;

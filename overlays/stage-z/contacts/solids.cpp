@@ -184,7 +184,7 @@ Answer meet_side() {
         push_player_aside(player, part);
         CALL(measure_turn(player->facing()), 0x8010C1C0, 6);
         set_turn_code(player, answer);
-        CALL(resident_turn_direction(player->heading(), contact_angle_half, 0), 0x8010C1D8, 2);
+        CALL(resident_turn_direction(player->heading(), at<s16>(contact_angle.address), 0), 0x8010C1D8, 2);
         if (!answer) return done();
         BLOCK(0x8010C1E0, 12);
         if (object->swaying_hard() == 1) {

@@ -17,7 +17,9 @@ const Values tables = {
 TEST(CardScreen, SetsItsRecordUp) {
     Machine machine("stage-a");
     machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}}).call(set_up);
-    EXPECT_THAT(machine, Called({leaves, {copy_text, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
+    EXPECT_THAT(machine, Called({{clear_slot, card, 0, 0x800E0000, 255},
+                                 {clear_slot, card, 1},
+                                 {copy_text, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
     EXPECT_THAT(machine, HoldsOnly({{mode, {100, 0, 0, 0}},
                                     {card.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
                                     {card.s16(0x18), {48, -1}},

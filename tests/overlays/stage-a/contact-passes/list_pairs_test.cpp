@@ -38,7 +38,7 @@ TEST(ListPairs, ActorsMeetObstaclesAndPlatforms) {
              {"beside it", {{first.u8(0), 2}, active(second, 32)}, {platform, 1}, {platform}, only()},
              {"dealt with", {mover.u8(0), 2}, {}, {}},
              {"passes objects", {mover.u8(0), 9}, {}, {}},
-             {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1})},
+             {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1}), 0},
          });
 }
 

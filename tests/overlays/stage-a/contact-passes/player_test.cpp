@@ -31,7 +31,7 @@ TEST(PlayerPasses, WalkTheActiveEntriesOfKnownKinds) {
                   {{w.handler, mover, first, with({left, 2})}, {w.handler, mover, third, with({left, 0})}}},
                  {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
                  {"unknown kinds", {active(first, w.lowest - 1), active(third, w.highest + 1)}, {}, {}},
-                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({left, 0})},
+                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
              });
     }
 }

@@ -43,7 +43,7 @@ TEST(StrikerPasses, EveryLiveStrikerWalksTheListAfresh) {
                   {},
                   {handler, sets({left, 0})},
                   {calls(handler), {handler, next_striker, first}}},
-                 {"unknown kinds", {active(first, 2), active(third, 104)}, {}, {}},
+                 {"unknown kinds", {active(first, 2), active(third, 104)}, {}, {}, {}, 0x1F800000},
                  {"no strikers", {mem.u32(0x800F2738), 0}, {}, {}, only()},
                  {"empty list", {mem.u8(list.count), 0}, {}, {}, only()},
                  {"the guard reads two bytes", {mem.u16(list.count), 0x100}, {}, {}, only({left, 0})},
@@ -63,7 +63,7 @@ TEST(StrikerPasses, EachKindHasItsHandler) {
              {"enemy", active(first, 8), {}, calls(0x80021394, 256)},
              {"missile", active(first, 91), {}, calls(0x80021F34)},
              {"frail", active(first, 92), {}, calls(0x8002192C, 1)},
-             {"between kinds", active(first, 93), {}, {}},
+             {"between kinds", active(first, 93), {}, {}, {}, 0x1F800000},
          });
 }
 

@@ -34,7 +34,7 @@ TEST(Crank, IsBuiltFromItsDescriptions) {
                     {part(0).u8(0x3F), 80},
                     {part(1).s16(0), {4, 5, 6, 0, 0, 0, 0}}})},
              {"a winch", {gear_task, 255}, {}, {new_part, set_model}, {{part(0).u8(0x3F), 40}, {gears, 0}}},
-             {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
              {"runs a winch", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
              {"runs a gear train", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
@@ -69,6 +69,7 @@ TEST(Crank, TheWinchFollowsTheTravelStage) {
              {"wound up", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only()},
              {"spent", {{state, 10}, {gear_task, 255}}, {}, {{set_model, part(0), 12, 47}}, {state, 11}},
+             {"past the table", {state, 11}, {}, {}, only(), 0x80110000},
          });
 }
 

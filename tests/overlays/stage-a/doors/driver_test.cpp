@@ -109,6 +109,7 @@ TEST(Door, IsSetUpByKind) {
              {},
              {},
              {{phase, 1}, {part_count, 0}}},
+            {"no such kind", {room, 14}, {}, {}, {}, 0x80110000},
         });
 }
 
@@ -126,13 +127,15 @@ TEST(Door, TheGateIsBuiltOfTwoHalves) {
           {second_leaf.u8(0x3F), 40},
           {leaf.s16(0), 0},
           {ornament.u32(0x1C), 0x80122544},
-          {ornament.u8(3), 2}}},
+          {ornament.u8(3), 2}},
+         2},
         {"open, and no room for the ornament",
          {mem.u8(0x800BFA32), 0x80},
          {},
          {etc},
-         {{state, 99}, {flags, 2}, {leaf.s16(0), -630}, {second_leaf.s16(0), 630}, {mem.u32(0x1C), 0}}},
-        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {leaf.u8(0x3F), 0}}},
+         {{state, 99}, {flags, 2}, {leaf.s16(0), -630}, {second_leaf.s16(0), 630}, {mem.u32(0x1C), 0}},
+         0x80120000},
+        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {leaf.u8(0x3F), 0}}, 3},
     };
     play({"stage-a", driver, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
@@ -141,8 +144,9 @@ TEST(Door, TheGateIsBuiltOfTwoHalves) {
                                                {},
                                                {alloc, ornament},
                                                {{alloc, leaf, 1, 4, 79}},
-                                               only({{ornament.u32(0x1C), 0x80122544}, {ornament.u8(3), 2}})},
-                                              {"no room", {}, {}, {alloc}, only()},
+                                               only({{ornament.u32(0x1C), 0x80122544}, {ornament.u8(3), 2}}),
+                                               2},
+                                              {"no room", {}, {}, {alloc}, only(), 0x80120000},
                                           });
 }
 

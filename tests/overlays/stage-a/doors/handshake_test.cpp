@@ -99,6 +99,7 @@ TEST(Handshake, RidingOnly) {
                  {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
                  {"still in the zone", {step, 6}, {}, {}, only()},
                  {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+                 {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
              });
 }
 
@@ -163,8 +164,8 @@ TEST(Wall, ShakesAndBursts) {
     constexpr Address burst = 0x80027144, rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {leaves, {leaf.u32(0x40), 77}, {has_leaf, 1}}},
          {
-             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only()},
-             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}})},
+             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
+             {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
              {"shakes",
               {{state, 1}, {countdown, 1}, {tick, 3}},
               {rand, 4},

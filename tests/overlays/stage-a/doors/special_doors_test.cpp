@@ -35,6 +35,7 @@ TEST(GuardedDoor, AdmitsByCondition) {
               only({{state, 7}, {player.u8(4), {4, 36, 0}}, {gate, 0}, {door_side, 16}})},
              {"refused in silence", {{state, 6}, {grey, 1}}, {}, {}, {state, 7}},
              {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
+             {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
          });
 }
 
@@ -88,6 +89,7 @@ TEST(LockedExit, OpensOnceTheAreaBehindIsFreed) {
               {{halt, player}, {sound, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},
              {"open", {state, 5}, {swing_open, 1}, {etc}, only({{state, 6}, leaves_for(286)})},
+             {"past the table", {state, 6}, {}, {}, only(), 0x80110000},
          });
 }
 
@@ -99,9 +101,9 @@ TEST(OpenExit, LeavesOnContact) {
                  {"the screen changes", {transition, 1}, {}, {}, only({{state, 1}, {flags, 2}})},
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {on_foot, 0}}, {}, {}, only()},
-                 {"busy", {touched, {busy, 1}}, {}, {}, only()},
+                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
                  {"locked", {touched, {scene_lock, -1}}, {}, {}, only()},
-                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only()},
+                 {"leaving already", {touched, {exit_request, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
@@ -169,6 +171,7 @@ TEST(SlidingGate, OpensInAScene) {
               {},
               only({{state, 7}, {input, 0}, {player.u8(5), {0, 0, 0}}})},
              {"leads the main actor in", {state, 7}, {}, {}, only({input, 128})},
+             {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
          });
 }
 
@@ -191,6 +194,7 @@ TEST(Drawbridge, FallsBetweenCloudsOfDust) {
               {},
               {},
               only({{state, 0}, {phase, 1}, {self.u8(2), 24}, {self.u8(8), 0}, {leaf.u32(0x40), 0}})},
+             {"past the table", {state, 5}, {}, {}, only(), 0x80110000},
          });
 }
 

@@ -246,7 +246,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndSparks) {
                begin,
                {project, -50, with({gte::vxy0, xy(1400, 1900)})},
                random,
-               {image, 0x801099F0, 77, with({{level, 805}, {scale, {50, 50}}})},
+               {image, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
                {ribbon, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                project,
                project,

@@ -267,6 +267,10 @@ TEST(MultiActorRun, LiddedBox) {
                {"opened", {{state, 1}, {lid, -1728}}, {}, updated, {{state, 2}, {piece_stage, 31}}},
                {"open", {{state, 2}, {piece_stage, 31}}, {}, updated, only({visible, 1})}},
               {task, 255});
+    // The callback's update still finds the opening state in a1, unless the lid has just creaked.
+    play({"stage-a", 0x80129A5C, {self}, linked + Values{task, 255}},
+         {{"shut", {piece_stage, 29}, {}, {{update, self, 1}}},
+          {"swings", {{state, 1}, {lid, -1727}}, {}, {{update, self, 1}}}});
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
 TEST(Cascade, CountsUpToItsColumn) {
     play({"stage-a", 0x8011B878, {self}},
          {
-             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}})},
-             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}})},
-             {"stays", {life, {1, 36}}, {}, {}, only({visible, 1})},
+             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {visible, 1}, {self.s16(0x32), -330}}), 1},
+             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}}), 36},
+             {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
          });
 }
 

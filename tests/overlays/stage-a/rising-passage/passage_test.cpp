@@ -75,6 +75,7 @@ TEST(Passage, CarriesTheMainActorThrough) {
                     {progress, 2},
                     {draw_mode, 30}})},
              {"leaves another's gate", {{state, 5}, {timer, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
+             {"past the table", {state, 7}, {}, {}, only(), 0x80110000},
          });
 }
 
@@ -115,6 +116,7 @@ TEST(Passage, ReloadsTheMainActorsModels) {
               {{0x80074F24, 3}, {resume, player}},
               only({{state, {3, 0}}, {scene, 0}, {player.u8(1), 1}})},
              {"loaded within a scene", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+             {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
          });
 }
 
@@ -131,8 +133,8 @@ TEST(Passage, RisesWithAShudder) {
           .answers = {rand, {8, 15}},
           .ignore = {rand}},
          {
-             {"no cue", {}, {}, {}, only()},
-             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}})},
+             {"no cue", {}, {}, {}, only(), 30},
+             {"cue", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}}), 30},
              {"starts",
               {{step, 1}, {timer, 1}, {clouds, 9}},
               {},

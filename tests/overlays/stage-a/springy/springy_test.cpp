@@ -202,7 +202,7 @@ TEST(Springy, StaysDownUnderAWeight) {
     for (const auto& place : places)
         play({place.modules, place.held, {self}},
              {
-                 {"pressed", {contact, 1}, {}, {}, only()},
+                 {"pressed", {contact, 1}, {}, {}, only(), 1},
                  {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}})},
              });
 }
@@ -248,7 +248,7 @@ TEST(Springy, AHitStartsASway) {
     const Values starting{{self.s16(0x76), 1}, {hit, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
-             {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1})},
+             {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
              {"soft, from behind, in view",
               {{hit, 1}, {self.u8(1), 1}},
               {turn, 1},

@@ -195,7 +195,7 @@ TEST(Flier, TakesOff) {
           {"lifts off",
            {{progress, {2, 1}}, at(self, 130, 0, 160), {player.u8(0x1EE), 3}},
            {math::atan2, -1},
-           {{math::atan2, -40, 30}, {math::isqrt, 2500}, {set_motion, self, 23, 4}},
+           {{math::atan2, -40, 30}, {math::isqrt, 2500}, {set_motion, self, 23, 4, 1600}},
            only({{self.u16(0x64), {4095, 50, 8575}},
                  {climb, -2048},
                  {progress, 3},
