@@ -14,6 +14,9 @@ inline bool stage_is_freed() { return freed_areas & 0x10; }
 
 inline constexpr s32 common_models = 1, stage_models = 12, effect_models = 18;  // banks
 
+/// The number of the big ball's model, which a prop shows too.
+inline constexpr Cell<u8> ball_model{0x80141AB7};
+
 inline constexpr Address sprite_table = 0x80144360;
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 

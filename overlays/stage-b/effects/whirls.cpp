@@ -133,11 +133,7 @@ Answer turn_fast() {
         BLOCK(0x8013C1F0, 5);
         state = self->state();
         self->heading() += turn_speed;
-        PASS(0x8013C204, 3, state != appearing);
-        PASS(0x8013C210, 2, state < appearing);
-        PASS(0x8013C218, 2, state < starting);
-        PASS(0x8013C220, 2, state > appearing);
-        PASS(0x8013C228, 2, state > vanishing);
+        RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x8013C230, 5);

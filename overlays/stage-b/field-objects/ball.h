@@ -9,8 +9,6 @@ namespace stage_b::ball {
 using namespace stage_b_assets;
 using namespace stage_objects;
 
-inline constexpr Cell<u8> ball_model{0x80141AB7};
-
 inline Call attach_ball_model(Ptr<Actor> ball) { return attach_model(ball, stage_models, ball_model); }
 
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.

@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/maths.h"
+#include "game/stage_objects.h"
 
 namespace stage_b::grabber {
 

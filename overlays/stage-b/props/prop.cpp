@@ -15,7 +15,6 @@ constexpr int puff_effect = 20, first_puff_delay = 100, least_puff_delay = 120, 
 constexpr int landing_effect = 0x506;
 
 constexpr Table<u32> set_up_table{0x80109E00}, run_table{0x80109E28};
-constexpr Cell<u8> rider_model{0x80141AB7};
 
 constexpr Routine turn_wheel{0x8011A3C0}, work_pump{0x8011A554}, drain_vat{0x8011A6C4}, work_exit_door{0x8011A8A0},
     set_pump_texture{0x8013DE84};
@@ -231,7 +230,7 @@ Answer set_up_prop(Ref<Prop> self) {
             finish_sized_sprite(self);
         }
         CASE(0x8011AD4C, 4) {
-            model = rider_model;
+            model = ball_model;
         attach_upright:
             JOIN(0x8011AD5C, 2);
             CALL(attach_model(self, stage_models, model), 0x8011AD64, 2);
@@ -480,7 +479,7 @@ Answer set_up_rider() {
     ROUTINE(0x8011B538, 8) {
         step_frame.open();
         self = a0;
-        CALL(attach_model(self, stage_models, rider_model), 0x8011B558, 2);
+        CALL(attach_model(self, stage_models, ball_model), 0x8011B558, 2);
         if (!no_room) {
             BLOCK(0x8011B560, 3);
             clear_rotation(self);

@@ -1,4 +1,5 @@
 // The spin actor's behaviour routine.
+#include "game/compare_tree.h"
 #include "game/stage_b_routines.h"
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
@@ -97,11 +98,7 @@ Answer run() {
         CALL(advance_animation(self), 0x80133C68, 4);
         self->motion_ended() = v0;
         state = self->state();
-        PASS(0x80133C78, 3, state != roaming);
-        PASS(0x80133C84, 2, state < roaming);
-        PASS(0x80133C8C, 2, state < waking);
-        PASS(0x80133C94, 2, state > roaming);
-        PASS(0x80133C9C, 2, state > attacking);
+        RUN(0x80133C78, 0x80133C9C, section::pass_wide_tree_of_three(state));
         SELECT(state)
         WHEN(waking) {
             BLOCK(0x80133CA4, 2);

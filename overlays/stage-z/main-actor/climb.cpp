@@ -1,4 +1,5 @@
 // The main actor climbs up and down a stack of blocks, and hangs from the edge of the top one.
+#include "game/compare_tree.h"
 #include "overlays/stage-z/contacts/contacts.h"
 #include "runtime/wide_screen.h"
 
@@ -257,11 +258,7 @@ Answer climb() {
         frame.open();
         self = a0;
         phase = self->sub_state(), s2 = 1;
-        PASS(0x80110CE0, 2, phase != climbing);
-        PASS(0x80110CE8, 2, phase < climbing);
-        PASS(0x80110CF0, 2, phase < taking_hold);
-        PASS(0x80110CF8, 3, phase > climbing);
-        PASS(0x80110D04, 2, phase > at_edge);
+        RUN(0x80110CE0, 0x80110D04, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(taking_hold) {
             BLOCK(0x80110D0C, 2);

@@ -1,4 +1,5 @@
 // The main actor overcome by the area: it falls, drifts back toward shelter, and has to be shaken free.
+#include "game/compare_tree.h"
 #include "overlays/stage-z/main-actor/player.h"
 
 namespace {
@@ -278,7 +279,7 @@ Answer fall() {
         fine_y = flier->fine_y();
         ENTRY(0x80110938, 3);
         flier->fine_y() = fine_y += drop;
-        CALL(find_ground(Ref<Actor>{a0}), 0x80110944, 4);  // the actor that the entry was handed
+        CALL(find_ground(a0.as<Record>()), 0x80110944, 4);
         if (!flier->contact()) return done();
         BLOCK(0x80110954, 2);
         CALL(touch_down(flier), 0x8011095C, 2);
@@ -303,11 +304,7 @@ Answer struck_flight() {
         CALL(advance_animation(flier), 0x80110624, 4);
         s1 = 1;
         phase = flier->sub_state();
-        PASS(0x80110634, 2, phase != rising);
-        PASS(0x8011063C, 2, phase < rising);
-        PASS(0x80110644, 2, phase < struck);
-        PASS(0x8011064C, 3, phase > rising);
-        PASS(0x80110658, 2, phase > falling);
+        RUN(0x80110634, 0x80110658, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(struck) RUN(0x80110660, 0x80110734, take_strike());
         WHEN(rising) RUN(0x80110748, 0x80110844, rise());
