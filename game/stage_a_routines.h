@@ -29,6 +29,9 @@ inline constexpr Address item_sprites = 0x801486EC;
 /// The villagers' motions, which the collector's scripts run too.
 inline constexpr Address villager_motions = 0x80148790;
 
+/// The large jointed figure that the waders and the keepers share: its part table and its motions.
+inline constexpr Address large_figure_parts = 0x8014168C, large_figure_motions = 0x80148E68;
+
 // ---- tests ----
 
 /// (mover, board, part): the springboard's contact at the part that the board stands on.
