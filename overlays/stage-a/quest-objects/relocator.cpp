@@ -1,5 +1,6 @@
 // An object that, once it has been taken, gives an item and puts the main actor on a fixed spot for a scene.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "game/stage_objects.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int held_top = 90, held_height = 80;
 constexpr int scene_x = 16129, scene_z = 7743, item = 27, task = 48;
 constexpr int has_been_taken = 2;  // in timed_object_flags
 
-constexpr Routine give_item = resident_8004D4C4, show_collection = resident_8004B0D8;
+constexpr Routine give_item = resident_8004D4C4;  // here also handed the area and the main actor in a2 and a3
 
 constexpr Ref<Actor> self{s0};
 
@@ -61,7 +62,7 @@ Answer be_handled() {
             main_actor->z() = scene_z;
             timed_object_flags |= has_been_taken;
             CALL(give_item(item, 1, area_number.address, main_actor), 0x80140F84, 2);
-            CALL(show_collection(self), 0x80140F8C, 2);
+            CALL(items::show_collection(self), 0x80140F8C, 2);
             CALL(stage_objects::announce_task(task), 0x80140F94, 3);
             self->main_state() = Life::released;
         }
