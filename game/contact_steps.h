@@ -12,7 +12,8 @@ inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
     player->step() = 0;
 }
 
-inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
+/// (main actor): it has landed on an object. Some callers hand the height that it landed at in a1 too.
+inline constexpr Routine report_landing = resident_80022C78;
 
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {

@@ -1,4 +1,5 @@
 // The main actor's frame: the contact passes in their order, then the ground under it, then the area's boundaries.
+#include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool is_above_floor(Ptr<MainActor> player) { return player->y() < s16(floor_y) -
 
 Call land_on_floor(Ptr<MainActor> player) {
     player->y() = floor_y - player->foot_offset();
-    return resident_80022C78(player, floor_y);
+    return report_landing(player, floor_y);
 }
 
 /// In a room, its floor takes the place of the ground and of the ground's events.

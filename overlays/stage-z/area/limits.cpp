@@ -113,7 +113,7 @@ Answer apply_area() {
         } else IF (AT(0x8010A878, 4, player->flags() != ActorFlag::dealt_with)) {
             BLOCK(0x8010A888, 4);
             RUN(0x8010A898, 0x8010A914, keep_in_room(player, floor_y));
-            if (passed()) CALL(land_on_object(player, floor_y), 0x8010A920, 2);
+            if (passed()) CALL(report_landing(player, floor_y), 0x8010A920, 2);
         }
         JOIN(0x8010AA60, 4);
         return frame.ret();
@@ -131,7 +131,7 @@ Answer apply_room() {
         if (player->flags() != ActorFlag::dealt_with) {
             BLOCK(0x8010E6B4, 5);
             RUN(0x8010E6C8, 0x8010E744, keep_in_room(player, floor_y));
-            if (passed()) CALL(land_on_object(player), 0x8010E750);
+            if (passed()) CALL(report_landing(player), 0x8010E750);
         }
         BLOCK(0x8010E750, 4);
         return frame.ret();

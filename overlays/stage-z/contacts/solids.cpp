@@ -92,7 +92,7 @@ Answer resolve() {
         JOIN(0x8010B2EC, 5);
         object->contact() = marks | Stacking::carrying;
         place_at_height(player, object->y() + s16(offset));
-        CALL(land_on_object(player, s16(offset)), 0x8010B300, 2);
+        CALL(report_landing(player, s16(offset)), 0x8010B300, 2);
         return done(ContactResult::on_top);
     }
 }
@@ -248,7 +248,7 @@ Answer meet_top() {
         return done();
     stand:
         BLOCK(0x8010C3D0, 2);
-        CALL(land_on_object(player), 0x8010C3D8, 1);
+        CALL(report_landing(player), 0x8010C3D8, 1);
         object->bounce() = none;
         return done();
     }

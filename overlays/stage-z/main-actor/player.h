@@ -68,7 +68,6 @@ using namespace main_actor_moves;
 // Resident routines that only this area's states use. All but jump_is_pressed take the main actor first.
 constexpr Routine hurt = resident_80022D08;  // (cause or 0, 1, mode); zero: it took no harm
 constexpr Routine change_condition = resident_80058304;
-constexpr Routine land_on_object = resident_80022C78;
 constexpr Routine find_ceiling = resident_800541F4;
 constexpr Routine jump_is_pressed = resident_80055824;
 
