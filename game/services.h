@@ -25,8 +25,6 @@ inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); 
 
 /// (actor): keeps its zone in step with its position. Zero: the move was refused.
 inline constexpr Routine follow_path = resident_8004766C;
-/// (actor): both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
-inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
 // ---- held things ----
 
@@ -83,10 +81,15 @@ inline constexpr Routine main_actor_is_free = resident_8005308C;
 inline constexpr Routine start_camera_move = resident_8006CC1C;
 /// (camera record): one frame of the move. Nonzero once it has arrived.
 inline constexpr Routine continue_camera_move = resident_8006CDCC;
+/// (actor): one step of the state table that the actor runs.
+inline constexpr Routine run_script = resident_object_step_state_table;
 /// Installs a state table for resident_object_step_state_table to run.
 inline Call start_actor_script(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
 
 // ---- contact and geometry ----
+
+/// (actor): the angles of the floor under it, and of the path that it follows, both left in ground_heading.
+inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }

@@ -10,8 +10,6 @@ constexpr int gravity = 48, fastest_fall = 4096, ground_reach = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
 
-Call read_path_angles() { return resident_80049760(self); }
-
 using Move = void (*)();
 
 void move_against_path() {
@@ -41,7 +39,7 @@ Answer launch() {
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
         CALL(follow_path(self), 0x801167C8, 2);
-        CALL(read_path_angles(), 0x801167D0, 9);
+        CALL(read_path_angles(self), 0x801167D0, 9);
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
         self->contact() = 0;

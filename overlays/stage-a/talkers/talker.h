@@ -50,7 +50,6 @@ inline void stand_upright(Ptr<Actor> actor) {
 inline Call install_script(Ptr<Actor> actor, Address animations, Address script) {
     return resident_object_set_state_table(actor, animations, script);
 }
-inline Call run_script(Ptr<Actor> actor) { return resident_object_step_state_table(actor); }
 inline Call animate(Ptr<Actor> actor) { return resident_8004190C(actor); }
 using main_actor_moves::set_main_actor_motion;
 

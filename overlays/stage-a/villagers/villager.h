@@ -44,7 +44,7 @@ inline constexpr Int finished{v0};
 
 // ---- services ----
 
-inline constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
+inline constexpr Routine animate = resident_8004190C;
 using stage_objects::focus_camera_on;
 
 inline Call begin_talk() { return begin_scripted_scene(1, 2); }

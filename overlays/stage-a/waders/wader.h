@@ -30,7 +30,7 @@ inline constexpr int addressed = 3;  // in the event byte
 inline constexpr Address plain_reply_script = 0x80146674, task_reply_script = 0x8014683C;
 inline constexpr int task_open_reply = 9;  // a choice of plain_reply_script
 
-inline constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
+inline constexpr Routine animate = resident_8004190C;
 
 inline Call begin_talk() { return begin_scripted_scene(1, 2); }
 inline bool script_ended(Ptr<Actor> self) { return self->script_status() == ScriptStatus::finished; }

@@ -8,7 +8,6 @@ namespace {
 enum State { starting, moving };
 
 constexpr Array<MatrixRow> item_places{0x801442A8};
-constexpr Routine read_path_angles = resident_80049760;
 
 constexpr s32 rise_speed = -4, slow_sway = 64, quick_sway = 128;
 

@@ -11,7 +11,7 @@ constexpr int sprouting_frames = 30, growth_frames = 64, first_scale = 128, grow
 
 constexpr Address discovery_script = 0x80141464;
 constexpr Routine step_growth{0x8012259C};
-constexpr Routine test_near = resident_8002300C, run_script = resident_object_step_state_table;
+constexpr Routine test_near = resident_8002300C;
 
 constexpr Frame scene_frame{32, 16, s0, s1, ra};
 constexpr Int finished{v0};

@@ -13,7 +13,6 @@ constexpr int full_size = 7168, growth = 256, widest_swing = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, be_handed_over{0x80137BDC}, lead_away{0x80137FC8};
-constexpr Routine read_path_angles = resident_80049760;
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 constexpr Ref<Float> self{s0};

@@ -18,7 +18,7 @@ struct Character : Actor {
 
 constexpr Address character_motions = 0x80144404;
 
-constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
+constexpr Routine animate = resident_8004190C;
 constexpr Routine move_along_path = resident_80041A1C, update_direction = resident_80041AC0;
 
 /// Goes with every start of a script.

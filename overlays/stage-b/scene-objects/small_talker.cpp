@@ -17,7 +17,7 @@ constexpr Cell<u32> talker_models = resource_ptr_table[talker_bank], talker_anim
 constexpr Address part_table = 0x80141724;
 constexpr Address parting_script = 0x8014179C, chat_script = 0x8014182C;
 
-constexpr Routine animate = resident_8004190C, run_script = resident_object_step_state_table;
+constexpr Routine animate = resident_8004190C;
 
 constexpr Ref<Actor> self{s2};
 
