@@ -144,7 +144,6 @@ struct EffectActor : Record {
     FIELD(s16, depth_offset, 0x32)
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
-    FIELD(s16, heading, 0x4A)
 };
 
 inline void set_extents(Ptr<Actor> actor, s32 reach, s32 width, s32 top, s32 height) {

@@ -18,10 +18,8 @@ inline Call test_walker_contact(Ptr<Actor> moved, Ptr<Actor> other, s32 mode) {
 }
 /// Nonzero: the actor has hit the object.
 inline Call test_actor_hit(Ptr<Actor> actor, Ptr<Actor> object) { return resident_800240FC(actor, object); }
-/// Tells the main actor that it has landed on an object.
-inline Call report_landing(Ptr<MainActor> player) { return resident_80022C78(player); }
-/// The same, where the game's caller has a height of its own in a1, and hands it on too.
-inline Call report_landing(Ptr<MainActor> player, s32 in_a1) { return resident_80022C78(player, in_a1); }
+/// (main actor): it has landed on an object. Some callers hand the height that it landed at in a1 too.
+inline constexpr Routine report_landing = resident_80022C78;
 
 /// The registers in which a handler keeps how the mover lies to the other.
 struct Overlap {

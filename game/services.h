@@ -21,6 +21,27 @@ inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_model(Ptr<Record> part, s32 bank, s32 model) { return resident_80051B04(part, bank, model); }
 inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 
+// ---- on a path ----
+
+/// (actor): keeps its zone in step with its position. Zero: the move was refused.
+inline constexpr Routine follow_path = resident_8004766C;
+
+// ---- held things ----
+
+/// (actor, grip, part, other part or 0, offset or 0): keeps the actor on a figure's hand, or between its two hands.
+inline constexpr Routine place_on_parts = resident_8004BD64;
+
+// ---- matrices ----
+
+/// (matrix, matrix, product): the product of two rotations.
+inline constexpr Routine multiply_rotations = resident_80084110;
+/// (vector, result): turns a vector by the rotation that the coprocessor holds.
+inline constexpr Routine rotate_vector = resident_80084220;
+/// (matrix, vector, result): turns a vector by the matrix.
+inline constexpr Routine rotate_by_matrix = resident_800844C0;
+/// (matrix): loads the coprocessor's rotation, or its translation, from the matrix.
+inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
+
 // ---- every frame ----
 
 /// Nonzero: the actor is in view this frame.
@@ -69,12 +90,9 @@ inline Call start_actor_script(Ptr<Record> actor, Address table) { return reside
 
 // ---- contact and geometry ----
 
-/// (actor): the angles of the floor under it, and of the path that it follows.
+/// (actor): the angles of the floor under it, and of the path that it follows, both left in ground_heading.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
-/// (actor, grip, first part, second part, offset): places the actor at another's part, moved by the offset (grip 1),
-/// or between two of its parts (grip 0).
-inline constexpr Routine place_at_parts = resident_8004BD64;
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
 /// Zero while the actor is in the air.

@@ -22,6 +22,16 @@ inline constexpr Routine multi_actor_behaviour{0x801280D0};
 /// Four drips that sink from the actor.
 inline constexpr Routine draw_drips{0x8011973C};
 
+// ---- tables in its data ----
+
+/// The sprites of the items that lie about or are handed over.
+inline constexpr Address item_sprites = 0x801486EC;
+/// The villagers' motions, which the collector's scripts run too.
+inline constexpr Address villager_motions = 0x80148790;
+
+/// The large jointed figure that the waders and the keepers share: its part table and its motions.
+inline constexpr Address large_figure_parts = 0x8014168C, large_figure_motions = 0x80148E68;
+
 // ---- tests ----
 
 /// (mover, board, part): the springboard's contact at the part that the board stands on.

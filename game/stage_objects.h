@@ -30,10 +30,6 @@ inline Call place_on_ground(Ptr<Actor> object, s32 mode = 0) {
 inline Call place_on_ground(Ptr<Actor> object, s32 depth, s32 mode, s32 flag) {
     return resident_80041194(object, depth, mode, flag);
 }
-/// Keeps the object's zone in step with its position. Zero: the move was refused.
-inline Call follow_path(Ptr<Actor> object) { return resident_8004766C(object); }
-/// The same, where the game's caller has the step it has just taken still in a1 and a2, and hands them on too.
-inline Call follow_path(Ptr<Actor> object, s32 in_a1, s32 in_a2) { return resident_8004766C(object, in_a1, in_a2); }
 inline Call read_ground_angles(Ptr<Actor> object) { return resident_80048750(object); }
 
 // ---- moving along a path ----

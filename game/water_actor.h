@@ -56,9 +56,7 @@ struct Tints {
 
 // ---- services ----
 
-using stage_objects::follow_path;
 inline constexpr Routine spawn_burst = resident_800315D4;
-/// Both leave their findings in ground_heading: the first for an actor on the ground, the second in the air.
 
 inline Call attach_stun_effect(Ptr<Actor> actor) {
     return resident_800331D8(actor, actor->part(0), stun_effect_height, 0);

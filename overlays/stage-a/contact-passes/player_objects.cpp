@@ -2,6 +2,7 @@
 #include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 #include "game/point_range.h"
+#include "game/stage_a_routines.h"
 
 namespace {
 
@@ -15,9 +16,8 @@ constexpr int first_kind = 3, kind_count = 101;
 constexpr int plain_variant = 2;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-constexpr Routine touch_scene_trigger{0x8010A51C}, touch_springboard{0x8010B598}, touch_hollow{0x8010B9FC},
-    touch_ledge{0x8010BDE4}, touch_ledge_at_part{0x8010BF50}, touch_pillar{0x8010C0BC}, touch_bouncer{0x8010CED8},
-    touch_current{0x8010D334};
+constexpr Routine touch_scene_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_ledge{0x8010BDE4},
+    touch_ledge_at_part{0x8010BF50}, touch_pillar{0x8010C0BC}, touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Object> object{s0};
@@ -51,7 +51,7 @@ Answer player_meets_objects() {
                 goto dealt_with;
             BLOCK(0x8010E840, 5);
             JUMP_OUT(object_cases[index])
-            CASE(0x8010E854, 4) CALL(touch_springboard(player, object, object->board_part()), 0x8010E864, 2);
+            CASE(0x8010E854, 4) CALL(touch_springboard_at_part(player, object, object->board_part()), 0x8010E864, 2);
             CASE(0x8010E86C, 3) CALL(resident_8001FAE0(player, object), 0x8010E878, 2);
             CASE(0x8010E880, 3) CALL(resident_80020868(player, object), 0x8010E88C, 2);
             CASE(0x8010E894, 3) {

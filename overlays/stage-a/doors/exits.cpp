@@ -147,7 +147,6 @@ struct Open {
 };
 
 constexpr Frame open_exit_frame{40, 16, s0, s1, s2, s3, ra};
-constexpr Address progress_page = 0x800C0000;  // of progress_flags
 constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};
 
 /// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.

@@ -20,6 +20,7 @@ struct Column : Record {
 };
 
 struct SpiralColumn : EffectActor {
+    FIELD(s16, heading, 0x4A)
     NESTED(Column, column, 0x50)
 };
 

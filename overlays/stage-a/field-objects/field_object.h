@@ -5,13 +5,13 @@
 #include "game/game.h"
 #include "game/items.h"
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a_objects {
 
 // Items that lie about are sprites of one sheet.
 inline constexpr int item_resource = 10, sprite_draw_type = 16;
-inline constexpr Address item_sprites = 0x801486EC;
 
 inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 
@@ -22,7 +22,7 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_offset, 0x5C)
 };
 
-using items::give_item, items::show_collection, stage_objects::follow_path;
+using items::give_item, items::show_collection;
 
 /// Looks for ground as far down as the actor's cylinder reaches.
 inline Call probe_under(Ptr<Actor> actor) { return probe_for_ground(actor, 0, s16(actor->height() - actor->top())); }

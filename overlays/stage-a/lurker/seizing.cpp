@@ -12,8 +12,6 @@ constexpr int tossed = 2;  // the main actor's sub-state
 constexpr int jaws_reach = 100, pulling_speed = 30, snapping_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
-constexpr Routine rotate_vector = resident_800844C0;
-
 /// Goes into the high or the low form of an animation, with a cry: RUN(first, first + 0x58, ...).
 Answer change_pose(Ptr<Lurker> self, int time, int high, int low) {
     constexpr Int animation{a2};
@@ -237,7 +235,7 @@ Answer place_held_actor() {
             jaws_offset->x() = jaws_reach;
             jaws_offset->y() = 0;
             jaws_offset->z() = 0;
-            CALL(rotate_vector(head->matrix(), jaws_offset, jaws), 0x801369D8, 19);
+            CALL(rotate_by_matrix(head->matrix(), jaws_offset, jaws), 0x801369D8, 19);
             jaws->x() += head->x();
             jaws->y() += head->y();
             jaws->z() += head->z();

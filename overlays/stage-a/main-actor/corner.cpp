@@ -130,7 +130,7 @@ Answer join_new_path() {
     constexpr Int next{v0};
 
     SECTION(0x8011189C) {
-        CALL(stage_objects::follow_path(self), 0x8011189C, 3);
+        CALL(follow_path(self), 0x8011189C, 3);
         CALL(cross_to_path(self, 0), 0x801118A8, 8);
         RUN(0x801118C8, 0x80111910, follow_surface(self, probe_on_new_path, base_in_a2));
         JOIN(0x80111920, 2);

@@ -38,7 +38,7 @@ Answer commit_to_fork() {
         BLOCK(0x80110BF8, 10);
         self->flags() |= ActorFlag::immovable;
         RUN(0x80110C20, 0x80110C34, take_side_from_turn(self, 2));
-        CALL(stage_objects::follow_path(self), 0x80110C3C, 6);
+        CALL(follow_path(self), 0x80110C3C, 6);
         CALL(cross_to_path(self, (interaction_code & (second_fork_code - first_fork_code)) != 0), 0x80110C54, 3);
         if (choice == took_first_fork) {
             BLOCK(0x80110C60, 8);

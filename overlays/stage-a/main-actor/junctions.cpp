@@ -34,7 +34,7 @@ Answer choose_at_junction() {
         self = a0;
         IF (object_gate_byte, OR(0x8010F9A8, 5, !is_at_junction(self))) goto none;
         BLOCK(0x8010F9BC, 2);
-        CALL(stage_objects::follow_path(self), 0x8010F9C4, 5);
+        CALL(follow_path(self), 0x8010F9C4, 5);
         if (player_asks(wants_second_fork)) {
             BLOCK(0x8010F9D8, 2);
             CALL(examine_junction(self, 1), 0x8010F9E0, 6);

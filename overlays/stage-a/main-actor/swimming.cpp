@@ -19,8 +19,6 @@ constexpr Int strokes{a2};  // how many taps of the run button the speed is to b
 bool is_unsteered() { return self->move_input() & idle_input; }
 bool run_button_tapped() { return pad_buttons & run_button_mask; }
 Call steer(s32 taps) { return resident_80056878(self, self->move_input(), taps); }
-Call follow_water_path() { return resident_80055284(self); }
-Call fall_out_of_water() { return resident_80056D44(self, 0); }
 
 void ride_current() {
     const s32 drift = self->drift();
@@ -83,11 +81,11 @@ Answer move_through_water(RipplePace pace) {
     SECTION(0) {
         RUN(0x00, 0xA8, drift_and_float(0, pace));
         CALL(face_along_path(self), 0xB0, 2);
-        CALL(follow_water_path(), 0xB8, 5);
+        CALL(face_side(self), 0xB8, 5);
         RUN(0xCC, 0x130, try_surface(self));
         if (!passed()) {
             BLOCK(0x138, 2);
-            CALL(fall_out_of_water(), 0x140, 2);
+            CALL(start_falling(self), 0x140, 2);
             return done();
         }
         BLOCK(0x148, 2);
@@ -263,13 +261,13 @@ Answer drift_unsteered() {
     ROUTINE(0x801120C4, 7) {
         medium_frame.open();
         self = a0, pace = a1;
-        CALL(follow_water_path(), 0x801120E0, 3);
+        CALL(face_side(self), 0x801120E0, 3);
         RUN(0x801120EC, 0x80112194, drift_and_float(1, pace));
         CALL(face_along_path(self), 0x8011219C, 5);
         RUN(0x801121B0, 0x80112214, try_surface(self));
         if (!passed()) {
             BLOCK(0x8011221C, 2);
-            CALL(fall_out_of_water(), 0x80112224);
+            CALL(start_falling(self), 0x80112224);
         }
         BLOCK(0x80112224, 5);
         return medium_frame.ret();

@@ -78,7 +78,7 @@ inline Call take_surface(Ptr<Player> self) {
     ground_level = height;
     self->surface_flags() = ground_flags;
     self->surface_extra() = ground_extra;
-    return resident_80049674(self, height, scratchpad);
+    return read_floor_angles(self, height, scratchpad);
 }
 
 /// Probes, and takes over a surface that is in reach; the verdict is a SurfaceFind.

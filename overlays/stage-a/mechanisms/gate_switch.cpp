@@ -1,6 +1,7 @@
 // The five switches of the sliding gate. Each is set with an item; one of them is fixed to the gate itself.
 #include "game/compare_tree.h"
 #include "game/items.h"
+#include "game/main_actor_moves.h"
 #include "overlays/stage-a/set-pieces/steps.h"
 
 using namespace object_steps;
@@ -194,7 +195,6 @@ Answer set_up() {
 
 /// The switch on the gate moves with it, and sees to it itself that the main actor turns to use it.
 Answer ride_gate() {
-    constexpr Routine apply_side = resident_80055284;
     constexpr int mount_height = 107, blocking_ability = 0x200;
     constexpr Int free{v0}, side{v0};
     constexpr Var<s16> direction{v0};
@@ -218,7 +218,7 @@ Answer ride_gate() {
         CALL(heading_to_point(player->position(), self->x(), self->z()), 0x80122760, 5);
         CALL(resident_turn_direction(direction, player->facing(), 0), 0x80122774, 3);
         player->side() = side;
-        return leave_to_callee(apply_side(player), 0x80122780);
+        return leave_to_callee(main_actor_moves::face_side(player), 0x80122780);
     }
 }
 

@@ -79,7 +79,7 @@ inline Call show(Ptr<Actor> actor) {
 }
 
 inline Call hold_between(Ptr<Actor> actor, Ptr<Actor> holder, int first_hand, int second_hand) {
-    return place_at_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
+    return place_on_parts(actor, 0, holder->part(first_hand), holder->part(second_hand), 0);
 }
 
 inline constexpr int right_hand = 7, left_hand = 4;  // parts

@@ -10,7 +10,6 @@ namespace multi_actor {
 
 inline constexpr Table<s16> listed_models{0x801459AC};  // by variant
 inline constexpr Ptr<PartPlacement> cache_cover_description{0x801459BC};
-inline constexpr Address sprite_table = 0x801486EC;
 inline constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
 struct Model {
@@ -45,7 +44,7 @@ constexpr s32 tally_model(s32 count) {
 
 inline Call attach_prop_sprite(Ptr<Actor> actor, s32 sprite) {
     actor->resource() = sprite_images;
-    return attach_sprite(actor, sprite_table, sprite);
+    return attach_sprite(actor, item_sprites, sprite);
 }
 
 inline s32 draw_as_sprite(Ptr<sprite_actor::SpriteActor> actor) {
@@ -157,7 +156,7 @@ inline Answer build_cache(Ref<MultiActor> self) {
         set_extents(self, 248, 496, 544, 544);
         self->contact() = 0;
         self->turn_code() = 0;
-        CALL(stage_objects::follow_path(self), 0x54, 2);
+        CALL(follow_path(self), 0x54, 2);
         CALL(stage_objects::read_ground_angles(self), 0x5C, 5);
         self->path_heading() = ground_heading;
         CALL(update_actor_matrix(self), 0x70, 4);

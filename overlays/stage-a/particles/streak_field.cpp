@@ -223,10 +223,10 @@ Answer draw() {
         place_cube(field);
 
         // From here on, points are taken from the cube's corner.
-        CALL(resident_80084660(view_matrix), 0x80116A34, 5);
-        CALL(resident_80084220(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
+        CALL(load_gte_rotation(view_matrix), 0x80116A34, 5);
+        CALL(rotate_vector(corner, s0 = work_matrix->translation()), 0x80116A48, 15);
         add_vector(work_matrix->translation(), view_matrix->translation());
-        CALL(resident_80084690(s0 = work_matrix), 0x80116A84, 2);
+        CALL(load_gte_translation(s0 = work_matrix), 0x80116A84, 2);
         s0 = scratch_vector;
         do {
             RUN(0x80116A8C, 0x80116CBC, draw_streak());

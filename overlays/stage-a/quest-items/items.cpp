@@ -4,6 +4,7 @@
 // one that can only be taken from its own zone.
 #include "game/compare_tree.h"
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-a/quest-items/item.h"
 
@@ -51,7 +52,6 @@ Answer prepare_dropped_item(int count) {
 
 Call become_sprite(s32 sprite) {
     constexpr int sprite_draw_type = 16;
-    constexpr Address sprite_table = 0x801486EC;
     constexpr Cell<u32> images = resource_ptr_table[10];
 
     self->draw_type() = sprite_draw_type;
@@ -60,7 +60,7 @@ Call become_sprite(s32 sprite) {
     self->palette() = 0;
     self->draw_flags() = 0;
     self->resource() = images;
-    return attach_sprite(self, sprite_table, sprite);
+    return attach_sprite(self, item_sprites, sprite);
 }
 
 void prepare_plain_item() {

@@ -39,7 +39,7 @@ Answer launch() {
         self->x() = parent->x();
         self->y() = parent->y() - launch_height;
         self->z() = parent->z();
-        CALL(stage_objects::follow_path(self), 0x801167C8, 2);
+        CALL(follow_path(self), 0x801167C8, 2);
         CALL(read_path_angles(self), 0x801167D0, 9);
         self->vertical_speed() = launch_climb;
         self->speed() = launch_speed;
@@ -55,7 +55,7 @@ Answer fly(Move move) {
     SECTION(0x80116814) {
         JOIN(0x80116814, 24);
         move();
-        CALL(stage_objects::follow_path(self), 0x80116874, 4);
+        CALL(follow_path(self), 0x80116874, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
         if (landed == 1) {
             BLOCK(0x80116890, 9);

@@ -1,4 +1,5 @@
 // An item that lies in one zone and can only be taken from there: how it is set up, shown and taken.
+#include "game/stage_a_routines.h"
 #include "game/stage_b_assets.h"
 #include "game/stage_objects.h"
 
@@ -11,7 +12,6 @@ struct ZoneItem : stage_b_assets::SpriteActor {
 constexpr int home_zone = 26, item = 163, sprite = 3, found_event = 137;
 constexpr int item_taken = 0x80;  // in arc_flight_task
 
-constexpr Address sprite_table = 0x801486EC;
 constexpr Cell<u32> sprite_images = resource_ptr_table[10];
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -49,7 +49,7 @@ Answer set_up() {
         self->palette() = 0;
         self->draw_flags() = 0;
         self->resource() = sprite_images;
-        CALL(attach_sprite(self, sprite_table, sprite), 0x801166B8, 15);
+        CALL(attach_sprite(self, item_sprites, sprite), 0x801166B8, 15);
         self->item() = item;
         self->zone() = home_zone;
         set_extents(self, 100, 200, 40, 80);

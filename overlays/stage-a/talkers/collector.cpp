@@ -1,6 +1,7 @@
 // A talker with two requests: first for one of several items, which the player offers it, then for one that it
 // takes by itself. Its stage says which speech is due.
 #include "game/items.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int content_motion = 0, wanting_motion = 11;
 constexpr int opening_zone = 39, second_item = 82, sound_period = 6;
 constexpr int offering_x = 5825, offering_z = 12412;
 constexpr int on_its_floor = 129, highest_y = -5500;
-constexpr Address part_table = 0x8014159C, animations = 0x80148790, opening_script = 0x80145EF8;
+constexpr Address part_table = 0x8014159C, opening_script = 0x80145EF8;
 
 constexpr Cell<u8> first_request_task{0x800BF914};
 
@@ -78,7 +79,7 @@ Answer set_up(Ref<Collector> self) {
         if (too_few_parts) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource];
-        CALL(install_script(self, animations, second_talk_script), 0x8012CAE0, 6);
+        CALL(install_script(self, villager_motions, second_talk_script), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_stage(self));
         JOIN(0x8012CB78, 24);
         self->flags() = addressable;

@@ -1,6 +1,7 @@
 // Script steps of the scene at the pool: the player hands over an item, gets it back changed, and is moved away.
 #include "game/copy.h"
 #include "game/items.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/talkers/talker.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr int given_item = 16, returned_item = 17, changed_sprite = 6, change_ef
 constexpr int player_standing = 2, player_reaching = 207, player_tumbling = 190;  // motions
 constexpr int trader_resting = 0, trader_reaching = 7, trader_holding = 9;
 constexpr int lift_height = 120, lift_speed = 4, pause = 21;
-constexpr Address item_sprites = 0x801486EC;
 constexpr Routine spawn_item{0x80129784};
 
 u8 cue_of(Ptr<Actor> actor) { return at<u8>(actor->animation_frame()->cue().address); }

@@ -1,4 +1,5 @@
 // The keepers' driver, and the routines that do one keeper's share of its work alone.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/talkers/keeper.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr Manner gate_manner{submit_actor, {0x801305AC}, {0x80130644}, {0x801306
 
 constexpr int part_count = 11, tally_keeper_models = 19, gate_keeper_models = 15, resource = 20;
 constexpr int worried_motion = 0, calm_motion = 1, full_tally = 10;
-constexpr Address part_table = 0x8014168C, animations = 0x80148E68;
 constexpr Routine set_up_tally{0x8012FDEC}, spawn_gate{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -32,7 +32,7 @@ Answer set_up_tally_keeper() {
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
         self = a0;
-        CALL(install_script(self, animations, second_idle_script), 0x8012FE10, 9);
+        CALL(install_script(self, large_figure_motions, second_idle_script), 0x8012FE10, 9);
         self->heading() = half_turn;
         task = tally_task;
         if (task == task_done) {
@@ -73,7 +73,7 @@ Answer take_post(Ref<Keeper> self, int last_count) {
     SECTION(0) {
         CALL(spawn_gate(self), 0x00, 7);
         self->gate() = v0;
-        CALL(install_script(self, animations, second_idle_script), 0x1C, 4);
+        CALL(install_script(self, large_figure_motions, second_idle_script), 0x1C, 4);
         CALL(set_actor_motion(self, calm_motion, 0), 0x2C, 8);
         self->heading() = 320;
         task = fixed_object_task;
@@ -129,7 +129,7 @@ Answer set_up(Ref<Keeper> self) {
             models = resource_ptr_table[tally_keeper_models];
         }
         JOIN(0x801300F8, 3);
-        CALL(attach_jointed_model(self, part_count, models, part_table), 0x80130104, 2);
+        CALL(attach_jointed_model(self, part_count, models, large_figure_parts), 0x80130104, 2);
         if (too_few_parts) return done();
         BLOCK(0x8013010C, 13);
         self->flags() = addressable;

@@ -8,7 +8,7 @@ namespace stage_a::villagers {
 struct Porter : Actor {
     FIELD(s16, gravity, 0x50)
     FIELD(u8, load_mode, 0x5F)
-    FIELD(u32, motion_set, 0x7C)
+    FIELD(u32, motions, 0x7C)
     FIELD(Ptr<Part>, first_hand, 0xD0)
     FIELD(Ptr<Part>, second_hand, 0xDC)
 };

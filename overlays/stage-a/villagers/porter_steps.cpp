@@ -47,7 +47,7 @@ void prepare_leap() {
     self->vertical_speed() = -6144;
     self->gravity() = 416;
     self->speed() = 3072;
-    self->motion_set() = common_motions;
+    self->motions() = common_motions;
     self->resource() = resource_ptr_table[common_motion_slot];
 }
 

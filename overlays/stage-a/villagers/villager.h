@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/main_actor_moves.h"
 #include "game/maths.h"
+#include "game/stage_a_routines.h"
 #include "game/stage_objects.h"
 
 namespace stage_a::villagers {
@@ -28,7 +29,6 @@ struct Spot {
 inline constexpr Look plain_look{30, 0x80141524};
 inline constexpr int accessory_bank = 30;  // the models that set one of the plain look apart
 inline constexpr int motion_slot = 14;     // of resource_ptr_table
-inline constexpr Address villager_motions = 0x80148790;
 
 inline constexpr u8 approachable = 9;  // the flags of one that can be spoken to
 inline constexpr u8 addressed = 3;     // in the event byte

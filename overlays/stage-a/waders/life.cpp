@@ -1,5 +1,6 @@
 // A wader's life: set-up, the handler of its role, and release.
 #include "game/compare_tree.h"
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/waders/wader.h"
 
 using namespace waders;
@@ -10,13 +11,14 @@ enum Variant { lower_variant, upper_variant, built };
 
 constexpr int model_slot = 18, animation_slot = 20, lower_parts = 11, upper_parts = 12, last_part_model = 11;
 constexpr int talker_flags = 9, start_heading = 2350;
-constexpr Address part_table = 0x8014168C, animation_set = 0x80148E68;
 
 constexpr Routine run_lower{0x801310D8}, run_upper{0x80131BC4}, run_settled{0x801320B4};
 
 constexpr Ref<Wader> self{s0};
 
-Call attach_parts(int count) { return attach_jointed_model(self, count, resource_ptr_table[model_slot], part_table); }
+Call attach_parts(int count) {
+    return attach_jointed_model(self, count, resource_ptr_table[model_slot], large_figure_parts);
+}
 
 /// Fails while too few part records are free.
 Answer build_model() {
@@ -58,7 +60,7 @@ Answer take_role() {
     SECTION(0x80132334) {
         JOIN(0x80132334, 7);
         self->resource() = resource_ptr_table[animation_slot];
-        CALL(resident_object_set_state_table(self, animation_set, common_idle_script), 0x80132350, 5);
+        CALL(resident_object_set_state_table(self, large_figure_motions, common_idle_script), 0x80132350, 5);
         self->idle_animation() = 0;
         CALL(set_actor_motion(self, 0, 0), 0x80132364, 11);
         variant = self->variant();

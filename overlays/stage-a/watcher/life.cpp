@@ -127,7 +127,7 @@ Answer run() {
 
 /// Passes when the model is to be posed. One that has been captured leaves no successor.
 Answer die() {
-    constexpr Routine try_plain_capture = resident_80080750;
+    constexpr Routine try_capture = resident_80080750;
     constexpr Int taken{v0};
 
     SECTION(0x801386E4) {
@@ -135,7 +135,7 @@ Answer die() {
         CALL(show_if_watcher_active(self), 0x801386EC, 4);
         if (self->state() == Hit::captured) {
             BLOCK(0x801386FC, 3);
-            CALL(try_plain_capture(self, self->part(0), 0), 0x80138708, 2);
+            CALL(try_capture(self, self->part(0), 0), 0x80138708, 2);
             if (taken) {
                 BLOCK(0x80138710, 2);
                 self->main_state() = Life::released;

@@ -160,8 +160,8 @@ Answer draw_tether() {
         frame.open();
         drawn = a0;
         s0 = view_matrix;
-        CALL(resident_80084660(view_matrix), 0x8011BE80, 2);
-        CALL(resident_80084690(view_matrix), 0x8011BE88, 3);
+        CALL(load_gte_rotation(view_matrix), 0x8011BE80, 2);
+        CALL(load_gte_translation(view_matrix), 0x8011BE88, 3);
         CALL(resident_8003F7A0(drawn->anchor(), anchor_point), 0x8011BE94, 4);
         slot = depth;
         CALL(resident_8003F7A0(drawn->moving_end(), end_point), 0x8011BEA4, 9);

@@ -36,7 +36,7 @@ Answer keep_to_ground() {
             if (!self->contact()) goto fall;
             BLOCK(0x8012A514, 3);
             self->contact() |= slope_known;
-            CALL(resident_80049674(self), 0x8012A520, 4);
+            CALL(read_floor_angles(self), 0x8012A520, 4);
             self->path_slope() = ground_slope;
         }
         JOIN(0x8012A530, 4);

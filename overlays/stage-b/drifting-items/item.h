@@ -5,7 +5,7 @@
 
 namespace drifting_items {
 
-using stage_objects::announce_task, stage_objects::finish_task, stage_objects::follow_path;
+using stage_objects::announce_task, stage_objects::finish_task;
 
 /// Values of Item::selector.
 enum Manner : u8 {

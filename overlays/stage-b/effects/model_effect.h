@@ -20,6 +20,7 @@ struct ModelEffect : EffectActor {
     FIELD(u8, thickness, 0x2B)
     FIELD(u32, model, 0x3C)
     FIELD(u16, palette_step, 0x44)
+    FIELD(s16, heading, 0x4A)
     FIELD(u16, spin, 0x4E)  // a fourth angle, for the drawer that repeats the model
     NESTED(Look, look, 0x50)
 };

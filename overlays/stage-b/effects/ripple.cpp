@@ -64,7 +64,6 @@ constexpr FadeLength fades_in_200{reciprocal(200, 31), 6}, fades_in_500{reciproc
 
 constexpr s32 piece_count = 7, first_grey = 128;
 /// The high half of prim_buffer_ptr's address, which the game leaves in v0.
-constexpr Address prim_buffer_page = 0x800C0000;
 constexpr s32 adding_page = 0x35, subtracting_page = 0x55, shadow_x = 2, shadow_y = 1;
 
 constexpr Ref<Ripple> self{fp};

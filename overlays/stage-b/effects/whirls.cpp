@@ -14,6 +14,7 @@ struct WhirlLook : Record {
 
 struct Whirl : EffectActor {
     FIELD(u8, attribute, 0x29)
+    FIELD(s16, heading, 0x4A)
     NESTED(WhirlLook, look, 0x50)
 };
 

@@ -70,7 +70,7 @@ Answer enter_room() {
             player->ground_mode() = 0;
             player->action() = 0;
             player->z() = 10137;
-            CALL(resident_80056D44(player, 0), 0x80111B14, 10);
+            CALL(main_actor_moves::start_falling(player), 0x80111B14, 10);
             data_set = climbed_room_data;
             scene_running = false;
             load_status = loading;
@@ -122,7 +122,7 @@ Answer climb_out(Ref<MainActor> player, Ref<Camera> view) {
         player->surface_flags() = 0;
         player->hold_state() = on_ledge;
         player->side() = 1;
-        CALL(resident_80055284(player), 0x80111CAC, 4);
+        CALL(main_actor_moves::face_side(player), 0x80111CAC, 4);
         CALL(resident_object_change_state(player, ledge_pose, 0), 0x80111CBC, 10);
         s0 = view_origin;
         view->target()->y() = player->y();
@@ -192,7 +192,7 @@ void play_arrival() {
 Answer stand() {
     SECTION(0) {
         CALL(main_actor_moves::reset_stance(self), 0x00, 2);
-        CALL(resident_80055284(self), 0x08, 4);
+        CALL(main_actor_moves::face_side(self), 0x08, 4);
         return done();
     }
 }

@@ -87,7 +87,6 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
 /// RUN(first, first + 0x8C, ...); its last block has `last_count` instructions.
 inline Answer settle_on_ground(Ptr<EventActor> self, int sink, u32 last_count) {
     constexpr int touched_floor = 0x01, on_ground = 0x80;  // in the contact byte
-    using stage_objects::follow_path;
     constexpr Int found{v0};
 
     SECTION(0) {

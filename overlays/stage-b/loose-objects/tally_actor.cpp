@@ -11,7 +11,7 @@ enum EndingState { struck = 2, tumbling = 3 };
 constexpr int model = 6, tumble_spin = 0x200, tumble_speed = 32;
 
 constexpr Routine shatter_and_count{0x80135864}, spawn_contents{0x8013AA98};
-using stage_objects::follow_path, stage_objects::place_on_ground;
+using stage_objects::place_on_ground;
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};

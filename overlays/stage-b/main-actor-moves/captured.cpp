@@ -113,7 +113,7 @@ Answer mount() {
         CALL(end_action(self), 0x80113E04, 3);
         self->side() = 1;
         CALL(reset_stance(self), 0x80113E10, 2);
-        CALL(resident_80055284(self), 0x80113E18, 4);
+        CALL(face_side(self), 0x80113E18, 4);
         CALL(set_pose(self, standing_pose, 0), 0x80113E28, 2);
         CALL(spawn_mount(self), 0x80113E30, 2);
         if (!v0) {

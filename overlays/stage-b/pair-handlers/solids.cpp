@@ -14,7 +14,6 @@ constexpr Routine push_out{0x8010C8B4}, push_out_of_part{0x8010DB48};
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
 constexpr Int turn_code{a0};
-constexpr Address progress_page = 0x800C0000;
 
 bool faces_the_object() { return player->side() == ((turn_code = player->turn_code()) & side_bit); }
 

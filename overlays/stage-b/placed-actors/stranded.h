@@ -28,8 +28,6 @@ enum StrandedMotion {
 
 constexpr int ledge_heading = quarter_turn;
 
-using stage_objects::follow_path;
-
 inline Call use_own_motions(Ptr<Actor> actor) { return resident_800416A8(actor, -1, 0); }
 /// Sets the contact byte once the ground is within reach.
 inline Call test_landing(Ptr<Actor> actor, s32 reach) { return resident_80041938(actor, 0, reach); }

@@ -8,9 +8,6 @@ constexpr s32 cube_side = 2048, flake_slot = 256, near_depth = 1536;
 constexpr u32 multiplier = 0x7D2B89DD, large_flake = 0x00020002, small_flake = 0x00010001;
 constexpr u32 first_buffer_end = 0x0D3E68, second_buffer_end = 0x0E7E68, room_needed = 0x8000;
 
-constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690,
-                  rotate_vector = resident_80084220;
-
 constexpr LocalRecord<ShortVector> corner{16};
 constexpr Local<Ptr<Wind>> wind{24};
 constexpr Int generator{s2}, offset_x{s6}, offset_y{s5}, offset_z{s4};

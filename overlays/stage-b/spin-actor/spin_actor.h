@@ -71,7 +71,6 @@ constexpr int follow_slope = 0, keep_spin = 1;
 constexpr Routine move{0x80134EBC}, stay_on_ground{0x80135570};
 constexpr Routine start_motion{0x801351B8}, test_range{0x80135250}, take_shape{0x80135300}, must_turn{0x80135340},
     turn_half{0x801353C8}, kick_up_dust{0x801354B8};
-using stage_objects::follow_path;
 
 /// Most of those answer in a halfword.
 constexpr Var<s16> answer{v0};

@@ -384,7 +384,7 @@ Answer exhale() {
         scratch_vector->x() = 70;
         scratch_vector->y() = -20;
         scratch_vector->z() = 0;
-        CALL(resident_800844C0(player->part(head)->matrix(), scratch_vector, scratch_rotated_vector), 0x80115DF8, 19);
+        CALL(rotate_by_matrix(player->part(head)->matrix(), scratch_vector, scratch_rotated_vector), 0x80115DF8, 19);
         spot->x() = player->part(head)->x() + scratch_rotated_vector->x();
         spot->y() = player->part(head)->y() + scratch_rotated_vector->y();
         spot->z() = player->part(head)->z() + scratch_rotated_vector->z();

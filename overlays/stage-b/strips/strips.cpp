@@ -84,8 +84,6 @@ Answer draw_strip() {
 
 constexpr Ptr<Matrix> composed_transform = work_matrix;
 constexpr Ptr<ShortVector> child_offset = scratch_vector;
-constexpr Routine multiply_rotations = resident_80084110, rotate_vector = resident_80084220,
-                  install_rotation = resident_80084660, install_translation = resident_80084690;
 
 Answer draw_strips(Routine draw_one) {
     constexpr Frame frame{0x38, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -111,8 +109,8 @@ Answer draw_strips(Routine draw_one) {
                 CALL(multiply_rotations(view_matrix, link->matrix(), composed_transform), 0x8013DDE8, 3);
                 CALL(rotate_vector(child_offset, composed_transform->translation()), 0x8013DDF4, 14);
                 add_vector(composed_transform->translation(), view_matrix->translation());
-                CALL(install_rotation(composed_transform), 0x8013DE2C, 2);
-                CALL(install_translation(composed_transform), 0x8013DE34, 3);
+                CALL(load_gte_rotation(composed_transform), 0x8013DE2C, 2);
+                CALL(load_gte_translation(composed_transform), 0x8013DE34, 3);
                 CALL(draw_one(owner, link), 0x8013DE40, 5);
             } while (++index < owner->link_count());
         }

@@ -175,7 +175,7 @@ Answer place_parts() {
             CALL(resident_80051794(work), 0x80129674, 4);
             CALL(resident_800847F0(cursor->part(0)->rotation(), work), 0x80129684, 13);
             part = cursor->part(0);
-            CALL(resident_80084110(matrix_above(owner, part), work, part->matrix()), 0x801296C4, 5);
+            CALL(multiply_rotations(matrix_above(owner, part), work, part->matrix()), 0x801296C4, 5);
         }
         BLOCK(0x801296D8, 5);
         for (index = 0, cursor = owner; index < owner->part_count(); ++index, cursor += 4) {

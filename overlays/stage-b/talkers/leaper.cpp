@@ -190,7 +190,7 @@ Answer slide_and_leap() {
 
 Answer drop() {
     SECTION(0x80130944) {
-        CALL(stage_objects::follow_path(self), 0x80130944, 13);
+        CALL(follow_path(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->gravity());
         CALL(land_on_ground(), 0x80130978, 10);
         if (!self->contact()) return done();

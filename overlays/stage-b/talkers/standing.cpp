@@ -137,7 +137,7 @@ Answer await_alarm(Ref<Talker> self) {
         if (!(event_actor_flags & alarm_raised)) return done();
         s0 = 2;
         self->flags() = ActorFlag::dealt_with;
-        self->motion_set() = common_motions;
+        self->motions() = common_motions;
         self->resource() = resource_ptr_table[common_motion_slot];
         CALL(change_actor_motion(self, alarmed_motion, 4), 0x8012F884, 3);
         self->sub_state() = turning_aside;
@@ -165,7 +165,7 @@ Answer be_alarmed(Ref<Talker> self) {
         }
         WHEN(calming_down) {
             if (++self->timer() < calming_frames) return done();
-            self->motion_set() = character_motions;
+            self->motions() = character_motions;
             self->resource() = resource_ptr_table[motion_slot];
             CALL(change_actor_motion(self, relieved_motion, 8), 0x8012F9F8, 5);
             ++self->sub_state();

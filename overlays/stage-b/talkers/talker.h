@@ -10,7 +10,7 @@ using namespace placed;
 struct Talker : PathActor {
     FIELD(u8, motion_number, 0x46)
     FIELD(s16, gravity, 0x50)
-    FIELD(u32, motion_set, 0x7C)
+    FIELD(u32, motions, 0x7C)
 };
 
 inline constexpr int motion_slot = 14;  // of resource_ptr_table

@@ -117,14 +117,14 @@ Answer set_up() {
         if (refused) goto finish;
         BLOCK(0x8012419C, 3);
         self->resource() = animation_data;
-        CALL(stage_objects::follow_path(self), 0x801241A8, 2);
+        CALL(follow_path(self), 0x801241A8, 2);
         if (!on_path) {
             BLOCK(0x801241B0, 2);
             self->main_state() = Life::released;
             goto finish;
         }
         BLOCK(0x801241B8, 2);
-        CALL(resident_80049674(self), 0x801241C0, 24);
+        CALL(read_floor_angles(self), 0x801241C0, 24);
         stand_on_path();
         RUN(0x80124220, 0x801242E0, enter_first_state());
         self->first_variant() = self->variant();

@@ -18,7 +18,7 @@ Answer look_for_ground(Ref<Thrower> self, Int met) {
             self->surface_flags() = ground_flags;
             self->surface_height() = ground_height;
             self->landed() = true;
-            CALL(resident_80049674(self), 0x80124AE4, 14);
+            CALL(read_floor_angles(self), 0x80124AE4, 14);
             self->path_heading() = ground_heading;
             met |= Met::ground;
             self->roll() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
@@ -49,7 +49,7 @@ Answer follow_ground() {
         self = a0;
         met = 0;
         s0 = own_fields(self);
-        CALL(stage_objects::follow_path(self), 0x80124A2C, 2);
+        CALL(follow_path(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
         CALL(resident_80045CAC(self, wall_reach, wall_height, self->heading()), 0x80124A4C, 3);

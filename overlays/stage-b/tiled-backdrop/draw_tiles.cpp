@@ -20,7 +20,7 @@ constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{
 
 /// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
 /// prim_buffer_ptr after drawing.
-constexpr Address main_actor_page = 0x800E0000, prim_buffer_page = 0x800C0000;
+constexpr Address main_actor_page = 0x800E0000;
 
 constexpr s32 tile_index(s32 pixel) { return s16(pixel) >> 4; }
 constexpr s32 tile_start(s32 pixel) { return pixel & -tile_size; }

@@ -121,7 +121,7 @@ Answer climb_out(Ref<Camera> view) {
         player->surface_flags() = 0;
         player->hold_state() = Hold::at_door;
         player->side() = 0;
-        CALL(face_along_path(player), 0x801113F8, 4);
+        CALL(face_side(player), 0x801113F8, 4);
         CALL(set_pose(player, shaft_motion, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
         view->target()->y() = player->y();

@@ -219,7 +219,7 @@ Answer leap_off() {
         self->roll() = 0;
         self->timer() = leap_frames;
         CALL(play_sound(leap_sound, 0, 0), 0x80110E6C, 3);
-        CALL(resident_80055E28(self, 0), 0x80110E78, 8);
+        CALL(read_direction(self, 0), 0x80110E78, 8);
         self->turn_input() = (self->move_input() & 1) + direction_held;
         CALL(set_pose(self, leap, 0), 0x80110E98, 2);
         return done();

@@ -7,10 +7,6 @@
 
 namespace stage_z_player {
 
-using main_actor_moves::set_pose, main_actor_moves::end_action, main_actor_moves::reset_stance,
-    main_actor_moves::find_ground, main_actor_moves::check_footing, main_actor_moves::start_falling,
-    main_actor_moves::touch_down, main_actor_moves::finish_move;
-
 using Player = MainActor;
 
 /// Values of main_state.
@@ -68,11 +64,10 @@ constexpr int max_fall_speed = 0x3E00;
 /// How far below an object's top its hands hold the edge.
 constexpr int grip_depth = 40, small_grip_depth = 20;
 
-// Resident routines, named for how they are used here. All but jump_is_pressed take the main actor first.
+using namespace main_actor_moves;
+
+// Resident routines that only this area's states use. All but jump_is_pressed take the main actor first.
 constexpr Routine change_condition = resident_80058304;
-constexpr Routine face_along_path = resident_80055284;
-constexpr Routine move_along_path = resident_80056B48;  // (1 in the air)
-constexpr Routine follow_path = resident_80055D5C;
 constexpr Routine find_ceiling = resident_800541F4;
 constexpr Routine jump_is_pressed = resident_80055824;
 

@@ -40,7 +40,7 @@ void stand_up() {
 Answer move_on(bool in_the_air, u32 count) {
     SECTION(0) {
         CALL(move_along_path(self, in_the_air), 0x00, 2);
-        CALL(follow_path(self), 0x08, 2);
+        CALL(face_along_path(self), 0x08, 2);
         CALL(advance_animation(self), 0x10, count);
         return done();
     }
@@ -60,7 +60,7 @@ Answer start_slide() {
         self->jump_phase() = Jump::none;
         self->action() = 0;
         CALL(end_action(self), 0x8010F99C, 4);
-        CALL(resident_80054E24(self, 0, 0), 0x8010F9AC, 8);
+        CALL(set_slide_pose(self, 0, 0), 0x8010F9AC, 8);
         self->vertical_speed() = 0;
         self->fall_speed() = 0;
         self->airborne() = false;

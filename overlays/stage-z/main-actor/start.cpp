@@ -38,7 +38,7 @@ Answer start_in_room() {
         mode_record_ptr->step() = playing_step;
         door_handshake = door_passed;
         CALL(reset_stance(self), 0x8010F198, 2);
-        CALL(face_along_path(self), 0x8010F1A0, 4);
+        CALL(face_side(self), 0x8010F1A0, 4);
         CALL(set_pose(self, Motion::stand, 0), 0x8010F1B0, 8);
         start_scripted(Scripted::waiting, 0);
         load_status = load_starting;
@@ -54,10 +54,10 @@ Answer start_in_room() {
 Answer start_outside() {
     SECTION(0x8010F200) {
         BLOCK(0x8010F200, 2);
-        CALL(follow_path(self), 0x8010F208, 4);
+        CALL(face_along_path(self), 0x8010F208, 4);
         stand_level();
         CALL(reset_stance(self), 0x8010F218, 2);
-        CALL(face_along_path(self), 0x8010F220, 6);
+        CALL(face_side(self), 0x8010F220, 6);
         SELECT(area_section)
         WHEN(Section::first_entrance) {
             BLOCK(0x8010F238, 9);
