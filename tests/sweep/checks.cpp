@@ -58,7 +58,8 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_, {seams_.begin(), seams_.end()}};
+        return {std::move(faults_), u32(points_.size()), runs_,
+                unreached(),        fingerprint_,        {seams_.begin(), seams_.end()}};
     }
 
 private:

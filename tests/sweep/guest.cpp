@@ -69,7 +69,8 @@ void fail(Check check, std::string detail) {
 /// drawer at +0x18 or +0x7C.
 bool holds_a_routine(u32 address) {
     constexpr u32 main_actor = 0x800E7E80;
-    const u32 offset = address - record_area < record_count * record_size ? address % record_size : address - main_actor;
+    const u32 offset =
+        address - record_area < record_count * record_size ? address % record_size : address - main_actor;
     return offset == 0x18 || offset == 0x1C || offset == 0x7C;
 }
 

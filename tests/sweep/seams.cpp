@@ -93,7 +93,8 @@ std::string_view name_of(Allowance allowance) { return allowance_names[int(allow
 std::string family_of(const std::string& module) {
     const size_t dash = module.rfind('-');
     if (dash == module.npos || dash + 1 == module.size()) return module;
-    const bool numbered = std::all_of(module.begin() + long(dash) + 1, module.end(), [](char c) { return std::isdigit(c); });
+    const bool numbered =
+        std::all_of(module.begin() + long(dash) + 1, module.end(), [](char c) { return std::isdigit(c); });
     return numbered ? module.substr(0, dash) : module;
 }
 
@@ -107,7 +108,8 @@ Allowances::Allowances(const std::filesystem::path& file) {
         fields >> address >> kind >> reason;
         const auto named = std::ranges::find(allowance_names, kind);
         u32 target = 0;
-        const bool hex = address.size() == 8 && (std::istringstream(address) >> std::hex >> target) && in_overlays(target);
+        const bool hex =
+            address.size() == 8 && (std::istringstream(address) >> std::hex >> target) && in_overlays(target);
         if (!hex || named == std::end(allowance_names) || reason.empty())
             throw host::Error(file.string() + ": expected FAMILY ADDRESS unheld|not-built REASON in: " + line);
         if (!lines_.emplace(std::pair(plain(family), target), Allowance(named - std::begin(allowance_names))).second)
