@@ -35,7 +35,7 @@ def starts_of(module):
 
 
 def bodies_of(module):
-    """For each exported address: its kind, the view that serves it, and the neighbours that its stretch follows from."""
+    """For each exported address: its kind, the view that serves it, and the neighbours its stretch follows from."""
     bodies, aliases = views_of(module)
     starts = starts_of(module)
 
@@ -84,9 +84,8 @@ def missing_entries(modules):
         lacking = defaultdict(list)
         for entry, names in sorted(by_entry.items()):
             for name in sorted(holders[overlay, routine] - names):
-                if names <= own[overlay, routine]:
-                    needed |= {(name_, routine) for name_ in names}
-                else:
+                needed |= {(holder, routine) for holder in names}
+                if not names <= own[overlay, routine]:
                     lacking[name, kinds[overlay, routine, entry]].append((entry, names))
         for (name, kind), missed in sorted(lacking.items()):
             held_by = sorted(set().union(*(names for _, names in missed)))
