@@ -225,6 +225,11 @@ TEST(Solids, APillarStandsOnThePath) {
              {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
+             {.name = "resumed at the direction with its first term in a0",
+              .given = {{s1, mover}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+              .holds = {angle, 77},
+              .start = 0x8010C174},
          });
 }
 
