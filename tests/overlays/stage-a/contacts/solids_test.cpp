@@ -40,8 +40,8 @@ TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
     const auto rows = [&](Address test_end, Word result) {
         const Calls landing{{land, mover, with({object.u8(0x29), 1})}};
         const auto row = [&](const char* name, Values given, int dy, Address start) {
-            return Row{.name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result,
-                       .start = start};
+            return Row{
+                .name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result, .start = start};
         };
         return Rows{
             row("above", bands + Values{v0, -30 * 0x10000}, -70, test_end),
@@ -50,10 +50,17 @@ TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
             row("band below its offset in v1", {{a0, 60}, {t0, 20}, {v1, 100}}, 140, test_end + 0x10),
         };
     };
-    play({"stage-a", 0x8010BDE4, {}, {{s0, mover}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}}, {}, {math::atan2}},
-         rows(0x8010BECC, 2) + Rows{{.name = "result in v0", .given = {v0, 7}, .calls = {}, .result = 7,
-                                     .start = 0x8010BF30}});
-    play({"stage-a", 0x8010BF50, {},
+    play({"stage-a",
+          0x8010BDE4,
+          {},
+          {{s0, mover}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}},
+          {},
+          {math::atan2}},
+         rows(0x8010BECC, 2)
+             + Rows{{.name = "result in v0", .given = {v0, 7}, .calls = {}, .result = 7, .start = 0x8010BF30}});
+    play({"stage-a",
+          0x8010BF50,
+          {},
           {{s0, mover}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
           {},
           {math::atan2}},
@@ -253,6 +260,24 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     Scene in_stage_b = meeting(0x8010A514, {}, touching);
     in_stage_b.modules = "stage-b-02";
     play(in_stage_b, rows);
+
+    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
+    for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
+        const auto at = [entry](Address block) { return Address(block - 0x8010A51C + entry); };
+        play({modules, entry, {}, {{s1, mover}, {s2, object}, {s0, 0x800BF808}, {mover.s16(0x140), 300}}},
+             {
+                 {.name = "turn",
+                  .given = {{a2, 1}, {angle, 0x7C00}},
+                  .calls = {{turn, -0x7C00, 300, 1}},
+                  .holds = {turn_code, 2},
+                  .start = at(0x8010A608)},
+                 {.name = "marks",
+                  .given = {v1, 1},
+                  .calls = {},
+                  .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}},
+                  .start = at(0x8010A644)},
+             });
+    }
 }
 
 }  // namespace
