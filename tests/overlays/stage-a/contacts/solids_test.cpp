@@ -67,6 +67,23 @@ TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
          rows(0x8010C038, any));
 }
 
+// The game keeps the differences of the halves read unsigned in saved registers, and dz squared in a2 (a3 in the
+// linked form) at the distance call: x -100 against 1000 is 0xFBB4, z -5 against 3000 is 0xF443, and 3005 squared.
+TEST(Solids, ALedgeKeepsItsDifferencesAsTheConsoleHasThem) {
+    constexpr Address distance = 0x80084080;
+    const Values far{{x, -100}, {z, -5}};
+    const auto at_distance = [&](Scene scene, Place dx, Place dz, Place dz_squared) {
+        scene.ignore = {math::atan2};
+        play(scene, {{.name = "differences",
+                      .given = far,
+                      .answers = {distance, 0x7FFF},
+                      .calls = {{distance, 1100 * 1100 + 3005 * 3005,
+                                 with({{dx, 0xFBB4}, {dz, 0xF443}, {dz_squared, 3005 * 3005}})}}}});
+    };
+    at_distance(meeting(0x8010BDE4), s4, s3, a2);
+    at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
+}
+
 TEST(Solids, ASpringboardRepelsFromTheSide) {
     constexpr Place speed = mover.s16(0x44), swaying = object.u8(0x5F);
     const Values dash{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
@@ -228,7 +245,7 @@ TEST(Solids, ABouncerThrowsTheActorUp) {
 TEST(Solids, APillarStandsOnThePath) {
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {
-             {"pushes", {}, {}, {{turn, any, 300, 1}}, {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+             {"pushes", {}, {}, {{turn, any, 300, 1, with({s0, 0x1F800000})}}, {{x, 1000}, {z, 4260}, {turn_code, 2}}},
              {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
