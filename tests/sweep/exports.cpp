@@ -9,7 +9,6 @@
 #include "tests/sweep/guest.h"
 
 namespace sweep {
-namespace {
 
 std::vector<Row> read_rows(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -37,8 +36,6 @@ void link_siblings(std::vector<Export>& exports) {
         for (const Export* body : bodies[each.origin])
             if (body != &each && body->same_routine(each)) each.siblings.push_back(body);
 }
-
-}  // namespace
 
 Catalogue::Catalogue(const std::filesystem::path& folder, const Selection& selection) {
     std::set<Row> seen;
