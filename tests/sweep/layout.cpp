@@ -92,7 +92,8 @@ Layout lay_out(const Export& subject) {
 
 std::string listed(const std::vector<Block>& blocks) {
     std::string text;
-    for (const Block& block : blocks) text += (text.empty() ? "" : ", ") + hex(block.address) + ':' + std::to_string(block.count);
+    for (const Block& block : blocks)
+        text += (text.empty() ? "" : ", ") + hex(block.address) + ':' + std::to_string(block.count);
     return text;
 }
 

@@ -22,11 +22,11 @@ struct Save {
 };
 
 struct Layout {
-    std::vector<Block> blocks;           // its resume points, ascending
-    std::vector<u32> return_addresses;   // of the calls that its blocks make, ascending; some may lie in another body
+    std::vector<Block> blocks;          // its resume points, ascending
+    std::vector<u32> return_addresses;  // of the calls that its blocks make, ascending; some may lie in another body
     std::vector<std::pair<u32, u32>> stretch;  // the first and the end of each run of adjoining blocks
-    u32 frame_bytes = 0;                 // 0 where it opens none, and for a cut or a secondary entry
-    std::vector<Save> saves;             // in the order of its first stores of the caller's values
+    u32 frame_bytes = 0;                       // 0 where it opens none, and for a cut or a secondary entry
+    std::vector<Save> saves;                   // in the order of its first stores of the caller's values
 };
 
 Layout lay_out(const Export&);

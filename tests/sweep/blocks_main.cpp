@@ -1,4 +1,5 @@
-// Prints what the built bodies hold, for a reader who holds them against the text: see docs/testing.md.
+// The blocks command (tools/blocks): prints what the built bodies hold, for a reader who holds them against the text:
+// see docs/testing.md.
 #include <algorithm>
 #include <deque>
 #include <fstream>
@@ -51,7 +52,8 @@ public:
             auto& exports = exports_.emplace_back();
             for (const sweep::Row& each : module.rows) {
                 const host::Body body = loaded.find(each.entry);
-                if (!body) throw host::Error(module.name + " lists func_" + hex(each.entry) + " but does not export it");
+                if (!body)
+                    throw host::Error(module.name + " lists func_" + hex(each.entry) + " but does not export it");
                 exports.push_back({each, &loaded, body, {}});
             }
             sweep::link_siblings(exports);
@@ -85,8 +87,8 @@ std::string kind_of(const sweep::Row& row) {
 }
 
 /// One section: the heading, who holds it and how the list bounds it, then what the body holds.
-void print(const sweep::Row& row, const std::vector<const Module*>& holders,
-           const std::vector<const Module*>& others, const sweep::Export& body) {
+void print(const sweep::Row& row, const std::vector<const Module*>& holders, const std::vector<const Module*>& others,
+           const sweep::Export& body) {
     std::cout << "func_" << hex(row.entry) << "  " << row.overlay << ", " << kind_of(row) << "\n  in       "
               << names(holders) << '\n';
     if (!others.empty()) std::cout << "  differs  another stretch in " << names(others) << "\n";
@@ -131,7 +133,8 @@ int run(const fs::path& module_dir, const std::vector<std::string>& arguments) {
             for (const sweep::Row& row : module.rows)
                 if (row.entry == key.first && row.overlay == key.second) stretches[row].push_back(&module);
         for (const auto& [row, holders] : stretches) {
-            if (!from.empty() && std::ranges::none_of(holders, [&](auto* m) { return from.contains(m->name); })) continue;
+            if (!from.empty() && std::ranges::none_of(holders, [&](auto* m) { return from.contains(m->name); }))
+                continue;
             std::vector<const Module*> others;
             for (const auto& [other, its] : stretches)
                 if (other != row) others.insert(others.end(), its.begin(), its.end());
