@@ -60,9 +60,10 @@ TEST(Harness, PrintsWhatARowLeavesWithThePoisonVisible) {
     // a2 and a3 hold what the host put there, and the stack words that nothing wrote hold nothing either.
     const std::string call = "  call 80040000(record(0), stack-16, ·, ·; 0x37 (55), ·, 4, ·) back at 80110040\n";
     const std::string second_call = "  call 80040000(record(0), stack-16, ·, ·; 0x37 (55), ·, 5, ·) back at 80110040\n";
-    const std::string returned = "  returned: at=· v0=7 v1=· a0=· a1=· a2=· a3=· t0=· t1=· t2=· t3=· t4=· t5=· t6=· t7=· "
-                                 "s0=· s1=· s2=· s3=· s4=· s5=· s6=· s7=· t8=· t9=· gp=· sp=stack+0 fp=· "
-                                 "ra=0x80001000 hi=· lo=·\n";
+    const std::string returned =
+        "  returned: at=· v0=7 v1=· a0=· a1=· a2=· a3=· t0=· t1=· t2=· t3=· t4=· t5=· t6=· t7=· "
+        "s0=· s1=· s2=· s3=· s4=· s5=· s6=· s7=· t8=· t9=· gp=· sp=stack+0 fp=· "
+        "ra=0x80001000 hi=· lo=·\n";
     EXPECT_EQ(rows.substr(0, rows.find("row \"leaves\"")),
               "row \"twice\" of Harness.PrintsWhatARowLeavesWithThePoisonVisible: 80110000 of host-whole\n" + call
                   + second_call + returned);
@@ -77,7 +78,8 @@ TEST(Harness, PrintsWhatARowLeavesWithThePoisonVisible) {
     });
     EXPECT_THAT(run, testing::StartsWith("run in Harness.PrintsWhatARowLeavesWithThePoisonVisible: 80110000 of "
                                          "host-whole\n  call 80040000(record(0), stack-16, ·a1, ·; "));
-    EXPECT_THAT(run, testing::HasSubstr("\n  stopped at 80040000: at=· v0=· v1=· a0=record(0) a1=stack-16 a2=·a1 a3=·"));
+    EXPECT_THAT(run,
+                testing::HasSubstr("\n  stopped at 80040000: at=· v0=· v1=· a0=record(0) a1=stack-16 a2=·a1 a3=·"));
 
     testing::internal::CaptureStdout();
     play({"host-whole", poll, {self}}, {{"silent"}});

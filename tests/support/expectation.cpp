@@ -46,7 +46,6 @@ std::string address_text(Address address) {
                            : "stack+" + std::to_string(address - stack.address);
 }
 
-
 }  // namespace
 
 std::string value_text(u32 value, u32 bytes) {

@@ -58,9 +58,8 @@ void ScriptedHost::print_call(Address target) const {
         const Address word = host::Memory::canonical(sp_now + 16 + 4 * n);
         const bool written = std::ranges::any_of(
             writes, [&](const Write& w) { return w.address < word + 4 && w.address + w.bytes > word; });
-        const std::string value = memory.is_mapped(word) && (written || memory.read(word, 4) != 0)
-                                      ? value_text(memory.read(word, 4))
-                                      : "·";
+        const std::string value =
+            memory.is_mapped(word) && (written || memory.read(word, 4) != 0) ? value_text(memory.read(word, 4)) : "·";
         text += (n ? ", " : "; ") + value;
     }
     std::cout << text << ") back at " << host::hex(cpu.gpr[ra.index]) << "\n";
