@@ -230,8 +230,8 @@ TEST(Door, OpensOnceForEachEntryIntoItsZone) {
                   {"elsewhere", {zone, 1}, {}, {}, only()},
                   {"not standing", {player.u8(5), 1}, {}, {}, only()},
                   {"entered", {}, {}, {}, only({{state, 1}, {gate, 2}})},
-                  {"opening", {state, 1}, {}, {{plain_door, self, with({contact, 1})}}, {{state, 2}, {door_side, 16}}},
-                  {"over", {state, 2}, {plain_door, 1}, {etc}, only({state, 3})},
+                  {"opening", {state, 1}, {}, {{plain_door, self, player, 1, with({contact, 1})}}, {{state, 2}, {door_side, 16}}},
+                  {"over", {state, 2}, {plain_door, 1}, {{plain_door, self, player, 1}, etc}, only({state, 3})},
                   {"still there", {state, 3}, {}, {}, only()},
                   {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},
               });
