@@ -21,6 +21,7 @@ bool print_rows() {
 }
 
 /// "·" for the register's own poison, "·a1" for another's, which a body has copied from a register that held nothing.
+/// A stack word, which is no register, shows whose poison it holds.
 std::string register_text(u32 number, u32 value) {
     if (!is_poison(value)) return value_text(value);
     const u32 owner = (value - host::poison(0)) / 4;
@@ -58,9 +59,9 @@ void ScriptedHost::print_call(Address target) const {
         const Address word = host::Memory::canonical(sp_now + 16 + 4 * n);
         const bool written = std::ranges::any_of(
             writes, [&](const Write& w) { return w.address < word + 4 && w.address + w.bytes > word; });
-        const std::string value =
-            memory.is_mapped(word) && (written || memory.read(word, 4) != 0) ? value_text(memory.read(word, 4)) : "·";
-        text += (n ? ", " : "; ") + value;
+        const u32 value = memory.is_mapped(word) ? memory.read(word, 4) : 0;
+        // A saved register that held nothing shows whose poison it is.
+        text += (n ? ", " : "; ") + (written || value != 0 ? register_text(~0u, value) : "·");
     }
     std::cout << text << ") back at " << host::hex(cpu.gpr[ra.index]) << "\n";
 }

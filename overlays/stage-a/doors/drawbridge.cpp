@@ -65,12 +65,12 @@ Answer dust_cloud() {
                     BLOCK(0x8011EDB0, 2);
                     CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
                     product = mul(factor, along);
-                along_x = product >> 12;
+                    along_x = product >> 12;
                     CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
                     point->x() -= along_x;
                     factor = -factor;
-                product = mul(factor, along);
-                point->z() -= product >> 12;
+                    product = mul(factor, along);
+                    point->z() -= product >> 12;
                     y = self->y() - (along >> 4);
                 }
                 JOIN(0x8011EE0C, 3);
