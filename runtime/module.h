@@ -15,8 +15,8 @@ namespace psx {
 using Address = u32;
 enum class [[nodiscard]] Answer : u64{};
 
-/// Addresses from `first` up to, but without, `limit`.
-struct Range {
+/// The addresses from `first` up to, but without, `limit`, that a view leaves out.
+struct Gap {
     Address first, limit;
 };
 
@@ -32,7 +32,7 @@ struct View {
     } absorbs;  // a JOIN that nothing in this stretch branches to, and that is therefore no block here; or zeros
     const Address* secondary_entries;  // of an alias body, ascending; they split its blocks, and not the body's
     u32 secondary_count;
-    const Range* gaps;  // ascending, between first and limit: what the stretch leaves out
+    const Gap* gaps;  // ascending, between first and limit: what the stretch leaves out
     u32 gap_count;
 };
 

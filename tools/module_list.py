@@ -232,7 +232,7 @@ def gaps_of(view):
     if not view.gaps:
         return []
     ranges = ", ".join(f"{{{literal(first)}, {literal(limit)}}}" for first, limit in view.gaps)
-    return [f"constexpr psx::Range gaps_{view.item.kind}_{view.body:08X}[] = {{{ranges}}};"]
+    return [f"constexpr psx::Gap gaps_{view.item.kind}_{view.body:08X}[] = {{{ranges}}};"]
 
 
 def source_of(module, bodies, aliases):
