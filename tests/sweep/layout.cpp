@@ -80,8 +80,10 @@ Layout lay_out(const Export& subject) {
     for (const Block& block : layout.blocks) {
         points.push_back(block.address);
         const u32 end = block.address + 4 * block.count;
-        if (!layout.stretch.empty() && layout.stretch.back().second == block.address)
-            layout.stretch.back().second = end;
+        // A landing lies inside the block before it.
+        if (!layout.stretch.empty() && layout.stretch.back().first <= block.address
+            && block.address <= layout.stretch.back().second)
+            layout.stretch.back().second = std::max(layout.stretch.back().second, end);
         else
             layout.stretch.emplace_back(block.address, end);
     }
