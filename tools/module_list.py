@@ -16,6 +16,7 @@ NUMBER = r"(?:0[xX][0-9A-Fa-f]+|0|[1-9]\d*)"
 INCLUDE = re.compile(r'#include\s*"([^"]+)"')
 MODULE = re.compile(rf"MODULE\(\s*({NUMBER})\s*(?:,\s*\.id\s*=\s*({NUMBER})\s*)?\)")
 ITEM = re.compile(r"(EXPORT|CUT|STUB)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*(?:,\s*func_([0-9A-F]{8})\s*)?(.*)\)")
+OWN = re.compile(r"OWN\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*\)")
 OPTION = re.compile(
     rf",\s*\.(?:(first|limit)\s*=\s*({NUMBER})|absorbs\s*=\s*\{{\s*({NUMBER})\s*,\s*({NUMBER})\s*\}})\s*"
 )
@@ -51,6 +52,19 @@ class Item:
 
 
 @dataclass
+class Own:
+    """An OWN line: the module's cuts and stubs of a routine are its own, which its other holders need not hold."""
+
+    overlay: str
+    origin: int
+    place: str = field(compare=False)
+
+    @property
+    def routine(self):
+        return f"{self.overlay}::func_{self.origin:08X}"
+
+
+@dataclass
 class View:
     """A body or an alias body, with all that its lines leave out filled in."""
 
@@ -69,6 +83,7 @@ class Module:
     id: int
     items: list  # in address order
     files: list  # the list and all that it includes
+    own: dict = field(default_factory=dict)  # routine: the place of its OWN line
 
 
 def parse_item(match, place):
@@ -94,6 +109,8 @@ def lines_of(path):
         text, place = text.partition("//")[0].strip(), f"{path}:{number}"
         if match := ITEM.fullmatch(text):
             lines.append(parse_item(match, place))
+        elif match := OWN.fullmatch(text):
+            lines.append(Own(match[1], int(match[2], 16), place))
         elif match := MODULE.fullmatch(text):
             lines.append(Identity(int(match[1], 0), int(match[2], 0) if match[2] else None, place))
         elif match := INCLUDE.fullmatch(text):
@@ -126,9 +143,12 @@ def read_module(path, routines=None):
         return routines is None or item.routine in routines
 
     path = path.resolve()
-    identity, items, files = None, {}, []
+    identity, items, files, own = None, {}, [], {}
     for line in expand(path, path.parent, files):
-        if isinstance(line, Identity):
+        if isinstance(line, Own):
+            if wanted(line):
+                own.setdefault(line.routine, line.place)
+        elif isinstance(line, Identity):
             identity = identity or line
             if line != identity:
                 raise ListError(f"{line.place}: MODULE conflicts with {identity.place}")
@@ -138,7 +158,7 @@ def read_module(path, routines=None):
         raise ListError(f"{path}:1: the list has no MODULE line")
     default_id = int.from_bytes(hashlib.sha256(path.stem.encode()).digest()[:8], "big")
     kept = [items[entry] for entry in sorted(items) if wanted(items[entry])]
-    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files)
+    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files, own)
 
 
 def make_view(items, body, first, limit):

@@ -58,7 +58,8 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_};
+        return {std::move(faults_), u32(points_.size()), runs_,
+                unreached(),        fingerprint_,        {seams_.begin(), seams_.end()}};
     }
 
 private:
@@ -136,6 +137,7 @@ private:
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
             ++runs_;
+            seams_.insert(straight_.seams.begin(), straight_.seams.end());
             check_frame(trial);
             add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
@@ -302,6 +304,7 @@ private:
     Trace straight_{}, other_{};
     std::vector<Fault> faults_;
     Fingerprint fingerprint_;
+    std::set<Seam> seams_;
     bool endless_ = false;
     u32 runs_ = 0;
     bool returned_clear_of_the_frame_ = false;

@@ -9,7 +9,6 @@
 #include "tests/sweep/guest.h"
 
 namespace sweep {
-namespace {
 
 std::vector<Row> read_rows(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -28,6 +27,8 @@ std::vector<Row> read_rows(const std::filesystem::path& path) {
     }
     return rows;
 }
+
+namespace {
 
 void link_siblings(std::vector<Export>& exports) {
     std::map<u32, std::vector<const Export*>> bodies;

@@ -23,6 +23,9 @@ struct Row {
     auto operator<=>(const Row&) const = default;
 };
 
+/// The rows of a NAME.exports. Throws host::Error.
+std::vector<Row> read_rows(const std::filesystem::path&);
+
 struct Export : Row {
     const host::Module* module = nullptr;
     host::Body body = nullptr;

@@ -33,6 +33,40 @@ TEST(Solids, ALedgeOnlyPlacesInHeight) {
     play(meeting(0x8010F47C, {}, {0x8010BDE4, runs}), {{.name = "forwarded", .holds = placed(130), .result = 2}});
 }
 
+// Entered after the height test, as a host resumes there from its own interpreter: the difference in y waits in v0
+// in the upper half, the bands as loaded, their offsets summed in a2. Memory holds no bands: the registers decide.
+TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
+    const Values bands{{v1, 150}, {a0, 50}, {a2, 70}, {a3, 50}, {t0, 20}};
+    const auto rows = [&](Address test_end, Word result) {
+        const Calls landing{{land, mover, with({object.u8(0x29), 1})}};
+        const auto row = [&](const char* name, Values given, int dy, Address start) {
+            return Row{
+                .name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result, .start = start};
+        };
+        return Rows{
+            row("above", bands + Values{v0, -30 * 0x10000}, -70, test_end),
+            row("level", bands + Values{v0, 0}, 130, test_end),
+            row("offsets summed in a2", {a2, 90}, -90, test_end + 8),
+            row("band below its offset in v1", {{a0, 60}, {t0, 20}, {v1, 100}}, 140, test_end + 0x10),
+        };
+    };
+    play({"stage-a",
+          0x8010BDE4,
+          {},
+          {{s0, mover}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}},
+          {},
+          {math::atan2}},
+         rows(0x8010BECC, 2)
+             + Rows{{.name = "result in v0", .given = {v0, 7}, .calls = {}, .result = 7, .start = 0x8010BF30}});
+    play({"stage-a",
+          0x8010BF50,
+          {},
+          {{s0, mover}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
+          {},
+          {math::atan2}},
+         rows(0x8010C038, any));
+}
+
 TEST(Solids, ASpringboardRepelsFromTheSide) {
     constexpr Place speed = mover.s16(0x44), swaying = object.u8(0x5F);
     const Values dash{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
@@ -198,6 +232,11 @@ TEST(Solids, APillarStandsOnThePath) {
              {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
+             {.name = "resumed at the direction with its first term in a0",
+              .given = {{s1, mover}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+              .holds = {angle, 77},
+              .start = 0x8010C174},
          });
 }
 
@@ -221,6 +260,24 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     Scene in_stage_b = meeting(0x8010A514, {}, touching);
     in_stage_b.modules = "stage-b-02";
     play(in_stage_b, rows);
+
+    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
+    for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
+        const auto at = [entry](Address block) { return Address(block - 0x8010A51C + entry); };
+        play({modules, entry, {}, {{s1, mover}, {s2, object}, {s0, 0x800BF808}, {mover.s16(0x140), 300}}},
+             {
+                 {.name = "turn",
+                  .given = {{a2, 1}, {angle, 0x7C00}},
+                  .calls = {{turn, -0x7C00, 300, 1}},
+                  .holds = {turn_code, 2},
+                  .start = at(0x8010A608)},
+                 {.name = "marks",
+                  .given = {v1, 1},
+                  .calls = {},
+                  .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}},
+                  .start = at(0x8010A644)},
+             });
+    }
 }
 
 }  // namespace
