@@ -39,8 +39,6 @@ void link_siblings(std::vector<Export>& exports) {
             if (body != &each && body->same_routine(each)) each.siblings.push_back(body);
 }
 
-}  // namespace
-
 Catalogue::Catalogue(const std::filesystem::path& folder, const Selection& selection) {
     std::set<Row> seen;
     for (const auto& path : host::modules_in(folder)) {

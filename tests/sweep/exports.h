@@ -32,10 +32,16 @@ struct Export : Row {
     std::vector<const Export*> siblings;  // the other bodies of its routine in this module
 };
 
+/// Tells each export of one module the other bodies of its routine there.
+void link_siblings(std::vector<Export>&);
+
 struct Selection {
     u32 from = 0, to = ~0u;  // entries from `from` up to, but without, `to`
     std::string module;      // a module's name, which also selects NAME-*; empty for all
 };
+
+/// The lines of a module's NAME.exports. Throws host::Error.
+std::vector<Row> read_rows(const std::filesystem::path&);
 
 /// Loads the modules of a folder that hold something selected. Throws host::Error.
 class Catalogue {
