@@ -28,8 +28,6 @@ std::vector<Row> read_rows(const std::filesystem::path& path) {
     return rows;
 }
 
-namespace {
-
 void link_siblings(std::vector<Export>& exports) {
     std::map<u32, std::vector<const Export*>> bodies;
     for (const Export& each : exports)

@@ -40,9 +40,6 @@ struct Selection {
     std::string module;      // a module's name, which also selects NAME-*; empty for all
 };
 
-/// The lines of a module's NAME.exports. Throws host::Error.
-std::vector<Row> read_rows(const std::filesystem::path&);
-
 /// Loads the modules of a folder that hold something selected. Throws host::Error.
 class Catalogue {
 public:
