@@ -22,7 +22,7 @@ constexpr Routine raise_dust{0x8011ECE4};
 /// Four puffs at either edge, each at a random place along it.
 Answer dust_cloud() {
     constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
-    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<Door> self{s4};
     constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
