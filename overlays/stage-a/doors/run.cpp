@@ -211,6 +211,7 @@ Answer run_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F934, 5) {
             state = self->state();
+            a1 = main_actor, a2 = 1;  // held for the whole sequence
             RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
             RUN(0x8011F97C, 0x8011FA08, run_zone_door(self, state, 2));
         }
@@ -291,6 +292,7 @@ Answer zone_door() {
     ROUTINE(0x8011FDD0, 9) {
         enter();
         state = door->state();
+        a1 = main_actor, a2 = 1;  // held for the whole sequence
         RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
         RUN(0x8011FE2C, 0x8011FEB8, run_zone_door(door, state, 1));
         JOIN(0x8011FEBC, 4);
