@@ -16,7 +16,7 @@ from module_list import NO_LIMIT, ListError, read_module, views_of
 
 # What a body's stretch holds by default follows from the routine's other bodies in the module; where those differ, the
 # first check has said so already.
-STRETCH = {"first", "limit", "absorbs"}
+STRETCH = {"first", "limit", "absorbs", "gaps"}
 NOT_COMPARED = {"item", "body", "secondary_entries"}
 
 

@@ -118,10 +118,12 @@ private:
         for (const auto& [point, count] : counts_) points_.push_back(point);
     }
 
+    /// A resume point inside the block before it is a landing, and ends where that block ends.
     void check_blocks() {
         u32 before = 0, end = 0;
         for (const auto& [point, count] : counts_) {
             if (s32(count) < 1) report(Check::blocks, "block " + hex(point) + " has no instructions");
+            if (point < end && point + 4 * count == end) continue;
             if (point < end)
                 report(Check::blocks, "block " + hex(before) + " of " + std::to_string(counts_[before])
                                           + " instructions overlaps block " + hex(point));

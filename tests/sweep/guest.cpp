@@ -231,7 +231,7 @@ void follow() {
             arrival = Arrival::call;
             pc = link;
             // What follows a call at the very end of a stretch may be another module's.
-            const bool ends_stretch = pc == body->limit;
+            const bool ends_stretch = body->ends_range_at(pc);
             body = holder_of(pc);
             if (!body && !ends_stretch) judge_return_to(pc);
         } else {

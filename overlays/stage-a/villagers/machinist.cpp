@@ -24,6 +24,8 @@ constexpr int usual_top = 192, usual_height = 384;
 constexpr Routine await_meeting{0x8013B1DC}, ask_for_first_thing{0x8013B32C}, ask_for_second_thing{0x8013B9F8};
 constexpr Routine tend_machine{0x8013BB64};
 
+/// The four routines of the stages save s0, ra, s1, unlike the other villagers' workers.
+constexpr Frame stage_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
 constexpr Int state{s1};
 
@@ -44,12 +46,11 @@ void finish_meeting() {
 }
 
 Answer unmet_frame() {
-    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { watching, hailing, meeting };
     constexpr Int is_free{v0};
 
     ROUTINE(0x8013B1DC, 15) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         self->flags() = ActorFlag::dealt_with | (ref_zone == approach_zone ? ActorFlag::active : 0);
         CALL(test_visibility(self), 0x8013B218, 8);
@@ -78,7 +79,7 @@ Answer unmet_frame() {
         }
         JOIN(0x8013B310, 2);
         CALL(animate_actor(self), 0x8013B318, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
@@ -129,7 +130,7 @@ Answer talk_about(Wish wish) {
 
 Answer first_wish_frame() {
     ROUTINE(0x8013B32C, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013B360, 0x8013B3E0, attend(approach_zone));
         if (passed()) RUN(0x8013B3F0, 0x8013B468, talk_about(first_wish));
@@ -140,14 +141,14 @@ Answer first_wish_frame() {
         }
         BLOCK(0x8013B480, 2);
         CALL(animate_actor(self), 0x8013B488, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
 /// The script that starts the machine moves turning_object_stage on.
 Answer second_wish_frame() {
     ROUTINE(0x8013B9F8, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013BA2C, 0x8013BAAC, attend(machine_zone));
         if (passed()) RUN(0x8013BABC, 0x8013BB34, talk_about(second_wish));
@@ -157,7 +158,7 @@ Answer second_wish_frame() {
         }
         BLOCK(0x8013BB48, 2);
         CALL(animate_actor(self), 0x8013BB50, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
@@ -165,7 +166,7 @@ Answer running_frame() {
     constexpr int area_8_freed = 0x100;
 
     ROUTINE(0x8013BB64, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013BB98, 0x8013BC18, attend(machine_zone));
         if (passed()) {
@@ -182,7 +183,7 @@ Answer running_frame() {
         }
         BLOCK(0x8013BC90, 2);
         CALL(animate_actor(self), 0x8013BC98, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 

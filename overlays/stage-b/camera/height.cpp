@@ -178,7 +178,7 @@ Answer ease_view_height() {
 
 /// The resident camera's frame, with a rule of its own for the height of the view.
 Answer follow_under_limit() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Position> target{s0};
 
     ROUTINE(0x80111EC8, 9) {

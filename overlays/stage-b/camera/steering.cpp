@@ -332,7 +332,7 @@ Answer watch_chute() {
 }
 
 Answer steer_camera() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, ra, s1, s0};
     constexpr Int state{v1};
 
     ROUTINE(0x80112068, 10) {

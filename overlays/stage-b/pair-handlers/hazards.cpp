@@ -71,8 +71,10 @@ Answer seize() {
 
 /// Hurts the main actor and tells the object so.
 Answer strike() {
+    constexpr Frame own_order{32, 16, s0, ra, s1};
+
     ROUTINE(0x80111118, 10) {
-        open_pair(player, object);
+        open_pair(player, object, own_order);
         v0 = player->status() & MainStatus::intangible;
         if (!v0) {
             BLOCK(0x80111140, 2);
