@@ -129,6 +129,11 @@ struct Host::Callbacks {
     }
 };
 
+Address Host::store_mark() const {
+    const u32* mark = running_.module ? running_.module->store_mark() : nullptr;
+    return mark ? *mark : 0;
+}
+
 const overlay_callbacks& Host::callbacks() {
     static const overlay_callbacks table = [] {
         overlay_callbacks all{};

@@ -82,6 +82,8 @@ protected:
     void stub(Address target, std::optional<u32> result = {});
     /// The number of calls that have not returned yet.
     size_t depth() const { return callers_.size() - 1; }
+    /// During `on_store`: the address that the running module has noted for that store, or 0 where it doesn't say.
+    Address store_mark() const;
 
 private:
     struct Callbacks;

@@ -71,6 +71,7 @@ Answer seize() {
 
 /// Hurts the main actor and tells the object so.
 Answer strike() {
+    STORES(0x8011111C, 0x80111124, 0x80111128, 0x8011116C, 0x80111174);
     ROUTINE(0x80111118, 10) {
         open_pair(player, object);
         v0 = player->status() & MainStatus::intangible;
