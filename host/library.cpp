@@ -101,8 +101,8 @@ void* find_own_symbol(void* library, const std::string& name) {
     const auto sections = read_array<Elf64_Shdr>(file, header.e_shoff, header.e_shnum * sizeof(Elf64_Shdr));
     for (const Elf64_Shdr& section : sections) {
         if (section.sh_type != SHT_SYMTAB) continue;
-        const auto text = read_array<char>(file, sections.at(section.sh_link).sh_offset,
-                                           sections.at(section.sh_link).sh_size);
+        const auto text =
+            read_array<char>(file, sections.at(section.sh_link).sh_offset, sections.at(section.sh_link).sh_size);
         for (const Elf64_Sym& symbol : read_array<Elf64_Sym>(file, section.sh_offset, section.sh_size)) {
             if (symbol.st_shndx != SHN_UNDEF && symbol.st_name < text.size() && name == &text[symbol.st_name])
                 return reinterpret_cast<void*>(map->l_addr + symbol.st_value);

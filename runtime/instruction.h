@@ -152,7 +152,7 @@ template <bool flush = true>
 }  // namespace psx
 
 /// Above `ROUTINE`: the addresses of the routine's stores, as it is written, for their marks. They move with the copy.
-#define STORES(...)                                                                     \
+#define STORES(...)                                                                   \
     static constexpr psx::Address psx_store_table[] = {__VA_ARGS__, 0};               \
     static_assert(psx::is_store_table(psx_store_table), "store addresses go upward"); \
     psx::g_run->store_marks = psx_store_table

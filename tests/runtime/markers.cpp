@@ -330,9 +330,9 @@ TEST_F(Markers, AListedStoreIsMarkedWithItsOwnAddressInEveryCopy) {
             std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);
             start(copy, {0x80, 0x55, passes});
             // The join's second store finds no address left in its block, and keeps the one it took.
-            EXPECT_EQ(marks(), (std::vector<u32>{0x80108B10 + shift, 0x80108B18 + shift,
-                                                 passes ? 0x80108B28 + shift : 0, 0x80108B3C + shift,
-                                                 0x80108B34 + shift}));
+            EXPECT_EQ(marks(),
+                      (std::vector<u32>{0x80108B10 + shift, 0x80108B18 + shift, passes ? 0x80108B28 + shift : 0,
+                                        0x80108B3C + shift, 0x80108B34 + shift}));
         }
         // A resume at the loop's block and at the join looks its addresses up from there.
         std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);

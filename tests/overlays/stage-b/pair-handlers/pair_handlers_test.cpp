@@ -102,7 +102,10 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
         {0x80110F88, {}, {}, {cursor, 0, marked(0x80110FC0)}},
         {0x801110B8, {}, {hit, 0x80}, {{first.u8(0x2B), 2, marked(0x801110F8)}, {cursor, 0, marked(0x80111100)}}},
         {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {cursor, 0, marked(0x801111D4)}}},
-        {0x80111118, {angle, 0xFFF}, {}, {{first.u8(0x2B), 0xFF, marked(0x8011116C)}, {second.u8(0x2B), 1, marked(0x80111174)}}},
+        {0x80111118,
+         {angle, 0xFFF},
+         {},
+         {{first.u8(0x2B), 0xFF, marked(0x8011116C)}, {second.u8(0x2B), 1, marked(0x80111174)}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler);
