@@ -85,8 +85,8 @@ consteval bool is_store_table(const Address* at) {
     return at[0] % 4 == 0;
 }
 
-/// The address of a store that the body's table lists: the first one from the block's last that the store has not
-/// passed, if it lies in the block; else the instruction that the store took.
+/// The address of a store that the body's table lists: the block's stores take the addresses that the table gives
+/// in the block, in order, and then the instructions that they took.
 Address listed_store(Run& run, Address taken);
 
 /// The mark of a store that took the instruction `taken`.

@@ -1,6 +1,8 @@
 // Loads, stores, multiplies and divides, with their timing.
 #include "runtime/values.h"
 
+#include <utility>
+
 #include "runtime/arithmetic.h"
 #include "runtime/instruction.h"
 
@@ -38,8 +40,10 @@ u32 load_in_full(Address address, u32 target, u32 base) {
 
 Address listed_store(Run& run, Address taken) {
     const Address shift = run.copy_shift;
-    const Address* listed = run.next_store_mark ? run.next_store_mark : run.store_marks;
-    while (*listed && *listed + shift < taken) ++listed;
+    const Address* listed = run.next_store_mark;
+    if (const Address from = std::exchange(run.marks_from, 0)) {
+        for (listed = run.store_marks; *listed && *listed + shift < from;) ++listed;
+    }
     if (!*listed || *listed + shift >= run.end) {
         run.next_store_mark = listed;
         return taken;

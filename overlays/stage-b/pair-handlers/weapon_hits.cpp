@@ -136,6 +136,8 @@ Answer catch_weapon() {
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
 
+    STORES(0x80110FDC, 0x80110FE4, 0x80110FE8, 0x80111084, 0x80111088, 0x8011108C, 0x80111090, 0x80111094, 0x80111098,
+           0x8011109C, 0x801110A0);
     ROUTINE(0x80110FD8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FF4, 2);
