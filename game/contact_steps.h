@@ -51,6 +51,66 @@ Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap o
     }
 }
 
+/// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the
+/// lead (the offsets summed) and dy as it was formed; other_depth is set on the way to the side below.
+inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_lead{a2}, held_other_offset{a3}, held_mover_offset{t0},
+    held_mover_extent{v1}, held_other_depth{v0};
+
+/// heights_overlap, leaving the bands in the held registers.
+inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
+    held_dy = dy;
+    held_mover_offset = u16(mover->top());
+    held_other_offset = u16(other->top());
+    held_lead = held_mover_offset + held_other_offset;
+    held_mover_extent = u16(mover->height());
+    held_other_extent = u16(other->height());
+    return in_contact_window(held_dy, held_lead, s16(held_mover_extent) + s16(held_other_extent));
+}
+
+/// test_overlap for the handlers that take the bands over: it leaves them in the held registers.
+template <class Centre>
+Answer test_overlap_holding_bands(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap) {
+    SECTION(0) {
+        overlap.dx = s16(mover->x() - centre->x());
+        overlap.dz = s16(mover->z() - centre->z());
+        CALL(measure_distance(overlap.dx, overlap.dz), 0x00, 8);
+        overlap.distance = v0;
+        if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
+        BLOCK(0x20, 16);
+        overlap.gap = mover->y() - centre->y();
+        return done(hold_heights_overlap(mover, other, overlap.gap) ? Separation::none : Separation::in_height);
+    }
+}
+
+/// choose_contact_side from the held bands, with `gap` already dy. Blocks 3, 4, 4, as there.
+inline Answer take_contact_side(Int gap, Int clearance, Int offset) {
+    SECTION(0) {
+        BLOCK(0x00, 3);
+        held_other_depth = held_other_extent - held_other_offset;
+        if (s16(held_dy) < 0) {
+            BLOCK(0x0C, 4);
+            gap = -held_dy;
+            clearance = held_lead;
+            offset = -held_lead;
+        } else {
+            BLOCK(0x1C, 4);
+            offset = clearance = held_other_depth + (held_mover_extent - held_mover_offset);
+        }
+        return done();
+    }
+}
+
+/// measure_contact from the held bands. RUN(first, first + 0x44, ...).
+inline Answer measure_held_contact(Overlap overlap, u32 last_count) {
+    SECTION(0) {
+        RUN(0x00, 0x1C, take_contact_side(overlap.gap, overlap.clearance, overlap.offset));
+        JOIN(0x2C, 6);
+        CALL(measure_direction(overlap.dx, overlap.dz), 0x44, last_count);
+        contact_angle = v0;
+        return done();
+    }
+}
+
 /// Completes the Overlap and sets contact_angle, in a block of `last_count`. RUN(first, first + 0x44, ...).
 inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count) {
     SECTION(0) {

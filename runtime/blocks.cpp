@@ -19,15 +19,29 @@ const View* body_at(Address entry) {
     return low < module_body_count && module_bodies[low].entry == entry ? &module_bodies[low] : nullptr;
 }
 
-bool holds(const View& view, Address address) { return address >= view.first && address < view.limit; }
+bool holds(const View& view, Address address) {
+    if (address < view.first || address >= view.limit) return false;
+    for (u32 i = 0; i < view.gap_count; ++i) {
+        if (address < view.gaps[i].first) break;
+        if (address < view.gaps[i].limit) return false;
+    }
+    return true;
+}
 
-/// The lowest secondary entry at or after `address`, or else the end of the view's stretch.
+/// The lowest secondary entry or gap at or after `address`, or else the end of the view's stretch.
 Address next_split(const View& view, Address address) {
+    Address split = view.limit;
+    for (u32 i = 0; i < view.gap_count; ++i) {
+        if (view.gaps[i].first >= address) {
+            split = view.gaps[i].first;
+            break;
+        }
+    }
     for (u32 i = 0; i < view.secondary_count; ++i) {
         const Address entry = view.secondary_entries[i];
-        if (entry >= address && entry < view.limit) return entry;
+        if (entry >= address && entry < split) return entry;
     }
-    return view.limit;
+    return split;
 }
 
 bool is_secondary_entry(const View& view, Address address) {
@@ -125,7 +139,7 @@ bool reach_block_slowly(Address address, u32 count, bool joins) {
     Run& run = *g_run;
     const View& view = *run.view;
     // From the first block on, a view that is not split takes the inline way.
-    if ((view.absorbs.count | view.secondary_count) == 0) run.unsplit_bytes = view.limit - view.first;
+    if ((view.absorbs.count | view.secondary_count | view.gap_count) == 0) run.unsplit_bytes = view.limit - view.first;
     if (run.end || u64{address - view.first} + 4 * count > run.unsplit_bytes) [[unlikely]] {
         return start_split_block(run, address, count, joins && run.end == address);
     }
@@ -147,6 +161,17 @@ bool enter_within(Address home, u32 count) {
     const bool jumped_to = std::exchange(run.jumped, false) && run.selected == address;
     if (jumped_to) land_within(run, address, count);
     return false;
+}
+
+bool enter_landing(Address home, u32 count) {
+    Run& run = *g_run;
+    const View& view = *run.view;
+    const Address address = home + run.shift;
+    const bool jumped_to = std::exchange(run.jumped, false) && run.selected == address;
+    if (jumped_to || !run.end || address == view.entry || !holds(view, address) || is_secondary_entry(view, address)) {
+        return jumped_to ? enter_block(home, count) : join_block(home, count);
+    }
+    return false;  // the block in hand runs on
 }
 
 // ---- exits ----

@@ -15,6 +15,11 @@ namespace psx {
 using Address = u32;
 enum class [[nodiscard]] Answer : u64{};
 
+/// The addresses from `first` up to, but without, `limit`, that a view leaves out.
+struct Gap {
+    Address first, limit;
+};
+
 /// A body or an alias body of a module: a view on a stretch of a routine.
 struct View {
     Address entry;  // of an alias body, the lowest of its entries
@@ -27,6 +32,8 @@ struct View {
     } absorbs;  // a JOIN that nothing in this stretch branches to, and that is therefore no block here; or zeros
     const Address* secondary_entries;  // of an alias body, ascending; they split its blocks, and not the body's
     u32 secondary_count;
+    const Gap* gaps;  // ascending, between first and limit: what the stretch leaves out
+    u32 gap_count;
 };
 
 /// All that a body's export does.

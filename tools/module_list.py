@@ -16,9 +16,13 @@ NUMBER = r"(?:0[xX][0-9A-Fa-f]+|0|[1-9]\d*)"
 INCLUDE = re.compile(r'#include\s*"([^"]+)"')
 MODULE = re.compile(rf"MODULE\(\s*({NUMBER})\s*(?:,\s*\.id\s*=\s*({NUMBER})\s*)?\)")
 ITEM = re.compile(r"(EXPORT|CUT|STUB)\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*(?:,\s*func_([0-9A-F]{8})\s*)?(.*)\)")
+OWN = re.compile(r"OWN\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*\)")
+PAIR = rf"\{{\s*({NUMBER})\s*,\s*({NUMBER})\s*\}}"
 OPTION = re.compile(
-    rf",\s*\.(?:(first|limit)\s*=\s*({NUMBER})|absorbs\s*=\s*\{{\s*({NUMBER})\s*,\s*({NUMBER})\s*\}})\s*"
+    rf",\s*\.(?:(first|limit)\s*=\s*({NUMBER})|absorbs\s*=\s*{PAIR}"
+    rf"|ranges\s*=\s*\{{((?:\s*{PAIR}\s*,)*\s*{PAIR})\s*\}})\s*"
 )
+RANGE = re.compile(PAIR)
 
 
 class ListError(Exception):
@@ -51,6 +55,19 @@ class Item:
 
 
 @dataclass
+class Own:
+    """An OWN line: the module's cuts and stubs of a routine are its own, which its other holders need not hold."""
+
+    overlay: str
+    origin: int
+    place: str = field(compare=False)
+
+    @property
+    def routine(self):
+        return f"{self.overlay}::func_{self.origin:08X}"
+
+
+@dataclass
 class View:
     """A body or an alias body, with all that its lines leave out filled in."""
 
@@ -59,6 +76,7 @@ class View:
     first: int
     limit: int
     absorbs: tuple
+    gaps: tuple = ()  # (first, limit) of each stretch between its ranges that it leaves out
     secondary_entries: list = field(default_factory=list)
 
 
@@ -69,6 +87,7 @@ class Module:
     id: int
     items: list  # in address order
     files: list  # the list and all that it includes
+    own: dict = field(default_factory=dict)  # routine: the place of its OWN line
 
 
 def parse_item(match, place):
@@ -79,11 +98,28 @@ def parse_item(match, place):
     while rest:
         option = OPTION.match(rest)
         if not option:
-            raise ListError(f"{place}: expected .first = A, .limit = A or .absorbs = {{A, N}} at '{rest}'")
-        name, value, at, count = option.groups()
-        options[name or "absorbs"] = int(value, 0) if name else (int(at, 0), int(count, 0))
+            raise ListError(
+                f"{place}: expected .first = A, .limit = A, .absorbs = {{A, N}} or .ranges = {{{{A, B}}, ...}} at '{rest}'"
+            )
+        name, value, at, count, ranges = option.groups()[:5]
+        if (ranges or "gaps" in options) and {"first", "limit"} & options.keys():
+            raise ListError(f"{place}: .ranges says the whole stretch, so it takes no .first or .limit")
+        if ranges:
+            options |= ranges_option(ranges, place)
+        else:
+            options[name or "absorbs"] = int(value, 0) if name else (int(at, 0), int(count, 0))
         rest = rest[option.end() :]
     return Item(KINDS[word], overlay, int(origin, 16), int(entry or origin, 16), options, place)
+
+
+def ranges_option(text, place):
+    """A stretch of several ranges: its first address, its limit and the gaps between the ranges."""
+    ranges = [(int(first, 0), int(limit, 0)) for first, limit in RANGE.findall(text)]
+    for (first, limit), following in zip(ranges, ranges[1:] + [None]):
+        if first >= limit or (following and limit >= following[0]):
+            raise ListError(f"{place}: .ranges must ascend, each non-empty and apart from the next")
+    gaps = tuple((limit, following[0]) for (_, limit), following in zip(ranges, ranges[1:]))
+    return {"first": ranges[0][0], "limit": ranges[-1][1], "gaps": gaps}
 
 
 @cache
@@ -94,6 +130,8 @@ def lines_of(path):
         text, place = text.partition("//")[0].strip(), f"{path}:{number}"
         if match := ITEM.fullmatch(text):
             lines.append(parse_item(match, place))
+        elif match := OWN.fullmatch(text):
+            lines.append(Own(match[1], int(match[2], 16), place))
         elif match := MODULE.fullmatch(text):
             lines.append(Identity(int(match[1], 0), int(match[2], 0) if match[2] else None, place))
         elif match := INCLUDE.fullmatch(text):
@@ -126,9 +164,12 @@ def read_module(path, routines=None):
         return routines is None or item.routine in routines
 
     path = path.resolve()
-    identity, items, files = None, {}, []
+    identity, items, files, own = None, {}, [], {}
     for line in expand(path, path.parent, files):
-        if isinstance(line, Identity):
+        if isinstance(line, Own):
+            if wanted(line):
+                own.setdefault(line.routine, line.place)
+        elif isinstance(line, Identity):
             identity = identity or line
             if line != identity:
                 raise ListError(f"{line.place}: MODULE conflicts with {identity.place}")
@@ -138,12 +179,12 @@ def read_module(path, routines=None):
         raise ListError(f"{path}:1: the list has no MODULE line")
     default_id = int.from_bytes(hashlib.sha256(path.stem.encode()).digest()[:8], "big")
     kept = [items[entry] for entry in sorted(items) if wanted(items[entry])]
-    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files)
+    return Module(path.stem, identity.region, default_id if identity.id is None else identity.id, kept, files, own)
 
 
 def make_view(items, body, first, limit):
     """The view of a body's line, or of all the stubs of an alias body, given the stretch that it holds by default."""
-    options, places = {"first": first, "limit": limit, "absorbs": (0, 0)}, {}
+    options, places = {"first": first, "limit": limit, "absorbs": (0, 0), "gaps": ()}, {}
     for item in items:
         for name, value in item.options.items():
             if name in places and value != options[name]:
@@ -151,9 +192,14 @@ def make_view(items, body, first, limit):
             options[name], places[name] = value, item.place
     view = View(items[0], body, **options)
     for item in items:
-        if not view.first <= item.entry < view.limit:
-            raise ListError(f"{item.place}: func_{item.entry:08X} lies outside {view.first:08X}..{view.limit:08X}")
+        if not view.first <= item.entry < view.limit or any(a <= item.entry < b for a, b in view.gaps):
+            raise ListError(f"{item.place}: func_{item.entry:08X} lies outside {stretch_of(view)}")
     return view
+
+
+def stretch_of(view):
+    edges = [view.first, *(edge for gap in view.gaps for edge in gap), view.limit]
+    return ",".join(f"{first:08X}..{limit:08X}" for first, limit in zip(edges[::2], edges[1::2]))
 
 
 def views_of(module):
@@ -194,10 +240,19 @@ def literal(address):
 def initialiser(view):
     item, (at, count) = view.item, view.absorbs
     entries = f"entries_{view.body:08X}, {len(view.secondary_entries)}" if item.kind == "stub" else "nullptr, 0"
+    gaps = f"gaps_{item.kind}_{view.body:08X}, {len(view.gaps)}" if view.gaps else "nullptr, 0"
     return (
         f"{{{literal(item.entry)}, {item.routine}, {literal(item.origin)}, {literal(view.first)}, "
-        f"{literal(view.limit)}, {{{literal(at)}, {count}}}, {entries}}}"
+        f"{literal(view.limit)}, {{{literal(at)}, {count}}}, {entries}, {gaps}}}"
     )
+
+
+def gaps_of(view):
+    """The table of a view's gaps, which its initialiser names; nothing for a view without gaps."""
+    if not view.gaps:
+        return []
+    ranges = ", ".join(f"{{{literal(first)}, {literal(limit)}}}" for first, limit in view.gaps)
+    return [f"constexpr psx::Gap gaps_{view.item.kind}_{view.body:08X}[] = {{{ranges}}};"]
 
 
 def source_of(module, bodies, aliases):
@@ -207,6 +262,7 @@ def source_of(module, bodies, aliases):
     lines += ["", f"OVERLAY_EXPORT u64 overlay_pair_id() {{ return 0x{module.id:016X}; }}", ""]
     for alias in aliases:
         name = f"{alias.body:08X}"
+        lines += gaps_of(alias)
         lines += [
             f"constexpr psx::Address entries_{name}[] = {{{', '.join(map(literal, alias.secondary_entries))}}};",
             f"constexpr psx::View alias_{name}{initialiser(alias)};",
@@ -222,6 +278,8 @@ def source_of(module, bodies, aliases):
                 "}",
             ]
         lines.append("")
+    for body in bodies:
+        lines += gaps_of(body)
     lines.append("constinit const psx::View psx::module_bodies[] = {")
     lines += [f"    {initialiser(body)}," for body in bodies] or ["    {},"]
     lines += ["};", f"constinit const u32 psx::module_body_count = {len(bodies)};", ""]
@@ -235,12 +293,13 @@ def source_of(module, bodies, aliases):
 
 def exports_of(bodies, aliases):
     views = {body.body: body for body in bodies} | {e: alias for alias in aliases for e in alias.secondary_entries}
-    lines = ["entry\tkind\toverlay\torigin\tfirst\tlimit\tsecondary"]
+    lines = ["entry\tkind\toverlay\torigin\tfirst\tlimit\tsecondary\tgaps"]
     for entry, view in sorted(views.items()):
         item, secondary = view.item, ",".join(f"{e:08X}" for e in view.secondary_entries) or "-"
+        gaps = ",".join(f"{first:08X}-{limit:08X}" for first, limit in view.gaps) or "-"
         lines.append(
             f"{entry:08X}\t{item.kind}\t{item.overlay}\t{item.origin:08X}\t{view.first:08X}\t{view.limit:08X}"
-            f"\t{secondary}"
+            f"\t{secondary}\t{gaps}"
         )
     return "\n".join(lines) + "\n"
 

@@ -1,6 +1,10 @@
 // The harness plays its scripts, and each of its checks can fail.
 #include <gtest/gtest-spi.h>
 
+#include <cstdlib>
+#include <functional>
+
+#include "host/host.h"
 #include "host/module.h"
 #include "tests/host/routines.h"
 
@@ -37,6 +41,49 @@ TEST(Harness, ScriptsTheGteAndTheWideScreen) {
          });
     EXPECT_NONFATAL_FAILURE(play({"host-whole", project, {self}, {}, {gte::rtps, stops}}, {{"row"}}),
                             "GTE command 00180001 can only be answered with values");
+}
+
+/// What the runs print with PRINT_ROWS set.
+std::string printed(const std::function<void()>& runs) {
+    setenv("PRINT_ROWS", "1", 1);
+    testing::internal::CaptureStdout();
+    runs();
+    unsetenv("PRINT_ROWS");
+    return testing::internal::GetCapturedStdout();
+}
+
+TEST(Harness, PrintsWhatARowLeavesWithThePoisonVisible) {
+    const std::string rows = printed([] {
+        play({"host-whole", poll, {self}, {total, 4}, {probe, {1, 0}}}, {{"twice"}});
+        play({"host-whole", tail_call}, {{.name = "leaves", .exit = notify}});
+    });
+    // a2 and a3 hold what the host put there, and the stack words that nothing wrote hold nothing either.
+    const std::string call = "  call 80040000(record(0), stack-16, ·, ·; 0x37 (55), ·, 4, ·) back at 80110040\n";
+    const std::string second_call = "  call 80040000(record(0), stack-16, ·, ·; 0x37 (55), ·, 5, ·) back at 80110040\n";
+    const std::string returned =
+        "  returned: at=· v0=7 v1=· a0=· a1=· a2=· a3=· t0=· t1=· t2=· t3=· t4=· t5=· t6=· t7=· "
+        "s0=· s1=· s2=· s3=· s4=· s5=· s6=· s7=· t8=· t9=· gp=· sp=stack+0 fp=· "
+        "ra=0x80001000 hi=· lo=·\n";
+    EXPECT_EQ(rows.substr(0, rows.find("row \"leaves\"")),
+              "row \"twice\" of Harness.PrintsWhatARowLeavesWithThePoisonVisible: 80110000 of host-whole\n" + call
+                  + second_call + returned);
+    EXPECT_THAT(rows, testing::EndsWith("80110300 of host-whole\n  jump to 80040100: at=· v0=· v1=· a0=3 a1=· a2=· "
+                                        "a3=· t0=· t1=· t2=· t3=· t4=· t5=· t6=· t7=· s0=· s1=· s2=· s3=· s4=· s5=· "
+                                        "s6=· s7=· t8=· t9=· gp=· sp=stack+0 fp=· ra=0x80001000 hi=· lo=·\n"));
+
+    // A register that holds another's poison has been copied from one that held nothing.
+    const std::string run = printed([] {
+        Machine machine("host-whole");
+        machine.given({a2, host::poison(a1.index)}).answer(probe, stops).call(poll, self);
+    });
+    EXPECT_THAT(run, testing::StartsWith("run in Harness.PrintsWhatARowLeavesWithThePoisonVisible: 80110000 of "
+                                         "host-whole\n  call 80040000(record(0), stack-16, ·a1, ·; "));
+    EXPECT_THAT(run,
+                testing::HasSubstr("\n  stopped at 80040000: at=· v0=· v1=· a0=record(0) a1=stack-16 a2=·a1 a3=·"));
+
+    testing::internal::CaptureStdout();
+    play({"host-whole", poll, {self}}, {{"silent"}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(Harness, ChecksWhatARunHasDone) {

@@ -70,6 +70,10 @@ TEST_F(Markers, EachMarkerGivesItsBlocks) {
          "enter 6400, block 6400/2, check 6408, block 6408/2, check 6484", 0},
         {"the original's case in a twin", 0x6400, {0x80106310}, "enter 6400, block 6400/2, check 6310", 0},
         {"a block that is no case", 0x6300, {0x80106300}, "enter 6300, block 6300/2, check 6300", 0},
+        {"a case that runs through a landing", 0x6600, {0x80106608},
+         "enter 6600, block 6600/2, check 6608, block 6608/4, block 6618/2, check 9000", 3},
+        {"a landing", 0x6600, {0x80106610},
+         "enter 6600, block 6600/2, check 6610, block 6610/2, block 6618/2, check 9000", 2},
         {"JUMP_OUT", 0x6500, {0x80106508}, "enter 6500, block 6500/2, check 6508", 0},
         {"nested, shared sections and their verdict", 0x7000, {1, 1},
          "enter 7000, block 7000/4, check 7010, block 7010/2, check 7018, block 7018/2, check 7020, block 7020/2, "
@@ -161,6 +165,7 @@ TEST_F(Markers, AForeignPcRunsNothing) {
         {0x7100, 0x80107114, "bad 7100/7114"},  // between a section's markers
         {0x7100, 0xFFFFFFFF, "bad 7100/FFFFFFFF"},
         {0x301C, 0x80103010, "enter 301C, bad 300C/3010"},
+        {0x511C, 0x8010510C, "enter 511C, bad 511C/510C"},  // in a gap of the stretch
     };
     for (const auto& c : cases) {
         const psx_context before = ctx;
@@ -169,6 +174,17 @@ TEST_F(Markers, AForeignPcRunsNothing) {
         EXPECT_EQ(ctx.pc, c.pc);
         EXPECT_TRUE(std::ranges::equal(ctx.gpr, before.gpr));
     }
+}
+
+TEST_F(Markers, AStretchMayLeaveOutWhatNoEntryOfItsReaches) {
+    ctx.gpr[ra] = caller;
+    EXPECT_EQ(call(0x511C, 0), "enter 511C, block 511C/4, check 512C, block 512C/2, check 9000");
+    EXPECT_EQ(ctx.gpr[v0], 8u);
+    EXPECT_EQ(resume(0x511C, 0x5114), "enter 511C, block 5114/2, block 511C/4, check 512C, block 512C/2, check 9000")
+        << "a range after the gap, and its blocks split at the entry";
+    ctx.gpr[a0] = 1;
+    EXPECT_EQ(resume(0x511C, 0x5100), "enter 511C, block 5100/3, check 510C") << "a branch into the gap leaves";
+    EXPECT_EQ(ctx.pc, 0x8010510Cu);
 }
 
 TEST_F(Markers, AFallThroughLeavesItsCyclesPendingAndRunsOnOnlyIfAllowed) {

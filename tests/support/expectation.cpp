@@ -46,13 +46,17 @@ std::string address_text(Address address) {
                            : "stack+" + std::to_string(address - stack.address);
 }
 
-std::string value_text(u32 value, u32 bytes = 4) {
+}  // namespace
+
+std::string value_text(u32 value, u32 bytes) {
     if (is_poison(value)) return "unset";
     if (value < 10) return std::to_string(value);
     const s32 number = s32(value << (32 - 8 * bytes)) >> (32 - 8 * bytes);
     const bool small = number >= -0x10000 && number <= 0x10000;
     return address_text(value) + (small ? " (" + std::to_string(number) + ")" : "");
 }
+
+namespace {
 
 std::string cell_text(Address address, u32 bytes) {
     return (bytes == 1 ? "byte " : bytes == 2 ? "half " : "word ") + address_text(address);

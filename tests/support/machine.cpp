@@ -162,6 +162,7 @@ void play(const Scene& scene, Rows rows) {
         std::string failure;
         try {
             Machine machine(scene.modules);
+            machine.host().row_name = row.name;
             for (u32 n = 0; n < scene.arguments.size(); ++n) machine.set(arg(n), scene.arguments[n]);
             machine.given(scene.given).given(row.given).answer(scene.answers).answer(row.answers);
             machine.ignore(scene.ignore).stop_after(scene.stop_after).call(row.start ? row.start : scene.start);

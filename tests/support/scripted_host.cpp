@@ -117,8 +117,18 @@ void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Addres
     jumps.clear();
     writes.clear();
     start = from;
-    outcome = run(from, through);
+    print_start();
+    try {
+        outcome = run(from, through);
+    } catch (const host::Error& error) {
+        print_exit(std::string("failed (") + error.what() + ")");
+        throw;
+    }
     given_registers_.clear();
+    if (outcome.kind == host::Outcome::returned)
+        print_exit(outcome.address == caller ? "returned" : "returned to " + host::hex(outcome.address));
+    else if (outcome.kind != host::Outcome::left || jumps.empty() || jumps.back() != outcome.address)
+        print_exit((outcome.kind == host::Outcome::left ? "left for " : "stopped at ") + host::hex(outcome.address));
 }
 
 const Reply* ScriptedHost::next_reply(Address callee) {
@@ -139,6 +149,7 @@ std::vector<Value> ScriptedHost::located(const Values& values, Address callee) c
 }
 
 host::Host::Callee ScriptedHost::on_call(Address target) {
+    print_call(target);
     if (!ignored.contains(target)) {
         calls.push_back({target, cpu, writes.size()});
         if (calls.size() == call_limit) return Callee::stops;
@@ -163,6 +174,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
 
 bool ScriptedHost::on_jump(Address target) {
     jumps.push_back(target);
+    print_exit("jump to " + host::hex(target));
     const Reply* reply = next_reply(target);
     return !reply || reply->kind != Reply::stop;
 }

@@ -14,6 +14,8 @@ namespace test {
 const char* register_name(u32 number);
 /// Whether a register holds what the host puts in those that hold nothing.
 bool is_poison(u32 value);
+/// A value as the harness tells it: a record or the stack where it points into them, and "unset" for poison.
+std::string value_text(u32 value, u32 bytes = 4);
 
 class ScriptedHost : public host::Host {
 public:
@@ -45,6 +47,8 @@ public:
     void play(Address from, List<Word> arguments, std::optional<Address> through);
 
     std::string module_names;
+    /// The row that is playing, or nothing for a run step by step.
+    std::string row_name;
     std::set<Address> ignored;
     u32 call_limit = 0;
 
@@ -66,6 +70,11 @@ private:
     void on_gte_command(u32 command) override;
 
     const Reply* next_reply(Address callee);
+    /// With PRINT_ROWS set, one line for the start of a run and for each call out, jump and end of it.
+    void print_start() const;
+    void print_call(Address target) const;
+    void print_exit(const std::string& what) const;
+
     /// Throws if a scripted value would go behind a register that holds 0 or nothing.
     void check_base(Place cell, const std::string& who) const;
     std::vector<Value> located(const Values& values, Address callee) const;
@@ -73,6 +82,7 @@ private:
     Machine& machine_;
     std::map<Address, Script> scripts_;
     std::vector<Value> given_registers_;  // since the last run, or the start of the last call
+    mutable bool printing_ = false;
 };
 
 }  // namespace test

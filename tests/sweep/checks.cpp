@@ -58,7 +58,8 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_};
+        return {std::move(faults_), u32(points_.size()), runs_,
+                unreached(),        fingerprint_,        {seams_.begin(), seams_.end()}};
     }
 
 private:
@@ -117,10 +118,12 @@ private:
         for (const auto& [point, count] : counts_) points_.push_back(point);
     }
 
+    /// A resume point inside the block before it is a landing, and ends where that block ends.
     void check_blocks() {
         u32 before = 0, end = 0;
         for (const auto& [point, count] : counts_) {
             if (s32(count) < 1) report(Check::blocks, "block " + hex(point) + " has no instructions");
+            if (point < end && point + 4 * count == end) continue;
             if (point < end)
                 report(Check::blocks, "block " + hex(before) + " of " + std::to_string(counts_[before])
                                           + " instructions overlaps block " + hex(point));
@@ -136,6 +139,7 @@ private:
             const Trial trial{&subject_, points_, start, mix(mix(seed_, start), i), budget};
             if (!ran_soundly(trial, straight_)) continue;
             ++runs_;
+            seams_.insert(straight_.seams.begin(), straight_.seams.end());
             check_frame(trial);
             add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
@@ -302,6 +306,7 @@ private:
     Trace straight_{}, other_{};
     std::vector<Fault> faults_;
     Fingerprint fingerprint_;
+    std::set<Seam> seams_;
     bool endless_ = false;
     u32 runs_ = 0;
     bool returned_clear_of_the_frame_ = false;

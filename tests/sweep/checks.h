@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/sweep/faults.h"
+#include "tests/sweep/seams.h"
 
 namespace sweep {
 
@@ -20,6 +21,7 @@ struct Verdict {
     u32 runs = 0;                // that ended without a fault, besides the reruns that they were compared with
     std::vector<u32> unreached;  // resume points that no run led to from an entry
     Fingerprint fingerprint;
+    std::vector<Seam> seams;  // of all runs that ended without a fault, each once
 };
 
 /// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it.

@@ -9,7 +9,6 @@
 #include "tests/sweep/guest.h"
 
 namespace sweep {
-namespace {
 
 std::vector<Row> read_rows(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -17,14 +16,20 @@ std::vector<Row> read_rows(const std::filesystem::path& path) {
     if (!std::getline(file, line)) throw host::Error("cannot read " + path.string());
     std::vector<Row> rows;
     while (std::getline(file, line)) {
-        std::ranges::replace(line, ',', ' ');
         std::istringstream fields(line);
         Row& row = rows.emplace_back();
-        std::string kind;
-        if (!(fields >> std::hex >> row.entry >> kind >> row.overlay >> row.origin >> row.first >> row.limit))
+        std::string kind, secondary, gaps;
+        if (!(fields >> std::hex >> row.entry >> kind >> row.overlay >> row.origin >> row.first >> row.limit
+              >> secondary >> gaps))
             throw host::Error(path.string() + ": malformed line: " + line);
         row.stub = kind == "stub";
-        for (u32 entry; fields >> entry;) row.secondary_entries.push_back(entry);
+        std::ranges::replace(secondary, ',', ' ');
+        std::istringstream entries(secondary);
+        for (u32 entry; entries >> std::hex >> entry;) row.secondary_entries.push_back(entry);
+        std::ranges::replace(gaps, ',', ' ');
+        std::ranges::replace(gaps, '-', ' ');
+        std::istringstream ranges(gaps);
+        for (u32 from, to; ranges >> std::hex >> from >> to;) row.gaps.emplace_back(from, to);
     }
     return rows;
 }
@@ -37,8 +42,6 @@ void link_siblings(std::vector<Export>& exports) {
         for (const Export* body : bodies[each.origin])
             if (body != &each && body->same_routine(each)) each.siblings.push_back(body);
 }
-
-}  // namespace
 
 Catalogue::Catalogue(const std::filesystem::path& folder, const Selection& selection) {
     std::set<Row> seen;

@@ -1,10 +1,12 @@
 // The exports to sweep, as the build lists them beside every module.
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/module.h"
@@ -17,17 +19,31 @@ struct Row {
     u32 entry = 0, origin = 0, first = 0, limit = 0;
     bool stub = false;
     std::vector<u32> secondary_entries;
+    std::vector<std::pair<u32, u32>> gaps;  // first and limit of each stretch between first and limit that it lacks
 
-    bool spans(u32 address) const { return first <= address && address < limit; }
+    bool spans(u32 address) const {
+        return first <= address && address < limit
+               && std::ranges::none_of(gaps, [&](auto gap) { return gap.first <= address && address < gap.second; });
+    }
+    /// Where a stretch or one of its ranges ends.
+    bool ends_range_at(u32 address) const {
+        return address == limit || std::ranges::any_of(gaps, [&](auto gap) { return gap.first == address; });
+    }
     bool same_routine(const Row& other) const { return origin == other.origin && overlay == other.overlay; }
     auto operator<=>(const Row&) const = default;
 };
+
+/// The rows of a NAME.exports. Throws host::Error.
+std::vector<Row> read_rows(const std::filesystem::path&);
 
 struct Export : Row {
     const host::Module* module = nullptr;
     host::Body body = nullptr;
     std::vector<const Export*> siblings;  // the other bodies of its routine in this module
 };
+
+/// Tells each export of one module the other bodies of its routine there.
+void link_siblings(std::vector<Export>&);
 
 struct Selection {
     u32 from = 0, to = ~0u;  // entries from `from` up to, but without, `to`

@@ -65,6 +65,38 @@ TEST(SweepFixtures, AQuirkWaivesOneCheckOfOneRoutineAndNeedsAReason) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(SweepFixtures, ASeamMeetsAnExportOrABlockOrALineOfTheList) {
+    EXPECT_THAT(sweep_fixture({.module = "sweep-right"}).seams, IsEmpty()) << "a table word is the random state's";
+
+    const auto folder = build_dir() / "sweep-seams";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "seams.txt") << "# a list\n"
+                                           "sweep-right 80100104 unheld the host runs it\n"
+                                           "sweep_right 80100108 not-built later\n"
+                                           "sweep-right 80100200 not-built it is built now\n";
+    const auto met = [](Seam::Kind kind, u32 target) { return MetSeam{"sweep-right", 0x80100000, {kind, target}}; };
+    const SeamVerdict verdict =
+        judge_seams(fixture_dir(),
+                    {met(Seam::call, 0x80100100), met(Seam::jump, 0x80100010), met(Seam::word, 0x80100101),
+                     met(Seam::word, 0x80108000), met(Seam::call, 0x80100104), met(Seam::jump, 0x80100108),
+                     met(Seam::word, 0x8010010C), met(Seam::jump, 0x8010010C)},
+                    Allowances(folder / "seams.txt"));
+    EXPECT_EQ(verdict.held, 2u) << "an export, and a block that a body resumes at";
+    std::vector<std::string> unheld;
+    for (const Unheld& seam : verdict.unheld)
+        unheld.push_back(host::hex(seam.seam.target) + " "
+                         + (seam.allowance ? std::string(name_of(*seam.allowance)) : "open"));
+    EXPECT_THAT(unheld, ElementsAre("80100104 unheld", "80100108 not-built", "8010010C open", "8010010C open"))
+        << "an odd word, and one above the last export, name no routine";
+    EXPECT_THAT(verdict.stale, ElementsAre("sweep-right 80100200 not-built"));
+
+    std::ofstream(folder / "seams.txt") << "sweep-right 80100104 unheld\n";
+    EXPECT_THROW(Allowances{folder / "seams.txt"}, host::Error);
+    std::ofstream(folder / "seams.txt") << "sweep-right 80100104 gone it is\n";
+    EXPECT_THROW(Allowances{folder / "seams.txt"}, host::Error);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SweepFixtures, TheSharedSectionsResumeAtEveryBlock) {
     EXPECT_THAT(findings_of(sweep_fixture({.module = "game-helpers"})), IsEmpty());
 }

@@ -48,6 +48,14 @@ std::jmp_buf escape;
 u32 blocks_left, draws;
 u32 loaded_ra, loaded_neighbour;  // the last word loaded into ra, and the last that names code nearby
 bool slice_is_fresh;
+std::vector<u32> handed;  // the addresses in the overlays that random state gave the body in this run
+
+void hand(u32 value) {
+    if (in_overlays(value)) handed.push_back(value);
+}
+
+/// Whether the body made this address of the overlays itself, as a constant or from one.
+bool made_by_body(u32 value) { return in_overlays(value) && std::ranges::find(handed, value) == handed.end(); }
 
 bool near_subject(u32 address) { return address - trial->subject->origin + neighbourhood < 2 * neighbourhood; }
 u64 draw(Stream stream) { return mix(trial->seed, stream + draws++); }
@@ -55,6 +63,15 @@ u32& reg(u32 number) { return number == hi ? cpu.hi : number == lo ? cpu.lo : cp
 
 void fail(Check check, std::string detail) {
     if (!trace->fault) trace->fault = Fault{check, std::move(detail)};
+}
+
+/// The fields that hold a routine in the records of the sweep and in the main actor: the behaviour at +0x1C, and a
+/// drawer at +0x18 or +0x7C.
+bool holds_a_routine(u32 address) {
+    constexpr u32 main_actor = 0x800E7E80;
+    const u32 offset =
+        address - record_area < record_count * record_size ? address % record_size : address - main_actor;
+    return offset == 0x18 || offset == 0x1C || offset == 0x7C;
 }
 
 /// Notes a piece of a body's work. False if it is done outside any block.
@@ -66,13 +83,17 @@ bool work() {
 
 template <u32 bytes>
 u32 read(u32 address) {
-    return work() ? memory.read(address, bytes) : 0;
+    if (!work()) return 0;
+    const u32 value = memory.read(address, bytes);
+    hand(value);
+    return value;
 }
 
 template <u32 bytes>
 u32 load(psx_context*, u32 address, u32 target, u32) {
     if (!work()) return 0;
     const u32 value = memory.read(address, bytes);
+    hand(value);
     if (target == ra) loaded_ra = value;
     if (near_subject(value)) loaded_neighbour = value;
     return value;
@@ -82,6 +103,7 @@ template <u32 bytes>
 void write(u32 address, u32 value) {
     if (!work()) return;
     memory.write(address, bytes, value);
+    if (bytes == 4 && made_by_body(value) && holds_a_routine(address)) trace->seams.push_back({Seam::word, value});
     trace->events.push_back({Event::store, bytes, address, value, visit.head});
     trace->lowest_sp = std::min(trace->lowest_sp, cpu.gpr[sp]);
 }
@@ -136,18 +158,20 @@ void set_up_registers() {
     for (u32& value : cpu.gte_data) value = random_number(draw(gte));
     cpu.gpr[sp] = stack_top;
     cpu.gpr[ra] = caller;
+    for (u32 number = 1; number <= lo; ++number) hand(reg(number));
     if (!trial->start && trial->subject->entry == trial->subject->origin)
         for (const u32 number : callee_saved) cpu.gpr[number] = callers_value(number);
 }
 
 void return_from_callee() {
-    for (const u32 number : caller_saved) reg(number) = poison(*trial, number);
-    cpu.gpr[v0] = random_answer(draw(answers));
+    for (const u32 number : caller_saved) hand(reg(number) = poison(*trial, number));
+    hand(cpu.gpr[v0] = random_answer(draw(answers)));
     cpu.gpr[ra] = spent_return_address;
     trace->called = true;
 }
 
 void note_exit(Event::Kind kind) {
+    if (kind == Event::call && made_by_body(cpu.pc)) trace->seams.push_back({Seam::call, cpu.pc});
     trace->events.push_back({kind, 0, cpu.pc, kind == Event::call ? cpu.gpr[ra] : 0, visit.head});
     Registers& now = trace->exits.emplace_back();
     for (u32 number = 0; number <= lo; ++number) now[number] = reg(number);
@@ -207,19 +231,20 @@ void follow() {
             arrival = Arrival::call;
             pc = link;
             // What follows a call at the very end of a stretch may be another module's.
-            const bool ends_stretch = pc == body->limit;
+            const bool ends_stretch = body->ends_range_at(pc);
             body = holder_of(pc);
             if (!body && !ends_stretch) judge_return_to(pc);
         } else {
             note_exit(Event::jump);
             arrival = Arrival::jump;
             pc = cpu.pc;
+            if (pc != link && !holder_of(pc) && made_by_body(pc)) trace->seams.push_back({Seam::jump, pc});
             if (pc == link || !near_subject(pc)) return;
             const Export* const left = std::exchange(body, holder_of(pc));
             if (body == left || pc == loaded_neighbour) {
                 // The block may count on registers that the true way to it sets.
                 trace->strayed = true;
-                for (const u32 number : caller_saved) reg(number) = random_word(draw(registers));
+                for (const u32 number : caller_saved) hand(reg(number) = random_word(draw(registers)));
             }
         }
         settled_ra = cpu.gpr[ra];
@@ -283,6 +308,8 @@ void run(const Trial& to_run, Trace& result) {
     result.fault.reset();
     result.out_of_budget = result.called = result.strayed = false;
     result.lowest_sp = stack_top;
+    result.seams.clear();
+    handed.clear();
     blocks_left = to_run.budget;
     draws = loaded_ra = loaded_neighbour = 0;
     memory.reset(to_run.seed, to_run.resume_points);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/sweep/faults.h"
+#include "tests/sweep/seams.h"
 
 namespace sweep {
 
@@ -70,6 +71,9 @@ struct Trace {
     bool strayed;  // a random table word took it to a block through the host: perhaps not one that it could reach
     bool trampled;
     u32 lowest_sp;
+    /// Calls, jumps that no body of the module's routine takes over, and stored words, into the overlays: only those
+    /// whose address the body made itself, not one that random state handed it.
+    std::vector<Seam> seams;
 };
 
 /// Follows the routine through its calls, which are stubbed, and its other bodies, until it leaves for good.

@@ -5,7 +5,7 @@
 namespace sweep {
 namespace {
 
-u32 random_record(u64 bits) { return record_area + u32(bits >> 32) % 16 * 0x400; }
+u32 random_record(u64 bits) { return record_area + u32(bits >> 32) % record_count * record_size; }
 
 /// The resident program's and the overlays' images, without the variables between them.
 bool may_be_table(u32 address) {

@@ -18,6 +18,8 @@ constexpr u64 mix(u64 seed, u64 place) {
 // Records, the caller's values and the stack lie apart from one another and beyond the console's 2 MB, so that a
 // random pointer meets neither a global nor a frame.
 inline constexpr u32 record_area = 0x80400000, callers_area = 0x80600000, stack_top = 0x80700000;
+/// A random pointer names one of these records.
+inline constexpr u32 record_count = 16, record_size = 0x400;
 
 /// What the caller of a whole routine has in register `number`, and must get back.
 constexpr u32 callers_value(u32 number) { return callers_area + (number << 12); }

@@ -34,7 +34,7 @@ struct Board {
 
 /// Each worker writes lines to a file of its own: the job's number, a check's number or a mark, and a text.
 using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
-constexpr int unreached_mark = -1, fingerprint_mark = -2;
+constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3;
 
 class Pool {
 public:
@@ -109,6 +109,8 @@ private:
             if (!unreached.empty()) note(worker, unreached_mark, unreached);
             const auto [effects, registers] = verdict.fingerprint;
             note(worker, fingerprint_mark, host::hex(u32(effects)) + " " + host::hex(u32(registers)));
+            for (const Seam& seam : verdict.seams)
+                note(worker, seam_mark, std::to_string(seam.kind) + " " + host::hex(seam.target));
         }
         _exit(0);
     }
@@ -141,11 +143,15 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
     Pool pool(catalogue.distinct(), options);
     pool.run();
 
-    Report report{{}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
+    Report report{{}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
     for (const auto& [job, note] : pool.notes()) {
         const Export& subject = *catalogue.distinct()[job];
         const auto& [kind, text] = note;
-        if (kind == fingerprint_mark) {
+        if (kind == seam_mark) {
+            u32 seam_kind = 0, target = 0;
+            std::istringstream(text) >> seam_kind >> std::hex >> target;
+            report.seams.push_back({subject.module->name(), subject.entry, {Seam::Kind(seam_kind), target}});
+        } else if (kind == fingerprint_mark) {
             report.fingerprints.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + " " + text);
         } else if (kind != unreached_mark) {
             if (!quirks.waive(subject, Check(kind)))

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/sweep/faults.h"
+#include "tests/sweep/seams.h"
 
 namespace sweep {
 
@@ -26,6 +27,7 @@ struct Report {
     std::vector<Finding> findings;
     std::vector<std::string> unreached;     // a line for each body that has such blocks
     std::vector<std::string> fingerprints;  // a line for each export
+    std::vector<MetSeam> seams;             // each seam once for each export that met it
     size_t exports = 0, resume_points = 0, runs = 0;
 };
 

@@ -14,10 +14,17 @@ namespace {
 
 constexpr char usage[] =
     "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [--fingerprints]\n"
+    "             [--seams]\n"
     "SWEEP_FLAGS in the environment may hold the same flags.\n";
 
 Options options;
-bool list_unreached = false, list_fingerprints = false;
+bool list_unreached = false, list_fingerprints = false, list_seams = false;
+
+#ifdef SWEEP_PARTIAL_LISTS
+constexpr bool whole_lists = false;
+#else
+constexpr bool whole_lists = true;
+#endif
 
 template <class Number>
 bool parse(const std::string& text, Number& number, int base) {
@@ -36,7 +43,36 @@ bool take_flag(const std::string& flag) {
     if (name == "--module") return options.selection.module = value, true;
     if (flag == "--unreached") return list_unreached = true;
     if (flag == "--fingerprints") return list_fingerprints = true;
+    if (flag == "--seams") return list_seams = true;
     return false;
+}
+
+std::string describe(const MetSeam& met) {
+    static constexpr const char* ways[] = {"calls ", "jumps to ", "stores the routine word "};
+    return met.module + " func_" + host::hex(met.entry) + " " + ways[met.seam.kind] + host::hex(met.seam.target);
+}
+
+/// Every call, jump and stored routine into an overlay meets a module of that overlay, or a line that says why not.
+void judge(const std::vector<MetSeam>& met) {
+    const std::filesystem::path list = source_dir() / "tests/sweep/seams.txt";
+    const SeamVerdict verdict = judge_seams(module_dir(), met, Allowances(list));
+    size_t counts[3] = {};
+    for (const Unheld& seam : verdict.unheld) {
+        const std::string family = family_of(seam.module);
+        ++counts[seam.allowance ? 1 + int(*seam.allowance) : 0];
+        if (seam.allowance && list_seams)
+            std::cout << "seam " << name_of(*seam.allowance) << ": " << describe(seam) << '\n';
+        else if (!seam.allowance && whole_lists)
+            ADD_FAILURE() << describe(seam) << " [seam], which no module of " << family << " exports"
+                          << (seam.seam.kind == Seam::jump ? " or resumes at" : "")
+                          << ": list it in a module, mend the address, or say why in " << list.filename();
+    }
+    if (whole_lists)
+        for (const std::string& line : verdict.stale)
+            ADD_FAILURE() << list.filename() << " allows " << line << ", which a module now exports: take the line out";
+    std::cout << "seams: " << verdict.held << " held, " << counts[1] << " that no module holds, " << counts[2]
+              << " into routines not built yet, " << counts[0] << " open"
+              << (whole_lists ? "" : " (not judged: the lists are partial)") << '\n';
 }
 
 TEST(Sweep, EveryExportKeepsTheProtocol) {
@@ -51,6 +87,7 @@ TEST(Sweep, EveryExportKeepsTheProtocol) {
         for (const std::string& line : report.unreached) std::cout << "unreached in " << line << '\n';
     if (list_fingerprints)
         for (const std::string& line : report.fingerprints) std::cout << "fingerprint " << line << '\n';
+    judge(report.seams);
     std::cout << "swept " << report.exports << " exports with " << report.resume_points << " resume points in "
               << report.runs << " runs\n";
 

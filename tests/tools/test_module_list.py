@@ -30,12 +30,12 @@ class ModuleList(unittest.TestCase):
         self.assertEqual(
             self.rows(text),
             [
-                "80100000 body a 80100000 80100000 80100040 80100010,80100020",
-                "80100010 stub a 80100000 80100000 80100040 80100010,80100020",
-                "80100020 stub a 80100000 80100000 80100040 80100010,80100020",
-                "80100040 cut a 80100000 80100040 FFFFFFFF 80100050",
-                "80100050 stub a 80100000 80100040 FFFFFFFF 80100050",
-                "80100100 body a 80100100 80100100 FFFFFFFF -",
+                "80100000 body a 80100000 80100000 80100040 80100010,80100020 -",
+                "80100010 stub a 80100000 80100000 80100040 80100010,80100020 -",
+                "80100020 stub a 80100000 80100000 80100040 80100010,80100020 -",
+                "80100040 cut a 80100000 80100040 FFFFFFFF 80100050 -",
+                "80100050 stub a 80100000 80100040 FFFFFFFF 80100050 -",
+                "80100100 body a 80100100 80100100 FFFFFFFF - -",
             ],
         )
 
@@ -48,10 +48,18 @@ class ModuleList(unittest.TestCase):
         self.assertEqual((body.first, body.limit, body.absorbs), (0x80100000, 0x80100030, (0x80100020, 3)))
         self.assertEqual((alias.body, alias.first, alias.limit), (0x80100000, 0x80100008, 0x80100030))
 
+    def test_a_stretch_of_several_ranges_has_gaps_between_them(self):
+        ranges = ".ranges = {{0x80100010, 0x80100018}, {0x8010001C, 0x80100024}, {0x80100030, 0x80100040}}"
+        text = f"EXPORT(a, func_80100000)\nSTUB(a, func_80100000, func_80100010, {ranges})"
+        self.assertEqual(
+            self.rows(text)[1],
+            "80100010 stub a 80100000 80100010 80100040 80100010 80100018-8010001C,80100024-80100030",
+        )
+
     def test_cuts_and_stubs_need_no_export(self):
         self.assertEqual(
             self.rows("STUB(a, func_80100000, func_80100010)\nCUT(a, func_80100000, func_80100040)"),
-            ["80100010 stub a 80100000 80100000 80100040 80100010", "80100040 cut a 80100000 80100040 FFFFFFFF -"],
+            ["80100010 stub a 80100000 80100000 80100040 80100010 -", "80100040 cut a 80100000 80100040 FFFFFFFF - -"],
         )
 
     def test_what_a_merge_doubles_counts_once(self):
@@ -79,6 +87,13 @@ class ModuleList(unittest.TestCase):
             HEAD + "EXPORT(a, func_80100000, .last = 4)": "def:2: expected .first",
             HEAD + "EXPORT(a, func_80100000, .limit = 0x80100000)": "def:2: .* lies outside",
             HEAD + stub.format(10) + stub.format(20): "def:3: .limit conflicts",
+            HEAD + "EXPORT(a, func_80100000, .ranges = {{0x80100000, 0x80100010}, {0x80100010, 0x80100020}})": (
+                "def:2: .ranges must ascend"
+            ),
+            HEAD + "EXPORT(a, func_80100000, .limit = 4, .ranges = {{0x80100000, 0x80100010}})": "def:2: .* no .first",
+            HEAD + "STUB(a, func_80100000, func_80100014, .ranges = {{0x80100000, 0x80100010}, {0x80100018, 0x8010001C}})": (
+                "def:2: .* lies outside 80100000..80100010,80100018..8010001C"
+            ),
         }
         for text, message in cases.items():
             with self.subTest(text), self.assertRaisesRegex(ListError, message):

@@ -13,7 +13,7 @@ constexpr Routine set_up_screen{0x80140834}, run_screen{0x8014095C};
 
 /// The flow controller calls it on every pass until the stage state changes.
 Answer card_screen() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int state{v1};
 
     ROUTINE(0x80121040, 10) {

@@ -16,7 +16,7 @@ Call draw_answer(int line, int message) { return draw_text(answer_x, answer_y(li
 Call draw_button(int line, int button) { return resident_80033AFC(button, button_x, answer_y(line) + button_drop, 0); }
 
 Answer draw_choice_box() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int text{s0}, letters{t0}, x{a0};
 
     ROUTINE(0x80120848, 8) {

@@ -82,7 +82,7 @@ Answer choose_award(Ref<Giver> self) {
 
 /// Plays a script for each bonus that the card has earned, and answers whether all are over.
 Answer awards() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Giver> self{s1};
     constexpr Int step{v1}, finished{v0};
 
@@ -337,7 +337,7 @@ Answer offer() {
 }
 
 Answer giver() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x80120BC8, 9) {

@@ -44,7 +44,7 @@ Answer item_meets_actors(Ptr<Actor> item) {
 }
 
 Answer items_meet_actors() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
     constexpr Ref<Actor> item{s2};
     constexpr Entry entry{s3};
     constexpr Int kind{v1};
@@ -89,7 +89,7 @@ Answer items_meet_actors() {
 }
 
 Answer one_item_meets_actors() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
     constexpr Ref<Actor> item{s3};
 
     ROUTINE(0x8010F7FC, 11) {
@@ -154,7 +154,7 @@ Answer actor_meets_objects(Ptr<Actor> actor) {
 }
 
 Answer actors_meet_objects() {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
     constexpr Ref<Actor> actor{s1};
     constexpr Entry entry{s3};
     constexpr Int any_actors{a0}, flags{v0};

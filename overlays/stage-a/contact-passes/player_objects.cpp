@@ -34,10 +34,18 @@ Answer touch_from_afar() {
     }
 }
 
+/// Leaves the kind's number among the handled ones in `index`, and four times that in `offset`.
+bool has_no_case(Int index, Int offset) {
+    index = object->kind() - first_kind;
+    offset = index << 2;
+    return u32(index) >= kind_count;
+}
+
 Answer player_meets_objects() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Entry entry{s2};
     constexpr Int index{v1}, result{v0};
+    constexpr Int case_offset{v0};  // the kind's offset into the case table, which the jump takes over
 
     ROUTINE(0x8010E7C0, 15) {
         frame.open();
@@ -47,10 +55,9 @@ Answer player_meets_objects() {
         s3 = object_cases;
         do {
             JOIN(0x8010E804, 9);
-            IF (!take_active(entry, object), OR(0x8010E828, 6, u32(index = object->kind() - first_kind) >= kind_count))
-                goto dealt_with;
+            IF (!take_active(entry, object), OR(0x8010E828, 6, has_no_case(index, case_offset))) goto dealt_with;
             BLOCK(0x8010E840, 5);
-            JUMP_OUT(object_cases[index])
+            JUMP_OUT(at<u32>(object_cases.address + case_offset))
             CASE(0x8010E854, 4) CALL(touch_springboard_at_part(player, object, object->board_part()), 0x8010E864, 2);
             CASE(0x8010E86C, 3) CALL(resident_8001FAE0(player, object), 0x8010E878, 2);
             CASE(0x8010E880, 3) CALL(resident_80020868(player, object), 0x8010E88C, 2);

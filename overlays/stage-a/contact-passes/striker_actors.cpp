@@ -179,11 +179,11 @@ Answer strikers_meet_actors() {
     }
 }
 
-constexpr Frame pair_frame{32, 16, s0, s1, ra};
-
 Answer strike_grabber_alone() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+
     ROUTINE(0x8010F49C, 9) {
-        pair_frame.open();
+        frame.open();
         striker = a0, actor = a1;
         if (grabber->withdrawn()) goto finish;
         BLOCK(0x8010F4C0, 5);
@@ -211,16 +211,17 @@ Answer strike_grabber_alone() {
         }
     finish:
         JOIN(0x8010F57C, 5);
-        return pair_frame.ret();
+        return frame.ret();
     }
 }
 
 Answer strike_stinger_alone() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Striker> by{s0};
     constexpr Ref<Actor> target{s1};
 
     ROUTINE(0x8010F590, 7) {
-        pair_frame.open();
+        frame.open();
         by = a0, target = a1;
         CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
         if (!touching) goto finish;
@@ -240,7 +241,7 @@ Answer strike_stinger_alone() {
         knock_aside(target, by);
     finish:
         JOIN(0x8010F600, 5);
-        return pair_frame.ret();
+        return frame.ret();
     }
 }
 

@@ -102,7 +102,7 @@ Answer strikers_meet_objects() {
 }
 
 Answer strike_springy() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
 
     ROUTINE(0x8010F3FC, 8) {
         frame.open();

@@ -21,15 +21,21 @@ constexpr Ref<Bouncer> bouncer{s3};
 constexpr Overlap overlap{.dx = s6, .dz = s4, .distance = s7, .gap = s5, .clearance = s0, .offset = s2};
 
 /// The shift is a logical one, which makes no difference to the half that is used.
-u32 along_touch(s32 factor, s32 less = 0) { return u32(mul(factor, reach_sum(player, bouncer) - less)) >> 12; }
+u32 along_touch(s32 factor, s32 reach) { return u32(mul(factor, reach)) >> 12; }
+
+// What some blocks take over from the one before, where a resume there finds them.
+constexpr Int raised_clearance{a0}, shallow{v0}, raised_offset{v0};
+
+s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overlap.gap); }
 
 /// Pushes the main actor out along its own path, so that it stays on that.
 Answer push_along_path() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
+    constexpr Int chosen_angle{a0}, sine{v0}, reach{v1};
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
-        if (overlap.in_height() >= blocking_depth) {
+        if (!shallow) {
             BLOCK(0x8010D070, 1);
             player->blocked() = true;
         }
@@ -40,42 +46,49 @@ Answer push_along_path() {
         BLOCK(0x8010D098, 3);
         if (turn_code & 1) {
             BLOCK(0x8010D0A4, 3);
-            angle = player->facing();
+            chosen_angle = player->facing();
         } else {
             BLOCK(0x8010D0B0, 3);
-            angle = s16(player->facing() + half_turn);
+            chosen_angle = s16(player->facing() + half_turn);
         }
         JOIN(0x8010D0BC, 4);
+        angle = s16(chosen_angle);
         if (bouncer->variant() == slim_variant) {
             BLOCK(0x8010D0CC, 3);
             CALL(resident_cos(angle), 0x8010D0D8, 10);
-            offset_x = along_touch(v0, slim_by);
+            offset_x = along_touch(v0, reach_sum(player, bouncer) - slim_by);
             CALL(resident_sin(angle), 0x8010D100, 6);
-            offset_z = along_touch(v0, slim_by);
+            reach = reach_sum(player, bouncer) - slim_by;
         } else {
             BLOCK(0x8010D118, 3);
             CALL(resident_cos(angle), 0x8010D124, 9);
-            offset_x = along_touch(v0);
+            offset_x = along_touch(v0, reach_sum(player, bouncer));
             CALL(resident_sin(angle), 0x8010D148, 4);
-            offset_z = along_touch(v0);
+            reach = reach_sum(player, bouncer);
         }
         JOIN(0x8010D158, 12);
+        offset_z = along_touch(sine, reach);
         place_beside(player, bouncer, offset_x, offset_z);
         return done();
     }
 }
 
 Answer count_landing() {
+    constexpr Int landings{v1}, next_landing{v0};
+
     SECTION(0x8010D1CC) {
         BLOCK(0x8010D1CC, 5);
-        if (bouncer->landings() < first_landing) {
+        landings = u8(bouncer->landings());
+        if (s8(landings) < first_landing) {
             BLOCK(0x8010D1E0, 2);
             bouncer->landings() = first_landing;
             return done();
         }
         BLOCK(0x8010D1E8, 4);
+        next_landing = landings + 1;
         BLOCK(0x8010D1F8, 6);
-        if (++bouncer->landings() < last_landing) return done();
+        bouncer->landings() = next_landing;
+        if (s8(next_landing) < last_landing) return done();
 
         BLOCK(0x8010D210, 2);
         CALL(report_landing(player), 0x8010D218, 12);
@@ -123,23 +136,28 @@ Answer touch_bouncer() {
     ROUTINE(0x8010CED8, 32) {
         frame.open();
         player = a0, bouncer = a1;
-        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap));
+        RUN(0x8010CF58, 0x8010CF78, test_overlap_holding_bands(player, bouncer, bouncer, overlap));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_held_contact(overlap, 5));
+        raised_clearance = overlap.clearance << 16;
         if (overlap.is_from_above()) {
             BLOCK(0x8010D010, 8);
+            raised_offset = overlap.offset << 16;
             if (overlap.in_height() < resting_depth) goto place;
             BLOCK(0x8010D030, 1);
+            raised_clearance = overlap.clearance << 16;
         }
         JOIN(0x8010D034, 13);
-        if (overlap.sideways(player, bouncer) < overlap.in_height()) {
+        shallow = taken_in_height() < blocking_depth;
+        if (overlap.sideways(player, bouncer) < taken_in_height()) {
             RUN(0x8010D068, 0x8010D158, push_along_path());
             goto finish;
         }
         BLOCK(0x8010D188, 1);
+        raised_offset = overlap.offset << 16;
     place:
         JOIN(0x8010D18C, 8);
-        place_at_height(player, bouncer->y() + s16(overlap.offset));
+        place_at_height(player, bouncer->y() + (s32(raised_offset) >> 16));
         if (is_rising(player)) goto finish;
         BLOCK(0x8010D1AC, 8);
         player->speed() >>= 1;

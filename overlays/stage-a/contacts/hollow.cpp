@@ -23,16 +23,19 @@ bool is_at_greater_x() { return hollow->x() < player->x(); }
 
 /// Passes when the main actor has been taken inside.
 Answer walk_in() {
-    constexpr Int side{v0};
+    constexpr Int side{v0}, raised_distance{v0};
 
     SECTION(0x8010BBA8) {
         BLOCK(0x8010BBA8, 4);
+        raised_distance = overlap.distance << 16;
         if (player->vertical_speed() < 0) {
             BLOCK(0x8010BBB8, 1);
             player->vertical_speed() = 0;
         }
         JOIN(0x8010BBBC, 8);
-        IF (overlap.sideways(player, hollow) <= inside_depth, OR(0x8010BBDC, 4, hollow->contact())) return done(false);
+        IF (reach_sum(player, hollow) - (s32(raised_distance) >> 16) <= inside_depth,
+            OR(0x8010BBDC, 4, hollow->contact()))
+            return done(false);
         BLOCK(0x8010BBEC, 6);
         player->y() = hollow->y() - player->top();
         CALL(report_landing(player), 0x8010BC04, 4);
@@ -61,14 +64,18 @@ Answer walk_in() {
 }
 
 Answer push_aside(Int height_depth) {
+    constexpr Int shallow{v0};
+
     SECTION(0x8010BCC0) {
         BLOCK(0x8010BCC0, 5);
+        shallow = height_depth < blocking_depth;
         if (!is_immovable(player)) {
             BLOCK(0x8010BCD4, 4);
             RUN(0x8010BCE4, 0x8010BD08, push_out(player, hollow, 15));
+            shallow = height_depth < blocking_depth;
         }
         JOIN(0x8010BD44, 2);
-        if (height_depth >= blocking_depth) {
+        if (!shallow) {
             BLOCK(0x8010BD4C, 3);
             player->blocked() = true;
         }
@@ -82,19 +89,28 @@ Answer push_aside(Int height_depth) {
 Answer touch_hollow() {
     constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
     constexpr Int opening{s0}, height_depth{s3}, result{v0};
+    // What some blocks take over from the one before, where a resume there finds them.
+    constexpr Int raised_clearance{v0}, held_gap{a0}, new_y{v0};
+    constexpr Ref<Player> landing{a0};
+    constexpr Int landing_offset{a1};
 
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         player = a0, hollow = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap));
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap_holding_bands(player, hollow, hollow, overlap));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto untouched;
-        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, hollow, overlap, 6));
-        IF (overlap.is_from_above(), AND(0x8010BB38, 7, overlap.in_height() < landing_depth)) {
+        RUN(0x8010BADC, 0x8010BB20, measure_held_contact(overlap, 6));
+        raised_clearance = overlap.clearance << 16;
+        IF (overlap.is_from_above(),
+            AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {
             BLOCK(0x8010BB54, 5);
+            landing_offset = s16(overlap.offset);
+            landing = player;
             if (is_rising(player)) goto untouched;
             BLOCK(0x8010BB68, 3);
+            new_y = hollow->y() + s16(landing_offset);
             goto place;
         }
 
@@ -102,7 +118,8 @@ Answer touch_hollow() {
         opening = is_at_greater_x() ? opening_at_greater_x : opening_at_lesser_x;
         PASS(0x8010BB8C, 1, opening == opening_at_lesser_x);
         JOIN(0x8010BB90, 6);
-        if (s16(overlap.gap) < opening) {
+        held_gap = s16(overlap.gap);
+        if (held_gap < opening) {
             RUN(0x8010BBA8, 0x8010BC84, walk_in());
             if (passed()) goto placed;
             result = ContactResult::on_top;
@@ -110,7 +127,7 @@ Answer touch_hollow() {
         }
 
         BLOCK(0x8010BC8C, 13);
-        height_depth = overlap.in_height();
+        height_depth = s16(overlap.clearance) - held_gap;
         if (overlap.sideways(player, hollow) < height_depth) {
             RUN(0x8010BCC0, 0x8010BD68, push_aside(height_depth));
             result = ContactResult::beside;
@@ -120,10 +137,12 @@ Answer touch_hollow() {
         result = ContactResult::none;
         if (is_rising(player)) goto finish;
         BLOCK(0x8010BD8C, 5);
+        new_y = hollow->y() + s16(overlap.offset);
+        landing = player;
     place:
         JOIN(0x8010BDA0, 3);
-        place_at_height(player, hollow->y() + s16(overlap.offset));
-        CALL(report_landing(player), 0x8010BDAC);
+        place_at_height(landing, new_y);
+        CALL(report_landing(landing), 0x8010BDAC);
     placed:
         BLOCK(0x8010BDAC, 2);
         result = ContactResult::on_top;

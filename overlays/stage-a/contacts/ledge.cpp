@@ -8,7 +8,10 @@ using namespace stage_a_contacts;
 constexpr Routine touch_plain_ledge{0x8010BDE4};
 
 constexpr Ref<Player> player{s0};
-constexpr Int dy{v0};
+/// What the height test leaves for the placement, in the registers where a resume there finds it: the height
+/// difference in the upper half, the two bands as loaded, and their offsets summed.
+constexpr Int raised_dy{v0}, ledge_extent{v1}, player_extent{a0}, lead{a2}, ledge_offset{a3}, player_offset{t0};
+constexpr Int ledge_depth{v1};  // ledge_extent, less the ledge's offset
 
 /// The verdict is a Separation. `centre` is where the ledge stands.
 template <class Centre>
@@ -20,8 +23,14 @@ Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz) {
         CALL(measure_distance(dx, dz), 0x50, 7);
         if (!within_reach(player, ledge, v0)) return done(Separation::sideways);
         BLOCK(0x6C, 16);
-        dy = player->y() - centre->y();
-        return done(heights_overlap(player, ledge, dy) ? Separation::none : Separation::in_height);
+        raised_dy = (player->y() - centre->y()) << 16;
+        player_offset = u16(player->top());
+        ledge_offset = u16(ledge->top());
+        lead = player_offset + ledge_offset;
+        player_extent = u16(player->height());
+        ledge_extent = u16(ledge->height());
+        const bool overlap = in_contact_window(s32(raised_dy) >> 16, lead, s16(player_extent) + s16(ledge_extent));
+        return done(overlap ? Separation::none : Separation::in_height);
     }
 }
 
@@ -30,12 +39,13 @@ template <class Centre>
 Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offset) {
     SECTION(0) {
         BLOCK(0x00, 2);
-        if (s16(dy) < 0) {
+        ledge_depth = ledge_extent - ledge_offset;
+        if (s32(raised_dy) < 0) {
             BLOCK(0x08, 2);
-            offset = -clearance_above(player, ledge);
+            offset = -lead;
         } else {
             BLOCK(0x10, 2);
-            offset = clearance_below(player, ledge);
+            offset = (player_extent - player_offset) + ledge_depth;
         }
         JOIN(0x18, 6);
         CALL(measure_direction(dx, dz), 0x30, 12);

@@ -14,6 +14,7 @@ Answer touch_pillar() {
     constexpr Ref<Player> player{s1};
     constexpr Ref<Actor> pillar{s3};
     constexpr Var<s16> dx{s2}, dz{s0};
+    constexpr Int toward_z{a0};  // the first term of the direction, where the test leaves it
 
     ROUTINE(0x8010C0BC, 25) {
         frame.open();
@@ -21,11 +22,12 @@ Answer touch_pillar() {
         dx = player->x() - pillar->x();
         dz = player->z() - path_z;
         CALL(measure_distance(dx, dz), 0x8010C120, 7);
-        IF (!within_reach(player, pillar, v0),
-            OR(0x8010C13C, 14, !heights_overlap(player, pillar, player->y() - pillar->y())))
-            goto finish;
+        if (!within_reach(player, pillar, v0)) goto finish;
+        BLOCK(0x8010C13C, 14);
+        toward_z = -dz;
+        if (!heights_overlap(player, pillar, player->y() - pillar->y())) goto finish;
         BLOCK(0x8010C174, 2);
-        CALL(measure_direction(dx, dz), 0x8010C17C, 6);
+        CALL(resident_atan2(toward_z, dx), 0x8010C17C, 6);
         contact_angle = v0;
         CALL(measure_turn(player->facing()), 0x8010C194, 5);
         set_turn_code(player, v0);

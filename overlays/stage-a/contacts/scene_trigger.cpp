@@ -12,6 +12,8 @@ constexpr int trigger_radius = 32;
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> trigger{s2};
 constexpr Int touching{v0};
+// Constants that the game loads a block early, where a resume at the next block finds them.
+constexpr Int turn_mode{a2}, one{v1};
 
 /// The range test leaves the direction toward the object.
 s32 away() { return contact_angle + half_turn; }
@@ -23,16 +25,19 @@ Answer keep_off() {
         CALL(test_within_radius(player, trigger, trigger_radius), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
+        turn_mode = 1;
         if (!is_immovable(player)) {
             BLOCK(0x8010A598, 4);
+            s0 = scratchpad;
             CALL(resident_cos(away()), 0x8010A5A8, 10);
             push_x = along_ring(v0);
             CALL(resident_sin(away()), 0x8010A5D0, 14);
             place_beside(player, trigger, push_x, along_ring(v0));
+            turn_mode = 1;
         }
         JOIN(0x8010A608, 7);
-        CALL(resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), player->facing(), 1), 0x8010A624,
-             3);
+        CALL(resident_turn_direction(s16(at<s16>(contact_angle.address) + half_turn), player->facing(), turn_mode),
+             0x8010A624, 3);
         set_turn_code(player, v0);
         return done();
     }
@@ -54,11 +59,12 @@ Answer touch_scene_trigger() {
         } else {
             BLOCK(0x8010A630, 3);
             CALL(test_actor_contact(player, trigger), 0x8010A63C, 2);
+            one = 1;
             if (!touching) goto finish;
             BLOCK(0x8010A644, 4);
-            trigger->contact() = true;
+            trigger->contact() = one;
             object_gate_byte = contact_scene;
-            scene_running = true;
+            scene_running = one;
         }
     finish:
         JOIN(0x8010A654, 7);

@@ -32,12 +32,12 @@ void repel() {
 
 /// A hard sway repels the main actor; so does a dash into the board, which also knocks that.
 Answer push_aside() {
-    constexpr Int heading_into_it{v0}, knock{v0};
+    constexpr Int heading_into_it{v0}, knock{v0}, angle{a0}, loaded_speed{a0};
     constexpr Var<s16> speed{s0};
 
     SECTION(0x8010B730) {
         BLOCK(0x8010B730, 2);
-        CALL(resident_cos(contact_angle), 0x8010B738, 9);
+        CALL(resident_cos(angle), 0x8010B738, 9);
         push_x = along_reach(player, board, v0);
         CALL(resident_sin(contact_angle), 0x8010B75C, 20);
         {
@@ -64,9 +64,10 @@ Answer push_aside() {
         BLOCK(0x8010B828, 4);
         if (ceiling_bump_gate != 1) return done();
         BLOCK(0x8010B838, 4);
-        if ((speed = player->speed()) < 0) {
+        loaded_speed = u16(player->speed());
+        if ((speed = loaded_speed) < 0) {
             BLOCK(0x8010B848, 1);
-            speed = -speed;
+            speed = -loaded_speed;
         }
         JOIN(0x8010B84C, 5);
         if (speed <= knocking_speed) return done();
@@ -140,7 +141,7 @@ Answer place_on_board() {
 Answer touch_board_at_part() {
     constexpr Frame frame{64, 24, s1, s2, fp, s6, ra, s7, s5, s4, s3, s0};
     constexpr Local<u16> distance{16};
-    constexpr Int depth{a1};
+    constexpr Int depth{a1}, angle{a0};
 
     ROUTINE(0x8010B598, 18) {
         frame.open();
@@ -159,11 +160,12 @@ Answer touch_board_at_part() {
         if (!within_reach(player, board, distance)) goto finish;
         BLOCK(0x8010B654, 16);
         gap = player->y() - centre->y();
-        if (!heights_overlap(player, board, gap)) {
+        if (!hold_heights_overlap(player, board, gap)) {
             BLOCK(0x8010B694, 2);
             goto finish;
         }
-        RUN(0x8010B69C, 0x8010B6E0, measure_contact(player, board, {dx, dz, depth, gap, clearance, offset}, 17));
+        RUN(0x8010B69C, 0x8010B6E0, measure_held_contact({dx, dz, depth, gap, clearance, offset}, 17));
+        angle = v0;  // the direction, as it was stored
         depth = reach_overlap(player, board, distance);
         IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= grazing_depth)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());

@@ -200,7 +200,7 @@ Answer turn_gears(Ref<Machine> self) {
 }
 
 Answer gear_train_frame() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Machine> self{s1};
     constexpr Ref<Actor> turner{v1};
     constexpr Int state{v1};
@@ -322,7 +322,7 @@ Answer set_up(Ref<Machine> self) {
 }
 
 Answer machine() {
-    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<Machine> self{s2};
     constexpr Int life{a0}, variant{v0};
 

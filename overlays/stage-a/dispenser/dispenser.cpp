@@ -43,7 +43,7 @@ void place_part(Cell<Ptr<Part>> part, Ptr<PartPlacement> place) {
 
 /// `places` lists the parts of the used shape and then those of the unused one, as the bank does their models.
 Answer change_shape(Array<PartPlacement> places) {
-    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
     constexpr Ref<Dispenser> self{s6}, slot{s0};  // the second moves on by a word a part
     constexpr Cursor<PartPlacement> used_place{s1}, unused_place{s2};
     constexpr Int shape{s5}, bank{s4}, index{s3};
@@ -129,7 +129,7 @@ Answer wobble(Ref<Dispenser> self) {
 bool item_is_gone(Ptr<Actor> item) { return !item || item->main_state() == Life::released; }
 
 Answer sequence(Table<u32> states) {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Dispenser> self{s0};
     constexpr Int state{v1}, bank{a2}, contact{s1}, next_state{v0};
 
@@ -291,7 +291,7 @@ Answer describe(Ref<Dispenser> self) {
 }
 
 Answer dispenser() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Dispenser> self{s1};
     constexpr Int life{s0}, in_view{v0};
 

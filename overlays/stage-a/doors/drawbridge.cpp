@@ -22,12 +22,13 @@ constexpr Routine raise_dust{0x8011ECE4};
 /// Four puffs at either edge, each at a random place along it.
 Answer dust_cloud() {
     constexpr int puffs_per_edge = 4, half_width = 200, near_bias = -30, far_bias = -10;
-    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Frame frame{72, 32, s4, s7, ra, s6, s5, s3, s2, s1, s0};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<Door> self{s4};
     constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> lengthwise{s5};
     constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, along_x{s2}, bias{s0};
+    constexpr Int product{a3};  // each product before its shift, which the next call finds
 
     ROUTINE(0x8011ECE4, 18) {
         frame.open();
@@ -47,9 +48,12 @@ Answer dust_cloud() {
                 }
                 JOIN(0x8011ED48, 3);
                 CALL(resident_cos(self->heading()), 0x8011ED54, 6);
-                across_x = fixed_mul(factor, across);
+                product = mul(factor, across);
+                across_x = product >> 12;
                 CALL(resident_sin(self->heading()), 0x8011ED6C, 5);
-                across_z = fixed_mul(-factor, across);
+                factor = -factor;
+                product = mul(factor, across);
+                across_z = product >> 12;
                 CALL(resident_rand(), 0x8011ED80, 9);
                 point->x() = self->x() + across_x;
                 along = random & 511;
@@ -60,10 +64,13 @@ Answer dust_cloud() {
                 } else {
                     BLOCK(0x8011EDB0, 2);
                     CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
-                    along_x = fixed_mul(factor, along);
+                    product = mul(factor, along);
+                    along_x = product >> 12;
                     CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
                     point->x() -= along_x;
-                    point->z() -= fixed_mul(-factor, along);
+                    factor = -factor;
+                    product = mul(factor, along);
+                    point->z() -= product >> 12;
                     y = self->y() - (along >> 4);
                 }
                 JOIN(0x8011EE0C, 3);

@@ -146,7 +146,7 @@ struct Open {
     enum : u8 { starting, awaiting_screen, awaiting_contact, leaving };
 };
 
-constexpr Frame open_exit_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Frame open_exit_frame{40, 16, s1, ra, s3, s2, s0};
 constexpr Cell<u8> drawbridge_crossed_flags{0x800BF9DB};
 
 /// Stays out of reach until the screen has come up. Answers whether the main actor is to leave by it now.
@@ -186,7 +186,6 @@ Answer await_traveller() {
 }
 
 Answer open_exit() {
-    constexpr Frame open_exit_frame{40, 16, s1, ra, s3, s2, s0};  // the shared frame, saved in another order
     ROUTINE(0x8011EBA8, 12) {
         open_exit_frame.open();
         self = a0;

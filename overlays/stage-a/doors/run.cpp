@@ -211,6 +211,7 @@ Answer run_kind(Ref<Door> self, Int room) {
         }
         CASE(0x8011F934, 5) {
             state = self->state();
+            a1 = main_actor, a2 = 1;  // held for the whole sequence
             RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
             RUN(0x8011F97C, 0x8011FA08, run_zone_door(self, state, 2));
         }
@@ -247,10 +248,11 @@ Answer run_kind(Ref<Door> self, Int room) {
 // ---- the simple kinds on their own ----
 
 constexpr Frame frame{24, 16, s0, ra};
+constexpr Frame ra_saved_first{24, 16, ra, s0};  // the labelled door and the shifting small door
 constexpr Ref<Door> door{s0};
 
-void enter() {
-    frame.open();
+void enter(const Frame& saving = frame) {
+    saving.open();
     door = a0;
 }
 
@@ -268,11 +270,11 @@ Answer unlabelled_door() {
 
 Answer labelled_door() {
     ROUTINE(0x8011FCF4, 9) {
-        enter();
+        enter(ra_saved_first);
         RUN(0x8011FD18, 0x8011FD48, place(door, labelled_shift, 4));
         CALL(run_plain_door(door), 0x8011FD58, 3);
         CALL(label_door(door, shifting_label), 0x8011FD64, 4);
-        return frame.ret();
+        return ra_saved_first.ret();
     }
 }
 
@@ -291,6 +293,7 @@ Answer zone_door() {
     ROUTINE(0x8011FDD0, 9) {
         enter();
         state = door->state();
+        a1 = main_actor, a2 = 1;  // held for the whole sequence
         RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
         RUN(0x8011FE2C, 0x8011FEB8, run_zone_door(door, state, 1));
         JOIN(0x8011FEBC, 4);
@@ -313,11 +316,11 @@ Answer small_door() {
 
 Answer shifting_small_door() {
     ROUTINE(0x8011FF10, 9) {
-        enter();
+        enter(ra_saved_first);
         RUN(0x8011FF34, 0x8011FF58, place_in_depth(door, small_door_shift, 8));
         RUN(0x8011FF78, 0x8011FF84, run_small_door(door, shifting_small_label));
         BLOCK(0x8011FF8C, 4);
-        return frame.ret();
+        return ra_saved_first.ret();
     }
 }
 

@@ -180,14 +180,13 @@ Answer set_up_kind(Ref<Door> self, Int room) {
             self->hinge_side() = 0;
             RUN(0x8011F4A0, 0x8011F4AC, take_grey_model(self, 113));
         }
-        CASE(0x8011F4B4, 3) {
+        CASE(0x8011F4B4, 5) {
             self->hinge_side() = 1;
             self->has_leaf() = false;
-        hide_model:
-            JOIN(0x8011F4C0, 2);
+            LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
         }
-        WHEN(0x8011F4C0) goto hide_model;
+        ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
             make_bare_opening(self);
             IF (in_room, AND(0x8011F4F0, 5, leads_to_current_room(self))) {

@@ -209,7 +209,8 @@ Answer draw_base_and_crown() {
         CALL(draw_effect_model(base_models[look->base_frame()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;
-        CALL(resident_atan2(position->x() - view_origin->x(), position->z() - view_origin->z()), 0x801178B4, 10);
+        a2 = position->x();  // and it stays there for the call
+        CALL(resident_atan2(a2 - view_origin->x(), position->z() - view_origin->z()), 0x801178B4, 10);
         rotation->y() = v0;
         position->y() += crown_inset - look->height();
         CALL(place_effect(position, default_scale, rotation), 0x801178DC, 8);

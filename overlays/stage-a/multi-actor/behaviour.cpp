@@ -213,7 +213,7 @@ Answer run_variant() {
 }
 
 Answer behave() {
-    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Frame frame{40, 24, s0, ra, s1};
     constexpr Int life{v1};
 
     ROUTINE(0x801280D0, 9) {

@@ -180,6 +180,7 @@ void choose_flight() {
 
 Answer draw_drop() {
     constexpr Int x{a1}, z{a2};
+    constexpr Int z_offset{a3};  // still there when the drop is placed
 
     SECTION(0x80117C44) {
         JOIN(0x80117C44, 32);
@@ -203,7 +204,8 @@ Answer draw_drop() {
         CALL(resident_cos(direction), 0x80117D64, 8);
         drop->x() = source->x() + fixed_mul(v0, distance);
         CALL(resident_sin(direction), 0x80117D84, 20);
-        drop->z() = source->z() + fixed_mul(v0, distance);
+        z_offset = fixed_mul(v0, distance);
+        drop->z() = source->z() + z_offset;
         drop->y() = source->y() + mul(age, gravity * age + fall_speed);
         CALL(place_point(drop), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{drop_address});

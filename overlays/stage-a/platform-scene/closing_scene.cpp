@@ -13,7 +13,7 @@ constexpr Address script = 0x80145524;
 
 /// Turns the main actor, pauses, and plays the script. Answers whether that has ended.
 Answer closing_scene() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, turned{v0}, finished{v0};
 

@@ -291,7 +291,7 @@ Answer run() {
 }
 
 Answer passage() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Int life{v1};
 
     ROUTINE(0x801214FC, 11) {

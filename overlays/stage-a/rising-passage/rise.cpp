@@ -100,7 +100,7 @@ void settle() {
 }
 
 Answer rise() {
-    constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
+    constexpr Frame frame{56, 32, s0, ra, s4, s3, s2, s1};
     constexpr Int step{v1};
 
     ROUTINE(0x80121208, 12) {

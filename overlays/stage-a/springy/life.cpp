@@ -225,7 +225,7 @@ struct Breakage {
 
 /// Breaks it up at two heights, and counts it unless the event is refused.
 Answer shatter_object(Breakage breakage) {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Springy> self{s1};
     constexpr Ref<Position> position{s0};
     constexpr Int event_answer{v0}, count{v0};

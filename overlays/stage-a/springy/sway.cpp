@@ -118,7 +118,7 @@ Answer swing_on() {
 
 /// One frame of the sway. A hit at any stage starts it afresh.
 Answer sway(Reward reward) {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int stage{s1};
 
     ROUTINE(0x8011C260, 11) {

@@ -24,6 +24,8 @@ constexpr int usual_top = 192, usual_height = 384;
 constexpr Routine await_meeting{0x8013B1DC}, ask_for_first_thing{0x8013B32C}, ask_for_second_thing{0x8013B9F8};
 constexpr Routine tend_machine{0x8013BB64};
 
+/// The four routines of the stages save s0, ra, s1, unlike the other villagers' workers.
+constexpr Frame stage_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
 constexpr Int state{s1};
 
@@ -44,14 +46,13 @@ void finish_meeting() {
 }
 
 Answer unmet_frame() {
-    constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     enum { watching, hailing, meeting };
     constexpr Int is_free{v0};
 
     STORES(0x8013B1E0, 0x8013B1F4, 0x8013B1FC, 0x8013B20C, 0x8013B28C, 0x8013B2C0, 0x8013B2CC, 0x8013B2E8, 0x8013B2F0,
            0x8013B2F8, 0x8013B300, 0x8013B304, 0x8013B308, 0x8013B30C);
     ROUTINE(0x8013B1DC, 15) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         self->flags() = ActorFlag::dealt_with | (ref_zone == approach_zone ? ActorFlag::active : 0);
         CALL(test_visibility(self), 0x8013B218, 8);
@@ -80,7 +81,7 @@ Answer unmet_frame() {
         }
         JOIN(0x8013B310, 2);
         CALL(animate_actor(self), 0x8013B318, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
@@ -131,7 +132,7 @@ Answer talk_about(Wish wish) {
 
 Answer first_wish_frame() {
     ROUTINE(0x8013B32C, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013B360, 0x8013B3E0, attend(approach_zone));
         if (passed()) RUN(0x8013B3F0, 0x8013B468, talk_about(first_wish));
@@ -142,7 +143,7 @@ Answer first_wish_frame() {
         }
         BLOCK(0x8013B480, 2);
         CALL(animate_actor(self), 0x8013B488, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
@@ -151,7 +152,7 @@ Answer second_wish_frame() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
     ROUTINE(0x8013B9F8, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013BA2C, 0x8013BAAC, attend(machine_zone));
         if (passed()) RUN(0x8013BABC, 0x8013BB34, talk_about(second_wish));
@@ -161,7 +162,7 @@ Answer second_wish_frame() {
         }
         BLOCK(0x8013BB48, 2);
         CALL(animate_actor(self), 0x8013BB50, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 
@@ -171,7 +172,7 @@ Answer running_frame() {
     STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
            0x8013BC7C, 0x8013BC88, 0x8013BC8C);
     ROUTINE(0x8013BB64, 13) {
-        worker_frame.open();
+        stage_frame.open();
         self = a0;
         RUN(0x8013BB98, 0x8013BC18, attend(machine_zone));
         if (passed()) {
@@ -188,7 +189,7 @@ Answer running_frame() {
         }
         BLOCK(0x8013BC90, 2);
         CALL(animate_actor(self), 0x8013BC98, 5);
-        return worker_frame.ret();
+        return stage_frame.ret();
     }
 }
 

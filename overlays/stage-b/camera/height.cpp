@@ -179,7 +179,7 @@ Answer ease_view_height() {
 
 /// The resident camera's frame, with a rule of its own for the height of the view.
 Answer follow_under_limit() {
-    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Position> target{s0};
 
     STORES(0x80111ECC, 0x80111ED8, 0x80111EE0, 0x80111EE8, 0x80111F2C, 0x80111FE8, 0x80112004, 0x80112014, 0x80112024,

@@ -332,7 +332,7 @@ Answer watch_chute() {
 }
 
 Answer steer_camera() {
-    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Frame frame{48, 32, ra, s1, s0};
     constexpr Int state{v1};
 
     STORES(0x80112074, 0x80112078, 0x8011207C, 0x80112098, 0x8011209C, 0x801120AC, 0x801120E4, 0x801120F8, 0x801120FC,

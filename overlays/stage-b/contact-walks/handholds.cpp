@@ -136,7 +136,7 @@ Answer find_handhold() {
 
 /// The handle as a handler of its own.
 Answer reach_for_handle(int handle_part) {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, s0, ra};
 
     ROUTINE(0x80110714, 8) {
         frame.open();

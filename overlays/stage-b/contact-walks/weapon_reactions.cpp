@@ -105,6 +105,7 @@ Answer weapon_hits_fragile() {
 
 /// The weapon rebounds, and the target learns of it.
 Answer weapon_meets_hard_object() {
+    constexpr Frame frame{32, 16, s1, s0, ra};  // the shared frame, saved in another order
     constexpr Ref<Weapon> thrown{s1};
     constexpr Ref<Actor> object{s0};
 

@@ -291,7 +291,7 @@ Answer draw_once() {
 
 /// Eight copies, evenly spread around the fourth angle.
 Answer draw_all_round() {
-    constexpr Frame frame{0x20, 0x10, s0, s1, ra};
+    constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Int drawn{s1};
 
     ROUTINE(0x8013CB08, 16) {

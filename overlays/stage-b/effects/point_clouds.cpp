@@ -243,7 +243,7 @@ Answer run() {
 
 /// Draws the sprite at each point, in a size of that point's own, until one of them is out of sight.
 Answer draw_points() {
-    constexpr Frame frame{0x38, 0x18, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Frame frame{0x38, 0x18, s0, ra, s5, s4, s3, s2, s1};
     constexpr Address factor_table = 0x8010A49C;
     constexpr u32 most_points = 8;
     constexpr LocalTable<u8> factors{0x10};  // in 256ths

@@ -19,7 +19,7 @@ constexpr int climb_x = 4736, third_room_sub_state = 5;
 
 constexpr Routine room_loader{0x801127AC}, entry_loader{0x80115EB0};
 
-constexpr Frame full_frame{32, 16, s0, s1, s2, ra};
+constexpr Frame full_frame{32, 16, s2, ra, s1, s0};
 constexpr Int room{v1};
 
 Call start_loading(Routine loader, s32 data_set) { return resident_80044BD4(loader, data_set, 0, 3); }
@@ -50,7 +50,7 @@ Answer load_room() {
 }
 
 Answer enter_room() {
-    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> player{s1};
     constexpr Int data_set{a1};
 

@@ -66,6 +66,7 @@ Answer sway_to_next_quarter(Ref<Walker> self) {
 /// Turns the sway angle through a cycle of eight steps. a1 is 1 on the frame that ends a stride.
 Answer sway() {
     enum Step { start, load, turn };
+    constexpr Frame full_frame{32, 16, s1, ra, s2, s0};  // the shared frame, saved in another order
     constexpr Ref<Walker> self{s1};
     constexpr Int step{v1};
 
@@ -386,6 +387,7 @@ Answer come_down() {
 }
 
 Answer laboured_walk() {
+    constexpr Frame medium_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Int sub_state{v1}, rooted{a1};
 
     STORES(0x80112B54, 0x80112B5C, 0x80112B60, 0x80112BA8, 0x80112BB0, 0x80112BB4, 0x80112BB8, 0x80112BC0, 0x80112BF0,

@@ -73,9 +73,11 @@ Answer seize() {
 
 /// Hurts the main actor and tells the object so.
 Answer strike() {
+    constexpr Frame own_order{32, 16, s0, ra, s1};
+
     STORES(0x8011111C, 0x80111124, 0x80111128, 0x8011116C, 0x80111174);
     ROUTINE(0x80111118, 10) {
-        open_pair(player, object);
+        open_pair(player, object, own_order);
         v0 = player->status() & MainStatus::intangible;
         if (!v0) {
             BLOCK(0x80111140, 2);

@@ -108,10 +108,11 @@ Answer hit_and_tell() {
     constexpr Ref<Striker> weapon{s1};
     constexpr Ref<Actor> object{s0};
     constexpr int struck = 2;
+    constexpr Frame own_order{32, 16, s1, s0, ra};
 
     STORES(0x80111190, 0x80111198, 0x8011119C, 0x801111CC, 0x801111D4);
     ROUTINE(0x8011118C, 7) {
-        open_pair(weapon, object);
+        open_pair(weapon, object, own_order);
         CALL(test_actor_contact(weapon, object), 0x801111A8, 2);
         a0 = weapon;  // set on either way, as the game does
         if (contact) {

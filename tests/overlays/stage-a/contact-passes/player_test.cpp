@@ -75,6 +75,19 @@ TEST(PlayerPasses, EachCaseHasItsHandler) {
          });
 }
 
+// Entered at the case jump, as a host resumes there: the jump takes the table offset from v0, not the kind.
+TEST(PlayerPasses, TheObjectCaseJumpTakesItsOffsetOver) {
+    play({"stage-a",
+          object_pass,
+          {},
+          {{s1, mover},
+           {s0, first},
+           {s3, 0x80109120},
+           active(first, 3),
+           {mem.u32(0x80109120), {0x8010E86C, 0, 0x8010E880}}}},
+         {{.name = "third case", .given = {v0, 8}, .calls = {{0x80020868, mover, first}}, .start = 0x8010E840}});
+}
+
 TEST(PlayerPasses, ASecondaryEntryGoesOnWithTheWalk) {
     const Values walking{{s2, mover}, {s0, second},           {s5, actors.entries},
                          {left, 1},   actor_case(0x8010E5B8), {stack.u32(40), caller}};

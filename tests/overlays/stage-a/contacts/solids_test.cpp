@@ -33,6 +33,145 @@ TEST(Solids, ALedgeOnlyPlacesInHeight) {
     play(meeting(0x8010F47C, {}, {0x8010BDE4, runs}), {{.name = "forwarded", .holds = placed(130), .result = 2}});
 }
 
+// Entered after the height test, as a host resumes there from its own interpreter: the difference in y waits in v0
+// in the upper half, the bands as loaded, their offsets summed in a2. Memory holds no bands: the registers decide.
+TEST(Solids, ALedgeResumesAfterTheHeightTestWithTheConsolesRegisters) {
+    const Values bands{{v1, 150}, {a0, 50}, {a2, 70}, {a3, 50}, {t0, 20}};
+    const auto rows = [&](Address test_end, Word result) {
+        const Calls landing{{land, mover, with({object.u8(0x29), 1})}};
+        const auto row = [&](const char* name, Values given, int dy, Address start) {
+            return Row{
+                .name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result, .start = start};
+        };
+        return Rows{
+            row("above", bands + Values{v0, -30 * 0x10000}, -70, test_end),
+            row("level", bands + Values{v0, 0}, 130, test_end),
+            row("offsets summed in a2", {a2, 90}, -90, test_end + 8),
+            row("band below its offset in v1", {{a0, 60}, {t0, 20}, {v1, 100}}, 140, test_end + 0x10),
+        };
+    };
+    play({"stage-a",
+          0x8010BDE4,
+          {},
+          {{s0, mover}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}},
+          {},
+          {math::atan2}},
+         rows(0x8010BECC, 2)
+             + Rows{{.name = "result in v0", .given = {v0, 7}, .calls = {}, .result = 7, .start = 0x8010BF30}});
+    play({"stage-a",
+          0x8010BF50,
+          {},
+          {{s0, mover}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
+          {},
+          {math::atan2}},
+         rows(0x8010C038, any));
+}
+
+// The springboard, the hollow and the bouncer, entered at the resume points whose registers the console carries in
+// from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands, and the
+// saved registers hold what the console would have replaced, so a body that reads either instead fails.
+const Values reaches{{mover.s16(0x80), 40},
+                     {object.s16(0x80), 60},
+                     {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
+                     {x, 1000},
+                     {y, -2000},
+                     {z, 3000}};
+const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {t0, 20}, {v1, 50}};
+const Calls landed{{land, mover, with(placed(-40))}};
+
+TEST(Solids, ASpringboardResumesWithTheConsolesRegisters) {
+    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, mover}}) {
+        return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = any, .start = start};
+    };
+    const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {blocked, 1}};
+    play({"stage-a",
+          0x8010B598,
+          {},
+          {reaches,
+           {s1, mover},
+           {s2, object},
+           {fp, part},
+           {s6, 0},
+           {s0, 0},
+           {s4, 0},
+           {s7, 0},
+           {stack.u16(0x10), 0},
+           {part.s32(0x2C), {1000, -2000, 3000}}},
+          {},
+          {math::atan2, math::sin, math::cos}},
+         {
+             row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                 placed(-40)),
+             row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
+             row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
+             row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
+             row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
+                 pushed_at_quarter_turn, {turn, turn}),
+             row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
+             row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}),
+             row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {mover.u8(4), 1}, {mover.s16(0x44), 0}, {angle, 0x400}},
+                 {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}),
+         });
+}
+
+TEST(Solids, AHollowResumesWithTheConsolesRegisters) {
+    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls, Word result) {
+        return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
+    };
+    play(
+        {"stage-a",
+         0x8010B9FC,
+         {},
+         {reaches, {s1, mover}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
+         {},
+         {math::atan2, math::sin, math::cos}},
+        {
+            row("bands, above: lands", 0x8010BADC, above + Values{{s4, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                placed(-40), landed, 2),
+            row("bands, below: placed underneath", 0x8010BADC, below + Values{s4, 200}, placed(130), {land}, 2),
+            row("above: difference and lead", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50), {land}, 2),
+            row("below: the object's depth in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}}, placed(140),
+                {land}, 2),
+            row("the band sum raised in v0", 0x8010BB38, {{v0, 10 << 16}, {s3, 100}, {s4, 30}, {s5, -40}}, placed(-40),
+                landed, 2),
+            row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, mover}, {a1, -55}, {s5, -40}}, placed(-55),
+                {land}, 2),
+            row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
+            row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130), {land}, 2),
+            row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {blocked, 1}, {turn}, 1),
+            row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, mover}, {s5, 0}}, placed(100),
+                {{land, mover}}, 2),
+        });
+}
+
+TEST(Solids, ABouncerResumesWithTheConsolesRegisters) {
+    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {etc}) {
+        return Row{.name = name, .given = given, .calls = calls, .holds = holds, .start = start};
+    };
+    constexpr Place landings = object.u8(0x29);
+    play(
+        {"stage-a",
+         0x8010CED8,
+         {},
+         {reaches, {s1, mover}, {s3, object}, {s6, 0}, {s4, 0}, {s7, 0}, {s5, 0}},
+         {},
+         {math::atan2, math::sin, math::cos}},
+        {
+            row("bands, above", 0x8010CFB8, above + Values{{s5, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                placed(-40)),
+            row("above: difference and lead", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
+            row("below: the object's depth in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}}, placed(140)),
+            row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
+                {{blocked, 0}, {turn_code, 2}}, {{turn, 0, 0, 1}}),
+            row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {blocked, 1}),
+            row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
+            row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
+            row("the offset raised in v0", 0x8010D18C, {{v0, -45 * 0x10000}, {s2, 0}}, placed(-45)),
+            row("the count in v1", 0x8010D1E8, {{v1, 2}}, only({landings, 3}), {}),
+            row("the count plus one in v0", 0x8010D1F8, {{v0, 3}}, only({landings, 3}), {}),
+        });
+}
+
 TEST(Solids, ASpringboardRepelsFromTheSide) {
     constexpr Place speed = mover.s16(0x44), swaying = object.u8(0x5F);
     const Values dash{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
@@ -198,6 +337,11 @@ TEST(Solids, APillarStandsOnThePath) {
              {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
+             {.name = "resumed at the direction with its first term in a0",
+              .given = {{s1, mover}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+              .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
+              .holds = {angle, 77},
+              .start = 0x8010C174},
          });
 }
 
@@ -221,6 +365,24 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     Scene in_stage_b = meeting(0x8010A514, {}, touching);
     in_stage_b.modules = "stage-b-02";
     play(in_stage_b, rows);
+
+    // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
+    for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
+        const auto at = [entry](Address block) { return Address(block - 0x8010A51C + entry); };
+        play({modules, entry, {}, {{s1, mover}, {s2, object}, {s0, 0x800BF808}, {mover.s16(0x140), 300}}},
+             {
+                 {.name = "turn",
+                  .given = {{a2, 1}, {angle, 0x7C00}},
+                  .calls = {{turn, -0x7C00, 300, 1}},
+                  .holds = {turn_code, 2},
+                  .start = at(0x8010A608)},
+                 {.name = "marks",
+                  .given = {v1, 1},
+                  .calls = {},
+                  .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}},
+                  .start = at(0x8010A644)},
+             });
+    }
 }
 
 }  // namespace

@@ -215,6 +215,24 @@ TEST(Drawbridge, RaisesDustAlongBothEdges) {
              {"lying", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
              {"lying across", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
          });
+
+    // Each product is left in a3 before its shift, so the next call finds it there.
+    const s32 diagonal = *math::compute(math::sin, 512), across = 201, along = 321;
+    ASSERT_EQ(*math::compute(math::cos, 512), diagonal);
+    play({.modules = "stage-a", .start = 0x8011ECE4, .arguments = {self, 1}, .answers = {rand, 0x341}},
+         {{.name = "the products in a3",
+           .given = {self.s16(0x56), 512},
+           .calls = {rand,
+                     {math::cos, 512},
+                     {math::sin, 512, with({a3, diagonal * across})},
+                     {rand, with({a3, -diagonal * across})},
+                     {math::cos, 1536},
+                     {math::sin, 1536, with({a3, -diagonal * along})},
+                     {effect, 0, any, -30, with({a3, -diagonal * along})},
+                     rand,
+                     math::cos,
+                     {math::sin, with({a3, -diagonal * across})},
+                     etc}}});
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
             shell(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
             {place, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
             {model, 55, 0, 0, 0},
-            {math::atan2, 90, 270},
+            {math::atan2, 90, 270, 100},  // the x stays in a2
             {place, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {model, 88, 0, 0, 0}},
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});

@@ -131,9 +131,10 @@ TEST(Cascade, DrawsFoamAndDrops) {
               {etc,
                placed(12319, -10328, 8163),
                project,
-               placed(13256, -10458, 7691),
+               {place, halves({13256, -10458, 7691}), 0x800A1CD4, self + 0x48, with({a3, 0})},
                project,
-               placed(13149 + 357, -10426 + 483, 7744 - 357),
+               // The drop's offset along z stays in a3 from its sum.
+               {place, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48, with({a3, -357})},
                project,
                {image, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
                {place, halves({13473, any, 7583})},

@@ -123,6 +123,30 @@ TEST(SpawnList, SpawnsAndRegisters) {
          });
 }
 
+// The host re-enters after the allocation with what the walk keeps in saved registers: the owner, the list's number,
+// the entry and the word after its position, and the constants. The entry is not where the list begins.
+TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
+    constexpr Record entry = list + 32;
+    constexpr Place count = self.s16(8);
+    const Values kept{{s4, self},       {s7, 6},          {s3, entry}, {s1, entry + 12}, {s0, 0x800BF870},
+                      {s5, 0x800BF808}, {fp, 0x800C0000}, {s2, 255},   {s6, 1}};
+    play({"stage-a",
+          spawn,
+          {},
+          {kept, {entry.u8(3), 7}, {entry.s16(4), {-10, 20, 30}}, {entry.u32(12), 0x80123456}, {entry.u8(16), 255}}},
+         {{.name = "spawned from the entry in s3",
+           .given = {v0, child},
+           .calls = {},
+           .holds = only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                          {child.s16(0x54), {0, 0, 0}},
+                          {child.u8(3), 7},
+                          {child.u32(0x1C), 0x80123456},
+                          {self.u32(0x0C), child},
+                          {count, 1}}),
+           .result = 255,
+           .start = 0x8011522C}});
+}
+
 TEST(SpawnList, EachTestFollowsTheSavedGame) {
     const auto saved = [](Address low, int value) { return Values{mem.u8(0x800B0000 + low), value}; };
     const auto variant = [](int value) { return Values{list.u8(3), value}; };
