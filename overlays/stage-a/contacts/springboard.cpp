@@ -162,6 +162,7 @@ Answer touch_board_at_part() {
         gap = player->y() - centre->y();
         if (!hold_heights_overlap(player, board, gap)) {
             BLOCK(0x8010B694, 2);
+            result = untouched;
             goto finish;
         }
         RUN(0x8010B69C, 0x8010B6E0, measure_held_contact({dx, dz, depth, gap, clearance, offset}, 17));
