@@ -44,6 +44,7 @@ Module::Module(const std::filesystem::path& path) : name_(path.stem().string()),
     }
     std::ranges::sort(entries_);
     for (const u32 address : entries_) bodies_.push_back(require<Body>(std::string(body_prefix) + hex(address)));
+    store_mark_ = static_cast<const u32*>(find_own_symbol(library_.get(), "g_debug_last_store_pc"));
 }
 
 Body Module::find(u32 address) const {

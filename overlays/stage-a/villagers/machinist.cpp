@@ -49,6 +49,8 @@ Answer unmet_frame() {
     enum { watching, hailing, meeting };
     constexpr Int is_free{v0};
 
+    STORES(0x8013B1E0, 0x8013B1F4, 0x8013B1FC, 0x8013B20C, 0x8013B28C, 0x8013B2C0, 0x8013B2CC, 0x8013B2E8, 0x8013B2F0,
+           0x8013B2F8, 0x8013B300, 0x8013B304, 0x8013B308, 0x8013B30C);
     ROUTINE(0x8013B1DC, 15) {
         stage_frame.open();
         self = a0;
@@ -147,6 +149,8 @@ Answer first_wish_frame() {
 
 /// The script that starts the machine moves turning_object_stage on.
 Answer second_wish_frame() {
+    STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
+           0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
     ROUTINE(0x8013B9F8, 13) {
         stage_frame.open();
         self = a0;
@@ -165,6 +169,8 @@ Answer second_wish_frame() {
 Answer running_frame() {
     constexpr int area_8_freed = 0x100;
 
+    STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
+           0x8013BC7C, 0x8013BC88, 0x8013BC8C);
     ROUTINE(0x8013BB64, 13) {
         stage_frame.open();
         self = a0;

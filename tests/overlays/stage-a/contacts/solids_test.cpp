@@ -388,7 +388,8 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
 
     // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
-        const auto at = [entry](Address block) { return Address(block - 0x8010A51C + entry); };
+        const Address start = entry;
+        const auto at = [start](Address block) { return Address(block - 0x8010A51C + start); };
         play({modules, entry, {}, {{s1, mover}, {s2, object}, {s0, 0x800BF808}, {mover.s16(0x140), 300}}},
              {
                  {.name = "turn",
