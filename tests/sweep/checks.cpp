@@ -60,7 +60,8 @@ public:
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
         judge_listed_stores();
-        return {std::move(faults_), u32(points_.size()), runs_, unreached(), fingerprint_, {seams_.begin(), seams_.end()},
+        return {std::move(faults_),  u32(points_.size()), runs_,
+                unreached(),         fingerprint_,        {seams_.begin(), seams_.end()},
                 std::move(unstored_)};
     }
 
@@ -352,7 +353,7 @@ private:
     bool endless_ = false;
     u32 runs_ = 0;
     bool returned_clear_of_the_frame_ = false;
-    std::string trampled_frame_;  // the first fault of a run in which a store hit the saved registers
+    std::string trampled_frame_;        // the first fault of a run in which a store hit the saved registers
     const u32* store_table_ = nullptr;  // of the body, where it lists its store addresses and some store looked
     u32 store_shift_ = 0;
     std::set<u32> listed_marks_;  // the listed addresses that stores took

@@ -261,6 +261,42 @@ TEST(Machinist, AsksForTwoThings) {
          });
 }
 
+TEST(Machinist, MarksItsHandoversAndPartingsWithTheirOwnStores) {
+    constexpr Place turning_stage = mem.u8(0x800BFA43);
+    play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
+                                                          {.name = "goes on",
+                                                           .given = said(2),
+                                                           .stores = {{flags, 9, marked(0x8013B35C)},
+                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {turning_stage, 2, marked(0x8013B474)},
+                                                                      {role, 2, marked(0x8013B478)},
+                                                                      {state, 0, marked(0x8013B47C)}}},
+                                                          {.name = "parts",
+                                                           .given = said(1),
+                                                           .stores = {{flags, 9, marked(0x8013B35C)},
+                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {state, 0, marked(0x8013B47C)}}},
+                                                      });
+    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}}, {
+                                                          {.name = "goes on",
+                                                           .given = said(2),
+                                                           .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {role, 3, marked(0x8013BB40)},
+                                                                      {state, 0, marked(0x8013BB44)}}},
+                                                          {.name = "parts",
+                                                           .given = said(1),
+                                                           .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {state, 0, marked(0x8013BB44)}}},
+                                                      });
+    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
+         {{.name = "parts",
+           .given = said(1),
+           .stores = {
+               {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
+}
+
 TEST(Smith, AsksForItsItem) {
     constexpr Place stage = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},
