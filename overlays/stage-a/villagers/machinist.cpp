@@ -233,6 +233,7 @@ Answer take_post() {
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
             if (turning_object_stage == wants_second_thing) {
+                JOIN(0x8013BE48, 2);
                 self->selector() = wants_second_thing;
             } else {
                 BLOCK(0x8013BE50, 3);
@@ -279,6 +280,10 @@ Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{v1};
 
+    STORES(0x8013BCB0, 0x8013BCB8, 0x8013BCBC, 0x8013BCC0, 0x8013BD44, 0x8013BD58, 0x8013BD64, 0x8013BD6C, 0x8013BD74,
+           0x8013BD7C, 0x8013BD84, 0x8013BD8C, 0x8013BD90, 0x8013BD94, 0x8013BDA0, 0x8013BDC4, 0x8013BDCC, 0x8013BDD4,
+           0x8013BDDC, 0x8013BDE4, 0x8013BDEC, 0x8013BDF4, 0x8013BDFC, 0x8013BE04, 0x8013BE0C, 0x8013BE10, 0x8013BE18,
+           0x8013BE20, 0x8013BE28, 0x8013BE30, 0x8013BE4C, 0x8013BE60, 0x8013BE68, 0x8013BE74);
     ROUTINE(0x8013BCAC, 10) {
         handler_frame.open();
         self = a0;
