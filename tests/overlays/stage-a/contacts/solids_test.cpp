@@ -91,11 +91,10 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
         SCOPED_TRACE(handler);
         Scene scene = meeting(handler);
         scene.ignore = {math::atan2};
-        play(scene,
-             {{.name = "squares",
-               .given = offset(-1100, 0, -5),
-               .answers = {distance, 0x7FFF},
-               .calls = {{distance, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
+        play(scene, {{.name = "squares",
+                      .given = offset(-1100, 0, -5),
+                      .answers = {distance, 0x7FFF},
+                      .calls = {{distance, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
     }
 }
 

@@ -197,7 +197,8 @@ TEST(Bubble, RisesToItsLimitAndPops) {
 
 TEST(Blast, StepsThroughItsTable) {
     constexpr Place step = self.u8(7), scale = self.u32(0x50);
-    const Values given{{mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
+    const Values given{
+        {mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
     play({"stage-a", 0x8011B6C0, {self}, given},
          {
              {"set up",

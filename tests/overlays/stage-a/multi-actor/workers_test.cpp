@@ -209,7 +209,11 @@ TEST(Dart, SmokesAndFlies) {
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
               {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, updated},
               {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
-             {"flies", {flying, {x, 12502}}, {}, {{update, self, with({{visible, 1}, {a2, 1}})}}, {at(12501, 0, 2), {life, 0}}},
+             {"flies",
+              {flying, {x, 12502}},
+              {},
+              {{update, self, with({{visible, 1}, {a2, 1}})}},
+              {at(12501, 0, 2), {life, 0}}},
              {"arrives", {flying, {x, 12501}}, {}, updated, {life, 3}},
          });
 }
