@@ -9,7 +9,7 @@ namespace stage_z::kind_object {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(u16, spread_step, 0x48)  // how far the outer parts drift apart each frame
+    FIELD(s16, spread_step, 0x48)  // how far the outer parts drift apart each frame, or a speed along z
     FIELD(s16, rise_speed, 0x4A)   // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_change, 0x50)  // added to rise_speed each running frame
     FIELD(u16, spare_angle, 0x5A)

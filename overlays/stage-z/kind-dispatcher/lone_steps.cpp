@@ -1,7 +1,5 @@
 // Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress count.
-#include "game/main_actor_moves.h"
-#include "game/stage_z_routines.h"
-#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+#include "overlays/stage-z/kind-dispatcher/pose_scene.h"
 
 namespace stage_z::kind_object {
 namespace {
@@ -34,49 +32,17 @@ Answer update_in_room() {
 /// Shows the count until the main actor has taken the pose that the scene gives it.
 Answer pose_main_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> actor{s1};
     constexpr Int state{v1};
-    constexpr int scene_music = 12, scene_pose = 226, pose_blend = 4, held_state = 4, held_step = 33, wait = 16;
-    enum State : u8 { starting, posing };
+    constexpr int scene_pose = 226;
 
     STORES(0x801328E0, 0x801328EC, 0x801328F0);
     ROUTINE(0x801328DC, 10) {
         frame.open();
         self = a0;
-        actor = main_actor;
+        pose_scene::actor = main_actor;
         state = self->state();
-        if (state != posing) {
-            BLOCK(0x80132904, 3);
-            if (state >= 2) goto show;
-            BLOCK(0x80132910, 2);
-            if (state != starting) goto show;
-            BLOCK(0x80132918, 4);
-            self->state() = posing;
-            scene_running = 0;
-            CALL(resident_80074BF8(scene_music), 0x80132928);
-        }
-        BLOCK(0x80132928, 4);
-        if (actor->state() == 0) {
-            BLOCK(0x80132938, 8);
-            self->timer() = wait;
-            ++self->state();
-            CALL(main_actor_moves::set_pose(actor, scene_pose, pose_blend), 0x80132958, 7);
-            actor->main_state() = held_state;
-            actor->state() = held_step;
-            actor->sub_state() = 0;
-            actor->roll() = 0;
-        } else {
-            BLOCK(0x80132974, 4);
-            if (actor->attached()) {
-                BLOCK(0x80132984, 4);
-                self->timer() = wait;
-                ++self->state();
-            }
-        }
-    show:
-        BLOCK(0x80132994, 2);
-        CALL(show_progress_count(self), 0x8013299C, 2);
-        CALL(update_actor_matrix(self), 0x801329A4, 7);
+        RUN(0x80132904, 0x8013299C, pose_scene::pose_and_show(state, scene_pose));
+        BLOCK(0x801329A4, 7);
         self->visible() = 1;
         return frame.ret();
     }
