@@ -89,4 +89,9 @@ inline constexpr Routine emit_while_flagged{0x80131F80};
 inline constexpr Routine trigger_on_main_actor{0x80132154};
 inline constexpr Routine arc_forward{0x801322E0};
 
+// Their helpers.
+inline constexpr Routine emit_for_a_phase{0x80131E10};
+/// (any): a new emitted object, or 0.
+inline constexpr Routine spawn_emitted{0x80132A80};
+
 }  // namespace stage_z::kind_object::routine
