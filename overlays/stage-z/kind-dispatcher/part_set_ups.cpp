@@ -227,7 +227,6 @@ struct PartLists {
 /// As many parts as the variant's list holds, from that list, at a fixed place.
 Answer set_up_listed_parts(PartLists tables) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Cell<u16> listed_z{0x801003F8};
     constexpr int place_y = -40, listed_draw_type = 1;
 
     ROUTINE(0x80131824, 22) {
@@ -245,7 +244,7 @@ Answer set_up_listed_parts(PartLists tables) {
         self->draw_flags() = 0;
         self->x() = 0;
         self->y() = place_y;
-        self->z() = listed_z;
+        self->z() = standard_view_distance;
         self->pitch() = 0;
         self->roll() = 0;
         self->heading() = 0;
