@@ -1,10 +1,12 @@
 // Three objects that play sequences on cues: the opening phase, then a closing sequence once the contest's counter
 // reads 4; the second and third also have a phase that repeats two sequences whenever they are triggered.
-#include "game/compare_tree.h"
 #include "game/stage_z_routines.h"
+#include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::phased_sequences {
 namespace {
+
+using namespace stage_z::contest;
 
 enum Phase : u8 { opening, closing, repeating };
 /// Steps of the closing and the repeating phase, in `sub_state`.
@@ -12,24 +14,10 @@ enum Step : u8 { waiting, playing };
 /// Which sequence of the repeating phase is playing, in `step`.
 enum Repeat : u8 { first_sequence, second_sequence };
 
-constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
 constexpr u8 trigger = 3, counter_cue = 4;
-constexpr int model_parts = 15;
 constexpr Address motion_data = 0x80140F7C, state_table = 0x800A3D18, trigger_sequence = 0x800A3D40;
 
 constexpr Ref<Actor> self{s1};
-
-/// What every variant writes once its model is attached.
-void prepare(s16 height) {
-    self->draw_type() = 0;
-    self->flags() = placed_flags;
-    set_extents(self, 0x55, 0xAA, 0x80, height);
-    self->event() = 0;
-    self->contact() = 0;
-    actor_presets::clear_rotation(self);
-    self->draw_type() = (self->draw_type() & kept_draw_bits) | shown;
-    self->resource() = resource_ptr_table[14];
-}
 
 /// Phase 2 runs only in the stretch after the leap.
 u8 first_phase() { return leap_task != 0 ? repeating : opening; }
@@ -80,10 +68,10 @@ Answer first_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117214, 7);
-            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
             JOIN(0x80117238, 23);
-            prepare(0x100);
+            prepare_contestant(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
             scene_signal = 0;
@@ -174,10 +162,10 @@ Answer second_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80117508, 7);
-            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
             JOIN(0x8011752C, 23);
-            prepare(0xE0);
+            prepare_contestant(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
             CALL(resident_object_set_state_table(self, motion_data, state_table), 0x801175A4, 6);
@@ -280,10 +268,10 @@ Answer third_sequencer() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801179E4, 7);
-            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
             JOIN(0x80117A08, 23);
-            prepare(0xD0);
+            prepare_contestant(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);
             CALL(resident_object_set_state_table(self, motion_data, state_table), 0x80117A80, 5);
