@@ -8,3 +8,10 @@
 /// (actor): the opening phase of the contest's objects and of the phased sequences: it plays their opening
 /// sequences and moves them on to phase 1 once those have ended.
 inline constexpr Routine run_opening_phase{0x801169D0};
+
+// ---- the contest's value pickers: (actor, column), the value in v0 ----
+
+/// From the row of the group that won, or of another group by chance.
+inline constexpr Routine pick_value_by_choice{0x801165F8};
+/// A code from 50 to 54, from the counts of each column.
+inline constexpr Routine pick_code_by_counts{0x801166F4};
