@@ -15,3 +15,8 @@ inline constexpr Routine run_opening_phase{0x801169D0};
 inline constexpr Routine pick_value_by_choice{0x801165F8};
 /// A code from 50 to 54, from the counts of each column.
 inline constexpr Routine pick_code_by_counts{0x801166F4};
+
+// ---- spawners: each answers the new record, or 0 when none is free ----
+
+/// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
+inline constexpr Routine spawn_selected_child{0x80133DA4};
