@@ -9,8 +9,6 @@ enum Step : u8 { waiting, playing };
 enum Playing : u8 { first_playing, second_playing };
 
 constexpr u8 counter_cue = 4;
-/// Nonzero: the second sequence is the other one.
-constexpr Cell<u8> closing_choice{0x800BF92A};
 
 /// (actor): the random pick, then its two sequences.
 Answer draw_winner() {
@@ -54,7 +52,7 @@ Answer draw_winner() {
             PASS(0x80117E58, 2, part == first_playing);
             if (part == first_playing) {
                 JOIN(0x80117E60, 5);
-                if (closing_choice != 0) {
+                if (contest_progress != 0) {
                     JOIN(0x80117E74, 3);
                     a1 = 0x8013D424;
                 } else {
