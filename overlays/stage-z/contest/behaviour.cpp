@@ -144,7 +144,7 @@ Answer first_contestant() {
     constexpr Ref<Contestant> self{s2};
     constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0};
     constexpr Table<Address> phase_cases{0x801098C0};
-    constexpr Address print_buffer = 0x801003B8, patterns = 0x8010989C;
+    constexpr Address print_buffer = 0x801003B8;
     constexpr LocalTable<u8> pattern{0x10};
 
     ROUTINE(0x80118574, 10) {
@@ -211,11 +211,10 @@ Answer first_contestant() {
             JOIN(0x80118738, 2);
             if (result == 0) goto tail;
             JOIN(0x80118740, 9);
-            store_unaligned(pattern.get(), load_unaligned(patterns));
-            pattern[4] = s8(at<s8>(patterns + 4));
+            copy_choice_patterns(pattern.get());
             CALL(resident_rand(), 0x80118764, 17);
             {
-                const s32 index = modulo_by<5>(v0);
+                const s32 index = index_of_pattern(v0);
                 contest_choice = at<u8>(pattern.get() + (index & 0xFF)) | index;
             }
             goto tail;
@@ -247,7 +246,7 @@ Answer first_contestant() {
             flags_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
-            contest_choice = (modulo_by<3>(v0) << 4) | low_bits;
+            contest_choice = choice_after_loss(v0, low_bits);
             goto tail;
         }
         CASE(0x80118864, 4) {

@@ -41,6 +41,24 @@ inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
     actor->resource() = resource_ptr_table[14];
 }
 
+// ---- redrawing the choice ----
+
+/// The five bytes from which a new choice is drawn after the first bout is won.
+constexpr Address choice_patterns = 0x8010989C;
+constexpr u32 pattern_count = 5;
+
+/// Copies the patterns to the stack, as the game does, to draw from there.
+inline void copy_choice_patterns(Address copy) {
+    store_unaligned(copy, load_unaligned(choice_patterns));
+    at<u8>(copy + 4) = s8(at<s8>(choice_patterns + 4));
+}
+
+/// The low bits count the lost bouts on, and the random value names the next winning group.
+inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
+
+/// A pattern picked by the random value, with the index of the pick in its low bits.
+inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
+
 /// The model's parts, for attach_jointed_model.
 constexpr int contestant_parts = 15;
 

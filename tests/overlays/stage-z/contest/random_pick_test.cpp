@@ -32,3 +32,25 @@ TEST(ContestDraw, DrawsTheWinnerAndPlaysTwoSequences) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(ContestRedraw, CountsOnOrPicksAPattern) {
+    const Values patterns{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
+    play({"stage-z-01", 0x801189B4, {0, u32(-1)}, patterns}, {
+        {"the count wraps", {choice, 0x23}, {rand, 5}, {rand}, only({choice, 0x20}), 0x20},
+        {"the high bits go", {choice, 0xFF}, {rand, 7}, {rand}, only({choice, 0x10}), 0x10},
+        {"a negative draw", {choice, 0x01}, {rand, -4}, {rand}, only({choice, 0xF2}), -14},
+    });
+    for (const u32 selector : {0u, 1u}) {
+        play({"stage-z-01", 0x801189B4, {0x12345, selector}, patterns}, {
+            {"a pattern", {choice, 0x23}, {rand, 8}, {rand}, only({choice, 0x73}), 3},
+            {"the first", {}, {rand, 10}, {rand}, only({choice, 0x40}), 0},
+            {"a negative draw", {}, {rand, -2}, {rand}, only({choice, 0xFE}), -2},
+        });
+    }
+}
+
+}  // namespace
+}  // namespace test
