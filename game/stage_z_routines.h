@@ -20,3 +20,7 @@ inline constexpr Routine pick_code_by_counts{0x801166F4};
 
 /// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
 inline constexpr Routine spawn_selected_child{0x80133DA4};
+/// (parent, code): a child that keeps the code as its variant.
+inline constexpr Routine spawn_coded_child{0x8011FB18};
+/// (parent): a child of the kind that the fixed-place object's steps spawn.
+inline constexpr Routine spawn_step_child{0x801310F8};
