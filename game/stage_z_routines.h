@@ -24,3 +24,8 @@ inline constexpr Routine spawn_selected_child{0x80133DA4};
 inline constexpr Routine spawn_coded_child{0x8011FB18};
 /// (parent): a child of the kind that the fixed-place object's steps spawn.
 inline constexpr Routine spawn_step_child{0x801310F8};
+
+// ---- tests ----
+
+/// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
+inline constexpr Routine list_if_in_zone{0x8012B118};
