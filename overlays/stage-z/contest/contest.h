@@ -8,11 +8,11 @@
 namespace stage_z::contest {
 
 struct Contestant : Actor {
-    FIELD(s16, wave_delay, 0x40)      // runs until the next wave's children
+    FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
-    FIELD(u8, wave_fields, 0x5F)      // four 2-bit values, position 0 in the top bits
-    FIELD(s16, cue_latch, 0x60)       // the cue of the watched animation frame has been answered
-    FIELD(u8, wave_runs, 0xBF)        // counts a wave's runs down once its children have come out
+    FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
+    FIELD(s16, cue_latch, 0x60)   // the cue of the watched animation frame has been answered
+    FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
 };
 
 /// The groups, in bits 4-7 of the group-and-bout word and in bits 4-5 of contest_choice.

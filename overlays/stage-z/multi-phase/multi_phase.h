@@ -10,7 +10,7 @@ struct MultiPhase : Actor {
     FIELD(u8, post_step_flag, 0x01)  // nonzero: the model is updated after the step
     FIELD(u8, aim_source, 0x03)
     FIELD(u8, inner_step, 0x07)
-    FIELD(u8, flag_bits, 0x1B)        // 0x40: the end waits one more step
+    FIELD(u8, flag_bits, 0x1B)         // 0x40: the end waits one more step
     FIELD(u8, effect_countdown, 0x2B)  // in main state 2, a direction for the first step of a phase
     FIELD(u16, phase_timer, 0x40)
     FIELD(u16, return_count, 0x42)

@@ -39,18 +39,19 @@ TEST(PhasedSequences, SetUpAndIdle) {
         const Calls set_up{{attach, self, 15, 0x80150000, v.part_table},
                            {state_table, self, 0x80140F7C, 0x800A3D18},
                            {motion, self, v.idle_motion, 0}};
-        play(scene_of(v), {
-            {"no part records", {signal, 7}, {attach, 1}, {{attach, self, 15, 0x80150000, v.part_table}}, only()},
-            {"placed",
-             fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
-             {},
-             set_up,
-             only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {event, 0}})},
-            {"after the leap", {{life, 0}, {leap, 1}}, {}, set_up, {placed, {phase, 2}}},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"idle past the states", {life, 200}, {}, {}, only()},
-            {"released", {life, 3}, {}, {{release, self}}, only()},
-        });
+        play(scene_of(v),
+             {
+                 {"no part records", {signal, 7}, {attach, 1}, {{attach, self, 15, 0x80150000, v.part_table}}, only()},
+                 {"placed",
+                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
+                  {},
+                  set_up,
+                  only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"after the leap", {{life, 0}, {leap, 1}}, {}, set_up, {placed, {phase, 2}}},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"idle past the states", {life, 200}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+             });
     }
 }
 
@@ -60,24 +61,31 @@ TEST(PhasedSequences, ClosePhase) {
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {event, 3}};
         const Calls tail = counts ? Calls{{animate, self}} : Calls{{animate, self}, {visibility, self}};
-        play(scene_of(v), {
-            {"the counter short of 4", running + Values{counter, 3}, {}, {{visibility, self}, tail},
-             only({event, 0})},
-            {"the counter past 4", running + Values{counter, 5}, {}, {{visibility, self}, tail}, only({event, 0})},
-            {"starts",
-             running + Values{{counter, 4}, {part, 6}, {signal, 9}},
-             {},
-             {{visibility, self}, {start, self, v.closing}, tail},
-             only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
-            {"playing", running + Values{{step, 1}, {status, 254}}, {}, {{visibility, self}, {script, self}, tail},
-             only({event, 0})},
-            {"ended",
-             running + Values{{step, 1}, {status, 255}, {counter, 255}},
-             {},
-             {{visibility, self}, {script, self}, tail},
-             only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
-            {"a step past them", running + Values{step, 2}, {}, {{visibility, self}, tail}, only({event, 0})},
-        });
+        play(scene_of(v),
+             {
+                 {"the counter short of 4",
+                  running + Values{counter, 3},
+                  {},
+                  {{visibility, self}, tail},
+                  only({event, 0})},
+                 {"the counter past 4", running + Values{counter, 5}, {}, {{visibility, self}, tail}, only({event, 0})},
+                 {"starts",
+                  running + Values{{counter, 4}, {part, 6}, {signal, 9}},
+                  {},
+                  {{visibility, self}, {start, self, v.closing}, tail},
+                  only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
+                 {"playing",
+                  running + Values{{step, 1}, {status, 254}},
+                  {},
+                  {{visibility, self}, {script, self}, tail},
+                  only({event, 0})},
+                 {"ended",
+                  running + Values{{step, 1}, {status, 255}, {counter, 255}},
+                  {},
+                  {{visibility, self}, {script, self}, tail},
+                  only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
+                 {"a step past them", running + Values{step, 2}, {}, {{visibility, self}, tail}, only({event, 0})},
+             });
     }
 }
 
@@ -85,21 +93,32 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     const Values opening_phase{{life, 1}, {phase, 0}, {event, 3}};
     for (const Variant& v : {second, third}) {
         play(scene_of(v), {
-            {"opening", opening_phase, {}, {{visibility, self}, {opening, self}}, only({event, 0})},
-            {"shown", opening_phase + Values{shown, 1}, {}, {etc, {opening, self}, {update, self}}, only({event, 0})},
-            {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
-        });
+                              {"opening", opening_phase, {}, {{visibility, self}, {opening, self}}, only({event, 0})},
+                              {"shown",
+                               opening_phase + Values{shown, 1},
+                               {},
+                               {etc, {opening, self}, {update, self}},
+                               only({event, 0})},
+                              {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
+                          });
     }
     play(scene_of(first), {
-        {"opening, out of view",
-         opening_phase + Values{shown, 1},
-         {visibility, 0},
-         {{visibility, self}, {opening, self}, {visibility, self}},
-         only({event, 0})},
-        {"in view", opening_phase, {visibility, {0, 1}}, {etc, {visibility, self}, {update, self}}, only({event, 0})},
-        {"no repeating phase", {{life, 1}, {phase, 2}, {event, 3}}, {}, {{visibility, self}, {visibility, self}},
-         only({event, 0})},
-    });
+                              {"opening, out of view",
+                               opening_phase + Values{shown, 1},
+                               {visibility, 0},
+                               {{visibility, self}, {opening, self}, {visibility, self}},
+                               only({event, 0})},
+                              {"in view",
+                               opening_phase,
+                               {visibility, {0, 1}},
+                               {etc, {visibility, self}, {update, self}},
+                               only({event, 0})},
+                              {"no repeating phase",
+                               {{life, 1}, {phase, 2}, {event, 3}},
+                               {},
+                               {{visibility, self}, {visibility, self}},
+                               only({event, 0})},
+                          });
 }
 
 TEST(PhasedSequences, RepeatOnTheTrigger) {
@@ -111,24 +130,33 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         const Calls first_ended =
             second_variant ? Calls{{start, self, next}, {script, self}} : Calls{{script, self}, {start, self, next}};
         play(scene_of(v), {
-            {"waiting", repeating, {}, {{visibility, self}}, only()},
-            {"triggered",
-             repeating + Values{{event, 3}, {part, 5}},
-             {},
-             {{visibility, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
-             only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
-            {"the first playing", repeating + Values{{step, 1}, {status, 2}}, {}, {{visibility, self}, {script, self}},
-             only()},
-            {"the first ended",
-             repeating + Values{{step, 1}, {status, 255}},
-             {},
-             Calls{{visibility, self}} + first_ended,
-             only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
-            {"the second ended", repeating + Values{{step, 1}, {part, 1}, {status, 255}}, {},
-             {{visibility, self}, {script, self}}, only({step, 0})},
-            {"a part past them", repeating + Values{{step, 1}, {part, 2}, {status, 255}}, {},
-             {{visibility, self}, {script, self}}, only()},
-        });
+                              {"waiting", repeating, {}, {{visibility, self}}, only()},
+                              {"triggered",
+                               repeating + Values{{event, 3}, {part, 5}},
+                               {},
+                               {{visibility, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
+                               only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
+                              {"the first playing",
+                               repeating + Values{{step, 1}, {status, 2}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only()},
+                              {"the first ended",
+                               repeating + Values{{step, 1}, {status, 255}},
+                               {},
+                               Calls{{visibility, self}} + first_ended,
+                               only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
+                              {"the second ended",
+                               repeating + Values{{step, 1}, {part, 1}, {status, 255}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only({step, 0})},
+                              {"a part past them",
+                               repeating + Values{{step, 1}, {part, 2}, {status, 255}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only()},
+                          });
     }
 }
 
