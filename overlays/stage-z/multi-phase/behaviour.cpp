@@ -100,7 +100,7 @@ Answer behave() {
             }
             BLOCK(0x8011AAD0, 5);
             --self->effect_countdown();
-            goto after_step;
+            goto after_phase;
         }
         BLOCK(0x8011AAE4, 5);
         if (actors_frozen != 0) goto out;
@@ -129,6 +129,7 @@ Answer behave() {
             BLOCK(0x8011AB64, 2);
             CALL(face_and_hop(self), 0x8011AB6C, 2);
         }
+    after_phase:
         BLOCK(0x8011AB8C, 4);
         v0 = self->post_step_flag();
         self->contact() = 0;
