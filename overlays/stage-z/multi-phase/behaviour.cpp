@@ -9,7 +9,6 @@ namespace {
 constexpr int model_parts = 8, extent = 96, effect_id = 0x602, effect_bias = -50, effect_at = 10;
 constexpr u32 handler_count = 12;
 constexpr Table<Address> handler_cases{0x801099D0};
-constexpr Address animations = 0x80141E14;
 
 constexpr Ref<MultiPhase> self{s0};
 

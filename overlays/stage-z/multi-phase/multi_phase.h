@@ -44,12 +44,28 @@ struct MultiPhase : Actor {
 /// The phases of main state 1, in `state`.
 enum Phase : u8 { idling, facing, watching, firing };
 
+/// Values of `return_mode`.
+enum Return : s16 { not_returning, returning, return_given_up };
+
+/// The family's animations, for blend_to_animation.
+constexpr Address animations = 0x80141E14;
+
 /// No pose has this index.
 constexpr s16 no_pose = 255;
 constexpr s16 no_turn = -1;
 
 // The phase routines and the handlers' routines.
 inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
+// Their support routines.
+/// (actor): the range class against ref_position, 0 when nothing is in range.
+inline constexpr Routine range_class{0x8011BCB0};
+/// (actor, mode): nonzero once it has chosen the next phase itself.
+inline constexpr Routine test_support{0x8011C1D4};
+/// (actor, mode): one step of motion.
+inline constexpr Routine move_step{0x8011BFA4};
+/// (actor): 1 on the step that ends a turn-around.
+inline constexpr Routine turn_around{0x8011BB94};
+
 inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};
 
 }  // namespace stage_z::multi_phase
