@@ -29,3 +29,5 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 
 /// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
 inline constexpr Routine list_if_in_zone{0x8012B118};
+/// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
+inline constexpr Routine spawn_aimed_shot{0x8011632C};
