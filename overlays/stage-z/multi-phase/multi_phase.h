@@ -63,6 +63,10 @@ inline constexpr Routine range_class{0x8011BCB0};
 inline constexpr Routine test_support{0x8011C1D4};
 /// (actor, mode): one step of motion.
 inline constexpr Routine move_step{0x8011BFA4};
+/// (actor, row or -1 to fire): 1 when it has started a new pose.
+inline constexpr Routine aim_pose{0x8011B9EC};
+/// (actor): 1 when the object does not face the reference point and may turn.
+inline constexpr Routine wants_to_face{0x8011CB08};
 /// (actor): 1 on the step that ends a turn-around.
 inline constexpr Routine turn_around{0x8011BB94};
 
