@@ -16,11 +16,6 @@ struct StageZDoor : Door {
     FIELD(s16, home_y, 0x8A)
 };
 
-/// The sub-states of the sequences that a kind runs each frame.
-struct Sequence {
-    enum : u8 { starting, counting_down, shutting, awaiting_visit, visiting, opening, over };
-};
-
 inline constexpr int model_bank = 12;
 inline constexpr int leaf_swing = 1024;
 inline constexpr int countdown_start = 15;

@@ -102,7 +102,7 @@ Answer set_up() {
                     if (room_number == opening_room) {
                         JOIN(0x801291E8, 4);
                         self->main_state() = Life::running;
-                        self->state() = Sequence::starting;
+                        self->state() = 0;  // the start of its sequence
                         self->sub_state() = opening_room;
                         CALL(start_shutting(self), 0x801291F8, 2);
                     }
