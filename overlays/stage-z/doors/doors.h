@@ -23,4 +23,29 @@ inline constexpr int countdown_start = 15;
 /// Nonzero while the door's room is the one shown.
 inline bool leads_to_shown_room(Ptr<Door> door) { return room_number == door->room(); }
 
+/// Where the door stands aside while its room is shown.
+inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;
+
+/// Puts the door back at its home, or aside while its room is shown. Its top runs in the caller's block, which tests
+/// in_room; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
+inline Answer restore_home(Ref<StageZDoor> self) {
+    SECTION(0x00) {
+        if (in_room) {
+            JOIN(0x00, 5);
+            if (leads_to_shown_room(self)) {
+                JOIN(0x14, 9);
+                self->x() = self->home_x() + shown_room_shift_x;
+                self->y() = self->home_y();
+                self->z() = self->home_z() + shown_room_shift_z;
+                return done();
+            }
+        }
+        BLOCK(0x38, 6);
+        self->x() = self->home_x();
+        self->y() = self->home_y();
+        self->z() = self->home_z();
+        return done();
+    }
+}
+
 }  // namespace stage_z_doors

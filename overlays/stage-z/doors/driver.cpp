@@ -23,7 +23,6 @@ constexpr Array<Placement> placements{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;  // where the door stands while its room is shown
 constexpr int opening_room = 2, placed_notice = 120, grey_model = 94;
 constexpr int plain_label = 92, shifted_label = 88, stepping_label = 90, far_label = 110;
 
@@ -206,21 +205,7 @@ Answer run() {
                 CALL(run_steps(self), 0x801293A8, 2);
             }
             CASE(0x801293B0, 6) {
-                if (in_room) {
-                    JOIN(0x801293C8, 5);
-                    if (leads_to_shown_room(self)) {
-                        JOIN(0x801293DC, 9);
-                        self->x() = self->home_x() + shown_room_shift_x;
-                        self->y() = self->home_y();
-                        self->z() = self->home_z() + shown_room_shift_z;
-                        goto labelled;
-                    }
-                }
-                BLOCK(0x80129400, 6);
-                self->x() = self->home_x();
-                self->y() = self->home_y();
-                self->z() = self->home_z();
-            labelled:
+                RUN(0x801293C8, 0x80129400, restore_home(self));
                 JOIN(0x80129418, 2);
                 CALL(run_plain_door(self), 0x80129420, 3);
                 CALL(label_door(self, shifted_label), 0x8012942C, 2);
