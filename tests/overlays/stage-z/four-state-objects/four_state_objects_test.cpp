@@ -10,8 +10,9 @@ constexpr Address release = 0x8007A624;
 constexpr Place life = self.u8(4);
 
 TEST(PathModel, WaitsForItsPathBeforeItRuns) {
-    const Values set_up{{self.u8(0xD), 5}, {part.u8(0x3F), 60}, {self.u8(0), 1}, {self.u16(0x80), {160, 320, 160, 320}},
-                        {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
+    const Values set_up{
+        {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
+        {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
     play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
          {{"no part free", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
           {.name = "path refuses", .calls = {attach, {path, self}}, .stores = set_up},
@@ -27,8 +28,13 @@ TEST(TouchTarget, ForgetsEachTouch) {
     play({"stage-z-01", 0x80129730, {self}, {{self.u8(0x29), 1}}},
          {{.name = "set up",
            .calls = {},
-           .stores = {{self.u16(0x80), {64, 128, 500}}, {self.u8(8), {0, 0}}, {self.u8(0), 1}, {self.u8(0xB), 0},
-                      {self.u8(0x29), 0}, {self.u16(0x86), 700}, {life, 1}}},
+           .stores = {{self.u16(0x80), {64, 128, 500}},
+                      {self.u8(8), {0, 0}},
+                      {self.u8(0), 1},
+                      {self.u8(0xB), 0},
+                      {self.u8(0x29), 0},
+                      {self.u16(0x86), 700},
+                      {life, 1}}},
           {"running", {life, 1}, {view, 1}, {{view, self}}, only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{release, self}}, only()}});

@@ -19,14 +19,19 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
            .answers = {alloc, self},
            .calls = {{alloc, 0, 1, 4, 31}},
            .result = self,
-           .stores = {{self.u32(0x1C), 0x801297EC}, {self.u8(3), 0xFF}, {self.u16(0x58), 0}, {self.u16(0x56), 0},
-                      {self.u16(0x54), 0}, {self.u32(0x10), parent}, {self.u8(0x28), 0x81}}},
+           .stores = {{self.u32(0x1C), 0x801297EC},
+                      {self.u8(3), 0xFF},
+                      {self.u16(0x58), 0},
+                      {self.u16(0x56), 0},
+                      {self.u16(0x54), 0},
+                      {self.u32(0x10), parent},
+                      {self.u8(0x28), 0x81}}},
           {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
 }
 
 TEST(PlacedObject, SetsUpAtItsPlace) {
-    const Values set_up{{self.u8(8), 0}, {self.u8(9), 0}, {self.u8(0), 1}, {self.u8(0xB), 0}, {self.u8(0x5E), 0},
-                        {self.u8(0x29), 0}, {life, 1}};
+    const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
+                        {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
     play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},
          {{.name = "variant 0",
            .given = {self.u8(3), 0},
@@ -36,11 +41,10 @@ TEST(PlacedObject, SetsUpAtItsPlace) {
            .given = {self.u8(3), 5},
            .calls = {{matrix, self, 1}},
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
-    play({"stage-z-01", 0x801297EC, {self}},
-         {{"running", {life, 1}, {}, {{view, self, 1}}, only()},
-          {"ending", {life, 2}, {}, {{release, self, 1}}, only()},
-          {"released", {life, 3}, {}, {{release, self, 1}}, only()},
-          {"idle", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x801297EC, {self}}, {{"running", {life, 1}, {}, {{view, self, 1}}, only()},
+                                              {"ending", {life, 2}, {}, {{release, self, 1}}, only()},
+                                              {"released", {life, 3}, {}, {{release, self, 1}}, only()},
+                                              {"idle", {life, 4}, {}, {}, only()}});
     play({"stage-z-01", 0x801298E0, {self}}, {{"placement", {}, {}, {}, {}, 0x35E80000, placement}});
 }
 
