@@ -140,6 +140,11 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
             {place, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {model, 88, 0, 0, 0}},
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
+    // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{.name = "left of the view",
+           .given = {self.s16(0x2E), -100},
+           .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
 }
 
 TEST(SingleModels, ArePlacedAndDrawn) {
