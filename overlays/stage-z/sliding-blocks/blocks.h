@@ -38,6 +38,8 @@ struct BlockLife {
 };
 
 inline constexpr u8 sturdy_kind = 24;
+/// The damage that a block that breaks on its own takes.
+inline constexpr u8 breaking_damage_value = 2;
 
 /// (record): pushes it onto the area's record stack.
 inline constexpr Routine push_record{0x8010E5C4};
