@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 /// Answers 1 when the object lies in a shown zone, whether or not the stack had room, else 0.
-Answer push_if_shown() {
+Answer push_when_shown() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int shown{v1}, answer{v0};
@@ -42,4 +42,4 @@ Answer push_if_shown() {
 
 }  // namespace
 
-BODY(stage_z, func_8012B118, push_if_shown());
+BODY(stage_z, func_8012B118, push_when_shown());
