@@ -77,6 +77,9 @@ inline constexpr Cell<u8> placement_choice = area_screen_flags;
 inline constexpr Cell<u8> object_level{0x800BF9CA};
 inline constexpr Cell<u8> main_actor_signal{0x800E806C};  // the main actor's byte at +0x1EC
 
+/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
+inline constexpr Cell<s32> pace{area_spare_word.address};
+
 /// The animations of its model.
 inline constexpr Address animations = 0x80142108;
 
