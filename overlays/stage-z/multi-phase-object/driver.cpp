@@ -196,11 +196,7 @@ Answer drive() {
             }
             CASE(0x80125F9C, 4) {
                 value = self->sub_state();
-                PASS(0x80125FAC, 2, value != 1);
-                PASS(0x80125FB4, 2, value != 1 && value < 2);
-                PASS(0x80125FBC, 2, value != 1 && value < 2 && value != 0);
-                PASS(0x80125FC4, 2, value >= 2);
-                PASS(0x80125FCC, 2, value > 2);
+                RUN(0x80125FAC, 0x80125FCC, section::pass_short_tree_of_three(value));
                 SELECT(value)
                 WHEN(0) {
                     BLOCK(0x80125FD4, 5);

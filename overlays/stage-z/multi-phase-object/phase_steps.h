@@ -22,7 +22,8 @@ inline void face_ground(Ptr<PhaseObject> self) {
 
 /// Turns toward the main actor, or away from it, and starts `animation`. Its test of the aim lies in the block
 /// before; it returns to the caller's block at first + 0x88.
-inline Answer aim_and_turn(Ref<PhaseObject> self, s32 animation) {
+template <class Object>
+Answer aim_and_turn(Ref<Object> self, s32 animation) {
     constexpr Int dx{a1}, dz{v1}, answer{v0};
 
     SECTION(0) {
@@ -47,7 +48,8 @@ inline Answer aim_and_turn(Ref<PhaseObject> self, s32 animation) {
 
 /// The sound of a landing where the main actor can hear it, and the dust. Its test of the zones lies in the block
 /// before; it returns to the caller's block at first + 0x20.
-inline Answer contact_ending(Ref<PhaseObject> self) {
+template <class Object>
+Answer contact_ending(Ref<Object> self) {
     SECTION(0) {
         if (in_main_actors_zone(self)) {
             BLOCK(0x00, 4);
