@@ -7,7 +7,7 @@ namespace stage_z::phase_object {
 namespace {
 
 constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
-constexpr Array<MatrixRow> placements_when_idle{0x8013EE74}, placements_when_started{0x8013EE50};
+constexpr Array<MatrixRow> placements_when_started{0x8013EE50};
 constexpr Address parts_when_idle = 0x8013B9EC, parts_when_started = 0x8013B9C4;
 constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
 
@@ -295,7 +295,7 @@ Answer drive() {
                 CALL(play_sound(signal_sound, 0, -40), 0x80126208, 5);
                 if (!scene_running) return continue_at(second_set_end);
                 BLOCK(0x8012621C, 6);
-                main_actor_signal = 0;
+                camera->mode() = 0;
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80126234, 2);
                     if (placement_choice) goto signal_done;

@@ -22,11 +22,10 @@ constexpr u8 ends_the_fight = 0x80;                    // in event, after a hit
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_volume = -40, hit_effect = 2;
-constexpr u8 scene_gate = 2, main_actor_held = 8, thrown_state = 3;
+constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
 
 constexpr Ref<Flier> self{s1};
 constexpr Int answer{v0};
-constexpr Cell<u8> main_actor_hold{0x800E806C};  // main_actor_signal, which the flight raises while it lasts
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
 Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
@@ -75,7 +74,7 @@ Answer flight_phase() {
             ++self->sub_state();
             CALL(start_animation(self, animations, flight_animation), 0x80124B1C, 8);
             object_gate_byte = scene_gate;
-            main_actor_hold = main_actor_held;
+            camera->mode() = camera_watches_the_flight;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
@@ -173,7 +172,7 @@ Answer flight_phase() {
             if (--self->rebound_timer() == 0) {
                 JOIN(0x80124DC8, 11);
                 ++self->sub_state();
-                main_actor_hold = 0;
+                camera->mode() = 0;
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80124DF4, 2);
                     if (placement_choice) goto gate_kept;
