@@ -21,7 +21,7 @@ constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_sound = 147, spin_step = 512;
-constexpr int first_camera_pitch = 288, first_camera_heading = 512, second_camera_pitch = 128;
+constexpr int first_camera_pitch = 288, first_camera_heading = 512;
 
 constexpr Array<MatrixRow> points = placements_when_idle;
 constexpr Ref<Glider> self{s0};
@@ -211,12 +211,7 @@ Answer table_point_glide_phase() {
             CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
         }
         BLOCK(0x80125798, 20);
-        camera->focus()->x() = u16(self->x());
-        camera->focus()->y() = u16(self->y());
-        camera->heading() = 0;
-        camera->distance() = -camera_distance;
-        camera->pitch() = second_camera_pitch;
-        camera->focus()->z() = u16(self->z());
+        keep_camera_on(self);
         self->visible() = 0;
         return frame.ret();
     }

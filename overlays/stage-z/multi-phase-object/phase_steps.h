@@ -20,6 +20,17 @@ inline void face_ground(Ptr<PhaseObject> self) {
     self->slope() = ground_slope;
 }
 
+/// The camera looks at it from close by, as the closing sequence wants it.
+inline void keep_camera_on(Ptr<Actor> self) {
+    constexpr int closing_pitch = 128;
+    camera->focus()->x() = u16(self->x());
+    camera->focus()->y() = u16(self->y());
+    camera->heading() = 0;
+    camera->distance() = -camera_distance;
+    camera->pitch() = closing_pitch;
+    camera->focus()->z() = u16(self->z());
+}
+
 /// Turns toward the main actor, or away from it, and starts `animation`. Its test of the aim lies in the block
 /// before; it returns to the caller's block at first + 0x88.
 template <class Object>
