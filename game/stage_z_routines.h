@@ -1,4 +1,4 @@
-// Routines of stage Z that objects in several of its folders call, each under one name.
+// Routines of stage Z that objects in several of its folders call or install, each under one name.
 #pragma once
 
 #include "game/game.h"
@@ -31,3 +31,9 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 inline constexpr Routine list_if_in_zone{0x8012B118};
 /// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
 inline constexpr Routine spawn_aimed_shot{0x8011632C};
+
+// ---- contacts ----
+
+/// (object, with scenery): the contact walks of an object over the scenery, if asked, and the characters. Answers
+/// its event byte, whose bit 0 says that it met a character.
+inline constexpr Routine find_obstacles{0x8010BE54};
