@@ -1,0 +1,9 @@
+// Routines of stage Z that objects in several of its folders call or install, each under one name.
+#pragma once
+
+#include "game/game.h"
+
+// ---- set-up ----
+
+/// (object, 0): gives a walking object its jointed model, size and flags on its first frame. Zero: try again.
+inline constexpr Routine set_up_jointed_object{0x8011EB84};
