@@ -12,18 +12,18 @@ enum Phase : u8 { arriving, at_home, on_route };
 
 /// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
 struct Hopper : Actor {
-    FIELD(u8, walk_direction, 0x46)    // at home: which way it wanders
-    FIELD(s16, acceleration, 0x50)     // added to vertical_speed each frame of a hop
-    FIELD(s16, spin, 0x58)             // turns while it hops
+    FIELD(u8, walk_direction, 0x46)  // at home: which way it wanders
+    FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
+    FIELD(s16, spin, 0x58)           // turns while it hops
     FIELD(u8, phase, 0x5E)
-    FIELD(s16, progress_seen, 0x60)    // the scenes' progress when it last looked
+    FIELD(s16, progress_seen, 0x60)  // the scenes' progress when it last looked
     FIELD(u16, ground_speed, 0x62)
     // How it walks the way that start_actor_script gave it.
     FIELD(u16, walk_speed, 0x64)
     FIELD(u16, walk_mode, 0x66)
     FIELD(u16, turn_speed, 0x68)
     FIELD(u16, walk_options, 0x6A)
-    FIELD(u8, reversed, 0xBE)          // 1: it shuttles toward lower z
+    FIELD(u8, reversed, 0xBE)  // 1: it shuttles toward lower z
 };
 
 /// Its entries: three halves, the spot's x, y and z.
