@@ -10,8 +10,6 @@ enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_co
 /// Values of sub_state while it leaps, and while it shuttles.
 enum Leap : u8 { crouching, in_flight };
 enum Shuttle : u8 { on_ground, spinning, coming_down };
-/// Values of step, the stage of a flight.
-enum Flight : u8 { rising, falling };
 
 /// Through the scenes' progress: its cues.
 constexpr u8 walk_cue = 7, leap_cue = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
@@ -104,37 +102,13 @@ Answer raise_effects(Int count, Int position, Int last) {
 
 /// One frame of a hop. True on the frame that it lands. RUN(first, first + 0xC4, ...).
 Answer fly() {
-    constexpr Int speed{v0}, pull{v0};
+    constexpr Int speed{v0};
 
     SECTION(0) {
         JOIN(0x00, 4);
         if ((speed = self->vertical_speed()) == 0) return done(false);
-        BLOCK(0x10, 9);
-        self->fine_y() += speed << 8;
-        // It never rests in the air: a speed that comes to 0 is kept at 1.
-        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) == 0) {
-            JOIN(0x34, 2);
-            self->vertical_speed() = 1;
-        }
-        JOIN(0x3C, 4);
-        if (self->step() == rising) {
-            BLOCK(0x5C, 4);
-            if (self->vertical_speed() < 0) return done(false);
-            BLOCK(0x6C, 4);
-            if ((pull = self->acceleration()) < 0) {
-                JOIN(0x7C, 1);
-                pull = pull + 3;
-            }
-            BLOCK(0x80, 6);
-            self->acceleration() = pull >> 2;
-            ++self->step();
-            return done(false);
-        }
-        JOIN(0x4C, 2);
-        if (self->step() != falling) {
-            JOIN(0x54, 2);
-            return done(false);
-        }
+        RUN(0x10, 0x80, climb(self, speed));
+        if (!passed()) return done(false);
         BLOCK(0x98, 5);
         if (self->y() < floor_y) return done(false);
         BLOCK(0xAC, 5);

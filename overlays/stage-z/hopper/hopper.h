@@ -12,7 +12,8 @@ enum Phase : u8 { arriving, at_home, on_route };
 
 /// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
 struct Hopper : Actor {
-    FIELD(u8, walk_direction, 0x46)  // at home: which way it wanders
+    FIELD(u8, walk_direction, 0x46)  // at home: which way it wanders, in 256ths of a turn
+    FIELD(u8, stride, 0x47)          // how far it turns toward walk_direction each frame
     FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
     FIELD(s16, spin, 0x58)           // turns while it hops
     FIELD(u8, phase, 0x5E)
@@ -44,6 +45,46 @@ enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
 
 /// How far the scenes of this stretch have come; the hopper waits on it.
 inline constexpr Cell<u8> scene_progress{0x800BF9C6};
+
+/// Values of step, the stage of a hop.
+enum Flight : u8 { rising, falling };
+
+/// Moves it by its vertical speed, which gains the acceleration. Once past the top of a hop, the pull drops to a
+/// quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the speed
+/// and seen that it is not 0.
+inline Answer climb(Ref<Hopper> self, Int speed) {
+    constexpr Int pull{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        self->fine_y() += speed << 8;
+        // It never rests in the air: a speed that comes to 0 is kept at 1.
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) == 0) {
+            JOIN(0x24, 2);
+            self->vertical_speed() = 1;
+        }
+        JOIN(0x2C, 4);
+        if (self->step() == rising) {
+            BLOCK(0x4C, 4);
+            if (self->vertical_speed() < 0) return done(false);
+            BLOCK(0x5C, 4);
+            if ((pull = self->acceleration()) < 0) {
+                JOIN(0x6C, 1);
+                pull = pull + 3;
+            }
+            BLOCK(0x70, 6);
+            self->acceleration() = pull >> 2;
+            ++self->step();
+            return done(false);
+        }
+        JOIN(0x3C, 2);
+        if (self->step() != falling) {
+            JOIN(0x44, 2);
+            return done(false);
+        }
+        return done(true);
+    }
+}
 
 /// Gives it its model and motion, turns it a random way and puts it at its home spot, in the phase at home.
 /// `resources` is left holding the resource table. RUN(first, first + 0x54, ...); its last block has `last_count`.

@@ -284,5 +284,48 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
           {"quiet", {{progress, 18}, {seen, 18}}, {}, {visible}, only({speed, 0})}});
 }
 
+TEST(HopperAtHome, RestsWandersAndHops) {
+    constexpr Place stride = self.u8(0x47);
+    play({"stage-z-01", 0x8011D70C, {self}, {{variant, 5}, homes}, {visible, 1}},
+         {{"out of view", {}, {visible, 0}, {{visible, self}}, only()},
+          {"no such action", {step, 4}, {}, {visible}, only()},
+          {"rests",
+           {{self.u32(0x2C), 0x10000}, {fine_y, 0x00400000}, {self.u32(0x34), 0x30000}},
+           {{random, {1, 0x25}}, {spawn, effect}},
+           {visible,
+            random,
+            {spawn, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
+            {animate, self, motions, 4},
+            random},
+           only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
+          {"rests without a puff",
+           {},
+           {random, 1},
+           {visible, random, {spawn, 1546}, animate, random},
+           only({{timer, 33}, {step, 1}})},
+          {"wanders",
+           {},
+           {random, {0, 2, 0x1C3, 0xFF}},
+           {visible, random, random, {animate, self, motions, 4}, random, random},
+           only({{walk, 0xC3}, {stride, 127}, {step, 2}})},
+          {"hops",
+           {},
+           {random, {0, 0xF1, 0x401}},
+           {visible, random, random, random, {sound, 138, 0, -20}, {animate, self, motions, 3}},
+           only({{pull, 896}, {rise, -8193}, {flight, 0}, {step, 3}})},
+          {"waits", {{step, 1}, {timer, 1}}, {}, {visible}, only({timer, 0})},
+          {"has waited", {{step, 1}, {timer, 0}}, {}, {visible}, only({{timer, -1}, {step, 0}})},
+          {"walks", {{step, 2}, {walk, 0xC3}, {stride, 70}}, {}, {visible, {0x80041438, self, 0xC30, 70}}, only()},
+          {"has walked", {step, 2}, {0x80041438, 1}, {visible, 0x80041438}, only({step, 0})},
+          {"at rest in a hop", {step, 3}, {}, {visible}, only()},
+          {"passes the top", {{step, 3}, {rise, -10}, {pull, -5}}, {}, {visible}, only({{fine_y, -2560}, {rise, -15}})},
+          {"falls", {{step, 3}, {flight, 1}, {rise, 10}, {y, -513}}, {}, {visible}, only({{fine_y, any}, {rise, 10}})},
+          {"lands at home",
+           {{step, 3}, {flight, 1}, {rise, 10}, {pull, 224}, {y, -512}},
+           {},
+           {visible, {animate, self, motions, 4}},
+           only({{fine_y, 0xFE000000}, {rise, 0}, {pull, 0}, {step, 0}})}});
+}
+
 }  // namespace
 }  // namespace test
