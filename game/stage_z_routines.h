@@ -33,3 +33,6 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 
 /// The hopper's life, which a follower takes on when it is handed over.
 inline constexpr Routine hopper_behaviour{0x8011DDC0};
+
+/// (actor): puts it on the stack of actors that the contact pass looks at, unless the stack is full.
+inline constexpr Routine stack_for_contacts{0x8010E5C4};
