@@ -82,7 +82,8 @@ Answer follow_leader() {
     constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
     constexpr Ref<Follower> self{s2};
     constexpr Ref<Part> leader{s3};
-    constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, lift{v0}, height{a0};
+    constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, lift{v0},
+        height{a0};
 
     ROUTINE(0x8011E000, 16) {
         frame.open();
@@ -106,7 +107,8 @@ Answer follow_leader() {
         target = scratch_rotated_vector.address;
         CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
         scratch_rotated_vector->x() = (leader->world_x() + scratch_rotated_vector->x()) >> 1;
-        height = scratch_rotated_vector->y() = (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
+        height = scratch_rotated_vector->y() =
+            (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
         scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
         if (s16(height) < self->y()) {
             JOIN(0x8011E0F8, 1);
