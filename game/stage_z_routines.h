@@ -36,3 +36,8 @@ inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
 /// (actor): puts it on the stack of actors that the contact pass looks at, unless the stack is full.
 inline constexpr Routine stack_for_contacts{0x8010E5C4};
+
+// ---- spawners ----
+
+/// (parent, code): an object that takes the parent's place where it has come down, or 0.
+inline constexpr Routine spawn_follow_up{0x801335A0};

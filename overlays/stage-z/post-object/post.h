@@ -19,14 +19,14 @@ struct PostObject : Actor {
     FIELD(Ptr<Actor>, joined_after, 0x10)  // its spawner's parent, until it joins the list
     FIELD(u8, action_set, 0x1B)            // read by the action choice
     FIELD(Ptr<MotionFrame>, motion_frame, 0x38)
-    FIELD(u8, part_to_hand_over, 0x47)     // while it is carried: the next part, down to -1
+    FIELD(u8, part_to_hand_over, 0x47)  // while it is carried: the next part, down to -1
     FIELD(u8, phase, 0x5E)
-    FIELD(u16, action_variant, 0x64)       // 0 or 1: two forms of four of the actions
-    FIELD(u16, held_in_zone, 0x66)         // 1 once its zone has held it back
+    FIELD(u16, action_variant, 0x64)  // 0 or 1: two forms of four of the actions
+    FIELD(u16, held_in_zone, 0x66)    // 1 once its zone has held it back
     FIELD(u16, action_spare, 0x68)
     FIELD(u16, action_extra, 0x6A)
     FIELD(Address, motion_table, 0x7C)
-    FIELD(u8, list_place, 0xBF)            // how many had joined before it
+    FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };
 
 constexpr Address motions = 0x80142108;
