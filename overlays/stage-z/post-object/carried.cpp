@@ -100,7 +100,7 @@ Answer play_scene() {
 
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
-        if ((stage = scene_signal - first_scene_case) >= scene_case_count) return done();
+        if (u32(stage = scene_signal - first_scene_case) >= scene_case_count) return done();
         JOIN(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
