@@ -42,7 +42,7 @@ Answer spawn() {
             const u8 spawn_flags = child->spawn_flags();
             child->kind() = post_object_kind;
             child->variant() = variant;
-            child->behaviour() = Routine{0x8011F7A4};
+            child->behaviour() = post_object_behaviour;
             child->joined_after() = parent;
             child->spawn_flags() = spawn_flags | 0x80;
         }
