@@ -8,10 +8,10 @@ namespace four_variant_object {
 namespace {
 
 constexpr int follower_code = 86, first_waiter_code = 37, second_waiter_code = 134;
-constexpr int sprite_reward = 78, sprite_event = 122, waiter_event = 26;
-constexpr u8 sprite_finished = 0x02, first_waiter_finished = 0x04, second_waiter_finished = 0x08;
+constexpr int waiter_event = 26;
+constexpr u8 first_waiter_finished = 0x04, second_waiter_finished = 0x08;
 
-constexpr Cell<u8> sprite_flags{0x800BF9BA}, waiter_flags{0x800BFA08};
+constexpr Cell<u8> waiter_flags{0x800BFA08};
 
 constexpr Routine finish_follower{0x80112778};
 

@@ -22,6 +22,11 @@ inline constexpr Address sprite_images = 0x80140E40;
 inline constexpr int sprite_resource = 10;  // of resource_ptr_table
 inline constexpr int above_parent = 100, once_spin = 1024;
 
+// The sprite's finish.
+inline constexpr int sprite_reward = 78, sprite_event = 122;
+inline constexpr Cell<u8> sprite_flags{0x800BF9BA};
+inline constexpr u8 sprite_finished = 0x02;
+
 /// The parent's position, a little above it.
 inline void follow_parent(Ptr<FourVariantObject> self) {
     const Ptr<Actor> parent = self->parent();

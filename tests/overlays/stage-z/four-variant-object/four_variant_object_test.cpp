@@ -141,5 +141,32 @@ TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
           {"done already", {once, 1}, {}, {}, only()}});
 }
 
+TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
+    const Calls shown{{view, self}, {0x8004B374, self, 0}};
+    play({"stage-z", 0x80112E38, {self}, {in_room, 1}},
+         {{"the room is left", {{in_room, 0}, {mode, 1}}, {}, {}, only({life, 3})},
+          {"follows its parent, wrapping",
+           {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
+           {},
+           shown,
+           only({self.u16(0x2E), {5, 0, 0xFFD8, 0, 7}})},
+          {.name = "sets up once",
+           .given = {mode, 1},
+           .calls = {{ground, self, 32, 0, 0}, shown},
+           .stores = {{self.u16(0x80), {32, 64, 64}},
+                      {once, 1},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 128},
+                      {self.u16(0x5A), 1024}}},
+          {"set up already", {{mode, 1}, {once, 3}}, {}, shown, only()},
+          {"another mode", {mode, 7}, {}, shown, only()}});
+    play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
+         {{"finishes, again",
+           {},
+           {},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({mem.u8(0x800BF9BA), 0x02})}},
+           only({life, 3})}});
+}
+
 }  // namespace
 }  // namespace test
