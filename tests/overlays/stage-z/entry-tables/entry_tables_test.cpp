@@ -41,5 +41,35 @@ TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
           {"none", {}, {{ask, 0}}, {{ask, self, 256, 0}}, only(), 0}});
 }
 
+TEST(LongEntryTable, TestsAndSetsUp) {
+    constexpr Record long_entry{0x8013C9D4 + 10 * 3};
+    play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{first_test, 44}}},
+         {{"a negative number", {}, {}, {{first_test, -32767, 1}}, only(), 44}});
+    const Values fixed{{self.u16(0x64), 2},
+                       {self.u8(0xC), 2},
+                       {self.u8(2), 8},
+                       {self.u8(0x5E), 7},
+                       {self.u32(0x1C), 0x80040558},
+                       {self.u8(5), 1},
+                       {self.u8(0), 1},
+                       {self.u16(0x80), {64, 128}},
+                       {self.u8(4), 0},
+                       {self.u8(6), {0, 0}},
+                       {self.u8(0x29), 0},
+                       {self.u8(0x2B), 0},
+                       {self.u16(0x84), {150, 150}},
+                       {self.u8(0x46), 0}};
+    play({"stage-z", 0x80114874, {self, 3}},
+         {{.name = "flat",
+           .given = {long_entry.u16(2), {0x1234, 0, 0, 9}},
+           .calls = {},
+           .result = 150,
+           .stores = {{self.u16(0xE), 0x1234}, {self.u16(0x68), 0}, {self.u16(0x60), 9}, {self.u16(0x62), 1}, fixed}},
+          {.name = "shaped",
+           .given = {long_entry.u16(2), {0x1234, 0, 0x8000, 9}},
+           .stores = {
+               {self.u16(0xE), 0x1234}, {self.u16(0x68), 0x8000}, {self.u16(0x60), 9}, {self.u16(0x62), 4}, fixed}}});
+}
+
 }  // namespace
 }  // namespace test

@@ -78,5 +78,25 @@ TEST(GatedScriptObject, AnswersASignalWithAScene) {
           {"unknown step", {step, 3}, {}, {}, only(), 0}});
 }
 
+TEST(GatedScriptObject, PlaysItsTwoScriptsOnTheirOwn) {
+    const Calls second_table{{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}};
+    play({"stage-z", 0x801145F0, {self}},
+         {{.name = "first",
+           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
+           .holds = only({{step, 1}, {status, 1}}),
+           .result = 0},
+          {"first plays", {{step, 1}, {status, 254}}, {}, {{step_table, self}}, only(), 0},
+          {"second", {{step, 1}, {status, 255}}, {}, second_table, only({{step, 2}, {status, 1}}), 0},
+          {"the step as the set-up leaves it",
+           {{step, 1}, {status, 255}},
+           {{set_table, sets({step, 5})}},
+           second_table,
+           only({{step, 6}, {status, 1}}),
+           0},
+          {"second plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"both played", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"beyond", {step, 3}, {}, {}, only(), 0}});
+}
+
 }  // namespace
 }  // namespace test
