@@ -129,6 +129,11 @@ struct Host::Callbacks {
     }
 };
 
+Address Host::store_mark() const {
+    const u32* mark = in_native_code_ ? in_native_code_->store_mark() : nullptr;
+    return mark ? *mark : 0;
+}
+
 const overlay_callbacks& Host::callbacks() {
     static const overlay_callbacks table = [] {
         overlay_callbacks all{};
@@ -233,6 +238,7 @@ bool Host::enter(Export body, Address pc) {
     const u32 blocks_before = blocks_;
     const auto run_from = [&](Address resume_point) {
         Host* const outer = std::exchange(current, this);
+        const Module* const outer_module = std::exchange(in_native_code_, body.module);
         bad_entry_ = slice_ended_ = false;
         cpu.pc = resume_point;
         entered_ = body.entry;
@@ -242,6 +248,7 @@ bool Host::enter(Export body, Address pc) {
         }
         body.entry = entered_;
         body.module->flush_cycles();
+        in_native_code_ = outer_module;
         current = outer;
     };
 

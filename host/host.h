@@ -82,6 +82,8 @@ protected:
     void stub(Address target, std::optional<u32> result = {});
     /// The number of calls that have not returned yet.
     size_t depth() const { return callers_.size() - 1; }
+    /// During `on_store`: the address that the running module has noted for that store, or 0 where it doesn't say.
+    Address store_mark() const;
 
 private:
     struct Callbacks;
@@ -107,8 +109,9 @@ private:
     std::vector<const Module*> modules_;
     std::vector<Caller> callers_;  // the first stands for whoever started the run
     Export running_;
-    Address entered_ = 0;  // the export that is running, which a native fall-through changes
-    Address block_ = 0;    // the last that was announced
+    const Module* in_native_code_ = nullptr;  // the module whose body runs at this moment
+    Address entered_ = 0;                     // the export that is running, which a native fall-through changes
+    Address block_ = 0;                       // the last that was announced
     u32 blocks_ = 0, slice_start_ = 0, accesses_in_block_ = 0;
     u64 product_ready_ = 0;  // the cycle from which hi and lo can be read
     std::jmp_buf escape_;    // out of a block that never ends

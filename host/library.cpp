@@ -38,6 +38,9 @@ std::vector<std::string> exported_names(void* library) {
     return names;
 }
 
+// A module for Windows keeps no symbols of its own.
+void* find_own_symbol(void*, const std::string&) { return nullptr; }
+
 }  // namespace host
 
 #else
@@ -88,6 +91,24 @@ std::vector<std::string> exported_names(void* library) {
             if (symbol.st_shndx != SHN_UNDEF) names.emplace_back(&text.at(symbol.st_name));
     }
     return names;
+}
+
+void* find_own_symbol(void* library, const std::string& name) {
+    link_map* map = nullptr;
+    if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0) throw Error(dlerror());
+    std::ifstream file(map->l_name, std::ios::binary);
+    const Elf64_Ehdr header = read_array<Elf64_Ehdr>(file, 0, sizeof(Elf64_Ehdr)).front();
+    const auto sections = read_array<Elf64_Shdr>(file, header.e_shoff, header.e_shnum * sizeof(Elf64_Shdr));
+    for (const Elf64_Shdr& section : sections) {
+        if (section.sh_type != SHT_SYMTAB) continue;
+        const auto text =
+            read_array<char>(file, sections.at(section.sh_link).sh_offset, sections.at(section.sh_link).sh_size);
+        for (const Elf64_Sym& symbol : read_array<Elf64_Sym>(file, section.sh_offset, section.sh_size)) {
+            if (symbol.st_shndx != SHN_UNDEF && symbol.st_name < text.size() && name == &text[symbol.st_name])
+                return reinterpret_cast<void*>(map->l_addr + symbol.st_value);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace host

@@ -17,4 +17,7 @@ void* find_symbol(void* library, const std::string& name);
 /// The names in the export table of an open library.
 std::vector<std::string> exported_names(void* library);
 
+/// Where a variable of the library's own lies, from its file's symbol table; null where the file has none or lacks it.
+void* find_own_symbol(void* library, const std::string& name);
+
 }  // namespace host

@@ -96,6 +96,7 @@ void land_within(Run& run, Address address, u32 count) {
     g_block_cbs.check_interrupts(run.ctx, address);
     run.next = address;
     run.end = address + 4 * count;
+    run.marks_from = address;
     fetch_line(run, address);
 }
 

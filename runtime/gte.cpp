@@ -80,7 +80,7 @@ void store_to(Data from, Address to) {
     psx_context* const ctx = g_run->ctx;
     const Address instruction = stall(*g_run);
     const u32 value = read(ctx, from);
-    g_debug_last_store_pc = instruction;
+    g_debug_last_store_pc = store_mark(*g_run, instruction);
     psx_flush_cycles();
     ctx->write32(to, value);
     gte_precision_store_word(to, from);

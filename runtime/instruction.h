@@ -75,7 +75,25 @@ void write(psx_context* ctx, Address address, u32 value) {
     if constexpr (bytes == 1) ctx->write8(address, u8(value));
 }
 
-/// The general form of `store`: one that starts a line, or whose step a load's shadow may absorb.
+// ---- store marks ----
+
+/// True when a body's table of store addresses is ascending and word-aligned, and ends at its 0.
+consteval bool is_store_table(const Address* at) {
+    for (; at[0] && at[1]; ++at) {
+        if (at[0] >= at[1] || at[0] % 4) return false;
+    }
+    return at[0] % 4 == 0;
+}
+
+/// The address of a store that the body's table lists: the block's stores take the addresses that the table gives
+/// in the block, in order, and then the instructions that they took.
+Address listed_store(Run& run, Address taken);
+
+/// The mark of a store that took the instruction `taken`.
+inline Address store_mark(Run& run, Address taken) { return run.store_marks ? listed_store(run, taken) : taken; }
+
+/// The general form of `store`: one that starts a line, whose step a load's shadow may absorb, or whose body lists
+/// its stores.
 template <int bytes>
 void store_in_full(Address, u32 value, u32 base);
 
@@ -85,7 +103,7 @@ template <int bytes>
     Run& run = *g_run;
     psx_context* const ctx = run.ctx;
     const Address next = run.next;
-    if (next == run.fetched || !is_quiet(ctx)) [[unlikely]]
+    if (next == run.fetched || !is_quiet(ctx) || run.store_marks) [[unlikely]]
         return store_in_full<bytes>(address, value, base);
     g_debug_last_store_pc = next;
     run.next = next + 4;
@@ -132,3 +150,9 @@ template <bool flush = true>
 }
 
 }  // namespace psx
+
+/// Above `ROUTINE`: the addresses of the routine's stores, as it is written, for their marks. They move with the copy.
+#define STORES(...)                                                                   \
+    static constexpr psx::Address psx_store_table[] = {__VA_ARGS__, 0};               \
+    static_assert(psx::is_store_table(psx_store_table), "store addresses go upward"); \
+    psx::g_run->store_marks = psx_store_table

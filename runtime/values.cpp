@@ -1,8 +1,19 @@
 // Loads, stores, multiplies and divides, with their timing.
 #include "runtime/values.h"
 
+#include <utility>
+
 #include "runtime/arithmetic.h"
 #include "runtime/instruction.h"
+
+// For a debugger, beside the mark: at a store that the running body's table marks, that table and how far the copy
+// that runs stands from the addresses that it gives. Nothing here reads them, and a debugger may clear them.
+#pragma GCC visibility push(hidden)
+extern const u32* g_debug_store_table;
+extern u32 g_debug_store_shift;
+constinit const u32* g_debug_store_table = nullptr;
+constinit u32 g_debug_store_shift = 0;
+#pragma GCC visibility pop
 
 namespace psx {
 namespace {
@@ -36,11 +47,27 @@ u32 load_in_full(Address address, u32 target, u32 base) {
     if constexpr (bytes == 1) return psx_cyc_load_byte(run.ctx, address, target, base);
 }
 
+Address listed_store(Run& run, Address taken) {
+    const Address shift = run.copy_shift;
+    g_debug_store_table = run.store_marks;
+    g_debug_store_shift = shift;
+    const Address* listed = run.next_store_mark;
+    if (const Address from = std::exchange(run.marks_from, 0)) {
+        for (listed = run.store_marks; *listed && *listed + shift < from;) ++listed;
+    }
+    if (!*listed || *listed + shift >= run.end) {
+        run.next_store_mark = listed;
+        return taken;
+    }
+    run.next_store_mark = listed + 1;
+    return *listed + shift;
+}
+
 template <int bytes>
 void store_in_full(Address address, u32 value, u32 base) {
     Run& run = *g_run;
     psx_context* const ctx = run.ctx;
-    g_debug_last_store_pc = take_instruction(run);
+    g_debug_last_store_pc = store_mark(run, take_instruction(run));
     if (is_quiet(ctx)) {
         if (base > 1) ctx->load_absorb[__builtin_ctz(base)] = 0;
         step_quietly(ctx);
@@ -69,9 +96,9 @@ u32 load_unaligned(Address address) {
 
 void store_unaligned(Address address, u32 value) {
     Run& run = *g_run;
-    g_debug_last_store_pc = step_instruction(run, scratch_mask);
+    g_debug_last_store_pc = store_mark(run, step_instruction(run, scratch_mask));
     psx_swl(run.ctx, address + 3, value);
-    g_debug_last_store_pc = step_instruction(run, scratch_mask);
+    g_debug_last_store_pc = store_mark(run, step_instruction(run, scratch_mask));
     psx_swr(run.ctx, address, value);
 }
 

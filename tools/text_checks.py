@@ -65,7 +65,7 @@ def outline(code):
 
 
 def work_above_a_marker(code, _names):
-    constant = re.compile(r"(\[\s*\]\s*)?(static )?(constexpr|using|enum|struct|static_assert)\b")
+    constant = re.compile(r"(\[\s*\]\s*)?(static )?(constexpr|using|enum|struct|static_assert|STORES)\b")
     for marker in re.finditer(r"\b(ROUTINE|SECTION)\(", code):
         start = enclosing_opener(code, marker.start()) + 1
         for statement in re.finditer(r"[^;\s][^;]*", outline(code[start : marker.start()])):

@@ -336,6 +336,32 @@ TEST_F(Markers, StoresAboutTheEndsOfLinesKeepTheirOrderAndTheirMarks) {
     }
 }
 
+TEST_F(Markers, AListedStoreIsMarkedWithItsOwnAddressInEveryCopy) {
+    const auto marks = [this] { return std::vector(ctx.gpr + t1, ctx.gpr + t5 + 1); };
+    for (const u32 copy : {0x8B00u, 0x8C00u}) {
+        const u32 shift = copy - 0x8B00;
+        for (const u32 passes : {0u, 2u}) {
+            SCOPED_TRACE(testing::Message() << std::hex << copy << ", passes " << passes);
+            module.init(all_slots());
+            std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);
+            start(copy, {0x80, 0x55, passes});
+            // The join's second store finds no address left in its block, and keeps the one it took.
+            EXPECT_EQ(marks(),
+                      (std::vector<u32>{0x80108B10 + shift, 0x80108B18 + shift, passes ? 0x80108B28 + shift : 0,
+                                        0x80108B3C + shift, 0x80108B34 + shift}));
+        }
+        // A resume at the loop's block and at the join looks its addresses up from there.
+        std::fill(ctx.gpr + t1, ctx.gpr + t5 + 1, 0);
+        ctx.gpr[a2] = 1;
+        resume(copy, 0x8B20 + shift);
+        EXPECT_EQ(marks(), (std::vector<u32>{0, 0, 0x80108B28 + shift, 0x80108B3C + shift, 0x80108B34 + shift}));
+        ctx.gpr[t4] = ctx.gpr[t5] = 0;
+        resume(copy, 0x8B30 + shift);
+        EXPECT_EQ(ctx.gpr[t4], 0x80108B3C + shift);
+        EXPECT_EQ(ctx.gpr[t5], 0x80108B34 + shift);
+    }
+}
+
 TEST_F(Markers, PlainWorkIsFreeInTheShadowOfALoad) {
     module.init(slots({2, 3, 17}));
     load_shadow = 4;

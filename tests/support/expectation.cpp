@@ -80,7 +80,7 @@ std::string place_text(const ScriptedHost& host, Place place, const Moment* mome
 }
 
 std::string compare(const ScriptedHost& host, const Value& expected, const Moment* moment) {
-    const auto& [place, word] = expected;
+    const auto& [place, word, mark] = expected;
     if (word.is_any) return {};
     if (!fits(word, place.bytes))
         return new_line + value_text(word.value) + " does not fit in " + place_text(host, place, moment);
@@ -108,7 +108,7 @@ std::string compare(const ScriptedHost& host, const Values& values, const Moment
 /// The guest's stores that have left something new outside the stack and the cells named.
 std::string other_changes(const ScriptedHost& host, const Values& values) {
     std::set<Address> settled;
-    for (const auto& [place, word] : values.items)
+    for (const auto& [place, word, mark] : values.items)
         for (u32 i = 0; place.kind == Place::memory && i < place.bytes; ++i)
             settled.insert(host::Memory::canonical(host.locate(place) + i));
 
@@ -141,7 +141,8 @@ std::string compare_stores(const ScriptedHost& host, const Values& expected) {
     const auto [store, wanted] =
         std::ranges::mismatch(stores, expected.items, [&](const Write& made, const Value& value) {
             return made.address == host::Memory::canonical(host.locate(value.place)) && made.bytes == value.place.bytes
-                   && (value.word.is_any || made.value == truncated(value.word.value, made.bytes));
+                   && (value.word.is_any || made.value == truncated(value.word.value, made.bytes))
+                   && (!value.mark || made.mark == value.mark);
         });
     if (store == stores.end() && wanted == expected.items.end()) return {};
 
@@ -149,13 +150,15 @@ std::string compare_stores(const ScriptedHost& host, const Values& expected) {
     if (wanted == expected.items.end()) {
         text += " is one too many";
     } else {
-        const auto& [place, word] = *wanted;
+        const auto& [place, word, mark] = *wanted;
         text += " should be " + place_text(host, place, nullptr) + " = "
-                + (word.is_any ? "any" : value_text(truncated(word.value, place.bytes), place.bytes));
+                + (word.is_any ? "any" : value_text(truncated(word.value, place.bytes), place.bytes))
+                + (mark ? ", marked " + host::hex(mark) : "");
     }
     for (size_t i = 0; i < std::min(stores.size(), most_lines); ++i) {
         text += new_line + ("  " + std::to_string(i)) + ": " + cell_text(stores[i].address, stores[i].bytes) + " = "
-                + value_text(stores[i].value, stores[i].bytes);
+                + value_text(stores[i].value, stores[i].bytes)
+                + (stores[i].mark ? ", marked " + host::hex(stores[i].mark) : "");
     }
     return text;
 }

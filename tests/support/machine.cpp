@@ -83,7 +83,7 @@ Record Machine::record(u32 size) {
 }
 
 Machine& Machine::given(Values values) {
-    for (const auto& [place, word] : values.items) host_->set(place, word);
+    for (const auto& [place, word, mark] : values.items) host_->set(place, word);
     return *this;
 }
 

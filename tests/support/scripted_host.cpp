@@ -109,7 +109,7 @@ void ScriptedHost::script(const Answers& answers) {
 void ScriptedHost::play(Address from, List<Word> arguments, std::optional<Address> through) {
     cpu.gpr[sp.index] = stack;
     cpu.gpr[ra.index] = caller;
-    for (const auto& [place, word] : std::exchange(given_registers_, {})) register_in(cpu, place) = word.value;
+    for (const auto& [place, word, mark] : std::exchange(given_registers_, {})) register_in(cpu, place) = word.value;
     for (u32 n = 0; n < arguments.size(); ++n) set(arg(n), arguments[n]);
 
     calls.clear();
@@ -168,7 +168,7 @@ host::Host::Callee ScriptedHost::on_call(Address target) {
     std::vector<Value> effects = reply ? located(reply->effects, target) : std::vector<Value>{};
     effects.insert(effects.end(), given_registers_.begin(), given_registers_.end());
     stub(target, result.is_any ? std::nullopt : std::optional(result.value));
-    for (const auto& [place, word] : effects) set(place, word);
+    for (const auto& [place, word, mark] : effects) set(place, word);
     return Callee::answered;
 }
 
@@ -180,7 +180,7 @@ bool ScriptedHost::on_jump(Address target) {
 }
 
 void ScriptedHost::on_store(Address address, u32 bytes, u32 value) {
-    writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true});
+    writes.push_back({host::Memory::canonical(address), bytes, value, memory.read(address, bytes), true, store_mark()});
 }
 
 void ScriptedHost::on_gte_command(u32 command) {
@@ -194,7 +194,7 @@ void ScriptedHost::on_gte_command(u32 command) {
 
     const Word result = reply->function ? (*reply->function)(machine_) : reply->result;
     if (!result.is_any) set(result_of(command), result);
-    for (const auto& [place, word] : reply->effects.items) {
+    for (const auto& [place, word, mark] : reply->effects.items) {
         check_base(place, "the answer of GTE command " + host::hex(command));
         set(place, word);
     }

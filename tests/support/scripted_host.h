@@ -29,6 +29,7 @@ public:
         Address address;
         u32 bytes, value, old_value;
         bool by_guest;
+        Address mark = 0;  // the address that the module noted for the store, where it says
     };
 
     explicit ScriptedHost(Machine& machine);

@@ -17,6 +17,7 @@ const void* keep(const void* first, size_t first_bytes, const void* second, size
 }
 
 Values::Values(Place place, Word word) : items{{place, word}} {}
+Values::Values(Place place, Word word, StoreMark mark) : items{{place, word, mark.address}} {}
 
 Values::Values(Place first, std::initializer_list<Word> words) {
     std::vector<Value> all;

@@ -147,15 +147,23 @@ struct Word {
     bool is_any = false;
 };
 
+/// The address of the store instruction that made a store: `{{state, 3, marked(0x8011C758)}}`.
+struct StoreMark {
+    Address address;
+};
+constexpr StoreMark marked(Address address) { return {address}; }
+
 struct Value {
     Place place;
     Word word;
+    Address mark = 0;  // for a store: its mark, or 0 for whichever
 };
 
 /// `{place, word}`, `{first place, {word, word, ...}}` for a run of like places, or a list of `Values`.
 struct Values {
     constexpr Values() = default;
     Values(Place place, Word word);
+    Values(Place place, Word word, StoreMark mark);
     Values(Place first, std::initializer_list<Word> words);
     Values(std::initializer_list<Values> parts);
     Values& operator+=(const Values& more);

@@ -1,12 +1,14 @@
 // The blocks command (tools/blocks): prints what the built bodies hold, for a reader who holds them against the text:
 // see docs/testing.md.
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "tests/sweep/guest.h"
 #include "tests/sweep/layout.h"
@@ -27,16 +29,34 @@ struct Module {
     std::vector<sweep::Row> rows;
 };
 
+/// The overlay and address of a line `BODY(overlay, func_XXXXXXXX, ...)`, if it is one.
+std::optional<std::pair<std::string, u32>> body_line(std::string_view line) {
+    const auto skip_blanks = [&] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+    skip_blanks();
+    if (!line.starts_with("BODY(")) return std::nullopt;
+    line.remove_prefix(5);
+    skip_blanks();
+    const size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    std::string_view overlay = line.substr(0, comma);
+    overlay = overlay.substr(0, overlay.find_last_not_of(" \t") + 1);
+    line.remove_prefix(comma + 1);
+    skip_blanks();
+    if (!line.starts_with("func_") || line.size() < 13) return std::nullopt;
+    const std::string_view digits = line.substr(5, 8);
+    if (digits.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) return std::nullopt;
+    if (line.size() > 13 && (std::isalnum(u8(line[13])) || line[13] == '_')) return std::nullopt;
+    return std::pair{std::string(overlay), u32(std::stoul(std::string(digits), nullptr, 16))};
+}
+
 /// The routines whose BODY lines stand in a folder, as overlay and address.
 std::set<std::pair<std::string, u32>> routines_in(const fs::path& folder) {
-    static const std::regex body(R"(^\s*BODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\b)");
     std::set<std::pair<std::string, u32>> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path());
-        std::smatch m;
         for (std::string line; std::getline(file, line);)
-            if (std::regex_search(line, m, body)) found.insert({m[1], u32(std::stoul(m[2], nullptr, 16))});
+            if (const auto routine = body_line(line)) found.insert(*routine);
     }
     return found;
 }
@@ -127,7 +147,8 @@ int run(const fs::path& module_dir, const std::vector<std::string>& arguments) {
     }
 
     Loaded loaded;
-    for (const auto& [key, from] : wanted) {
+    for (const auto& [key, named] : wanted) {
+        const std::set<std::string>& from = named;
         std::map<sweep::Row, std::vector<const Module*>> stretches;
         for (const Module& module : modules)
             for (const sweep::Row& row : module.rows)

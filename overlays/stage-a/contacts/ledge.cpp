@@ -13,14 +13,22 @@ constexpr Ref<Player> player{s0};
 constexpr Int raised_dy{v0}, ledge_extent{v1}, player_extent{a0}, lead{a2}, ledge_offset{a3}, player_offset{t0};
 constexpr Int ledge_depth{v1};  // ledge_extent, less the ledge's offset
 
-/// The verdict is a Separation. `centre` is where the ledge stands.
+/// The argument of the distance, with dz squared left where the game has it at the call.
+s32 squares_keeping_dz(s32 dx, s32 dz, Int dz_squared) {
+    const s32 first = mul(s16(dx), s16(dx));
+    dz_squared = mul(s16(dz), s16(dz));
+    return first + dz_squared;
+}
+
+/// The verdict is a Separation. `centre` is where the ledge stands. The differences are kept whole, of the halves
+/// read unsigned.
 template <class Centre>
-Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz) {
+Answer test_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int dz_squared) {
     SECTION(0) {
         BLOCK(0x00, 20);
-        dx = player->x() - centre->x();
-        dz = player->z() - centre->z();
-        CALL(measure_distance(dx, dz), 0x50, 7);
+        dx = u16(player->x()) - u16(centre->x());
+        dz = u16(player->z()) - u16(centre->z());
+        CALL(resident_isqrt(squares_keeping_dz(dx, dz, dz_squared)), 0x50, 7);
         if (!within_reach(player, ledge, v0)) return done(Separation::sideways);
         BLOCK(0x6C, 16);
         raised_dy = (player->y() - centre->y()) << 16;
@@ -65,7 +73,7 @@ Answer touch_ledge() {
         frame.open();
         player = a0, ledge = a1;
         if (is_rising(player)) goto untouched;
-        RUN(0x8010BE18, 0x8010BE84, test_ledge(ledge, ledge, dx, dz));
+        RUN(0x8010BE18, 0x8010BE84, test_ledge(ledge, ledge, dx, dz, a2));
         SELECT(verdict())
         WHEN(Separation::none) {
             RUN(0x8010BECC, 0x8010BEFC, place_at_ledge(ledge, ledge, dx, dz, offset));
@@ -95,7 +103,7 @@ Answer touch_ledge_at_part() {
         frame.open();
         player = a0, ledge = a1, centre = a2;
         if (is_rising(player)) goto finish;
-        RUN(0x8010BF8C, 0x8010BFF8, test_ledge(ledge, centre, dx, dz));
+        RUN(0x8010BF8C, 0x8010BFF8, test_ledge(ledge, centre, dx, dz, a3));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010C038, 0x8010C068, place_at_ledge(ledge, centre, dx, dz, offset));
         CALL(report_landing(player), 0x8010C098);

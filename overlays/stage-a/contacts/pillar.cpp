@@ -28,6 +28,7 @@ Answer touch_pillar() {
         if (!heights_overlap(player, pillar, player->y() - pillar->y())) goto finish;
         BLOCK(0x8010C174, 2);
         CALL(resident_atan2(toward_z, dx), 0x8010C17C, 6);
+        s0 = scratchpad;  // dz is spent: from here to the cosine s0 is the base of contact_angle
         contact_angle = v0;
         CALL(measure_turn(player->facing()), 0x8010C194, 5);
         set_turn_code(player, v0);

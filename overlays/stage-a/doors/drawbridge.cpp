@@ -27,7 +27,7 @@ Answer dust_cloud() {
     constexpr Ref<Door> self{s4};
     constexpr Int posture{s7}, puff{s6}, far_edge{s3}, random{v0}, factor{v0}, y{v0};
     constexpr Var<s16> lengthwise{s5};
-    constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, along_x{s2}, bias{s0};
+    constexpr Int across{s0}, across_x{s1}, across_z{s0}, along{s1}, lift{s0}, along_x{s2}, bias{s0};
     constexpr Int product{a3};  // each product before its shift, which the next call finds
 
     ROUTINE(0x8011ECE4, 18) {
@@ -47,7 +47,9 @@ Answer dust_cloud() {
                     across = -across;
                 }
                 JOIN(0x8011ED48, 3);
+                across <<= 16;  // the distance waits in the upper half over the call, and comes back signed
                 CALL(resident_cos(self->heading()), 0x8011ED54, 6);
+                across >>= 16;
                 product = mul(factor, across);
                 across_x = product >> 12;
                 CALL(resident_sin(self->heading()), 0x8011ED6C, 5);
@@ -64,14 +66,16 @@ Answer dust_cloud() {
                 } else {
                     BLOCK(0x8011EDB0, 2);
                     CALL(resident_cos(lengthwise), 0x8011EDB8, 7);
-                    product = mul(factor, along);
+                    along <<= 16;  // kept in the upper half, and a signed copy multiplies
+                    lift = along >> 16;
+                    product = mul(factor, lift);
                     along_x = product >> 12;
                     CALL(resident_sin(lengthwise), 0x8011EDD4, 14);
                     point->x() -= along_x;
                     factor = -factor;
-                    product = mul(factor, along);
+                    product = mul(factor, lift);
                     point->z() -= product >> 12;
-                    y = self->y() - (along >> 4);
+                    y = self->y() - (along >> 20);
                 }
                 JOIN(0x8011EE0C, 3);
                 point->y() = y;

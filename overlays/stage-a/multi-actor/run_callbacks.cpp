@@ -74,6 +74,7 @@ Answer run_travel_prop() {
 Answer run_room_prop() {
     constexpr Int in_view{v0};
 
+    STORES(0x80129274, 0x80129280, 0x8012928C);
     ROUTINE(0x80129268, 7) {
         frame.open();
         self = given;
@@ -100,6 +101,7 @@ Answer keep_visible() {
 }
 
 Answer show_if_in_view() {
+    STORES(0x80129378);
     ROUTINE(0x80129374, 4) {
         short_frame.open();
         CALL(test_visibility(given), 0x80129384, 4);
@@ -110,6 +112,7 @@ Answer show_if_in_view() {
 Answer run_carried_prop() {
     constexpr Frame wide_frame{32, 24, s0, ra};
 
+    STORES(0x80129428, 0x80129434, 0x80129448, 0x80129474, 0x8012947C, 0x80129488, 0x80129490);
     ROUTINE(0x80129424, 9) {
         wide_frame.open();
         self = given;
@@ -129,6 +132,7 @@ Answer run_carried_prop() {
 }
 
 Answer run_marker() {
+    STORES(0x80129568, 0x80129570, 0x80129590, 0x801295A0, 0x801295B0);
     ROUTINE(0x8012955C, 12) {
         frame.open();
         self = given;

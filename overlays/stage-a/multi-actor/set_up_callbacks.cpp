@@ -113,6 +113,8 @@ Answer set_up_travel_prop() {
 Answer set_up_cache() {
     constexpr Frame wide_frame{32, 24, s0, ra};
 
+    STORES(0x801290E8, 0x801290F4, 0x80129118, 0x80129144, 0x80129150, 0x80129158, 0x80129160, 0x80129168, 0x8012916C,
+           0x80129170, 0x80129178, 0x80129194, 0x801291A8);
     ROUTINE(0x801290DC, 7) {
         wide_frame.open();
         self = given;

@@ -27,6 +27,7 @@ Answer follow_height() {
     constexpr Int player_y{t0}, gap{a1}, slack{a2}, offset{v1}, must_rise{v0}, speed{v1};
     constexpr Address add_v0_and_v1_as_speed = 0x80111E0C;  // within the block that speeds up the sinking
 
+    STORES(0x80111DB0, 0x80111DF4, 0x80111E14, 0x80111E1C, 0x80111E60, 0x80111EA4, 0x80111EBC);
     ROUTINE(0x80111D60, 8) {
         player = main_actor;
         player_y = player->fine_y();
@@ -181,6 +182,8 @@ Answer follow_under_limit() {
     constexpr Frame frame{32, 16, s1, s2, ra, s0};
     constexpr Ref<Position> target{s0};
 
+    STORES(0x80111ECC, 0x80111ED8, 0x80111EE0, 0x80111EE8, 0x80111F2C, 0x80111FE8, 0x80112004, 0x80112014, 0x80112024,
+           0x8011204C);
     ROUTINE(0x80111EC8, 9) {
         frame.open();
         self = a0;

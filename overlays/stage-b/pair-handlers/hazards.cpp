@@ -16,6 +16,8 @@ Answer seize() {
     constexpr int attacking = 12;
     constexpr Int side{a2}, force{a3};
 
+    STORES(0x80110E8C, 0x80110E94, 0x80110E9C, 0x80110F34, 0x80110F3C, 0x80110F40, 0x80110F48, 0x80110F4C, 0x80110F54,
+           0x80110F70);
     ROUTINE(0x80110E88, 8) {
         open_pair(player, object);
         CALL(classify_contact(player, object, 1), 0x80110EA8, 3);
@@ -73,6 +75,7 @@ Answer seize() {
 Answer strike() {
     constexpr Frame own_order{32, 16, s0, ra, s1};
 
+    STORES(0x8011111C, 0x80111124, 0x80111128, 0x8011116C, 0x80111174);
     ROUTINE(0x80111118, 10) {
         open_pair(player, object, own_order);
         v0 = player->status() & MainStatus::intangible;

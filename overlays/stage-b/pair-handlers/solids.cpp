@@ -19,6 +19,7 @@ bool faces_the_object() { return player->side() == ((turn_code = player->turn_co
 
 /// An object that gives way from one side only. Its selector learns of every touch from the side.
 Answer push_one_way() {
+    STORES(0x80110CD4, 0x80110CDC, 0x80110CE0, 0x80110D08, 0x80110D3C, 0x80110D4C, 0x80110D54);
     ROUTINE(0x80110CD0, 7) {
         open_pair(player, object);
         CALL(meet_rigid_object(player, object), 0x80110CEC, 3);
@@ -51,6 +52,7 @@ Answer push_one_way() {
 }
 
 Answer push_either_way() {
+    STORES(0x801111F0, 0x801111F8, 0x801111FC, 0x80111238, 0x80111248);
     ROUTINE(0x801111EC, 7) {
         open_pair(player, object);
         CALL(meet_rigid_object(player, object), 0x80111208, 3);
@@ -77,6 +79,7 @@ Answer slip_off() {
     constexpr int forward_variant = 8, backward_variant = 6;
     constexpr Int slope{v0}, variant{a1};
 
+    STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
         open_pair(player, object);
         CALL(push_out(player, object), 0x80110D88, 3);
@@ -129,6 +132,7 @@ Answer slip_off() {
 Answer slip_back() {
     constexpr int first_actor_stage = 0x0F, slippery_stage = 2;
 
+    STORES(0x80110E24, 0x80110E28, 0x80110E68, 0x80110E6C, 0x80110E74);
     ROUTINE(0x80110E20, 5) {
         open_mover(player);
         CALL(push_out(player, a1), 0x80110E34, 3);

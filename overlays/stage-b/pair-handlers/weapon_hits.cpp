@@ -15,6 +15,7 @@ constexpr Int outcome{v0};
 Answer hit_unless_immovable() {
     constexpr int knocked = 4;
 
+    STORES(0x80110BD4, 0x80110BDC, 0x80110BE0, 0x80110C20, 0x80110C40);
     ROUTINE(0x80110BD0, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110BEC, 2);
@@ -42,6 +43,7 @@ Answer hit_unless_immovable() {
 }
 
 Answer hit_unless_guarded() {
+    STORES(0x80110C5C, 0x80110C64, 0x80110C68, 0x80110CB8);
     ROUTINE(0x80110C58, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110C74, 2);
@@ -63,6 +65,7 @@ Answer hit_unless_guarded() {
 }
 
 Answer hit_heavily() {
+    STORES(0x80110F8C, 0x80110F94, 0x80110F98, 0x80110FC0);
     ROUTINE(0x80110F88, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FA4, 2);
@@ -81,6 +84,7 @@ Answer hit_heavily() {
 Answer hit_and_stop() {
     constexpr int stopped = 2;
 
+    STORES(0x801110BC, 0x801110C4, 0x801110C8, 0x801110F8, 0x80111100);
     ROUTINE(0x801110B8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x801110D4, 2);
@@ -106,6 +110,7 @@ Answer hit_and_tell() {
     constexpr int struck = 2;
     constexpr Frame own_order{32, 16, s1, s0, ra};
 
+    STORES(0x80111190, 0x80111198, 0x8011119C, 0x801111CC, 0x801111D4);
     ROUTINE(0x8011118C, 7) {
         open_pair(weapon, object, own_order);
         CALL(test_actor_contact(weapon, object), 0x801111A8, 2);
@@ -132,6 +137,8 @@ Answer catch_weapon() {
     constexpr int weapon_kinds = 11, class_mask = 0x0F, strong_bit = 8, caught_class = 2;
     constexpr Int kind{v1}, code{a0};
 
+    STORES(0x80110FDC, 0x80110FE4, 0x80110FE8, 0x80111084, 0x80111088, 0x8011108C, 0x80111090, 0x80111094, 0x80111098,
+           0x8011109C, 0x801110A0);
     ROUTINE(0x80110FD8, 7) {
         open_pair(weapon, object);
         CALL(test_actor_contact(weapon, object), 0x80110FF4, 2);

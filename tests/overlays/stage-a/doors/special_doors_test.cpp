@@ -235,5 +235,22 @@ TEST(Drawbridge, RaisesDustAlongBothEdges) {
                      etc}}});
 }
 
+// The host re-enters after the cosine calls with what the console keeps: the distance in the upper half of s0, and on
+// the lying edge the lift both in the upper half of s1 and signed in s0.
+TEST(Drawbridge, ResumesAfterTheCosinesWithTheConsolesRegisters) {
+    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    const Values last_far_puff{{s4, self}, {s6, 3}, {s3, 1}};
+    play({.modules = "stage-a", .given = last_far_puff, .answers = {rand, 0x341}, .ignore = {rand}},
+         {{.name = "across, from the upper half",
+           .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
+           .calls = {{math::sin, 0, with({a3, -201 * 4096})}, {effect, 0, halves({any, -201, any, -321, any, 0}), -10}},
+           .start = 0x8011ED54},
+          {.name = "along, signed in s0",
+           .given =
+               {{s7, 1}, {s0, 321}, {s1, 321 * 65536}, {s2, 100}, {v0, 4096}, {stack.s16(18), 50}, {stack.s16(26), 60}},
+           .calls = {{effect, 0, halves({any, -50, any, -20, any, 381}), -10, with({a3, -4096 * 321})}},
+           .start = 0x8011EDD4}});
+}
+
 }  // namespace
 }  // namespace test::door

@@ -22,7 +22,13 @@ TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
         return Rows{{"built",
                      fill(table, 128, 1),
                      {{math::cos, {4096, -1}}, {math::sin, {32, -4096}}},
-                     {{math::cos, 0}, {math::sin, 0}, {math::cos, 273}, etc, {math::cos, 3822}, {math::sin, 3822}},
+                     // The cosine call finds the high word of the division's multiply in a1.
+                     {{math::cos, 0, with({a1, 0})},
+                      {math::sin, 0},
+                      {math::cos, 273, with({a1, -1912})},
+                      etc,
+                      {math::cos, 3822, with({a1, -26761})},
+                      {math::sin, 3822}},
                      {mem.s16(table + 112), {-1, 0, -256, 0x101, 256, 0, 2, 0x101}}}};
     };
     play({"stage-a", 0x8011B900}, rows(0x80148668));
@@ -140,6 +146,11 @@ TEST(LayeredModel, IsTwoShellsABaseAndACrown) {
             {place, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
             {model, 88, 0, 0, 0}},
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
+    // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
+    play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
+         {{.name = "left of the view",
+           .given = {self.s16(0x2E), -100},
+           .calls = {etc, {math::atan2, -110, 270, -100}, etc}}});
 }
 
 TEST(SingleModels, ArePlacedAndDrawn) {

@@ -238,6 +238,12 @@ TEST(MultiActorRun, Marker) {
               {{"thrown", {number, 33}, {}, {}, only({life, 3}), 3},
                {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({visible, 1})}}, {x, 16}, 0x10010}},
               {mem.u8(0x800BFA32), 0xFB});
+    // Each store is marked with its own instruction, the one in the delay slot of the call too.
+    play({"stage-a", 0x8012955C, {self}, linked + Values{mem.u8(0x800BFA32), 0xFB}},
+         {{.name = "thrown", .given = {number, 33}, .stores = {life, 3, marked(0x80129590)}},
+          {.name = "not yet",
+           .given = {number, 2},
+           .stores = {{visible, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});
 }
 
 TEST(MultiActorRun, Glow) {

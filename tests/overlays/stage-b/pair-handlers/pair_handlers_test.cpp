@@ -89,6 +89,30 @@ TEST(WeaponHits, HitOrGlanceOffAndEndTheWalk) {
               });
 }
 
+TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
+    const struct {
+        Address handler;
+        Values given;
+        Answers answers;
+        Values stores;
+    } cases[] = {
+        {0x80110BD0, {second.u8(0), 4}, {}, {second.u8(0x2B), 4, marked(0x80110C20)}},
+        {0x80110BD0, {}, {}, {cursor, 0, marked(0x80110C40)}},
+        {0x80110C58, {}, {}, {cursor, 0, marked(0x80110CB8)}},
+        {0x80110F88, {}, {}, {cursor, 0, marked(0x80110FC0)}},
+        {0x801110B8, {}, {hit, 0x80}, {{first.u8(0x2B), 2, marked(0x801110F8)}, {cursor, 0, marked(0x80111100)}}},
+        {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {cursor, 0, marked(0x801111D4)}}},
+        {0x80111118,
+         {angle, 0xFFF},
+         {},
+         {{first.u8(0x2B), 0xFF, marked(0x8011116C)}, {second.u8(0x2B), 1, marked(0x80111174)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.handler);
+        play_pair(c.handler, c.given, {{touch, 1}, c.answers}, {{.name = "met", .stores = c.stores}});
+    }
+}
+
 TEST(WeaponHits, OnlyAnUnchargedWeaponOfOneClassIsCaught) {
     const Place table = mem.u32(0x80109B10 + 40);
     play_pair(
