@@ -1,11 +1,11 @@
-// An object that falls faster and faster until it lands, and then lies at the ground's angles.
+// An object that drops faster and faster until it lands, and then lies at the ground's angles.
 #include "game/scratchpad.h"
 #include "game/stage_objects.h"
 #include "game/stage_z_routines.h"
 
 namespace {
 
-struct FallingObject : Actor {
+struct DroppingObject : Actor {
     FIELD(s16, fall_acceleration, 0x50)
 };
 
@@ -13,7 +13,7 @@ enum Step { setting_up, falling };
 
 constexpr int acceleration = 2048, top_fall = 12288;
 
-constexpr Ref<FallingObject> self{s0};
+constexpr Ref<DroppingObject> self{s0};
 
 /// Answers 1 on the call on which it lands.
 Answer fall() {
