@@ -43,6 +43,9 @@ inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_lead{a2}, held_oth
 /// Whether the height test leaves its bands in the held registers, for a choice of side that takes them over.
 enum class Bands { dropped, held };
 
+/// Whether the distance call finds dx squared in a1 and dz squared in a3.
+enum class Squares { dropped, kept };
+
 /// heights_overlap, leaving the bands in the held registers.
 inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     held_dy = dy;
@@ -57,11 +60,14 @@ inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
 /// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
 /// Starts with a call; RUN(first, first + 0x20, ...).
 template <class Centre>
-Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap, Bands bands = Bands::dropped) {
+Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap, Bands bands = Bands::dropped,
+                    Squares squares = Squares::dropped) {
     SECTION(0) {
         overlap.dx = s16(mover->x() - centre->x());
         overlap.dz = s16(mover->z() - centre->z());
-        CALL(measure_distance(overlap.dx, overlap.dz), 0x00, 8);
+        CALL(squares == Squares::kept ? measure_distance(overlap.dx, overlap.dz, a1, a3)
+                                      : measure_distance(overlap.dx, overlap.dz),
+             0x00, 8);
         overlap.distance = v0;
         if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
         BLOCK(0x20, 16);

@@ -136,7 +136,7 @@ Answer touch_bouncer() {
     ROUTINE(0x8010CED8, 32) {
         frame.open();
         player = a0, bouncer = a1;
-        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap, Bands::held));
+        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
         RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5, Bands::held));
         raised_clearance = overlap.clearance << 16;

@@ -97,7 +97,7 @@ Answer touch_hollow() {
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         player = a0, hollow = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap, Bands::held));
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap, Bands::held, Squares::kept));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto untouched;

@@ -154,7 +154,7 @@ Answer touch_board_at_part() {
         JOIN(0x8010B5E4, 20);
         dx = player->x() - (centre->x() + shift_x);
         dz = player->z() - centre->z();
-        CALL(measure_distance(dx, dz), 0x8010B634, 8);
+        CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
         result = untouched;
         if (!within_reach(player, board, distance)) goto finish;

@@ -258,11 +258,15 @@ void show_step() {
 Answer run() {
     constexpr Frame frame{144, 128, s0, ra, s1};
 
+    // The last round stays in a1 to t0: the step's call finds it there when nothing was called before.
+    constexpr RoundRegisters last_round;
+
     ROUTINE(0x8011B6C0, 9) {
         frame.open();
         self = a0;
         RUN(0x8011B6E4, 0x8011B6E4,
-            section::copy_word_rounds(word(steps), sequence_step_table.address, step_count * Step::size));
+            section::copy_word_rounds(word(steps), sequence_step_table.address, step_count * Step::size, {},
+                                      &last_round));
         BLOCK(0x8011B710, 4);
         state = self->main_state(), s1 = 1;
         RUN(0x8011B720, 0x8011B744, section::pass_effect_tree(state));

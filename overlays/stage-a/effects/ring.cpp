@@ -25,7 +25,7 @@ constexpr int circle_point_count = 15;
 Answer build_circle(Array<ShortVector> circle) {
     constexpr Frame frame{40, 16, s3, s2, s4, s1, ra, s0};
     constexpr Cursor<ShortVector> point{s3, s1, 4};
-    constexpr Int index{s2}, angle{s0};
+    constexpr Int index{s2}, angle{s0}, product_high{a1};
 
     ROUTINE(0x8011B900, 13) {
         frame.open();
@@ -33,6 +33,7 @@ Answer build_circle(Array<ShortVector> circle) {
         do {
             JOIN(0x8011B934, 10);
             angle = divide_by<circle_point_count>(index++ * full_turn);
+            product_high = high_word();  // the cosine call still finds it
             CALL(resident_cos(angle), 0x8011B95C, 5);
             point->x() = v0 >> 4;
             point->y() = 0;

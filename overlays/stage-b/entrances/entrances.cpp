@@ -202,6 +202,7 @@ Answer arrive_in_second_room() {
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
+        a1 = 2;  // the handshake value, still in a1 when the stance is reset
         s1 = loading;
         object_gate_byte = 2;
         focus_object_ptr = nullptr;
@@ -257,7 +258,8 @@ Answer enter_area() {
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->visible() = true;
-        IF (in_room, AND(0x80112828, 4, room_number == second_room)) {
+        a2 = progress_flags;  // the base that the door handshake's store goes through
+        IF (in_room, AND(0x80112828, 4, (a3 = room_number) == second_room)) {
             RUN(0x80112838, 0x801128E8, arrive_in_second_room());
         } else {
             RUN(0x801128F0, 0x8011295C, arrive_outdoors());

@@ -84,6 +84,20 @@ TEST(Solids, ALedgeKeepsItsDifferencesAsTheConsoleHasThem) {
     at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
 }
 
+// The springboard, the hollow and the bouncer have both squares in a1 and a3 at the distance call.
+TEST(Solids, TheDistanceCallFindsBothSquares) {
+    constexpr Address distance = 0x80084080;
+    for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
+        SCOPED_TRACE(handler);
+        Scene scene = meeting(handler);
+        scene.ignore = {math::atan2};
+        play(scene, {{.name = "squares",
+                      .given = offset(-1100, 0, -5),
+                      .answers = {distance, 0x7FFF},
+                      .calls = {{distance, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
+    }
+}
+
 // The springboard, the hollow and the bouncer, entered at the resume points whose registers the console carries in
 // from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands, and the
 // saved registers hold what the console would have replaced, so a body that reads either instead fails.

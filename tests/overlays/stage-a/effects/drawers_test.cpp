@@ -22,7 +22,13 @@ TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
         return Rows{{"built",
                      fill(table, 128, 1),
                      {{math::cos, {4096, -1}}, {math::sin, {32, -4096}}},
-                     {{math::cos, 0}, {math::sin, 0}, {math::cos, 273}, etc, {math::cos, 3822}, {math::sin, 3822}},
+                     // The cosine call finds the high word of the division's multiply in a1.
+                     {{math::cos, 0, with({a1, 0})},
+                      {math::sin, 0},
+                      {math::cos, 273, with({a1, -1912})},
+                      etc,
+                      {math::cos, 3822, with({a1, -26761})},
+                      {math::sin, 3822}},
                      {mem.s16(table + 112), {-1, 0, -256, 0x101, 256, 0, 2, 0x101}}}};
     };
     play({"stage-a", 0x8011B900}, rows(0x80148668));

@@ -1,0 +1,33 @@
+// Routines of stage Z that objects in several of its folders call, each under one name.
+#pragma once
+
+#include "game/game.h"
+
+// ---- steps of objects ----
+
+/// (actor): the opening phase of the contest's objects and of the phased sequences: it plays their opening
+/// sequences and moves them on to phase 1 once those have ended.
+inline constexpr Routine run_opening_phase{0x801169D0};
+
+// ---- the contest's value pickers: (actor, column), the value in v0 ----
+
+/// From the row of the group that won, or of another group by chance.
+inline constexpr Routine pick_value_by_choice{0x801165F8};
+/// A code from 50 to 54, from the counts of each column.
+inline constexpr Routine pick_code_by_counts{0x801166F4};
+
+// ---- spawners: each answers the new record, or 0 when none is free ----
+
+/// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
+inline constexpr Routine spawn_selected_child{0x80133DA4};
+/// (parent, code): a child that keeps the code as its variant.
+inline constexpr Routine spawn_coded_child{0x8011FB18};
+/// (parent): a child of the kind that the fixed-place object's steps spawn.
+inline constexpr Routine spawn_step_child{0x801310F8};
+
+// ---- tests ----
+
+/// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
+inline constexpr Routine list_if_in_zone{0x8012B118};
+/// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
+inline constexpr Routine spawn_aimed_shot{0x8011632C};
