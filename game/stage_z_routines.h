@@ -63,10 +63,18 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 /// The hopper's life, which a follower takes on when it is handed over.
 inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
-/// (actor): puts it on the stack of actors that the contact pass looks at, unless the stack is full.
-inline constexpr Routine stack_for_contacts{0x8010E5C4};
 
 // ---- spawners ----
 
 /// (parent, code): an object that takes the parent's place where it has come down, or 0.
 inline constexpr Routine spawn_follow_up{0x801335A0};
+// ---- stage set-up and the contact stack ----
+
+/// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.
+inline constexpr Routine spawn_flagged_actor{0x80127168};
+/// Unless the area has changed, sets up two passes of sixteen rows each.
+inline constexpr Routine set_up_row_passes{0x801350B4};
+/// In the greyed-out area, sets up the seven entries of a table in the stage's data.
+inline constexpr Routine set_up_grey_entries{0x80136434};
+/// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
+inline constexpr Routine push_contact_actor{0x8010E5C4};

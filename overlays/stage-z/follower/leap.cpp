@@ -144,7 +144,7 @@ Answer fly() {
         }
         BLOCK(0x8011E688, 6);
         self->fine_y() += self->vertical_speed() << 8;
-        CALL(stack_for_contacts(self), 0x8011E6A0, 5);
+        CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
             JOIN(0x8011E6B4, 2);
             CALL(follow_path(self), 0x8011E6BC, 8);
