@@ -92,13 +92,12 @@ TEST(Cascade, CountsUpToItsColumn) {
              {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
          });
     // Each store is marked with its own instruction.
-    play({"stage-a", 0x8011B878, {self}},
-         {{.name = "set up marks",
-           .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
-                      {life, 1, marked(0x8011B8C0)},
-                      {self.u8(5), 0, marked(0x8011B8C4)},
-                      {visible, 1, marked(0x8011B8D0)},
-                      {self.u8(5), 1, marked(0x8011B8E4)}}}});
+    play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
+                                            .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
+                                                       {life, 1, marked(0x8011B8C0)},
+                                                       {self.u8(5), 0, marked(0x8011B8C4)},
+                                                       {visible, 1, marked(0x8011B8D0)},
+                                                       {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
 TEST(Cascade, DrawsFoamAndDrops) {
