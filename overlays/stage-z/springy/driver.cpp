@@ -2,6 +2,7 @@
 #include "game/compare_tree.h"
 #include "game/springy.h"
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z::springy_object {
 namespace {
@@ -22,10 +23,10 @@ constexpr int finished_event = 127, finishes_for_notice = 10, notice = 110;
 constexpr Cell<u8> springy_held{0x800BF873};
 constexpr Cell<u8> finishes{0x800BFA31};
 
-// The routines that this area holds for it, and the companion's spawner.
+// The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
 constexpr Routine fit_extents{0x80127F7C}, back_to_second_form{0x80127FD0}, take_first_form{0x80128040};
-constexpr Routine start{0x801274F8}, finish{0x80127C9C}, spawn_companion{0x80127168};
+constexpr Routine start{0x801274F8}, finish{0x80127C9C};
 
 constexpr Int answer{v0};
 
@@ -167,7 +168,7 @@ Answer set_up() {
         }
         BLOCK(0x801275F8, 2);
         CALL(update_jointed_model(self), 0x80127600, 3);
-        CALL(spawn_companion(self, 0), 0x8012760C);
+        CALL(spawn_flagged_actor(self, 0), 0x8012760C);
     epilogue:
         BLOCK(0x8012760C, 4);
         return frame.ret();
