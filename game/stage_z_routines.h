@@ -63,11 +63,11 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 /// The hopper's life, which a follower takes on when it is handed over.
 inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
-
 // ---- spawners ----
 
 /// (parent, code): an object that takes the parent's place where it has come down, or 0.
 inline constexpr Routine spawn_follow_up{0x801335A0};
+
 // ---- stage set-up and the contact stack ----
 
 /// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.

@@ -151,7 +151,7 @@ Answer arrive() {
         JOIN(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
-            if (scene_progress != walk_cue) goto leave;
+            if (scene_stage != walk_cue) goto leave;
             JOIN(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
@@ -175,7 +175,7 @@ Answer arrive() {
         CASE(0x8011CE30, 6) {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
             JOIN(0x8011CE68, 4);
-            if (scene_progress != leap_cue) goto leave;
+            if (scene_stage != leap_cue) goto leave;
             JOIN(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->timer() = self->variant() * 2 + (random & 7);
@@ -229,20 +229,20 @@ Answer arrive() {
             self->ground_speed() = first_ground_speed;
             self->sub_state() = on_ground;
             ++self->state();
-            self->progress_seen() = scene_progress;
+            self->progress_seen() = scene_stage;
         }
         CASE(0x8011D168, 7) {
-            if (scene_progress >= home_from) {
+            if (scene_stage >= home_from) {
                 RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
                 self->phase() = at_home;
                 self->state() = waiting;
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
-            if (scene_progress != self->progress_seen()) {
+            if (scene_stage != self->progress_seen()) {
                 JOIN(0x8011D284, 5);
                 self->ground_speed() += speed_up;
-                self->progress_seen() = scene_progress;
+                self->progress_seen() = scene_stage;
             }
             JOIN(0x8011D298, 4);
             if (self->reversed()) {
@@ -318,12 +318,12 @@ Answer arrive() {
             BLOCK(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
-            if (scene_progress >= quiet_from) goto leave;
+            if (scene_stage >= quiet_from) goto leave;
             JOIN(0x8011D560, 7);
             if (--self->timer() > 0) goto leave;
             JOIN(0x8011D57C, 5);
             count = 0;
-            if (scene_progress >= double_bursts_from) {
+            if (scene_stage >= double_bursts_from) {
                 JOIN(0x8011D590, 1);
                 count = 1;
             }

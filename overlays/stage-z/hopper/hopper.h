@@ -43,9 +43,6 @@ constexpr int part_count = 5, model_word = 30, image_word = 32;
 
 enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
 
-/// How far the scenes of this stretch have come; the hopper waits on it.
-inline constexpr Cell<u8> scene_progress{0x800BF9C6};
-
 /// Values of step, the stage of a hop.
 enum Flight : u8 { rising, falling };
 
