@@ -63,7 +63,6 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 /// The hopper's life, which a follower takes on when it is handed over.
 inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
-
 // ---- spawners ----
 
 /// (parent, code): an object that takes the parent's place where it has come down, or 0.
