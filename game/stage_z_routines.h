@@ -78,3 +78,5 @@ inline constexpr Routine set_up_row_passes{0x801350B4};
 inline constexpr Routine set_up_grey_entries{0x80136434};
 /// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
+/// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
+inline constexpr Routine spawn_numbered_child{0x80130D44};
