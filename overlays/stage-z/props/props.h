@@ -1,0 +1,63 @@
+// The prop class: stage set pieces whose variant picks a set-up case and a run case of one behaviour routine.
+//
+// Some variants bind an image from the overlay's model table, some are built of part records, some fall, bounce or
+// follow a part of their parent, one is a gate that rises. The larger variants have routines of their own.
+#pragma once
+
+#include "game/game.h"
+#include "game/sprite_actor.h"
+
+namespace stage_z_props {
+
+using namespace actor_presets;
+
+/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
+struct PropLife {
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::ending, ending = Life::released };
+};
+
+struct Prop : sprite_actor::SpriteActor {
+    FIELD(s16, fall_speed, 0x50)  // also the vertical acceleration, by variant
+    FIELD(s16, part_index, 0x60)  // the part being worked on, or a pulse count, by variant
+};
+
+inline constexpr Routine prop_behaviour{0x801300F4};
+inline constexpr u32 variant_count = 18;
+
+inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109F30};
+inline constexpr Address model_table = 0x80140E40;
+inline constexpr Cell<u32> model_images = resource_ptr_table[10];
+
+// ---- progress that the props follow ----
+
+/// A counter that several props test and advance in turn.
+inline constexpr Cell<u8> sequence_progress{0x800BF9C6};
+/// One bit for each of the image props that a first record claims: the first gets sub-type 0, later ones 1.
+inline constexpr Cell<u8> sub_type_claims{0x800BF9C0};
+/// Bit 0x04 lets the gate rise; the gate sets 0x08 once it has risen.
+inline constexpr Cell<u8> gate_flags{0x800BF9BE};
+inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
+/// The task that decides where the lowered prop starts.
+inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
+/// In its second form the area has none of the props that check this bit.
+inline constexpr u16 area_freed = 0x20;
+
+inline bool area_is_freed() { return freed_areas & area_freed; }
+
+// ---- the variants' own routines ----
+
+inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8}, run_drop{0x8012EF0C},
+    set_up_launch{0x8012F0F4}, bounce_first_sub_type{0x8012F280}, bounce_later_sub_types{0x8012F404},
+    build_thirteen_parts{0x8012F548}, run_staged_sequence{0x8012F8E8}, run_gated_pulse{0x8012FCE4},
+    launch_and_land{0x8012FF54};
+
+/// Stores the image bank and binds the image: the first half of every image prop's set-up.
+inline Call bind_image(Ptr<Prop> prop, s32 image) {
+    prop->resource() = model_images;
+    return attach_sprite(prop, model_table, image);
+}
+
+/// The closing step's stores, after update_actor_matrix: shown this step.
+inline s32 mark_shown(Ptr<Prop> prop) { return prop->visible() = 1; }
+
+}  // namespace stage_z_props
