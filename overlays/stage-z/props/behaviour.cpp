@@ -12,20 +12,11 @@ constexpr Int variant{v1};
 // ---- set-up ----
 
 // Images of the model table.
-constexpr s32 scaled_image = 13, plain_image = 18, tilted_image = 11;
+constexpr s32 plain_image = 18, tilted_image = 11;
 constexpr s32 first_claimed_image = 3, second_claimed_image = 5, third_claimed_image = 4;
-constexpr s32 scaled_image_size = 6144;
 constexpr s16 tilted_image_spin = -1024;
 
-/// The ids that the placed props give attach_model.
-constexpr s32 model_bank = 12;
-constexpr s32 lowered_model = 20, paired_model = 84, turned_model = 42;
-constexpr s32 waiting_model = 39, leading_model = 40, following_model = 41, parent_model = 44;
-
-/// Once the boundary task is done, the placed prop of the first case makes a child: a prop of this variant and
-/// sub-type, which follows one of its parts.
-constexpr u8 child_variant = 5, child_sub_type = 1;
-constexpr s16 placed_heading = -375;
+constexpr s32 paired_model = 84, turned_model = 42;
 
 /// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
 /// caller's block.
@@ -64,16 +55,16 @@ Answer set_up_lowered_prop() {
         JOIN(0x801301DC, 3);
         if (area_is_freed()) {
             BLOCK(0x801301E8, 2);
-            self->main_state() = PropLife::ending;
+            end_in_freed_area(self);
             return done();
         }
         BLOCK(0x801301F0, 5);
         if (lowered_prop_task == task_done) {
             BLOCK(0x80130204, 2);
-            self->state() = 2;
+            self->state() = lowered_at_rest;
         } else {
             BLOCK(0x8013020C, 2);
-            self->y() = -11100;
+            self->y() = lowered_start_y;
         }
         BLOCK(0x80130214, 3);
         CALL(attach_model(self, model_bank, lowered_model), 0x80130220, 2);
@@ -118,7 +109,7 @@ Answer set_up_parent_prop() {
     SECTION(0x801302CC) {
         if (area_is_freed()) {
             BLOCK(0x801302CC, 2);
-            self->main_state() = PropLife::ending;
+            end_in_freed_area(self);
             return done(false);
         }
         BLOCK(0x801302D4, 4);
@@ -133,15 +124,10 @@ Answer set_up_parent_prop() {
         CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130308, 2);
         if (child) {
             BLOCK(0x80130310, 14);
-            const u8 flags = child->spawn_flags();
-            child->behaviour() = prop_behaviour;
-            child->variant() = child_variant;
-            child->selector() = child_sub_type;
-            child->parent() = self;
-            child->spawn_flags() = flags | 0x80;
+            make_prop(child, child_variant, child_sub_type, self);
         }
         JOIN(0x80130348, 6);
-        self->state() = 3;
+        self->state() = parent_with_child;
         a2 = parent_model;
         return done(true);
     }
@@ -158,11 +144,8 @@ Answer set_up_case() {
         }
         CASE(0x8013018C, 8) {
             CALL(bind_image(self, scaled_image), 0x801301AC, 10);
-            self->draw_flags() = 1;
-            self->draw_type() = scaled_sprite;
-            self->palette() = 0;
-            set_sprite_scale(self, scaled_image_size);
-            goto finish_image;
+            scale_image(self);
+            goto image_tail;
         }
         CASE(0x801301D4, 2) {
             RUN(0x801301DC, 0x80130220, set_up_lowered_prop());
@@ -194,7 +177,7 @@ Answer set_up_case() {
             self->draw_flags() = 0;
             self->palette() = 0;
             self->draw_type() = plain_sprite;
-            goto finish_image;
+            goto image_tail;
         }
         CASE(0x801303D4, 8) {
             CALL(bind_image(self, tilted_image), 0x801303F4, 11);
@@ -237,11 +220,9 @@ Answer set_up_case() {
         self->heading() = placed_heading;
         return done();
 
-    finish_image:
+    image_tail:
         JOIN(0x801303C4, 4);
-        self->spin() = 0;
-        self->flip() = 0;
-        self->part_count() = 0;
+        finish_image(self);
         return done();
     }
 }
@@ -295,9 +276,6 @@ void follow_parents_part() {
     self->y() = parent->part(followed_part)->y();
     self->z() = parent->part(followed_part)->z();
 }
-
-/// From this step of the sequence on, the prop of the dormant case rests.
-constexpr u8 dormant_from_step = 21;
 
 constexpr Address routine_end = 0x801307D0;
 

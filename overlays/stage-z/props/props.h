@@ -51,11 +51,66 @@ inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8
     build_thirteen_parts{0x8012F548}, run_staged_sequence{0x8012F8E8}, run_gated_pulse{0x8012FCE4},
     launch_and_land{0x8012FF54};
 
+/// Makes a fresh record a prop of the variant. Its spawn flags are read before the first store and written last.
+inline s32 make_prop(Ptr<Prop> prop, u8 variant, Ptr<Actor> parent) {
+    const u8 flags = prop->spawn_flags();
+    prop->behaviour() = prop_behaviour;
+    prop->variant() = variant;
+    prop->parent() = parent;
+    return prop->spawn_flags() = flags | 0x80;
+}
+
+/// The same with a sub-type, stored after the variant.
+inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent) {
+    const u8 flags = prop->spawn_flags();
+    prop->behaviour() = prop_behaviour;
+    prop->variant() = variant;
+    prop->selector() = sub_type;
+    prop->parent() = parent;
+    return prop->spawn_flags() = flags | 0x80;
+}
+
 /// Stores the image bank and binds the image: the first half of every image prop's set-up.
 inline Call bind_image(Ptr<Prop> prop, s32 image) {
     prop->resource() = model_images;
     return attach_sprite(prop, model_table, image);
 }
+
+inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
+
+/// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
+inline s32 scale_image(Ptr<Prop> prop) {
+    prop->draw_flags() = 1;
+    prop->draw_type() = sprite_actor::scaled_sprite;
+    prop->palette() = 0;
+    set_sprite_scale(prop, scaled_image_size);
+    return scaled_image_size;
+}
+
+/// The last stores of the image props that claim no sub-type.
+inline void finish_image(Ptr<Prop> prop) {
+    prop->spin() = 0;
+    prop->flip() = 0;
+    prop->part_count() = 0;
+}
+
+// ---- placed props, which take a model of bank 12 ----
+
+inline constexpr s32 model_bank = 12;
+inline constexpr s32 lowered_model = 20, waiting_model = 39, leading_model = 40, following_model = 41,
+                     parent_model = 44;
+inline constexpr s16 placed_heading = -375;
+/// Once the boundary task is done the parent prop makes a child of this variant and sub-type.
+inline constexpr u8 child_variant = 5, child_sub_type = 1;
+inline constexpr u8 lowered_at_rest = 2, parent_with_child = 3;  // sub-states
+inline constexpr s16 lowered_start_y = -11100;
+
+inline s32 end_in_freed_area(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
+
+// ---- the steps that several run cases end with ----
+
+/// From this step of the sequence on, the prop of the dormant case rests.
+inline constexpr u8 dormant_from_step = 21;
 
 /// The closing step's stores, after update_actor_matrix: shown this step.
 inline s32 mark_shown(Ptr<Prop> prop) { return prop->visible() = 1; }
