@@ -229,44 +229,6 @@ Answer set_up_case() {
 
 // ---- running ----
 
-/// The gate rises while its flag lets it, grinding every fourth frame, until it is a little above its top. The
-/// sub-state is read in the caller's block.
-Answer raise_gate() {
-    constexpr s16 past_top = -12045, top = -12032;
-    constexpr int step = 8, grind_sound = 143;
-    constexpr Int gate_state{v1};
-
-    SECTION(0x80130600) {
-        gate_state = self->state();
-        if (gate_state != 0) {
-            BLOCK(0x80130600, 3);
-            if (gate_state == 1) goto arrived;
-            BLOCK(0x8013060C, 2);
-            return done();
-        }
-        BLOCK(0x80130614, 5);
-        if (!(gate_flags & gate_may_rise)) return done();
-        BLOCK(0x80130628, 8);
-        if ((self->y() -= step) < past_top) {
-            BLOCK(0x80130674, 4);
-            ++self->state();
-            return done();
-        }
-        BLOCK(0x80130648, 5);
-        if (run_pass_count & 3) return done();
-        BLOCK(0x8013065C, 4);
-        CALL(play_sound(grind_sound, 0, 0), 0x8013066C, 2);
-        return done();
-
-    arrived:
-        BLOCK(0x80130684, 8);
-        self->y() = top;
-        gate_flags |= gate_has_risen;
-        ++self->state();
-        return done();
-    }
-}
-
 /// Sits on part 7 of its parent.
 void follow_parents_part() {
     constexpr int followed_part = 7;
@@ -290,7 +252,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x801305F0, 4) {
-            RUN(0x80130600, 0x80130684, raise_gate());
+            RUN(0x80130600, 0x80130690, raise_gate(self, 5));
             goto closing;
         }
         CASE(0x801306A4, 2) {

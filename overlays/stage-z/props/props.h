@@ -107,10 +107,47 @@ inline constexpr s16 lowered_start_y = -11100;
 
 inline s32 end_in_freed_area(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
 
-// ---- the steps that several run cases end with ----
-
-/// From this step of the sequence on, the prop of the dormant case rests.
+/// From this step of the sequence on, the props of the resting case are dormant.
 inline constexpr u8 dormant_from_step = 21;
+
+// ---- the rising gate ----
+
+/// The gate rises while its flag lets it, grinding every fourth frame, until it is a little above its top; then it
+/// settles there and tells. The sub-state is read in the caller's block, and the last block, which raises the
+/// sub-state, has `last_count` instructions.
+inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
+    constexpr s16 past_top = -12045, top = -12032;
+    constexpr int step = 8, grind_sound = 143;
+    constexpr Int gate_state{v1};
+
+    SECTION(0) {
+        gate_state = self->state();
+        if (gate_state != 0) {
+            BLOCK(0x00, 2);
+            if (gate_state == 1) goto arrived;
+            BLOCK(0x08, 2);
+            return done();
+        }
+        BLOCK(0x10, 6);
+        if (!(gate_flags & gate_may_rise)) return done();
+        BLOCK(0x28, 9);
+        if ((self->y() -= step) < past_top) goto next_state;
+        BLOCK(0x4C, 5);
+        if (run_pass_count & 3) return done();
+        BLOCK(0x60, 3);
+        CALL(play_sound(grind_sound, 0, 0), 0x6C, 2);
+        return done();
+
+    arrived:
+        BLOCK(0x74, 7);
+        self->y() = top;
+        gate_flags |= gate_has_risen;
+    next_state:
+        JOIN(0x90, last_count);
+        ++self->state();
+        return done();
+    }
+}
 
 /// The closing step's stores, after update_actor_matrix: shown this step.
 inline s32 mark_shown(Ptr<Prop> prop) { return prop->visible() = 1; }
