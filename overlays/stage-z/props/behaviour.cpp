@@ -12,9 +12,6 @@ constexpr Int variant{v1};
 // ---- set-up ----
 
 // Images of the model table.
-constexpr s32 plain_image = 18, tilted_image = 11;
-constexpr s32 first_claimed_image = 3, second_claimed_image = 5, third_claimed_image = 4;
-constexpr s16 tilted_image_spin = -1024;
 
 constexpr s32 paired_model = 84, turned_model = 42;
 
@@ -32,22 +29,6 @@ Answer claim_sub_type(u8 bit) {
         self->selector() = 0;
         return done();
     }
-}
-
-void set_up_claiming_image(bool tilted) {
-    self->draw_type() = plain_sprite;
-    if (tilted) {
-        self->spin() = tilted_image_spin;
-        self->draw_flags() = 0;
-        self->palette() = 0;
-        self->flip() = 1;
-    } else {
-        self->draw_flags() = 0;
-        self->palette() = 0;
-        self->spin() = 0;
-        self->flip() = 0;
-    }
-    self->part_count() = 0;
 }
 
 Answer set_up_lowered_prop() {
@@ -174,29 +155,27 @@ Answer set_up_case() {
         }
         CASE(0x80130394, 8) {
             CALL(bind_image(self, plain_image), 0x801303B4, 4);
-            self->draw_flags() = 0;
-            self->palette() = 0;
-            self->draw_type() = plain_sprite;
+            set_up_plain_image(self);
             goto image_tail;
         }
         CASE(0x801303D4, 8) {
             CALL(bind_image(self, tilted_image), 0x801303F4, 11);
-            set_up_claiming_image(true);
+            set_up_tilted_image(self);
             RUN(0x80130420, 0x8013042C, claim_sub_type(0x01));
         }
         CASE(0x8013043C, 8) {
             CALL(bind_image(self, first_claimed_image), 0x8013045C, 9);
-            set_up_claiming_image(false);
+            set_up_upright_image(self);
             RUN(0x80130480, 0x8013048C, claim_sub_type(0x02));
         }
         CASE(0x8013049C, 8) {
             CALL(bind_image(self, second_claimed_image), 0x801304BC, 9);
-            set_up_claiming_image(false);
+            set_up_upright_image(self);
             RUN(0x801304E0, 0x801304EC, claim_sub_type(0x04));
         }
         CASE(0x801304FC, 8) {
             CALL(bind_image(self, third_claimed_image), 0x8013051C, 13);
-            set_up_claiming_image(false);
+            set_up_upright_image(self);
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
         CASE(0x8013056C, 4) {

@@ -94,6 +94,36 @@ inline void finish_image(Ptr<Prop> prop) {
     prop->part_count() = 0;
 }
 
+// Images that the other props bind; all but the plain one claim a sub-type.
+inline constexpr s32 plain_image = 18, tilted_image = 11;
+inline constexpr s32 first_claimed_image = 3, second_claimed_image = 5, third_claimed_image = 4;
+inline constexpr s16 tilted_image_spin = -1024;
+
+/// Up to the last three stores that it shares with the scaled image.
+inline void set_up_plain_image(Ptr<Prop> prop) {
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->draw_type() = sprite_actor::plain_sprite;
+}
+
+inline void set_up_tilted_image(Ptr<Prop> prop) {
+    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->spin() = tilted_image_spin;
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->flip() = 1;
+    prop->part_count() = 0;
+}
+
+inline void set_up_upright_image(Ptr<Prop> prop) {
+    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->spin() = 0;
+    prop->flip() = 0;
+    prop->part_count() = 0;
+}
+
 // ---- placed props, which take a model of bank 12 ----
 
 inline constexpr s32 model_bank = 12;

@@ -50,6 +50,25 @@ Answer rest_after_sequence() {
     }
 }
 
+/// Launches and lands first when it is of the first sub-type. Answers what advance_sprite_animation answered.
+Answer animate_launched_image() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130E40, 8) {
+        frame.open();
+        self = a0;
+        if (self->selector() == 0) {
+            BLOCK(0x80130E60, 2);
+            CALL(launch_and_land(self), 0x80130E68, 1);
+        }
+        BLOCK(0x80130E6C, 3);
+        mark_shown(self);
+        CALL(advance_sprite_animation(self), 0x80130E78, 4);
+        return frame.ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_z_props
 
@@ -57,3 +76,8 @@ BODY(stage_z, func_8013084C, stage_z_props::animate_image());
 BODY(stage_z, func_801308D8, stage_z_props::run_gate());
 BODY(stage_z, func_80130C00, stage_z_props::rest_after_sequence());
 BODY(stage_z, func_80130C80, stage_z_props::rest_after_sequence());
+BODY(stage_z, func_80130D20, stage_z_props::animate_image());
+BODY(stage_z, func_80130E40, stage_z_props::animate_launched_image());
+BODY(stage_z, func_80130F10, stage_z_props::animate_launched_image());
+BODY(stage_z, func_80130FE0, stage_z_props::animate_launched_image());
+BODY(stage_z, func_801310B0, stage_z_props::animate_launched_image());

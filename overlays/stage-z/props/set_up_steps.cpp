@@ -110,6 +110,78 @@ Answer set_up_placed_prop(s32 model) {
     }
 }
 
+/// The prop of the plain image. Answers its draw type.
+Answer set_up_plain_image_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130CC8, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, plain_image), 0x80130CF4, 11);
+        set_up_plain_image(self);
+        finish_image(self);
+        return frame.ret(sprite_actor::plain_sprite);
+    }
+}
+
+// The claims leave the flag byte as it was in v1 and area_number's address, their base, in a0.
+constexpr Int old_claims{v1}, base{a0};
+
+/// The prop of the tilted image, which claims the first bit. Answers the claims with that bit.
+Answer set_up_tilted_image_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr u8 claim = 0x01;
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130DB4, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, tilted_image), 0x80130DE0, 16);
+        set_up_tilted_image(self);
+        base = area_number.address;
+        old_claims = sub_type_claims;
+        a1 = 1;
+        v0 = old_claims | claim;
+        if (old_claims & claim) {
+            BLOCK(0x80130E2C, 1);
+            self->selector() = a1;
+        } else {
+            BLOCK(0x80130E20, 3);
+            sub_type_claims = v0;
+            self->selector() = 0;
+        }
+        BLOCK(0x80130E30, 4);
+        return frame.ret();
+    }
+}
+
+/// A prop of an upright image, which claims its bit. Answers 1 when it was claimed before, else the new claims.
+Answer set_up_upright_image_step(s32 image, u8 claim) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130E88, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, image), 0x80130EB4, 14);
+        set_up_upright_image(self);
+        base = area_number.address;
+        old_claims = sub_type_claims;
+        v0 = 1;
+        if (old_claims & claim) {
+            BLOCK(0x80130EFC, 1);
+            self->selector() = v0;
+        } else {
+            BLOCK(0x80130EEC, 4);
+            sub_type_claims = v0 = old_claims | claim;
+            self->selector() = 0;
+        }
+        BLOCK(0x80130F00, 4);
+        return frame.ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_z_props
 
@@ -118,3 +190,8 @@ BODY(stage_z, func_80130870, stage_z_props::set_up_lowered_prop());
 BODY(stage_z, func_80130AFC, stage_z_props::set_up_parent_prop());
 BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::leading_model));
 BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::following_model));
+BODY(stage_z, func_80130CC8, stage_z_props::set_up_plain_image_step());
+BODY(stage_z, func_80130DB4, stage_z_props::set_up_tilted_image_step());
+BODY(stage_z, func_80130E88, stage_z_props::set_up_upright_image_step(stage_z_props::first_claimed_image, 0x02));
+BODY(stage_z, func_80130F58, stage_z_props::set_up_upright_image_step(stage_z_props::second_claimed_image, 0x04));
+BODY(stage_z, func_80131028, stage_z_props::set_up_upright_image_step(stage_z_props::third_claimed_image, 0x08));

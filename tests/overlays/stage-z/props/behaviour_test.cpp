@@ -54,10 +54,10 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
                  {self.u8(0x0B), 17},
                  {self.s16(0x7A), {6144, 6144, 6144}}})},
           {.name = "a foreign word leaves for it",
-           .given = cases(0x80131000, 0),
+           .given = cases(0x80050000, 0),
            .calls = {},
            .holds = only({life, 1}),
-           .exit = 0x80131000}});
+           .exit = 0x80050000}});
 }
 
 TEST(PropBehaviour, PlacesItsModels) {
@@ -147,7 +147,7 @@ TEST(PropBehaviour, RunsItsCases) {
            {{jointed, self}},
            only({{visible, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
           {"nothing", cases(0, 0x801307D0), {}, {}, only()},
-          {.name = "a foreign word", .given = cases(0, 0x80131000), .calls = {}, .holds = only(), .exit = 0x80131000}});
+          {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
 }
 
 }  // namespace

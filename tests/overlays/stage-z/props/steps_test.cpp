@@ -103,5 +103,66 @@ TEST(PropRunSteps, RestAfterTheSequence) {
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }
 
+TEST(PropImageSteps, BindTheirImages) {
+    const Place claims = mem.u8(0x800BF9C0), sub_type = self.u8(0x5E);
+    const Values bank{{mem.u32(0x800ECF80), 0x80150000}};
+    const auto bound = [](Word image) {
+        return Calls{{0x80077B38, self, 0x80140E40, image, with({self.u32(0x3C), 0x80150000})}};
+    };
+    const Values upright{{self.u32(0x3C), 0x80150000}, {self.u8(0x0B), 16}};
+    play({"stage-z-02", 0x80130CC8, {self}, {bank, {claims, 0x00}}},
+         {{"plain: no claim", {}, {}, bound(18), only(upright), 16}});
+    play({"stage-z-02", 0x80130DB4, {self}, {bank, {sub_type, 9}}},
+         {{"tilted, first",
+           {claims, 0x00},
+           {},
+           bound(11),
+           only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claims, 0x01}, {sub_type, 0}}),
+           0x01},
+          {"tilted, later",
+           {claims, 0x01},
+           {},
+           bound(11),
+           {only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {sub_type, 1}}),
+            {{v1, 1}, {a0, 0x800BF870}, {a1, 1}}},
+           0x01}});
+    struct Pair {
+        Address entry;
+        Word image, bit;
+    };
+    for (const Pair& pair : {Pair{0x80130E88, 3, 0x02}, Pair{0x80130F58, 5, 0x04}, Pair{0x80131028, 4, 0x08}}) {
+        SCOPED_TRACE(pair.entry);
+        play({"stage-z-02", pair.entry, {self}, {bank, {sub_type, 9}}},
+             {{"first",
+               {claims, 0x71},
+               {},
+               bound(pair.image),
+               only({upright, {claims, 0x71 | pair.bit.value}, {sub_type, 0}}),
+               0x71 | pair.bit.value},
+              {"later",
+               {claims, 0xFF},
+               {},
+               bound(pair.image),
+               {only({upright, {sub_type, 1}}), {{v1, 0xFF}, {a0, 0x800BF870}}},
+               1}});
+    }
+}
+
+TEST(PropImageSteps, AnimateTheirImages) {
+    constexpr Address launch = 0x8012FF54, animate = 0x80077B5C;
+    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {animate, 9}},
+         {{"never launches", {}, {}, {{animate, self, with({visible, 1})}}, only({visible, 1}), 9}});
+    for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
+        play({"stage-z-02", entry, {self}, {}, {animate, 9}},
+             {{"the first sub-type launches",
+               {},
+               {},
+               {{launch, self}, {animate, self, with({visible, 1})}},
+               only({visible, 1}),
+               9},
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{animate, self}}, only({visible, 1}), 9}});
+    }
+}
+
 }  // namespace
 }  // namespace test
