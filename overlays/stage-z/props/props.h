@@ -21,6 +21,33 @@ struct Prop : sprite_actor::SpriteActor {
     FIELD(s16, part_index, 0x60)  // the part being worked on, or a pulse count, by variant
 };
 
+/// A step along a record's part words, for a register that walks them: `link->part()` is the part of its index.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+/// An entry of the part tables: where a part sits and how it is turned.
+struct PartPose : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, pitch, 6)
+    FIELD(s16, heading, 8)
+    FIELD(s16, roll, 10)
+};
+
+/// `link` is the owner's, and is read again for each store.
+inline void pose_part(Cell<Ptr<Part>> link, Ptr<PartPose> pose) {
+    link->offset_x() = pose->x();
+    link->offset_y() = pose->y();
+    link->offset_z() = pose->z();
+    link->pitch() = pose->pitch();
+    link->heading() = pose->heading();
+    link->roll() = pose->roll();
+}
+
 inline constexpr Routine prop_behaviour{0x801300F4};
 inline constexpr u32 variant_count = 18;
 
