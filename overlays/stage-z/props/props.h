@@ -19,6 +19,10 @@ struct PropLife {
 struct Prop : sprite_actor::SpriteActor {
     FIELD(s16, fall_speed, 0x50)  // also the vertical acceleration, by variant
     FIELD(s16, part_index, 0x60)  // the part being worked on, or a pulse count, by variant
+    // The thirteen-part prop shakes where the image props keep their scale.
+    FIELD(s16, shake_amplitude, 0x7A)
+    FIELD(u16, shake_phase, 0x7C)
+    FIELD(s16, shake_mask, 0x7E)  // nonzero while it shakes; the effects come on frames with none of its bits
 };
 
 /// A step along a record's part words, for a register that walks them: `link->part()` is the part of its index.
@@ -59,6 +63,9 @@ inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 
 /// A counter that several props test and advance in turn.
 inline constexpr Cell<u8> sequence_progress{0x800BF9C6};
+/// The upper nibble counts how many parts of the thirteen-part prop's second group, from the last down, stand at
+/// their full height; at least two always do.
+inline constexpr Cell<u8> raised_parts{0x800BF9C4};
 /// One bit for each of the image props that a first record claims: the first gets sub-type 0, later ones 1.
 inline constexpr Cell<u8> sub_type_claims{0x800BF9C0};
 /// Bit 0x04 lets the gate rise; the gate sets 0x08 once it has risen.
@@ -75,8 +82,8 @@ inline bool area_is_freed() { return freed_areas & area_freed; }
 
 inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8}, run_drop{0x8012EF0C},
     set_up_launch{0x8012F0F4}, bounce_first_sub_type{0x8012F280}, bounce_later_sub_types{0x8012F404},
-    build_thirteen_parts{0x8012F548}, run_staged_sequence{0x8012F8E8}, run_gated_pulse{0x8012FCE4},
-    launch_and_land{0x8012FF54};
+    build_thirteen_parts{0x8012F548}, shake_prop{0x8012F7C0}, run_staged_sequence{0x8012F8E8},
+    run_gated_pulse{0x8012FCE4}, launch_and_land{0x8012FF54};
 
 /// Makes a fresh record a prop of the variant. Its spawn flags are read before the first store and written last.
 inline s32 make_prop(Ptr<Prop> prop, u8 variant, Ptr<Actor> parent) {

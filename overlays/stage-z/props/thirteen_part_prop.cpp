@@ -12,9 +12,6 @@ constexpr int group_size = 4, second_group = 4, third_group = 8, last_part = 12;
 constexpr Address prop_part_vectors_0_3 = 0x8013F354, prop_part_vectors_4_7 = 0x8013F36C;
 constexpr Address prop_part_ids_8_11 = 0x8013F384, prop_part_vectors_8_11 = 0x8013F38C;
 
-/// The upper nibble counts how many parts of the second group, from the last down, stand at their full height; at
-/// least two always do.
-constexpr Cell<u8> raised_parts{0x800BF9C4};
 constexpr s16 lowered_height = 56;
 constexpr s16 third_group_roll = 4096;
 
