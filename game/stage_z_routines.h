@@ -5,3 +5,9 @@
 
 /// Marks the effect that it spawns; a0 is not read.
 inline constexpr Routine spawn_marked_effect{0x80139E2C};
+/// (object): a travel frame of the three-part floating object.
+inline constexpr Routine travel_floating_object{0x8012C978};
+/// (object): a frame of the floating object's timed sequence.
+inline constexpr Routine time_floating_object{0x8012CA78};
+/// (object): a frame of the floating object's sequence once it has been touched.
+inline constexpr Routine run_touched_floating_object{0x8012CE34};
