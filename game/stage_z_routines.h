@@ -11,3 +11,7 @@ inline constexpr Routine travel_floating_object{0x8012C978};
 inline constexpr Routine time_floating_object{0x8012CA78};
 /// (object): a frame of the floating object's sequence once it has been touched.
 inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (parent): spawns the swinging object's companion; 0 when no record is free.
+inline constexpr Routine spawn_swinging_companion{0x801339A4};
+/// (record): steps a cursor through a data block at the record's position; installed at +0x7C.
+inline constexpr Routine step_data_cursor{0x8013A5F0};
