@@ -1,8 +1,8 @@
 // The swinging object's behaviour: set up at the end of an arm from a fixed anchor, in one of two forms, it runs its
 // contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
 #include "game/compare_tree.h"
-#include "game/stage_z_routines.h"
 #include "game/sprite_actor.h"
+#include "game/stage_z_routines.h"
 
 namespace stage_z_swinging_object {
 namespace {
@@ -47,6 +47,7 @@ constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
 constexpr s32 first_form_image = 12, second_form_image = 8;
+constexpr u8 second_form_draw_type = 21;
 constexpr s16 idle = -1;
 
 constexpr Ref<SwingingObject> self{s0};
@@ -59,7 +60,7 @@ void set_up_first_form() {
 }
 
 void set_up_second_form() {
-    self->draw_type() = scaled_sprite;
+    self->draw_type() = second_form_draw_type;
     self->top() = 100;
     self->height() = 140;
     self->data_cursor() = data_block;
