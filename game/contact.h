@@ -41,6 +41,12 @@ inline Call test_within_radius(Ptr<Actor> actor, Ptr<Actor> object, s32 radius) 
     return resident_8002300C(actor, object, radius);
 }
 inline Call measure_distance(s32 dx, s32 dz) { return resident_isqrt(sum_of_squares(s16(dx), s16(dz))); }
+/// The same, with the two squares left where some callers have them at the call.
+inline Call measure_distance(s32 dx, s32 dz, Int dx_squared, Int dz_squared) {
+    dx_squared = mul(s16(dx), s16(dx));
+    dz_squared = mul(s16(dz), s16(dz));
+    return resident_isqrt(dx_squared + dz_squared);
+}
 inline Call measure_direction(s32 dx, s32 dz) { return resident_atan2(-s16(dz), s16(dx)); }
 
 /// `from` and `to` are anything with x() and z(): actors, parts, points.

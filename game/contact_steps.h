@@ -35,26 +35,16 @@ struct Separation {
     enum : s32 { none, sideways, in_height };
 };
 
-/// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
-/// Starts with a call; RUN(first, first + 0x20, ...).
-template <class Centre>
-Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap) {
-    SECTION(0) {
-        overlap.dx = s16(mover->x() - centre->x());
-        overlap.dz = s16(mover->z() - centre->z());
-        CALL(measure_distance(overlap.dx, overlap.dz), 0x00, 8);
-        overlap.distance = v0;
-        if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
-        BLOCK(0x20, 16);
-        overlap.gap = mover->y() - centre->y();
-        return done(heights_overlap(mover, other, overlap.gap) ? Separation::none : Separation::in_height);
-    }
-}
-
 /// Where the handlers that take the height test's bands over into the choice of side hold them: as loaded, the
 /// lead (the offsets summed) and dy as it was formed; other_depth is set on the way to the side below.
 inline constexpr Int held_other_extent{a0}, held_dy{a1}, held_lead{a2}, held_other_offset{a3}, held_mover_offset{t0},
     held_mover_extent{v1}, held_other_depth{v0};
+
+/// Whether the height test leaves its bands in the held registers, for a choice of side that takes them over.
+enum class Bands { dropped, held };
+
+/// Whether the distance call finds dx squared in a1 and dz squared in a3.
+enum class Squares { dropped, kept };
 
 /// heights_overlap, leaving the bands in the held registers.
 inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
@@ -67,18 +57,25 @@ inline bool hold_heights_overlap(Ptr<Actor> mover, Ptr<Actor> other, s32 dy) {
     return in_contact_window(held_dy, held_lead, s16(held_mover_extent) + s16(held_other_extent));
 }
 
-/// test_overlap for the handlers that take the bands over: it leaves them in the held registers.
+/// Tests the mover against the other's cylinder as it would stand at `centre`. The verdict is a Separation.
+/// Starts with a call; RUN(first, first + 0x20, ...).
 template <class Centre>
-Answer test_overlap_holding_bands(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap) {
+Answer test_overlap(Ptr<Actor> mover, Ptr<Actor> other, Centre centre, Overlap overlap, Bands bands = Bands::dropped,
+                    Squares squares = Squares::dropped) {
     SECTION(0) {
         overlap.dx = s16(mover->x() - centre->x());
         overlap.dz = s16(mover->z() - centre->z());
-        CALL(measure_distance(overlap.dx, overlap.dz), 0x00, 8);
+        CALL(squares == Squares::kept ? measure_distance(overlap.dx, overlap.dz, a1, a3)
+                                      : measure_distance(overlap.dx, overlap.dz),
+             0x00, 8);
         overlap.distance = v0;
         if (!within_reach(mover, other, overlap.distance)) return done(Separation::sideways);
         BLOCK(0x20, 16);
         overlap.gap = mover->y() - centre->y();
-        return done(hold_heights_overlap(mover, other, overlap.gap) ? Separation::none : Separation::in_height);
+        return done((bands == Bands::held ? hold_heights_overlap(mover, other, overlap.gap)
+                                          : heights_overlap(mover, other, overlap.gap))
+                        ? Separation::none
+                        : Separation::in_height);
     }
 }
 
@@ -100,21 +97,15 @@ inline Answer take_contact_side(Int gap, Int clearance, Int offset) {
     }
 }
 
-/// measure_contact from the held bands. RUN(first, first + 0x44, ...).
-inline Answer measure_held_contact(Overlap overlap, u32 last_count) {
+/// Completes the Overlap and sets contact_angle, in a block of `last_count`; with held bands, the side is chosen from
+/// those. RUN(first, first + 0x44, ...).
+inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count,
+                              Bands bands = Bands::dropped) {
     SECTION(0) {
-        RUN(0x00, 0x1C, take_contact_side(overlap.gap, overlap.clearance, overlap.offset));
-        JOIN(0x2C, 6);
-        CALL(measure_direction(overlap.dx, overlap.dz), 0x44, last_count);
-        contact_angle = v0;
-        return done();
-    }
-}
-
-/// Completes the Overlap and sets contact_angle, in a block of `last_count`. RUN(first, first + 0x44, ...).
-inline Answer measure_contact(Ptr<Actor> mover, Ptr<Actor> other, Overlap overlap, u32 last_count) {
-    SECTION(0) {
-        RUN(0x00, 0x1C, section::choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset));
+        RUN(0x00, 0x1C,
+            bands == Bands::held
+                ? take_contact_side(overlap.gap, overlap.clearance, overlap.offset)
+                : section::choose_contact_side(mover, other, overlap.gap, overlap.clearance, overlap.offset));
         JOIN(0x2C, 6);
         CALL(measure_direction(overlap.dx, overlap.dz), 0x44, last_count);
         contact_angle = v0;

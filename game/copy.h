@@ -48,16 +48,31 @@ struct CopyRegisters {
     }
 };
 
+/// The registers that a copy loop loads a round into, where a routine's later calls may still find the last one.
+struct RoundRegisters {
+    Int first{a1}, second{a2}, third{a3}, fourth{t0};
+
+    void load(Address from) const {
+        first = at<u32>(from);
+        second = at<u32>(from + 4);
+        third = at<u32>(from + 8);
+        fourth = at<u32>(from + 12);
+    }
+};
+
 // Both sections copy the whole rounds of 16 bytes in `bytes`, at least one. What is left over belongs to the
 // caller's next block: copy_words(v1, v0, 4) or copy_unaligned(v1, v0, 4).
 namespace section {
 
 /// For a table of words: one block of 11. RUN(first, first, ...), and the next block is a BLOCK at first + 0x2C.
-inline Answer copy_word_rounds(Address to, Address from, u32 bytes, CopyRegisters copy = {}) {
+/// With `held`, each round also stays in those registers.
+inline Answer copy_word_rounds(Address to, Address from, u32 bytes, CopyRegisters copy = {},
+                               const RoundRegisters* held = nullptr) {
     SECTION(0) {
         copy.start(to, from, bytes);
         do {
             JOIN(0x00, 11);
+            if (held) held->load(copy.from);
             copy_words(copy.to, copy.from, copy.round);
         } while (copy.advance());
         return done();

@@ -45,6 +45,8 @@ Module::Module(const std::filesystem::path& path) : name_(path.stem().string()),
     std::ranges::sort(entries_);
     for (const u32 address : entries_) bodies_.push_back(require<Body>(std::string(body_prefix) + hex(address)));
     store_mark_ = static_cast<const u32*>(find_own_symbol(library_.get(), "g_debug_last_store_pc"));
+    store_table_ = static_cast<const u32**>(find_own_symbol(library_.get(), "g_debug_store_table"));
+    store_shift_ = static_cast<const u32*>(find_own_symbol(library_.get(), "g_debug_store_shift"));
 }
 
 Body Module::find(u32 address) const {

@@ -42,6 +42,10 @@ public:
     const std::vector<u32>& entries() const { return entries_; }
     /// Where the module notes the address of the store under way, for a debugger; null where its file doesn't say.
     const u32* store_mark() const { return store_mark_; }
+    /// Where it notes, at a store that the running body's table of store addresses marks, that table (it may be
+    /// cleared) and how far the running copy stands from it; null where its file doesn't say.
+    const u32** store_table() const { return store_table_; }
+    const u32* store_shift() const { return store_shift_; }
 
 private:
     template <class Function>
@@ -55,6 +59,8 @@ private:
     std::vector<u32> entries_;
     std::vector<Body> bodies_;  // in the order of `entries_`
     const u32* store_mark_;
+    const u32** store_table_;
+    const u32* store_shift_;
 };
 
 /// The module files of a folder, sorted by name. Throws if there is no such folder.

@@ -6,6 +6,15 @@
 #include "runtime/arithmetic.h"
 #include "runtime/instruction.h"
 
+// For a debugger, beside the mark: at a store that the running body's table marks, that table and how far the copy
+// that runs stands from the addresses that it gives. Nothing here reads them, and a debugger may clear them.
+#pragma GCC visibility push(hidden)
+extern const u32* g_debug_store_table;
+extern u32 g_debug_store_shift;
+constinit const u32* g_debug_store_table = nullptr;
+constinit u32 g_debug_store_shift = 0;
+#pragma GCC visibility pop
+
 namespace psx {
 namespace {
 
@@ -40,6 +49,8 @@ u32 load_in_full(Address address, u32 target, u32 base) {
 
 Address listed_store(Run& run, Address taken) {
     const Address shift = run.copy_shift;
+    g_debug_store_table = run.store_marks;
+    g_debug_store_shift = shift;
     const Address* listed = run.next_store_mark;
     if (const Address from = std::exchange(run.marks_from, 0)) {
         for (listed = run.store_marks; *listed && *listed + shift < from;) ++listed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
@@ -58,8 +59,10 @@ public:
             starting(point);
             try_from(point, effort * runs_from_resume_point, resume_budget);
         }
-        return {std::move(faults_), u32(points_.size()), runs_,
-                unreached(),        fingerprint_,        {seams_.begin(), seams_.end()}};
+        judge_listed_stores();
+        return {std::move(faults_),  u32(points_.size()), runs_,
+                unreached(),         fingerprint_,        {seams_.begin(), seams_.end()},
+                std::move(unstored_)};
     }
 
 private:
@@ -140,6 +143,7 @@ private:
             if (!ran_soundly(trial, straight_)) continue;
             ++runs_;
             seams_.insert(straight_.seams.begin(), straight_.seams.end());
+            note_listed_stores();
             check_frame(trial);
             add_to_fingerprint();
             if (!note_edges() && i >= runs) continue;
@@ -258,6 +262,45 @@ private:
             for (const u32 number : {2, 4, 5, 6, 7}) fingerprint_.registers = mix(fingerprint_.registers, exit[number]);
     }
 
+    // ---- listed store addresses ----
+
+    void note_listed_stores() {
+        if (straight_.store_table) {
+            store_table_ = straight_.store_table;
+            store_shift_ = straight_.store_shift;
+        }
+        listed_marks_.insert(straight_.listed_marks.begin(), straight_.listed_marks.end());
+        for (const Event& event : straight_.events)
+            if (event.kind == Event::block) ran_.insert(event.address);
+    }
+
+    /// The first block that holds an address, if a resume point's does.
+    std::optional<u32> block_holding(u32 address) const {
+        for (const auto& [point, count] : counts_)
+            if (point <= address && address < point + 4 * count) return point;
+        return std::nullopt;
+    }
+
+    /// Each address that the body's table lists in its stretch lies in a block, and some store takes it as its
+    /// mark. One that no store of a block that ran takes may be a store made in another block, or one on a path that
+    /// random state seldom takes: that is only a hint. A block that no run reached is not judged.
+    void judge_listed_stores() {
+        if (!store_table_) return;
+        std::string outside;
+        u32 outside_count = 0;
+        for (const u32* listed = store_table_; *listed; ++listed) {
+            const u32 address = *listed + store_shift_;
+            if (listed_marks_.contains(address) || !subject_.spans(address)) continue;
+            const auto block = block_holding(address);
+            if (!block)
+                outside += (outside_count++ ? ", " : " ") + hex(address);
+            else if (ran_.contains(*block))
+                unstored_.push_back(address);
+        }
+        if (outside_count == 1) report(Check::stores, "the listed store address" + outside + " lies in no block");
+        if (outside_count > 1) report(Check::stores, "the listed store addresses" + outside + " lie in no block");
+    }
+
     // ---- coverage ----
 
     /// True if the run left some block in a new way: to another block, or after another number of stores.
@@ -310,7 +353,12 @@ private:
     bool endless_ = false;
     u32 runs_ = 0;
     bool returned_clear_of_the_frame_ = false;
-    std::string trampled_frame_;  // the first fault of a run in which a store hit the saved registers
+    std::string trampled_frame_;        // the first fault of a run in which a store hit the saved registers
+    const u32* store_table_ = nullptr;  // of the body, where it lists its store addresses and some store looked
+    u32 store_shift_ = 0;
+    std::set<u32> listed_marks_;  // the listed addresses that stores took
+    std::set<u32> ran_;           // the blocks that the runs started
+    std::vector<u32> unstored_;   // listed addresses in blocks that ran, which no store took
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ struct Verdict {
     u32 runs = 0;                // that ended without a fault, besides the reruns that they were compared with
     std::vector<u32> unreached;  // resume points that no run led to from an entry
     Fingerprint fingerprint;
-    std::vector<Seam> seams;  // of all runs that ended without a fault, each once
+    std::vector<Seam> seams;    // of all runs that ended without a fault, each once
+    std::vector<u32> unstored;  // listed store addresses in blocks that ran, which no store took as its mark
 };
 
 /// `effort` multiplies the number of runs. `starting` hears of each address before the runs from it.

@@ -8,7 +8,7 @@ namespace sweep {
 namespace {
 
 constexpr std::string_view check_names[] = {"crash",     "endless",        "entry",  "foreign", "blocks", "fetch",
-                                            "bad-entry", "return-address", "resume", "poison",  "frame"};
+                                            "bad-entry", "return-address", "resume", "poison",  "frame",  "stores"};
 
 /// An overlay goes by its folder's name (stage-a) as well as by its namespace (stage_a).
 std::string plain(std::string overlay) {

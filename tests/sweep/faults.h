@@ -11,7 +11,20 @@
 
 namespace sweep {
 
-enum class Check { crash, endless, entry, foreign, blocks, fetch, bad_entry, return_address, resume, poison, frame };
+enum class Check {
+    crash,
+    endless,
+    entry,
+    foreign,
+    blocks,
+    fetch,
+    bad_entry,
+    return_address,
+    resume,
+    poison,
+    frame,
+    stores
+};
 
 std::string_view name_of(Check);
 

@@ -43,12 +43,16 @@ TEST(SweepFixtures, EachWrongRoutineFailsItsCheck) {
             "80100F00 poison", "80101000 frame",   "80101100 frame",   "80101200 frame",     "80101300 return-address",
             "80101400 frame",  "80101500 frame",
         }));
+    EXPECT_THAT(findings_of(sweep_fixture({0x80101700, 0x80101900, "sweep-wrong"})),
+                ElementsAre("80101700 stores", "80101800 stores"))
+        << "a store that finds no listed address left in its block, and a listed address in no block";
 }
 
 TEST(SweepFixtures, RightRoutinesPassAndOnlyTheDeadBlockIsUnreached) {
     const Report report = sweep_fixture({.module = "sweep-right"});
     EXPECT_THAT(findings_of(report), IsEmpty());
     EXPECT_THAT(report.unreached, ElementsAre("sweep-right func_80100600: 80100608"));
+    EXPECT_THAT(report.unstored, ElementsAre("sweep-right func_80100900: 8010091C")) << "a store on a rare path";
 }
 
 TEST(SweepFixtures, AQuirkWaivesOneCheckOfOneRoutineAndNeedsAReason) {

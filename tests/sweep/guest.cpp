@@ -99,6 +99,29 @@ u32 load(psx_context*, u32 address, u32 target, u32) {
     return value;
 }
 
+/// Where the body lists its store addresses, a store in a block that holds some of them takes one as its mark.
+void check_listed_store() {
+    const host::Module& module = *trial->subject->module;
+    const u32** noted = module.store_table();
+    if (!noted || !*noted || !module.store_mark() || !module.store_shift()) return;
+    const u32* listed = std::exchange(*noted, nullptr);  // so that a store of a body without a table finds none
+    const u32 shift = *module.store_shift(), mark = *module.store_mark();
+    trace->store_table = listed;
+    trace->store_shift = shift;
+    const u32 from = visit.landing ? visit.landing : visit.head;
+    bool block_lists = false, listed_mark = false;
+    for (; *listed; ++listed) {
+        const u32 address = *listed + shift;
+        block_lists |= from <= address && address < visit.end;
+        listed_mark |= address == mark;
+    }
+    if (listed_mark)
+        trace->listed_marks.push_back(mark);
+    else if (block_lists)
+        fail(Check::stores, "a store in block " + hex(from) + " finds none of the addresses listed there left: it "
+                                "keeps the mark " + hex(mark));
+}
+
 template <u32 bytes>
 void write(u32 address, u32 value) {
     if (!work()) return;
@@ -106,6 +129,7 @@ void write(u32 address, u32 value) {
     if (bytes == 4 && made_by_body(value) && holds_a_routine(address)) trace->seams.push_back({Seam::word, value});
     trace->events.push_back({Event::store, bytes, address, value, visit.head});
     trace->lowest_sp = std::min(trace->lowest_sp, cpu.gpr[sp]);
+    check_listed_store();
 }
 
 u64 slice_block(psx_context*, u32 address, u32 count, u32) {
@@ -210,6 +234,7 @@ void follow() {
         visit = {};
         cpu.pc = pc;
         slice_is_fresh = arrival == Arrival::slice;
+        if (const u32** noted = body->module->store_table()) *noted = nullptr;
         body->body(&cpu);
         if (visit.refused) return judge_refusal(arrival, pc);
         if (trace->fault) return;
@@ -309,6 +334,9 @@ void run(const Trial& to_run, Trace& result) {
     result.out_of_budget = result.called = result.strayed = false;
     result.lowest_sp = stack_top;
     result.seams.clear();
+    result.store_table = nullptr;
+    result.store_shift = 0;
+    result.listed_marks.clear();
     handed.clear();
     blocks_left = to_run.budget;
     draws = loaded_ra = loaded_neighbour = 0;

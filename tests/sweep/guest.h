@@ -74,6 +74,11 @@ struct Trace {
     /// Calls, jumps that no body of the module's routine takes over, and stored words, into the overlays: only those
     /// whose address the body made itself, not one that random state handed it.
     std::vector<Seam> seams;
+    /// Where the body lists its store addresses: that table, how far the copy stands from it, and the listed
+    /// addresses that its stores took as their marks.
+    const u32* store_table;
+    u32 store_shift;
+    std::vector<u32> listed_marks;
 };
 
 /// Follows the routine through its calls, which are stubbed, and its other bodies, until it leaves for good.

@@ -34,7 +34,7 @@ struct Board {
 
 /// Each worker writes lines to a file of its own: the job's number, a check's number or a mark, and a text.
 using Log = std::unique_ptr<FILE, int (*)(FILE*)>;
-constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3;
+constexpr int unreached_mark = -1, fingerprint_mark = -2, seam_mark = -3, unstored_mark = -4;
 
 class Pool {
 public:
@@ -107,6 +107,9 @@ private:
             std::string unreached;
             for (const u32 point : verdict.unreached) unreached += " " + host::hex(point);
             if (!unreached.empty()) note(worker, unreached_mark, unreached);
+            std::string unstored;
+            for (const u32 address : verdict.unstored) unstored += " " + host::hex(address);
+            if (!unstored.empty()) note(worker, unstored_mark, unstored);
             const auto [effects, registers] = verdict.fingerprint;
             note(worker, fingerprint_mark, host::hex(u32(effects)) + " " + host::hex(u32(registers)));
             for (const Seam& seam : verdict.seams)
@@ -143,7 +146,7 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
     Pool pool(catalogue.distinct(), options);
     pool.run();
 
-    Report report{{}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
+    Report report{{}, {}, {}, {}, {}, catalogue.distinct().size(), pool.resume_points(), pool.runs()};
     for (const auto& [job, note] : pool.notes()) {
         const Export& subject = *catalogue.distinct()[job];
         const auto& [kind, text] = note;
@@ -151,6 +154,8 @@ Report sweep_modules(const std::filesystem::path& folder, const Options& options
             u32 seam_kind = 0, target = 0;
             std::istringstream(text) >> seam_kind >> std::hex >> target;
             report.seams.push_back({subject.module->name(), subject.entry, {Seam::Kind(seam_kind), target}});
+        } else if (kind == unstored_mark) {
+            report.unstored.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + ": " + text);
         } else if (kind == fingerprint_mark) {
             report.fingerprints.push_back(subject.module->name() + " func_" + host::hex(subject.entry) + " " + text);
         } else if (kind != unreached_mark) {

@@ -26,6 +26,7 @@ struct Finding {
 struct Report {
     std::vector<Finding> findings;
     std::vector<std::string> unreached;     // a line for each body that has such blocks
+    std::vector<std::string> unstored;      // a line for each body whose listed store addresses runs left
     std::vector<std::string> fingerprints;  // a line for each export
     std::vector<MetSeam> seams;             // each seam once for each export that met it
     size_t exports = 0, resume_points = 0, runs = 0;

@@ -14,11 +14,11 @@ namespace {
 
 constexpr char usage[] =
     "usage: sweep [--from=HEX] [--to=HEX] [--module=NAME] [--seed=N] [--effort=N] [--unreached] [--fingerprints]\n"
-    "             [--seams]\n"
+    "             [--seams] [--unstored]\n"
     "SWEEP_FLAGS in the environment may hold the same flags.\n";
 
 Options options;
-bool list_unreached = false, list_fingerprints = false, list_seams = false;
+bool list_unreached = false, list_fingerprints = false, list_seams = false, list_unstored = false;
 
 #ifdef SWEEP_PARTIAL_LISTS
 constexpr bool whole_lists = false;
@@ -44,6 +44,7 @@ bool take_flag(const std::string& flag) {
     if (flag == "--unreached") return list_unreached = true;
     if (flag == "--fingerprints") return list_fingerprints = true;
     if (flag == "--seams") return list_seams = true;
+    if (flag == "--unstored") return list_unstored = true;
     return false;
 }
 
@@ -85,6 +86,8 @@ TEST(Sweep, EveryExportKeepsTheProtocol) {
                       << " --effort=" << options.effort;
     if (list_unreached)
         for (const std::string& line : report.unreached) std::cout << "unreached in " << line << '\n';
+    if (list_unstored)
+        for (const std::string& line : report.unstored) std::cout << "unstored in " << line << '\n';
     if (list_fingerprints)
         for (const std::string& line : report.fingerprints) std::cout << "fingerprint " << line << '\n';
     judge(report.seams);

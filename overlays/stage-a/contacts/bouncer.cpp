@@ -136,9 +136,9 @@ Answer touch_bouncer() {
     ROUTINE(0x8010CED8, 32) {
         frame.open();
         player = a0, bouncer = a1;
-        RUN(0x8010CF58, 0x8010CF78, test_overlap_holding_bands(player, bouncer, bouncer, overlap));
+        RUN(0x8010CF58, 0x8010CF78, test_overlap(player, bouncer, bouncer, overlap, Bands::held, Squares::kept));
         if (verdict() != Separation::none) goto finish;
-        RUN(0x8010CFB8, 0x8010CFFC, measure_held_contact(overlap, 5));
+        RUN(0x8010CFB8, 0x8010CFFC, measure_contact(player, bouncer, overlap, 5, Bands::held));
         raised_clearance = overlap.clearance << 16;
         if (overlap.is_from_above()) {
             BLOCK(0x8010D010, 8);

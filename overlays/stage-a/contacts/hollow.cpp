@@ -97,11 +97,11 @@ Answer touch_hollow() {
     ROUTINE(0x8010B9FC, 32) {
         frame.open();
         player = a0, hollow = a1;
-        RUN(0x8010BA7C, 0x8010BA9C, test_overlap_holding_bands(player, hollow, hollow, overlap));
+        RUN(0x8010BA7C, 0x8010BA9C, test_overlap(player, hollow, hollow, overlap, Bands::held, Squares::kept));
         result = ContactResult::none;
         if (verdict() == Separation::sideways) goto finish;
         if (verdict() == Separation::in_height) goto untouched;
-        RUN(0x8010BADC, 0x8010BB20, measure_held_contact(overlap, 6));
+        RUN(0x8010BADC, 0x8010BB20, measure_contact(player, hollow, overlap, 6, Bands::held));
         raised_clearance = overlap.clearance << 16;
         IF (overlap.is_from_above(),
             AND(0x8010BB38, 7, height_overlap(s32(raised_clearance) >> 16, overlap.gap) < landing_depth)) {

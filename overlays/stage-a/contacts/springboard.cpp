@@ -154,7 +154,7 @@ Answer touch_board_at_part() {
         JOIN(0x8010B5E4, 20);
         dx = player->x() - (centre->x() + shift_x);
         dz = player->z() - centre->z();
-        CALL(measure_distance(dx, dz), 0x8010B634, 8);
+        CALL(measure_distance(dx, dz, a1, a3), 0x8010B634, 8);
         distance = v0;
         result = untouched;
         if (!within_reach(player, board, distance)) goto finish;
@@ -162,9 +162,11 @@ Answer touch_board_at_part() {
         gap = player->y() - centre->y();
         if (!hold_heights_overlap(player, board, gap)) {
             BLOCK(0x8010B694, 2);
+            result = untouched;
             goto finish;
         }
-        RUN(0x8010B69C, 0x8010B6E0, measure_held_contact({dx, dz, depth, gap, clearance, offset}, 17));
+        RUN(0x8010B69C, 0x8010B6E0,
+            measure_contact(player, board, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
         depth = reach_overlap(player, board, distance);
         IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= grazing_depth)) {

@@ -258,11 +258,17 @@ void show_step() {
 Answer run() {
     constexpr Frame frame{144, 128, s0, ra, s1};
 
+    // The last round stays in a1 to t0: the step's call finds it there when nothing was called before.
+    constexpr RoundRegisters last_round;
+
+    STORES(0x8011B6C4, 0x8011B6DC, 0x8011B6E0, 0x8011B6F4, 0x8011B6F8, 0x8011B6FC, 0x8011B700, 0x8011B754, 0x8011B75C,
+           0x8011B760, 0x8011B770, 0x8011B78C, 0x8011B79C, 0x8011B7B0, 0x8011B7BC);
     ROUTINE(0x8011B6C0, 9) {
         frame.open();
         self = a0;
         RUN(0x8011B6E4, 0x8011B6E4,
-            section::copy_word_rounds(word(steps), sequence_step_table.address, step_count * Step::size));
+            section::copy_word_rounds(word(steps), sequence_step_table.address, step_count * Step::size, {},
+                                      &last_round));
         BLOCK(0x8011B710, 4);
         state = self->main_state(), s1 = 1;
         RUN(0x8011B720, 0x8011B744, section::pass_effect_tree(state));

@@ -154,7 +154,7 @@ Answer strike() {
 }
 
 Answer fly() {
-    constexpr Int in_view{v0}, hit{v0}, delay{v0};
+    constexpr Int in_view{v0}, hit{v0}, delay{v0}, x_step{a1};
 
     SECTION(0x8012E444) {
         JOIN(0x8012E444, 5);
@@ -176,7 +176,8 @@ Answer fly() {
             self->roll() = self->vertical_speed() >> 1;
         }
         JOIN(0x8012E4C4, 17);
-        self->fine_x() += mul(self->speed(), self->motion_x());
+        x_step = mul(self->speed(), self->motion_x());  // the path call still finds it
+        self->fine_x() += x_step;
         self->fine_z() += mul(self->speed(), self->motion_z());
         CALL(test_visibility(self), 0x8012E508, 2);
         if (!in_view) {

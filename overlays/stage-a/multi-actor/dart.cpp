@@ -52,12 +52,13 @@ Answer aim() {
 
 Answer run_dart() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int state{a0};
+    constexpr Int state{a0}, shown{a2};  // shown is the 1 that the steps store to visible()
 
     ROUTINE(0x801277E0, 9) {
         frame.open();
         self = a0;
         state = self->state();
+        shown = 1;
         RUN(0x80127804, 0x8012782C, section::pass_short_tree_of_four(state));
         SELECT(state)
         WHEN(waiting) {

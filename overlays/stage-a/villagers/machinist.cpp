@@ -13,11 +13,13 @@ struct Wish {
     Cell<u8> fulfilled;
     Address thanks_script;
     int reminder;
+    Address parted;  // the caller's block that ends the talk, which the handover runs into
 };
 
 constexpr Look look{15, 0x801414AC};
 constexpr Address remarks = 0x8014795C, meeting_script = 0x8014796C;
-constexpr Wish first_wish{burst_count, 0x80147A3C, 4}, second_wish{machinist_item_held, 0x80147AF4, 12};
+constexpr Wish first_wish{burst_count, 0x80147A3C, 4, 0x8013B47C};
+constexpr Wish second_wish{machinist_item_held, 0x80147AF4, 12, 0x8013BB44};
 constexpr int approach_zone = 43, machine_zone = 45;
 constexpr int usual_top = 192, usual_height = 384;
 
@@ -105,7 +107,8 @@ Answer attend(int zone) {
     }
 }
 
-/// Passes when it has thanked for what it wished: RUN(first, first + 0x78, ...).
+/// Passes when it has thanked for what it wished: RUN(first, first + 0x78, ...). Parting goes on at the caller's
+/// block that ends the talk.
 Answer talk_about(Wish wish) {
     SECTION(0) {
         BLOCK(0x00, 8);
@@ -124,24 +127,28 @@ Answer talk_about(Wish wish) {
             JOIN(0x78, 3);
             mark_script_playing(self);
         }
-        WHEN(parting) self->state() = Talk::waiting;
+        WHEN(parting) return continue_at(wish.parted);
         WHEN(satisfied) return done(true);
         return done(false);
     }
 }
 
 Answer first_wish_frame() {
+    STORES(0x8013B330, 0x8013B344, 0x8013B34C, 0x8013B35C, 0x8013B3BC, 0x8013B3C4, 0x8013B3CC, 0x8013B3D4, 0x8013B44C,
+           0x8013B460, 0x8013B464, 0x8013B470, 0x8013B474, 0x8013B478, 0x8013B47C);
     ROUTINE(0x8013B32C, 13) {
         stage_frame.open();
         self = a0;
         RUN(0x8013B360, 0x8013B3E0, attend(approach_zone));
         if (passed()) RUN(0x8013B3F0, 0x8013B468, talk_about(first_wish));
         if (passed()) {
+            BLOCK(0x8013B474, 2);
             turning_object_stage = wants_second_thing;
             self->selector() = wants_second_thing;
+            JOIN(0x8013B47C, 1);
             self->state() = Talk::waiting;
         }
-        BLOCK(0x8013B480, 2);
+        JOIN(0x8013B480, 2);
         CALL(animate_actor(self), 0x8013B488, 5);
         return stage_frame.ret();
     }
@@ -157,10 +164,12 @@ Answer second_wish_frame() {
         RUN(0x8013BA2C, 0x8013BAAC, attend(machine_zone));
         if (passed()) RUN(0x8013BABC, 0x8013BB34, talk_about(second_wish));
         if (passed()) {
+            BLOCK(0x8013BB40, 1);
             self->selector() = machine_running;
+            JOIN(0x8013BB44, 1);
             self->state() = Talk::waiting;
         }
-        BLOCK(0x8013BB48, 2);
+        JOIN(0x8013BB48, 2);
         CALL(animate_actor(self), 0x8013BB50, 5);
         return stage_frame.ret();
     }
@@ -185,9 +194,12 @@ Answer running_frame() {
                 self->sub_state() = parting;
                 mark_script_playing(self);
             }
-            WHEN(parting) self->state() = Talk::waiting;
+            WHEN(parting) {
+                BLOCK(0x8013BC8C, 1);
+                self->state() = Talk::waiting;
+            }
         }
-        BLOCK(0x8013BC90, 2);
+        JOIN(0x8013BC90, 2);
         CALL(animate_actor(self), 0x8013BC98, 5);
         return stage_frame.ret();
     }
@@ -221,6 +233,7 @@ Answer take_post() {
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
             if (turning_object_stage == wants_second_thing) {
+                JOIN(0x8013BE48, 2);
                 self->selector() = wants_second_thing;
             } else {
                 BLOCK(0x8013BE50, 3);
@@ -267,6 +280,10 @@ Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s0, ra, s2, s1};
     constexpr Int life{v1};
 
+    STORES(0x8013BCB0, 0x8013BCB8, 0x8013BCBC, 0x8013BCC0, 0x8013BD44, 0x8013BD58, 0x8013BD64, 0x8013BD6C, 0x8013BD74,
+           0x8013BD7C, 0x8013BD84, 0x8013BD8C, 0x8013BD90, 0x8013BD94, 0x8013BDA0, 0x8013BDC4, 0x8013BDCC, 0x8013BDD4,
+           0x8013BDDC, 0x8013BDE4, 0x8013BDEC, 0x8013BDF4, 0x8013BDFC, 0x8013BE04, 0x8013BE0C, 0x8013BE10, 0x8013BE18,
+           0x8013BE20, 0x8013BE28, 0x8013BE30, 0x8013BE4C, 0x8013BE60, 0x8013BE68, 0x8013BE74);
     ROUTINE(0x8013BCAC, 10) {
         handler_frame.open();
         self = a0;

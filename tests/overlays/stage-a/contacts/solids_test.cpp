@@ -84,6 +84,20 @@ TEST(Solids, ALedgeKeepsItsDifferencesAsTheConsoleHasThem) {
     at_distance(meeting(0x8010BF50, object_elsewhere()), s5, s4, a3);
 }
 
+// The springboard, the hollow and the bouncer have both squares in a1 and a3 at the distance call.
+TEST(Solids, TheDistanceCallFindsBothSquares) {
+    constexpr Address distance = 0x80084080;
+    for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
+        SCOPED_TRACE(handler);
+        Scene scene = meeting(handler);
+        scene.ignore = {math::atan2};
+        play(scene, {{.name = "squares",
+                      .given = offset(-1100, 0, -5),
+                      .answers = {distance, 0x7FFF},
+                      .calls = {{distance, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
+    }
+}
+
 // The springboard, the hollow and the bouncer, entered at the resume points whose registers the console carries in
 // from the block before: the bands of the height test, and later terms of the choice. Memory holds no bands, and the
 // saved registers hold what the console would have replaced, so a body that reads either instead fails.
@@ -97,8 +111,9 @@ const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {
 const Calls landed{{land, mover, with(placed(-40))}};
 
 TEST(Solids, ASpringboardResumesWithTheConsolesRegisters) {
-    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, mover}}) {
-        return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = any, .start = start};
+    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, mover}},
+                        Word result = 2) {
+        return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
     const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {blocked, 1}};
     play({"stage-a",
@@ -122,12 +137,14 @@ TEST(Solids, ASpringboardResumesWithTheConsolesRegisters) {
              row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
              row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
              row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
+             // The height test leaves its verdict in v0; the block that gives up sets the result itself.
+             row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
              row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
-                 pushed_at_quarter_turn, {turn, turn}),
+                 pushed_at_quarter_turn, {turn, turn}, 1),
              row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
-             row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}),
+             row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}, 1),
              row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {mover.u8(4), 1}, {mover.s16(0x44), 0}, {angle, 0x400}},
-                 {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}),
+                 {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
          });
 }
 

@@ -197,7 +197,8 @@ TEST(Bubble, RisesToItsLimitAndPops) {
 
 TEST(Blast, StepsThroughItsTable) {
     constexpr Place step = self.u8(7), scale = self.u32(0x50);
-    const Values given{{mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 13 * 8), {21, 22}}, {self.u32(0x38), 5}};
+    const Values given{
+        {mem.u32(0x80109864), {11, 12}}, {mem.u32(0x80109864 + 12 * 8), {31, 32, 21, 22}}, {self.u32(0x38), 5}};
     play({"stage-a", 0x8011B6C0, {self}, given},
          {
              {"set up",
@@ -205,9 +206,28 @@ TEST(Blast, StepsThroughItsTable) {
               {random, 0x12345},
               {random, {visibility, self}},
               only({{life, 1}, {step, 0}, {self.u16(0x4E), 0x2345}, {self.u32(0x34), 5}, {model, 11}, {scale, 12}})},
-             {"last step", {{life, 1}, {step, 12}}, {}, {visibility}, {{model, 21}, {scale, 22}}},
+             // Without a call before it, the step's call finds the copy's last round in a1 to a3.
+             {"last step",
+              {{life, 1}, {step, 12}},
+              {},
+              {{visibility, self, with({{a1, 31}, {a2, 32}, {a3, 21}})}},
+              {{model, 21}, {scale, 22}}},
              {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}})},
          });
+    // Each store is marked with its own instruction.
+    play({"stage-a", 0x8011B6C0, {self}, given},
+         {{.name = "set up marks",
+           .given = {step, 4},
+           .stores = {{self.u16(0x4E), any, marked(0x8011B754)},
+                      {life, 1, marked(0x8011B75C)},
+                      {step, 255, marked(0x8011B760)},
+                      {step, 0, marked(0x8011B770)},
+                      {self.u32(0x34), 5, marked(0x8011B79C)},
+                      {model, 11, marked(0x8011B7B0)},
+                      {scale, 12, marked(0x8011B7BC)}}},
+          {.name = "over marks",
+           .given = {{life, 1}, {step, 13}},
+           .stores = {{step, 14, marked(0x8011B770)}, {life, 2, marked(0x8011B78C)}}}});
 }
 
 TEST(Flash, TwinklesAsItShrinks) {

@@ -68,7 +68,8 @@ TEST(Projectile, FliesUntilItHitsOrLeavesTheView) {
              {"shot",
               {picture, 160},
               {},
-              {cull, track, {hits, self, 0, 0}},
+              // The step along x stays in a1 past the view test, for the path call.
+              {{cull, self, with({a1, 4096 * 32})}, track, {hits, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {picture, 200}})},
              {"last picture", {picture, 200}, {}, {etc}, {picture, 0}},
              {"spear", {variant, 0}, {}, {cull, track, hits, place}, only({{x, 2}, {z, -3}})},

@@ -191,7 +191,8 @@ TEST(Dart, SmokesAndFlies) {
     const Values flying = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
     play({"stage-a", 0x801277E0, {self}},
          {
-             {"waits", {cue, 132}, {}, {in_view}, only(), 0},
+             // The 1 that the steps store to visible() waits in a2 from the entry on.
+             {"waits", {cue, 132}, {}, {{in_view, self, with({a2, 1})}}, only(), 0},
              {"appears",
               {{cue, 129}, {self.s16(0x54), {9, 9, 9}}},
               {},
@@ -206,9 +207,13 @@ TEST(Dart, SmokesAndFlies) {
              {"aims",
               {{state, 2}, at(12928, 0, 4352)},
               {{math::atan2, 1744}, {math::cos, -3650}, {math::sin, 17}},
-              {{math::atan2, 215, -428}, {math::cos, -1744}, {math::sin, -1744}, updated},
+              {{math::atan2, 215, -428, with({a2, 1})}, {math::cos, -1744}, {math::sin, -1744}, updated},
               {{motion_x, -229}, {motion_z, -2}, {speed, 2048}, {state, 3}}},
-             {"flies", {flying, {x, 12502}}, {}, updated, {at(12501, 0, 2), {life, 0}}},
+             {"flies",
+              {flying, {x, 12502}},
+              {},
+              {{update, self, with({{visible, 1}, {a2, 1}})}},
+              {at(12501, 0, 2), {life, 0}}},
              {"arrives", {flying, {x, 12501}}, {}, updated, {life, 3}},
          });
 }

@@ -261,6 +261,63 @@ TEST(Machinist, AsksForTwoThings) {
          });
 }
 
+TEST(Machinist, MarksItsHandoversAndPartingsWithTheirOwnStores) {
+    constexpr Place turning_stage = mem.u8(0x800BFA43);
+    play({"stage-a", 0x8013B32C, {self}, {zone, 43}}, {
+                                                          {.name = "goes on",
+                                                           .given = said(2),
+                                                           .stores = {{flags, 9, marked(0x8013B35C)},
+                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {turning_stage, 2, marked(0x8013B474)},
+                                                                      {role, 2, marked(0x8013B478)},
+                                                                      {state, 0, marked(0x8013B47C)}}},
+                                                          {.name = "parts",
+                                                           .given = said(1),
+                                                           .stores = {{flags, 9, marked(0x8013B35C)},
+                                                                      {visible, 1, marked(0x8013B3D4)},
+                                                                      {state, 0, marked(0x8013B47C)}}},
+                                                      });
+    play({"stage-a", 0x8013B9F8, {self}, {zone, 45}}, {
+                                                          {.name = "goes on",
+                                                           .given = said(2),
+                                                           .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {role, 3, marked(0x8013BB40)},
+                                                                      {state, 0, marked(0x8013BB44)}}},
+                                                          {.name = "parts",
+                                                           .given = said(1),
+                                                           .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                      {visible, 1, marked(0x8013BAA0)},
+                                                                      {state, 0, marked(0x8013BB44)}}},
+                                                      });
+    play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {turning_stage, 2}}},
+         {{.name = "sets up at the machine",
+           .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
+                      {self.u8(0x7B), 0, marked(0x8013BD58)},
+                      {self.u8(0), 9, marked(0x8013BD64)},
+                      {self.u16(0x80), 140, marked(0x8013BD6C)},
+                      {self.u16(0x82), 280, marked(0x8013BD74)},
+                      {self.u16(0x84), 192, marked(0x8013BD7C)},
+                      {self.u16(0x86), 384, marked(0x8013BD84)},
+                      {self.u16(0x58), 0, marked(0x8013BD8C)},
+                      {self.u16(0x54), 0, marked(0x8013BD90)},
+                      {self.u16(0x42), 0, marked(0x8013BD94)},
+                      {self.u8(0xB), 0x80, marked(0x8013BDA0)},
+                      {self.u8(0), 2, marked(0x8013BE10)},
+                      {self.u16(0x2E), 14129, marked(0x8013BE18)},
+                      {self.u16(0x32), 0xDCE4, marked(0x8013BE20)},
+                      {self.u16(0x36), 8200, marked(0x8013BE28)},
+                      {self.u16(0x56), 1322, marked(0x8013BE30)},
+                      {self.u8(0x5E), 2, marked(0x8013BE4C)},
+                      {self.u8(0x2B), 0, marked(0x8013BE68)},
+                      {self.u8(4), 1, marked(0x8013BE74)}}}});
+    play({"stage-a", 0x8013BB64, {self}, {zone, 45}},
+         {{.name = "parts",
+           .given = said(1),
+           .stores = {
+               {flags, 9, marked(0x8013BB94)}, {visible, 1, marked(0x8013BC0C)}, {state, 0, marked(0x8013BC8C)}}}});
+}
+
 TEST(Smith, AsksForItsItem) {
     constexpr Place stage = mem.u8(0x800BFA36);
     play({"stage-a", 0x8013C6B4, {self}, {fresh, {role, 9}, {self.u32(0xC4), part}}},

@@ -3,7 +3,7 @@
 #include "game/compare_tree.h"
 #include "game/game.h"
 
-namespace stage_z_follower {
+namespace stage_z_growing_follower {
 namespace {
 
 enum Life : u8 { appearing, shown, releasing, ended };
@@ -270,7 +270,7 @@ Answer follow() {
 }
 
 }  // namespace
-}  // namespace stage_z_follower
+}  // namespace stage_z_growing_follower
 
-BODY(stage_z, func_8012E340, stage_z_follower::make_one_part());
-BODY(stage_z, func_8012E454, stage_z_follower::follow());
+BODY(stage_z, func_8012E340, stage_z_growing_follower::make_one_part());
+BODY(stage_z, func_8012E454, stage_z_growing_follower::follow());
