@@ -118,7 +118,6 @@ Answer carry_on_arrival() {
 
 enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
 
-constexpr u8 boarding_zone = 1;
 constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6;
 constexpr int away_destination = 0x0406, away_transition_style = 4;
 

@@ -17,8 +17,8 @@ constexpr u32 step_case_count = 5;
 constexpr Table<Address> step_cases{0x8010986C};
 
 constexpr u8 trigger = 3, item_trigger = 2, item_to_hand_over = 0x87;
-constexpr u8 opened_by_trigger = 2, item_handed_over = 3, item_refused = 4;  // steps after the opening
-constexpr u8 chaining = 1;                                                   // the step that plays the sequences
+constexpr u8 item_refused = 4;  // the step after an opening that refuses the item
+constexpr u8 chaining = 1;      // the step that plays the sequences
 constexpr u8 lost_phase = 2;
 
 constexpr Address trigger_sequence = 0x800A3D40, closing_sequence = 0x800A3E58, bout_sequence = 0x8013D034;

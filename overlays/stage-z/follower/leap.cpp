@@ -34,7 +34,7 @@ Answer face_the_ground() {
 }
 
 Answer start() {
-    constexpr Int side{v0}, speed{v0};
+    constexpr Int speed{v0};
 
     SECTION(0x8011E51C) {
         BLOCK(0x8011E51C, 9);
@@ -63,7 +63,7 @@ Answer start() {
         BLOCK(0x8011E5DC, 11);
         self->acceleration() = pull;
         self->timer() = 0;
-        self->vertical_speed() = (self->variant() << 10) + first_rise;
+        self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
         CALL(play_sound(leap_sound, 0, effect_bias), 0x8011E608, 4);
         CALL(change_actor_motion(self, in_the_air, 4), 0x8011E618, 6);
         {

@@ -56,7 +56,7 @@ Answer fall_to_ground() {
         BLOCK(0x34, 2);
         CALL(follow_path(self), 0x3C, 8);
         CALL(probe_ground(), 0x5C, 7);
-        if (self->contact() |= answer) {
+        if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(read_floor_angles(self), 0x80, 5);
             if (self->turn_sense() & 1) {

@@ -44,7 +44,7 @@ Answer spin(Int step) {
         self->fine_y() += rise * 256;
         CALL(follow_path(self), 0x98, 8);
         CALL(probe_ground(), 0xB8, 7);
-        if (self->contact() |= answer) {
+        if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(read_floor_angles(self), 0xDC, 5);
             if (self->turn_sense() & 1) {

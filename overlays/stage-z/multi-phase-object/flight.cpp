@@ -211,7 +211,7 @@ Answer flight_phase() {
             BLOCK(0x80124EDC, 2);
             CALL(follow_path(self), 0x80124EE4, 8);
             CALL(probe_ground(), 0x80124F04, 7);
-            if (self->contact() |= answer) {
+            if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(read_floor_angles(self), 0x80124F28, 5);
                 if (self->flight_mode() & backward) {

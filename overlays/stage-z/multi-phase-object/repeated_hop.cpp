@@ -67,7 +67,7 @@ Answer hop_phase() {
                 BLOCK(0x80123F9C, 2);
                 CALL(follow_path(self), 0x80123FA4, 8);
                 CALL(probe_ground(), 0x80123FC4, 7);
-                if (self->contact() |= answer) {
+                if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(read_floor_angles(self), 0x80123FE8, 5);
                     if (self->turn_sense() & 1) {

@@ -107,7 +107,7 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123BD8, 2);
                 CALL(follow_path(self), 0x80123BE0, 8);
                 CALL(probe_ground(), 0x80123C00, 7);
-                if (self->contact() |= answer) {
+                if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(read_floor_angles(self), 0x80123C24, 5);
                     if (self->turn_sense() & 1) {

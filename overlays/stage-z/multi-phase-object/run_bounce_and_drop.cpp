@@ -75,7 +75,7 @@ Answer run_phase() {
             self->y() += ground_pull;
             CALL(follow_path(self), 0x80123568, 8);
             CALL(probe_ground(), 0x80123588, 7);
-            if (self->contact() |= answer) {
+            if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(read_floor_angles(self), 0x801235AC, 5);
                 if (self->turn_sense() & 1) {
@@ -131,7 +131,7 @@ Answer run_phase() {
             self->vertical_speed() = rise + self->gravity();
             CALL(follow_path(self), 0x80123768, 8);
             CALL(probe_ground(), 0x80123788, 7);
-            if (self->contact() |= answer) {
+            if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(read_floor_angles(self), 0x801237AC, 5);
                 if (self->turn_sense() & 1) {

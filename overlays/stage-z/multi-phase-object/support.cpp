@@ -67,7 +67,7 @@ Answer landing_test() {
         self = a0;
         CALL(follow_path(self), 0x801264E4, 8);
         CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126504, 7);
-        if (self->contact() |= answer) {
+        if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(read_floor_angles(self), 0x80126528, 5);
             if (self->turn_sense() & 1) {

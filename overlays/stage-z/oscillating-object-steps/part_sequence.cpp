@@ -32,7 +32,7 @@ constexpr int model_bank = 12, step_frames = 4, steps = 3;
 constexpr int first_sound = 135, second_sound = 134;
 
 constexpr Ref<SequencedObject> self{s0};
-constexpr Int count{s1}, kind{v1}, answer{v0};
+constexpr Int count{s1}, kind{v1};
 
 bool kind_sounds() {
     const u8 k = self->variant();

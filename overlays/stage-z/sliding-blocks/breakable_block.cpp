@@ -13,7 +13,7 @@ constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, grown = 5120;
 
 constexpr Ref<SlidingBlock> self{s0};
-constexpr Int shown{v1}, zone{v0}, companion{v0};
+constexpr Int shown{v1}, companion{v0};
 
 Answer breakable_block() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -3,17 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), partner = record(1), dust = record(2), main_actor{0x800E7E80};
-constexpr Address behave = 0x80113D24, set_up = 0x80113348, control = 0x80113468, move = 0x801136A8, scene = 0x80113A6C,
+constexpr Record self = record(0), partner = record(1), main_actor{0x800E7E80};
+constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, scene = 0x80113A6C,
                   switch_motion = 0x80114178;
 constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, animate = 0x8004190C,
                   update = 0x800518FC, start_script = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
-                  align = 0x8004130C, follow = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938,
-                  effect = 0x8003116C;
+                  align = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
-                hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A),
-                magnitude = self.s16(0x52), side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70),
-                gate = mem.u8(0x1F800137), frozen = mem.u8(0x800BF809);
+                speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
+                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
+                frozen = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
 const Calls frame_end{{step_table, self}, {animate, self}};

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address alloc = 0x8007A980, drop = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873);
 

@@ -163,5 +163,32 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
                                                .result = 0}});
 }
 
+TEST(ThreeModeObject, PlaysEachScriptOnItsOwn) {
+    const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
+                    {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1})},
+                    {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},
+                    {"beyond", {step, 3}, {}, {}, only()}};
+    for (const auto& [start, table] :
+         {std::pair{0x80115740u, 0x8013CA80u}, {0x80115810u, 0x8013CAB0u}, {0x801158E0u, 0x8013CAB0u}}) {
+        play({"stage-z", start, {self}}, rows);
+        play({"stage-z", start, {self}}, {{"installs",
+                                           {{step, 1}, {status, 7}},
+                                           {},
+                                           {{set_table, self, 0x80140F7C, table, with({step, 2})}},
+                                           only({{step, 2}, {status, 1}})},
+                                          {"ends the scene",
+                                           {{step, 2}, {status, 255}},
+                                           {},
+                                           {step_table, {end, with({step, 0})}},
+                                           only({step, 0})}});
+    }
+    play({"stage-z", 0x80115668, {self}},
+         {{"waits", {signal, 2}, {}, {}, only(), 0},
+          {"installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}}), 0},
+          {"plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"ends", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"beyond", {step, 4}, {}, {}, only(), 0}});
+}
+
 }  // namespace
 }  // namespace test
