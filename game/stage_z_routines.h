@@ -78,7 +78,8 @@ inline constexpr Routine set_up_row_passes{0x801350B4};
 inline constexpr Routine set_up_grey_entries{0x80136434};
 /// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
-<<<<<<< HEAD
+/// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
+inline constexpr Routine spawn_numbered_child{0x80130D44};
 
 // ---- steps of the floating, swinging and thirteen-part objects ----
 
@@ -94,7 +95,3 @@ inline constexpr Routine spawn_swinging_companion{0x801339A4};
 inline constexpr Routine step_data_cursor{0x8013A5F0};
 /// Marks the effect that it spawns; a0 is not read.
 inline constexpr Routine spawn_marked_effect{0x80139E2C};
-=======
-/// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
-inline constexpr Routine spawn_numbered_child{0x80130D44};
->>>>>>> main
