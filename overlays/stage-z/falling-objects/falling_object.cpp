@@ -32,8 +32,7 @@ constexpr int break_sound = 136, first_piece = 3;
 constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
 constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
 
-constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294},
-    spawn_fragment{0x801327F8};
+constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294}, spawn_fragment{0x801327F8};
 constexpr Routine rest_on_point = resident_800455C0;
 
 constexpr Ref<FallingObject> self{s0};
