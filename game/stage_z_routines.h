@@ -81,3 +81,18 @@ inline constexpr Routine set_up_grey_entries{0x80136434};
 inline constexpr Routine push_contact_actor{0x8010E5C4};
 /// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
 inline constexpr Routine spawn_numbered_child{0x80130D44};
+
+// ---- steps of the floating, swinging and thirteen-part objects ----
+
+/// (object): a travel frame of the three-part floating object.
+inline constexpr Routine travel_floating_object{0x8012C978};
+/// (object): a frame of the floating object's timed sequence.
+inline constexpr Routine time_floating_object{0x8012CA78};
+/// (object): a frame of the floating object's sequence once it has been touched.
+inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (parent): spawns the swinging object's companion; 0 when no record is free.
+inline constexpr Routine spawn_swinging_companion{0x801339A4};
+/// (record): steps a cursor through a data block at the record's position; installed at +0x7C.
+inline constexpr Routine step_data_cursor{0x8013A5F0};
+/// Marks the effect that it spawns; a0 is not read.
+inline constexpr Routine spawn_marked_effect{0x80139E2C};
