@@ -131,4 +131,17 @@ inline Answer pass_fading_effect_tree(Int value) {
     }
 }
 
+/// A switch over 0 to 3 of an unsigned byte, which sets 2 and above apart first and then tests 0, 2 and 3 for
+/// equality: RUN(first, first + 0x24, ...).
+inline Answer pass_byte_tree_of_four(Int value) {
+    SECTION(0) {
+        PASS(0x00, 2, value != 1);
+        PASS(0x08, 2, value == 0);
+        PASS(0x10, 3, value >= 2);
+        PASS(0x1C, 2, value >= 3);
+        PASS(0x24, 2, value >= 4);
+        return done();
+    }
+}
+
 }  // namespace section

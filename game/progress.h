@@ -103,7 +103,9 @@ inline constexpr Cell<u8> slider_task{0x800BF93E};
 // How far each area's scenes have come.
 inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
+inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
+inline constexpr Cell<u8> scene_stage{0x800BF9C6};        // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
@@ -117,6 +119,7 @@ inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of tw
 inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
+inline constexpr Cell<u8> contest_counter{0x800BFA15};            // the contest's objects wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "runtime/blocks.h"
 
 namespace springy {
 
@@ -32,5 +33,62 @@ struct Springy : Actor {
     FIELD(s16, pulse_index, 0x7A)
     FIELD(Ptr<Spring>, spring, 0xC0)
 };
+
+enum SwayStage { sway_idle, sway_starting, sway_swinging };
+
+inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
+
+inline void reverse(Ptr<Springy> self) {
+    self->sway_speed() = -self->sway_speed();
+    self->sway_acceleration() = -self->sway_acceleration();
+}
+
+/// Swings between two limits that close in at every turn, until none is left. Stages A and Z hold it alike:
+/// RUN(first, first + 0xF8, ...).
+inline Answer swing_on(Ref<Springy> self) {
+    constexpr Ref<Spring> spring{a0};
+    constexpr Var<s16> swing{a1}, limit{a2}, speed{v1};
+
+    SECTION(0x8011C394) {
+        BLOCK(0x8011C394, 14);
+        self->spring()->swing() += self->sway_speed();
+        spring = self->spring();
+        limit = self->sway_limit();
+        swing = spring->swing();
+        IF (swing < -limit, OR(0x8011C3CC, 2, swing > limit)) {
+            BLOCK(0x8011C3D4, 4);
+            if (self->sway_speed() > 0) {
+                BLOCK(0x8011C3E4, 2);
+                spring->swing() = limit;
+            } else {
+                BLOCK(0x8011C3EC, 1);
+                spring->swing() = -limit;
+            }
+            JOIN(0x8011C3F0, 8);
+            limit = self->sway_limit() -= damping;
+            if (limit <= 0) {
+                BLOCK(0x8011C410, 5);
+                self->spring()->swing() = 0;
+                self->sway_stage() = sway_idle;
+                return done();
+            }
+            BLOCK(0x8011C424, 2);
+            if (limit <= hard_sway_ends) {
+                BLOCK(0x8011C42C, 1);
+                self->swaying_hard() = false;
+            }
+            JOIN(0x8011C430, 6);
+            reverse(self);
+        }
+        JOIN(0x8011C448, 9);
+        speed = self->sway_speed() += self->sway_acceleration();
+        PASS(0x8011C46C, 2, speed > 0 && speed < slowest);
+        IF (speed > 0 && speed < slowest, OR(0x8011C474, 4, speed < 0), AND(0x8011C484, 2, speed > -slowest)) {
+            BLOCK(0x8011C48C, 1);
+            self->sway_speed() = speed > 0 ? slowest : -slowest;
+        }
+        return done();
+    }
+}
 
 }  // namespace springy

@@ -3,6 +3,102 @@
 
 #include "game/game.h"
 
+// ---- steps of objects ----
+
+/// (actor): the opening phase of the contest's objects and of the phased sequences: it plays their opening
+/// sequences and moves them on to phase 1 once those have ended.
+inline constexpr Routine run_opening_phase{0x801169D0};
+
+// ---- the contest's value pickers: (actor, column), the value in v0 ----
+
+/// From the row of the group that won, or of another group by chance.
+inline constexpr Routine pick_value_by_choice{0x801165F8};
+/// A code from 50 to 54, from the counts of each column.
+inline constexpr Routine pick_code_by_counts{0x801166F4};
+
+// ---- spawners: each answers the new record, or 0 when none is free ----
+
+/// (owner, selector bit 1, 2, 4 or 8, two small values): a child whose variant the bit picks.
+inline constexpr Routine spawn_selected_child{0x80133DA4};
+/// (parent, code): a child that keeps the code as its variant.
+inline constexpr Routine spawn_coded_child{0x8011FB18};
+/// (parent): a child of the kind that the fixed-place object's steps spawn.
+inline constexpr Routine spawn_step_child{0x801310F8};
+
+// ---- tests ----
+
+/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
+inline constexpr Routine push_if_in_current_zone{0x8012B118};
+/// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
+inline constexpr Routine spawn_aimed_shot{0x8011632C};
+
+// ---- contacts ----
+
+/// (object, with scenery): the contact walks of an object over the scenery, if asked, and the characters. Answers
+/// its event byte, whose bit 0 says that it met a character.
+inline constexpr Routine find_obstacles{0x8010BE54};
+
+// ---- set-up ----
+
+/// (object, 0): gives a walking object its jointed model, size and flags on its first frame. Zero: try again.
+inline constexpr Routine set_up_jointed_object{0x8011EB84};
+
+// ---- the follower list ----
+//
+// Followers and post objects join one list behind the main actor. Its head is the member that joined last; each
+// member keeps in its parent word the head that it replaced, and in byte +0xBF how many were marked before it.
+
+/// The member that joined last.
+inline constexpr Cell<Ptr<Actor>> follower_list_head = at<Ptr<Actor>>(second_area_latch.address);
+/// Its bits 0-2 mark the variants that have joined; area_signal is the same word.
+inline constexpr u32 joined_variants = 0x7;
+
+/// (member): moves it after its leader and answers on how many axes it has arrived.
+inline constexpr Routine track_leader{0x8011E000};
+/// (member): one frame of a leap that bounces and turns about until the record is released.
+inline constexpr Routine leap_and_bounce{0x8011E4C4};
+
+// ---- behaviours that others install ----
+
+/// The hopper's life, which a follower takes on when it is handed over.
+inline constexpr Routine hopper_behaviour{0x8011DDC0};
+
+// ---- spawners ----
+
+/// (parent, code): an object that takes the parent's place where it has come down, or 0.
+inline constexpr Routine spawn_follow_up{0x801335A0};
+
+// ---- stage set-up and the contact stack ----
+
+/// (record, variant): unless a saved flag forbids it, a record that runs one of the stage's behaviours, or 0.
+inline constexpr Routine spawn_flagged_actor{0x80127168};
+/// Unless the area has changed, sets up two passes of sixteen rows each.
+inline constexpr Routine set_up_row_passes{0x801350B4};
+/// In the greyed-out area, sets up the seven entries of a table in the stage's data.
+inline constexpr Routine set_up_grey_entries{0x80136434};
+/// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
+inline constexpr Routine push_contact_actor{0x8010E5C4};
+/// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
+inline constexpr Routine spawn_numbered_child{0x80130D44};
+
+// ---- steps of the floating, swinging and thirteen-part objects ----
+
+/// (object): a travel frame of the three-part floating object.
+inline constexpr Routine travel_floating_object{0x8012C978};
+/// (object): a frame of the floating object's timed sequence.
+inline constexpr Routine time_floating_object{0x8012CA78};
+/// (object): a frame of the floating object's sequence once it has been touched.
+inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (parent): spawns the swinging object's companion; 0 when no record is free.
+inline constexpr Routine spawn_swinging_companion{0x801339A4};
+/// (record): steps a cursor through a data block at the record's position; installed at +0x7C.
+inline constexpr Routine step_data_cursor{0x8013A5F0};
+/// Marks the effect that it spawns; a0 is not read.
+inline constexpr Routine spawn_marked_effect{0x80139E2C};
+
+// ---- what the object classes of the model-drawing stretch call ----
+
 /// (any): draws the progress count on the screen.
 inline constexpr Routine show_progress_count{0x801124AC};
 /// (variant): nonzero when the object of the variant's entry may not be spawned now.

@@ -261,6 +261,8 @@ Answer run() {
     // The last round stays in a1 to t0: the step's call finds it there when nothing was called before.
     constexpr RoundRegisters last_round;
 
+    STORES(0x8011B6C4, 0x8011B6DC, 0x8011B6E0, 0x8011B6F4, 0x8011B6F8, 0x8011B6FC, 0x8011B700, 0x8011B754, 0x8011B75C,
+           0x8011B760, 0x8011B770, 0x8011B78C, 0x8011B79C, 0x8011B7B0, 0x8011B7BC);
     ROUTINE(0x8011B6C0, 9) {
         frame.open();
         self = a0;

@@ -27,6 +27,8 @@ Answer build_circle(Array<ShortVector> circle) {
     constexpr Cursor<ShortVector> point{s3, s1, 4};
     constexpr Int index{s2}, angle{s0}, product_high{a1};
 
+    STORES(0x8011B908, 0x8011B910, 0x8011B918, 0x8011B924, 0x8011B92C, 0x8011B930, 0x8011B964, 0x8011B96C, 0x8011B974,
+           0x8011B994, 0x8011B9A0, 0x8011B9AC);
     ROUTINE(0x8011B900, 13) {
         frame.open();
         point = circle[0], index = 0, s4 = reciprocal(circle_point_count, 31);

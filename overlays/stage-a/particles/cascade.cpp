@@ -18,6 +18,7 @@ Answer cascade() {
     constexpr Ref<Cascade> self{a0};
     constexpr Int state{v1}, frames_run{v1};
 
+    STORES(0x8011B87C, 0x8011B8BC, 0x8011B8C0, 0x8011B8C4, 0x8011B8D0, 0x8011B8E4);
     ROUTINE(0x8011B878, 6) {
         frame.open();
         state = self->main_state(), a1 = 1;

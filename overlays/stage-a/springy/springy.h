@@ -8,7 +8,6 @@ namespace springy {
 
 enum State { at_rest = 0, oscillating = 3, held_down = 4 };
 enum Strength { press, release, hard_rebound };
-enum SwayStage { sway_idle, sway_starting, sway_swinging };
 enum HopMode { hop_none, hop_forward, hop_backward };
 
 /// Frames at rest before it starts to pulse.

@@ -202,6 +202,7 @@ Answer arrive_in_second_room() {
 
     SECTION(0x80112838) {
         BLOCK(0x80112838, 20);
+        a1 = 2;  // the handshake value, still in a1 when the stance is reset
         s1 = loading;
         object_gate_byte = 2;
         focus_object_ptr = nullptr;
@@ -252,12 +253,17 @@ Answer arrive_outdoors() {
 }
 
 Answer enter_area() {
+    STORES(0x801127F0, 0x801127F8, 0x801127FC, 0x80112804, 0x8011280C, 0x80112840, 0x80112848, 0x80112854, 0x8011285C,
+           0x8011286C, 0x80112870, 0x80112874, 0x80112878, 0x8011287C, 0x80112884, 0x801128A4, 0x801128B0, 0x801128B4,
+           0x801128BC, 0x801128E4, 0x801128FC, 0x80112904, 0x8011293C, 0x80112948, 0x80112960, 0x80112968, 0x80112970,
+           0x80112974, 0x801129A4);
     ROUTINE(0x801127EC, 7) {
         full_frame.open();
         self = a0;
         CALL(resident_8006F0E4(self), 0x80112808, 8);
         self->visible() = true;
-        IF (in_room, AND(0x80112828, 4, room_number == second_room)) {
+        a2 = progress_flags;  // the base that the door handshake's store goes through
+        IF (in_room, AND(0x80112828, 4, (a3 = room_number) == second_room)) {
             RUN(0x80112838, 0x801128E8, arrive_in_second_room());
         } else {
             RUN(0x801128F0, 0x8011295C, arrive_outdoors());

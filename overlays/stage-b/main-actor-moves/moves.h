@@ -40,17 +40,26 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
 
 // ---- holding on to an upright part ----
 
-/// Puts the main actor at its hold distance from the part's axis, looking at it. It takes s0.
+/// Puts the main actor at its hold distance from the part's axis, looking at it. It takes s0, and leaves each product
+/// in `product` where the game copies it there, so that the sine call finds the first.
 /// Blocks 10, `count`: RUN(first, first + 0x28, ...).
-inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count) {
+inline Answer place_round_anchor(Ref<Player> self, Ref<Part> anchor, int count, const Int* product = nullptr) {
     constexpr Var<s16> angle{s0};
 
     SECTION(0) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, 10);
-        self->x() = anchor->x() + fixed_mul(v0, self->hold_distance());
+        {
+            const s32 along_x = mul(v0, self->hold_distance());
+            if (product) *product = along_x;
+            self->x() = anchor->x() + (along_x >> 12);
+        }
         CALL(resident_sin(angle), 0x28, count);
-        self->z() = anchor->z() - fixed_mul(v0, self->hold_distance());
+        {
+            const s32 along_z = mul(v0, self->hold_distance());
+            if (product) *product = along_z;
+            self->z() = anchor->z() - (along_z >> 12);
+        }
         return done();
     }
 }

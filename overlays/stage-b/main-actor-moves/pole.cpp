@@ -380,7 +380,7 @@ Answer cling() {
         anchor = self->anchor();
         if (self->held()) {
             BLOCK(0x80113964, 7);
-            RUN(0x80113980, 0x801139A8, place_round_anchor(self, anchor, 8));
+            RUN(0x80113980, 0x801139A8, place_round_anchor(self, anchor, 8, &t0));
         }
         JOIN(0x801139C8, 11);
         // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
@@ -510,7 +510,7 @@ Answer swing_to_first_path() {
         } else {
             BLOCK(0x80114088, 6);
             anchor = self->anchor();
-            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, anchor, 13));
+            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, anchor, 13, &a1));
             place_at_hold_height(self, anchor);
         }
     finish:

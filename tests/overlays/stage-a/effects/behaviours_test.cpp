@@ -214,6 +214,20 @@ TEST(Blast, StepsThroughItsTable) {
               {{model, 21}, {scale, 22}}},
              {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}})},
          });
+    // Each store is marked with its own instruction.
+    play({"stage-a", 0x8011B6C0, {self}, given},
+         {{.name = "set up marks",
+           .given = {step, 4},
+           .stores = {{self.u16(0x4E), any, marked(0x8011B754)},
+                      {life, 1, marked(0x8011B75C)},
+                      {step, 255, marked(0x8011B760)},
+                      {step, 0, marked(0x8011B770)},
+                      {self.u32(0x34), 5, marked(0x8011B79C)},
+                      {model, 11, marked(0x8011B7B0)},
+                      {scale, 12, marked(0x8011B7BC)}}},
+          {.name = "over marks",
+           .given = {{life, 1}, {step, 13}},
+           .stores = {{step, 14, marked(0x8011B770)}, {life, 2, marked(0x8011B78C)}}}});
 }
 
 TEST(Flash, TwinklesAsItShrinks) {

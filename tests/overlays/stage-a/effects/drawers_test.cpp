@@ -37,6 +37,26 @@ TEST(Circle, HasFifteenPointsAndTheFirstAgain) {
     play({"stage-l-02", 0x8011382C}, rows(0x80126B8C));
 }
 
+// Every store takes the address of its own instruction, in each copy of the routine.
+TEST(Circle, MarksEachStoreWithItsInstruction) {
+    const auto rows = [](Address entry, Address table) {
+        const Address shift = entry - 0x8011B900;
+        Values stores;
+        for (Address point = table; point != table + 15 * 8; point += 8)
+            stores += {{mem.s16(point), any, marked(0x8011B964 + shift)},
+                       {mem.s16(point + 2), 0, marked(0x8011B96C + shift)},
+                       {mem.s16(point + 4), any, marked(0x8011B974 + shift)}};
+        stores += {{mem.s16(table + 120), any, marked(0x8011B994 + shift)},
+                   {mem.s16(table + 122), 0, marked(0x8011B9A0 + shift)},
+                   {mem.s16(table + 124), any, marked(0x8011B9AC + shift)}};
+        return Rows{{.name = "built", .stores = stores}};
+    };
+    play({"stage-a", 0x8011B900}, rows(0x8011B900, 0x80148668));
+    play({"stage-b-23", 0x8013CF70}, rows(0x8013CF70, 0x801442E0));
+    play({"stage-d-12", 0x8013EDD0}, rows(0x8013EDD0, 0x8014C780));
+    play({"stage-l-02", 0x8011382C}, rows(0x8011382C, 0x80126B8C));
+}
+
 TEST(Ring, IsDrawnAsBrightAndDarkArcs) {
     constexpr Address rotate_column = 0x49E012;
     const Values given{drawing,

@@ -91,6 +91,13 @@ TEST(Cascade, CountsUpToItsColumn) {
              {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {visible, 1}}), 36},
              {"stays", {life, {1, 36}}, {}, {}, only({visible, 1}), 37},
          });
+    // Each store is marked with its own instruction.
+    play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
+                                            .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
+                                                       {life, 1, marked(0x8011B8C0)},
+                                                       {self.u8(5), 0, marked(0x8011B8C4)},
+                                                       {visible, 1, marked(0x8011B8D0)},
+                                                       {self.u8(5), 1, marked(0x8011B8E4)}}}});
 }
 
 TEST(Cascade, DrawsFoamAndDrops) {

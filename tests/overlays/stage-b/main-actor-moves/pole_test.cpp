@@ -78,7 +78,7 @@ TEST(Pole, ASlipperyOneLetsTheMainActorDown) {
              {.name = "a single quiet step", .given = {tick, 2}, .calls = {slips}, .result = 2, .start = 0x80115FE0},
          });
     play({"stage-b-01", cling, {self, held, 1, 0}, {holding(), {heading, 0x7800}}},
-         {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768}}}});
+         {{"held still", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
 }
 
 TEST(Pole, AClimbableOneFollowsTheInput) {
@@ -138,7 +138,8 @@ TEST(Pole, ASlowingSwingEndsOnTheFirstPath) {
     machine.given({holding(), {flags, 0xFF}, {side, 1}, {sub_state, 1}, {self.u8(0x61), 1}}).answer(trigonometry());
     for (const int angle : {-224, -416, -576, -704, -800, -864, -896, -928, -960, -992}) {
         machine.call(0x80113FA4, self);
-        EXPECT_THAT(machine, Called({{math::cos, angle + 2048}, math::sin, animate}));
+        // The sine call finds the cosine's product with the hold distance in a1.
+        EXPECT_THAT(machine, Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, animate}));
     }
     EXPECT_THAT(machine, Holds(round_the_part()));
     machine.call(0x80113FA4, self);

@@ -1,0 +1,240 @@
+// The mover's life: set-up, its phases, being held from outside and handed back, and its end.
+#include "game/compare_tree.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-z/back-and-forth-mover/mover.h"
+
+namespace back_and_forth_mover {
+namespace {
+
+enum WaitStep { starting_wait, counting };
+enum FinalStep { finding_partner, starting_script, playing };
+
+constexpr Table<u32> phase_cases{0x8010982C};
+constexpr Address final_script = 0x8013C5E0;
+constexpr int wait_entry = 36, wait_frames = 20, handed_entry = 25, held_entry = 35;
+constexpr int hand_over_line = 9500, hand_over_gap = 100, partner_heading = 1024;
+
+constexpr Routine set_up{0x80113348}, switch_motion{0x80114178}, move{0x801136A8}, play_first_scene{0x80113A6C};
+
+constexpr Ref<Mover> self{s0};
+constexpr Int one{s2};
+
+Answer choose() {
+    SECTION(0x80113DE4) {
+        BLOCK(0x80113DE4, 5);
+        if (object_gate_byte != 0) return done();
+        BLOCK(0x80113DF8, 4);
+        if (actors_frozen != 0) return done();
+        BLOCK(0x80113E08, 2);
+        CALL(resident_rand(), 0x80113E10, 8);
+        self->phase() = (v0 & 0xF) < 3 ? waiting : moving;
+        self->sub_state() = 0;
+        return done();
+    }
+}
+
+Answer wait() {
+    constexpr Int step{v1};
+
+    SECTION(0x80113E30) {
+        BLOCK(0x80113E30, 5);
+        if (object_gate_byte != 0) return done();
+        BLOCK(0x80113E44, 4);
+        if (actors_frozen != 0) return done();
+        BLOCK(0x80113E54, 4);
+        if ((step = self->sub_state()) == starting_wait) {
+            BLOCK(0x80113E74, 5);
+            CALL(switch_motion(self, wait_entry, 4, 0), 0x80113E88, 6);
+            self->timer() = wait_frames;
+            ++self->sub_state();
+            return done();
+        }
+        BLOCK(0x80113E64, 2);
+        if (step != counting) return done();
+        BLOCK(0x80113E6C, 2);
+        BLOCK(0x80113EA0, 4);
+        if (self->timer() != 0) {
+            --self->timer();
+            return done();
+        }
+        BLOCK(0x80113EB0, 2);
+        self->phase() = choosing;
+        return done();
+    }
+}
+
+Answer finish() {
+    constexpr Int step{v1};
+    constexpr Ref<Actor> partner{v0};
+
+    SECTION(0x80113ED8) {
+        BLOCK(0x80113ED8, 4);
+        step = self->sub_state();
+        PASS(0x80113EE8, 3, step != finding_partner);
+        PASS(0x80113EF4, 3, step != finding_partner && step != starting_script);
+        PASS(0x80113F00, 3, step > playing);
+        SELECT(step)
+        WHEN(finding_partner) {
+            BLOCK(0x80113F0C, 5);
+            CALL(resident_8006FB0C(self, item_use_number), 0x80113F20, 10);
+            if (partner != 0) {
+                handled_object_ptr = partner;
+                partner->selector() = 0;
+                partner->heading() = partner_heading;
+                ++self->sub_state();
+            }
+        }
+        WHEN(starting_script) {
+            BLOCK(0x80113F48, 4);
+            if (item_use_state == 0) {
+                BLOCK(0x80113F58, 3);
+                CALL(start_actor_script(self, final_script), 0x80113F64, 6);
+                self->script_status() = ScriptStatus::playing;
+                ++self->sub_state();
+            }
+        }
+        WHEN(playing) {
+            BLOCK(0x80113F7C, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                BLOCK(0x80113F8C, 1);
+                self->main_state() = Life::released;
+            }
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int phase{v1};
+
+    SECTION(0x80113DAC) {
+        BLOCK(0x80113DAC, 2);
+        CALL(test_visibility(self), 0x80113DB4, 5);
+        if ((phase = self->phase()) < phase_count) {
+            BLOCK(0x80113DC8, 7);
+            JUMP(phase_cases[phase])
+            WHEN(0x80113DE4) RUN(0x80113DE4, 0x80113E10, choose());
+            WHEN(0x80113E30) RUN(0x80113E30, 0x80113EB0, wait());
+            CASE(0x80113EB8, 2) {
+                CALL(move(self), 0x80113EC0, 2);
+            }
+            CASE(0x80113EC8, 2) {
+                CALL(play_first_scene(self), 0x80113ED0, 2);
+            }
+            WHEN(0x80113ED8) RUN(0x80113ED8, 0x80113F8C, finish());
+            END_JUMP
+        }
+        BLOCK(0x80113F90, 2);
+        CALL(run_script(self), 0x80113F98, 2);
+        CALL(animate_actor(self), 0x80113FA0, 4);
+        if (self->visible()) {
+            BLOCK(0x80113FB0, 2);
+            CALL(update_jointed_model(self), 0x80113FB8);
+        }
+        BLOCK(0x80113FB8, 4);
+        self->event() = 0;
+        self->blocked_side() = 0;
+        self->contact() = 0;
+        return done();
+    }
+}
+
+/// Someone outside holds it. In its running phases it is handed back to its first scene at once.
+Answer held() {
+    constexpr Int reference_z{v1};
+
+    SECTION(0x80113FC8) {
+        BLOCK(0x80113FC8, 5);
+        if ((self->visible() = main_actor->visible()) != 0) {
+            BLOCK(0x80113FDC, 3);
+            CALL(submit_actor(self), 0x80113FE8);
+        }
+        BLOCK(0x80113FE8, 5);
+        if (u8(self->phase() - moving) < 2) {
+            BLOCK(0x80113FFC, 8);
+            self->flags() = ActorFlag::active;
+            clear_step(self);
+            CALL(begin_scripted_scene(1, 3), 0x8011401C, 5);
+            if ((reference_z = ref_position->z()) < hand_over_line) {
+                BLOCK(0x80114030, 6);
+                self->z() = reference_z + hand_over_gap;
+                self->reversed() = 1;
+                main_actor->z() = u16(main_actor->z()) - hand_over_gap;
+            } else {
+                BLOCK(0x80114048, 7);
+                self->z() = reference_z - hand_over_gap;
+                self->reversed() = 0;
+                main_actor->z() = u16(main_actor->z()) + hand_over_gap;
+            }
+            BLOCK(0x80114064, 10);
+            self->top() = 128;
+            self->height() = 224;
+            self->vertical_speed() = 0;
+            self->rise_acceleration() = rise_acceleration;
+            // The call returns to the head of the motion switch.
+            return leave_to_callee(stage_objects::align_with_path(self, 0), 0x8011408C);
+            RUN(0x8011408C, 0x801140A8, switch_plain_entry(self, handed_entry, 0));
+            BLOCK(0x801140B8, 5);
+            self->main_state() = Life::running;
+            self->phase() = first_scene;
+            self->sub_state() = 0;
+        } else {
+            BLOCK(0x801140CC, 4);
+            if (self->sub_state() == 0) {
+                BLOCK(0x801140DC, 8);
+                self->height() = 96;
+                clear_step(self);
+                self->top() = 0;
+                self->speed() = 0;
+                self->vertical_speed() = 0;
+                RUN(0x801140FC, 0x8011411C, switch_entry(self, held_entry, 0));
+                BLOCK(0x8011412C, 4);
+                ++self->sub_state();
+            }
+        }
+        BLOCK(0x8011413C, 2);
+        CALL(animate_actor(self), 0x80114144, 2);
+        CALL(update_jointed_model(self), 0x8011414C, 3);
+        self->blocked_side() = 0;
+        self->contact() = 0;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80113D24, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        RUN(0x80113D50, 0x80113D78, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80113D80, 2);
+            CALL(set_up(self), 0x80113D88, 2);
+            if (v0 != 0) {
+                BLOCK(0x80113D90, 7);
+                self->reference_sum() = 0;
+                self->phase() = one;
+                self->sub_state() = 0;
+                ++self->main_state();
+            }
+        }
+        WHEN(Life::running) RUN(0x80113DAC, 0x80113FB8, run());
+        WHEN(Life::ending) RUN(0x80113FC8, 0x8011414C, held());
+        WHEN(Life::released) {
+            BLOCK(0x80114158, 2);
+            CALL(release_actor(self), 0x80114160);
+        }
+        BLOCK(0x80114160, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace back_and_forth_mover
+
+BODY(stage_z, func_80113D24, back_and_forth_mover::behave());

@@ -1,0 +1,273 @@
+// The mover's runs along z: a random length and an optional hop, speed kept by a control that turns it at the lines.
+#include "game/scratchpad.h"
+#include "overlays/stage-z/back-and-forth-mover/mover.h"
+
+namespace back_and_forth_mover {
+namespace {
+
+enum RunStep { starting, running };
+
+constexpr int near_line = 5051, far_line = 5400, near_limit = 4750, far_limit = 5700;
+constexpr int acceleration = 96, braking = 640, top_speed = 7680;
+constexpr int hop_impulse = -16512, top_rise = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31, stop_entry = 36;
+constexpr int stopped_wait = 16, dust_effect = 0, dust_bias = -90;
+constexpr u8 dust_mark = 0x80;  // in the dust's spawn_flags
+
+constexpr Routine keep_speed{0x80113468};
+
+/// Answers 1 once the run is over: braked to a standstill with no time left.
+Answer control_speed() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Mover> self{s0};
+    constexpr Int time_left{a1}, past_line{v0}, answer{v0};
+    constexpr Ref<Actor> dust{v0};
+    constexpr LocalRecord<Position> dust_at{16};
+
+    ROUTINE(0x80113468, 8) {
+        frame.open();
+        self = a0;
+        if (self->reversed() == 0) {
+            BLOCK(0x80113488, 5);
+            if (self->z() >= far_limit) {
+                BLOCK(0x8011349C, 1);
+                self->z() = far_limit;
+            }
+            BLOCK(0x801134A0, 3);
+            past_line = self->z() >= far_line;
+        } else {
+            BLOCK(0x801134AC, 5);
+            if (self->z() < near_limit + 1) {
+                BLOCK(0x801134C0, 1);
+                self->z() = near_limit;
+            }
+            BLOCK(0x801134C4, 3);
+            past_line = self->z() < near_line;
+        }
+        JOIN(0x801134D0, 3);
+        if (past_line == 0) {
+            BLOCK(0x801134DC, 2);
+            if (u16(time_left) != 0) {
+                BLOCK(0x801134E4, 9);
+                if ((self->speed_magnitude() += acceleration) >= top_speed) {
+                    BLOCK(0x80113508, 2);
+                    self->speed_magnitude() = top_speed;
+                }
+                goto keep_going;
+            }
+        }
+        BLOCK(0x80113510, 7);
+        if ((self->speed_magnitude() -= braking) <= 0) {
+            BLOCK(0x8011352C, 4);
+            if (self->vertical_speed() != 0) {
+                BLOCK(0x8011353C, 2);
+                self->speed_magnitude() = 0;
+                goto keep_going;
+            }
+            BLOCK(0x80113544, 5);
+            mark_step(self);
+            if (u16(time_left) == 0) {
+                BLOCK(0x8011359C, 2);
+                answer = 1;
+                goto finish;
+            }
+            BLOCK(0x80113558, 3);
+            self->speed_magnitude() = start_speed;
+            self->reversed() = 1 - self->reversed();
+            RUN(0x80113564, 0x80113584, switch_entry(self, run_entry, 4));
+            BLOCK(0x80113594, 2);
+            goto keep_going;
+        }
+        BLOCK(0x801135A4, 4);
+        if (self->vertical_speed() != 0) goto keep_going;
+        BLOCK(0x801135B4, 4);
+        mark_step(self);
+        BLOCK(0x801135C4, 5);
+        if ((run_pass_count & 3) == 0) {
+            BLOCK(0x801135D8, 15);
+            dust_at->x() = u16(self->x());
+            dust_at->y() = u16(self->y()) + foot_offset(self);
+            dust_at->z() = u16(self->z());
+            CALL(spawn_effect_at(dust_effect, dust_at->address, dust_bias), 0x80113614, 2);
+            if (dust != 0) {
+                BLOCK(0x8011361C, 5);
+                dust->spawn_flags() |= dust_mark;
+            }
+        }
+        RUN(0x80113630, 0x80113650, switch_entry(self, brake_entry, 8));
+        BLOCK(0x80113660, 1);
+    keep_going:
+        BLOCK(0x80113664, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80113668, 4);
+        return frame.ret();
+    }
+}
+
+/// The direction of a run: away from the line that it is near, else by chance.
+Answer choose_direction() {
+    constexpr Ref<Mover> self{s1};
+
+    SECTION(0x80113700) {
+        BLOCK(0x80113700, 5);
+        if (self->z() < near_line) {
+            BLOCK(0x80113730, 2);
+            v0 = 0;
+        } else {
+            BLOCK(0x80113714, 2);
+            if (self->z() >= far_line) {
+                BLOCK(0x80113738, 1);
+                v0 = 1;
+            } else {
+                BLOCK(0x8011371C, 3);
+                CALL(resident_rand(), 0x80113728, 2);
+                v0 &= 1;
+            }
+        }
+        BLOCK(0x8011373C, 8);
+        self->reversed() = v0;
+        self->speed_magnitude() = start_speed;
+        self->speed() = self->reversed() == 0 ? start_speed : -start_speed;
+        return leave_to_callee(stage_objects::align_with_path(self, 0), 0x8011375C);
+    }
+}
+
+Answer start_run() {
+    constexpr Ref<Mover> self{s1};
+    constexpr Int first_draw{s0};
+
+    SECTION(0x80113700) {
+        RUN(0x80113700, 0x8011373C, choose_direction());
+        RUN(0x8011375C, 0x8011377C, switch_entry(self, run_entry, 4));
+        BLOCK(0x8011378C, 2);
+        CALL(resident_rand(), 0x80113794, 2);
+        first_draw = v0;
+        CALL(resident_rand(), 0x8011379C, 9);
+        self->timer() = 30 * (first_draw & 1) + (v0 & 15) + 30;
+        CALL(resident_rand(), 0x801137C0, 4);
+        if ((v0 & 7) < 3) {
+            BLOCK(0x801137D0, 2);
+            self->hop_countdown() = 0;
+        } else {
+            BLOCK(0x801137D8, 6);
+            self->hop_countdown() = self->timer() / 4;
+        }
+        BLOCK(0x801137F0, 5);
+        self->vertical_speed() = 0;
+        ++self->sub_state();
+        return done();
+    }
+}
+
+/// One frame of a run. Answers nothing; the mover may stop, finish or go on.
+Answer run_on() {
+    constexpr Ref<Mover> self{s1};
+    constexpr Int side{v1};
+
+    SECTION(0x80113808) {
+        BLOCK(0x80113808, 4);
+        if (self->timer() != 0) --self->timer();
+        BLOCK(0x8011381C, 5);
+        if (self->hop_countdown() != 0) {
+            BLOCK(0x80113830, 2);
+            if (--self->hop_countdown() == 0) {
+                BLOCK(0x80113838, 4);
+                self->vertical_speed() = hop_impulse;
+                self->rise_acceleration() = rise_acceleration;
+                RUN(0x80113848, 0x80113864, switch_plain_entry(self, hop_entry, 4));
+                BLOCK(0x80113874, 3);
+                clear_step(self);
+            }
+        }
+        BLOCK(0x80113880, 3);
+        CALL(follow_path(self), 0x8011388C, 8);
+        self->fine_y() += self->vertical_speed() << 8;
+        CALL(stage_objects::move_along_path(self, 1), 0x801138AC, 8);
+        CALL(resident_80041938(self, 0, foot_offset(self)), 0x801138CC, 4);
+        if (self->vertical_speed() != 0) {
+            BLOCK(0x801138DC, 4);
+            if (self->contact() != 0) {
+                BLOCK(0x801138EC, 3);
+                if (self->vertical_speed() > 0) {  // it has landed
+                    BLOCK(0x801138F8, 4);
+                    self->vertical_speed() = 0;
+                    mark_step(self);
+                    RUN(0x80113908, 0x80113928, switch_entry(self, run_entry, 0));
+                    BLOCK(0x80113938, 2);
+                    goto check_sides;
+                }
+            }
+            BLOCK(0x80113940, 10);
+            if (const s16 rise = self->vertical_speed() += self->rise_acceleration(); rise == 0) {
+                self->vertical_speed() = 1;
+            } else if (rise >= top_rise + 1) {
+                self->vertical_speed() = top_rise;
+            }
+        }
+    check_sides:
+        BLOCK(0x80113968, 6);
+        side = self->blocked_side() & 3;
+        if (side != 0) {
+            BLOCK(0x80113980, 4);
+            if (self->speed() <= 0 ? side == 2 : side == 3) {
+                BLOCK(0x80113A00, 5);
+                self->speed() = 0;
+                self->speed_magnitude() = 0;
+                self->timer() = 0;
+                if (self->vertical_speed() != 0) return done();
+                RUN(0x80113A14, 0x80113A34, switch_entry(self, stop_entry, 4));
+                BLOCK(0x80113A44, 5);
+                self->phase() = waiting;
+                self->sub_state() = running;
+                self->timer() = stopped_wait;
+                return done();
+            }
+            BLOCK(0x80113990, 6);
+        }
+        BLOCK(0x801139A8, 6);
+        CALL(keep_speed(self, self->timer()), 0x801139C0, 4);
+        if (v0 != 0) {
+            BLOCK(0x801139D0, 2);
+            self->phase() = choosing;
+            return done();
+        }
+        BLOCK(0x801139D8, 8);
+        self->speed() = self->reversed() == 0 ? s32(self->speed_magnitude()) : -self->speed_magnitude();
+        CALL(stage_objects::align_with_path(self, 0), 0x801139F8, 2);
+        return done();
+    }
+}
+
+Answer move() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Mover> self{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801136A8, 10) {
+        frame.open();
+        self = a0;
+        if (object_gate_byte != 0) goto finish;
+        BLOCK(0x801136D0, 4);
+        if (actors_frozen != 0) goto finish;
+        BLOCK(0x801136E0, 4);
+        if ((step = self->sub_state()) == starting) {
+            RUN(0x80113700, 0x801137F0, start_run());
+        } else {
+            BLOCK(0x801136F0, 2);
+            if (step == running) {
+                RUN(0x80113808, 0x80113A44, run_on());
+            } else {
+                BLOCK(0x801136F8, 2);
+            }
+        }
+    finish:
+        BLOCK(0x80113A58, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace back_and_forth_mover
+
+BODY(stage_z, func_80113468, back_and_forth_mover::control_speed());
+BODY(stage_z, func_801136A8, back_and_forth_mover::move());

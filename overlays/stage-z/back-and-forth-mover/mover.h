@@ -1,0 +1,57 @@
+// The back-and-forth mover: a jointed figure that runs to and fro along z with hops, and plays two scenes.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace back_and_forth_mover {
+
+struct Mover : PathActor {
+    FIELD(u8, phase, 0x05)  // Phase, in the running state
+    FIELD(u8, step_flags, 0x0B)
+    FIELD(s16, hop_countdown, 0x42)
+    FIELD(u8, current_entry, 0x46)  // of its motions
+    FIELD(s16, reference_sum, 0x4E)
+    FIELD(s16, rise_acceleration, 0x50)
+    FIELD(s16, speed_magnitude, 0x52)
+    FIELD(u8, blocked_side, 0x5F)  // bits 0-1: 3 blocks it going forward, 2 going back
+};
+
+enum Phase { choosing, waiting, moving, first_scene, last_scene, phase_count };
+
+inline constexpr Address motions = 0x80140F7C;
+inline constexpr int start_speed = 6656, rise_acceleration = 896;
+
+/// The two forms of the flags that a step changes.
+inline void mark_step(Ptr<Mover> self) { self->step_flags() = (self->step_flags() & 0xC0) | 0x80; }
+inline void clear_step(Ptr<Mover> self) { self->step_flags() = self->step_flags() & 0x3F; }
+
+/// The height that its contact works at.
+inline s32 foot_offset(Ptr<Mover> self) { return s16(self->height() - self->top()); }
+
+/// Selects an entry of its motions from their table unless it is current: RUN(first, first + 0x20, ...); the
+/// caller marks first + 0x30.
+inline Answer switch_entry(Ref<Mover> self, s32 entry, s32 parameter) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        a0 = self;
+        if (self->current_entry() == u8(entry)) return done();
+        BLOCK(0x10, 4);
+        CALL(resident_800416A8(self, 14, motions), 0x20, 4);
+        return leave_to_callee(set_actor_motion(self, entry, parameter), 0x30);
+    }
+}
+
+/// The same with no table: RUN(first, first + 0x1C, ...); the caller marks first + 0x2C.
+inline Answer switch_plain_entry(Ref<Mover> self, s32 entry, s32 parameter) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        a0 = self;
+        if (self->current_entry() == u8(entry)) return done();
+        BLOCK(0x10, 3);
+        CALL(resident_800416A8(self, -1, 0), 0x1C, 4);
+        return leave_to_callee(set_actor_motion(self, entry, parameter), 0x2C);
+    }
+}
+
+}  // namespace back_and_forth_mover

@@ -1,0 +1,119 @@
+// The mover's first scene: it drops until it lands, plays two motions with the main actor, then holds still a while.
+#include "game/scratchpad.h"
+#include "overlays/stage-z/back-and-forth-mover/mover.h"
+
+namespace back_and_forth_mover {
+namespace {
+
+enum SceneStep { dropping, awaiting_main_actor, second_motion, starting_hold, holding, step_count };
+
+constexpr Table<u32> step_cases{0x80109814};
+constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
+constexpr Cell<u8> reply_choice{0x800BF91D};
+constexpr Cell<u8> scene_flags{0x800BFA07};
+constexpr u8 holding_flag = 0x20;
+constexpr Cell<u32> visit_word{progress_flags};  // item_use_state and item_use_number in its upper half
+constexpr u32 closing_item_in_use = 0x86010000;
+constexpr int landing_entry = 36, hold_frames = 90;
+constexpr u8 held_category = 9, free_category = 2;
+
+constexpr Ref<Mover> self{s0};
+
+u16 reference_sum() { return u16(ref_position->z()) + u16(ref_position->y()); }
+
+Answer play_first_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, next_phase{v1};
+
+    ROUTINE(0x80113A6C, 9) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) >= step_count) goto finish;
+        BLOCK(0x80113A90, 7);
+        JUMP(step_cases[step])
+        CASE(0x80113AAC, 2) {
+            CALL(follow_path(self), 0x80113AB4, 17);
+            self->vertical_speed() += self->rise_acceleration();
+            self->fine_y() += self->vertical_speed() << 8;
+            CALL(resident_80041938(self, 0, foot_offset(self)), 0x80113AF8, 4);
+            if (self->contact() == 0) goto finish;
+            BLOCK(0x80113B08, 5);
+            self->vertical_speed() = 0;
+            mark_step(self);
+            RUN(0x80113B1C, 0x80113B3C, switch_entry(self, landing_entry, 0));
+            BLOCK(0x80113B4C, 2);
+            goto advance;
+        }
+        CASE(0x80113B54, 4) {
+            if (main_actor->contact() == 0) goto finish;
+            BLOCK(0x80113B64, 4);
+            CALL(start_actor_script(self, greeting), 0x80113B74, 4);
+            self->script_status() = ScriptStatus::playing;
+            goto advance;
+        }
+        CASE(0x80113B84, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x80113B94, 4);
+            if (reply_choice != 0) {
+                BLOCK(0x80113BAC, 1);
+                a1 = second_reply;
+            } else {
+                BLOCK(0x80113BA4, 2);
+                a1 = first_reply;
+            }
+            BLOCK(0x80113BB0, 4);
+            CALL(start_actor_script(self, a1), 0x80113BC0, 4);
+            self->script_status() = ScriptStatus::playing;
+            goto advance;
+        }
+        CASE(0x80113BD0, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x80113BE0, 8);
+            self->category() = held_category;
+            self->reference_sum() = reference_sum();
+            RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
+            BLOCK(0x80113C30, 13);
+            self->timer() = hold_frames;
+            scene_flags |= holding_flag;
+            ++self->sub_state();
+            goto finish;
+        }
+        CASE(0x80113C64, 7) {
+            if ((visit_word & 0xFFFF0000) == closing_item_in_use) {
+                BLOCK(0x80113C80, 2);
+                CALL(begin_scripted_scene(1, 3), 0x80113C88, 4);
+                self->category() = held_category;
+                next_phase = last_scene;
+                goto leave;
+            }
+            BLOCK(0x80113C98, 7);
+            if (--self->timer() > 0) {
+                BLOCK(0x80113CB4, 7);
+                if (s16(reference_sum()) == self->reference_sum()) goto finish;
+            }
+            BLOCK(0x80113CD0, 3);
+            self->category() = free_category;
+            next_phase = moving;
+        leave:
+            BLOCK(0x80113CDC, 11);
+            self->reference_sum() = 0;
+            self->sub_state() = dropping;
+            self->phase() = next_phase;
+            scene_flags &= ~holding_flag;
+            goto finish;
+        }
+        END_JUMP
+
+    advance:
+        BLOCK(0x80113D08, 3);
+        ++self->sub_state();
+    finish:
+        BLOCK(0x80113D14, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace back_and_forth_mover
+
+BODY(stage_z, func_80113A6C, back_and_forth_mover::play_first_scene());

@@ -1,0 +1,95 @@
+// The mover's set-up at its fixed place, and the switch to one of its motions.
+#include "overlays/stage-z/back-and-forth-mover/mover.h"
+
+namespace back_and_forth_mover {
+namespace {
+
+constexpr int part_count = 15, model_resource = 15, image_resource = 14;
+constexpr Address part_table = 0x8013B634, start_script = 0x800A3D18;
+constexpr int first_entry = 29, its_zone = 43, ground_depth = 96;
+constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00000;  // 14976, -10500, 4848
+
+/// Answers 1 once it is set up; 0 while too few part records are free.
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Mover> self{s1};
+    constexpr Int resources{s0}, flags{v1};
+
+    ROUTINE(0x80113348, 12) {
+        frame.open();
+        self = a0;
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], part_table), 0x80113378, 2);
+        if (v0 != 0) {
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x80113380, 8);
+        self->resource() = resource_ptr_table[image_resource];
+        CALL(resident_object_set_state_table(self, motions, start_script), 0x801133A0, 25);
+        self->idle_animation() = first_entry;
+        self->step_flags() = 0;
+        flags = self->step_flags();
+        self->reach() = 80;
+        self->width() = 160;
+        self->top() = 128;
+        self->flags() = ActorFlag::active;
+        self->height() = 224;
+        self->event() = 0;
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->current_entry() = first_entry;
+        self->step_flags() = (flags & 0xC0) | 0x80;
+        CALL(set_actor_motion(self, first_entry, 1, first_entry), 0x80113404, 14);
+        self->zone() = its_zone;
+        self->fine_x() = start_x;
+        self->fine_y() = start_y;
+        self->fine_z() = start_z;
+        self->reversed() = 1;
+        CALL(stage_objects::place_on_ground(self, ground_depth, 1, 0), 0x8011343C, 3);
+        CALL(stage_objects::align_with_path(self, 1), 0x80113448, 3);
+        self->speed() = 0;
+        self->speed_magnitude() = 0;
+        v0 = 1;
+    finish:
+        BLOCK(0x80113454, 5);
+        return frame.ret();
+    }
+}
+
+/// (mover, entry, parameter, plain): selects the entry of its motions unless it is current.
+Answer switch_motion() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Mover> self{s0};
+    constexpr Int entry{s2}, parameter{s1}, plain{a3};
+
+    ROUTINE(0x80114178, 12) {
+        frame.open();
+        self = a0;
+        entry = a1;
+        parameter = a2;
+        if (self->current_entry() != u8(entry)) {
+            BLOCK(0x801141A8, 2);
+            if (plain != 0) {
+                BLOCK(0x801141B0, 3);
+                a1 = -1;
+                a2 = 0;
+            } else {
+                BLOCK(0x801141BC, 2);
+                a1 = 14;
+                a2 = motions;
+            }
+            BLOCK(0x801141C4, 2);
+            CALL(resident_800416A8(self, a1, a2), 0x801141CC, 5);
+            CALL(set_actor_motion(self, entry, s16(parameter)), 0x801141E0);
+        }
+        BLOCK(0x801141E0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace back_and_forth_mover
+
+BODY(stage_z, func_80113348, back_and_forth_mover::set_up());
+BODY(stage_z, func_80114178, back_and_forth_mover::switch_motion());

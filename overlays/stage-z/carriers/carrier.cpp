@@ -1,0 +1,272 @@
+// A carrier that brings the main actor in at the area's far entrance, and later takes it away from the same place.
+// It moves along y with the main actor on it, and rumbles on every tenth frame while it does.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/carriers/carriers.h"
+
+using namespace carriers;
+
+namespace {
+
+constexpr int model_bank = 12, model = 43, linked_draw_mode = 0x60, facing = -375;
+constexpr u8 arrival_section = 6, arrived_section = 5, boarding_zone = 10;
+constexpr s16 stop_x = 11130, stop_z = 19904;
+constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
+constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6, boarding_heading = 641;
+constexpr int landing_sound = 49, carrier_sound = 39, carrier_pitch = -16, carrier_volume = -40;
+constexpr int landed_state = 36, landed_sub_state = 4, away_destination = 0x0600, away_transition_style = 4;
+constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
+
+enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
+enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
+enum Building : u8 { building, arriving };
+
+Call carrier_rumble() { return play_sound(carrier_sound, carrier_pitch, carrier_volume); }
+
+/// Moves the carrier along y by `by`, and the main actor with it.
+void carry_both(Ptr<Actor> carrier, s32 by) {
+    carrier->y() = u16(carrier->y()) + by;
+    main_actor->y() = u16(main_actor->y()) + by;
+}
+
+Answer carrier() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Carrier> self{s1};
+    constexpr Int life{v1}, building_state{s0}, answer{v0};
+
+    ROUTINE(0x8012C858, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) {
+            BLOCK(0x8012C93C, 2);
+            CALL(carry_on_boarding(self), 0x8012C944);
+            goto show;
+        }
+        RUN(0x8012C87C, 0x8012C8A0, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012C8B0, 4);
+            building_state = self->state();
+            if (building_state == building) {
+                BLOCK(0x8012C8D0, 3);
+                CALL(attach_model(self, model_bank, model), 0x8012C8DC, 2);
+                if (answer) goto exit;
+                JOIN(0x8012C8E4, 14);
+                self->draw_flags() = self->draw_flags() | 0x04;
+                self->part(0)->draw_mode() = linked_draw_mode;
+                {
+                    const u8 state = self->state();
+                    self->pitch() = 0;
+                    self->heading() = facing;
+                    self->roll() = 0;
+                    self->state() = state + 1;
+                }
+                goto exit;
+            }
+            JOIN(0x8012C8C0, 2);
+            if (building_state != arriving) {
+                JOIN(0x8012C8C8, 2);
+                goto exit;
+            }
+            BLOCK(0x8012C91C, 2);
+            CALL(carry_on_arrival(self), 0x8012C924, 2);
+            if (answer) {
+                JOIN(0x8012C92C, 4);
+                self->main_state() = building_state;  // still 1, the arriving sub-state
+                self->state() = 0;
+                self->sub_state() = 0;
+            }
+        show:
+            BLOCK(0x8012C944, 2);
+            CALL(test_visibility(self), 0x8012C94C, 2);
+            CALL(update_actor_matrix(self), 0x8012C954, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012C8A8, 2);
+            BLOCK(0x8012C95C, 2);
+            CALL(release_actor(self), 0x8012C964);
+        }
+    exit:
+        BLOCK(0x8012C964, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers 1 once the main actor has been set down, or when the area was not entered this way.
+Answer arrive() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Carrier> self{a3};
+    constexpr Int step{v1}, answer{v0};
+
+    ROUTINE(0x8012C44C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        t0 = main_actor;
+        t1 = 0x800E0000;
+        if (step != arrival_pause) {
+            PASS(0x8012C46C, 3, true);
+            PASS(0x8012C478, 2, step < arrival_pause);
+            PASS(0x8012C480, 2, false);
+            PASS(0x8012C488, 2, step > arrival_pause);
+            PASS(0x8012C490, 2, step > arrival_lowering);
+            PASS(0x8012C498, 2, step == arrival_end);
+        }
+        SELECT(step)
+        WHEN(arrival_due) {
+            BLOCK(0x8012C4A0, 4);
+            if (area_section != arrival_section) goto return_one;
+            JOIN(0x8012C4B0, 17);
+            {
+                const u16 y = self->y();
+                self->sub_state() = arrival_pause;
+                self->step_timer() = arrival_pause_frames;
+                self->y() = y + arrival_drop;
+            }
+            main_actor->x() = stop_x;
+            {
+                const u16 y = self->y();
+                const u16 foot = main_actor->top();
+                main_actor->z() = stop_z;
+                main_actor->flags() = ActorFlag::dealt_with;
+                main_actor->y() = y - foot;
+            }
+        }
+        WHEN(arrival_pause) {
+            BLOCK(0x8012C4F4, 8);
+            if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
+                JOIN(0x8012C514, 3);
+                self->step_timer() = arrival_lowering_frames;
+                ++self->sub_state();
+            }
+        }
+        WHEN(arrival_lowering) {
+            BLOCK(0x8012C520, 15);
+            carry_both(self, -carry_speed);
+            if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
+                JOIN(0x8012C55C, 1);
+                JOIN(0x8012C560, 4);
+                ++self->sub_state();
+            }
+        }
+        WHEN(arrival_end) {
+            BLOCK(0x8012C570, 18);
+            main_actor->main_state() = 4;
+            main_actor->state() = landed_state;
+            main_actor->sub_state() = landed_sub_state;
+            main_actor->step() = 0;
+            object_gate_byte = 0;
+            main_actor->flags() = main_actor->flags() | ActorFlag::active;
+            self->contact() = 0;
+            area_section = arrived_section;  // in the call's delay slot
+            CALL(play_sound(landing_sound, carrier_pitch, carrier_volume), 0x8012C5B8);
+        return_one:
+            BLOCK(0x8012C5B8, 2);
+            answer = 1;
+            goto exit;
+        }
+        BLOCK(0x8012C5C0, 4);
+        answer = 0;
+        if (self->sub_state() == arrival_due) goto exit;
+        JOIN(0x8012C5D0, 13);
+        if (rumble_is_due()) {
+            JOIN(0x8012C604, 4);
+            CALL(carrier_rumble(), 0x8012C614);
+        }
+        BLOCK(0x8012C614, 1);
+        answer = 0;
+    exit:
+        BLOCK(0x8012C618, 4);
+        return frame.ret(answer);
+    }
+}
+
+Answer board() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Carrier> self{s2};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012C628, 12) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        player = main_actor;
+        s3 = 0x800E0000;
+        if (step != boarding_lift) {
+            PASS(0x8012C658, 3, true);
+            PASS(0x8012C664, 2, step < boarding_lift);
+            PASS(0x8012C66C, 2, false);
+            PASS(0x8012C674, 2, step > boarding_lift);
+            PASS(0x8012C67C, 2, step > boarding_exit);
+            PASS(0x8012C684, 2, step == boarding_away);
+        }
+        SELECT(step)
+        WHEN(boarding_due) {
+            BLOCK(0x8012C68C, 4);
+            if (player->zone() != boarding_zone) goto tail;
+            JOIN(0x8012C69C, 5);
+            if (player->z() <= stop_z) goto tail;
+            JOIN(0x8012C6B0, 5);
+            player->x() = stop_x;
+            player->z() = stop_z;
+            if (!player->contact()) goto tail;
+            JOIN(0x8012C6C4, 4);
+            if (player->busy()) goto tail;
+            JOIN(0x8012C6D4, 5);
+            if (scene_lock != 0) goto tail;
+            JOIN(0x8012C6E8, 4);
+            if (exit_request != 0) goto tail;
+            JOIN(0x8012C6F8, 11);
+            object_gate_byte = stage_objects::scene_gate;
+            self->step_timer() = boarding_lift_frames;
+            ++self->sub_state();  // in the call's delay slot
+            CALL(stage_objects::pose_main_actor(boarding_pose, boarding_blend), 0x8012C724, 9);
+            player->main_state() = 4;
+            player->state() = stage_objects::main_actor_held;
+            player->sub_state() = 0;
+            player->flags() = ActorFlag::dealt_with;
+            player->heading() = boarding_heading;
+            goto tail;
+        }
+        WHEN(boarding_lift) {
+            BLOCK(0x8012C748, 16);
+            carry_both(self, carry_speed);
+            if ((self->step_timer() = s16(self->step_timer() - 1)) != -1) goto tail;
+            JOIN(0x8012C788, 2);
+            goto advance;
+        }
+        WHEN(boarding_exit) {
+            BLOCK(0x8012C790, 9);
+            transition_style = away_transition_style;
+            exit_request = 1;
+            transition_state = 2;
+            exit_destination = away_destination;
+        advance:
+            BLOCK(0x8012C7B4, 5);
+            ++self->sub_state();
+            goto tail;
+        }
+        WHEN(boarding_away) {
+            BLOCK(0x8012C7C8, 8);
+            carry_both(self, carry_speed);
+        }
+    tail:
+        BLOCK(0x8012C7E8, 4);
+        if (self->sub_state() == boarding_due) goto exit;
+        JOIN(0x8012C7F8, 14);
+        if (rumble_is_due()) {
+            JOIN(0x8012C830, 3);
+            CALL(carrier_rumble(), 0x8012C83C);
+        }
+    exit:
+        BLOCK(0x8012C83C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012C858, carrier());
+BODY(stage_z, func_8012C44C, arrive());
+BODY(stage_z, func_8012C628, board());

@@ -1,0 +1,44 @@
+// Objects that carry the main actor up or down along y, together with themselves or their first part.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace carriers {
+
+struct Carrier : Actor {
+    FIELD(s16, step_timer, 0x40)
+};
+
+/// The part that moves with the main actor: its y offset from the carrier.
+struct CarriedPart : Part {
+    FIELD(u16, lift, 0x02)
+};
+
+inline constexpr int carry_speed = 10;
+inline constexpr int rumble_sound = 54, rumble_pitch = -9, rumble_volume = -60;
+inline constexpr int scene_camera_distance = 1750, scene_camera_pitch = 64, scene_camera_heading = 3072;
+
+/// The rumble of a moving carrier sounds on every tenth frame.
+inline bool rumble_is_due() {
+    constexpr u32 period = 10;
+    const u32 pass = run_pass_count;
+    return u16(pass - divide_unsigned_by<period>(pass) * period) == 0;
+}
+
+inline Call rumble() { return play_sound(rumble_sound, rumble_pitch, rumble_volume); }
+
+/// Moves the main actor along y by `by`, and the part with it.
+inline void carry(Ptr<CarriedPart> part, s32 by) {
+    part->lift() = part->lift() + by;
+    main_actor->y() = main_actor->y() + by;
+}
+
+inline void place_scene_camera() {
+    camera->distance() = scene_camera_distance;
+    camera->pitch() = scene_camera_pitch;
+    camera->mode() = stage_objects::camera_placed;
+    camera->heading() = scene_camera_heading;
+}
+
+}  // namespace carriers

@@ -1,0 +1,141 @@
+// A carrier of two parts, whose first part brings the main actor in when the area is entered and later takes it away.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/carriers/carriers.h"
+
+using namespace carriers;
+
+namespace {
+
+/// One entry per part, ten bytes.
+struct PartEntry : Record {
+    FIELD(s16, parent_index, 0)
+    FIELD(s16, offset_x, 2)
+    FIELD(s16, offset_y, 4)
+    FIELD(s16, offset_z, 6)
+    FIELD(s16, model, 8)
+    static constexpr u32 size = 10;
+};
+
+enum Building : u8 { building, arriving };
+
+constexpr Array<PartEntry> part_entries{0x8013EFDC};
+constexpr int part_total = 2, model_bank = 12, unit_scale = 4096, flat_scale = 3584, narrow_part_scale = 1024;
+constexpr int carried_part_mode = 48, draw_mode_value = 15, draw_flags_value = 4;
+constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
+
+constexpr Ref<Carrier> self{s2};
+
+Answer build() {
+    constexpr Ref<Part> part{v0};
+    constexpr Ref<Actor> link{s0};
+    constexpr Ref<PartEntry> entry{s1};
+    constexpr Int index{s3}, unit{s4};
+
+    SECTION(0x80129EEC) {
+        BLOCK(0x80129EEC, 7);
+        self->part_count() = part_total;
+        if (object_stack_count < part_total) {
+            BLOCK(0x80129F08, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80129F10, 18);
+        self->parts_held() = part_total;
+        self->draw_flags() = draw_flags_value;
+        self->draw_type() = draw_mode_value;
+        self->scale_x() = flat_scale;
+        self->scale_y() = unit_scale;
+        self->scale_z() = unit_scale;
+        ++self->state();
+        index = 0;
+        link = self;
+        entry = part_entries[0];
+        unit = unit_scale;
+        JOIN(0x80129F58, 4);
+        if (index < self->part_count()) {
+            do {
+                BLOCK(0x80129F68, 2);
+                CALL(allocate_part_record(), 0x80129F70, 38);
+                link->part(0) = part;
+                link->part(0)->parent_index() = entry->parent_index();
+                link->part(0)->offset_x() = entry->offset_x();
+                link->part(0)->offset_y() = entry->offset_y();
+                link->part(0)->offset_z() = entry->offset_z();
+                part->pitch() = 0;
+                part->heading() = 0;
+                part->roll() = 0;
+                part->scale_x() = unit;
+                part->scale_y() = unit;
+                part->scale_z() = unit;
+                a0 = part, a1 = model_bank, a2 = entry->model();
+                CALL(resident_80051B04(), 0x8012A008, 5);
+                index = index + 1;
+                link = word(link) + 4;
+                entry = word(entry) + PartEntry::size;
+            } while (index < self->part_count());
+        }
+        BLOCK(0x8012A01C, 10);
+        self->part(0)->draw_mode() = carried_part_mode;
+        self->part(1)->draw_mode() = 0;
+        self->part(1)->scale_x() = narrow_part_scale;
+        return done();
+    }
+}
+
+Answer two_part_carrier() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int life{v1}, building_state{v1}, ended{v0}, in_view{v0};
+
+    ROUTINE(0x80129E68, 12) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) {
+            BLOCK(0x8012A078, 2);
+            CALL(carry_on_boarding(self), 0x8012A080, 2);
+            CALL(test_visibility(self), 0x8012A088, 2);
+            if (in_view) {
+                JOIN(0x8012A090, 2);
+                CALL(stage_objects::update_scaled_model(self), 0x8012A098, 2);
+            }
+            self->contact() = 0;
+            goto exit;
+        }
+        RUN(0x80129E98, 0x80129EBC, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80129ECC, 4);
+            building_state = self->state();
+            if (building_state == building) {
+                RUN(0x80129EEC, 0x8012A01C, build());
+                goto exit;
+            }
+            JOIN(0x80129EDC, 2);
+            if (building_state != arriving) goto exit;
+            JOIN(0x80129EE4, 2);
+            BLOCK(0x8012A044, 2);
+            CALL(carry_on_arrival(self), 0x8012A04C, 2);
+            if (ended) {
+                JOIN(0x8012A054, 3);
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->sub_state() = 0;
+            }
+            JOIN(0x8012A060, 2);
+            CALL(test_visibility(self), 0x8012A068, 2);
+            CALL(stage_objects::update_scaled_model(self), 0x8012A070, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80129EC4, 2);
+            BLOCK(0x8012A0A0, 2);
+            CALL(release_actor(self), 0x8012A0A8);
+        }
+    exit:
+        BLOCK(0x8012A0A8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80129E68, two_part_carrier());

@@ -1,0 +1,217 @@
+// The two carries of the two-part carrier: bringing the main actor in on its first part when the area is entered, and
+// taking it away once it steps aboard. A moving carrier rumbles on every tenth frame.
+#include "overlays/stage-z/carriers/carriers.h"
+
+using namespace carriers;
+
+namespace {
+
+constexpr Ref<Carrier> self{s0};
+constexpr Int answer{v0}, step{v1};
+
+// ---- the arrival ----
+
+enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
+
+constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
+constexpr int arrival_view_y = -7160;
+constexpr int landing_sound = 16, landing_pitch = 14, landing_volume = -20;
+constexpr int landed_state = 36, landed_sub_state = 4;
+
+Ptr<CarriedPart> carried(Ptr<Carrier> carrier) { return carrier->part(0).as<CarriedPart>(); }
+
+/// Lowers the first part and puts the main actor on it, and the point that the camera looks at above them.
+void place_on_arrival(Ptr<Position> spot) {
+    const Ptr<CarriedPart> part = carried(self);
+    self->sub_state() = arrival_pause;
+    self->step_timer() = arrival_pause_frames;
+    part->lift() = part->lift() + arrival_drop;
+    const s16 x = self->x();
+    main_actor->x() = x;
+    main_actor->y() = self->y() + part->lift() - main_actor->top();
+    const s16 z = self->z();
+    spot->x() = x;
+    spot->y() = arrival_view_y;
+    spot->z() = z;
+    main_actor->z() = z;
+}
+
+/// Answers 1 once the main actor has been set down, or when the area was not entered this way.
+Answer carry_on_arrival() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Int one{s1};
+
+    ROUTINE(0x8012999C, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        a3 = main_actor;
+        if (step != arrival_pause) {
+            PASS(0x801299C4, 3, true);
+            PASS(0x801299D0, 2, step < arrival_pause);
+            PASS(0x801299D8, 2, false);
+            PASS(0x801299E0, 2, step > arrival_pause);
+            PASS(0x801299E8, 2, step > arrival_lowering);
+            PASS(0x801299F0, 2, step == arrival_end);
+        }
+        SELECT(step)
+        WHEN(arrival_due) {
+            BLOCK(0x801299F8, 4);
+            if (area_section) goto return_one;
+            JOIN(0x80129A08, 26);
+            place_on_arrival(spot);
+            CALL(stage_objects::focus_camera_on(spot), 0x80129A70, 11);
+            place_scene_camera();
+            CALL(resident_8006E294(camera, word(camera) + 0x38), 0x80129A9C, 2);
+        }
+        WHEN(arrival_pause) {
+            BLOCK(0x80129AA4, 8);
+            if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
+                JOIN(0x80129AC4, 5);
+                self->step_timer() = arrival_lowering_frames;
+                ++self->sub_state();
+            }
+        }
+        WHEN(arrival_lowering) {
+            BLOCK(0x80129AD8, 17);
+            carry(carried(self), -carry_speed);
+            if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
+                JOIN(0x80129B1C, 14);
+                ++self->sub_state();
+                camera->mode() = stage_objects::camera_follows;
+                stage_objects::snap_camera_to_main_actor();
+            }
+        }
+        WHEN(arrival_end) {
+            BLOCK(0x80129B54, 12);
+            main_actor->main_state() = 4;
+            main_actor->sub_state() = landed_sub_state;
+            main_actor->state() = landed_state;
+            main_actor->step() = 0;
+            object_gate_byte = 0;
+            self->contact() = 0;  // in the call's delay slot
+            CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x80129B84);
+        return_one:
+            BLOCK(0x80129B84, 2);
+            answer = one;
+            goto exit;
+        }
+        BLOCK(0x80129B8C, 4);
+        answer = 0;
+        if (self->sub_state() == arrival_due) goto exit;
+        JOIN(0x80129B9C, 13);
+        if (rumble_is_due()) {
+            JOIN(0x80129BD0, 4);
+            CALL(rumble(), 0x80129BE0);
+        }
+        BLOCK(0x80129BE0, 1);
+        answer = 0;
+    exit:
+        BLOCK(0x80129BE4, 5);
+        return frame.ret(answer);
+    }
+}
+
+// ---- the boarding ----
+
+enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
+
+constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6;
+constexpr int away_destination = 0x0406, away_transition_style = 4;
+
+Answer carry_on_boarding() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Carrier> carrier{s2};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Int one{s0}, heading{s0};
+
+    ROUTINE(0x80129BF8, 11) {
+        frame.open();
+        carrier = a0;
+        step = carrier->sub_state();
+        player = main_actor;
+        one = 1;
+        if (step != boarding_lift) {
+            PASS(0x80129C24, 3, true);
+            PASS(0x80129C30, 2, step < boarding_lift);
+            PASS(0x80129C38, 2, false);
+            PASS(0x80129C40, 2, step > boarding_lift);
+            PASS(0x80129C48, 2, step > boarding_exit);
+            PASS(0x80129C50, 2, step == boarding_away);
+        }
+        SELECT(step)
+        WHEN(boarding_due) {
+            BLOCK(0x80129C58, 4);
+            if (player->zone() != one) goto tail;
+            JOIN(0x80129C68, 7);
+            if (player->z() >= carrier->z()) goto tail;
+            JOIN(0x80129C84, 4);
+            player->z() = carrier->z();
+            if (grey_mode_flag) goto tail;
+            JOIN(0x80129C94, 4);
+            if (!player->contact()) goto tail;
+            JOIN(0x80129CA4, 4);
+            if (player->busy()) goto tail;
+            JOIN(0x80129CB4, 5);
+            if (scene_lock != 0) goto tail;
+            JOIN(0x80129CC8, 4);
+            if (exit_request != 0) goto tail;
+            JOIN(0x80129CD8, 7);
+            object_gate_byte = stage_objects::scene_gate;
+            ++carrier->sub_state();  // in the call's delay slot
+            CALL(stage_objects::focus_camera_on(player->position()), 0x80129CF4, 15);
+            heading = scene_camera_heading;
+            camera->distance() = scene_camera_distance;
+            camera->mode() = stage_objects::camera_placed;
+            camera->pitch() = scene_camera_pitch;
+            camera->heading() = heading;
+            carrier->step_timer() = boarding_lift_frames;  // in the call's delay slot
+            CALL(stage_objects::pose_main_actor(boarding_pose, boarding_blend), 0x80129D30, 7);
+            player->main_state() = 4;
+            player->state() = stage_objects::main_actor_held;
+            player->sub_state() = 0;
+            player->heading() = heading;
+            goto tail;
+        }
+        WHEN(boarding_lift) {
+            BLOCK(0x80129D4C, 18);
+            carry(carried(carrier), carry_speed);
+            if ((carrier->step_timer() = s16(carrier->step_timer() - 1)) != -1) goto tail;
+            JOIN(0x80129D94, 2);
+            goto advance;
+        }
+        WHEN(boarding_exit) {
+            BLOCK(0x80129D9C, 9);
+            transition_style = away_transition_style;
+            transition_state = 2;
+            exit_request = 1;
+            exit_destination = away_destination;
+        advance:
+            BLOCK(0x80129DC0, 5);
+            ++carrier->sub_state();
+            goto tail;
+        }
+        WHEN(boarding_away) {
+            BLOCK(0x80129DD4, 10);
+            carry(carried(carrier), carry_speed);
+        }
+    tail:
+        BLOCK(0x80129DFC, 4);
+        if (carrier->sub_state() == boarding_due) goto exit;
+        JOIN(0x80129E0C, 14);
+        if (rumble_is_due()) {
+            JOIN(0x80129E44, 3);
+            CALL(rumble(), 0x80129E50);
+        }
+    exit:
+        BLOCK(0x80129E50, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012999C, carry_on_arrival());
+BODY(stage_z, func_80129BF8, carry_on_boarding());

@@ -1,0 +1,275 @@
+// The companion's spawner and its life: set-up, riding or hopping, and the closing table that hands over its item.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/companion/companion.h"
+
+namespace stage_z::companion {
+namespace {
+
+constexpr Address sprite_table = 0x80140E40;
+constexpr Table<Address> closing_cases{0x80109C40};
+constexpr int sprite_index = 5, closing_steps = 7, given_item = 59;
+constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
+constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
+constexpr u8 parts_kind = 0x10;
+constexpr Int answer{v0};
+
+/// Answers the new companion, or 0 once one has run its course or when no record is free.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int mode{s0};
+    constexpr Ref<Companion> made{v1};
+
+    ROUTINE(0x80127168, 8) {
+        frame.open();
+        mode = a1;
+        if (companion_done & 1) {
+            BLOCK(0x80127188, 2);
+            answer = 0;
+            goto epilogue;
+        }
+        BLOCK(0x80127190, 4);
+        CALL(resident_actor_alloc(a0, 0, 2, 80), 0x801271A0, 3);
+        made = answer;
+        if (made) {
+            BLOCK(0x801271AC, 3);
+            made->behaviour() = companion_behaviour;
+            made->variant() = mode;
+        }
+        BLOCK(0x801271B8, 1);
+        answer = made;
+    epilogue:
+        BLOCK(0x801271BC, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Companion> self{s0};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+
+/// On its parent, a little above its feet.
+void perch_on(Ptr<Carrier> parent) {
+    self->perch()->x() = 0;
+    const s16 top = parent->top();
+    self->perch()->z() = 0;
+    self->perch()->y() = -(top / 2);
+    self->x() = u16(parent->x());
+    self->y() = u16(parent->y()) + u16(self->perch()->y());
+    self->z() = u16(parent->z());
+}
+
+void place_on_stage() {
+    self->x() = stage_x;
+    self->y() = stage_y;
+    self->flags() = ActorFlag::active;
+    self->z() = stage_z;
+}
+
+void start_drop(Int one) {
+    self->ride_mode() = dropping;
+    self->state() = 0;
+    self->sub_state() = 0;
+    self->flags() = one;
+}
+
+void land(Int one) {
+    self->variant() = one;
+    self->flags() = one;
+    self->ride_mode() = waiting_for_parent;
+}
+
+Answer live() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int main_state{s1}, one{s2}, mode{v1}, ride{v1};
+    constexpr Ref<Carrier> parent{a1};
+    constexpr Address tail = 0x8012709C;
+
+    ROUTINE(0x80126E4C, 10) {
+        frame.open();
+        self = a0, main_state = self->main_state(), one = 1;
+        if (main_state == Life::running) goto running;
+        RUN(0x80126E74, 0x80126EA0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80126EA8, 8);
+            self->main_state() = one;
+            self->resource() = resource_ptr_table[10];
+            CALL(attach_sprite(self, sprite_table, sprite_index), 0x80126EC8, 9);
+            mode = self->variant();
+            self->draw_flags() = 0;
+            self->cleared_5c() = 0;
+            self->draw_type() = parts_kind;
+            self->cleared_5a() = 0;
+            self->cleared_47() = 0;
+            self->part_count() = 0;
+            if (mode == riding) {
+                JOIN(0x80126EEC, 21);
+                perch_on(self->parent().as<Carrier>());
+            } else {
+                BLOCK(0x80126F40, 7);
+                place_on_stage();
+            }
+            BLOCK(0x80126F5C, 8);
+            set_extents(self, 32, 64, 64, 128);
+            goto epilogue;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x801270B4, 2);
+            CALL(test_visibility(self), 0x801270BC, 2);
+            if (answer) {
+                BLOCK(0x801270C4, 2);
+                CALL(advance_sprite_animation(self), 0x801270CC);
+            }
+            BLOCK(0x801270CC, 5);
+            if ((ride = self->state()) >= closing_steps) goto epilogue;
+            BLOCK(0x801270E0, 7);
+            JUMP(closing_cases[ride])
+            CASE(0x80127110, 3) {
+                CALL(items::give_item(given_item), 0x8012711C, 2);
+                CALL(items::show_collection(self), 0x80127124, 9);
+                self->main_state() = Life::released;
+                companion_done |= 1;
+            }
+            ALSO(0x80127150);
+            CASE(0x801270FC, 5) ++self->state();
+            END_JUMP_WITH_WORD
+            goto epilogue;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80127148, 2);
+            CALL(release_actor(self), 0x80127150);
+        }
+        goto epilogue;
+
+    running:
+        BLOCK(0x80126F7C, 4);
+        if ((mode = self->variant()) == riding) {
+            BLOCK(0x80126F9C, 4);
+            ride = self->ride_mode(), parent = self->parent();
+            if (ride == following) {
+                BLOCK(0x80127024, 2);
+                CALL(ride_on_parent(self, parent), 0x8012702C, 2);
+                goto common_tail;
+            }
+            RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(ride));
+            if (ride == waiting_for_parent) {
+                BLOCK(0x80126FD4, 5);
+                if (companion_released & 0x80) {
+                    BLOCK(0x80126FE8, 5);
+                    start_drop(one);
+                    goto common_tail;
+                }
+                BLOCK(0x80126FFC, 4);
+                if (!parent->carrying()) goto common_tail;
+                BLOCK(0x8012700C, 4);
+                if (!parent->ready()) goto common_tail;
+                BLOCK(0x8012701C, 2);
+                self->ride_mode() = following;
+                goto steady;
+            }
+            if (ride == dropping) {
+                BLOCK(0x80127034, 5);
+                self->y() = u16(self->y()) + drop_step;
+                CALL(follow_path(self, parent), 0x80127048, 8);
+                CALL(probe_ground(), 0x80127068, 2);
+                if (!answer) goto common_tail;
+                BLOCK(0x80127070, 3);
+                CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x8012707C, 3);
+                land(one);
+            steady:
+                BLOCK(0x80127088, 3);
+                self->state() = 0;
+                self->sub_state() = 0;
+            }
+            goto common_tail;
+        }
+        BLOCK(0x80126F8C, 2);
+        if (mode == hopping) {
+            BLOCK(0x80127094, 2);
+            CALL(hop_about(self), tail);
+        } else {
+            BLOCK(0x80126F94, 2);
+        common_tail:
+            BLOCK(tail, 2);
+        }
+        CALL(test_visibility(self), 0x801270A4, 2);
+        CALL(advance_sprite_animation(self), 0x801270AC, 2);
+
+    epilogue:
+        BLOCK(0x80127150, 6);
+        return frame.ret();
+    }
+}
+
+/// The riding step of its life, for a caller that gives the parent.
+Answer ride() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int one{s1}, ride{v1};
+    constexpr Ref<Carrier> parent{a1};
+
+    ROUTINE(0x801271CC, 9) {
+        frame.open();
+        self = a0, one = 1, ride = self->ride_mode();
+        if (ride == following) {
+            BLOCK(0x8012726C, 2);
+            CALL(ride_on_parent(self, parent), 0x80127274, 2);
+            goto epilogue;
+        }
+        RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(ride));
+        if (ride == waiting_for_parent) {
+            BLOCK(0x8012721C, 5);
+            if (companion_released & 0x80) {
+                BLOCK(0x80127230, 5);
+                start_drop(one);
+                goto epilogue;
+            }
+            BLOCK(0x80127244, 4);
+            if (!parent->carrying()) goto epilogue;
+            BLOCK(0x80127254, 4);
+            if (!parent->ready()) goto epilogue;
+            BLOCK(0x80127264, 2);
+            self->ride_mode() = following;
+            goto steady;
+        }
+        if (ride == dropping) {
+            BLOCK(0x8012727C, 5);
+            self->y() = u16(self->y()) + drop_step;
+            CALL(follow_path(self, parent), 0x80127290, 8);
+            CALL(probe_ground(), 0x801272B0, 2);
+            if (!answer) goto epilogue;
+            BLOCK(0x801272B8, 3);
+            CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x801272C4, 3);
+            land(one);
+        steady:
+            BLOCK(0x801272D0, 2);
+            self->state() = 0;
+            self->sub_state() = 0;
+        }
+    epilogue:
+        BLOCK(0x801272D8, 5);
+        return frame.ret();
+    }
+}
+
+/// The finish of its closing table, for a caller: it hands over its item and has run its course.
+Answer finish() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801272EC, 7) {
+        frame.open();
+        self = a0;
+        CALL(items::give_item(given_item), 0x80127308, 2);
+        CALL(items::show_collection(self), 0x80127310, 12);
+        self->main_state() = Life::released;
+        companion_done |= 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::companion
+
+BODY(stage_z, func_80126E4C, stage_z::companion::live());
+BODY(stage_z, func_80127168, stage_z::companion::spawn());
+BODY(stage_z, func_801271CC, stage_z::companion::ride());
+BODY(stage_z, func_801272EC, stage_z::companion::finish());

@@ -1,0 +1,161 @@
+// How the companion moves: it bobs on its parent while the parent carries it, and on its own it hops about.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/companion/companion.h"
+
+namespace stage_z::companion {
+namespace {
+
+enum Bob : u8 { starting_bob, bobbing, last_bob };
+enum Hop : u8 { taking_off, rising, falling };
+
+struct Rider : Companion {
+    FIELD(s16, bob_speed, 0x50)
+    FIELD(s16, bob_pull, 0x52)
+    FIELD(s16, bob_offset, 0x6C)  // 16.16 units above its perch
+};
+
+constexpr int bob_start = 0x2000, bob_pull_start = -0x800, bob_end = -0x2000;
+constexpr int strong_rise = -5120, strong_gravity = 384, weak_rise = -3072, weak_gravity = 512;
+constexpr int landing_effect = 8, landing_bias = -10;
+
+/// One step of the swing; true once it has swung through.
+bool swing(Ptr<Rider> self) {
+    const s16 speed = self->bob_speed(), pull = self->bob_pull(), offset = self->bob_offset();
+    self->bob_speed() = speed + pull;
+    self->bob_offset() = offset + speed;
+    return s16(speed + pull) < bob_end;
+}
+
+Answer ride_with_bob() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<Rider> self{s2};
+    constexpr Ref<Carrier> parent{a1};
+    constexpr Ref<Part> carried_on{a2};
+    constexpr Int bob{v1};
+    constexpr Address place_on_parent = 0x80126C6C;
+
+    ROUTINE(0x80126B34, 11) {
+        frame.open();
+        self = a0, carried_on = parent->part(0);
+        if (companion_released & 0x80) {
+            BLOCK(0x80126B60, 7);
+            self->ride_mode() = dropping;
+            self->state() = 0;
+            self->sub_state() = 0;
+            self->flags() = ActorFlag::active;
+            goto epilogue;
+        }
+        BLOCK(0x80126B7C, 4);
+        a0 = 1;
+        if ((bob = self->state()) == bobbing) {
+            BLOCK(0x80126BD4, 4);
+            if (!parent->carrying()) {
+                BLOCK(0x80126C28, 2);
+                self->state() = last_bob;
+                return continue_at(place_on_parent);
+            }
+            BLOCK(0x80126BE4, 12);
+            if (swing(self)) {
+                BLOCK(0x80126C14, 5);
+                self->bob_speed() = bob_start;
+                self->bob_pull() = bob_pull_start;
+            }
+            return continue_at(place_on_parent);
+        }
+        RUN(0x80126B8C, 0x80126BAC, section::pass_short_tree_of_three(bob));
+        if (bob == starting_bob) {
+            BLOCK(0x80126BB4, 8);
+            self->bob_speed() = bob_start;
+            self->state() = bobbing;
+            self->timer() = 0;
+            self->bob_pull() = bob_pull_start;
+            self->bob_offset() = 0;
+        } else if (bob == last_bob) {
+            BLOCK(0x80126C30, 12);
+            if (swing(self)) {
+                BLOCK(0x80126C60, 3);
+                self->ride_mode() = waiting_for_parent;
+                self->state() = 0;
+                self->sub_state() = 0;
+            }
+        }
+        BLOCK(place_on_parent, 2);
+        s1 = scratchpad, s0 = scratch_vector;
+        JOIN(0x80126C74, 4);
+        CALL(resident_80051D90(carried_on, self->perch(), scratch_vector), 0x80126C84, 14);
+        self->x() = u16(scratch_vector->x());
+        self->y() = u16(scratch_vector->y());
+        self->z() = u16(scratch_vector->z());
+        self->fine_y() += self->bob_offset() << 8;
+    epilogue:
+        BLOCK(0x80126CBC, 6);
+        return frame.ret();
+    }
+}
+
+Answer hop() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Int step{v1}, draw{v0}, rise{v1}, speed{a2};
+    constexpr LocalRecord<Position> dust{16};
+
+    ROUTINE(0x80126CD4, 8) {
+        frame.open();
+        self = a0, a0 = 1;
+        if ((step = self->state()) == rising) {
+            BLOCK(0x80126D74, 11);
+            rise = self->vertical_speed();
+            speed = u16(rise) + u16(self->bob_speed());
+            self->vertical_speed() = speed;
+            self->fine_y() += rise << 8;
+            if (s16(speed) > 0) {
+                BLOCK(0x80126DA0, 5);
+                ++self->state();
+            }
+            goto epilogue;
+        }
+        RUN(0x80126CF4, 0x80126D18, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(taking_off) {
+            BLOCK(0x80126D20, 2);
+            self->state() = a0;
+            CALL(resident_rand(), 0x80126D28, 10);
+            if (draw == divide_by<3>(draw) * 3) {
+                BLOCK(0x80126D50, 5);
+                self->vertical_speed() = strong_rise;
+                self->bob_speed() = strong_gravity;
+            } else {
+                BLOCK(0x80126D64, 4);
+                self->vertical_speed() = weak_rise;
+                self->bob_speed() = weak_gravity;
+            }
+        }
+        WHEN(falling) {
+            BLOCK(0x80126DB4, 10);
+            rise = self->vertical_speed();
+            a1 = rise << 8;
+            a2 = u16(self->bob_speed());
+            draw = u16(rise) + a2;
+            self->fine_y() += a1;
+            self->vertical_speed() = draw;
+            CALL(follow_path(self, a1, a2), 0x80126DDC, 8);
+            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126DFC, 2);
+            if (!v0) goto epilogue;
+            BLOCK(0x80126E04, 13);
+            dust->x() = u16(self->x());
+            dust->y() = u16(self->y()) + u16(self->height()) - u16(self->top());
+            dust->z() = u16(self->z());
+            CALL(spawn_effect_at(landing_effect, word(dust), landing_bias), 0x80126E38, 1);
+            self->state() = taking_off;
+        }
+    epilogue:
+        BLOCK(0x80126E3C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::companion
+
+BODY(stage_z, func_80126B34, stage_z::companion::ride_with_bob());
+BODY(stage_z, func_80126CD4, stage_z::companion::hop());

@@ -1,0 +1,310 @@
+// One bout of the contest for one object: it opens the bout and plays the opening sequences, then either decides the
+// bout against the shared choice and announces it, or follows the object that announced it.
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::contest {
+namespace {
+
+/// The answer of a bout.
+enum Outcome : s32 { going_on = 0, won = 1, lost = -1 };
+
+/// The steps of a deciding bout, in `step`.
+enum Deciding : u8 { waiting_for_item, deciding, ending_won, ending_lost };
+/// The steps of a following bout, in `step`.
+enum Following : u8 { watching, following_won, following_lost };
+
+constexpr u32 step_case_count = 5;
+constexpr Table<Address> step_cases{0x8010986C};
+
+constexpr u8 trigger = 3, item_trigger = 2, item_to_hand_over = 0x87;
+constexpr u8 item_refused = 4;  // the step after an opening that refuses the item
+constexpr u8 chaining = 1;      // the step that plays the sequences
+constexpr u8 lost_phase = 2;
+
+constexpr Address trigger_sequence = 0x800A3D40, closing_sequence = 0x800A3E58, bout_sequence = 0x8013D034;
+constexpr Address lost_sequence = 0x8013D12C;
+constexpr Address first_won_sequence = 0x8013D0AC, second_won_sequence = 0x8013D0DC, third_won_sequence = 0x8013D0FC;
+
+constexpr int cheer_motion = 40, first_cheer_pose = 6, won_motion_blend = 4;
+constexpr int cue_sound = 5, cue_pitch = 7, cue_volume = -20;
+
+constexpr Ref<Contestant> self{s1};
+constexpr Int bout{s2}, result{s4}, group{a1}, chained{t0}, sequence{a1};
+
+/// The item that the main actor offers is the one that this bout asks for.
+bool bout_item_is_offered() {
+    const u32 use = at<u32>(progress_flags) >> 16;  // item_use_state, then item_use_number
+    return use == (item_to_hand_over << 8 | 1);
+}
+
+/// Compares the group with the choice; the bout number takes the group's register either way.
+bool group_was_chosen() {
+    const bool chosen = (contest_choice & group_mask) == u32(group);
+    sequence = bout & 0xFF;
+    return chosen;
+}
+
+/// A won bout moves the caller on to the phase after it; a bout number that no caller passes leaves the phase.
+Answer move_on_to_won_phase(Int bout_number) {
+    constexpr Int phase{v0};
+
+    SECTION(0) {
+        RUN(0x00, 0x24, section::pass_wide_tree_of_three(bout_number));
+        SELECT(bout_number)
+        WHEN(0) {
+            BLOCK(0x2C, 2);
+            phase = 4;
+        }
+        WHEN(1) {
+            BLOCK(0x34, 2);
+            phase = 6;
+        }
+        WHEN(2) {
+            BLOCK(0x3C, 1);
+            phase = 9;
+        }
+        else return done();
+        JOIN(0x40, 3);
+        self->state() = phase;
+        return done();
+    }
+}
+
+void finish_bout(Outcome outcome) {
+    result = outcome;
+    self->step() = 0;
+    self->sub_state() = 0;
+}
+
+/// (actor, group and bout, first sequence, second sequence): 1 once it has won the bout, -1 once it has lost it.
+Answer play_bout() {
+    constexpr Frame frame{40, 16, s1, s4, s2, ra, s3, s0};
+    constexpr Int step{v0}, counter{v1}, part{a0}, watched{s0}, signal{v1}, next_step{v0};
+    constexpr Int one{s3}, two{s0}, three{s2}, flags_base{s0};
+    constexpr Ref<Actor> handed_item{v0};
+
+    ROUTINE(0x80116BE4, 16) {
+        frame.open();
+        self = a0;
+        chained = 0;
+        result = going_on;
+        bout = a1 & 0x0F;
+        step = self->sub_state();
+        group = a1 & 0xF0;
+        if (u32(step) >= step_case_count) goto end;
+        JOIN(0x80116C24, 8);
+        JUMP(step_cases[step])
+        CASE(0x80116C44, 11) {
+            bout_open = 1;
+            ++self->sub_state();
+            three = 3;
+            if (self->event() == trigger) {
+                JOIN(0x80116C70, 3);
+                CALL(begin_scripted_scene(1, 1), 0x80116C7C, 4);
+                CALL(start_actor_script(self, trigger_sequence), 0x80116C8C, 7);
+                self->script_status() = ScriptStatus::playing;
+                self->step() = 0;
+                ++self->sub_state();
+                goto end;
+            }
+            BLOCK(0x80116CA8, 7);
+            flags_base = progress_flags;
+            if (!bout_item_is_offered()) goto end;
+            JOIN(0x80116CC4, 7);
+            scene_signal = no_signal;
+            bout_open = 0;
+            if (self->event() == item_trigger) {
+                JOIN(0x80116CE0, 6);
+                main_actor->z() = self->z();
+                CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
+                CALL(resident_8006FB0C(self, item_use_number), 0x80116D04, 2);
+                handled_object_ptr = handed_item;
+                if (handed_item) {
+                    JOIN(0x80116D0C, 1);
+                    handed_item->selector() = 0;
+                }
+                JOIN(0x80116D10, 2);
+                self->sub_state() = three;
+            } else {
+                BLOCK(0x80116D18, 1);
+                self->sub_state() = item_refused;
+            }
+            BLOCK(0x80116D1C, 3);
+            self->cue_latch() = 0;
+            self->step() = 0;
+            goto end;
+        }
+        CASE(0x80116D28, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto pair;
+            JOIN(0x80116D38, 4);
+            counter = self->step();
+            RUN(0x80116D48, 0x80116D74, section::pass_tree_of_four(counter));
+            SELECT(counter)
+            WHEN(0) {
+                BLOCK(0x80116D7C, 2);
+                chained = a2;
+            }
+            WHEN(1) {
+                BLOCK(0x80116D84, 2);
+                chained = a3;
+            }
+            WHEN(2) {
+                BLOCK(0x80116D8C, 3);
+                chained = closing_sequence;
+            }
+            WHEN(3) {
+                BLOCK(0x80116D98, 1);
+                chained = 0;
+            }
+            BLOCK(0x80116D9C, 2);
+            if (chained != 0) {
+                JOIN(0x80116DA4, 2);
+                sequence = chained;
+                goto start_sequence;
+            }
+            BLOCK(0x80116DAC, 3);
+            self->sub_state() = chaining;
+            goto pair;
+        }
+        CASE(0x80116DB8, 4) {
+            part = self->step();
+            one = 1, two = 2;
+            RUN(0x80116DC8, 0x80116DF0, section::pass_short_tree_of_four(part));
+            SELECT(part)
+            WHEN(waiting_for_item) {
+                BLOCK(0x80116DF8, 4);
+                if (item_use_state != 0) goto pair;
+                JOIN(0x80116E08, 2);
+                sequence = bout_sequence;
+            start_sequence:
+                JOIN(0x80116E10, 2);
+                CALL(start_actor_script(self, sequence), 0x80116E18, 6);
+                self->script_status() = ScriptStatus::playing;
+                ++self->step();
+                goto pair;
+            }
+            WHEN(deciding) {
+                BLOCK(0x80116E30, 4);
+                if (self->script_status() != ScriptStatus::finished) goto pair;
+                JOIN(0x80116E40, 6);
+                if (group_was_chosen()) {
+                    JOIN(0x80116E58, 2);
+                    scene_signal = part;
+                    RUN(0x80116E60, 0x80116E88, section::pass_long_tree_of_three(sequence));
+                    SELECT(sequence)
+                    WHEN(0) {
+                        BLOCK(0x80116E90, 3);
+                        sequence = first_won_sequence;
+                    }
+                    WHEN(1) {
+                        BLOCK(0x80116E9C, 3);
+                        sequence = second_won_sequence;
+                    }
+                    WHEN(2) {
+                        BLOCK(0x80116EA8, 1);
+                        sequence = third_won_sequence;
+                    }
+                    else {
+                        BLOCK(0x80116EAC, 2);
+                        sequence = chained;
+                    }
+                    BLOCK(0x80116EC8, 1);
+                    next_step = ending_won;
+                } else {
+                    BLOCK(0x80116EB4, 5);
+                    scene_signal = bout_lost;
+                    sequence = lost_sequence;
+                    next_step = ending_lost;
+                }
+                BLOCK(0x80116ECC, 3);
+                self->step() = next_step;
+                CALL(start_actor_script(self, sequence), 0x80116ED8, 3);
+                self->script_status() = ScriptStatus::playing;
+                goto pair;
+            }
+            WHEN(ending_won) {
+                BLOCK(0x80116EE4, 4);
+                if (self->script_status() != ScriptStatus::finished) goto pair;
+                JOIN(0x80116EF4, 3);
+                CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x80116F00, 4);
+                a1 = bout;
+                finish_bout(won);
+                RUN(0x80116F10, 0x80116F50, move_on_to_won_phase(a1));
+                goto pair;
+            }
+            WHEN(ending_lost) {
+                BLOCK(0x80116F5C, 4);
+                if (self->script_status() != ScriptStatus::finished) goto pair;
+                JOIN(0x80116F6C, 4);
+                finish_bout(lost);
+                self->state() = two;
+            }
+        pair:
+            BLOCK(0x80116F7C, 2);
+            CALL(run_script(self), 0x80116F84, 2);
+            goto end;
+        }
+        CASE(0x80116F8C, 4) {
+            watched = self->step();
+            a0 = 1;
+            RUN(0x80116F9C, 0x80116FBC, section::pass_short_tree_of_three(watched));
+            SELECT(watched)
+            WHEN(watching) {
+                BLOCK(0x80116FC4, 5);
+                signal = scene_signal;
+                PASS(0x80116FD8, 2, signal != bout_won);
+                PASS(0x80116FE0, 2, signal != bout_won && signal != no_signal);
+                if (signal == bout_won) {
+                    BLOCK(0x80116FF0, 5);
+                    CALL(change_actor_motion(self, cheer_motion, first_cheer_pose + (group >> 4)), 0x80117004, 2);
+                    self->step() = following_won;
+                } else if (signal == bout_lost) {
+                    JOIN(0x80116FE8, 2);
+                    self->step() = following_lost;
+                }
+                goto end;
+            }
+            WHEN(following_won) {
+                BLOCK(0x8011700C, 5);
+                if (scene_signal == no_signal) {
+                    JOIN(0x80117020, 3);
+                    CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x8011702C, 4);
+                    a1 = bout;
+                    finish_bout(won);
+                    RUN(0x8011703C, 0x8011707C, move_on_to_won_phase(a1));
+                    goto end;
+                }
+                BLOCK(0x80117088, 6);
+                if (self->animation_frame()->cue() == 1) {
+                    JOIN(0x801170A0, 4);
+                    if (self->cue_latch() != 0) goto end;
+                    JOIN(0x801170B0, 4);
+                    self->cue_latch() = 1;
+                    CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x801170C0, 2);
+                    goto end;
+                }
+                BLOCK(0x801170C8, 2);
+                self->cue_latch() = 0;
+                goto end;
+            }
+            WHEN(following_lost) {
+                BLOCK(0x801170D0, 4);
+                if (scene_signal != no_signal) goto end;
+                JOIN(0x801170E0, 4);
+                finish_bout(lost);
+                self->state() = lost_phase;
+            }
+        }
+        END_JUMP
+    end:
+        BLOCK(0x801170F0, 2);
+        CALL(animate_actor(self), 0x801170F8, 9);
+        v0 = result;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::contest
+
+BODY(stage_z, func_80116BE4, stage_z::contest::play_bout());

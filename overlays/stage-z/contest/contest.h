@@ -1,0 +1,65 @@
+// The contest: three objects, one for each group, that take turns through shared bytes and play bouts in which the
+// group that a random draw chose wins.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z::contest {
+
+struct Contestant : Actor {
+    FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
+    FIELD(s16, waves_left, 0x42)
+    FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits
+    FIELD(s16, cue_latch, 0x60)   // the cue of the watched animation frame has been answered
+    FIELD(u8, wave_runs, 0xBF)    // counts a wave's runs down once its children have come out
+};
+
+/// The groups, in bits 4-7 of the group-and-bout word and in bits 4-5 of contest_choice.
+constexpr u32 group_mask = 0x30;
+
+/// Values of scene_signal between the objects of a bout.
+enum Signal : u8 { no_signal = 0, bout_won = 1, bout_lost = 2 };
+
+/// 255: the objects start at their fixed places in their last phase; else it picks between two sequences.
+inline constexpr Cell<u8> contest_progress{0x800BF92A};
+
+/// Set while a bout is open.
+inline constexpr Cell<u8> bout_open{0x800BF9BD};
+
+/// The contest's objects and the phased sequences are prepared alike once their model is attached.
+inline void prepare_contestant(Ptr<Actor> actor, s16 height) {
+    constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
+    actor->draw_type() = 0;
+    const u8 kept = actor->draw_type() & kept_draw_bits;
+    actor->flags() = placed_flags;
+    set_extents(actor, 0x55, 0xAA, 0x80, height);
+    actor->event() = 0;
+    actor->contact() = 0;
+    actor_presets::clear_rotation(actor);
+    actor->draw_type() = kept | shown;
+    actor->resource() = resource_ptr_table[14];
+}
+
+// ---- redrawing the choice ----
+
+/// The five bytes from which a new choice is drawn after the first bout is won.
+constexpr Address choice_patterns = 0x8010989C;
+constexpr u32 pattern_count = 5;
+
+/// Copies the patterns to the stack, as the game does, to draw from there.
+inline void copy_choice_patterns(Address copy) {
+    store_unaligned(copy, load_unaligned(choice_patterns));
+    at<u8>(copy + 4) = s8(at<s8>(choice_patterns + 4));
+}
+
+/// The low bits count the lost bouts on, and the random value names the next winning group.
+inline s32 choice_after_loss(s32 random, s32 count) { return (modulo_by<3>(random) << 4) | count; }
+
+/// A pattern picked by the random value, with the index of the pick in its low bits.
+inline s32 index_of_pattern(s32 random) { return modulo_by<pattern_count>(random); }
+
+/// The model's parts, for attach_jointed_model.
+constexpr int contestant_parts = 15;
+
+}  // namespace stage_z::contest

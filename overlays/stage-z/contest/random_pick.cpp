@@ -1,0 +1,85 @@
+// The first object's draw: once the contest's counter reads 4 it draws the winning group and plays two sequences, the
+// second chosen by how the last round went.
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::contest {
+namespace {
+
+enum Step : u8 { waiting, playing };
+enum Playing : u8 { first_playing, second_playing };
+
+constexpr u8 counter_cue = 4;
+
+/// (actor): the random pick, then its two sequences.
+Answer draw_winner() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Contestant> self{s0};
+    constexpr Int step{a0}, part{v1}, flags_base{s1};
+
+    ROUTINE(0x80117D6C, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == waiting) {
+            BLOCK(0x80117DA0, 6);
+            flags_base = area_number.address;
+            if (contest_counter != counter_cue) goto out;
+            JOIN(0x80117DB8, 2);
+            CALL(resident_rand(), 0x80117DC0, 3);
+            contest_choice = v0 & 3;
+            CALL(resident_rand(), 0x80117DCC, 18);
+            {
+                const s32 remainder = modulo_by<3>(v0);
+                scene_signal = 0;
+                contest_choice = contest_choice | (remainder << 4);
+            }
+            CALL(start_actor_script(self, 0x8013D37C), 0x80117E14, 7);
+            self->step() = first_playing;
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+            goto out;
+        }
+        JOIN(0x80117D90, 2);
+        if (step != playing) {
+            JOIN(0x80117D98, 2);
+            goto out;
+        }
+        BLOCK(0x80117E30, 4);
+        if (self->script_status() == ScriptStatus::finished) {
+            JOIN(0x80117E40, 4);
+            part = self->step();
+            PASS(0x80117E50, 2, part != second_playing);
+            PASS(0x80117E58, 2, part == first_playing);
+            if (part == first_playing) {
+                JOIN(0x80117E60, 5);
+                if (contest_progress != 0) {
+                    JOIN(0x80117E74, 3);
+                    a1 = 0x8013D424;
+                } else {
+                    BLOCK(0x80117E80, 2);
+                    a1 = 0x8013D39C;
+                }
+                BLOCK(0x80117E88, 2);
+                CALL(start_actor_script(self, a1), 0x80117E90, 6);
+                self->script_status() = ScriptStatus::playing;
+                ++self->step();
+            } else if (part == second_playing) {
+                BLOCK(0x80117EA8, 5);
+                self->step() = 0;
+                self->sub_state() = 0;
+                ++self->state();
+            }
+        }
+        BLOCK(0x80117EBC, 2);
+        CALL(animate_actor(self), 0x80117EC4, 2);
+        CALL(run_script(self), 0x80117ECC);
+    out:
+        BLOCK(0x80117ECC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::contest
+
+BODY(stage_z, func_80117D6C, stage_z::contest::draw_winner());

@@ -1,0 +1,36 @@
+// The contest's choice drawn anew: after a lost bout, or from the patterns as after the first bout won.
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::contest {
+namespace {
+
+/// (unused, -1 or another selector): v0 is the new choice before it is cut to a byte, or the pattern's index.
+Answer redraw_choice() {
+    constexpr Frame frame{40, 0x18, ra, s1, s0};
+    constexpr LocalTable<u8> patterns{0x10};
+    constexpr Int selector{a1}, count{s0};
+
+    ROUTINE(0x801189B4, 6) {
+        frame.open();
+        if (selector == -1) {
+            JOIN(0x801189CC, 7);
+            count = (contest_choice + 1) & 3;
+            CALL(resident_rand(), 0x801189E8, 13);
+            v0 = choice_after_loss(v0, count);
+            contest_choice = v0;
+        } else {
+            BLOCK(0x80118A1C, 10);
+            copy_choice_patterns(patterns.get());
+            CALL(resident_rand(), 0x80118A44, 17);
+            v0 = index_of_pattern(v0);
+            contest_choice = at<u8>(patterns.get() + (v0 & 0xFF)) | v0;
+        }
+        BLOCK(0x80118A88, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::contest
+
+BODY(stage_z, func_801189B4, stage_z::contest::redraw_choice());

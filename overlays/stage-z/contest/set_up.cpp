@@ -1,0 +1,42 @@
+// The set-up step of the contest's three objects: each attaches its model and prepares its record.
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::contest {
+namespace {
+
+struct Look {
+    u32 model_word;  // of resource_ptr_table
+    Address part_table;
+    s16 height;
+};
+
+/// (actor): 1 once it is set up, 0 while no part records are free; then nothing is written.
+Answer set_up_contestant(Look look) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Contestant> self{s0};
+    constexpr Int refused{v0}, tables{s1};
+
+    ROUTINE(0x80117404, 12) {
+        frame.open();
+        self = a0;
+        tables = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[look.model_word], look.part_table),
+             0x80117434, 2);
+        if (refused) {
+            v0 = 0;
+        } else {
+            JOIN(0x8011743C, 23);
+            prepare_contestant(self, look.height);
+            v0 = 1;
+        }
+        BLOCK(0x80117498, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::contest
+
+BODY(stage_z, func_80117404, stage_z::contest::set_up_contestant({20, 0x8013B24C, 0x100}));
+BODY(stage_z, func_801177EC, stage_z::contest::set_up_contestant({21, 0x8013B2C4, 0xE0}));
+BODY(stage_z, func_80117CC4, stage_z::contest::set_up_contestant({22, 0x8013B33C, 0xD0}));

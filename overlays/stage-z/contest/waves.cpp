@@ -1,0 +1,316 @@
+// The contest's waves: the leading object sends out children in waves and signals each stage of a wave, and the two
+// following objects answer each signal with a motion, until the closing sequences end the phase for all three.
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::contest {
+namespace {
+
+/// What the leading object writes to scene_signal during the waves.
+enum WaveSignal : u8 { children_out = 1, wave_waning = 2, next_wave = 3, waves_over = 90 };
+
+constexpr int greeting_motion = 42, waning_motion = 43, motion_blend = 4;
+constexpr int first_delay = 30, fewest_waves = 8, wave_runs = 24, waning_at = 7, child_count = 4;
+constexpr u8 first_fields = 6;
+
+constexpr Routine shuffle_fields{0x8011807C};
+
+/// Answers `signal` with `code`, and goes on to the next step. It starts in the step's first block.
+Answer answer_signal(Ptr<Contestant> self, u8 signal, s32 code) {
+    SECTION(0) {
+        if (scene_signal == signal) {
+            JOIN(0x00, 3);
+            CALL(change_actor_motion(self, code, motion_blend), 0x0C, 3);
+            ++self->sub_state();
+        }
+        return done();
+    }
+}
+
+void finish_waves(Ptr<Contestant> self) {
+    self->step() = 0;
+    self->sub_state() = 0;
+    ++self->state();
+}
+
+Answer lead_waves() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<Contestant> self{s3};
+    constexpr Int step{v1}, index{s0}, source{s1}, fields{s2}, one{s4}, runs{v0}, waves{v0}, part{v1};
+    constexpr Table<Address> step_cases{0x80109880};
+    constexpr u32 step_count = 7;
+
+    ROUTINE(0x80118238, 13) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto end;
+        JOIN(0x8011826C, 7);
+        JUMP(step_cases[step])
+        CASE(0x80118288, 4) {
+            CALL(start_actor_script(self, 0x8013D4B4), 0x80118298, 4);
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x801182A8, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto run;
+            JOIN(0x801182B8, 2);
+            CALL(resident_rand(), 0x801182C0, 18);
+            contest_counter = first_fields;
+            contest_choice = modulo_by<3>(v0) << 4;
+            self->wave_fields() = 0;
+            self->wave_delay() = first_delay;
+            CALL(resident_rand(), 0x80118308, 13);
+            ++self->sub_state();
+            self->waves_left() = modulo_by<3>(v0) + fewest_waves;
+            goto run;
+        }
+        CASE(0x8011833C, 7) {
+            if (--self->wave_delay() > 0) goto end;
+            JOIN(0x80118358, 2);
+            self->wave_runs() = 0;
+            CALL(shuffle_fields(self), 0x80118360, 5);
+            source = contest_counter;
+            fields = self->wave_fields();
+            index = 0, one = 1;
+            do {
+                BLOCK(0x80118374, 5);
+                CALL(spawn_selected_child(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
+                source = u32(source) >> 2;
+                fields = u32(fields) >> 2;
+                ++index;
+            } while (u8(index) < child_count);
+            JOIN(0x801183A0, 4);
+            CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x801183B0, 6);
+            scene_signal = children_out;
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x801183C8, 6) {
+            if (self->animation_frame()->cue() != 1) goto end;
+            JOIN(0x801183E0, 2);
+            self->wave_runs() = wave_runs;
+            JOIN(0x801183E8, 1);
+            JOIN(0x801183EC, 2);
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x801183F4, 6) {
+            runs = --self->wave_runs();
+            if (runs == 0) {
+                BLOCK(0x80118434, 7);
+                waves = --self->waves_left();
+                if (waves != 0) {
+                    BLOCK(0x80118464, 8);
+                    scene_signal = next_wave;
+                    self->sub_state() = 2;
+                    self->wave_delay() = 2 * waves + 8;
+                } else {
+                    JOIN(0x80118450, 5);
+                    ++self->sub_state();
+                }
+                BLOCK(0x80118484, 4);
+                contest_counter = self->wave_fields();
+                goto end;
+            }
+            JOIN(0x8011840C, 3);
+            if (runs != waning_at) goto end;
+            JOIN(0x80118418, 3);
+            CALL(change_actor_motion(self, waning_motion, motion_blend), 0x80118424, 4);
+            scene_signal = wave_waning;
+            goto end;
+        }
+        CASE(0x80118494, 4) {
+            if (self->animation_done() != 1) goto end;
+            JOIN(0x801184A4, 6);
+            scene_signal = waves_over;
+            CALL(start_actor_script(self, 0x8013CFB4), 0x801184BC, 7);
+            self->script_status() = ScriptStatus::playing;
+            self->step() = 0;
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x801184D8, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto run;
+            JOIN(0x801184E8, 4);
+            part = self->step();
+            PASS(0x801184F8, 2, part != 1);
+            PASS(0x80118500, 2, part == 0);
+            if (part == 0) {
+                JOIN(0x80118508, 4);
+                CALL(start_actor_script(self, 0x8013D50C), 0x80118518, 6);
+                self->script_status() = ScriptStatus::playing;
+                ++self->step();
+            } else if (part == 1) {
+                BLOCK(0x80118530, 5);
+                finish_waves(self);
+            }
+        }
+        END_JUMP
+    run:
+        BLOCK(0x80118544, 2);
+        CALL(run_script(self), 0x8011854C);
+    end:
+        BLOCK(0x8011854C, 2);
+        CALL(animate_actor(self), 0x80118554, 8);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Contestant> follower{s0};
+
+/// The second object: after waves_over it waits for its own animation before the closing sequence.
+Answer follow_waves() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, signal{v1};
+    constexpr Table<Address> step_cases{0x801098EC};
+    constexpr u32 step_count = 7;
+
+    ROUTINE(0x80118C24, 9) {
+        frame.open();
+        follower = a0;
+        step = follower->sub_state();
+        if (u32(step) >= step_count) goto end;
+        JOIN(0x80118C48, 7);
+        JUMP(step_cases[step])
+        CASE(0x80118C64, 4) {
+            a1 = 0x8013D694;
+            goto start;
+        }
+        CASE(0x80118C74, 4) {
+            if (follower->script_status() == ScriptStatus::finished) {
+                JOIN(0x80118C84, 5);
+                ++follower->sub_state();
+            }
+            goto run;
+        }
+        CASE(0x80118C98, 5) {
+            RUN(0x80118CAC, 0x80118CB8, answer_signal(follower, children_out, greeting_motion));
+            goto end;
+        }
+        CASE(0x80118CC4, 5) {
+            RUN(0x80118CD8, 0x80118CE4, answer_signal(follower, wave_waning, waning_motion));
+            goto end;
+        }
+        CASE(0x80118CF0, 5) {
+            signal = scene_signal;
+            if (signal == waves_over) {
+                JOIN(0x80118D04, 3);
+                ++follower->sub_state();
+                goto end;
+            }
+            BLOCK(0x80118D10, 2);
+            if (signal != next_wave) goto end;
+            JOIN(0x80118D18, 3);
+            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D24, 3);
+            follower->sub_state() = 2;
+            goto end;
+        }
+        CASE(0x80118D30, 4) {
+            if (follower->animation_done() != 1) goto end;
+            JOIN(0x80118D40, 3);
+            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D4C, 3);
+            a1 = 0x8013D6B4;
+        start:
+            JOIN(0x80118D58, 2);
+            CALL(start_actor_script(follower, a1), 0x80118D60, 4);
+            follower->script_status() = ScriptStatus::playing;
+            ++follower->sub_state();
+            JOIN(0x80118D70, 2);
+            goto end;
+        }
+        CASE(0x80118D78, 4) {
+            if (follower->script_status() == ScriptStatus::finished) {
+                JOIN(0x80118D88, 5);
+                finish_waves(follower);
+            }
+        }
+        END_JUMP
+    run:
+        BLOCK(0x80118D9C, 2);
+        CALL(run_script(follower), 0x80118DA4);
+    end:
+        BLOCK(0x80118DA4, 2);
+        CALL(animate_actor(follower), 0x80118DAC, 4);
+        return frame.ret();
+    }
+}
+
+/// The third object: it closes as soon as it sees waves_over.
+Answer follow_waves_to_the_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, signal{v1};
+    constexpr Table<Address> step_cases{0x80109938};
+    constexpr u32 step_count = 6;
+
+    ROUTINE(0x80119310, 9) {
+        frame.open();
+        follower = a0;
+        step = follower->sub_state();
+        if (u32(step) >= step_count) goto end;
+        JOIN(0x80119334, 7);
+        JUMP(step_cases[step])
+        CASE(0x80119350, 4) {
+            a1 = 0x8013D7EC;
+            goto start;
+        }
+        CASE(0x80119360, 4) {
+            if (follower->script_status() == ScriptStatus::finished) {
+                JOIN(0x80119370, 5);
+                ++follower->sub_state();
+            }
+            goto run;
+        }
+        CASE(0x80119384, 5) {
+            RUN(0x80119398, 0x801193A4, answer_signal(follower, children_out, greeting_motion));
+            goto end;
+        }
+        CASE(0x801193B0, 5) {
+            RUN(0x801193C4, 0x801193D0, answer_signal(follower, wave_waning, waning_motion));
+            goto end;
+        }
+        CASE(0x801193DC, 5) {
+            signal = scene_signal;
+            if (signal == waves_over) {
+                JOIN(0x801193F0, 4);
+                CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119400, 3);
+                a1 = 0x8013D80C;
+            start:
+                JOIN(0x8011940C, 2);
+                CALL(start_actor_script(follower, a1), 0x80119414, 4);
+                follower->script_status() = ScriptStatus::playing;
+                ++follower->sub_state();
+                JOIN(0x80119424, 2);
+                goto end;
+            }
+            BLOCK(0x8011942C, 2);
+            if (signal != next_wave) goto end;
+            JOIN(0x80119434, 3);
+            CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119440, 3);
+            follower->sub_state() = 2;
+            goto end;
+        }
+        CASE(0x8011944C, 4) {
+            if (follower->script_status() == ScriptStatus::finished) {
+                JOIN(0x8011945C, 5);
+                finish_waves(follower);
+            }
+        }
+        END_JUMP
+    run:
+        BLOCK(0x80119470, 2);
+        CALL(run_script(follower), 0x80119478);
+    end:
+        BLOCK(0x80119478, 2);
+        CALL(animate_actor(follower), 0x80119480, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::contest
+
+BODY(stage_z, func_80118238, stage_z::contest::lead_waves());
+BODY(stage_z, func_80118C24, stage_z::contest::follow_waves());
+BODY(stage_z, func_80119310, stage_z::contest::follow_waves_to_the_end());

@@ -1,0 +1,98 @@
+// A step that counts three bytes of the actor up to 127, with a sound every sixth frame, then hands the handled object
+// back and waits for the actor's animation.
+#include "game/game.h"
+
+namespace {
+
+struct CountingActor : Actor {
+    FIELD(u8, count, 0x18)
+    FIELD(u8, second_count, 0x19)  // both copies follow `count`
+    FIELD(u8, third_count, 0x1A)
+    FIELD(u8, phase, 0x78)
+};
+
+enum Phase { starting, counting, waiting };
+
+constexpr int full_count = 127, start_motion = 17, bright_motion = 172, waiting_motion = 4;
+constexpr int tick_sound = 8, tick_pitch = 6, tick_volume = -30;
+constexpr u8 counting_flag = 0x02;  // in draw_flags, cleared at the full count
+constexpr Address motions = 0x80140F7C;
+
+constexpr Ref<CountingActor> self{s0};
+
+Call use_motion_table() { return resident_800416A8(self, 14, motions); }
+
+/// Answers 1 while it waits and the animation has played through.
+Answer count_up_to_full() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int phase{v1}, answer{v0};
+    constexpr Ref<Actor> handled{v1};
+
+    ROUTINE(0x801159B0, 8) {
+        frame.open();
+        self = a0;
+        if ((phase = self->phase()) == counting) goto count_up;
+        BLOCK(0x801159D0, 2);
+        if (phase == starting) {
+            BLOCK(0x801159F8, 5);
+            CALL(use_motion_table(), 0x80115A0C, 4);
+            CALL(set_actor_motion(self, start_motion, 0), 0x80115A1C, 3);
+            ++self->phase();
+            goto count_up;
+        }
+        BLOCK(0x801159D8, 2);
+        if (phase != waiting) {
+            BLOCK(0x801159E0, 2);
+            goto nothing;
+        }
+        BLOCK(0x80115AF4, 4);
+        if (self->animation_done() != 1) goto nothing;
+        BLOCK(0x80115B04, 6);
+        CALL(use_motion_table(), 0x80115B1C, 4);
+        CALL(set_actor_motion(self, waiting_motion, 0), 0x80115B2C, 2);
+        answer = 1;
+        goto finish;
+
+    count_up:
+        BLOCK(0x80115A28, 14);
+        {
+            const u32 tick = run_pass_count;
+            const u32 sixths = mul_unsigned_high(tick, 0xAAAAAAAB) >> 2;
+            v1 = u16(tick - 6 * sixths);
+        }
+        if (v1 == 0) {
+            BLOCK(0x80115A60, 4);
+            CALL(play_sound(tick_sound, tick_pitch, tick_volume), 0x80115A70);
+        }
+        BLOCK(0x80115A70, 10);
+        {
+            const u8 level = self->count() + 1;
+            self->third_count() = level;
+            self->second_count() = level;
+            self->count() = level;
+            if (level < full_count) goto nothing;
+        }
+        BLOCK(0x80115A98, 3);
+        if ((handled = handled_object_ptr) != 0) {
+            BLOCK(0x80115AA4, 4);
+            handled->main_state() = Life::ending;
+            handled->state() = 0;
+            handled.as<PathActor>()->cell_at<u16>(0x60) = 0;
+        }
+        BLOCK(0x80115AB4, 8);
+        self->draw_flags() = self->draw_flags() & ~counting_flag;
+        CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
+        CALL(set_actor_motion(self, bright_motion, 0), 0x80115AE4, 4);
+        ++self->phase();
+    nothing:
+        BLOCK(0x80115B34, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80115B38, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801159B0, count_up_to_full());

@@ -1,0 +1,137 @@
+// The area's clock: its time in minutes, seconds, tenths and hundredths, then two fixed images and six marks.
+#include "game/game.h"
+
+namespace {
+
+/// Where an image goes.
+struct ImagePlace : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u32, extra, 4)
+};
+
+/// How it is drawn.
+struct ImageStyle : Record {
+    FIELD(u8, first, 0)
+    FIELD(u8, second, 1)
+    FIELD(u16, mode, 2)
+};
+
+constexpr int frames_per_second = 30, frames_per_minute = 60 * frames_per_second;
+constexpr int digit_count = 5, mark_count = 6, row_y = 208;
+constexpr u16 digit_mode = 0x28DE, plain_mode = 0, dimmed_mode = 0x8000;
+constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_300 = 0x1B4E81B5,
+              reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, unsigned_reciprocal_of_10 = 0xCCCCCCCD;
+
+constexpr Table<u16> digit_x{0x8013C3A4}, mark_x{0x8013C398};
+constexpr Cell<u16> separator_x{0x8013C3AE}, point_x{0x8013C3B0};
+constexpr Table<u8> digit_images{0x8013C3B4};
+constexpr Table<u32> image_words{0x80017334};
+constexpr Cell<u32> separator_image{0x80017768}, point_image{0x80017764};
+constexpr Cell<Address> mark_images{0x80140E44};  // two words: lit, then blinking off
+
+constexpr Routine draw_image = resident_8007E6DC;
+
+s32 sign(s32 value) { return value >> 31; }
+
+/// The high word of the product that the caller issued, as the compiled division by a constant finishes it.
+s32 finish_division(s32 dividend, s32 high, int shift) {
+    return (s32(u32(dividend) + u32(high)) >> shift) - sign(dividend);
+}
+
+/// Reads the clock and divides it into minutes; the rest is divided by the next routine, which it runs into.
+Answer start_time_display() {
+    constexpr Int minutes{a0}, rest{a1}, multiplier{a3};
+
+    ROUTINE(0x801121AC, 19) {
+        const s32 time = area_latch;  // frames since the area's clock started
+        v1 = mul_high(time, s32(reciprocal_of_minute));
+        minutes = finish_division(time, v1, 10);
+        v0 = minutes * frames_per_minute;
+        rest = time - v0;
+        multiplier = reciprocal_of_30;
+        mul_high(rest, multiplier);
+        return fall_through(0x801121F8);
+    }
+}
+
+/// Takes the minutes and the rest as its starter leaves them, with the rest's division by 30 under way.
+Answer draw_time() {
+    constexpr Frame frame{112, 88, s1, s2, s0, s3, s4, ra};
+    constexpr LocalRecord<ImageStyle> style{16};
+    constexpr LocalRecord<ImagePlace> place{24};
+    constexpr LocalTable<s32> digits{64};
+    constexpr Int minutes{a0}, rest{a1}, multiplier{a3};  // the last as the starter leaves it
+    constexpr Int index{s0}, marks{s3};
+
+    ROUTINE(0x801121F8, 73) {
+        frame.open();
+        {
+            const s32 r = rest;
+            const s32 seconds = finish_division(r, high_word(), 4);
+            const s32 frames = r - seconds * frames_per_second;
+            const s32 tens = (mul_high(r, reciprocal_of_300) >> 5) - sign(r);
+            const s32 hundredths = 100 * frames;
+            const s32 fraction = finish_division(hundredths, mul_high(hundredths, multiplier), 4);
+            const s32 tenths = mul_high(frames, reciprocal_of_3) - sign(frames);
+            const s32 fraction_tens = (mul_high(fraction, reciprocal_of_10) >> 2) - sign(fraction);
+            digits[0] = minutes;
+            digits[1] = tens;
+            digits[2] = seconds - 10 * tens;
+            digits[3] = tenths;
+            digits[4] = fraction - 10 * fraction_tens;
+        }
+        style->first() = 0;
+        style->second() = 0;
+        style->mode() = digit_mode;
+        place->y() = row_y;
+        place->extra() = 0;
+        s4 = digit_count;
+        index = 0;
+
+    next_digit:
+        BLOCK(0x8011231C, 17);
+        place->x() = digit_x[index];
+        CALL(draw_image(place, image_words[digit_images[digits[index]]], resource_ptr_table[0], style), 0x80112360, 5);
+        if (++index < digit_count) goto next_digit;
+
+        BLOCK(0x80112374, 12);
+        style->mode() = plain_mode;
+        place->x() = separator_x;
+        CALL(draw_image(place, separator_image, resource_ptr_table[0], style), 0x801123A4, 7);
+        place->x() = point_x;
+        CALL(draw_image(place, point_image, resource_ptr_table[0], style), 0x801123C0, 23);
+        {
+            const u16 tick = run_pass_count;
+            const u32 phase = tick - 10 * (mul_unsigned_high(tick, unsigned_reciprocal_of_10) >> 3);
+            marks = mark_images + (mul_unsigned_high(phase, unsigned_reciprocal_of_10) & 0x3FFFC);
+        }
+        style->first() = 0;
+        style->second() = 0;
+        place->extra() = 0;
+        place->y() = row_y;
+        index = 0;
+
+    next_mark:
+        BLOCK(0x8011241C, 6);
+        if (u32(index) < area_spare_word) {  // the marks earned so far
+            BLOCK(0x80112434, 1);
+            v1 = plain_mode;
+        } else {
+            v1 = dimmed_mode;
+        }
+        JOIN(0x80112438, 18);
+        style->mode() = v1;
+        place->x() = mark_x[index];
+        CALL(draw_image(place, marks, resource_ptr_table[10], style), 0x80112480, 3);
+        if (++index < mark_count) goto next_mark;
+
+        BLOCK(0x8011248C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801121AC, start_time_display());
+BODY(stage_z, func_801121F8, draw_time());

@@ -1,0 +1,51 @@
+// The area's doors: nine kinds that one driver sets up and runs, each kind known by its room number.
+#pragma once
+
+#include "game/door.h"
+
+namespace stage_z_doors {
+
+using namespace doors;
+
+struct StageZDoor : Door {
+    FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing the leaf backward
+    FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
+    FIELD(u8, on_base, 0x46)  // its kind's set-up stands it on the ground
+    FIELD(s16, hidden, 0x7C)  // 1 while another room is shown and the door is out of the walks
+    FIELD(u16, spare, 0x7E)   // cleared at set-up
+    FIELD(s16, home_y, 0x8A)
+};
+
+inline constexpr int model_bank = 12;
+inline constexpr int leaf_swing = 1024;
+inline constexpr int countdown_start = 15;
+
+/// Nonzero while the door's room is the one shown.
+inline bool leads_to_shown_room(Ptr<Door> door) { return room_number == door->room(); }
+
+/// Where the door stands aside while its room is shown.
+inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;
+
+/// Puts the door back at its home, or aside while its room is shown. Its top runs in the caller's block, which tests
+/// in_room; RUN(first, first + 0x38, ...), after which the caller's block at first + 0x50 follows.
+inline Answer restore_home(Ref<StageZDoor> self) {
+    SECTION(0x00) {
+        if (in_room) {
+            JOIN(0x00, 5);
+            if (leads_to_shown_room(self)) {
+                JOIN(0x14, 9);
+                self->x() = self->home_x() + shown_room_shift_x;
+                self->y() = self->home_y();
+                self->z() = self->home_z() + shown_room_shift_z;
+                return done();
+            }
+        }
+        BLOCK(0x38, 6);
+        self->x() = self->home_x();
+        self->y() = self->home_y();
+        self->z() = self->home_z();
+        return done();
+    }
+}
+
+}  // namespace stage_z_doors

@@ -1,0 +1,43 @@
+// The plain doors' work of one frame, as routines of their own: the driver holds the same steps inline.
+#include "overlays/stage-z/doors/doors.h"
+
+using namespace stage_z_doors;
+
+namespace {
+
+constexpr Ref<StageZDoor> self{s0};
+
+/// One frame of the way through, then the label.
+Answer plain_door(int label) {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801294DC, 5) {
+        frame.open();
+        self = a0;
+        CALL(run_plain_door(self), 0x801294F0, 3);
+        CALL(label_door(self, label), 0x801294FC, 4);
+        return frame.ret();
+    }
+}
+
+/// The same after the door has been put back at its home, or aside.
+Answer shifted_door() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr int shifted_label = 88;
+
+    ROUTINE(0x8012952C, 9) {
+        frame.open();
+        self = a0;
+        RUN(0x80129550, 0x80129588, restore_home(self));
+        JOIN(0x801295A0, 2);
+        CALL(run_plain_door(self), 0x801295A8, 3);
+        CALL(label_door(self, shifted_label), 0x801295B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801294DC, plain_door(92));
+BODY(stage_z, func_8012952C, shifted_door());
+BODY(stage_z, func_801295F4, plain_door(110));

@@ -1,0 +1,85 @@
+// An object that drops faster and faster until it lands, and then lies at the ground's angles.
+#include "game/scratchpad.h"
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace {
+
+struct DroppingObject : Actor {
+    FIELD(s16, fall_acceleration, 0x50)
+};
+
+enum Step { setting_up, falling };
+
+constexpr int acceleration = 2048, top_fall = 12288;
+
+constexpr Ref<DroppingObject> self{s0};
+
+/// Answers 1 on the call on which it lands.
+Answer fall() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, answer{v0};
+
+    ROUTINE(0x801146E8, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x801146FC, 9);
+        if (stage_objects::area_is_freed()) {
+            BLOCK(0x80114738, 2);
+            CALL(push_contact_actor(self), 0x80114740);
+        } else {
+            BLOCK(0x80114720, 2);
+            CALL(push_if_in_current_zone(self), 0x80114728, 2);
+            if (v0 == 0) goto not_landed;
+            BLOCK(0x80114730, 2);
+        }
+        BLOCK(0x80114740, 4);
+        if ((step = self->sub_state()) == setting_up) {
+            BLOCK(0x80114758, 5);
+            self->sub_state() = falling;
+            CALL(follow_path(self), 0x8011476C, 2);
+            CALL(stage_objects::read_ground_angles(self), 0x80114774, 7);
+            self->vertical_speed() = 0;
+            self->fall_acceleration() = acceleration;
+            self->heading() = u16(ground_heading);
+            goto fall_on;
+        }
+        BLOCK(0x80114750, 2);
+        if (step != falling) goto on_the_ground;
+    fall_on:
+        BLOCK(0x80114790, 12);
+        {
+            const s16 rate = self->vertical_speed();
+            const s32 y = self->fine_y();
+            self->vertical_speed() = rate + self->fall_acceleration();
+            self->fine_y() = y + (rate << 8);
+        }
+        if (self->vertical_speed() > top_fall) {
+            BLOCK(0x801147C0, 2);
+            self->vertical_speed() = top_fall;
+        }
+    on_the_ground:
+        BLOCK(0x801147C8, 2);
+        CALL(update_actor_matrix(self), 0x801147D0, 2);
+        CALL(follow_path(self), 0x801147D8, 8);
+        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801147F8, 2);
+        if (v0 == 0) goto not_landed;
+        BLOCK(0x80114800, 2);
+        CALL(stage_objects::read_ground_angles(self), 0x80114808, 7);
+        self->sub_state() = setting_up;
+        self->heading() = u16(ground_heading);
+        self->roll() = u16(ground_slope);
+        answer = 1;
+        goto finish;
+    not_landed:
+        BLOCK(0x80114824, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80114828, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801146E8, fall());

@@ -1,0 +1,249 @@
+// An object of the area's middle stretches that falls until the ground holds it, lands with a thud, and can be broken
+// up into pieces; one that appears late drops in first.
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace {
+
+struct FallingObject : Actor {
+    FIELD(u8, hold, 0x29)  // Hold bits
+    FIELD(s16, fall_speed, 0x50)
+    FIELD(u8, slide_flags, 0x5F)
+    FIELD(s16, ground_reference, 0x60)
+    FIELD(s16, tilt, 0x62)
+    FIELD(s16, thud_suppressed, 0x66)
+    FIELD(u8, holds_still, 0xBE)
+    FIELD(u8, hidden_in_low_zones, 0xBF)
+};
+
+struct Hold {
+    enum : u8 { on_ground = 0x40, held = 0x80, either = 0xC0 };
+};
+
+enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_count };
+enum DropIn : u8 { appearing, dropping };
+
+constexpr Table<u32> cases{0x80109DBC};
+constexpr Cell<s16> probed_reference{0x1F8001A0};
+constexpr u16 arrives_late = 0x20;  // of freed_areas
+constexpr int model_bank = 12, model = 33;
+constexpr s32 fall_step = 16, fall_gain = 32, fall_limit = 4096, thud_fall = 256;
+constexpr int break_sound = 136, first_piece = 3;
+constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
+constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
+
+constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294}, spawn_fragment{0x801327F8};
+constexpr Routine rest_on_point = resident_800455C0;
+
+constexpr Ref<FallingObject> self{s0};
+constexpr Int answer{v0}, speed{v0};
+
+/// Falls a step, and leaves the arguments of the ground probe under the object.
+void fall_and_aim() {
+    self->y() = u16(self->y()) + fall_step + (self->fall_speed() >> 4);
+    a0 = self, a1 = 0;
+    a2 = s16(u16(self->height()) - u16(self->top()));
+    a3 = self->ground_reference();
+}
+
+void take_ground() {
+    self->ground_reference() = probed_reference;
+    self->hold() = self->hold() | Hold::on_ground;
+}
+
+Answer falling_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, drop_in{s1};
+
+    ROUTINE(0x8012B824, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (word(life) >= case_count) goto exit;
+        JOIN(0x8012B84C, 7);
+        JUMP(cases[life])
+        CASE(0x8012B868, 4) {
+            CALL(attach_model(self, model_bank, model), 0x8012B878, 2);
+            if (answer) goto exit;
+            JOIN(0x8012B880, 12);
+            self->flags() = ActorFlag::active;
+            set_extents(self, 160, 320, 160, 320);
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            CALL(follow_path(self), 0x8012B8B0, 2);
+            if (!answer) goto exit;
+            JOIN(0x8012B8B8, 2);
+            CALL(read_path_angles(self), 0x8012B8C0, 8);
+            {
+                const s16 reference = probed_reference;
+                self->tilt() = 0;
+                self->holds_still() = 0;
+                self->ground_reference() = reference;
+            }
+            CALL(stage_objects::align_with_path(self, 0), 0x8012B8E0, 2);
+            CALL(update_actor_matrix(self), 0x8012B8E8, 10);
+            self->speed() = 0;
+            self->vertical_speed() = 0;
+            self->slide_flags() = 0;
+            self->hold() = 0;
+            if (freed_areas & arrives_late) {
+                BLOCK(0x8012B924, 2);
+                self->main_state() = dropping_in;
+                goto exit;
+            }
+            JOIN(0x8012B910, 5);
+            ++self->main_state();
+        }
+        CASE(0x8012B92C, 4) {
+            if (self->hidden_in_low_zones()) {
+                JOIN(0x8012B93C, 5);
+                if (ref_zone < 3) goto shown;
+            }
+            BLOCK(0x8012B950, 2);
+            CALL(test_visibility(self), 0x8012B958);
+        shown:
+            BLOCK(0x8012B958, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B960, 2);
+            if (!answer) goto cleared;
+            JOIN(0x8012B968, 2);
+            CALL(follow_path(self), 0x8012B970, 5);
+            if (!(self->hold() & Hold::held)) {
+                JOIN(0x8012B984, 15);
+                fall_and_aim();
+                CALL(rest_on_point(), 0x8012B9C0, 3);
+                if (answer == 1) {
+                    JOIN(0x8012B9CC, 2);
+                    CALL(read_floor_angles(self), 0x8012B9D4, 7);
+                    take_ground();
+                }
+            }
+            BLOCK(0x8012B9F0, 5);
+            if (!(self->hold() & Hold::either)) {
+                BLOCK(0x8012BA2C, 9);
+                speed = s16(self->fall_speed() + fall_gain);
+                self->fall_speed() = speed;
+                if (speed >= fall_limit) {
+                    JOIN(0x8012BA50, 1);
+                    self->fall_speed() = fall_limit;
+                }
+                goto matrix;
+            }
+            JOIN(0x8012BA04, 4);
+            speed = self->fall_speed();
+            if (speed == 0) goto matrix;
+            JOIN(0x8012BA14, 2);
+            if (speed >= thud_fall) {
+                JOIN(0x8012BA1C, 2);
+                CALL(land_with_thud(self), 0x8012BA24);
+            }
+            BLOCK(0x8012BA24, 2);
+            self->fall_speed() = 0;
+        matrix:
+            BLOCK(0x8012BA54, 2);
+            CALL(update_actor_matrix(self), 0x8012BA5C);
+        cleared:
+            BLOCK(0x8012BA5C, 2);
+            self->slide_flags() = 0;
+            goto clear_hold;
+        }
+        CASE(0x8012BA64, 3) {
+            CALL(spawn_companion_at(self, self->selector()), 0x8012BA70, 4);
+            CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
+            CALL(spawn_fragment(self, first_piece), 0x8012BA8C, 3);
+            CALL(spawn_fragment(self, first_piece + 1), 0x8012BA98, 3);
+            CALL(spawn_fragment(self, first_piece + 2), 0x8012BAA4, 3);
+            self->main_state() = removed;
+        }
+        CASE(0x8012BAB0, 2) {
+            CALL(release_actor(self), 0x8012BAB8, 2);
+        }
+        CASE(0x8012BAC0, 4) {
+            drop_in = self->state();
+            if (drop_in == appearing) {
+                BLOCK(0x8012BAE0, 2);
+                self->state() = dropping;
+                goto clear_hold;
+            }
+            JOIN(0x8012BAD0, 2);
+            if (drop_in != dropping) {
+                JOIN(0x8012BAD8, 2);
+                goto clear_hold;
+            }
+            BLOCK(0x8012BAE8, 2);
+            CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
+            CALL(follow_path(self), 0x8012BAF8, 5);
+            if (!(self->hold() & Hold::held)) {
+                JOIN(0x8012BB0C, 15);
+                fall_and_aim();
+                CALL(rest_on_point(), 0x8012BB48, 2);
+                if (answer == drop_in) {
+                    JOIN(0x8012BB50, 2);
+                    CALL(read_floor_angles(self), 0x8012BB58, 7);
+                    take_ground();
+                }
+            }
+            BLOCK(0x8012BB74, 5);
+            if (self->hold() & Hold::either) {
+                JOIN(0x8012BB88, 2);
+                self->fall_speed() = 0;  // in the call's delay slot
+                CALL(update_actor_matrix(self), 0x8012BB90, 3);
+                self->main_state() = falling;
+                goto clear_hold;
+            }
+            BLOCK(0x8012BB9C, 9);
+            speed = s16(self->fall_speed() + fall_gain);
+            self->fall_speed() = speed;
+            if (speed >= fall_limit) {
+                JOIN(0x8012BBC0, 1);
+                self->fall_speed() = fall_limit;
+            }
+        clear_hold:
+            BLOCK(0x8012BBC4, 1);
+            self->hold() = 0;
+        }
+        END_JUMP_WITH_WORD
+    exit:
+        JOIN(0x8012BBC8, 5);
+        return frame.ret();
+    }
+}
+
+/// The thud of a landing: dust a little above the object, and a sound, which a block can suppress once.
+Answer land_with_a_thud() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr LocalRecord<Position> thud_point{16};
+
+    ROUTINE(0x8012B188, 17) {
+        frame.open();
+        self = a0;
+        thud_point->fine_x() = a3 = self->fine_x();
+        thud_point->fine_y() = self->fine_y();
+        thud_point->fine_z() = self->fine_z();
+        thud_point->y() = u16(thud_point->y()) + thud_raise;
+        CALL(spawn_effect_at(thud_effect, word(thud_point), thud_bias), 0x8012B1CC, 4);
+        if (self->kind() == block_kind) {
+            JOIN(0x8012B1DC, 4);
+            if (self->thud_suppressed()) {
+                JOIN(0x8012B1EC, 2);
+                self->thud_suppressed() = 0;
+                goto exit;
+            }
+            BLOCK(0x8012B1F4, 1);
+            a1 = block_thud_pitch;
+        } else {
+            a1 = other_thud_pitch;
+        }
+        BLOCK(0x8012B1F8, 2);
+        a0 = thud_sound, a2 = 0;
+        CALL(resident_80074590(), 0x8012B200);
+    exit:
+        BLOCK(0x8012B200, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012B824, falling_object());
+BODY(stage_z, func_8012B188, land_with_a_thud());

@@ -1,0 +1,181 @@
+// The follower's life: set up, the phase that it is in, and the call of the stage that makes it join the list.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/follower/follower.h"
+
+namespace stage_z::follower {
+namespace {
+
+/// Values of state while the stage holds it, in Life::ending.
+enum Call : u8 { no_call, calling, joining, joining_too };
+
+constexpr int call_sound = 139, call_volume = -40, join_notice = 57, join_notice_style = 66;
+constexpr u8 joined_draw_type = 15;
+enum WaitMotion { standing = 0, falling = 3 };
+
+constexpr Ref<Follower> self{s1};
+
+/// A frame in its place: it keeps to the ground where the contacts can reach it.
+Answer wait() {
+    constexpr Int held_still{v0}, in_reach{v0}, found{v0}, one{s0};
+
+    SECTION(0x8011E93C) {
+        BLOCK(0x8011E93C, 4);
+        if ((held_still = in_room) != 0) goto close;
+        BLOCK(0x8011E94C, 2);
+        CALL(test_visibility(self), 0x8011E954, 2);
+        CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
+        if (!in_reach) goto close;
+        BLOCK(0x8011E964, 5);
+        a0 = self;
+        if (!(self->contact() & no_ground_test)) {
+            BLOCK(0x8011E978, 5);
+            self->y() += 16;
+            CALL(follow_path(self), 0x8011E98C, 8);
+            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E9AC, 2);
+            if (found == one) {
+                BLOCK(0x8011E9B4, 4);
+                self->contact() |= on_ground;
+            }
+        }
+        BLOCK(0x8011E9C4, 4);
+        if (self->contact()) {
+            BLOCK(0x8011E9E0, 1);
+            a1 = standing;
+        } else {
+            JOIN(0x8011E9D4, 3);
+            a1 = falling;
+        }
+        BLOCK(0x8011E9E4, 2);
+        CALL(change_actor_motion(self, a1, 4), 0x8011E9EC);
+    close:
+        BLOCK(0x8011E9EC, 2);
+        CALL(update_jointed_model(self), 0x8011E9F4, 3);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return done();
+    }
+}
+
+/// It takes the next place in the list, marks its variant and starts to follow.
+void join_list() {
+    self->draw_type() = joined_draw_type;
+    self->joined_after() = follower_list_head;
+    follower_list_head = self;
+    self->list_place() = 0;
+}
+
+Answer join() {
+    constexpr Int bit{a0}, progress{a1}, one{s0};
+
+    SECTION(0x8011EA58) {
+        BLOCK(0x8011EA58, 10);
+        progress = progress_flags;
+        join_list();
+        do {
+            JOIN(0x8011EA80, 5);
+            if (area_signal & (1 << (bit & 31))) {
+                BLOCK(0x8011EA94, 4);
+                ++self->list_place();
+            }
+            JOIN(0x8011EAA4, 4);
+        } while ((bit = bit + 1) < 3);
+        JOIN(0x8011EAB4, 14);
+        area_signal |= 1 << (self->variant() & 31);
+        self->motion_table() = motions;
+        CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);
+        one = 1;
+        self->phase() = following;
+        self->state() = no_call;
+        self->main_state() = one;
+        CALL(resident_8004ED94(join_notice, join_notice_style), 0x8011EB04, 2);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{v1}, phase{v1}, call{v1}, one{s0};
+
+    ROUTINE(0x8011E870, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011E894, 0x8011E8C0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011E8C8, 15);
+            self->motion_table() = motions;
+            self->reach() = 96;
+            self->width() = 192;
+            self->top() = 64;
+            {
+                const u8 state = self->main_state();
+                self->flags() = one;
+                self->height() = 160;
+                self->main_state() = state + 1;
+            }
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011E904, 4);
+            phase = self->phase();
+            RUN(0x8011E914, 0x8011E934, section::pass_short_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(waiting) RUN(0x8011E93C, 0x8011E9F4, wait());
+            WHEN(following) {
+                BLOCK(0x8011EA00, 2);
+                CALL(follow_phase(self), 0x8011EA08, 2);
+            }
+            WHEN(leaping) {
+                BLOCK(0x8011EA10, 2);
+                CALL(leap_and_bounce(self), 0x8011EA18);
+            }
+            BLOCK(0x8011EA18, 4);
+            if (self->visible()) {
+                BLOCK(0x8011EA28, 2);
+                CALL(advance_animation(self), 0x8011EA30, 2);
+            }
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8011EA38, 4);
+            if ((call = self->state()) == calling) {
+                BLOCK(0x8011EB0C, 4);
+                if (self->sub_state() == 0) {
+                    BLOCK(0x8011EB1C, 4);
+                    self->sub_state() = call;
+                    CALL(play_sound(call_sound, 0, call_volume), 0x8011EB2C);
+                }
+            } else {
+                BLOCK(0x8011EA48, 2);
+                if (call != no_call) {
+                    BLOCK(0x8011EA50, 2);
+                    a0 = 0;
+                    if (call < 4) {
+                        RUN(0x8011EA58, 0x8011EB04, join());
+                        goto show;
+                    }
+                }
+            }
+            BLOCK(0x8011EB2C, 2);
+            CALL(update_jointed_model(self), 0x8011EB34, 1);
+        show:
+            JOIN(0x8011EB38, 6);
+            if ((self->visible() = main_actor->visible()) != 0) {
+                BLOCK(0x8011EB50, 2);
+                CALL(advance_animation(self), 0x8011EB58, 2);
+                CALL(submit_actor(self), 0x8011EB60, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011EB68, 2);
+            CALL(release_actor(self), 0x8011EB70);
+        }
+        BLOCK(0x8011EB70, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::follower
+
+BODY(stage_z, func_8011E870, stage_z::follower::behave());

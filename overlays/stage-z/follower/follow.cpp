@@ -1,0 +1,212 @@
+// A member of the follower list goes after its leader: the main actor's part for the first, the part of the one
+// before it for the others. The follower's follow phase ends in a leap when the area is left, or, for the last to
+// have joined, in its hand-over to the hopper's life.
+#include "game/maths.h"
+#include "overlays/stage-z/follower/follower.h"
+
+namespace stage_z::follower {
+namespace {
+
+/// Bits of area_signal besides the joined variants.
+constexpr u32 hand_over_asked = 0x10, handed_over = 0x20;
+constexpr u8 leaping_flags = 3;
+
+/// Each axis snaps within `near`, closes a fraction of the distance up to `far`, and jumps to 192 short beyond it.
+struct Axis {
+    int near, shift, least_step;
+};
+constexpr Axis across{32, 2, 20}, upright{16, 3, 12};
+constexpr int far = 200, jump_short = 192;
+constexpr int first_height = -120, later_height = -50;
+
+/// Moves one half of the position toward its target, and answers whether it has arrived in `arrived`.
+/// Begins with the caller's test of the sign of `distance`; RUN(first, first + 0x88, ...).
+Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis axis, bool counted) {
+    constexpr Int gap{v0}, step{a0}, magnitude{v0}, placed{v0};
+    constexpr Ref<Follower> self{s2};
+
+    SECTION(0) {
+        gap = distance;
+        if (s32(distance) < 0) {
+            JOIN(0x00, 1);
+            gap = -distance;
+        }
+        JOIN(0x04, 4);
+        if (gap <= axis.near) {
+            BLOCK(0x7C, 3);
+            position = target;
+            arrived = 1;
+            goto tally;
+        }
+        JOIN(0x14, 3);
+        if (gap > far) {
+            JOIN(0x20, 2);
+            placed = target + jump_short;
+            if (s32(distance) > 0) {
+                JOIN(0x28, 1);
+                placed = target - jump_short;
+            }
+            BLOCK(0x2C, 3);
+            position = placed;
+            CALL(advance_animation(self), 0x38, 2);
+            arrived = 0;
+            goto tally;
+        }
+        BLOCK(0x40, 3);
+        magnitude = step = (distance << 16) >> (16 + axis.shift);
+        if (s32(step) < 0) {
+            JOIN(0x4C, 1);
+            magnitude = -step;
+        }
+        JOIN(0x50, 3);
+        if (s32(magnitude) < axis.least_step) {
+            JOIN(0x5C, 2);
+            step = -axis.least_step;
+            if (s32(distance) > 0) {
+                JOIN(0x64, 1);
+                step = axis.least_step;
+            }
+        }
+        BLOCK(0x68, 5);
+        position = position + step;
+        arrived = 0;
+    tally:
+        BLOCK(0x88, 1);
+        if (counted) s0 = s0 + arrived;
+        return done();
+    }
+}
+
+/// Answers on how many axes it has arrived.
+Answer follow_leader() {
+    constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
+    constexpr Ref<Follower> self{s2};
+    constexpr Ref<Part> leader{s3};
+    constexpr Int offset{s0}, scratch{s4}, target{s1}, arrived_axes{s0}, distance{v1}, arrived{v0}, lift{v0},
+        height{a0};
+
+    ROUTINE(0x8011E000, 16) {
+        frame.open();
+        self = a0;
+        scratch_vector->z() = 0;
+        scratch_vector->x() = 0;
+        if (self->list_place() == 0) {
+            BLOCK(0x8011E040, 3);
+            leader = main_actor->part(1);
+            lift = first_height;
+        } else {
+            BLOCK(0x8011E04C, 4);
+            leader = self->joined_after()->part(0);
+            lift = later_height;
+        }
+        BLOCK(0x8011E05C, 6);
+        scratch_vector->y() = lift;
+        CALL(resident_80051B34(s32(main_actor->part(1)) + 0x18, s32(self) + 0x98), 0x8011E074, 8);
+        offset = scratch_vector.address;
+        scratch = scratchpad;
+        target = scratch_rotated_vector.address;
+        CALL(resident_80051D90(leader, offset, target), 0x8011E094, 25);
+        scratch_rotated_vector->x() = (leader->world_x() + scratch_rotated_vector->x()) >> 1;
+        height = scratch_rotated_vector->y() =
+            (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
+        scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
+        if (s16(height) < self->y()) {
+            JOIN(0x8011E0F8, 1);
+            self->y() = height;
+        }
+        JOIN(0x8011E0FC, 8);
+        target = u16(scratch_rotated_vector->x());
+        distance = s16(u16(target) - u16(self->x()));
+        RUN(0x8011E11C, 0x8011E1A4, approach(self->x(), target, distance, arrived_axes, across, false));
+        BLOCK(0x8011E1A8, 9);
+        target = u16(scratch_rotated_vector->y());
+        distance = s16(u16(target) - u16(self->y()));
+        RUN(0x8011E1CC, 0x8011E254, approach(self->y(), target, distance, arrived, upright, true));
+        BLOCK(0x8011E258, 10);
+        target = u16(scratch_rotated_vector->z());
+        distance = s16(u16(target) - u16(self->z()));
+        RUN(0x8011E280, 0x8011E308, approach(self->z(), target, distance, arrived, across, true));
+        JOIN(0x8011E30C, 8);
+        t1 = divide_by<3>(arrived_axes);
+        JOIN(0x8011E32C, 2);
+        a1 = 3;
+        if (t1 != 0) {
+            JOIN(0x8011E334, 1);
+            a1 = 0;
+        }
+        BLOCK(0x8011E338, 2);
+        CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
+        CALL(resident_80084470(s32(self) + 0x98, s32(self) + 0x88, s32(self) + 0xAC), 0x8011E350, 14);
+        {
+            const s16 x = self->x(), y = self->y(), z = self->z();
+            self->translation_x() += x;
+            self->translation_y() += y;
+            self->translation_z() += z;
+        }
+        CALL(resident_80051128(self), 0x8011E388, 9);
+        v0 = arrived_axes;
+        return frame.ret();
+    }
+}
+
+Answer follow() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Follower> self{s0};
+    constexpr Int shown{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
+
+    ROUTINE(0x8011E3AC, 10) {
+        shown = main_actor->visible();
+        frame.open();
+        self = a0;
+        if ((self->visible() = shown) != 0) {
+            BLOCK(0x8011E3D4, 2);
+            CALL(submit_actor(self), 0x8011E3DC);
+        }
+        BLOCK(0x8011E3DC, 2);
+        CALL(::track_leader(self), 0x8011E3E4, 6);
+        flags = progress_flags;
+        if (exit_request == 0) {
+            BLOCK(0x8011E3FC, 4);
+            if (scene_lock == 0) goto keep_following;
+        }
+        BLOCK(0x8011E40C, 8);
+        self->flags() = leaping_flags;
+        self->phase() = leaping;
+        self->state() = 0;
+        self->zone() = ref_zone;
+        goto leave;
+    keep_following:
+        BLOCK(0x8011E42C, 5);
+        signal = area_signal;
+        members = 0;
+        if (!(signal & hand_over_asked)) goto leave;
+        JOIN(0x8011E440, 3);
+        bit = 0;
+        one = 1;
+        do {
+            BLOCK(0x8011E44C, 3);
+            if (signal & (one << (bit & 31))) {
+                JOIN(0x8011E458, 1);
+                members = members + 1;
+            }
+            BLOCK(0x8011E45C, 4);
+        } while ((bit = bit + 1) < 3);
+        JOIN(0x8011E46C, 4);
+        if (members - 1 != self->list_place()) goto leave;
+        JOIN(0x8011E47C, 14);
+        area_signal = (area_signal & ~hand_over_asked) | handed_over;
+        self->behaviour() = hopper_behaviour;
+        self->main_state() = Life::running;
+        self->state() = 0;
+        self->phase() = 2;
+    leave:
+        BLOCK(0x8011E4B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::follower
+
+BODY(stage_z, func_8011E000, stage_z::follower::follow_leader());
+BODY(stage_z, func_8011E3AC, stage_z::follower::follow());

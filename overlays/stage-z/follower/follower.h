@@ -1,0 +1,33 @@
+// The follower: it waits where it was put until the stage lets it join the list behind the main actor, follows its
+// leader, and leaps off when the area is left. This is its record.
+#pragma once
+
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z::follower {
+
+/// Values of phase while it runs.
+enum Phase : u8 { waiting, following, leaping };
+
+struct Follower : Actor {
+    FIELD(Ptr<Actor>, joined_after, 0x10)  // the list's head when it joined
+    FIELD(u32, flag_word, 0x28)            // spawn_flags, contact, zone and event at once
+    FIELD(s16, acceleration, 0x50)         // added to vertical_speed each frame of a leap
+    FIELD(u8, phase, 0x5E)
+    FIELD(Address, motion_table, 0x7C)
+    // Its model's transform: a matrix, and the translation that the leader tracking rebuilds from the position.
+    FIELD(s32, translation_x, 0xAC)
+    FIELD(s32, translation_y, 0xB0)
+    FIELD(s32, translation_z, 0xB4)
+    FIELD(u8, reversed, 0xBE)    // it leaps against the ground's heading
+    FIELD(u8, list_place, 0xBF)  // how many had joined before it
+};
+
+constexpr u8 on_ground = 0x40, no_ground_test = 0x80, touched = 0x01;  // in contact
+constexpr Address motions = 0x80142108;
+
+/// The follow phase.
+inline constexpr Routine follow_phase{0x8011E3AC};
+
+}  // namespace stage_z::follower

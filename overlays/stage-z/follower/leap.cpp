@@ -1,0 +1,210 @@
+// A leap away from the list: off the way that chance or the main actor picks, bouncing on the ground and turning
+// back at walls, until the record is released. Post objects leap the same way.
+#include "game/maths.h"
+#include "overlays/stage-z/follower/follower.h"
+
+namespace stage_z::follower {
+namespace {
+
+enum Stage : u8 { starting, airborne };
+
+constexpr int leap_sound = 138, effect_bias = -20;
+constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
+constexpr int pull = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
+constexpr int time_step = 2, lifetime = 600, wall_margin = 30;
+constexpr u32 contact_bits = 0xC000;  // on_ground and no_ground_test, seen through flag_word
+constexpr u8 pushed_aside = 3;        // in turn_code
+enum LeapMotion { in_the_air = 3 };
+
+constexpr Ref<Follower> self{s0};
+
+/// Its heading along the ground's, or against it. The caller's block has loaded the angle and tested the way;
+/// RUN(first, first + 0x0C, ...).
+Answer face_the_ground() {
+    SECTION(0) {
+        if (self->reversed()) {
+            BLOCK(0x0C, 5);
+            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+        } else {
+            JOIN(0x00, 3);
+            self->heading() = ground_heading;
+        }
+        return done();
+    }
+}
+
+Answer start() {
+    constexpr Int speed{v0};
+
+    SECTION(0x8011E51C) {
+        BLOCK(0x8011E51C, 9);
+        self->zone() = ref_zone;
+        if (exit_request != 0) {
+            BLOCK(0x8011E540, 5);
+            self->reversed() = 1 - main_actor->side();
+        } else {
+            BLOCK(0x8011E554, 2);
+            CALL(resident_rand(), 0x8011E55C, 5);
+            self->reversed() = (self->variant() + v0) & 1;
+        }
+        BLOCK(0x8011E570, 2);
+        CALL(stage_objects::update_path_direction(self), 0x8011E578, 4);
+        RUN(0x8011E588, 0x8011E594, face_the_ground());
+        BLOCK(0x8011E5A8, 9);
+        self->roll() = 0;
+        speed = self->variant() * speed_per_variant + least_speed;
+        if (self->reversed()) {
+            BLOCK(0x8011E5D4, 2);
+            self->speed() = -speed;
+        } else {
+            JOIN(0x8011E5CC, 2);
+            self->speed() = speed;
+        }
+        BLOCK(0x8011E5DC, 11);
+        self->acceleration() = pull;
+        self->timer() = 0;
+        self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
+        CALL(play_sound(leap_sound, 0, effect_bias), 0x8011E608, 4);
+        CALL(change_actor_motion(self, in_the_air, 4), 0x8011E618, 6);
+        {
+            const u8 stage = self->state();
+            self->contact() = 0;
+            self->turn_code() = 0;
+            self->state() = stage + 1;
+        }
+        return done();
+    }
+}
+
+/// Its speed, with the sign of the way that it faces. RUN(first, first + 0x20, ...); its last block has `last_count`.
+Answer point_speed(u32 last_count) {
+    constexpr Int magnitude{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 4);
+        if ((magnitude = self->speed()) < 0) {
+            JOIN(0x10, 1);
+            magnitude = -magnitude;
+        }
+        JOIN(0x14, 2);
+        if (self->reversed()) {
+            JOIN(0x1C, 1);
+            magnitude = -magnitude;
+        }
+        BLOCK(0x20, last_count);
+        self->speed() = magnitude;
+        return done();
+    }
+}
+
+Answer bounce() {
+    SECTION(0x8011E718) {
+        BLOCK(0x8011E718, 2);
+        CALL(read_floor_angles(self), 0x8011E720, 4);
+        if (self->reversed()) {
+            BLOCK(0x8011E748, 11);
+            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+            self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
+        } else {
+            JOIN(0x8011E730, 6);
+            self->heading() = ground_heading;
+            self->roll() = ground_slope;
+        }
+        RUN(0x8011E774, 0x8011E794, point_speed(2));
+        CALL(resident_rand(), 0x8011E79C, 4);
+        self->vertical_speed() = bounce_rise - (v0 & bounce_spread);
+        return done();
+    }
+}
+
+Answer turn_about() {
+    SECTION(0x8011E7E0) {
+        JOIN(0x8011E7E0, 7);
+        self->reversed() = 1 - self->reversed();
+        RUN(0x8011E7FC, 0x8011E808, face_the_ground());
+        self->roll() = 0;
+        RUN(0x8011E81C, 0x8011E83C, point_speed(2));
+        return done();
+    }
+}
+
+Answer fly() {
+    constexpr Int one{s1}, found{v0}, blocked{v0};
+
+    SECTION(0x8011E630) {
+        BLOCK(0x8011E630, 9);
+        if ((self->timer() += time_step) >= lifetime) {
+            JOIN(0x8011E654, 1);
+            self->main_state() = Life::released;
+        }
+        BLOCK(0x8011E658, 10);
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= fastest_fall) {
+            JOIN(0x8011E680, 2);
+            self->vertical_speed() = fastest_fall;
+        }
+        BLOCK(0x8011E688, 6);
+        self->fine_y() += self->vertical_speed() << 8;
+        CALL(push_contact_actor(self), 0x8011E6A0, 5);
+        if (!(self->contact() & no_ground_test)) {
+            JOIN(0x8011E6B4, 2);
+            CALL(follow_path(self), 0x8011E6BC, 8);
+            CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E6DC, 2);
+            if (found == one) {
+                JOIN(0x8011E6E4, 4);
+                self->contact() |= on_ground;
+            }
+        }
+        BLOCK(0x8011E6F4, 5);
+        if ((self->flag_word() & contact_bits) != 0) {
+            JOIN(0x8011E708, 4);
+            if (self->vertical_speed() > 0) RUN(0x8011E718, 0x8011E79C, bounce());
+        }
+        BLOCK(0x8011E7AC, 5);
+        a0 = self;
+        if ((self->turn_code() & pushed_aside) == 0) {
+            JOIN(0x8011E7C0, 6);
+            CALL(probe_for_wall(self, s16(self->reach() + wall_margin), 0), 0x8011E7D8, 2);
+            if (!blocked) goto step;
+        }
+        RUN(0x8011E7E0, 0x8011E83C, turn_about());
+    step:
+        BLOCK(0x8011E844, 2);
+        return leave_to_callee(stage_objects::move_along_path(self, 1), 0x8011E84C);
+    }
+}
+
+Answer leap() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int flags{v1}, stage{s1};
+
+    ROUTINE(0x8011E4C4, 10) {
+        frame.open();
+        self = a0;
+        if ((flags = self->contact()) & touched) {
+            JOIN(0x8011E4EC, 2);
+            self->contact() = (flags & 0xFE) | no_ground_test;
+        }
+        BLOCK(0x8011E4F4, 2);
+        CALL(test_visibility(self), 0x8011E4FC, 4);
+        if ((stage = self->state()) == starting) {
+            RUN(0x8011E51C, 0x8011E618, start());
+        } else {
+            JOIN(0x8011E50C, 2);
+            if (stage == airborne) {
+                RUN(0x8011E630, 0x8011E844, fly());
+            } else {
+                JOIN(0x8011E514, 2);
+            }
+        }
+        BLOCK(0x8011E84C, 2);
+        CALL(update_jointed_model(self), 0x8011E854, 7);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::follower
+
+BODY(stage_z, func_8011E4C4, stage_z::follower::leap());

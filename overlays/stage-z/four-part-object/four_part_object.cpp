@@ -1,0 +1,261 @@
+// An object of four parts that follows the area's progress: it turns two of its parts while a flag says so, and once
+// the main actor comes to it, takes the main actor over for a scene of its own.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct FourPartObject : Actor {
+    FIELD(u8, flag_event, 0x2B)  // 3 asks for the scene
+};
+
+/// One entry per part, ten bytes.
+struct PartEntry : Record {
+    FIELD(s16, parent_index, 0)
+    FIELD(s16, offset_x, 2)
+    FIELD(s16, offset_y, 4)
+    FIELD(s16, offset_z, 6)
+    FIELD(s16, model, 8)
+    static constexpr u32 size = 10;
+};
+
+/// The record whose pose drives the turn of part 1.
+struct PoseSource : Record {
+    FIELD(u16, pose, 0x02)
+};
+
+enum Phase : u8 { waiting, awaiting_turn, turning, scene = 4, finished = 10 };
+enum SceneStep : u8 { awaiting_call, awaiting_cue, playing };
+
+constexpr Array<PartEntry> part_entries{0x8013EF08};
+constexpr Address scene_script = 0x8013EF30;
+
+/// 255 once this stretch of the area is settled; until then the object only waits for the turn.
+constexpr Cell<u8> settled_mark{0x800BF8CE};
+constexpr Cell<u8> turn_flags{0x800BF9BE};
+constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
+constexpr Cell<u8> scene_flags{0x800BFA4B};
+constexpr u8 scene_played = 0x02;
+constexpr Cell<u8> scene_cue{0x800BFAD9};
+
+constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
+constexpr int called = 3;
+constexpr int turn_sound = 26, turn_sound_pitch = 27;
+constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
+constexpr int player_taken_state = 4, player_taken_sub_state = 33;
+
+constexpr Ref<FourPartObject> self{s2};
+constexpr Int life{s0}, index{s1};
+
+Call show_part_model(int model) { return set_part_model(self->part(0), model_bank, model); }
+
+/// Answers false when too few records are left for its parts.
+Answer set_up() {
+    constexpr Ref<Part> part{v0};
+
+    SECTION(0x801280FC) {
+        BLOCK(0x801280FC, 7);
+        self->part_count() = part_total;
+        if (object_stack_count < part_total) {
+            BLOCK(0x80128118, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80128120, 11);
+        self->parts_held() = part_total;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        ++self->main_state();
+        index = 0;
+        if (index < self->part_count()) {
+            JOIN(0x8012814C, 3);
+            do {
+                JOIN(0x80128158, 2);
+                index = index + 1;  // in the call's delay slot
+                CALL(allocate_part_record(), 0x80128160, 29);
+                {
+                    const s32 i = index - 1;
+                    self->part(i) = part;
+                    const Ptr<PartEntry> entry = part_entries[i];
+                    self->part(i)->parent_index() = entry->parent_index();
+                    self->part(i)->offset_x() = entry->offset_x();
+                    self->part(i)->offset_y() = entry->offset_y();
+                    self->part(i)->offset_z() = entry->offset_z();
+                    part->pitch() = 0;
+                    part->heading() = 0;
+                    part->roll() = 0;
+                    a0 = part, a1 = model_bank, a2 = entry->model();
+                }
+                CALL(resident_80051B04(), 0x801281D4, 5);
+            } while (index < self->part_count());
+        }
+        BLOCK(0x801281E8, 2);
+        return done();
+    }
+}
+
+Answer wait_for_progress() {
+    SECTION(0x80128248) {
+        BLOCK(0x80128248, 5);
+        if (settled_mark != 255) {
+            BLOCK(0x801282DC, 2);
+            v0 = awaiting_turn;
+            return continue_at(0x801282D4);
+        }
+        JOIN(0x8012825C, 4);
+        if (collector_task == 0) {
+            JOIN(0x8012826C, 3);
+            CALL(show_part_model(plain_model), 0x80128278, 2);
+            v0 = finished;
+            return continue_at(0x801282D4);
+        }
+        BLOCK(0x80128280, 5);
+        if (scene_flags & scene_played) {
+            v0 = finished;
+            return continue_at(0x801282D4);
+        }
+        JOIN(0x80128294, 13);
+        set_extents(self, 550, 1100, 200, 400);
+        self->flags() = ActorFlag::active;
+        CALL(show_part_model(plain_model), 0x801282C8, 3);
+        v0 = scene;
+        JOIN(0x801282D4, 2);
+        self->state() = v0;
+        return done();
+    }
+}
+
+/// While the turn runs, part 1 follows the pose of the area's actor and part 2 spins.
+Answer turn_parts() {
+    constexpr Ref<Actor> source{v0};
+
+    SECTION(0x8012832C) {
+        BLOCK(0x8012832C, 7);
+        if (!(turn_flags & turn_running)) return done();
+        JOIN(0x80128348, 4);
+        source = area_actor_ptr;
+        if (source) {
+            JOIN(0x80128358, 15);
+            const u16 pose = source->animation_frame().as<PoseSource>()->pose();
+            self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
+            self->part(2)->pitch() += spin_step;
+        }
+        JOIN(0x80128394, 5);
+        if (turn_flags & turn_ended) {
+            JOIN(0x801283A8, 7);
+            self->part(2)->pitch() = 0;
+            self->part(1)->pitch() = 0;
+            self->state() = finished;
+        }
+        return done();
+    }
+}
+
+/// The scene: the main actor is held while the object's script plays.
+Answer run_scene() {
+    constexpr Int step{v1};
+
+    SECTION(0x801283C4) {
+        BLOCK(0x801283C4, 4);
+        step = self->sub_state();
+        PASS(0x801283D4, 2, step != awaiting_cue);
+        PASS(0x801283DC, 2, step < awaiting_cue);
+        PASS(0x801283E4, 2, step < awaiting_call);
+        PASS(0x801283EC, 2, step > awaiting_cue);
+        PASS(0x801283F4, 2, step > playing);
+        SELECT(step)
+        WHEN(awaiting_call) {
+            BLOCK(0x801283FC, 4);
+            if (self->flag_event() == called) {
+                JOIN(0x8012840C, 10);
+                main_actor->main_state() = player_taken_state;
+                main_actor->state() = player_taken_sub_state;
+                main_actor->sub_state() = 0;
+                main_actor->path_change() = 0;
+                self->flags() = ActorFlag::dealt_with;
+                CALL(begin_scripted_scene(1, 1), 0x80128434, 5);
+                CALL(resident_object_set_state_table(self, 0, scene_script), 0x80128448, 2);
+                self->script_status() = ScriptStatus::playing;
+                self->sub_state() = awaiting_cue;
+            }
+            BLOCK(0x80128450, 2);
+            self->flag_event() = 0;
+        }
+        WHEN(awaiting_cue, playing) {
+            if (step == awaiting_cue) {
+                BLOCK(0x80128458, 6);
+                if (scene_cue != 0) {
+                    JOIN(0x80128470, 3);
+                    CALL(show_part_model(cued_model), 0x8012847C, 8);
+                    scene_flags = scene_flags | scene_played;
+                    ++self->sub_state();
+                }
+            }
+            BLOCK(0x8012849C, 2);
+            CALL(run_script(self), 0x801284A4, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                JOIN(0x801284B4, 2);
+                CALL(end_scripted_scene(), 0x801284BC, 4);
+                self->state() = finished;
+                self->sub_state() = 0;
+            }
+        }
+        return done();
+    }
+}
+
+Answer four_part_object() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int in_view{v0}, phase{v1};
+
+    ROUTINE(0x8012809C, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x801280C8, 0x801280EC, section::pass_tree_of_three(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x801280FC, 0x801281E8, set_up());
+            WHEN(Life::released) {
+                BLOCK(0x801280F4, 2);
+                BLOCK(0x801284CC, 2);
+                CALL(release_actor(self), 0x801284D4);
+            }
+            goto exit;
+        }
+        BLOCK(0x801281F0, 2);
+        CALL(test_visibility(self), 0x801281F8, 2);
+        if (in_view) {
+            JOIN(0x80128200, 2);
+            CALL(update_actor_matrix(self), 0x80128208);
+        }
+        BLOCK(0x80128208, 4);
+        phase = self->state();
+        PASS(0x80128218, 2, phase != awaiting_turn);
+        PASS(0x80128220, 2, phase < awaiting_turn);
+        PASS(0x80128228, 2, phase < waiting);
+        PASS(0x80128230, 2, phase > awaiting_turn);
+        PASS(0x80128238, 2, phase > turning);
+        PASS(0x80128240, 2, phase == scene);
+        SELECT(phase)
+        WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
+        WHEN(awaiting_turn) {
+            BLOCK(0x801282E4, 6);
+            if (turn_flags & turn_allowed) {
+                JOIN(0x801282FC, 3);
+                CALL(play_sound(turn_sound, turn_sound_pitch, 0), 0x80128308, 4);
+                CALL(show_part_model(plain_model), 0x80128318, 5);
+                ++self->state();
+            }
+        }
+        WHEN(turning) RUN(0x8012832C, 0x801283A8, turn_parts());
+        WHEN(scene) RUN(0x801283C4, 0x801284BC, run_scene());
+    exit:
+        BLOCK(0x801284D4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012809C, four_part_object());

@@ -1,0 +1,66 @@
+// An object with one model that waits until the path under it accepts it before it runs.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+constexpr int model_bank = 12, model = 33, part_draw_mode = 60;
+constexpr u8 draw_with_part = 0x04;  // of draw_flags
+
+Answer path_model() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, one{s1}, answer{v0};
+
+    ROUTINE(0x80129624, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == one) {
+            BLOCK(0x801296F4, 2);
+            CALL(test_visibility(self), 0x801296FC, 2);
+            if (answer) {
+                JOIN(0x80129704, 2);
+                CALL(update_actor_matrix(self), 0x8012970C, 2);
+            }
+            goto exit;
+        }
+        RUN(0x80129648, 0x8012966C, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012967C, 3);
+            CALL(attach_model(self, model_bank, model), 0x80129688, 2);
+            if (answer) goto exit;
+            JOIN(0x80129690, 18);
+            {
+                const u8 flags = self->draw_flags();
+                const Ptr<Part> part = self->part(0);
+                self->draw_flags() = flags | draw_with_part;
+                part->draw_mode() = part_draw_mode;
+            }
+            self->flags() = one;
+            set_extents(self, 160, 320, 160, 320);
+            self->roll() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+            CALL(follow_path(self), 0x801296D8, 2);
+            if (answer) {
+                JOIN(0x801296E0, 5);
+                ++self->main_state();
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80129674, 2);
+            BLOCK(0x80129714, 2);
+            CALL(release_actor(self), 0x8012971C);
+        }
+    exit:
+        BLOCK(0x8012971C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80129624, path_model());

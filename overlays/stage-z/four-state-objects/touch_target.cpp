@@ -1,0 +1,52 @@
+// A tall object without a model of its own, which only stands to be touched: it forgets each touch after a frame.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+Answer touch_target() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int life{v1}, one{a0};
+
+    ROUTINE(0x80129730, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == one) {
+            BLOCK(0x801297C4, 2);
+            CALL(test_visibility(self), 0x801297CC, 2);
+            self->contact() = 0;
+            goto exit;
+        }
+        RUN(0x80129750, 0x80129774, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80129784, 16);
+            self->reach() = 64;
+            self->width() = 128;
+            self->top() = 500;
+            const u8 state = self->main_state();
+            self->part_count() = 0;
+            self->parts_held() = 0;
+            self->flags() = one;
+            self->draw_type() = 0;
+            self->contact() = 0;
+            self->height() = 700;
+            self->main_state() = state + 1;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012977C, 2);
+            BLOCK(0x801297D4, 2);
+            CALL(release_actor(self), 0x801297DC);
+        }
+    exit:
+        BLOCK(0x801297DC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80129730, touch_target());

@@ -1,0 +1,234 @@
+// The four-variant object's life, and its spawner.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-z/four-variant-object/four_variant_object.h"
+
+namespace four_variant_object {
+namespace {
+
+constexpr int follower_code = 86, first_waiter_code = 37, second_waiter_code = 134;
+constexpr int waiter_event = 26;
+constexpr u8 first_waiter_finished = 0x04, second_waiter_finished = 0x08;
+
+constexpr Cell<u8> waiter_flags{0x800BFA08};
+
+constexpr Routine finish_follower{0x80112778};
+
+constexpr Ref<FourVariantObject> self{s0};
+constexpr Int variant{v1}, kept_variant{s1};
+constexpr Int one{a0};  // the entry block leaves 1 here, and two calls take it for their record
+
+Answer set_up() {
+    constexpr Int code{v0};
+
+    SECTION(0x80112948) {
+        BLOCK(0x80112948, 4);
+        if ((variant = self->variant()) == sprite) {
+            BLOCK(0x8011298C, 8);
+            self->resource() = resource_ptr_table[sprite_resource];
+            CALL(attach_sprite(one.as<Record>(), sprite_images, 0), 0x801129AC, 10);
+            clear_sprite(self);
+            CALL(resident_8004B354(self, 0), 0x801129D4, 2);
+        } else {
+            BLOCK(0x80112958, 2);
+            if (variant < variant_count) {
+                BLOCK(0x80112960, 11);
+                self->width() = 80;
+                self->height() = 80;
+                self->flags() = ActorFlag::active;
+                self->flip() = 0;
+                self->spin() = 0;
+                self->palette() = 0;
+                self->reach() = 40;
+                self->top() = 40;
+                BLOCK(0x801129DC, 4);
+                if (variant == follower) {
+                    BLOCK(0x801129FC, 3);
+                    code = follower_code;
+                } else {
+                    BLOCK(0x801129EC, 2);
+                    code = second_waiter_code;
+                    if (variant == first_waiter) {
+                        BLOCK(0x801129F4, 2);
+                        code = first_waiter_code;
+                    }
+                }
+                BLOCK(0x80112A08, 1);
+                self->variant_code() = code;
+            }
+        }
+        BLOCK(0x80112A0C, 4);
+        ++self->main_state();
+        return done();
+    }
+}
+
+Answer run_sprite() {
+    SECTION(0x80112A2C) {
+        BLOCK(0x80112A2C, 5);
+        if (in_room == 0) {
+            BLOCK(0x80112A40, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80112A48, 6);
+        SELECT(self->mode())
+        WHEN(follows_parent) {
+            BLOCK(0x80112A60, 12);
+            follow_parent(self);
+        }
+        WHEN(sets_up_once) {
+            BLOCK(0x80112A90, 4);
+            if (self->done_once() == 0) {
+                BLOCK(0x80112AA0, 39);
+                self->reach() = 32;
+                self->done_once() = 1;
+                self->flags() = ActorFlag::active;
+                self->width() = 64;
+                self->top() = 64;
+                a1 = 64 - self->reach();
+                self->height() = 128;
+                CALL(stage_objects::place_on_ground(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
+                self->spin() = once_spin;
+            }
+        }
+        BLOCK(0x80112B44, 2);
+        CALL(test_visibility(self), 0x80112B4C, 3);
+        CALL(resident_8004B374(self, 0), 0x80112B58, 2);
+        return done();
+    }
+}
+
+/// Keeps to its companion until that is done with its running state.
+Answer follow_companion() {
+    constexpr Ref<Actor> companion{v1};
+
+    SECTION(0x80112B78) {
+        BLOCK(0x80112B78, 4);
+        if (self->done_once() != 0) return done();
+        BLOCK(0x80112B88, 4);
+        if ((companion = self->companion()) != 0) {
+            BLOCK(0x80112B98, 12);
+            self->zone() = companion->zone();
+            self->x() = u16(companion->x());
+            self->y() = u16(companion->y());
+            self->z() = u16(companion->z());
+            if (companion->main_state() < Life::ending) return done();
+        }
+        BLOCK(0x80112BC8, 3);
+        ++self->done_once();
+        return done();
+    }
+}
+
+Answer run() {
+    SECTION(0x80112A1C) {
+        BLOCK(0x80112A1C, 4);
+        if ((variant = self->variant()) == sprite) {
+            RUN(0x80112A2C, 0x80112B58, run_sprite());
+            return done();
+        }
+        BLOCK(0x80112B60, 3);
+        if (variant == follower) {
+            RUN(0x80112B78, 0x80112BC8, follow_companion());
+        } else {
+            BLOCK(0x80112B6C, 3);
+            if (variant >= variant_count) return done();
+        }
+        BLOCK(0x80112BD4, 2);
+        CALL(test_visibility(self), 0x80112BDC, 2);
+        return done();
+    }
+}
+
+Answer finish() {
+    SECTION(0x80112BE4) {
+        BLOCK(0x80112BE4, 4);
+        kept_variant = self->variant();
+        RUN(0x80112BF4, 0x80112C18, section::pass_byte_tree_of_four(kept_variant));
+        SELECT(kept_variant)
+        WHEN(sprite) {
+            BLOCK(0x80112C20, 3);
+            CALL(items::give_item(sprite_reward), 0x80112C2C, 2);
+            CALL(items::show_collection(self), 0x80112C34, 7);
+            sprite_flags |= sprite_finished;
+            CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
+            goto released;
+        }
+        WHEN(follower) {
+            BLOCK(0x80112C58, 2);
+            CALL(finish_follower(self), 0x80112C60, 2);
+        }
+        WHEN(first_waiter) {
+            BLOCK(0x80112C68, 2);
+            CALL(resident_80040B48(waiter_event), 0x80112C70, 2);
+            if (v0 >= 0) {
+                BLOCK(0x80112C78, 6);
+                waiter_flags |= first_waiter_finished;
+                CALL(resident_8004A3D4(self), 0x80112C90);
+            }
+        released:
+            BLOCK(0x80112C90, 1);
+            JOIN(0x80112C94, 2);
+            self->main_state() = Life::released;
+        }
+        WHEN(second_waiter) {
+            BLOCK(0x80112C9C, 6);
+            waiter_flags |= second_waiter_finished;
+            CALL(resident_8004A3D4(self), 0x80112CB4, 2);
+            self->main_state() = kept_variant;  // which is Life::released
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{a1};
+
+    ROUTINE(0x801128F0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x80112914, 0x80112940, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x80112948, 0x80112A0C, set_up());
+        WHEN(Life::running) RUN(0x80112A1C, 0x80112BDC, run());
+        WHEN(Life::ending) RUN(0x80112BE4, 0x80112CB4, finish());
+        WHEN(Life::released) {
+            BLOCK(0x80112CBC, 2);
+            CALL(release_actor(self), 0x80112CC4);
+        }
+        BLOCK(0x80112CC4, 5);
+        return frame.ret();
+    }
+}
+
+/// (record handed to the allocator, mode): a sprite of this kind, or 0.
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int mode{s0};
+    constexpr Ref<FourVariantObject> object{v0};
+
+    ROUTINE(0x80112CD8, 8) {
+        frame.open();
+        mode = a1;
+        CALL(resident_actor_alloc(a0, 128, 5, 3), 0x80112CF8, 2);
+        if (object != 0) {
+            BLOCK(0x80112D00, 6);
+            object->variant() = sprite;
+            object->mode() = mode;
+            object->behaviour() = Routine{0x801128F0};
+        }
+        BLOCK(0x80112D18, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace four_variant_object
+
+BODY(stage_z, func_801128F0, four_variant_object::behave());
+BODY(stage_z, func_80112CD8, four_variant_object::spawn());

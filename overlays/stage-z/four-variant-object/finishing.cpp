@@ -1,0 +1,95 @@
+// How the follower finishes: a scene begins, a short pause, a wait for the main actor, then a script on its hand.
+#include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-z/four-variant-object/four_variant_object.h"
+
+namespace four_variant_object {
+namespace {
+
+enum Step { starting, pausing, waiting, playing };
+
+constexpr int pause_frames = 3;
+constexpr Address finishing_script = 0x8013C4D0;
+
+constexpr Ref<FourVariantObject> self{s1};
+constexpr Ref<MainActor> player{s2};
+constexpr Int step{s0};
+
+Answer finish_follower() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+    constexpr Local<u32> hold_offset{16};
+    constexpr Int scratch{v0};
+
+    ROUTINE(0x80112778, 12) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        step = self->state();
+        RUN(0x801127A8, 0x801127D4, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(starting) {
+            BLOCK(0x801127DC, 2);
+            CALL(begin_scripted_scene(1, 1), 0x801127E4, 4);
+            if (player->hold_state() == 0) {
+                BLOCK(0x801127F4, 2);
+                CALL(main_actor_moves::reset_stance(player), 0x801127FC);
+            }
+            BLOCK(0x801127FC, 5);
+            self->timer() = 0;
+            ++self->state();
+        }
+        WHEN(pausing) {
+            BLOCK(0x80112810, 9);
+            if (++self->timer() >= pause_frames) {
+                BLOCK(0x80112834, 4);
+                ++self->state();
+            }
+        }
+        WHEN(waiting) {
+            BLOCK(0x80112844, 4);
+            if (player->contact() == 0) {
+                BLOCK(0x80112854, 3);
+                if (player->hold_state() == 0) goto finish;
+            }
+            BLOCK(0x80112860, 3);
+            self->script_choice() = 0;
+            CALL(resident_object_set_state_table(self, 0, finishing_script), 0x8011286C, 5);
+            self->script_status() = step;  // 2, ScriptStatus::playing
+            ++self->state();
+        }
+        WHEN(playing) {
+            BLOCK(0x80112880, 2);
+            CALL(test_visibility(self), 0x80112888, 4);
+            a1 = 0;
+            if (self->script_status() == ScriptStatus::finished) {
+                BLOCK(0x80112898, 2);
+                CALL(resident_8004A3D4(self), 0x801128A0, 2);
+                self->main_state() = step;  // 3, Life::released
+                goto finish;
+            }
+            BLOCK(0x801128A8, 10);
+            scratch = scratch_vector.address & 0xFFFF0000;
+            at<u16>(scratch + 0xC0) = 0;
+            a0 = self;
+            a2 = player->part(7);
+            a3 = player->part(4);
+            // The flow controller enters here, with the registers as it leaves them.
+            ENTRY(0x801128BC, 5);
+            scratch += 0xC0;
+            at<u16>(scratch + 2) = 0;
+            at<u16>(scratch + 4) = 0;
+            hold_offset = scratch;
+            CALL(place_on_parts(a0, a1, a2, a3), 0x801128D0, 2);
+            CALL(run_script(self), 0x801128D8);
+        }
+    finish:
+        BLOCK(0x801128D8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace four_variant_object
+
+BODY(stage_z, func_80112778, four_variant_object::finish_follower());

@@ -1,0 +1,123 @@
+// Steps of the sprite variant as routines of their own, which the stage's data may run apart from its life.
+#include "game/items.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-z/four-variant-object/four_variant_object.h"
+
+namespace four_variant_object {
+namespace {
+
+constexpr Ref<FourVariantObject> self{s0};
+
+/// The sprite's set-up, without the step into its running state.
+Answer set_up_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112D28, 11) {
+        frame.open();
+        self = a0;
+        self->resource() = resource_ptr_table[sprite_resource];
+        CALL(attach_sprite(self, sprite_images, 0), 0x80112D54, 10);
+        clear_sprite(self);
+        CALL(resident_8004B354(self, 0), 0x80112D7C, 4);
+        return frame.ret();
+    }
+}
+
+Answer follow() {
+    ROUTINE(0x80112D8C, 12) {
+        follow_parent(a0.as<FourVariantObject>());
+        return ret();
+    }
+}
+
+/// The one-time set-up of a sprite that does not follow, in an order of its own.
+Answer set_up_once() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112DBC, 8) {
+        frame.open();
+        self = a0;
+        if (self->done_once() == 0) {
+            BLOCK(0x80112DDC, 17);
+            self->done_once() = 1;
+            self->flags() = ActorFlag::active;
+            self->reach() = 32;
+            self->width() = 64;
+            self->top() = 64;
+            a1 = 64 - self->reach();
+            self->height() = 128;
+            CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112E20, 2);
+            self->spin() = once_spin;
+        }
+        BLOCK(0x80112E28, 4);
+        return frame.ret();
+    }
+}
+
+/// The sprite's running state, with its own order of the one-time set-up.
+Answer run_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112E38, 7) {
+        v0 = in_room;  // read before the frame is opened
+        frame.open();
+        self = a0;
+        if (v0 == 0) {
+            BLOCK(0x80112E54, 3);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80112E60, 6);
+        SELECT(self->mode())
+        WHEN(follows_parent) {
+            BLOCK(0x80112E78, 13);
+            follow_parent(self);
+        }
+        WHEN(sets_up_once) {
+            BLOCK(0x80112EAC, 4);
+            if (self->done_once() == 0) {
+                BLOCK(0x80112EBC, 18);
+                self->reach() = 32;
+                self->width() = 64;
+                self->top() = 64;
+                self->done_once() = 1;
+                self->flags() = ActorFlag::active;
+                a1 = 64 - self->reach();
+                self->height() = 128;
+                CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112F04, 2);
+                self->spin() = once_spin;
+            }
+        }
+        BLOCK(0x80112F0C, 2);
+        CALL(test_visibility(self), 0x80112F14, 3);
+        CALL(resident_8004B374(self, 0), 0x80112F20);
+    finish:
+        BLOCK(0x80112F20, 4);
+        return frame.ret();
+    }
+}
+
+/// The sprite's finish: a reward, and its saved bit.
+Answer finish_sprite() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80112F30, 7) {
+        frame.open();
+        self = a0;
+        CALL(items::give_item(sprite_reward), 0x80112F4C, 2);
+        CALL(items::show_collection(self), 0x80112F54, 7);
+        sprite_flags |= sprite_finished;
+        CALL(resident_80040B48(sprite_event), 0x80112F70, 6);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace four_variant_object
+
+BODY(stage_z, func_80112D28, four_variant_object::set_up_sprite());
+BODY(stage_z, func_80112D8C, four_variant_object::follow());
+BODY(stage_z, func_80112DBC, four_variant_object::set_up_once());
+BODY(stage_z, func_80112E38, four_variant_object::run_sprite());
+BODY(stage_z, func_80112F30, four_variant_object::finish_sprite());

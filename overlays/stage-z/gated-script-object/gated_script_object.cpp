@@ -1,0 +1,206 @@
+// A jointed figure that plays scripts: while a saved bit is clear it answers each signal with a scene whose second
+// script depends on two saved bytes; once the bit is set it plays its own two scripts and ends.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct ScriptedFigure : Actor {
+    FIELD(u8, phase, 0x05)  // Phase
+};
+
+enum Phase { waiting, playing_out };
+enum Step { awaiting_signal, first_script, second_script };
+
+constexpr u8 signalled = 3;     // in `event`
+constexpr u8 set_up_flags = 9;  // in `flags`
+constexpr u8 figure_draw_type = 15;
+constexpr int part_count = 13, model_resource = 34, image_resource = 35;
+constexpr Address part_table = 0x8013BA8C, motions = 0x80141AF8;
+constexpr Address opening_script = 0x8013C748, closing_script = 0x8013C83C;
+constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_reply = 0x8013C810;
+
+constexpr Cell<u8> scene_progress{0x800BF9BF};
+constexpr u8 played_out = 0x80;
+constexpr Cell<u8> reply_task{0x800BF924}, late_reply_flag{0x800BFB18};
+
+constexpr Routine answer_signal{0x801141F8};
+
+constexpr Ref<ScriptedFigure> self{s0};
+
+Call start_script(Address script) { return resident_object_set_state_table(self, motions, script); }
+
+/// Answers 1 on the call on which the scene's second script has run out.
+Answer answer_signals() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int one{s1}, step{v1}, answer{v0};
+
+    ROUTINE(0x801141F8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        RUN(0x8011421C, 0x80114240, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_signal) {
+            BLOCK(0x80114248, 4);
+            if (self->event() != signalled) goto nothing_yet;
+            BLOCK(0x80114258, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(1, 1), 0x80114264, 6);
+            CALL(start_script(opening_script), 0x8011427C, 2);
+            self->script_status() = one;
+        }
+        WHEN(first_script) {
+            BLOCK(0x80114284, 2);
+            CALL(run_script(self), 0x8011428C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
+            BLOCK(0x8011429C, 4);
+            if (reply_task == 0) {
+                BLOCK(0x801142AC, 3);
+                a2 = early_reply;
+            } else {
+                BLOCK(0x801142B8, 5);
+                if (late_reply_flag == 0) {
+                    BLOCK(0x801142CC, 3);
+                    a2 = middle_reply;
+                } else {
+                    BLOCK(0x801142D8, 2);
+                    a2 = late_reply;
+                }
+            }
+            BLOCK(0x801142E0, 8);
+            CALL(start_script(a2), 0x80114300, 5);
+            self->script_status() = one;
+            ++self->sub_state();
+        }
+        WHEN(second_script) {
+            BLOCK(0x80114314, 3);
+            CALL(run_script(self), 0x80114320, 4);
+            if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
+            BLOCK(0x80114330, 3);
+            self->sub_state() = awaiting_signal;
+            answer = 1;
+            goto finish;
+        }
+    nothing_yet:
+        BLOCK(0x8011433C, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80114340, 5);
+        return frame.ret();
+    }
+}
+
+Answer set_up() {
+    constexpr Int resources{s1};
+
+    SECTION(0x801143B0) {
+        BLOCK(0x801143B0, 7);
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], part_table), 0x801143CC, 2);
+        if (v0 != 0) return done();  // too few part records: again next frame
+        BLOCK(0x801143D4, 6);
+        self->resource() = resource_ptr_table[image_resource];
+        CALL(start_animation(self, motions, 0), 0x801143EC, 20);
+        self->flags() = set_up_flags;
+        set_extents(self, 150, 300, 128, 256);
+        self->event() = 0;
+        self->contact() = 0;
+        self->selector() = 0;
+        self->draw_type() = figure_draw_type;
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// Its own two scripts, one after the other; the step goes on from where answering a signal left it.
+Answer play_out() {
+    constexpr Int step{v1};
+
+    SECTION(0x80114484) {
+        BLOCK(0x80114484, 4);
+        step = self->sub_state();
+        RUN(0x80114494, 0x801144B4, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(awaiting_signal) {
+            BLOCK(0x801144BC, 7);
+            self->sub_state() = first_script;
+            CALL(start_script(opening_script), 0x801144D8, 2);
+            self->script_status() = ScriptStatus::idling;
+        }
+        WHEN(first_script) {
+            BLOCK(0x801144E0, 2);
+            CALL(run_script(self), 0x801144E8, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                BLOCK(0x801144F8, 6);
+                CALL(start_script(closing_script), 0x80114510, 5);
+                v0 = self->sub_state();
+                self->script_status() = v0;
+                self->sub_state() = v0 + 1;
+            }
+        }
+        WHEN(second_script) {
+            BLOCK(0x80114524, 2);
+            CALL(run_script(self), 0x8011452C, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                BLOCK(0x8011453C, 4);
+                self->sub_state() = awaiting_signal;
+                self->main_state() = Life::released;
+            }
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{v1}, phase{v1};
+
+    ROUTINE(0x80114354, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011437C, 0x801143A8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801143B0, 0x801143EC, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8011443C, 4);
+            if ((phase = self->phase()) == waiting) {
+                BLOCK(0x8011445C, 4);
+                if (scene_progress & played_out) {
+                    BLOCK(0x8011446C, 2);
+                    self->phase() = playing_out;
+                } else {
+                    BLOCK(0x80114474, 2);
+                    CALL(answer_signal(self), 0x8011447C, 2);
+                }
+            } else {
+                BLOCK(0x8011444C, 2);
+                if (phase == playing_out) {
+                    RUN(0x80114484, 0x8011453C, play_out());
+                } else {
+                    BLOCK(0x80114454, 2);
+                }
+            }
+            BLOCK(0x8011454C, 5);
+            CALL(test_visibility(self), 0x80114560, 2);
+            if (v0 != 0) {
+                BLOCK(0x80114568, 2);
+                CALL(animate_actor(self), 0x80114570, 2);
+                CALL(update_jointed_model(self), 0x80114578, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80114580, 2);
+            CALL(release_actor(self), 0x80114588);
+        }
+        BLOCK(0x80114588, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801141F8, answer_signals());
+BODY(stage_z, func_80114354, behave());

@@ -1,0 +1,61 @@
+// The scripted figure's own two scripts as a routine of their own, which answers 1 once both have run out.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+enum Step { first_setting_up, first_script, second_script };
+
+constexpr Address motions = 0x80141AF8, opening_script = 0x8013C748, closing_script = 0x8013C83C;
+
+constexpr Ref<Actor> self{s1};
+constexpr Int step{s0}, one{s2};
+
+Answer play_two_scripts() {
+    constexpr Frame frame{32, 16, s1, s2, s0, ra};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x801145F0, 11) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        if (step == first_script) {
+            BLOCK(0x80114664, 2);
+            CALL(run_script(self), 0x8011466C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_yet;
+            BLOCK(0x8011467C, 6);
+            CALL(resident_object_set_state_table(self, motions, closing_script), 0x80114694, 5);
+            v0 = self->sub_state();
+            self->script_status() = step;
+            self->sub_state() = v0 + 1;
+            goto not_yet;
+        }
+        BLOCK(0x8011461C, 3);
+        if (step == second_script) {
+            BLOCK(0x801146A8, 2);
+            CALL(run_script(self), 0x801146B0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_yet;
+            BLOCK(0x801146C0, 3);
+            self->sub_state() = first_setting_up;
+            answer = 1;
+            goto finish;
+        }
+        BLOCK(0x80114628, 2);
+        if (step != first_setting_up) goto not_yet;
+        BLOCK(0x80114630, 11);
+        self->sub_state() = one;
+        CALL(resident_object_set_state_table(self, motions, opening_script), 0x8011465C, 2);
+        self->script_status() = one;
+    not_yet:
+        BLOCK(0x801146CC, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x801146D0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801145F0, play_two_scripts());

@@ -1,0 +1,359 @@
+// The hopper's arrival: it waits for the scenes to reach it, walks to its stop, leaps in, and shuttles to and fro
+// until the scenes send it home.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/hopper/hopper.h"
+
+namespace stage_z::hopper {
+namespace {
+
+enum Step : u8 { waiting, walking_in, turning_about, leaping, shuttling, step_count };
+/// Values of sub_state while it leaps, and while it shuttles.
+enum Leap : u8 { crouching, in_flight };
+enum Shuttle : u8 { on_ground, spinning, coming_down };
+
+/// Through the scenes' progress: its cues.
+constexpr u8 walk_cue = 7, leap_cue = 8, quiet_from = 18, home_from = 21, double_bursts_from = 10;
+
+constexpr Table<u32> arrival_cases{0x80109A34};
+constexpr Address stop_table = 0x8013E1F8;
+constexpr u32 stop_entry_size = 8;
+
+constexpr int walk_mode = 2, turn_speed = 0, walk_options = 137, least_walk_speed = 2048;
+
+// A hop. The rise slows to a quarter of its pull once it has passed the top.
+constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_spread = 0x5FF, hop_pull = 896;
+constexpr int floor_y = -12270;
+constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
+constexpr int hop_sound = 138, effect_bias = -20, first_effect = 1539, last_effect = 1541;
+constexpr int first_ground_time = 32;  // and four frames for each variant
+
+// Along z, each way, it goes back inside the bound that it has passed.
+constexpr int forward_heading = 2689, backward_heading = 641, landing_angle = forward_heading;
+constexpr int far_bound = 17901, far_stop = 17880, far_stop_x = 11692;
+constexpr int near_bound = 17200, near_stop = 17250, near_stop_x = 12113;
+constexpr int first_ground_speed = 320, speed_up = 32;
+constexpr int burst_time = 16, burst_spread = 7;
+constexpr int spin_even = 256, spin_odd = -192;
+
+constexpr Ref<Hopper> self{s1};
+constexpr Int random{v0};
+
+/// A turn of up to a sixteenth either way, on one frame in four. RUN(first, first + 0x08, ...).
+Answer turn_at_random(u32 last_count) {
+    SECTION(0) {
+        if ((run_pass_count & 3) != 0) return done();
+        JOIN(0x00, 2);
+        CALL(resident_rand(), 0x08, last_count);
+        self->heading() = self->heading() - 256 + (random & 0x1FF);
+        return done();
+    }
+}
+
+/// Up and away, with its sound and motion. RUN(first, first + 0x34, ...); its last block has `last_count`.
+Answer take_off(int speed, int spread, u32 last_count) {
+    constexpr Int launch{s0};
+
+    SECTION(0) {
+        JOIN(0x00, 2);
+        CALL(resident_rand(), 0x08, 6);
+        launch = speed - (random & spread);
+        CALL(play_sound(hop_sound, 0, effect_bias), 0x20, 5);
+        CALL(start_animation(self, motions, hop_motion), 0x34, last_count);
+        self->vertical_speed() = launch;
+        self->acceleration() = hop_pull;
+        self->step() = rising;
+        return done();
+    }
+}
+
+/// `count` + 1 of the first effect and one of the last at its feet. RUN(first, first + 0x80, ...).
+Answer raise_effects(Int count, Int position, Int last) {
+    constexpr Ref<Actor> effect{v0};
+
+    SECTION(0) {
+        // The compiled code passes four short blocks on its way to each effect.
+        do {
+            JOIN(0x00, 2);
+            JOIN(0x08, 2);
+            JOIN(0x10, 2);
+            JOIN(0x18, 2);
+            JOIN(0x20, 3);
+            CALL(spawn_effect_at(first_effect, position, effect_bias), 0x2C, 1);
+            JOIN(0x30, 2);
+            if (effect) {
+                BLOCK(0x38, 4);
+                actor_presets::mark_as_child(effect);
+            }
+            JOIN(0x48, 3);
+        } while ((count = count - 1) != last);
+        JOIN(0x54, 2);
+        JOIN(0x5C, 2);
+        JOIN(0x64, 2);
+        JOIN(0x6C, 2);
+        CALL(spawn_effect_at(last_effect, position, effect_bias), 0x74, 1);
+        JOIN(0x78, 2);
+        if (effect) {
+            BLOCK(0x80, 4);
+            actor_presets::mark_as_child(effect);
+        }
+        return done();
+    }
+}
+
+/// One frame of a hop. True on the frame that it lands. RUN(first, first + 0xC4, ...).
+Answer fly() {
+    constexpr Int speed{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 4);
+        if ((speed = self->vertical_speed()) == 0) return done(false);
+        RUN(0x10, 0x80, climb(self, speed));
+        if (!passed()) return done(false);
+        BLOCK(0x98, 5);
+        if (self->y() < floor_y) return done(false);
+        BLOCK(0xAC, 5);
+        self->acceleration() = 0;
+        self->vertical_speed() = 0;
+        self->fine_y() = landed_fine_y;
+        JOIN(0xC0, 1);
+        JOIN(0xC4, 2);
+        return done(true);
+    }
+}
+
+/// It turns about at a bound or at random. RUN(first, first + 0x20, ...).
+Answer turn_back() {
+    constexpr Int heading{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 7);
+        heading = forward_heading;
+        if ((self->reversed() = 1 - self->reversed()) != 0) {
+            JOIN(0x1C, 1);
+            heading = backward_heading;
+        }
+        JOIN(0x20, 1);
+        self->heading() = heading;
+        return done();
+    }
+}
+
+Answer arrive() {
+    constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
+    constexpr Int step{v1}, arrived{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
+    constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
+
+    ROUTINE(0x8011CD30, 9) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011CD54, 5);
+        if ((step = self->state()) >= step_count) goto leave;
+        JOIN(0x8011CD68, 7);
+        JUMP(arrival_cases[step])
+        CASE(0x8011CD84, 5) {
+            if (scene_stage != walk_cue) goto leave;
+            JOIN(0x8011CD98, 3);
+            count = self->variant() * stop_entry_size;
+            CALL(resident_rand(), 0x8011CDA4, 7);
+            a1 = stop_table + count;
+            count = (random & 0x1FF) + least_walk_speed;
+            CALL(start_actor_script(self, a1), 0x8011CDC0, 11);
+            self->walk_mode() = walk_mode;
+            self->walk_speed() = count;
+            self->turn_speed() = turn_speed;
+            self->walk_options() = walk_options;
+            self->sub_state() = 0;
+            ++self->state();
+        }
+        CASE(0x8011CDEC, 2) {
+            CALL(resident_80043108(self), 0x8011CDF4, 2);
+            if (!arrived) goto leave;
+            JOIN(0x8011CDFC, 13);
+            area_signal |= 1 << ((self->variant() + first_homed_variant) & 31);
+            ++self->state();
+        }
+        CASE(0x8011CE30, 6) {
+            RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
+            JOIN(0x8011CE68, 4);
+            if (scene_stage != leap_cue) goto leave;
+            JOIN(0x8011CE78, 2);
+            CALL(resident_rand(), 0x8011CE80, 10);
+            self->timer() = self->variant() * 2 + (random & 7);
+            self->sub_state() = crouching;
+            ++self->state();
+        }
+        CASE(0x8011CEA8, 4) {
+            if ((sub_step = self->sub_state()) == crouching) {
+                BLOCK(0x8011CEC8, 6);
+                RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
+                JOIN(0x8011CEFC, 4);
+                if (self->timer() != 0) {
+                    JOIN(0x8011CF0C, 2);
+                    --self->timer();
+                    goto leave;
+                }
+                RUN(0x8011CF14, 0x8011CF48, take_off(leap_speed, leap_spread, 5));
+                CALL(resident_rand(), 0x8011CF5C, 4);
+                count = random & 1;
+                position = self->position();
+                loop_end = -1;
+                RUN(0x8011CF6C, 0x8011CFEC, raise_effects(count, position, loop_end));
+                JOIN(0x8011CFFC, 5);
+                ++self->sub_state();
+                goto leave;
+            }
+            JOIN(0x8011CEB8, 2);
+            if (sub_step != in_flight) {
+                JOIN(0x8011CEC0, 2);
+                goto leave;
+            }
+            RUN(0x8011D010, 0x8011D0D4, fly());
+            if (!passed()) goto leave;
+            JOIN(0x8011D0DC, 4);
+            CALL(start_animation(self, motions, landing_motion), 0x8011D0EC, 2);
+            CALL(resident_cos(landing_angle), 0x8011D0F4, 3);
+            self->motion_x() = v0;
+            CALL(resident_sin(landing_angle), 0x8011D100, 3);
+            self->motion_z() = -v0;
+            CALL(resident_rand(), 0x8011D10C, 4);
+            heading = forward_heading;
+            if ((self->reversed() = random & 1) != 0) {
+                JOIN(0x8011D11C, 1);
+                heading = backward_heading;
+            }
+            BLOCK(0x8011D120, 3);
+            self->heading() = heading;
+            self->timer() = 0;
+            CALL(resident_rand(), 0x8011D12C, 15);
+            self->counter() = self->variant() * 4 + (random & (first_ground_time - 1));
+            self->ground_speed() = first_ground_speed;
+            self->sub_state() = on_ground;
+            ++self->state();
+            self->progress_seen() = scene_stage;
+        }
+        CASE(0x8011D168, 7) {
+            if (scene_stage >= home_from) {
+                RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
+                self->phase() = at_home;
+                self->state() = waiting;
+                goto leave;
+            }
+            BLOCK(0x8011D270, 5);
+            if (scene_stage != self->progress_seen()) {
+                JOIN(0x8011D284, 5);
+                self->ground_speed() += speed_up;
+                self->progress_seen() = scene_stage;
+            }
+            JOIN(0x8011D298, 4);
+            if (self->reversed()) {
+                JOIN(0x8011D2A8, 3);
+                ground_speed = -self->ground_speed();
+            } else {
+                BLOCK(0x8011D2B4, 1);
+                ground_speed = self->ground_speed();
+            }
+            JOIN(0x8011D2B8, 6);
+            self->speed() = ground_speed;
+            sub_step = self->sub_state();
+            RUN(0x8011D2D0, 0x8011D2F4, section::pass_tree_of_three(sub_step));
+            if (sub_step == on_ground) {
+                BLOCK(0x8011D2FC, 2);
+                CALL(stage_objects::move_along_path(self, 1), 0x8011D304, 7);
+                if (--self->counter() != 0) goto move;
+                JOIN(0x8011D320, 4);
+                if (self->vertical_speed() != 0) {
+                    self->sub_state() = coming_down;
+                    goto move;
+                }
+                RUN(0x8011D330, 0x8011D364, take_off(hop_speed, hop_spread, 8));
+                ++self->sub_state();
+                goto move;
+            }
+            if (sub_step == spinning) {
+                BLOCK(0x8011D384, 2);
+                if (self->variant() & 1) {
+                    JOIN(0x8011D38C, 5);
+                    spin = self->spin() + spin_odd;
+                } else {
+                    BLOCK(0x8011D3A0, 1);
+                    spin = self->spin() + spin_even;
+                }
+                BLOCK(0x8011D3A4, 1);
+                self->spin() = spin;
+            }
+            if (sub_step == spinning || sub_step == coming_down) {
+                JOIN(0x8011D3A8, 4);
+                if (self->vertical_speed() == 0) {
+                    JOIN(0x8011D3B8, 2);
+                    self->spin() = 0;
+                    CALL(resident_rand(), 0x8011D3C0, 6);
+                    self->sub_state() = on_ground;
+                    self->counter() = self->variant() * 16 + (random & 0x1F);
+                }
+            }
+        move:
+            RUN(0x8011D3D8, 0x8011D49C, fly());
+            if (passed()) {
+                JOIN(0x8011D4A4, 5);
+                CALL(blend_to_animation(self, motions, landing_motion, 4), 0x8011D4B8);
+            }
+            BLOCK(0x8011D4B8, 4);
+            bound = 0;
+            if (!self->reversed()) {
+                JOIN(0x8011D4C8, 5);
+                if (self->z() >= far_bound) {
+                    JOIN(0x8011D4DC, 5);
+                    self->z() = bound = far_stop;
+                    self->x() = far_stop_x;
+                }
+            } else {
+                BLOCK(0x8011D4F0, 5);
+                if (self->z() < near_bound) {
+                    JOIN(0x8011D504, 4);
+                    self->z() = bound = near_stop;
+                    self->x() = near_stop_x;
+                    JOIN(0x8011D514, 1);
+                }
+            }
+            BLOCK(0x8011D518, 2);
+            if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
+            BLOCK(0x8011D544, 7);
+            if (scene_stage >= quiet_from) goto leave;
+            JOIN(0x8011D560, 7);
+            if (--self->timer() > 0) goto leave;
+            JOIN(0x8011D57C, 5);
+            count = 0;
+            if (scene_stage >= double_bursts_from) {
+                JOIN(0x8011D590, 1);
+                count = 1;
+            }
+            BLOCK(0x8011D594, 4);
+            position = self->position();
+            shuttle_loop_end = -1;
+            RUN(0x8011D5A4, 0x8011D624, raise_effects(count, position, shuttle_loop_end));
+            JOIN(0x8011D634, 2);
+            CALL(resident_rand(), 0x8011D63C, 4);
+            self->timer() = burst_time + (random & burst_spread);
+            CALL(resident_rand(), 0x8011D64C, 3);
+            if ((random & 3) == 0) {
+                JOIN(0x8011D658, 2);
+                if (!bound) RUN(0x8011D660, 0x8011D680, turn_back());
+            }
+            BLOCK(0x8011D684, 4);
+            if (self->vertical_speed() != 0) goto leave;
+            JOIN(0x8011D694, 2);
+            CALL(resident_rand(), 0x8011D69C, 3);
+            if (random & 2) goto leave;
+            RUN(0x8011D6A8, 0x8011D6DC, take_off(hop_speed, hop_spread, 4));
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8011D6EC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::hopper
+
+BODY(stage_z, func_8011CD30, stage_z::hopper::arrive());

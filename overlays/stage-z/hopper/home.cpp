@@ -1,0 +1,148 @@
+// The hopper at its home spot: it rests, wanders a little way or hops on the spot, as chance decides.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/hopper/hopper.h"
+
+namespace stage_z::hopper {
+namespace {
+
+enum Action : u8 { choosing, resting, wandering, hopping };
+
+constexpr int rest_effect = 1546, effect_bias = -20, effect_rise = 32;
+constexpr int least_rest = 32, rest_spread = 0x1F;
+constexpr int least_stride = 64, stride_spread = 0x3F;
+constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_pull = 896, hop_sound = 138;
+
+constexpr Ref<Hopper> self{s1};
+constexpr Int random{v0};
+
+s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
+
+/// A puff where it stands, and a rest of 33 to 64 frames.
+Answer rest() {
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Actor> effect{v0};
+
+    SECTION(0x8011D820) {
+        BLOCK(0x8011D820, 12);
+        {
+            const s32 x = self->fine_x(), y = self->fine_y(), z = self->fine_z();
+            spot->fine_x() = x;
+            spot->fine_y() = y;
+            spot->fine_z() = z;
+        }
+        spot->y() = spot->y() - effect_rise;
+        CALL(spawn_effect_at(a0, word(spot), effect_bias), 0x8011D850, 3);
+        if (effect) {
+            JOIN(0x8011D85C, 4);
+            actor_presets::mark_as_child(effect);
+        }
+        JOIN(0x8011D86C, 4);
+        CALL(start_animation(self, motions, home_motion), 0x8011D87C, 2);
+        CALL(resident_rand(), 0x8011D884, 7);
+        self->timer() = least_rest + (random & rest_spread);
+        ++self->state();
+        return done();
+    }
+}
+
+/// A walk toward a random direction, or a hop on the spot.
+Answer move_about() {
+    constexpr Int launch{s0};
+
+    SECTION(0x8011D784) {
+        JOIN(0x8011D784, 2);
+        CALL(resident_rand(), 0x8011D78C, 3);
+        a0 = self;
+        if ((random & 0xE) != 0) {
+            JOIN(0x8011D798, 4);
+            CALL(start_animation(self, motions, home_motion), 0x8011D7A8, 2);
+            CALL(resident_rand(), 0x8011D7B0, 2);
+            self->walk_direction() = random;
+            CALL(resident_rand(), 0x8011D7B8, 6);
+            self->stride() = least_stride + (random & stride_spread);
+            self->state() = wandering;
+            return done();
+        }
+        BLOCK(0x8011D7D0, 2);
+        launch = hop_speed;
+        CALL(resident_rand(), 0x8011D7D8, 6);
+        launch = launch - (random & hop_spread);
+        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011D7F0, 5);
+        CALL(start_animation(self, motions, hop_motion), 0x8011D804, 7);
+        self->acceleration() = hop_pull;
+        self->vertical_speed() = launch;
+        self->step() = rising;
+        self->state() = hopping;
+        return done();
+    }
+}
+
+Answer live_at_home() {
+    constexpr Frame frame{48, 32, s1, ra, s0};
+    constexpr Int shown{v0}, action{v1}, one{a3}, done_walking{v0}, speed{v0}, height{a1};
+
+    ROUTINE(0x8011D70C, 6) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011D724, 2);
+        one = 1;
+        if (!shown) goto leave;
+        JOIN(0x8011D72C, 4);
+        action = self->state();
+        RUN(0x8011D73C, 0x8011D768, section::pass_tree_of_four(action));
+        SELECT(action)
+        WHEN(choosing) {
+            BLOCK(0x8011D770, 2);
+            CALL(resident_rand(), 0x8011D778, 3);
+            a0 = rest_effect;
+            if (random & 1) {
+                RUN(0x8011D820, 0x8011D884, rest());
+            } else {
+                RUN(0x8011D784, 0x8011D804, move_about());
+            }
+        }
+        WHEN(resting) {
+            BLOCK(0x8011D8A0, 7);
+            if (s16(--self->timer()) < 0) {
+                JOIN(0x8011D8BC, 2);
+                self->state() = choosing;
+            }
+        }
+        WHEN(wandering) {
+            BLOCK(0x8011D8C4, 5);
+            CALL(turn_actor_toward(self, self->walk_direction() << 4, self->stride()), 0x8011D8D8, 2);
+            if (done_walking) {
+                JOIN(0x8011D8E0, 2);
+                self->state() = choosing;
+            }
+        }
+        WHEN(hopping) {
+            BLOCK(0x8011D8E8, 12);
+            height = home_height();
+            if ((speed = self->vertical_speed()) == 0) goto leave;
+            RUN(0x8011D918, 0x8011D988, climb(self, speed));
+            if (!passed()) goto leave;
+            BLOCK(0x8011D9A0, 6);
+            if (self->y() < s16(height)) goto leave;
+            BLOCK(0x8011D9B8, 5);
+            self->acceleration() = 0;
+            self->vertical_speed() = 0;
+            self->fine_y() = height << 16;
+            JOIN(0x8011D9CC, 1);
+            JOIN(0x8011D9D0, 2);
+            JOIN(0x8011D9D8, 4);
+            CALL(start_animation(self, motions, home_motion), 0x8011D9E8, 12);
+            height = home_height();
+            self->state() = choosing;
+            self->y() = height;
+        }
+    leave:
+        BLOCK(0x8011DA18, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::hopper
+
+BODY(stage_z, func_8011D70C, stage_z::hopper::live_at_home());

@@ -1,0 +1,115 @@
+// The hopper: an object that leaps in once the stage's scenes have come far enough, shuttles to and fro, and then
+// lives at a home spot of its variant. This is its record and what its phases have in common.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::hopper {
+
+/// Values of phase.
+enum Phase : u8 { arriving, at_home, on_route };
+
+/// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
+struct Hopper : Actor {
+    FIELD(u8, walk_direction, 0x46)  // at home: which way it wanders, in 256ths of a turn
+    FIELD(u8, stride, 0x47)          // how far it turns toward walk_direction each frame
+    FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
+    FIELD(s16, spin, 0x58)           // turns while it hops
+    FIELD(u8, phase, 0x5E)
+    FIELD(s16, progress_seen, 0x60)  // the scenes' progress when it last looked
+    FIELD(u16, ground_speed, 0x62)
+    // How it walks the way that start_actor_script gave it.
+    FIELD(u16, walk_speed, 0x64)
+    FIELD(u16, walk_mode, 0x66)
+    FIELD(u16, turn_speed, 0x68)
+    FIELD(u16, walk_options, 0x6A)
+    FIELD(u8, reversed, 0xBE)  // 1: it shuttles toward lower z
+};
+
+/// Its entries: three halves, the spot's x, y and z.
+struct HomeSpot : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+/// Variants from 4 on have a home spot each.
+constexpr u8 first_homed_variant = 4;
+constexpr Array<HomeSpot> home_spots{0x8013E240};
+constexpr Address model_parts = 0x8013BA3C, motions = 0x80142108;
+constexpr int part_count = 5, model_word = 30, image_word = 32;
+
+enum Motion { landing_motion = 1, hop_motion = 3, home_motion = 4 };
+
+/// Values of step, the stage of a hop.
+enum Flight : u8 { rising, falling };
+
+/// Moves it by its vertical speed, which gains the acceleration. Once past the top of a hop, the pull drops to a
+/// quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the speed
+/// and seen that it is not 0.
+inline Answer climb(Ref<Hopper> self, Int speed) {
+    constexpr Int pull{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 9);
+        self->fine_y() += speed << 8;
+        // It never rests in the air: a speed that comes to 0 is kept at 1.
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) == 0) {
+            JOIN(0x24, 2);
+            self->vertical_speed() = 1;
+        }
+        JOIN(0x2C, 4);
+        if (self->step() == rising) {
+            BLOCK(0x4C, 4);
+            if (self->vertical_speed() < 0) return done(false);
+            BLOCK(0x5C, 4);
+            if ((pull = self->acceleration()) < 0) {
+                JOIN(0x6C, 1);
+                pull = pull + 3;
+            }
+            BLOCK(0x70, 6);
+            self->acceleration() = pull >> 2;
+            ++self->step();
+            return done(false);
+        }
+        JOIN(0x3C, 2);
+        if (self->step() != falling) {
+            JOIN(0x44, 2);
+            return done(false);
+        }
+        return done(true);
+    }
+}
+
+/// Gives it its model and motion, turns it a random way and puts it at its home spot, in the phase at home.
+/// `resources` is left holding the resource table. RUN(first, first + 0x54, ...); its last block has `last_count`.
+inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
+    constexpr Int refused{v0}, random{v0};
+
+    SECTION(0) {
+        JOIN(0x00, 2);
+        CALL(resident_8007ADDC(self), 0x08, 8);
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], model_parts), 0x28, 2);
+        if (!refused) {
+            BLOCK(0x30, 3);
+            self->resource() = resource_ptr_table[image_word];
+        }
+        JOIN(0x3C, 4);
+        CALL(start_animation(self, motions, home_motion), 0x4C, 2);
+        CALL(resident_rand(), 0x54, last_count);
+        self->walk_direction() = random;
+        self->spin() = 0;
+        self->pitch() = 0;
+        self->heading() = (random & 0xFF) << 4;
+        const Ptr<HomeSpot> home = home_spots[self->variant() - first_homed_variant];
+        self->x() = home->x();
+        self->y() = home->y();
+        self->z() = home->z();
+        return done();
+    }
+}
+
+}  // namespace stage_z::hopper

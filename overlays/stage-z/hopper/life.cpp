@@ -1,0 +1,86 @@
+// The hopper's life: set up once, then one frame of the phase that it is in, for as long as the stage needs it.
+#include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/hopper/hopper.h"
+#include "overlays/stage-z/hopper/phases.h"
+
+namespace stage_z::hopper {
+namespace {
+
+/// The stage skips the arrival once this task is done: the hopper is then found at home.
+constexpr u8 arrival_skipped = task_done;
+constexpr int arrival_heading = 3715;
+
+constexpr Ref<Hopper> self{s0};
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int life{a0}, phase{v1}, set_up{v0}, one{s2}, resources{s1};
+
+    ROUTINE(0x8011DDC0, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011DDE8, 0x8011DE14, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011DE1C, 2);
+            CALL(set_up_jointed_object(self, 0), 0x8011DE24, 2);
+            if (!set_up) goto leave;
+            BLOCK(0x8011DE2C, 4);
+            if (boundary_task == arrival_skipped) {
+                RUN(0x8011DE3C, 0x8011DE90, settle_at_home(self, resources, 36));
+                self->phase() = one;
+            } else {
+                BLOCK(0x8011DF20, 2);
+                self->phase() = arriving;
+                self->heading() = arrival_heading;
+            }
+            JOIN(0x8011DF28, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8011DF3C, 5);
+            if (!in_room) {
+                BLOCK(0x8011DF50, 2);
+                self->main_state() = Life::released;
+                goto leave;
+            }
+            BLOCK(0x8011DF58, 4);
+            phase = self->phase();
+            RUN(0x8011DF68, 0x8011DF88, section::pass_short_tree_of_three(phase));
+            SELECT(phase)
+            WHEN(arriving) {
+                BLOCK(0x8011DF90, 2);
+                CALL(arrive(self), 0x8011DF98, 2);
+            }
+            WHEN(at_home) {
+                BLOCK(0x8011DFA0, 2);
+                CALL(live_at_home(self), 0x8011DFA8, 2);
+            }
+            WHEN(on_route) {
+                BLOCK(0x8011DFB0, 2);
+                CALL(follow_route(self), 0x8011DFB8);
+            }
+            BLOCK(0x8011DFB8, 4);
+            if (self->visible()) {
+                BLOCK(0x8011DFC8, 2);
+                CALL(advance_animation(self), 0x8011DFD0, 2);
+                CALL(update_jointed_model(self), 0x8011DFD8, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011DFE0, 2);
+            CALL(release_actor(self), 0x8011DFE8);
+        }
+    leave:
+        BLOCK(0x8011DFE8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::hopper
+
+BODY(stage_z, func_8011DDC0, stage_z::hopper::behave());

@@ -1,0 +1,193 @@
+// The hopper's route: two leaps onto a ledge, a walk to the stop that the routes run so far pick, a last turn, and
+// its place in the tally of routes run; then it starts its arrival afresh under a new variant.
+#include "overlays/stage-z/hopper/hopper.h"
+
+namespace stage_z::hopper {
+namespace {
+
+enum Leg : u8 { setting_off, to_first_point, first_leap, to_second_point, second_leap, waiting, walking, turning };
+constexpr u8 leg_count = 8;
+
+constexpr Table<u32> route_cases{0x80109A4C};
+
+/// How many routes have been run, in the high nibble, and a bit for each variant that has run one.
+constexpr Cell<u8> route_tally{0x800BF9C4};
+constexpr int tally_step = 16, first_renumbered_variant = 6;
+constexpr u32 route_done = 0x40;  // in area_signal
+
+constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second_rise = -4864, route_pull = 224;
+constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
+constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
+constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
+constexpr int lit_parts = 4, lit_part = 5;  // draw_flags and draw_mode on the first ledge
+constexpr int waiting_heading = 2689, last_heading = 3715, last_turn_rate = 192;
+constexpr int hop_sound = 138, step_sound = 137, effect_bias = -20;
+enum RouteMotion { standing_motion = 0, landed_motion = 1, leaping_motion = 3 };
+
+constexpr Address stop_table = 0x8013E1F8, ledge_stop = 0x8013E210;
+constexpr u32 stop_entry_size = 8;
+
+constexpr int walk_speed = 6144, walk_mode = 2, turn_speed = 0, walk_options = 137;
+
+constexpr Ref<Hopper> self{s0};
+
+/// A step of the path; once past `bound` in z it is set on the point and takes the next leg.
+/// RUN(first, first + 0x14, ...), where first is the step's return.
+Answer walk_toward(int bound, int x, int z, u8 next) {
+    SECTION(0) {
+        CALL(stage_objects::move_along_path(self, 1), 0x00, 5);
+        if (self->z() < bound) {
+            JOIN(0x14, 5);
+            self->x() = x;
+            self->z() = z;
+            self->state() = next;
+        }
+        return done();
+    }
+}
+
+Answer set_off() {
+    SECTION(0x8011DA88) {
+        self->heading() = route_heading;
+        self->spin() = 0;
+        self->pitch() = 0;
+        CALL(resident_cos(route_heading), 0x8011DA88, 3);
+        self->motion_x() = v0;
+        CALL(resident_sin(route_heading), 0x8011DA94, 12);
+        self->motion_z() = -v0;
+        self->speed() = route_speed;
+        self->vertical_speed() = first_rise;
+        self->acceleration() = route_pull;
+        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DAC4, 6);
+        CALL(blend_to_animation(self, motions, leaping_motion, 4), 0x8011DADC, 7);
+        ++self->state();
+        return done();
+    }
+}
+
+/// Lands on the first ledge, lighting the parts that it carries, and leaps again.
+Answer land_on_first_ledge() {
+    constexpr Int index{a1};
+
+    SECTION(0x8011DB50) {
+        BLOCK(0x8011DB50, 4);
+        if (self->parts_held() != 0) {
+            JOIN(0x8011DB60, 2);
+            index = 0;
+            do {
+                BLOCK(0x8011DB68, 8);
+                self->part(index)->draw_mode() = lit_part;
+                index = index + 1;
+            } while (s32(index) < s32(self->parts_held()));
+        }
+        JOIN(0x8011DB88, 12);
+        self->draw_flags() = lit_parts;
+        self->y() = first_ledge_y;
+        self->vertical_speed() = second_rise;
+        self->acceleration() = route_pull;
+        CALL(play_sound(hop_sound, 0, effect_bias), 0x8011DBB8, 3);
+        self->state() = to_second_point;
+        return done();
+    }
+}
+
+Answer wait_at_stop() {
+    constexpr Int arrived{v0};
+
+    SECTION(0x8011DCA4) {
+        if ((run_pass_count & 7) == 0) {
+            JOIN(0x8011DCA4, 3);
+            CALL(play_sound(step_sound, 0, effect_bias), 0x8011DCB0);
+        }
+        BLOCK(0x8011DCB0, 2);
+        CALL(resident_80043108(self), 0x8011DCB8, 2);
+        if (!arrived) return done();
+        JOIN(0x8011DCC0, 4);
+        if (self->state() == waiting) {
+            JOIN(0x8011DCD0, 10);
+            self->heading() = waiting_heading;
+            CALL(start_actor_script(self, stop_table + (route_tally >> 4) * stop_entry_size), 0x8011DCF8, 7);
+            self->walk_speed() = walk_speed;
+            self->walk_mode() = walk_mode;
+            self->turn_speed() = turn_speed;
+            self->walk_options() = walk_options;
+        }
+        BLOCK(0x8011DD14, 5);
+        ++self->state();
+        return done();
+    }
+}
+
+/// The route is run: it counts in the tally, gives up its variant's mark and starts its arrival afresh.
+void finish_route() {
+    const u8 variant = self->variant();
+    self->variant() = (route_tally >> 4) + first_renumbered_variant;
+    route_tally = (route_tally + tally_step) | (1u << (variant & 31));
+    area_signal = (area_signal & ~(1u << (variant & 31))) | route_done;
+    self->phase() = arriving;
+    self->state() = setting_off;
+}
+
+Answer follow_route() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int leg{v1}, turned{v0}, rise{v0};
+
+    ROUTINE(0x8011DA2C, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011DA40, 5);
+        if ((leg = self->state()) >= leg_count) goto leave;
+        JOIN(0x8011DA54, 7);
+        JUMP(route_cases[leg])
+        CASE(0x8011DA70, 6) {
+            RUN(0x8011DA88, 0x8011DADC, set_off());
+            ENTRY(0x8011DAEC, 3);
+            RUN(0x8011DAF8, 0x8011DB0C, walk_toward(first_point_bound, first_point_x, first_point_z, first_leap));
+            JOIN(0x8011DB20, 12);
+            self->fine_y() += self->vertical_speed() << 8;
+            self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration());
+            if (self->y() < first_ledge_y) goto leave;
+            RUN(0x8011DB50, 0x8011DBB8, land_on_first_ledge());
+        }
+        ALSO(0x8011DAEC);
+        ALSO(0x8011DB20);
+        CASE(0x8011DBC4, 3) {
+            RUN(0x8011DBD0, 0x8011DBE4, walk_toward(second_point_bound, second_point_x, second_point_z, second_leap));
+            JOIN(0x8011DBF8, 11);
+            self->fine_y() += self->vertical_speed() << 8;
+            if (s16(rise = self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) < 0) {
+                goto leave;
+            }
+            BLOCK(0x8011DC24, 5);
+            if (self->y() < second_ledge_y) goto leave;
+            BLOCK(0x8011DC38, 5);
+            CALL(blend_to_animation(self, motions, landed_motion, 4), 0x8011DC4C, 6);
+            self->y() = second_ledge_y;
+            CALL(start_actor_script(self, ledge_stop), 0x8011DC64, 10);
+            self->walk_speed() = walk_speed;
+            self->walk_mode() = walk_mode;
+            self->walk_options() = walk_options;
+            self->turn_speed() = turn_speed;
+            self->state() = waiting;
+        }
+        ALSO(0x8011DBF8);
+        CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_at_stop());
+        CASE(0x8011DD28, 4) {
+            CALL(turn_actor_toward(self, last_heading, last_turn_rate), 0x8011DD38, 2);
+            if (!turned) goto leave;
+            BLOCK(0x8011DD40, 6);
+            self->draw_flags() = 0;
+            CALL(blend_to_animation(self, motions, standing_motion, 4), 0x8011DD58, 22);
+            finish_route();
+        }
+        END_JUMP
+    leave:
+        JOIN(0x8011DDB0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::hopper
+
+BODY(stage_z, func_8011DA2C, stage_z::hopper::follow_route());

@@ -1,0 +1,157 @@
+// Objects of a jointed model that walk the ground: their first frame, and their test for ground under them.
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z::jointed_objects {
+namespace {
+
+struct Walker : Actor {
+    FIELD(Address, motion_table, 0x7C)
+    FIELD(u8, reversed, 0xBE)
+    FIELD(s16, start_heading, 0x60)
+};
+
+constexpr u8 on_ground = 0x40, no_ground_test = 0x80;  // in contact
+constexpr int part_count = 5, model_word = 28, image_word = 32;
+constexpr Address model_parts = 0x8013B9EC, motions = 0x80142108;
+enum GroundMotion { walking = 0, airborne = 3 };
+constexpr int lift = 16;  // the test starts this far below its y
+
+/// The ground test of resident_80049250 over the record's contact height. Ends in the block that checks the answer.
+Call probe_under(Ptr<Walker> walker) {
+    return probe_for_ground(walker, 0, s16(u16(walker->height()) - u16(walker->top())));
+}
+
+/// Answers 1 once the model is attached; 0 if it was refused, to be tried on a later frame. With `turning`, it also
+/// lines the heading up with its path.
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s2, s1, ra};
+    constexpr Ref<Walker> self{s0};
+    constexpr Int turning{s2}, resources{s1}, refused{v0};
+
+    ROUTINE(0x8011EB84, 14) {
+        frame.open();
+        self = a0;
+        turning = a1;
+        resources = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], model_parts), 0x8011EBBC, 2);
+        if (refused) {
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8011EBC4, 9);
+        self->motion_table() = motions;
+        self->resource() = resource_ptr_table[image_word];
+        CALL(set_actor_motion(self, 0, 0), 0x8011EBE8, 2);
+        if (turning) {
+            BLOCK(0x8011EBF0, 2);
+            CALL(stage_objects::update_path_direction(self), 0x8011EBF8);
+        }
+        BLOCK(0x8011EBF8, 1);
+        JOIN(0x8011EBFC, 17);
+        {
+            const s16 heading = self->start_heading();
+            self->flags() = ActorFlag::active;
+            self->reach() = 96;
+            self->width() = 192;
+            self->top() = 64;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->height() = 160;
+            self->reversed() = 0;
+            self->contact() = 0;
+            self->turn_code() = 0;
+            self->heading() = heading;
+        }
+        v0 = 1;
+    leave:
+        BLOCK(0x8011EC40, 6);
+        return frame.ret();
+    }
+}
+
+/// Answers its contact byte once the test has run: nonzero if it has ground under it. With `lifted`, the test starts
+/// 16 below it. a1 to a3 go on to the path step as they came.
+Answer test_ground() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Walker> self{s0};
+    constexpr Int lifted{a1}, found{v0};
+
+    ROUTINE(0x8011EC58, 9) {
+        frame.open();
+        self = a0;
+        if (self->contact() & no_ground_test) goto answer;
+        BLOCK(0x8011EC7C, 2);
+        if (lifted) {
+            BLOCK(0x8011EC84, 4);
+            self->y() += lift;
+        }
+        BLOCK(0x8011EC94, 2);
+        CALL(follow_path(self), 0x8011EC9C, 8);
+        CALL(probe_under(self), 0x8011ECBC, 3);
+        if (found != 1) {
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8011ECC8, 4);
+        self->contact() |= on_ground;
+    answer:
+        JOIN(0x8011ECD8, 1);
+        v0 = self->contact();
+    leave:
+        BLOCK(0x8011ECDC, 4);
+        return frame.ret();
+    }
+}
+
+/// A frame of a walker that stands where it was put: it keeps to the ground and takes its walking or falling pose.
+Answer stand() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Walker> self{s0};
+    constexpr Int in_reach{v0}, found{v0}, held_still{v0};
+
+    ROUTINE(0x8011ECEC, 7) {
+        held_still = in_room;
+        frame.open();
+        self = a0;
+        if (held_still) goto finish;
+        BLOCK(0x8011ED08, 2);
+        CALL(test_visibility(self), 0x8011ED10, 2);
+        CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
+        if (!in_reach) goto finish;
+        BLOCK(0x8011ED20, 5);
+        if (!(self->contact() & no_ground_test)) {
+            BLOCK(0x8011ED34, 5);
+            self->y() += lift;
+            CALL(follow_path(self), 0x8011ED48, 8);
+            CALL(probe_under(self), 0x8011ED68, 3);
+            if (found == 1) {
+                BLOCK(0x8011ED74, 4);
+                self->contact() |= on_ground;
+            }
+        }
+        BLOCK(0x8011ED84, 4);
+        if (self->contact()) {
+            BLOCK(0x8011EDA0, 1);
+            a1 = walking;
+        } else {
+            JOIN(0x8011ED94, 3);
+            a1 = airborne;
+        }
+        BLOCK(0x8011EDA4, 2);
+        CALL(change_actor_motion(self, a1, 4), 0x8011EDAC);
+    finish:
+        BLOCK(0x8011EDAC, 2);
+        CALL(update_jointed_model(self), 0x8011EDB4, 6);
+        self->contact() = 0;
+        self->turn_code() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::jointed_objects
+
+BODY(stage_z, func_8011EB84, stage_z::jointed_objects::set_up());
+BODY(stage_z, func_8011EC58, stage_z::jointed_objects::test_ground());
+BODY(stage_z, func_8011ECEC, stage_z::jointed_objects::stand());

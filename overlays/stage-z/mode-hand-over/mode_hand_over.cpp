@@ -1,0 +1,67 @@
+// An object that ends a scene and, once the screen has settled, hands the game over to another of its modes.
+#include "game/game.h"
+
+namespace stage_z::mode_hand_over {
+namespace {
+
+enum Phase : u8 { starting, waiting };
+
+constexpr u8 scene_gate = 2, changing_screen = 2;
+constexpr u16 held_input = 0x20, next_sub_mode = 6;
+constexpr u8 screen_of_its_own = 0x80;
+
+/// Answers 1 on the run in which it hands over, else 0.
+Answer hand_over() {
+    constexpr Frame frame{24, 16, ra, s0};
+    constexpr Ref<Actor> self{a2};
+    constexpr Ref<MainActor> player{s0};
+    constexpr Int phase{a1}, answer{v0};
+
+    ROUTINE(0x801224E4, 9) {
+        frame.open();
+        self = a0, player = main_actor;
+        if ((phase = self->step()) != starting) {
+            BLOCK(0x80122508, 3);
+            if (phase == waiting) goto wait;
+            BLOCK(0x80122514, 2);
+            goto not_yet;
+        }
+        BLOCK(0x8012251C, 3);
+        self->step() = waiting;
+        CALL(end_scripted_scene(), 0x80122528, 11);
+        object_gate_byte = scene_gate;
+        transition_state = changing_screen;
+        scripted_input_bits = 0;
+        player->state() = 0;
+        player->sub_state() = 0;
+        player->step() = 0;
+        goto not_yet;
+
+    wait:
+        BLOCK(0x80122554, 6);
+        scripted_input_bits = held_input;
+        if (transition_state) goto not_yet;
+        JOIN(0x8012256C, 19);
+        ++self->sub_state();
+        mode_record_ptr->sub_mode() = next_sub_mode;
+        mode_record_ptr->step() = 0;
+        status_display_request = phase;
+        area_screen_flags = screen_of_its_own;
+        area_screen_choice = 0;
+        target_slope = u16(player->health());
+        answer = 1;
+        goto done;
+
+    not_yet:
+        BLOCK(0x801225B8, 1);
+        answer = 0;
+    done:
+        BLOCK(0x801225BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::mode_hand_over
+
+BODY(stage_z, func_801224E4, stage_z::mode_hand_over::hand_over());

@@ -1,0 +1,85 @@
+// The sums behind the multi-phase object's arcs and runs, from a frame count that its level and the pace shorten.
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+constexpr int arc_frames = 32, run_frames = 34, fewest_level_frames = 19;
+constexpr int high_arc = 546, low_arc = 420;
+
+constexpr Ref<PhaseObject> self{a0};
+constexpr Int frames{v0}, dividend{v1}, first_quotient{a2};
+
+/// The y speed and pull of an arc that comes back down in its frame count, which it keeps for the speed across.
+Answer set_up_arc() {
+    constexpr Int high{a1}, height{v1};
+
+    ROUTINE(0x80126788, 9) {
+        if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
+            JOIN(0x801267AC, 1);
+            frames = fewest_level_frames;
+        }
+        BLOCK(0x801267B0, 3);
+        height = high_arc;
+        if (high == 0) {
+            JOIN(0x801267BC, 1);
+            height = low_arc;
+        }
+        BLOCK(0x801267C0, 7);
+        frames = arc_frames - pace - frames;
+        dividend = height << 9;
+        RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
+        JOIN(0x801267F8, 6);
+        first_quotient = quotient();
+        RUN(0x80126810, 0x80126828, checked_divide(first_quotient, frames));
+        JOIN(0x8012682C, 6);
+        self->arc_frames() = frames;
+        self->vertical_speed() = -first_quotient;
+        self->gravity() = quotient();
+        return ret();
+    }
+}
+
+/// The speed across that covers `distance` in the frame count of the arc.
+Answer set_up_arc_speed() {
+    constexpr Int distance{a1}, arc_length{v0};
+
+    ROUTINE(0x80126844, 5) {
+        arc_length = self->arc_frames();
+        dividend = distance << 8;
+        RUN(0x80126858, 0x80126870, checked_divide(dividend, arc_length));
+        JOIN(0x80126874, 3);
+        self->speed() = quotient();
+        return ret();
+    }
+}
+
+/// The speed and the slowing of a run that comes to rest after covering `distance`.
+Answer set_up_run() {
+    constexpr Int distance{a1};
+
+    ROUTINE(0x80126880, 7) {
+        if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
+            JOIN(0x8012689C, 1);
+            frames = fewest_level_frames;
+        }
+        BLOCK(0x801268A0, 8);
+        frames = run_frames - pace - frames;
+        dividend = distance << 9;
+        RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));
+        JOIN(0x801268DC, 6);
+        first_quotient = quotient();
+        RUN(0x801268F4, 0x8012690C, checked_divide(first_quotient, frames));
+        JOIN(0x80126910, 5);
+        self->speed() = first_quotient;
+        self->acceleration() = -quotient();
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80126788, stage_z::phase_object::set_up_arc());
+BODY(stage_z, func_80126844, stage_z::phase_object::set_up_arc_speed());
+BODY(stage_z, func_80126880, stage_z::phase_object::set_up_run());

@@ -1,0 +1,71 @@
+// The camera's view of an actor, as the multi-phase object's closing sequence sets it, with its two tails; and the
+// empty state routine of the object's second phase driver.
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+constexpr int close_pitch = 128, wide_pitch = 288, wide_heading = 512;
+constexpr Address set_close_view = 0x80126B28, set_heading = 0x80126B20;
+
+constexpr Ref<Camera> view{a2};
+constexpr Int value{v0}, counter{v1};
+
+/// The camera looks at the actor: from close by when asked, else from further off, turned by the area's progress.
+Answer look_at() {
+    constexpr Ref<Actor> actor{a0};
+    constexpr Int close{a1};
+
+    ROUTINE(0x80126ABC, 17) {
+        counter = u16(actor->x());
+        view = camera;
+        view->focus()->x() = counter;
+        view->focus()->y() = u16(actor->y());
+        counter = u16(actor->z());
+        view->distance() = -camera_distance;
+        view->focus()->z() = counter;
+        counter = area_counter;
+        value = close_pitch;
+        if (close) return leave(set_close_view);
+        BLOCK(0x80126B00, 5);
+        value = wide_pitch;
+        view->pitch() = value;
+        value = -wide_heading;
+        if (counter >= 3) return leave(set_heading);
+        BLOCK(0x80126B14, 3);
+        value = wide_heading;
+        view->heading() = value;
+        return ret();
+    }
+}
+
+/// The tail that sets the heading that v0 holds.
+Answer heading_tail() {
+    ROUTINE(0x80126B20, 2) {
+        view->heading() = value;
+        return ret();
+    }
+}
+
+/// The tail that sets the pitch that v0 holds, looking straight on.
+Answer close_view_tail() {
+    ROUTINE(0x80126B28, 3) {
+        view->pitch() = value;
+        view->heading() = 0;
+        return ret();
+    }
+}
+
+Answer nothing() {
+    ROUTINE(0x80126AB4, 2) {
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80126AB4, stage_z::phase_object::nothing());
+BODY(stage_z, func_80126ABC, stage_z::phase_object::look_at());
+BODY(stage_z, func_80126B20, stage_z::phase_object::heading_tail());
+BODY(stage_z, func_80126B28, stage_z::phase_object::close_view_tail());

@@ -1,0 +1,83 @@
+// The end of the multi-phase object's closing sequence: it holds still for a last look, and the game moves on.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
+
+struct Holder : PhaseObject {
+    FIELD(u16, hold_left, 0x40)
+};
+
+constexpr int hold_frames = 20, sound_when_left = 16, end_sound = 16, end_pitch = 3;
+constexpr u8 beaten = 63, beaten_and_seen = 255;  // values of area_screen_choice
+
+constexpr Ref<Holder> self{s0};
+
+Answer closing_hold_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, left{v0}, screens{v1};
+
+    ROUTINE(0x80125A20, 8) {
+        frame.open();
+        self = a0, a3 = 1;
+        if ((step = self->sub_state()) != holding_still) {
+            RUN(0x80125A40, 0x80125A64, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(setting_up_hold) {
+                BLOCK(0x80125A6C, 5);
+                self->sub_state() = a3;
+                CALL(resident_80077C40(self, animations, 0, a3), 0x80125A80, 3);
+                self->slope_heading() = 0;
+                self->hold_left() = hold_frames;
+                goto hold;
+            }
+            WHEN(finishing) {
+                BLOCK(0x80125B50, 9);
+                self->sub_state() = done_with;
+                camera->mode() = 0;
+                if (area_screen_choice == beaten_and_seen) goto epilogue;
+                BLOCK(0x80125B74, 5);
+                screens = placement_choice;
+                scene_running = 0;
+                if (screens & 0x80) goto release_gate;
+                BLOCK(0x80125B88, 2);
+                if (screens) goto epilogue;
+            release_gate:
+                BLOCK(0x80125B90, 1);
+                object_gate_byte = 0;
+            }
+            goto epilogue;
+        }
+    hold:
+        BLOCK(0x80125A8C, 8);
+        if ((left = s16(--self->hold_left())) == 0) {
+            JOIN(0x80125AAC, 15);
+            ++self->sub_state();
+            pace = pace + 1;
+            if (area_screen_choice == beaten) {
+                JOIN(0x80125AE8, 3);
+                area_screen_choice = beaten_and_seen;
+            }
+        } else {
+            BLOCK(0x80125AF4, 2);
+            if (left == sound_when_left) {
+                JOIN(0x80125AFC, 4);
+                CALL(play_sound(end_sound, end_pitch, 0), 0x80125B0C, 1);
+            }
+        }
+        BLOCK(0x80125B10, 16);
+        keep_camera_on(self);
+
+    epilogue:
+        BLOCK(0x80125B94, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80125A20, stage_z::phase_object::closing_hold_phase());

@@ -1,0 +1,218 @@
+// The two computed arcs of the multi-phase object: a leap toward the main actor or away from it that hangs and
+// sways at its top, and a jump straight up; both end on the ground.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum LeapStep : u8 { leap_setting_off, leaping, hanging, leap_falling };
+enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
+
+struct Leaper : PhaseObject {
+    FIELD(u16, hang_left, 0x40)
+    FIELD(s16, sway_angle, 0x42)
+};
+
+constexpr int arc_animation = 3;
+/// An arc rises for about this many frames, less three for each level and the pace.
+constexpr int arc_frames = 32, fewest_level_frames = 19;
+constexpr int arc_height = 0x34800, leap_distance = 0x19000, fastest_fall = 0x7FFF;
+constexpr int hang_frames = 60, sway_step = 128, sway_depth = 128;
+
+constexpr Ref<Leaper> self{s0};
+constexpr Int answer{v0};
+constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+
+/// The frame count of an arc, from the level in the caller's block.
+Answer count_frames() {
+    SECTION(0x20) {
+        frames = 3 * self->level() + 1;
+        if (frames >= fewest_level_frames + 1) {
+            JOIN(0x20, 1);
+            frames = fewest_level_frames;
+        }
+        BLOCK(0x24, 9);
+        frames = arc_frames - pace - frames;
+        height = arc_height;
+        return done();
+    }
+}
+
+/// Falls, never faster than its fastest, until it meets the ground; there its phase ends. Its first block, of 11
+/// instructions, is the caller's.
+Answer fall_to_ground() {
+    SECTION(0x2C) {
+        rise = self->vertical_speed();
+        self->vertical_speed() = speed = rise + self->gravity();
+        self->fine_y() += rise * 256;
+        // Where the sum would wrap, the fall goes on at its fastest.
+        if (s16(speed) <= 0) {
+            JOIN(0x2C, 2);
+            self->vertical_speed() = fastest_fall;
+        }
+        BLOCK(0x34, 2);
+        CALL(follow_path(self), 0x3C, 8);
+        CALL(probe_ground(), 0x5C, 7);
+        if ((self->contact() |= answer) != 0) {
+            BLOCK(0x78, 2);
+            CALL(read_floor_angles(self), 0x80, 5);
+            if (self->turn_sense() & 1) {
+                BLOCK(0x94, 5);
+            } else {
+                BLOCK(0xA8, 1);
+            }
+            BLOCK(0xAC, 10);
+            face_ground(self);
+        } else {
+            BLOCK(0xD4, 2);
+            CALL(read_path_angles(self), 0xDC);
+        }
+        BLOCK(0xDC, 4);
+        if (!self->contact()) return done();
+        JOIN(0xEC, 8);
+        self->state() = recovering;
+        self->sub_state() = 0;
+        RUN(0x10C, 0x120, contact_ending(self));
+        return done();
+    }
+}
+
+Answer leap_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    STORES(0x801240E8, 0x801240F0, 0x80124140, 0x801241AC, 0x801241C8, 0x80124238, 0x801242A8, 0x801242B0, 0x801242B4,
+           0x801242F4, 0x8012430C, 0x80124314, 0x80124330, 0x80124334, 0x80124340, 0x8012435C, 0x80124374, 0x80124380,
+           0x80124394, 0x8012439C, 0x801243BC, 0x801243C8, 0x801243D0, 0x80124408, 0x80124450, 0x80124464, 0x80124468,
+           0x80124470, 0x80124490, 0x80124498);
+    ROUTINE(0x801240E4, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != leaping) {
+            RUN(0x80124104, 0x8012412C, section::pass_short_tree_of_four(step));
+            SELECT(step)
+            WHEN(leap_setting_off) {
+                BLOCK(0x80124134, 4);
+                self->sub_state() = leaping;
+                RUN(0x80124144, 0x801241B0, aim_and_turn(self, arc_animation));
+                BLOCK(0x801241CC, 8);
+                RUN(0x801241EC, 0x801241F0, count_frames());
+                RUN(0x80124214, 0x8012422C, checked_divide(height, frames));
+                JOIN(0x80124230, 8);
+                rise = quotient();
+                self->arc_frames() = frames;
+                speed = leap_distance;
+                a0 = self->arc_frames();
+                RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
+                JOIN(0x8012426C, 6);
+                across = quotient();
+                RUN(0x80124284, 0x8012429C, checked_divide(rise, frames));
+                JOIN(0x801242A0, 11);
+                self->vertical_speed() = -rise;
+                self->speed() = across;
+                self->gravity() = quotient();
+                if (in_main_actors_zone(self)) {
+                    BLOCK(0x801242CC, 3);
+                    CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x801242D8, 2);
+                }
+            }
+            WHEN(hanging) {
+                BLOCK(0x80124344, 7);
+                CALL(resident_sin(s16(self->sway_angle() += sway_step)), 0x80124360, 9);
+                {
+                    const s32 sway = answer * sway_depth;
+                    const u16 left = --self->hang_left();
+                    self->fine_y() += sway;
+                    if (left != 0) goto epilogue;
+                }
+                BLOCK(0x80124384, 7);
+                ++self->sub_state();
+                self->gravity() = 2 * self->gravity();
+            }
+            WHEN(leap_falling) {
+                BLOCK(0x801243A0, 11);
+                RUN(0x801243CC, 0x801244C0, fall_to_ground());
+            }
+            goto epilogue;
+        }
+        BLOCK(0x801242E0, 3);
+        CALL(step_and_probe(self, 1), 0x801242EC, 16);
+        self->blocked() = answer;
+        rise = self->vertical_speed();
+        self->vertical_speed() = speed = rise + self->gravity();
+        self->fine_y() += rise * 256;
+        if (self->gravity() < s16(speed)) {
+            BLOCK(0x8012432C, 6);
+            self->hang_left() = hang_frames;
+            self->sway_angle() = 0;
+            ++self->sub_state();
+        }
+
+    epilogue:
+        BLOCK(0x801244CC, 4);
+        return frame.ret();
+    }
+}
+
+Answer jump_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    STORES(0x801244E0, 0x801244E8, 0x80124530, 0x8012459C, 0x801245B8, 0x80124658, 0x80124660, 0x8012466C, 0x801246B0,
+           0x801246B8, 0x801246E0, 0x801246E8, 0x80124708, 0x80124714, 0x8012471C, 0x80124754, 0x8012479C, 0x801247B0,
+           0x801247B4, 0x801247BC, 0x801247DC, 0x801247E4);
+    ROUTINE(0x801244DC, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != jumping) {
+            RUN(0x801244FC, 0x8012451C, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(jump_setting_off) {
+                BLOCK(0x80124524, 4);
+                self->sub_state() = jumping;
+                RUN(0x80124534, 0x801245A0, aim_and_turn(self, arc_animation));
+                BLOCK(0x801245BC, 8);
+                RUN(0x801245DC, 0x801245E0, count_frames());
+                RUN(0x80124604, 0x8012461C, checked_divide(height, frames));
+                JOIN(0x80124620, 6);
+                rise = quotient();
+                RUN(0x80124638, 0x80124650, checked_divide(rise, frames));
+                JOIN(0x80124654, 11);
+                self->arc_frames() = frames;
+                self->vertical_speed() = -rise;
+                self->gravity() = quotient();
+                if (in_main_actors_zone(self)) {
+                    BLOCK(0x80124680, 3);
+                    CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x8012468C, 2);
+                }
+            }
+            WHEN(jump_falling) {
+                BLOCK(0x801246EC, 11);
+                RUN(0x80124718, 0x8012480C, fall_to_ground());
+            }
+            goto epilogue;
+        }
+        BLOCK(0x80124694, 15);
+        rise = self->vertical_speed();
+        self->vertical_speed() = speed = rise + self->gravity();
+        self->fine_y() += rise * 256;
+        if (self->gravity() < s16(speed)) {
+            BLOCK(0x801246D0, 7);
+            ++self->sub_state();
+            self->gravity() = 2 * self->gravity();
+        }
+
+    epilogue:
+        BLOCK(0x80124818, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_801240E4, stage_z::phase_object::leap_phase());
+BODY(stage_z, func_801244DC, stage_z::phase_object::jump_phase());

@@ -1,0 +1,390 @@
+// The multi-phase object's life: placed, then active in phases with rests between them, then a second set of
+// phases, and a closing sequence.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
+constexpr Array<MatrixRow> placements_when_started{0x8013EE50};
+constexpr Address parts_when_idle = 0x8013B9EC, parts_when_started = 0x8013B9C4;
+constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
+
+constexpr int hold_frames = 90, short_rest = 10, rest_base = 16, short_rest_below_level = 7;
+constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
+constexpr u8 limited_zone = 12;
+constexpr u8 behind_main_actor = 0x02;  // in draw_flags
+
+enum Animation { at_rest = 0, standing = 1, holding_still = 9 };
+enum Sound { step_sound = 6, signal_sound = 139 };
+
+constexpr Ref<PhaseObject> self{s0};
+constexpr Int answer{v0};
+
+Answer set_up() {
+    constexpr Int main_state_to_be{s2}, k{v1};
+
+    SECTION(0x80125C0C) {
+        BLOCK(0x80125C0C, 6);
+        s1 = area_number.address, main_state_to_be = 1;
+        if (placement_choice == 1) {
+            BLOCK(0x80125C24, 6);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[28], parts_when_idle), 0x80125C3C, 2);
+            if (answer) return done();
+            BLOCK(0x80125C44, 37);
+            {
+                const Ptr<MatrixRow> place = placements_when_idle[self->variant()];
+                self->x() = place->x();
+                self->y() = place->y();
+                self->heading() = 0;
+                self->z() = place->z();
+            }
+            ++self->state();
+            self->draw_flags() = 4;
+            self->part(0)->draw_mode() = first_part_mode;
+            if (1 < self->parts_held()) {
+                BLOCK(0x80125CD8, 2);
+                k = 1;
+                do {
+                    BLOCK(0x80125CE0, 8);
+                    self->part(k)->draw_mode() = other_part_mode;
+                } while (++k < self->parts_held());
+            }
+            BLOCK(0x80125D00, 2);
+        } else {
+            BLOCK(0x80125D08, 6);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
+            if (answer) return done();
+            BLOCK(0x80125D28, 30);
+            self->level() = object_level;
+            {
+                const Ptr<MatrixRow> place = placements_when_started[self->variant()];
+                self->x() = place->x();
+                self->y() = place->y();
+                self->zone() = 0;
+                self->z() = place->z();
+            }
+            CALL(stage_objects::place_on_ground(self), 0x80125DA0, 3);
+            self->main_state() = main_state_to_be;
+            CALL(choose_next_action(self), 0x80125DAC, 2);
+            self->state() = answer;
+            self->flags() = ActorFlag::active;
+            JOIN(0x80125DB4, 1);
+        }
+        BLOCK(0x80125DB8, 7);
+        self->resource() = resource_ptr_table[32];
+        CALL(start_animation(self, animations, standing), 0x80125DD4, 20);
+        self->reach() = 72;
+        self->top() = 80;
+        self->draw_type() = 15;
+        self->width() = 144;
+        self->height() = 144;
+        self->event() = 0;
+        self->contact() = 0;
+        self->turn_code() = 0;
+        self->blocked() = 0;
+        self->arc_extra() = 0;
+        self->arc_frames() = 0;
+        self->tint(0) = 64;
+        self->tint(1) = 64;
+        self->tint(2) = 64;
+        return done();
+    }
+}
+
+// In the zone that has a floor, it is kept `lowest` above it, measured from its base height.
+bool below_floor(int lowest) { return self->z() - self->reach() < lowest; }
+void lift_to_floor(int lowest) { self->z() = u16(self->reach()) + lowest; }
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int value{v1}, rest{v1};
+    constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
+    constexpr Address second_set_end = 0x801262A0, mark_set = 0x8012632C, mark_cleared = 0x80126340;
+
+    ROUTINE(0x80125BA4, 11) {
+        frame.open();
+        self = a0;
+        if ((value = self->main_state()) >= main_state_count) goto epilogue;
+        BLOCK(0x80125BD0, 7);
+        JUMP(main_state_cases[value])
+        CASE(0x80125BEC, 4) {
+            if (self->state() == placing) {
+                RUN(0x80125C0C, 0x80125DD4, set_up());
+                goto epilogue;
+            }
+            BLOCK(0x80125BFC, 2);
+            if (self->state() != idle) {
+                BLOCK(0x80125C04, 2);
+                goto epilogue;
+            }
+            BLOCK(0x80125E24, 2);
+            CALL(test_visibility(self), 0x80125E2C, 2);
+            return continue_at(closing_pair);
+        }
+        CASE(0x80125E34, 2) {
+            CALL(test_visibility(self), 0x80125E3C, 3);
+            CALL(find_obstacles(self, 0), 0x80125E48, 6);
+            self->contact() = answer;
+            if (object_gate_byte) return continue_at(closing_pair);
+            BLOCK(0x80125E60, 4);
+            if (transition_state) return continue_at(closing_pair);
+            BLOCK(0x80125E70, 5);
+            if ((value = self->state()) >= action_count) goto into_tail;
+            BLOCK(0x80125E84, 7);
+            JUMP(action_cases[value])
+            CASE(0x80125EA0, 2) {
+                self->aim_away() = 0;
+                goto run_bounce_and_drop_phase;
+            }
+            CASE(0x80125EA8, 2) {
+                self->aim_away() = 1;
+            run_bounce_and_drop_phase:
+                BLOCK(0x80125EB0, 2);
+                CALL(run_bounce_and_drop(self), 0x80125EB8, 2);
+            }
+            CASE(0x80125EC0, 2) {
+                self->aim_away() = 0;
+                goto rise_and_dive_phase;
+            }
+            CASE(0x80125EC8, 2) {
+                self->aim_away() = 1;
+            rise_and_dive_phase:
+                BLOCK(0x80125ED0, 2);
+                CALL(rise_and_dive(self), 0x80125ED8, 2);
+            }
+            CASE(0x80125EE0, 2) {
+                self->aim_away() = 0;
+                goto repeated_hop_phase;
+            }
+            CASE(0x80125EE8, 2) {
+                self->aim_away() = 1;
+            repeated_hop_phase:
+                BLOCK(0x80125EF0, 2);
+                CALL(repeated_hop(self), 0x80125EF8, 2);
+            }
+            CASE(0x80125F00, 2) {
+                self->aim_away() = 0;
+                goto computed_arc_phase;
+            }
+            CASE(0x80125F08, 2) {
+                self->aim_away() = 1;
+            computed_arc_phase:
+                BLOCK(0x80125F10, 2);
+                CALL(computed_arc(self), 0x80125F18, 2);
+            }
+            CASE(0x80125F20, 2) CALL(high_computed_arc(self), 0x80125F28, 2);
+            CASE(0x80125F30, 4) {
+                if ((value = self->sub_state()) == 0) {
+                    BLOCK(0x80125F50, 8);
+                    self->sub_state() = 1;
+                    self->wait() = hold_frames;
+                    CALL(start_animation(self, animations, holding_still), 0x80125F70, 2);
+                } else {
+                    BLOCK(0x80125F40, 2);
+                    if (value != 1) {
+                        BLOCK(0x80125F48, 2);
+                    } else {
+                        BLOCK(0x80125F78, 7);
+                        if (u16(--self->wait()) == 0) {
+                            BLOCK(0x80125F94, 2);
+                            return continue_at(choose);
+                        }
+                    }
+                }
+            }
+            CASE(0x80125F9C, 4) {
+                value = self->sub_state();
+                RUN(0x80125FAC, 0x80125FCC, section::pass_short_tree_of_three(value));
+                SELECT(value)
+                WHEN(0) {
+                    BLOCK(0x80125FD4, 5);
+                    if ((rest = self->level()) < short_rest_below_level) {
+                        BLOCK(0x80126008, 1);
+                        rest = short_rest;
+                    } else {
+                        BLOCK(0x80125FE8, 5);
+                        if ((rest = rest_base - rest) <= 0) {
+                            BLOCK(0x80125FFC, 3);
+                            self->sub_state() = 2;
+                            goto tail;
+                        }
+                    }
+                    BLOCK(0x8012600C, 8);
+                    self->wait() = rest;
+                    ++self->sub_state();
+                    CALL(start_animation(self, animations, at_rest), 0x8012602C, 2);
+                }
+                WHEN(1) {
+                    BLOCK(0x80126034, 7);
+                    if (u16(--self->wait()) == 0) {
+                        BLOCK(0x80126050, 5);
+                        ++self->sub_state();
+                    }
+                }
+                WHEN(2) {
+                    BLOCK(0x80126064, 2);
+                    CALL(choose_next_action(self), 0x8012606C, 2);
+                    self->state() = answer;
+                    self->sub_state() = 0;
+                    goto into_tail;
+                }
+            }
+            ALSO(0x80126074);
+            END_JUMP_WITH_WORD
+            goto tail;
+
+        into_tail:
+            JOIN(0x80126074, 1);
+        tail:
+            BLOCK(tail, 6);
+            CALL(resident_800493E8(self, 0, s16(-self->top())), 0x80126090, 4);
+            if (self->zone() == limited_zone) {
+                BLOCK(0x801260A0, 8);
+                if (below_floor(lowest_z_above_base)) {
+                    BLOCK(0x801260C0, 3);
+                    lift_to_floor(lowest_z_above_base);
+                    self->blocked() = 1;
+                }
+            }
+            BLOCK(0x801260CC, 4);
+            if (self->visible()) {
+                BLOCK(0x801260DC, 2);
+                CALL(advance_animation(self), 0x801260E4, 2);
+                CALL(update_jointed_model(self), 0x801260EC, 6);
+                if (self->zone() == main_actor->zone()) {
+                    BLOCK(0x80126104, 6);
+                    if (self->animation_frame()->cue() == 1) {
+                        BLOCK(0x8012611C, 5);
+                        if ((run_pass_count & 7) == 0) {
+                            BLOCK(0x80126130, 3);
+                            CALL(play_sound(step_sound, 30, -40), 0x8012613C, 2);
+                        }
+                    }
+                }
+            }
+            BLOCK(0x80126144, 7);
+            self->event() = 0;
+            self->contact() = 0;
+            if (self->zone() < main_actor->zone()) {
+                BLOCK(0x80126160, 2);
+                return continue_at(mark_set);
+            }
+            return continue_at(mark_cleared);
+        }
+        CASE(0x80126168, 2) {
+            CALL(test_visibility(self), 0x80126170, 5);
+            if ((value = self->state()) >= 7) return continue_at(second_set_end);
+            BLOCK(0x80126184, 7);
+            JUMP(second_set_cases[value])
+            CASE(0x801261A0, 5) {
+                if (object_gate_byte) {
+                    BLOCK(0x801261B4, 4);
+                    if (transition_state) return continue_at(second_set_end);
+                }
+                BLOCK(0x801261C4, 3);
+                CALL(find_obstacles(self, 0), 0x801261D0, 3);
+                self->contact() = answer;
+                CALL(fixed_arc(self), 0x801261DC, 2);
+            }
+            CASE(0x801261E4, 4) {
+                if (self->sub_state()) return continue_at(second_set_end);
+                BLOCK(0x801261F4, 5);
+                self->sub_state() = 1;
+                CALL(play_sound(signal_sound, 0, -40), 0x80126208, 5);
+                if (!scene_running) return continue_at(second_set_end);
+                BLOCK(0x8012621C, 6);
+                camera->mode() = 0;
+                if (!(placement_choice & 0x80)) {
+                    BLOCK(0x80126234, 2);
+                    if (placement_choice) goto signal_done;
+                    JOIN(0x8012623C, 1);
+                }
+                BLOCK(0x80126240, 2);
+                object_gate_byte = 0;
+            signal_done:
+                BLOCK(0x80126248, 2);
+                scene_running = 0;
+            }
+            CASE(0x80126250, 3) {
+                CALL(find_obstacles(self, 0), 0x8012625C, 3);
+                self->contact() = answer;
+                CALL(second_fixed_arc(self), 0x80126268, 2);
+            }
+            CASE(0x80126270, 5) {
+                if (object_gate_byte) {
+                    BLOCK(0x80126284, 4);
+                    if (transition_state) return continue_at(second_set_end);
+                }
+                BLOCK(0x80126294, 2);
+                CALL(flight_rebound_and_fall(self), 0x8012629C, 1);
+            }
+            END_JUMP
+            BLOCK(second_set_end, 3);
+            if (self->state() != 1) {
+                BLOCK(0x801262AC, 6);
+                CALL(resident_800493E8(self, 0, s16(-self->top())), 0x801262C4, 4);
+                if (self->zone() == limited_zone) {
+                    BLOCK(0x801262D4, 8);
+                    if (below_floor(lowest_z_above_base_later)) {
+                        JOIN(0x801262F4, 1);
+                        lift_to_floor(lowest_z_above_base_later);
+                    }
+                }
+            }
+            BLOCK(0x801262F8, 2);
+            CALL(advance_animation(self), 0x80126300, 2);
+            CALL(update_jointed_model(self), 0x80126308, 9);
+            self->event() = 0;
+            self->contact() = 0;
+            if (self->zone() < main_actor->zone()) {
+                BLOCK(mark_set, 5);
+                self->draw_flags() |= behind_main_actor;
+            } else {
+                BLOCK(mark_cleared, 5);
+                self->draw_flags() &= ~behind_main_actor;
+            }
+            goto epilogue;
+        }
+        CASE(0x80126354, 2) {
+            CALL(release_actor(self), 0x8012635C, 2);
+            goto epilogue;
+        }
+        CASE(0x80126364, 2) {
+            CALL(test_visibility(self), 0x8012636C, 4);
+            value = self->state();
+            RUN(0x8012637C, 0x801263A4, section::pass_short_tree_of_four(value));
+            SELECT(value)
+            WHEN(0) {
+                BLOCK(0x801263AC, 2);
+                CALL(wait_and_glide(self), 0x801263B4, 2);
+            }
+            WHEN(1) {
+                BLOCK(0x801263BC, 2);
+                CALL(table_point_glide(self), 0x801263C4, 2);
+            }
+            WHEN(2) {
+                BLOCK(0x801263CC, 2);
+                CALL(release_linked_parts(self), 0x801263D4, 2);
+            }
+            WHEN(3) {
+                BLOCK(0x801263DC, 2);
+                CALL(closing_hold(self), closing_pair);
+            }
+            BLOCK(closing_pair, 2);
+            CALL(advance_animation(self), 0x801263EC, 2);
+            CALL(update_jointed_model(self), 0x801263F4);
+        }
+        END_JUMP_WITH_WORD
+
+    epilogue:
+        BLOCK(0x801263F4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80125BA4, stage_z::phase_object::drive());

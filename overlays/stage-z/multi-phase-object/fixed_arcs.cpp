@@ -1,0 +1,152 @@
+// The multi-phase object's two fixed arcs: thrown up spinning, it flies the way that a hit sent it or the way that
+// the main actor looks, and once down it goes back to its active state.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { setting_off, spinning_up, spinning_down };
+
+constexpr u8 heavy_kind = 66;
+constexpr int knocked_rise = -9728, thrown_rise = -8192, arc_gravity = 512, spin_step = 512;
+constexpr int heavy_knock_speed = 0x6C0, throw_speed = 0x800;
+constexpr int knock_sound = 139, knock_volume = -40;
+
+constexpr Ref<PhaseObject> self{s0};
+constexpr Int answer{v0};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+
+/// Sub-states 1 and 2, the same in both arcs: it spins up, and spins down until it lands.
+Answer spin(Int step) {
+    constexpr Int rise{a2}, speed{a3};
+
+    SECTION(0) {
+        if (step == spinning_up) {
+            BLOCK(0x00, 3);
+            CALL(step_and_probe(self, 1), 0x0C, 14);
+            self->slope_heading() += spin_step;
+            rise = self->vertical_speed();
+            self->vertical_speed() = speed = rise + self->gravity();
+            self->fine_y() += rise * 256;
+            if (s16(speed) > 0) {
+                BLOCK(0x44, 5);
+                ++self->sub_state();
+            }
+            return done();
+        }
+        BLOCK(0x58, 2);
+        CALL(step_and_probe(self, 1), 0x60, 14);
+        self->slope_heading() += spin_step;
+        rise = self->vertical_speed();
+        self->vertical_speed() = speed = rise + self->gravity();
+        self->fine_y() += rise * 256;
+        CALL(follow_path(self), 0x98, 8);
+        CALL(probe_ground(), 0xB8, 7);
+        if ((self->contact() |= answer) != 0) {
+            BLOCK(0xD4, 2);
+            CALL(read_floor_angles(self), 0xDC, 5);
+            if (self->turn_sense() & 1) {
+                BLOCK(0xF0, 5);
+            } else {
+                BLOCK(0x104, 1);
+            }
+            BLOCK(0x108, 10);
+            face_ground(self);
+        } else {
+            BLOCK(0x130, 2);
+            CALL(read_path_angles(self), 0x138);
+        }
+        BLOCK(0x138, 4);
+        if (!self->contact()) return done();
+        JOIN(0x148, 4);
+        self->flags() = ActorFlag::active;
+        self->main_state() = active;
+        CALL(choose_next_action(self), 0x158, 7);
+        self->state() = answer;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x174, 4);
+        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x184);
+    }
+}
+
+/// Knocked up by a hit, it spins away the way that the hit came from.
+Answer knocked_arc() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    STORES(0x8012482C, 0x80124834, 0x80124878, 0x80124884, 0x8012488C, 0x8012489C, 0x801248B0, 0x801248B4, 0x801248F4,
+           0x80124900, 0x80124910, 0x80124924, 0x8012494C, 0x80124958, 0x80124964, 0x80124994, 0x801249DC, 0x801249F0,
+           0x801249F4, 0x801249FC, 0x80124A1C, 0x80124A24, 0x80124A34, 0x80124A38, 0x80124A40);
+    ROUTINE(0x80124828, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != spinning_up) {
+            RUN(0x80124848, 0x8012486C, section::pass_tree_of_three(step));
+            if (step == setting_off) {
+                BLOCK(0x80124874, 9);
+                self->sub_state() = spinning_up;
+                self->vertical_speed() = knocked_rise;
+                self->gravity() = arc_gravity;
+                CALL(resident_turn_direction(16 * self->event(), self->turn_from(), 0), 0x80124898, 5);
+                self->sense() = answer;
+                if (self->kind() == heavy_kind) {
+                    BLOCK(0x801248AC, 2);
+                    self->speed() = heavy_knock_speed;
+                } else {
+                    BLOCK(0x801248B4, 1);
+                    self->speed() = 0;
+                }
+                BLOCK(0x801248B8, 4);
+                CALL(play_sound(knock_sound, 0, knock_volume), 0x801248C8, 2);
+                goto epilogue;
+            }
+            if (step != spinning_down) goto epilogue;
+        }
+        RUN(0x801248D0, 0x80124A44, spin(step));
+
+    epilogue:
+        BLOCK(0x80124A54, 4);
+        return frame.ret();
+    }
+}
+
+/// Thrown up, it spins away the way that the main actor looks.
+Answer thrown_arc() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    STORES(0x80124FE8, 0x80124FF4, 0x80125038, 0x80125040, 0x80125044, 0x80125050, 0x8012505C, 0x80125084, 0x80125090,
+           0x801250A0, 0x801250B4, 0x801250DC, 0x801250E8, 0x801250F4, 0x80125124, 0x8012516C, 0x80125180, 0x80125184,
+           0x8012518C, 0x801251AC, 0x801251B4, 0x801251C4, 0x801251C8, 0x801251D0);
+    ROUTINE(0x80124FE4, 9) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != spinning_up) {
+            RUN(0x80125008, 0x80125030, section::pass_long_tree_of_three(step));
+            if (step == setting_off) {
+                BLOCK(0x80125038, 10);
+                self->vertical_speed() = thrown_rise;
+                self->sub_state() = spinning_up;
+                self->gravity() = arc_gravity;
+                self->speed() = throw_speed;
+                self->sense() = main_actor->side() & 1;
+                goto epilogue;
+            }
+            if (step != spinning_down) goto epilogue;
+        }
+        RUN(0x80125060, 0x801251D4, spin(step));
+
+    epilogue:
+        BLOCK(0x801251E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80124828, stage_z::phase_object::knocked_arc());
+BODY(stage_z, func_80124FE4, stage_z::phase_object::thrown_arc());

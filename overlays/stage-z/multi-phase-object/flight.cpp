@@ -1,0 +1,251 @@
+// The multi-phase object's flight: it shoots off the way that the main actor sent it until it hits something, then
+// either hands over to the closing sequence or rebounds and falls back to the ground.
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, falling, step_count };
+
+/// Bits of flight_mode.
+enum FlightMode : u8 { backward = 0x01, steep = 0x08 };
+
+struct Flier : PhaseObject {
+    FIELD(u16, rebound_timer, 0x40)
+    FIELD(u8, flight_mode, 0x46)
+    FIELD(s16, pitch, 0x52)
+};
+
+constexpr Table<Address> step_cases{0x80109BC4};
+constexpr u8 sent_steep = 0x08, sent_backward = 0x01;  // in the main actor's move_input
+constexpr u8 ends_the_fight = 0x80;                    // in event, after a hit
+constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
+constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
+constexpr int hit_sound = 14, flight_sound = 139, flight_volume = -40, hit_effect = 2;
+constexpr u8 scene_gate = 2, camera_watches_the_flight = 8, thrown_state = 3;
+
+constexpr Ref<Flier> self{s1};
+constexpr Int answer{v0};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
+
+/// Moves it across by the cosine of its pitch, and leaves -dz in a0 and dx in a1 for the heading.
+void fly_across(s32 cosine) {
+    const s32 step = mul(cosine, self->speed()) >> 4;
+    const s32 dx = mul(self->motion_x(), step);
+    const s32 dz = mul(self->motion_z(), step);
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+    a0 = -dz, a1 = dx;
+}
+
+Answer flight_phase() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int step{v1}, fall{v1};
+    constexpr LocalRecord<MatrixRow> hit_angles{16};
+    constexpr Address epilogue_at = 0x80124FD0, fall_move = 0x80124E0C;
+
+    ROUTINE(0x80124A64, 11) {
+        frame.open();
+        self = a0, a0 = main_actor;
+        if ((step = self->sub_state()) >= step_count) goto epilogue;
+        BLOCK(0x80124A90, 7);
+        JUMP(step_cases[step])
+        CASE(0x80124AAC, 5) {
+            if (main_actor->move_input() & sent_steep) {
+                BLOCK(0x80124AC0, 4);
+                self->pitch() = quarter_turn;
+                self->flight_mode() = steep;
+            } else {
+                BLOCK(0x80124AD0, 3);
+                if (main_actor->move_input() & sent_backward) {
+                    BLOCK(0x80124ADC, 4);
+                    self->pitch() = half_turn;
+                    self->flight_mode() = backward;
+                } else {
+                    BLOCK(0x80124AEC, 2);
+                    self->pitch() = 0;
+                    self->flight_mode() = 0;
+                }
+            }
+            BLOCK(0x80124AF4, 10);
+            self->speed() = flight_speed;
+            ++self->sub_state();
+            CALL(start_animation(self, animations, flight_animation), 0x80124B1C, 8);
+            object_gate_byte = scene_gate;
+            camera->mode() = camera_watches_the_flight;
+            CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
+        }
+        CASE(0x80124B44, 8) {
+            ++self->sub_state();
+            scene_running = 1;
+            ENTRY(0x80124B5C, 2);
+            CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
+            self->slope_heading() += spin_step;
+            CALL(resident_sin(self->pitch()), 0x80124B78, 10);
+            self->fine_y() += mul(answer, self->speed()) << 4;
+            CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
+            fly_across(answer);
+            if (!(self->flight_mode() & steep)) {
+                BLOCK(0x80124BF4, 2);
+                CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
+                self->heading() = answer;
+            }
+            BLOCK(0x80124C00, 2);
+            CALL(follow_path(self), 0x80124C08, 2);
+            CALL(read_path_angles(self), 0x80124C10, 3);
+            CALL(find_obstacles(self, 1), 0x80124C1C, 2);
+            if (answer) goto hit;
+            BLOCK(0x80124C24, 4);
+            if (self->flight_mode() == steep) {
+                BLOCK(0x80124C34, 7);
+                CALL(probe_ground(), 0x80124C50, 2);
+                if (answer) {
+                    JOIN(0x80124C58, 1);
+                    self->event() = 1;
+                }
+                BLOCK(0x80124C5C, 7);
+                CALL(probe_ahead(), 0x80124C78, 2);
+            } else {
+                BLOCK(0x80124C80, 3);
+                CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
+                if (answer) {
+                    JOIN(0x80124C94, 1);
+                    self->event() = 1;
+                }
+            }
+            BLOCK(0x80124C98, 1);
+            JOIN(0x80124C9C, 3);
+            if (!self->event()) goto epilogue;
+        hit:
+            BLOCK(0x80124CA8, 5);
+            if (self->event() & ends_the_fight) {
+                BLOCK(0x80124CBC, 5);
+                self->main_state() = closing;
+                self->state() = 0;
+                self->sub_state() = 0;
+                self->step() = 0;
+            } else {
+                BLOCK(0x80124CD0, 4);
+                CALL(play_sound(hit_sound, 0, 0), 0x80124CE0, 7);
+                hit_angles->x() = self->heading();
+                if (self->flight_mode() == steep) {
+                    BLOCK(0x80124CFC, 2);
+                    a2 = quarter_turn;
+                } else {
+                    BLOCK(0x80124D04, 1);
+                    a2 = 0;
+                }
+                BLOCK(0x80124D08, 5);
+                hit_angles->y() = a2;
+                CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
+                ++self->sub_state();
+            }
+            BLOCK(0x80124D2C, 4);
+            CALL(play_sound(flight_sound, 0, flight_volume), 0x80124D3C, 2);
+        }
+        CASE(0x80124D44, 13) {
+            self->rebound_timer() = rebound_frames;
+            self->flags() = thrown_state;
+            self->speed() = rebound_speed;
+            ++self->sub_state();
+            // It comes back the other way.
+            if (!(self->flight_mode() & steep)) {
+                JOIN(0x80124D78, 3);
+                if (self->flight_mode() & backward) {
+                    JOIN(0x80124D84, 3);
+                    self->flight_mode() = 0;
+                    a2 = 0;
+                } else {
+                    BLOCK(0x80124D90, 3);
+                    self->flight_mode() = backward;
+                    a2 = half_turn;
+                }
+                BLOCK(0x80124D9C, 1);
+                self->pitch() = a2;
+            }
+            BLOCK(0x80124DA0, 10);
+            self->vertical_speed() = rebound_rise;
+            self->gravity() = fall_gravity;
+            ENTRY(0x80124DAC, 7);
+            if (--self->rebound_timer() == 0) {
+                JOIN(0x80124DC8, 11);
+                ++self->sub_state();
+                camera->mode() = 0;
+                if (!(placement_choice & 0x80)) {
+                    BLOCK(0x80124DF4, 2);
+                    if (placement_choice) goto gate_kept;
+                    JOIN(0x80124DFC, 1);
+                }
+                BLOCK(0x80124E00, 2);
+                object_gate_byte = 0;
+            gate_kept:
+                BLOCK(0x80124E08, 1);
+                scene_running = 0;
+            }
+            return continue_at(fall_move);
+        }
+        ALSO(0x80124B5C);
+        ALSO(0x80124DAC);
+        CASE(0x80124E0C, 5) {
+            self->slope_heading() += spin_step;
+            CALL(resident_cos(self->pitch()), 0x80124E20, 21);
+            fly_across(answer);
+            if (!(self->flight_mode() & steep)) {
+                BLOCK(0x80124E74, 2);
+                CALL(resident_atan2(a0, a1), 0x80124E7C, 1);
+                self->heading() = answer;
+            }
+            BLOCK(0x80124E80, 7);
+            CALL(probe_ahead(), 0x80124E9C, 13);
+            fall = self->vertical_speed();
+            self->vertical_speed() = a2 = fall + self->gravity();
+            self->fine_y() += fall * 256;
+            if (s16(a2) <= 0) goto epilogue;
+            JOIN(0x80124ED0, 2);
+            if (s16(a2) > fastest_fall) {
+                JOIN(0x80124ED8, 1);
+                self->vertical_speed() = fastest_fall;
+            }
+            BLOCK(0x80124EDC, 2);
+            CALL(follow_path(self), 0x80124EE4, 8);
+            CALL(probe_ground(), 0x80124F04, 7);
+            if ((self->contact() |= answer) != 0) {
+                BLOCK(0x80124F20, 2);
+                CALL(read_floor_angles(self), 0x80124F28, 5);
+                if (self->flight_mode() & backward) {
+                    BLOCK(0x80124F3C, 5);
+                } else {
+                    BLOCK(0x80124F50, 1);
+                }
+                BLOCK(0x80124F54, 10);
+                face_ground(self);
+            } else {
+                BLOCK(0x80124F7C, 2);
+                CALL(read_path_angles(self), 0x80124F84);
+            }
+            BLOCK(0x80124F84, 4);
+            if (!self->contact()) goto epilogue;
+            JOIN(0x80124F94, 3);
+            self->main_state() = active;
+            CALL(choose_next_action(self), 0x80124FA0, 8);
+            self->state() = answer;
+            self->sub_state() = 0;
+            self->flags() = ActorFlag::active;
+            self->slope_heading() = 0;
+            CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x80124FC0, 4);
+            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), epilogue_at);
+        }
+        END_JUMP_WITH_WORD
+
+    epilogue:
+        BLOCK(epilogue_at, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80124A64, stage_z::phase_object::flight_phase());

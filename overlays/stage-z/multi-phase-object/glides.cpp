@@ -1,0 +1,224 @@
+// The opening of the multi-phase object's closing sequence: it glides to a point while the camera follows it, and
+// then to a point of the area's placement table, where it holds.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+struct Glider : PhaseObject {
+    FIELD(u16, glide_timer, 0x40)
+    FIELD(u8, flight_mode, 0x46)
+    NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
+    FIELD(s16, pitch, 0x52)               // before the glide, which keeps its z speed here
+    NESTED(MatrixRow, first_point, 0x6E)
+    NESTED(MatrixRow, second_point, 0x7A)
+};
+
+constexpr u8 steep = 0x08;                   // in flight_mode
+constexpr u8 glide_is_due = 0x80;            // in area_screen_choice
+constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
+constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
+constexpr int second_point_dx = -450, second_point_dy = -225;
+constexpr int glide_sound = 147, spin_step = 512;
+constexpr int first_camera_pitch = 288, first_camera_heading = 512;
+
+constexpr Array<MatrixRow> points = placements_when_idle;
+constexpr Ref<Glider> self{s0};
+constexpr Int answer{v0};
+
+/// The camera looks at it from where the area's own routine would.
+void watch_first_glide() {
+    camera->focus()->x() = u16(self->x());
+    camera->focus()->y() = u16(self->y());
+    camera->distance() = -camera_distance;
+    camera->pitch() = first_camera_pitch;
+    camera->focus()->z() = u16(self->z());
+}
+
+/// One frame of a glide: each coordinate moves by its speed.
+void glide(bool clearing_visible) {
+    self->fine_x() += self->glide_speed()->x() << 12;
+    const s32 y = self->fine_y() + (self->glide_speed()->y() << 12);
+    if (clearing_visible) self->visible() = 0;
+    self->fine_y() = y;
+    self->fine_z() += self->glide_speed()->z() << 12;
+}
+
+Answer wait_and_glide_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, distance{a0}, frames{a1}, speed_x{a2}, speed_y{a3}, heading{v1};
+
+    ROUTINE(0x801251F4, 8) {
+        frame.open();
+        self = a0, a1 = 1;
+        if ((step = self->sub_state()) != 1) {
+            RUN(0x80125214, 0x80125238, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x80125240, 6);
+                self->sub_state() = 1;
+                self->slope_heading() += spin_step;
+                CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
+                self->fine_y() += mul(answer, self->speed()) << 4;
+                CALL(resident_cos(self->pitch()), 0x80125280, 21);
+                {
+                    const s32 stride = mul(answer, self->speed()) >> 4;
+                    const s32 dx = mul(self->motion_x(), stride);
+                    const s32 dz = mul(self->motion_z(), stride);
+                    self->fine_x() += dx;
+                    self->fine_z() += dz;
+                    a0 = -dz, a1 = dx;
+                }
+                if (!(self->flight_mode() & steep)) {
+                    BLOCK(0x801252D4, 2);
+                    CALL(resident_atan2(a0, a1), 0x801252DC, 2);
+                    self->heading() = answer;
+                }
+            }
+            WHEN(2) {
+                BLOCK(0x80125450, 7);
+                if (--self->glide_timer() == 0) {
+                    JOIN(0x8012546C, 9);
+                    self->sub_state() = 0;
+                    ++self->state();
+                    area_screen_choice &= ~glide_is_due;
+                }
+                BLOCK(0x80125490, 35);
+                glide(true);
+                watch_first_glide();
+                if (area_counter < 3) {
+                    JOIN(0x8012551C, 2);
+                    heading = first_camera_heading;
+                } else {
+                    BLOCK(0x80125524, 1);
+                    heading = -first_camera_heading;
+                }
+                BLOCK(0x80125528, 7);
+                camera->heading() = heading;
+                if ((run_pass_count & 7) == 0) {
+                    JOIN(0x80125544, 3);
+                    CALL(play_sound(glide_sound, 0, 0), 0x80125550);
+                }
+            }
+            goto epilogue;
+        }
+        BLOCK(0x801252E4, 6);
+        if (area_screen_choice & glide_is_due) {
+            JOIN(0x801252FC, 13);
+            self->sub_state() = 2;
+            camera->mode() = camera_follows_the_glide;
+            distance = (self->first_point()->x() - self->x()) << 4;
+            frames = first_glide_frames;
+            RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
+            JOIN(0x8012534C, 11);
+            speed_x = quotient();
+            self->glide_timer() = first_glide_frames;
+            distance = (self->first_point()->y() - self->y()) << 4;
+            frames = s16(self->glide_timer());
+            RUN(0x80125378, 0x80125390, checked_divide(distance, frames));
+            JOIN(0x80125394, 10);
+            speed_y = quotient();
+            distance = (self->first_point()->z() - self->z()) << 4;
+            frames = s16(self->glide_timer());
+            RUN(0x801253BC, 0x801253D4, checked_divide(distance, frames));
+            JOIN(0x801253D8, 4);
+            self->glide_speed()->x() = speed_x;
+            self->glide_speed()->y() = speed_y;
+            self->glide_speed()->z() = quotient();
+        }
+        BLOCK(0x801253E8, 20);
+        self->visible() = 0;
+        watch_first_glide();
+        if (area_counter < 3) {
+            JOIN(0x80125438, 3);
+            camera->heading() = first_camera_heading;
+        } else {
+            BLOCK(0x80125444, 3);
+            camera->heading() = -first_camera_heading;
+        }
+
+    epilogue:
+        BLOCK(0x80125550, 4);
+        return frame.ret();
+    }
+}
+
+Answer table_point_glide_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, far_z{a3};
+    constexpr Ref<MatrixRow> point{v1};
+
+    ROUTINE(0x80125560, 8) {
+        frame.open();
+        self = a0, a0 = 1;
+        if ((step = self->sub_state()) != 1) {
+            RUN(0x80125580, 0x801255A0, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x801255A8, 22);
+                self->sub_state() = a0;
+                point = points[area_counter];
+                self->second_point()->x() = point->x() + second_point_dx;
+                distance = (self->second_point()->x() - self->x()) << 4;
+                frames = second_glide_frames;
+                RUN(0x80125600, 0x80125618, checked_divide(distance, frames));
+                JOIN(0x8012561C, 16);
+                speed_x = quotient();
+                self->second_point()->y() = point->y() + second_point_dy;
+                far_z = u16(point->z());
+                self->glide_timer() = second_glide_frames;
+                distance = (self->second_point()->y() - self->y()) << 4;
+                frames = s16(self->glide_timer());
+                RUN(0x8012565C, 0x80125674, checked_divide(distance, frames));
+                JOIN(0x80125678, 11);
+                speed_y = quotient();
+                self->second_point()->z() = far_z;
+                distance = (self->second_point()->z() - self->z()) << 4;
+                frames = s16(self->glide_timer());
+                RUN(0x801256A4, 0x801256BC, checked_divide(distance, frames));
+                JOIN(0x801256C0, 5);
+                self->glide_speed()->x() = speed_x;
+                self->glide_speed()->y() = speed_y;
+                self->glide_speed()->z() = quotient();
+                goto common_end;
+            }
+            WHEN(2) {
+                BLOCK(0x80125740, 7);
+                if (--self->glide_timer() == 0) {
+                    JOIN(0x8012575C, 4);
+                    self->sub_state() = 0;
+                    ++self->state();
+                }
+                goto to_common_end;
+            }
+            goto common_end;
+        }
+        BLOCK(0x801256D4, 7);
+        if (--self->glide_timer() == 0) {
+            JOIN(0x801256F0, 4);
+            self->glide_timer() = hold_frames;
+            ++self->sub_state();
+        }
+        BLOCK(0x80125700, 16);
+        glide(false);
+    to_common_end:
+        BLOCK(0x8012576C, 1);
+    common_end:
+        BLOCK(0x80125770, 5);
+        if ((run_pass_count & 7) == 0) {
+            JOIN(0x80125784, 4);
+            CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
+        }
+        BLOCK(0x80125798, 20);
+        keep_camera_on(self);
+        self->visible() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_801251F4, stage_z::phase_object::wait_and_glide_phase());
+BODY(stage_z, func_80125560, stage_z::phase_object::table_point_glide_phase());

@@ -1,0 +1,73 @@
+// One frame's step of the multi-phase object along its motion, and the probe ahead of it that the phases end on.
+#include "overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+/// The kind that a sideways push can hold back from stepping toward the side that it came from.
+constexpr u8 pushed_kind = 46;
+constexpr u8 pushed_from_behind = 2, pushed_from_ahead = 3;
+constexpr int probe_above_base = 32;
+
+constexpr Ref<PhaseObject> self{a0};
+constexpr Int level_only{a1}, refused{v0};
+
+bool pushed_back() {
+    const u8 push = self->turn_code() & 7, sense = self->sense();
+    return (push == pushed_from_behind && sense == 0) || (push == pushed_from_ahead && sense == 1);
+}
+
+Answer take_step() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int product{a3}, speed{v1};
+
+    ROUTINE(0x80122CD4, 6) {
+        frame.open();
+        if (self->kind() == pushed_kind) {
+            BLOCK(0x80122CEC, 6);
+            if (self->turn_code() % 8 == pushed_from_ahead) {
+                BLOCK(0x80122D14, 2);
+                if (!pushed_back()) goto step;
+            } else {
+                BLOCK(0x80122D04, 4);
+                if (!pushed_back()) goto step;
+            }
+            BLOCK(0x80122D1C, 2);
+            refused = 1;
+            goto epilogue;
+        }
+    step:
+        BLOCK(0x80122D24, 4);
+        JOIN(0x80122D34, 4);
+        if (self->sense() == 0) {
+            JOIN(0x80122D44, 15);
+            self->fine_x() += mul(self->speed(), self->motion_x());
+            self->fine_z() += mul(self->speed(), self->motion_z());
+        } else {
+            BLOCK(0x80122D80, 14);
+            self->fine_x() -= mul(self->speed(), self->motion_x());
+            self->fine_z() -= mul(self->speed(), self->motion_z());
+        }
+        BLOCK(0x80122DB8, 2);
+        if (level_only == 0) {
+            BLOCK(0x80122DC0, 4);
+            if ((speed = self->speed()) < 0) {
+                JOIN(0x80122DD0, 1);
+                speed = -speed;
+            }
+            JOIN(0x80122DD4, 5);
+            product = mul(speed, self->vertical_speed());
+            self->fine_y() += product;
+        }
+        BLOCK(0x80122DE8, 6);
+        CALL(probe_for_wall(self, s16(u16(self->reach()) + probe_above_base), 0), 0x80122E00);
+    epilogue:
+        BLOCK(0x80122E00, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80122CD4, stage_z::phase_object::take_step());

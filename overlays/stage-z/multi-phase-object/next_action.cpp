@@ -1,0 +1,282 @@
+// The multi-phase object's choice of its next action: by its distance from the main actor, or by turns once its
+// path is blocked; then a high level makes bolder actions of some choices.
+#include "overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+/// By distance class and a draw of 0 to 15: the action plus one.
+constexpr Table<u8> choices{0x8013EE98};
+constexpr int near = 321, middle = 641, far = 961;
+constexpr u8 bold_when_near = 28, bold_when_middle = 27;
+enum Row : u8 { close_by, middle_distance, further, out_of_reach, turns_row = further };
+
+constexpr Int answer{v0};
+
+/// The class of a distance: a bolder object treats close quarters as further away.
+Row distance_row(s32 distance, u8 level) {
+    if (distance < near) return level < bold_when_near ? out_of_reach : close_by;
+    if (distance < middle) return level < bold_when_middle ? middle_distance : further;
+    return distance < far ? further : out_of_reach;
+}
+
+/// Four random draws of the other member of a pair: odd after even, even after odd, 0 after anything else.
+Answer choose() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<PhaseObject> self{s1};
+    constexpr Int row{s0}, previous{v1};
+
+    ROUTINE(0x80123108, 9) {
+        frame.open();
+        self = a0;
+        if (self->blocked() == 0) {
+            BLOCK(0x8012312C, 4);
+            if (self->turn_code() == 0) goto by_distance;
+        }
+        BLOCK(0x8012313C, 4);
+        previous = self->next_action();
+        PASS(0x8012314C, 2, previous != 0);
+        PASS(0x80123154, 2, previous != 0 && previous != 2);
+        PASS(0x8012315C, 2, previous != 0 && previous != 2 && previous != 4);
+        if (previous == 0 || previous == 2 || previous == 4 || previous == 6) {
+            BLOCK(0x80123164, 2);
+            CALL(resident_rand(), 0x8012316C, 3);
+            if (answer < 0) JOIN(0x80123178, 2);
+            BLOCK(0x80123180, 6);
+            self->next_action() = 2 * (s32(answer) % 4) + 1;
+        } else {
+            BLOCK(0x80123198, 2);
+            PASS(0x801231A0, 2, previous != 1);
+            PASS(0x801231A8, 2, previous != 1 && previous != 3);
+            PASS(0x801231B0, 2, previous != 1 && previous != 3 && previous != 5);
+            if (previous == 1 || previous == 3 || previous == 5 || previous == 7) {
+                BLOCK(0x801231B8, 2);
+                CALL(resident_rand(), 0x801231C0, 3);
+                if (answer < 0) JOIN(0x801231CC, 2);
+                BLOCK(0x801231D4, 5);
+                self->next_action() = 2 * (s32(answer) % 4);
+            } else {
+                BLOCK(0x801231E8, 1);
+                self->next_action() = 0;
+            }
+        }
+        BLOCK(0x801231EC, 2);
+        row = turns_row;
+        goto reconsider;
+
+    by_distance:
+        BLOCK(0x801231F4, 28);
+        {
+            const s16 dx = s16(self->x() - main_actor->x()), dz = s16(self->z() - main_actor->z()),
+                      dy = s16(self->y() - main_actor->y());
+            a0 = sum_of_squares(dx, dz, dy);
+        }
+        CALL(resident_isqrt(a0), 0x80123264, 4);
+        row = distance_row(answer, self->level());
+        if (answer < near) {
+            BLOCK(0x80123274, 2);
+            JOIN(0x8012327C, 2);
+            if (self->level() >= bold_when_near) BLOCK(0x80123284, 2);
+        } else {
+            BLOCK(0x8012328C, 5);
+            if (answer < middle) {
+                BLOCK(0x801232A0, 2);
+                if (self->level() < bold_when_middle) goto draw;
+            }
+            BLOCK(0x801232A8, 5);
+            if (answer >= far) JOIN(0x801232BC, 1);
+        }
+    draw:
+        BLOCK(0x801232C0, 2);
+        CALL(resident_rand(), 0x801232C8, 10);
+        self->next_action() = choices[16 * row + (answer & 15)] - 1;
+
+    reconsider:
+        JOIN(0x801232F0, 4);
+        CALL(reconsider_action(self, row, self->next_action()), 0x80123300, 6);
+        return frame.ret(self->next_action());
+    }
+}
+
+/// Eight, the high arc, and nine, the hold: from level 6 on they may give way to a run or a hop.
+bool replaces_arc_or_hold(u8 level, u32 draw) {
+    if (level >= 21) return true;
+    if (level >= 18) return (draw & 15) != 0;
+    if (level >= 15) return (draw & 0xE) != 0;
+    if (level >= 12) return (draw & 0xC) != 0;
+    if (level >= 9) return (draw & 8) != 0;
+    if (level >= 6) return (draw & 15) == 0;
+    return false;
+}
+
+/// Six or seven, the computed arcs: from level 21 on they may turn into hops.
+bool replaces_computed_arc(u8 level, u32 draw) {
+    switch (level) {
+        case 21:
+            return (draw & 15) == 0;
+        case 22:
+            return (draw & 8) != 0;
+        case 23:
+            return (draw & 0xC) != 0;
+        case 24:
+            return (draw & 0xE) != 0;
+        case 25:
+            return (draw & 15) != 0;
+        default:
+            return level >= 26;
+    }
+}
+
+constexpr Ref<PhaseObject> self{s0};
+constexpr Int row{s1}, level{v1}, draw{a0};
+
+/// The ladder of a choice of 8 or 9, which run from the draw on. Verdict: replaced.
+Answer high_ladder() {
+    constexpr Address replace = 0x94;
+
+    SECTION(0x18) {
+        level = self->level(), draw = answer;
+        if (level >= 21) goto replaced;
+        BLOCK(0x18, 3);
+        if (level >= 18) goto rung_18;
+        BLOCK(0x24, 2);
+        if (level >= 15) goto rung_15;
+        BLOCK(0x2C, 2);
+        if (level >= 12) goto rung_12;
+        BLOCK(0x34, 2);
+        if (level >= 9) goto rung_9;
+        BLOCK(0x3C, 2);
+        if (level >= 6) {
+            BLOCK(0x4C, 2);
+            if (replaces_arc_or_hold(level, draw)) goto replaced;
+            BLOCK(0x54, 2);
+            return done(false);
+        }
+        BLOCK(0x44, 2);
+        return done(false);
+    rung_9:
+        BLOCK(0x5C, 1);
+        JOIN(0x60, 2);
+        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        return done(false);
+    rung_12:
+        BLOCK(0x68, 2);
+        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        BLOCK(0x70, 2);
+        return done(false);
+    rung_15:
+        BLOCK(0x78, 2);
+        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        BLOCK(0x80, 1);
+        return done(false);
+    rung_18:
+        BLOCK(0x84, 2);
+        if (replaces_arc_or_hold(level, draw)) goto replaced;
+        BLOCK(0x8C, 2);
+        return done(false);
+    replaced:
+        BLOCK(replace, 2);
+        return done(true);
+    }
+}
+
+/// The ladder of a choice of 6 or 7. Verdict: replaced.
+Answer low_ladder(u32 last_count) {
+    constexpr Address replace = 0x94;
+
+    SECTION(0x14) {
+        level = self->level(), draw = answer;
+        if (level == 21) goto rung;
+        BLOCK(0x14, 2);
+        if (level == 22) goto rung_22;
+        BLOCK(0x1C, 2);
+        if (level == 23) goto rung_23;
+        BLOCK(0x24, 3);
+        if (level == 24) goto rung_24;
+        BLOCK(0x30, 2);
+        if (level == 25) goto rung_25;
+        BLOCK(0x38, 2);
+        if (level >= 26) goto replaced;
+        BLOCK(0x40, 2);
+        return done(false);
+    rung:
+        BLOCK(0x48, 2);
+        if (replaces_computed_arc(level, draw)) goto replaced;
+        BLOCK(0x50, 1);
+        return done(false);
+    rung_22:
+        BLOCK(0x54, 2);
+        if (replaces_computed_arc(level, draw)) goto replaced;
+        BLOCK(0x5C, 2);
+        return done(false);
+    rung_23:
+        BLOCK(0x64, 2);
+        if (replaces_computed_arc(level, draw)) goto replaced;
+        BLOCK(0x6C, 2);
+        return done(false);
+    rung_24:
+        BLOCK(0x74, 2);
+        if (replaces_computed_arc(level, draw)) goto replaced;
+        BLOCK(0x7C, 3);
+        return done(false);
+    rung_25:
+        BLOCK(0x88, 1);
+        JOIN(0x8C, 2);
+        if (replaces_computed_arc(level, draw)) goto replaced;
+        return done(false);
+    replaced:
+        BLOCK(replace, last_count);
+        return done(true);
+    }
+}
+
+/// Lets the level turn a choice of 6 to 9 into a bolder one.
+Answer reconsider() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int chosen{a2};
+    constexpr Address end = 0x801230F4;
+
+    ROUTINE(0x80122E10, 8) {
+        frame.open();
+        self = a0, row = a1;
+        PASS(0x80122E30, 3, chosen != 7);
+        PASS(0x80122E3C, 2, chosen != 7 && chosen < 8);
+        PASS(0x80122E44, 2, chosen != 7 && chosen < 8 && chosen != 6);
+        PASS(0x80122E4C, 3, chosen >= 8);
+        PASS(0x80122E58, 2, chosen >= 8 && chosen != 8);
+        PASS(0x80122E60, 2, chosen > 9);
+        SELECT(chosen)
+        WHEN(8) {
+            BLOCK(0x80122E68, 2);
+            CALL(resident_rand(), 0x80122E70, 6);
+            RUN(0x80122E88, 0x80122F04, high_ladder());
+            if (passed()) self->next_action() = u32(row) < further ? 1 : 0;
+        }
+        WHEN(9) {
+            BLOCK(0x80122F0C, 2);
+            CALL(resident_rand(), 0x80122F14, 6);
+            RUN(0x80122F2C, 0x80122FA8, high_ladder());
+            if (passed()) self->next_action() = u32(row) < further ? 5 : 4;
+        }
+        WHEN(6) {
+            BLOCK(0x80122FB0, 2);
+            CALL(resident_rand(), 0x80122FB8, 5);
+            RUN(0x80122FCC, 0x8012304C, low_ladder(2));
+            if (passed()) self->next_action() = 4;
+        }
+        WHEN(7) {
+            BLOCK(0x80123054, 2);
+            CALL(resident_rand(), 0x8012305C, 5);
+            RUN(0x80123070, 0x801230F0, low_ladder(1));
+            if (passed()) self->next_action() = 5;
+        }
+        BLOCK(end, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80122E10, stage_z::phase_object::reconsider());
+BODY(stage_z, func_80123108, stage_z::phase_object::choose());

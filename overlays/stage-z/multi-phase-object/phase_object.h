@@ -1,0 +1,88 @@
+// The multi-phase object: an actor that runs, rises, hops and flies at the main actor in phases that a chooser picks.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z::phase_object {
+
+/// Values of main_state.
+enum MainState : u8 { setting_up, active, second_set, handed_back, closing, main_state_count };
+
+/// Values of state while setting up.
+enum SetUpStep : u8 { placing, idle };
+
+/// Values of state while active: four pairs of phases, each toward the main actor (even) and away from it (odd).
+enum Action : u8 {
+    run_toward,
+    run_away,
+    rise_toward,
+    rise_away,
+    hop_toward,
+    hop_away,
+    arc_toward,
+    arc_away,
+    high_arc,
+    holding,
+    recovering,
+    resting,
+    action_count
+};
+
+struct PhaseObject : Actor {
+    TABLE(u8, tint, 0x18)   // red, green, blue
+    FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
+    FIELD(s16, wait, 0x40)
+    FIELD(u8, turn_sense, 0x46)  // a copy of `sense` from a phase's start
+    FIELD(s16, acceleration, 0x4E)
+    FIELD(s16, gravity, 0x50)
+    FIELD(s16, slope_heading, 0x58)
+    FIELD(s16, turn_from, 0x60)
+    FIELD(s16, slope, 0x62)
+    FIELD(s16, aim_away, 0x64)  // 0: a phase heads for the main actor; else away from it
+    FIELD(s16, blocked, 0x66)   // the last step's probe met something; the chooser then alternates
+    FIELD(s16, arc_extra, 0x68)
+    FIELD(s16, arc_frames, 0x6A)
+    FIELD(s16, next_action, 0x6C)
+    FIELD(u8, sense, 0xBE)  // 0: a step goes along the motion vector; else against it
+};
+
+// ---- the object's own routines ----
+
+inline constexpr Routine choose_next_action{0x80123108};
+/// (object, chosen): lets the object's level turn some choices into others.
+inline constexpr Routine reconsider_action{0x80122E10};
+/// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
+inline constexpr Routine step_and_probe{0x80122CD4};
+
+inline constexpr Routine run_bounce_and_drop{0x80123318};
+inline constexpr Routine rise_and_dive{0x80123880};
+inline constexpr Routine repeated_hop{0x80123CE8};
+inline constexpr Routine computed_arc{0x801240E4};
+inline constexpr Routine high_computed_arc{0x801244DC};
+inline constexpr Routine fixed_arc{0x80124828};
+inline constexpr Routine second_fixed_arc{0x80124FE4};
+inline constexpr Routine flight_rebound_and_fall{0x80124A64};
+inline constexpr Routine wait_and_glide{0x801251F4};
+inline constexpr Routine table_point_glide{0x80125560};
+inline constexpr Routine release_linked_parts{0x801257E8};
+inline constexpr Routine closing_hold{0x80125A20};
+
+// ---- what it reads of the game ----
+
+/// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
+inline constexpr Cell<u8> placement_choice = area_screen_flags;
+inline constexpr Cell<u8> object_level{0x800BF9CA};
+
+/// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
+inline constexpr Cell<s32> pace{area_spare_word.address};
+
+/// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
+inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
+
+/// The animations of its model.
+inline constexpr Address animations = 0x80142108;
+
+}  // namespace stage_z::phase_object

@@ -1,0 +1,74 @@
+// Steps that several phases of the multi-phase object repeat, each phase with a copy of its own.
+#pragma once
+
+#include "overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace stage_z::phase_object {
+
+enum Sound { landing_sound = 137, launch_sound = 138 };
+constexpr int landing_effect = 0, landing_effect_bias = -50, phase_sound_volume = -20;
+
+inline bool in_main_actors_zone(Ptr<PhaseObject> self) { return self->zone() == main_actor->zone(); }
+
+/// Where the contact walks left the ground's angles: the heading, turned about if it went against its motion.
+inline void face_ground(Ptr<PhaseObject> self) {
+    u16 heading = ground_heading;
+    if (self->turn_sense() & 1) heading = (heading - half_turn) & 0xFFF;
+    self->heading() = heading;
+    self->slope_heading() = ground_slope;
+    self->turn_from() = ground_heading;
+    self->slope() = ground_slope;
+}
+
+/// The camera looks at it from close by, as the closing sequence wants it.
+inline void keep_camera_on(Ptr<Actor> self) {
+    constexpr int closing_pitch = 128;
+    camera->focus()->x() = u16(self->x());
+    camera->focus()->y() = u16(self->y());
+    camera->heading() = 0;
+    camera->distance() = -camera_distance;
+    camera->pitch() = closing_pitch;
+    camera->focus()->z() = u16(self->z());
+}
+
+/// Turns toward the main actor, or away from it, and starts `animation`. Its test of the aim lies in the block
+/// before; it returns to the caller's block at first + 0x88.
+template <class Object>
+Answer aim_and_turn(Ref<Object> self, s32 animation) {
+    constexpr Int dx{a1}, dz{v1}, answer{v0};
+
+    SECTION(0) {
+        if (self->aim_away()) {
+            BLOCK(0x00, 6);
+            dx = u16(self->x()) - u16(main_actor->x());
+            dz = u16(self->z()) - u16(main_actor->z());
+        } else {
+            BLOCK(0x18, 5);
+            dx = u16(main_actor->x()) - u16(self->x());
+            dz = u16(main_actor->z()) - u16(self->z());
+        }
+        BLOCK(0x2C, 7);
+        CALL(resident_atan2(s16(-dz), s16(dx)), 0x48, 5);
+        CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
+        self->sense() = answer;
+        CALL(stage_objects::align_with_path(self, 0), 0x6C, 7);
+        self->turn_sense() = self->sense();
+        return leave_to_callee(start_animation(self, animations, animation), 0x88);
+    }
+}
+
+/// The sound of a landing where the main actor can hear it, and the dust. Its test of the zones lies in the block
+/// before; it returns to the caller's block at first + 0x20.
+template <class Object>
+Answer contact_ending(Ref<Object> self) {
+    SECTION(0) {
+        if (in_main_actors_zone(self)) {
+            BLOCK(0x00, 4);
+            CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x10, 1);
+        }
+        BLOCK(0x14, 3);
+        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x20);
+    }
+}
+
+}  // namespace stage_z::phase_object

@@ -1,0 +1,110 @@
+// The multi-phase object lets its linked parts go and falls away, spinning, under the camera's eye.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { letting_go, falling_away, marking };
+
+struct Faller : PhaseObject {
+    FIELD(u16, fall_timer, 0x40)
+    NESTED(MatrixRow, last_point, 0x7A)
+};
+
+/// Steps through the part words from the object's record, one word at a time.
+struct PartSlot : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+constexpr int linked_parts = 5, released_model_bank = 28;
+constexpr u8 released_state = 2, first_part_mode = 72, other_part_mode = 48, settled_draw_flags = 4;
+constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
+constexpr int trail_effect = 1548, trail_bias = -50, end_sound = 16, end_pitch = 3;
+
+constexpr Ref<Faller> self{s2};
+constexpr Int answer{v0};
+
+Answer release_phase() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int step{v1}, part{s0}, k{v1};
+    constexpr Cursor<PartSlot> slot{s1};
+    constexpr Address common_end = 0x801259CC;
+
+    ROUTINE(0x801257E8, 10) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != falling_away) {
+            RUN(0x80125810, 0x80125830, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(letting_go) {
+                BLOCK(0x80125838, 2);
+                part = 0, slot = self;
+                do {
+                    BLOCK(0x80125840, 6);
+                    CALL(set_part_model(slot->part(), released_model_bank, part), 0x80125858, 3);
+                    ++slot;
+                } while (++part < linked_parts);
+                BLOCK(0x80125864, 19);
+                self->flags() = released_state;
+                self->fall_timer() = fall_frames;
+                self->gravity() = fall_gravity;
+                self->vertical_speed() = 0;
+                ++self->sub_state();
+                self->x() = u16(self->last_point()->x());
+                self->y() = u16(self->last_point()->y());
+                self->z() = u16(self->last_point()->z());
+                self->heading() = u16(self->turn_from()) + quarter_turn;
+                CALL(resident_rand(), 0x801258B0, 4);
+                self->slope_heading() = (answer & 15) << 8;
+            }
+            WHEN(marking) {
+                BLOCK(0x8012594C, 10);
+                self->draw_flags() = settled_draw_flags;
+                self->part(0)->draw_mode() = first_part_mode;
+                if (1 < s8(self->parts_held())) {
+                    BLOCK(0x80125974, 1);
+                    k = 1;
+                    do {
+                        JOIN(0x80125978, 8);
+                        self->part(k)->draw_mode() = other_part_mode;
+                    } while (++k < s8(self->parts_held()));
+                }
+                BLOCK(0x80125998, 8);
+                self->sub_state() = 0;
+                ++self->state();
+                CALL(play_sound(end_sound, end_pitch, 0), 0x801259B8, 4);
+                CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x801259C8, 1);
+            }
+            return continue_at(common_end);
+        }
+        BLOCK(0x801258C0, 5);
+        if (self->fall_timer() & 1) {
+            BLOCK(0x801258D4, 3);
+            CALL(spawn_effect_at(trail_effect, self->position(), trail_bias), 0x801258E0);
+        }
+        BLOCK(0x801258E0, 7);
+        if (--self->fall_timer() == 0) {
+            JOIN(0x801258FC, 4);
+            ++self->sub_state();
+        }
+        BLOCK(0x8012590C, 16);
+        self->x() = u16(self->x()) + drift;
+        {
+            const s16 speed = self->vertical_speed();
+            self->fine_y() += speed << 8;
+            self->vertical_speed() = speed + self->gravity();
+        }
+        self->slope_heading() += spin_step;
+
+        BLOCK(common_end, 21);
+        keep_camera_on(self);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_801257E8, stage_z::phase_object::release_phase());

@@ -1,0 +1,160 @@
+// The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
+// it meets the ground.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { setting_off, rising, diving };
+
+/// How the dive's fall changes: it speeds up past a top speed, then eases back below a cruising one.
+enum Fall : u8 { speeding_up, easing_off, holding_speed };
+
+struct Diver : PhaseObject {
+    FIELD(u16, flap, 0x40)  // which of the four flapping animations the dive shows
+    FIELD(u8, fall, 0xBF)
+};
+
+constexpr int rise_animation = 3, first_flap_animation = 5;
+/// The rise lasts about this many frames, less three for each level and the pace.
+constexpr int rise_frames = 32, fewest_level_frames = 19;
+constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
+constexpr int top_fall_speed = 6145, cruising_fall_speed = 4096, easing = 256;
+
+constexpr Ref<Diver> self{s0};
+constexpr Int answer{v0};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+
+Answer rise_and_dive_phase() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
+
+    STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
+           0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
+           0x80123AE4, 0x80123B18, 0x80123B2C, 0x80123B4C, 0x80123B5C, 0x80123B74, 0x80123B88, 0x80123BA4, 0x80123BBC,
+           0x80123BD4, 0x80123C0C, 0x80123C54, 0x80123C68, 0x80123C6C, 0x80123C74, 0x80123C94, 0x80123C9C);
+    ROUTINE(0x80123880, 10) {
+        frame.open();
+        self = a0, step = self->sub_state(), one = 1;
+        if (step != rising) {
+            RUN(0x801238A8, 0x801238C8, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(setting_off) {
+                BLOCK(0x801238D0, 4);
+                self->sub_state() = rising;
+                RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_animation));
+                BLOCK(0x80123968, 8);
+                if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
+                    JOIN(0x80123988, 1);
+                    frames = fewest_level_frames;
+                }
+                BLOCK(0x8012398C, 9);
+                frames = rise_frames - pace - frames;
+                height = rise_height;
+                RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
+                JOIN(0x801239CC, 7);
+                rise = quotient();
+                self->arc_frames() = frames;
+                distance = dive_distance;
+                a1 = self->arc_frames();
+                RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
+                JOIN(0x80123A04, 6);
+                across = quotient();
+                RUN(0x80123A1C, 0x80123A34, checked_divide(rise, frames));
+                JOIN(0x80123A38, 13);
+                self->speed() = across;
+                self->acceleration() = across;
+                self->vertical_speed() = -rise;
+                self->speed() = 0;
+                self->gravity() = quotient();
+                if (in_main_actors_zone(self)) {
+                    BLOCK(0x80123A6C, 3);
+                    CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x80123A78, 2);
+                }
+            }
+            WHEN(diving) {
+                BLOCK(0x80123AE8, 5);
+                if ((run_pass_count & 3) == 0) {
+                    BLOCK(0x80123AFC, 8);
+                    self->flap() = (self->flap() + 1) & 3;
+                    CALL(start_animation(self, animations, first_flap_animation + self->flap()), 0x80123B1C);
+                }
+                BLOCK(0x80123B1C, 12);
+                limit = top_dive_factor * self->acceleration();
+                if (limit < s16(self->speed() += self->acceleration())) {
+                    JOIN(0x80123B4C, 1);
+                    self->speed() = limit;
+                }
+                BLOCK(0x80123B50, 2);
+                CALL(step_and_probe(self, 1), 0x80123B58, 8);
+                self->blocked() = answer;
+                self->fine_y() += self->vertical_speed() * 256;
+                if (self->fall() == speeding_up) {
+                    JOIN(0x80123B78, 10);
+                    if (s16(self->vertical_speed() += self->gravity()) >= top_fall_speed) {
+                        BLOCK(0x80123BA0, 2);
+                        self->fall() = one;
+                    }
+                } else {
+                    BLOCK(0x80123BA8, 2);
+                    if (self->fall() == easing_off) {
+                        JOIN(0x80123BB0, 9);
+                        if (s16(self->vertical_speed() -= easing) < cruising_fall_speed) {
+                            // The dive's own sub-state, which is holding_speed's value.
+                            JOIN(0x80123BD4, 1);
+                            self->fall() = step;
+                        }
+                    }
+                }
+                BLOCK(0x80123BD8, 2);
+                CALL(follow_path(self), 0x80123BE0, 8);
+                CALL(probe_ground(), 0x80123C00, 7);
+                if ((self->contact() |= answer) != 0) {
+                    BLOCK(0x80123C1C, 2);
+                    CALL(read_floor_angles(self), 0x80123C24, 5);
+                    if (self->turn_sense() & 1) {
+                        BLOCK(0x80123C38, 5);
+                    } else {
+                        BLOCK(0x80123C4C, 1);
+                    }
+                    BLOCK(0x80123C50, 10);
+                    face_ground(self);
+                } else {
+                    BLOCK(0x80123C78, 2);
+                    CALL(read_path_angles(self), 0x80123C80);
+                }
+                BLOCK(0x80123C80, 4);
+                if (self->contact()) {
+                    JOIN(0x80123C90, 8);
+                    self->state() = recovering;
+                    self->sub_state() = 0;
+                    RUN(0x80123CB0, 0x80123CC4, contact_ending(self));
+                }
+            }
+            goto epilogue;
+        }
+        BLOCK(0x80123A80, 11);
+        rise = self->vertical_speed();
+        distance = rise + self->gravity();
+        self->vertical_speed() = distance;
+        self->fine_y() += rise * 256;
+        if (s16(distance) < 0) goto epilogue;
+        BLOCK(0x80123AAC, 12);
+        ++self->sub_state();
+        self->gravity() = 3 * self->gravity();
+        CALL(start_animation(self, animations, first_flap_animation), 0x80123ADC, 3);
+        self->flap() = 0;
+        self->fall() = speeding_up;
+
+    epilogue:
+        BLOCK(0x80123CD0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80123880, stage_z::phase_object::rise_and_dive_phase());

@@ -1,0 +1,179 @@
+// The phase in which the multi-phase object runs at the main actor or away from it, slowing down, and bounces off
+// what it meets or drops where the ground ends.
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count };
+
+constexpr Table<Address> step_cases{0x80109BAC};
+constexpr int run_animation = 2, air_animation = 3;
+/// The run covers about this distance, in frames that the level and the pace shorten.
+constexpr int run_distance = 0x50000, run_frames = 34, fewest_level_frames = 19;
+constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_gravity = 96, fall_gravity = 384;
+constexpr int drop_speed = 512, drop_rise = -2048;
+constexpr int ground_pull = 8;
+
+constexpr Ref<PhaseObject> self{s0};
+constexpr Int answer{v0};
+
+Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
+
+Answer run_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, gravity_to_be{v0}, rise{v1};
+
+    STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
+           0x80123538, 0x80123540, 0x80123548, 0x80123564, 0x80123594, 0x801235DC, 0x801235F0, 0x801235F4, 0x801235FC,
+           0x8012362C, 0x80123634, 0x8012363C, 0x80123644, 0x80123684, 0x801236A0, 0x801236AC, 0x801236BC, 0x801236EC,
+           0x80123740, 0x8012375C, 0x80123764, 0x80123794, 0x801237E0, 0x801237F4, 0x801237F8, 0x80123800, 0x8012381C,
+           0x80123864, 0x80123868, 0x8012386C);
+    ROUTINE(0x80123318, 9) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) >= step_count) goto epilogue;
+        BLOCK(0x8012333C, 7);
+        JUMP(step_cases[step])
+        CASE(0x80123358, 7) {
+            ++self->sub_state();
+            RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_animation));
+            BLOCK(0x801233FC, 6);
+            if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
+                JOIN(0x80123414, 1);
+                frames = fewest_level_frames;
+            }
+            BLOCK(0x80123418, 8);
+            frames = run_frames - pace - frames;
+            distance = run_distance;
+            RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
+            JOIN(0x80123454, 6);
+            start_speed = quotient();
+            RUN(0x8012346C, 0x80123484, checked_divide(start_speed, frames));
+            JOIN(0x80123488, 5);
+            self->speed() = start_speed;
+            self->acceleration() = -quotient();
+        }
+        CASE(0x8012349C, 6) {
+            if ((run_pass_count & 7) == 0) {
+                BLOCK(0x801234B4, 5);
+                RUN(0x801234C8, 0x801234DC, contact_ending(self));
+            }
+            BLOCK(0x801234E8, 8);
+            if (s16(self->speed() += self->acceleration()) <= 0) {
+                BLOCK(0x80123508, 3);
+                self->sub_state() = finishing;
+                goto epilogue;
+            }
+            BLOCK(0x80123514, 2);
+            CALL(step_and_probe(self, 0), 0x8012351C, 2);
+            if (answer) {
+                BLOCK(0x80123524, 6);
+                self->sub_state() = bouncing;
+                CALL(start_animation(self, animations, air_animation), 0x8012353C, 6);
+                self->speed() = bounce_speed;
+                self->vertical_speed() = bounce_rise;
+                gravity_to_be = bounce_gravity;
+                goto take_off;
+            }
+            BLOCK(0x80123554, 5);
+            self->y() += ground_pull;
+            CALL(follow_path(self), 0x80123568, 8);
+            CALL(probe_ground(), 0x80123588, 7);
+            if ((self->contact() |= answer) != 0) {
+                BLOCK(0x801235A4, 2);
+                CALL(read_floor_angles(self), 0x801235AC, 5);
+                if (self->turn_sense() & 1) {
+                    BLOCK(0x801235C0, 5);
+                } else {
+                    BLOCK(0x801235D4, 1);
+                }
+                BLOCK(0x801235D8, 10);
+                face_ground(self);
+            } else {
+                BLOCK(0x80123600, 2);
+                CALL(read_path_angles(self), 0x80123608);
+            }
+            BLOCK(0x80123608, 4);
+            if (self->contact()) goto epilogue;
+            JOIN(0x80123618, 6);
+            self->sub_state() = dropping;
+            CALL(start_animation(self, animations, air_animation), 0x80123630, 5);
+            self->speed() = drop_speed;
+            self->vertical_speed() = drop_rise;
+            gravity_to_be = fall_gravity;
+        take_off:
+            BLOCK(0x80123644, 7);
+            self->gravity() = gravity_to_be;
+            if (in_main_actors_zone(self)) {
+                BLOCK(0x80123660, 3);
+                CALL(play_sound(launch_sound, 0, phase_sound_volume), 0x8012366C, 2);
+            }
+        }
+        CASE(0x80123674, 3) {
+            CALL(step_and_probe(self, 1), 0x80123680, 12);
+            self->blocked() = answer;
+            rise = self->vertical_speed();
+            self->vertical_speed() = rise + self->gravity();
+            self->fine_y() += rise * 256;
+            if (s16(rise + self->gravity()) <= 0) goto epilogue;
+            BLOCK(0x801236B0, 4);
+            self->gravity() = fall_gravity;
+            CALL(follow_path(self), 0x801236C0, 8);
+            CALL(probe_ground(), 0x801236E0, 7);
+            if (!(self->contact() |= answer)) goto off_the_ground;
+            BLOCK(0x801236FC, 2);
+            CALL(read_floor_angles(self), 0x80123704, 5);
+            if (!(self->turn_sense() & 1)) goto heading_as_found;
+            BLOCK(0x80123718, 5);
+            goto face_the_ground;
+        }
+        CASE(0x8012372C, 3) {
+            CALL(step_and_probe(self, 1), 0x80123738, 12);
+            self->blocked() = answer;
+            rise = self->vertical_speed();
+            self->fine_y() += rise * 256;
+            self->vertical_speed() = rise + self->gravity();
+            CALL(follow_path(self), 0x80123768, 8);
+            CALL(probe_ground(), 0x80123788, 7);
+            if ((self->contact() |= answer) != 0) {
+                BLOCK(0x801237A4, 2);
+                CALL(read_floor_angles(self), 0x801237AC, 5);
+                if (self->turn_sense() & 1) {
+                    BLOCK(0x801237C0, 5);
+                    goto face_the_ground;
+                }
+            heading_as_found:
+                BLOCK(0x801237D4, 2);
+            face_the_ground:
+                BLOCK(0x801237DC, 10);
+                face_ground(self);
+            } else {
+            off_the_ground:
+                BLOCK(0x80123804, 2);
+                CALL(read_path_angles(self), 0x8012380C);
+            }
+            BLOCK(0x8012380C, 4);
+            if (!self->contact()) goto epilogue;
+            JOIN(0x8012381C, 7);
+            self->sub_state() = finishing;
+            RUN(0x80123838, 0x8012384C, contact_ending(self));
+            BLOCK(0x80123858, 2);
+        }
+        CASE(0x80123860, 4) {
+            self->state() = recovering;
+            self->sub_state() = 0;
+            self->speed() = 0;
+        }
+        END_JUMP_WITH_WORD
+
+    epilogue:
+        BLOCK(0x80123870, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80123318, stage_z::phase_object::run_phase());

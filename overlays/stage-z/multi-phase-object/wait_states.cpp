@@ -1,0 +1,104 @@
+// Two waits of the second phase driver's object, which share the multi-phase object's record: each ends in the
+// choice of the next state.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase-object/phase_steps.h"
+
+namespace stage_z::phase_object {
+namespace {
+
+enum WaitStep : u8 { starting_wait, waiting, choosing };
+
+constexpr int short_wait = 10, short_below_level = 7, wait_base = 16, long_wait = 90;
+enum Animation { at_rest = 0, holding_still = 9 };
+
+constexpr Ref<PhaseObject> self{s0};
+constexpr Int answer{v0};
+
+/// A rest that a higher level shortens, and then a choice in a call of its own.
+Answer rest_then_choose() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, rest{v1};
+
+    ROUTINE(0x801269B8, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) != waiting) {
+            RUN(0x801269D8, 0x801269FC, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(starting_wait) {
+                BLOCK(0x80126A04, 5);
+                if ((rest = self->level()) < short_below_level) {
+                    BLOCK(0x80126A38, 1);
+                    rest = short_wait;
+                } else {
+                    JOIN(0x80126A18, 5);
+                    if ((rest = wait_base - rest) <= 0) {
+                        JOIN(0x80126A2C, 3);
+                        self->sub_state() = choosing;
+                        goto epilogue;
+                    }
+                }
+                BLOCK(0x80126A3C, 8);
+                self->wait() = rest;
+                ++self->sub_state();
+                CALL(start_animation(self, animations, at_rest), 0x80126A5C, 2);
+            }
+            WHEN(choosing) {
+                BLOCK(0x80126A94, 2);
+                CALL(choose_next_action(self), 0x80126A9C, 2);
+                self->state() = answer;
+                self->sub_state() = 0;
+            }
+            goto epilogue;
+        }
+        BLOCK(0x80126A64, 7);
+        if (u16(--self->wait()) == 0) {
+            JOIN(0x80126A80, 5);
+            ++self->sub_state();
+        }
+
+    epilogue:
+        BLOCK(0x80126AA4, 4);
+        return frame.ret();
+    }
+}
+
+/// A long hold, at whose end the next state is chosen at once.
+Answer hold_then_choose() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80126924, 8) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) == starting_wait) {
+            BLOCK(0x80126954, 8);
+            self->sub_state() = waiting;
+            self->wait() = long_wait;
+            CALL(start_animation(self, animations, holding_still), 0x80126974, 2);
+            goto epilogue;
+        }
+        JOIN(0x80126944, 2);
+        if (step != waiting) {
+            JOIN(0x8012694C, 2);
+            goto epilogue;
+        }
+        BLOCK(0x8012697C, 7);
+        if (u16(--self->wait()) == 0) {
+            JOIN(0x80126998, 2);
+            CALL(choose_next_action(self), 0x801269A0, 2);
+            self->state() = answer;
+            self->sub_state() = 0;
+        }
+
+    epilogue:
+        BLOCK(0x801269A8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phase_object
+
+BODY(stage_z, func_80126924, stage_z::phase_object::hold_then_choose());
+BODY(stage_z, func_801269B8, stage_z::phase_object::rest_then_choose());

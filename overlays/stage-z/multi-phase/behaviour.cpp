@@ -1,0 +1,197 @@
+// The multi-phase object's life: set-up, its four phases, the handlers that others start, and its end.
+#include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+constexpr int model_parts = 8, extent = 96, effect_id = 0x602, effect_bias = -50, effect_at = 10;
+constexpr u32 handler_count = 12;
+constexpr Table<Address> handler_cases{0x801099D0};
+
+constexpr Ref<MultiPhase> self{s0};
+
+void start_life() {
+    const u8 life = self->main_state();
+    self->variant() = 0;
+    self->flags() = ActorFlag::active;
+    set_extents(self, extent, 2 * extent, extent, 2 * extent);
+    self->main_state() = life + 1;
+}
+
+void settle_at_home(s32 one) {
+    const u16 angle = ground_heading;
+    const s16 x = self->x(), z = self->z();
+    self->pose_index() = no_pose;
+    self->pitch() = 0;
+    self->spin_angle() = 0;
+    self->turn_sense() = 0;
+    self->effect_countdown() = 0;
+    self->contact() = 0;
+    self->flag_byte() = 0;
+    self->motion_mode() = 0;
+    self->horizontal_speed() = 0;
+    self->phase_timer() = one;
+    self->busy() = 0;
+    self->turn_state() = no_turn;
+    self->heading() = angle;
+    self->target_heading() = angle;
+    self->home_x() = x;
+    self->home_z() = z;
+}
+
+/// (actor): one step of the object.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s1}, one{s2}, tables{s1}, phase{v1}, effect{v0}, countdown{v1};
+
+    ROUTINE(0x8011A95C, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto phases;
+        RUN(0x8011A984, 0x8011A9B0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011A9B8, 7);
+            tables = resource_ptr_table.address;
+            CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
+            if (v0 != 0) goto out;
+            JOIN(0x8011A9DC, 6);
+            self->resource() = resource_ptr_table[26];
+            CALL(start_animation(self, animations, 0), 0x8011A9F4, 13);
+            start_life();
+            CALL(follow_path(self, extent), 0x8011AA28, 2);
+            CALL(resident_80048894(self), 0x8011AA30, 23);
+            settle_at_home(one);
+            goto out;
+        }
+        WHEN(Life::ending) goto handlers;
+        WHEN(Life::released) {
+            BLOCK(0x8011AC88, 5);
+            if (self->flag_bits() & 0x40) {
+                BLOCK(0x8011ACA4, 2);
+                self->flag_bits() = self->flag_bits() & 0xBF;
+            } else {
+                JOIN(0x8011AC9C, 2);
+                CALL(release_actor(self), 0x8011ACAC);
+            }
+        }
+        goto out;
+
+    phases:
+        BLOCK(0x8011AA8C, 2);
+        CALL(test_visibility(self), 0x8011AA94, 2);
+        CALL(push_if_in_current_zone(self), 0x8011AA9C, 4);
+        countdown = self->effect_countdown();
+        self->listed() = v0;
+        if (countdown != 0) {
+            JOIN(0x8011AAAC, 3);
+            if (countdown == effect_at) {
+                JOIN(0x8011AAB8, 3);
+                CALL(spawn_effect_at(effect_id, word(self) + 0x2C, effect_bias), 0x8011AAC4, 2);
+                if (effect) {
+                    JOIN(0x8011AACC, 1);
+                    Ptr<Actor>(effect)->parent() = self;
+                }
+            }
+            BLOCK(0x8011AAD0, 5);
+            --self->effect_countdown();
+            goto after_phase;
+        }
+        BLOCK(0x8011AAE4, 5);
+        if (actors_frozen != 0) goto out;
+        JOIN(0x8011AAF8, 4);
+        if (object_gate_byte != 0) goto out;
+        JOIN(0x8011AB08, 2);
+        CALL(advance_animation(self), 0x8011AB10, 4);
+        self->step_event() = v0;
+        phase = self->state();
+        if (phase != facing) {
+            RUN(0x8011AB20, 0x8011AB4C, section::pass_wide_tree_of_four(phase));
+            SELECT(phase)
+            WHEN(idling) {
+                BLOCK(0x8011AB54, 2);
+                CALL(idle(self), 0x8011AB5C, 2);
+            }
+            WHEN(watching) {
+                BLOCK(0x8011AB74, 2);
+                CALL(watch(self), 0x8011AB7C, 2);
+            }
+            WHEN(firing) {
+                BLOCK(0x8011AB84, 2);
+                CALL(fire_shots(self), 0x8011AB8C);
+            }
+        } else {
+            BLOCK(0x8011AB64, 2);
+            CALL(face_and_hop(self), 0x8011AB6C, 2);
+        }
+    after_phase:
+        BLOCK(0x8011AB8C, 4);
+        v0 = self->post_step_flag();
+        self->contact() = 0;
+        self->flag_byte() = 0;
+        goto after_step;
+
+    handlers:
+        BLOCK(0x8011AB9C, 2);
+        CALL(test_visibility(self), 0x8011ABA4, 2);
+        CALL(push_if_in_current_zone(self), 0x8011ABAC, 5);
+        phase = self->state();
+        self->listed() = v0;
+        if (u32(phase) >= handler_count) goto closing;
+        JOIN(0x8011ABC0, 7);
+        JUMP(handler_cases[phase])
+        CASE(0x8011ABDC, 5) {
+            if (actors_frozen != 0) goto closing;
+            JOIN(0x8011ABF0, 4);
+            if (object_gate_byte != 0) goto closing;
+            JOIN(0x8011AC00, 2);
+            CALL(advance_animation(self), 0x8011AC08, 2);
+            CALL(launch_and_bounce(self), 0x8011AC10, 2);
+            goto closing;
+        }
+        CASE(0x8011AC18, 2) {
+            CALL(advance_animation(self), 0x8011AC20, 2);
+            CALL(hold(self), 0x8011AC28, 2);
+            goto closing;
+        }
+        CASE(0x8011AC30, 4) {
+            CALL(resident_80080750(self, 0, 0), 0x8011AC40, 2);
+            if (v0 != 0) {
+                JOIN(0x8011AC48, 2);
+                self->main_state() = Life::released;
+                goto out;
+            }
+            BLOCK(0x8011AC50, 4);
+            self->state() = watching;
+            ENTRY(0x8011AC58, 2);
+            CALL(fly(self), 0x8011AC60);
+        }
+        ALSO(0x8011AC58);
+        ALSO(0x8011AC60);
+        END_JUMP
+    closing:
+        BLOCK(0x8011AC60, 4);
+        v0 = self->post_step_flag();
+        self->contact() = 0;
+        self->flag_byte() = 0;
+        self->effect_countdown() = 0;
+    after_step:
+        BLOCK(0x8011AC70, 2);
+        if (v0 != 0) {
+            JOIN(0x8011AC78, 2);
+            CALL(update_jointed_model(self), 0x8011AC80, 2);
+        }
+    out:
+        BLOCK(0x8011ACAC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011A95C, stage_z::multi_phase::behave());

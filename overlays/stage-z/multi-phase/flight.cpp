@@ -1,0 +1,101 @@
+// The multi-phase object thrown: it flies along or against its heading under gravity, spinning, until it hits
+// something; then it ends.
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+enum Flight : u8 { throwing, flying };
+
+constexpr int held_model_bank = 25, held_model = 8, thrown_animation = 29, tinted_phase = 8;
+constexpr s16 first_rise = -0x200, flight_speed = 0x1000, gravity_step = 0x30, fastest_fall = 0x1000;
+constexpr u16 spin_step = 0x180;
+constexpr int hit_reach = 90, hit_sound = 27;
+
+/// (actor): one step of the flight.
+Answer fly_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int step{v1}, fall{v0};
+
+    ROUTINE(0x8011C790, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == throwing) {
+            BLOCK(0x8011C7C0, 7);
+            self->flag_bits() = self->flag_bits() & 0xBF;
+            CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011C7DC, 5);
+            CALL(start_animation(self, animations, thrown_animation), 0x8011C7F0, 5);
+            CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
+            if (v0 != 0) {
+                JOIN(0x8011C80C, 3);
+                CALL(resident_cos(self->heading()), 0x8011C818, 5);
+                self->direction_x() = (0 - v0) >> 4;
+                CALL(resident_sin(self->heading()), 0x8011C82C, 2);
+                v0 = v0 >> 4;
+            } else {
+                BLOCK(0x8011C834, 3);
+                CALL(resident_cos(self->heading()), 0x8011C840, 4);
+                self->direction_x() = v0 >> 4;
+                CALL(resident_sin(self->heading()), 0x8011C850, 2);
+                v0 = (0 - v0) >> 4;
+            }
+            BLOCK(0x8011C858, 9);
+            self->direction_z() = v0;
+            self->vertical_speed() = first_rise;
+            self->horizontal_speed() = flight_speed;
+            if (self->state() == tinted_phase) {
+                JOIN(0x8011C87C, 4);
+                CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
+            }
+            BLOCK(0x8011C88C, 5);
+            ++self->sub_state();
+            goto out;
+        }
+        JOIN(0x8011C7B0, 2);
+        if (step != flying) {
+            JOIN(0x8011C7B8, 2);
+            goto out;
+        }
+        BLOCK(0x8011C8A0, 26);
+        {
+            const s16 speed = self->horizontal_speed();
+            const s32 across = mul(speed, self->direction_x());
+            const s32 along = mul(speed, self->direction_z());
+            const s32 down = mul(speed, self->vertical_speed());
+            self->spin_angle() = self->spin_angle() + spin_step;
+            self->fine_x() = self->fine_x() + across;
+            self->fine_z() = self->fine_z() + along;
+            self->fine_y() = self->fine_y() + down;
+        }
+        CALL(follow_path(self), 0x8011C908, 4);
+        CALL(resident_800495DC(self, hit_reach, hit_reach), 0x8011C918, 2);
+        if (v0 != 0) {
+            JOIN(0x8011C920, 4);
+            if (self->post_step_flag() != 0) {
+                JOIN(0x8011C930, 3);
+                CALL(play_sound(hit_sound, 0, 0), 0x8011C93C, 2);
+                CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);
+            }
+            BLOCK(0x8011C944, 3);
+            self->main_state() = Life::released;
+            goto out;
+        }
+        BLOCK(0x8011C950, 9);
+        fall = self->vertical_speed() + gravity_step;
+        self->vertical_speed() = fall;
+        if (s16(fall) > fastest_fall) {
+            JOIN(0x8011C974, 1);
+            self->vertical_speed() = fastest_fall;
+        }
+    out:
+        BLOCK(0x8011C978, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011C790, stage_z::multi_phase::fly_step());

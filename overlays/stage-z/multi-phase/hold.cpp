@@ -1,0 +1,40 @@
+// The multi-phase object held: once, it takes its held pose and a lower contact cylinder; then it waits for whoever
+// holds it to change its state.
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+constexpr int held_model_bank = 25, held_model = 8, held_animation = 28, unit_scale = 0x1000;
+constexpr s16 held_top = 50, held_height = 146;
+
+/// (actor): the set-up of the hold, on its first call only.
+Answer take_hold() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MultiPhase> self{s0};
+
+    ROUTINE(0x8011CC1C, 8) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() != 0) goto out;
+        JOIN(0x8011CC3C, 6);
+        self->flag_bits() = self->flag_bits() & 0xBF;
+        CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011CC54, 5);
+        CALL(start_animation(self, animations, held_animation), 0x8011CC68, 10);
+        self->part()[1]->scale_x() = unit_scale;
+        self->part()[1]->scale_y() = unit_scale;
+        self->part()[1]->scale_z() = unit_scale;
+        CALL(resident_80026100(4), 0x8011CC90, 7);
+        self->top() = held_top;
+        self->height() = held_height;
+        ++self->sub_state();
+    out:
+        BLOCK(0x8011CCAC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011CC1C, stage_z::multi_phase::take_hold());

@@ -1,0 +1,86 @@
+// The multi-phase object's idle phase: it stands and pauses, now and then turns around or changes its pose, until
+// something comes into range.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+enum Idle : u8 { pausing, posing, turning };
+
+constexpr int short_pause = 30, pause_spread = 0x3F, settled_pause = 60;
+
+/// (actor): one step of the idle phase.
+Answer idle_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int step{v1}, random{v0};
+
+    ROUTINE(0x8011ACC4, 8) {
+        frame.open();
+        self = a0;
+        if (self->busy() == 0) {
+            JOIN(0x8011ACE4, 2);
+            CALL(range_class(a0), 0x8011ACEC, 3);
+            if (u16(v0) != 0) {
+                JOIN(0x8011ACF8, 4);
+                self->return_mode() = not_returning;
+                self->state() = facing;
+                self->sub_state() = 0;
+                goto out;
+            }
+            BLOCK(0x8011AD08, 3);
+            CALL(test_support(self, 0), 0x8011AD14, 2);
+            if (v0 != 0) goto out;
+        }
+        BLOCK(0x8011AD1C, 3);
+        CALL(move_step(self, 0), 0x8011AD28, 4);
+        step = self->sub_state();
+        if (step == posing) {
+            BLOCK(0x8011ADE4, 7);
+            if (--self->phase_timer() != 0) goto out;
+            JOIN(0x8011AE00, 5);
+            CALL(blend_to_animation(self, animations, 0, 4), 0x8011AE14, 4);
+            self->phase_timer() = settled_pause;
+            self->sub_state() = pausing;
+            goto out;
+        }
+        RUN(0x8011AD38, 0x8011AD5C, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(pausing) {
+            BLOCK(0x8011AD64, 7);
+            if (--self->phase_timer() != 0) goto out;
+            JOIN(0x8011AD80, 2);
+            CALL(resident_rand(), 0x8011AD88, 7);
+            self->phase_timer() = (random & pause_spread) + short_pause;
+            if ((random & 3) == 0) {
+                JOIN(0x8011ADA4, 4);
+                self->sub_state() = turning;
+                self->turn_state() = 0;
+                goto out;
+            }
+            BLOCK(0x8011ADB4, 2);
+            if ((random & 4) == 0) goto out;
+            JOIN(0x8011ADBC, 5);
+            CALL(blend_to_animation(self, animations, short_pause, 2), 0x8011ADD0, 5);
+            ++self->sub_state();
+        }
+        WHEN(turning) {
+            BLOCK(0x8011AE24, 2);
+            CALL(turn_around(self), 0x8011AE2C, 3);
+            if (u16(v0) == 0) goto out;
+            JOIN(0x8011AE38, 5);
+            self->phase_timer() = settled_pause;
+            self->sub_state() = pausing;
+            self->turn_sense() = self->turn_sense() ^ 1;
+        }
+    out:
+        BLOCK(0x8011AE4C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011ACC4, stage_z::multi_phase::idle_step());

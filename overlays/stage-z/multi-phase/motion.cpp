@@ -1,0 +1,187 @@
+// The multi-phase object's motion: one frame of its speed with the resident contact probes, and the start of a fall
+// when the ground has gone from under it.
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+enum Motion : u8 { on_the_ground, rising, falling };
+
+constexpr int half_circle = 0x800, ground_pull = 8, fall_gravity = 0x180, landing_rise = 0x100, deadly_surface = 7;
+constexpr u8 touched = 1, pushed_up = 0x80;  // in contact
+
+/// (actor, mode): the contacts that the probes found; mode 1 keeps the spin angle.
+Answer move() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int contacts{s2}, mode{s3};
+
+    ROUTINE(0x8011BFA4, 12) {
+        frame.open();
+        self = a0;
+        mode = a1;
+        contacts = 0;
+        if (self->listed() == 0) goto answer;
+        JOIN(0x8011BFD4, 17);
+        {
+            const s16 speed = self->horizontal_speed();
+            self->fine_x() = self->fine_x() + mul(speed, self->direction_x());
+            self->fine_z() = self->fine_z() + mul(speed, self->direction_z());
+        }
+        JOIN(0x8011C018, 7);
+        if (self->motion_mode() != on_the_ground) {
+            self->y() += self->vertical_speed() >> 8;
+        } else {
+            BLOCK(0x8011C034, 4);
+            self->y() += ground_pull;
+        }
+        BLOCK(0x8011C044, 2);
+        CALL(follow_path(self), 0x8011C04C, 4);
+        CALL(probe_for_wall(self, self->reach(), 0), 0x8011C05C, 4);
+        if (self->motion_mode() == rising) {
+            JOIN(0x8011C06C, 5);
+            if ((self->contact() & pushed_up) == 0) {
+                JOIN(0x8011C080, 6);
+                CALL(resident_800493E8(self, 0, s16(-u16(self->top()))), 0x8011C098, 2);
+                if (v0 == 0) goto settle;
+            }
+            BLOCK(0x8011C0A0, 5);
+            self->vertical_speed() = 0;
+            ++self->motion_mode();
+            goto settle;
+        }
+        BLOCK(0x8011C0B4, 3);
+        CALL(probe_for_ground(self, 0, self->top()), 0x8011C0C0, 4);
+        contacts = v0;
+        if (self->contact() == touched) {
+            JOIN(0x8011C0D0, 3);
+            ++contacts;
+            goto settle;
+        }
+        BLOCK(0x8011C0DC, 6);
+        if (contacts == 2 && ((ground_flags >> 8) & 0xF) == deadly_surface) {
+            JOIN(0x8011C0F4, 3);
+            self->main_state() = Life::released;
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x8011C100, 1);
+    settle:
+        JOIN(0x8011C104, 2);
+        if (contacts != 0) {
+            JOIN(0x8011C10C, 2);
+            CALL(read_floor_angles(self), 0x8011C114, 4);
+            self->horizontal_speed() = 0;
+            self->vertical_speed() = landing_rise;
+        } else {
+            BLOCK(0x8011C124, 2);
+            CALL(read_path_angles(self), 0x8011C12C);
+        }
+        BLOCK(0x8011C12C, 4);
+        if (self->turn_state() != no_turn) goto answer;
+        JOIN(0x8011C13C, 2);
+        if (mode == 0) {
+            JOIN(0x8011C144, 5);
+            self->spin_angle() = ground_slope >> 2;
+        }
+        BLOCK(0x8011C158, 4);
+        if (self->turn_sense() != 0) {
+            JOIN(0x8011C168, 6);
+            self->heading() = (u16(ground_heading) + half_circle) & 0xFFF;
+            if (mode == 0) {
+                JOIN(0x8011C180, 5);
+                self->spin_angle() = 0x1000 - self->spin_angle();
+            }
+            BLOCK(0x8011C194, 3);
+        } else {
+            BLOCK(0x8011C1A0, 5);
+            self->heading() = ground_heading;
+        }
+        self->contact_angle() = ground_heading;
+        self->target_heading() = self->heading();
+    answer:
+        BLOCK(0x8011C1B4, 1);
+        v0 = contacts;
+    out:
+        JOIN(0x8011C1B8, 7);
+        return frame.ret();
+    }
+}
+
+/// (actor, mode): 1 once a fall has started; the mode picks the phase and step that the fall goes on in.
+Answer start_fall() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int one{s1}, mode{s2}, step{v0}, next_step{v1};
+
+    ROUTINE(0x8011C1D4, 10) {
+        frame.open();
+        self = a0;
+        mode = a1;
+        one = 1;
+        v0 = 0;
+        if (self->listed() == 0) goto out;
+        JOIN(0x8011C1FC, 4);
+        if (self->motion_mode() != on_the_ground) goto out;
+        JOIN(0x8011C20C, 2);
+        if (self->contact() == one) goto out;
+        JOIN(0x8011C214, 4);
+        self->y() += ground_pull;
+        JOIN(0x8011C224, 5);
+        CALL(follow_path(self), 0x8011C238, 4);
+        CALL(probe_for_ground(self, 0, self->top()), 0x8011C248, 2);
+        if (v0 == one) {
+            v0 = 0;
+            goto out;
+        }
+        JOIN(0x8011C250, 4);
+        self->motion_mode() = falling;
+        self->gravity() = fall_gravity;
+        if (mode == 0) {
+            JOIN(0x8011C260, 8);
+            self->state() = facing;
+            self->sub_state() = 4;
+            self->inner_step() = 2;
+            self->return_mode() = not_returning;
+            self->busy() = one;
+            goto fell;
+        }
+        BLOCK(0x8011C280, 2);
+        if (mode == one) {
+            JOIN(0x8011C288, 5);
+            self->state() = firing;
+            self->sub_state() = 4;
+            self->inner_step() = 1;
+            goto fell;
+        }
+        BLOCK(0x8011C29C, 4);
+        step = self->sub_state();
+        if (step == 1) {
+            BLOCK(0x8011C2BC, 1);
+            next_step = 3;
+        } else {
+            JOIN(0x8011C2AC, 2);
+            if (step != 2) {
+                v0 = 0;
+                goto out;
+            }
+            JOIN(0x8011C2B4, 2);
+            next_step = 4;
+        }
+        BLOCK(0x8011C2C0, 2);
+        self->sub_state() = next_step;
+        self->inner_step() = 0;
+    fell:
+        BLOCK(0x8011C2C8, 1);
+        v0 = one;
+    out:
+        BLOCK(0x8011C2CC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011BFA4, stage_z::multi_phase::move());
+BODY(stage_z, func_8011C1D4, stage_z::multi_phase::start_fall());

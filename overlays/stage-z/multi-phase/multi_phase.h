@@ -1,0 +1,75 @@
+// The multi-phase object: it idles, faces and hops, watches and aims, fires shots, and is thrown, bounced and carried
+// off by the handlers that others start.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_z::multi_phase {
+
+struct MultiPhase : Actor {
+    FIELD(u8, post_step_flag, 0x01)  // nonzero: the model is updated after the step
+    FIELD(u8, aim_source, 0x03)
+    FIELD(u8, inner_step, 0x07)
+    FIELD(u8, flag_bits, 0x1B)         // 0x40: the end waits one more step
+    FIELD(u8, effect_countdown, 0x2B)  // in main state 2, a direction for the first step of a phase
+    FIELD(u16, phase_timer, 0x40)
+    FIELD(u16, return_count, 0x42)
+    FIELD(s16, horizontal_speed, 0x44)
+    FIELD(s16, direction_x, 0x48)
+    FIELD(s16, direction_z, 0x4C)
+    FIELD(u16, turn_step, 0x4E)
+    FIELD(s16, gravity, 0x50)
+    FIELD(s16, spin_rate, 0x52)
+    FIELD(u16, spin_angle, 0x58)
+    FIELD(u8, flag_byte, 0x5F)
+    FIELD(u16, contact_angle, 0x60)
+    FIELD(s16, home_x, 0x62)
+    FIELD(s16, home_z, 0x64)
+    FIELD(s16, return_mode, 0x66)
+    FIELD(s16, busy, 0x68)  // a turn-around or a hop runs
+    FIELD(s16, step_event, 0x6A)
+    FIELD(s16, target_heading, 0x6C)
+    FIELD(u16, height_difference, 0x6E)
+    FIELD(s16, pose_index, 0x70)
+    FIELD(s16, turn_state, 0x72)  // -1 idle; 0 asks for a turn-around
+    FIELD(s16, mark_x, 0x74)
+    FIELD(s16, mark_y, 0x76)
+    FIELD(s16, mark_z, 0x78)
+    FIELD(s16, shot_speed, 0x7A)
+    FIELD(s16, listed, 0x7C)
+    FIELD(u8, turn_sense, 0xBE)
+    FIELD(u8, motion_mode, 0xBF)  // 0 on the ground, 1 rising, 2 falling
+};
+
+/// The phases of main state 1, in `state`.
+enum Phase : u8 { idling, facing, watching, firing };
+
+/// Values of `return_mode`.
+enum Return : s16 { not_returning, returning, return_given_up };
+
+/// The family's animations, for blend_to_animation.
+constexpr Address animations = 0x80141E14;
+
+/// No pose has this index.
+constexpr s16 no_pose = 255;
+constexpr s16 no_turn = -1;
+
+// The phase routines and the handlers' routines.
+inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
+// Their support routines.
+/// (actor): the range class against ref_position, 0 when nothing is in range.
+inline constexpr Routine range_class{0x8011BCB0};
+/// (actor, mode): nonzero once it has chosen the next phase itself.
+inline constexpr Routine test_support{0x8011C1D4};
+/// (actor, mode): one step of motion.
+inline constexpr Routine move_step{0x8011BFA4};
+/// (actor, row or -1 to fire): 1 when it has started a new pose.
+inline constexpr Routine aim_pose{0x8011B9EC};
+/// (actor): 1 when the object does not face the reference point and may turn.
+inline constexpr Routine wants_to_face{0x8011CB08};
+/// (actor): 1 on the step that ends a turn-around.
+inline constexpr Routine turn_around{0x8011BB94};
+
+inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};
+
+}  // namespace stage_z::multi_phase

@@ -1,0 +1,73 @@
+// Another record taken over as the multi-phase object, already falling into its firing phase.
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+constexpr Routine behaviour{0x8011A95C}, aim{0x8011B9EC};
+constexpr u8 taken_kind = 45, falling = 2, landing_step = 4, top_row = 7;
+constexpr s16 fall_gravity = 0x180, shots = 3, first_shot_speed = 47, extent = 96;
+constexpr int takeover_sound = 140;
+
+/// (actor): from the next step on the host runs the object's behaviour for it.
+Answer take_over() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<MultiPhase> self{s1};
+    constexpr Int one{s0}, heading{v1};
+
+    ROUTINE(0x8011C988, 28) {
+        frame.open();
+        self = a0;
+        one = 1;
+        self->behaviour() = behaviour;
+        self->kind() = taken_kind;
+        self->state() = firing;
+        self->sub_state() = landing_step;
+        self->motion_mode() = falling;
+        self->gravity() = fall_gravity;
+        self->return_count() = shots;
+        self->main_state() = Life::running;
+        self->inner_step() = 0;
+        self->horizontal_speed() = 0;
+        self->vertical_speed() = 0;
+        self->shot_speed() = first_shot_speed;
+        CALL(update_jointed_model(self), 0x8011C9F8, 3);
+        CALL(aim(self, top_row), 0x8011CA04, 12);
+        heading = u16(self->heading());
+        self->aim_source() = one;
+        self->flags() = one;
+        set_extents(self, extent, 2 * extent, extent, 2 * extent);
+        self->target_heading() = heading;
+        if (self->turn_sense() != 0) {
+            JOIN(0x8011CA34, 3);
+            self->contact_angle() = heading + 0x800;
+        } else {
+            BLOCK(0x8011CA40, 1);
+            self->contact_angle() = self->heading();
+        }
+        JOIN(0x8011CA44, 14);
+        {
+            const s16 x = self->x(), z = self->z();
+            const u8 updated = self->post_step_flag();
+            self->effect_countdown() = 0;
+            self->contact() = 0;
+            self->flag_byte() = 0;
+            self->busy() = 0;
+            self->turn_state() = no_turn;
+            self->home_x() = x;
+            self->home_z() = z;
+            v0 = updated;
+        }
+        if (v0 != 0) {
+            JOIN(0x8011CA7C, 4);
+            CALL(play_sound(takeover_sound, 0, 0), 0x8011CA8C);
+        }
+        BLOCK(0x8011CA8C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011C988, stage_z::multi_phase::take_over());

@@ -1,0 +1,138 @@
+// The multi-phase object's watching phase: it keeps its aim, faces the reference point, pauses, and now and then
+// goes over to firing, the more often the closer the reference point is.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+enum Watch : u8 { facing_it, turning, choosing, pausing };
+
+constexpr int long_pause = 60, middle_chances = 10, near_chances = 14;
+
+/// (actor): one step of the watching phase.
+Answer watch_step() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MultiPhase> self{s1};
+    constexpr Int range{s2}, step{s0}, chances{s0}, one{s3};
+
+    ROUTINE(0x8011B210, 9) {
+        frame.open();
+        self = a0;
+        CALL(move_step(a0, 0), 0x8011B234, 2);
+        CALL(range_class(self), 0x8011B23C, 4);
+        range = v0;
+        if (self->busy() == 0) {
+            JOIN(0x8011B24C, 5);
+            if (s16(range) < 2) {
+                JOIN(0x8011B260, 5);
+                CALL(blend_to_animation(self, animations, 0, 4), 0x8011B274, 4);
+                self->return_mode() = not_returning;
+                self->state() = facing;
+                self->sub_state() = 0;
+                goto out;
+            }
+            BLOCK(0x8011B284, 2);
+            CALL(test_support(self, 1), 0x8011B28C, 2);
+            if (v0 != 0) goto out;
+        }
+        BLOCK(0x8011B294, 3);
+        CALL(aim_pose(self, 0), 0x8011B2A0, 4);
+        step = self->sub_state();
+        one = 1;
+        if (step == turning) {
+            BLOCK(0x8011B30C, 2);
+            CALL(turn_around(self), 0x8011B314, 3);
+            if (u16(v0) == 0) goto out;
+            JOIN(0x8011B320, 8);
+            self->phase_timer() = step;
+            self->turn_sense() = self->turn_sense() ^ 1;
+            ++self->sub_state();
+            goto out;
+        }
+        RUN(0x8011B2B0, 0x8011B2DC, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(facing_it) {
+            BLOCK(0x8011B2E4, 2);
+            CALL(wants_to_face(self), 0x8011B2EC, 2);
+            if (v0 == 0) {
+                JOIN(0x8011B2F4, 3);
+                self->sub_state() = choosing;
+                self->phase_timer() = 1;
+            } else {
+                BLOCK(0x8011B300, 3);
+                self->turn_state() = 0;
+                ++self->sub_state();
+            }
+        }
+        WHEN(choosing) {
+            BLOCK(0x8011B340, 7);
+            if (--self->phase_timer() != 0) goto out;
+            JOIN(0x8011B35C, 2);
+            if ((range & 1) != 0) {
+                chances = middle_chances;
+            } else {
+                JOIN(0x8011B364, 3);
+                chances = 0;
+                if ((range & 2) != 0) {
+                    JOIN(0x8011B370, 1);
+                    chances = near_chances;
+                }
+            }
+            BLOCK(0x8011B374, 2);
+            CALL(resident_rand(), 0x8011B37C, 4);
+            if (s32(v0 & 0xF) < chances) {
+                JOIN(0x8011B38C, 2);
+                JOIN(0x8011B394, 3);
+                self->state() = firing;
+                self->sub_state() = 0;
+            } else {
+                BLOCK(0x8011B3A0, 3);
+                self->phase_timer() = long_pause;
+                ++self->sub_state();
+            }
+        }
+        WHEN(pausing) {
+            BLOCK(0x8011B3AC, 7);
+            if (--self->phase_timer() != 0) goto out;
+            JOIN(0x8011B3C8, 1);
+            self->sub_state() = facing_it;
+        }
+    out:
+        BLOCK(0x8011B3CC, 7);
+        return frame.ret();
+    }
+}
+
+/// (actor): 1 when the object does not face the reference point, unless the main actor goes unnoticed or the object
+/// aims by its pose.
+Answer test_facing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MultiPhase> self{s0};
+
+    ROUTINE(0x8011CB08, 8) {
+        frame.open();
+        self = a0;
+        if (main_actor->status() & MainStatus::unnoticed) goto facing_already;
+        JOIN(0x8011CB28, 4);
+        if (self->aim_source() != 0) goto facing_already;
+        JOIN(0x8011CB38, 12);
+        CALL(resident_atan2(s16(u16(ref_position->z()) - u16(self->z())), s16(u16(ref_position->x()) - u16(self->x()))),
+             0x8011CB68, 6);
+        CALL(resident_turn_direction(s16(0 - v0), self->heading(), 0), 0x8011CB80, 2);
+        v0 = v0 != 0;
+        goto out;
+    facing_already:
+        BLOCK(0x8011CB88, 1);
+        v0 = 0;
+    out:
+        BLOCK(0x8011CB8C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011B210, stage_z::multi_phase::watch_step());
+BODY(stage_z, func_8011CB08, stage_z::multi_phase::test_facing());

@@ -1,0 +1,86 @@
+// One frame of the oscillating object's travel: its y goes back and forth between two turning points at a constant
+// speed, and kinds 1 and 2 may pause for a frame at the upper one. The steps branch into one another, and whichever
+// ends the frame returns straight to the caller.
+#include "game/game.h"
+
+namespace {
+
+struct Oscillator : Actor {
+    FIELD(s16, half_cycle_frame, 0x42)
+    FIELD(u8, rising, 0x47)  // 1: y decreases
+    FIELD(s16, travel_speed, 0x4A)
+    FIELD(s16, half_cycle_length, 0x64)
+};
+
+enum Travel : u8 { moving, pausing };
+
+constexpr Cell<u8> pause_allowed{0x800BF9CA};  // bit 0
+constexpr u32 pausing_kinds = 2;               // kinds 1 and 2
+
+constexpr Ref<Oscillator> self{a1};
+constexpr Int one{a2};
+
+/// Answers whether the half-cycle has come to its turning point.
+bool advance(s32 by) {
+    const s16 frame = s16(self->half_cycle_frame() + 1);
+    const s32 y = self->fine_y();
+    self->half_cycle_frame() = frame;
+    self->fine_y() = y + by;
+    return frame >= self->half_cycle_length();
+}
+
+Answer oscillate() {
+    constexpr Int travel{v1};
+
+    STORES(0x8012C9C4, 0x8012C9CC, 0x8012C9E8, 0x8012C9F8, 0x8012CA24, 0x8012CA40, 0x8012CA48, 0x8012CA60, 0x8012CA68,
+           0x8012CA6C);
+    ROUTINE(0x8012C978, 5) {
+        self = a0;
+        v0 = 1;
+        travel = self->sub_state();
+        if (travel == moving) goto rising_half;
+        JOIN(0x8012C98C, 2);
+        if (travel == pausing) goto end_pause;
+    bare_return:
+        JOIN(0x8012C994, 2);
+        return ret();
+
+    rising_half:
+        BLOCK(0x8012C99C, 4);
+        one = 1;
+        if (self->rising() != one) goto falling_half;
+        JOIN(0x8012C9AC, 14);
+        if (!advance(-(self->travel_speed() << 8))) goto bare_return;
+        JOIN(0x8012C9E4, 6);
+        self->rising() = 0;
+        self->half_cycle_frame() = 0;
+        JOIN(0x8012C9FC, 4);
+        v0 = 0;
+        if (word(self->variant() - 1) < pausing_kinds) {
+            JOIN(0x8012CA0C, 2);
+            v0 = pause_allowed;
+        }
+        JOIN(0x8012CA14, 5);
+        if (!(v0 & 1)) return jump_to(0x8012CA70);
+        ++self->sub_state();
+        return ret();
+
+    falling_half:
+        BLOCK(0x8012CA28, 14);
+        if (!advance(self->travel_speed() << 8)) return jump_to(0x8012CA70);
+        JOIN(0x8012CA60, 3);
+        self->rising() = one;
+        self->half_cycle_frame() = 0;
+        return ret();
+
+    end_pause:
+        BLOCK(0x8012CA6C, 3);
+        self->sub_state() = moving;
+        ENTRY(0x8012CA70, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012C978, oscillate());

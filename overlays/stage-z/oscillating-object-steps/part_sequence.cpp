@@ -1,0 +1,187 @@
+// The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
+// sound at the end of each wait for the kinds that the area's progress lets sound.
+#include "game/game.h"
+
+namespace {
+
+struct SequencedObject : Actor {
+    FIELD(s16, step_index, 0x0E)
+    FIELD(u16, wait, 0x40)
+    FIELD(u16, half_cycle_length, 0x64)
+    FIELD(u16, step_timer, 0x66)
+    FIELD(u32, sequenced_part, 0xC8)
+};
+
+struct WaitFactors : Record {
+    FIELD(u16, before_first_steps, 0)
+    FIELD(u16, before_second_steps, 2)
+    static constexpr u32 size = 4;
+};
+
+// The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
+// reset block and the other to the common exit; the body follows the table. This is the reading taken: a parked
+// object goes back to its first wait and tries again, and kind 2 stops once its second steps are done.
+enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
+
+constexpr Table<u32> phases{0x80109E04};
+constexpr Table<s16> first_models{0x8013F208}, second_models{0x8013F210};
+constexpr Array<WaitFactors> wait_factors{0x8013F218};
+constexpr Cell<u8> cycle_count{0x800BF9CA};
+constexpr Cell<u32> time_left{0x800BF858};
+constexpr Cell<u8> sound_bits{0x800BF9C9};
+constexpr Cell<u32> sound_word{0x800BF9C8};
+constexpr u32 parking_time = 90, last_count_entry = 5;
+constexpr int model_bank = 12, step_frames = 4, steps = 3;
+constexpr int first_sound = 135, second_sound = 134;
+
+constexpr Ref<SequencedObject> self{s0};
+constexpr Int count{s1}, kind{v1};
+
+bool kind_sounds() {
+    const u8 k = self->variant();
+    if (k == 2) return true;
+    if (k == 3) return sound_bits & 0x04;
+    if (k == 5) return (sound_word & 0xC00) == 0xC00;
+    return false;
+}
+
+/// Whether the wait's end sounds; with a yes, a0 holds the sound. RUN(first, first + 0x6C, ...).
+Answer check_sound(int sound, u32 last_count) {
+    SECTION(0x00) {
+        BLOCK(0x00, 3);
+        kind = self->variant();
+        PASS(0x0C, 6, kind != 2);
+        PASS(0x24, 2, kind != 2 && kind != 3);
+        PASS(0x2C, 2, kind == 2);
+        PASS(0x34, 5, kind == 3);
+        PASS(0x48, 1, kind != 2 && kind != 3 && kind != 5);
+        PASS(0x4C, 2, kind != 5);
+        PASS(0x54, 4, kind == 5);
+        if (!kind_sounds()) return done(false);
+        BLOCK(0x64, 2);
+        if (transition_state != 0) return done(false);
+        JOIN(0x6C, last_count);
+        a0 = sound;
+        return done(true);
+    }
+}
+
+Answer part_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int phase{v1}, left{v0}, index{v0};
+
+    STORES(0x8012CB0C, 0x8012CB1C, 0x8012CB34, 0x8012CB38, 0x8012CB40, 0x8012CBD0, 0x8012CC0C, 0x8012CC2C, 0x8012CC34,
+           0x8012CC50, 0x8012CC5C, 0x8012CC6C, 0x8012CC9C, 0x8012CCA4, 0x8012CD40, 0x8012CD7C, 0x8012CDA4, 0x8012CDD0,
+           0x8012CDFC, 0x8012CE08, 0x8012CE10, 0x8012CE18, 0x8012CE1C);
+    ROUTINE(0x8012CA78, 10) {
+        frame.open();
+        self = a0;
+        kind = self->variant();
+        if (word(kind) < 2) goto exit;
+        JOIN(0x8012CAA0, 2);
+        if (kind == 4) goto exit;
+        JOIN(0x8012CAA8, 5);
+        count = cycle_count;
+        if (word(count) > last_count_entry) {
+            JOIN(0x8012CABC, 1);
+            count = last_count_entry;
+        }
+        JOIN(0x8012CAC0, 5);
+        phase = self->step();
+        if (word(phase) >= phase_count) goto exit;
+        JOIN(0x8012CAD4, 7);
+        JUMP(phases[phase])
+        CASE(0x8012CAF0, 6) {
+            if (time_left < parking_time) {
+                JOIN(0x8012CB08, 2);
+                self->step() = parked;
+                goto exit;
+            }
+            BLOCK(0x8012CB10, 7);
+            if ((self->wait() = u16(self->wait() - 1)) != 0) goto exit;
+            JOIN(0x8012CB2C, 9);
+            self->step_timer() = step_frames;
+            self->step_index() = 0;
+            ++self->step();
+            RUN(0x8012CB50, 0x8012CBBC, check_sound(first_sound, 2));
+            if (passed()) goto sound;
+            goto exit;
+        }
+        CASE(0x8012CBC4, 7) {
+            if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
+            JOIN(0x8012CBE0, 8);
+            a0 = self->sequenced_part(), a1 = model_bank, a2 = first_models[self->step_index()];
+            CALL(resident_80051B04(), 0x8012CC00, 8);
+            index = self->step_index() = s16(self->step_index() + 1);
+            if (index != steps) goto next_step;
+            JOIN(0x8012CC20, 16);
+            self->step_index() = 0;
+            ++self->step();
+            self->selector() = 0;
+            self->wait() = u16(mul(wait_factors[count]->before_second_steps(), self->half_cycle_length()));
+            goto exit;
+        }
+        CASE(0x8012CC60, 7) {
+            left = self->wait() = u16(self->wait() - 1);
+            if (left != 0) {
+                JOIN(0x8012CC7C, 5);
+                if (time_left >= parking_time) goto exit;
+            }
+            BLOCK(0x8012CC90, 9);
+            self->step_timer() = step_frames;
+            ++self->step();
+            RUN(0x8012CCB4, 0x8012CD20, check_sound(second_sound, 1));
+            if (!passed()) goto exit;
+        sound:
+            JOIN(0x8012CD24, 2);
+            a1 = 0, a2 = 0;
+            CALL(resident_80074590(), 0x8012CD2C, 2);
+            goto exit;
+        }
+        CASE(0x8012CD34, 7) {
+            if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
+            JOIN(0x8012CD50, 8);
+            a0 = self->sequenced_part(), a1 = model_bank, a2 = second_models[self->step_index()];
+            CALL(resident_80051B04(), 0x8012CD70, 9);
+            index = self->step_index() = s16(self->step_index() + 1);
+            if (index == 1) {
+                BLOCK(0x8012CE08, 3);
+                self->selector() = 1;
+                self->step_timer() = step_frames;
+                goto exit;
+            }
+            if (index != steps) goto next_step;
+            JOIN(0x8012CD94, 16);
+            self->step_index() = 0;
+            self->wait() = u16(mul(wait_factors[count]->before_first_steps(), self->half_cycle_length()));
+            JOIN(0x8012CDD4, 4);
+            if (word(self->variant() - 1) < 2) {
+                JOIN(0x8012CDE4, 2);
+                JOIN(0x8012CDEC, 5);
+                if (cycle_count & 1) {
+                    ++self->step();  // to finished
+                    JOIN(0x8012CE00, 2);
+                    goto exit;
+                }
+            }
+            goto restart;
+        }
+        ALSO(0x8012CE1C);
+        ALSO(0x8012CE20);
+        END_JUMP_WITH_WORD
+    next_step:
+        BLOCK(0x8012CE14, 2);
+        self->step_timer() = step_frames;
+        goto exit;
+    restart:
+        BLOCK(0x8012CE1C, 1);
+        self->step() = first_wait;
+    exit:
+        JOIN(0x8012CE20, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012CA78, part_sequence());

@@ -1,0 +1,132 @@
+// The oscillating object's last sequence: it swings its scale up with a turning angle, pulses it down and up twice
+// with a puff at each turn, marks its kind's work as done and sinks out of sight.
+#include "game/game.h"
+
+namespace {
+
+struct SinkingObject : Actor {
+    FIELD(u16, frames_left, 0x40)
+    FIELD(s16, rises, 0x42)
+    FIELD(u16, angle, 0x50)
+    FIELD(u16, factor, 0xBA)
+    FIELD(Ptr<Part>, sequenced_part, 0xC8)
+};
+
+/// The parent's point above the object.
+struct Watcher : Actor {
+    FIELD(u16, point_x, 0x6E)
+    FIELD(u16, point_y, 0x70)
+    FIELD(u16, point_z, 0x72)
+};
+
+enum Step : u8 { starting, turning, falling, rising, sinking, resting, step_count };
+
+constexpr Table<u32> steps{0x80109E1C};
+constexpr Cell<u8> kind_done_bits{0x800BF9C9};
+constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
+constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
+constexpr int pulse_sound = 133, puff_effect = 1548, puff_bias = -50;
+
+constexpr Ref<SinkingObject> self{s0};
+constexpr LocalRecord<Position> puff_point{16};
+
+/// The puff's point, from the part; only the whole halves are written.
+void aim_puff() {
+    puff_point->x() = self->sequenced_part()->x();
+    puff_point->y() = self->sequenced_part()->y();
+    puff_point->z() = self->sequenced_part()->z();
+}
+
+Answer sink_sequence() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Int step{v1}, answer{v0}, left{v0}, rises{v0};
+
+    STORES(0x8012CE78, 0x8012CE80, 0x8012CE98, 0x8012CEA8, 0x8012CEC8, 0x8012CECC, 0x8012CED8, 0x8012CEE8, 0x8012CEF8,
+           0x8012CF08, 0x8012CF18, 0x8012CF28, 0x8012CF38, 0x8012CF44, 0x8012CF58, 0x8012CF70, 0x8012CF94, 0x8012CFA4,
+           0x8012CFC0, 0x8012CFE4, 0x8012CFF8, 0x8012D00C, 0x8012D01C, 0x8012D024, 0x8012D038, 0x8012D04C, 0x8012D064,
+           0x8012D078, 0x8012D088, 0x8012D0A4, 0x8012D0B4);
+    ROUTINE(0x8012CE34, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (word(step) >= step_count) goto exit;
+        JOIN(0x8012CE58, 7);
+        JUMP(steps[step])
+        CASE(0x8012CE74, 10) {
+            self->angle() = 0;
+            ++self->sub_state();
+            ENTRY(0x8012CE84, 6);
+            a0 = (self->angle() + angle_step) & 0xFFF;
+            self->angle() = a0;  // in the call's delay slot
+            CALL(resident_cos(), 0x8012CE9C, 7);
+            self->factor() = (answer >> 2) + unit_factor;
+            if (self->angle() != end_angle) goto exit;
+            JOIN(0x8012CEB8, 9);
+            self->frames_left() = pulse_frames;
+            self->rises() = 0;
+            ++self->sub_state();  // in the call's delay slot
+            CALL(play_sound(pulse_sound, 0, 0), 0x8012CEDC, 12);
+            {
+                const Ptr<Watcher> watcher = self->parent().as<Watcher>();
+                watcher->point_x() = self->x();
+                watcher->point_y() = u16(self->y()) - point_height;
+                watcher->point_z() = self->z();
+            }
+        }
+        CASE(0x8012CF0C, 7) {
+            if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto fall;
+            JOIN(0x8012CF28, 19);
+            self->frames_left() = pulse_frames;
+            ++self->sub_state();
+            aim_puff();
+            CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012CF74, 4);
+            CALL(play_sound(pulse_sound, 0, 0), 0x8012CF84);
+        fall:
+            BLOCK(0x8012CF84, 5);
+            self->factor() = self->factor() - factor_step;
+        }
+        CASE(0x8012CF98, 7) {
+            if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto rise;
+            JOIN(0x8012CFB4, 9);
+            rises = self->rises() = s16(self->rises() + 1);
+            if (rises >= pulses) {
+                JOIN(0x8012CFD8, 14);
+                self->frames_left() = sink_frames;
+                ++self->sub_state();
+                kind_done_bits = kind_done_bits | (1 << (self->variant() & 31));
+                goto puff;
+            }
+            BLOCK(0x8012D010, 2);
+            if (rises == 1) {
+                JOIN(0x8012D018, 4);
+                self->frames_left() = pulse_frames;
+                --self->sub_state();
+            }
+        puff:
+            BLOCK(0x8012D028, 16);
+            aim_puff();
+            CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012D068);
+        rise:
+            BLOCK(0x8012D068, 5);
+            self->factor() = self->factor() + factor_step;
+        }
+        CASE(0x8012D07C, 7) {
+            if ((self->frames_left() = u16(self->frames_left() - 1)) == 0) {
+                JOIN(0x8012D098, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8012D0A8, 4);
+            self->y() = u16(self->y()) + sink_step;
+        }
+        ALSO(0x8012CE84);
+        ALSO(0x8012D0B8);
+        END_JUMP_WITH_WORD
+    exit:
+        BLOCK(0x8012D0B8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012CE34, sink_sequence());

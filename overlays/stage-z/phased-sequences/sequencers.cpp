@@ -1,0 +1,367 @@
+// Three objects that play sequences on cues: the opening phase, then a closing sequence once the contest's counter
+// reads 4; the second and third also have a phase that repeats two sequences whenever they are triggered.
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/contest/contest.h"
+
+namespace stage_z::phased_sequences {
+namespace {
+
+using namespace stage_z::contest;
+
+enum Phase : u8 { opening, closing, repeating };
+/// Steps of the closing and the repeating phase, in `sub_state`.
+enum Step : u8 { waiting, playing };
+/// Which sequence of the repeating phase is playing, in `step`.
+enum Repeat : u8 { first_sequence, second_sequence };
+
+constexpr u8 trigger = 3, counter_cue = 4;
+constexpr Address motion_data = 0x80140F7C, state_table = 0x800A3D18, trigger_sequence = 0x800A3D40;
+
+constexpr Ref<Actor> self{s1};
+
+/// Phase 2 runs only in the stretch after the leap.
+u8 first_phase() { return leap_task != 0 ? repeating : opening; }
+
+/// Waits for the contest's counter, then plays `sequence` and hands the object over to its step alone.
+Answer close(Address sequence) {
+    constexpr Int step{v1};
+
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        step = self->sub_state();
+        PASS(0x10, 2, step != playing);
+        PASS(0x18, 2, step != playing && step != waiting);
+        if (step == waiting) {
+            BLOCK(0x20, 5);
+            if (contest_counter == counter_cue) {
+                JOIN(0x34, 3);
+                CALL(start_actor_script(self, sequence), 0x40, 6);
+                self->script_status() = ScriptStatus::playing;
+                ++self->sub_state();
+            }
+        } else if (step == playing) {
+            BLOCK(0x58, 2);
+            CALL(run_script(self), 0x60, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                JOIN(0x70, 7);
+                ++contest_counter;
+                self->main_state() = Life::released;
+            }
+        }
+        BLOCK(0x8C, 2);
+        CALL(animate_actor(self), 0x94, 2);
+        return done();
+    }
+}
+
+/// The first variant: it has no repeating phase, and clears the scene signal for the contest.
+Answer first_sequencer() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, visible{v0};
+
+    ROUTINE(0x801171BC, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x801171E0, 0x8011720C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80117214, 7);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
+            if (refused) goto out;
+            JOIN(0x80117238, 23);
+            prepare_contestant(self, 0x100);
+            JOIN(0x80117294, 2);
+            JOIN(0x8011729C, 8);
+            scene_signal = 0;
+            CALL(resident_object_set_state_table(self, motion_data, state_table), 0x801172BC, 6);
+            self->idle_animation() = 5;
+            CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
+            self->heading() = 0;
+            if (leap_task != 0) {
+                JOIN(0x801172E8, 2);
+            } else {
+                BLOCK(0x801172F0, 1);
+            }
+            JOIN(0x801172F4, 5);
+            self->state() = first_phase();
+            self->sub_state() = 0;
+            ++self->main_state();
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801173E8, 2);
+            CALL(release_actor(self), 0x801173F0);
+        }
+        goto out;
+
+    running:
+        BLOCK(0x80117308, 2);
+        CALL(test_visibility(self), 0x80117310, 4);
+        phase = self->state();
+        if (phase == closing) {
+            BLOCK(0x80117340, 4);
+            step = self->sub_state();
+            PASS(0x80117350, 2, step != playing);
+            PASS(0x80117358, 2, step != playing && step != waiting);
+            if (step == waiting) {
+                BLOCK(0x80117360, 6);
+                if (contest_counter == counter_cue) {
+                    JOIN(0x80117378, 4);
+                    scene_signal = 0;
+                    CALL(start_actor_script(self, 0x8013D174), 0x80117388, 7);
+                    self->step() = 0;
+                    self->script_status() = ScriptStatus::playing;
+                    ++self->sub_state();
+                }
+            } else if (step == playing) {
+                BLOCK(0x801173A4, 2);
+                CALL(run_script(self), 0x801173AC, 4);
+                if (self->script_status() == ScriptStatus::finished) {
+                    JOIN(0x801173BC, 1);
+                    self->main_state() = Life::released;
+                }
+            }
+            BLOCK(0x801173C0, 2);
+            CALL(animate_actor(self), 0x801173C8);
+        } else {
+            JOIN(0x80117320, 2);
+            if (phase == opening) {
+                BLOCK(0x80117330, 2);
+                CALL(run_opening_phase(self), 0x80117338, 2);
+            } else {
+                JOIN(0x80117328, 2);
+            }
+        }
+        BLOCK(0x801173C8, 2);
+        CALL(test_visibility(self), 0x801173D0, 2);
+        if (visible) {
+            JOIN(0x801173D8, 2);
+            CALL(update_jointed_model(self), 0x801173E0);
+        }
+        BLOCK(0x801173E0, 2);
+        self->event() = 0;
+    out:
+        BLOCK(0x801173F0, 5);
+        return frame.ret();
+    }
+}
+
+/// The second variant: its repeating phase tests the sequence before it runs it.
+Answer second_sequencer() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Int life{s0}, phase{s2}, step{v1}, part{v1}, refused{v0};
+
+    ROUTINE(0x801174AC, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x801174D4, 0x80117500, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80117508, 7);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
+            if (refused) goto out;
+            JOIN(0x8011752C, 23);
+            prepare_contestant(self, 0xE0);
+            JOIN(0x80117588, 2);
+            JOIN(0x80117590, 5);
+            CALL(resident_object_set_state_table(self, motion_data, state_table), 0x801175A4, 6);
+            self->idle_animation() = 1;
+            CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
+            self->heading() = 0xA00;
+            if (leap_task != 0) {
+                JOIN(0x801175D8, 2);
+            } else {
+                BLOCK(0x801175E0, 1);
+            }
+            JOIN(0x801175E4, 5);
+            self->state() = first_phase();
+            self->sub_state() = 0;
+            ++self->main_state();
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801177CC, 2);
+            CALL(release_actor(self), 0x801177D4);
+        }
+        goto out;
+
+    running:
+        BLOCK(0x801175F8, 2);
+        CALL(test_visibility(self), 0x80117600, 4);
+        phase = self->state();
+        if (phase == closing) {
+            RUN(0x80117648, 0x801176DC, close(0x8013D254));
+            goto end_of_run;
+        }
+        RUN(0x80117610, 0x80117630, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(opening) {
+            BLOCK(0x80117638, 2);
+            CALL(run_opening_phase(self), 0x80117640, 2);
+        }
+        WHEN(repeating) {
+            BLOCK(0x801176E4, 4);
+            step = self->sub_state();
+            PASS(0x801176F4, 2, step != playing);
+            PASS(0x801176FC, 2, step != playing && step != waiting);
+            if (step == waiting) {
+                BLOCK(0x80117704, 4);
+                if (self->event() == trigger) {
+                    JOIN(0x80117714, 3);
+                    CALL(begin_scripted_scene(1, 1), 0x80117720, 4);
+                    CALL(start_actor_script(self, trigger_sequence), 0x80117730, 6);
+                    self->script_status() = ScriptStatus::playing;
+                    self->step() = first_sequence;
+                    ++self->sub_state();
+                }
+            } else if (step == playing) {
+                BLOCK(0x80117748, 4);
+                if (self->script_status() == ScriptStatus::finished) {
+                    JOIN(0x80117758, 4);
+                    part = self->step();
+                    PASS(0x80117768, 2, part != second_sequence);
+                    PASS(0x80117770, 2, part != second_sequence && part != first_sequence);
+                    if (part == first_sequence) {
+                        BLOCK(0x80117778, 5);
+                        self->script_choice() = 12;
+                        CALL(start_actor_script(self, 0x8013D2B4), 0x8011778C, 5);
+                        self->script_status() = ScriptStatus::playing;
+                        ++self->step();
+                    } else if (part == second_sequence) {
+                        BLOCK(0x801177A0, 1);
+                        self->sub_state() = waiting;
+                    }
+                }
+                BLOCK(0x801177A4, 2);
+                CALL(run_script(self), 0x801177AC);
+            }
+        }
+    end_of_run:
+        BLOCK(0x801177AC, 4);
+        if (self->visible()) {
+            JOIN(0x801177BC, 2);
+            CALL(update_jointed_model(self), 0x801177C4);
+        }
+        BLOCK(0x801177C4, 2);
+        self->event() = 0;
+    out:
+        BLOCK(0x801177D4, 6);
+        return frame.ret();
+    }
+}
+
+/// The third variant: its repeating phase runs the sequence before it tests it.
+Answer third_sequencer() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
+    constexpr Int life{s0}, phase{s3}, step{s2}, part{v1}, refused{v0};
+
+    ROUTINE(0x80117984, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x801179B0, 0x801179DC, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801179E4, 7);
+            CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
+            if (refused) goto out;
+            JOIN(0x80117A08, 23);
+            prepare_contestant(self, 0xD0);
+            JOIN(0x80117A64, 2);
+            JOIN(0x80117A6C, 5);
+            CALL(resident_object_set_state_table(self, motion_data, state_table), 0x80117A80, 5);
+            self->idle_animation() = 0;
+            CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
+            self->heading() = 0x600;
+            if (leap_task != 0) {
+                JOIN(0x80117AB0, 2);
+            } else {
+                BLOCK(0x80117AB8, 1);
+            }
+            JOIN(0x80117ABC, 5);
+            self->state() = first_phase();
+            self->sub_state() = 0;
+            ++self->main_state();
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117CA0, 2);
+            CALL(release_actor(self), 0x80117CA8);
+        }
+        goto out;
+
+    running:
+        BLOCK(0x80117AD0, 2);
+        CALL(test_visibility(self), 0x80117AD8, 4);
+        phase = self->state();
+        if (phase == closing) {
+            RUN(0x80117B20, 0x80117BB4, close(0x8013D2D4));
+            goto end_of_run;
+        }
+        RUN(0x80117AE8, 0x80117B08, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(opening) {
+            BLOCK(0x80117B10, 2);
+            CALL(run_opening_phase(self), 0x80117B18, 2);
+        }
+        WHEN(repeating) {
+            BLOCK(0x80117BBC, 4);
+            step = self->sub_state();
+            PASS(0x80117BCC, 2, step != playing);
+            PASS(0x80117BD4, 2, step != playing && step != waiting);
+            if (step == waiting) {
+                BLOCK(0x80117BDC, 4);
+                if (self->event() == trigger) {
+                    JOIN(0x80117BEC, 2);
+                    CALL(begin_scripted_scene(1, 1), 0x80117BF4, 4);
+                    CALL(start_actor_script(self, trigger_sequence), 0x80117C04, 6);
+                    self->script_status() = ScriptStatus::playing;
+                    self->step() = first_sequence;
+                    ++self->sub_state();
+                }
+            } else if (step == playing) {
+                BLOCK(0x80117C1C, 2);
+                CALL(run_script(self), 0x80117C24, 4);
+                if (self->script_status() == ScriptStatus::finished) {
+                    JOIN(0x80117C34, 4);
+                    part = self->step();
+                    PASS(0x80117C44, 2, part != second_sequence);
+                    PASS(0x80117C4C, 2, part != second_sequence && part != first_sequence);
+                    if (part == first_sequence) {
+                        BLOCK(0x80117C54, 5);
+                        self->script_choice() = 13;
+                        CALL(start_actor_script(self, 0x8013D35C), 0x80117C68, 5);
+                        self->script_status() = ScriptStatus::playing;
+                        ++self->step();
+                    } else if (part == second_sequence) {
+                        BLOCK(0x80117C7C, 1);
+                        self->sub_state() = waiting;
+                    }
+                }
+            }
+        }
+    end_of_run:
+        BLOCK(0x80117C80, 4);
+        if (self->visible()) {
+            JOIN(0x80117C90, 2);
+            CALL(update_jointed_model(self), 0x80117C98);
+        }
+        BLOCK(0x80117C98, 2);
+        self->event() = 0;
+    out:
+        BLOCK(0x80117CA8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phased_sequences
+
+BODY(stage_z, func_801171BC, stage_z::phased_sequences::first_sequencer());
+BODY(stage_z, func_801174AC, stage_z::phased_sequences::second_sequencer());
+BODY(stage_z, func_80117984, stage_z::phased_sequences::third_sequencer());

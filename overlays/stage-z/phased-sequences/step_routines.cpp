@@ -1,0 +1,261 @@
+// Small steps that scripts call: each answers 1 once it is done, and the longer ones 0 while they are under way.
+#include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z::phased_sequences {
+namespace {
+
+/// The step of a longer routine, counted up as it goes.
+struct Stepped : Actor {
+    FIELD(u16, step_timer, 0x72)
+};
+
+/// The record that make_helper asks the resident program for.
+struct Helper : Actor {
+    FIELD(u16, outer_size, 0x60)
+    FIELD(u16, inner_size, 0x62)
+};
+
+constexpr Address answer_nothing = 0x8011A66C;
+constexpr Address keep_answer = 0x8011A670;
+
+/// Bits of area_signal that must all be set before the countdown starts.
+constexpr u32 all_switches = 0x1F00;
+constexpr Cell<u8> scene_stage{0x800BF9C6};
+constexpr Cell<u8> step_flag{0x1F800233};
+
+/// (actor): waits for all the switches, then counts 30 calls down and moves the scene on.
+Answer count_down_after_switches() {
+    constexpr Ref<Stepped> self{a0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8011A5F0, 4) {
+        step = self->script_step();
+        if (step == 0) {
+            BLOCK(0x8011A610, 6);
+            if ((area_signal & all_switches) != all_switches) {
+                v0 = 0;
+                return leave(keep_answer);
+            }
+            JOIN(0x8011A628, 6);
+            self->timer() = 30;
+            self->script_step() = 1;
+            return leave(answer_nothing);
+        }
+        JOIN(0x8011A600, 2);
+        if (step != 1) {
+            JOIN(0x8011A608, 2);
+            v0 = 0;
+            return leave(keep_answer);
+        }
+        BLOCK(0x8011A640, 7);
+        if (--self->timer() != 0) return leave(answer_nothing);
+        JOIN(0x8011A65C, 4);
+        scene_stage = 8;
+        return ret(1);
+    }
+}
+
+/// Answers 0; entered one instruction on, it hands back the answer that it finds.
+Answer end_with_nothing() {
+    ROUTINE(0x8011A66C, 3) {
+        v0 = 0;
+        ENTRY(0x8011A670, 2);
+        return ret();
+    }
+}
+
+/// How many effects a burst makes: it grows with the timer.
+s32 burst_size(Ptr<Stepped> self) { return (s16(self->step_timer()) >> 2) + 1; }
+
+/// (actor): a burst of effects on every second call, growing with the timer, then a wait.
+Answer burst_then_wait() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Stepped> self{s1};
+    constexpr Int step{v1}, count{s0};
+    constexpr int burst_effect = 0x608, burst_calls = 35, wait_calls = 61;
+
+    ROUTINE(0x8011A678, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        if (step == 1) goto burst;
+        RUN(0x8011A69C, 0x8011A6BC, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(0) {
+            BLOCK(0x8011A6C4, 4);
+            self->step_timer() = 0;
+            self->script_step() = 1;
+        }
+        WHEN(2) {
+            BLOCK(0x8011A778, 9);
+            v0 = s16(++self->step_timer()) >= wait_calls;
+            goto out;
+        }
+        else {
+            BLOCK(0x8011A79C, 1);
+            v0 = 0;
+            goto out;
+        }
+    burst:
+        JOIN(0x8011A6D4, 5);
+        if ((self->step_timer() & 1) == 0) {
+            JOIN(0x8011A6E8, 4);
+            count = 0;
+            if (burst_size(self) > 0) {
+                JOIN(0x8011A6F8, 1);
+                do {
+                    BLOCK(0x8011A6FC, 2);
+                    CALL(resident_800310F4(burst_effect, -20), 0x8011A704, 3);
+                    if (v0 != 0) {
+                        JOIN(0x8011A710, 4);
+                        actor_presets::mark_as_child(Ptr<Actor>(v0));
+                    }
+                    BLOCK(0x8011A720, 8);
+                    ++count;
+                } while (count < burst_size(self));
+            }
+        }
+        BLOCK(0x8011A740, 9);
+        v0 = 0;
+        if (s16(++self->step_timer()) >= burst_calls) {
+            JOIN(0x8011A764, 5);
+            self->step_timer() = 0;
+            self->script_step() = 2;
+        }
+    out:
+        BLOCK(0x8011A7A0, 5);
+        return frame.ret();
+    }
+}
+
+/// (actor): clears the step flag and the counter, and goes on to the next sub-state.
+Answer next_sub_state() {
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8011A7B4, 8) {
+        step_flag = 0;
+        self->counter() = 0;
+        ++self->sub_state();
+        return ret(1);
+    }
+}
+
+/// (actor): makes a helper record once it can, then keeps it turned against the view.
+Answer make_helper() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Stepped> self{s0};
+    constexpr Ref<Helper> helper{v0};
+    constexpr Int step{v1};
+    constexpr int helper_kind = 24;
+
+    ROUTINE(0x8011A7D4, 8) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        PASS(0x8011A7F4, 2, step != 1);
+        PASS(0x8011A7FC, 2, step != 1 && step != 0);
+        SELECT(step)
+        WHEN(0) {
+            BLOCK(0x8011A804, 3);
+            CALL(resident_8006FB0C(self, helper_kind), 0x8011A810, 7);
+            self->companion() = helper;
+            handled_object_ptr = helper;
+            helper = self->companion();
+            if (!helper) goto out;
+            JOIN(0x8011A82C, 13);
+            helper->outer_size() = 0x60;
+            helper->inner_size() = 0x30;
+            helper->selector() = 1;
+            helper->turn_code() |= 1;
+            self->script_step() = 1;
+            v0 = 0;
+            goto out;
+        }
+        WHEN(1) {
+            BLOCK(0x8011A860, 8);
+            self->companion()->heading() = (0 - u16(view_heading)) & 0xFFF;
+            v0 = 1;
+            goto out;
+        }
+        BLOCK(0x8011A880, 1);
+        v0 = 0;
+    out:
+        BLOCK(0x8011A884, 4);
+        return frame.ret();
+    }
+}
+
+/// (actor): three children with the codes 10, 11 and 12.
+Answer spawn_three_children() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x8011A894, 6) {
+        frame.open();
+        self = a0;
+        CALL(spawn_coded_child(self, 10), 0x8011A8AC, 3);
+        CALL(spawn_coded_child(self, 11), 0x8011A8B8, 3);
+        CALL(spawn_coded_child(self, 12), 0x8011A8C4, 5);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+/// (actor): while the timer is 0 it spawns a child; later it ends the child's life.
+Answer spawn_or_end_child() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Stepped> self{s0};
+    constexpr Ref<Actor> child{v1};
+
+    ROUTINE(0x8011A8D8, 8) {
+        frame.open();
+        self = a0;
+        if (s16(self->step_timer()) == 0) {
+            JOIN(0x8011A8F8, 2);
+            CALL(spawn_step_child(self), 0x8011A900, 2);
+            self->companion() = Ptr<Actor>(v0);
+        } else {
+            BLOCK(0x8011A908, 4);
+            child = self->companion();
+            if (child) {
+                JOIN(0x8011A918, 1);
+                child->main_state() = Life::released;
+            }
+        }
+        BLOCK(0x8011A91C, 5);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+/// (actor): which of its dialogues the script plays, by whether the item has been remarked on.
+Answer choose_dialogue() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int choice{v1};
+
+    ROUTINE(0x8011A930, 5) {
+        if (remarked_item_held != 0) {
+            JOIN(0x8011A944, 2);
+            choice = 16;
+        } else {
+            BLOCK(0x8011A94C, 1);
+            choice = 13;
+        }
+        BLOCK(0x8011A950, 3);
+        self->script_choice() = choice;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phased_sequences
+
+BODY(stage_z, func_8011A5F0, stage_z::phased_sequences::count_down_after_switches());
+BODY(stage_z, func_8011A66C, stage_z::phased_sequences::end_with_nothing());
+BODY(stage_z, func_8011A678, stage_z::phased_sequences::burst_then_wait());
+BODY(stage_z, func_8011A7B4, stage_z::phased_sequences::next_sub_state());
+BODY(stage_z, func_8011A7D4, stage_z::phased_sequences::make_helper());
+BODY(stage_z, func_8011A894, stage_z::phased_sequences::spawn_three_children());
+BODY(stage_z, func_8011A8D8, stage_z::phased_sequences::spawn_or_end_child());
+BODY(stage_z, func_8011A930, stage_z::phased_sequences::choose_dialogue());

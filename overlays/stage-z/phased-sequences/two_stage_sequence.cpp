@@ -1,0 +1,74 @@
+// An object that plays two sequences one after the other each time it is triggered.
+#include "game/game.h"
+
+namespace stage_z::phased_sequences {
+namespace {
+
+enum Step : u8 { waiting, playing };
+enum Playing : u8 { first_playing, second_playing };
+
+constexpr u8 trigger = 3;
+constexpr s32 idle_answer = 0xFF;
+
+/// (actor): what it answers is of no use to its callers: 3 while waiting, 2 on the trigger, and else what the
+/// script step leaves, or 255.
+Answer play_two_stages() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v1}, part{v0};
+
+    ROUTINE(0x80117894, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == playing) {
+            BLOCK(0x8011790C, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                JOIN(0x8011791C, 4);
+                part = self->step();
+                if (part == first_playing) {
+                    BLOCK(0x8011793C, 5);
+                    self->script_choice() = 12;
+                    CALL(start_actor_script(self, 0x8013D2B4), 0x80117950, 6);
+                    self->script_status() = ScriptStatus::playing;
+                    ++self->step();
+                } else {
+                    JOIN(0x8011792C, 2);
+                    if (part == step) {
+                        BLOCK(0x80117968, 1);
+                        self->sub_state() = waiting;
+                    } else {
+                        JOIN(0x80117934, 2);
+                    }
+                }
+            }
+            BLOCK(0x8011796C, 2);
+            CALL(run_script(self), 0x80117974);
+            goto out;
+        }
+        JOIN(0x801178B4, 2);
+        v0 = trigger;
+        if (step == waiting) {
+            BLOCK(0x801178C4, 4);
+            if (self->event() != trigger) goto out;
+            JOIN(0x801178D4, 3);
+            CALL(begin_scripted_scene(1, 1), 0x801178E0, 4);
+            CALL(start_actor_script(self, 0x800A3D40), 0x801178F0, 7);
+            self->script_status() = ScriptStatus::playing;
+            self->step() = first_playing;
+            ++self->sub_state();
+            v0 = 2;
+            goto out;
+        }
+        JOIN(0x801178BC, 2);
+        v0 = idle_answer;
+    out:
+        BLOCK(0x80117974, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::phased_sequences
+
+BODY(stage_z, func_80117894, stage_z::phased_sequences::play_two_stages());

@@ -1,0 +1,116 @@
+// An object that another object spawns and that stands at a fixed place of the area when its variant is 0.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct PlacedObject : Actor {
+    FIELD(u16, spawned_variant, 0x60)  // the variant that it was spawned with
+};
+
+constexpr Routine placed_object_behaviour{0x801297EC};
+constexpr u8 settled_variant = 2;  // what the variant reads once the set-up has run
+constexpr u8 place_zone = 4;
+constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
+
+void place(Ptr<PlacedObject> object) {
+    set_extents(object, 140, 280, 500, 1000);
+    object->zone() = place_zone;
+    object->fine_x() = place_x;
+    object->fine_y() = place_y;
+    object->fine_z() = place_z;
+}
+
+/// (parent, variant): answers the new object, or 0 when no record is free.
+Answer spawn_placed_object() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Var<u8> variant{s0};
+    constexpr Ref<PlacedObject> child{v0};
+
+    ROUTINE(0x80129924, 11) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(resident_actor_alloc(0, 1, 4, 31), 0x80129950, 2);
+        if (child) {
+            JOIN(0x80129958, 11);
+            const u8 spawn_flags = child->spawn_flags();
+            child->behaviour() = placed_object_behaviour;
+            child->variant() = variant;
+            child->roll() = 0;
+            child->heading() = 0;
+            child->pitch() = 0;
+            child->parent() = parent;
+            child->spawn_flags() = spawn_flags | 0x80;
+            goto done;
+        }
+        JOIN(0x80129984, 1);
+        child = nullptr;
+    done:
+        BLOCK(0x80129988, 5);
+        return frame.ret(child);
+    }
+}
+
+Answer placed_object() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<PlacedObject> self{a0};
+    constexpr Int life{v1}, variant{v0};
+
+    ROUTINE(0x801297EC, 6) {
+        frame.open();
+        life = self->main_state();
+        a1 = 1;  // every call finds it there
+        if (life == Life::running) {
+            BLOCK(0x801298B8, 2);
+            CALL(test_visibility(self), 0x801298C0, 2);
+            goto exit;
+        }
+        RUN(0x80129804, 0x80129828, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80129830, 11);
+            variant = self->variant();
+            self->part_count() = 0;
+            self->parts_held() = 0;
+            self->flags() = ActorFlag::active;
+            self->draw_type() = 0;
+            self->selector() = 0;
+            self->contact() = 0;
+            self->main_state() = life + 1;
+            if (variant == 0) {
+                JOIN(0x8012985C, 16);
+                place(self);
+            }
+            JOIN(0x8012989C, 5);
+            variant = self->variant();
+            self->variant() = settled_variant;
+            self->spawned_variant() = variant;  // in the call's delay slot
+            CALL(update_actor_matrix(self), 0x801298B0, 2);
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x801298C8, 2);
+            CALL(release_actor(self), 0x801298D0);
+        }
+    exit:
+        BLOCK(0x801298D0, 4);
+        return frame.ret();
+    }
+}
+
+/// The placement alone. Answers the last word that it wrote.
+Answer place_object() {
+    constexpr Ref<PlacedObject> self{a0};
+
+    ROUTINE(0x801298E0, 17) {
+        place(self);
+        return ret(place_z);
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80129924, spawn_placed_object());
+BODY(stage_z, func_801297EC, placed_object());
+BODY(stage_z, func_801298E0, place_object());

@@ -1,0 +1,129 @@
+// The object that fills the area's middle stretches with their breakable blocks and falling objects, once.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+/// One entry of a placement table, eight bytes.
+struct Placement : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, raised_y, 2)  // the y, 160 too high
+    FIELD(s16, z, 4)
+    FIELD(u8, variant, 6)
+    FIELD(u8, packed, 7)  // the selector in the low four bits, the flags of +0xBF in the high four
+    static constexpr u32 size = 8;
+};
+
+struct Placed : Actor {
+    FIELD(u8, high_flags, 0xBF)
+};
+
+constexpr Address block_placements = 0x8013EFF0, falling_placements = 0x8013F138;
+constexpr s32 block_count = 41, falling_count = 7;
+constexpr Routine breakable_block{0x8012ABFC}, falling_object{0x8012B824};
+constexpr u8 block_kind = 47, falling_kind = 48;
+constexpr s32 placement_raise = 160;
+constexpr u32 filled_sections = 3;  // area_section 1 to 3
+
+constexpr Ref<Actor> self{a0};
+constexpr Ref<Placed> child{v0};
+constexpr Ref<Placement> entry{s2};
+constexpr Int entry_end{s0}, variant{s1}, index{s3}, behaviour{s4};
+
+void place_child(u8 kind) {
+    child->behaviour() = Routine{word(behaviour)};
+    child->kind() = kind;
+    child->variant() = variant;
+    child->x() = entry->x();
+    child->y() = entry->raised_y() - placement_raise;
+    child->z() = entry->z();
+    child->selector() = entry->packed() & 0x0F;
+    child->high_flags() = entry->packed() & 0xF0;
+}
+
+Answer populator() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int life{v1}, section_less_one{v0};
+
+    ROUTINE(0x8012AEFC, 11) {
+        frame.open();
+        life = self->main_state();
+        if (life == Life::running) {
+            BLOCK(0x8012B0CC, 4);
+            self->main_state() = Life::released;
+            goto exit;
+        }
+        RUN(0x8012AF28, 0x8012AF4C, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012AF54, 7);
+            section_less_one = area_section - 1;
+            if (word(section_less_one) >= filled_sections) {
+                BLOCK(0x8012B0E4, 1);
+                JOIN(0x8012B0E8, 2);
+                self->main_state() = Life::released;
+                goto exit;
+            }
+            JOIN(0x8012AF70, 5);
+            self->main_state() = Life::running;
+            if (!grey_mode_flag) {
+                JOIN(0x8012AF84, 6);
+                index = 0;
+                entry = block_placements;
+                entry_end = block_placements + 7;
+                behaviour = breakable_block.address;
+                do {
+                    JOIN(0x8012AF9C, 5);
+                    variant = entry->variant();
+                    CALL(resident_actor_alloc_alt(1, 4, 0), 0x8012AFB0, 3);
+                    if (!child) {
+                        JOIN(0x8012AFBC, 2);
+                        goto exit;
+                    }
+                    BLOCK(0x8012AFC4, 21);
+                    place_child(block_kind);
+                    index = index + 1;
+                    entry = word(entry) + Placement::size;
+                    entry_end = entry_end + Placement::size;
+                } while (index < block_count);
+                JOIN(0x8012B018, 2);
+                JOIN(0x8012B020, 4);
+            }
+            BLOCK(0x8012B030, 1);
+            JOIN(0x8012B034, 5);
+            index = 0;
+            entry = falling_placements;
+            entry_end = falling_placements + 7;
+            behaviour = falling_object.address;
+            do {
+                JOIN(0x8012B048, 5);
+                variant = entry->variant();
+                CALL(resident_actor_alloc_alt(1, 4, 0), 0x8012B05C, 3);
+                if (!child) {
+                    JOIN(0x8012B068, 2);
+                    goto exit;
+                }
+                BLOCK(0x8012B070, 21);
+                place_child(falling_kind);
+                index = index + 1;
+                entry = word(entry) + Placement::size;
+                entry_end = entry_end + Placement::size;
+            } while (index < falling_count);
+            JOIN(0x8012B0C4, 2);
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x8012B0F0, 2);
+            CALL(resident_8007ADD0(self), 0x8012B0F8);
+        }
+        else {
+            BLOCK(0x8012B0DC, 2);
+        }
+    exit:
+        BLOCK(0x8012B0F8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012AEFC, populator());

@@ -1,0 +1,234 @@
+// The post object in the main actor's hands: held while a short scene hands its parts over, then thrown toward a
+// fixed point, where it bounces to a stop and leaves a follow-up object behind.
+#include "game/compare_tree.h"
+#include "game/maths.h"
+#include "overlays/stage-z/post-object/post.h"
+
+namespace stage_z::post_object {
+namespace {
+
+enum Carry : u8 { picked_up, held, in_scene, thrown };
+/// Values of scene_signal that the scene goes through; the others are the stage's.
+enum Scene : u8 {
+    taken = 1,
+    posing = 2,
+    shaking = 3,
+    shedding = 4,
+    shedding_parts = 5,
+    shed = 6,
+    throwing = 7,
+    landed = 8
+};
+constexpr u8 first_scene_case = posing, scene_case_count = 6;
+constexpr Table<u32> scene_cases{0x80109A9C};
+
+constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
+constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
+enum SceneMotion { pose_motion = 2, shed_motion = 3 };
+constexpr int rattle_sound = 22, rattle_pitch = -8, sparkle_effect = 1558, sparkle_bias = -10;
+constexpr int part_bank = 29, part_delay = 16, last_part = 4;
+
+constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
+constexpr int fall_pull = 896, fastest_fall = 6144, floor_y = -12174, bounce_rise = -14336, bounce_spread = 0x1FFF;
+constexpr int throw_sound = 138, effect_bias = -20, follow_up_first = 52;
+
+constexpr Ref<PostObject> self{s1};
+
+/// It keeps to the main actor's hands, a little ahead of it and rising.
+Answer hold() {
+    constexpr Ref<MainActor> carrier{s0};
+
+    SECTION(0x8011F644) {
+        JOIN(0x8011F644, 1);
+        carrier = main_actor;
+        JOIN(0x8011F648, 7);
+        CALL(place_on_parts(self, 0, carrier->part(7), carrier->part(4), 0), 0x8011F664, 3);
+        CALL(resident_cos(carrier->heading()), 0x8011F670, 7);
+        self->x() = self->x() + (s32(v0) >> 5);
+        CALL(resident_sin(carrier->heading()), 0x8011F68C, 9);
+        self->z() = self->z() + ((0 - s32(v0)) >> 5);
+        self->y() = self->y() - held_lift;
+        return done();
+    }
+}
+
+Answer throw_toward_target() {
+    SECTION(0x8011F5EC) {
+        {
+            const s16 dz = s16(target_z - u16(self->z())), dx = s16(target_x - u16(self->x()));
+            a0 = -dz;
+            a1 = dx;
+        }
+        CALL(resident_atan2(a0, a1), 0x8011F5EC, 4);
+        self->heading() = v0;
+        CALL(resident_cos(s16(v0)), 0x8011F5FC, 4);
+        self->motion_x() = s32(v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x8011F60C, 11);
+        self->motion_z() = (0 - s32(v0)) >> 4;
+        self->vertical_speed() = throw_rise;
+        self->speed() = throw_speed;
+        CALL(play_sound(throw_sound, 0, effect_bias), 0x8011F638, 2);
+        self->sub_state() = 0;
+        JOIN(0x8011F640, 1);
+        self->state() = thrown;
+        return done();
+    }
+}
+
+Answer shed_parts() {
+    constexpr Int count{v0}, index{a2};
+
+    SECTION(0x8011F540) {
+        if ((count = ++self->timer()) < part_delay) return done();
+        JOIN(0x8011F540, 4);
+        if (s8(self->part_to_hand_over()) < 0) {
+            JOIN(0x8011F550, 3);
+            scene_signal = shed;
+            return done();
+        }
+        BLOCK(0x8011F55C, 7);
+        index = self->part_to_hand_over();
+        CALL(set_part_model(self->part(index), part_bank, index), 0x8011F578, 4);
+        self->timer() = 0;
+        --self->part_to_hand_over();
+        return done();
+    }
+}
+
+Answer play_scene() {
+    constexpr Int stage{v1}, scratch{s0};
+
+    SECTION(0x8011F430) {
+        BLOCK(0x8011F430, 7);
+        if (u32(stage = scene_signal - first_scene_case) >= scene_case_count) return done();
+        JOIN(0x8011F44C, 7);
+        JUMP(scene_cases[stage])
+        CASE(0x8011F468, 4) {
+            CALL(set_actor_motion(self, pose_motion, 0), 0x8011F478, 9);
+            scene_signal = shaking;
+            ENTRY(0x8011F484, 6);
+            scratch = scratchpad;
+            if ((run_pass_count & 7) == 0) {
+                JOIN(0x8011F49C, 3);
+                CALL(play_sound(rattle_sound, rattle_pitch, 0), 0x8011F4A8);
+            }
+            BLOCK(0x8011F4A8, 5);
+            if ((run_pass_count & 0x1F) == 0) {
+                JOIN(0x8011F4BC, 3);
+                CALL(spawn_effect_at_position(sparkle_effect, self->position(), sparkle_bias), 0x8011F4C8);
+            }
+            BLOCK(0x8011F4C8, 2);
+        }
+        ALSO(0x8011F484);
+        CASE(0x8011F4D0, 4) {
+            CALL(set_actor_motion(self, shed_motion, 0), 0x8011F4E0, 12);
+            scene_signal = shedding_parts;
+            self->timer() = 0;
+            self->part_to_hand_over() = last_part;
+            ENTRY(0x8011F4F8, 6);
+            scratch = scratchpad;
+            if ((run_pass_count & 7) == 0) {
+                JOIN(0x8011F510, 3);
+                CALL(play_sound(rattle_sound, rattle_pitch, 0), 0x8011F51C);
+            }
+            BLOCK(0x8011F51C, 9);
+            RUN(0x8011F540, 0x8011F578, shed_parts());
+            goto sparkle;
+        }
+        ALSO(0x8011F4F8);
+        CASE(0x8011F588, 1) {
+            scratch = scratchpad;
+        sparkle:
+            JOIN(0x8011F58C, 5);
+            if ((run_pass_count & 0xF) == 0) {
+                JOIN(0x8011F5A0, 3);
+                CALL(spawn_effect_at_position(sparkle_effect, self->position(), sparkle_bias), 0x8011F5AC);
+            }
+            BLOCK(0x8011F5AC, 2);
+            CALL(advance_animation(self), 0x8011F5B4, 2);
+        }
+        CASE(0x8011F5BC, 12) RUN(0x8011F5EC, 0x8011F640, throw_toward_target());
+        END_JUMP
+        return done();
+    }
+}
+
+Answer fly() {
+    constexpr Int step_x{a0}, step_z{a1}, step_y{a2}, rise{v0};
+
+    SECTION(0x8011F6B0) {
+        BLOCK(0x8011F6B0, 26);
+        step_x = mul(self->motion_x(), self->speed());
+        step_z = mul(self->motion_z(), self->speed());
+        step_y = self->vertical_speed() << 8;
+        rise = self->vertical_speed() = u16(self->vertical_speed()) + fall_pull;
+        self->fine_y() += step_y;
+        self->fine_x() += step_x;
+        self->fine_z() += step_z;
+        if (s16(rise) > fastest_fall) {
+            JOIN(0x8011F718, 2);
+            self->vertical_speed() = fastest_fall;
+        }
+        JOIN(0x8011F720, 5);
+        if (self->y() >= floor_y) {
+            JOIN(0x8011F734, 2);
+            self->y() = floor_y;
+            CALL(resident_rand(), 0x8011F73C, 7);
+            self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
+            CALL(play_sound(throw_sound, 0, effect_bias), 0x8011F758);
+        }
+        BLOCK(0x8011F758, 5);
+        if (self->x() < target_x + 1) {
+            JOIN(0x8011F76C, 3);
+            CALL(spawn_follow_up(self, self->variant() + follow_up_first), 0x8011F778, 4);
+            scene_signal = landed;
+            self->main_state() = s0;
+        }
+        return done();
+    }
+}
+
+Answer carry_off() {
+    constexpr Frame frame{40, 24, s1, ra, s0};
+    constexpr Int carry{s0};
+
+    ROUTINE(0x8011F374, 8) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x8011F394, 2);
+        CALL(advance_animation(self), 0x8011F39C, 4);
+        carry = self->state();
+        RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
+        if (carry == thrown) {
+            RUN(0x8011F6B0, 0x8011F778, fly());
+        } else if (carry <= in_scene) {
+            if (carry == in_scene) {
+                RUN(0x8011F430, 0x8011F640, play_scene());
+            } else {
+                if (carry == picked_up) {
+                    BLOCK(0x8011F3DC, 7);
+                    self->heading() = carry_heading;
+                    self->roll() = 0;
+                    CALL(resident_800440E4(s32(main_actor), carry_motion, carry_blend), 0x8011F3F8, 4);
+                    ++self->state();
+                }
+                JOIN(0x8011F408, 5);
+                if (main_actor_ready) {
+                    JOIN(0x8011F41C, 5);
+                    scene_signal = taken;
+                    ++self->state();
+                }
+            }
+            RUN(0x8011F644, 0x8011F68C, hold());
+        }
+        BLOCK(0x8011F788, 2);
+        CALL(update_jointed_model(self), 0x8011F790, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::post_object
+
+BODY(stage_z, func_8011F374, stage_z::post_object::carry_off());

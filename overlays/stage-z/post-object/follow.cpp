@@ -1,0 +1,109 @@
+// The post object in the list: it follows its leader until the area is left, delivers its post when the stage asks
+// the last in the line to, and then waits to be carried.
+#include "overlays/stage-z/post-object/post.h"
+
+namespace stage_z::post_object {
+namespace {
+
+enum Step : u8 { waiting_to_deliver, waiting_to_be_carried };
+
+constexpr u8 leaping_flags = 3;
+constexpr int delivery_motion = 114, delivery_blend = 4;
+
+/// A bit for each post that has been delivered.
+constexpr Cell<u8> delivered_posts{0x800BFA4D};
+
+constexpr Ref<PostObject> self{s0};
+
+Answer deliver() {
+    constexpr Int signal{a1}, members{a0}, bit{v1}, one{a2};
+
+    SECTION(0x8011F268) {
+        BLOCK(0x8011F268, 5);
+        signal = area_signal;
+        members = 0;
+        if (!(signal & delivery_asked)) return done();
+        JOIN(0x8011F27C, 3);
+        bit = 0;
+        one = 1;
+        do {
+            BLOCK(0x8011F288, 3);
+            if (signal & (one << (bit & 31))) {
+                JOIN(0x8011F294, 1);
+                members = members + 1;
+            }
+            BLOCK(0x8011F298, 4);
+        } while ((bit = bit + 1) < 3);
+        JOIN(0x8011F2A8, 4);
+        if (members - 1 == self->list_place()) {
+            JOIN(0x8011F2B8, 24);
+            {
+                const u32 asked = area_signal & ~delivery_asked;
+                area_signal = asked;
+                area_signal = asked & ~(1u << (self->variant() & 31));
+            }
+            delivered_posts |= 1 << (self->variant() & 31);
+            CALL(resident_800440E4(s32(main_actor), delivery_motion, delivery_blend), 0x8011F318, 5);
+            ++self->sub_state();
+        }
+        BLOCK(0x8011F32C, 7);
+        area_signal &= ~in_the_list;
+        return done();
+    }
+}
+
+Answer follow() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int shown{v0}, progress{a0}, step{v1};
+
+    ROUTINE(0x8011F1BC, 10) {
+        shown = main_actor->visible();
+        frame.open();
+        self = a0;
+        if ((self->visible() = shown) != 0) {
+            BLOCK(0x8011F1E4, 2);
+            CALL(advance_animation(self), 0x8011F1EC, 2);
+            CALL(submit_actor(self), 0x8011F1F4);
+        }
+        BLOCK(0x8011F1F4, 2);
+        CALL(track_leader(self), 0x8011F1FC, 6);
+        progress = progress_flags;
+        if (exit_request == 0) {
+            BLOCK(0x8011F214, 4);
+            if (scene_lock == 0) goto steps;
+        }
+        BLOCK(0x8011F224, 9);
+        area_signal = 0;
+        self->flags() = leaping_flags;
+        self->phase() = leaping;
+        self->state() = 0;
+        self->zone() = ref_zone;
+        goto leave;
+    steps:
+        BLOCK(0x8011F248, 4);
+        if ((step = self->sub_state()) == waiting_to_deliver) {
+            RUN(0x8011F268, 0x8011F32C, deliver());
+        } else {
+            JOIN(0x8011F258, 2);
+            if (step != waiting_to_be_carried) {
+                JOIN(0x8011F260, 2);
+                goto leave;
+            }
+            BLOCK(0x8011F348, 4);
+            if (main_actor_ready) {
+                JOIN(0x8011F358, 3);
+                self->state() = 0;
+                self->sub_state() = 0;
+                self->phase() = carried;
+            }
+        }
+    leave:
+        BLOCK(0x8011F364, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::post_object
+
+BODY(stage_z, func_8011F1BC, stage_z::post_object::follow());

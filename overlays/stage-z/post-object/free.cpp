@@ -1,0 +1,167 @@
+// The post object on its own: an action of its own on each frame that the stage allows, held inside its post's zone.
+#include "overlays/stage-z/post-object/post.h"
+
+namespace stage_z::post_object {
+namespace {
+
+constexpr Table<u32> action_cases{0x80109A6C};
+constexpr u8 action_count = 12;
+constexpr int footfall_sound = 6, footfall_pitch = 30, footfall_volume = -40;
+
+/// The actions, which the action choice picks from.
+constexpr Routine walk{0x80123318}, run_about{0x80123880}, circle{0x80123CE8}, wander{0x801240E4},
+    fifth_action{0x801244DC}, pause{0x80126924}, second_pause{0x801269B8}, stand_still{0x80126AB4};
+
+/// z stays within these in each zone; 0 is no limit.
+enum Zone : u8 { open_end = 1, long_stretch = 8, short_stretch = 6 };
+constexpr int open_end_least = 11630;
+constexpr int long_least = 7519, long_most = 9776, short_least = 7825, short_most = 10080;
+
+constexpr Ref<PostObject> self{s0};
+
+/// One of the actions that take a variant: `variant` is 0 or 1. RUN(first, first + 0x08, ...).
+Answer act(Routine action) {
+    SECTION(0) {
+        JOIN(0x00, 2);
+        CALL(action(self), 0x08, 2);
+        return done();
+    }
+}
+
+/// Holds z inside the zone of its post.
+Answer keep_in_zone() {
+    constexpr Int zone{v1}, one{a0}, most{v0}, least{a1}, limit{v0};
+
+    SECTION(0x8011F0A8) {
+        one = 1;
+        if ((zone = self->zone()) == open_end) {
+            BLOCK(0x8011F0CC, 5);
+            if (self->z() >= open_end_least) return done();
+            JOIN(0x8011F0E0, 2);
+            self->z() = open_end_least;
+            goto mark;
+        }
+        JOIN(0x8011F0A8, 5);
+        if (zone == long_stretch) {
+            BLOCK(0x8011F0E8, 2);
+            most = long_most;
+            least = long_least;
+        } else {
+            JOIN(0x8011F0BC, 2);
+            if (zone != short_stretch) {
+                JOIN(0x8011F0C4, 2);
+                return done();
+            }
+            BLOCK(0x8011F0F0, 2);
+            most = short_most;
+            least = short_least;
+        }
+        JOIN(0x8011F0F8, 2);
+        if (self->z() > most) {
+            JOIN(0x8011F100, 5);
+            limit = most;
+        } else {
+            BLOCK(0x8011F114, 2);
+            if (self->z() >= least) return done();
+            JOIN(0x8011F11C, 2);
+            limit = least;
+        }
+        BLOCK(0x8011F124, 1);
+        self->z() = limit;
+    mark:
+        JOIN(0x8011F128, 1);
+        self->held_in_zone() = one;
+        return done();
+    }
+}
+
+Answer roam() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int progress{s1}, in_reach{v0}, action{v1};
+
+    ROUTINE(0x8011EF40, 10) {
+        frame.open();
+        progress = progress_flags;
+        self = a0;
+        if (in_room) goto leave;
+        BLOCK(0x8011EF68, 2);
+        CALL(test_visibility(self), 0x8011EF70, 2);
+        CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
+        if (!in_reach) goto limits;
+        BLOCK(0x8011EF80, 4);
+        if (!self->visible()) goto limits;
+        BLOCK(0x8011EF90, 4);
+        if (actors_frozen) goto limits;
+        BLOCK(0x8011EFA0, 4);
+        if (object_gate_byte) goto limits;
+        BLOCK(0x8011EFB0, 5);
+        if ((action = self->state()) >= action_count) goto limits;
+        BLOCK(0x8011EFC4, 7);
+        JUMP(action_cases[action])
+        CASE(0x8011EFE0, 2) {
+            self->action_variant() = 0;
+            RUN(0x8011EFF0, 0x8011EFF8, act(walk));
+        }
+        CASE(0x8011EFE8, 2) {
+            self->action_variant() = 1;
+            return continue_at(0x8011EFF0);
+        }
+        CASE(0x8011F000, 2) {
+            self->action_variant() = 0;
+            RUN(0x8011F010, 0x8011F018, act(run_about));
+        }
+        CASE(0x8011F008, 2) {
+            self->action_variant() = 1;
+            return continue_at(0x8011F010);
+        }
+        CASE(0x8011F020, 2) {
+            self->action_variant() = 0;
+            RUN(0x8011F030, 0x8011F038, act(circle));
+        }
+        CASE(0x8011F028, 2) {
+            self->action_variant() = 1;
+            return continue_at(0x8011F030);
+        }
+        CASE(0x8011F040, 2) {
+            self->action_variant() = 0;
+            RUN(0x8011F050, 0x8011F058, act(wander));
+        }
+        CASE(0x8011F048, 2) {
+            self->action_variant() = 1;
+            return continue_at(0x8011F050);
+        }
+        CASE(0x8011F060, 2) CALL(fifth_action(self), 0x8011F068, 2);
+        CASE(0x8011F070, 2) CALL(pause(self), 0x8011F078, 2);
+        CASE(0x8011F080, 2) CALL(second_pause(self), 0x8011F088, 2);
+        CASE(0x8011F090, 2) CALL(stand_still(self), 0x8011F098);
+        END_JUMP
+    limits:
+        BLOCK(0x8011F098, 4);
+        RUN(0x8011F0A8, 0x8011F128, keep_in_zone());
+        BLOCK(0x8011F12C, 7);
+        CALL(resident_800493E8(self, 0, s16(-u16(self->top()))), 0x8011F148, 4);
+        if (self->visible()) {
+            BLOCK(0x8011F158, 2);
+            CALL(advance_animation(self), 0x8011F160, 2);
+            CALL(update_jointed_model(self), 0x8011F168, 6);
+            if (self->motion_frame()->sound_cue() == 1) {
+                JOIN(0x8011F180, 5);
+                if ((run_pass_count & 7) == 0) {
+                    JOIN(0x8011F194, 3);
+                    CALL(play_sound(footfall_sound, footfall_pitch, footfall_volume), 0x8011F1A0);
+                }
+            }
+        }
+        BLOCK(0x8011F1A0, 2);
+        self->contact() = 0;
+        self->turn_code() = 0;
+    leave:
+        BLOCK(0x8011F1A8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::post_object
+
+BODY(stage_z, func_8011EF40, stage_z::post_object::roam());

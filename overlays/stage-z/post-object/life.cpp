@@ -1,0 +1,226 @@
+// The post object's life: its spawning, its set-up at its post, its phases, and the steps by which the stage makes
+// it join the list, call out, or hand it back.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/post-object/post.h"
+
+namespace stage_z::post_object {
+namespace {
+
+constexpr u8 post_object_kind = 46, first_post_variant = 10;
+constexpr int call_sound = 139, call_volume = -40, join_notice = 57, join_notice_style = 66;
+enum CallMotion { calling_motion = 2 };
+
+struct Post {
+    s16 x, y, z;
+    u8 zone;
+};
+constexpr Post posts[] = {{15744, -9484, 12364, 1}, {14976, -9292, 9101, 8}, {13248, -12172, 9451, 6}};
+
+constexpr Table<u32> held_cases{0x80109AB4};
+constexpr u8 held_case_count = 7;
+
+constexpr Ref<PostObject> self{s1};
+
+/// (parent, variant): a post object for the variant's post, or 0 when no record is free.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<PostObject> parent{s1}, child{v1};
+    constexpr Int variant{s0};
+
+    ROUTINE(0x8011FB18, 10) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(3, 2, 0), 0x8011FB40, 3);
+        child = v0;
+        if (!child) {
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8011FB4C, 9);
+        {
+            const u8 spawn_flags = child->spawn_flags();
+            child->kind() = post_object_kind;
+            child->variant() = variant;
+            child->behaviour() = post_object_behaviour;
+            child->joined_after() = parent;
+            child->spawn_flags() = spawn_flags | 0x80;
+        }
+        v0 = child;
+    leave:
+        BLOCK(0x8011FB70, 6);
+        return frame.ret();
+    }
+}
+
+void place_at(const Post& post) {
+    self->x() = post.x;
+    self->y() = post.y;
+    self->z() = post.z;
+}
+
+Answer set_up() {
+    constexpr Int done_now{v0}, post{v1}, one{s0};
+
+    SECTION(0x8011F7FC) {
+        BLOCK(0x8011F7FC, 2);
+        CALL(set_up_jointed_object(self, 1), 0x8011F804, 2);
+        if (!done_now) return done();
+        BLOCK(0x8011F80C, 6);
+        post = self->variant() = u8(self->variant() - first_post_variant);
+        RUN(0x8011F824, 0x8011F848, section::pass_wide_tree_of_three(post));
+        SELECT(post)
+        WHEN(0) {
+            BLOCK(0x8011F850, 8);
+            place_at(posts[0]);
+            self->zone() = one;
+        }
+        WHEN(1) {
+            BLOCK(0x8011F870, 8);
+            place_at(posts[1]);
+            a0 = posts[1].zone;
+            goto zone;
+        }
+        WHEN(2) {
+            BLOCK(0x8011F890, 7);
+            place_at(posts[2]);
+            a0 = posts[2].zone;
+        zone:
+            JOIN(0x8011F8AC, 1);
+            self->zone() = a0;
+        }
+        else {
+            BLOCK(0x8011F8B0, 2);
+        }
+        BLOCK(0x8011F8B8, 19);
+        self->motion_table() = motions;
+        self->flags() = one;
+        self->reach() = 96;
+        self->width() = 192;
+        self->top() = 64;
+        self->height() = 160;
+        self->phase() = free;
+        self->action_set() = 3;
+        ++self->main_state();
+        CALL(choose_action(self), 0x8011F904, 5);
+        self->state() = v0;
+        self->held_in_zone() = 0;
+        self->action_spare() = 0;
+        self->action_extra() = 0;
+        return done();
+    }
+}
+
+/// It takes the next place in the list and starts to follow.
+Answer join() {
+    constexpr Int post{a0}, progress{a1};
+
+    SECTION(0x8011FA00) {
+        progress = progress_flags;
+        self->joined_after() = follower_list_head;
+        follower_list_head = self;
+        self->list_place() = 0;
+        post = 0;
+        do {
+            JOIN(0x8011FA00, 5);
+            if (area_signal & (1 << (post & 31))) {
+                BLOCK(0x8011FA14, 4);
+                ++self->list_place();
+            }
+            JOIN(0x8011FA24, 4);
+        } while ((post = post + 1) < 3);
+        JOIN(0x8011FA34, 16);
+        area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
+        a3 = progress;
+        self->motion_table() = motions;
+        CALL(set_actor_motion(self, 0, 0), 0x8011FA74, 7);
+        self->phase() = following;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->main_state() = Life::running;
+        CALL(resident_8004ED94(join_notice, join_notice_style), 0x8011FA90, 2);
+        return done();
+    }
+}
+
+Answer call_out() {
+    constexpr Int one{s0};
+
+    SECTION(0x8011FAA8) {
+        if (self->sub_state() != 0) return done();
+        BLOCK(0x8011FAA8, 6);
+        self->sub_state() = one;
+        CALL(play_sound(call_sound, 0, call_volume), 0x8011FAC0, 5);
+        return leave_to_callee(start_animation(self, motions, calling_motion), 0x8011FAD4);
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{a0}, phase{v1}, step{v1}, one{s0};
+    constexpr Address animate = 0x8011FAEC;
+
+    ROUTINE(0x8011F7A4, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011F7C8, 0x8011F7F4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8011F7FC, 0x8011F904, set_up());
+        WHEN(Life::running) {
+            BLOCK(0x8011F918, 4);
+            phase = self->phase();
+            RUN(0x8011F928, 0x8011F954, section::pass_tree_of_four(phase));
+            SELECT(phase)
+            WHEN(free) {
+                BLOCK(0x8011F95C, 2);
+                CALL(be_free(self), 0x8011F964, 2);
+            }
+            WHEN(following) {
+                BLOCK(0x8011F96C, 2);
+                CALL(follow_phase(self), 0x8011F974, 2);
+            }
+            WHEN(leaping) {
+                BLOCK(0x8011F97C, 2);
+                CALL(leap_and_bounce(self), 0x8011F984, 2);
+                return continue_at(animate);
+            }
+            WHEN(carried) {
+                BLOCK(0x8011F98C, 2);
+                CALL(be_carried(self), 0x8011F994, 2);
+            }
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8011F99C, 5);
+            if ((step = self->state()) >= held_case_count) goto show;
+            BLOCK(0x8011F9B0, 7);
+            JUMP(held_cases[step])
+            CASE(0x8011F9CC, 2) {
+                CALL(hand_back(self), 0x8011F9D4, 2);
+            }
+            CASE(0x8011F9DC, 9) RUN(0x8011FA00, 0x8011FA90, join());
+            CASE(0x8011FA98, 4) RUN(0x8011FAA8, 0x8011FAC0, call_out());
+            END_JUMP
+        show:
+            BLOCK(0x8011FAD4, 1);
+            JOIN(0x8011FAD8, 3);
+            self->visible() = 1;
+            CALL(submit_actor(self), 0x8011FAE4, 2);
+            CALL(update_jointed_model(self), 0x8011FAEC, 2);
+            CALL(advance_animation(self), 0x8011FAF4, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8011FAFC, 2);
+            CALL(release_actor(self), 0x8011FB04);
+        }
+        BLOCK(0x8011FB04, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::post_object
+
+BODY(stage_z, func_8011F7A4, stage_z::post_object::behave());
+BODY(stage_z, func_8011FB18, stage_z::post_object::spawn());

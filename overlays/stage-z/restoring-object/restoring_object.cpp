@@ -1,0 +1,133 @@
+// An object that, once the area allows it, waits a while and then calls the resident program to raise the main
+// actor's health step by step up to the area's mark, holding a flag set while it does.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct RestoringObject : Actor {
+    FIELD(s16, wait, 0x40)
+    FIELD(s16, steps_left, 0x42)
+};
+
+enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count };
+
+constexpr Cell<u8> object_allowed{0x800BF924};  // 255 once the object is to appear
+constexpr Cell<u8> health_mark{0x800BF87D};
+constexpr Cell<u8> restore_flags{0x800ED061};
+constexpr u8 restoring_now = 0x02;
+
+constexpr Table<u32> phases{0x80109DF0};
+constexpr int model_bank = 12, model = 13, facing = -1024;
+constexpr int wait_per_point = 4, full_wait = 60, step_total = 16;
+
+constexpr Ref<RestoringObject> self{s0};
+
+void hold_flag() { restore_flags = restore_flags | restoring_now; }
+
+Answer set_up() {
+    constexpr Int refused{v0}, one{s1};
+
+    SECTION(0x8012C250) {
+        BLOCK(0x8012C250, 4);
+        if (object_allowed != 255) return done();
+        JOIN(0x8012C260, 3);
+        CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
+        if (refused) return done();
+        JOIN(0x8012C274, 18);
+        set_extents(self, 100, 200, 200, 328);
+        self->part_count() = 0;
+        self->flags() = one;
+        self->event() = 0;
+        self->pitch() = 0;
+        self->heading() = facing;
+        self->roll() = 0;
+        self->main_state() = one;  // in the call's delay slot: set-up + 1
+        a0 = self;
+        CALL(resident_800517F8(), 0x8012C2BC, 2);
+        return done();
+    }
+}
+
+Answer restoring_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, phase{v1}, one{s1}, answer{v0}, wait{v0};
+
+    ROUTINE(0x8012C1F8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life != one) {
+            RUN(0x8012C21C, 0x8012C240, section::pass_tree_of_three(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x8012C250, 0x8012C2BC, set_up());
+            WHEN(Life::released) {
+                BLOCK(0x8012C248, 2);
+                BLOCK(0x8012C430, 2);
+                CALL(release_actor(self), 0x8012C438);
+            }
+            goto exit;
+        }
+        BLOCK(0x8012C2C4, 5);
+        phase = self->state();
+        if (word(phase) >= phase_count) goto tail;
+        JOIN(0x8012C2D8, 7);
+        JUMP(phases[phase])
+        CASE(0x8012C2F4, 12) {
+            wait = (health_mark - main_actor->health()) * (1 << wait_per_point);
+            self->wait() = wait;
+            if (s16(wait) < full_wait) {
+                JOIN(0x8012C324, 7);
+                self->wait() = full_wait - wait;
+                self->state() = phase + 1;
+            } else {
+                BLOCK(0x8012C340, 4);
+                self->state() = phase + 2;
+            }
+            JOIN(0x8012C350, 3);
+            self->steps_left() = step_total;
+        }
+        CASE(0x8012C35C, 7) {
+            if (u16(self->wait() = s16(self->wait() - 1)) == 0) ++self->state();
+            goto flag;
+        }
+        CASE(0x8012C38C, 3) {
+            CALL(resident_80049E54(self, 1), 0x8012C398, 2);
+            if (!answer) goto flag;
+            JOIN(0x8012C3A0, 7);
+            if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
+                JOIN(0x8012C3BC, 6);
+                if (main_actor->health() != health_mark) goto steps_go_on;
+            }
+            BLOCK(0x8012C3D4, 4);
+            ++self->state();
+        steps_go_on:
+            JOIN(0x8012C3E4, 2);
+            self->step() = 0;
+            JOIN(0x8012C3EC, 6);
+            hold_flag();
+            goto tail;
+        flag:
+            BLOCK(0x8012C378, 5);
+            hold_flag();
+        }
+        CASE(0x8012C404, 7) {
+            restore_flags = restore_flags & ~restoring_now;
+            self->state() = measuring;
+        }
+        ALSO(0x8012C420);
+        END_JUMP_WITH_WORD
+    tail:
+        JOIN(0x8012C420, 2);
+        CALL(test_visibility(self), 0x8012C428, 2);
+        self->event() = 0;
+    exit:
+        BLOCK(0x8012C438, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012C1F8, restoring_object());

@@ -1,0 +1,22 @@
+// Script steps that each spawn one numbered child of the actor, and go on whether or not a record was free.
+#include "game/stage_z_routines.h"
+
+namespace {
+
+Answer spawn_child(s32 number) {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80115478, 4) {
+        frame.open();
+        CALL(spawn_numbered_child(a0, number), 0x80115488, 4);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80115478, spawn_child(0));
+BODY(stage_z, func_80115498, spawn_child(1));
+BODY(stage_z, func_801154B8, spawn_child(2));
+BODY(stage_z, func_801154D8, spawn_child(3));

@@ -1,0 +1,62 @@
+// Script steps over an effect that a saved word keeps: one starts it at a linked actor's place, one ends it.
+#include "game/game.h"
+
+namespace {
+
+constexpr Cell<Ptr<Actor>> kept_effect{0x800BF868};
+constexpr int scene_effect = 1557, start_sound = 56, start_sound_pitch = 13;
+constexpr int aim_x = 15744, aim_y = -7912, aim_z = 10370;
+
+/// The effect's record: where it starts and what it aims at.
+struct SceneEffect : Actor {
+    NESTED(ShortVector, start, 0x50)
+    NESTED(ShortVector, aim, 0x58)
+};
+
+Answer start_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<SceneEffect> effect{v0};
+
+    ROUTINE(0x801155A4, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_800310F4(scene_effect, 0), 0x801155C0, 2);
+        if (effect != 0) {
+            BLOCK(0x801155C8, 29);
+            {
+                const u8 marks = effect->spawn_flags();
+                effect->variant() = 1;
+                effect->spawn_flags() = marks | 0x80;
+            }
+            effect->start()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
+            effect->start()->y() = u16(self->part(7)->cell_at<u16>(0x30));
+            {
+                const u16 z = self->part(7)->cell_at<u16>(0x34);
+                effect->aim()->x() = aim_x;
+                effect->aim()->y() = aim_y;
+                effect->aim()->z() = aim_z;
+                effect->start()->z() = z;
+            }
+            kept_effect = effect;
+            CALL(play_sound(start_sound, start_sound_pitch, 0), 0x8011563C);
+        }
+        BLOCK(0x8011563C, 5);
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+/// Does not look whether an effect is kept.
+Answer end_effect() {
+    ROUTINE(0x80115650, 6) {
+        kept_effect->main_state() = Life::released;
+        v0 = 1;
+        return ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801155A4, start_effect());
+BODY(stage_z, func_80115650, end_effect());

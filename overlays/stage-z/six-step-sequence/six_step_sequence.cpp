@@ -1,0 +1,160 @@
+// An object that holds to the main actor's hand through a scene of six steps, which a saved byte follows.
+#include "game/compare_tree.h"
+#include "game/main_actor_moves.h"
+
+namespace {
+
+struct SequenceObject : Actor {
+    FIELD(u8, held_back, 0x03)  // nonzero: it neither sets up nor runs
+    NESTED(ShortVector, scene_point, 0x60)
+};
+
+enum Step { waiting, turning, waiting_for_release, waiting_for_scene, first_motion, last_motion, step_count };
+
+/// The saved byte that follows the scene: `begun`, then `turned` too, then `finished`.
+constexpr Cell<u8> scene_progress{0x800BF9BF};
+constexpr u8 begun = 1, finished = 2, turned = 0x80;
+
+constexpr u8 main_actor_ready_state = 18;
+constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
+constexpr int facing_heading = 2048, turn_step = 256, scene_notice = 54;
+constexpr int motion_ended = 1, motion_settled = 2;
+
+constexpr Table<u32> step_cases{0x801097FC};
+constexpr Routine run_sequence{0x801124FC};
+
+constexpr Ref<SequenceObject> self{s0};
+constexpr Ref<MainActor> player{s1};
+
+/// One frame of the scene, held to the main actor's hand from the second step on.
+Answer run_scene() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Local<u32> hold_offset{16};
+    constexpr Int step{v1};
+
+    ROUTINE(0x801124FC, 12) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        if ((step = self->state()) >= step_count) goto hold_to_hand;
+        BLOCK(0x8011252C, 6);
+        JUMP(step_cases[step])
+        CASE(0x80112544, 4) {
+            if (player->state() != main_actor_ready_state) goto finish;
+            BLOCK(0x80112554, 5);
+            ++self->state();
+            CALL(begin_scripted_scene(1, 1), 0x80112568, 2);
+            CALL(main_actor_moves::reset_stance(player), 0x80112570, 10);
+            scene_progress = begun;
+            self->scene_point()->x() = point_x;
+            self->scene_point()->y() = point_y;
+            self->scene_point()->z() = point_z;
+            goto finish;
+        }
+        CASE(0x80112598, 4) {
+            CALL(turn_actor_toward(player, facing_heading, turn_step), 0x801125A8, 2);
+            if (v0 != 0) {
+                BLOCK(0x801125B0, 7);
+                scene_progress |= turned;
+                ++self->state();
+            }
+            BLOCK(0x801125CC, 4);
+            self->heading() = u16(player->heading());
+            goto hold_to_hand;
+        }
+        CASE(0x801125E0, 5) {  // until the bit is cleared from outside
+            if (scene_progress & turned) goto hold_with_a0;
+            BLOCK(0x801125F4, 3);
+            ++self->state();
+            goto hold_to_hand;
+        }
+        CASE(0x80112600, 2) {
+            CALL(resident_80042728(), 0x80112608, 2);
+            if (v0 != 0) {
+                BLOCK(0x80112610, 5);
+                ++self->state();
+            }
+            goto hold_to_hand;
+        }
+        CASE(0x80112624, 3) {
+            CALL(resident_8004B528(self, 0), 0x80112630, 3);
+            if (v0 != motion_ended) goto hold_to_hand;
+            BLOCK(0x8011263C, 6);
+            ++self->state();
+            CALL(show_notice(scene_notice), 0x80112654, 4);
+            v0 = finished;
+            v1 = progress_page;
+            goto store_finished;
+            // The flow controller enters here, with its own v0 and v1, and runs on into the last step.
+            ENTRY(0x80112660, 1);
+            at<u8>(v1 - 0x641) = v0;
+            goto at_0x80112664;
+        store_finished:
+            at<u8>(v1 - 0x641) = v0;
+            goto hold_to_hand;
+        }
+        CASE(0x80112664, 3) {
+            CALL(resident_8004B528(self, 0), 0x80112670, 3);
+            if (v0 == motion_settled) {
+                BLOCK(0x8011267C, 2);
+                self->main_state() = Life::released;
+            }
+            goto hold_to_hand;
+        }
+        END_JUMP
+
+    hold_to_hand:
+        BLOCK(0x80112684, 1);
+        a0 = self;
+    hold_with_a0:
+        BLOCK(0x80112688, 5);
+        hold_offset = 0;
+        CALL(place_on_parts(a0, 0, player->part(7), player->part(4)), 0x8011269C, 4);
+        self->visible() = 1;
+        CALL(resident_80077EFC(self), 0x801126AC);
+
+    finish:
+        BLOCK(0x801126AC, 5);
+        return frame.ret();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801126C0, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801126E0, 0x8011270C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80112714, 4);
+            if (self->held_back() == 0) {
+                BLOCK(0x80112724, 2);
+                CALL(resident_8004BEF4(self), 0x8011272C);
+            }
+            BLOCK(0x8011272C, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80112740, 4);
+            if (self->held_back() == 0) {
+                BLOCK(0x80112750, 2);
+                CALL(run_sequence(self), 0x80112758, 2);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80112760, 2);
+            CALL(release_actor(self), 0x80112768);
+        }
+        BLOCK(0x80112768, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801124FC, run_scene());
+BODY(stage_z, func_801126C0, behave());

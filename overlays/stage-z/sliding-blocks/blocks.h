@@ -1,0 +1,47 @@
+// The area's sliding blocks: a breakable block that the populator places, and a plain one. Both slide on one step,
+// settle on the ground on another, and join the area's record stack while they are in the main actor's zones.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_z_routines.h"
+
+namespace sliding_blocks {
+
+struct SlidingBlock : Actor {
+    FIELD(u8, damage, 0x07)   // of the current hit
+    FIELD(u8, landing, 0x29)  // Landing bits
+    FIELD(s16, shake, 0x40)   // count-down of the shaking after a hit; the slide's phase timer
+    FIELD(s16, fall, 0x50)    // added to y, a sixteenth at a time
+    FIELD(u8, slide_flags, 0x5F)
+    FIELD(s16, ground_reference, 0x60)
+    FIELD(s16, tilt, 0x62)
+    FIELD(s16, damage_taken, 0x64)
+    FIELD(u16, late_start, 0x66)
+    FIELD(u16, growth, 0xB8)  // grows with growth_y and growth_z once it breaks
+    FIELD(u16, growth_y, 0xBA)
+    FIELD(u16, growth_z, 0xBC)
+    FIELD(u8, holds_still, 0xBE)
+    FIELD(u8, hidden_in_low_zones, 0xBF)
+};
+
+struct Landing {
+    enum : u8 { on_ground = 0x40, settled_for_good = 0x80 };
+};
+
+/// Bits of Actor::variant for these blocks.
+struct BlockVariant {
+    enum : u8 { kind_mask = 0x1F, unbreakable = 0x40, fixed = 0x80 };
+};
+
+/// Values of Actor::main_state for the breakable block.
+struct BlockLife {
+    enum : u8 { set_up, standing, breaking, released, delayed_end, count };
+};
+
+inline constexpr u8 sturdy_kind = 24;
+/// The damage that a block that breaks on its own takes.
+inline constexpr u8 breaking_damage_value = 2;
+
+inline constexpr Routine settle_on_ground{0x8012A244}, slide{0x8012A634};
+
+}  // namespace sliding_blocks

@@ -1,0 +1,180 @@
+// The breakable sliding block's behaviour routine: set-up, standing and sliding, breaking, and its end.
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
+constexpr u32 breaking_case_count = 9;
+constexpr Cell<u8> blocks_held{0x1F80027A};  // nonzero: no block slides
+constexpr Routine set_up{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_fragment{0x801327F8};
+constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
+constexpr int growth_step = 256, grown = 5120;
+
+constexpr Ref<SlidingBlock> self{s0};
+constexpr Int shown{v1}, companion{v0};
+
+Answer breakable_block() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1}, breaking{v1}, step{v1}, grown_by{v0};
+
+    ROUTINE(0x8012ABFC, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (word(life) >= BlockLife::count) goto exit;
+        JOIN(0x8012AC20, 7);
+        JUMP(life_cases[life])
+        CASE(0x8012AC3C, 2) {
+            CALL(set_up(self), 0x8012AC44, 2);
+        }
+        CASE(0x8012AC4C, 4) {
+            if (self->hidden_in_low_zones()) {
+                JOIN(0x8012AC5C, 5);
+                if (ref_zone < 4) goto zone_test;
+            }
+            BLOCK(0x8012AC70, 2);
+            CALL(test_visibility(self), 0x8012AC78, 1);
+        zone_test:
+            JOIN(0x8012AC7C, 5);
+            shown = ref_zone;
+            if (word(shown - 1) < 3) {
+                JOIN(0x8012AC90, 2);
+                goto low_zones;
+            }
+            BLOCK(0x8012AC98, 5);
+            if (self->zone() != shown) goto cleared;
+            JOIN(0x8012ACAC, 2);
+            goto push;
+        low_zones:
+            BLOCK(0x8012ACB4, 5);
+            if (self->zone() >= 4) goto cleared;
+        push:
+            JOIN(0x8012ACC8, 2);
+            CALL(push_contact_actor(self), 0x8012ACD0, 1);
+            JOIN(0x8012ACD4, 2);
+            if (self->variant() & BlockVariant::fixed) goto no_slide;
+            JOIN(0x8012ACDC, 5);
+            if (blocks_held == 0) {
+                BLOCK(0x8012AD00, 2);
+                CALL(slide(self), 0x8012AD08);
+                goto matrix;
+            }
+        no_slide:
+            JOIN(0x8012ACF0, 4);
+        matrix:
+            BLOCK(0x8012AD08, 2);
+            CALL(update_actor_matrix(self), 0x8012AD10);
+        cleared:
+            BLOCK(0x8012AD10, 2);
+            self->slide_flags() = 0;
+            goto clear_landing;
+        }
+        CASE(0x8012AD18, 2) {
+            CALL(test_visibility(self), 0x8012AD20, 2);
+            CALL(update_jointed_model(self), 0x8012AD28, 5);
+            breaking = self->state();
+            if (word(breaking) < breaking_case_count) {
+                JOIN(0x8012AD3C, 7);
+                JUMP(breaking_cases[breaking])
+                CASE(0x8012AD58, 2) {
+                    CALL(respond_to_hit(self), 0x8012AD60, 2);
+                }
+                CASE(0x8012AD68, 4) {
+                    step = self->sub_state();
+                    if (step == 0) {
+                        BLOCK(0x8012AD88, 3);
+                        CALL(spawn_fragment(self, 0), 0x8012AD94, 3);
+                        CALL(spawn_fragment(self, 1), 0x8012ADA0, 3);
+                        CALL(spawn_fragment(self, 2), 0x8012ADAC, 4);
+                        CALL(spawn_effect_at(burst_effect, word(self) + 0x2C, burst_bias), 0x8012ADBC, 4);
+                        CALL(play_sound(burst_sound, 0, 0), 0x8012ADCC, 5);
+                        ++self->sub_state();
+                        goto copy_growth;
+                    }
+                    JOIN(0x8012AD78, 2);
+                    if (step != 1) {
+                        JOIN(0x8012AD80, 2);
+                        goto copy_growth;
+                    }
+                    BLOCK(0x8012ADE0, 8);
+                    grown_by = self->growth() + growth_step;
+                    self->growth() = grown_by;
+                    if (u16(grown_by) >= grown) {
+                        JOIN(0x8012AE00, 4);
+                        companion = self->parent();
+                        if (companion) {
+                            JOIN(0x8012AE10, 2);
+                            self->parent()->state() = 0;
+                            self->parent()->main_state() = Life::ending;
+                        }
+                        BLOCK(0x8012AE18, 2);
+                        self->main_state() = Life::released;
+                    }
+                copy_growth:
+                    BLOCK(0x8012AE20, 4);
+                    self->growth_z() = self->growth();
+                    JOIN(0x8012AE30, 1);
+                    self->growth_y() = self->growth();
+                }
+                END_JUMP
+            }
+            BLOCK(0x8012AE34, 5);
+            shown = ref_zone;
+            if (word(shown - 1) < 3) {
+                JOIN(0x8012AE48, 2);
+                goto low_zones_breaking;
+            }
+            BLOCK(0x8012AE50, 5);
+            if (self->zone() != shown) goto cleared_breaking;
+            JOIN(0x8012AE64, 2);
+            goto push_breaking;
+        low_zones_breaking:
+            BLOCK(0x8012AE6C, 5);
+            if (self->zone() >= 4) goto cleared_breaking;
+        push_breaking:
+            JOIN(0x8012AE80, 2);
+            CALL(push_contact_actor(self), 0x8012AE88);
+        cleared_breaking:
+            BLOCK(0x8012AE88, 1);
+            self->slide_flags() = 0;
+        clear_landing:
+            JOIN(0x8012AE8C, 2);
+            self->landing() = 0;
+        }
+        CASE(0x8012AE94, 2) {
+            CALL(release_actor(self), 0x8012AE9C, 2);
+        }
+        CASE(0x8012AEA4, 4) {
+            step = self->state();
+            if (step == 0) {
+                BLOCK(0x8012AEDC, 2);
+                self->state() = 1;
+                goto exit;
+            }
+            JOIN(0x8012AEB4, 2);
+            if (step != 1) {
+                JOIN(0x8012AEBC, 2);
+                goto exit;
+            }
+            BLOCK(0x8012AEC4, 2);
+            companion = self->parent();
+            if (companion) {
+                JOIN(0x8012AECC, 4);
+                self->parent()->state() = 0;
+                self->parent()->main_state() = Life::ending;
+            }
+            BLOCK(0x8012AEE4, 2);
+            self->main_state() = Life::released;
+        }
+        END_JUMP_WITH_WORD
+    exit:
+        BLOCK(0x8012AEEC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012ABFC, breakable_block());

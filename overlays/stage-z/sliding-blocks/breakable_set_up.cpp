@@ -1,0 +1,98 @@
+// The breakable block's set-up: its companion, its model, its place on the path and on the ground, and its first state.
+#include "game/stage_objects.h"
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+constexpr Routine spawn_companion{0x80133E8C};
+constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
+constexpr int model_bank = 12, model = 36, sturdy_model = 34;
+constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
+constexpr u16 blocks_gone = 0x20;    // of freed_areas: the blocks end at once
+
+constexpr Ref<SlidingBlock> self{s0};
+
+Answer set_up_breakable_block() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int kind{s1}, one{s2}, answer{v0};
+
+    ROUTINE(0x8012A0C8, 14) {
+        frame.open();
+        self = a0;
+        one = 1;
+        kind = self->variant() & BlockVariant::kind_mask;
+        self->parent() = nullptr;
+        if (word(kind - 1) < companion_kinds) {
+            JOIN(0x8012A100, 2);
+            CALL(spawn_companion(self, kind), 0x8012A108, 2);
+            self->parent() = Ptr<Actor>{word(answer)};
+            if (!answer) {
+                JOIN(0x8012A110, 4);
+                kind = 0;
+                self->variant() = self->variant() & ~BlockVariant::kind_mask;
+            }
+        }
+        BLOCK(0x8012A120, 3);
+        if (kind == sturdy_kind) {
+            JOIN(0x8012A12C, 3);
+            a2 = sturdy_model;
+            goto attach;
+        }
+        BLOCK(0x8012A138, 2);
+        a2 = model;
+    attach:
+        JOIN(0x8012A140, 2);
+        a0 = self, a1 = model_bank;
+        CALL(resident_80051B70(), 0x8012A148, 2);
+        if (answer) goto exit;
+        JOIN(0x8012A150, 12);
+        self->flags() = one;
+        set_extents(self, 160, 320, 160, 320);
+        self->roll() = 0;
+        self->pitch() = 0;
+        self->speed() = 0;  // in the call's delay slot
+        CALL(follow_path(self), 0x8012A180, 2);
+        if (!answer) goto exit;
+        JOIN(0x8012A188, 2);
+        CALL(read_path_angles(self), 0x8012A190, 8);
+        self->tilt() = 0;
+        self->holds_still() = 0;
+        self->ground_reference() = probed_reference;
+        CALL(stage_objects::align_with_path(self, 0), 0x8012A1B0, 3);
+        self->landing() = 0;
+        CALL(settle_on_ground(self), 0x8012A1BC, 2);
+        if (answer) {
+            JOIN(0x8012A1C4, 4);
+            self->tilt() = probed_tilt;
+            self->roll() = probed_tilt;
+        }
+        BLOCK(0x8012A1D4, 2);
+        CALL(update_actor_matrix(self), 0x8012A1DC, 11);
+        self->fall() = 0;
+        self->slide_flags() = 0;
+        self->landing() = 0;
+        self->damage_taken() = 0;
+        self->late_start() = 0;
+        if (freed_areas & blocks_gone) {
+            JOIN(0x8012A208, 2);
+            if (kind != sturdy_kind) {
+                BLOCK(0x8012A218, 4);
+                self->main_state() = BlockLife::delayed_end;
+                goto exit;
+            }
+            JOIN(0x8012A210, 2);
+            self->late_start() = one;
+        }
+        BLOCK(0x8012A228, 1);
+        self->main_state() = one;
+    exit:
+        JOIN(0x8012A22C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012A0C8, set_up_breakable_block());

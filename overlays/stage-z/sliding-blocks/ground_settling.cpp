@@ -1,0 +1,177 @@
+// A block falls a step and settles on the ground: three points of its lower edge, turned by its tilt, are probed, and
+// the probes that meet ground choose the point that it rests on. A block that lands hard enough may break.
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+constexpr Table<u32> choices{0x80109D4C};
+constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
+constexpr Cell<u16> probed_surface{0x1F8001A6};
+constexpr u16 unbreaking_surface = 0x0F00;
+constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
+constexpr u8 floored_zone = 1;
+constexpr s32 floor_first_z = 11001, floor_z_span = 599, floor_y = -9184;
+constexpr s32 probe_hit = 1, probe_breaks = 2;
+constexpr Routine probe_point = resident_800492B0, rest_on_point = resident_800455C0;
+
+constexpr Ref<SlidingBlock> self{s4};
+constexpr Int bottom{s3}, sine{s5}, cosine{s6}, corner{s7}, centre_probe{fp};
+constexpr Int right_bit{s0}, left_bit{s1}, choice{s2}, answer{v0};
+constexpr Local<s32> bottom_cos{16}, bottom_sin{20};
+
+s16 shifted(s32 sum) { return s16(sum >> 12); }
+
+/// Leaves a0-a3 for a probe of the point (along, bottom), turned by the tilt.
+void aim_at(s32 along) {
+    const s32 along_cos = mul(along, cosine);
+    a1 = shifted(along_cos - bottom_sin);
+    const s32 along_sin = mul(along, sine);
+    a2 = shifted(bottom_cos + along_sin);
+    a0 = self;
+    a3 = self->ground_reference();
+}
+
+void break_block() {
+    self->main_state() = BlockLife::breaking;
+    self->state() = 0;
+    self->sub_state() = 0;
+    self->damage() = breaking_damage_value;
+    self->flags() = ActorFlag::dealt_with;
+}
+
+Answer settle() {
+    constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Int y{v0}, z{v1}, speed{v1};
+
+    ROUTINE(0x8012A244, 17) {
+        frame.open();
+        self = a0;
+        if (self->landing() & Landing::settled_for_good) goto result;
+        JOIN(0x8012A288, 10);
+        y = u16(self->y()) + fall_step + (self->fall() >> 4);
+        self->y() = y;
+        if (self->zone() == floored_zone) {
+            JOIN(0x8012A2B0, 5);
+            z = self->z();
+            if (word(z - floor_first_z) < floor_z_span) {
+                JOIN(0x8012A2C4, 2);
+                if (s16(y) >= floor_y) {
+                    JOIN(0x8012A2CC, 4);
+                    self->y() = floor_y;
+                    JOIN(0x8012A2DC, 5);
+                    self->landing() = self->landing() | Landing::on_ground;
+                    goto result;
+                }
+            }
+        }
+        BLOCK(0x8012A2F0, 7);
+        corner = s16(u16(self->reach()) - corner_inset);
+        bottom = s16(u16(self->height()) - u16(self->top()));
+        CALL(resident_cos(self->tilt()), 0x8012A30C, 3);
+        CALL(resident_sin(self->tilt()), 0x8012A318, 7);
+        choice = shifted(-mul(bottom, answer));  // the first probe's x, kept over the calls
+        CALL(resident_sin(self->tilt()), 0x8012A334, 3);
+        sine = answer;
+        CALL(resident_cos(self->tilt()), 0x8012A340, 11);
+        cosine = answer;
+        bottom_cos = mul(bottom, cosine);
+        a1 = choice;
+        a2 = shifted(bottom_cos);
+        a0 = self;
+        a3 = self->ground_reference();
+        CALL(probe_point(), 0x8012A36C, 27);
+        centre_probe = answer;
+        bottom_sin = mul(bottom, sine);
+        aim_at(corner);
+        CALL(probe_point(), 0x8012A3D8, 3);
+        right_bit = 0;
+        if (answer == probe_hit) {
+            JOIN(0x8012A3E4, 1);
+            right_bit = 2;
+        }
+        JOIN(0x8012A3E8, 21);
+        aim_at(-corner);
+        CALL(probe_point(), 0x8012A43C, 3);
+        left_bit = 0;
+        if (answer == probe_hit) {
+            JOIN(0x8012A448, 2);
+            left_bit = 4;
+        }
+        JOIN(0x8012A450, 3);
+        choice = (centre_probe == probe_hit) | right_bit | left_bit;
+        JOIN(0x8012A45C, 7);
+        JUMP(choices[choice])
+        CASE(0x8012A478, 3) {
+            answer = 0;
+            if (centre_probe == probe_breaks) {
+                JOIN(0x8012A484, 6);
+                break_block();
+                answer = 0;
+            }
+            goto exit;
+        }
+        CASE(0x8012A49C, 3) {
+            choice = corner;
+            goto settle_at;
+        }
+        CASE(0x8012A4A8, 4) {
+            choice = corner;
+            if (self->speed() >= 0) goto settle_at;
+            JOIN(0x8012A4B8, 2);
+            choice = -corner;
+            goto settle_at;
+        }
+        CASE(0x8012A4C0, 3) {
+            choice = -corner;
+        settle_at:
+            BLOCK(0x8012A4CC, 19);
+            aim_at(choice);
+            goto rest;
+        }
+        CASE(0x8012A518, 11) {
+            a1 = shifted(-bottom_sin);
+            a2 = shifted(bottom_cos);
+        }
+        END_JUMP_WITH_WORD
+    rest:
+        JOIN(0x8012A544, 7);
+        a0 = self;
+        a3 = self->ground_reference();
+        CALL(rest_on_point(), 0x8012A560, 2);
+        if (!answer) goto result;
+        JOIN(0x8012A568, 5);
+        self->landing() = self->landing() | Landing::on_ground;
+        CALL(read_floor_angles(self), 0x8012A57C, 6);
+        self->ground_reference() = probed_reference;
+        speed = self->speed();
+        if (speed < 0) {
+            JOIN(0x8012A594, 1);
+            speed = -speed;
+        }
+        JOIN(0x8012A598, 3);
+        if (speed >= tilting_speed) {
+            JOIN(0x8012A5A4, 4);
+            self->tilt() = probed_tilt;
+        }
+        BLOCK(0x8012A5B4, 6);
+        if (probed_surface & unbreaking_surface) goto result;
+        JOIN(0x8012A5CC, 5);
+        if (self->variant() & BlockVariant::unbreakable) goto result;
+        JOIN(0x8012A5E0, 3);
+        if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) goto result;
+        JOIN(0x8012A5EC, 5);
+        break_block();
+    result:
+        BLOCK(0x8012A600, 1);
+        answer = self->landing();
+    exit:
+        BLOCK(0x8012A604, 12);
+        return frame.ret(answer);
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012A244, settle());

@@ -1,0 +1,109 @@
+// What a hit does to a breakable block: a light hit lets it stand again, a second one breaks it, and it shakes a
+// little before it goes.
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+enum HitStep : u8 { taking_hit, shaking };
+/// The slide phases that a block that stands again returns to, by whether it was moving.
+enum : u8 { at_rest = 0, sliding = 2 };
+
+constexpr s16 breaking_damage = 2;
+constexpr int model_bank = 12, standing_model = 37, sturdy_standing_model = 35;
+constexpr int stand_sound = 130, burst_sound = 131;
+constexpr int shake_frames = 4, wide_shake = 60, narrow_shake = 30;
+constexpr Routine spawn_fragment{0x801327F8};
+
+constexpr Ref<SlidingBlock> self{s0};
+
+Answer respond_to_hit() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, total{v0}, left{v0}, shake{v1}, companion{v1};
+
+    ROUTINE(0x8012AA64, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == taking_hit) {
+            BLOCK(0x8012AA94, 10);
+            total = s16(self->damage_taken() = self->damage_taken() + self->damage());
+            if (total < breaking_damage) {
+                JOIN(0x8012AABC, 5);
+                a0 = self->part(0);
+                if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) {
+                    JOIN(0x8012AAD0, 3);
+                    a1 = model_bank, a2 = sturdy_standing_model;
+                    goto set_model;
+                }
+                BLOCK(0x8012AADC, 2);
+                a1 = model_bank, a2 = standing_model;
+            set_model:
+                JOIN(0x8012AAE4, 2);
+                CALL(resident_80051B04(), 0x8012AAEC, 4);
+                self->main_state() = BlockLife::standing;
+                if (self->speed() != 0) {
+                    JOIN(0x8012AAFC, 3);
+                    self->state() = sliding;
+                } else {
+                    BLOCK(0x8012AB08, 1);
+                    self->state() = at_rest;
+                }
+                JOIN(0x8012AB0C, 4);
+                CALL(play_sound(stand_sound, 0, 0), 0x8012AB1C, 3);
+                self->flags() = ActorFlag::active;
+                goto exit;
+            }
+            BLOCK(0x8012AB28, 4);
+            if (self->visible()) {
+                JOIN(0x8012AB38, 2);
+                CALL(spawn_fragment(self, 0), 0x8012AB40, 3);
+                CALL(spawn_fragment(self, 1), 0x8012AB4C, 3);
+                CALL(spawn_fragment(self, 2), 0x8012AB58, 4);
+                CALL(play_sound(burst_sound, 0, 0), 0x8012AB68);
+            }
+            BLOCK(0x8012AB68, 6);
+            self->shake() = shake_frames;
+            ++self->sub_state();
+            goto exit;
+        }
+        JOIN(0x8012AA84, 2);
+        if (step != shaking) {
+            JOIN(0x8012AA8C, 2);
+            goto exit;
+        }
+        BLOCK(0x8012AB80, 8);
+        left = self->shake() = s16(self->shake() - 1);
+        if (left == 0) {
+            JOIN(0x8012ABA0, 4);
+            companion = self->parent();
+            if (companion) {
+                JOIN(0x8012ABB0, 2);
+                self->parent()->state() = 0;
+                self->parent()->main_state() = Life::ending;
+            }
+            BLOCK(0x8012ABE4, 2);
+            self->main_state() = BlockLife::released;
+            goto exit;
+        }
+        BLOCK(0x8012ABB8, 3);
+        if (left < 2) {
+            JOIN(0x8012ABC4, 2);
+            shake = narrow_shake;
+        } else {
+            BLOCK(0x8012ABCC, 1);
+            shake = wide_shake;
+        }
+        JOIN(0x8012ABD0, 5);
+        self->roll() = shake;
+        if (self->shake() & 1) self->roll() = -shake;
+    exit:
+        BLOCK(0x8012ABEC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012AA64, respond_to_hit());

@@ -1,0 +1,293 @@
+// The plain sliding block: pushed from its first place it drops to a ledge, from its second it slides to its third,
+// and where it rests at last it hands out an item once the area's progress comes to it. It glows in cycling colours.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+struct SlidingBlockRecord : SlidingBlock {
+    FIELD(s16, colour_wait, 0x0E)
+    FIELD(s16, colour_index, 0x42)
+    FIELD(u16, colour, 0x5C)
+};
+
+struct Place3 : Record {
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    static constexpr u32 size = 6;
+};
+
+enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_item, placement_count };
+
+/// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
+constexpr Cell<u8> block_progress{0x800BF9C5};
+constexpr u8 item_due = 6;
+
+constexpr Table<u32> placement_cases{0x80109DA8};
+constexpr Array<Place3> places{0x8013F170};
+constexpr Table<s16> colour_rows{0x8013F188};
+constexpr Table<u16> colour_waits{0x8013F1A0};
+constexpr int colour_count = 12, colour_base_row = 189, colour_column = 47;
+
+constexpr int model_bank = 12, model = 58, late_model = 49, late_kind = 31, part_draw_mode = 50;
+constexpr u16 late_part_heading = 0x0800;
+constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
+constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
+constexpr int thud_sound = 50, thud_pitch = -5, item = 136;
+constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
+
+constexpr Ref<SlidingBlockRecord> self{s1};
+constexpr Int one{s0}, answer{v0}, progress{v1};
+
+void place_at(s32 entry, s32 reach, s32 width, s32 top, s32 height) {
+    const Ptr<Place3> place = places[entry];
+    self->x() = place->x();
+    self->y() = place->y();
+    self->z() = place->z();
+    set_extents(self, reach, width, top, height);
+}
+
+/// Shows the colour of the cycle's current entry, and answers how long it lasts.
+u16 show_colour() {
+    const s16 index = self->colour_index();
+    self->colour() = ((colour_rows[index] + colour_base_row) << 6) | colour_column;
+    return colour_waits[index];
+}
+
+Answer set_up() {
+    SECTION(0x8012B268) {
+        BLOCK(0x8012B268, 5);
+        if (block_progress >= awaiting_item) {
+            JOIN(0x8012B27C, 3);
+            CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
+            if (answer) return done();
+            JOIN(0x8012B290, 3);
+            self->part(0)->heading() = late_part_heading;
+            goto placed;
+        }
+        BLOCK(0x8012B29C, 3);
+        CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
+        if (answer) return done();
+        JOIN(0x8012B2B0, 4);
+        self->draw_flags() = self->draw_flags() | draws_lit;
+    placed:
+        BLOCK(0x8012B2C0, 16);
+        self->flags() = ActorFlag::active;
+        self->zone() = block_zone;
+        ++self->main_state();
+        self->variant() = self->variant() | BlockVariant::unbreakable;
+        progress = block_progress;
+        if (progress == 0) {
+            JOIN(0x8012B300, 20);
+            self->selector() = awaiting_push;
+            self->spawn_flags() = self->spawn_flags() & 0x7F;
+            place_at(0, 159, 318, 160, 320);
+            goto common;
+        }
+        BLOCK(0x8012B350, 3);
+        if (progress == 1) {
+            JOIN(0x8012B35C, 18);
+            self->selector() = sliding_on;
+            place_at(1, 159, 318, 160, 320);
+            goto common;
+        }
+        BLOCK(0x8012B3A4, 5);
+        if (progress < awaiting_item) {
+            JOIN(0x8012B3B8, 18);
+            self->selector() = resting;
+            place_at(2, 159, 318, 160, 320);
+            goto common;
+        }
+        BLOCK(0x8012B400, 19);
+        self->selector() = awaiting_item;
+        self->kind() = late_kind;
+        place_at(3, 56, 112, 320, 320);
+    common:
+        BLOCK(0x8012B44C, 11);
+        self->fall() = 0;
+        self->slide_flags() = 0;
+        self->landing() = 0;
+        self->speed() = 0;
+        self->shake() = 0;
+        self->colour_index() = 0;
+        self->colour_wait() = 0;
+        CALL(follow_path(self), 0x8012B478, 2);
+        CALL(read_path_angles(self), 0x8012B480, 10);
+        self->holds_still() = 0;
+        self->ground_reference() = probed_reference;
+        self->tilt() = probed_tilt;
+        CALL(stage_objects::align_with_path(self, 0), 0x8012B4A8, 8);
+        self->pitch() = 0;
+        self->roll() = self->tilt();
+        self->part(0)->draw_mode() = part_draw_mode;
+        CALL(update_actor_matrix(self), 0x8012B4C8, 2);
+        return done();
+    }
+}
+
+Answer run_placement() {
+    constexpr Int placement{v1};
+
+    SECTION(0x8012B4D0) {
+        BLOCK(0x8012B4D0, 5);
+        placement = self->selector();
+        if (word(placement) >= placement_count) return done();
+        JOIN(0x8012B4E4, 7);
+        JUMP(placement_cases[placement])
+        CASE(0x8012B500, 2) {
+            CALL(test_visibility(self), 0x8012B508, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B510, 2);
+            if (!answer) return done();
+            JOIN(0x8012B518, 2);
+            CALL(slide(self), 0x8012B520, 4);
+            if (self->state() != 2) return done();
+            JOIN(0x8012B530, 9);
+            object_gate_byte = stage_objects::scene_gate;
+            scene_running = 1;
+            camera->mode() = stage_objects::camera_watches;
+            one = 1;
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B554, 2);
+            self->selector() = one;
+        }
+        CASE(0x8012B55C, 2) {
+            CALL(test_visibility(self), 0x8012B564, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
+            CALL(slide(self), 0x8012B574, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
+            if (self->z() < lit_below_z) {
+                JOIN(0x8012B590, 1);
+                self->draw_flags() = dropping_draw_flags;
+            }
+            JOIN(0x8012B594, 5);
+            if (self->y() >= drop_end_y) {
+                JOIN(0x8012B5A8, 9);
+                block_progress = 1;
+                object_gate_byte = 0;
+                scene_running = 0;
+                camera->mode() = stage_objects::camera_follows;
+                self->main_state() = Life::released;
+            }
+        }
+        CASE(0x8012B5CC, 4) {
+            self->visible() = true;
+            CALL(stage_objects::show_object(self), 0x8012B5DC, 2);
+            CALL(slide(self), 0x8012B5E4, 5);
+            if (self->y() >= slide_end_y) {
+                JOIN(0x8012B5F8, 16);
+                block_progress = 2;
+                self->selector() = resting;
+                {
+                    const Ptr<Place3> place = places[2];
+                    self->x() = place->x();
+                    self->y() = place->y();
+                    self->z() = place->z();
+                }
+                CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B638, 2);
+            }
+        }
+        CASE(0x8012B640, 4) {
+            self->visible() = true;
+            CALL(stage_objects::show_object(self), 0x8012B650, 2);
+        }
+        CASE(0x8012B658, 4) {
+            self->visible() = true;
+            CALL(stage_objects::show_object(self), 0x8012B668, 5);
+            if (block_progress == item_due) {
+                JOIN(0x8012B67C, 3);
+                CALL(items::give_item(item), 0x8012B688, 2);
+                CALL(items::show_collection(self), 0x8012B690, 2);
+                self->main_state() = Life::released;
+            }
+        }
+        END_JUMP_WITH_WORD
+        return done();
+    }
+}
+
+Answer sliding_block() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, wait{v0}, index{v1};
+
+    ROUTINE(0x8012B210, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x8012B234, 0x8012B258, section::pass_tree_of_three(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x8012B268, 0x8012B4C8, set_up());
+            WHEN(Life::ending) {
+                BLOCK(0x8012B73C, 6);
+                self->flags() = ActorFlag::active;
+                self->main_state() = Life::running;
+                self->state() = 0;
+                self->sub_state() = 0;
+                CALL(test_visibility(self), 0x8012B754, 2);
+                CALL(push_if_in_current_zone(self), 0x8012B75C, 2);
+                CALL(update_actor_matrix(self), 0x8012B764, 6);
+                self->slide_flags() = 0;
+                self->landing() = 0;
+                self->speed() = 0;
+                if ((wait = self->colour_wait()) != 0) {
+                    wait = wait - 1;
+                } else {
+                    JOIN(0x8012B77C, 9);
+                    index = s16(self->colour_index() + 1);
+                    self->colour_index() = index;
+                    if (index >= colour_count) {
+                        JOIN(0x8012B7A0, 1);
+                        self->colour_index() = 0;
+                    }
+                    JOIN(0x8012B7A4, 17);
+                    wait = show_colour();
+                }
+                BLOCK(0x8012B7E8, 2);
+                self->colour_wait() = wait;
+                JOIN(0x8012B7F0, 4);
+                CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B800, 2);
+            }
+            WHEN(Life::released) {
+                BLOCK(0x8012B260, 2);
+                BLOCK(0x8012B808, 2);
+                CALL(release_actor(self), 0x8012B810);
+            }
+            goto exit;
+        }
+        RUN(0x8012B4D0, 0x8012B690, run_placement());
+        BLOCK(0x8012B698, 4);
+        if (self->visible()) {
+            JOIN(0x8012B6A8, 2);
+            CALL(update_actor_matrix(self), 0x8012B6B0, 4);
+            if ((wait = self->colour_wait()) != 0) {
+                wait = wait - 1;
+            } else {
+                JOIN(0x8012B6C0, 9);
+                index = s16(self->colour_index() + 1);
+                self->colour_index() = index;
+                if (index >= colour_count) {
+                    JOIN(0x8012B6E4, 1);
+                    self->colour_index() = 0;
+                }
+                JOIN(0x8012B6E8, 17);
+                wait = show_colour();
+            }
+            BLOCK(0x8012B72C, 1);
+            self->colour_wait() = wait;
+        }
+        BLOCK(0x8012B730, 3);
+        self->slide_flags() = 0;
+        self->landing() = 0;
+    exit:
+        BLOCK(0x8012B810, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012B210, sliding_block());

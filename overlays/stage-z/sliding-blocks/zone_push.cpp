@@ -1,0 +1,45 @@
+// The push onto the area's record stack of an object that lies in the zones now shown: zones 1 to 3 are shown
+// together, any other alone. Behaviours of several folders share it.
+#include "overlays/stage-z/sliding-blocks/blocks.h"
+
+using namespace sliding_blocks;
+
+namespace {
+
+/// Answers 1 when the object lies in a shown zone, whether or not the stack had room, else 0.
+Answer zone_filtered_push() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int shown{v1}, answer{v0};
+
+    ROUTINE(0x8012B118, 6) {
+        frame.open();
+        shown = ref_zone;
+        if (word(shown - 1) < 3) {
+            JOIN(0x8012B130, 2);
+            goto low_zones;
+        }
+        BLOCK(0x8012B138, 5);
+        if (self->zone() != ref_zone) goto refused;
+        JOIN(0x8012B14C, 2);
+        goto accepted;
+    refused:
+        BLOCK(0x8012B154, 1);
+        answer = 0;
+        goto exit;
+    low_zones:
+        BLOCK(0x8012B158, 5);
+        if (self->zone() >= 4) goto refused;
+    accepted:
+        JOIN(0x8012B16C, 2);
+        CALL(push_contact_actor(self), 0x8012B174, 1);
+        answer = 1;
+    exit:
+        BLOCK(0x8012B178, 4);
+        return frame.ret(answer);
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012B118, zone_filtered_push());

@@ -1,0 +1,73 @@
+// The two forms of the area's springy object, and the steps that switch its first part from one to the other.
+#include "game/springy.h"
+
+namespace {
+
+struct ShapedSpringy : springy::Springy {
+    FIELD(s16, form, 0x62)  // which model its first part shows
+};
+
+enum Form : s16 { plain_form, second_form };
+
+constexpr int model_bank = 12, plain_model = 81, second_model = 82;
+constexpr int change_effect = 36, change_effect_bias = -10;
+constexpr u16 kept_in_second_form = 0x20;  // of freed_areas
+
+/// Takes the second form if it has not yet, and starts to run afresh. Answers 1.
+Answer take_second_form() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ShapedSpringy> self{s0};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x80127FD0, 8) {
+        frame.open();
+        self = a0;
+        answer = 1;
+        if (self->form() == plain_form) {
+            JOIN(0x80127FF0, 6);
+            self->form() = second_form;  // in the call's delay slot
+            CALL(set_part_model(self->part(0), model_bank, second_model), 0x80128008, 4);
+            CALL(spawn_effect_at(change_effect, self->position().address, change_effect_bias), 0x80128018, 1);
+            answer = 1;
+        }
+        JOIN(0x8012801C, 9);
+        self->event() = 0;
+        self->flags() = answer;
+        self->main_state() = Life::running;
+        self->state() = 0;
+        self->sub_state() = 0;
+        return frame.ret(answer);
+    }
+}
+
+/// Goes back to the plain form where the area allows it and the main actor is not in the object's zone. Answers 1 if
+/// it did.
+Answer take_plain_form() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<ShapedSpringy> self{a0};
+
+    ROUTINE(0x80128040, 6) {
+        frame.open();
+        if (freed_areas & kept_in_second_form) goto keep;
+        BLOCK(0x80128058, 6);
+        if (self->zone() == ref_zone) {
+            JOIN(0x80128070, 2);
+            goto keep;
+        }
+        BLOCK(0x80128078, 4);
+        self->form() = plain_form;
+        CALL(set_part_model(self->part(0), model_bank, plain_model), 0x80128088, 1);
+        v0 = 1;
+        goto done;
+    keep:
+        v0 = 0;
+    done:
+        BLOCK(0x8012808C, 4);
+        return frame.ret(v0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80127FD0, take_second_form());
+BODY(stage_z, func_80128040, take_plain_form());

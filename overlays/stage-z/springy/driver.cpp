@@ -1,0 +1,211 @@
+// This area's springy object: its driver, its start with the companion that rides on it, and its finish.
+#include "game/compare_tree.h"
+#include "game/springy.h"
+#include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z::springy_object {
+namespace {
+
+using springy::Springy;
+
+enum SpringyState : u8 { resting = 0, oscillating = 3, held_down = 4 };
+
+constexpr Table<Address> hand_over_cases{0x80109C5C};
+constexpr int hand_over_count = 9;
+constexpr u16 second_form = 0x20;  // in freed_areas
+constexpr int model_bank = 12, first_model = 81, second_model = 82;
+constexpr int unit = 4096, rest_frames = 20;
+constexpr u8 companion_released = 0x80;  // in second_springy_flags
+constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
+constexpr int finished_event = 127, finishes_for_notice = 10, notice = 110;
+
+constexpr Cell<u8> springy_held{0x800BF873};
+constexpr Cell<u8> finishes{0x800BFA31};
+
+// The routines that this area holds for it.
+constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
+constexpr Routine fit_extents{0x80127F7C}, back_to_second_form{0x80127FD0}, take_first_form{0x80128040};
+constexpr Routine start{0x801274F8}, finish{0x80127C9C};
+
+constexpr Int answer{v0};
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Springy> self{s0};
+    constexpr Int state{v1}, changed_form{s2};
+
+    ROUTINE(0x80127340, 10) {
+        frame.open();
+        self = a0, changed_form = 0;
+        if ((state = self->main_state()) == Life::running) goto running;
+        RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x801273A0, 2);
+            CALL(start(self), 0x801273A8, 2);
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80127488, 5);
+            if ((state = self->state()) >= hand_over_count) goto epilogue;
+            BLOCK(0x8012749C, 7);
+            JUMP(hand_over_cases[state])
+            CASE(0x801274B8, 2) CALL(back_to_second_form(self), 0x801274C0, 2);
+            CASE(0x801274C8, 2) CALL(finish(self), 0x801274D0, 2);
+            ALSO(0x801274E0);
+            END_JUMP_WITH_WORD
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801274D8, 2);
+            CALL(release_actor(self), 0x801274E0);
+        }
+        goto epilogue;
+
+    running:
+        BLOCK(0x801273B0, 2);
+        CALL(test_visibility(self), 0x801273B8, 4);
+        if (!self->size()) goto tidy;
+        BLOCK(0x801273C8, 4);
+        if (springy_held) goto tidy;
+        BLOCK(0x801273D8, 4);
+        if ((state = self->state()) == oscillating) {
+            BLOCK(0x80127438, 2);
+            CALL(oscillate(self), 0x80127440, 2);
+            goto moved;
+        }
+        BLOCK(0x801273E8, 2);
+        if (state < held_down) {
+            BLOCK(0x801273F0, 2);
+            if (state == resting) {
+                BLOCK(0x80127414, 2);
+                CALL(take_first_form(self), 0x8012741C, 3);
+                if ((changed_form = answer) == 1) goto moved;
+                BLOCK(0x80127428, 2);
+                CALL(rest(self), 0x80127430, 2);
+                goto moved;
+            }
+            BLOCK(0x801273F8, 2);
+            goto moved;
+        }
+        BLOCK(0x80127400, 3);
+        if (state == held_down) {
+            BLOCK(0x80127448, 2);
+            CALL(stay_held(self), 0x80127450);
+        } else {
+            BLOCK(0x8012740C, 2);
+        }
+    moved:
+        BLOCK(0x80127450, 2);
+        if (changed_form) goto tidy;
+        BLOCK(0x80127458, 2);
+        CALL(hop(self), 0x80127460, 2);
+        CALL(sway(self), 0x80127468);
+    tidy:
+        BLOCK(0x80127468, 4);
+        a1 = self->visible();
+        self->contact() = 0;
+        if (a1) {
+            JOIN(0x80127478, 2);
+            CALL(update_jointed_model(self), 0x80127480, 2);
+        }
+    epilogue:
+        BLOCK(0x801274E0, 6);
+        return frame.ret();
+    }
+}
+
+/// Takes one of its two forms, sets itself up and lets the companion on; tried again next frame while no part
+/// record is free.
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Springy> self{s0};
+
+    ROUTINE(0x801274F8, 8) {
+        frame.open();
+        self = a0;
+        if (freed_areas & second_form) {
+            BLOCK(0x80127518, 3);
+            CALL(attach_model(self, model_bank, second_model), 0x80127524, 2);
+            if (answer) goto epilogue;
+            BLOCK(0x8012752C, 2);
+            self->size() = 1;
+        } else {
+            BLOCK(0x80127534, 4);
+            CALL(attach_model(self, model_bank, first_model), 0x80127544, 2);
+            if (answer) goto epilogue;
+            JOIN(0x8012754C, 1);
+            self->size() = 0;
+        }
+        BLOCK(0x80127550, 31);
+        {
+            const u8 life = self->main_state();
+            self->spring()->scale_x() = unit;
+            self->spring()->scale_y() = unit;
+            self->rest_scale_x() = unit;
+            self->rest_scale_y() = unit;
+            self->scale_z() = unit;
+            self->scale_y() = unit;
+            self->scale_x() = unit;
+            self->amplitude() = rest_frames;
+            self->flags() = ActorFlag::active;
+            self->releasing() = 0;
+            self->sway_stage() = 0;
+            self->hop_mode() = 0;
+            self->pulse_index() = 0;
+            self->contact() = 0;
+            self->event() = 0;
+            self->rebound() = 0;
+            self->swaying_hard() = 0;
+            self->main_state() = life + 1;
+            self->spring()->scale_z() = u16(self->spring()->scale_x());
+        }
+        CALL(fit_extents(self), 0x801275CC, 2);
+        CALL(stage_objects::read_ground_angles(self), 0x801275D4, 2);
+        if (answer) {
+            BLOCK(0x801275DC, 7);
+            self->heading() = u16(ground_heading);
+            self->roll() = ground_slope & 0xFFF;
+        }
+        BLOCK(0x801275F8, 2);
+        CALL(update_jointed_model(self), 0x80127600, 3);
+        CALL(spawn_flagged_actor(self, 0), 0x8012760C);
+    epilogue:
+        BLOCK(0x8012760C, 4);
+        return frame.ret();
+    }
+}
+
+/// It bursts twice, rising between the bursts; the companion drops off and the game counts the finish.
+Answer burst() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Springy> self{s1};
+
+    ROUTINE(0x80127C9C, 12) {
+        frame.open();
+        self = a0;
+        CALL(burst_model(self->spring()->model(), self->position(), burst_speed, first_burst), 0x80127CCC, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x80127CDC, 9);
+        self->y() = u16(self->y()) - rise_after_burst;
+        CALL(burst_model(self->spring()->model(), self->position(), burst_speed, second_burst), 0x80127D00, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x80127D10, 2);
+        CALL(resident_80040B48(finished_event), 0x80127D18, 2);
+        if (answer >= 0) {
+            BLOCK(0x80127D20, 10);
+            second_springy_flags |= companion_released;
+            if (u8(++finishes) >= finishes_for_notice) {
+                BLOCK(0x80127D48, 3);
+                CALL(show_notice(notice), 0x80127D54);
+            }
+        }
+        BLOCK(0x80127D54, 7);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::springy_object
+
+BODY(stage_z, func_80127340, stage_z::springy_object::drive());
+BODY(stage_z, func_801274F8, stage_z::springy_object::set_up());
+BODY(stage_z, func_80127C9C, stage_z::springy_object::burst());

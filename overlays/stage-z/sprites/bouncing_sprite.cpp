@@ -1,0 +1,115 @@
+// A sprite dropped from its parent that falls along its direction and bounces lower each time it lands.
+#include "game/game.h"
+
+namespace {
+
+struct BouncingSprite : Actor {
+    FIELD(u8, bounces, 0x05)       // the set-up is bounce 0, the fall bounce 1; from `resting` on it stays still
+    FIELD(s16, travel_sign, 0x78)  // above 0: it moves along its direction, else against it
+};
+
+constexpr u8 set_up_step = 0, first_fall = 1, resting = 4;
+constexpr int drop_below_parent = 160, start_speed = 4096, start_rise = -512, rebound = -256;
+constexpr int gravity = 48, top_fall = 4096, landed = 1, probe_reach = 50;
+
+constexpr Ref<BouncingSprite> self{s0};
+
+/// Its speed times each factor of `motion`, added to its position along or against the direction.
+void move() {
+    const s32 speed = self->speed();
+    if (self->travel_sign() > 0) {
+        self->fine_x() += mul(speed, self->motion_x());
+        self->fine_z() += mul(speed, self->motion_z());
+    } else {
+        self->fine_x() -= mul(speed, self->motion_x());
+        self->fine_z() -= mul(speed, self->motion_z());
+    }
+}
+
+Answer fall() {
+    constexpr Int fall_step{a3}, speed{a1};
+
+    SECTION(0x80113054) {
+        BLOCK(0x80113054, 4);
+        speed = self->speed();
+        if (self->travel_sign() > 0) {
+            BLOCK(0x80113064, 13);
+        } else {
+            BLOCK(0x80113098, 12);
+        }
+        move();
+        BLOCK(0x801130C8, 13);
+        fall_step = mul(speed, self->vertical_speed());
+        self->fine_y() += fall_step;
+        CALL(follow_path(self), 0x801130FC, 4);
+        CALL(probe_for_ground(self, 0, probe_reach), 0x8011310C, 3);
+        if (v0 == landed) {
+            BLOCK(0x80113118, 8);
+            self->vertical_speed() = rebound;
+            ++self->bounces();
+            self->speed() = self->speed() >> 1;
+        } else {
+            BLOCK(0x80113138, 8);
+            if ((self->vertical_speed() += gravity) > top_fall) {
+                BLOCK(0x80113158, 1);
+                self->vertical_speed() = top_fall;
+            }
+        }
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int bounces{v1};
+    constexpr Ref<Actor> parent{a1};
+
+    ROUTINE(0x80112F88, 8) {
+        frame.open();
+        self = a0;
+        bounces = self->bounces();
+        parent = self->parent();
+        if (bounces == set_up_step) {
+            BLOCK(0x80112FC4, 15);
+            self->x() = u16(parent->x());
+            self->y() = u16(parent->y()) - drop_below_parent;
+            self->z() = u16(parent->z());
+            CALL(follow_path(self), 0x80113000, 2);
+            CALL(read_path_angles(self), 0x80113008, 10);
+            self->speed() = start_speed;
+            self->vertical_speed() = start_rise;
+            self->contact() = 0;
+            ++self->bounces();
+            goto show;
+        }
+        BLOCK(0x80112FA8, 3);
+        if (bounces == first_fall) {
+            BLOCK(0x80113030, 4);
+            if (self->vertical_speed() >= 0) {
+                BLOCK(0x80113040, 5);
+                self->flags() = ActorFlag::active;
+                ++self->bounces();
+            }
+        } else {
+            BLOCK(0x80112FB4, 2);
+            if (u32(bounces) >= resting) {
+                BLOCK(0x80112FBC, 2);
+                goto show;
+            }
+        }
+        RUN(0x80113054, 0x80113158, fall());
+    show:
+        BLOCK(0x8011315C, 4);
+        CALL(test_visibility(self), 0x8011316C, 2);
+        if (v0 != 0) {
+            BLOCK(0x80113174, 2);
+            CALL(advance_sprite_animation(self), 0x8011317C);
+        }
+        BLOCK(0x8011317C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80112F88, behave());

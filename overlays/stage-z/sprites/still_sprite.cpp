@@ -1,0 +1,37 @@
+// A sprite that only shows itself and animates, once it has made itself active.
+#include "game/game.h"
+
+namespace {
+
+constexpr u8 waking = 0, awake = 1;  // in `state`
+
+constexpr Ref<Actor> self{s0};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, one{v0};
+
+    ROUTINE(0x801132F0, 8) {
+        frame.open();
+        self = a0;
+        one = awake;
+        if ((state = self->state()) == waking) {
+            BLOCK(0x80113310, 2);
+            self->state() = one;
+            self->flags() = one;
+        } else {
+            BLOCK(0x80113318, 2);
+            if (state != awake) goto finish;
+        }
+        BLOCK(0x80113320, 4);
+        CALL(test_visibility(self), 0x80113330, 2);
+        CALL(advance_sprite_animation(self), 0x80113338);
+    finish:
+        BLOCK(0x80113338, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801132F0, behave());

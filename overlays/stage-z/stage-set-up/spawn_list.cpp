@@ -1,0 +1,202 @@
+// Spawns those actors of a list that belong in the stage as the saved game stands.
+#include "game/stage_set_up.h"
+#include "game/stage_z_routines.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int test_count = 26, second_test_count = 55;
+constexpr u8 flagged_spawner_variant = 1;
+constexpr int burst_effect = 0x600;
+
+constexpr Address side_sections_list = 0x8013BF18;
+constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
+
+// Saved cells that only the spawn tests read.
+constexpr Cell<u8> guarded_task{0x800BF924};                            // its entry stays until it is done
+constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
+constexpr Cell<u8> second_hidden_task{0x800BF911};
+constexpr Cell<u8> entry_bits{0x800BF9C0};    // four bits, each of which lets one entry spawn
+constexpr Cell<u8> counted_bits{0x800BF9C4};  // a bit for each of the first variants, and a count in the high half
+constexpr Cell<u8> scene_stage{0x800BF9C5}, second_scene_flag{0x800BFA11};
+constexpr Cell<u8> side_spawn_flag{0x800BF92B}, side_spawn_bits{0x800BFA4D};
+constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
+
+constexpr Ref<StageKeeper> owner{s1};
+constexpr Int list_number{s2};
+constexpr Cursor<SpawnEntry> entry{s0};
+
+bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
+
+bool area_changed() { return freed_areas & 0x20; }
+
+/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+Answer spawn_list() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Int code{v0}, gate{v1}, variant{v1};
+
+    ROUTINE(0x80111B48, 19) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        s3 = end_of_list, s4 = until_freed, s5 = unless_grey, s6 = test_count, s7 = second_test_count;
+        if (u8(area_section - 1) < 3) {
+            BLOCK(0x80111BA8, 2);
+            entry = side_sections_list;
+        } else {
+            BLOCK(0x80111B94, 5);
+            entry = spawn_lists[list_number];
+        }
+        JOIN(0x80111BB0, 4);
+        owner->child_count() = 0;
+        if ((v0 = entry->pool()) == end_of_list) goto finish;
+
+    judge_entry:
+        BLOCK(0x80111BC0, 4);
+        gate = entry->gate();
+        IF (gate == until_freed, AND(0x80111BD0, 8, bit_of(freed_areas, area_number))) goto step_past;
+        IF (AT(0x80111BF0, 3, gate == unless_grey), AND(0x80111BFC, 5, grey_mode_flag != 0)) goto step_past;
+        IF (AT(0x80111C10, 2, list_number != base_list),
+            AND(0x80111C18, 5, owner->child_count() >= StageKeeper::most_children))
+            goto step_past;
+        BLOCK(0x80111C2C, 5);
+        if ((code = entry->test()) >= test_count) goto spawn;
+        BLOCK(0x80111C40, 9);
+        JUMP(spawn_tests[code])
+        CASE(0x80111C64, 9) {  // the room that the list belongs to
+            room_x = entry->position()->x();
+            room_floor_y = entry->position()->y();
+            room_z = entry->position()->z();
+            goto spawn;
+        }
+        CASE(0x80111C88, 4) {
+            if ((variant = entry->variant()) == 0) goto at_0x80111DB0;
+            BLOCK(0x80111C98, 3);
+            if (variant != 1) goto spawn;
+            BLOCK(0x80111CA4, 5);
+            if (boundary_task == task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111CB8, 6) {
+            if (leap_task == task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111CD0, 6) {
+            if (guarded_task != task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111CE8, 5) {  // a test of its own for each variant
+            if ((variant = entry->variant()) >= second_test_count) goto spawn;
+            BLOCK(0x80111CFC, 7);
+            JUMP(variant_tests[variant])
+            CASE(0x80111D18, 3) {
+                if (!bit_of(counted_bits, variant)) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80111D24, 7) {
+                if (variant - 6 < s32(counted_bits >> 4)) goto at_0x80111D40;
+                goto step_past;
+            }
+            CASE(0x80111D40, 7) {
+                if (!area_changed()) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80111D5C, 8) {
+                if (side_spawn_flag != 0 && !bit_of(side_spawn_bits, variant - 10)) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80111D7C, 3) {
+                if (area_changed()) goto spawn;
+                goto step_past;
+            }
+            CASE(0x80111D88, 10) {
+                if (bit_of(side_spawn_bits, variant - 52) && side_spawn_flag != 0) goto spawn;
+                goto step_past;
+            }
+            WHEN(0x80111F4C) goto spawn;
+            END_JUMP
+        }
+        CASE(0x80111DB0, 6) {
+            if (boundary_task != task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111DC8, 3) {
+            if (entry_bits & 0x01) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111DD4, 3) {
+            if (entry_bits & 0x02) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111DE0, 3) {
+            if (entry_bits & 0x04) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111DEC, 3) {
+            if (entry_bits & 0x08) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111DF8, 6) {
+            if (scene_stage == 0) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111E10, 8) {
+            if (u8(scene_stage - 1) < 5) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
+            if (!(second_springy_flags & flagged_spawn_done)) goto spawn;
+            BLOCK(0x80111E44, 2);
+            CALL(spawn_flagged_actor(0, flagged_spawner_variant), 0x80111E4C, 2);
+            goto step_past;
+        }
+        CASE(0x80111E54, 3) {  // never spawns: starts an effect in its place
+            CALL(resident_800310F4(burst_effect, 0), 0x80111E60, 2);
+            goto step_past;
+        }
+        CASE(0x80111E68, 10) {
+            if (opening_task == task_done && closing_task != task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111E90, 6) {
+            if (second_scene_flag == 0) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111EA8, 14) {
+            const u8 leap = leap_task;
+            if (leap != task_done && (leap == 0 || (leap & (4u << (entry->variant() & 31))))) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111EE0, 10) {
+            if (hidden_faces_task != task_done || second_hidden_task != task_done) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111F08, 13) {
+            if (grey_mode_flag != 0 && !bit_of(grey_object_bits, entry->variant())) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80111F3C, 4) {
+            if (grey_mode_flag != 0) goto spawn;
+            goto step_past;
+        }
+        WHEN(0x80111F4C) goto spawn;
+        END_JUMP
+
+    spawn:
+        RUN(0x80111F4C, 0x80111FBC, spawn_entry(owner, list_number, entry));
+
+    step_past:
+        BLOCK(0x80111FE0, 4);
+        ++entry;
+        if ((v0 = entry->pool()) != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x80111FF0, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80111B48, spawn_list());

@@ -1,0 +1,92 @@
+// The stage keeper: spawns the stage's lists, spawns a room's list again when asked, and keeps an eye on two scenes.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+#include "game/stage_z_routines.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr u8 styled_list_out = 3;  // in `state`
+
+constexpr int styled_room_list = 3, styled_room = 2, far_room = 0;
+constexpr int far_room_z_limit = 12950;
+constexpr int scene_waiting = 3, scene_leaving = 4;
+constexpr int opening_sound_bank = 8, all_voices = 0x1FFF;
+
+constexpr Routine spawn_list{0x80111B48};
+constexpr Cell<u8> scene_stage{0x800BF9C5};
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer keep_stage() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80112020, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80112040, 0x8011206C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80112074, 3);
+            self->main_state() = Life::running;
+            CALL(spawn_list(self, base_list), 0x80112080, 3);
+            CALL(resident_8004D8D8(opening_sound_bank, 0), 0x8011208C, 2);
+            CALL(set_up_row_passes(), 0x80112094, 2);
+            CALL(set_up_grey_entries(), 0x8011209C, 2);
+            CALL(resident_800752B4(0), 0x801120A4, 5);
+            if (in_room != 0) {
+                BLOCK(0x801120B8, 5);
+                if (room_number == styled_room) {
+                    BLOCK(0x801120CC, 4);
+                    self->list_number() = styled_room_list;
+                    CALL(spawn_list(self, styled_room_list), 0x801120DC, 2);
+                    self->state() = styled_list_out;
+                }
+            }
+            BLOCK(0x801120E4, 2);
+            CALL(resident_80075D24(all_voices), 0x801120EC, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801120F4, 2);
+            CALL(resident_80026AD0(self), 0x801120FC, 2);
+            if (v0 != 0) {
+                BLOCK(0x80112104, 3);
+                CALL(spawn_list(self, self->list_number()), 0x80112110);
+            }
+            BLOCK(0x80112110, 6);
+            if (in_room != 0) {
+                BLOCK(0x80112128, 4);
+                if (room_number == far_room) {
+                    BLOCK(0x80112138, 6);
+                    if (main_actor->z() > far_room_z_limit) {
+                        BLOCK(0x80112150, 1);
+                        main_actor->z() = far_room_z_limit;
+                    }
+                }
+            }
+            BLOCK(0x80112154, 6);
+            if (scene_stage == scene_waiting) {
+                BLOCK(0x8011216C, 4);
+                if (exit_request != 0) {
+                    BLOCK(0x8011217C, 1);
+                    scene_stage = scene_leaving;
+                }
+            }
+            BLOCK(0x80112180, 3);
+            CALL(resident_80026A68(self), 0x8011218C, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80112194, 2);
+            CALL(resident_8007ADD0(self), 0x8011219C);
+        }
+        BLOCK(0x8011219C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80112020, keep_stage());

@@ -1,0 +1,85 @@
+// A step of a half in memory toward a target: it snaps when close, closes a fraction of the way, and jumps to 192
+// short of the target when far. The difference wraps, so the half goes the short way round.
+#include "game/game.h"
+
+namespace stage_z::steps {
+namespace {
+
+constexpr int slow_near = 16, fast_near = 32, far = 200, jump_short = 192;
+
+/// (passed on, target, half, fast): 1 once the half is at the target.
+Answer approach() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int target{a1}, half_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, gap{v0}, least{t2}, placed{v1},
+        step{a0}, size{v0};
+
+    ROUTINE(0x8011EDCC, 4) {
+        frame.open();
+        near_limit = slow_near + 8;
+        if (fast) {
+            JOIN(0x8011EDDC, 1);
+            near_limit = fast_near + 8;
+        }
+        BLOCK(0x8011EDE0, 9);
+        distance = s16(u16(target) - at<u16>(u32(half_address)));
+        gap = distance;
+        if (s32(distance) < 0) {
+            JOIN(0x8011EE04, 1);
+            gap = -distance;
+        }
+        JOIN(0x8011EE08, 4);
+        if (gap + 8 <= near_limit) {
+            JOIN(0x8011EE18, 5);
+            at<u16>(u32(half_address)) = target;
+            v0 = 1;
+            goto leave;
+        }
+        BLOCK(0x8011EE2C, 2);
+        // Halved as a signed number; the limits are never negative.
+        JOIN(0x8011EE34, 1);
+        JOIN(0x8011EE38, 2);
+        least = near_limit / 2;
+        if (gap > far) {
+            JOIN(0x8011EE40, 2);
+            placed = target + jump_short;
+            if (s32(distance) > 0) {
+                JOIN(0x8011EE48, 2);
+                placed = target - jump_short;
+            }
+            BLOCK(0x8011EE9C, 3);
+            at<u16>(u32(half_address)) = placed;
+            CALL(resident_80076D68(), 0x8011EEA8, 1);
+            v0 = 0;
+            goto leave;
+        }
+        BLOCK(0x8011EE50, 1);
+        step = s32(distance) >> 3;
+        JOIN(0x8011EE54, 4);
+        if (fast) {
+            JOIN(0x8011EE64, 1);
+            step = s32(distance) >> 2;
+        }
+        BLOCK(0x8011EE68, 5);
+        size = step;
+        if (s32(size) < 0) size = -size;
+        if (s32(size) < s32(least)) {
+            JOIN(0x8011EE7C, 2);
+            step = -least;
+            if (s32(distance) > 0) {
+                JOIN(0x8011EE84, 1);
+                step = least;
+            }
+        }
+        BLOCK(0x8011EE88, 5);
+        at<u16>(u32(half_address)) = at<u16>(u32(half_address)) + step;
+        v0 = 0;
+    leave:
+        BLOCK(0x8011EEAC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::steps
+
+BODY(stage_z, func_8011EDCC, stage_z::steps::approach());

@@ -1,0 +1,68 @@
+// Setters that point a record's speed and angles the way that its direction byte says: the second half of each
+// stands at its own entry, which the first leaves to when the record is reversed.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_z::steps {
+namespace {
+
+struct Facing : Actor {
+    FIELD(u8, reversed, 0xBE)
+};
+
+constexpr Ref<Facing> self{a0};
+constexpr Int also_roll{a1}, base{v0};
+
+/// (record, speed).
+Answer set_speed() {
+    ROUTINE(0x8011EEBC, 4) {
+        v0 = -a1;
+        if (self->reversed()) return leave(0x8011EED4);
+        BLOCK(0x8011EECC, 2);
+        self->speed() = a1;
+        return ret();
+    }
+}
+
+/// (record), with the reversed speed in v0.
+Answer set_reversed_speed() {
+    ROUTINE(0x8011EED4, 2) {
+        self->speed() = v0;
+        return ret();
+    }
+}
+
+/// (record, with roll): the heading, and with `also_roll` the roll, from the ground under it.
+Answer face_ground() {
+    ROUTINE(0x8011EEDC, 4) {
+        base = scratchpad;
+        if (self->reversed()) return leave(0x8011EF08);
+        BLOCK(0x8011EEEC, 3);
+        self->heading() = ground_heading;
+        if (!also_roll) return leave(0x8011EF38);
+        BLOCK(0x8011EEF8, 4);
+        self->roll() = ground_slope;
+        return ret();
+    }
+}
+
+/// The same turned half a circle and mirrored; v0 holds the scratchpad's base.
+Answer face_ground_reversed() {
+    ROUTINE(0x8011EF08, 6) {
+        self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+        if (also_roll) {
+            BLOCK(0x8011EF20, 6);
+            self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
+        }
+        JOIN(0x8011EF38, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::steps
+
+BODY(stage_z, func_8011EEBC, stage_z::steps::set_speed());
+BODY(stage_z, func_8011EED4, stage_z::steps::set_reversed_speed());
+BODY(stage_z, func_8011EEDC, stage_z::steps::face_ground());
+BODY(stage_z, func_8011EF08, stage_z::steps::face_ground_reversed());

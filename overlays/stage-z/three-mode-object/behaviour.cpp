@@ -1,0 +1,151 @@
+// The three-mode figure's life: set-up, its mode each frame, and its end.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/three-mode-object/three_mode_object.h"
+
+namespace three_mode_object {
+namespace {
+
+enum Mode { first_mode, second_mode, closing_mode };
+enum ScriptStep { awaiting_signal, installing, playing };
+
+constexpr int part_count = 15, model_resource = 15, image_resource = 14, first_motion = 16;
+constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;
+constexpr u8 set_up_flags = 9;
+constexpr int set_up_heading = 0xFB00;
+
+constexpr Routine run_first_mode{0x80114CC8}, run_second_mode{0x80114F88};
+
+constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Int step{s0};
+
+Answer set_up() {
+    SECTION(0x801151F0) {
+        BLOCK(0x801151F0, 6);
+        if (freed_areas & 0x20) {
+            BLOCK(0x80115208, 2);
+            a3 = changed_part_table;
+        } else {
+            BLOCK(0x80115210, 1);
+            a3 = part_table;
+        }
+        JOIN(0x80115214, 9);
+        CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_resource], a3), 0x80115238, 2);
+        if (v0 != 0) return done();  // too few part records: again next frame
+        BLOCK(0x80115240, 27);
+        self->flags() = set_up_flags;
+        set_extents(self, 140, 280, 128, 256);
+        self->draw_type() = 0;
+        self->event() = 0;
+        self->contact() = 0;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->heading() = set_up_heading;
+        self->resource() = resource_ptr_table[image_resource];
+        ++self->main_state();
+        CALL(resident_80077C40(self, motions, first_motion, resource_ptr_table[image_resource]), 0x801152AC, 4);
+        if (figure_task == 0) {
+            BLOCK(0x801152D8, 2);
+            self->mode() = first_mode;
+        } else {
+            BLOCK(0x801152BC, 3);
+            if (figure_task == task_done) {
+                BLOCK(0x801152C8, 2);
+                self->mode() = closing_mode;
+            } else {
+                BLOCK(0x801152D0, 2);
+                self->mode() = second_mode;
+            }
+        }
+        return done();
+    }
+}
+
+/// The closing scene: the repeating script machine with the closing table.
+Answer play_closing_scene() {
+    SECTION(0x8011533C) {
+        BLOCK(0x8011533C, 4);
+        step = self->sub_state();
+        if (step == installing) {
+            BLOCK(0x8011539C, 7);
+            self->sub_state() = playing;
+            CALL(install(self, closing_script), 0x801153B8, 2);
+            self->script_status() = step;
+            return done();
+        }
+        BLOCK(0x8011534C, 2);
+        if (step < installing) {
+            BLOCK(0x80115368, 4);
+            if (self->event() != signalled) return done();
+            BLOCK(0x80115378, 7);
+            self->sub_state() = installing;
+            CALL(begin_scripted_scene(1, 1), 0x80115394, 2);
+            return done();
+        }
+        BLOCK(0x80115354, 3);
+        if (step != playing) {
+            BLOCK(0x80115360, 2);
+            return done();
+        }
+        BLOCK(0x801153C0, 2);
+        CALL(run_script(self), 0x801153C8, 4);
+        if (self->script_status() != ScriptStatus::finished) return done();
+        BLOCK(0x801153D8, 2);
+        self->sub_state() = awaiting_signal;
+        return leave_to_callee(end_scripted_scene(), 0x801153E0);
+    }
+}
+
+Answer run() {
+    constexpr Int mode{v1};
+
+    SECTION(0x801152E0) {
+        BLOCK(0x801152E0, 4);
+        mode = self->mode();
+        PASS(0x801152F0, 2, mode != second_mode);
+        PASS(0x801152F8, 2, mode == first_mode);
+        PASS(0x80115300, 3, mode > second_mode);
+        PASS(0x8011530C, 2, mode > closing_mode);
+        SELECT(mode)
+        WHEN(first_mode) {
+            BLOCK(0x8011531C, 2);
+            CALL(run_first_mode(self), 0x80115324, 2);
+        }
+        WHEN(second_mode) {
+            BLOCK(0x8011532C, 2);
+            CALL(run_second_mode(self), 0x80115334, 2);
+        }
+        WHEN(closing_mode) RUN(0x8011533C, 0x801153D8, play_closing_scene());
+        BLOCK(0x801153E0, 2);
+        CALL(test_visibility(self), 0x801153E8, 2);
+        CALL(animate_actor(self), 0x801153F0, 2);
+        CALL(update_jointed_model(self), 0x801153F8, 2);
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80115198, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801151BC, 0x801151E8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801151F0, 0x801152D8, set_up());
+        WHEN(Life::running) RUN(0x801152E0, 0x801153F8, run());
+        WHEN(Life::released) {
+            BLOCK(0x80115400, 2);
+            CALL(release_actor(self), 0x80115408);
+        }
+        BLOCK(0x80115408, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace three_mode_object
+
+BODY(stage_z, func_80115198, three_mode_object::behave());

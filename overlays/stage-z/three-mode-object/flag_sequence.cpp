@@ -1,0 +1,174 @@
+// The figure's scene of the variant that the saved flags pick: two scripts of the variant, then a closing one, again
+// while a flag is set.
+#include "overlays/stage-z/three-mode-object/three_mode_object.h"
+
+namespace three_mode_object {
+namespace {
+
+enum Step { awaiting_signal, choosing, first_playing, second_playing, closing, step_count };
+
+constexpr Table<u32> step_cases{0x80109840};
+constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
+constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
+constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
+constexpr Cell<u8> entry_bits{0x800BF9C0};
+constexpr Cell<u8> main_actor_pose_request{0x800E806C};
+constexpr u8 facing_pose = 8;
+
+constexpr Routine watch_position = resident_8006CBA8;
+
+constexpr Ref<ThreeModeFigure> self{s0};
+
+/// Answers 1 once a pass ends with no variant flag set.
+Answer play_variant_scene() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, answer{v0}, index{v1};
+
+    ROUTINE(0x801149A8, 9) {
+        frame.open();
+        self = a0;
+        if ((step = self->sub_state()) >= step_count) goto nothing;
+        BLOCK(0x801149CC, 7);
+        JUMP(step_cases[step])
+        CASE(0x801149E8, 4) {
+            if (self->event() != signalled) goto nothing;
+            BLOCK(0x801149F8, 6);
+            ++self->sub_state();
+            CALL(begin_scripted_scene(1, 1), 0x80114A10, 2);
+            goto nothing;
+        }
+        CASE(0x80114A18, 9) {
+            ++self->sub_state();
+            if (first_variant) {
+                BLOCK(0x80114A3C, 6);
+                CALL(install(self, first_scripts[0]), 0x80114A54, 2);
+                index = 0;
+            } else {
+                BLOCK(0x80114A5C, 3);
+                if (second_variant) {
+                    BLOCK(0x80114A68, 5);
+                    CALL(install(self, first_scripts[1]), 0x80114A7C, 2);
+                    index = 1;
+                } else {
+                    BLOCK(0x80114A84, 3);
+                    if (third_variant) {
+                        BLOCK(0x80114A90, 6);
+                        CALL(install(self, first_scripts[2]), 0x80114AA8, 2);
+                        index = 2;
+                    } else {
+                        BLOCK(0x80114AB0, 3);
+                        if (!fourth_variant) goto started;
+                        BLOCK(0x80114ABC, 5);
+                        CALL(install(self, first_scripts[3]), 0x80114AD0, 1);
+                        index = 3;
+                    }
+                }
+            }
+            BLOCK(0x80114AD4, 1);
+            self->variant_index() = index;
+        started:
+            BLOCK(0x80114AD8, 3);
+            self->script_status() = ScriptStatus::idling;
+            goto nothing;
+        }
+        CASE(0x80114AE4, 2) {
+            CALL(run_script(self), 0x80114AEC, 4);
+            if (self->script_status() != ScriptStatus::finished) goto nothing;
+            BLOCK(0x80114AFC, 4);
+            index = self->variant_index();
+            PASS(0x80114B0C, 2, index != 1);
+            PASS(0x80114B14, 2, index == 0);
+            PASS(0x80114B24, 3, index >= 2);
+            PASS(0x80114B30, 2, index >= 3);
+            PASS(0x80114B38, 2, index >= 4);
+            SELECT(index)
+            WHEN(0) {
+                BLOCK(0x80114B40, 3);
+                a2 = second_scripts[0];
+            }
+            WHEN(1) {
+                BLOCK(0x80114B4C, 3);
+                a2 = second_scripts[1];
+            }
+            WHEN(2) {
+                BLOCK(0x80114B58, 3);
+                a2 = second_scripts[2];
+            }
+            WHEN(3) {
+                BLOCK(0x80114B64, 2);
+                a2 = second_scripts[3];
+            }
+            else goto second_started;
+            BLOCK(0x80114B6C, 7);
+            CALL(install(self, a2), 0x80114B88);
+        second_started:
+            BLOCK(0x80114B88, 10);
+            v0 = self->sub_state();
+            a0 = word(self) + 0x2C;
+            // The flow controller enters here, with its own record in s0 and the step in v0.
+            ENTRY(0x80114B90, 8);
+            self->script_status() = ScriptStatus::idling;
+            self->sub_state() = v0 + 1;
+            main_actor_pose_request = facing_pose;
+            CALL(watch_position(a0), 0x80114BB0, 2);
+            answer = 0;
+            goto finish;
+        }
+        CASE(0x80114BB8, 2) {
+            CALL(run_script(self), 0x80114BC0, 4);
+            if (self->script_status() != ScriptStatus::finished) {
+                BLOCK(0x80114C20, 3);
+                CALL(watch_position(self->position()), 0x80114C2C, 2);
+                goto nothing;
+            }
+            BLOCK(0x80114BD0, 6);
+            if ((entry_bits & 15) == 15) {
+                BLOCK(0x80114BE8, 2);
+                a2 = full_closing;
+            } else {
+                BLOCK(0x80114BF0, 1);
+                a2 = plain_closing;
+            }
+            JOIN(0x80114BF4, 7);
+            CALL(install(self, a2), 0x80114C10, 4);
+            self->script_status() = ScriptStatus::idling;
+            ++self->sub_state();
+            goto nothing;
+        }
+        CASE(0x80114C34, 2) {
+            CALL(run_script(self), 0x80114C3C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto nothing;
+            BLOCK(0x80114C4C, 3);
+            if (first_variant) goto again;
+            BLOCK(0x80114C58, 3);
+            if (second_variant) goto again;
+            BLOCK(0x80114C64, 3);
+            if (third_variant) goto again;
+            BLOCK(0x80114C70, 3);
+            if (!fourth_variant) {
+                BLOCK(0x80114C88, 7);
+                CALL(end_scripted_scene(), 0x80114CA4, 4);
+                self->sub_state() = awaiting_signal;
+                answer = 1;
+                goto finish;
+            }
+        again:
+            BLOCK(0x80114C7C, 3);
+            self->sub_state() = choosing;
+            goto nothing;
+        }
+        END_JUMP
+
+    nothing:
+        BLOCK(0x80114CB4, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80114CB8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace three_mode_object
+
+BODY(stage_z, func_801149A8, three_mode_object::play_variant_scene());

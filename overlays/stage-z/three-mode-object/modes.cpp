@@ -1,0 +1,258 @@
+// The figure's first two modes: state machines that play the scripts, wait, and hand over to the variant scene.
+#include "overlays/stage-z/three-mode-object/three_mode_object.h"
+
+namespace three_mode_object {
+namespace {
+
+enum FirstModeState { opening, repeating, pausing, variant_scene, closing_scenes, first_mode_states };
+enum SecondModeState { choosing, second_repeating, second_variant_scene, second_closing };
+enum ScriptStep { awaiting_signal, installing, playing };
+
+constexpr Table<u32> first_mode_cases{0x80109858};
+constexpr int pause_frames = 30;
+
+constexpr Routine play_variant_scene{0x801149A8};
+
+constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Int step{s0};
+
+/// The first mode: an opening script, then the variant scene after a pause if a flag is set, else the repeating one.
+Answer run_first_mode() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80114CC8, 10) {
+        frame.open();
+        self = a0;
+        if ((state = self->mode_state()) >= first_mode_states) goto finish;
+        BLOCK(0x80114CF0, 7);
+        JUMP(first_mode_cases[state])
+        CASE(0x80114D0C, 4) {
+            step = self->sub_state();
+            if (step == installing) {
+                BLOCK(0x80114D6C, 8);
+                self->sub_state() = playing;
+                CALL(install(self, opening_script), 0x80114D8C, 2);
+                self->script_status() = step;
+                goto finish;
+            }
+            BLOCK(0x80114D1C, 2);
+            if (step < installing) {
+                BLOCK(0x80114D40, 4);
+                if (self->event() != signalled) goto finish;
+                BLOCK(0x80114D50, 5);
+                self->sub_state() = installing;
+                CALL(begin_scripted_scene(1, 1), 0x80114D64, 2);
+                goto finish;
+            }
+            BLOCK(0x80114D24, 3);
+            if (step != playing) {
+                BLOCK(0x80114D30, 2);
+                goto finish;
+            }
+            BLOCK(0x80114D94, 2);
+            CALL(run_script(self), 0x80114D9C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x80114DAC, 6);
+            self->sub_state() = awaiting_signal;
+            v0 = 1;
+            if (!first_variant) {
+                BLOCK(0x80114DC4, 3);
+                v0 = 2;
+                if (!second_variant) {
+                    BLOCK(0x80114DD0, 3);
+                    v0 = 3;
+                    if (!third_variant) {
+                        BLOCK(0x80114DDC, 2);
+                        v0 = fourth_variant ? 4 : 0;
+                    }
+                }
+            }
+            BLOCK(0x80114DE4, 2);
+            if (v0 != 0) {
+                BLOCK(0x80114DEC, 5);
+                self->mode_state() = pausing;
+                self->timer() = pause_frames;
+                goto finish;
+            }
+            BLOCK(0x80114E1C, 3);
+            CALL(end_scripted_scene(), 0x80114E28, 2);
+            self->mode_state() = repeating;
+            goto finish;
+        }
+        CASE(0x80114E30, 3) {
+            a2 = repeating_script;
+            goto scripted;
+        }
+        CASE(0x80114E68, 7) {
+            if (u16(--self->timer()) != 0) goto finish;
+            BLOCK(0x80114E84, 5);
+            self->sub_state() = installing;
+            ++self->mode_state();
+            goto finish;
+        }
+        CASE(0x80114E98, 2) {
+            CALL(play_variant_scene(self), 0x80114EA0, 4);
+            if (v0 == 0) goto finish;
+            BLOCK(0x80114EB0, 2);
+            if (figure_task == task_done) {
+                BLOCK(0x80114EB8, 2);
+                self->mode_state() = closing_scenes;
+            } else {
+                BLOCK(0x80114EC0, 3);
+                self->mode_state() = repeating;
+            }
+            goto finish;
+        }
+        CASE(0x80114ECC, 2) {
+            a2 = closing_script;
+        scripted:
+            BLOCK(0x80114ED4, 4);
+            step = self->sub_state();
+            if (step == installing) {
+                BLOCK(0x80114F2C, 8);
+                self->sub_state() = playing;
+                CALL(install(self, a2), 0x80114F4C, 2);
+                self->script_status() = step;
+                goto finish;
+            }
+            BLOCK(0x80114EE4, 2);
+            if (step < installing) {
+                BLOCK(0x80114F00, 4);
+                if (self->event() != signalled) goto finish;
+                BLOCK(0x80114F10, 5);
+                self->sub_state() = installing;
+                CALL(begin_scripted_scene(1, 1), 0x80114F24, 2);
+                goto finish;
+            }
+            BLOCK(0x80114EEC, 3);
+            if (step != playing) {
+                BLOCK(0x80114EF8, 2);
+                goto finish;
+            }
+            BLOCK(0x80114F54, 2);
+            CALL(run_script(self), 0x80114F5C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto finish;
+            BLOCK(0x80114F6C, 2);
+            self->sub_state() = awaiting_signal;
+            CALL(end_scripted_scene(), 0x80114F74);
+        }
+        END_JUMP
+
+    finish:
+        BLOCK(0x80114F74, 5);
+        return frame.ret();
+    }
+}
+
+/// The second mode: the variant scene straight away if a flag is set, else the repeating script.
+Answer run_second_mode() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Int state{v1}, one{s2};
+
+    ROUTINE(0x80114F88, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        if ((state = self->mode_state()) == second_repeating) {
+            BLOCK(0x80115040, 4);
+            step = self->sub_state();
+            if (step == installing) {
+                BLOCK(0x80115088, 8);
+                self->sub_state() = playing;
+                CALL(install(self, repeating_script), 0x801150A8, 2);
+                self->script_status() = step;
+                goto finish;
+            }
+            BLOCK(0x80115050, 2);
+            if (step < installing) goto await_signal;
+            BLOCK(0x80115058, 3);
+            if (step == playing) goto play;
+            BLOCK(0x80115064, 2);
+            goto finish;
+        }
+        BLOCK(0x80114FB4, 2);
+        if (state == choosing) {
+            BLOCK(0x80114FD8, 6);
+            v0 = 1;
+            if (first_variant) goto has_variant;
+            BLOCK(0x80114FF0, 4);
+            v0 = 2;
+            if (second_variant) goto has_variant;
+            BLOCK(0x80115000, 4);
+            v0 = 3;
+            if (third_variant) goto has_variant;
+            BLOCK(0x80115010, 5);
+            v0 = fourth_variant ? 4 : 0;
+        has_variant:
+            BLOCK(0x80115024, 2);
+            if (v0 != 0) {
+                BLOCK(0x8011502C, 3);
+                self->mode_state() = second_variant_scene;
+            } else {
+                BLOCK(0x80115038, 2);
+                self->mode_state() = one;
+            }
+            goto finish;
+        }
+        BLOCK(0x80114FBC, 3);
+        if (state == second_variant_scene) {
+            BLOCK(0x801150B0, 2);
+            CALL(play_variant_scene(self), 0x801150B8, 4);
+            if (v0 == 0) goto finish;
+            BLOCK(0x801150C8, 2);
+            if (figure_task == task_done) {
+                BLOCK(0x801150D0, 2);
+                self->mode_state() = second_closing;
+            } else {
+                BLOCK(0x801150D8, 2);
+                self->mode_state() = one;
+            }
+            goto finish;
+        }
+        BLOCK(0x80114FC8, 2);
+        if (state != second_closing) {
+            BLOCK(0x80114FD0, 2);
+            goto finish;
+        }
+        BLOCK(0x801150E0, 4);
+        step = self->sub_state();
+        if (step == installing) {
+            BLOCK(0x8011513C, 7);
+            self->sub_state() = playing;
+            CALL(install(self, closing_script), 0x80115158, 2);
+            self->script_status() = step;
+            goto finish;
+        }
+        BLOCK(0x801150F0, 2);
+        if (step >= installing) {
+            BLOCK(0x801150F8, 3);
+            if (step == playing) goto play;
+            BLOCK(0x80115104, 2);
+            goto finish;
+        }
+    await_signal:
+        BLOCK(0x80115110, 4);
+        if (self->event() != signalled) goto finish;
+        BLOCK(0x80115120, 5);
+        self->sub_state() = installing;
+        CALL(begin_scripted_scene(1, 1), 0x80115134, 2);
+        goto finish;
+    play:
+        BLOCK(0x80115160, 2);
+        CALL(run_script(self), 0x80115168, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80115178, 2);
+        self->sub_state() = awaiting_signal;
+        CALL(end_scripted_scene(), 0x80115180);
+    finish:
+        BLOCK(0x80115180, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace three_mode_object
+
+BODY(stage_z, func_80114CC8, three_mode_object::run_first_mode());
+BODY(stage_z, func_80114F88, three_mode_object::run_second_mode());

@@ -1,0 +1,107 @@
+// The figure's scripts as routines of their own: wait for the signal, install the script, play it to its end.
+#include "overlays/stage-z/three-mode-object/three_mode_object.h"
+
+namespace three_mode_object {
+namespace {
+
+enum Step { awaiting_signal, installing, playing };
+
+constexpr Ref<ThreeModeFigure> self{s1};
+constexpr Int step{s0};
+
+/// The opening script, which answers 1 on the call on which it ends.
+Answer play_opening() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x80115668, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == installing) {
+            BLOCK(0x801156DC, 8);
+            self->sub_state() = playing;
+            CALL(install(self, opening_script), 0x801156FC, 2);
+            self->script_status() = step;
+            goto nothing;
+        }
+        BLOCK(0x8011568C, 2);
+        if (step < installing) {
+            BLOCK(0x801156B4, 4);
+            if (self->event() != signalled) goto nothing;
+            BLOCK(0x801156C4, 4);
+            self->sub_state() = installing;
+            CALL(begin_scripted_scene(1, 1), 0x801156D4, 2);
+            goto nothing;
+        }
+        BLOCK(0x80115694, 3);
+        if (step != playing) {
+            BLOCK(0x801156A0, 2);
+            goto nothing;
+        }
+        BLOCK(0x80115704, 2);
+        CALL(run_script(self), 0x8011570C, 4);
+        if (self->script_status() == ScriptStatus::finished) {
+            BLOCK(0x8011571C, 3);
+            self->sub_state() = awaiting_signal;
+            answer = 1;
+            goto finish;
+        }
+    nothing:
+        BLOCK(0x80115728, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x8011572C, 5);
+        return frame.ret();
+    }
+}
+
+/// A script that ends the scene when it ends.
+Answer play_script(Address script) {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x80115740, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == installing) {
+            BLOCK(0x801157B4, 8);
+            self->sub_state() = playing;
+            CALL(install(self, script), 0x801157D4, 2);
+            self->script_status() = step;
+            goto finish;
+        }
+        BLOCK(0x80115764, 2);
+        if (step < installing) {
+            BLOCK(0x8011578C, 4);
+            if (self->event() != signalled) goto finish;
+            BLOCK(0x8011579C, 4);
+            self->sub_state() = installing;
+            CALL(begin_scripted_scene(1, 1), 0x801157AC, 2);
+            goto finish;
+        }
+        BLOCK(0x8011576C, 3);
+        if (step != playing) {
+            BLOCK(0x80115778, 2);
+            goto finish;
+        }
+        BLOCK(0x801157DC, 2);
+        CALL(run_script(self), 0x801157E4, 4);
+        if (self->script_status() == ScriptStatus::finished) {
+            BLOCK(0x801157F4, 2);
+            self->sub_state() = awaiting_signal;
+            CALL(end_scripted_scene(), 0x801157FC);
+        }
+    finish:
+        BLOCK(0x801157FC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace three_mode_object
+
+BODY(stage_z, func_80115668, three_mode_object::play_opening());
+BODY(stage_z, func_80115740, three_mode_object::play_script(three_mode_object::repeating_script));
+BODY(stage_z, func_80115810, three_mode_object::play_script(three_mode_object::closing_script));
+BODY(stage_z, func_801158E0, three_mode_object::play_script(three_mode_object::closing_script));

@@ -1,0 +1,27 @@
+// A jointed figure that plays scripted scenes in one of three modes, chosen by how far a saved task has come.
+#pragma once
+
+#include "game/game.h"
+
+namespace three_mode_object {
+
+struct ThreeModeFigure : Actor {
+    FIELD(u8, mode, 0x03)
+    FIELD(u8, mode_state, 0x05)
+    FIELD(u8, variant_index, 0xBF)  // which variant's scene it played last
+};
+
+inline constexpr u8 signalled = 3;  // in `event`: a script waits for it
+inline constexpr Address motions = 0x80140F7C;
+inline constexpr Address opening_script = 0x8013CA08, repeating_script = 0x8013CA80, closing_script = 0x8013CAB0;
+
+/// The task whose end sends the figure to its closing scene; its value 255 is done.
+inline constexpr Cell<u8> figure_task{0x800BF925};
+
+/// The four variant flags, always tested in this order.
+inline constexpr Cell<u8> first_variant{0x800BFAEE}, second_variant{0x800BFAF1}, third_variant{0x800BFAEF},
+    fourth_variant{0x800BFAF0};
+
+inline Call install(Ptr<Record> self, Address script) { return resident_object_set_state_table(self, motions, script); }
+
+}  // namespace three_mode_object

@@ -1,0 +1,297 @@
+// Objects that wait for a trigger, then play a state table through as a scene of their own and hand themselves on.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::triggered_scripts {
+namespace {
+
+enum Step : u8 { waiting_for_trigger, setting_up, playing };
+
+/// What a contact leaves in the event byte of the objects that a touch sets off.
+constexpr u8 touched = 3;
+/// The data that every table of these objects runs over.
+constexpr Address script_data = 0x80140F7C;
+
+constexpr u8 handed_on_state = 9, finale_state = 7;
+constexpr Cell<u8> flagged_touch{0x800BFA11}, touches_counted{0x800BF9CA}, finale_due{0x800BF92E};
+constexpr Cell<u8> other_table_wanted{0x800BFB02};
+constexpr u8 most_touches_counted = 9;
+
+constexpr Ref<Actor> self{s1};
+constexpr Int step{s0};
+
+/// The life up to the end of the table: answers true on the run in which the table has just ended. It starts in
+/// the entry block, with its test for a step of 1.
+Answer play_when_touched(Address table) {
+    SECTION(0x24) {
+        if (step == setting_up) {
+            BLOCK(0x74, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, table), 0x94, 2);
+            // The step that led here, which is 1.
+            self->script_status() = step;
+            return done(false);
+        }
+        RUN(0x24, 0x44, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x4C, 4);
+            if (self->event() != touched) return done(false);
+            BLOCK(0x5C, 4);
+            self->sub_state() = a0;
+            CALL(begin_scripted_scene(1, 1), 0x6C, 2);
+            return done(false);
+        }
+        WHEN(playing) {
+            BLOCK(0x9C, 2);
+            CALL(run_script(self), 0xA4, 4);
+            return done(self->script_status() == ScriptStatus::finished);
+        }
+        else return done(false);
+    }
+}
+
+/// Touched, it plays its table, and moves on to the step after it.
+Answer play_once(Address table) {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x801225CC, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), a0 = 1;
+        RUN(0x801225F0, 0x80122670, play_when_touched(table));
+        if (passed()) {
+            BLOCK(0x80122680, 4);
+            ++self->sub_state();
+        }
+        BLOCK(0x80122690, 5);
+        return frame.ret();
+    }
+}
+
+/// Touched, it plays its table as a scene, which ends with it.
+Answer play_scene_once() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x801226A4, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), a0 = 1;
+        RUN(0x801226C8, 0x80122748, play_when_touched(0x8013E8B0));
+        if (passed()) {
+            BLOCK(0x80122758, 5);
+            ++self->sub_state();
+            CALL(end_scripted_scene(), 0x8012276C);
+        }
+        BLOCK(0x8012276C, 5);
+        return frame.ret();
+    }
+}
+
+/// Touched, it plays its table as a scene, and waits to be touched again.
+Answer play_scene_on_every_touch() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x80122A54, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), a0 = 1;
+        RUN(0x80122A78, 0x80122AF8, play_when_touched(0x8013ED98));
+        if (passed()) {
+            BLOCK(0x80122B08, 2);
+            self->sub_state() = waiting_for_trigger;
+            CALL(end_scripted_scene(), 0x80122B10);
+        }
+        BLOCK(0x80122B10, 5);
+        return frame.ret();
+    }
+}
+
+/// Touched, it flags the touch and plays its table as a scene of its own, at whose end its life is over.
+Answer play_scene_and_end() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int one{a2};
+    constexpr Address epilogue_at = 0x801224D0;
+
+    ROUTINE(0x801223FC, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), one = 1;
+        if (step == setting_up) {
+            BLOCK(0x80122474, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013E798), 0x80122494, 2);
+            self->script_status() = step;
+            goto epilogue;
+        }
+        RUN(0x80122420, 0x80122440, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x80122448, 4);
+            if (self->event() != touched) goto epilogue;
+            BLOCK(0x80122458, 5);
+            self->sub_state() = one;
+            flagged_touch = one;
+            CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
+        }
+        WHEN(playing) {
+            BLOCK(0x8012249C, 2);
+            CALL(run_script(self, a1, one), 0x801224A4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto epilogue;
+            BLOCK(0x801224B4, 5);
+            ++self->sub_state();
+            CALL(end_scripted_scene(), 0x801224C8, 2);
+            self->main_state() = Life::released;
+        }
+    epilogue:
+        BLOCK(epilogue_at, 5);
+        return frame.ret();
+    }
+}
+
+/// Touched, it plays one of two tables as a scene, and then waits to be touched again; at the area's finale it
+/// moves on.
+Answer play_scene_or_finale() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80122780, 8) {
+        frame.open();
+        self = a0, step = self->sub_state(), a0 = 1;
+        if (step == setting_up) {
+            BLOCK(0x801227F0, 7);
+            self->sub_state() = playing;
+            if (other_table_wanted) {
+                JOIN(0x8012280C, 5);
+                a2 = 0x8013EC00;
+            } else {
+                BLOCK(0x80122820, 4);
+                a2 = 0x8013EBD0;
+            }
+            BLOCK(0x80122830, 2);
+            CALL(resident_object_set_state_table(self, script_data, a2), 0x80122838, 3);
+            self->script_status() = 1;
+            goto epilogue;
+        }
+        RUN(0x801227A0, 0x801227C0, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x801227C8, 4);
+            if (self->event() != touched) goto epilogue;
+            BLOCK(0x801227D8, 4);
+            self->sub_state() = a0;
+            CALL(begin_scripted_scene(1, 1), 0x801227E8, 2);
+        }
+        WHEN(playing) {
+            BLOCK(0x80122844, 2);
+            CALL(run_script(self), 0x8012284C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto epilogue;
+            BLOCK(0x8012285C, 4);
+            if (finale_due == ScriptStatus::finished) {
+                JOIN(0x8012286C, 1);
+                self->state() = finale_state;
+            }
+            BLOCK(0x80122870, 2);
+            self->sub_state() = waiting_for_trigger;
+            CALL(end_scripted_scene(), 0x80122878);
+        }
+    epilogue:
+        BLOCK(0x80122878, 4);
+        return frame.ret();
+    }
+}
+
+/// Once the screen has settled it counts itself, plays its table as a scene and hands itself on.
+Answer count_and_play_scene() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int one{v1}, count{v0};
+
+    ROUTINE(0x80122960, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), one = 1;
+        if (step == setting_up) {
+            BLOCK(0x801229F4, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013ED18), 0x80122A14, 2);
+            self->script_status() = step;
+            goto epilogue;
+        }
+        RUN(0x80122984, 0x801229A8, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x801229B0, 4);
+            if (transition_state) goto epilogue;
+            BLOCK(0x801229C0, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
+            if ((count = touches_counted) < most_touches_counted) {
+                JOIN(0x801229E8, 1);
+                touches_counted = count + 1;
+            }
+            BLOCK(0x801229EC, 2);
+            area_screen_flags = 0;
+        }
+        WHEN(playing) {
+            BLOCK(0x80122A1C, 2);
+            CALL(run_script(self), 0x80122A24, 4);
+            if (self->script_status() != ScriptStatus::finished) goto epilogue;
+            BLOCK(0x80122A34, 3);
+            self->state() = handed_on_state;
+            self->sub_state() = waiting_for_trigger;
+            CALL(end_scripted_scene(), 0x80122A40);
+        }
+    epilogue:
+        BLOCK(0x80122A40, 5);
+        return frame.ret();
+    }
+}
+
+/// Once the screen has settled it plays its table as a scene and hands itself on.
+Answer play_scene_and_hand_on(Address table) {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Int one{v1};
+
+    ROUTINE(0x80122B24, 9) {
+        frame.open();
+        self = a0, step = self->sub_state(), one = 1;
+        if (step == setting_up) {
+            BLOCK(0x80122B9C, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, table), 0x80122BBC, 2);
+            self->script_status() = step;
+            goto epilogue;
+        }
+        RUN(0x80122B48, 0x80122B6C, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x80122B74, 4);
+            if (transition_state) goto epilogue;
+            BLOCK(0x80122B84, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(1, 1), 0x80122B90, 3);
+            area_screen_flags = 0;
+        }
+        WHEN(playing) {
+            BLOCK(0x80122BC4, 2);
+            CALL(run_script(self), 0x80122BCC, 4);
+            if (self->script_status() != ScriptStatus::finished) goto epilogue;
+            BLOCK(0x80122BDC, 3);
+            self->state() = handed_on_state;
+            self->sub_state() = waiting_for_trigger;
+            CALL(end_scripted_scene(), 0x80122BE8);
+        }
+    epilogue:
+        BLOCK(0x80122BE8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::triggered_scripts
+
+BODY(stage_z, func_801223FC, stage_z::triggered_scripts::play_scene_and_end());
+BODY(stage_z, func_801225CC, stage_z::triggered_scripts::play_once(0x8013E820));
+BODY(stage_z, func_801226A4, stage_z::triggered_scripts::play_scene_once());
+BODY(stage_z, func_80122780, stage_z::triggered_scripts::play_scene_or_finale());
+BODY(stage_z, func_80122888, stage_z::triggered_scripts::play_once(0x8013E868));
+BODY(stage_z, func_80122960, stage_z::triggered_scripts::count_and_play_scene());
+BODY(stage_z, func_80122A54, stage_z::triggered_scripts::play_scene_on_every_touch());
+BODY(stage_z, func_80122B24, stage_z::triggered_scripts::play_scene_and_hand_on(0x8013EDD0));
+BODY(stage_z, func_80122BFC, stage_z::triggered_scripts::play_scene_and_hand_on(0x8013EE10));

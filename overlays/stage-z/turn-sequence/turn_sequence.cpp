@@ -1,0 +1,131 @@
+// A short motion sequence that actors of the stage play in turn: each waits for the saved turn byte, plays the motion
+// of its kind, hands the turn on and moves its own state on.
+#include "game/game.h"
+
+namespace {
+
+enum SubState { starting, playing };
+enum Step { first_motion, last_motion };
+
+constexpr Cell<u8> turn{0x800BFA15};
+constexpr u8 my_turn = 1, signalled = 3;
+constexpr u8 first_kind = 35, second_kind = 36, third_kind = 37;
+constexpr Address signalled_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4, second_kind_motion = 0x8013CFDC,
+                  third_kind_motion = 0x8013D004;
+
+constexpr Ref<Actor> self{s1};
+constexpr Int sub_state{s0}, kind{v1}, step{v1};
+
+Answer play_turn() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x801169D0, 9) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state == starting) {
+            BLOCK(0x80116A04, 4);
+            if (self->event() == signalled) {
+                BLOCK(0x80116A14, 3);
+                CALL(begin_scripted_scene(1, 1), 0x80116A20, 4);
+                CALL(start_actor_script(self, signalled_motion), 0x80116A30, 6);
+                self->script_status() = ScriptStatus::playing;
+                self->step() = first_motion;
+                self->sub_state() = playing;
+                goto finish;
+            }
+            BLOCK(0x80116A48, 5);
+            if (turn != my_turn) goto finish;
+            BLOCK(0x80116A5C, 4);
+            kind = self->kind();
+            if (kind == second_kind) {
+                BLOCK(0x80116AA4, 3);
+                a1 = second_kind_motion;
+            } else {
+                BLOCK(0x80116A6C, 2);
+                if (kind < third_kind) {
+                    BLOCK(0x80116A74, 2);
+                    if (kind != first_kind) {
+                        BLOCK(0x80116A7C, 2);
+                        goto started;
+                    }
+                    BLOCK(0x80116A98, 3);
+                    a1 = first_kind_motion;
+                } else {
+                    BLOCK(0x80116A84, 3);
+                    if (kind != third_kind) {
+                        BLOCK(0x80116A90, 2);
+                        goto started;
+                    }
+                    BLOCK(0x80116AB0, 2);
+                    a1 = third_kind_motion;
+                }
+            }
+            BLOCK(0x80116AB8, 4);
+            CALL(start_actor_script(self, a1), 0x80116AC8);
+        started:
+            BLOCK(0x80116AC8, 6);
+            self->script_status() = ScriptStatus::playing;
+            self->step() = last_motion;
+            self->sub_state() = playing;
+            goto finish;
+        }
+        BLOCK(0x801169F4, 2);
+        if (sub_state != playing) goto finish;
+        BLOCK(0x801169FC, 2);
+        BLOCK(0x80116AE0, 2);
+        CALL(run_script(self), 0x80116AE8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x80116AF8, 4);
+        if ((step = self->step()) == first_motion) {
+            BLOCK(0x80116B18, 7);
+            turn = my_turn;
+            kind = self->kind();
+            if (kind == second_kind) {
+                BLOCK(0x80116B64, 3);
+                a1 = second_kind_motion;
+            } else {
+                BLOCK(0x80116B34, 2);
+                if (kind < third_kind) {
+                    BLOCK(0x80116B3C, 2);
+                    if (kind != first_kind) {
+                        BLOCK(0x80116B44, 2);
+                        goto next_step;
+                    }
+                    BLOCK(0x80116B58, 3);
+                    a1 = first_kind_motion;
+                } else {
+                    BLOCK(0x80116B4C, 3);
+                    if (kind != third_kind) goto next_step;
+                    BLOCK(0x80116B70, 2);
+                    a1 = third_kind_motion;
+                }
+            }
+            BLOCK(0x80116B78, 4);
+            CALL(start_actor_script(self, a1), 0x80116B88);
+        next_step:
+            BLOCK(0x80116B88, 6);
+            self->script_status() = ScriptStatus::playing;
+            ++self->step();
+            goto finish;
+        }
+        BLOCK(0x80116B08, 2);
+        if (step == last_motion) {
+            BLOCK(0x80116BA0, 10);
+            ++turn;
+            self->step() = 0;
+            self->sub_state() = starting;
+            ++self->state();
+        } else {
+            BLOCK(0x80116B10, 2);
+        }
+    finish:
+        BLOCK(0x80116BC8, 2);
+        CALL(animate_actor(self), 0x80116BD0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801169D0, play_turn());

@@ -1,0 +1,163 @@
+// A jointed object that takes one of two shapes by whether its kind's task is done, and that shows a notice for a
+// while when something touches it.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/resources.h"
+
+namespace {
+
+struct TwoModeObject : Actor {
+    FIELD(s16, notice_timer, 0x40)
+    FIELD(u8, mode, 0x5E)  // 1: the first shape's parts; 0 once the task is done
+};
+
+enum Notice : u8 { awaiting_touch, showing, shown };
+
+constexpr Cell<u8> task_bits{0x800BFA13};  // bit n: the object of kind n has done its work
+constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
+constexpr Address part_table = 0x8013F1B8, motions = 0x8001B7B0;
+constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
+
+constexpr int part_total = 3, sequence_id = 36, first_shape = 1, done_type_state = 4;
+constexpr u8 touched = 3;
+constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
+
+constexpr Ref<TwoModeObject> self{s1};
+
+bool task_done() { return task_bits >> (self->variant() & 31) & 1; }
+
+Answer set_up() {
+    constexpr Int refused{v0};
+
+    SECTION(0x8012C000) {
+        BLOCK(0x8012C000, 7);
+        s0 = resource_ptr_table.address;
+        CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x8012C01C, 2);
+        if (refused) return done();
+        JOIN(0x8012C024, 9);
+        self->resource() = animation_resource;
+        if (grey_mode_flag) {
+            JOIN(0x8012C048, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8012C050, 7);
+        if (task_done()) {
+            JOIN(0x8012C06C, 5);
+            self->mode() = 0;
+            a2 = 0;
+        } else {
+            BLOCK(0x8012C080, 3);
+            CALL(change_shape(self, first_shape, sequence_id), 0x8012C08C, 4);
+            a2 = 1;
+        }
+        BLOCK(0x8012C09C, 2);
+        a0 = self, a1 = motions;
+        CALL(resident_80077C40(), 0x8012C0A4, 16);
+        self->flags() = ActorFlag::active;
+        set_extents(self, 400, 800, 180, 180);
+        self->contact() = 0;
+        self->event() = 0;
+        ++self->main_state();
+        if (self->mode() == 0) {
+            JOIN(0x8012C0E4, 3);
+            self->state() = done_type_state;
+        }
+        return done();
+    }
+}
+
+Answer run() {
+    constexpr Int in_view{v0}, notice{v1}, one{s0};
+
+    SECTION(0x8012C0F0) {
+        BLOCK(0x8012C0F0, 2);
+        CALL(test_visibility(self), 0x8012C0F8, 2);
+        if (!in_view) goto clear_flags;
+        JOIN(0x8012C100, 2);
+        CALL(advance_animation(self), 0x8012C108, 4);
+        notice = self->sub_state();
+        PASS(0x8012C118, 2, notice != showing);
+        PASS(0x8012C120, 2, notice < showing);
+        PASS(0x8012C128, 2, notice > showing);
+        PASS(0x8012C130, 2, notice > shown);
+        SELECT(notice)
+        WHEN(showing) {
+            BLOCK(0x8012C190, 7);
+            if (u16(self->notice_timer() = s16(self->notice_timer() - 1)) == 0) {
+                JOIN(0x8012C1AC, 4);
+                self->flags() = ActorFlag::dealt_with;
+                ++self->sub_state();
+            }
+            goto sequence;
+        }
+        WHEN(awaiting_touch, shown) {
+            if (notice == shown) {
+                BLOCK(0x8012C138, 4);
+                self->flags() = one;  // the main state, 1 here
+                self->sub_state() = awaiting_touch;
+                actors_frozen = 0;
+            }
+            BLOCK(0x8012C148, 4);
+            if (self->event() == touched) {
+                JOIN(0x8012C158, 7);
+                self->notice_timer() = notice_frames;
+                ++self->sub_state();
+                if (self->mode()) {
+                    JOIN(0x8012C174, 1);
+                    a0 = open_notice;
+                } else {
+                    a0 = done_notice;
+                }
+                JOIN(0x8012C178, 2);
+                a1 = 65;
+                CALL(resident_8004ED94(), 0x8012C180, 4);
+                actors_frozen = 1;
+            }
+            goto sequence;
+        }
+        BLOCK(0x8012C1BC, 1);
+    sequence:
+        BLOCK(0x8012C1C0, 2);
+        CALL(run_sequence(self, sequence_id), 0x8012C1C8, 2);
+        CALL(update_jointed_model(self), 0x8012C1D0);
+    clear_flags:
+        BLOCK(0x8012C1D0, 3);
+        self->contact() = 0;
+        self->event() = 0;
+        return done();
+    }
+}
+
+Answer two_mode_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{s0};
+
+    STORES(0x8012C02C, 0x8012C04C, 0x8012C06C, 0x8012C0A8, 0x8012C0B0, 0x8012C0B8, 0x8012C0C0, 0x8012C0C4, 0x8012C0D0,
+           0x8012C0D4, 0x8012C0E0, 0x8012C0EC, 0x8012C13C, 0x8012C140, 0x8012C144, 0x8012C158, 0x8012C168, 0x8012C18C,
+           0x8012C19C, 0x8012C1B0, 0x8012C1B8, 0x8012C1D0, 0x8012C1D8);
+    ROUTINE(0x8012BFA8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) {
+            RUN(0x8012C0F0, 0x8012C1D0, run());
+            goto exit;
+        }
+        RUN(0x8012BFCC, 0x8012BFF0, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x8012C000, 0x8012C0E4, set_up());
+        WHEN(Life::released) {
+            BLOCK(0x8012BFF8, 2);
+            BLOCK(0x8012C1DC, 2);
+            CALL(release_actor(self), 0x8012C1E4);
+        }
+    exit:
+        BLOCK(0x8012C1E4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8012BFA8, two_mode_object());

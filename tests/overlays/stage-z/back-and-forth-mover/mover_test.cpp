@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), partner = record(1), main_actor{0x800E7E80};
+constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, scene = 0x80113A6C,
+                  switch_motion = 0x80114178;
+constexpr Address view = 0x8007778C, rand = 0x8009A450, step_table = 0x80041098, animate = 0x8004190C,
+                  update = 0x800518FC, start_script = 0x80040D68, table_entry = 0x800416A8, motion = 0x80041718,
+                  align = 0x8004130C;
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
+                speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A), magnitude = self.s16(0x52),
+                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), gate = mem.u8(0x1F800137),
+                frozen = mem.u8(0x800BF809);
+
+const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
+const Calls frame_end{{step_table, self}, {animate, self}};
+
+TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
+    const Values running{{life, 1}, phases};
+    play({"stage-z", behave, {self}},
+         {{"set-up refused", {}, {}, {{set_up, self}}, only()},
+          {.name = "set up",
+           .given = {self.s16(0x4E), 5},
+           .answers = {set_up, 1},
+           .holds = only({{self.s16(0x4E), 0}, {phase, 1}, {step, 0}, {life, 1}})},
+          {"past the phases",
+           {running, {phase, 5}, {self.u8(0x2B), 1}},
+           {},
+           {{view, self}, frame_end},
+           only({self.u8(0x2B), 0})},
+          {"in view", {running, {phase, 9}, {self.u8(1), 1}}, {}, {view, frame_end, {update, self}}, only()},
+          {"chooses a wait",
+           {running, {step, 3}},
+           {{rand, 0x32}},
+           {view, rand, frame_end},
+           only({{phase, 1}, {step, 0}})},
+          {"chooses a run", running, {{rand, 0x33}}, {view, rand, frame_end}, only({phase, 2})},
+          {"no choice in a scene", {running, {gate, 1}}, {}, {view, frame_end}, only()},
+          {"none while frozen", {running, {frozen, 1}, {phase, 1}}, {}, {view, frame_end}, only()},
+          {"starts waiting",
+           {running, {phase, 1}},
+           {},
+           {view, {switch_motion, self, 36, 4, 0}, frame_end},
+           only({{timer, 20}, {step, 1}})},
+          {"waits", {running, {phase, 1}, {step, 1}, {timer, 5}}, {}, {view, frame_end}, only({timer, 4})},
+          {"waited", {running, {phase, 1}, {step, 1}}, {}, {view, frame_end}, only({phase, 0})},
+          {"moves", {running, {phase, 2}}, {}, {view, {move, self}, frame_end}, only()},
+          {"first scene", {running, {phase, 3}}, {}, {view, {scene, self}, frame_end}, only()},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+TEST(BackAndForthMover, PlaysItsLastScene) {
+    const Values last{{life, 1}, phases, {phase, 4}};
+    play(
+        {"stage-z", behave, {self}, last},
+        {{.name = "finds its partner",
+          .given = {mem.u8(0x800BF80B), 7},
+          .answers = {0x8006FB0C, partner},
+          .calls = {view, {0x8006FB0C, self, 7}, frame_end},
+          .holds = only({{mem.u32(0x800BF844), partner}, {partner.u8(0x5E), 0}, {partner.s16(0x56), 1024}, {step, 1}})},
+         {"no partner yet", {}, {}, {view, 0x8006FB0C, frame_end}, only()},
+         {"an item in use", {{step, 1}, {mem.u8(0x800BF80A), 1}}, {}, {view, frame_end}, only()},
+         {"starts", {step, 1}, {}, {view, {start_script, self, 0x8013C5E0}, frame_end}, only({{status, 2}, {step, 2}})},
+         {"plays", {{step, 2}, {status, 2}}, {}, {view, frame_end}, only()},
+         {"ends", {{step, 2}, {status, 255}}, {}, {view, frame_end}, only({life, 3})},
+         {"beyond", {step, 3}, {}, {view, frame_end}, only()}});
+}
+
+TEST(BackAndForthMover, IsHeldAndHandedBack) {
+    constexpr Place reference_z = mem.s16(0x1F800164), main_z = main_actor.s16(0x36);
+    const Values held{{life, 2}, {phase, 2}, {main_z, 9000}, {flags, 0xC5}, {main_actor.u8(1), 1}};
+    const Values handed{{life, 1},      {phase, 3},
+                        {step, 0},      {self.u8(0), 1},
+                        {flags, 0x05},  {self.u16(0x84), {128, 224}},
+                        {rise, 0},      {self.s16(0x50), 896},
+                        {self.u8(1), 1}};
+    const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {align, self, 0}};
+    const Calls switched{{table_entry, self, -1, 0}, {motion, self, 25, 0}}, ends{{animate, self}, {update, self}};
+    play({"stage-z", behave, {self}, held},
+         {{"on the near side",
+           {reference_z, 9000},
+           {},
+           {handing, switched, ends},
+           only({handed, {z, 9100}, {side, 1}, {main_z, 8900}})},
+          {"on the far side",
+           {{reference_z, 9500}, {phase, 3}, {entry, 25}},
+           {},
+           {handing, ends},
+           only({handed, {z, 9400}, {side, 0}, {main_z, 9100}})},
+          {.name = "held still",
+           .given = {{phase, 0}, {speed, 9}, {main_actor.u8(1), 0}},
+           .calls = {{table_entry, self, 14, 0x80140F7C}, {motion, self, 35, 0}, ends},
+           .holds = only({{self.u16(0x84), {0, 96}}, {flags, 0x05}, {speed, 0}, {rise, 0}, {step, 1}})},
+          {"held on", {{phase, 4}, {step, 1}, {main_actor.u8(1), 0}}, {}, ends, only()}});
+}
+
+TEST(BackAndForthMover, SetsUpAtItsPlace) {
+    play({"stage-z", set_up, {self}, {mem.u32(0x800ECF90), {0x1111, 0x2222}}},
+         {{"too few parts", {}, {{0x800519E0, 1}}, {{0x800519E0, self, 15, 0x2222, 0x8013B634}}, only(), 0},
+          {.name = "set up",
+           .given = {flags, 0x55},
+           .calls = {0x800519E0,
+                     {0x80040CDC, self, 0x80140F7C, 0x800A3D18, with({self.u32(0x3C), 0x1111})},
+                     {motion, self, 29, 1, 29, with({flags, 0x80})},
+                     {0x80041194, self, 96, 1, 0},
+                     {align, self, 1}},
+           .holds = only({{self.u32(0x3C), 0x1111},
+                          {self.u8(0x7B), 29},
+                          {flags, 0x80},
+                          {self.u16(0x80), {80, 160, 128, 224}},
+                          {self.u8(0), 1},
+                          {self.u8(0x2B), 0},
+                          {self.u8(0x29), 0},
+                          {self.u16(0x54), 0},
+                          {entry, 29},
+                          {self.u8(0x2A), 43},
+                          {self.u32(0x2C), {0x3A800000, 0xD6FC0000, 0x12F00000}},
+                          {side, 1},
+                          {speed, 0},
+                          {magnitude, 0}}),
+           .result = 1}});
+}
+
+TEST(BackAndForthMover, SwitchesItsMotionUnlessCurrent) {
+    play({"stage-z", switch_motion, {self, 0x11D, 0x18000, 0}},
+         {{"current by its low byte", {entry, 0x1D}, {}, {}, only()},
+          {"from the table", {}, {}, {{table_entry, self, 14, 0x80140F7C}, {motion, self, 0x11D, -32768}}, only()},
+          {"plain", {a3, 1}, {}, {{table_entry, self, -1, 0}, {motion, self, 0x11D, -32768}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

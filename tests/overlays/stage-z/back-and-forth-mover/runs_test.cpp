@@ -1,0 +1,180 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), dust = record(1), main_actor{0x800E7E80};
+constexpr Address control = 0x80113468, move = 0x801136A8, scene = 0x80113A6C;
+constexpr Address rand = 0x8009A450, table_entry = 0x800416A8, motion = 0x80041718, align = 0x8004130C,
+                  follow = 0x8004766C, along = 0x80041A1C, contact_at = 0x80041938, effect = 0x8003116C,
+                  start_script = 0x80040D68;
+constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
+                hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), rise = self.s16(0x4A),
+                lift = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F), side = self.u8(0xBE),
+                z = self.s16(0x36), status = self.u8(0x70), tick = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
+
+TEST(BackAndForthMoverRun, StartsARun) {
+    const Calls draws{rand, rand, rand};
+    const Calls switched{{table_entry, self, 14, 0x80140F7C}, {motion, self, 30, 4}};
+    play({"stage-z", move, {self}, {}, {{rand, {1, 5, 7}}}},
+         {{"near the low line",
+           {z, 5050},
+           {},
+           {{align, self, 0}, switched, draws},
+           only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {rise, 0}, {step, 1}})},
+          {"near the high line",
+           {{z, 5400}, {entry, 30}},
+           {{rand, {0, 3, 2}}},
+           {{align, self, 0}, draws},
+           only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}})},
+          {"between, by chance", {{z, 5051}, {entry, 30}}, {{rand, {1, 0, 0, 0}}}, {rand, align, draws}, {{side, 1}}},
+          {"at the high end of between", {{z, 5399}, {entry, 30}}, {{rand, 0}}, {rand, align, draws}, {{side, 0}}},
+          {"in a scene", {gate, 1}, {}, {}, only()},
+          {"frozen", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+          {"another step", {step, 2}, {}, {}, only()}});
+}
+
+TEST(BackAndForthMoverRun, RunsHopsAndLands) {
+    const Values running{{step, 1}, {timer, 10}, {entry, 30}};
+    const Calls frame_calls{{follow, self}, {along, self, 1}, {contact_at, self, 0, 96}, {control, self}};
+    const Values feet{self.s16(0x84), {128, 224}};
+    play(
+        {"stage-z", move, {self}, {running, feet}},
+        {{.name = "runs on",
+          .given = {{magnitude, 7000}, {self.s32(0x30), 0x10000}},
+          .calls = {frame_calls, {align, self, 0, with({speed, 7000})}},
+          .holds = only({{timer, 9}, {speed, 7000}})},
+         {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
+         {.name = "the run ends",
+          .answers = {control, 1},
+          .calls = {frame_calls},
+          .holds = only({{timer, 9}, {phase, 0}})},
+         {.name = "a hop starts",
+          .given = {{hop, 1}, {flags, 0xC1}},
+          .calls = {{table_entry, self, -1, 0}, {motion, self, 20, 4}, frame_calls, align},
+          .holds = only(
+              {{timer, 9}, {hop, 0}, {rise, -16512 + 896}, {lift, 896}, {flags, 0x01}, {self.s32(0x30), -16512 << 8}})},
+         {.name = "lands",
+          .given = {{rise, 300}, {self.u8(0x29), 1}, {flags, 0x41}, {entry, 0}},
+          .calls = {{follow, self},
+                    along,
+                    contact_at,
+                    {table_entry, self, 14, 0x80140F7C},
+                    {motion, self, 30, 0},
+                    control,
+                    align},
+          .holds = only({{timer, 9}, {rise, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
+         {"touching while rising", {{rise, -300}, {lift, 300}, {self.u8(0x29), 1}}, {}, {etc}, {rise, 1}},
+         {"falls no faster than the limit", {{rise, 14976}, {lift, 896}}, {}, {etc}, {rise, 14976}},
+         {"falls faster", {{rise, 14000}, {lift, 896}}, {}, {etc}, {rise, 14896}}});
+}
+
+TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
+    const Values running{{step, 1}, {timer, 10}, {magnitude, 5000}};
+    play({"stage-z", move, {self}, running},
+         {{.name = "blocked ahead",
+           .given = {{blocked, 3}, {speed, 5}},
+           .calls = {follow, along, contact_at, {table_entry, self, 14, 0x80140F7C}, {motion, self, 36, 4}},
+           .holds = {{speed, 0}, {magnitude, 0}, {timer, 16}, {phase, 1}, {step, 1}}},
+          {.name = "blocked behind in a hop",
+           .given = {{blocked, 0x12}, {speed, 0}, {rise, -100}},
+           .calls = {follow, along, contact_at},
+           .holds = {{speed, 0}, {magnitude, 0}, {timer, 0}, {step, 1}}},
+          {"blocked on the other side", {{blocked, 3}, {speed, -5}}, {}, {follow, along, contact_at, control, align}},
+          {"a touch on side 1", {{blocked, 1}, {speed, 5}}, {}, {follow, along, contact_at, control, align}}});
+}
+
+TEST(BackAndForthMoverRun, KeepsItsSpeed) {
+    struct Case {
+        const char* name;
+        u8 side;
+        s16 z, time_left, magnitude, rise;
+        u8 tick;
+        s32 result;
+        s16 new_z, new_magnitude;
+        u8 new_side;
+        bool spawns;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"accelerates", 0, 5000, 5, 7000, 0, 0, 0, 5000, 7096, 0, false},
+             {"up to the top", 0, 5000, 5, 7600, 0, 0, 0, 5000, 7680, 0, false},
+             {"past the line it brakes", 0, 5400, 5, 7000, 0, 1, 0, 5400, 6360, 0, false},
+             {"at the limit", 0, 5800, 5, 7000, 0, 1, 0, 5700, 6360, 0, false},
+             {"back short of the line", 1, 5051, 5, 7000, 0, 0, 0, 5051, 7096, 1, false},
+             {"back past the limit", 1, 4700, 5, 7000, 0, 1, 0, 4750, 6360, 1, false},
+             {"no time left brakes", 0, 5000, 0, 7000, 0, 0, 0, 5000, 6360, 0, true},
+             {"braking in a hop", 0, 5400, 5, 7000, 50, 0, 0, 5400, 6360, 0, false},
+             {"turns", 0, 5400, 5, 640, 0, 1, 0, 5400, 6656, 1, false},
+             {"finishes", 0, 5400, 0, 640, 0, 1, 1, 5400, 0, 0, false},
+             {"stays in a hop", 0, 5400, 0, 100, 50, 1, 0, 5400, 0, 0, false},
+         }) {
+        Machine machine("stage-z");
+        machine
+            .given({{side, c.side},
+                    {z, c.z},
+                    {magnitude, c.magnitude},
+                    {rise, c.rise},
+                    {tick, c.tick},
+                    {self.s16(0x84), {10, 30}},
+                    {self.s16(0x2E), 7},
+                    {self.s16(0x32), 8},
+                    {entry, 30}})
+            .answer(effect, dust);
+        EXPECT_EQ(machine.call(control, self, c.time_left), c.result) << c.name;
+        EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
+        EXPECT_EQ(machine.count(effect), c.spawns ? 1u : 0u) << c.name;
+        if (c.spawns) {
+            EXPECT_THAT(machine, Called({{effect, 0, frame(40) + 16, -90, with({frame(40).u16(18), 7})},
+                                         {table_entry, self, 14, 0x80140F7C},
+                                         {motion, self, 31, 8}}));
+            EXPECT_THAT(machine, Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {dust.u8(0x28), 0x80}}));
+        }
+    }
+}
+
+TEST(BackAndForthMoverScene, DropsPlaysAndHolds) {
+    constexpr Place ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164), flags_07 = mem.u8(0x800BFA07);
+    const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
+                       {entry, 36}};
+    play(
+        {"stage-z", scene, {self}, steps},
+        {{.name = "drops",
+          .given = {{rise, 100}, {lift, 896}, {self.s16(0x84), {0, 96}}},
+          .calls = {{follow, self}, {contact_at, self, 0, 96}},
+          .holds = only({{rise, 996}, {self.s32(0x30), 996 << 8}})},
+         {.name = "lands",
+          .given = {{self.u8(0x29), 1}, {rise, 100}, {flags, 0x3F}},
+          .calls = {follow, contact_at},
+          .holds = only({{rise, 0}, {flags, 0x80}, {step, 1}, {self.s32(0x30), 100 << 8}})},
+         {"waits for the main actor", {step, 1}, {}, {}, only()},
+         {"greets",
+          {{step, 1}, {main_actor.u8(0x29), 1}},
+          {},
+          {{start_script, self, 0x8013C548}},
+          only({{status, 2}, {step, 2}})},
+         {"first reply",
+          {{step, 2}, {status, 255}},
+          {},
+          {{start_script, self, 0x8013C570}},
+          only({{status, 2}, {step, 3}})},
+         {"second reply", {{step, 2}, {status, 255}, {mem.u8(0x800BF91D), 1}}, {}, {{start_script, self, 0x8013C5C8}}},
+         {.name = "starts holding",
+          .given = {{step, 3}, {status, 255}, {ref_y, 0xFFFF}, {ref_z, 3}},
+          .calls = {},
+          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 2}, {timer, 90}, {flags_07, 0x20}, {step, 4}})},
+         {"holds", {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {ref_y, 0xFFFF}, {ref_z, 3}}, {}, {}, only({timer, 4})},
+         {.name = "moved off",
+          .given = {{step, 4}, {timer, 5}, {self.s16(0x4E), 2}, {flags_07, 0x21}},
+          .holds = only({{timer, 4}, {self.u8(0xC), 2}, {self.s16(0x4E), 0}, {step, 0}, {phase, 2}, {flags_07, 0x01}})},
+         {.name = "held long enough",
+          .given = {{step, 4}, {timer, 1}},
+          .holds = only({{timer, 0}, {self.u8(0xC), 2}, {step, 0}, {phase, 2}})},
+         {.name = "the item closes it",
+          .given = {{step, 4}, {timer, 1}, {mem.u16(0x800BF80A), 0x8601}, {self.s16(0x4E), 2}},
+          .calls = {{0x80042354, 1, 3}},
+          .holds = only({{self.u8(0xC), 9}, {self.s16(0x4E), 0}, {step, 0}, {phase, 4}})},
+         {"beyond", {step, 5}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

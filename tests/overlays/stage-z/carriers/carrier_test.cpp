@@ -1,0 +1,113 @@
+// The carrier at the area's far entrance: its set-up, the arrival and the boarding.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), player{0x800E7E80};
+constexpr Address attach = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, view = 0x8007778C;
+constexpr Address matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, pose = 0x80054D14;
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place y = self.u16(0x32), player_y = player.u16(0x32), counter = mem.u16(0x1F80017C);
+const Calls rumble{{sound, 39, -16, -40}};
+
+TEST(Carrier, SetsUpAndRunsItsCarries) {
+    const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
+    play(scene, {{"no part free", {}, {attach, 1}, {{attach, self, 12, 43}}, only()},
+                 {"set up",
+                  {},
+                  {},
+                  {attach},
+                  only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {phase, 1}})},
+                 {"arriving", {phase, 1}, {}, {{arrive, self}, {view, self}, {matrix, self}}, only()},
+                 {"arrived",
+                  {{phase, 1}, {step, 3}},
+                  {arrive, 1},
+                  {arrive, view, matrix},
+                  only({{life, 1}, {phase, 0}, {step, 0}})},
+                 {"boarding", {life, 1}, {}, {{board, self}, view, matrix}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+TEST(Carrier, BringsTheMainActorIn) {
+    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {player.u16(0x84), 30}, {counter, 3}}};
+    play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
+                 {.name = "placed",
+                  .given = {{mem.u8(0x800BF871), 6}, {counter, 10}},
+                  .calls = rumble,
+                  .result = 0,
+                  .stores = {{step, 1},
+                             {timer, 8},
+                             {y, 1400},
+                             {player.s16(0x2E), 11130},
+                             {player.s16(0x36), 19904},
+                             {player.u8(0), 2},
+                             {player_y, 1370}}},
+                 {"pause", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 40}, {step, 2}}), 0},
+                 {"lowering",
+                  {{step, 2}, {timer, 2}, {player_y, 500}},
+                  {},
+                  {},
+                  only({{y, 990}, {player_y, 490}, {timer, 1}}),
+                  0},
+                 {"lowered",
+                  {{step, 2}, {timer, 1}, {player_y, 500}},
+                  {},
+                  {},
+                  only({{y, 990}, {player_y, 490}, {timer, 0}, {step, 3}}),
+                  0},
+                 {"set down",
+                  {{step, 3}, {mem.u8(0x1F800137), 2}, {player.u8(0), 2}, {self.u8(0x29), 1}},
+                  {},
+                  {{sound, 49, -16, -40}},
+                  only({{player.u8(4), {4, 36, 4, 0}},
+                        {mem.u8(0x1F800137), 0},
+                        {player.u8(0), 3},
+                        {self.u8(0x29), 0},
+                        {mem.u8(0x800BF871), 5}}),
+                  1}});
+}
+
+TEST(Carrier, TakesTheMainActorAway) {
+    const Values aboard{{player.u8(0x2A), 10}, {player.s16(0x36), 19905}, {player.u8(0x29), 1}};
+    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {player_y, 500}, {counter, 3}}};
+    play(scene,
+         {{"not there", {{player.u8(0x2A), 10}, {player.s16(0x36), 19904}}, {}, {}, only()},
+          {"not ready",
+           {aboard, {player.u8(0x29), 0}},
+           {},
+           {},
+           only({{player.s16(0x2E), 11130}, {player.s16(0x36), 19904}})},
+          {"taken",
+           aboard,
+           {},
+           {{pose, player, 2, 6}},
+           only({{player.s16(0x2E), 11130},
+                 {player.s16(0x36), 19904},
+                 {mem.u8(0x1F800137), 2},
+                 {timer, 15},
+                 {step, 1},
+                 {player.u8(4), {4, 33, 0}},
+                 {player.u8(0), 2},
+                 {player.u16(0x56), 641}})},
+          {"lifting",
+           {{step, 1}, {timer, 4}, {counter, 20}},
+           {},
+           rumble,
+           only({{y, 1010}, {player_y, 510}, {timer, 3}})},
+          {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {player_y, 510}, {timer, -1}, {step, 2}})},
+          {"leaving",
+           {step, 2},
+           {},
+           {},
+           only({{mem.u8(0x1F800236), 4},
+                 {mem.u8(0x800BF839), 1},
+                 {mem.u8(0x800BF80F), 2},
+                 {mem.u16(0x800BF83A), 0x600},
+                 {step, 3}})},
+          {"away", {{step, 3}, {counter, 65530}}, {}, rumble, only({{y, 1010}, {player_y, 510}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,153 @@
+// The two-part carrier: its build, the arrival that brings the main actor in and the boarding that takes it away.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), player{0x800E7E80};
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, scaled = 0x80051844;
+constexpr Address arrive = 0x8012999C, board = 0x80129BF8, release = 0x8007A624;
+constexpr Address focus = 0x8006CBA8, camera_set = 0x8006E294, sound = 0x80074590, pose = 0x80054D14;
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
+constexpr Place lift = p0.u16(2), player_y = player.u16(0x32), counter = mem.u16(0x1F80017C);
+const Values parts{self.u32(0xC0), {p0, p1}};
+const Calls rumble{{sound, 54, -9, -60}};
+
+TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
+    const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
+    play(scene, {{"too few records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+                 {.name = "build",
+                  .given = {{mem.s16(0x8013EFDC), {-1, 1, 2, 3, 5}}, {mem.s16(0x8013EFE6), {0, 4, 5, 6, -2}}},
+                  .answers = {alloc_part, {p0, p1}},
+                  .calls = {alloc_part, {set_model, p0, 12, 5}, alloc_part, {set_model, p1, 12, -2}},
+                  .holds = {{phase, 1},
+                            {self.u8(8), {2, 2}},
+                            {self.u8(0xB), 15},
+                            {self.u8(0xD), 4},
+                            {self.u16(0xB8), {3584, 4096, 4096}},
+                            parts,
+                            {p0.s16(0), {1, 2, 3, -1, 0, 0, 0}},
+                            {p0.u16(0x38), {4096, 4096, 4096}},
+                            {p0.u8(0x3F), 48},
+                            {p1.u8(0x3F), 0},
+                            {p1.u16(0x38), {1024, 4096, 4096}}}},
+                 {"arriving", {phase, 1}, {}, {{arrive, self}, {view, self}, {scaled, self}}, only()},
+                 {"arrived",
+                  {{phase, 1}, {step, 3}},
+                  {arrive, 1},
+                  {arrive, view, scaled},
+                  only({{life, 1}, {phase, 0}, {step, 0}})},
+                 {"boarding, out of view",
+                  {{life, 1}, {self.u8(0x29), 1}},
+                  {},
+                  {{board, self}, {view, self}},
+                  only({self.u8(0x29), 0})},
+                 {"boarding, in view", {life, 1}, {view, 1}, {board, view, {scaled, self}}, only({self.u8(0x29), 0})},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"idle build", {phase, 2}, {}, {}, only()}});
+}
+
+TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
+    const Scene scene{"stage-z-01",
+                      arrive,
+                      {self},
+                      {parts,
+                       {self.s16(0x2E), 100},
+                       {self.s16(0x32), 200},
+                       {self.s16(0x36), 300},
+                       {lift, 50},
+                       {player.s16(0x84), 30},
+                       {counter, 3}}};
+    play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
+                 {.name = "placed",
+                  .given = {counter, 20},
+                  .calls = {{focus, frame(48) + 16,
+                             with({{(frame(48) + 16).s16(2), 100},
+                                   {(frame(48) + 16).s16(6), -7160},
+                                   {(frame(48) + 16).s16(10), 300}})},
+                            {camera_set, 0x800E8008, 0x800E8040},
+                            rumble},
+                  .result = 0,
+                  .stores = {{step, 1},
+                             {timer, 8},
+                             {lift, 450},
+                             {player.s16(0x2E), 100},
+                             {player_y, 200 + 450 - 30},
+                             {player.s16(0x36), 300},
+                             {mem.u16(0x800E8074), {1750, 64}},
+                             {mem.u8(0x800E806C), 1},
+                             {mem.u16(0x800E8078), 3072}}},
+                 {"pausing", {{step, 1}, {timer, 0}}, {}, {}, only({{step, 2}, {timer, 40}}), 0},
+                 {"pause held", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
+                 {"lowering",
+                  {{step, 2}, {timer, 5}, {player_y, 600}, {counter, 10}},
+                  {},
+                  rumble,
+                  only({{timer, 4}, {lift, 40}, {player_y, 590}}),
+                  0},
+                 {"lowered",
+                  {{step, 2}, {timer, 1}, {player.s16(0x2E), 7}, {player.s16(0x36), 9}, {player_y, 600}},
+                  {},
+                  {},
+                  only({{timer, 0},
+                        {lift, 40},
+                        {step, 3},
+                        {mem.u8(0x800E806C), 0},
+                        {mem.s16(0x800E8012), 7},
+                        {mem.s16(0x800E8016), 590},
+                        {mem.s16(0x800E801A), 9},
+                        {player_y, 590}}),
+                  0},
+                 {"set down",
+                  {{step, 3}, {self.u8(0x29), 1}, {mem.u8(0x1F800137), 2}},
+                  {},
+                  {{sound, 16, 14, -20}},
+                  only({{player.u8(4), {4, 36, 4, 0}}, {mem.u8(0x1F800137), 0}, {self.u8(0x29), 0}}),
+                  1},
+                 {"counter 65535", {{step, 1}, {timer, 5}, {counter, 65535}}, {}, {}, only({timer, 4}), 0},
+                 {"counter 65530", {{step, 1}, {timer, 5}, {counter, 65530}}, {}, rumble, only({timer, 4}), 0}});
+}
+
+TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
+    const Values aboard{{player.u8(0x2A), 1}, {player.s16(0x36), 200}, {player.u8(0x29), 1}};
+    const Scene scene{
+        "stage-z-01", board, {self}, {parts, {self.s16(0x36), 300}, {lift, 50}, {player_y, 100}, {counter, 3}}};
+    play(scene,
+         {{"elsewhere", {player.u8(0x2A), 2}, {}, {}, only()},
+          {"ahead of it", {aboard, {player.s16(0x36), 300}}, {}, {}, only()},
+          {"exit pending", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({player.s16(0x36), 300})},
+          {"taken over",
+           aboard,
+           {},
+           {{focus, 0x800E7EAC}, {pose, player, 2, 6}},
+           only({{player.s16(0x36), 300},
+                 {mem.u8(0x1F800137), 2},
+                 {step, 1},
+                 {mem.u16(0x800E8074), {1750, 64}},
+                 {mem.u8(0x800E806C), 1},
+                 {mem.u16(0x800E8078), 3072},
+                 {timer, 15},
+                 {player.u8(4), {4, 33, 0}},
+                 {player.u16(0x56), 3072}})},
+          {"lifting",
+           {{step, 1}, {timer, 3}, {counter, 0}},
+           {},
+           rumble,
+           only({{lift, 60}, {player_y, 110}, {timer, 2}})},
+          {"lifted", {{step, 1}, {timer, 0}}, {}, {}, only({{lift, 60}, {player_y, 110}, {timer, -1}, {step, 2}})},
+          {"leaving",
+           {step, 2},
+           {},
+           {},
+           only({{mem.u8(0x1F800236), 4},
+                 {mem.u8(0x800BF80F), 2},
+                 {mem.u8(0x800BF839), 1},
+                 {mem.u16(0x800BF83A), 0x406},
+                 {step, 3}})},
+          {"away", {step, 3}, {}, {}, only({{lift, 60}, {player_y, 110}})},
+          {"other step", {step, 4}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

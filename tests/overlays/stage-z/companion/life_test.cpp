@@ -1,0 +1,102 @@
+// The companion: made once, set up on its parent or on the stage, riding, dropping, hopping and its closing.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, ride = 0x80126B34, hop = 0x80126CD4, visibility = 0x8007778C,
+                  animate = 0x80077B5C, follow = 0x8004766C, ground = 0x80049250, effect = 0x8003116C,
+                  give = 0x8004D4C4, collected = 0x8004B0D8, release = 0x8007A624;
+constexpr Place done = mem.u8(0x800BFA49), released = mem.u8(0x800BF9CC), mode = self.u8(3), main_state = self.u8(4),
+                state = self.u8(5), ride_mode = self.u8(0x5E);
+
+TEST(Companion, IsMadeOnlyOnce) {
+    play({"stage-z-01", 0x80127168, {parent, 0}, {}, {{alloc, made}}},
+         {{"made", {}, {}, {{alloc, parent, 0, 2, 80}}, only({{made.u32(0x1C), 0x80126E4C}, {made.u8(3), 0}}), made},
+          {.name = "made to hop", .given = {a1, 1}, .holds = {made.u8(3), 1}, .result = made},
+          {"no room", {}, {{alloc, 0}}, {alloc}, only(), 0},
+          {.name = "already done", .given = {done, 1}, .holds = only(), .result = 0}});
+}
+
+TEST(Companion, SetsUpOnItsParentOrOnTheStage) {
+    const Values parented{{self.u32(0x10), parent},
+                          {parent.s16(0x2E), {100, 0, 200, 0, 300}},
+                          {parent.s16(0x84), -7},
+                          {mem.u32(0x800ECF80), 0x55}};
+    const Values set{
+        {main_state, 1}, {self.u32(0x3C), 0x55}, {self.u8(0x0B), 0x10}, {self.s16(0x80), {32, 64, 64, 128}}};
+    play({"stage-z-01", 0x80126E4C, {self}, parented},
+         {{"on its parent",
+           {},
+           {},
+           {{sprite, self, 0x80140E40, 5}},
+           set
+               + Values{{self.s16(0x60), {0, 3, 0}},
+                        {self.s16(0x2E), 100},
+                        {self.s16(0x32), 203},
+                        {self.s16(0x36), 300}}},
+          {.name = "on the stage",
+           .given = {mode, 1},
+           .holds =
+               set
+               + Values{
+                   {self.s16(0x2E), 0x3A80}, {self.u16(0x32), 0xD3AA}, {self.s16(0x36), 0x2936}, {self.u8(0), 1}}}});
+}
+
+TEST(Companion, RidesDropsAndHops) {
+    const Calls tail{{visibility, self}, {animate, self}};
+    const Values riding{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", 0x80126E4C, {self}, riding, {{ground, 1}}},
+         {{"waits", {}, {}, tail, only()},
+          {"parent ready",
+           {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}, {state, 4}},
+           {},
+           tail,
+           only({{ride_mode, 1}, {state, 0}})},
+          {"parent half ready", {parent.u8(0x5F), 1}, {}, tail, only()},
+          {"let go", {released, 0x80}, {}, tail, only({{ride_mode, 2}, {self.u8(0), 1}})},
+          {"rides", {ride_mode, 1}, {}, Calls{{ride, self, parent}} + tail},
+          {"drops",
+           {{ride_mode, 2}, {self.u16(0x32), 10}},
+           {{ground, 0}},
+           Calls{{follow, self, parent}, {ground, self, 0, 64}} + tail,
+           only({self.u16(0x32), 26})},
+          {"lands",
+           {ride_mode, 2},
+           {},
+           Calls{follow, ground, {effect, 8, self + 0x2C, -10}} + tail,
+           {{mode, 1}, {self.u8(0), 1}, {ride_mode, 0}}},
+          {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
+          {"neither", {mode, 2}, {}, tail, only()}});
+}
+
+TEST(Companion, ClosesAndHandsOverItsItem) {
+    const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
+    play({"stage-z-01", 0x80126E4C, {self}, closing, {{visibility, 1}}},
+         {{"advances", {}, {}, {visibility, animate}, only({state, 1})},
+          {"waits", {state, 1}, {{visibility, 0}}, {visibility}, only()},
+          {"finishes",
+           {state, 2},
+           {},
+           {visibility, animate, {give, 59, 1}, {collected, self}},
+           only({{main_state, 3}, {done, 1}})},
+          {"beyond its table", {state, 7}, {}, {visibility, animate}, only()},
+          {"released", {main_state, 3}, {}, {{release, self}}, only()}});
+    play({"stage-z-01", 0x801272EC, {self}, {done, 2}},
+         {{"finishes for a caller", {}, {}, {{give, 59, 1}, {collected, self}}, only({{main_state, 3}, {done, 3}})}});
+}
+
+TEST(Companion, RidesForACaller) {
+    const Values riding{{self.s16(0x84), {80, 144}}};
+    play({"stage-z-01", 0x801271CC, {self, parent}, riding, {{ground, 1}}},
+         {{.name = "waits", .calls = {}, .holds = only()},
+          {.name = "parent ready",
+           .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},
+           .holds = only({ride_mode, 1})},
+          {"rides", {ride_mode, 1}, {}, {{ride, self, parent}}},
+          {"lands", {ride_mode, 2}, {}, {{follow, self, parent}, ground, effect}, {{mode, 1}, {ride_mode, 0}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,77 @@
+// The companion's bob on its parent and its hops.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Address place = 0x80051D90, rand = 0x8009A450, follow = 0x8004766C, ground = 0x80049250, effect = 0x8003116C;
+constexpr Place state = self.u8(5), speed = self.s16(0x50), pull = self.s16(0x52), offset = self.s16(0x6C),
+                rise = self.s16(0x4A), fine_y = self.s32(0x30);
+
+TEST(CompanionMovement, BobsOnItsParent) {
+    const Values carried{
+        {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {mem.s16(0x1F8000C0), {10, 20, 30}}, {fine_y, 0x00000100}};
+    const Calls placed{{place, part, self + 0x60, 0x1F8000C0}};
+    play({"stage-z-01", 0x80126B34, {self, parent}, carried},
+         {{"starts",
+           {},
+           {},
+           placed,
+           {{speed, 0x2000},
+            {state, 1},
+            {self.s16(0x40), 0},
+            {pull, -0x800},
+            {offset, 0},
+            {self.s16(0x2E), 10},
+            {self.s16(0x32), 20},
+            {self.s16(0x36), 30},
+            {fine_y, 0x00140100}}},
+          {"bobs",
+           {{state, 1}, {speed, 0x1800}, {pull, -0x800}, {offset, 0x2000}},
+           {},
+           placed,
+           {{speed, 0x1000}, {offset, 0x3800}, {fine_y, 0x00140100 + (0x3800 << 8)}}},
+          {.name = "swings again",
+           .given = {{state, 1}, {speed, -0x1800}, {pull, -0x801}},
+           .holds = {{speed, 0x2000}, {pull, -0x800}}},
+          {.name = "at the end of a swing",
+           .given = {{state, 1}, {speed, -0x1800}, {pull, -0x800}},
+           .holds = {{speed, -0x2000}, {state, 1}}},
+          {"let down", {{state, 1}, {parent.u8(0x5F), 0}}, {}, placed, {state, 2}},
+          {.name = "last swing",
+           .given = {{state, 2}, {speed, -0x1800}, {pull, -0x801}, {self.u8(0x5E), 1}},
+           .holds = {{self.u8(0x5E), 0}, {state, 0}}},
+          {"held still", {state, 3}, {}, placed},
+          {.name = "let go",
+           .given = {{mem.u8(0x800BF9CC), 0x80}, {state, 1}},
+           .holds = only({{self.u8(0x5E), 2}, {state, 0}, {self.u8(0), 1}})}});
+}
+
+TEST(CompanionMovement, Hops) {
+    const Values hopping{{self.s16(0x84), {80, 144}}, {fine_y, 0x60000}, {self.s16(0x2E), 5}, {self.s16(0x36), 7}};
+    play({"stage-z-01", 0x80126CD4, {self}, hopping, {{ground, 1}}},
+         {{"a strong one", {}, {{rand, -3}}, {rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
+          {"a weak one", {}, {{rand, -4}}, {rand}, only({{state, 1}, {rise, -3072}, {speed, 512}})},
+          {.name = "rises",
+           .given = {{state, 1}, {rise, -512}, {speed, 512}},
+           .holds = only({{rise, 0}, {fine_y, 0x60000 - 512 * 256}})},
+          {.name = "tops out", .given = {{state, 1}, {rise, -511}, {speed, 512}}, .holds = {{rise, 1}, {state, 2}}},
+          {"falls",
+           {{state, 2}, {rise, 100}, {speed, 512}},
+           {{ground, 0}},
+           {{follow, self, 100 << 8, 512}, {ground, self, 0, 64}},
+           only({{rise, 612}, {fine_y, 0x60000 + 100 * 256}})},
+          {"lands",
+           {{state, 2}, {rise, 100}, {speed, 512}},
+           {},
+           {follow,
+            ground,
+            {effect, 8, stack + 16 - 40, -10,
+             with({{stack.s16(18 - 40), 5}, {stack.s16(22 - 40), 6 + 64}, {stack.s16(26 - 40), 7}})}},
+           {state, 0}},
+          {.name = "beyond its steps", .given = {state, 3}, .calls = {}, .holds = only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,283 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
+                status = self.u8(0x70), shown = self.u8(1);
+constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
+                counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
+constexpr Address visibility = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718, start = 0x80040D68,
+                  script = 0x80041098, animate = 0x8004190C, update = 0x800518FC, release = 0x8007A624,
+                  scene = 0x80042354, submit = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
+
+struct Variant {
+    Address entry, set_up, table;
+    std::vector<u32> cases;  // by phase
+    int idle_motion, heading, y, z, group;
+    Address turns, waves;
+    u32 first_table, second_table;
+    Address closing, last_sequence;
+    int last_choice;
+};
+const Variant first{0x80118574,
+                    0x80117404,
+                    0x801098C0,
+                    {0x801186DC, 0x801186EC, 0x801186FC, 0x80118710, 0x801187A8, 0x801187BC, 0x801187C8, 0x801187D8,
+                     0x801187EC, 0x80118864, 0x801188CC},
+                    5,
+                    0,
+                    -8116,
+                    11530,
+                    0x00,
+                    0x80117EE0,
+                    0x80118238,
+                    0x8013D454,
+                    0x8013D494,
+                    0x8013D52C,
+                    0x8013D564,
+                    64},
+    second{0x80118DBC,
+           0x801177EC,
+           0x8010990C,
+           {0x80118EDC, 0x80118EEC, 0x80118FAC, 0x80118FC0, 0x80118FCC, 0x80118FE0, 0x80118FEC, 0x80118FFC, 0x80119010,
+            0x80119034, 0x8011909C},
+           1,
+           2560,
+           -8076,
+           11230,
+           0x10,
+           0x80118A9C,
+           0x80118C24,
+           0x8013D634,
+           0x8013D674,
+           0x8013D6C4,
+           0x8013D704,
+           65},
+    third{0x80119490,
+          0x80117CC4,
+          0x80109950,
+          {0x801195AC, 0x801195BC, 0x8011967C, 0x80119690, 0x8011969C, 0x801196B0, 0x801196BC, 0x801196CC, 0x801196E0,
+           0x80119704, 0x801197DC},
+          0,
+          1536,
+          -8076,
+          11830,
+          0x20,
+          0x8011917C,
+          0x80119310,
+          0x8013D78C,
+          0x8013D7CC,
+          0,
+          0x8013D884,
+          66};
+
+Scene scene_of(const Variant& v) {
+    Values table;
+    for (size_t i = 0; i < v.cases.size(); ++i) table = table + Values{mem.u32(v.table + 4 * i), v.cases[i]};
+    return {"stage-z-01", v.entry, {self}, table, {}, {print}};
+}
+
+TEST(Contestants, SetUp) {
+    for (const Variant* v : {&first, &second, &third}) {
+        SCOPED_TRACE(v->entry);
+        const bool is_first = v == &first;
+        const Calls set_up{
+            {v->set_up, self}, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, v->idle_motion, 0}};
+        const Values cleared = is_first ? Values{{signal, 0}, {open, 0}} : Values{{signal, 7}, {open, 7}};
+        play(scene_of(*v),
+             {
+                 {"not now", {{signal, 7}, {open, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
+                 {"set up",
+                  {{signal, 7}, {open, 7}},
+                  {v->set_up, 1},
+                  set_up,
+                  only(cleared
+                       + Values{{self.u8(0x7B), v->idle_motion}, {self.s16(0x56), v->heading}, {phase, 0}, {life, 1}})},
+                 {"at the end of the contest",
+                  {{progress, 255}, {signal, 7}, {open, 7}},
+                  {v->set_up, 1},
+                  set_up,
+                  only(cleared
+                       + Values{{self.u8(0x7B), v->idle_motion},
+                                {self.s16(0x2E), 15500},
+                                {self.s16(0x32), v->y},
+                                {self.s16(0x36), v->z},
+                                {self.s16(0x56), 0},
+                                {phase, 10},
+                                {life, 1}})},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {{life, 3}, {open, 7}}, {}, {{release, self}}, only({open, is_first ? 0 : 7})},
+                 {"past the phases", {{life, 1}, {phase, 11}, {event, 3}}, {}, {{visibility, self}}, only({event, 0})},
+                 {"shown", {{life, 1}, {phase, 11}, {shown, 1}}, {}, {{visibility, self}, {update, self}}, only()},
+             });
+    }
+}
+
+TEST(Contestants, HandPhasesToTheirRoutines) {
+    for (const Variant* v : {&first, &second, &third}) {
+        SCOPED_TRACE(v->entry);
+        const Values running{{life, 1}, {event, 3}};
+        const auto row = [&](const char* name, int p, Calls calls) {
+            return Row{name, running + Values{phase, p}, {}, Calls{{visibility, self}} + calls, only({event, 0})};
+        };
+        play(scene_of(*v), {
+                               row("opening", 0, {{0x801169D0, self}}),
+                               row("first turn", 2, {{v->turns, self, 0}}),
+                               row("second turn", 4, {{v->turns, self, 1}}),
+                               row("third turn", 7, {{v->turns, self, 2}}),
+                               row("first bout", 3, {{bout, self, v->group, v->first_table, v->second_table}}),
+                               row("second bout", 5, {{bout, self, v->group + 1, v->first_table, v->second_table}}),
+                               row("third bout", 8, {{bout, self, v->group + 2, v->first_table, v->second_table}}),
+                               row("waves", 6, {{v->waves, self}}),
+                           });
+    }
+}
+
+TEST(Contestants, TheFirstPrintsAndRedraws) {
+    const Values running{{life, 1}, {choice, 0x16}, {counter, 4}};
+    const Calls prints{{print, 0x801003B8, 0x801098A4, 0x16}, {print, 0x801003B8, 0x801098B0, 4}};
+    Scene scene = scene_of(first);
+    scene.ignore = {};
+    scene.given = scene.given + Values{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
+    play(
+        scene,
+        {
+            {"the draw",
+             running + Values{phase, 1},
+             {},
+             prints + Calls{{visibility, self}, {0x80117D6C, self}},
+             only()},
+            {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
+            {"a bout lost",
+             running + Values{phase, 3},
+             {{bout, -1}, {rand, 5}},
+             {etc, bout, rand},
+             only({choice, 0x23})},
+            {"a later bout lost",
+             running + Values{phase, 8},
+             {{bout, -1}, {rand, -4}},
+             {etc, bout, rand},
+             only({choice, 0xF3})},
+            {"the first bout won",
+             running + Values{phase, 3},
+             {{bout, 1}, {rand, 7}},
+             {etc, bout, rand},
+             only({choice, 0x62})},
+            {"a negative draw", running + Values{phase, 3}, {{bout, 1}, {rand, -3}}, {etc, bout, rand}, {choice, 0xFD}},
+            {"a later bout won", running + Values{phase, 5}, {bout, 1}, {etc, bout}, only()},
+        });
+}
+
+TEST(Contestants, CloseAndWaitForTheTrigger) {
+    for (const Variant* v : {&first, &second, &third}) {
+        SCOPED_TRACE(v->entry);
+        const Values last{{life, 1}, {phase, 10}};
+        play(scene_of(*v), {
+                               {"out of view",
+                                last + Values{event, 3},
+                                {visibility, 0},
+                                {{visibility, self}, {visibility, self}},
+                                only({event, 0})},
+                               {"not triggered",
+                                last,
+                                {visibility, 1},
+                                {etc, {visibility, self}, {script, self}, {animate, self}},
+                                only()},
+                               {"triggered",
+                                last + Values{event, 3},
+                                {visibility, 1},
+                                {etc,
+                                 {visibility, self},
+                                 {scene, 1, 1},
+                                 {start, self, v->last_sequence},
+                                 {script, self},
+                                 {animate, self}},
+                                only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {event, 0}})},
+                               {"playing",
+                                last + Values{{step, 1}, {status, 2}},
+                                {},
+                                {etc, {submit, self}, {script, self}, {animate, self}, {update, self}},
+                                only({shown, 1})},
+                               {"played",
+                                last + Values{{step, 1}, {status, 255}},
+                                {},
+                                {etc, {submit, self}, {script, self}, {animate, self}, {update, self}},
+                                only({{shown, 1}, {step, 0}})},
+                           });
+        if (v == &third) continue;
+        const Values closing{{life, 1}, {phase, 9}};
+        play(scene_of(*v), {
+                               {"the closing sequence",
+                                closing,
+                                {},
+                                {etc, {start, self, v->closing}, {animate, self}},
+                                only({{status, 2}, {step, 1}})},
+                               {"closing",
+                                closing + Values{{step, 1}, {status, 2}},
+                                {},
+                                {etc, {script, self}, {animate, self}},
+                                only()},
+                               {"closed",
+                                closing + Values{{step, 1}, {status, 255}, {part, 3}},
+                                {},
+                                {etc, {script, self}, {animate, self}},
+                                only({{part, 0}, {step, 0}, {phase, 10}})},
+                               {"past its steps", closing + Values{step, 2}, {}, {etc, {animate, self}}, only()},
+                           });
+    }
+    const Values closing{{life, 1}, {phase, 9}, {signal, 7}};
+    play(scene_of(third), {
+                              {"the first part",
+                               closing,
+                               {},
+                               {etc, {start, self, 0x8013D81C}, {animate, self}},
+                               only({{status, 2}, {part, 0}, {step, 1}})},
+                              {"the second part",
+                               closing + Values{{step, 1}, {status, 255}},
+                               {},
+                               {etc, {start, self, 0x8013D84C}, {script, self}, {animate, self}},
+                               only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
+                              {"the other second part",
+                               closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
+                               {},
+                               {etc},
+                               {self.u8(0x7A), 71}},
+                              {"closed",
+                               closing + Values{{step, 1}, {status, 255}, {part, 1}},
+                               {},
+                               {etc, {script, self}, {animate, self}},
+                               only({{signal, 0}, {part, 0}, {step, 0}, {phase, 10}})},
+                          });
+}
+
+TEST(Contestants, TheOthersWaitForTheCounter) {
+    for (const Variant* v : {&second, &third}) {
+        SCOPED_TRACE(v->entry);
+        const bool is_second = v == &second;
+        const Values waiting{{life, 1}, {phase, 1}, {signal, 7}, {part, 5}};
+        play(scene_of(*v), {
+                               {"short of 4", waiting + Values{counter, 3}, {}, {{visibility, self}}, only()},
+                               {"the first sequence",
+                                waiting + Values{counter, 4},
+                                {},
+                                {etc, {start, self, is_second ? 0x8013D58C : 0x8013D72C}},
+                                only({{signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
+                               {"the second sequence",
+                                waiting + Values{{counter, 4}, {progress, 1}},
+                                {},
+                                {etc, {start, self, is_second ? 0x8013D5DC : 0x8013D75C}},
+                                {step, 1}},
+                               {"played",
+                                waiting + Values{{step, 1}, {status, 255}},
+                                {},
+                                {etc, {animate, self}, {script, self}},
+                                only({{step, 0}, {phase, 2}})},
+                               {"past its steps", waiting + Values{step, 2}, {}, {{visibility, self}}, only()},
+                           });
+    }
+}
+
+}  // namespace
+}  // namespace test

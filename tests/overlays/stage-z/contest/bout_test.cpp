@@ -1,0 +1,157 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), item = record(1), frame_header = record(2);
+constexpr Place step = self.u8(6), part = self.u8(7), phase = self.u8(5), event = self.u8(0x2B), status = self.u8(0x70),
+                latch = self.s16(0x60);
+constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), open = mem.u8(0x800BF9BD);
+constexpr Address animate = 0x8004190C, script = 0x80041098, start = 0x80040D68, scene = 0x80042354,
+                  motion = 0x80041768, sound = 0x80074590, find = 0x8006FB0C;
+
+// The step table is the overlay's data: here each step leads to one case, the last back to the chain.
+const Values cases{mem.u32(0x8010986C), {0x80116C44, 0x80116D28, 0x80116DB8, 0x80116F8C, 0x80116D28}};
+const Calls pair{{script, self}, {animate, self}};
+
+Scene bout(u32 group_and_bout) {
+    return {"stage-z-01", 0x80116BE4, {self, group_and_bout, 0x8013D634, 0x8013D674}, cases};
+}
+
+TEST(ContestBout, OpensTheBout) {
+    const Values offered{{step, 0}, {mem.u32(0x800BF808), 0x8701ABCD}, {signal, 1}, {self.s16(0x36), 0x123}};
+    play(
+        bout(0x11),
+        {
+            {"past the table", {step, 5}, {}, {{animate, self}}, only(), 0},
+            {"by the trigger",
+             {event, 3},
+             {},
+             {{scene, 1, 1}, {start, self, 0x800A3D40}, {animate, self}},
+             only({{open, 1}, {step, 2}, {part, 0}, {status, 2}}),
+             0},
+            {"no item offered", {mem.u32(0x800BF808), 0x8700ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
+            {"another item", {mem.u32(0x800BF808), 0x8702ABCD}, {}, {{animate, self}}, only({{open, 1}, {step, 1}})},
+            {"the item handed over",
+             offered + Values{{event, 2}, fill(item, 0x60, 0xEE), {part, 5}, {latch, 7}},
+             {find, item},
+             {{scene, 1, 1}, {find, self, 0x87}, {animate, self}},
+             only({{signal, 0},
+                   {open, 0},
+                   {mem.u16(0x800E7EB6), 0x123},
+                   {mem.u32(0x800BF844), item},
+                   {item.u8(0x5E), 0},
+                   {step, 3},
+                   {part, 0},
+                   {latch, 0}})},
+            {"nothing to hand over",
+             offered + Values{{event, 2}, {mem.u32(0x800BF844), 0x80001234}},
+             {find, 0},
+             {etc, {find, self, any}, {animate, self}},
+             {{mem.u32(0x800BF844), 0}, {step, 3}}},
+            {"the item refused", offered, {}, {{animate, self}}, only({{signal, 0}, {open, 0}, {step, 4}, {latch, 0}})},
+        });
+}
+
+TEST(ContestBout, PlaysTheOpeningSequencesInTurn) {
+    const Values done{{step, 1}, {status, 255}};
+    play(bout(0x10),
+         {
+             {"still playing", {step, 1}, {}, pair, only()},
+             {"first", done, {}, {{start, self, 0x8013D634}, pair}, only({{status, 2}, {part, 1}})},
+             {"second", done + Values{part, 1}, {}, {{start, self, 0x8013D674}, pair}, only({{status, 2}, {part, 2}})},
+             {"closing", done + Values{part, 2}, {}, {{start, self, 0x800A3E58}, pair}, only({{status, 2}, {part, 3}})},
+             {"all played", done + Values{{part, 3}, {step, 4}}, {}, pair, only({step, 1})},
+             {"past the parts", done + Values{part, 9}, {}, pair, only()},
+         });
+}
+
+TEST(ContestBout, DecidesByTheChoice) {
+    const Values deciding{{step, 2}, {part, 1}, {status, 255}};
+    struct Case {
+        const char* name;
+        u32 group_and_bout;
+        int choice, signal;
+        u32 sequence;
+        int part;
+    };
+    for (const Case c : {Case{"second wins its second", 0x11, 0x13, 1, 0x8013D0DC, 2},
+                         Case{"first wins its first", 0x00, 0x02, 1, 0x8013D0AC, 2},
+                         Case{"third wins its third", 0x22, 0x21, 1, 0x8013D0FC, 2},
+                         Case{"a bout past the third", 0x23, 0x21, 1, 0, 2}, Case{"lost", 0x10, 0x20, 2, 0x8013D12C, 3},
+                         Case{"no group is chosen", 0x20, 0x3F, 2, 0x8013D12C, 3}}) {
+        SCOPED_TRACE(c.name);
+        play(bout(c.group_and_bout), {{c.name,
+                                       deciding + Values{choice, c.choice},
+                                       {},
+                                       {{start, self, c.sequence}, pair},
+                                       only({{signal, c.signal}, {status, 2}, {part, c.part}}),
+                                       0}});
+    }
+    play(bout(0x10), {
+                         {"an item in use", {{step, 2}, {mem.u8(0x800BF80A), 1}}, {}, pair, only()},
+                         {"starts", {step, 2}, {}, {{start, self, 0x8013D034}, pair}, only({{status, 2}, {part, 1}})},
+                     });
+}
+
+TEST(ContestBout, EndsWonOrLost) {
+    const Values ending{{step, 2}, {status, 255}, {self.u8(0x7B), 33}, {phase, 3}};
+    play(bout(0x12), {
+                         {"won",
+                          ending + Values{part, 2},
+                          {},
+                          {{motion, self, 33, 4}, pair},
+                          only({{part, 0}, {step, 0}, {phase, 9}}),
+                          1},
+                         {"lost", ending + Values{part, 3}, {}, pair, only({{part, 0}, {step, 0}, {phase, 2}}), -1},
+                         {"still playing", {{step, 2}, {part, 3}, {status, 2}}, {}, pair, only(), 0},
+                     });
+    play(bout(0x15),
+         {{"won a bout past the third", ending + Values{part, 2}, {}, {etc}, only({{part, 0}, {step, 0}}), 1}});
+}
+
+TEST(ContestBout, FollowsTheSignal) {
+    const Values following{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), frame_header}};
+    play(bout(0x21),
+         {
+             {"nothing yet", following, {}, {{animate, self}}, only(), 0},
+             {"the other won",
+              following + Values{signal, 1},
+              {},
+              {{motion, self, 40, 8}, {animate, self}},
+              only({part, 1})},
+             {"the other lost", following + Values{signal, 2}, {}, {{animate, self}}, only({part, 2})},
+             {"an unknown signal", following + Values{signal, 3}, {}, {{animate, self}}, only()},
+             {"cheering on the cue",
+              following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}},
+              {},
+              {{sound, 5, 7, -20}, {animate, self}},
+              only({latch, 1})},
+             {"the cue answered",
+              following + Values{{part, 1}, {signal, 1}, {frame_header.u16(4), 1}, {latch, 1}},
+              {},
+              {{animate, self}},
+              only()},
+             {"the cue re-armed",
+              following + Values{{part, 1}, {signal, 1}, {latch, 1}},
+              {},
+              {{animate, self}},
+              only({latch, 0})},
+             {"won once the signal clears",
+              following + Values{part, 1},
+              {},
+              {{motion, self, 12, 4}, {animate, self}},
+              only({{part, 0}, {step, 0}, {phase, 6}}),
+              1},
+             {"lost once the signal clears",
+              following + Values{part, 2},
+              {},
+              {{animate, self}},
+              only({{part, 0}, {step, 0}, {phase, 2}}),
+              -1},
+             {"waits while it holds", following + Values{{part, 2}, {signal, 2}}, {}, {{animate, self}}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

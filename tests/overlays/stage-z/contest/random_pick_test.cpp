@@ -1,0 +1,71 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70);
+constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
+constexpr Address rand = 0x8009A450, start = 0x80040D68, script = 0x80041098, animate = 0x8004190C;
+const Calls closing{{animate, self}, {script, self}};
+
+TEST(ContestDraw, DrawsTheWinnerAndPlaysTwoSequences) {
+    const Values drawing{{counter, 4}, {signal, 9}, {part, 5}, {choice, 0xC0}};
+    play({"stage-z-01", 0x80117D6C, {self}},
+         {
+             {"the counter short of 4", {counter, 3}, {}, {}, only()},
+             {"the counter past 4", {counter, 5}, {}, {}, only()},
+             {"draws",
+              drawing,
+              {rand, {7, 5}},
+              {rand, rand, {start, self, 0x8013D37C}},
+              only({{choice, 0x23}, {signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
+             {"a large draw", drawing, {rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
+             {"a negative draw", drawing, {rand, {-1, -4}}, {etc}, {choice, 0xF3}},
+             {"playing", {{step, 1}, {status, 2}}, {}, closing, only()},
+             {"the first ended",
+              {{step, 1}, {status, 255}},
+              {},
+              {{start, self, 0x8013D39C}, closing},
+              only({{status, 2}, {part, 1}})},
+             {"the other second sequence",
+              {{step, 1}, {status, 255}, {mem.u8(0x800BF92A), 1}},
+              {},
+              {{start, self, 0x8013D424}, closing},
+              {{status, 2}, {part, 1}}},
+             {"finished",
+              {{step, 1}, {status, 255}, {part, 1}, {phase, 1}},
+              {},
+              closing,
+              only({{step, 0}, {part, 0}, {phase, 2}})},
+             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, closing, only()},
+             {"past the steps", {step, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(ContestRedraw, CountsOnOrPicksAPattern) {
+    const Values patterns{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
+    play({"stage-z-01", 0x801189B4, {0, u32(-1)}, patterns},
+         {
+             {"the count wraps", {choice, 0x23}, {rand, 5}, {rand}, only({choice, 0x20}), 0x20},
+             {"the high bits go", {choice, 0xFF}, {rand, 7}, {rand}, only({choice, 0x10}), 0x10},
+             {"a negative draw", {choice, 0x01}, {rand, -4}, {rand}, only({choice, 0xF2}), -14},
+         });
+    for (const u32 selector : {0u, 1u}) {
+        play({"stage-z-01", 0x801189B4, {0x12345, selector}, patterns},
+             {
+                 {"a pattern", {choice, 0x23}, {rand, 8}, {rand}, only({choice, 0x73}), 3},
+                 {"the first", {}, {rand, 10}, {rand}, only({choice, 0x40}), 0},
+                 {"a negative draw", {}, {rand, -2}, {rand}, only({choice, 0xFE}), -2},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

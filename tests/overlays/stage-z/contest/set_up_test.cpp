@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x800519E0;
+
+TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
+    struct Variant {
+        Address entry, model_word, part_table;
+        int height;
+    };
+    for (const Variant& v :
+         {Variant{0x80117404, 0x800ECFA8, 0x8013B24C, 0x100}, Variant{0x801177EC, 0x800ECFAC, 0x8013B2C4, 0xE0},
+          Variant{0x80117CC4, 0x800ECFB0, 0x8013B33C, 0xD0}}) {
+        SCOPED_TRACE(v.entry);
+        const Values given{
+            fill(self, 0x100, 0xFF), {mem.u32(v.model_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
+        const Calls attached{{attach, self, 15, 0x80150000, v.part_table}};
+        play({"stage-z-01", v.entry, {self}, given}, {
+                                                         {"no part records", {}, {attach, 2}, attached, only(), 0},
+                                                         {"set up",
+                                                          {},
+                                                          {attach, 0},
+                                                          attached,
+                                                          only({{self.u8(0x0B), 0x80},
+                                                                {self.u8(0), 9},
+                                                                {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
+                                                                {self.u8(0x2B), 0},
+                                                                {self.u8(0x29), 0},
+                                                                {self.u16(0x54), {0, 0, 0}},
+                                                                {self.u32(0x3C), 0x80160000}}),
+                                                          1},
+                                                     });
+    }
+}
+
+}  // namespace
+}  // namespace test

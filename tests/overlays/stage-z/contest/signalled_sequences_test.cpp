@@ -1,0 +1,109 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
+                picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
+constexpr Address start = 0x80040D68, script = 0x80041098, animate = 0x8004190C;
+constexpr Address by_choice = 0x801165F8, from_row = 0x8011711C, by_counts = 0x801166F4;
+
+TEST(ContestTurns, ReadsTheChoiceRow) {
+    play({"stage-z-01", 0x8011711C, {self, 2}, {{mem.u8(0x800BF9BC), 0x25}}},
+         {
+             {"a negative value", {mem.u16(0x8013CF56), 0xFFFF}, {}, {}, {{a1, 0x8013CF56}}, -1},
+             {"row 0", {{mem.u8(0x800BF9BC), 0x30}, {mem.s16(0x8013CF38), 77}}, {}, {}, only(), 77},
+         });
+}
+
+struct Member {
+    Address entry;
+    u32 column, first, second;
+    int waits_for;  // -1: it starts at once
+};
+constexpr Member first{0x80117EE0, 0, 0x8013D454, 0x8013D494, 1}, second{0x80118A9C, 1, 0x8013D634, 0x8013D674, -1},
+    third{0x8011917C, 2, 0x8013D78C, 0x8013D7CC, 3};
+
+TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
+    for (const Member& m : {first, second, third}) {
+        SCOPED_TRACE(m.entry);
+        const Values ended{{step, 1}, {part, 0}, {status, 255}, {picked, 9}};
+        Rows rows{
+            {"no signal",
+             {signal, 0},
+             {},
+             m.waits_for < 0 ? Calls{etc} : Calls{{animate, self}},
+             m.waits_for < 0 ? Values{} : only()},
+            {"its signal",
+             {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part, 4}},
+             {},
+             {{start, self, m.first}, {animate, self}},
+             only({{status, 2}, {part, 0}, {step, 1}})},
+            {"playing", {{step, 1}, {status, 2}}, {}, {{script, self}, {animate, self}}, only()},
+        };
+        play({"stage-z-01", m.entry, {self, 0}}, rows);
+        struct Pick {
+            u32 selector;
+            Address picker;
+        };
+        for (const Pick p : {Pick{0, by_choice}, Pick{1, from_row}, Pick{2, by_counts}}) {
+            play({"stage-z-01", m.entry, {self, p.selector}},
+                 {{"picks",
+                   ended,
+                   {p.picker, 0x1234},
+                   {{p.picker, self, m.column}, {start, self, m.second}, {script, self}, {animate, self}},
+                   only({{picked, 0x34}, {status, 2}, {part, 1}})}});
+        }
+        for (const u32 selector : {3u, 0xFFFFFFFFu}) {
+            play({"stage-z-01", m.entry, {self, selector}},
+                 {{"no picker",
+                   ended,
+                   {},
+                   {{start, self, m.second}, {script, self}, {animate, self}},
+                   only({{status, 2}, {part, 1}})}});
+        }
+    }
+}
+
+TEST(ContestTurns, HandTheTurnOn) {
+    const Values second_ended{{step, 1}, {part, 1}, {status, 255}, {phase, 4}, {signal, 0}};
+    const Values done{{step, 0}, {part, 0}, {phase, 5}};
+    for (const Member& m : {first, second}) {
+        SCOPED_TRACE(m.entry);
+        play({"stage-z-01", m.entry, {self, 1}},
+             {
+                 {"signals",
+                  second_ended,
+                  {},
+                  {{script, self}, {animate, self}},
+                  only({{signal, m.entry == first.entry ? 3 : 1}, {step, 2}})},
+                 {"past the parts", second_ended + Values{part, 2}, {}, {{script, self}, {animate, self}}, only()},
+                 {"waits for the end", {{step, 2}, {signal, 89}}, {}, {{animate, self}}, only()},
+                 {"ends with the round",
+                  {{step, 2}, {phase, 4}, {part, 3}, {signal, 90}},
+                  {},
+                  {{animate, self}},
+                  only(done)},
+                 {"past the steps", {step, 3}, {}, {{animate, self}}, only()},
+             });
+    }
+    play({"stage-z-01", third.entry, {self, 1}},
+         {
+             {"a third sequence",
+              second_ended,
+              {},
+              {{start, self, 0x800A3E38}, {script, self}, {animate, self}},
+              only({{status, 2}, {part, 2}})},
+             {"ends the round",
+              second_ended + Values{part, 2},
+              {},
+              {{script, self}, {animate, self}},
+              only(done + Values{signal, 90})},
+             {"past the parts", second_ended + Values{part, 3}, {}, {{script, self}, {animate, self}}, only()},
+             {"no closing step", {{step, 2}, {signal, 90}}, {}, {{animate, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,186 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), frame_header = record(1);
+constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
+                delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
+                done = self.u8(0x79), own = self.u8(0x7B);
+constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
+constexpr Address start = 0x80040D68, script = 0x80041098, animate = 0x8004190C, motion = 0x80041768, rand = 0x8009A450,
+                  shuffle = 0x8011807C, spawn = 0x80133DA4;
+const Calls last{{animate, self}}, running{{script, self}, {animate, self}};
+
+TEST(ContestWaves, TheLeaderSendsWaves) {
+    const Values table{
+        {mem.u32(0x80109880), {0x80118288, 0x801182A8, 0x8011833C, 0x801183C8, 0x801183F4, 0x80118494, 0x801184D8}},
+        {self.u32(0x38), frame_header}};
+    const Values wave{{step, 4}, {fields, 0x1B}, {counter, 0x55}, {signal, 1}};
+    play({"stage-z-01", 0x80118238, {self}, table},
+         {
+             {"opens", {step, 0}, {}, {{start, self, 0x8013D4B4}, last}, only({{status, 2}, {step, 1}})},
+             {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
+             {"sets the waves up",
+              {{step, 1}, {status, 255}, {fields, 9}},
+              {rand, {5, 4}},
+              {rand, rand, running},
+              only({{counter, 6}, {choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
+             {"a negative draw", {{step, 1}, {status, 255}}, {rand, {-4, -3}}, {etc}, {{choice, 0xF0}, {waves, 8}}},
+             {"waits out the delay", {{step, 2}, {delay, 2}}, {}, last, only({delay, 1})},
+             {"the children",
+              {{step, 2}, {delay, 1}, {counter, 0xE4}, {fields, 0x1B}, {runs, 9}},
+              {},
+              {{shuffle, self},
+               {spawn, self, 1, 0, 3},
+               {spawn, self, 2, 1, 2},
+               {spawn, self, 4, 2, 1},
+               {spawn, self, 8, 3, 0},
+               {motion, self, 42, 4},
+               last},
+              only({{delay, 0}, {runs, 0}, {signal, 1}, {step, 3}})},
+             {"a delay past zero",
+              {{step, 2}, {delay, 0}},
+              {spawn, 0},
+              {etc, {motion, self, 42, 4}, last},
+              {{delay, -1}, {step, 3}}},
+             {"waits for the cue", {{step, 3}, {frame_header.u16(4), 2}}, {}, last, only()},
+             {"the cue", {{step, 3}, {frame_header.u16(4), 1}}, {}, last, only({{runs, 24}, {step, 4}})},
+             {"waning", wave + Values{runs, 8}, {}, {{motion, self, 43, 4}, last}, only({{runs, 7}, {signal, 2}})},
+             {"counting", wave + Values{runs, 12}, {}, last, only({runs, 11})},
+             {"a count past zero", wave + Values{runs, 0}, {}, last, only({runs, 255})},
+             {"another wave",
+              wave + Values{{runs, 1}, {waves, 3}},
+              {},
+              last,
+              only({{runs, 0}, {waves, 2}, {signal, 3}, {step, 2}, {delay, 12}, {counter, 0x1B}})},
+             {"the last wave",
+              wave + Values{{runs, 1}, {waves, 1}},
+              {},
+              last,
+              only({{runs, 0}, {waves, 0}, {step, 5}, {counter, 0x1B}})},
+             {"waits to close", {step, 5}, {}, last, only()},
+             {"closes",
+              {{step, 5}, {done, 1}, {part, 3}},
+              {},
+              {{start, self, 0x8013CFB4}, last},
+              only({{signal, 90}, {status, 2}, {part, 0}, {step, 6}})},
+             {"the second closing",
+              {{step, 6}, {status, 255}},
+              {},
+              {{start, self, 0x8013D50C}, running},
+              only({{status, 2}, {part, 1}})},
+             {"finished",
+              {{step, 6}, {status, 255}, {part, 1}, {phase, 6}},
+              {},
+              running,
+              only({{part, 0}, {step, 0}, {phase, 7}})},
+             {"a part past them", {{step, 6}, {status, 255}, {part, 2}}, {}, running, only()},
+             {"past the steps", {step, 7}, {}, last, only()},
+         });
+}
+
+TEST(ContestWaves, TheOthersAnswer) {
+    struct Follower {
+        Address entry, table;
+        std::vector<u32> cases;
+        u32 opening, closing;
+    };
+    const Follower second{0x80118C24,
+                          0x801098EC,
+                          {0x80118C64, 0x80118C74, 0x80118C98, 0x80118CC4, 0x80118CF0, 0x80118D30, 0x80118D78},
+                          0x8013D694,
+                          0x8013D6B4},
+        third{0x80119310,
+              0x80109938,
+              {0x80119350, 0x80119360, 0x80119384, 0x801193B0, 0x801193DC, 0x8011944C},
+              0x8013D7EC,
+              0x8013D80C};
+    for (const Follower& f : {second, third}) {
+        SCOPED_TRACE(f.entry);
+        const bool is_second = f.entry == second.entry;
+        const int last_step = is_second ? 6 : 5;
+        Values table{own, 17};
+        for (size_t i = 0; i < f.cases.size(); ++i) table = table + Values{mem.u32(f.table + 4 * i), f.cases[i]};
+        play({"stage-z-01", f.entry, {self}, table},
+             {
+                 {"opens", {step, 0}, {}, {{start, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
+                 {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
+                 {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
+                 {"children out", {{step, 2}, {signal, 1}}, {}, {{motion, self, 42, 4}, last}, only({step, 3})},
+                 {"not yet out", {{step, 2}, {signal, 3}}, {}, last, only()},
+                 {"waning", {{step, 3}, {signal, 2}}, {}, {{motion, self, 43, 4}, last}, only({step, 4})},
+                 {"another wave", {{step, 4}, {signal, 3}}, {}, {{motion, self, 17, 4}, last}, only({step, 2})},
+                 {"no new wave yet", {{step, 4}, {signal, 2}}, {}, last, only()},
+                 {"the waves over",
+                  {{step, 4}, {signal, 90}},
+                  {},
+                  is_second ? last : Calls{{motion, self, 17, 4}, {start, self, f.closing}, last},
+                  only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
+                 {"finished",
+                  {{step, last_step}, {status, 255}, {part, 1}, {phase, 6}},
+                  {},
+                  running,
+                  only({{part, 0}, {step, 0}, {phase, 7}})},
+                 {"the closing playing", {{step, last_step}, {status, 2}}, {}, running, only()},
+                 {"past the steps", {step, last_step + 1}, {}, last, only()},
+             });
+        if (is_second) {
+            play({"stage-z-01", f.entry, {self}, table}, {
+                                                             {"waits for its animation", {step, 5}, {}, last, only()},
+                                                             {"closes",
+                                                              {{step, 5}, {done, 1}},
+                                                              {},
+                                                              {{motion, self, 17, 4}, {start, self, f.closing}, last},
+                                                              only({{status, 2}, {step, 6}})},
+                                                         });
+        }
+    }
+}
+
+/// The values of the four places, place 0 first.
+std::array<int, 4> places(s64 byte) {
+    return {int(byte >> 6 & 3), int(byte >> 4 & 3), int(byte >> 2 & 3), int(byte & 3)};
+}
+
+TEST(ContestShuffle, EveryPlaceChanges) {
+    for (int source = 0; source < 256; ++source) {
+        const auto before = places(source);
+        if (std::ranges::count(before, 3)) continue;
+        for (const s32 draw : {0, 1, 0x12345, -7}) {
+            Machine machine("stage-z-01");
+            machine.given({{counter, source}, {fields, 0xEE}}).answer(rand, {draw, draw + 1, draw + 2, draw + 3});
+            EXPECT_EQ(machine.call(0x8011807C, self), 0);
+            const auto after = places(machine[fields]);
+            for (int value = 0; value < 3; ++value) {
+                const auto held = std::ranges::count(before, value);
+                if (held != 2) continue;
+                // The two places that held it take both other values.
+                std::vector<int> taken;
+                for (int place = 0; place < 4; ++place)
+                    if (before[place] == value) taken.push_back(after[place]);
+                EXPECT_NE(taken[0], taken[1]) << "source " << source;
+            }
+            for (int place = 0; place < 4; ++place) {
+                EXPECT_NE(after[place], before[place]) << "source " << source << " place " << place;
+                EXPECT_LT(after[place], 3);
+            }
+        }
+    }
+}
+
+TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPlace) {
+    struct Case {
+        int source, draws;
+    };
+    for (const Case c : {Case{0x00, 4}, Case{0x05, 2}, Case{0x24, 3}, Case{0x15, 4}}) {
+        Machine machine("stage-z-01");
+        machine.given({counter, c.source}).answer(rand, 1);
+        machine.call(0x8011807C, self);
+        EXPECT_EQ(machine.count(rand), c.draws) << c.source;
+        EXPECT_THAT(machine, Holds({counter, c.source}));
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,67 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address start = 0x801121AC, draw = 0x8007E6DC;
+constexpr Record frame_of_draw = frame(112);
+constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
+constexpr Place time = mem.s32(0x800BF858), earned = mem.u32(0x800BF85C), tick = mem.u16(0x1F80017C),
+                digits = frame_of_draw.s32(64), mode = style.u16(2), x = place.u16(0);
+
+/// Each value v is drawn with the image word 0x1000 + v, and the marks with the pair at 0x80100000.
+const Values images{{mem.u8(0x8013C3B4), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                    {mem.u32(0x80017334),
+                     {0x1000, 0x1001, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006, 0x1007, 0x1008, 0x1009, 0x100A, 0x100B}},
+                    {mem.u32(0x80017768), 0x2001},
+                    {mem.u32(0x80017764), 0x2002},
+                    {mem.u32(0x80140E44), 0x80100000},
+                    {mem.u16(0x8013C3A4), {11, 12, 13, 14, 15, 16, 17}},
+                    {mem.u16(0x8013C398), {21, 22, 23, 24, 25, 26}},
+                    {mem.u32(0x800ECF58), 0x7000},
+                    {mem.u32(0x800ECF80), 0x7010}};
+
+TEST(TimeDisplay, SplitsTheTime) {
+    struct Split {
+        s32 time, minutes, tens, seconds, tenths, hundredths;
+    };
+    for (const Split& split : {Split{12345, 6, 5, 1, 5, 0},
+                               {1799, 0, 5, 9, 9, 6},
+                               {1800, 1, 0, 0, 0, 0},
+                               {18000, 10, 0, 0, 0, 0},
+                               {-1, 0, 0, 0, 0, -3}}) {
+        Machine machine("stage-z");
+        machine.given({images, {time, split.time}});
+        machine.call(start);
+        EXPECT_THAT(machine,
+                    Holds({digits, {split.minutes, split.tens, split.seconds, split.tenths, split.hundredths}}))
+            << split.time;
+        for (u32 i = 0; i < 5 && split.time >= 0; ++i)
+            EXPECT_EQ(machine.at_call(i, a1) - 0x1000, (&split.minutes)[i]) << split.time << " value " << i;
+    }
+}
+
+TEST(TimeDisplay, DrawsValuesImagesAndMarks) {
+    const Calls values{{draw, place, 0x1006, 0x7000, style, with({{x, 11}, {mode, 0x28DE}, {place.u16(2), 208}})},
+                       {draw, place, 0x1005, 0x7000, style, with({x, 12})},
+                       {draw, place, 0x1001, 0x7000, style, with({x, 13})},
+                       {draw, place, 0x1005, 0x7000, style, with({x, 14})},
+                       {draw, place, 0x1000, 0x7000, style, with({{x, 15}, {place.u32(4), 0}})},
+                       {draw, place, 0x2001, 0x7000, style, with({{x, 16}, {mode, 0}})},
+                       {draw, place, 0x2002, 0x7000, style, with({{x, 17}, {mode, 0}})}};
+    auto marks = [&](u32 image, u32 lit) {
+        Calls calls{values};
+        for (u32 j = 0; j < 6; ++j)
+            calls += Calls{{draw, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
+        return calls;
+    };
+    play({"stage-z", start, {}, {images, {time, 12345}}},
+         {{"none earned", {tick, 4}, {}, marks(0x80100000, 0)},
+          {"two earned", {{tick, 5}, {earned, 2}}, {}, marks(0x80100004, 2)},
+          {"all earned", {{tick, 15}, {earned, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{tick, 19}, {earned, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large", {{tick, 20}, {earned, -1}}, {}, marks(0x80100000, 6)}});
+}
+
+}  // namespace
+}  // namespace test

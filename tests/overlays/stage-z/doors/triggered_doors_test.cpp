@@ -1,0 +1,113 @@
+// The doors that act when the main actor touches them, and the plain doors' stand-alone steps.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record door = record(0), player{0x800E7E80};
+constexpr Address plain = 0x80073328, label = 0x800735F4, task = 0x80040B48, notice = 0x8004ED94, sound = 0x80074590;
+constexpr Address start_shut = 0x80072EFC, shut = 0x80072F14, open = 0x80072E60;
+constexpr Place state = door.u8(5), step = door.u8(6), touched = door.u8(0x29), gate = mem.u8(0x1F800137);
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), condition = player.u8(0x174);
+constexpr Place request = mem.u8(0x800BF839);
+
+TEST(PassingDoor, FollowsTheRoomAndTheMainActorsCondition) {
+    const Values cases{mem.u32(0x80109CD0), {0x80128B00, 0x80128B90, 0x80128C00, 0x80128BD8, 0x80128BC0, 0x80128C00}};
+    const Values reaching{{touched, 1}, {player.u8(0x29), 0x80}};
+    const Scene scene{"stage-z-01", 0x80128A74, {door}, {cases, {door.u16(0x8C), 0x80}, {door.u8(3), 6}}};
+    play(scene,
+         {{"hall", {}, {}, {}, only({door.u16(0x36), 0x80})},
+          {"its room shown", {{in_room, 1}, {room, 6}}, {}, {}, only({door.u16(0x36), 0xFF80})},
+          {"another room", {{in_room, 1}, {room, 5}}, {}, {}, only({door.u16(0x36), 0x80})},
+          {"only touched", {{touched, 1}, {player.u8(0x29), 1}}, {}, {}, only({door.u16(0x36), 0x80})},
+          {"high", {reaching, {condition, 3}}, {}, {{task, 87}}, {{gate, 2}, {state, 1}, {player.u8(5), {57, 2}}}},
+          {"low", {reaching, {condition, 1}}, {}, {task}, {{state, 4}, {player.u8(5), {56, 2}}}},
+          {"neither", {reaching, {condition, 0}}, {}, {task}, {{state, 5}, {player.u8(5), 0}}},
+          {"passing",
+           {state, 1},
+           {plain, 1},
+           {{sound, 148, 0, 0}, {notice, 80, 65}, {plain, door}},
+           {{touched, 1}, {state, 0}}},
+          {"still passing", {state, 1}, {}, {sound, notice, plain}, {{state, 2}}},
+          {"at rest", {{state, 3}, {mem.u8(0x800BF80E), 1}}, {}, {}, {{state, 4}}},
+          {"refusing", {{state, 2}, {gate, 2}}, {}, {{notice, 81, 65}, {sound, 25, 0, 15}}, {{step, 1}, {gate, 0}}},
+          {"refusing, handed back",
+           {{state, 2}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {},
+           {notice, sound},
+           {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
+          {"refused, side matches",
+           {{state, 2}, {step, 1}, {door.u8(0x5F), 1}, {player.u8(0x147), 1}},
+           {},
+           {},
+           {{step, 0}, {state, 0}}},
+          {"refused, other step",
+           {{state, 5}, {step, 7}, {condition, 2}, {player.u8(0x29), 0x80}},
+           {},
+           {},
+           {{state, 2}, {step, 0}}},
+          {"past the table", {state, 6}, {}, {}, only({door.u16(0x36), 0x80})},
+          {.name = "unknown case", .given = {mem.u32(0x80109CD0), 0x80139000}, .exit = 0x80139000}});
+}
+
+TEST(LastStretchDoor, ShutsAndOpensAsTheWayOut) {
+    const Values cases{mem.u32(0x80109CE8), {0x80128D34, 0x80128D7C, 0x80128DA4, 0x80128DD4, 0x80128E78, 0x80128F0C}};
+    const Values arriving{{touched, 1}, {player.u8(0x29), 1}};
+    const Scene scene{"stage-z-01", 0x80128CF0, {door}, {cases}};
+    play(scene, {{"entered",
+                  {mem.u8(0x800BF871), 8},
+                  {},
+                  {{start_shut, door}},
+                  only({{state, 1}, {door.u8(0), 2}, {door.u16(0x50), 1024}, {door.u16(0x42), 15}})},
+                 {"elsewhere", {}, {}, {}, only({state, 3})},
+                 {"counting", {{state, 1}, {door.u16(0x42), 0x8000}}, {}, {}, only({door.u16(0x42), 0x7FFF})},
+                 {"count out", {{state, 1}, {door.u16(0x42), 0}}, {}, {}, only({{state, 2}, {door.u16(0x42), 0xFFFF}})},
+                 {"shut", {state, 2}, {shut, 1}, {shut}, only({{door.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
+                 {"arrives, no way out", {{state, 3}, arriving}, {}, {}, only({{gate, 2}, {state, 4}})},
+                 {"arrives, exit pending",
+                  {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}, {request, 1}},
+                  {},
+                  {},
+                  only({gate, 2})},
+                 {"arrives, way out",
+                  {{state, 3}, arriving, {mem.u16(0x800BFE56), 2}},
+                  {},
+                  {{sound, 23, 0, 15}},
+                  only({{gate, 2}, {state, 5}, {door.u8(0), 2}})},
+                 {"refusal", {state, 4}, {}, {{notice, 43, 65}, {sound, 25, 0, 15}}, only({{step, 1}, {gate, 0}})},
+                 {"refused", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
+                 {"opening",
+                  {state, 5},
+                  {open, 1},
+                  {open},
+                  only({{state, 6},
+                        {mem.u8(0x1F800236), 1},
+                        {mem.u8(0x800BF80F), 2},
+                        {request, 1},
+                        {mem.u16(0x800BF83A), 283}})},
+                 {"over", {state, 6}, {}, {}, only()}});
+}
+
+TEST(PlainDoorSteps, RunTheDoorThenLabelIt) {
+    play({"stage-z-01", 0x801294DC, {door}}, {{"92", {}, {}, {{plain, door}, {label, door, 92}}, only()}});
+    play({"stage-z-01", 0x801295F4, {door}}, {{"110", {}, {}, {{plain, door}, {label, door, 110}}, only()}});
+    const Values home{{door.u16(0x88), {600, 7, 0xFD00}}, {door.u8(3), 3}};
+    play({"stage-z-01", 0x8012952C, {door}, home},
+         {{"home",
+           {},
+           {},
+           {{plain, door}, {label, door, 88}},
+           {},
+           any,
+           {{door.u16(0x2E), 600}, {door.u16(0x32), 7}, {door.u16(0x36), 0xFD00}}},
+          {"aside",
+           {{in_room, 1}, {room, 3}},
+           {},
+           {plain, label},
+           {},
+           any,
+           {{door.u16(0x2E), 0xFFEB}, {door.u16(0x32), 7}, {door.u16(0x36), 0x94}}}});
+}
+
+}  // namespace
+}  // namespace test

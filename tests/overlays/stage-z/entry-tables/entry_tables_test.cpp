@@ -1,0 +1,75 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), found = record(1);
+constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
+constexpr Address first_test = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
+
+TEST(EntryTable, TestsTheEntrysNumberByItsForm) {
+    const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
+    play({"stage-z", 0x8011318C, {3}, table, {{first_test, 11}, {second_test, 22}}},
+         {{"first form", {}, {}, {{first_test, -1, 1}}, only(), 11},
+          {"second form, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
+}
+
+TEST(EntryTable, SetsARecordUpFromAnEntry) {
+    const Values record_stores{
+        {self.u8(0xC), 5}, {self.u8(2), 4}, {self.u32(0x1C), 0x8004C238}, {self.u8(3), 9}, {self.u16(0x60), 1}};
+    const Values states{{self.u8(4), {1, 0, 0, 0}}};
+    play({"stage-z", 0x801131E0, {self, 7}, {}, {{set_up, 33}}},
+         {{.name = "first form",
+           .given = {entry(7).u8(0), {0x05, 9, 0xFF, 0xFF}},
+           .calls = {{set_up, self, with({self.u8(4), 0})}},
+           .result = 33,
+           .stores = {record_stores, {self.u8(0x5E), 5}, {self.u16(0x64), 2}, {self.u16(0x62), 0xFFFF}, states}},
+          {.name = "second form",
+           .given = {entry(7).u8(0), {0x85, 9, 0x34, 0x12}},
+           .stores = {record_stores,
+                      {self.u8(0x5E), 5},
+                      {self.u16(0x64), 2},
+                      {self.u16(0x62), 0x1234},
+                      {self.u16(0x64), 6},
+                      states}}});
+}
+
+TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
+    const Values place{self.u16(0x2E), {1, 0, 2, 0, 3}};
+    play({"stage-z", 0x80113294, {self, 250}, place},
+         {{"found", {}, {{ask, found}}, {{ask, self, 256, 0}}, only({found.u16(0x2E), {1, 0, 2, 0, 3}}), found},
+          {"none", {}, {{ask, 0}}, {{ask, self, 256, 0}}, only(), 0}});
+}
+
+TEST(LongEntryTable, TestsAndSetsUp) {
+    constexpr Record long_entry{0x8013C9D4 + 10 * 3};
+    play({"stage-z", 0x80114838, {3}, {long_entry.u16(2), 0x8001}, {{first_test, 44}}},
+         {{"a negative number", {}, {}, {{first_test, -32767, 1}}, only(), 44}});
+    const Values fixed{{self.u16(0x64), 2},
+                       {self.u8(0xC), 2},
+                       {self.u8(2), 8},
+                       {self.u8(0x5E), 7},
+                       {self.u32(0x1C), 0x80040558},
+                       {self.u8(5), 1},
+                       {self.u8(0), 1},
+                       {self.u16(0x80), {64, 128}},
+                       {self.u8(4), 0},
+                       {self.u8(6), {0, 0}},
+                       {self.u8(0x29), 0},
+                       {self.u8(0x2B), 0},
+                       {self.u16(0x84), {150, 150}},
+                       {self.u8(0x46), 0}};
+    play({"stage-z", 0x80114874, {self, 3}},
+         {{.name = "flat",
+           .given = {long_entry.u16(2), {0x1234, 0, 0, 9}},
+           .calls = {},
+           .result = 150,
+           .stores = {{self.u16(0xE), 0x1234}, {self.u16(0x68), 0}, {self.u16(0x60), 9}, {self.u16(0x62), 1}, fixed}},
+          {.name = "shaped",
+           .given = {long_entry.u16(2), {0x1234, 0, 0x8000, 9}},
+           .stores = {
+               {self.u16(0xE), 0x1234}, {self.u16(0x68), 0x8000}, {self.u16(0x60), 9}, {self.u16(0x62), 4}, fixed}}});
+}
+
+}  // namespace
+}  // namespace test

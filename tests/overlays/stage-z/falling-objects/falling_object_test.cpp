@@ -1,0 +1,71 @@
+// The falling object: its set-up, its fall and landing, its break-up and its late drop-in.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address attach = 0x80051B70, path = 0x8004766C, angles = 0x80049760, align = 0x8004130C;
+constexpr Address matrix = 0x800517F8, view = 0x8007778C, push = 0x8012B118, rest = 0x800455C0;
+constexpr Address floor_angles = 0x80049674, thud = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address companion = 0x80113294, fragment = 0x801327F8, release = 0x8007A624;
+constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
+
+const Values cases{mem.u32(0x80109DBC), {0x8012B868, 0x8012B92C, 0x8012BA64, 0x8012BAB0, 0x8012BAC0}};
+
+TEST(FallingObject, SetsUpAndFalls) {
+    const Scene scene{"stage-z-01",
+                      0x8012B824,
+                      {self},
+                      {cases, {self.u16(0x80), {160, 320, 160, 320}}, {mem.u16(0x1F8001A0), 77}, {y, 100}},
+                      {{path, 1}, {push, 1}}};
+    play(
+        scene,
+        {{"no part free", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+         {"path refuses", {}, {path, 0}, {attach, path}, {{self.u8(0), 1}, {life, 0}}},
+         {"set up", {}, {}, {attach, path, angles, {align, self, 0}, matrix}, {{self.u16(0x60), 77}, {life, 1}}},
+         {"late", {mem.u16(0x800BFE56), 0x20}, {}, {attach, path, angles, align, matrix}, {{life, 4}}},
+         {"falling",
+          {{life, 1}, {speed, 4096}},
+          {},
+          {view, push, path, {rest, self, 0, 160, 0}, matrix},
+          {{y, 100 + 272}, {speed, 4096}, {hold, 0}}},
+         {"speeding up", {{life, 1}, {speed, -17}}, {}, {view, push, path, rest, matrix}, {{y, 100 + 14}, {speed, 15}}},
+         {"not shown", {{life, 1}, {self.u8(0x5F), 3}}, {push, 0}, {view, push}, only({{self.u8(0x5F), 0}, {hold, 0}})},
+         {"landing hard",
+          {{life, 1}, {speed, 256}},
+          {rest, 1},
+          {view, push, path, rest, floor_angles, {thud, self}, matrix},
+          {{speed, 0}, {hold, 0}}},
+         {"landing soft",
+          {{life, 1}, {speed, 255}},
+          {rest, 1},
+          {view, push, path, rest, floor_angles, matrix},
+          {{speed, 0}}},
+         {"held", {{life, 1}, {hold, 0x80}, {speed, -1}}, {}, {view, push, path, matrix}, {{speed, 0}, {y, 100}}},
+         {"break-up",
+          {{life, 2}, {self.u8(0x5E), 4}},
+          {},
+          {{companion, self, 4}, {sound, 136, 0, 0}, {fragment, self, 3}, {fragment, self, 4}, {fragment, self, 5}},
+          only({life, 3})},
+         {"removed", {life, 3}, {}, {{release, self}}, only()},
+         {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
+         {"dropping", {{life, 4}, {self.u8(5), 1}}, {}, {push, path, rest}, {{speed, 32}, {life, 4}}},
+         {"dropped",
+          {{life, 4}, {self.u8(5), 1}, {speed, 90}},
+          {rest, 1},
+          {push, path, rest, floor_angles, matrix},
+          {{speed, 0}, {life, 1}, {hold, 0}}}});
+}
+
+TEST(FallingObject, ThudsOnLanding) {
+    const Scene scene{"stage-z-01", 0x8012B188, {self}, {self.u32(0x2C), {0x00100000, 0xFFF00000, 0x00300000}}};
+    const Place copy_y = (frame(40) + 16).u16(6);
+    play(scene,
+         {{"plain", {}, {}, {{effect, 13, frame(40) + 16, -100, with({copy_y, 0x90})}, {sound, 50, -8, 0}}, only()},
+          {"block", {self.u8(2), 47}, {}, {effect, {sound, 50, -5, 0}}, only()},
+          {"suppressed", {{self.u8(2), 47}, {self.u16(0x66), 5}}, {}, {effect}, only({self.u16(0x66), 0})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,121 @@
+// The four-part object: its parts, the turn of two of them and the scene in which it holds the main actor.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
+constexpr Record source = record(5), pose = record(6), player{0x800E7E80};
+constexpr Address alloc_part = 0x8007AAE8, set_model = 0x80051B04, view = 0x8007778C, matrix = 0x800517F8;
+constexpr Address sound = 0x80074590, begin_scene = 0x80042354, set_table = 0x80040CDC, step = 0x80041098;
+constexpr Address end_scene = 0x80042310, release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(5), scene_step = self.u8(6), event = self.u8(0x2B);
+constexpr Place settled = mem.u8(0x800BF8CE), task = mem.u8(0x800BF937), played = mem.u8(0x800BFA4B);
+constexpr Place turn = mem.u8(0x800BF9BE), cue = mem.u8(0x800BFAD9), status = self.u8(0x70);
+
+const Values parts{{self.u32(0xC0), {p0, p1, p2, p3}}};
+
+TEST(FourPartObject, TakesItsFourParts) {
+    const Scene scene{"stage-z-01",
+                      0x8012809C,
+                      {self},
+                      {{mem.s16(0x8013EF08), {-1, 10, 20, 30, -1}}, {mem.s16(0x8013EF12), {0, 1, 2, 3, 7}}}};
+    play(scene, {{"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({{self.u8(8), 4}, {life, 3}})},
+                 {.name = "four parts",
+                  .given = {mem.s16(0x800ED098), 4},
+                  .answers = {alloc_part, {p0, p1, p2, p3}},
+                  .calls = {alloc_part,
+                            {set_model, p0, 12, -1},
+                            alloc_part,
+                            {set_model, p1, 12, 7},
+                            alloc_part,
+                            set_model,
+                            alloc_part,
+                            set_model},
+                  .holds = {{life, 1},
+                            {self.u8(8), 4},
+                            {self.u8(9), 4},
+                            parts,
+                            {p0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
+                            {p1.s16(0), {1, 2, 3, 0}}}}});
+}
+
+TEST(FourPartObject, WaitsForTheAreasProgress) {
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {settled, 255}, {task, 1}}};
+    play(scene, {{"unsettled", {settled, 3}, {}, {view}, only({phase, 1})},
+                 {"in view", {settled, 3}, {view, 1}, {{view, self}, {matrix, self}}, only({phase, 1})},
+                 {"task open", {task, 0}, {}, {view, {set_model, p0, 12, 15}}, only({phase, 10})},
+                 {"scene played", {played, 2}, {}, {view}, only({phase, 10})},
+                 {"scene due",
+                  {},
+                  {},
+                  {view, {set_model, p0, 12, 15}},
+                  only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+                 {"turn not allowed", {phase, 1}, {}, {view}, only()},
+                 {"turn allowed",
+                  {{phase, 1}, {turn, 2}},
+                  {},
+                  {view, {sound, 26, 27, 0}, {set_model, p0, 12, 15}},
+                  only({phase, 2})},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"finished", {phase, 10}, {}, {view}, only()}});
+}
+
+TEST(FourPartObject, TurnsTwoParts) {
+    const Scene scene{"stage-z-01",
+                      0x8012809C,
+                      {self},
+                      {{life, 1},
+                       {phase, 2},
+                       parts,
+                       {turn, 4},
+                       {mem.u32(0x800BF860), source},
+                       {source.u32(0x38), pose},
+                       {p2.u16(8), 0xFFC},
+                       {p1.u16(8), 0x123}}};
+    play(scene, {{"pose 5", {pose.u16(2), 5}, {}, {view}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+                 {"pose 6, wrapping",
+                  {{pose.u16(2), 6}, {p2.u16(8), 0xFFC0}},
+                  {},
+                  {view},
+                  only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
+                 {"no source", {mem.u32(0x800BF860), 0}, {}, {view}, only()},
+                 {"ended", {turn, 0x0C}, {}, {view}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+                 {"not running", {turn, 0x0A}, {}, {view}, only()}});
+}
+
+TEST(FourPartObject, HoldsTheMainActorForItsScene) {
+    const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
+    play(scene, {{"not called", {event, 1}, {}, {view}, only({event, 0})},
+                 {"called",
+                  {event, 3},
+                  {},
+                  {view, {begin_scene, 1, 1}, {set_table, self, 0, 0x8013EF30}},
+                  only({{player.u8(4), {4, 33, 0}},
+                        {player.u8(0x61), 0},
+                        {self.u8(0), 2},
+                        {status, 2},
+                        {scene_step, 1},
+                        {event, 0}})},
+                 {"awaiting cue", {scene_step, 1}, {}, {view, {step, self}}, only()},
+                 {"cue",
+                  {{scene_step, 1}, {cue, 1}, {played, 1}},
+                  {},
+                  {view, {set_model, p0, 12, 19}, {step, self}},
+                  only({{played, 3}, {scene_step, 2}})},
+                 {"over before the cue",
+                  {{scene_step, 1}, {status, 255}},
+                  {},
+                  {view, step, end_scene},
+                  only({{phase, 10}, {scene_step, 0}})},
+                 {"playing",
+                  {{scene_step, 2}, {status, 255}},
+                  {},
+                  {view, step, end_scene},
+                  only({{phase, 10}, {scene_step, 0}})},
+                 {"unknown step", {scene_step, 3}, {}, {view}, only()}});
+}
+
+}  // namespace
+}  // namespace test

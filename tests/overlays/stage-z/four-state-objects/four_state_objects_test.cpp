@@ -1,0 +1,44 @@
+// The model that waits for its path, and the tall object that only stands to be touched.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address attach = 0x80051B70, path = 0x8004766C, view = 0x8007778C, matrix = 0x800517F8;
+constexpr Address release = 0x8007A624;
+constexpr Place life = self.u8(4);
+
+TEST(PathModel, WaitsForItsPathBeforeItRuns) {
+    const Values set_up{
+        {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
+        {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
+    play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
+         {{"no part free", {}, {attach, 1}, {{attach, self, 12, 33}}, only()},
+          {.name = "path refuses", .calls = {attach, {path, self}}, .stores = set_up},
+          {.name = "path accepts", .answers = {path, 1}, .calls = {attach, path}, .stores = {set_up, {life, 1}}},
+          {"out of view", {life, 1}, {}, {{view, self}}, only()},
+          {"in view", {life, 1}, {view, 1}, {view, {matrix, self}}, only()},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+TEST(TouchTarget, ForgetsEachTouch) {
+    play({"stage-z-01", 0x80129730, {self}, {{self.u8(0x29), 1}}},
+         {{.name = "set up",
+           .calls = {},
+           .stores = {{self.u16(0x80), {64, 128, 500}},
+                      {self.u8(8), {0, 0}},
+                      {self.u8(0), 1},
+                      {self.u8(0xB), 0},
+                      {self.u8(0x29), 0},
+                      {self.u16(0x86), 700},
+                      {life, 1}}},
+          {"running", {life, 1}, {view, 1}, {{view, self}}, only({self.u8(0x29), 0})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

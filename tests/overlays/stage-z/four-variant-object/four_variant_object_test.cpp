@@ -1,0 +1,172 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), companion = record(2), hand = record(3), arm = record(4);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_follower = 0x80112778;
+constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, view = 0x8007778C, ground = 0x80041194, event = 0x80040B48,
+                  let_go = 0x8004A3D4, hold = 0x8004BD64, script = 0x80041098, set_table = 0x80040CDC;
+constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
+                in_room = mem.u8(0x800BF816);
+
+TEST(FourVariantObject, Spawns) {
+    play({"stage-z", spawn, {parent, 0x101}},
+         {{.name = "a sprite",
+           .answers = {alloc, self},
+           .calls = {{alloc, parent, 128, 5, 3}},
+           .holds = only({{variant, 0}, {mode, 1}, {self.u32(0x1C), 0x801128F0}}),
+           .result = self},
+          {.name = "no room", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+}
+
+const Values cleared_sprite{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u8(0xB), 16},
+                            {self.u16(0x5A), 0}, {self.u8(0x47), 0},  {self.u8(8), 0}};
+
+TEST(FourVariantObject, SetsEachVariantUp) {
+    const Values resource{mem.u32(0x800ECF80), 0x5555}, dirty = fill(self.address + 8, 0x80, 0xEE);
+    const Values boxed{
+        {self.u16(0x80), {40, 80, 40, 80}}, {self.u8(0), 1}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}, {life, 1}};
+    play({"stage-z", behave, {self}, {resource, dirty}},
+         {{.name = "sprite",
+           .calls = {{sprite, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
+           .holds = only({cleared_sprite, {self.u32(0x3C), 0x5555}, {life, 1}}),
+           .stores = {{self.u32(0x3C), 0x5555}, cleared_sprite, {life, 1}}},
+          {"follower", {variant, 1}, {}, {}, only({boxed, {self.u16(0x68), 86}})},
+          {"first waiter", {variant, 2}, {}, {}, only({boxed, {self.u16(0x68), 37}})},
+          {"second waiter", {variant, 3}, {}, {}, only({boxed, {self.u16(0x68), 134}})},
+          {"unknown variant", {variant, 5}, {}, {}, only({life, 1})}});
+}
+
+TEST(FourVariantObject, RunsTheSprite) {
+    const Values running{{life, 1}, {in_room, 1}};
+    const Calls shown{{view, self}, {0x8004B374, self, 0}};
+    play({"stage-z", behave, {self}, running},
+         {{"the room is left", {in_room, 0}, {}, {}, only({life, 3})},
+          {"follows its parent",
+           {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
+           {},
+           shown,
+           only({self.s16(0x2E), {-5, 0, -50, 0, 7}})},
+          {.name = "sets up once",
+           .given = {mode, 1},
+           .calls = {{ground, 1, 32, 0, 0}, shown},
+           .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}})},
+          {"set up already", {{mode, 1}, {once, 1}}, {}, shown, only()},
+          {"another mode", {mode, 2}, {}, shown, only()}});
+}
+
+TEST(FourVariantObject, TheFollowerKeepsToItsCompanion) {
+    const Values following{{life, 1}, {variant, 1}, {self.u32(0x14), companion}};
+    const Values place{{companion.u8(0x2A), 4}, {companion.s16(0x2E), {1, 0, 2, 0, 3}}};
+    const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
+    play({"stage-z", behave, {self}, following},
+         {{"still running", {place, {companion.u8(4), 1}}, {}, {{view, self}}, only(copied)},
+          {"done running", {place, {companion.u8(4), 2}}, {}, {{view, self}}, only({copied, {once, 1}})},
+          {"no companion", {self.u32(0x14), 0}, {}, {{view, self}}, only({once, 1})},
+          {"let go", {{once, 1}, place}, {}, {{view, self}}, only()},
+          {"a waiter only shows", {variant, 2}, {}, {{view, self}}, only()},
+          {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
+}
+
+TEST(FourVariantObject, FinishesByVariant) {
+    constexpr Place sprite_flags = mem.u8(0x800BF9BA), waiter_flags = mem.u8(0x800BFA08);
+    play({"stage-z", behave, {self}, {{life, 2}, {sprite_flags, 0x41}, {waiter_flags, 0x11}}},
+         {{"sprite",
+           {},
+           {},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({sprite_flags, 0x43})}},
+           only({{sprite_flags, 0x43}, {life, 3}})},
+          {"follower", {variant, 1}, {}, {{finish_follower, self}}, only()},
+          {"first waiter", {variant, 2}, {}, {{event, 26}, {let_go, self}}, only({{waiter_flags, 0x15}, {life, 3}})},
+          {"first waiter refused", {variant, 2}, {{event, -1}}, {{event, 26}}, only({life, 3})},
+          {"second waiter", {variant, 3}, {}, {{let_go, self}}, only({{waiter_flags, 0x19}, {life, 3}})},
+          {"unknown variant", {variant, 4}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"unknown state", {life, 4}, {}, {}, only()}});
+}
+
+TEST(FourVariantObject, TheFollowerFinishesWithAScene) {
+    constexpr Place step = self.u8(5), timer = self.s16(0x40), status = self.u8(0x70);
+    constexpr Place hold_state = main_actor.u8(0x164), contact = main_actor.u8(0x29);
+    const Values parts{{main_actor.u32(0xDC), hand}, {main_actor.u32(0xD0), arm}};
+    const Values scratch{{mem.u16(0x1F8000C0), {7, 7, 7}}};
+    play({"stage-z", finish_follower, {self}, {parts, scratch}},
+         {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
+          {"starts while the main actor holds on", {hold_state, 2}, {}, {{0x80042354, 1, 1}}},
+          {"pauses", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
+          {"paused", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
+          {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
+          {"waits", {step, 2}, {}, {}, only()},
+          {.name = "the main actor touches it",
+           .given = {{step, 2}, {contact, 1}, {self.u8(0x7A), 9}},
+           .calls = {{set_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
+           .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
+          {"the main actor holds on", {{step, 2}, {hold_state, 1}}, {}, {set_table}},
+          {.name = "plays",
+           .given = {step, 3},
+           .calls = {{view, self}, {hold, self, 0, hand, arm, 0x1F8000C0}, {script, self}},
+           .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
+          {"played", {{step, 3}, {status, 255}}, {}, {{view, self}, {let_go, self}}, only({self.u8(4), 3})},
+          {"past the steps", {step, 4}, {}, {}, only()}});
+}
+
+TEST(FourVariantObject, TheFlowControllerEntersTheHoldOnTheHand) {
+    play({"stage-z-01", 0x801128BC, {}, {{mem.u16(0x1F8000C0), {7, 7, 7}}}},
+         {{.name = "from the scratchpad's base",
+           .given = {{v0, 0x1F800000}, {a0, 1}, {a1, 2}, {a2, 3}, {a3, 4}, {s1, self}, {stack.u32(36), caller}},
+           .calls = {{hold, 1, 2, 3, 4, 0x1F8000C0}, {script, self}},
+           .holds = only({mem.u16(0x1F8000C0), {7, 0, 0}})}});
+}
+
+TEST(FourVariantObject, StepsOfTheSpriteOnTheirOwn) {
+    play({"stage-z", 0x80112D28, {self}, {mem.u32(0x800ECF80), 0x5555}},
+         {{.name = "set up",
+           .calls = {{sprite, self, 0x80140E40, 0}, {0x8004B354, self, 0}},
+           .holds = only({cleared_sprite, {self.u32(0x3C), 0x5555}})}});
+    play({"stage-z", 0x80112D8C, {self}, {{self.u32(0x10), parent}, {parent.s16(0x2E), {9, 0, 30, 0, -9}}}},
+         {{"follows", {}, {}, {}, only({self.s16(0x2E), {9, 0, -70, 0, -9}})}});
+    play({"stage-z", 0x80112DBC, {self}},
+         {{.name = "once",
+           .calls = {{ground, self, 32, 0, 0}},
+           .holds = only({{self.u16(0x80), {32, 64, 64, 128}}, {once, 1}, {self.u8(0), 1}, {self.u16(0x5A), 1024}}),
+           .stores = {{once, 1},
+                      {self.u8(0), 1},
+                      {self.u16(0x80), 32},
+                      {self.u16(0x82), 64},
+                      {self.u16(0x84), 64},
+                      {self.u16(0x86), 128},
+                      {self.u16(0x5A), 1024}}},
+          {"done already", {once, 1}, {}, {}, only()}});
+}
+
+TEST(FourVariantObject, TheSpritesRunAndFinishOnTheirOwn) {
+    const Calls shown{{view, self}, {0x8004B374, self, 0}};
+    play({"stage-z", 0x80112E38, {self}, {in_room, 1}},
+         {{"the room is left", {{in_room, 0}, {mode, 1}}, {}, {}, only({life, 3})},
+          {"follows its parent, wrapping",
+           {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
+           {},
+           shown,
+           only({self.u16(0x2E), {5, 0, 0xFFD8, 0, 7}})},
+          {.name = "sets up once",
+           .given = {mode, 1},
+           .calls = {{ground, self, 32, 0, 0}, shown},
+           .stores = {{self.u16(0x80), {32, 64, 64}},
+                      {once, 1},
+                      {self.u8(0), 1},
+                      {self.u16(0x86), 128},
+                      {self.u16(0x5A), 1024}}},
+          {"set up already", {{mode, 1}, {once, 3}}, {}, shown, only()},
+          {"another mode", {mode, 7}, {}, shown, only()}});
+    play({"stage-z", 0x80112F30, {self}, {mem.u8(0x800BF9BA), 0x02}},
+         {{"finishes, again",
+           {},
+           {},
+           {{0x8004D4C4, 78, 1}, {0x8004B0D8, self}, {event, 122, with({mem.u8(0x800BF9BA), 0x02})}},
+           only({life, 3})}});
+}
+
+}  // namespace
+}  // namespace test

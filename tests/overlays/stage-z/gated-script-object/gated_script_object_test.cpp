@@ -1,0 +1,102 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x80114354, answer_signals = 0x801141F8;
+constexpr Address model = 0x800519E0, motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+                  view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC, scene = 0x80042354;
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
+                progress = mem.u8(0x800BF9BF);
+
+TEST(GatedScriptObject, SetsUpOnceThereAreParts) {
+    const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
+    play({"stage-z", behave, {self}, resources},
+         {{.name = "too few parts",
+           .answers = {model, 1},
+           .calls = {{model, self, 13, 0x1111, 0x8013BA8C}},
+           .holds = only()},
+          {.name = "set up",
+           .calls = {model, {motion, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
+           .stores = {{self.u32(0x3C), 0x2222},
+                      {self.u8(0), 9},
+                      {self.u16(0x80), {150, 300, 128, 256}},
+                      {self.u8(0x2B), 0},
+                      {self.u8(0x29), 0},
+                      {self.u8(0x5E), 0},
+                      {self.u8(0xB), 15},
+                      {life, 1}}},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"unknown", {life, 9}, {}, {}, only()}});
+}
+
+TEST(GatedScriptObject, AnswersSignalsThenPlaysOut) {
+    const Calls tail{{view, self}, {animate, self}, {update, self}};
+    const Values active{life, 1};
+    play({"stage-z", behave, {self}, active, {{view, 1}}},
+         {{"waits", {}, {}, {{answer_signals, self}, tail}, only()},
+          {"out of view", {}, {{view, 0}}, {{answer_signals, self}, {view, self}}, only()},
+          {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
+          {.name = "first script",
+           .given = {phase, 1},
+           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
+           .holds = only({{step, 1}, {status, 1}})},
+          {"first script plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
+          {.name = "second script",
+           .given = {{phase, 1}, {step, 1}, {status, 255}},
+           .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
+           .holds = only({{step, 2}, {status, 1}})},
+          {"second script plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
+          {"played out",
+           {{phase, 1}, {step, 2}, {status, 255}},
+           {},
+           {{step_table, self}, tail},
+           only({{step, 0}, {life, 3}})},
+          {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
+          {"unknown phase", {phase, 2}, {}, tail, only()}});
+}
+
+TEST(GatedScriptObject, AnswersASignalWithAScene) {
+    constexpr Place signal = self.u8(0x2B), task = mem.u8(0x800BF924), late = mem.u8(0x800BFB18);
+    const Values second{{step, 1}, {status, 255}};
+    auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
+    play({"stage-z", answer_signals, {self}},
+         {{"no signal", {signal, 2}, {}, {}, only(), 0},
+          {.name = "signalled",
+           .given = {signal, 3},
+           .calls = {{scene, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
+           .holds = only({{step, 1}, {status, 1}}),
+           .result = 0},
+          {"first script plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
+          {"early reply", {second, {late, 1}}, {}, replies(0x8013C768), only({{step, 2}, {status, 1}}), 0},
+          {"middle reply", {second, {task, 1}}, {}, replies(0x8013C7C0), only({{step, 2}, {status, 1}}), 0},
+          {"late reply", {second, {task, 1}, {late, 1}}, {}, replies(0x8013C810), only({{step, 2}, {status, 1}}), 0},
+          {"reply plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"answered", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"unknown step", {step, 3}, {}, {}, only(), 0}});
+}
+
+TEST(GatedScriptObject, PlaysItsTwoScriptsOnTheirOwn) {
+    const Calls second_table{{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}};
+    play({"stage-z", 0x801145F0, {self}},
+         {{.name = "first",
+           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
+           .holds = only({{step, 1}, {status, 1}}),
+           .result = 0},
+          {"first plays", {{step, 1}, {status, 254}}, {}, {{step_table, self}}, only(), 0},
+          {"second", {{step, 1}, {status, 255}}, {}, second_table, only({{step, 2}, {status, 1}}), 0},
+          {"the step as the set-up leaves it",
+           {{step, 1}, {status, 255}},
+           {{set_table, sets({step, 5})}},
+           second_table,
+           only({{step, 6}, {status, 1}}),
+           0},
+          {"second plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"both played", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"beyond", {step, 3}, {}, {}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test

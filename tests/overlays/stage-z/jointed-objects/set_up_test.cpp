@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
+constexpr Address attach = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0, path = 0x8004766C,
+                  probe = 0x80049250, change_motion = 0x80041768, update = 0x800518FC, visible = 0x8007778C,
+                  in_reach = 0x8012B118;
+
+TEST(JointedObject, SetsUpOnceItsModelIsAttached) {
+    const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
+                        {self.u16(0x58), 0}, {self.u16(0x54), 0},  {self.u16(0x86), 160}, {self.u8(0xBE), 0},
+                        {contact, 0},        {turn_code, 0},       {self.u16(0x56), 1234}};
+    const Values given{
+        fill(self, 0x100, 0xEE), {mem.u32(0x800ECFC8), 0x4444}, {mem.u32(0x800ECFD8), 0x5555}, {self.u16(0x60), 1234}};
+    play({"stage-z-01", 0x8011EB84, {self, 0}, given},
+         {{"refused", {}, {attach, 1}, {{attach, self, 5, 0x4444, 0x8013B9EC, with({s1, 0x800ECF58})}}, only(), 0},
+          {"set up",
+           {},
+           {},
+           {{attach, self, 5, 0x4444, 0x8013B9EC}, {motion, self, 0, 0}},
+           only({set_up, {self.u32(0x7C), 0x80142108}, {self.u32(0x3C), 0x5555}}),
+           1},
+          {.name = "set up along its path",
+           .given = {a1, 1},
+           .calls = {attach, {motion, self, 0, 0}, {path_direction, self}},
+           .holds = set_up,
+           .result = 1}});
+}
+
+TEST(JointedObject, TestsForGround) {
+    play({"stage-z-01", 0x8011EC58, {self, 1, 7, 9}, {{self.u16(0x86), 100}, {self.u16(0x84), 140}, {y, 50}}},
+         {{"on the ground",
+           {},
+           {probe, 1},
+           {{path, self, 1, 7, 9}, {probe, self, 0, -40}},
+           only({{y, 66}, {contact, 0x40}}),
+           0x40},
+          {"in the air", {}, {probe, 2}, {path, probe}, only({y, 66}), 0},
+          {"not below itself", {a1, 0}, {probe, -1}, {{path, self, 0}, probe}, only(), 0},
+          {"not tested", {contact, 0x81}, {}, {}, only(), 0x81}});
+}
+
+TEST(JointedObject, StandsOnTheGround) {
+    play({"stage-z-01",
+          0x8011ECEC,
+          {self},
+          {{self.u16(0x86), 160}, {self.u16(0x84), 64}, {y, 50}, {turn_code, 2}},
+          {in_reach, 1}},
+         {{"on the ground",
+           {},
+           {probe, 1},
+           {{visible, self},
+            {in_reach, self},
+            {path, self},
+            {probe, self, 0, 96},
+            {change_motion, self, 0, 4},
+            {update, self}},
+           only({{y, 66}, {turn_code, 0}})},
+          {"falling",
+           {},
+           {},
+           {visible, in_reach, path, probe, {change_motion, self, 3, 4}, update},
+           only({{y, 66}, {turn_code, 0}})},
+          {"untested",
+           {contact, 0x80},
+           {},
+           {visible, in_reach, {change_motion, self, 0, 4}, update},
+           only({{contact, 0}, {turn_code, 0}})},
+          {"out of reach", {}, {in_reach, 0}, {visible, in_reach, update}, only({turn_code, 0})},
+          {"held still", {mem.u8(0x800BF816), 1}, {}, {{update, self}}, only({turn_code, 0})}});
+}
+
+}  // namespace
+}  // namespace test

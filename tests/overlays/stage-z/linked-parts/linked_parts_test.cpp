@@ -1,0 +1,31 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+
+TEST(LinkedParts, GivesEachPartItsModel) {
+    Machine machine("stage-z");
+    machine.given({self.u32(0xC0), {100, 101, 0, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113}});
+    EXPECT_EQ(machine.call(0x801145A0, self), 1);
+    EXPECT_EQ(machine.count(0x80051B04), 13u);
+    for (u32 i = 0; i < 13; ++i) {
+        EXPECT_EQ(machine.at_call(i, a0), i == 2 ? 0 : 100 + i);
+        EXPECT_EQ(machine.at_call(i, a1), 33);
+        EXPECT_EQ(machine.at_call(i, a2), i);
+    }
+}
+
+TEST(LinkedParts, BurstsWhenTouched) {
+    const Calls burst{{0x80027144, 0x4444, self + 0x2C, 1792, 8}, {0x80074590, 12, 0, 0}};
+    play({"stage-z", 0x80114934, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 0x4444}}},
+         {{"untouched", {}, {}, {}, only(), 128},
+          {"marked only", {self.u8(0x29), 0x80}, {}, {}, only(), 128},
+          {"touched", {self.u8(0x29), 0x81}, {}, burst, only({self.u8(4), 3}), 3},
+          {"touched lightly", {self.u8(0x29), 1}, {}, burst, only({self.u8(4), 3}), 3},
+          {"pushed aside", {self.u8(0x5F), 2}, {}, burst, only({self.u8(4), 3}), 3}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,37 @@
+// Ending a scene, and handing the game over to another mode once the screen has settled.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80}, mode = record(1);
+constexpr Address end_scene = 0x80042310;
+constexpr Place phase = self.u8(7), gate = mem.u8(0x1F800137), transition = mem.u8(0x800BF80F),
+                input = mem.u16(0x1F800190);
+
+TEST(ModeHandOver, EndsTheSceneThenHandsOver) {
+    play({"stage-z-01", 0x801224E4, {self}, {{mem.u32(0x1F800138), mode}, {player.u16(0x16E), 77}}},
+         {{"starts",
+           {player.u8(5), {3, 4, 5}},
+           {},
+           {{end_scene, with({phase, 1})}},
+           only({{phase, 1}, {gate, 2}, {transition, 2}, {input, 0}, {player.u8(5), {0, 0, 0}}}),
+           0},
+          {"waits", {{phase, 1}, {transition, 2}}, {}, {}, only({input, 0x20}), 0},
+          {"hands over",
+           {{phase, 1}, {self.u8(6), 0xFF}},
+           {},
+           {},
+           only({{input, 0x20},
+                 {self.u8(6), 0},
+                 {mode.u16(0x4C), {6, 0}},
+                 {mem.u8(0x800BF880), 1},
+                 {mem.u8(0x800BF9C3), 0x80},
+                 {mem.u8(0x800BF9C9), 0},
+                 {mem.u16(0x1F800194), 77}}),
+           1},
+          {.name = "beyond its phases", .given = {phase, 5}, .calls = {}, .holds = only(), .result = 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,26 @@
+// The camera's view of an actor, with its two tails, and the empty state routine.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Record camera{0x800E8008};
+constexpr Place area_counter = mem.s32(0x800BF854), pitch = camera.u16(0x6E), heading = camera.u16(0x70);
+
+TEST(PhaseObjectCameraView, LooksAtTheActor) {
+    const Values placed{{self.u16(0x2E), {0xFFF0, 0, 200, 0, 300}}, {mem.u16(0x1F8000EE), 1}, {heading, 77}};
+    const Values seen{
+        {camera.u16(0x3A), 0xFFF0}, {camera.u16(0x3E), 200}, {camera.u16(0x42), 300}, {camera.u16(0x6C), 0xFFFF}};
+    play({"stage-z-01", 0x80126ABC, {self, 0}, placed},
+         {{"from further off", {area_counter, 2}, {}, {}, only(seen + Values{{pitch, 288}, {heading, 512}})},
+          {"further on", {area_counter, 3}, {}, {}, only(seen + Values{{pitch, 288}, {heading, -512}})},
+          {"before it all", {area_counter, -1}, {}, {}, {heading, 512}},
+          {"close by", {{a1, 1}, {area_counter, 3}}, {}, {}, only(seen + Values{{pitch, 128}, {heading, 0}})}});
+}
+
+TEST(PhaseObjectCameraView, NothingChangesNothing) {
+    play({"stage-z-01", 0x80126AB4, {self}}, {{.name = "nothing", .calls = {}, .holds = only()}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

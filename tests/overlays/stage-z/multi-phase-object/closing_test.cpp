@@ -1,0 +1,102 @@
+// The end of the closing sequence: the parts let go, the fall away, and the last hold.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address release = 0x801257E8, hold = 0x80125A20, part_model = 0x80051B04, effect = 0x8003116C;
+constexpr Record camera{0x800E8008};
+constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
+constexpr Place timer = self.u16(0x40), rise = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
+                pace = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), screens = mem.u8(0x800BF9C3),
+                scene_flag = mem.u8(0x800BF841), camera_mode = mem.u8(0x800E806C);
+
+const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
+const Values watched{{camera.u16(0x3A), 100}, {camera.u16(0x3E), 200}, {camera.u16(0x42), 300},
+                     {camera.s16(0x6C), 900}, {camera.s16(0x6E), 128}, {camera.s16(0x70), 0}};
+
+TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
+    const Values linked{{self.u32(0xC0), {links[0], links[1], links[2], links[3], links[4]}},
+                        {self.u8(9), 3},
+                        {self.u16(0x7A), {100, 200, 300}},
+                        {self.u16(0x60), 0xF00}};
+    play({"stage-z-01", release, {self}, linked + Values{{self.s16(0x2E), 7}}, {{rand, 0x35}}},
+         {{"lets go",
+           {},
+           {},
+           {{part_model, links[0], 28, 0},
+            {part_model, links[1], 28, 1},
+            {part_model, links[2], 28, 2},
+            {part_model, links[3], 28, 3},
+            {part_model, links[4], 28, 4},
+            rand},
+           {{self.u8(0), 2},
+            {timer, 15},
+            {self.s16(0x50), 512},
+            {rise, 0},
+            {sub_state, 1},
+            {self.s16(0x2E), 100},
+            {self.u16(0x56), 0x1300},
+            {spin, 0x500},
+            {camera.u16(0x3A), 100}}},
+          {"falls away with a trail",
+           {{sub_state, 1}, {timer, 15}, {rise, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
+           {},
+           {{effect, 1548, self + 0x2C, -50}},
+           {{timer, 14}, {self.s16(0x2E), 37}, {rise, 1024}, {fine_y, 512 << 8}, {spin, 0x200}, {sub_state, 1}}},
+          {.name = "falls away", .given = {{sub_state, 1}, {timer, 14}}, .holds = {{timer, 13}, {sub_state, 1}}},
+          {"fallen", {{sub_state, 1}, {timer, 1}}, {}, {effect}, {{timer, 0}, {sub_state, 2}}},
+          {"marks its parts",
+           {{sub_state, 2}, {state, 2}},
+           {},
+           {{sound, 16, 3, 0}, {effect, 0, self + 0x2C, -50}},
+           {{self.u8(0x0D), 4},
+            {links[0].u8(0x3F), 72},
+            {links[1].u8(0x3F), 48},
+            {links[2].u8(0x3F), 48},
+            {links[3].u8(0x3F), 0},
+            {sub_state, 0},
+            {state, 3}}},
+          {.name = "marks one part",
+           .given = {{sub_state, 2}, {self.u8(9), 1}},
+           .holds = {{links[0].u8(0x3F), 72}, {links[1].u8(0x3F), 0}}},
+          {.name = "beyond its steps", .given = {{sub_state, 3}, {placed}}, .holds = only(watched)}});
+}
+
+TEST(PhaseObjectClosing, HoldsForALastLook) {
+    play(
+        {"stage-z-01",
+         hold,
+         {self},
+         placed + Values{{pace, 4}, {choice, 63}, {scene_flag, 1}, {gate, 1}, {camera_mode, 8}}},
+        {{"sets up",
+          {},
+          {},
+          {{animation, self, animations, 0, 1, with({sub_state, 1})}},
+          Values{{sub_state, 1}, {spin, 0}, {timer, 19}} + watched},
+         {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
+         {"with a sound", {{sub_state, 1}, {timer, 17}}, {}, {{sound, 16, 3, 0}}, {timer, 16}},
+         {.name = "done",
+          .given = {{sub_state, 1}, {timer, 1}},
+          .holds = {{timer, 0}, {sub_state, 2}, {pace, 5}, {choice, 255}}},
+         {.name = "done, not for the first time",
+          .given = {{sub_state, 1}, {timer, 1}, {choice, 7}},
+          .holds = {{pace, 5}, {choice, 7}}},
+         {.name = "holds on and on", .given = {{sub_state, 1}, {timer, 0}}, .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
+         {.name = "finishes",
+          .given = {{sub_state, 2}, {choice, 255}},
+          .holds = only({{sub_state, 3}, {camera_mode, 0}})},
+         {.name = "finishes, the scene over",
+          .given = {{sub_state, 2}, {choice, 7}, {screens, 0x81}},
+          .holds = only({{sub_state, 3}, {camera_mode, 0}, {scene_flag, 0}, {gate, 0}})},
+         {.name = "finishes, with no screen",
+          .given = {{sub_state, 2}, {choice, 7}, {screens, 0}},
+          .holds = {{gate, 0}}},
+         {.name = "finishes, the gate kept",
+          .given = {{sub_state, 2}, {choice, 7}, {screens, 5}},
+          .holds = {{gate, 1}, {scene_flag, 0}}},
+         {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

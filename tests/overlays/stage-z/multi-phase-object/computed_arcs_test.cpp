@@ -1,0 +1,104 @@
+// The leap that sways at its top, and the jump straight up; both fall to the ground.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address leap = 0x801240E4, jump = 0x801244DC, atan2 = 0x80085690, sin = 0x80083E80, effect = 0x8003116C,
+                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
+                frames = self.s16(0x6A), hang = self.u16(0x40), sway = self.s16(0x42);
+
+Scene scene(Address start, Values given = {}, Answers answers = {}) {
+    return {
+        "stage-z-01", start, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+}
+
+TEST(PhaseObjectArcs, SetOff) {
+    const Calls aiming{atan2, etc, {animation, self, animations, 3}};
+    play(scene(leap, {speed, 5}),
+         {{"leap",
+           {},
+           {},
+           aiming + Calls{{sound, 138, 0, -20}},
+           only({{sub_state, 1},
+                 {frames, 31},
+                 {rise, -6936},
+                 {speed, 3303},
+                 {gravity, 223},
+                 {self.u8(0xBE), any},
+                 {self.u8(0x46), any}})},
+          {.name = "leap at the top level",
+           .given = {level, 7},
+           .holds = {{frames, 13}, {rise, -16541}, {speed, 7876}, {gravity, 1272}}},
+          {.name = "leap of no frames",
+           .given = {mem.s32(0x800BF85C), 31},
+           .holds = {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
+          {"leap out of earshot", {zone, 5}, {}, aiming},
+          {.name = "beyond the leap's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
+    play(scene(jump, {speed, 5}),
+         {{"jump",
+           {},
+           {},
+           aiming + Calls{{sound, 138, 0, -20}},
+           {{sub_state, 1}, {frames, 31}, {rise, -6936}, {speed, 5}, {gravity, 223}}},
+          {.name = "beyond the jump's steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+}
+
+TEST(PhaseObjectArcs, RiseHangAndFall) {
+    const Values flying{{rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    play(scene(leap, flying, {{step_probe, 3}, {ground_probe, 1}, {sin, 10}}),
+         {{"leap rises",
+           {sub_state, 1},
+           {},
+           {{step_probe, self, 1}},
+           only({{blocked, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
+          {.name = "leap tops out",
+           .given = {{sub_state, 1}, {rise, 1}},
+           .holds = {{rise, 51}, {sub_state, 2}, {hang, 60}, {sway, 0}}},
+          {.name = "leap level", .given = {{sub_state, 1}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 1}}},
+          {"hangs",
+           {{sub_state, 2}, {hang, 60}, {sway, 0}},
+           {},
+           {{sin, 128}},
+           only({{hang, 59}, {sway, 128}, {fine_y, 0x100500}})},
+          {"hangs no longer",
+           {{sub_state, 2}, {hang, 1}, {sway, 128}},
+           {},
+           {{sin, 256}},
+           {{hang, 0}, {sub_state, 3}, {gravity, 100}}},
+          {"leap falls",
+           {{sub_state, 3}, {rise, 300}},
+           {{ground_probe, 0}},
+           contact + Calls{path_angles},
+           {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
+          {.name = "leap falls its fastest",
+           .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
+           .answers = {{ground_probe, 0}},
+           .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
+          {"leap lands",
+           {{sub_state, 3}, {mem.u16(0x1F8001A0), 0x900}, {self.u8(0x46), 1}},
+           {},
+           contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
+           {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x100}, {self.u16(0x60), 0x900}}},
+          {"leap lands out of earshot", {{sub_state, 3}, {zone, 5}}, {}, contact + Calls{floor_angles, effect}}});
+    play(scene(jump, flying, {{ground_probe, 1}}),
+         {{.name = "jump rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
+          {.name = "jump tops out",
+           .given = {{sub_state, 1}, {rise, 1}},
+           .holds = {{rise, 51}, {sub_state, 2}, {gravity, 100}}},
+          {"jump falls its fastest",
+           {{sub_state, 2}, {rise, 0x7F00}, {gravity, 0x200}},
+           {{ground_probe, 0}},
+           contact + Calls{path_angles},
+           {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
+          {"jump lands",
+           {sub_state, 2},
+           {},
+           contact + Calls{floor_angles, sound, effect},
+           {{state, 10}, {sub_state, 0}}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

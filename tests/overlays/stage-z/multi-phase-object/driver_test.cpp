@@ -1,0 +1,219 @@
+// The multi-phase object's life: its set-up, the active phases with their rests, the second set and the closing.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address attach = 0x800519E0, place = 0x80041194, release = 0x8007A624, driver = 0x80125BA4;
+constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
+
+const Values tables{
+    {mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
+    {mem.u32(0x80109BF4),
+     {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00, 0x80125F08, 0x80125F20,
+      0x80125F30, 0x80125F9C, 0x80126074}},
+    {mem.u32(0x80109C24), {0x801261A0, 0x801261E4, 0x80126250, 0x80126270, 0x801261A0, 0x801261A0, 0x801261A0}},
+    {self.u32(0x38), frame_data}};
+
+Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", driver, {self}, tables + given, answers}; }
+
+const Calls closing{{animate, self}, {model, self}};
+
+TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
+    const Values links{{self.u8(9), 3},
+                       {self.u32(0xC0), {part_a, part_b, part_c}},
+                       {self.u8(3), 1},
+                       {mem.u16(0x8013EE74 + 6), {100, 200, 300}},
+                       {mem.u16(0x8013EE50 + 6), {10, 20, 30}},
+                       {mem.u32(0x800ECFC8), 0x11},
+                       {mem.u32(0x800ECFC4), 0x22},
+                       {mem.u32(0x800ECFD8), 0x33},
+                       {self.s16(0x84), {10, 50}},
+                       {mem.u8(0x800BF9CA), 9}};
+    const Values set{{self.u32(0x3C), 0x33}, {self.s16(0x80), {72, 144, 80, 144}}, {self.u8(0x0B), 15},
+                     {self.u8(0x5F), 0},     {self.u16(0x66), {0, 0, 0}},          {self.u8(0x18), {64, 64, 64}}};
+    play(scene(links, {{attach, 0}, {chooser, 6}}),
+         {{"placed and idle",
+           {mem.u8(0x800BF9C3), 1},
+           {},
+           {{attach, self, 5, 0x11, 0x8013B9EC}, {animation, self, animations, 1}},
+           set
+               + Values{{self.s16(0x2E), 100},
+                        {self.s16(0x32), 200},
+                        {self.s16(0x36), 300},
+                        {self.u16(0x56), 0},
+                        {main_state, 0},
+                        {state, 1},
+                        {self.u8(0x0D), 4},
+                        {part_a.u8(0x3F), 72},
+                        {part_b.u8(0x3F), 48},
+                        {part_c.u8(0x3F), 48}}},
+          {.name = "one link",
+           .given = {{mem.u8(0x800BF9C3), 1}, {self.u8(9), 1}},
+           .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 0}}},
+          {"started at once",
+           {mem.u8(0x800BF9C3), 2},
+           {},
+           {{attach, self, 5, 0x22, 0x8013B9C4},
+            {place, self, 40, 0, 0},
+            {chooser, self},
+            {animation, self, animations, 1}},
+           set
+               + Values{{self.s16(0x2E), 10},
+                        {self.s16(0x32), 20},
+                        {self.s16(0x36), 30},
+                        {zone, 0},
+                        {level, 9},
+                        {main_state, 1},
+                        {state, 6},
+                        {self.u8(0), 1},
+                        {part_a.u8(0x3F), 0}}},
+          {"no room for the parts", {}, {attach, 1}, {attach}, only()},
+          {"idle", {state, 1}, {}, Calls{{visibility, self}} + closing, only()},
+          {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
+          {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
+          {"handed back", {main_state, 3}, {}, {{release, self}}, only()}});
+}
+
+TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
+    // A count of 129 reaches the 128th link: the count is a byte compared as a whole number.
+    Values links{{self.u8(9), 129}, {self.u32(0xC0), part_a}, {mem.u8(0x800BF9C3), 1}};
+    for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), part_b}};
+    links = links + Values{{self.u32(0xC0 + 4 * 128), part_c}};
+    play(scene(links, {{attach, 0}}),
+         {{.name = "the last link", .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 48}, {part_c.u8(0x3F), 48}}}});
+}
+
+constexpr Place flags = self.u8(0x0D);
+
+TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
+    const Calls start{{visibility, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
+    const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
+                        {zone, 3},       {player_zone, 3},     {flags, 0x05}};
+    play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
+         {{"held by a scene", {gate, 1}, {}, start + closing, only({contact, 0x41})},
+          {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
+          {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
+          {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
+          {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
+          {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
+          {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
+          {"high arc", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
+          {"resting", {state, 11}, {}, start + tail},
+          {"beyond its actions", {state, 12}, {}, start + tail},
+          {"visible", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
+          {"a step that sounds",
+           {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 8}},
+           {},
+           start + tail + closing + Calls{{sound, 6, 30, -40}}},
+          {"off the beat",
+           {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {counter, 9}},
+           {},
+           start + tail + closing},
+          {"elsewhere", {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {zone, 4}}, {}, start + tail + closing},
+          {.name = "behind the main actor", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
+          {.name = "cleared",
+           .given = {{state, 11}, {event, 3}, {flags, 0x07}},
+           .holds = {{flags, 0x05}, {event, 0}, {contact, 0}}}});
+}
+
+TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
+    const Values on_floor{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {player_zone, 12}};
+    play(scene(on_floor), {{.name = "active, too low",
+                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16919}},
+                            .holds = {{self.s16(0x36), 16920}, {blocked, 1}}},
+                           {.name = "active, high enough",
+                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
+                            .holds = {{self.s16(0x36), 16920}, {blocked, 0}}},
+                           {.name = "elsewhere",
+                            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {player_zone, 11}},
+                            .holds = {self.s16(0x36), 0}},
+                           {.name = "later, too low",
+                            .given = {{main_state, 2}, {state, 9}, {self.s16(0x36), 16869}},
+                            .holds = {{self.s16(0x36), 16870}, {blocked, 0}}},
+                           {"later, back to the active state",
+                            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
+                            {},
+                            {{visibility, self}, {animate, self}, {model, self}},
+                            {self.s16(0x36), 0}}});
+}
+
+TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
+    const Calls start{{visibility, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
+    play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
+         {{"hold begins",
+           {state, 9},
+           {},
+           start + Calls{{animation, self, animations, 9}} + tail,
+           {{sub_state, 1}, {wait, 90}}},
+          {"hold goes on", {{state, 9}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {state, 9}}},
+          {"hold ends",
+           {{state, 9}, {sub_state, 1}, {wait, 1}},
+           {},
+           start + Calls{{chooser, self}} + tail,
+           {{wait, 0}, {state, 5}, {sub_state, 0}}},
+          {"hold past its steps", {{state, 9}, {sub_state, 2}, {wait, 1}}, {}, start + tail, {{wait, 1}, {state, 9}}},
+          {"rest, low level",
+           {{state, 10}, {level, 6}},
+           {},
+           start + Calls{{animation, self, animations, 0}} + tail,
+           {{wait, 10}, {sub_state, 1}}},
+          {"rest, middle level",
+           {{state, 10}, {level, 7}},
+           {},
+           start + Calls{animation} + tail,
+           {{wait, 9}, {sub_state, 1}}},
+          {.name = "rest, top level", .given = {{state, 10}, {level, 15}}, .holds = {{wait, 1}, {sub_state, 1}}},
+          {"no rest", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
+          {"rest goes on", {{state, 10}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {sub_state, 1}}},
+          {"rest ends", {{state, 10}, {sub_state, 1}, {wait, 1}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
+          {"then a choice",
+           {{state, 10}, {sub_state, 2}},
+           {},
+           start + Calls{chooser} + tail,
+           {{state, 5}, {sub_state, 0}}},
+          {"rest past its steps", {{state, 10}, {sub_state, 3}}, {}, start + tail, {{state, 10}, {sub_state, 3}}}});
+}
+
+TEST(PhaseObjectDriver, RunsTheSecondSet) {
+    const Calls tail{{ground, self, 0, 0}, {animate, self}, {model, self}};
+    play(scene({{main_state, 2}, {zone, 3}}, {{obstacles, 0x41}}),
+         {{"contact and arc",
+           {state, 0},
+           {},
+           Calls{visibility, {obstacles, self, 0}, {0x80124828, self}} + tail,
+           {{contact, 0}}},
+          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{visibility} + tail},
+          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{visibility, obstacles, 0x80124828} + tail},
+          {"second arc", {state, 2}, {}, Calls{visibility, obstacles, {0x80124FE4, self}} + tail},
+          {"flight", {state, 3}, {}, Calls{visibility, {0x80124A64, self}} + tail},
+          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{visibility} + tail},
+          {"beyond its actions", {state, 7}, {}, Calls{visibility} + tail},
+          {"signal",
+           {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
+           {},
+           Calls{visibility, {sound, 139, 0, -40}} + closing,
+           {{sub_state, 1}, {mem.u8(0x800BF841), 0}, {gate, 0}, {mem.u8(0x800E806C), 0}}},
+          {.name = "signal in a screen of its own",
+           .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 0x81}},
+           .holds = {{gate, 0}, {mem.u8(0x800BF841), 0}}},
+          {.name = "signal keeps the gate",
+           .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 1}},
+           .holds = {{gate, 1}, {mem.u8(0x800BF841), 0}}},
+          {.name = "signal with no scene",
+           .given = {{state, 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
+           .holds = {{gate, 1}, {mem.u8(0x800E806C), 1}, {sub_state, 1}}},
+          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{visibility} + closing}});
+}
+
+TEST(PhaseObjectDriver, ClosesInOrder) {
+    const Calls start{{visibility, self}};
+    play(scene({main_state, 4}), {{"glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
+                                  {"table glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},
+                                  {"release", {state, 2}, {}, start + Calls{{0x801257E8, self}} + closing},
+                                  {"hold", {state, 3}, {}, start + Calls{{0x80125A20, self}} + closing},
+                                  {"done", {state, 4}, {}, start + closing}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,74 @@
+// The two spinning arcs, and the return to the active state when they land.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address knocked = 0x80124828, thrown = 0x80124FE4, turn = 0x80077768, effect = 0x8003116C,
+                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
+                spin = self.u16(0x58), sense = self.u8(0xBE);
+
+Scene scene(Address start, Values given = {}, Answers answers = {}) {
+    return {"stage-z-01", start, {self}, Values{{self.s16(0x84), {80, 144}}} + given, answers};
+}
+
+TEST(PhaseObjectFixedArcs, SetOff) {
+    play(scene(knocked, {{event, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
+         {{"knocked",
+           {},
+           {},
+           {{turn, 0x210, 99, 0}, {sound, 139, 0, -40}},
+           only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
+          {.name = "knocked, heavy", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
+          {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+    play(scene(thrown, {{player.u8(0x147), 3}}),
+         {{.name = "thrown",
+           .given = {},
+           .holds = only({{sub_state, 1}, {rise, -8192}, {gravity, 512}, {sense, 1}, {speed, 0x800}})},
+          {.name = "thrown the other way", .given = {player.u8(0x147), 2}, .holds = {sense, 0}},
+          {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+}
+
+const Rows spinning{
+    {"spinning up",
+     {sub_state, 1},
+     {},
+     {{step_probe, self, 1}},
+     only({{spin, 0x300}, {rise, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
+    {.name = "at the top", .given = {{sub_state, 1}, {rise, -512}}, .holds = {{rise, 0}, {sub_state, 1}}},
+    {.name = "past it", .given = {{sub_state, 1}, {rise, -511}}, .holds = {{rise, 1}, {sub_state, 2}}},
+    {"spinning down",
+     {{sub_state, 2}, {rise, 0x7E00}},
+     {{ground_probe, 0}},
+     {step_probe, follow, {ground_probe, self, 0, 64}, {path_angles, self}},
+     {{rise, 0x8000}, {sub_state, 2}}},
+    {"lands",
+     {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
+     {},
+     {step_probe,
+      follow,
+      ground_probe,
+      {floor_angles, self},
+      {chooser, self},
+      {sound, 137, 0, -20},
+      {effect, 0, self + 0x2C, -50}},
+     {{self.u8(0), 1},
+      {main_state, 1},
+      {state, 5},
+      {sub_state, 0},
+      {self.u8(7), 0},
+      {self.u16(0x56), 0x900},
+      {self.u16(0x58), 0}}},
+    {.name = "lands out of earshot",
+     .given = {{sub_state, 2}, {zone, 5}, {player_zone, 4}},
+     .calls = {etc, sound, effect}}};
+
+TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
+    const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
+    play(scene(knocked, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
+    play(scene(thrown, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,138 @@
+// The flight that the main actor sends the object on, its hits, the rebound and the fall back to the ground.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address flight = 0x80124A64, track = 0x8006CBA8, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
+                  follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674, ground_probe = 0x80049250,
+                  side_probe = 0x800495AC, burst = 0x80031470, effect = 0x8003116C;
+constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
+                gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
+                fine_z = self.s32(0x34), heading = self.u16(0x56), input = player.u8(0x14A), hold = mem.u8(0x800E806C),
+                scene_flag = mem.u8(0x800BF841), screens = mem.u8(0x800BF9C3);
+
+const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
+                   {self.s16(0x84), {80, 144}},
+                   {self.s16(0x80), 40},
+                   {speed, 110},
+                   {self.s16(0x48), 2},
+                   {self.s16(0x4C), -1},
+                   {fine_x, 0},
+                   {fine_y, 0},
+                   {fine_z, 0}};
+
+Scene scene(Values given = {}, Answers answers = {}) {
+    const Answers usual{{cos, 4096}, {sin, 100}, {atan2, 0x345}};
+    return {"stage-z-01", flight, {self}, steps + given, {usual, answers}};
+}
+
+TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
+    const Calls start{{animation, self, animations, 3}, {track, self + 0x2C}};
+    play(scene({speed, 0}),
+         {{"level", {}, {}, start, only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {hold, 8}})},
+          {.name = "steep", .given = {input, 9}, .holds = {{pitch, 1024}, {mode, 8}}},
+          {.name = "backward", .given = {input, 1}, .holds = {{pitch, 2048}, {mode, 1}}},
+          {.name = "beyond its steps", .given = {sub_state, 6}, .calls = {}, .holds = only()}});
+}
+
+TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
+    const Calls flying{{track, self + 0x2C}, {sin, 0}, {cos, 0}};
+    const Calls tests{{follow, self}, {path_angles, self}, {obstacles, self, 1}};
+    const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
+    play(scene(),
+         {{"straight on",
+           {sub_state, 2},
+           {},
+           flying + Calls{{atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
+           moved + Values{{heading, 0x345}, {sub_state, 2}, {event, 0}}},
+          {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {scene_flag, 1}}},
+          {"steep, over ground",
+           {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
+           {},
+           Calls{track, {sin, 1024}, {cos, 1024}} + tests + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
+           {{heading, 7}, {event, 0}}},
+          {"steep, onto ground",
+           {{sub_state, 2}, {mode, 8}},
+           {{ground_probe, 1}},
+           {etc, probe, {sound, 14, 0, 0}, etc},
+           {{event, 1}, {sub_state, 3}}},
+          {"into a wall",
+           {sub_state, 2},
+           {{side_probe, 1}},
+           {etc, side_probe, {sound, 14, 0, 0}, {burst, 2, self + 0x2C, 0, halves({0x345, 0})}, {sound, 139, 0, -40}},
+           {{event, 1}, {sub_state, 3}}},
+          {"steeply into a wall",
+           {{sub_state, 2}, {mode, 8}, {heading, 7}},
+           {{ground_probe, 1}},
+           {etc, {burst, 2, any, 0, halves({7, 1024})}, sound}},
+          {"into a character",
+           {{sub_state, 2}, {event, 1}},
+           {{obstacles, 1}},
+           {etc, obstacles, {sound, 14, 0, 0}, burst, sound},
+           {sub_state, 3}},
+          {"into the end of the fight",
+           {{sub_state, 2}, {event, 0x81}, {self.u8(7), 4}},
+           {{obstacles, 0x81}},
+           {etc, obstacles, {sound, 139, 0, -40}},
+           {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
+}
+
+TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
+    const Values rebounding{{sub_state, 3}, {gate, 2}, {hold, 8}, {scene_flag, 1}};
+    play(scene(rebounding, {{ground_probe, 0}}),
+         {{"rebounds",
+           {},
+           {},
+           {cos, atan2, {probe, self, 72, 0}},
+           {{timer, 5},
+            {self.u8(0), 3},
+            {speed, 8},
+            {sub_state, 4},
+            {mode, 1},
+            {pitch, 2048},
+            {rise, -9216},
+            {gravity, 512},
+            {fine_y, -9728 * 256}}},
+          {.name = "rebounds from backward", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
+          {"rebounds from steep", {{mode, 9}, {pitch, 1024}}, {}, {cos, probe}, {{mode, 9}, {pitch, 1024}}},
+          {.name = "waits",
+           .given = {{sub_state, 4}, {timer, 2}, {rise, -100}},
+           .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {scene_flag, 1}}},
+          {.name = "waits on and on",
+           .given = {{sub_state, 4}, {timer, 0}, {rise, -100}},
+           .holds = {{timer, 0xFFFF}, {sub_state, 4}}},
+          {.name = "done waiting",
+           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}},
+           .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {scene_flag, 0}}},
+          {.name = "done waiting, in a screen of its own",
+           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {screens, 0x80}},
+           .holds = {{gate, 0}, {scene_flag, 0}}},
+          {.name = "done waiting, the scene keeps its gate",
+           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {screens, 1}},
+           .holds = {{gate, 2}, {hold, 0}, {scene_flag, 0}}}});
+}
+
+TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
+    const Calls across{{cos, 0}, {atan2, 28160, 56320}, {probe, self, 72, 0}};
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
+               {{ground_probe, 1}, {chooser, 0x107}}),
+         {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+          {"falling, on air",
+           {},
+           {{ground_probe, 0}},
+           across + contact + Calls{path_angles},
+           {{rise, 1112}, {fine_y, 600 * 256}}},
+          {.name = "at its fastest", .given = {rise, 11776}, .answers = {{ground_probe, 0}}, .holds = {rise, 12288}},
+          {.name = "past it", .given = {rise, 11777}, .answers = {{ground_probe, 0}}, .holds = {rise, 12288}},
+          {"lands",
+           {main_state, 2},
+           {},
+           across + contact + Calls{floor_angles, {chooser, self}, {sound, 137, 0, -20}, {effect, 0, self + 0x2C, -50}},
+           {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
+          {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,75 @@
+// Hops at the main actor or away from it, three at most.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address phase = 0x80123CE8, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
+                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
+                pace = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
+
+Scene scene(Values given = {}, Answers answers = {}) {
+    return {
+        "stage-z-01", phase, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+}
+
+TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
+    play(scene({hops, 2}), {{"first",
+                             {},
+                             {},
+                             {atan2, etc, {animation, self, animations, 3}, {sound, 138, 0, -20}},
+                             {{sub_state, 2}, {hops, 0}, {frames, 31}, {rise, -6936}, {speed, 2807}, {gravity, 223}}},
+                            {"a later one",
+                             {{sub_state, 1}, {level, 6}},
+                             {},
+                             {sound},
+                             {{sub_state, 2}, {hops, 2}, {frames, 13}, {rise, -16541}, {speed, 6695}, {gravity, 1272}}},
+                            {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {sound}, {frames, 13}},
+                            {.name = "out of earshot", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
+                            {"no frames at all",
+                             {{sub_state, 1}, {pace, 31}},
+                             {},
+                             {sound},
+                             {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
+                            {.name = "beyond its steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
+}
+
+TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
+    play(scene(hopping, {{step_probe, 0}, {ground_probe, 1}}),
+         {{"rising", {sub_state, 2}, {}, {{step_probe, self, 1}}, only({{rise, -50}, {fine_y, 0xF9C00}, {blocked, 0}})},
+          {.name = "at the top",
+           .given = {{sub_state, 2}, {rise, 51}},
+           .holds = {{rise, 101}, {sub_state, 3}, {gravity, 100}}},
+          {.name = "level", .given = {{sub_state, 2}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 2}, {gravity, 50}}},
+          {"falling",
+           {{sub_state, 3}, {rise, 300}},
+           {{ground_probe, 0}},
+           Calls{step_probe} + contact + Calls{path_angles},
+           {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
+          {.name = "falling its fastest",
+           .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
+           .answers = {{ground_probe, 0}},
+           .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
+          {"lands and hops again",
+           {{sub_state, 3}, {hops, 1}},
+           {},
+           Calls{step_probe} + contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
+           {{hops, 2}, {sub_state, 1}}},
+          {.name = "lands for the last time",
+           .given = {{sub_state, 3}, {hops, 2}},
+           .holds = {{hops, 3}, {state, 10}, {sub_state, 0}}},
+          {.name = "lands against something",
+           .given = {sub_state, 3},
+           .answers = {{step_probe, 1}},
+           .holds = {{hops, 1}, {blocked, 1}, {state, 10}, {sub_state, 0}}},
+          {"lands out of earshot",
+           {{sub_state, 3}, {zone, 5}},
+           {},
+           Calls{step_probe} + contact + Calls{floor_angles, effect}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

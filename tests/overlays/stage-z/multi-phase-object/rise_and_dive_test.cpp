@@ -1,0 +1,75 @@
+// The rise straight up, and the dive that follows it down to the ground.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, follow = 0x8004766C,
+                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
+                fine_y = self.s32(0x30), pace = mem.s32(0x800BF85C), frames = self.s16(0x6A), flap = self.u16(0x40),
+                fall = self.u8(0xBF);
+
+Scene scene(Values given = {}, Answers answers = {}) {
+    return {
+        "stage-z-01", phase, {self}, Values{{zone, 4}, {player_zone, 4}, {self.s16(0x84), {80, 144}}} + given, answers};
+}
+
+TEST(PhaseObjectRise, SetsOffUpward) {
+    play(scene(), {{"toward",
+                    {},
+                    {},
+                    {atan2, etc, {animation, self, animations, 3}, {sound, 138, 0, -20}},
+                    {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {rise, -9017}, {gravity, 290}}},
+                   {.name = "a high level",
+                    .given = {level, 6},
+                    .holds = {{frames, 13}, {accel, 984}, {rise, -21504}, {gravity, 1654}}},
+                   {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
+                   {"out of earshot", {zone, 5}, {}, {atan2, etc, animation}},
+                   {.name = "no frames at all",
+                    .given = {pace, 31},
+                    .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},
+                   {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+}
+
+TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},  {rise, 1000},
+                        {gravity, 300}, {fine_y, 0x100000}, {counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
+    play(scene(diving, {{ground_probe, 0}}),
+         {{.name = "rising", .given = {{sub_state, 1}, {rise, -301}}, .holds = only({{rise, -1}, {fine_y, 0xED300}})},
+          {"at the top",
+           {{sub_state, 1}, {rise, -300}, {gravity, 300}, {flap, 3}, {fall, 2}},
+           {},
+           {{animation, self, animations, 5}},
+           {{sub_state, 2}, {gravity, 900}, {flap, 0}, {fall, 0}}},
+          {"diving",
+           {},
+           {},
+           Calls{{step_probe, self, 1}} + contact + Calls{{path_angles, self}},
+           {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
+          {"flapping", {{counter, 4}, {flap, 3}}, {}, {{animation, self, animations, 5}, etc}, {flap, 0}},
+          {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
+          {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
+          {.name = "falling fast enough", .given = {rise, 5845}, .holds = {{rise, 6145}, {fall, 1}}},
+          {.name = "not quite", .given = {rise, 5844}, .holds = {{rise, 6144}, {fall, 0}}},
+          {.name = "easing off", .given = {{rise, 4352}, {fall, 1}}, .holds = {{rise, 4096}, {fall, 1}}},
+          {.name = "eased off", .given = {{rise, 4351}, {fall, 1}}, .holds = {{rise, 4095}, {fall, 2}}},
+          {.name = "holding its speed", .given = {{rise, 4351}, {fall, 2}}, .holds = {{rise, 4351}, {fall, 2}}},
+          {"lands",
+           {},
+           {{ground_probe, 1}},
+           Calls{step_probe} + contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
+           {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x900}, {self.u16(0x60), 0x900}}},
+          {.name = "lands facing back",
+           .given = {self.u8(0x46), 1},
+           .answers = {{ground_probe, 1}},
+           .holds = {self.u16(0x56), 0x100}},
+          {"lands out of earshot",
+           {zone, 5},
+           {{ground_probe, 1}},
+           Calls{step_probe} + contact + Calls{floor_angles, effect}}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

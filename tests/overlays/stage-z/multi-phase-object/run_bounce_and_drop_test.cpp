@@ -1,0 +1,107 @@
+// The run at the main actor, with its bounce off what it meets and its drop where the ground ends.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address phase = 0x80123318, atan2 = 0x80085690, turn = 0x80077768, align = 0x8004130C, effect = 0x8003116C,
+                  follow = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
+                fine_y = self.s32(0x30), pace = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
+                slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
+
+const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
+                   {self.s16(0x84), {80, 144}},
+                   {zone, 4},
+                   {player_zone, 4}};
+
+Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", phase, {self}, steps + given, answers}; }
+
+TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
+    const Values placed{{self.s16(0x2E), 100},
+                        {self.s16(0x36), 200},
+                        {player.s16(0x2E), 130},
+                        {player.s16(0x36), 150},
+                        {self.s16(0x60), 77}};
+    const Calls aiming{{atan2, 50, 30}, {turn, 0x123, 77, 0}, {align, self, 0}, {animation, self, animations, 2}};
+    play(scene(placed, {{atan2, 0x10123}, {turn, 0x1F1}}),
+         {{"toward", {}, {}, aiming, {{sub_state, 1}, {sense, 0xF1}, {turn_sense, 0xF1}, {speed, 9929}, {accel, -300}}},
+          {"away", {aim, 1}, {}, {{atan2, -50, -30}, etc}},
+          {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
+          {.name = "its top", .given = {level, 40}, .holds = {{speed, 21845}, {accel, -1456}}},
+          {.name = "hurried", .given = {{level, 0}, {pace, 13}}, .holds = {{speed, 16384}, {accel, -819}}},
+          {.name = "no frames at all", .given = {pace, 33}, .holds = {{speed, -1}, {accel, -1}}},
+          {.name = "beyond its steps", .given = {sub_state, 5}, .calls = {}, .holds = only()}});
+}
+
+TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
+    const Values running{{sub_state, 1}, {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
+                         {counter, 1},   {heading, 0x900}, {slope, 0x33}};
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    const Values faced{
+        {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};
+    play(scene(running, {{ground_probe, 0x102}}),
+         {{"runs on",
+           {},
+           {},
+           Calls{{step_probe, self, 0}} + contact + Calls{{floor_angles, self}},
+           Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
+          {.name = "facing back", .given = {turn_sense, 1}, .holds = {self.u16(0x56), 0x100}},
+          {"with dust", {counter, 8}, {}, {{sound, 137, 0, -20}, {effect, 0, self + 0x2C, -50}, etc}},
+          {"with dust out of earshot", {{counter, 8}, {zone, 5}}, {}, {{effect, 0, self + 0x2C, -50}, step_probe, etc}},
+          {.name = "stops", .given = {speed, 100}, .holds = only({{speed, 0}, {sub_state, 4}})},
+          {"bounces",
+           {},
+           {{step_probe, 1}},
+           {step_probe, {animation, self, animations, 3}, {sound, 138, 0, -20}},
+           {{sub_state, 2}, {speed, 1024}, {rise, -4352}, {gravity, 96}}},
+          {"bounces out of earshot", {zone, 5}, {{step_probe, 1}}, {step_probe, animation}},
+          {"drops",
+           {},
+           {{ground_probe, 0x100}},
+           Calls{step_probe} + contact + Calls{{path_angles, self}, animation, sound},
+           {{sub_state, 3}, {speed, 512}, {rise, -2048}, {gravity, 384}, {contact_flags, 0}}}});
+}
+
+TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
+    const Values flying{{rise, -512}, {gravity, 96}, {fine_y, 0x100000}, {heading, 0x900}};
+    const Calls contact{{follow, self}, {ground_probe, self, 0, 64}};
+    play(
+        scene(flying, {{step_probe, 7}, {ground_probe, 1}}),
+        {{"bounce rises", {sub_state, 2}, {}, {{step_probe, self, 1}}, {{blocked, 7}, {rise, -416}, {fine_y, 0xE0000}}},
+         {"bounce tops out",
+          {{sub_state, 2}, {rise, -96}},
+          {},
+          {step_probe},
+          {{rise, 0}, {gravity, 96}, {sub_state, 2}}},
+         {"bounce comes down and lands",
+          {{sub_state, 2}, {rise, -95}},
+          {},
+          Calls{step_probe} + contact + Calls{floor_angles, sound, {effect, 0, self + 0x2C, -50}},
+          {{rise, 1}, {gravity, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
+         {"bounce falls on",
+          {{sub_state, 2}, {rise, 10}},
+          {{ground_probe, 0}},
+          Calls{step_probe} + contact + Calls{path_angles},
+          {{sub_state, 2}, {rise, 106}}},
+         {"drop lands",
+          {sub_state, 3},
+          {},
+          Calls{step_probe} + contact + Calls{floor_angles, sound, effect},
+          {{sub_state, 4}, {rise, -416}, {fine_y, 0xE0000}}},
+         {"drop lands out of earshot",
+          {{sub_state, 3}, {zone, 5}},
+          {},
+          Calls{step_probe} + contact + Calls{floor_angles, effect}},
+         {"drop falls on",
+          {sub_state, 3},
+          {{ground_probe, 0}},
+          Calls{step_probe} + contact + Calls{path_angles},
+          {sub_state, 3}},
+         {.name = "finish",
+          .given = {{sub_state, 4}, {speed, 9}},
+          .holds = only({{state, 10}, {sub_state, 0}, {speed, 0}})}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,54 @@
+// The sums behind the arcs and runs, and the two waits of the second phase driver's object.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address arc = 0x80126788, arc_speed = 0x80126844, run = 0x80126880, rest = 0x801269B8, hold = 0x80126924;
+constexpr Place frames = self.s16(0x6A), rise = self.s16(0x4A), gravity = self.s16(0x50), speed = self.s16(0x44),
+                accel = self.s16(0x4E), pace = mem.s32(0x800BF85C);
+
+TEST(PhaseObjectSetUps, ArcsAndRuns) {
+    play({"stage-z-01", arc, {self, 0}},
+         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {rise, -6936}, {gravity, 223}})},
+          {.name = "high", .given = {a1, 1}, .holds = {{rise, -9017}, {gravity, 290}}},
+          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {rise, -7680}, {gravity, 274}}},
+          {.name = "no frames", .given = {{level, 7}, {pace, 13}}, .holds = {{frames, 0}, {rise, 1}, {gravity, 1}}},
+          {.name = "fewer than none",
+           .given = {{level, 7}, {pace, 20}},
+           .holds = {{frames, -7}, {rise, 0x7800}, {gravity, 4388}}}});
+    play({"stage-z-01", arc_speed, {self, 400}, {frames, 31}},
+         {{.name = "across", .given = {}, .holds = only({speed, 3303})},
+          {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},
+          {.name = "no frames, backward", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
+          {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
+    play({"stage-z-01", run, {self, 640}},
+         {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
+          {.name = "top level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
+          {.name = "no frames", .given = {{level, 19}, {pace, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
+}
+
+TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
+    play({"stage-z-01", rest, {self}, {}, {{chooser, 0x104}}},
+         {{"low level", {level, 6}, {}, {{animation, self, animations, 0}}, only({{wait, 10}, {sub_state, 1}})},
+          {.name = "middle level", .given = {level, 7}, .holds = {wait, 9}},
+          {.name = "high level", .given = {level, 15}, .holds = {wait, 1}},
+          {.name = "top level", .given = {level, 16}, .calls = {}, .holds = only({sub_state, 2})},
+          {.name = "waiting", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
+          {.name = "waited", .given = {{sub_state, 1}, {wait, 1}}, .holds = only({{wait, 0}, {sub_state, 2}})},
+          {.name = "waiting on and on", .given = {{sub_state, 1}, {wait, 0}}, .holds = only({wait, 0xFFFF})},
+          {"choosing", {sub_state, 2}, {}, {{chooser, self}}, only({{state, 4}, {sub_state, 0}})},
+          {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+    play({"stage-z-01", hold, {self}, {}, {{chooser, 0x1FF}}},
+         {{"holding", {}, {}, {{animation, self, animations, 9, with({wait, 90})}}, only({{wait, 90}, {sub_state, 1}})},
+          {.name = "held", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
+          {"then a choice",
+           {{sub_state, 1}, {wait, 1}, {state, 3}},
+           {},
+           {{chooser, self}},
+           only({{wait, 0}, {state, 255}, {sub_state, 0}})},
+          {.name = "beyond its steps", .given = {sub_state, 2}, .calls = {}, .holds = only()}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,97 @@
+// The small routines over the object's record: collision and landing tests, travel step, distance and aim.
+#include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
+
+namespace test::phase_object {
+namespace {
+
+constexpr Address collision = 0x8012640C, landing = 0x801264D0, travel = 0x80126598, distance = 0x80126664,
+                  aim_at = 0x801266E8, follow = 0x8004766C, path_angles = 0x80049760, floor_angles = 0x80049674,
+                  ground_probe = 0x80049250, side_probe = 0x800495AC, sin = 0x80083E80, cos = 0x80083F50,
+                  atan2 = 0x80085690, turn = 0x80077768, align = 0x8004130C;
+constexpr Record other = record(1);
+constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
+
+TEST(PhaseObjectSupport, CollisionTest) {
+    const Calls walks{{follow, self}, {path_angles, self}, {obstacles, self, 7}};
+    play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
+         {{"a character", {}, {{obstacles, 1}}, walks, only(), 1},
+          {"steep, onto ground",
+           {mode, 8},
+           {{ground_probe, 1}},
+           walks + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
+           only({event, 1}),
+           1},
+          {"steep, on air", {{mode, 8}, {event, 0}}, {}, walks + Calls{ground_probe, probe}, only(), 0},
+          {"level, into a wall",
+           {mode, 9},
+           {{side_probe, 1}},
+           walks + Calls{{side_probe, self, 0, 0}},
+           only({event, 1}),
+           1},
+          {"level, clear", {{mode, 0}, {event, 4}}, {}, walks + Calls{side_probe}, only(), 4}});
+}
+
+TEST(PhaseObjectSupport, LandingTest) {
+    play({"stage-z-01", landing, {self}, {{self.s16(0x84), {80, 144}}, {mem.u16(0x1F8001A0), {0x100, 0x33}}}},
+         {{"on air",
+           {},
+           {{ground_probe, 0x100}},
+           {{follow, self}, {ground_probe, self, 0, 64}, {path_angles, self}},
+           only(),
+           0},
+          {"landed",
+           {mode, 1},
+           {{ground_probe, 2}},
+           {follow, ground_probe, {floor_angles, self}},
+           only({{contact, 2}, {heading, 0x900}, {spin, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
+           2},
+          {"already down", {contact, 1}, {}, {follow, ground_probe, floor_angles}, {heading, 0x100}, 1}});
+}
+
+TEST(PhaseObjectSupport, TravelStep) {
+    const Values moving{{self.s16(0x44), 16},
+                        {self.s16(0x48), {2, 0, -1}},
+                        {self.s16(0x52), 99},
+                        {spin, 0xFF00},
+                        {self.s32(0x2C), {0, 0, 0}}};
+    play({"stage-z-01", travel, {self, 0}, moving, {{sin, 10}, {cos, 4096}, {atan2, 0x10123}}},
+         {{"up and across",
+           {},
+           {},
+           {{sin, 99}, {cos, 99}, {atan2, 4096, 8192}},
+           only({{spin, 0x100},
+                 {self.s32(0x30), 2560},
+                 {self.s32(0x2C), 8192},
+                 {self.s32(0x34), -4096},
+                 {heading, 0x123}})},
+          {"across only", {a1, 1}, {}, {cos, atan2}, {self.s32(0x30), 0}},
+          {"steeply", {mode, 8}, {}, {sin, cos}, {heading, 0}},
+          {"standing", {self.s16(0x44), 0}, {}, {sin, cos, {atan2, 0, 0}}, {{self.s32(0x2C), 0}, {spin, 0x100}}}});
+}
+
+TEST(PhaseObjectSupport, DistanceAndAim) {
+    const Values apart{{self.u16(0x2E), 0x10}, {other.u16(0x2E), 0xFFF0}, {self.s16(0x32), 4}, {self.s16(0x36), 3}};
+    play({"stage-z-01", distance, {self, other}, apart, {{isqrt, 77}}},
+         {{"wraps in halves", {}, {}, {{isqrt, 1024 + 16 + 9, other, 9, 1024}}, only(), 77}});
+    const Values placed{{self.s16(0x2E), 100},
+                        {self.s16(0x36), 200},
+                        {other.s16(0x2E), 130},
+                        {other.s16(0x36), 150},
+                        {self.s16(0x60), 5}};
+    play({"stage-z-01", aim_at, {self, other, 0}, placed, {{atan2, 0x10123}, {turn, 0x202}}},
+         {{"toward",
+           {},
+           {},
+           {{atan2, 50, 30}, {turn, 0x123, 5, 0}, {align, self, 0, with({self.u8(0xBE), 2})}},
+           only({{self.u8(0xBE), 2}, {mode, 2}}),
+           2},
+          {"away", {a2, 1}, {}, {{atan2, -50, -30}, etc}},
+          {.name = "its turn changed on the way",
+           .given = {},
+           .answers = {{align, sets({self.u8(0xBE), 9}, 0)}},
+           .holds = {mode, 9},
+           .result = 9}});
+}
+
+}  // namespace
+}  // namespace test::phase_object

@@ -1,0 +1,84 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), shot = record(2);
+constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56), target = self.s16(0x6C),
+                state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE), spin = self.u16(0x58);
+constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, spawn = 0x8011632C, blend = 0x80077CFC,
+                  turn_direction = 0x80077768;
+
+TEST(MultiPhaseAim, PicksAPoseOrFires) {
+    const Values aiming{{listed, 1}, {self.u32(0xC4), linked}, {mem.u8(0x8013E1EC), 77}};
+    const Values unit{linked.s16(0x38), {0x1000, 0x1000, 0x1000}};
+    play({"stage-z-01", 0x8011B9EC, {self, 5}, aiming},
+         {
+             {"not listed", {listed, 0}, {}, {}, only(), 0},
+             {"the column kept",
+              {{self.u8(3), 1}, {pose, 13}},
+              {},
+              {{blend, self, 0x80141E14, 77, 8}},
+              only({{pose, 28}, unit}),
+              1},
+             {"unchanged", {{self.u8(3), 1}, {pose, 28}}, {}, {}, only(), 0},
+         });
+    struct Case {
+        s32 angle;
+        int column;
+    };
+    for (const Case c : {Case{-769, 0}, Case{-768, 1}, Case{-257, 1}, Case{-256, 2}, Case{255, 2}, Case{256, 3},
+                         Case{767, 3}, Case{768, 4}}) {
+        SCOPED_TRACE(c.angle);
+        play({"stage-z-01", 0x8011B9EC, {self, 2}, aiming + Values{pose, -1}, {{atan2, c.angle}, {isqrt, 0x12345}}},
+             {{"by the main actor's elevation",
+               {{mem.s16(0x800E7EB2), 100}, {mem.s16(0x800E7EAE), 3}, {mem.s16(0x800E7EB6), 4}},
+               {},
+               {{isqrt, 25}, {atan2, 100, 0x2345}, {blend, self, 0x80141E14, any, 8}},
+               {{pose, 10 + c.column}},
+               1}});
+    }
+    play(
+        {"stage-z-01", 0x8011B9EC, {self, u32(-1)}, aiming + Values{{self.u8(3), 1}, {pose, 13}, {self.s16(0x7A), 47}}},
+        {{"fires", {}, {spawn, shot}, {{spawn, self, 512, 47}}, only(), 0}});
+}
+
+TEST(MultiPhaseTurn, TurnsHalfACircle) {
+    Machine machine("stage-z-01");
+    machine.given({{heading, 100}, {state, 0}, {spin, 0x300}});
+    for (int call = 1; call < 8; ++call) {
+        EXPECT_EQ(machine.call(0x8011BB94, self), 0) << call;
+        EXPECT_THAT(machine, Holds({{heading, 100 + 256 * call}, {busy, 1}, {state, 1}, {target, 2148}}));
+    }
+    EXPECT_EQ(machine.call(0x8011BB94, self), 1);
+    EXPECT_THAT(machine, Holds({{heading, 2148}, {busy, 0}, {state, -1}, {spin, 0xD00}}));
+    EXPECT_EQ(machine.call(0x8011BB94, self), 0);
+    EXPECT_THAT(machine, Stored({}));
+
+    play({"stage-z-01", 0x8011BB94, {self}},
+         {
+             {"not asked", {state, -1}, {}, {}, only(), 0},
+             {"asked twice", {state, 2}, {}, {}, only(), 0},
+             {"starts backwards",
+              {{state, 0}, {heading, 1000}, {sense, 1}},
+              {},
+              {{turn_direction, 0, 1000, 1}},
+              only({{self.u16(0x4E), 0xFF00}, {target, 1000 - 0x800}, {busy, 1}, {state, 1}, {heading, 1000 - 256}}),
+              0},
+             {"ends backwards unwrapped",
+              {{state, 1}, {heading, 0xFCE8}, {target, -1048}, {sense, 1}, {self.u16(0x4E), 0xFF00}},
+              {},
+              {},
+              {{heading, 0xFBE8}, {state, -1}},
+              1},
+             {"ends past a full turn",
+              {{state, 1}, {heading, 4792}, {target, 5048}, {self.u16(0x4E), 0x100}},
+              {},
+              {},
+              {heading, 5048},
+              1},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect_record = record(1);
+constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
+                contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
+constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, path = 0x8004766C, probe = 0x80048894,
+                  visibility = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C, animate = 0x80076D68,
+                  update = 0x800518FC, release = 0x8007A624, end_test = 0x80080750;
+constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
+                  fly = 0x8011C790, hold = 0x8011CC1C;
+const Calls per_step{{visibility, self}, {zone, self}};
+
+TEST(MultiPhase, SetsUpAtHome) {
+    const Values given{{mem.u32(0x800ECFBC), 0x80150000},
+                       {mem.u32(0x800ECFC0), 0x80160000},
+                       {mem.u16(0x1F8001A0), 0x321},
+                       {self.s16(0x2E), 1200},
+                       {self.s16(0x36), -300}};
+    play({"stage-z-01", 0x8011A95C, {self}, given},
+         {
+             {"not yet", {}, {attach, 1}, {{attach, self, 8, 0x80150000, 0x8013B984}}, only()},
+             {"set up",
+              fill(self, 0xC0, 0xEE) + Values{{life, 0}, {self.s16(0x2E), 1200}, {self.s16(0x36), -300}},
+              {attach, 0},
+              {{attach, self, 8, 0x80150000, 0x8013B984},
+               {animation, self, 0x80141E14, 0},
+               {path, self, 96},
+               {probe, self}},
+              only({{self.u32(0x3C), 0x80160000},
+                    {self.u8(3), 0},
+                    {self.u8(0), 1},
+                    {self.s16(0x80), {96, 192, 96, 192}},
+                    {life, 1},
+                    {self.s16(0x70), 255},
+                    {self.u16(0x54), 0},
+                    {self.u16(0x58), 0},
+                    {self.u8(0xBE), 0},
+                    {countdown, 0},
+                    {contact, 0},
+                    {flag_byte, 0},
+                    {self.u8(0xBF), 0},
+                    {self.s16(0x44), 0},
+                    {self.u16(0x40), 1},
+                    {self.s16(0x68), 0},
+                    {self.s16(0x72), -1},
+                    {self.u16(0x56), 0x321},
+                    {self.s16(0x6C), 0x321},
+                    {self.s16(0x62), 1200},
+                    {self.s16(0x64), -300}})},
+             {"past the states", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(MultiPhase, RunsItsPhases) {
+    const Values running{{life, 1}, {contact, 5}, {flag_byte, 6}};
+    const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
+    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {animate, 7}}},
+         {
+             {"idles", running, {}, per_step + Calls{{animate, self}, {idle, self}}, only(cleared)},
+             {"faces", running + Values{phase, 1}, {}, {etc, {face, self}}, only(cleared)},
+             {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
+             {"fires", running + Values{phase, 3}, {}, {etc, {fire, self}}, only(cleared)},
+             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{animate, self}}, only(cleared)},
+             {"updated", running + Values{post_step, 1}, {}, {etc, {idle, self}, {update, self}}, only(cleared)},
+             {"frozen", running + Values{frozen, 1}, {}, per_step, only({listed, 1})},
+             {"held by a scene", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
+             {"counting down",
+              running + Values{{countdown, 9}, {frozen, 1}},
+              {},
+              per_step,
+              only({{countdown, 8}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+             {"the effect",
+              running + Values{countdown, 10},
+              {effect, effect_record},
+              per_step + Calls{{effect, 0x602, self + 0x2C, -50}},
+              only({{countdown, 9}, {effect_record.u32(0x10), self}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+             {"no effect record",
+              running + Values{countdown, 10},
+              {effect, 0},
+              {etc, effect},
+              only({{countdown, 9}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
+         });
+}
+
+TEST(MultiPhase, RunsItsHandlersAndEnds) {
+    Values table{mem.u32(0x801099D0), {0x8011ABDC, 0x8011AC18, 0x8011AC58, 0x8011AC30, 0x8011AC60}};
+    const Values handled = table + Values{{life, 2}, {contact, 5}, {flag_byte, 6}, {countdown, 4}};
+    const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
+    play({"stage-z-01", 0x8011A95C, {self}},
+         {
+             {"launched", handled, {}, per_step + Calls{{animate, self}, {launch, self}}, only(cleared)},
+             {"launched, frozen", handled + Values{frozen, 1}, {}, per_step, only(cleared)},
+             {"held", handled + Values{phase, 1}, {}, per_step + Calls{{animate, self}, {hold, self}}, only(cleared)},
+             {"flying", handled + Values{phase, 2}, {}, per_step + Calls{{fly, self}}, only(cleared)},
+             {"ended by the test",
+              handled + Values{phase, 3},
+              {end_test, 1},
+              per_step + Calls{{end_test, self, 0, 0}},
+              only({life, 3})},
+             {"not ended",
+              handled + Values{phase, 3},
+              {end_test, 0},
+              per_step + Calls{{end_test, self, 0, 0}, {fly, self}},
+              only(cleared + Values{phase, 2})},
+             {"closing only", handled + Values{phase, 4}, {}, per_step, only(cleared)},
+             {"past the table",
+              handled + Values{{phase, 12}, {post_step, 1}},
+              {},
+              per_step + Calls{{update, self}},
+              only(cleared)},
+             {"ends", {life, 3}, {}, {{release, self}}, only()},
+             {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,28 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), model = record(1), linked = record(2);
+
+TEST(MultiPhaseHold, SetsUpOnce) {
+    const Values linked_to{{self.u32(0xC0), model}, {self.u32(0xC4), linked}, {self.u8(0x1B), 0xC1}};
+    play({"stage-z-01", 0x8011CC1C, {self}, linked_to},
+         {
+             {"takes hold",
+              {},
+              {},
+              {{0x80051B04, model, 25, 8},
+               {0x80077C40, self, 0x80141E14, 28},
+               {0x80026100, 4, with({linked.s16(0x38), {0x1000, 0x1000, 0x1000}})}},
+              only({{self.u8(0x1B), 0x81},
+                    {linked.s16(0x38), {0x1000, 0x1000, 0x1000}},
+                    {self.s16(0x84), 50},
+                    {self.s16(0x86), 146},
+                    {self.u8(6), 1}})},
+             {"held", {self.u8(6), 1}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

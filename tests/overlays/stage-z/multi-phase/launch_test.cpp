@@ -1,0 +1,132 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), model = record(1), linked = record(2);
+constexpr Place step = self.u8(6), timer = self.u16(0x40), second = self.u16(0x42), mode = self.u8(0xBF),
+                rise = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
+constexpr Address move = 0x8011BFA4, turn = 0x80077768, range = 0x8011BCB0, path = 0x8004766C;
+
+TEST(MultiPhaseLaunch, IsLaunched) {
+    const Values ready{{self.u32(0xC0), model},      {self.u8(0x2B), 3}, {self.s16(0x72), 0},
+                       {mem.u16(0x1F8001A0), 0x900}, {self.u8(0xBE), 1}, {self.u8(3), 1}};
+    const Calls start{{0x800331D8, self, model, -100, 0},
+                      {0x80051B04, model, 25, 8},
+                      {0x80077C40, self, 0x80141E14, 27},
+                      {path, self},
+                      {0x80049760, self}};
+    play({"stage-z-01", 0x8011C2E4, {self}, ready},
+         {
+             {"thrown",
+              {},
+              {turn, {1, 0}},
+              start + Calls{{turn, 48, 0x900, 1}, {turn, 48, 0x100, 1}, {0x80077E20, self, 240, 80, 80}},
+              only({{self.u8(0x1B), 0x40},
+                    {self.s16(0x72), -1},
+                    {self.u16(0x56), 0x100},
+                    {mode, 1},
+                    {rise, -0x2000},
+                    {self.s16(0x50), 0x300},
+                    {self.s16(0x44), 0x900},
+                    {rate, 0x100},
+                    {timer, 3},
+                    {self.u8(0x2B), 0},
+                    {self.u8(3), 0},
+                    {step, 1}})},
+             {"already detached, no turn",
+              {{self.u8(0x1B), 0x40}, {self.s16(0x72), -1}, {self.u16(0x56), 0x234}},
+              {turn, {0, 1}},
+              {{0x80051B04, model, 25, 8}, etc, {turn, 48, 0x234, 1}, etc},
+              {{self.u16(0x56), 0x234}, {self.s16(0x44), -0x900}, {rate, -0x100}}},
+             {"past its steps", {step, 4}, {}, {}, only()},
+         });
+}
+
+TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
+    const Values flying{{step, 1},     {timer, 3},   {mode, 1}, {rise, -0x100}, {self.s16(0x50), 0x300},
+                        {rate, 0x100}, {spin, 0x500}};
+    play({"stage-z-01", 0x8011C2E4, {self}, flying},
+         {
+             {"rising", {}, {move, 0}, {{move, self, 1}}, only({{spin, 0x400}, {rise, 0x200}})},
+             {"turning to fall",
+              {rise, 0},
+              {move, 0},
+              {{move, self, 1}},
+              only({{spin, 0x400}, {mode, 2}, {rise, 0x300}})},
+             {"falling fast", {{mode, 2}, {rise, 0x2700}}, {move, 0}, {etc}, only({{spin, 0x400}, {rise, 10240}})},
+             {"bounces", {}, {move, 1}, {etc}, only({{spin, 0x400}, {timer, 2}, {rise, -0x1800}})},
+             {"lands",
+              {{timer, 1}, {mode, 0}},
+              {move, 1},
+              {etc},
+              only({{spin, 0x400}, {timer, 0x400}, {second, 0x100}, {step, 2}})},
+             {"lands spinning back",
+              {{timer, 1}, {mode, 0}, {rate, -0x100}},
+              {move, 1},
+              {etc},
+              only({{spin, 0x600}, {timer, 0xA00}, {second, 0x100}, {step, 2}})},
+             {"righting",
+              {{step, 2}, {timer, 0x400}, {second, 0x100}},
+              {},
+              {{move, self, 1}},
+              only({{timer, 0x300}, {spin, 0x400}})},
+             {"righted",
+              {{step, 2}, {timer, 0x100}, {second, 0x100}, {self.s16(0x44), 5}},
+              {},
+              {{move, self, 1}},
+              only({{timer, 100}, {self.s16(0x44), 0}, {spin, 0}, {second, 10}, {self.u8(7), 0}, {step, 3}})},
+             {"resting",
+              {{step, 3}, {timer, 50}, {second, 4}},
+              {move, 1},
+              {{path, self}, {move, self, 1}},
+              only({{timer, 49}, {second, 10}})},
+             {"unsupported",
+              {{step, 3}, {timer, 50}, {second, 4}},
+              {move, 0},
+              {{path, self}, {move, self, 1}},
+              only({{timer, 49}, {second, 3}})},
+             {"starts to fall",
+              {{step, 3}, {timer, 50}, {second, 1}},
+              {move, 0},
+              {etc},
+              only({{timer, 49}, {second, 0}, {mode, 2}, {rise, 0x800}, {self.u8(7), 1}})},
+             {"falling",
+              {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},
+              {move, 0},
+              {{path, self}, {move, self, 1}},
+              only({{timer, 49}, {rise, 0x2000}})},
+             {"caught",
+              {{step, 3}, {timer, 50}, {self.u8(7), 1}, {mode, 2}},
+              {move, 1},
+              {etc},
+              only({{timer, 49}, {rise, 0}, {mode, 0}, {second, 10}, {self.u8(7), 0}})},
+         });
+    const Values rested{
+        {step, 3}, {timer, 1}, {self.u32(0xC0), model}, {self.u32(0xC4), linked}, {self.u8(0x1B), 0x41}};
+    const Values back{{self.u8(0), 1},
+                      {self.u8(4), 1},
+                      {step, 0},
+                      {self.s16(0x70), 255},
+                      {self.s16(0x72), -1},
+                      {self.u8(7), 0},
+                      {self.u8(0xD), 0},
+                      {self.s16(0x68), 0},
+                      {mode, 0},
+                      {timer, 1},
+                      {self.u8(0x1B), 1},
+                      {linked.s16(0x38), {0x1000, 0x1000, 0x1000}}};
+    const Calls ending{{range, self}, {0x80051B04, model, 25, 0}, {0x80077C40, self, 0x80141E14, 0}};
+    play({"stage-z-01", 0x8011C2E4, {self}, rested},
+         {
+             {"back to facing",
+              {self.s16(0x66), 2},
+              {range, 0x10000},
+              ending,
+              only(back + Values{{self.s16(0x66), 0}, {self.u8(5), 1}})},
+             {"back to idling", {self.u8(5), 9}, {range, 2}, ending, only(back + Values{self.u8(5), 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

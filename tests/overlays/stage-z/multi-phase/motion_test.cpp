@@ -1,0 +1,107 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
+                rise = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
+constexpr Address path = 0x8004766C, wall = 0x8004954C, ground = 0x80049250, ceiling = 0x800493E8,
+                  floor_angles = 0x80049674, path_angles = 0x80049760;
+
+TEST(MultiPhaseMotion, MovesAndProbes) {
+    const Values moving{
+        {listed, 1},           {self.s16(0x44), 3},  {self.s16(0x48), -2}, {self.s16(0x4C), 5}, {self.s32(0x2C), 100},
+        {self.s32(0x34), 200}, {self.s16(0x80), 40}, {self.s16(0x84), 50}, {turn, 0},           {y, 10}};
+    play({"stage-z-01", 0x8011BFA4, {self, 0}},
+         {
+             {"not listed", {listed, 0}, {}, {}, only(), 0},
+             {"on the ground",
+              moving + Values{rise, 0x7000},
+              {ground, 0},
+              {{path, self}, {wall, self, 40, 0}, {ground, self, 0, 50}, {path_angles, self}},
+              only({{self.s32(0x2C), 94}, {self.s32(0x34), 215}, {y, 18}}),
+              0},
+             {"falling", moving + Values{{mode, 2}, {rise, 0xFF80}}, {ground, 0}, {etc}, {y, 9}, 0},
+             {"landed on a touch",
+              moving + Values{contact, 1},
+              {ground, 1},
+              {etc, {ground, self, 0, 50}, {floor_angles, self}},
+              {{self.s16(0x44), 0}, {rise, 0x100}},
+              2},
+             {"on a deadly surface",
+              moving + Values{mem.u16(0x1F8001A6), 0x0700},
+              {ground, 2},
+              {{path, self}, {wall, self, 40, 0}, {ground, self, 0, 50}},
+              {{self.u8(4), 3}},
+              0},
+             {"rising, blocked",
+              moving + Values{mode, 1},
+              {ceiling, 1},
+              {etc, {ceiling, self, 0, -50}, {path_angles, self}},
+              {{rise, 0}, {mode, 2}},
+              0},
+             {"rising, pushed up",
+              moving + Values{{mode, 1}, {contact, 0x80}},
+              {},
+              {{path, self}, {wall, self, 40, 0}, {path_angles, self}},
+              {{rise, 0}, {mode, 2}},
+              0},
+             {"rising freely", moving + Values{mode, 1}, {ceiling, 0}, {etc, ceiling, path_angles}, {mode, 1}, 0},
+         });
+    const Values floor{{listed, 1}, {turn, -1}, {mem.u16(0x1F8001A0), 0x900}, {mem.s16(0x1F8001A2), -64}};
+    play({"stage-z-01", 0x8011BFA4, {self, 0}, floor},
+         {
+             {"faces the floor",
+              {},
+              {},
+              {etc},
+              {{heading, 0x900}, {spin, 0xFFF0}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x900}},
+              0},
+             {"faces away",
+              {self.u8(0xBE), 1},
+              {},
+              {etc},
+              {{heading, 0x100}, {spin, 0x1010}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x100}},
+              0},
+             {"unmasked", {mem.u16(0x1F8001A0), 0x1900}, {}, {etc}, {heading, 0x1900}, 0},
+         });
+    play({"stage-z-01", 0x8011BFA4, {self, 1}, floor + Values{spin, 0x123}},
+         {
+             {"keeps the spin", {}, {}, {etc}, {{heading, 0x900}, {spin, 0x123}}, 0},
+         });
+}
+
+TEST(MultiPhaseMotion, StartsAFall) {
+    const Values standing{{listed, 1}, {self.s16(0x84), 50}, {y, 10}, {self.u8(6), 1}};
+    const Values falls{{mode, 2}, {self.s16(0x50), 0x180}, {y, 18}};
+    const Calls probes{{path, self}, {ground, self, 0, 50}};
+    const auto mode_of = [](u32 value) -> Scene { return {"stage-z-01", 0x8011C1D4, {self, value}}; };
+    play(mode_of(0), {
+                         {"not listed", {listed, 0}, {}, {}, only(), 0},
+                         {"in the air", standing + Values{mode, 1}, {}, {}, only(), 0},
+                         {"touched", standing + Values{contact, 1}, {}, {}, only(), 0},
+                         {"on the ground", standing, {ground, 1}, probes, only({y, 18}), 0},
+                         {"falls into the hop",
+                          standing + Values{self.s16(0x66), 2},
+                          {ground, 0},
+                          probes,
+                          only(falls + Values{{self.u8(5), {1, 4, 2}}, {self.s16(0x66), 0}, {self.s16(0x68), 1}}),
+                          1},
+                     });
+    play(mode_of(1),
+         {{"falls into the shots", standing, {ground, 2}, probes, only(falls + Values{self.u8(5), {3, 4, 1}}), 1}});
+    play(mode_of(2), {
+                         {"from step 1", standing, {ground, 0}, probes, only(falls + Values{self.u8(6), {3, 0}}), 1},
+                         {"from step 2",
+                          standing + Values{self.u8(6), 2},
+                          {ground, 0},
+                          probes,
+                          only(falls + Values{self.u8(6), {4, 0}}),
+                          1},
+                         {"from another step", standing + Values{self.u8(6), 5}, {ground, 0}, probes, only(falls), 0},
+                     });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,59 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place zone = self.u8(0x2A), ref_zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164), rise = self.s16(0x6E);
+
+/// The chain, its jumps followed through the host.
+Scene chain(Values given) { return {"stage-z-01", 0x8011BCB0, {self}, given}; }
+
+/// The object at (0, 0, 0) and the reference point `dx` and `dz` away, `dy` below.
+Values placed(int zone_value, int dx, int dz, int dy = 0) {
+    return {{zone, zone_value}, {ref_zone, zone_value}, {ref_x, dx},
+            {ref_y, dy},        {ref_z, 8000 + dz},     {self.s16(0x36), 8000}};
+}
+
+TEST(MultiPhaseRange, GatesByZone) {
+    play(
+        chain({}),
+        {
+            {"zone 0", placed(0, 10, 10), {}, {}, only(), 0},
+            {"zone 4", placed(4, 10, 10), {}, {}, only(), 0},
+            {"zone 7", placed(7, 10, 10), {}, {}, only(), 0},
+            {"zone 9", placed(9, 10, 10), {}, {}, only(), 0},
+            {"zone 2, any stage zone below 4", placed(2, 10, 10) + Values{ref_zone, 3}, {}, {}, {}, 2},
+            {"zone 2, stage zone 4", placed(2, 10, 10) + Values{ref_zone, 4}, {}, {}, only(), 0},
+            {"zone 2, too shallow", placed(1, 0, 0) + Values{{ref_z, 6400}, {self.s16(0x36), 6400}}, {}, {}, only(), 0},
+            {"zone 2, just deep enough",
+             placed(1, 0, 0) + Values{{ref_z, 6401}, {self.s16(0x36), 6401}},
+             {},
+             {},
+             {},
+             2},
+            {"zone 2, too deep", placed(3, 0, 0) + Values{{ref_z, 15700}, {self.s16(0x36), 15700}}, {}, {}, only(), 0},
+            {"zone 6 in its zone", placed(6, 10, 10), {}, {}, {}, 2},
+            {"zone 6 elsewhere", placed(6, 10, 10) + Values{ref_zone, 8}, {}, {}, only(), 0},
+            {"zone 8, too shallow", placed(8, 0, 0) + Values{{ref_z, 6656}, {self.s16(0x36), 6656}}, {}, {}, only(), 0},
+            {"zone 8", placed(8, 0, 0) + Values{{ref_z, 6657}, {self.s16(0x36), 6657}}, {}, {}, {}, 2},
+            {"the main actor unnoticed", placed(6, 10, 10) + Values{mem.u16(0x800E7FFE), 0x0200}, {}, {}, only(), 0},
+        });
+}
+
+TEST(MultiPhaseRange, ClassesByDistanceAndHeight) {
+    play(chain({}), {
+                        {"beyond 1500", placed(6, 1500, 1), {}, {}, only(), 0},
+                        {"at 1500", placed(6, 1500, 0), {}, {}, only(), 1},
+                        {"at 1000", placed(6, 1000, 0), {}, {}, only(), 0x80},
+                        {"at 960", placed(6, 0, 960, -576), {}, {}, only({rise, -576}), 3},
+                        {"at 576", placed(6, 576, 0, 384), {}, {}, only({rise, 384}), 2},
+                        {"too high", placed(6, 576, 0, 385), {}, {}, only({rise, 385}), 0x80},
+                        {"too low", placed(6, 10, 0, -577), {}, {}, only({rise, -577}), 0x80},
+                    });
+    play({"stage-z-01", 0x8011BE3C, {}, {{v0, 9}}}, {{"keeps its answer", {}, {}, {}, only(), 9}});
+}
+
+}  // namespace
+}  // namespace test

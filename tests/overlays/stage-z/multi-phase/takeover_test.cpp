@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+
+TEST(MultiPhaseTakeover, FallsIntoTheFiringPhase) {
+    const Values taken{{self.u16(0x56), 0x0C00}, {self.s16(0x2E), 321}, {self.s16(0x36), -45}};
+    const Values after{{self.u32(0x1C), 0x8011A95C},
+                       {self.u8(2), 45},
+                       {self.u8(4), {1, 3, 4, 0}},
+                       {self.u8(0xBF), 2},
+                       {self.s16(0x50), 0x180},
+                       {self.u16(0x42), 3},
+                       {self.s16(0x44), 0},
+                       {self.s16(0x4A), 0},
+                       {self.s16(0x7A), 47},
+                       {self.u8(3), 1},
+                       {self.u8(0), 1},
+                       {self.s16(0x80), {96, 192, 96, 192}},
+                       {self.s16(0x6C), 0x0C00},
+                       {self.u8(0x2B), 0},
+                       {self.u8(0x29), 0},
+                       {self.u8(0x5F), 0},
+                       {self.s16(0x68), 0},
+                       {self.s16(0x72), -1},
+                       {self.s16(0x62), 321},
+                       {self.s16(0x64), -45}};
+    const Calls first{{0x800518FC, self}, {0x8011B9EC, self, 7, with({self.u8(3), 0})}};
+    play({"stage-z-01", 0x8011C988, {self}, taken},
+         {
+             {"facing its way", {}, {}, first, only(after + Values{self.u16(0x60), 0x0C00})},
+             {"facing away", {self.u8(0xBE), 1}, {}, first, only(after + Values{self.u16(0x60), 0x1400})},
+             {"with a sound", {self.u8(1), 1}, {}, first + Calls{{0x80074590, 140, 0, 0}}, {after}},
+         });
+}
+
+}  // namespace
+}  // namespace test

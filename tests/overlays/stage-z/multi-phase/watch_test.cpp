@@ -1,0 +1,79 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
+constexpr Address move = 0x8011BFA4, range = 0x8011BCB0, blend = 0x80077CFC, support = 0x8011C1D4, aim = 0x8011B9EC,
+                  facing = 0x8011CB08, turn = 0x8011BB94, rand = 0x8009A450;
+const Calls common{{move, self, 0}, {range, self}, {support, self, 1}, {aim, self, 0}};
+
+TEST(MultiPhaseWatch, FacesPausesAndChooses) {
+    play({"stage-z-01", 0x8011B210, {self}, {}, {{range, 3}}},
+         {
+             {"out of range",
+              {self.s16(0x66), 1},
+              {range, 1},
+              {{move, self, 0}, range, {blend, self, 0x80141E14, 0, 4}},
+              only({{self.s16(0x66), 0}, {phase, 1}, {step, 0}})},
+             {"busy out of range",
+              {{busy, 1}, {timer, 3}, {step, 2}},
+              {range, 0},
+              {{move, self, 0}, range, {aim, self, 0}},
+              only({timer, 2})},
+             {"the support test chose", {}, {support, 1}, {{move, self, 0}, range, {support, self, 1}}, only()},
+             {"faces it", {}, {}, common + Calls{{facing, self}}, only({{step, 2}, {timer, 1}})},
+             {"turns to it",
+              {{self.s16(0x72), -1}},
+              {facing, 1},
+              common + Calls{facing},
+              only({{self.s16(0x72), 0}, {step, 1}})},
+             {"turned",
+              {{step, 1}, {self.u8(0xBE), 0}},
+              {turn, 1},
+              common + Calls{turn},
+              only({{timer, 1}, {self.u8(0xBE), 1}, {step, 2}})},
+             {"fires, middle range",
+              {{step, 2}, {timer, 1}},
+              {rand, 9},
+              common + Calls{rand},
+              only({{timer, 0}, {phase, 3}, {step, 0}})},
+             {"keeps watching, middle range",
+              {{step, 2}, {timer, 1}},
+              {rand, 10},
+              common + Calls{rand},
+              only({{timer, 60}, {step, 3}})},
+             {"fires, near",
+              {{step, 2}, {timer, 1}},
+              {{range, 2}, {rand, 13}},
+              {etc, rand},
+              only({{timer, 0}, {phase, 3}, {step, 0}})},
+             {"too close to fire",
+              {{step, 2}, {timer, 1}},
+              {{range, 0x80}, {rand, 0}},
+              {etc, rand},
+              only({{timer, 60}, {step, 3}})},
+             {"pausing", {{step, 3}, {timer, 2}}, {}, common, only({timer, 1})},
+             {"paused", {{step, 3}, {timer, 1}}, {}, common, only({{timer, 0}, {step, 0}})},
+             {"past the steps", {step, 4}, {}, common, only()},
+         });
+}
+
+TEST(MultiPhaseWatch, TestsTheFacing) {
+    const Values placed{{self.s16(0x2E), 100},
+                        {self.s16(0x36), 200},
+                        {mem.s16(0x1F800160), 130},
+                        {mem.s16(0x1F800164), 150},
+                        {self.s16(0x56), 0x123}};
+    play({"stage-z-01", 0x8011CB08, {self}, placed, {{0x80085690, 0x40}}},
+         {
+             {"faces it", {}, {0x80077768, 0}, {{0x80085690, -50, 30}, {0x80077768, -0x40, 0x123, 0}}, only(), 0},
+             {"does not", {}, {0x80077768, -1}, {etc}, only(), 1},
+             {"unnoticed", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
+             {"aims by its pose", {self.u8(3), 1}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,164 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), event = self.u8(0x2B),
+                status = self.u8(0x70), shown = self.u8(1);
+constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
+constexpr Address visibility = 0x8007778C, attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718,
+                  start = 0x80040D68, script = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624, scene = 0x80042354, opening = 0x801169D0;
+
+struct Variant {
+    Address entry, model_word, part_table;
+    int height, idle_motion, heading;
+    Address closing;
+};
+constexpr Variant first{0x801171BC, 0x800ECFA8, 0x8013B24C, 0x100, 5, 0, 0x8013D174},
+    second{0x801174AC, 0x800ECFAC, 0x8013B2C4, 0xE0, 1, 0xA00, 0x8013D254},
+    third{0x80117984, 0x800ECFB0, 0x8013B33C, 0xD0, 0, 0x600, 0x8013D2D4};
+
+Scene scene_of(const Variant& v) {
+    return {"stage-z-01", v.entry, {self}, {{mem.u32(v.model_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}}};
+}
+
+TEST(PhasedSequences, SetUpAndIdle) {
+    for (const Variant& v : {first, second, third}) {
+        SCOPED_TRACE(v.entry);
+        const bool clears_signal = v.entry == first.entry;
+        const Values placed{{self.u8(0), 9},
+                            {self.u8(0x0B), 0x80},
+                            {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
+                            {self.u16(0x54), {0, v.heading, 0}},
+                            {self.u32(0x3C), 0x80160000},
+                            {self.u8(0x7B), v.idle_motion},
+                            {step, 0},
+                            {life, 1}};
+        const Calls set_up{{attach, self, 15, 0x80150000, v.part_table},
+                           {state_table, self, 0x80140F7C, 0x800A3D18},
+                           {motion, self, v.idle_motion, 0}};
+        play(scene_of(v),
+             {
+                 {"no part records", {signal, 7}, {attach, 1}, {{attach, self, 15, 0x80150000, v.part_table}}, only()},
+                 {"placed",
+                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
+                  {},
+                  set_up,
+                  only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"after the leap", {{life, 0}, {leap, 1}}, {}, set_up, {placed, {phase, 2}}},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"idle past the states", {life, 200}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+             });
+    }
+}
+
+TEST(PhasedSequences, ClosePhase) {
+    for (const Variant& v : {first, second, third}) {
+        SCOPED_TRACE(v.entry);
+        const bool counts = v.entry != first.entry;
+        const Values running{{life, 1}, {phase, 1}, {event, 3}};
+        const Calls tail = counts ? Calls{{animate, self}} : Calls{{animate, self}, {visibility, self}};
+        play(scene_of(v),
+             {
+                 {"the counter short of 4",
+                  running + Values{counter, 3},
+                  {},
+                  {{visibility, self}, tail},
+                  only({event, 0})},
+                 {"the counter past 4", running + Values{counter, 5}, {}, {{visibility, self}, tail}, only({event, 0})},
+                 {"starts",
+                  running + Values{{counter, 4}, {part, 6}, {signal, 9}},
+                  {},
+                  {{visibility, self}, {start, self, v.closing}, tail},
+                  only({{status, 2}, {step, 1}, {event, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
+                 {"playing",
+                  running + Values{{step, 1}, {status, 254}},
+                  {},
+                  {{visibility, self}, {script, self}, tail},
+                  only({event, 0})},
+                 {"ended",
+                  running + Values{{step, 1}, {status, 255}, {counter, 255}},
+                  {},
+                  {{visibility, self}, {script, self}, tail},
+                  only({{life, 3}, {event, 0}, {counter, counts ? 0 : 255}})},
+                 {"a step past them", running + Values{step, 2}, {}, {{visibility, self}, tail}, only({event, 0})},
+             });
+    }
+}
+
+TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
+    const Values opening_phase{{life, 1}, {phase, 0}, {event, 3}};
+    for (const Variant& v : {second, third}) {
+        play(scene_of(v), {
+                              {"opening", opening_phase, {}, {{visibility, self}, {opening, self}}, only({event, 0})},
+                              {"shown",
+                               opening_phase + Values{shown, 1},
+                               {},
+                               {etc, {opening, self}, {update, self}},
+                               only({event, 0})},
+                              {"no phase", {{life, 1}, {phase, 3}}, {}, {{visibility, self}}, only({event, 0})},
+                          });
+    }
+    play(scene_of(first), {
+                              {"opening, out of view",
+                               opening_phase + Values{shown, 1},
+                               {visibility, 0},
+                               {{visibility, self}, {opening, self}, {visibility, self}},
+                               only({event, 0})},
+                              {"in view",
+                               opening_phase,
+                               {visibility, {0, 1}},
+                               {etc, {visibility, self}, {update, self}},
+                               only({event, 0})},
+                              {"no repeating phase",
+                               {{life, 1}, {phase, 2}, {event, 3}},
+                               {},
+                               {{visibility, self}, {visibility, self}},
+                               only({event, 0})},
+                          });
+}
+
+TEST(PhasedSequences, RepeatOnTheTrigger) {
+    const Values repeating{{life, 1}, {phase, 2}};
+    for (const Variant& v : {second, third}) {
+        SCOPED_TRACE(v.entry);
+        const bool second_variant = v.entry == second.entry;
+        const Address next = second_variant ? 0x8013D2B4 : 0x8013D35C;
+        const Calls first_ended =
+            second_variant ? Calls{{start, self, next}, {script, self}} : Calls{{script, self}, {start, self, next}};
+        play(scene_of(v), {
+                              {"waiting", repeating, {}, {{visibility, self}}, only()},
+                              {"triggered",
+                               repeating + Values{{event, 3}, {part, 5}},
+                               {},
+                               {{visibility, self}, {scene, 1, 1}, {start, self, 0x800A3D40}},
+                               only({{status, 2}, {part, 0}, {step, 1}, {event, 0}})},
+                              {"the first playing",
+                               repeating + Values{{step, 1}, {status, 2}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only()},
+                              {"the first ended",
+                               repeating + Values{{step, 1}, {status, 255}},
+                               {},
+                               Calls{{visibility, self}} + first_ended,
+                               only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
+                              {"the second ended",
+                               repeating + Values{{step, 1}, {part, 1}, {status, 255}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only({step, 0})},
+                              {"a part past them",
+                               repeating + Values{{step, 1}, {part, 2}, {status, 255}},
+                               {},
+                               {{visibility, self}, {script, self}},
+                               only()},
+                          });
+    }
+}
+
+}  // namespace
+}  // namespace test

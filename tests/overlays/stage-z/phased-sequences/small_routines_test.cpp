@@ -1,0 +1,51 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), event = self.u8(0x2B);
+constexpr Address start = 0x80040D68, script = 0x80041098, scene = 0x80042354;
+
+TEST(CodeValues, MapsEachBitToItsValue) {
+    struct Case {
+        u32 code, value;
+    };
+    for (const Case c : {Case{1, 0x35}, Case{2, 0x33}, Case{0x00010002, 0x33}, Case{4, 0x34}, Case{0xABCD0004, 0x34},
+                         Case{8, 0x32}, Case{0, 0x36}, Case{3, 0x36}, Case{5, 0x36}, Case{7, 0x36}, Case{9, 0x36},
+                         Case{0x8000, 0x36}, Case{0xFFFF, 0x36}}) {
+        SCOPED_TRACE(c.code);
+        play({"stage-z-01",
+              0x80117154,
+              {c.code},
+              {},
+              {{0x8011719C, runs}, {0x801171A4, runs}, {0x801171AC, runs}, {0x801171B4, runs}}},
+             {{"maps", {}, {}, {}, only({a0, s32(s16(c.code))}), c.value}});
+    }
+    play({"stage-z-01", 0x801171B4, {}, {{v0, 77}}}, {{"keeps the value", {}, {}, {}, only(), 77}});
+}
+
+TEST(TwoStageSequence, PlaysBothOnATrigger) {
+    play({"stage-z-01", 0x80117894, {self}},
+         {
+             {"waiting", {event, 2}, {}, {}, only(), 3},
+             {"triggered",
+              {{event, 3}, {part, 4}},
+              {},
+              {{scene, 1, 1}, {start, self, 0x800A3D40}},
+              only({{status, 2}, {part, 0}, {step, 1}}),
+              2},
+             {"playing", {{step, 1}, {status, 2}}, {script, 9}, {{script, self}}, only(), 9},
+             {"the second",
+              {{step, 1}, {status, 255}},
+              {},
+              {{start, self, 0x8013D2B4}, {script, self}},
+              only({{self.u8(0x7A), 12}, {status, 2}, {part, 1}})},
+             {"both played", {{step, 1}, {status, 255}, {part, 1}}, {}, {{script, self}}, only({step, 0})},
+             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, {{script, self}}, only()},
+             {"past the steps", {step, 2}, {}, {}, only(), 0xFF},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,100 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), other = record(1);
+constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), companion = self.u32(0x14);
+constexpr Address effect = 0x800310F4, make = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
+
+TEST(StepRoutines, CountDownAfterTheSwitches) {
+    play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
+         {
+             {"some switches", {mem.u32(0x800BF850), 0x1E00}, {}, {}, only(), 0},
+             {"all switches", {mem.u32(0x800BF850), 0x1F00}, {}, {}, only({{countdown, 30}, {step, 1}}), 0},
+             {"counting", {{step, 1}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},
+             {"done", {{step, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {mem.u8(0x800BF9C6), 8}}), 1},
+             {"past the end", {{step, 1}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0},
+             {"past the steps", {step, 2}, {}, {}, only(), 0},
+         });
+    play({"stage-z-01", 0x8011A670, {}, {{v0, 5}}}, {{"keeps its answer", {}, {}, {}, only(), 5}});
+    play({"stage-z-01", 0x8011A66C, {}, {{v0, 5}}}, {{"answers nothing", {}, {}, {}, only(), 0}});
+}
+
+TEST(StepRoutines, BurstThenWait) {
+    play({"stage-z-01", 0x8011A678, {self}, {}, {{effect, {other, 0}}}},
+         {
+             {"starts", {}, {}, {{effect, 0x608, -20}}, only({{other.u8(0x28), 0x80}, {timer, 1}, {step, 1}}), 0},
+             {"an odd timer", {{step, 1}, {timer, 3}}, {}, {}, only({timer, 4}), 0},
+             {"the last burst",
+              {{step, 1}, {timer, 34}},
+              {},
+              {effect, effect, effect, effect, effect, effect, effect, effect, effect},
+              only({{other.u8(0x28), 0x80}, {timer, 0}, {step, 2}}),
+              0},
+             {"waiting", {{step, 2}, {timer, 59}}, {}, {}, only({timer, 60}), 0},
+             {"waited", {{step, 2}, {timer, 60}}, {}, {}, only({timer, 61}), 1},
+             {"past the steps", {step, 3}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StepRoutines, OneCallSteps) {
+    play({"stage-z-01", 0x8011A7B4, {self}}, {
+                                                 {"next sub-state",
+                                                  {{mem.u8(0x1F800233), 4}, {self.u16(0x42), 9}, {self.u8(6), 2}},
+                                                  {},
+                                                  {},
+                                                  only({{mem.u8(0x1F800233), 0}, {self.u16(0x42), 0}, {self.u8(6), 3}}),
+                                                  1},
+                                             });
+    play({"stage-z-01", 0x8011A894, {self}},
+         {
+             {"three children", {}, {coded, 0}, {{coded, self, 10}, {coded, self, 11}, {coded, self, 12}}, only(), 1},
+         });
+    play({"stage-z-01", 0x8011A8D8, {self}},
+         {
+             {"spawns", {}, {child, other}, {{child, self}}, only({companion, other}), 1},
+             {"no child", {}, {child, 0}, {{child, self}}, only({companion, 0}), 1},
+             {"ends it", {{timer, 2}, {companion, other}}, {}, {}, only({other.u8(4), 3}), 1},
+             {"nothing to end", {timer, 2}, {}, {}, only(), 1},
+         });
+    play({"stage-z-01", 0x8011A930, {self}},
+         {
+             {"not remarked", {}, {}, {}, only({self.u8(0x7A), 13}), 1},
+             {"remarked", {mem.u8(0x800BFB28), 2}, {}, {}, only({self.u8(0x7A), 16}), 1},
+         });
+}
+
+TEST(StepRoutines, MakeAHelper) {
+    play({"stage-z-01", 0x8011A7D4, {self}},
+         {
+             {"made",
+              {other.u8(0x5F), 0x40},
+              {make, other},
+              {{make, self, 24}},
+              only({{companion, other},
+                    {mem.u32(0x800BF844), other},
+                    {other.u16(0x60), {0x60, 0x30}},
+                    {other.u8(0x5E), 1},
+                    {other.u8(0x5F), 0x41},
+                    {step, 1}}),
+              0},
+             {"none free", {mem.u32(0x800BF844), 7}, {make, 0}, {{make, self, 24}}, only({mem.u32(0x800BF844), 0}), 0},
+             {"turned",
+              {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 1}},
+              {},
+              {},
+              only({other.u16(0x56), 0xFFF}),
+              1},
+             {"turned straight",
+              {{step, 1}, {companion, other}, {mem.u16(0x1F8000F2), 0x1000}},
+              {},
+              {},
+              only({other.u16(0x56), 0}),
+              1},
+             {"past the steps", {step, 2}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,52 @@
+// The spawned object that stands at a fixed place, and its spawner.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address alloc = 0x80072DDC, matrix = 0x800517F8, view = 0x8007778C, release = 0x8007A624;
+constexpr Place life = self.u8(4);
+
+const Values placement{{self.u16(0x80), {140, 280, 500, 1000}},
+                       {self.u8(0x2A), 4},
+                       {self.u32(0x2C), {0x35200000, 0xCEC80000, 0x35E80000}}};
+
+TEST(PlacedObject, SpawnerLinksTheChild) {
+    play({"stage-z-01", 0x80129924, {parent, 0x1FF}},
+         {{.name = "spawned",
+           .given = {self.u8(0x28), 0x81},
+           .answers = {alloc, self},
+           .calls = {{alloc, 0, 1, 4, 31}},
+           .result = self,
+           .stores = {{self.u32(0x1C), 0x801297EC},
+                      {self.u8(3), 0xFF},
+                      {self.u16(0x58), 0},
+                      {self.u16(0x56), 0},
+                      {self.u16(0x54), 0},
+                      {self.u32(0x10), parent},
+                      {self.u8(0x28), 0x81}}},
+          {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
+}
+
+TEST(PlacedObject, SetsUpAtItsPlace) {
+    const Values set_up{{self.u8(8), 0},    {self.u8(9), 0},    {self.u8(0), 1}, {self.u8(0xB), 0},
+                        {self.u8(0x5E), 0}, {self.u8(0x29), 0}, {life, 1}};
+    play({"stage-z-01", 0x801297EC, {self}, {fill(self, 0xC0, 0xEE), {life, 0}}},
+         {{.name = "variant 0",
+           .given = {self.u8(3), 0},
+           .calls = {{matrix, self, 1, with({self.u16(0x60), 0})}},
+           .stores = {set_up, placement, {self.u8(3), 2}, {self.u16(0x60), 0}}},
+          {.name = "variant 5",
+           .given = {self.u8(3), 5},
+           .calls = {{matrix, self, 1}},
+           .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
+    play({"stage-z-01", 0x801297EC, {self}}, {{"running", {life, 1}, {}, {{view, self, 1}}, only()},
+                                              {"ending", {life, 2}, {}, {{release, self, 1}}, only()},
+                                              {"released", {life, 3}, {}, {{release, self, 1}}, only()},
+                                              {"idle", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x801298E0, {self}}, {{"placement", {}, {}, {}, {}, 0x35E80000, placement}});
+}
+
+}  // namespace
+}  // namespace test

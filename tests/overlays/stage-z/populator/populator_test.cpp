@@ -1,0 +1,53 @@
+// The populator of the area's breakable blocks and falling objects.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Address alloc = 0x8007A980, drop = 0x8007ADD0;
+constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873);
+
+const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
+                     {mem.u8(0x8013EFF6), {9, 0xA5}},
+                     {mem.u16(0x8013F138), {1, 2, 3}},
+                     {mem.u8(0x8013F13E), {4, 0x12}}};
+
+Values placed(Record r, Address behaviour, int kind, int variant, Values position, int selector, int flags) {
+    return {
+        {r.u32(0x1C), behaviour}, {r.u8(2), {kind, variant}}, position, {r.u8(0x5E), selector}, {r.u8(0xBF), flags}};
+}
+
+TEST(Populator, FillsTheMiddleStretchesOnce) {
+    const Values block = placed(first, 0x8012ABFC, 47, 9,
+                                {{first.u16(0x2E), 300}, {first.u16(0x32), 0xFFC4}, {first.u16(0x36), 500}}, 5, 0xA0);
+    const Values falling = placed(first, 0x8012B824, 48, 4,
+                                  {{first.u16(0x2E), 1}, {first.u16(0x32), 0xFF62}, {first.u16(0x36), 3}}, 2, 0x10);
+    play({"stage-z-01", 0x8012AEFC, {self}, {entries, {section, 2}}},
+         {{.name = "blocks first",
+           .answers = {alloc, {first, second, 0}},
+           .calls = {alloc, alloc, alloc},
+           .holds = {{life, 1}, block, {second.u32(0x1C), 0x8012ABFC}}},
+          {.name = "greyed",
+           .given = {grey, 1},
+           .answers = {alloc, {first, 0}},
+           .calls = {alloc, alloc},
+           .holds = {{life, 1}, falling}},
+          {"no stretch", {section, 0}, {}, {}, only({life, 3})},
+          {"stretch 4", {section, 4}, {}, {}, only({life, 3})},
+          {"after", {life, 1}, {}, {}, only({life, 3})},
+          {"done", {life, 3}, {}, {{drop, self}}, only()},
+          {"idle", {life, 4}, {}, {}, only()}});
+}
+
+TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
+    Machine machine("stage-z-01");
+    machine.given({entries, {section, 2}}).answer(alloc, first);
+    machine.call(0x8012AEFC, self);
+    EXPECT_EQ(machine.count(alloc), 48);
+    EXPECT_EQ(machine.at_call(47, a1), 4u);
+    EXPECT_THAT(machine, Holds({{life, 1}, {first.u32(0x1C), 0x8012B824}, {first.u8(2), 48}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,70 @@
+// The object that raises the main actor's health to the area's mark.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Address attach = 0x80051B70, matrix = 0x800517F8, restore = 0x80049E54, view = 0x8007778C;
+constexpr Address release = 0x8007A624;
+constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
+constexpr Place mark = mem.u8(0x800BF87D), health = player.s16(0x16E), flags = mem.u8(0x800ED061);
+
+const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x8012C404, 0x8012C420}};
+
+TEST(RestoringObject, SetsUpOnceAllowed) {
+    play({"stage-z-01", 0x8012C1F8, {self}, {mem.u8(0x800BF924), 255}},
+         {{"not yet", {mem.u8(0x800BF924), 3}, {}, {}, only()},
+          {"no part free", {}, {attach, 1}, {{attach, self, 12, 13}}, only()},
+          {.name = "set up",
+           .calls = {attach, {matrix, self, with({life, 1})}},
+           .stores = {{self.u16(0x80), {100, 200, 200, 328}},
+                      {self.u8(8), 0},
+                      {self.u8(0), 1},
+                      {self.u8(0x2B), 0},
+                      {self.u16(0x54), 0},
+                      {self.u16(0x56), 0xFC00},
+                      {self.u16(0x58), 0},
+                      {life, 1}}},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+TEST(RestoringObject, WaitsThenRestores) {
+    const Scene scene{"stage-z-01", 0x8012C1F8, {self}, {phases, {life, 1}, {self.u8(0x2B), 4}, {flags, 0x41}}};
+    const Values cleared{self.u8(0x2B), 0};
+    play(
+        scene,
+        {{"short wait",
+          {{mark, 3}, {health, 1}},
+          {},
+          {{view, self}},
+          only({{wait, 28}, {phase, 1}, {steps, 16}, cleared})},
+         {"long wait", {{mark, 10}, {health, 0}}, {}, {view}, only({{wait, 160}, {phase, 2}, {steps, 16}, cleared})},
+         {"above the mark", {{mark, 0}, {health, 2}}, {}, {view}, only({{wait, 92}, {phase, 1}, {steps, 16}, cleared})},
+         {"waiting", {{phase, 1}, {wait, 2}}, {}, {view}, only({{wait, 1}, {flags, 0x43}, cleared})},
+         {"waited", {{phase, 1}, {wait, 1}}, {}, {view}, only({{wait, 0}, {phase, 2}, {flags, 0x43}, cleared})},
+         {"refused", {{phase, 2}, {steps, 5}}, {}, {{restore, self, 1}, view}, only({{flags, 0x43}, cleared})},
+         {"restoring",
+          {{phase, 2}, {steps, 5}, {mark, 9}, {self.u8(7), 3}},
+          {restore, 1},
+          {restore, view},
+          only({{steps, 4}, {self.u8(7), 0}, {flags, 0x43}, cleared})},
+         {"reached the mark",
+          {{phase, 2}, {steps, 5}, {mark, 9}, {health, 9}},
+          {restore, 1},
+          {restore, view},
+          only({{steps, 4}, {phase, 3}, {flags, 0x43}, cleared})},
+         {"last step",
+          {{phase, 2}, {steps, 1}, {mark, 9}},
+          {restore, 1},
+          {restore, view},
+          only({{steps, 0}, {phase, 3}, {flags, 0x43}, cleared})},
+         {"finishing", {{phase, 3}, {flags, 0xFF}}, {}, {view}, only({{flags, 0xFD}, {phase, 0}, cleared})},
+         {"resting", {phase, 4}, {}, {view}, only({cleared})},
+         {"beyond", {phase, 9}, {}, {view}, only({cleared})},
+         {.name = "unknown case", .given = {{phase, 4}, {mem.u32(0x80109E00), 0x80139000}}, .exit = 0x80139000}});
+}
+
+}  // namespace
+}  // namespace test

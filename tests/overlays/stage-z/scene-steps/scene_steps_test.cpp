@@ -1,0 +1,68 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1), linked = record(2), main_actor{0x800E7E80};
+
+TEST(SceneSteps, SpawnNumberedChildren) {
+    for (const auto& [start, number] :
+         {std::pair{0x80115478u, 0}, {0x80115498u, 1}, {0x801154B8u, 2}, {0x801154D8u, 3}}) {
+        play({"stage-z", start, {self}},
+             {{"spawned", {}, {{0x80130D44, effect}}, {{0x80130D44, self, number}}, only(), 1},
+              {"no room", {}, {{0x80130D44, 0}}, {{0x80130D44, self, number}}, only(), 1}});
+    }
+}
+
+TEST(SceneSteps, CountsDownAfterPointingTheView) {
+    constexpr Place counting = self.u8(0x78), timer = self.u16(0x40);
+    play({"stage-z", 0x801154F8, {self}, {mem.s16(0x801003F8), -300}},
+         {{.name = "starts",
+           .calls = {},
+           .holds = only({{counting, 1},
+                          {timer, 60},
+                          {main_actor.u8(0x1EC), 1},
+                          {main_actor.s16(0x1C2), 15082},
+                          {main_actor.s16(0x1C6), -8012},
+                          {main_actor.s16(0x1CA), 10342},
+                          {main_actor.u16(0x1F4), {u16(-1500), 256, 576}}}),
+           .result = 0},
+          {"counts", {{counting, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
+          {"runs out", {counting, 1}, {}, {}, only({timer, 0xFFFF}), 1},
+          {"goes on", {{counting, 1}, {timer, 0xFFFF}}, {}, {}, only({timer, 0xFFFE}), 0},
+          {"another state", {counting, 2}, {}, {}, only(), 0}});
+}
+
+TEST(SceneSteps, StartsAndEndsTheKeptEffect) {
+    constexpr Place kept = mem.u32(0x800BF868);
+    play({"stage-z",
+          0x801155A4,
+          {self},
+          {{self.u32(0xDC), linked}, {linked.u16(0x2C), {1, 0, 2, 0, 3}}, {effect.u8(0x28), 0x11}}},
+         {{.name = "started",
+           .answers = {0x800310F4, effect},
+           .calls = {{0x800310F4, 1557, 0}, {0x80074590, 56, 13, 0, with({kept, effect})}},
+           .result = 1,
+           .stores = {{effect.u8(3), 1},
+                      {effect.u8(0x28), 0x91},
+                      {effect.u16(0x50), {1, 2}},
+                      {effect.u16(0x58), {15744, u16(-7912), 10370}},
+                      {effect.u16(0x54), 3},
+                      {kept, effect}}},
+          {.name = "none free", .given = {kept, linked}, .calls = {0x800310F4}, .holds = only(), .result = 1}});
+    play({"stage-z", 0x80115650, {}, {mem.u32(0x800BF868), effect}},
+         {{"ended", {}, {}, {}, only({effect.u8(4), 3}), 1}});
+}
+
+TEST(VariantSelector, PicksTheFirstFlagInItsOrder) {
+    constexpr Place first = mem.u8(0x800BFAEE), second = mem.u8(0x800BFAF1), third = mem.u8(0x800BFAEF),
+                    fourth = mem.u8(0x800BFAF0);
+    play({"stage-z", 0x8011541C, {}}, {{"none", {}, {}, {}, only(), 0},
+                                       {"first", {{first, 1}, {fourth, 1}}, {}, {}, only(), 1},
+                                       {"second before third", {{second, 1}, {third, 1}}, {}, {}, only(), 2},
+                                       {"third", {third, 9}, {}, {}, only(), 3},
+                                       {"fourth", {fourth, 255}, {}, {}, only(), 4}});
+}
+
+}  // namespace
+}  // namespace test

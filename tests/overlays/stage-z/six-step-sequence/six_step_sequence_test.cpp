@@ -1,0 +1,70 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hand = record(1), arm = record(2), main_actor{0x800E7E80};
+constexpr Address behave = 0x801126C0, run_scene = 0x801124FC, scene_entry = 0x80112660;
+constexpr Address hold = 0x8004BD64, show = 0x80077EFC, turn = 0x80041438, poll = 0x80042728, motion = 0x8004B528;
+constexpr Place life = self.u8(4), step = self.u8(5), progress = mem.u8(0x800BF9BF);
+
+const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x80112600, 0x80112624, 0x80112664}},
+                   {main_actor.u32(0xDC), hand},
+                   {main_actor.u32(0xD0), arm}};
+const Calls tail{{hold, self, 0, hand, arm, 0}, {show, self}};
+const Values shown{self.u8(1), 1};
+
+TEST(SixStepSequence, SetsUpAndRunsUnlessHeldBack) {
+    play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
+                                       {"set up held back", {self.u8(3), 5}, {}, {}, only({life, 1})},
+                                       {"runs", {life, 1}, {}, {{run_scene, self}}, only()},
+                                       {"held back", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
+                                       {"idle", {life, 2}, {}, {}, only()},
+                                       {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+                                       {"unknown", {life, 4}, {}, {}, only()}});
+}
+
+TEST(SixStepSequence, StepsThroughTheScene) {
+    constexpr Place ready = main_actor.u8(5);
+    play({"stage-z", run_scene, {self}, steps},
+         {{"main actor not there yet", {ready, 17}, {}, {}, only()},
+          {"main actor past it", {ready, 19}, {}, {}, only()},
+          {.name = "begins",
+           .given = {ready, 18},
+           .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
+           .holds = only({{step, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
+          {.name = "turning",
+           .given = {{step, 1}, {main_actor.u16(0x56), 0x123}},
+           .calls = {{turn, main_actor, 2048, 256}, tail},
+           .holds = only({shown, {self.u16(0x56), 0x123}})},
+          {.name = "turned",
+           .given = {{step, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
+           .answers = {turn, 1},
+           .holds = only({shown, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
+          {"still turned", {{step, 2}, {progress, 0x81}}, {}, tail, only(shown)},
+          {"released", {{step, 2}, {progress, 1}}, {}, tail, only({shown, {step, 3}})},
+          {"scene not ready", {step, 3}, {}, {poll, tail}, only(shown)},
+          {"scene ready", {step, 3}, {{poll, 1}}, {poll, tail}, only({shown, {step, 4}})},
+          {.name = "first motion ends",
+           .given = {step, 4},
+           .answers = {motion, 1},
+           .calls = {{motion, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
+           .holds = only({shown, {step, 5}, {progress, 2}})},
+          {"first motion settled too soon", {step, 4}, {{motion, 2}}, {{motion, self, 0}, tail}, only(shown)},
+          {"last motion not yet", {step, 5}, {{motion, 1}}, {{motion, self, 0}, tail}, only(shown)},
+          {"last motion settled", {step, 5}, {{motion, 2}}, {{motion, self, 0}, tail}, only({shown, {life, 3}})},
+          {"past the steps", {step, 6}, {}, tail, only(shown)},
+          {"far past", {step, 255}, {}, tail, only(shown)}});
+}
+
+TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
+    play({"stage-z-01", scene_entry, {}, steps},
+         {{.name = "stores as told, then the last step",
+           .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
+           .answers = {motion, 2},
+           .calls = {{motion, self, 0}, tail},
+           .holds = only({{mem.u8(0x800BF9CF), 0x34}, shown, {life, 3}})}});
+}
+
+}  // namespace
+}  // namespace test

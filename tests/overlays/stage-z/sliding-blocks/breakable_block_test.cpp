@@ -1,0 +1,96 @@
+// The breakable sliding block's driver, and the push of an object in the shown zones.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Address set_up = 0x8012A0C8, view = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
+constexpr Address matrix = 0x800517F8, jointed = 0x800518FC, hit = 0x8012AA64, fragment = 0x801327F8;
+constexpr Address effect = 0x8003116C, sound = 0x80074590, release = 0x8007A624;
+constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), shown = mem.u8(0x1F800207);
+constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
+
+const Values cases{{mem.u32(0x80109D6C), {0x8012AC3C, 0x8012AC4C, 0x8012AD18, 0x8012AE94, 0x8012AEA4}},
+                   {mem.u32(0x80109D84), {0x8012AD58, 0x8012AD68}}};
+const Values marked{{flags, 3}, {landing, 0x40}};
+const Values cleared{{flags, 0}, {landing, 0}};
+
+TEST(BreakableBlock, StandsAndSlidesInTheShownZones) {
+    const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
+    const Calls pushed{view, {push, self}, {slide, self}, {matrix, self}};
+    play(scene, {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
+                 {"zone 3 of 2", {{shown, 2}, {zone, 3}}, {}, pushed, only(cleared)},
+                 {"zone 4 of 2", {{shown, 2}, {zone, 4}}, {}, {view}, only(cleared)},
+                 {"zone 5 of 5", {{shown, 5}, {zone, 5}}, {}, pushed, only(cleared)},
+                 {"zone 4 of 5", {{shown, 5}, {zone, 4}}, {}, {view}, only(cleared)},
+                 {"zone 1 of 0", {zone, 1}, {}, {view}, only(cleared)},
+                 {"hidden in low zones", {{self.u8(0xBF), 1}, {shown, 3}}, {}, {push, slide, matrix}, only(cleared)},
+                 {"hidden, zone 4", {{self.u8(0xBF), 1}, {shown, 4}, {zone, 4}}, {}, pushed, only(cleared)},
+                 {"fixed", {self.u8(3), 0x80}, {}, {view, push, matrix}, only(cleared)},
+                 {"held", {mem.u8(0x1F80027A), 1}, {}, {view, push, matrix}, only(cleared)},
+                 {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
+                 {"released", {life, 3}, {}, {{release, self}}, only(marked)},
+                 {"beyond", {life, 5}, {}, {}, only(marked)},
+                 {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x80139000}, .exit = 0x80139000}});
+}
+
+TEST(BreakableBlock, BreaksAndEnds) {
+    const Scene scene{
+        "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
+    const Calls first{{view, self}, {jointed, self}};
+    play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
+                 {"hit, shown", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
+                 {"burst",
+                  {sub, 1},
+                  {},
+                  {first,
+                   {fragment, self, 0},
+                   {fragment, self, 1},
+                   {fragment, self, 2},
+                   {effect, 36, self + 0x2C, -20},
+                   {sound, 131, 0, 0}},
+                  only({cleared, {step, 1}, {self.u16(0xBA), {0, 0}}})},
+                 {"growing",
+                  {{sub, 1}, {step, 1}, {self.u16(0xB8), 4608}},
+                  {},
+                  first,
+                  only({cleared, {self.u16(0xB8), {4864, 4864, 4864}}})},
+                 {"grown",
+                  {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}, {companion.u8(4), {1, 7}}},
+                  {},
+                  first,
+                  only({cleared, {self.u16(0xB8), {5120, 5120, 5120}}, {companion.u8(4), {2, 0}}, {life, 3}})},
+                 {"grown alone",
+                  {{sub, 1}, {step, 1}, {self.u16(0xB8), 4864}, {self.u32(0x10), 0}},
+                  {},
+                  first,
+                  only({cleared, {self.u16(0xB8), {5120, 5120, 5120}}, {life, 3}})},
+                 {"past the table", {sub, 9}, {}, first, only(cleared)},
+                 {"delay", {life, 4}, {}, {}, only({sub, 1})},
+                 {"delayed end",
+                  {{life, 4}, {sub, 1}, {companion.u8(4), 1}},
+                  {},
+                  {},
+                  only({{companion.u8(4), {2, 0}}, {life, 3}})},
+                 {"delay held", {{life, 4}, {sub, 2}}, {}, {}, only()}});
+}
+
+TEST(ZonePush, PushesObjectsInTheShownZones) {
+    const Record object = record(2);
+    const Scene scene{"stage-z-01", 0x8012B118, {object}};
+    for (const auto& [selector, zone_number, accepted] : {std::tuple{2, 0, true},
+                                                          {2, 3, true},
+                                                          {2, 4, false},
+                                                          {5, 5, true},
+                                                          {5, 4, false},
+                                                          {0, 0, true},
+                                                          {0, 1, false}})
+        play(scene, {{.name = "zone",
+                      .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
+                      .calls = accepted ? Calls{{push, object}} : Calls{},
+                      .result = accepted ? 1 : 0}});
+}
+
+}  // namespace
+}  // namespace test

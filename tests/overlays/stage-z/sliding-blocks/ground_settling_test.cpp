@@ -1,0 +1,86 @@
+// A block's fall onto the ground, its probes and its landing.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address probe = 0x800492B0, rest = 0x800455C0, angles = 0x80049674;
+constexpr Address sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place y = self.u16(0x32), landing = self.u8(0x29), life = self.u8(4);
+
+const Values block{{self.u16(0x80), {160, 320, 160, 320}},
+                   {self.s16(0x60), 5},
+                   {mem.u32(0x80109D4C),
+                    {0x8012A478, 0x8012A518, 0x8012A49C, 0x8012A518, 0x8012A4C0, 0x8012A518, 0x8012A4A8, 0x8012A518}},
+                   {mem.u16(0x1F8001A0), 77},
+                   {mem.u16(0x1F8001A2), 300}};
+const Values broken{{life, {2, 0, 0, 2}}, {self.u8(0), 2}};
+
+TEST(GroundSettling, FallsAndFindsTheFloor) {
+    const Scene scene{"stage-z-01",
+                      0x8012A244,
+                      {self},
+                      {block, {y, 100}, {self.u8(0x2A), 1}, {self.s16(0x36), 11001}},
+                      {{sin, 0}, {cos, 4096}}};
+    play(scene, {{"held", {landing, 0x80}, {}, {}, only(), 0x80},
+                 {"fixed floor", {y, -9200}, {}, {}, only({{y, -9184}, {landing, 0x40}}), 0x40},
+                 {"above the floor", {y, -9201}, {}, {etc, probe, probe, probe}, {{y, -9185}}, 0},
+                 {"floor's end", {self.s16(0x36), 11600}, {}, {etc, probe, probe, probe}, {{y, 116}}, 0},
+                 {"rising fall",
+                  {{self.s16(0x50), -16}, {self.u8(0x2A), 2}},
+                  {},
+                  {etc, probe, probe, probe},
+                  {{y, 100 + 15}},
+                  0},
+                 {.name = "probes",
+                  .given = {self.u8(0x2A), 2},
+                  .calls = {{cos, 0},
+                            {sin, 0},
+                            {sin, 0},
+                            {cos, 0},
+                            {probe, self, 0, 160, 5},
+                            {probe, self, 90, 160, 5},
+                            {probe, self, -90, 160, 5}},
+                  .result = 0}});
+}
+
+TEST(GroundSettling, RestsAndMayBreak) {
+    const Scene scene{"stage-z-01",
+                      0x8012A244,
+                      {self},
+                      {block, {y, 100}, {self.u8(3), 5}},
+                      {{sin, 0}, {cos, 4096}, {probe, {1, 0, 0}}, {rest, 1}}};
+    play(scene,
+         {{"centre",
+           {},
+           {},
+           {etc, {rest, self, 0, 160, 5}, {angles, self}},
+           {broken, {landing, 0x40}, {self.u16(0x60), 77}, {self.u16(0x62), 0}},
+           0x40},
+          {"fast", {self.s16(0x44), -768}, {}, {etc, rest, angles}, {{self.u16(0x62), 300}}, 0x40},
+          {"not quite fast", {self.s16(0x44), 767}, {}, {etc, rest, angles}, {{self.u16(0x62), 0}}, 0x40},
+          {"unbreakable", {self.u8(3), 0x45}, {}, {etc, rest, angles}, {{life, 0}, {self.u8(0), 0}}, 0x40},
+          {"sturdy", {self.u8(3), 24}, {}, {etc, rest, angles}, {{life, 0}}, 0x40},
+          {"soft ground", {mem.u16(0x1F8001A6), 0x100}, {}, {etc, rest, angles}, {{life, 0}}, 0x40},
+          {"no rest", {}, {rest, 0}, {etc, rest}, {{landing, 0}, {life, 0}}, 0},
+          {.name = "right corner",
+           .answers = {probe, {0, 1, 0}},
+           .calls = {etc, {rest, self, 90, 160, 5}, angles},
+           .result = 0x40},
+          {.name = "both corners, moving back",
+           .given = {self.s16(0x44), -5},
+           .answers = {probe, {0, 1, 1}},
+           .calls = {etc, {rest, self, -90, 160, 5}, angles},
+           .result = 0x40},
+          {.name = "nothing under it", .answers = {probe, 0}, .calls = {etc, probe}, .holds = {{life, 0}}, .result = 0},
+          {.name = "nothing, breaking",
+           .given = {self.u8(3), 24},
+           .answers = {probe, {2, 0, 0}},
+           .calls = {etc, probe},
+           .holds = broken,
+           .result = 0}});
+}
+
+}  // namespace
+}  // namespace test

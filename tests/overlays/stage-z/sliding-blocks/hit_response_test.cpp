@@ -1,0 +1,50 @@
+// A hit on a breakable block: it stands again, or breaks and shakes before it ends.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), companion = record(2);
+constexpr Address set_model = 0x80051B04, sound = 0x80074590, fragment = 0x801327F8;
+constexpr Place step = self.u8(6), damage = self.u8(7), total = self.u16(0x64), shake = self.u16(0x40);
+constexpr Place roll = self.u16(0x58);
+
+TEST(HitResponse, StandsAgainOrBreaks) {
+    const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{self.u32(0xC0), part}, {damage, 1}}};
+    const Calls bursts{{fragment, self, 0}, {fragment, self, 1}, {fragment, self, 2}, {sound, 131, 0, 0}};
+    play(scene,
+         {{"light, at rest",
+           {},
+           {},
+           {{set_model, part, 12, 37}, {sound, 130, 0, 0}},
+           only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
+          {"light, moving",
+           {{self.s16(0x44), -5}, {self.u8(3), 0x38}},
+           {},
+           {{set_model, part, 12, 35}, sound},
+           only({{total, 1}, {self.u8(4), {1, 2}}, {self.u8(0), 1}})},
+          {"light after a debt",
+           {{total, 0xFFFF}, {damage, 2}},
+           {},
+           {set_model, sound},
+           only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
+          {"second hit, unseen", {total, 1}, {}, {}, only({{total, 2}, {shake, 4}, {step, 1}})},
+          {"broken in view", {{damage, 2}, {self.u8(1), 1}}, {}, bursts, only({{total, 2}, {shake, 4}, {step, 1}})}});
+}
+
+TEST(HitResponse, ShakesThenEnds) {
+    const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{step, 1}, {self.u32(0x10), companion}}};
+    play(scene, {{.name = "first shake", .given = {shake, 4}, .stores = {{shake, 3}, {roll, 60}, {roll, -60}}},
+                 {.name = "second shake", .given = {shake, 3}, .stores = {{shake, 2}, {roll, 60}}},
+                 {.name = "third shake", .given = {shake, 2}, .stores = {{shake, 1}, {roll, 30}, {roll, -30}}},
+                 {"over",
+                  {{shake, 1}, {companion.u8(4), {1, 5}}},
+                  {},
+                  {},
+                  only({{shake, 0}, {companion.u8(4), {2, 0}}, {self.u8(4), 3}})},
+                 {"over alone", {{shake, 1}, {self.u32(0x10), 0}}, {}, {}, only({{shake, 0}, {self.u8(4), 3}})},
+                 {"other step", {step, 2}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,96 @@
+// The slide step: the held push, the run, what blocks it, and the landing.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address settle = 0x8012A244, sound = 0x80074590, move = 0x80041A1C, path = 0x8004766C;
+constexpr Address probe = 0x80045CAC, effect = 0x8003116C, tilt = 0x8004139C;
+constexpr Place phase = self.u8(5), flags = self.u8(0x5F), timer = self.s16(0x40), speed = self.s16(0x44);
+constexpr Place accel = self.s16(0x4E), fall = self.s16(0x50), z = self.s16(0x36);
+
+TEST(SlideStep, StartsAfterTheHeldPush) {
+    const Scene scene{"stage-z-01", 0x8012A634, {self}};
+    play(scene, {{"no push", {}, {}, {{settle, self}}, only({fall, 32})},
+                 {"push", {flags, 0x80}, {}, {settle}, only({{timer, 20}, {self.u8(6), 0}, {phase, 1}, {fall, 32}})},
+                 {"push dropped", {{phase, 1}, {timer, 7}}, {}, {settle}, only({{phase, 0}, {fall, 32}})},
+                 {"delay", {{phase, 1}, {timer, 7}, {flags, 0x80}}, {}, {settle}, only({{timer, 6}, {fall, 32}})},
+                 {"backward",
+                  {{phase, 1}, {flags, 0xA0}},
+                  {},
+                  {settle},
+                  only({{speed, -1536}, {accel, -128}, {timer, 5}, {phase, 2}, {fall, 32}})},
+                 {"forward",
+                  {{phase, 1}, {flags, 0xB0}},
+                  {},
+                  {settle},
+                  only({{speed, 1536}, {accel, 128}, {timer, 5}, {phase, 2}, {fall, 32}})},
+                 {"other phase", {phase, 3}, {}, {settle}, only({fall, 32})},
+                 {"fall limit", {fall, 4090}, {}, {settle}, only({fall, 4096})}});
+}
+
+TEST(SlideStep, RunsUntilBlocked) {
+    const Scene scene{"stage-z-01",
+                      0x8012A634,
+                      {self},
+                      {{phase, 2},
+                       {speed, 5100},
+                       {accel, 128},
+                       {z, 1000},
+                       {self.u16(0x80), 160},
+                       {self.u16(0x84), {160, 320}},
+                       {self.s16(0x60), 9}},
+                      {{move, [](Machine& m) { m.set(z, m[z] + 1); }}}};
+    play(
+        scene,
+        {{"top speed", {}, {}, {move, path, {probe, self, 160, 136, 9}, settle}, {{speed, 5120}, {phase, 2}}},
+         {"fifth run", {timer, 1}, {}, {{sound, 129, 0, 0}, etc}, {{timer, 0}}},
+         {"stop rule", {{flags, 0x03}, {speed, -300}}, {}, {settle}, {{speed, 0}, {phase, 0}}},
+         {"no stop backward",
+          {{flags, 0x02}, {speed, -300}},
+          {},
+          {move, path, probe, settle},
+          {{speed, -172}, {phase, 2}}},
+         {"stuck, slow", {{speed, 1000}}, {move, 0}, {move, path, settle}, {{flags, 0x08}, {phase, 0}, {speed, 1128}}},
+         {"stuck, fast", {speed, 4000}, {move, 0}, {move, path, settle}, {{self.u8(4), {2, 0, 0, 2}}, {self.u8(0), 2}}},
+         {"blocked ahead",
+          {speed, -2000},
+          {probe, 1},
+          {move, path, {probe, self, -160, 136, 9}, settle},
+          {{flags, 0x08}, {phase, 0}}},
+         {"zone limit",
+          {{self.u8(0x2A), 8}, {z, 10700}},
+          {},
+          {move, path, probe, settle},
+          {{speed, 4096}, {self.u8(4), 2}}}});
+}
+
+TEST(SlideStep, LandsWithAThud) {
+    const Scene scene{"stage-z-01",
+                      0x8012A634,
+                      {self},
+                      {{self.u8(0x29), 0x40},
+                       {self.u32(0x2C), {0x00100000, 0x00200000, 0x00300000}},
+                       {self.s16(0x62), 77},
+                       {phase, 3}}};
+    play(scene,
+         {{"quiet", {fall, 255}, {}, {settle, {tilt, self + 0x58, 77, 64}}, only({fall, 0})},
+          {.name = "thud",
+           .given = {fall, 256},
+           .calls = {settle,
+                     {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
+                     {sound, 50, -8, 0},
+                     tilt},
+           .holds = {fall, 0}},
+          {"block thud", {{fall, 300}, {self.u8(2), 47}}, {}, {settle, effect, {sound, 50, -5, 0}, tilt}, {{fall, 0}}},
+          {"suppressed",
+           {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
+           {},
+           {settle, effect, tilt},
+           {{fall, 0}, {self.u16(0x66), 0}}},
+          {"held flat", {self.u8(0x29), 0x80}, {}, {settle, {tilt, self + 0x58, 0, 64}}, {{self.u16(0x62), 0}}}});
+}
+
+}  // namespace
+}  // namespace test

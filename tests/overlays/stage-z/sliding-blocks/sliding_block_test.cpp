@@ -1,0 +1,101 @@
+// The plain sliding block: its placements by the area's progress, its slide, drop and item, and its colours.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Address attach = 0x80051B70, path = 0x8004766C, angles = 0x80049760, align = 0x8004130C;
+constexpr Address matrix = 0x800517F8, view = 0x8007778C, push = 0x8012B118, slide = 0x8012A634;
+constexpr Address focus = 0x8006CBA8, show = 0x80077EBC, sound = 0x80074590, give = 0x8004D4C4;
+constexpr Address collect = 0x8004B0D8, release = 0x8007A624;
+constexpr Place life = self.u8(4), placement = self.u8(0x5E), progress = mem.u8(0x800BF9C5);
+constexpr Place wait = self.s16(0x0E), index = self.s16(0x42), colour = self.u16(0x5C);
+
+const Values tables{{mem.u32(0x80109DA8), {0x8012B500, 0x8012B55C, 0x8012B5CC, 0x8012B640, 0x8012B658}},
+                    {mem.s16(0x8013F170), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                    {mem.s16(0x8013F188), {0, 1, 2}},
+                    {mem.u16(0x8013F1A0), {30, 40, 50}}};
+
+TEST(SlidingBlock, IsPlacedByTheAreasProgress) {
+    const Scene scene{"stage-z-01", 0x8012B210, {self}, {tables, {self.u32(0xC0), part}, {self.u8(0x28), 0x80}}};
+    const Calls rest{{path, self}, {angles, self}, {align, self, 0}, {matrix, self}};
+    play(scene,
+         {{"no part free", {}, {attach, 1}, {{attach, self, 12, 58}}, only()},
+          {"unmoved",
+           {},
+           {},
+           {attach, rest},
+           {{life, 1},
+            {placement, 0},
+            {self.u8(0x28), 0},
+            {self.u8(0xD), 8},
+            {self.u8(3), 0x40},
+            {self.u8(0x2A), 8},
+            {self.s16(0x2E), 1},
+            {self.s16(0x32), 2},
+            {self.s16(0x36), 3},
+            {self.u16(0x80), {159, 318, 160, 320}},
+            {part.u8(0x3F), 50}}},
+          {"dropped", {progress, 1}, {}, {attach, rest}, {{placement, 2}, {self.s16(0x2E), 4}, {self.u8(0x28), 0x80}}},
+          {"slid on", {progress, 3}, {}, {attach, rest}, {{placement, 3}, {self.s16(0x2E), 7}}},
+          {"late",
+           {progress, 5},
+           {},
+           {{attach, self, 12, 49}, rest},
+           {{placement, 4},
+            {self.u8(2), 31},
+            {self.s16(0x2E), 10},
+            {self.u16(0x80), {56, 112, 320, 320}},
+            {part.u16(0x0A), 0x800}}}});
+}
+
+TEST(SlidingBlock, SlidesDropsAndHandsOut) {
+    const Scene scene{
+        "stage-z-01", 0x8012B210, {self}, {tables, {life, 1}, {self.s16(0x36), 8000}, {self.s16(0x32), -9000}}};
+    play(scene,
+         {{"unseen", {}, {}, {view, {push, self}}, only({{self.u8(0x5F), 0}, {self.u8(0x29), 0}})},
+          {"waiting", {}, {push, 1}, {view, push, {slide, self}}, only({{self.u8(0x5F), 0}, {self.u8(0x29), 0}})},
+          {"pushed",
+           {},
+           {{push, 1}, {slide, [](Machine& m) { m.set(self.u8(5), 2); }}},
+           {view, push, slide, {focus, self + 0x2C}},
+           {{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF841), 1}, {mem.u8(0x800E806C), 8}, {placement, 1}}},
+          {"dropping",
+           {{placement, 1}, {self.s16(0x36), 7000}},
+           {},
+           {view, push, slide, focus},
+           {{self.u8(0xD), 4}, {life, 1}}},
+          {"dropped",
+           {{placement, 1}, {self.s16(0x32), -8100}, {mem.u8(0x1F800137), 2}},
+           {},
+           {view, push, slide, focus},
+           {{progress, 1}, {mem.u8(0x1F800137), 0}, {life, 3}}},
+          {"sliding on",
+           {{placement, 2}, {self.s16(0x32), -6349}},
+           {},
+           {{show, self}, slide, {sound, 50, -5, 0}, matrix},
+           {{progress, 2}, {placement, 3}, {self.s16(0x2E), 7}, {self.u8(1), 1}}},
+          {"resting",
+           {placement, 3},
+           {},
+           {show, matrix},
+           {{self.u8(1), 1}, {wait, 40}, {index, 1}, {colour, (190 << 6) | 47}}},
+          {"colour held", {{placement, 3}, {wait, 5}}, {}, {show, matrix}, {{wait, 4}}},
+          {"colour wraps",
+           {{placement, 3}, {index, 11}},
+           {},
+           {show, matrix},
+           {{index, 0}, {wait, 30}, {colour, (189 << 6) | 47}}},
+          {"item not yet", {{placement, 4}, {progress, 5}}, {}, {show, matrix}, {{life, 1}}},
+          {"item", {{placement, 4}, {progress, 6}}, {}, {show, {give, 136, 1}, {collect, self}, matrix}, {{life, 3}}},
+          {"re-arm",
+           {{life, 2}, {self.s16(0x44), 900}, {wait, 2}},
+           {},
+           {view, push, matrix, {sound, 50, -5, 0}},
+           {{life, 1}, {self.u8(0), 1}, {self.s16(0x44), 0}, {wait, 1}}},
+          {"released", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

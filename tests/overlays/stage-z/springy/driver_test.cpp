@@ -1,0 +1,81 @@
+// This area's springy object: the driver's states, the start with its companion, and the finish.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spring = record(1);
+constexpr Address visibility = 0x8007778C, model = 0x800518FC, start = 0x801274F8, rest = 0x8012761C,
+                  oscillate = 0x801279B4, stay = 0x80127C4C, hop = 0x80127D70, sway = 0x80127734,
+                  first_form = 0x80128040, second_form = 0x80127FD0, finish = 0x80127C9C, release = 0x8007A624,
+                  attach = 0x80051B70, fit = 0x80127F7C, angles = 0x80048750, spawn = 0x80127168, burst = 0x80027144,
+                  sound = 0x80074590, event = 0x80040B48, notice = 0x8004ED94;
+constexpr Place main_state = self.u8(4), state = self.u8(5), size = self.s16(0x62), contact = self.u8(0x29);
+
+TEST(SpringyObject, DrivesItsStates) {
+    const Values running{
+        {main_state, 1}, {size, 1}, {contact, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
+    const Calls moves{{hop, self}, {sway, self}};
+    play({"stage-z-01", 0x80127340, {self}, running},
+         {{"rests", {}, {}, Calls{visibility, {first_form, self}, {rest, self}} + moves, only({contact, 0})},
+          {"rests in its first form", {}, {{first_form, 1}}, {visibility, first_form}},
+          {"rests, shown", {self.u8(1), 1}, {}, Calls{visibility, first_form, rest} + moves + Calls{{model, self}}},
+          {"oscillates", {state, 3}, {}, Calls{visibility, {oscillate, self}} + moves},
+          {"held down", {state, 4}, {}, Calls{visibility, {stay, self}} + moves},
+          {"in between", {state, 2}, {}, Calls{visibility} + moves},
+          {"beyond", {state, 5}, {}, Calls{visibility} + moves},
+          {"in its first form", {size, 0}, {}, {visibility}, only({contact, 0})},
+          {"held", {mem.u8(0x800BF873), 1}, {}, {visibility}},
+          {"starts", {main_state, 0}, {}, {{start, self}}, only()},
+          {"back to its second form", {{main_state, 2}, {state, 0}}, {}, {{second_form, self}}, only()},
+          {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
+          {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
+          {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
+          {"released", {main_state, 3}, {}, {{release, self}}},
+          {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
+}
+
+TEST(SpringyObject, StartsInEitherForm) {
+    const Values linked{{self.u32(0xC0), spring}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
+    const Values set{{spring.s16(0x38), {4096, 4096, 4096}},
+                     {self.s16(0x64), {4096, 4096}},
+                     {self.s16(0xB8), {4096, 4096, 4096}},
+                     {self.s16(0x40), 20},
+                     {self.u8(0), 1},
+                     {main_state, 1}};
+    play(
+        {"stage-z-01", start, {self}, linked, {{attach, 0}, {angles, 1}}},
+        {{"second form",
+          {mem.u16(0x800BFE56), 0x20},
+          {},
+          {{attach, self, 12, 82}, {fit, self}, {angles, self}, {model, self}, {spawn, self, 0}},
+          set + Values{{size, 1}, {self.u16(0x56), 0x123}, {self.u16(0x58), 0x456}}},
+         {"first form", {size, 7}, {}, {{attach, self, 12, 81}, etc}, {size, 0}},
+         {.name = "on no angles", .given = {self.u16(0x56), 9}, .answers = {{angles, 0}}, .holds = {self.u16(0x56), 9}},
+         {"no room", {}, {{attach, 1}}, {attach}, only()}});
+}
+
+TEST(SpringyObject, Finishes) {
+    const Values linked{
+        {self.u32(0xC0), spring}, {spring.u32(0x40), 0x80150000}, {self.s16(0x32), 200}, {mem.u8(0x800BFA31), 8}};
+    const Calls bursts{{burst, 0x80150000, self + 0x2C, 2560, 36},
+                       {sound, 12, 0, 0},
+                       {burst, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
+                       {sound, 12, 0, 0}};
+    play({"stage-z-01", finish, {self}, linked},
+         {{"bursts",
+           {},
+           {},
+           bursts + Calls{{event, 127}},
+           only({{self.s16(0x32), 50}, {mem.u8(0x800BF9CC), 0x80}, {mem.u8(0x800BFA31), 9}, {main_state, 3}})},
+          {"for the tenth time",
+           {mem.u8(0x800BFA31), 9},
+           {},
+           bursts + Calls{event, {notice, 110, 65}},
+           {mem.u8(0x800BFA31), 10}},
+          {"wrapping", {mem.u8(0x800BFA31), 255}, {}, bursts + Calls{event}, {mem.u8(0x800BFA31), 0}},
+          {"unrecorded", {}, {{event, -1}}, bursts + Calls{event}, only({{self.s16(0x32), 50}, {main_state, 3}})}});
+}
+
+}  // namespace
+}  // namespace test

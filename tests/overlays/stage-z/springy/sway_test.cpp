@@ -1,0 +1,44 @@
+// This area's springy object: the kick of a hit and the sway that dies away.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spring = record(1), reward = record(2);
+constexpr Address sway = 0x80127734, turn = 0x80077768, give = 0x8004CBD8, sound = 0x80074590;
+constexpr Place stage = self.s16(0x76), event = self.u8(0x2B), limit = self.s16(0x48), speed = self.s16(0x4C),
+                pull = self.s16(0x52), swing = spring.s16(0x0C), due = mem.s32(0x800BF86C);
+
+TEST(SpringyObjectSway, KicksAndSwaysAway) {
+    const Values placed{{self.u32(0xC0), spring}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
+    play({"stage-z-01", sway, {self}, placed, {{give, reward}}},
+         {{.name = "at rest", .calls = {}, .holds = only()},
+          {"struck", {event, 1}, {}, {}, only({stage, 1})},
+          {"kicked",
+           {{stage, 1}, {event, 1}, {self.u8(1), 1}},
+           {},
+           {{turn, 0x100, 0x300, 1}, {sound, 15, -5, 0}},
+           only({{speed, 384}, {limit, 384}, {pull, -8}, {event, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
+          {"kicked from behind", {{stage, 1}, {event, 1}}, {{turn, 1}}, {turn}, {{speed, -384}, {pull, 8}}},
+          {"kicked hard", {{stage, 1}, {event, 0x80}}, {}, {turn}, {{speed, 512}, {limit, 512}, {due, 0}}},
+          {"kicked hard, rewarded",
+           {{stage, 1}, {event, 0x80}, {due, 5}},
+           {},
+           {{give, self, 13, 1}, turn},
+           {{due, 1}, {reward.s16(0x78), 512}}},
+          {"swings",
+           {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 384}, {swing, 10}},
+           {},
+           {},
+           only({{swing, 210}, {speed, 192}})},
+          {"turns",
+           {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 184}, {swing, 10}},
+           {},
+           {},
+           {{swing, 184}, {limit, 160}, {speed, -192}, {pull, 8}}},
+          {"stops", {{stage, 2}, {speed, 200}, {pull, -8}, {limit, 20}, {swing, 10}}, {}, {}, {{swing, 0}, {stage, 0}}},
+          {"struck again", {{stage, 2}, {event, 1}, {speed, 200}, {limit, 384}}, {}, {}, {stage, 1}}});
+}
+
+}  // namespace
+}  // namespace test

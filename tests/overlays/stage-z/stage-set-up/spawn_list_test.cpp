@@ -1,0 +1,178 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
+constexpr Address spawn_list = 0x80111B48, alloc = 0x80072DDC, flagged_spawner = 0x80127168, effect = 0x800310F4;
+constexpr Address behaviour = 0x80123450;
+constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
+                freed = mem.u16(0x800BFE56), grey = mem.u8(0x800BF873);
+
+struct Entry {
+    u8 pool = 1, category = 2, kind = 3, variant = 0;
+    s16 x = 10, y = -20, z = 30;
+    u8 test = 26, gate = 0;
+};
+
+/// The list as entries in a row, with its end mark.
+Values entries(Record at, std::initializer_list<Entry> rows) {
+    Values values;
+    for (const Entry& e : rows) {
+        values += {{at.u8(0), {e.pool, e.category, e.kind, e.variant}},
+                   {at.s16(4), {e.x, e.y, e.z}},
+                   {at.u8(10), {e.test, e.gate}},
+                   {at.u32(12), behaviour}};
+        at = at + 16;
+    }
+    return values + Values{at.u8(0), 0xFF};
+}
+
+Values lists(std::initializer_list<Entry> rows) {
+    return {{mem.u32(0x8013BEF4), {list, list, list}}, entries(list, rows)};
+}
+
+const Values placed{{child.s32(0x2C), 10 << 16},
+                    {child.s32(0x30), -20 << 16},
+                    {child.s32(0x34), 30 << 16},
+                    {child.u16(0x54), {0, 0, 0}},
+                    {child.u32(0x1C), behaviour}};
+
+TEST(SpawnList, SpawnsAndListsTheChildren) {
+    const Values two = lists({{}, {.pool = 4, .variant = 7}});
+    play({"stage-z", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
+         {{.name = "listed",
+           .given = two,
+           .answers = {alloc, {child, other}},
+           .calls = {{alloc, owner, 1, 2, 3}, {alloc, owner, 4, 2, 3}},
+           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}},
+           .result = 0xFF},
+          {.name = "no room for one",
+           .given = two,
+           .answers = {alloc, {0, other}},
+           .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
+          {.name = "base list",
+           .given = {two, {a1, 0}},
+           .answers = {alloc, child},
+           .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
+          {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0}), .result = 0xFF}});
+}
+
+TEST(SpawnList, StopsListingAtFifteen) {
+    Machine machine("stage-z");
+    machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}})).answer(alloc, child);
+    machine.call(spawn_list, owner, 2);
+    EXPECT_EQ(machine.count(alloc), 15u);
+    EXPECT_THAT(machine, Holds({{count, 15}, {owner.u32(0xC + 4 * 14), child}, {owner.u32(0xC + 4 * 15), 0}}));
+}
+
+TEST(SpawnList, GatesOnTheAreaAndTheGreyMode) {
+    const Calls spawned{{alloc, owner, 1, 2, 3}}, none{};
+    play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{alloc, child}}},
+         {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {freed, 0x08}}, {}, none},
+          {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {freed, 0x08}}, {}, spawned},
+          {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {freed, 0xFFFF}}, {}, spawned},
+          {"area 32 is bit 0", {entries(list, {{.gate = 1}}), {area, 32}, {freed, 0x01}}, {}, none},
+          {"grey", {entries(list, {{.gate = 2}}), {grey, 1}}, {}, none},
+          {"grey gate, not grey", {entries(list, {{.gate = 2}})}, {}, spawned},
+          {"no gate while grey", {entries(list, {{.gate = 3}}), {grey, 1}, {freed, 0xFFFF}}, {}, spawned},
+          {"fourth section", {entries(list, {{.pool = 9}}), {section, 4}}, {}, {{alloc, owner, 9, 2, 3}}}});
+}
+
+TEST(SpawnList, TheFixedListServesTheSideSections) {
+    for (const int side : {1, 2, 3}) {
+        Machine machine("stage-z");
+        machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.pool = 5}}), {section, side}}).answer(alloc, child);
+        machine.call(spawn_list, owner, 2);
+        EXPECT_THAT(machine, Called({{alloc, owner, 5, 2, 3}})) << side;
+        EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), child}})) << side;
+    }
+}
+
+/// The tests that the entry's code picks, through the first table and, for the code at 0x80111CE8, the second.
+const Values tests{{mem.u32(0x801096AC),
+                    {0x80111C64, 0x80111C88, 0x80111CB8, 0x80111CD0, 0x80111CE8, 0x80111DB0, 0x80111DC8, 0x80111DD4,
+                     0x80111DE0, 0x80111DEC, 0x80111DF8, 0x80111E10, 0x80111E30, 0x80111E54, 0x80111E68, 0x80111E90,
+                     0x80111EA8, 0x80111EE0, 0x80111F08, 0x80111F3C, 0x80111F4C, 0x8011FFF0}},
+                   {mem.u32(0x80109714 + 4 * 6), {0x80111D18, 0x80111D24, 0x80111D40, 0x80111D5C, 0x80111D7C}},
+                   {mem.u32(0x80109714 + 4 * 12), 0x80111D5C},
+                   {mem.u32(0x80109714 + 4 * 20), 0x80111F4C},
+                   {mem.u32(0x80109714 + 4 * 53), 0x80111D88}};
+
+struct Case {
+    const char* name;
+    u8 test, variant;
+    Values flags;
+    bool spawns;
+};
+
+TEST(SpawnList, RunsTheEntrysTest) {
+    constexpr Place leap = mem.u8(0x800BF929), boundary = mem.u8(0x800BF8CD), counted = mem.u8(0x800BF9C4),
+                    side_flag = mem.u8(0x800BF92B), side_bits = mem.u8(0x800BFA4D), stage = mem.u8(0x800BF9C5);
+    for (const Case& c : std::initializer_list<Case>{
+             {"room", 0, 0, {}, true},
+             {"variant 0 asks the boundary task", 1, 0, {boundary, 255}, false},
+             {"variant 1 waits for it", 1, 1, {boundary, 254}, false},
+             {"variant 1 after it", 1, 1, {boundary, 255}, true},
+             {"other variants always", 1, 2, {boundary, 254}, true},
+             {"leap done", 2, 0, {leap, 255}, true},
+             {"leap not done", 2, 0, {leap, 3}, false},
+             {"guarded task done", 3, 0, {mem.u8(0x800BF924), 255}, false},
+             {"variant 55 and on untested", 4, 55, {}, true},
+             {"bit of the variant clear", 4, 6, {counted, 0xBF}, true},
+             {"bit of the variant set", 4, 6, {counted, 0x40}, false},
+             {"below the count", 4, 7, {counted, 0x20}, true},
+             {"below the count, area changed", 4, 7, {{counted, 0x20}, {freed, 0x20}}, false},
+             {"at the count", 4, 7, {counted, 0x10}, false},
+             {"area not changed", 4, 8, {counted, 0x30}, true},
+             {"side flag, bit k - 10 clear", 4, 12, {{side_flag, 1}, {side_bits, 0xFB}}, true},
+             {"side flag, bit k - 10 set", 4, 12, {{side_flag, 1}, {side_bits, 0x04}}, false},
+             {"no side flag", 4, 12, {side_bits, 0}, false},
+             {"a byte has no bit 31", 4, 9, {{side_flag, 1}, {side_bits, 0xFF}}, true},
+             {"area changed", 4, 10, {freed, 0x20}, true},
+             {"side bit of k - 52", 4, 53, {{side_flag, 1}, {side_bits, 0x02}}, true},
+             {"side bit of k - 52 without the flag", 4, 53, {side_bits, 0x02}, false},
+             {"second table straight to the spawn", 4, 20, {}, true},
+             {"boundary open", 5, 0, {boundary, 0}, true},
+             {"bit 2 of the entry bits", 7, 0, {mem.u8(0x800BF9C0), 2}, true},
+             {"bit 4 missing", 8, 0, {mem.u8(0x800BF9C0), 0xFB}, false},
+             {"scene not begun", 10, 0, {stage, 0}, true},
+             {"scene at 5", 11, 0, {stage, 5}, true},
+             {"scene at 6", 11, 0, {stage, 6}, false},
+             {"between two tasks", 14, 0, {{mem.u8(0x800BF91C), 255}, {mem.u8(0x800BF91D), 254}}, true},
+             {"after both", 14, 0, {{mem.u8(0x800BF91C), 255}, {mem.u8(0x800BF91D), 255}}, false},
+             {"leap begun, bit of the variant", 16, 2, {leap, 0x10}, true},
+             {"leap begun, another bit", 16, 2, {leap, 0x08}, false},
+             {"leap not begun", 16, 5, {}, true},
+             {"faces hidden, other task open", 17, 0, {mem.u8(0x800BF917), 255}, true},
+             {"grey and not taken", 18, 3, {{grey, 1}, {mem.u8(0x800BFA3D), 0xF7}}, true},
+             {"grey and taken", 18, 3, {{grey, 1}, {mem.u8(0x800BFA3D), 0x08}}, false},
+             {"grey only", 19, 0, {}, false},
+             {"straight to the spawn", 20, 0, {}, true},
+         }) {
+        Machine machine("stage-z");
+        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags}).answer(alloc, child);
+        machine.call(spawn_list, owner, 2);
+        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(SpawnList, SomeTestsDoOtherThings) {
+    constexpr Place room = mem.s16(0x800BF810);
+    play({"stage-z", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
+         {{.name = "a room's place, also when no record is free",
+           .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
+           .calls = {alloc},
+           .holds = only({{room, {7, 8, 9}}, {count, 0}})},
+          {.name = "spawns while the bit is clear",
+           .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x7F}},
+           .calls = {alloc}},
+          {.name = "another spawner's turn",
+           .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x80}},
+           .calls = {{flagged_spawner, 0, 1}}},
+          {.name = "an effect in its place", .given = lists({{.test = 13}}), .calls = {{effect, 0x600, 0}}},
+          {.name = "a foreign word", .given = lists({{.test = 21}}), .calls = {}, .exit = 0x8011FFF0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,48 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place half = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), roll = self.u16(0x58),
+                reversed = self.u8(0xBE);
+constexpr Place angle = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2);
+constexpr Address animate = 0x80076D68;
+
+TEST(ApproachStep, SnapsStepsAndJumps) {
+    play({"stage-z-01", 0x8011EDCC, {7, 1016, self + 0x10, 0}, {half, 1000}},
+         {{"snaps", {}, {}, {}, only({half, 1016}), 1},
+          {"steps by the least", {a1, 1017}, {}, {}, only({half, 1012}), 0},
+          {"steps a fraction", {a1, 1200}, {}, {}, only({half, 1025}), 0},
+          {"steps back", {a1, 900}, {}, {}, only({half, 987}), 0},
+          {"steps fast", {{a1, 1200}, {a3, 1}}, {}, {}, only({half, 1050}), 0},
+          {"snaps fast", {{a1, 1032}, {a3, 1}}, {}, {}, only({half, 1032}), 1},
+          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{animate, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
+          {"jumps back", {a1, 700}, {}, {{animate, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
+          {"goes the short way round", {{half, 0x10}, {a1, 0xFFF0}}, {}, {}, only({half, 4}), 0},
+          {"snaps the short way round", {{half, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({half, 0xFFF0}), 1}});
+}
+
+TEST(FacingSetters, PointTheSpeedAndAngles) {
+    play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {slope, 100}}},
+         {{"speed forward", {}, {}, {}, only({speed, 300})},
+          {.name = "speed reversed", .given = {reversed, 1}, .holds = only({speed, -300})},
+          {.name = "heading", .given = {a1, 0}, .holds = only({heading, 3000}), .start = 0x8011EEDC},
+          {.name = "heading and roll", .holds = only({{heading, 3000}, {roll, 100}}), .start = 0x8011EEDC},
+          {.name = "reversed heading",
+           .given = {{reversed, 1}, {a1, 0}},
+           .holds = only({heading, 952}),
+           .start = 0x8011EEDC},
+          {.name = "reversed heading and roll",
+           .given = {reversed, 1},
+           .holds = only({{heading, 952}, {roll, 3996}}),
+           .start = 0x8011EEDC},
+          {.name = "reversed flat roll",
+           .given = {{reversed, 1}, {slope, 0}},
+           .holds = only({{heading, 952}, {roll, 0}}),
+           .start = 0x8011EEDC},
+          {.name = "at the return", .holds = only(), .start = 0x8011EF38}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,194 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), main_actor{0x800E7E80};
+constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, begin = 0x80042354, end = 0x80042310,
+                  watch = 0x8006CBA8, view = 0x8007778C, animate = 0x8004190C, update = 0x800518FC;
+constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
+                status = self.u8(0x70), index = self.u8(0xBF), task = mem.u8(0x800BF925);
+constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
+                flag4 = mem.u8(0x800BFAF0);
+
+Calls install(Address table) { return {{set_table, self, 0x80140F7C, table}}; }
+
+TEST(ThreeModeObject, SetsUpInTheModeThatTheTaskGives) {
+    const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
+    const Values fields{
+        {self.u8(0), 9},    {self.u16(0x80), {140, 280, 128, 256}}, {self.u8(0xB), 0},        {signal, 0},
+        {self.u8(0x29), 0}, {self.u16(0x54), {0, 0xFB00, 0}},       {self.u32(0x3C), 0x1111}, {life, 1}};
+    play({"stage-z", behave, {self}, resources},
+         {{"too few parts", {}, {{0x800519E0, 1}}, {{0x800519E0, self, 15, 0x2222, 0x8013B42C}}, only()},
+          {"changed area's parts",
+           {mem.u16(0x800BFE56), 0x20},
+           {{0x800519E0, 1}},
+           {{0x800519E0, self, 15, 0x2222, 0x8013B81C}},
+           only()},
+          {"task not begun",
+           {},
+           {},
+           {0x800519E0, {0x80077C40, self, 0x80140F7C, 16, 0x1111}},
+           only({fields, {mode, 0}})},
+          {"task under way", {{task, 254}, {mode, 7}}, {}, {etc}, only({fields, {mode, 1}})},
+          {"task done", {task, 255}, {}, {etc}, only({fields, {mode, 2}})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
+    const Calls frame{{view, self}, {animate, self}, {update, self}};
+    const Values running{{life, 1}, {signal, 3}};
+    play({"stage-z", behave, {self}, running},
+         {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
+          {"second mode", {mode, 1}, {}, {{second_mode, self}, frame}, only({signal, 0})},
+          {"closing scene waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
+          {"closing scene begins",
+           {mode, 2},
+           {},
+           {{begin, 1, 1, with({step, 1})}, frame},
+           only({{step, 1}, {signal, 0}})},
+          {"closing scene installs",
+           {{mode, 2}, {step, 1}},
+           {},
+           {install(0x8013CAB0), frame},
+           only({{step, 2}, {status, 1}, {signal, 0}})},
+          {"closing scene plays", {{mode, 2}, {step, 2}}, {}, {{step_table, self}, frame}, only({signal, 0})},
+          {"closing scene ends",
+           {{mode, 2}, {step, 2}, {status, 255}},
+           {},
+           {step_table, {end, with({step, 0})}, frame},
+           only({{step, 0}, {signal, 0}})},
+          {"no mode", {mode, 3}, {}, frame, only({signal, 0})}});
+}
+
+TEST(ThreeModeObject, TheFirstModeOpensPausesAndHandsOver) {
+    play({"stage-z",
+          first_mode,
+          {self},
+          {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
+         {{"opening waits", {}, {}, {}, only()},
+          {"opening begins", {signal, 3}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"opening installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
+          {"opened, no flag", {{step, 2}, {status, 255}}, {}, {step_table, end}, only({{step, 0}, {state, 1}})},
+          {"opened, a flag",
+           {{step, 2}, {status, 255}, {flag4, 1}},
+           {},
+           {step_table},
+           only({{step, 0}, {state, 2}, {self.u16(0x40), 30}})},
+          {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
+          {"pauses", {{state, 2}, {self.u16(0x40), 30}}, {}, {}, only({self.u16(0x40), 29})},
+          {"a pause from 0 wraps", {state, 2}, {}, {}, only({self.u16(0x40), 0xFFFF})},
+          {"paused", {{state, 2}, {self.u16(0x40), 1}}, {}, {}, only({{self.u16(0x40), 0}, {step, 1}, {state, 3}})},
+          {"variant scene goes on", {state, 3}, {}, {{variant, self}}, only()},
+          {"variant scene done", {state, 3}, {{variant, 1}}, {variant}, only({state, 1})},
+          {"variant scene done, task done", {{state, 3}, {task, 255}}, {{variant, 1}}, {variant}, only({state, 4})},
+          {"closing installs", {{state, 4}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
+          {"beyond", {state, 5}, {}, {}, only()}});
+}
+
+TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
+    play({"stage-z", second_mode, {self}},
+         {{"no flag", {}, {}, {}, only({state, 1})},
+          {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
+          {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
+          {"repeating ends", {{state, 1}, {step, 2}, {status, 255}}, {}, {step_table, end}, only({step, 0})},
+          {"variant scene done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
+          {"variant scene done, task done", {{state, 2}, {task, 255}}, {{variant, 1}}, {variant}, only({state, 3})},
+          {"closing begins", {{state, 3}, {signal, 3}}, {}, {{begin, 1, 1}}, only({step, 1})},
+          {"closing installs", {{state, 3}, {step, 1}}, {}, install(0x8013CAB0), only({{step, 2}, {status, 1}})},
+          {"beyond", {state, 4}, {}, {}, only()}});
+}
+
+TEST(ThreeModeObject, TheVariantScenePicksByTheFlags) {
+    const Values steps{mem.u32(0x80109840), {0x801149E8, 0x80114A18, 0x80114AE4, 0x80114BB8, 0x80114C34}};
+    play({"stage-z", variant, {self}, steps},
+         {{"waits", {signal, 2}, {}, {}, only(), 0},
+          {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1}), 0},
+          {"second and third flags",
+           {{step, 1}, {flag2, 1}, {flag3, 1}},
+           {},
+           install(0x8013CB70),
+           only({{step, 2}, {index, 1}, {status, 1}}),
+           0},
+          {"fourth flag",
+           {{step, 1}, {flag4, 1}},
+           {},
+           install(0x8013CC20),
+           only({{step, 2}, {index, 3}, {status, 1}}),
+           0},
+          {"no flag", {{step, 1}, {index, 2}}, {}, {}, only({{step, 2}, {status, 1}}), 0},
+          {"first script plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {.name = "second script",
+           .given = {{step, 2}, {status, 255}, {index, 2}},
+           .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {watch, self + 0x2C}},
+           .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
+           .result = 0},
+          {"an index past the variants",
+           {{step, 2}, {status, 255}, {index, 4}},
+           {},
+           {step_table, watch},
+           only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
+           0},
+          {"second plays, watched", {step, 3}, {}, {step_table, {watch, self + 0x2C}}, only(), 0},
+          {"all four bits",
+           {{step, 3}, {status, 255}, {mem.u8(0x800BF9C0), 0x1F}},
+           {},
+           {step_table, install(0x8013CCA4)},
+           only({{status, 1}, {step, 4}}),
+           0},
+          {"not all bits",
+           {{step, 3}, {status, 255}, {mem.u8(0x800BF9C0), 0x0E}},
+           {},
+           {step_table, install(0x8013CC78)},
+           only({{status, 1}, {step, 4}}),
+           0},
+          {"again while a flag is set", {{step, 4}, {status, 255}, {flag1, 1}}, {}, {step_table}, only({step, 1}), 0},
+          {"over",
+           {{step, 4}, {status, 255}, {signal, 3}},
+           {},
+           {step_table, {end, with({step, 4})}},
+           only({step, 0}),
+           1},
+          {"beyond", {step, 5}, {}, {}, only(), 0}});
+}
+
+TEST(ThreeModeObject, TheFlowControllerEntersTheSecondScript) {
+    play({"stage-z-01", 0x80114B90, {}, {}}, {{.name = "from its registers",
+                                               .given = {{s0, self}, {v0, 6}, {a0, 0x1234}, {stack.u32(20), caller}},
+                                               .calls = {{watch, 0x1234}},
+                                               .holds = only({{status, 1}, {step, 7}, {main_actor.u8(0x1EC), 8}}),
+                                               .result = 0}});
+}
+
+TEST(ThreeModeObject, PlaysEachScriptOnItsOwn) {
+    const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
+                    {"begins", {signal, 3}, {}, {{begin, 1, 1, with({step, 1})}}, only({step, 1})},
+                    {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},
+                    {"beyond", {step, 3}, {}, {}, only()}};
+    for (const auto& [start, table] :
+         {std::pair{0x80115740u, 0x8013CA80u}, {0x80115810u, 0x8013CAB0u}, {0x801158E0u, 0x8013CAB0u}}) {
+        play({"stage-z", start, {self}}, rows);
+        play({"stage-z", start, {self}}, {{"installs",
+                                           {{step, 1}, {status, 7}},
+                                           {},
+                                           {{set_table, self, 0x80140F7C, table, with({step, 2})}},
+                                           only({{step, 2}, {status, 1}})},
+                                          {"ends the scene",
+                                           {{step, 2}, {status, 255}},
+                                           {},
+                                           {step_table, {end, with({step, 0})}},
+                                           only({step, 0})}});
+    }
+    play({"stage-z", 0x80115668, {self}},
+         {{"waits", {signal, 2}, {}, {}, only(), 0},
+          {"installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}}), 0},
+          {"plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"ends", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"beyond", {step, 4}, {}, {}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,68 @@
+// The two-mode object: its shape by its kind's task, and the notice that a touch shows.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address jointed = 0x800519E0, shape = 0x8012BBDC, motion = 0x80077C40, release = 0x8007A624;
+constexpr Address view = 0x8007778C, animate = 0x80076D68, notice = 0x8004ED94, sequence = 0x8012BCE8;
+constexpr Address model = 0x800518FC;
+constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), event = self.u8(0x2B);
+constexpr Place frozen = mem.u8(0x800BF809);
+
+TEST(TwoModeObject, TakesItsShapeByItsTask) {
+    const Scene scene{"stage-z-01",
+                      0x8012BFA8,
+                      {self},
+                      {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
+    const Values set_up{
+        {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {event, 0}, {life, 1}};
+    play(scene, {{"no parts", {}, {jointed, 1}, {{jointed, self, 3, 0x1234, 0x8013F1B8}}, only()},
+                 {"greyed", {mem.u8(0x800BF873), 1}, {}, {jointed}, only({{self.u32(0x3C), 0x5678}, {life, 3}})},
+                 {.name = "task open",
+                  .answers = {shape, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
+                  .calls = {jointed, {shape, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
+                  .holds = {set_up, {self.u8(5), 0}}},
+                 {.name = "task done",
+                  .given = {mem.u8(0x800BFA13), 4},
+                  .calls = {jointed, {motion, self, 0x8001B7B0, 0}},
+                  .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
+}
+
+TEST(TwoModeObject, ShowsANoticeWhenTouched) {
+    const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{view, 1}}};
+    const Calls tail{{sequence, self, 36}, {model, self}};
+    play(scene, {{"unseen", {event, 3}, {view, 0}, {view}, only({{self.u8(0x29), 0}, {event, 0}})},
+                 {"touched",
+                  {{event, 3}, {self.u8(0x5E), 1}},
+                  {},
+                  {view, {animate, self}, {notice, 97, 65}, tail},
+                  only({{timer, 30}, {step, 1}, {frozen, 1}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"touched when done",
+                  {event, 3},
+                  {},
+                  {view, animate, {notice, 98, 65}, tail},
+                  only({{timer, 30}, {step, 1}, {frozen, 1}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"showing",
+                  {{step, 1}, {timer, 5}, {event, 3}},
+                  {},
+                  {view, animate, tail},
+                  only({{timer, 4}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"shown",
+                  {{step, 1}, {timer, 1}},
+                  {},
+                  {view, animate, tail},
+                  only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
+                 {"again",
+                  {{step, 2}, {frozen, 1}, {event, 3}},
+                  {},
+                  {view, animate, notice, tail},
+                  only({{self.u8(0), 1}, {step, 1}, {frozen, 1}, {timer, 30}, {self.u8(0x29), 0}, {event, 0}})},
+                 {"other step", {step, 3}, {}, {view, animate, tail}, only({self.u8(0x29), 0})},
+                 {"released", {life, 3}, {}, {{release, self}}, only({})},
+                 {"idle", {life, 2}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
