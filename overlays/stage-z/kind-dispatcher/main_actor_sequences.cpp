@@ -72,6 +72,7 @@ Answer lead_through_poses() {
     renew_rumble:
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & rumble_period_mask) == 0) {
+            JOIN(0x80131AFC, 2);
             CALL(resident_800310F4(rumble, rumble_strength), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);

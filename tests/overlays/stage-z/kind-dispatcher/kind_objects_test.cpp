@@ -78,7 +78,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
               only({shown, 1})},
              {"out of rooms", frame_word(0x8013260C) + Values{{in_room, 0}, {room, 3}}, {}, {}, only()},
              {"in another room", frame_word(0x8013260C) + Values{{in_room, 1}, {room, 2}}, {}, {}, only()},
-             {.name = "elsewhere", .given = frame_word(0x80131000), .exit = 0x80131000},
+             {.name = "elsewhere", .given = frame_word(nowhere), .exit = nowhere},
          });
 }
 
