@@ -12,8 +12,8 @@ struct Pixel : Record {
 };
 
 constexpr int row_width = 16, channel_mask = 0x1F, brightest = 31, translucency_bit = 0x8000;
-/// The grey that a full weight draws every channel to, and the weight that reaches it.
-constexpr int grey_level = 25, full_weight = 32;
+/// The weight that draws every channel all the way to the grey of 25.
+constexpr int full_weight = 32;
 
 /// A channel's blend, or its value moved into place, cut to 16 bits and over 32.
 constexpr u32 level_of(u32 channel) { return (channel & 0xFFFF) >> 5; }

@@ -103,7 +103,7 @@ constexpr Ref<HopPoint> start{s2}, target{s3};
 s32 gap(u32 to, u32 from) { return s16(to - from); }
 
 Answer set_off() {
-    constexpr Int frames{s4}, angle{s4}, distance{s4}, dividend{v1}, divisor{a1};
+    constexpr Int angle{s4}, distance{s4}, dividend{v1}, divisor{a1};
     constexpr Int dx{a2}, dz{a3};
 
     SECTION(0x80133AAC) {
