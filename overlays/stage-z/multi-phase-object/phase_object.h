@@ -51,7 +51,6 @@ struct PhaseObject : Actor {
 
 // ---- the object's own routines ----
 
-inline constexpr Routine choose_next_action{0x80123108};
 /// (object, chosen): lets the object's level turn some choices into others.
 inline constexpr Routine reconsider_action{0x80122E10};
 /// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
@@ -62,7 +61,6 @@ inline constexpr Routine rise_and_dive{0x80123880};
 inline constexpr Routine repeated_hop{0x80123CE8};
 inline constexpr Routine computed_arc{0x801240E4};
 inline constexpr Routine high_computed_arc{0x801244DC};
-inline constexpr Routine fixed_arc{0x80124828};
 inline constexpr Routine second_fixed_arc{0x80124FE4};
 inline constexpr Routine flight_rebound_and_fall{0x80124A64};
 inline constexpr Routine wait_and_glide{0x801251F4};
