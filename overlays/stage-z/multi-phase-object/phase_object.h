@@ -72,7 +72,6 @@ inline constexpr Routine closing_hold{0x80125A20};
 
 /// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
 inline constexpr Cell<u8> placement_choice = area_screen_flags;
-inline constexpr Cell<u8> object_level{0x800BF9CA};
 
 /// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
 inline constexpr Cell<s32> pace{area_spare_word.address};

@@ -13,9 +13,9 @@ constexpr u8 touched = 3;
 constexpr Address script_data = 0x80140F7C;
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
-constexpr Cell<u8> flagged_touch{0x800BFA11}, touches_counted{0x800BF9CA}, finale_due{0x800BF92E};
+constexpr Cell<u8> flagged_touch{0x800BFA11}, finale_due{0x800BF92E};
 constexpr Cell<u8> other_table_wanted{0x800BFB02};
-constexpr u8 most_touches_counted = 9;
+constexpr u8 highest_level = 9;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int step{s0};
@@ -203,10 +203,10 @@ Answer play_scene_or_finale() {
     }
 }
 
-/// Once the screen has settled it counts itself, plays its table as a scene and hands itself on.
+/// Once the screen has settled it raises the challenge, plays its table as a scene and hands itself on.
 Answer count_and_play_scene() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int one{v1}, count{v0};
+    constexpr Int one{v1}, level{v0};
 
     STORES(0x80122964, 0x8012296C, 0x80122970, 0x801229C8, 0x801229E8, 0x801229F0, 0x80122A10, 0x80122A18, 0x80122A34,
            0x80122A3C);
@@ -228,9 +228,9 @@ Answer count_and_play_scene() {
             BLOCK(0x801229C0, 3);
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
-            if ((count = touches_counted) < most_touches_counted) {
+            if ((level = challenge_level) < highest_level) {
                 JOIN(0x801229E8, 1);
-                touches_counted = count + 1;
+                challenge_level = level + 1;
             }
             BLOCK(0x801229EC, 2);
             area_screen_flags = 0;
