@@ -33,11 +33,12 @@ Answer set_bounds() {
         if (strength == release) {
             v0 = 1;
         } else if (strength >= hard_rebound) {
-            v0 = hard_rebound, v1 = rebound_decay;
+            v0 = hard_rebound;
         } else {
             v0 = press_decay;
         }
         PASS(0x8011CB9C, 2, strength > release);
+        if (strength > release) v1 = rebound_decay;
         PASS(0x8011CBA4, 2, strength > hard_rebound);
         SELECT(strength)
         WHEN(press) {

@@ -225,6 +225,11 @@ TEST(Springy, StartsAnOscillationByStrength) {
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
 }
 
+TEST(Springy, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
+    play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
+         {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
+}
+
 TEST(Springy, APressAtSpeedStartsAHop) {
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), 1}}},
          {
