@@ -27,8 +27,9 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
-inline constexpr Routine list_if_in_zone{0x8012B118};
+/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
+inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
 inline constexpr Routine spawn_aimed_shot{0x8011632C};
 
