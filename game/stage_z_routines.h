@@ -27,8 +27,9 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
-inline constexpr Routine list_if_in_zone{0x8012B118};
+/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
+inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
 inline constexpr Routine spawn_aimed_shot{0x8011632C};
 
@@ -57,6 +58,13 @@ inline constexpr u32 joined_variants = 0x7;
 inline constexpr Routine track_leader{0x8011E000};
 /// (member): one frame of a leap that bounces and turns about until the record is released.
 inline constexpr Routine leap_and_bounce{0x8011E4C4};
+
+// ---- the multi-phase object's routines that the post object also calls ----
+
+/// (object): the next active state, which the caller stores in its state byte.
+inline constexpr Routine choose_next_action{0x80123108};
+/// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
+inline constexpr Routine fixed_arc{0x80124828};
 
 // ---- behaviours that others install ----
 
