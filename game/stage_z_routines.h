@@ -59,6 +59,13 @@ inline constexpr Routine track_leader{0x8011E000};
 /// (member): one frame of a leap that bounces and turns about until the record is released.
 inline constexpr Routine leap_and_bounce{0x8011E4C4};
 
+// ---- the multi-phase object's routines that the post object also calls ----
+
+/// (object): the next active state, which the caller stores in its state byte.
+inline constexpr Routine choose_next_action{0x80123108};
+/// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
+inline constexpr Routine fixed_arc{0x80124828};
+
 // ---- behaviours that others install ----
 
 /// The hopper's life, which a follower takes on when it is handed over.
