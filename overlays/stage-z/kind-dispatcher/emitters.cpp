@@ -179,7 +179,7 @@ Answer emit_while_flagged() {
 /// would land in low memory.
 void take_effect() {
     constexpr Ref<Actor> effect{v0};
-    if (effect) effect->spawn_flags() |= 0x80;
+    if (effect) actor_presets::mark_as_child(effect);
     self->parent() = effect;
 }
 
