@@ -27,8 +27,9 @@ inline constexpr Routine spawn_step_child{0x801310F8};
 
 // ---- tests ----
 
-/// (actor): 1 once the actor has been offered to the overlay's record stack for its zone, else 0.
-inline constexpr Routine list_if_in_zone{0x8012B118};
+/// (actor): when the actor's zone takes part in the current zone (zones 1 to 3 together, any other alone), pushes it
+/// onto the record stack and answers 1, whether or not the stack had room; else answers 0.
+inline constexpr Routine push_if_in_current_zone{0x8012B118};
 /// (parent, pitch, speed): a child that flies off along the parent's heading at that pitch.
 inline constexpr Routine spawn_aimed_shot{0x8011632C};
 
@@ -58,6 +59,13 @@ inline constexpr Routine track_leader{0x8011E000};
 /// (member): one frame of a leap that bounces and turns about until the record is released.
 inline constexpr Routine leap_and_bounce{0x8011E4C4};
 
+// ---- the multi-phase object's routines that the post object also calls ----
+
+/// (object): the next active state, which the caller stores in its state byte.
+inline constexpr Routine choose_next_action{0x80123108};
+/// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
+inline constexpr Routine fixed_arc{0x80124828};
+
 // ---- behaviours that others install ----
 
 /// The hopper's life, which a follower takes on when it is handed over.
@@ -80,3 +88,35 @@ inline constexpr Routine set_up_grey_entries{0x80136434};
 inline constexpr Routine push_contact_actor{0x8010E5C4};
 /// (parent, number): a child that runs the stage's numbered-child behaviour with variant number + 13, or 0.
 inline constexpr Routine spawn_numbered_child{0x80130D44};
+
+// ---- steps of the floating, swinging and thirteen-part objects ----
+
+/// (object): a travel frame of the three-part floating object.
+inline constexpr Routine travel_floating_object{0x8012C978};
+/// (object): a frame of the floating object's timed sequence.
+inline constexpr Routine time_floating_object{0x8012CA78};
+/// (object): a frame of the floating object's sequence once it has been touched.
+inline constexpr Routine run_touched_floating_object{0x8012CE34};
+/// (parent): spawns the swinging object's companion; 0 when no record is free.
+inline constexpr Routine spawn_swinging_companion{0x801339A4};
+/// (record): steps a cursor through a data block at the record's position; installed at +0x7C.
+inline constexpr Routine step_data_cursor{0x8013A5F0};
+/// Marks the effect that it spawns; a0 is not read.
+inline constexpr Routine spawn_marked_effect{0x80139E2C};
+
+// ---- what the object classes of the model-drawing stretch call ----
+
+/// (any): draws the progress count on the screen.
+inline constexpr Routine show_progress_count{0x801124AC};
+/// (variant): nonzero when the object of the variant's entry may not be spawned now.
+inline constexpr Routine entry_spawn_gate{0x80114838};
+/// (variant): the same for the entries that a flag sends to one of two resident tests.
+inline constexpr Routine flagged_spawn_gate{0x8011318C};
+/// (record, entry): makes the record the object of an entry of the flagged table.
+inline constexpr Routine become_flagged_object{0x801131E0};
+/// (record, entry): makes the record the object of an entry of the other table.
+inline constexpr Routine become_entry_object{0x80114874};
+/// (record): re-initialises the record as an object of the phase-driven class.
+inline constexpr Routine become_phased_object{0x8011C988};
+/// Behaviours that the hand-over of an attached object installs.
+inline constexpr Routine pair_class_behaviour{0x801128F0}, carried_class_behaviour{0x8011E870};

@@ -20,7 +20,7 @@ enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
 enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
 enum Building : u8 { building, arriving };
 
-Call rumble() { return play_sound(carrier_sound, carrier_pitch, carrier_volume); }
+Call carrier_rumble() { return play_sound(carrier_sound, carrier_pitch, carrier_volume); }
 
 /// Moves the carrier along y by `by`, and the main actor with it.
 void carry_both(Ptr<Actor> carrier, s32 by) {
@@ -171,7 +171,7 @@ Answer arrive() {
         JOIN(0x8012C5D0, 13);
         if (rumble_is_due()) {
             JOIN(0x8012C604, 4);
-            CALL(rumble(), 0x8012C614);
+            CALL(carrier_rumble(), 0x8012C614);
         }
         BLOCK(0x8012C614, 1);
         answer = 0;
@@ -257,7 +257,7 @@ Answer board() {
         JOIN(0x8012C7F8, 14);
         if (rumble_is_due()) {
             JOIN(0x8012C830, 3);
-            CALL(rumble(), 0x8012C83C);
+            CALL(carrier_rumble(), 0x8012C83C);
         }
     exit:
         BLOCK(0x8012C83C, 7);

@@ -29,7 +29,7 @@ Answer fall() {
             CALL(push_contact_actor(self), 0x80114740);
         } else {
             BLOCK(0x80114720, 2);
-            CALL(list_if_in_zone(self), 0x80114728, 2);
+            CALL(push_if_in_current_zone(self), 0x80114728, 2);
             if (v0 == 0) goto not_landed;
             BLOCK(0x80114730, 2);
         }

@@ -1,6 +1,7 @@
 // An object of the area's middle stretches that falls until the ground holds it, lands with a thud, and can be broken
 // up into pieces; one that appears late drops in first.
 #include "game/stage_objects.h"
+#include "game/stage_z_routines.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ constexpr int break_sound = 136, first_piece = 3;
 constexpr int thud_raise = 160, thud_effect = 13, thud_bias = -100, thud_sound = 50;
 constexpr int block_kind = 47, block_thud_pitch = -5, other_thud_pitch = -8;
 
-constexpr Routine push_if_shown{0x8012B118}, land_with_thud{0x8012B188}, spawn_companion_at{0x80113294},
-    spawn_fragment{0x801327F8};
+constexpr Routine land_with_thud{0x8012B188}, spawn_companion_at{0x80113294}, spawn_fragment{0x801327F8};
 constexpr Routine rest_on_point = resident_800455C0;
 
 constexpr Ref<FallingObject> self{s0};
@@ -104,7 +104,7 @@ Answer falling_object() {
             CALL(test_visibility(self), 0x8012B958);
         shown:
             BLOCK(0x8012B958, 2);
-            CALL(push_if_shown(self), 0x8012B960, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B960, 2);
             if (!answer) goto cleared;
             JOIN(0x8012B968, 2);
             CALL(follow_path(self), 0x8012B970, 5);
@@ -171,7 +171,7 @@ Answer falling_object() {
                 goto clear_hold;
             }
             BLOCK(0x8012BAE8, 2);
-            CALL(push_if_shown(self), 0x8012BAF0, 2);
+            CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
             CALL(follow_path(self), 0x8012BAF8, 5);
             if (!(self->hold() & Hold::held)) {
                 JOIN(0x8012BB0C, 15);

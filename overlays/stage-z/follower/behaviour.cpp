@@ -23,7 +23,7 @@ Answer wait() {
         if ((held_still = in_room) != 0) goto close;
         BLOCK(0x8011E94C, 2);
         CALL(test_visibility(self), 0x8011E954, 2);
-        CALL(list_if_in_zone(self), 0x8011E95C, 2);
+        CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
         if (!in_reach) goto close;
         BLOCK(0x8011E964, 5);
         a0 = self;

@@ -117,7 +117,7 @@ Answer stand() {
         if (held_still) goto finish;
         BLOCK(0x8011ED08, 2);
         CALL(test_visibility(self), 0x8011ED10, 2);
-        CALL(list_if_in_zone(self), 0x8011ED18, 2);
+        CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
         if (!in_reach) goto finish;
         BLOCK(0x8011ED20, 5);
         if (!(self->contact() & no_ground_test)) {

@@ -43,13 +43,13 @@ Answer set_up() {
             ++self->state();
             self->draw_flags() = 4;
             self->part(0)->draw_mode() = first_part_mode;
-            if (1 < s8(self->parts_held())) {
+            if (1 < self->parts_held()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     BLOCK(0x80125CE0, 8);
                     self->part(k)->draw_mode() = other_part_mode;
-                } while (++k < s8(self->parts_held()));
+                } while (++k < self->parts_held());
             }
             BLOCK(0x80125D00, 2);
         } else {
@@ -57,7 +57,7 @@ Answer set_up() {
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
-            self->level() = object_level;
+            self->level() = challenge_level;
             {
                 const Ptr<MatrixRow> place = placements_when_started[self->variant()];
                 self->x() = place->x();

@@ -80,7 +80,7 @@ Answer flight_phase() {
         CASE(0x80124B44, 8) {
             ++self->sub_state();
             scene_running = 1;
-            LANDING(0x80124B5C, 2);
+            ENTRY(0x80124B5C, 2);
             CALL(resident_8006CBA8(self->position()), 0x80124B64, 5);
             self->slope_heading() += spin_step;
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
@@ -168,7 +168,7 @@ Answer flight_phase() {
             BLOCK(0x80124DA0, 10);
             self->vertical_speed() = rebound_rise;
             self->gravity() = fall_gravity;
-            LANDING(0x80124DAC, 7);
+            ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
                 JOIN(0x80124DC8, 11);
                 ++self->sub_state();

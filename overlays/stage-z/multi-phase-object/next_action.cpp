@@ -250,13 +250,13 @@ Answer reconsider() {
             BLOCK(0x80122E68, 2);
             CALL(resident_rand(), 0x80122E70, 6);
             RUN(0x80122E88, 0x80122F04, high_ladder());
-            if (passed()) self->next_action() = row < further ? 1 : 0;
+            if (passed()) self->next_action() = u32(row) < further ? 1 : 0;
         }
         WHEN(9) {
             BLOCK(0x80122F0C, 2);
             CALL(resident_rand(), 0x80122F14, 6);
             RUN(0x80122F2C, 0x80122FA8, high_ladder());
-            if (passed()) self->next_action() = row < further ? 5 : 4;
+            if (passed()) self->next_action() = u32(row) < further ? 5 : 4;
         }
         WHEN(6) {
             BLOCK(0x80122FB0, 2);

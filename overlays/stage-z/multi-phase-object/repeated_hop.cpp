@@ -25,6 +25,10 @@ Answer hop_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, speed{v1};
 
+    STORES(0x80123CEC, 0x80123CF4, 0x80123D44, 0x80123DB0, 0x80123DCC, 0x80123DD0, 0x80123DF8, 0x80123E4C, 0x80123EBC,
+           0x80123EC4, 0x80123EC8, 0x80123F08, 0x80123F20, 0x80123F28, 0x80123F50, 0x80123F58, 0x80123F68, 0x80123F84,
+           0x80123F90, 0x80123F98, 0x80123FD0, 0x80124018, 0x8012402C, 0x80124030, 0x80124038, 0x80124060, 0x80124088,
+           0x80124090, 0x80124098);
     ROUTINE(0x80123CE8, 8) {
         frame.open();
         self = a0;

@@ -31,6 +31,10 @@ Answer rise_and_dive_phase() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
 
+    STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
+           0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
+           0x80123AE4, 0x80123B18, 0x80123B2C, 0x80123B4C, 0x80123B5C, 0x80123B74, 0x80123B88, 0x80123BA4, 0x80123BBC,
+           0x80123BD4, 0x80123C0C, 0x80123C54, 0x80123C68, 0x80123C6C, 0x80123C74, 0x80123C94, 0x80123C9C);
     ROUTINE(0x80123880, 10) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;

@@ -18,7 +18,10 @@ struct WaitFactors : Record {
     static constexpr u32 size = 4;
 };
 
-enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, phase_count = 6 };
+// The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
+// reset block and the other to the common exit; the body follows the table. This is the reading taken: a parked
+// object goes back to its first wait and tries again, and kind 2 stops once its second steps are done.
+enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Table<s16> first_models{0x8013F208}, second_models{0x8013F210};
@@ -91,7 +94,7 @@ Answer part_sequence() {
         CASE(0x8012CAF0, 6) {
             if (time_left < parking_time) {
                 JOIN(0x8012CB08, 2);
-                self->step() = 5;
+                self->step() = parked;
                 goto exit;
             }
             BLOCK(0x8012CB10, 7);
@@ -156,7 +159,7 @@ Answer part_sequence() {
                 JOIN(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
                 if (cycle_count & 1) {
-                    ++self->step();
+                    ++self->step();  // to finished
                     JOIN(0x8012CE00, 2);
                     goto exit;
                 }

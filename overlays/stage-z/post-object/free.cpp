@@ -86,7 +86,7 @@ Answer roam() {
         if (in_room) goto leave;
         BLOCK(0x8011EF68, 2);
         CALL(test_visibility(self), 0x8011EF70, 2);
-        CALL(list_if_in_zone(self), 0x8011EF78, 2);
+        CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
         if (!in_reach) goto limits;
         BLOCK(0x8011EF80, 4);
         if (!self->visible()) goto limits;

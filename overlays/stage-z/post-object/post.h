@@ -37,8 +37,7 @@ constexpr u32 in_the_list = 0x80000000, delivery_asked = 0x10;
 /// Its life, which its spawner installs.
 inline constexpr Routine post_object_behaviour{0x8011F7A4};
 
-/// Its phases and the action choice, which others build.
+/// Its phases, which others build.
 inline constexpr Routine be_free{0x8011EF40}, follow_phase{0x8011F1BC}, be_carried{0x8011F374};
-inline constexpr Routine choose_action{0x80123108}, hand_back{0x80124828};
 
 }  // namespace stage_z::post_object

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_z_routines.h"
 
 namespace sliding_blocks {
 
@@ -41,10 +42,6 @@ inline constexpr u8 sturdy_kind = 24;
 /// The damage that a block that breaks on its own takes.
 inline constexpr u8 breaking_damage_value = 2;
 
-/// (record): pushes it onto the area's record stack.
-inline constexpr Routine push_record{0x8010E5C4};
 inline constexpr Routine settle_on_ground{0x8012A244}, slide{0x8012A634};
-/// (record): the same push, only while the record lies in the zones shown. 1 if it was in them.
-inline constexpr Routine push_if_shown{0x8012B118};
 
 }  // namespace sliding_blocks

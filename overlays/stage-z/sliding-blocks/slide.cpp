@@ -17,7 +17,8 @@ enum SlidePhase : u8 { idle, armed, sliding };
 
 /// Bits of slide_flags.
 struct Slide {
-    enum : u8 { stops_forward = 0x01, stops_either = 0x02, blocked = 0x08, pushed = 0x80 };
+    // A stop bit ends the slide: 0x01 one that goes the negative way, 0x02 alone one that goes the positive way.
+    enum : u8 { stops_backward = 0x01, stops_forward = 0x02, blocked = 0x08, pushed = 0x80 };
 };
 constexpr u8 backward_push = 0xA0;  // the high nibble of a push the other way
 
@@ -50,7 +51,7 @@ void hard_stop() {
 Answer slide_step() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> thud_point{16};
-    constexpr Int phase{v1}, zone{v1}, fall{v0};
+    constexpr Int phase{v1}, zone{v1}, fall{v0}, timer{v0};
 
     ROUTINE(0x8012A634, 9) {
         frame.open();
@@ -77,9 +78,9 @@ Answer slide_step() {
                 goto settle;
             }
             JOIN(0x8012A6C0, 4);
-            if ((fall = self->shake()) != 0) {
+            if ((timer = self->shake()) != 0) {
                 JOIN(0x8012A6D0, 2);
-                self->shake() = fall - 1;
+                self->shake() = timer - 1;
                 goto settle;
             }
             BLOCK(0x8012A6D8, 4);
@@ -122,14 +123,14 @@ Answer slide_step() {
             }
             BLOCK(0x8012A7A4, 4);
             flags = self->slide_flags();
-            if (flags & (Slide::stops_forward | Slide::stops_either)) {
+            if (flags & (Slide::stops_backward | Slide::stops_forward)) {
                 JOIN(0x8012A7B4, 2);
                 if (self->speed() >= 0) {
                     JOIN(0x8012A7BC, 2);
-                    if (flags & Slide::stops_forward) goto moving;
+                    if (flags & Slide::stops_backward) goto moving;
                 } else {
                     BLOCK(0x8012A7C4, 2);
-                    if (!(flags & Slide::stops_forward)) goto moving;
+                    if (!(flags & Slide::stops_backward)) goto moving;
                 }
                 BLOCK(0x8012A7CC, 1);
                 self->speed() = 0;

@@ -141,7 +141,7 @@ Answer run_placement() {
         JUMP(placement_cases[placement])
         CASE(0x8012B500, 2) {
             CALL(test_visibility(self), 0x8012B508, 2);
-            CALL(push_if_shown(self), 0x8012B510, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B510, 2);
             if (!answer) return done();
             JOIN(0x8012B518, 2);
             CALL(slide(self), 0x8012B520, 4);
@@ -156,7 +156,7 @@ Answer run_placement() {
         }
         CASE(0x8012B55C, 2) {
             CALL(test_visibility(self), 0x8012B564, 2);
-            CALL(push_if_shown(self), 0x8012B56C, 2);
+            CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
             CALL(slide(self), 0x8012B574, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
@@ -228,7 +228,7 @@ Answer sliding_block() {
                 self->state() = 0;
                 self->sub_state() = 0;
                 CALL(test_visibility(self), 0x8012B754, 2);
-                CALL(push_if_shown(self), 0x8012B75C, 2);
+                CALL(push_if_in_current_zone(self), 0x8012B75C, 2);
                 CALL(update_actor_matrix(self), 0x8012B764, 6);
                 self->slide_flags() = 0;
                 self->landing() = 0;

@@ -7,7 +7,7 @@ using namespace sliding_blocks;
 namespace {
 
 /// Answers 1 when the object lies in a shown zone, whether or not the stack had room, else 0.
-Answer push_when_shown() {
+Answer zone_filtered_push() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int shown{v1}, answer{v0};
@@ -32,7 +32,7 @@ Answer push_when_shown() {
         if (self->zone() >= 4) goto refused;
     accepted:
         JOIN(0x8012B16C, 2);
-        CALL(push_record(self), 0x8012B174, 1);
+        CALL(push_contact_actor(self), 0x8012B174, 1);
         answer = 1;
     exit:
         BLOCK(0x8012B178, 4);
@@ -42,4 +42,4 @@ Answer push_when_shown() {
 
 }  // namespace
 
-BODY(stage_z, func_8012B118, push_when_shown());
+BODY(stage_z, func_8012B118, zone_filtered_push());

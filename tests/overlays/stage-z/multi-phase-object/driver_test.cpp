@@ -75,6 +75,15 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
           {"handed back", {main_state, 3}, {}, {{release, self}}, only()}});
 }
 
+TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
+    // A count of 129 reaches the 128th link: the count is a byte compared as a whole number.
+    Values links{{self.u8(9), 129}, {self.u32(0xC0), part_a}, {mem.u8(0x800BF9C3), 1}};
+    for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), part_b}};
+    links = links + Values{{self.u32(0xC0 + 4 * 128), part_c}};
+    play(scene(links, {{attach, 0}}),
+         {{.name = "the last link", .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 48}, {part_c.u8(0x3F), 48}}}});
+}
+
 constexpr Place flags = self.u8(0x0D);
 
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {

@@ -70,6 +70,7 @@ TEST(PhaseObjectChoice, BoldLevelsReplaceSomeChoices) {
         {"8 always from 21", 8, 21, 0, 2, 0},
         {"9 near", 9, 30, 0, 1, 5},
         {"9 far", 9, 30, 0, 2, 4},
+        {"a row read unsigned is far", 9, 30, 0, -1, 4},
         {"9 at 18 kept", 9, 18, 0x10, 2, 9},
         {"6 kept below 21", 6, 20, 0, 0, 6},
         {"6 at 21", 6, 21, 0x10, 0, 4},

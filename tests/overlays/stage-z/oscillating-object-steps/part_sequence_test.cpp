@@ -9,7 +9,7 @@ constexpr Address set_model = 0x80051B04, sound = 0x80074590;
 constexpr Place phase = self.u8(7), index = self.u16(0x0E), wait = self.u16(0x40), timer = self.u16(0x66);
 constexpr Place kind = self.u8(3), time_left = mem.u32(0x800BF858);
 
-const Values tables{{mem.u32(0x80109E04), {0x8012CAF0, 0x8012CBC4, 0x8012CC60, 0x8012CD34, 0x8012CE1C, 0x8012CE20}},
+const Values tables{{mem.u32(0x80109E04), {0x8012CAF0, 0x8012CBC4, 0x8012CC60, 0x8012CD34, 0x8012CE20, 0x8012CE1C}},
                     {mem.s16(0x8013F208), {21, 22, 23, 0, 31, 32, 33}},
                     {mem.u16(0x8013F218), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                     {self.u32(0xC8), part},
@@ -66,8 +66,8 @@ TEST(PartSequence, WaitsStepsAndSounds) {
            {},
            {set_model},
            only({{timer, 0}, {index, 0}, {wait, 500}, {phase, 0}})},
-          {"reset", {phase, 4}, {}, {}, only({phase, 0})},
-          {"parked phase", {phase, 5}, {}, {}, only()},
+          {"finished", {phase, 4}, {}, {}, only()},
+          {"parked, tries again", {phase, 5}, {}, {}, only({phase, 0})},
           {"beyond", {phase, 6}, {}, {}, only()}});
 }
 

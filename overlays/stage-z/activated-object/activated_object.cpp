@@ -1,0 +1,149 @@
+// An object that waits to have an item used on it, then sets its bit of the progress, bursts and shows it off.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z_activated_object {
+namespace {
+
+enum Activation : u8 { awaiting_item, awaiting_release };
+
+constexpr s32 model_bank = 12, model = 93;
+constexpr s16 reach = 80, width = 160, top = 320, height = 320, facing = 2048;
+constexpr u8 awaited_item = 19;  // main_actor's item_in_use
+constexpr s32 notice = 51;       // begun on a touch, finished on the activation
+constexpr Cell<u8> notice_shown{0x800BF8E7};
+constexpr s32 watching_camera = 8, burst_effect = 55, burst_bias = -32, burst_speed = 1792, burst_style = 8;
+constexpr int burst_sound = 12;
+constexpr Routine begin_notice = resident_80040B48, finish_notice = resident_80040C00,
+                  set_camera_mode = resident_8006E1C0, aim_camera = resident_8006CBA8,
+                  restore_camera = resident_8006E1E4;
+
+constexpr Ref<Actor> self{s0};
+constexpr Int one{s1}, in_view{v0};
+
+/// Drops back to idle unless the awaited item is used on it; then it activates, and ends once the actors may move.
+Answer activate() {
+    constexpr LocalRecord<Position> burst_spot{16};
+    constexpr Int step{v1};
+
+    SECTION(0x8012E1C4) {
+        BLOCK(0x8012E1C4, 4);
+        step = self->sub_state();
+        if (step != awaiting_item) {
+            BLOCK(0x8012E1D4, 2);
+            if (step == awaiting_release) goto await_release;
+            BLOCK(0x8012E1DC, 2);
+            return done();
+        }
+        BLOCK(0x8012E1E4, 5);
+        if (main_actor->item_in_use() != awaited_item) {
+            BLOCK(0x8012E1F8, 6);
+            self->flags() = one;
+            self->main_state() = one;
+            self->state() = 0;
+            self->sub_state() = 0;
+            self->contact() = 0;
+            CALL(test_visibility(self), 0x8012E210, 2);
+            if (in_view) {
+                BLOCK(0x8012E218, 2);
+                CALL(update_actor_matrix(self), 0x8012E220);
+            }
+            BLOCK(0x8012E220, 2);
+            return done();
+        }
+        BLOCK(0x8012E228, 3);
+        self->sub_state() = one;
+        CALL(finish_notice(notice), 0x8012E234, 9);
+        grey_object_bits = grey_object_bits | (1 << (self->variant() & 31));
+        CALL(set_camera_mode(watching_camera, area_number.address), 0x8012E258, 17);
+        burst_spot->x() = self->x();
+        burst_spot->y() = self->y() - self->top() / 2;
+        burst_spot->z() = self->z();
+        CALL(aim_camera(word(burst_spot)), 0x8012E29C, 4);
+        CALL(spawn_effect_at(burst_effect, word(burst_spot), burst_bias), 0x8012E2AC, 6);
+        CALL(burst_model(self->part(0)->model(), Ptr<Record>{word(burst_spot)}, burst_speed, burst_style), 0x8012E2C4,
+             4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8012E2D4, 6);
+        CALL(burst_model(self->part(0)->model(), self->position(), burst_speed, burst_style), 0x8012E2EC, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8012E2FC, 2);
+        return done();
+
+    await_release:
+        BLOCK(0x8012E304, 4);
+        if (actors_frozen != 0) return done();
+        BLOCK(0x8012E314, 2);
+        self->main_state() = Life::released;
+        CALL(restore_camera(), 0x8012E31C, 2);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Int life{v1}, refused{v0};
+
+    ROUTINE(0x8012E0C8, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == Life::running) goto idle;
+        RUN(0x8012E0EC, 0x8012E110, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012E120, 3);
+            CALL(attach_model(self, model_bank, model), 0x8012E12C, 2);
+            if (refused) goto finish;
+            BLOCK(0x8012E134, 17);
+            {
+                const u8 was = self->main_state();
+                set_extents(self, reach, width, top, height);
+                self->flags() = one;
+                self->event() = 0;
+                self->contact() = 0;
+                self->pitch() = 0;
+                self->heading() = facing;
+                self->roll() = 0;
+                self->main_state() = was + 1;
+            }
+        }
+        WHEN(Life::ending) {
+            RUN(0x8012E1C4, 0x8012E31C, activate());
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012E324, 2);
+            CALL(release_actor(self), 0x8012E32C);
+        }
+        else {
+            BLOCK(0x8012E118, 2);
+        }
+        goto finish;
+
+    idle:
+        BLOCK(0x8012E178, 4);
+        if (self->contact() != 0) {
+            BLOCK(0x8012E188, 4);
+            if (notice_shown == 0) {
+                BLOCK(0x8012E198, 2);
+                CALL(begin_notice(notice), 0x8012E1A0);
+            }
+        }
+        BLOCK(0x8012E1A0, 2);
+        CALL(test_visibility(self), 0x8012E1A8, 2);
+        if (in_view) {
+            BLOCK(0x8012E1B0, 2);
+            CALL(update_actor_matrix(self), 0x8012E1B8);
+        }
+        BLOCK(0x8012E1B8, 3);
+        self->event() = 0;
+        self->contact() = 0;
+    finish:
+        BLOCK(0x8012E32C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_activated_object
+
+BODY(stage_z, func_8012E0C8, stage_z_activated_object::behave());

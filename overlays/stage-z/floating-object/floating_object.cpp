@@ -1,0 +1,313 @@
+// The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
+// tells which one it was, runs its touched sequence and steps its third part through three models.
+#include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z_floating_object {
+namespace {
+
+using namespace actor_presets;
+
+enum Travel : u8 { starting_travel, travelling, touched };
+enum Steps : u8 { starting_steps, stepping };
+
+struct FloatingObject : Actor {
+    FIELD(u8, direction, 0x47)
+    FIELD(u8, travel_done, 0x5E)
+    FIELD(s16, enabled, 0x60)
+    FIELD(s16, distance, 0x62)
+    FIELD(u16, travel_frames, 0x64)
+    FIELD(s16, step_index, 0x0E)
+};
+
+constexpr u8 part_total = 3;
+constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
+constexpr u32 part_setup_size = 10;
+constexpr Table<s16> step_models{0x8013F208};
+constexpr Address timer_factors = 0x8013F218;  // 4 bytes a level, up to level 5
+constexpr s32 part_bank = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
+constexpr int stepped_part = 2;
+constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
+constexpr s16 hidden_drop = 640;
+constexpr u8 shown_flag = 0x80;  // of area_screen_flags: the object travels and can be touched
+
+/// The level sets the object's speed and its timer, and 0 holds it still.
+constexpr Cell<u8> level{0x800BF9CA};
+constexpr s16 near_distance = 360, far_distance = 480;
+
+constexpr Ref<FloatingObject> self{s0};
+constexpr Routine run_travel_routine{0x8012D0C8};
+
+/// A step along the record's part words.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+/// Steps the third part through the three models, two frames apart. The state is read in the caller's block.
+Answer step_third_part() {
+    constexpr Int steps{v1};
+
+    SECTION(0) {
+        steps = self->step();
+        if (steps != starting_steps) {
+            BLOCK(0x00, 2);
+            if (steps == stepping) goto step;
+            BLOCK(0x08, 2);
+            return done();
+        }
+        BLOCK(0x10, 4);
+        self->step() = stepping;
+        self->timer() = step_frames;
+        self->travel_done() = 0;
+        return done();
+
+    step:
+        BLOCK(0x20, 7);
+        if (--self->timer() != 0) return done();
+        BLOCK(0x3C, 8);
+        a2 = step_models[self->step_index()];
+        CALL(set_part_model(self->part(stepped_part), part_bank, a2), 0x5C, 8);
+        if (++self->step_index() == step_count) {
+            BLOCK(0x7C, 5);
+            self->step_index() = 0;
+            ++self->step();
+            return done();
+        }
+        BLOCK(0x90, 1);
+        self->timer() = step_frames;
+        return done();
+    }
+}
+
+/// The speed and distance by variant and level, the frames that a stretch takes and the timer of the sequence.
+Answer work_out_travel(Int now) {
+    constexpr Int variant{v1}, frames{v0};
+
+    SECTION(0x8012D140) {
+        BLOCK(0x8012D140, 3);
+        variant = self->variant();
+        if (variant >= 2) {
+            BLOCK(0x8012D14C, 7);
+            if (variant != 3) {
+                self->vertical_speed() = (now + 3) * 512;
+                a1 = far_distance;
+                goto have_speed;
+            }
+        }
+        BLOCK(0x8012D168, 3);
+        {
+            const s32 k = now + 3;
+            self->vertical_speed() = (k * 512 + k * 256) >> 1;
+            a1 = near_distance;
+        }
+    have_speed:
+        JOIN(0x8012D174, 7);
+        self->distance() = a1;
+        {
+            const s32 dividend = self->distance() * 256;
+            const s16 speed = self->vertical_speed();
+            frames = divide(dividend, speed);
+            t0 = speed;
+            t1 = dividend;
+        }
+        // The compiler's guards against a divisor of 0 and an overflow: they only take time.
+        if (t0 == 0) BLOCK(0x8012D190, 1);
+        JOIN(0x8012D194, 3);
+        if (t0 == -1) {
+            BLOCK(0x8012D1A0, 2);
+            if (t1 == s32(0x80000000)) BLOCK(0x8012D1A8, 1);
+        }
+        JOIN(0x8012D1AC, 8);
+        self->counter() = 0;
+        self->step_index() = 0;
+        self->direction() = 1;
+        self->travel_frames() = frames;
+        if (now > 5) BLOCK(0x8012D1CC, 1);
+        JOIN(0x8012D1D0, 10);
+        {
+            const u32 entry = now > 5 ? 5 : u32(now);
+            self->timer() = mul(Cell<u16>{timer_factors + 4 * entry}, self->travel_frames());
+        }
+        return done();
+    }
+}
+
+Answer run_travel() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+    constexpr Int travel{s1}, one{s2}, now{a0};
+
+    ROUTINE(0x8012D0C8, 12) {
+        frame.open();
+        self = a0;
+        travel = self->state();
+        now = level;
+        one = 1;
+        if (travel == travelling) goto travel_on;
+        RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(travel));
+        SELECT(travel)
+        WHEN(starting_travel) {
+            BLOCK(0x8012D12C, 5);
+            self->state() = one;
+            if (now != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(now));
+            JOIN(0x8012D1F8, 6);
+            self->travel_done() = 1;
+            CALL(set_part_model(self->part(stepped_part), part_bank, travelling_model), 0x8012D210, 2);
+        }
+        WHEN(touched) {
+            BLOCK(0x8012D27C, 2);
+            CALL(run_touched_floating_object(self), 0x8012D284, 4);
+            RUN(0x8012D294, 0x8012D324, step_third_part());
+        }
+        else {
+            BLOCK(0x8012D124, 2);
+        }
+        goto finish;
+
+    travel_on:
+        BLOCK(0x8012D218, 4);
+        if (self->event() != 0) {
+            BLOCK(0x8012D228, 11);
+            {
+                const u8 variant = self->variant();
+                self->state() = touched;
+                self->flags() = 2;
+                self->sub_state() = 0;
+                self->step() = 0;
+                area_counter = variant;
+            }
+            CALL(play_sound(touched_sound, 0, 0), 0x8012D254, 2);
+            goto finish;
+        }
+        BLOCK(0x8012D25C, 2);
+        if (now == 0) goto finish;
+        BLOCK(0x8012D264, 2);
+        CALL(travel_floating_object(self), 0x8012D26C, 2);
+        CALL(time_floating_object(self), 0x8012D274, 2);
+    finish:
+        BLOCK(0x8012D328, 6);
+        return frame.ret();
+    }
+}
+
+/// Sets the object up with its three parts, runs it while it is shown and hands it back at the end.
+Answer behave() {
+    constexpr Frame frame{40, 16, s2, ra, s4, s3, s1, s0};
+    constexpr Ref<FloatingObject> object{s2};
+    constexpr Cursor<PartLink> link{s1};
+    constexpr Int made{s3}, setup{s0}, life{v1};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x8012D340, 12) {
+        frame.open();
+        object = a0;
+        life = object->main_state();
+        if (life == Life::running) goto run;
+        RUN(0x8012D370, 0x8012D394, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012D3A4, 5);
+            if (object_stack_count < part_total) {
+                BLOCK(0x8012D3B8, 2);
+                object->main_state() = Life::released;
+                goto finish;
+            }
+            BLOCK(0x8012D3C0, 16);
+            object->part_count() = part_total;
+            object->parts_held() = part_total;
+            object->draw_flags() = object_draw_flags;
+            object->scale_x() = 4096;
+            object->scale_y() = 4096;
+            object->scale_z() = 4096;
+            object->draw_type() = 0;
+            ++object->main_state();
+            JOIN(0x8012D400, 4);
+            made = 0;
+            link = object;
+            setup = part_setups;
+            do {
+                BLOCK(0x8012D410, 2);
+                CALL(allocate_part_record(), 0x8012D418, 38);
+                link->part() = part;
+                part->parent_index() = Cell<u16>{u32(setup)};
+                link->part()->offset_x() = Cell<u16>{u32(setup) + 2};
+                link->part()->offset_y() = Cell<u16>{u32(setup) + 4};
+                link->part()->offset_z() = Cell<u16>{u32(setup) + 6};
+                link->part()->pitch() = 0;
+                link->part()->heading() = 0;
+                link->part()->roll() = 0;
+                link->part()->scale_x() = 4096;
+                link->part()->scale_y() = 4096;
+                link->part()->scale_z() = 4096;
+                CALL(set_part_model(link->part(), part_bank, Cell<s16>{u32(setup) + 8}), 0x8012D4B0, 8);
+                link->part()->draw_mode() = part_draw_mode;
+                made = made + 1;
+                setup = setup + part_setup_size;
+                ++link;
+            } while (made < object->part_count());
+            BLOCK(0x8012D4D0, 15);
+            set_extents(object, 32, 64, 120, 240);
+            object->event() = 0;
+            if (area_screen_flags & shown_flag) {
+                BLOCK(0x8012D50C, 5);
+                object->flags() = 1;
+                object->enabled() = 1;
+                object->distance() = 0;
+                object->travel_frames() = 0;
+            } else {
+                BLOCK(0x8012D520, 6);
+                object->enabled() = 0;
+                object->y() += hidden_drop;
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012D590, 2);
+            CALL(release_actor(object), 0x8012D598);
+        }
+        else {
+            BLOCK(0x8012D39C, 2);
+        }
+        goto finish;
+
+    run:
+        BLOCK(0x8012D538, 5);
+        if (area_latch == 0) {
+            BLOCK(0x8012D54C, 1);
+            object->flags() = 2;
+        }
+        BLOCK(0x8012D550, 4);
+        if (object->enabled() == 1) {
+            BLOCK(0x8012D560, 2);
+            JOIN(0x8012D568, 2);
+            CALL(run_travel_routine(object), 0x8012D570);
+        }
+        BLOCK(0x8012D570, 4);
+        object->visible() = 1;
+        CALL(resident_80077EBC(object), 0x8012D580, 2);
+        CALL(resident_80051844(object), 0x8012D588, 2);
+        object->event() = 0;
+    finish:
+        BLOCK(0x8012D598, 8);
+        return frame.ret();
+    }
+}
+
+/// The third part's steps alone.
+Answer step_alone() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8012D5B8, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x8012D5D8, 0x8012D668, step_third_part());
+        JOIN(0x8012D66C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_floating_object
+
+BODY(stage_z, func_8012D0C8, stage_z_floating_object::run_travel());
+BODY(stage_z, func_8012D340, stage_z_floating_object::behave());
+BODY(stage_z, func_8012D5B8, stage_z_floating_object::step_alone());

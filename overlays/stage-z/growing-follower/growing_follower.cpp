@@ -1,0 +1,276 @@
+// The follower: it travels with the main actor and grows four parts one after another while the main actor is in
+// the right place and bearing; otherwise it lets them go, newest first, each breaking into fragments.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z_growing_follower {
+namespace {
+
+enum Life : u8 { appearing, shown, releasing, ended };
+enum Growth : u8 { adding_parts, growing_last, grown };
+enum Release : u8 { letting_go, pausing };
+
+struct Follower : Actor {
+    FIELD(u8, part_cursor, 0x46)  // 1 + the index of the part being grown or next to be let go; 0 when none is left
+};
+
+constexpr int part_total = 4;
+constexpr u16 full_height = 4096, growth_step = 2048;
+constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
+constexpr u32 part_entry_size = 14;
+constexpr s32 part_bank = 18, new_part_sound = 128;
+constexpr int release_sound = 45, release_pitch = 11, release_volume = -50;
+constexpr int most_fragments = 6, release_pause = 3;
+constexpr s16 fragment_scale = 2048;
+
+// The main actor has to be beyond this z, with the objects free, facing the right way and in none of these states.
+constexpr s16 shown_beyond_z = 6441;
+constexpr u8 facing_flag = 0x02;      // of main_actor's frame_flags
+constexpr u16 hiding_status = 0x640;  // of main_actor's status
+
+constexpr Routine make_part{0x8012E340};
+
+constexpr Ref<Follower> self{s2};
+
+/// (follower, index): makes the part, or ends the follower when none is left.
+Answer make_one_part() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Follower> owner{s1};
+    constexpr Int index{s0};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x8012E340, 7) {
+        frame.open();
+        index = a1;
+        owner = a0;
+        CALL(allocate_part_record(), 0x8012E35C, 5);
+        owner->part(index) = part;
+        if (!part) {
+            BLOCK(0x8012E438, 2);
+            owner->main_state() = ended;
+            goto finish;
+        }
+        BLOCK(0x8012E370, 42);
+        {
+            const Address entry = part_entries.address + part_entry_size * u32(index);
+            part->parent_index() = Cell<u16>{entry};
+            owner->part(index)->offset_x() = Cell<u16>{entry + 2};
+            owner->part(index)->offset_y() = Cell<u16>{entry + 4};
+            owner->part(index)->offset_z() = Cell<u16>{entry + 6};
+            owner->part(index)->pitch() = 0;
+            owner->part(index)->heading() = 0;
+            owner->part(index)->roll() = 0;
+            owner->part(index)->scale_x() = full_height;
+            owner->part(index)->scale_y() = 0;
+            owner->part(index)->scale_z() = full_height;
+        }
+        CALL(set_part_model(owner->part(index), part_bank, index + 1), 0x8012E418, 6);
+        index = index + 1;
+        owner->parts_held() = index;
+        owner->part_count() = index;
+        CALL(play_sound(new_part_sound, 0, 0), 0x8012E430, 2);
+        goto finish;
+    finish:
+        BLOCK(0x8012E440, 5);
+        return frame.ret();
+    }
+}
+
+/// Grows the part under the cursor by a step. True once it is at full height.
+bool grow_part() {
+    const Cell<Ptr<Part>> part = self->part(self->part_cursor() - 1);
+    const u16 height = u16(part->scale_y()) + growth_step;
+    part->scale_y() = height;
+    return height >= full_height;
+}
+
+Answer follow() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<MainActor> leader{s3};
+    constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
+    constexpr Ref<Shard> piece{v0};
+
+    ROUTINE(0x8012E454, 15) {
+        frame.open();
+        self = a0;
+        leader = main_actor;
+        one = 1;
+        life = self->main_state();
+        if (life == shown) goto grow;
+        RUN(0x8012E490, 0x8012E4B8, section::pass_long_tree_of_three(life));
+        SELECT(life)
+        WHEN(appearing) {
+            BLOCK(0x8012E4C8, 5);
+            if (main_actor->z() < shown_beyond_z) goto not_shown;
+            BLOCK(0x8012E4DC, 5);
+            if (object_gate_byte != 0) goto not_shown;
+            BLOCK(0x8012E4F0, 5);
+            if (!(main_actor->frame_flags() & facing_flag)) goto not_shown;
+            BLOCK(0x8012E504, 5);
+            if (u16(main_actor->status()) & hiding_status) goto not_shown;
+            BLOCK(0x8012E520, 6);
+            self->main_state() = shown;
+            self->draw_type() = 0;
+            self->draw_flags() = 0;
+            CALL(make_part(self, 0), 0x8012E538, 7);
+            self->part_cursor() = 1;
+            self->scale_z() = full_height;
+            self->scale_y() = full_height;
+            self->scale_x() = full_height;
+            self->counter() = 0;
+            goto finish;
+        not_shown:
+            BLOCK(0x8012E518, 2);
+            self->main_state() = ended;
+            goto finish;
+        }
+        WHEN(releasing) {
+            goto release;
+        }
+        WHEN(ended) {
+            BLOCK(0x8012E8E8, 2);
+            CALL(release_actor(self), 0x8012E8F0);
+        }
+        else {
+            BLOCK(0x8012E4C0, 2);
+        }
+        goto finish;
+
+    grow:
+        BLOCK(0x8012E554, 4);
+        step = self->state();
+        if (step == adding_parts) {
+            BLOCK(0x8012E574, 23);
+            if (grow_part()) {
+                BLOCK(0x8012E5D0, 1);
+                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+            }
+            BLOCK(0x8012E5D4, 10);
+            if (++self->counter() >= 2 * self->part_cursor()) {
+                BLOCK(0x8012E5FC, 8);
+                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+                CALL(make_part(self, self->part_cursor()), 0x8012E61C, 8);
+                if (++self->part_cursor() >= part_total) {
+                    BLOCK(0x8012E63C, 2);
+                    ++self->state();
+                }
+            }
+            goto test_shown;
+        }
+        BLOCK(0x8012E564, 2);
+        if (step == growing_last) {
+            BLOCK(0x8012E644, 23);
+            if (grow_part()) {
+                BLOCK(0x8012E6A0, 1);
+                self->part(self->part_cursor() - 1)->scale_y() = full_height;
+                ++self->state();
+            }
+            goto test_shown;
+        }
+        BLOCK(0x8012E56C, 2);
+    test_shown:
+        BLOCK(0x8012E6A4, 4);
+        if (main_actor->z() < shown_beyond_z) goto hide;
+        BLOCK(0x8012E6B4, 5);
+        if (object_gate_byte != 0) goto hide;
+        BLOCK(0x8012E6C8, 5);
+        if (!(main_actor->frame_flags() & facing_flag)) goto hide;
+        BLOCK(0x8012E6DC, 5);
+        if (u16(main_actor->status()) & hiding_status) goto hide;
+        BLOCK(0x8012E704, 3);
+        goto follow_leader;
+    hide:
+        BLOCK(0x8012E6F0, 5);
+        self->main_state() = releasing;
+        self->state() = letting_go;
+        goto follow_leader;
+
+    release:
+        BLOCK(0x8012E710, 4);
+        step = self->state();
+        if (step == letting_go) goto let_go;
+        BLOCK(0x8012E720, 2);
+        if (step == pausing) goto pause;
+        BLOCK(0x8012E728, 2);
+        goto follow_leader;
+
+    let_go:
+        BLOCK(0x8012E730, 3);
+        CALL(play_sound(release_sound, release_pitch, release_volume), 0x8012E73C, 10);
+        // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
+        if (!self->part(self->part_cursor() - 1)) goto push;
+        CALL(resident_800270F8(self->part(self->part_cursor() - 1)->model()), 0x8012E764, 2);
+        fragment_count = v0;
+        if (fragment_count <= 0) goto push;
+        BLOCK(0x8012E76C, 2);
+        fragment = 0;
+        do {
+            BLOCK(0x8012E774, 2);
+            CALL(resident_8007B26C(), 0x8012E77C, 3);
+            if (piece) {
+                BLOCK(0x8012E788, 23);
+                {
+                    const Ptr<Part> part = self->part(self->part_cursor() - 1);
+                    piece->visible() = 1;
+                    piece->scale() = fragment_scale;
+                    piece->number() = fragment;
+                    piece->position()->x() = part->x();
+                    piece->position()->y() = part->y();
+                    piece->position()->z() = part->z();
+                    a1 = part->model();
+                }
+                CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
+            }
+            BLOCK(0x8012E7E4, 4);
+            fragment = fragment + 1;
+            if (fragment >= fragment_count) break;
+            BLOCK(0x8012E7F4, 1);
+        } while (fragment < most_fragments);
+    push:
+        BLOCK(0x8012E7F8, 19);
+        one = 1;
+        if (self->part(self->part_cursor() - 1)) {
+            ++object_stack_count;
+            const Address top = object_stack_ptr -= 4;
+            at<u32>(top) = self->part(self->part_cursor() - 1);
+        }
+        --self->part_cursor();
+        --self->parts_held();
+        if (self->part_cursor() == 0) {
+            BLOCK(0x8012E844, 3);
+            self->main_state() = ended;
+        } else {
+            BLOCK(0x8012E850, 5);
+            self->timer() = release_pause;
+            ++self->state();
+        }
+        goto follow_leader;
+
+    pause:
+        BLOCK(0x8012E864, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x8012E880, 3);
+            --self->state();
+        }
+        BLOCK(0x8012E88C, 1);
+    follow_leader:
+        JOIN(0x8012E890, 19);
+        self->x() = leader->x();
+        self->y() = leader->y();
+        self->z() = leader->z();
+        self->pitch() = leader->pitch();
+        self->heading() = leader->heading();
+        self->roll() = leader->roll();
+        CALL(resident_80051844(self), 0x8012E8DC, 3);
+        self->visible() = leader->visible();
+    finish:
+        BLOCK(0x8012E8F0, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_growing_follower
+
+BODY(stage_z, func_8012E340, stage_z_growing_follower::make_one_part());
+BODY(stage_z, func_8012E454, stage_z_growing_follower::follow());

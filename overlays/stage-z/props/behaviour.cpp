@@ -1,0 +1,349 @@
+// The prop class's behaviour routine: its life, the set-up case of each variant and the run case of each.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+using namespace sprite_actor;
+
+constexpr Ref<Prop> self{s0};
+constexpr Int variant{v1};
+
+// ---- set-up ----
+
+// Images of the model table.
+
+constexpr s32 paired_model = 84, turned_model = 42;
+
+/// The first record of its kind takes sub-type 0 and sets its bit; every later one takes 1. The test runs in the
+/// caller's block.
+Answer claim_sub_type(u8 bit) {
+    SECTION(0) {
+        if (sub_type_claims & bit) {
+            BLOCK(0x00, 3);
+            self->selector() = 1;
+            return done();
+        }
+        BLOCK(0x0C, 4);
+        sub_type_claims |= bit;
+        self->selector() = 0;
+        return done();
+    }
+}
+
+Answer set_up_lowered_prop() {
+    SECTION(0x801301DC) {
+        JOIN(0x801301DC, 3);
+        if (area_is_freed()) {
+            BLOCK(0x801301E8, 2);
+            end_in_freed_area(self);
+            return done();
+        }
+        BLOCK(0x801301F0, 5);
+        if (lowered_prop_task == task_done) {
+            BLOCK(0x80130204, 2);
+            self->state() = lowered_at_rest;
+        } else {
+            BLOCK(0x8013020C, 2);
+            self->y() = lowered_start_y;
+        }
+        BLOCK(0x80130214, 3);
+        CALL(attach_model(self, model_bank, lowered_model), 0x80130220, 2);
+        return done();
+    }
+}
+
+Answer set_up_paired_prop() {
+    constexpr Int refused{v0};
+
+    SECTION(0x80130230) {
+        JOIN(0x80130230, 3);
+        if (self->selector()) {
+            BLOCK(0x8013023C, 4);
+            self->y() = -12200;
+            self->roll() = 0;
+            self->state() = 2;
+        } else {
+            BLOCK(0x8013024C, 3);
+            self->y() = -13200;
+            self->roll() = 512;
+        }
+        BLOCK(0x80130258, 8);
+        self->z() = 17980;
+        CALL(attach_model(self, model_bank, paired_model), 0x80130278, 2);
+        if (refused) return done();
+        BLOCK(0x80130280, 8);
+        self->scale_z() = 2048;
+        self->scale_y() = 2048;
+        self->scale_x() = 2048;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->fall_speed() = 56;
+        return done();
+    }
+}
+
+/// Waits for the boundary task, or once it is done makes its child.
+Answer set_up_parent_prop() {
+    constexpr Ref<Prop> child{v0};
+
+    SECTION(0x801302CC) {
+        if (area_is_freed()) {
+            BLOCK(0x801302CC, 2);
+            end_in_freed_area(self);
+            return done(false);
+        }
+        BLOCK(0x801302D4, 4);
+        if (boundary_task != task_done) {
+            BLOCK(0x801302E4, 3);
+            self->sub_state() = 0;
+            scene_signal = 0;
+            a2 = waiting_model;
+            return done(true);
+        }
+        BLOCK(0x801302F0, 6);
+        CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130308, 2);
+        if (child) {
+            BLOCK(0x80130310, 14);
+            make_prop(child, child_variant, child_sub_type, self);
+        }
+        JOIN(0x80130348, 6);
+        self->state() = parent_with_child;
+        a2 = parent_model;
+        return done(true);
+    }
+}
+
+/// The set-up dispatch leaves to the host, which enters the routine again at the case.
+Answer set_up_case() {
+    constexpr Int refused{v0};
+
+    SECTION(0x8013017C) {
+        JUMP_OUT(prop_setup_table[variant], v0)
+        CASE(0x8013017C, 2) {
+            CALL(build_five_parts(self), 0x80130184, 2);
+        }
+        CASE(0x8013018C, 8) {
+            CALL(bind_image(self, scaled_image), 0x801301AC, 10);
+            scale_image(self);
+            goto image_tail;
+        }
+        CASE(0x801301D4, 2) {
+            RUN(0x801301DC, 0x80130220, set_up_lowered_prop());
+        }
+        CASE(0x80130228, 2) {
+            self->x() = 12867;
+            RUN(0x80130230, 0x80130280, set_up_paired_prop());
+        }
+        CASE(0x801302A0, 2) {
+            CALL(set_up_launch(self), 0x801302A8, 2);
+        }
+        CASE(0x801302B0, 2) {
+            CALL(build_thirteen_parts(self), 0x801302B8, 2);
+        }
+        CASE(0x801302C0, 3) {
+            RUN(0x801302CC, 0x80130348, set_up_parent_prop());
+            if (passed()) goto attach_placed_model;
+        }
+        CASE(0x80130360, 4) {
+            a2 = leading_model;
+            goto attach_placed_model;
+        }
+        CASE(0x80130370, 3) {
+            a2 = following_model;
+            goto attach_placed_model;
+        }
+        CASE(0x80130394, 8) {
+            CALL(bind_image(self, plain_image), 0x801303B4, 4);
+            set_up_plain_image(self);
+            goto image_tail;
+        }
+        CASE(0x801303D4, 8) {
+            CALL(bind_image(self, tilted_image), 0x801303F4, 11);
+            set_up_tilted_image(self);
+            RUN(0x80130420, 0x8013042C, claim_sub_type(0x01));
+        }
+        CASE(0x8013043C, 8) {
+            CALL(bind_image(self, first_claimed_image), 0x8013045C, 9);
+            set_up_upright_image(self);
+            RUN(0x80130480, 0x8013048C, claim_sub_type(0x02));
+        }
+        CASE(0x8013049C, 8) {
+            CALL(bind_image(self, second_claimed_image), 0x801304BC, 9);
+            set_up_upright_image(self);
+            RUN(0x801304E0, 0x801304EC, claim_sub_type(0x04));
+        }
+        CASE(0x801304FC, 8) {
+            CALL(bind_image(self, third_claimed_image), 0x8013051C, 13);
+            set_up_upright_image(self);
+            RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
+        }
+        CASE(0x8013056C, 4) {
+            CALL(attach_model(self, model_bank, turned_model), 0x8013057C, 2);
+            if (refused) return done();
+            BLOCK(0x80130584, 23);
+            self->heading() = 2048;
+            self->roll() = 1024;
+            self->pitch() = 0;
+            self->part(0)->offset_y() = 64;
+            self->part(0)->offset_z() = -64;
+        }
+        END_JUMP
+        return done();
+
+    attach_placed_model:  // a2 holds the model
+        JOIN(0x8013037C, 2);
+        CALL(attach_model(self, model_bank, a2), 0x80130384, 2);
+        if (refused) return done();
+        BLOCK(0x8013038C, 2);
+        self->heading() = placed_heading;
+        return done();
+
+    image_tail:
+        JOIN(0x801303C4, 4);
+        finish_image(self);
+        return done();
+    }
+}
+
+// ---- running ----
+
+/// Sits on part 7 of its parent.
+void follow_parents_part() {
+    constexpr int followed_part = 7;
+    const Ptr<Actor> parent = self->parent();
+    self->visible() = 1;
+    self->x() = parent->part(followed_part)->x();
+    self->y() = parent->part(followed_part)->y();
+    self->z() = parent->part(followed_part)->z();
+}
+
+constexpr Address routine_end = 0x801307D0;
+
+/// The run dispatch goes on inside the routine; a word that names no case leaves to the host.
+Answer run_case() {
+    constexpr Int sub_type{v1};
+
+    SECTION(0x801305E0) {
+        JUMP(prop_run_table[variant], v0)
+        CASE(0x801305E0, 2) {
+            CALL(run_five_parts(self), 0x801305E8, 2);
+            return done();
+        }
+        CASE(0x801305F0, 4) {
+            RUN(0x80130600, 0x80130690, raise_gate(self, 5));
+            goto closing;
+        }
+        CASE(0x801306A4, 2) {
+            CALL(run_drop(self), 0x801306AC, 2);
+            return done();
+        }
+        CASE(0x801306B4, 4) {
+            sub_type = self->selector();
+            if (sub_type == 0) {
+                BLOCK(0x801306C4, 2);
+                CALL(bounce_first_sub_type(self), 0x801306CC, 2);
+                goto closing;
+            }
+            BLOCK(0x801306D4, 2);
+            if (sub_type >= 3) goto closing;
+            BLOCK(0x801306DC, 4);
+            CALL(bounce_later_sub_types(self), 0x801306EC, 2);
+            goto closing;
+        }
+        CASE(0x801306F4, 2) {
+            CALL(run_staged_sequence(self), 0x801306FC, 2);
+            return done();
+        }
+        CASE(0x80130704, 2) {
+            CALL(run_gated_pulse(self), 0x8013070C, 2);
+            return done();
+        }
+        CASE(0x80130714, 5) {
+            if (sequence_progress >= dormant_from_step) {
+                BLOCK(0x80130728, 2);
+                self->main_state() = PropLife::dormant;
+            }
+            goto closing;
+        }
+        CASE(0x80130744, 4) {
+            if (self->selector() == 0) {
+                BLOCK(0x80130754, 2);
+                CALL(launch_and_land(self), 0x8013075C);
+            }
+            goto animate;
+        }
+        ALSO(0x8013075C);
+        CASE(0x80130774, 19) {
+            follow_parents_part();
+            CALL(update_jointed_model(self), 0x801307C0, 2);
+            return done();
+        }
+        WHEN(moved(routine_end)) {
+            return done();
+        }
+        END_JUMP
+        return done();
+
+    animate:
+        BLOCK(0x8013075C, 4);
+        mark_shown(self);
+        CALL(advance_sprite_animation(self), 0x8013076C, 2);
+        return done();
+
+    closing:
+        JOIN(0x80130730, 2);
+        CALL(update_actor_matrix(self), 0x80130738, 3);
+        mark_shown(self);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801300F4, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        v0 = word(life) < 2;
+        if (life != PropLife::running) {
+            BLOCK(0x80130114, 2);
+            if (v0 == 0) {
+                v0 = PropLife::ending;
+                BLOCK(0x8013011C, 2);
+                if (life == PropLife::ending) goto release;
+                BLOCK(0x80130124, 2);
+                goto finish;
+            }
+            BLOCK(0x8013012C, 6);
+            variant = self->variant();
+            self->main_state() = PropLife::running;
+            v0 = word(variant) < variant_count;
+            if (word(variant) >= variant_count) goto finish;
+            BLOCK(0x80130144, 5);
+            RUN(0x8013017C, 0x80130584, set_up_case());
+            goto finish;
+        }
+        BLOCK(0x80130158, 4);
+        variant = self->variant();
+        v0 = word(variant) < variant_count;
+        if (word(variant) >= variant_count) goto finish;
+        BLOCK(0x80130168, 5);
+        RUN(0x801305E0, 0x801307C0, run_case());
+        goto finish;
+
+    release:
+        BLOCK(0x801307C8, 2);
+        CALL(release_actor(self), routine_end);
+    finish:
+        BLOCK(routine_end, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_801300F4, stage_z_props::behave());

@@ -1,0 +1,104 @@
+// The prop that drops to the ground with a shake of the view and a scatter of effects, and ends when the main actor
+// leaves the room.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+enum Drop : u8 { falling, shaking, waiting };
+
+constexpr s16 ground_y = -12180, gravity = 4;
+constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
+constexpr int impact_sound = 50, impact_pitch = -8, rumble_strength = 240, rumble_frames = 8;
+
+// The effects scatter around a point, along one direction.
+constexpr s32 scatter_x = 12970, scatter_y = -12200, scatter_z = 18000, scatter_direction = 2689;
+constexpr s32 scatter_effect = 0, scatter_bias = -100;
+
+/// Answers 1.
+Answer drop() {
+    constexpr Frame frame{48, 32, s2, ra, s1, s0};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Prop> self{s2};
+    constexpr Int step{v1}, shown{a3}, draw{s0}, reach{s1}, cosine{v0}, height{v0};
+    constexpr Ref<Actor> effect{v0};
+
+    ROUTINE(0x8012EF0C, 10) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        shown = 1;
+        if (step != shaking) {
+            RUN(0x8012EF34, 0x8012EF54, section::pass_short_tree_of_three(step));
+            if (step == waiting) goto wait;
+            if (step != falling) goto closing;
+            BLOCK(0x8012EF5C, 10);
+            {
+                const s16 speed = self->fall_speed() + gravity;
+                height = s16(self->y() + speed);
+                self->y() = height;
+                self->fall_speed() = speed;
+            }
+            if (height < ground_y) goto closing;
+            BLOCK(0x8012EF84, 9);
+            self->y() = ground_y;
+            self->timer() = 0;
+            camera->shake() = shown;
+            CALL(play_sound(impact_sound, impact_pitch, 0), 0x8012EFA8, 5);
+            CALL(resident_800521F4(0, 0, rumble_strength, rumble_frames), 0x8012EFBC, 3);
+            ++self->state();
+            goto closing;
+        }
+        BLOCK(0x8012EFC8, 2);
+        CALL(resident_rand(), 0x8012EFD0, 12);
+        self->roll() = jitter_middle - (v0 & jitter_mask);
+        if (++self->timer() >= shaking_steps) {
+            BLOCK(0x8012F000, 4);
+            camera->shake() = 0;
+            {
+                const u8 was = self->state();
+                self->roll() = 0;
+                self->state() = was + 1;
+            }
+            JOIN(0x8012F010, 2);
+            goto closing;
+        }
+        BLOCK(0x8012F018, 2);
+        reach = 64;
+        CALL(resident_rand(), 0x8012F020, 3);
+        draw = v0;
+        CALL(resident_cos(scatter_direction), 0x8012F02C, 8);
+        draw = reach - (draw & 0x7F);
+        spot->x() = (mul(draw, cosine) >> 12) + scatter_x;
+        CALL(resident_rand(), 0x8012F04C, 4);
+        spot->y() = (v0 & 0x3F) + scatter_y;
+        CALL(resident_rand(), 0x8012F05C, 3);
+        draw = v0;
+        CALL(resident_sin(scatter_direction), 0x8012F068, 12);
+        reach = reach - (draw & 0x7F);
+        spot->z() = (mul(reach, 0 - v0) >> 12) + scatter_z;
+        CALL(spawn_effect_at(scatter_effect, word(spot), scatter_bias), 0x8012F098, 3);
+        if (effect) {
+            BLOCK(0x8012F0A4, 5);
+            mark_as_child(effect);
+        }
+        goto closing;
+
+    wait:
+        BLOCK(0x8012F0B8, 4);
+        if (!in_room) {
+            BLOCK(0x8012F0C8, 1);
+            self->main_state() = PropLife::ending;
+        }
+    closing:
+        JOIN(0x8012F0CC, 2);
+        CALL(update_jointed_model(self), 0x8012F0D4, 8);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012EF0C, stage_z_props::drop());

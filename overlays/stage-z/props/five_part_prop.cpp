@@ -1,0 +1,142 @@
+// The prop of five parts, which lets an effect off at each part once two flags of the stage's progress allow it.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+constexpr u8 part_total = 5;
+constexpr Table<PartPose> part_poses{0x8013F310};
+constexpr s32 part_bank = 12, part_model = 14;
+
+/// The effects wait until this task has not been begun when the prop first runs, then for the bit.
+constexpr Cell<u8> effects_task{0x800BF926};
+constexpr u8 effects_due = 0x80;  // in sub_type_claims
+
+enum Effects : u8 { starting, armed, spent = 99 };
+
+constexpr s32 part_effect = 1557, effect_sound = 56, effect_pitch = 13;
+constexpr s16 effect_rise = 100;
+
+struct PartEffect : Actor {
+    FIELD(s16, spot_x, 0x50)
+    FIELD(s16, spot_y, 0x52)
+    FIELD(s16, spot_z, 0x54)
+    FIELD(s16, aim_x, 0x58)
+    FIELD(s16, aim_y, 0x5A)
+    FIELD(s16, aim_z, 0x5C)
+};
+
+/// Ends the prop at once when the part pool has too few records left.
+Answer build_parts() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Prop> self{s3};
+    constexpr Cursor<PartLink> link{s0};
+    constexpr Cursor<PartPose> pose{s1};
+    constexpr Int made{s2};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x8012ECA0, 13) {
+        frame.open();
+        self = a0;
+        if (object_stack_count < part_total) {
+            BLOCK(0x8012ECD4, 2);
+            self->main_state() = PropLife::ending;
+            goto finish;
+        }
+        BLOCK(0x8012ECDC, 12);
+        self->part_count() = part_total;
+        self->parts_held() = part_total;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        clear_rotation(self);
+        made = 0;
+        link = self;
+        pose = part_poses.address;
+        do {
+            BLOCK(0x8012ED0C, 3);
+            CALL(allocate_part_record(), 0x8012ED18, 30);
+            link->part() = part;
+            part->parent_index() = -1;
+            pose_part(link->part(), pose);
+            CALL(set_part_model(link->part(), part_bank, part_model), 0x8012ED90, 5);
+            ++made;
+            ++pose;
+            ++link;
+        } while (made < self->part_count());
+        BLOCK(0x8012EDA4, 2);
+        CALL(update_actor_matrix(self), 0x8012EDAC);
+    finish:
+        BLOCK(0x8012EDAC, 7);
+        return frame.ret();
+    }
+}
+
+/// Answers 1.
+Answer release_effects() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Prop> self{s2};
+    constexpr Cursor<PartLink> link{s0};
+    constexpr Int done_count{s1}, effects{v1};
+    constexpr Ref<PartEffect> effect{v0};
+
+    ROUTINE(0x8012EDC8, 9) {
+        frame.open();
+        self = a0;
+        effects = self->state();
+        if (effects != starting) {
+            BLOCK(0x8012EDEC, 2);
+            if (effects == armed) goto wait_for_bit;
+            BLOCK(0x8012EDF4, 2);
+            goto closing;
+        }
+        BLOCK(0x8012EDFC, 5);
+        if (effects_task != 0) {
+            BLOCK(0x8012EE10, 2);
+            self->state() = spent;
+        } else {
+            BLOCK(0x8012EE18, 2);
+            self->state() = armed;
+        }
+        goto closing;
+
+    wait_for_bit:
+        BLOCK(0x8012EE20, 5);
+        if (!(sub_type_claims & effects_due)) goto closing;
+        BLOCK(0x8012EE34, 4);
+        link = self;
+        done_count = 0;
+        if (self->part_count() != 0) {
+            do {
+                BLOCK(0x8012EE44, 3);
+                CALL(resident_800310F4(part_effect, 0), 0x8012EE50, 2);
+                if (effect) {
+                    BLOCK(0x8012EE58, 28);
+                    effect->variant() = 0;
+                    mark_as_child(effect);
+                    effect->spot_x() = link->part()->x();
+                    effect->spot_y() = link->part()->y() - effect_rise;
+                    effect->aim_x() = 15744;
+                    effect->aim_y() = -7912;
+                    effect->aim_z() = 10370;
+                    effect->spot_z() = link->part()->z();
+                    CALL(play_sound(effect_sound, effect_pitch, 0), 0x8012EEC8);
+                }
+                BLOCK(0x8012EEC8, 5);
+                ++done_count;
+                ++link;
+            } while (done_count < self->part_count());
+        }
+        BLOCK(0x8012EEDC, 2);
+        self->state() = spent;
+    closing:
+        JOIN(0x8012EEE4, 2);
+        CALL(update_actor_matrix(self), 0x8012EEEC, 8);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012ECA0, stage_z_props::build_parts());
+BODY(stage_z, func_8012EDC8, stage_z_props::release_effects());

@@ -1,0 +1,157 @@
+// The prop that waits for its scene to play, then pulses and trembles with the sequence, and finally makes the prop
+// that follows it once the main actor has passed.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+enum Phase : u8 { awaiting_scene, pulsing, awaiting_passage };
+enum SceneStep : u8 { starting_scene, playing_scene };
+
+struct PulsingProp : Prop {
+    FIELD(u8, pulse_first, 0x18)
+    FIELD(u8, pulse_second, 0x19)
+    FIELD(u8, pulse_third, 0x1A)
+};
+
+constexpr u8 scene_cue = 1;  // of scene_signal
+constexpr Address scene_states = 0x8013F3A4;
+constexpr u8 in_scene = 0x02;  // in draw_flags, from the scene's end to the pulse's
+constexpr u8 pulse_rest = 127;
+
+constexpr u8 pulse_from_step = 14, pulse_until_step = 21;  // of sequence_progress
+constexpr s16 pulse_period = 96, pulse_middle = 48, pulse_speed = 2;
+constexpr s32 tremble = 8, rest_x = 12416, rest_y = -12096, rest_z = 17792;
+constexpr s32 part_bank = 12, pulsed_model = 44;
+constexpr Routine random_offset = resident_80070698, run_scene_states = resident_object_step_state_table;
+
+constexpr s16 passage_x = 12761;  // the follower is made once the reference has gone below it
+constexpr u8 follower_variant = 5, follower_sub_type = 0;
+
+void end_scene(Ref<PulsingProp> self) {
+    self->pulse_third() = pulse_rest;
+    self->pulse_second() = pulse_rest;
+    self->pulse_first() = pulse_rest;
+    self->part_index() = 0;
+    self->draw_flags() |= in_scene;
+}
+
+void pulse(Ref<PulsingProp> self, u8 level) {
+    self->pulse_third() = level;
+    self->pulse_second() = level;
+    self->pulse_first() = level;
+}
+
+/// Answers 1.
+Answer pulse_through_sequence() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<PulsingProp> self{s0};
+    constexpr Int phase{v1}, scene_step{v1}, area_base{s1}, count{v0}, level{v0};
+    constexpr Ref<Prop> follower{v0};
+
+    ROUTINE(0x8012FCE4, 9) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (phase == pulsing) goto pulse_with_sequence;
+        RUN(0x8012FD08, 0x8012FD28, section::pass_short_tree_of_three(phase));
+        if (phase == awaiting_passage) goto await_passage;
+        if (phase != awaiting_scene) goto finish;
+
+        BLOCK(0x8012FD30, 5);
+        area_base = area_number.address;
+        if (scene_signal != scene_cue) goto finish;
+        BLOCK(0x8012FD44, 4);
+        scene_step = self->sub_state();
+        if (scene_step == starting_scene) {
+            BLOCK(0x8012FD64, 4);
+            CALL(resident_object_set_state_table(self, 0, scene_states), 0x8012FD74, 6);
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+            goto finish;
+        }
+        BLOCK(0x8012FD54, 2);
+        if (scene_step != playing_scene) {
+            BLOCK(0x8012FD5C, 2);
+            goto finish;
+        }
+        BLOCK(0x8012FD8C, 2);
+        CALL(run_scene_states(self), 0x8012FD94, 4);
+        if (self->script_status() != ScriptStatus::finished) goto finish;
+        BLOCK(0x8012FDA4, 9);
+        end_scene(self);
+        scene_signal = 0;  // through area_base
+        ++self->state();
+        goto finish;
+
+    pulse_with_sequence:
+        BLOCK(0x8012FDC8, 6);
+        if (sequence_progress < pulse_from_step) goto end_test;
+        BLOCK(0x8012FDE0, 9);
+        if ((self->part_index() += pulse_speed) >= pulse_period) {
+            BLOCK(0x8012FE04, 1);
+            self->part_index() = 0;
+        }
+        JOIN(0x8012FE08, 4);
+        count = self->part_index();
+        if (count == pulse_middle) {
+            BLOCK(0x8012FE18, 6);
+            self->pulse_second() = pulse_rest;
+            self->pulse_first() = pulse_rest;
+            self->pulse_third() = 96;
+            goto tremble;
+        }
+        BLOCK(0x8012FE30, 2);
+        if (s32(count) < pulse_middle) {
+            BLOCK(0x8012FE38, 3);
+            level = -128 - self->part_index_low();
+        } else {
+            BLOCK(0x8012FE44, 3);
+            level = self->part_index_low() + 32;
+        }
+        JOIN(0x8012FE50, 3);
+        pulse(self, level);
+    tremble:
+        BLOCK(0x8012FE5C, 2);
+        CALL(random_offset(tremble), 0x8012FE64, 4);
+        self->x() = v0 + rest_x;
+        CALL(random_offset(tremble), 0x8012FE74, 4);
+        self->y() = v0 + rest_y;
+        CALL(random_offset(tremble), 0x8012FE84, 3);
+        self->z() = v0 + rest_z;
+    end_test:
+        JOIN(0x8012FE90, 5);
+        if (sequence_progress < pulse_until_step) goto finish;
+        BLOCK(0x8012FEA4, 3);
+        CALL(set_part_model(self->part(0), part_bank, pulsed_model), 0x8012FEB0, 7);
+        {
+            const u8 flags = self->draw_flags();
+            const u8 was = self->state();
+            self->draw_flags() = flags & ~in_scene;
+            self->state() = was + 1;
+        }
+        goto finish;
+
+    await_passage:
+        BLOCK(0x8012FECC, 5);
+        if (ref_position->x() >= passage_x) goto finish;
+        BLOCK(0x8012FEE0, 4);
+        CALL(resident_actor_alloc(0, 1, 3, 16), 0x8012FEF0, 3);
+        if (follower) {
+            BLOCK(0x8012FEFC, 9);
+            make_prop(follower, follower_variant, follower_sub_type, self);
+        }
+        JOIN(0x8012FF20, 4);
+        ++self->state();
+    finish:
+        JOIN(0x8012FF30, 2);
+        CALL(update_actor_matrix(self), 0x8012FF38, 7);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012FCE4, stage_z_props::pulse_through_sequence());

@@ -1,0 +1,88 @@
+// The step of a prop that its parent holds for a while, then throws up in an arc to land with an effect.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+enum Flight : u8 { starting, held, flying, landed };
+
+constexpr int hold_frames = 16;
+constexpr s16 throw_rise = -8192, throw_gravity = 640, throw_drift = -2304;  // 8.8 per frame
+constexpr s16 landing_y = -7992, effect_height = 120;
+constexpr int throw_sound = 9, throw_pitch = 6, landing_sound = 7;
+constexpr s32 landing_effect = 8, landing_effect_bias = 30;
+constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
+
+/// Ends the prop as soon as the main actor is out of the room, whatever the flight has come to. Answers 3.
+Answer hold_throw_and_land() {
+    constexpr Frame frame{56, 40, s0, ra, s1};
+    constexpr LocalRecord<Position> landing_spot{24};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<Actor> parent{s1}, effect{s1};
+    constexpr Int flight{v1};
+
+    ROUTINE(0x8012FF54, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        flight = self->sub_state();
+        if (flight != held) {
+            RUN(0x8012FF7C, 0x8012FF9C, section::pass_short_tree_of_three(flight));
+            if (flight == flying) goto fly;
+            if (flight != starting) goto check_room;
+            BLOCK(0x8012FFA4, 3);
+            self->sub_state() = held;
+            self->timer() = hold_frames;
+        }
+        JOIN(0x8012FFB0, 7);
+        if (--self->timer() == 0) {
+            BLOCK(0x8012FFCC, 13);
+            self->vertical_speed() = throw_rise;
+            self->fall_speed() = throw_gravity;
+            self->motion_x() = throw_drift;
+            ++self->sub_state();
+            CALL(play_sound(throw_sound, throw_pitch, 0), 0x80130000, 1);
+        }
+        JOIN(0x80130004, 5);
+        CALL(place_on_parts(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
+             0x80130018, 2);
+        goto check_room;
+
+    fly:
+        BLOCK(0x80130020, 17);
+        {
+            const s16 drift = self->motion_x(), rise = self->vertical_speed();
+            self->fine_x() += drift << 8;
+            self->fine_y() += rise << 8;
+            self->vertical_speed() = rise + self->fall_speed();
+        }
+        if (self->y() < landing_y) goto flying_on;
+        BLOCK(0x80130064, 13);
+        self->y() = landing_y;
+        landing_spot->x() = self->x();
+        landing_spot->y() = self->y() - effect_height;
+        landing_spot->z() = self->z();
+        CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_bias), 0x80130098, 8);
+        effect = v0;
+        if (effect) mark_as_child(effect);
+        CALL(play_sound(landing_sound, 0, 0), 0x801300B8, 4);
+        ++self->sub_state();
+    flying_on:
+        JOIN(0x801300C8, 1);
+    check_room:
+        JOIN(0x801300CC, 4);
+        v0 = PropLife::ending;
+        if (!in_room) {
+            BLOCK(0x801300DC, 1);
+            self->main_state() = PropLife::ending;
+        }
+        BLOCK(0x801300E0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012FF54, stage_z_props::hold_throw_and_land());

@@ -1,0 +1,272 @@
+// The props that are thrown up to bounce: their set-up by sub-type, and the two run routines that fly them.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+constexpr Ref<Prop> self{s0};
+
+// ---- set-up ----
+
+constexpr s32 launched_model = 47, other_launched_model = 48;
+constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
+constexpr s16 base_spin = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
+
+/// Answers 0 for sub-type 0, the launch gravity for the others, or what attach_model answered when it refused.
+Answer place_for_launch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int sub_type{v0}, model{a2}, refused{v0}, sub_type_again{v1};
+
+    ROUTINE(0x8012F0F4, 8) {
+        frame.open();
+        self = a0;
+        sub_type = self->selector();
+        model = launched_model;
+        if (sub_type != 0) {
+            BLOCK(0x8012F114, 2);
+            CALL(resident_rand(), 0x8012F11C, 3);
+            model = launched_model;
+            if (!(v0 & 1)) {
+                BLOCK(0x8012F128, 1);
+                model = other_launched_model;
+            }
+        }
+        JOIN(0x8012F12C, 3);
+        CALL(attach_model(self, model_bank, model), 0x8012F138, 2);
+        if (refused) goto finish;
+        BLOCK(0x8012F140, 4);
+        sub_type_again = self->selector();
+        if (sub_type_again == 0) goto beside_the_reference;
+        BLOCK(0x8012F150, 2);
+        if (sub_type_again == 1) goto at_the_first_point;
+        BLOCK(0x8012F158, 2);
+        goto at_a_far_point;
+
+    beside_the_reference:
+        BLOCK(0x8012F160, 11);
+        self->y() = -13135;
+        {
+            const u16 x = u16(ref_position->x()) - 62;
+            const u16 z = u16(ref_position->z()) + 82;
+            self->x() = x;
+            self->z() = z;
+        }
+        goto launch;
+
+    at_the_first_point:
+        BLOCK(0x8012F18C, 2);
+        self->x() = 12607;
+        CALL(resident_rand(), 0x8012F194, 6);
+        self->y() = (v0 & 0xFF) - 12500;
+        self->z() = 16622;
+        CALL(resident_rand(), 0x8012F1AC, 7);
+        v0 = base_spin - (v0 & 3) * 288;
+        goto set_spin;
+
+    at_a_far_point:
+        BLOCK(0x8012F1C8, 2);
+        CALL(resident_rand(), 0x8012F1D0, 3);
+        if (v0 & 1) {
+            BLOCK(0x8012F1DC, 5);
+            self->x() = 13240;
+            self->y() = -12700;
+            v1 = 16733;
+        } else {
+            BLOCK(0x8012F1F0, 5);
+            self->x() = 12840;
+            self->y() = -12400;
+            v1 = 16800;
+        }
+        JOIN(0x8012F204, 2);
+        self->z() = v1;
+        CALL(resident_rand(), 0x8012F20C, 5);
+        self->y() = u16(self->y()) + (v0 & 0x7F);
+        CALL(resident_rand(), 0x8012F220, 2);
+        v0 = (v0 & 0x3FF) + base_spin;
+    set_spin:
+        JOIN(0x8012F228, 1);
+        self->speed() = v0;
+    launch:
+        JOIN(0x8012F22C, 4);
+        if ((v0 = self->selector()) == 0) goto finish;
+        BLOCK(0x8012F23C, 2);
+        CALL(resident_cos(launch_direction), 0x8012F244, 4);
+        self->motion_x() = s32(v0) >> 4;
+        CALL(resident_sin(launch_direction), 0x8012F254, 7);
+        self->motion_z() = s32(0 - v0) >> 4;
+        self->vertical_speed() = launch_rise;
+        self->fall_speed() = v0 = launch_gravity;
+    finish:
+        BLOCK(0x8012F270, 4);
+        return frame.ret();
+    }
+}
+
+// ---- flight ----
+
+enum Bounce : u8 { launching, first_flight, last_flight, bounced };
+
+constexpr s16 floor_y = -12090, fastest_fall = 10240;
+constexpr int flight_turn = 32, flight_roll = -168;
+
+/// One step of the tumbling fall: answers true when the prop has reached the floor.
+Answer fly() {
+    constexpr Int rise{v1}, speed{v0};
+
+    SECTION(0) {
+        BLOCK(0x00, 8);
+        self->roll() += flight_roll;
+        self->heading() += flight_turn;
+        CALL(resident_80041A1C(self, 1), 0x20, 13);
+        rise = self->vertical_speed();
+        {
+            const s32 y = self->fine_y() + (rise << 8);
+            speed = s16(rise + self->fall_speed());
+            self->vertical_speed() = speed;
+            self->fine_y() = y;
+        }
+        if (speed >= fastest_fall) {
+            BLOCK(0x54, 2);
+            self->vertical_speed() = fastest_fall;
+        }
+        JOIN(0x5C, 5);
+        return done(self->y() >= floor_y);
+    }
+}
+
+// The first sub-type slides down to the brink and throws itself off.
+constexpr s16 brink_y = -12357, slide_speed = 40, slide_roll = 56;
+constexpr s32 slide_direction = 2100;
+constexpr s16 slide_launch_rise = -8192, slide_rebound = -7168;
+constexpr s32 slide_rumble_strength = 192, slide_rumble_frames = 4;
+
+void land_on_floor() {
+    self->y() = floor_y;
+    const u8 bounces = self->state();
+    self->heading() = 0;
+    self->roll() = 0;
+    self->vertical_speed() = slide_rebound;
+    self->state() = bounces + 1;
+}
+
+Answer slide_and_bounce() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1}, height{v0};
+
+    ROUTINE(0x8012F280, 9) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        a1 = 1;
+        if (step >= bounced) {
+            BLOCK(0x8012F2BC, 3);
+            if (step == bounced) goto wait_for_room;
+            BLOCK(0x8012F2C8, 2);
+            goto finish;
+        }
+        BLOCK(0x8012F2A4, 2);
+        if (step != launching) {
+            BLOCK(0x8012F2B4, 2);
+            goto flight;
+        }
+        BLOCK(0x8012F2AC, 2);
+        BLOCK(0x8012F2D0, 10);
+        {
+            const s16 roll = self->roll() + slide_roll;
+            height = s16(self->y() + slide_speed);
+            self->y() = height;
+            self->roll() = roll;
+        }
+        if (height < brink_y) goto step_ends;
+        BLOCK(0x8012F2F8, 6);
+        self->vertical_speed() = slide_launch_rise;
+        self->fall_speed() = launch_gravity;
+        CALL(resident_cos(slide_direction), 0x8012F310, 3);
+        self->motion_x() = v0;
+        CALL(resident_sin(slide_direction), 0x8012F31C, 9);
+        self->motion_z() = 0 - v0;
+        self->speed() = slide_speed;
+        CALL(resident_800521F4(0, 0, slide_rumble_strength, slide_rumble_frames), 0x8012F340, 3);
+        ++self->state();
+        goto finish;
+
+    flight:
+        RUN(0x8012F34C, 0x8012F3A8, fly());
+        if (!passed()) goto step_ends;
+        BLOCK(0x8012F3BC, 7);
+        land_on_floor();
+    step_ends:
+        JOIN(0x8012F3D8, 2);
+        goto finish;
+
+    wait_for_room:
+        BLOCK(0x8012F3E0, 4);
+        if (!in_room) {
+            BLOCK(0x8012F3F0, 1);
+            self->main_state() = step;
+        }
+    finish:
+        BLOCK(0x8012F3F4, 4);
+        return frame.ret();
+    }
+}
+
+// The later sub-types start in flight; each rebound is weaker, and each landing halves the spin.
+constexpr s16 reversing_below_z = 16181, first_rebound = -7168, rebound_loss = 200;
+
+Answer fly_and_bounce() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012F404, 8) {
+        frame.open();
+        self = a0;
+        if (self->selector() == 1) {
+            BLOCK(0x8012F424, 4);
+            if (self->speed() >= 0) {
+                BLOCK(0x8012F434, 5);
+                v1 = 0 - u16(self->speed());
+                if (self->z() < reversing_below_z) {
+                    BLOCK(0x8012F448, 1);
+                    self->speed() = v1;
+                }
+            }
+        }
+        JOIN(0x8012F44C, 4);
+        step = self->state();
+        if (step >= bounced) {
+            BLOCK(0x8012F45C, 2);
+            if (step == bounced) {
+                BLOCK(0x8012F464, 3);
+                self->main_state() = PropLife::ending;
+            }
+            goto finish;
+        }
+        BLOCK(0x8012F470, 2);
+        RUN(0x8012F478, 0x8012F4D4, fly());
+        if (!passed()) goto step_ends;
+        BLOCK(0x8012F4E8, 19);
+        self->y() = floor_y;
+        {
+            const u8 bounces = self->state() + 1;
+            self->heading() = 0;
+            self->roll() = 0;
+            self->state() = bounces;
+            self->speed() = self->speed() >> 1;
+            self->vertical_speed() = rebound_loss * bounces + first_rebound;
+        }
+    step_ends:
+        JOIN(0x8012F534, 1);
+    finish:
+        BLOCK(0x8012F538, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012F0F4, stage_z_props::place_for_launch());
+BODY(stage_z, func_8012F280, stage_z_props::slide_and_bounce());
+BODY(stage_z, func_8012F404, stage_z_props::fly_and_bounce());

@@ -1,0 +1,220 @@
+// The prop class: stage set pieces whose variant picks a set-up case and a run case of one behaviour routine.
+//
+// Some variants bind an image from the overlay's model table, some are built of part records, some fall, bounce or
+// follow a part of their parent, one is a gate that rises. The larger variants have routines of their own.
+#pragma once
+
+#include "game/game.h"
+#include "game/sprite_actor.h"
+
+namespace stage_z_props {
+
+using namespace actor_presets;
+
+/// Values of Prop::main_state. A dormant prop is left alone; an ending one is handed back on every step.
+struct PropLife {
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::ending, ending = Life::released };
+};
+
+struct Prop : sprite_actor::SpriteActor {
+    FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
+    FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
+    FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
+    // The thirteen-part prop shakes where the image props keep their scale.
+    FIELD(s16, shake_amplitude, 0x7A)
+    FIELD(u16, shake_phase, 0x7C)
+    FIELD(s16, shake_mask, 0x7E)  // nonzero while it shakes; the effects come on frames with none of its bits
+};
+
+/// A step along a record's part words, for a register that walks them: `link->part()` is the part of its index.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+/// An entry of the part tables: where a part sits and how it is turned.
+struct PartPose : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, pitch, 6)
+    FIELD(s16, heading, 8)
+    FIELD(s16, roll, 10)
+};
+
+/// `link` is the owner's, and is read again for each store.
+inline void pose_part(Cell<Ptr<Part>> link, Ptr<PartPose> pose) {
+    link->offset_x() = pose->x();
+    link->offset_y() = pose->y();
+    link->offset_z() = pose->z();
+    link->pitch() = pose->pitch();
+    link->heading() = pose->heading();
+    link->roll() = pose->roll();
+}
+
+inline constexpr Routine prop_behaviour{0x801300F4};
+inline constexpr u32 variant_count = 18;
+
+inline constexpr Table<u32> prop_setup_table{0x80109EE8}, prop_run_table{0x80109F30};
+inline constexpr Address model_table = 0x80140E40;
+inline constexpr Cell<u32> model_images = resource_ptr_table[10];
+
+// ---- progress that the props follow ----
+
+/// A counter that several props test and advance in turn.
+inline constexpr Cell<u8> sequence_progress{0x800BF9C6};
+/// The upper nibble counts how many parts of the thirteen-part prop's second group, from the last down, stand at
+/// their full height; at least two always do.
+inline constexpr Cell<u8> raised_parts{0x800BF9C4};
+/// One bit for each of the image props that a first record claims: the first gets sub-type 0, later ones 1.
+inline constexpr Cell<u8> sub_type_claims{0x800BF9C0};
+/// Bit 0x04 lets the gate rise; the gate sets 0x08 once it has risen.
+inline constexpr Cell<u8> gate_flags{0x800BF9BE};
+inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
+/// The task that decides where the lowered prop starts.
+inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
+/// In its second form the area has none of the props that check this bit.
+inline constexpr u16 area_freed = 0x20;
+
+inline bool area_is_freed() { return freed_areas & area_freed; }
+
+// ---- the variants' own routines ----
+
+inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8}, run_drop{0x8012EF0C},
+    set_up_launch{0x8012F0F4}, bounce_first_sub_type{0x8012F280}, bounce_later_sub_types{0x8012F404},
+    build_thirteen_parts{0x8012F548}, shake_prop{0x8012F7C0}, run_staged_sequence{0x8012F8E8},
+    run_gated_pulse{0x8012FCE4}, launch_and_land{0x8012FF54};
+
+/// Makes a fresh record a prop of the variant. Its spawn flags are read before the first store and written last.
+inline s32 make_prop(Ptr<Prop> prop, u8 variant, Ptr<Actor> parent) {
+    const u8 flags = prop->spawn_flags();
+    prop->behaviour() = prop_behaviour;
+    prop->variant() = variant;
+    prop->parent() = parent;
+    return prop->spawn_flags() = flags | 0x80;
+}
+
+/// The same with a sub-type, stored after the variant.
+inline s32 make_prop(Ptr<Prop> prop, u8 variant, u8 sub_type, Ptr<Actor> parent) {
+    const u8 flags = prop->spawn_flags();
+    prop->behaviour() = prop_behaviour;
+    prop->variant() = variant;
+    prop->selector() = sub_type;
+    prop->parent() = parent;
+    return prop->spawn_flags() = flags | 0x80;
+}
+
+/// Stores the image bank and binds the image: the first half of every image prop's set-up.
+inline Call bind_image(Ptr<Prop> prop, s32 image) {
+    prop->resource() = model_images;
+    return attach_sprite(prop, model_table, image);
+}
+
+inline constexpr s32 scaled_image = 13, scaled_image_size = 6144;
+
+/// The stores of the scaled image prop after its image is bound, up to the last three that it shares.
+inline s32 scale_image(Ptr<Prop> prop) {
+    prop->draw_flags() = 1;
+    prop->draw_type() = sprite_actor::scaled_sprite;
+    prop->palette() = 0;
+    set_sprite_scale(prop, scaled_image_size);
+    return scaled_image_size;
+}
+
+/// The last stores of the image props that claim no sub-type.
+inline void finish_image(Ptr<Prop> prop) {
+    prop->spin() = 0;
+    prop->flip() = 0;
+    prop->part_count() = 0;
+}
+
+// Images that the other props bind; all but the plain one claim a sub-type.
+inline constexpr s32 plain_image = 18, tilted_image = 11;
+inline constexpr s32 first_claimed_image = 3, second_claimed_image = 5, third_claimed_image = 4;
+inline constexpr s16 tilted_image_spin = -1024;
+
+/// Up to the last three stores that it shares with the scaled image.
+inline void set_up_plain_image(Ptr<Prop> prop) {
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->draw_type() = sprite_actor::plain_sprite;
+}
+
+inline void set_up_tilted_image(Ptr<Prop> prop) {
+    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->spin() = tilted_image_spin;
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->flip() = 1;
+    prop->part_count() = 0;
+}
+
+inline void set_up_upright_image(Ptr<Prop> prop) {
+    prop->draw_type() = sprite_actor::plain_sprite;
+    prop->draw_flags() = 0;
+    prop->palette() = 0;
+    prop->spin() = 0;
+    prop->flip() = 0;
+    prop->part_count() = 0;
+}
+
+// ---- placed props, which take a model of bank 12 ----
+
+inline constexpr s32 model_bank = 12;
+inline constexpr s32 lowered_model = 20, waiting_model = 39, leading_model = 40, following_model = 41,
+                     parent_model = 44;
+inline constexpr s16 placed_heading = -375;
+/// Once the boundary task is done the parent prop makes a child of this variant and sub-type.
+inline constexpr u8 child_variant = 5, child_sub_type = 1;
+inline constexpr u8 lowered_at_rest = 2, parent_with_child = 3;  // sub-states
+inline constexpr s16 lowered_start_y = -11100;
+
+inline s32 end_in_freed_area(Ptr<Prop> prop) { return prop->main_state() = PropLife::ending; }
+
+/// From this step of the sequence on, the props of the resting case are dormant.
+inline constexpr u8 dormant_from_step = 21;
+
+// ---- the rising gate ----
+
+/// The gate rises while its flag lets it, grinding every fourth frame, until it is a little above its top; then it
+/// settles there and tells. The sub-state is read in the caller's block, and the last block, which raises the
+/// sub-state, has `last_count` instructions.
+inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
+    constexpr s16 past_top = -12045, top = -12032;
+    constexpr int step = 8, grind_sound = 143;
+    constexpr Int gate_state{v1};
+
+    SECTION(0) {
+        gate_state = self->state();
+        if (gate_state != 0) {
+            BLOCK(0x00, 2);
+            if (gate_state == 1) goto arrived;
+            BLOCK(0x08, 2);
+            return done();
+        }
+        BLOCK(0x10, 6);
+        if (!(gate_flags & gate_may_rise)) return done();
+        BLOCK(0x28, 9);
+        if ((self->y() -= step) < past_top) goto next_state;
+        BLOCK(0x4C, 5);
+        if (run_pass_count & 3) return done();
+        BLOCK(0x60, 3);
+        CALL(play_sound(grind_sound, 0, 0), 0x6C, 2);
+        return done();
+
+    arrived:
+        BLOCK(0x74, 7);
+        self->y() = top;
+        gate_flags |= gate_has_risen;
+    next_state:
+        JOIN(0x90, last_count);
+        ++self->state();
+        return done();
+    }
+}
+
+/// The closing step's stores, after update_actor_matrix: shown this step.
+inline s32 mark_shown(Ptr<Prop> prop) { return prop->visible() = 1; }
+
+}  // namespace stage_z_props

@@ -1,0 +1,83 @@
+// Run cases of the prop class that also stand as routines of their own, which the host enters by address.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+/// Answers what advance_sprite_animation answered.
+Answer animate_image() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Prop> self{a0};
+
+    ROUTINE(0x8013084C, 5) {
+        frame.open();
+        mark_shown(self);
+        CALL(advance_sprite_animation(self), 0x80130860, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 1.
+Answer run_gate() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x801308D8, 8) {
+        frame.open();
+        self = a0;
+        RUN(0x801308F8, 0x80130988, raise_gate(self, 4));
+        JOIN(0x80130998, 2);
+        CALL(update_actor_matrix(self), 0x801309A0, 6);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+/// Rests once the sequence has gone past it. Answers 1.
+Answer rest_after_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130C00, 8) {
+        frame.open();
+        self = a0;
+        if (sequence_progress >= dormant_from_step) {
+            BLOCK(0x80130C20, 2);
+            self->main_state() = PropLife::dormant;
+        }
+        JOIN(0x80130C28, 2);
+        CALL(update_actor_matrix(self), 0x80130C30, 6);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+/// Launches and lands first when it is of the first sub-type. Answers what advance_sprite_animation answered.
+Answer animate_launched_image() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130E40, 8) {
+        frame.open();
+        self = a0;
+        if (self->selector() == 0) {
+            BLOCK(0x80130E60, 2);
+            CALL(launch_and_land(self), 0x80130E68, 1);
+        }
+        BLOCK(0x80130E6C, 3);
+        mark_shown(self);
+        CALL(advance_sprite_animation(self), 0x80130E78, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8013084C, stage_z_props::animate_image());
+BODY(stage_z, func_801308D8, stage_z_props::run_gate());
+BODY(stage_z, func_80130C00, stage_z_props::rest_after_sequence());
+BODY(stage_z, func_80130C80, stage_z_props::rest_after_sequence());
+BODY(stage_z, func_80130D20, stage_z_props::animate_image());
+BODY(stage_z, func_80130E40, stage_z_props::animate_launched_image());
+BODY(stage_z, func_80130F10, stage_z_props::animate_launched_image());
+BODY(stage_z, func_80130FE0, stage_z_props::animate_launched_image());
+BODY(stage_z, func_801310B0, stage_z_props::animate_launched_image());

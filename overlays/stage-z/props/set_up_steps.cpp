@@ -1,0 +1,197 @@
+// Set-up cases of the prop class that also stand as routines of their own, which the host enters by address.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+constexpr Int refused{v0};
+
+Answer set_up_scaled_image() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x801307E0, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, scaled_image), 0x8013080C, 16);
+        scale_image(self);
+        finish_image(self);
+        return frame.ret(scaled_image_size);
+    }
+}
+
+/// Answers what attach_model answered, or 3 in the freed area.
+Answer set_up_lowered_prop() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Prop> self{a0};
+
+    ROUTINE(0x80130870, 9) {
+        frame.open();
+        if (area_is_freed()) {
+            BLOCK(0x80130894, 2);
+            v0 = end_in_freed_area(self);
+            goto finish;
+        }
+        BLOCK(0x8013089C, 4);
+        if (lowered_prop_task == task_done) {
+            BLOCK(0x801308AC, 2);
+            self->state() = lowered_at_rest;
+        } else {
+            BLOCK(0x801308B4, 2);
+            self->y() = lowered_start_y;
+        }
+        BLOCK(0x801308BC, 3);
+        CALL(attach_model(self, model_bank, lowered_model), 0x801308C8);
+    finish:
+        BLOCK(0x801308C8, 4);
+        return frame.ret();
+    }
+}
+
+/// Waits for the boundary task, or once it is done makes its child. Answers placed_heading, or 3 in the freed area.
+Answer set_up_parent_prop() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0}, child{v0};
+    constexpr Int model{a2};
+
+    ROUTINE(0x80130AFC, 11) {
+        frame.open();
+        self = a0;
+        if (area_is_freed()) {
+            BLOCK(0x80130B28, 2);
+            v0 = end_in_freed_area(self);
+            goto finish;
+        }
+        BLOCK(0x80130B30, 4);
+        model = waiting_model;
+        if (boundary_task != task_done) {
+            BLOCK(0x80130B98, 2);
+            self->sub_state() = 0;
+            scene_signal = 0;
+        } else {
+            BLOCK(0x80130B40, 5);
+            CALL(resident_actor_alloc(0, 1, 3, 16), 0x80130B54, 3);
+            if (child) {
+                BLOCK(0x80130B60, 10);
+                make_prop(child, child_variant, child_sub_type, self);
+            }
+            JOIN(0x80130B88, 4);
+            self->state() = parent_with_child;
+            model = parent_model;
+        }
+        BLOCK(0x80130BA0, 3);
+        CALL(attach_model(self, model_bank, model), 0x80130BAC, 2);
+        if (refused == 0) {
+            BLOCK(0x80130BB4, 1);
+            self->heading() = placed_heading;
+        }
+        v0 = placed_heading;
+    finish:
+        BLOCK(0x80130BB8, 4);
+        return frame.ret();
+    }
+}
+
+/// One of the props that follow the parent prop, with the model of its place. Answers placed_heading.
+Answer set_up_placed_prop(s32 model) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130BC8, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, model), 0x80130BE4, 2);
+        if (refused == 0) {
+            BLOCK(0x80130BEC, 1);
+            self->heading() = placed_heading;
+        }
+        BLOCK(0x80130BF0, 4);
+        return frame.ret(placed_heading);
+    }
+}
+
+/// The prop of the plain image. Answers its draw type.
+Answer set_up_plain_image_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130CC8, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, plain_image), 0x80130CF4, 11);
+        set_up_plain_image(self);
+        finish_image(self);
+        return frame.ret(sprite_actor::plain_sprite);
+    }
+}
+
+// The claims leave the flag byte as it was in v1 and area_number's address, their base, in a0.
+constexpr Int old_claims{v1}, base{a0};
+
+/// The prop of the tilted image, which claims the first bit. Answers the claims with that bit.
+Answer set_up_tilted_image_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr u8 claim = 0x01;
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130DB4, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, tilted_image), 0x80130DE0, 16);
+        set_up_tilted_image(self);
+        base = area_number.address;
+        old_claims = sub_type_claims;
+        a1 = 1;
+        v0 = old_claims | claim;
+        if (old_claims & claim) {
+            BLOCK(0x80130E2C, 1);
+            self->selector() = a1;
+        } else {
+            BLOCK(0x80130E20, 3);
+            sub_type_claims = v0;
+            self->selector() = 0;
+        }
+        BLOCK(0x80130E30, 4);
+        return frame.ret();
+    }
+}
+
+/// A prop of an upright image, which claims its bit. Answers 1 when it was claimed before, else the new claims.
+Answer set_up_upright_image_step(s32 image, u8 claim) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Prop> self{s0};
+
+    ROUTINE(0x80130E88, 11) {
+        frame.open();
+        self = a0;
+        CALL(bind_image(self, image), 0x80130EB4, 14);
+        set_up_upright_image(self);
+        base = area_number.address;
+        old_claims = sub_type_claims;
+        v0 = 1;
+        if (old_claims & claim) {
+            BLOCK(0x80130EFC, 1);
+            self->selector() = v0;
+        } else {
+            BLOCK(0x80130EEC, 4);
+            sub_type_claims = v0 = old_claims | claim;
+            self->selector() = 0;
+        }
+        BLOCK(0x80130F00, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_801307E0, stage_z_props::set_up_scaled_image());
+BODY(stage_z, func_80130870, stage_z_props::set_up_lowered_prop());
+BODY(stage_z, func_80130AFC, stage_z_props::set_up_parent_prop());
+BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::leading_model));
+BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::following_model));
+BODY(stage_z, func_80130CC8, stage_z_props::set_up_plain_image_step());
+BODY(stage_z, func_80130DB4, stage_z_props::set_up_tilted_image_step());
+BODY(stage_z, func_80130E88, stage_z_props::set_up_upright_image_step(stage_z_props::first_claimed_image, 0x02));
+BODY(stage_z, func_80130F58, stage_z_props::set_up_upright_image_step(stage_z_props::second_claimed_image, 0x04));
+BODY(stage_z, func_80131028, stage_z_props::set_up_upright_image_step(stage_z_props::third_claimed_image, 0x08));

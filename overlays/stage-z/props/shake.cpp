@@ -1,0 +1,64 @@
+// The shaking of the thirteen-part prop: its top part sways, the whole trembles about its place, and effects break off.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+constexpr int swaying_part = 12;
+constexpr s32 tremble = 8;
+constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
+constexpr u8 effects_until_step = 18;  // of sequence_progress
+constexpr s32 effect_bias = -20;
+constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
+constexpr Routine random_offset = resident_80070698;
+
+Answer shake() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<Prop> self{s0};
+    constexpr Ref<Actor> effect{v0};
+
+    ROUTINE(0x8012F7C0, 5) {
+        frame.open();
+        self = a0;
+        CALL(resident_rand(), 0x8012F7D4, 7);
+        a0 = s16(self->shake_phase() + (v0 & 0x7FF));
+        self->shake_phase() = a0;
+        CALL(resident_sin(a0), 0x8012F7F0, 9);
+        self->part(swaying_part)->pitch() = mul(v0, self->shake_amplitude()) >> 12;
+        CALL(random_offset(tremble), 0x8012F814, 4);
+        self->x() = v0 + rest_x;
+        CALL(random_offset(tremble), 0x8012F824, 4);
+        self->y() = v0 + rest_y;
+        CALL(random_offset(tremble), 0x8012F834, 8);
+        self->z() = v0 + rest_z;
+        if (sequence_progress >= effects_until_step) goto finish;
+        BLOCK(0x8012F854, 6);
+        if (run_pass_count & self->shake_mask()) goto finish;
+        BLOCK(0x8012F86C, 2);
+        CALL(resident_800310F4(first_effect, effect_bias), 0x8012F874, 3);
+        if (effect) {
+            BLOCK(0x8012F880, 4);
+            mark_as_child(effect);
+        }
+        JOIN(0x8012F890, 2);
+        CALL(resident_800310F4(second_effect, effect_bias), 0x8012F898, 3);
+        if (effect) {
+            BLOCK(0x8012F8A4, 4);
+            mark_as_child(effect);
+        }
+        JOIN(0x8012F8B4, 2);
+        CALL(resident_800310F4(third_effect, effect_bias), 0x8012F8BC, 3);
+        if (effect) {
+            BLOCK(0x8012F8C8, 4);
+            mark_as_child(effect);
+        }
+    finish:
+        JOIN(0x8012F8D8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012F7C0, stage_z_props::shake());

@@ -1,0 +1,109 @@
+// The prop class's spawners, and the request of a record by its id that marks the record as they do.
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+/// (parent, sub-type): a prop of the variant, or 0 when no record was free.
+Answer spawn_with_sub_type(u8 variant) {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> parent{s0};
+    constexpr Int sub_type{s1};
+    constexpr Ref<Prop> prop{v0};
+
+    ROUTINE(0x801309B8, 11) {
+        frame.open();
+        parent = a0;
+        sub_type = a1;
+        CALL(resident_actor_alloc(0, 1, 3, 16), 0x801309E4, 3);
+        if (prop) {
+            BLOCK(0x801309F0, 9);
+            make_prop(prop, variant, u8(sub_type), parent);
+        }
+        BLOCK(0x80130A14, 6);
+        return frame.ret();
+    }
+}
+
+/// (parent, offset): a prop of variant 13 plus the offset, or 0. The record is left in a0 too.
+Answer spawn_by_offset() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr u8 first_variant = 13;
+    constexpr Int offset{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<Prop> prop{v0};
+
+    ROUTINE(0x80130D44, 11) {
+        frame.open();
+        parent = a0;
+        offset = a1;
+        CALL(resident_actor_alloc(0, 0, 3, 16), 0x80130D70, 3);
+        a0 = prop;
+        if (prop) {
+            BLOCK(0x80130D7C, 8);
+            v1 = make_prop(prop, u8(offset + first_variant), parent);
+        }
+        BLOCK(0x80130D9C, 6);
+        return frame.ret();
+    }
+}
+
+/// (parent): a prop of variant 17, or 0. The record is left in a0 too.
+Answer spawn_last_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr u8 last_variant = 17;
+    constexpr Ref<Actor> parent{s0};
+    constexpr Ref<Prop> prop{v0};
+
+    ROUTINE(0x801310F8, 9) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(0, 1, 3, 16), 0x8013111C, 3);
+        a0 = prop;
+        if (prop) {
+            BLOCK(0x80131128, 8);
+            v1 = make_prop(prop, last_variant, parent);
+        }
+        BLOCK(0x80131148, 5);
+        return frame.ret();
+    }
+}
+
+/// (position or 0, id): the record of the id, placed at the position when one is given, and marked. v0 is left
+/// with the new mark, or 0; v1 with the record.
+Answer request_by_id() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr s32 depth_bias = -20;
+    constexpr Int position{a0}, id{a1};
+    constexpr Ref<Actor> record{v1};
+
+    ROUTINE(0x80130AA0, 5) {
+        frame.open();
+        if (position == 0) {
+            BLOCK(0x80130AB4, 2);
+            CALL(resident_800310F4(id, depth_bias), 0x80130ABC, 2);
+            record = v0;
+        } else {
+            BLOCK(0x80130AC4, 3);
+            CALL(spawn_effect_at(id, position, depth_bias), 0x80130AD0, 1);
+            record = v0;
+        }
+        JOIN(0x80130AD4, 2);
+        v0 = 0;
+        if (record) {
+            BLOCK(0x80130ADC, 4);
+            v0 = record->spawn_flags() |= 0x80;
+        }
+        BLOCK(0x80130AEC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_801309B8, stage_z_props::spawn_with_sub_type(5));
+BODY(stage_z, func_80130A2C, stage_z_props::spawn_with_sub_type(6));
+BODY(stage_z, func_80130AA0, stage_z_props::request_by_id());
+BODY(stage_z, func_80130D44, stage_z_props::spawn_by_offset());
+BODY(stage_z, func_801310F8, stage_z_props::spawn_last_variant());

@@ -1,0 +1,197 @@
+// The thirteen-part prop's sequence: it answers a request by sliding a part, then follows the sequence progress
+// through six steps, lowering four parts, raising four others and shaking ever harder, until it rests.
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/props/props.h"
+
+namespace stage_z_props {
+namespace {
+
+enum Stage : u8 { answering, in_sequence };
+constexpr Table<u32> sequence_steps{0x80109ED0};
+constexpr u32 step_count = 6;
+
+// ---- answering the request ----
+
+constexpr u32 request = 0x40, answered = 0x80;  // bits of area_signal
+constexpr s16 slid_stop = -96, slide_step = 4;
+constexpr int request_sound = 147, request_pitch = 20, stop_sound = 145, stop_pitch = 33;
+constexpr int first_sliding_part = 4, second_sliding_part = 5;
+
+void answer_request() { area_signal = (area_signal & ~request) | answered; }
+
+// ---- the sequence ----
+
+constexpr int lowered_group = 8, raised_group = 4, group_size = 4;
+constexpr u16 lowering_step = 60;
+constexpr s16 lowered_roll = 2296, raised_height = 56, raising_step = 9;
+constexpr Table<s16> lowered_models{0x8013F34C};  // by part of the first group, once its partner is lowered
+constexpr s32 part_bank = 12;
+
+constexpr u8 progress_begun = 1, progress_raise = 6, progress_raised = 7, progress_shake = 14, progress_end = 21;
+constexpr s16 first_amplitude = 170, amplitude_step = 170, first_mask = 63, last_mask = 3;
+constexpr u16 stage_frames = 128;
+
+constexpr Ref<Prop> self{s0};
+
+Answer run_sequence() {
+    constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
+    constexpr Int stage{v1}, step{v1}, flags_base{s2}, stop{s3}, nibble_count{v0}, index{v1};
+    constexpr Cursor<PartLink> slid_link{s1};
+    constexpr Ref<Part> partner{a0};
+    constexpr Ref<Part> slid{v0};
+
+    ROUTINE(0x8012F8E8, 11) {
+        frame.open();
+        self = a0;
+        stage = self->state();
+        if (stage == answering) goto answer;
+        BLOCK(0x8012F914, 2);
+        if (stage == in_sequence) goto sequence;
+        BLOCK(0x8012F91C, 2);
+        goto finish;
+
+    answer:
+        BLOCK(0x8012F924, 7);
+        flags_base = progress_flags;
+        if (!(area_signal & request)) goto finish;
+        BLOCK(0x8012F940, 3);
+        CALL(play_sound(request_sound, request_pitch, 0), 0x8012F94C, 8);
+        nibble_count = (raised_parts >> 4) + 2;
+        if (s32(nibble_count) >= 5) {
+            BLOCK(0x8012F96C, 10);
+            answer_request();
+            self->sub_state() = 0;
+            ++self->state();
+            goto finish;
+        }
+        BLOCK(0x8012F994, 2);
+        slid_link = word(self) + 4 * first_sliding_part;
+        if (nibble_count == 3) {
+            BLOCK(0x8012F99C, 1);
+            slid_link = word(self) + 4 * second_sliding_part;
+        }
+        BLOCK(0x8012F9A0, 8);
+        stop = slid_stop;
+        slid = slid_link->part();
+        if (slid->offset_y() == slid_stop) goto finish;
+        BLOCK(0x8012F9C0, 6);
+        if ((slid->offset_y() -= slide_step) >= slid_stop + 1) goto finish;
+        BLOCK(0x8012F9D8, 3);
+        CALL(play_sound(stop_sound, stop_pitch, 0), 0x8012F9E4, 9);
+        slid_link->part()->offset_y() = stop;
+        answer_request();
+        goto finish;
+
+    sequence:
+        BLOCK(0x8012FA08, 5);
+        step = self->sub_state();
+        if (word(step) >= step_count) goto shake_test;
+        BLOCK(0x8012FA1C, 7);
+        JUMP(sequence_steps[step])
+        CASE(0x8012FA38, 5) {
+            if (sequence_progress == progress_begun) {
+                BLOCK(0x8012FA4C, 3);
+                self->part_index() = 0;
+                ++self->sub_state();
+            }
+        }
+        CASE(0x8012FA58, 16) {
+            {
+                const s16 i = self->part_index();
+                if ((self->part(lowered_group + i)->roll() -= lowering_step) >= lowered_roll + 1) goto shake_test;
+            }
+            BLOCK(0x8012FA98, 12);
+            {
+                const s16 i = self->part_index();
+                partner = self->part(i);
+                a2 = lowered_models[i];
+            }
+            CALL(set_part_model(partner, part_bank, a2), 0x8012FAC8, 17);
+            self->part(lowered_group + self->part_index())->roll() = lowered_roll;
+            if (++self->part_index() >= group_size) {
+                BLOCK(0x8012FB0C, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8012FB1C, 5);
+            sequence_progress = self->part_index_low() + 1;
+        }
+        CASE(0x8012FB30, 5) {
+            if (sequence_progress != progress_raise) goto shake_test;
+            BLOCK(0x8012FB44, 1);
+            index = 0;
+            do {
+                BLOCK(0x8012FB48, 10);
+                self->part(raised_group + index)->offset_y() += raising_step;
+                index = index + 1;
+            } while (index < group_size);
+            BLOCK(0x8012FB70, 7);
+            if (self->part(raised_group)->offset_y() < raised_height) goto shake_test;
+            BLOCK(0x8012FB8C, 2);
+            index = 0;
+            do {
+                BLOCK(0x8012FB94, 7);
+                self->part(raised_group + index)->offset_y() = raised_height;
+                index = index + 1;
+            } while (index < group_size);
+            BLOCK(0x8012FBB0, 4);
+            sequence_progress = progress_raised;
+            ++self->sub_state();
+        }
+        CASE(0x8012FBC0, 5) {
+            if (sequence_progress != progress_shake) goto shake_test;
+            BLOCK(0x8012FBD4, 2);
+            CALL(spawn_marked_effect(self), 0x8012FBDC, 11);
+            {
+                const u8 was = self->sub_state();
+                self->shake_mask() = first_mask;
+                self->shake_phase() = 0;
+                self->shake_amplitude() = first_amplitude;
+                self->counter() = 0;
+                self->timer() = 0;
+                self->sub_state() = was + 1;
+            }
+        }
+        CASE(0x8012FC08, 4) {
+            if (self->timer() != 0) {
+                BLOCK(0x8012FC18, 2);
+                --self->timer();
+                goto shake_test;
+            }
+            BLOCK(0x8012FC20, 7);
+            if (self->shake_mask() == last_mask) {
+                BLOCK(0x8012FC3C, 1);
+                JOIN(0x8012FC40, 4);
+                ++self->sub_state();
+                goto shake_test;
+            }
+            BLOCK(0x8012FC50, 13);
+            self->timer() = stage_frames;
+            self->shake_mask() = self->shake_mask() >> 1;
+            self->shake_amplitude() += amplitude_step;
+            ++sequence_progress;
+        }
+        CASE(0x8012FC84, 6) {
+            if (sequence_progress >= progress_end) {
+                BLOCK(0x8012FC9C, 1);
+                self->main_state() = PropLife::dormant;
+            }
+        }
+        END_JUMP
+
+    shake_test:
+        JOIN(0x8012FCA0, 4);
+        if (self->shake_mask() != 0) {
+            BLOCK(0x8012FCB0, 2);
+            CALL(shake_prop(self), 0x8012FCB8);
+        }
+    finish:
+        BLOCK(0x8012FCB8, 2);
+        CALL(update_actor_matrix(self), 0x8012FCC0, 9);
+        return frame.ret(mark_shown(self));
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_props
+
+BODY(stage_z, func_8012F8E8, stage_z_props::run_sequence());

@@ -1,0 +1,215 @@
+// The scenery class: objects of eight variants, each built from its own list of parts; one of them runs a short
+// sequence on a part as the stage's progress allows.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z_scenery {
+namespace {
+
+using namespace actor_presets;
+
+/// Values of Actor::main_state, as the prop class has them.
+struct SceneryLife {
+    enum : u8 { set_up = Life::set_up, running = Life::running, dormant = Life::ending, ending = Life::released };
+};
+
+struct Scenery : Actor {
+    FIELD(u8, placed, 0x46)
+    FIELD(u32, sound_handle, 0x60)  // of the sound that the first variant plays until it ends
+    FIELD(u8, moved_part, 0xBF)
+};
+
+/// One part of a list: where it hangs, where it sits, how it is turned and its model.
+struct PartEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(u16, parent_index, 0)
+    FIELD(u16, x, 2)
+    FIELD(u16, y, 4)
+    FIELD(u16, z, 6)
+    FIELD(u16, pitch, 8)
+    FIELD(u16, heading, 10)
+    FIELD(u16, roll, 12)
+    FIELD(s16, model, 14)
+};
+
+/// A step along the record's part words.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0xC0)
+};
+
+constexpr u32 variant_count = 8, sequenced_variant = 6, sounding_variant = 0, step_count = 6;
+constexpr Address scenery_part_counts = 0x8013F300;  // a byte in every two, by variant
+constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109E98}, scenery_step_table{0x80109EB8};
+constexpr s32 part_bank = 12;
+
+constexpr int moved_part = 1;
+constexpr s32 hum_sound = 132;
+constexpr s16 turned_heading = -375;
+constexpr s16 anchor_x = 13120, anchor_y = -12224, anchor_z = 6400;
+constexpr s32 placed_notice = 87;
+
+/// The sequence waits for two values of this byte.
+constexpr Cell<u8> sequence_cue{0x800BF818};
+constexpr u8 first_cue = 2, second_cue = 3;
+constexpr s16 settle_steps = 25;
+constexpr Routine start_part_motion = resident_80072FE0, part_motion_done = resident_80073194,
+                  part_return_done = resident_8007302C, stop_sound = resident_80074AF0;
+
+constexpr Ref<Scenery> self{s2};
+constexpr Cursor<PartLink> link{s1};
+constexpr Cursor<PartEntry> entry{s0};
+constexpr Int made{s3};
+constexpr Ref<Part> part{v0}, sequenced{a1};
+
+Answer set_up() {
+    constexpr Int count{v0};
+
+    SECTION(0x8012E974) {
+        BLOCK(0x8012E974, 12);
+        count = Cell<u8>{scenery_part_counts + 2 * u32(self->variant())};
+        self->part_count() = count;
+        if (object_stack_count < self->part_count()) {
+            BLOCK(0x8012E9A4, 2);
+            self->main_state() = SceneryLife::ending;
+            return done();
+        }
+        BLOCK(0x8012E9AC, 18);
+        self->parts_held() = count;
+        ++self->main_state();
+        entry = scenery_part_lists[self->variant()];
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        made = 0;
+        link = self;
+        if (self->part_count() != 0) {
+            do {
+                BLOCK(0x8012E9F4, 3);
+                CALL(allocate_part_record(), 0x8012EA00, 33);
+                link->part() = part;
+                part->parent_index() = entry->parent_index();
+                link->part()->offset_x() = entry->x();
+                link->part()->offset_y() = entry->y();
+                link->part()->offset_z() = entry->z();
+                link->part()->pitch() = entry->pitch();
+                link->part()->heading() = entry->heading();
+                link->part()->roll() = entry->roll();
+                CALL(set_part_model(link->part(), part_bank, entry->model()), 0x8012EA84, 6);
+                made = made + 1;
+                ++entry;
+                ++link;
+            } while (made < self->part_count());
+        }
+        BLOCK(0x8012EA9C, 9);
+        self->moved_part() = 0;
+        clear_rotation(self);
+        if (word(self->variant()) >= variant_count) return done();
+        BLOCK(0x8012EAC0, 5);
+        JUMP_OUT(scenery_setup_table[self->variant()])
+        CASE(0x8012EAD4, 4) {
+            CALL(play_sound(hum_sound, 0, 0), 0x8012EAE4, 2);
+            self->sound_handle() = v0;
+        }
+        CASE(0x8012EAEC, 3) {
+            self->heading() = turned_heading;
+        }
+        CASE(0x8012EAF8, 20) {
+            self->placed() = 1;
+            self->moved_part() = 1;
+            self->part(moved_part)->offset_x() = anchor_x - u16(self->x());
+            self->part(moved_part)->offset_y() = anchor_y - u16(self->y());
+            self->part(moved_part)->offset_z() = anchor_z - u16(self->z());
+            CALL(resident_80040C00(placed_notice), 0x8012EB48, 2);
+        }
+        END_JUMP
+        return done();
+    }
+}
+
+/// The sequence of the sixth variant. Each step ends with the closing step.
+Answer run_sequence() {
+    SECTION(0x8012EB50) {
+        BLOCK(0x8012EB50, 4);
+        if (self->variant() != sequenced_variant) goto closing;
+        BLOCK(0x8012EB60, 5);
+        sequenced = self->part(moved_part);
+        if (word(self->state()) >= step_count) goto closing;
+        BLOCK(0x8012EB74, 7);
+        JUMP_OUT(scenery_step_table[self->state()])
+        CASE(0x8012EB90, 8) {
+            ++self->state();
+            sequenced->spare_angle() = sequenced->heading();
+            CALL(start_part_motion(self, sequenced), 0x8012EBB0, 2);
+            goto closing;
+        }
+        CASE(0x8012EBB8, 5) {
+            if (sequence_cue != first_cue) goto closing;
+            BLOCK(0x8012EBCC, 3);
+            self->timer() = 0;
+            goto advance;
+        }
+        CASE(0x8012EBD8, 8) {
+            if (++self->timer() < settle_steps) goto closing;
+            BLOCK(0x8012EBF8, 3);
+            CALL(part_motion_done(self, sequenced), 0x8012EC04, 2);
+            if (v0) goto advance;
+            goto closing;
+        }
+        CASE(0x8012EC0C, 5) {
+            if (sequence_cue != second_cue) goto closing;
+            BLOCK(0x8012EC20, 2);
+            goto advance;
+        }
+        CASE(0x8012EC28, 2) {
+            CALL(part_return_done(self, sequenced), 0x8012EC30, 2);
+            if (!v0) goto closing;
+        }
+        END_JUMP
+    advance:
+        JOIN(0x8012EC38, 4);
+        ++self->state();
+    closing:
+        JOIN(0x8012EC48, 4);
+        self->visible() = 1;
+        CALL(update_actor_matrix(self), 0x8012EC58, 2);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012E918, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == SceneryLife::running) goto running;
+        RUN(0x8012E940, 0x8012E96C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(SceneryLife::set_up) {
+            RUN(0x8012E974, 0x8012EB48, set_up());
+        }
+        WHEN(SceneryLife::ending) {
+            BLOCK(0x8012EC60, 4);
+            if (self->variant() == sounding_variant) {
+                BLOCK(0x8012EC70, 3);
+                CALL(stop_sound(self->sound_handle()), 0x8012EC7C);
+            }
+            BLOCK(0x8012EC7C, 2);
+            CALL(release_actor(self), 0x8012EC84);
+        }
+        goto finish;
+
+    running:
+        RUN(0x8012EB50, 0x8012EC58, run_sequence());
+    finish:
+        BLOCK(0x8012EC84, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_scenery
+
+BODY(stage_z, func_8012E918, stage_z_scenery::behave());

@@ -1,0 +1,55 @@
+// An object of fixed size that only needs its visibility tested once it is set up; others end it.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z_sized_object {
+namespace {
+
+constexpr s16 reach = 290, width = 580, top = 300, height = 600;
+
+Answer behave() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> self{a0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8012E024, 6) {
+        frame.open();
+        life = self->main_state();
+        a1 = Life::running;
+        v0 = life < 2;
+        if (life == Life::running) goto running;
+        RUN(0x8012E03C, 0x8012E060, section::pass_tree_of_three(life));
+        v0 = Life::released;
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8012E070, 10);
+            self->reach() = reach;
+            self->width() = width;
+            self->top() = top;
+            self->main_state() = Life::running;
+            self->flags() = ActorFlag::active;
+            self->height() = height;
+            CALL(update_actor_matrix(self), 0x8012E098, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012E0B0, 2);
+            CALL(release_actor(self), 0x8012E0B8);
+        }
+        else {
+            BLOCK(0x8012E068, 2);
+        }
+        goto finish;
+
+    running:
+        BLOCK(0x8012E0A0, 2);
+        CALL(test_visibility(self), 0x8012E0A8, 2);
+    finish:
+        BLOCK(0x8012E0B8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_sized_object
+
+BODY(stage_z, func_8012E024, stage_z_sized_object::behave());

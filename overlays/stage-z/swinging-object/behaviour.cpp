@@ -1,0 +1,194 @@
+// The swinging object's behaviour: set up at the end of an arm from a fixed anchor, in one of two forms, it runs its
+// contact, swing, bounce and placement steps each frame, and while it is held one of the restore steps brings it back.
+#include "game/compare_tree.h"
+#include "game/sprite_actor.h"
+#include "game/stage_z_routines.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+using namespace sprite_actor;
+
+/// Values of Actor::main_state. Others hold it and end it.
+struct MainState {
+    enum : u8 { set_up, active, held, ended };
+};
+
+struct SwingingObject : SpriteActor {
+    FIELD(u8, held_selector, 0x05)
+    FIELD(u8, stretch_cue, 0x08)  // 0 while touched, 240 once it has let go
+    FIELD(s16, swing_next_speed, 0x48)
+    FIELD(s16, swing_speed, 0x4C)
+    FIELD(s16, swing_acceleration, 0x52)
+    FIELD(u8, form, 0x5E)
+    FIELD(u16, anchor_x, 0x60)
+    FIELD(u16, anchor_y, 0x62)
+    FIELD(u16, anchor_z, 0x64)
+    FIELD(s16, rest_length, 0x66)
+    FIELD(s16, arm_length, 0x68)
+    FIELD(s16, swing_state, 0x74)
+    FIELD(s16, bounce_state, 0x76)
+    FIELD(u32, data_cursor, 0x78)
+    FIELD(Routine, data_routine, 0x7C)
+};
+
+// The object's own steps.
+constexpr Routine test_selector{0x8012DFA0}, touch{0x8012DE08}, swing{0x8012D908}, bounce{0x8012DBA0},
+    place_on_arm{0x8012DD44}, restore_first_form{0x8012DE94}, restore_second_form{0x8012DF18},
+    restore_as_it_was{0x8012DF8C};
+
+constexpr Address model_table = 0x80140E40;
+constexpr Cell<u32> model_images = resource_ptr_table[10];
+/// Nonzero: the first form, and the object holds still.
+constexpr Cell<u8> held_still{0x800BF873};
+constexpr Cell<u16> placed_heading{0x1F8001A0};
+constexpr Table<u16> rest_lengths{0x8013F230};
+constexpr Table<u32> held_steps{0x80109E34};
+constexpr u32 held_step_count = 7;
+constexpr Address data_block = 0x8013F81C;
+
+constexpr s32 first_form_image = 12, second_form_image = 8;
+constexpr u8 second_form_draw_type = 21;
+constexpr s16 idle = -1;
+constexpr u8 let_go = 240;
+
+constexpr Ref<SwingingObject> self{s0};
+
+void set_up_first_form() {
+    self->draw_type() = plain_sprite;
+    self->top() = 40;
+    self->draw_flags() = 0;
+    self->height() = 80;
+}
+
+void set_up_second_form() {
+    self->draw_type() = second_form_draw_type;
+    self->top() = 100;
+    self->height() = 140;
+    self->data_cursor() = data_block;
+    self->draw_flags() = 1;
+    self->data_routine() = step_data_cursor;
+}
+
+void set_up_common(Int one) {
+    self->reach() = 40;
+    self->width() = 80;
+    self->stretch_cue() = let_go;
+    self->palette() = 0;
+    self->flip() = 0;
+    self->spin() = 0;
+    self->flags() = one;
+    self->contact() = 0;
+    self->event() = 0;
+}
+
+/// The anchor lies one rest length above where the object was placed.
+void hang_from_anchor() {
+    self->anchor_x() = u16(self->x());
+    self->heading() = placed_heading;
+    const u16 length = rest_lengths[self->variant()];
+    self->swing_speed() = 0;
+    self->swing_next_speed() = 0;
+    self->swing_acceleration() = 0;
+    self->rest_length() = length;
+    self->anchor_z() = u16(self->z());
+    self->swing_state() = idle;
+    self->bounce_state() = idle;
+    self->arm_length() = length;
+    self->anchor_y() = u16(self->y()) - length;
+    a1 = a2 = s16(length);
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int one{s1}, life{v1}, selected{v0}, selector{v1};
+
+    ROUTINE(0x8012D67C, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == MainState::active) goto active;
+        RUN(0x8012D6A0, 0x8012D6C0, section::pass_short_tree_of_three(life));
+        SELECT(life)
+        WHEN(MainState::set_up) {
+            BLOCK(0x8012D6D0, 9);
+            self->main_state() = one;
+            self->resource() = model_images;
+            if (held_still != 0) {
+                BLOCK(0x8012D6F4, 5);
+                self->form() = 0;
+                CALL(attach_sprite(self, model_table, first_form_image), 0x8012D708, 8);
+                set_up_first_form();
+                goto common;
+            }
+            BLOCK(0x8012D728, 5);
+            self->form() = one;
+            CALL(attach_sprite(self, model_table, second_form_image), 0x8012D73C, 13);
+            set_up_second_form();
+        common:
+            JOIN(0x8012D770, 15);
+            set_up_common(one);
+            CALL(resident_80048750(self), 0x8012D7AC, 27);
+            hang_from_anchor();
+            CALL(spawn_swinging_companion(self), 0x8012D818, 2);
+        }
+        WHEN(MainState::held) {
+            BLOCK(0x8012D87C, 2);
+            CALL(test_visibility(self), 0x8012D884, 5);
+            selector = self->held_selector();
+            if (word(selector) >= held_step_count) goto show;
+            BLOCK(0x8012D898, 7);
+            JUMP(held_steps[selector])
+            CASE(0x8012D8B4, 2) {
+                CALL(restore_first_form(self), 0x8012D8BC, 2);
+                goto show;
+            }
+            CASE(0x8012D8C4, 2) {
+                CALL(restore_second_form(self), 0x8012D8CC, 2);
+                goto show;
+            }
+            CASE(0x8012D8D4, 2) {
+                CALL(restore_as_it_was(self), 0x8012D8DC);
+            }
+            ALSO(0x8012D8DC);
+            END_JUMP
+        show:
+            BLOCK(0x8012D8DC, 2);
+            CALL(advance_sprite_animation(self), 0x8012D8E4, 2);
+        }
+        WHEN(MainState::ended) {
+            BLOCK(0x8012D8EC, 2);
+            CALL(release_actor(self), 0x8012D8F4);
+        }
+        else {
+            BLOCK(0x8012D6C8, 2);
+        }
+        goto finish;
+
+    active:
+        BLOCK(0x8012D820, 2);
+        CALL(test_selector(self), 0x8012D828, 2);
+        if (selected) {
+            BLOCK(0x8012D830, 2);
+            CALL(test_visibility(self), 0x8012D838, 2);
+            CALL(advance_sprite_animation(self), 0x8012D840, 1);
+        }
+        JOIN(0x8012D844, 4);
+        if (held_still != 0) goto finish;
+        BLOCK(0x8012D854, 2);
+        CALL(touch(self), 0x8012D85C, 2);
+        CALL(swing(self), 0x8012D864, 2);
+        CALL(bounce(self), 0x8012D86C, 2);
+        CALL(place_on_arm(self), 0x8012D874, 2);
+        self->event() = 0;
+    finish:
+        BLOCK(0x8012D8F4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012D67C, stage_z_swinging_object::behave());

@@ -1,0 +1,121 @@
+// The bounce of the swinging object's arm: toward its stretched or its rest length, then to and fro about it, each
+// turn weaker, until it rests at the target.
+#include "game/game.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+struct Arm : Actor {
+    FIELD(s16, speed, 0x4A)
+    FIELD(s16, next_speed, 0x4E)
+    FIELD(s16, acceleration, 0x50)
+    FIELD(s16, rest_length, 0x66)
+    FIELD(s16, length, 0x68)
+    FIELD(s16, target, 0x6A)
+    FIELD(s16, state, 0x76)
+};
+
+/// Values of Arm::state.
+struct Bounce {
+    enum : s16 { idle = -1, stretch = 0, approaching = 1, above = 2, below = 3, relax = 4 };
+};
+
+constexpr Table<u32> bounce_steps{0x80109E6C};
+constexpr u32 step_count = 5;
+constexpr s16 stretch = 30, first_speed = 8, first_next_speed = -8, first_acceleration = -2;
+
+Answer bounce() {
+    constexpr Ref<Arm> self{a2};
+    constexpr Int state{v1}, turn_to{v1}, length{v0};
+
+    ROUTINE(0x8012DBA0, 6) {
+        self = a0;
+        state = self->state();
+        if (word(state) >= step_count) goto closing;
+        BLOCK(0x8012DBB8, 7);
+        JUMP(bounce_steps[state], v0)
+        CASE(0x8012DBD4, 8) {
+            state = self->state();
+            self->speed() = first_speed;
+            self->next_speed() = first_next_speed;
+            self->acceleration() = first_acceleration;
+            if (state == Bounce::stretch) {
+                BLOCK(0x8012DBF4, 6);
+                self->state() = Bounce::approaching;
+                self->target() = u16(self->rest_length()) + stretch;
+            } else {
+                BLOCK(0x8012DC0C, 5);
+                self->state() = Bounce::above;
+                self->target() = u16(self->rest_length());
+            }
+            goto closing;
+        }
+        CASE(0x8012DC20, 11) {
+            length = s16(self->length() + self->speed());
+            self->length() = length;
+            if (length < self->target()) goto closing;
+            BLOCK(0x8012DC4C, 5);
+            ++self->state();
+            goto closing;
+        }
+        CASE(0x8012DC60, 11) {
+            {
+                const s16 speed = self->speed();
+                length = s16(self->length() + speed);
+                self->length() = length;
+                self->speed() = speed + self->acceleration();
+            }
+            if (self->target() < length) goto closing;
+            BLOCK(0x8012DC8C, 3);
+            turn_to = Bounce::below;
+            goto reverse;
+        }
+        CASE(0x8012DC98, 12) {
+            {
+                const s16 speed = self->speed();
+                length = s16(self->length() + speed);
+                self->length() = length;
+                self->speed() = speed + self->acceleration();
+            }
+            if (length < self->target()) goto closing;
+            BLOCK(0x8012DCC8, 2);
+            turn_to = Bounce::above;
+        }
+        END_JUMP
+
+    reverse:
+        JOIN(0x8012DCD0, 10);
+        {
+            const s16 next = self->next_speed(), acceleration = self->acceleration();
+            self->state() = turn_to;
+            self->next_speed() = -next;
+            self->speed() = next;
+            self->acceleration() = -acceleration;
+            self->next_speed() = acceleration - next;
+        }
+    closing:
+        JOIN(0x8012DCF8, 4);
+        v0 = self->state();
+        if (v0 <= 0) goto finish;
+        BLOCK(0x8012DD08, 7);
+        v0 = -1;
+        if (mul(self->next_speed(), self->acceleration()) > 0) goto finish;
+        BLOCK(0x8012DD24, 6);
+        {
+            const s16 target = self->target();
+            self->speed() = 0;
+            self->next_speed() = 0;
+            self->acceleration() = 0;
+            self->state() = Bounce::idle;
+            self->length() = target;
+        }
+    finish:
+        JOIN(0x8012DD3C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012DBA0, stage_z_swinging_object::bounce());

@@ -1,0 +1,73 @@
+// The swinging object's contact step: a touch stretches its arm and starts a swing, a push restarts the swing, and
+// the end of the touch lets the arm bounce back. One leaf routine, entered at four places.
+#include "game/game.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+enum Contact : u8 { free, in_contact };
+
+struct Touched : Actor {
+    FIELD(u8, contact_state, 0x06)
+    FIELD(u8, stretch_cue, 0x08)  // 0 while touched, 240 once it has let go
+    FIELD(s16, swing_state, 0x74)
+    FIELD(s16, bounce_state, 0x76)
+};
+
+constexpr s16 start = 0, bounce_back = 4;
+constexpr u8 let_go = 240;
+
+Answer touch() {
+    constexpr Ref<Touched> self{a0};
+    constexpr Int state{v1}, flag{v0}, push{v0};
+
+    ROUTINE(0x8012DE08, 4) {
+        state = self->contact_state();
+        v0 = 1;
+        if (state == free) goto while_free;
+        BLOCK(0x8012DE18, 2);
+        if (state == in_contact) goto while_touched;
+    done_here:
+        BLOCK(0x8012DE20, 2);
+        return ret();
+
+    while_free:
+        BLOCK(0x8012DE28, 4);
+        flag = self->contact();
+        if (flag == 0) goto untouched;
+        BLOCK(0x8012DE38, 7);
+        {
+            const u8 was = self->contact_state();
+            self->stretch_cue() = 0;
+            self->swing_state() = start;
+            self->bounce_state() = start;
+            self->contact_state() = was + 1;
+        }
+        return ret();
+
+    untouched:
+        BLOCK(0x8012DE54, 4);
+        push = self->event();
+        if (push == 0) goto release_return;
+        BLOCK(0x8012DE64, 2);
+        self->swing_state() = start;
+        return ret();
+
+    while_touched:
+        BLOCK(0x8012DE6C, 4);
+        v0 = let_go;
+        if (self->contact() != 0) goto done_here;
+        BLOCK(0x8012DE7C, 6);
+        self->stretch_cue() = let_go;
+        self->bounce_state() = bounce_back;
+        self->contact_state() = free;
+    release_return:
+        ENTRY(0x8012DE8C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012DE08, stage_z_swinging_object::touch());

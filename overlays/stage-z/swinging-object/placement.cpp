@@ -1,0 +1,39 @@
+// The swinging object's place: at the end of its arm from the anchor, tilted by the swing toward its heading.
+#include "game/game.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+struct ArmEnd : Actor {
+    FIELD(u16, anchor_x, 0x60)
+    FIELD(u16, anchor_y, 0x62)
+    FIELD(u16, anchor_z, 0x64)
+    FIELD(s16, arm_length, 0x68)
+    FIELD(s16, swing_angle, 0x58)
+};
+
+Answer place_on_arm() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ArmEnd> self{s1};
+    constexpr Int sine{s0}, reach{s0};
+
+    ROUTINE(0x8012DD44, 8) {
+        frame.open();
+        self = a0;
+        CALL(resident_sin(self->swing_angle()), 0x8012DD64, 3);
+        sine = v0;
+        CALL(resident_cos(self->swing_angle()), 0x8012DD70, 15);
+        self->y() = self->anchor_y() + (mul(v0, self->arm_length()) >> 12);
+        reach = s16(mul(0 - sine, self->arm_length()) >> 12);
+        CALL(resident_sin(self->heading()), 0x8012DDAC, 11);
+        self->z() = self->anchor_z() + (mul(0 - v0, reach) >> 12);
+        CALL(resident_cos(self->heading()), 0x8012DDD8, 12);
+        self->x() = self->anchor_x() + (mul(0 - v0, reach) >> 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012DD44, stage_z_swinging_object::place_on_arm());

@@ -1,0 +1,90 @@
+// The steps that bring the held swinging object back to its active state, switching its form where asked.
+#include "game/game.h"
+#include "game/sprite_actor.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+struct Restored : sprite_actor::SpriteActor {
+    FIELD(u8, held_selector, 0x05)
+    FIELD(u8, form, 0x5E)
+};
+
+constexpr Address model_table = 0x80140E40;
+constexpr Cell<u32> model_images = resource_ptr_table[10];
+constexpr s32 first_form_image = 12, second_form_image = 8;
+constexpr s32 change_effect = 36, change_bias = -10;
+
+template <class R>
+void make_active(Ref<R> self, Int one) {
+    self->flags() = one;
+    self->main_state() = one;
+    self->held_selector() = 0;
+}
+
+Answer restore_first_form() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Restored> self{s0};
+    constexpr Int one{s1};
+
+    ROUTINE(0x8012DE94, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        if (self->form() == 1) {
+            BLOCK(0x8012DEB8, 7);
+            self->form() = 0;
+            self->resource() = model_images;
+            CALL(attach_sprite(self, model_table, first_form_image), 0x8012DED4, 4);
+            CALL(spawn_effect_at(change_effect, word(self->position()), change_bias), 0x8012DEE4, 5);
+            self->top() = 40;
+            self->draw_flags() = 0;
+            self->height() = 80;
+        }
+        BLOCK(0x8012DEF8, 8);
+        make_active(self, one);
+        return frame.ret();
+    }
+}
+
+Answer restore_second_form() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Restored> self{s0};
+    constexpr Int one{s1}, form{v1};
+
+    ROUTINE(0x8012DF18, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        form = self->form();
+        make_active(self, one);
+        if (form == 0) {
+            BLOCK(0x8012DF44, 8);
+            self->form() = one;
+            self->resource() = model_images;
+            CALL(attach_sprite(self, model_table, second_form_image), 0x8012DF64, 5);
+            self->top() = 100;
+            self->draw_flags() = one;
+            self->height() = 140;
+        }
+        BLOCK(0x8012DF78, 5);
+        return frame.ret();
+    }
+}
+
+Answer restore_as_it_was() {
+    constexpr Ref<Restored> self{a0};
+
+    ROUTINE(0x8012DF8C, 5) {
+        v0 = 1;
+        make_active(self, v0);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012DE94, stage_z_swinging_object::restore_first_form());
+BODY(stage_z, func_8012DF18, stage_z_swinging_object::restore_second_form());
+BODY(stage_z, func_8012DF8C, stage_z_swinging_object::restore_as_it_was());

@@ -1,0 +1,60 @@
+// The test by which the swinging object is shown: the scratchpad's selector, and for some of its values the zone.
+#include "game/game.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+constexpr Cell<u8> selector_cell{0x1F800207};
+constexpr Table<u32> selector_cases{0x80109E84};  // for selectors 4 to 8
+constexpr u32 first_case = 4, case_count = 5, selector_count = 10;
+constexpr u8 shown_zone = 6;
+
+/// Answers 1 when the object is to be shown.
+Answer test_selector() {
+    constexpr Ref<Actor> self{a0};
+    constexpr Int selector{v0}, index{v1}, zone{a0};
+
+    ROUTINE(0x8012DFA0, 6) {
+        v1 = 0x1F800000;
+        selector = selector_cell;
+        if (word(selector) >= selector_count) goto answer_no;
+        BLOCK(0x8012DFB8, 6);
+        index = selector_cell - first_case;
+        v0 = 0x80110000;
+        if (word(index) >= case_count) goto answer_yes;
+        BLOCK(0x8012DFD0, 7);
+        JUMP(selector_cases[index], v0)
+        CASE(0x8012DFEC, 5) {  // from zone 6 up
+            v0 = u8(self->zone()) < shown_zone;
+            if (v0 == 0) {
+                v0 = 1;
+                goto finish;
+            }
+            goto answer_no;
+        }
+        CASE(0x8012E008, 4) {  // in zone 6 only
+            zone = self->zone();
+            v1 = shown_zone;
+            v0 = 0;
+            if (zone != shown_zone) goto finish;
+            goto answer_yes;
+        }
+        END_JUMP
+
+    answer_no:
+        JOIN(0x8012E000, 2);
+        return ret(0);
+
+    answer_yes:
+        JOIN(0x8012E018, 1);
+        v0 = 1;
+    finish:
+        JOIN(0x8012E01C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012DFA0, stage_z_swinging_object::test_selector());

@@ -1,0 +1,160 @@
+// The swing of the swinging object: a push starts it toward one side, and it sways about the rest with every turn
+// weaker until it stops.
+#include "game/game.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+struct Swinger : Actor {
+    FIELD(s16, next_speed, 0x48)
+    FIELD(s16, speed, 0x4C)
+    FIELD(s16, acceleration, 0x52)
+    FIELD(s16, angle, 0x58)
+    FIELD(s16, state, 0x74)
+};
+
+/// Values of Swinger::state.
+struct Swing {
+    enum : s16 { idle = -1, start = 0, forward = 1, backward = 2, back_from_below = 3, back_from_above = 4 };
+};
+
+constexpr Table<u32> swing_steps{0x80109E54};
+constexpr u32 step_count = 5;
+constexpr s16 push_reach = 156, first_next_speed = 24, acceleration_size = 2;
+
+Call ask_push_side(Ref<Swinger> self) { return resident_turn_direction(self->event() * 16, self->heading(), 0); }
+
+/// Moves the angle by the speed and the speed by the acceleration. Answers the new angle.
+s16 sway(Ref<Swinger> self) {
+    const s16 speed = self->speed();
+    const s16 angle = self->angle() + speed;
+    self->angle() = angle;
+    self->speed() = speed + self->acceleration();
+    return angle;
+}
+
+Answer swing() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Swinger> self{s0};
+    constexpr Int push_side{s1}, lean_side{s2}, first_speed{s3}, state{v1}, turn_to{v1}, angle{v0};
+
+    ROUTINE(0x8012D908, 12) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (word(state) >= step_count) goto closing;
+        BLOCK(0x8012D938, 7);
+        JUMP(swing_steps[state], v0)
+        CASE(0x8012D954, 5) {
+            CALL(ask_push_side(self), 0x8012D968, 7);
+            push_side = v0 != 0;
+            angle = self->angle();
+            lean_side = angle >= 0;
+            if (!lean_side) {
+                BLOCK(0x8012D984, 1);
+                angle = s16(0 - angle);
+            }
+            JOIN(0x8012D988, 2);
+            if (lean_side != push_side) {
+                BLOCK(0x8012D990, 2);
+                v1 = angle + push_reach;
+                goto have_reach;
+            }
+            BLOCK(0x8012D998, 5);
+            v1 = push_reach - angle;
+            if (s16(v1) < 0) {
+                BLOCK(0x8012D9AC, 1);
+                v1 = 0;
+            }
+        have_reach:
+            JOIN(0x8012D9B0, 1);
+            JOIN(0x8012D9B4, 6);
+            first_speed = s16(v1) >> 3;
+            CALL(ask_push_side(self), 0x8012D9CC, 2);
+            if (v0 != 0) {
+                BLOCK(0x8012D9D4, 5);
+                self->next_speed() = -first_next_speed;
+                self->speed() = first_speed;
+                self->acceleration() = -acceleration_size;
+                turn_to = Swing::forward;
+                if (lean_side != push_side) {
+                    BLOCK(0x8012D9E8, 2);
+                    turn_to = Swing::back_from_below;
+                }
+                BLOCK(0x8012D9F0, 2);
+            } else {
+                BLOCK(0x8012D9F8, 7);
+                self->speed() = 0 - first_speed;
+                self->next_speed() = first_next_speed;
+                self->acceleration() = acceleration_size;
+                turn_to = Swing::backward;
+                if (lean_side != push_side) {
+                    BLOCK(0x8012DA14, 1);
+                    turn_to = Swing::back_from_above;
+                }
+            }
+            JOIN(0x8012DA18, 5);
+            self->state() = turn_to;
+            if (self->contact() == 0) goto closing;
+            BLOCK(0x8012DA2C, 5);
+            self->acceleration() = u16(self->acceleration()) << 1;
+            goto closing;
+        }
+        CASE(0x8012DA40, 11) {
+            if (sway(self) < 0) goto closing;
+            BLOCK(0x8012DA6C, 3);
+            self->state() = Swing::forward;
+            goto closing;
+        }
+        CASE(0x8012DA78, 11) {
+            if (sway(self) > 0) goto closing;
+            BLOCK(0x8012DAA4, 3);
+            turn_to = Swing::backward;
+            goto reverse;
+        }
+        CASE(0x8012DAB0, 11) {
+            if (sway(self) > 0) goto closing;
+            BLOCK(0x8012DADC, 3);
+            self->state() = Swing::backward;
+            goto closing;
+        }
+        CASE(0x8012DAE8, 11) {
+            if (sway(self) < 0) goto closing;
+            BLOCK(0x8012DB14, 2);
+            turn_to = Swing::forward;
+        }
+        END_JUMP
+
+    reverse:
+        JOIN(0x8012DB1C, 10);
+        {
+            const s16 next = self->next_speed(), acceleration = self->acceleration();
+            self->state() = turn_to;
+            self->next_speed() = -next;
+            self->speed() = next;
+            self->acceleration() = -acceleration;
+            self->next_speed() = acceleration - next;
+        }
+    closing:
+        JOIN(0x8012DB44, 4);
+        v0 = self->state();
+        if (v0 <= 0) goto finish;
+        BLOCK(0x8012DB54, 7);
+        v0 = -1;
+        if (mul(self->next_speed(), self->acceleration()) > 0) goto finish;
+        BLOCK(0x8012DB70, 5);
+        self->angle() = 0;
+        self->speed() = 0;
+        self->next_speed() = 0;
+        self->acceleration() = 0;
+        self->state() = Swing::idle;
+    finish:
+        BLOCK(0x8012DB84, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8012D908, stage_z_swinging_object::swing());

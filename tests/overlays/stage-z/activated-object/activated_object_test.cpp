@@ -1,0 +1,74 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1);
+constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), event = self.u8(0x2B);
+constexpr Place item = mem.u8(0x800E7EEF), notice_shown = mem.u8(0x800BF8E7), frozen = mem.u8(0x800BF809),
+                bits = mem.u8(0x800BFA3D);
+constexpr Address attach_model = 0x80051B70, visible = 0x8007778C, matrix = 0x800517F8, burst = 0x80027144,
+                  sound = 0x80074590;
+
+TEST(ActivatedObject, SetsUpAndWaits) {
+    play({"stage-z-02", 0x8012E0C8, {self}},
+         {{"refused", {}, {attach_model, 1}, {{attach_model, self, 12, 93}}, only()},
+          {"set up",
+           {{contact, 1}, {event, 1}},
+           {},
+           {{attach_model, self, 12, 93}},
+           only({{self.s16(0x80), {80, 160, 320, 320}},
+                 {self.u8(0), 1},
+                 {contact, 0},
+                 {event, 0},
+                 {self.s16(0x54), {0, 2048, 0}},
+                 {life, 1}})},
+          {"touched",
+           {{life, 1}, {contact, 1}, {event, 2}},
+           {visible, 1},
+           {{0x80040B48, 51}, {visible, self}, {matrix, self}},
+           only({{contact, 0}, {event, 0}})},
+          {"touched while a notice shows",
+           {{life, 1}, {contact, 1}, {notice_shown, 1}},
+           {},
+           {{visible, self}},
+           only({contact, 0})},
+          {"out of view", {life, 1}, {}, {visible}, only()},
+          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+TEST(ActivatedObject, ActivatesWithTheItem) {
+    const Values activated{{life, 2},
+                           {self.u32(0xC0), part},
+                           {part.u32(0x40), 0x80150000},
+                           {self.s16(0x2E), {5, 0, 500, 0, 7}},
+                           {self.s16(0x84), -3},
+                           {item, 19},
+                           {bits, 0x10}};
+    play({"stage-z-02", 0x8012E0C8, {self}, activated},
+         {{"activates",
+           {self.u8(3), 2},
+           {},
+           {{0x80040C00, 51},
+            {0x8006E1C0, 8, 0x800BF870},
+            {0x8006CBA8, points_to({{pointee.s16(2), 5}, {pointee.s16(6), 501}, {pointee.s16(10), 7}})},
+            {0x8003116C, 55, any, -32},
+            {burst, 0x80150000, any, 1792, 8},
+            {sound, 12, 0, 0},
+            {burst, 0x80150000, self + 0x2C, 1792, 8},
+            {sound, 12, 0, 0}},
+           only({{step, 1}, {bits, 0x14}})},
+          {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},
+          {"a shift taken modulo 32", {self.u8(3), 33}, {}, {etc}, only({{step, 1}, {bits, 0x12}})},
+          {"drops back",
+           {{item, 18}, {step, 0}, {contact, 1}},
+           {},
+           {visible},
+           only({{self.u8(0), 1}, {life, 1}, {contact, 0}})},
+          {"waits for the actors", {{step, 1}, {frozen, 1}}, {}, {}, only()},
+          {"ends", {step, 1}, {}, {{0x8006E1E4}}, only({life, 3})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,125 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+Record part(int i) { return record(1 + i); }
+
+constexpr Place life = self.u8(4), travel = self.u8(5), steps = self.u8(7), timer = self.u16(0x40),
+                step_index = self.s16(0x0E), speed = self.s16(0x4A), enabled = self.s16(0x60);
+constexpr Place level = mem.u8(0x800BF9CA), shown = mem.u8(0x800BF9C3), count = mem.s16(0x800ED098);
+constexpr Address part_model = 0x80051B04;
+
+TEST(FloatingObject, SetsItselfUp) {
+    Values table;
+    for (int i = 0; i < 3; ++i)
+        table = table + Values{{mem.s16(0x8013F1E8 + 10 * i), {-1, 10 * i, 10 * i + 1, 10 * i + 2, 50 + i}}};
+    Values built{{self.u8(8), {3, 3}}, {self.u8(0x0D), 4}, {self.s16(0xB8), {4096, 4096, 4096}},
+                 {self.u8(0x0B), 0},   {life, 1},          {self.s16(0x80), {32, 64, 120, 240}}};
+    Calls made;
+    for (int i = 0; i < 3; ++i) {
+        built = built
+                + Values{{self.u32(0xC0 + 4 * i), part(i)},
+                         {part(i).s16(0), {10 * i, 10 * i + 1, 10 * i + 2, -1, 0, 0, 0}},
+                         {part(i).s16(0x38), {4096, 4096, 4096}},
+                         {part(i).u8(0x3F), 24}};
+        made = made + Calls{0x8007AAE8, {part_model, part(i), 12, 50 + i}};
+    }
+    play({"stage-z-02",
+          0x8012D340,
+          {self},
+          table + Values{{count, 3}, {self.s16(0x32), 100}},
+          {0x8007AAE8, {part(0), part(1), part(2)}}},
+         {{"too few parts", {count, 2}, {}, {}, only({life, 3})},
+          {"shown", {shown, 0x80}, {}, made, only({built, {self.u8(0), 1}, {enabled, 1}})},
+          {"hidden", {}, {}, made, only(built + Values{{self.s16(0x32), 740}})}});
+}
+
+TEST(FloatingObject, RunsWhileEnabled) {
+    const Calls shown_calls{{0x80077EBC, self}, {0x80051844, self}};
+    play({"stage-z-02", 0x8012D340, {self}, {{life, 1}, {mem.u32(0x800BF858), 1}, {self.u8(0x2B), 1}}},
+         {{"enabled",
+           {enabled, 1},
+           {},
+           Calls{{0x8012D0C8, self}} + shown_calls,
+           only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
+          {"not enabled", {enabled, 2}, {}, shown_calls, only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
+          {"the latch is down", {mem.u32(0x800BF858), 0}, {}, shown_calls, {{self.u8(0), 2}}},
+          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"idle", {life, 2}, {}, {}, only()}});
+}
+
+TEST(FloatingObject, WorksOutItsTravel) {
+    const Values timers{{mem.u16(0x8013F218), {10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15}}, {self.u32(0xC8), part(2)}};
+    const Calls bound{{part_model, part(2), 12, 6}};
+    play({"stage-z-02", 0x8012D0C8, {self}, timers},
+         {{"near, level 1",
+           {{level, 1}, {self.u8(3), 3}},
+           {},
+           bound,
+           only({{travel, 1},
+                 {speed, 1536},
+                 {self.s16(0x62), 360},
+                 {self.s16(0x42), 0},
+                 {step_index, 0},
+                 {self.u8(0x47), 1},
+                 {self.u16(0x64), 60},
+                 {timer, 660},
+                 {self.u8(0x5E), 1}})},
+          {"far, level 2",
+           {{level, 2}, {self.u8(3), 2}},
+           {},
+           bound,
+           {{speed, 2560}, {self.s16(0x62), 480}, {self.u16(0x64), 48}, {timer, 48 * 12}}},
+          {"beyond the timers",
+           {{level, 7}, {self.u8(3), 4}},
+           {},
+           bound,
+           {{speed, 5120}, {self.u16(0x64), 24}, {timer, 24 * 15}}},
+          {"a speed of 0",
+           {{level, 125}, {self.u8(3), 4}},
+           {},
+           bound,
+           {{speed, 0}, {self.u16(0x64), 0xFFFF}, {timer, u16(0xFFFF * 15)}}},
+          {"still", {level, 0}, {}, bound, only({{travel, 1}, {self.u8(0x5E), 1}})}});
+}
+
+TEST(FloatingObject, IsTouchedAndSteps) {
+    play({"stage-z-02",
+          0x8012D0C8,
+          {self},
+          {{travel, 1}, {level, 1}, {self.u8(3), 3}, {self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
+         {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
+          {"held still", {level, 0}, {}, {}, only()},
+          {"touched",
+           {{self.u8(0x2B), 1}, {self.u8(6), 4}, {steps, 4}},
+           {},
+           {{0x80074590, 133, 0, 0}},
+           only({{travel, 2}, {self.u8(0), 2}, {self.u8(6), 0}, {steps, 0}, {mem.u32(0x800BF854), 3}})},
+          {"starts stepping",
+           {{travel, 2}, {self.u8(0x5E), 1}},
+           {},
+           {{0x8012CE34, self}},
+           only({{steps, 1}, {timer, 2}, {self.u8(0x5E), 0}})},
+          {"counts down", {{travel, 2}, {steps, 1}, {timer, 2}}, {}, {0x8012CE34}, only({timer, 1})},
+          {"steps",
+           {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 1}},
+           {},
+           {0x8012CE34, {part_model, part(2), 12, 71}},
+           only({{timer, 2}, {step_index, 2}})},
+          {"has stepped",
+           {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 2}},
+           {},
+           {0x8012CE34, {part_model, part(2), 12, 72}},
+           only({{timer, 0}, {step_index, 0}, {steps, 2}})}});
+    play({"stage-z-02", 0x8012D5B8, {self}, {{self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
+         {{"alone",
+           {{steps, 1}, {timer, 1}},
+           {},
+           {{part_model, part(2), 12, 70}},
+           only({{timer, 2}, {step_index, 1}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,128 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), fragment = record(5);
+Record part(int i) { return record(1 + i); }
+
+constexpr Place life = self.u8(4), step = self.u8(5), cursor = self.u8(0x46), counter = self.s16(0x42),
+                pause = self.s16(0x40), held = self.u8(9);
+constexpr Place leader_z = mem.s16(0x800E7EB6), gate = mem.u8(0x1F800137), leader_flags = mem.u8(0x800E7FF7),
+                leader_status = mem.u16(0x800E7FFE), stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
+constexpr Address make_part = 0x8012E340, follow_model = 0x80051844, sound = 0x80074590, count = 0x800270F8,
+                  new_fragment = 0x8007B26C, break_up = 0x80027058;
+
+const Values may_show{{leader_z, 6441}, {leader_flags, 2}};
+
+TEST(Follower, AppearsOnlyWhereItMay) {
+    play({"stage-z-02", 0x8012E454, {self}, may_show}, {{"appears",
+                                                         {},
+                                                         {},
+                                                         {{make_part, self, 0}},
+                                                         only({{life, 1},
+                                                               {self.u8(0x0B), 0},
+                                                               {self.u8(0x0D), 0},
+                                                               {cursor, 1},
+                                                               {self.s16(0xB8), {4096, 4096, 4096}},
+                                                               {counter, 0}})},
+                                                        {"too near", {leader_z, 6440}, {}, {}, only({life, 3})},
+                                                        {"in a scene", {gate, 1}, {}, {}, only({life, 3})},
+                                                        {"facing away", {leader_flags, 0}, {}, {}, only({life, 3})},
+                                                        {"hidden", {leader_status, 0x40}, {}, {}, only({life, 3})},
+                                                        {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(Follower, GrowsItsPartsAndFollows) {
+    const Values shown{may_show
+                       + Values{{life, 1},
+                                {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
+                                {mem.s16(0x800E7EAE), {10, 0, 20, 0, 6441}},
+                                {mem.u8(0x800E7E81), 1}}};
+    const Values followed{{self.s16(0x2E), {10, 0, 20, 0, 6441}}, {self.u8(1), 1}};
+    play({"stage-z-02", 0x8012E454, {self}, shown},
+         {{"grows the first part",
+           {cursor, 1},
+           {},
+           {{follow_model, self}},
+           only({followed, {part(0).s16(0x3A), 2048}, {counter, 1}})},
+          {"adds the next",
+           {{cursor, 1}, {counter, 1}, {part(0).s16(0x3A), 2048}},
+           {},
+           {{make_part, self, 1}, {follow_model, self}},
+           only({followed, {part(0).s16(0x3A), 4096}, {counter, 2}, {cursor, 2}})},
+          {"adds the last",
+           {{cursor, 3}, {counter, 5}},
+           {},
+           {{make_part, self, 3}, follow_model},
+           {{cursor, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
+          {"grows the last",
+           {{cursor, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
+           {},
+           {follow_model},
+           only({followed, {part(3).s16(0x3A), 4096}, {step, 2}})},
+          {"grown", {{cursor, 4}, {step, 2}}, {}, {follow_model}, only(followed)},
+          {"lets go when it may not be shown",
+           {{cursor, 4}, {step, 2}, {leader_z, 0}},
+           {},
+           {follow_model},
+           only({followed, {self.s16(0x36), 0}, {life, 2}, {step, 0}})}});
+}
+
+TEST(Follower, LetsItsPartsGo) {
+    const Values releasing{{life, 2},
+                           {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
+                           {stack_ptr, 0x80160100},
+                           {stack_count, 7},
+                           {held, 4}};
+    const Values pushed{{stack_ptr, 0x801600FC}, {stack_count, 8}};
+    play({"stage-z-02",
+          0x8012E454,
+          {self},
+          releasing + Values{{part(3).u32(0x40), 0x80150000}, {part(3).u32(0x2C), {0x11, 0x22, 0x33}}}},
+         {{"breaks the newest part",
+           {cursor, 4},
+           {{count, 10}, {new_fragment, {fragment, 0}}},
+           Calls{{sound, 45, 11, -50}, {count, 0x80150000}, new_fragment, {break_up, fragment, 0x80150000, 0}}
+               + Calls{new_fragment, new_fragment, new_fragment, new_fragment, new_fragment, follow_model},
+           only({pushed,
+                 {mem.u32(0x801600FC), part(3)},
+                 {cursor, 3},
+                 {held, 3},
+                 {pause, 3},
+                 {step, 1},
+                 {fragment.u8(1), {1, 0}},
+                 {fragment.u16(0x0C), 2048},
+                 {fragment.u16(0x1E), 0x11},
+                 {fragment.u16(0x22), 0x22},
+                 {fragment.u16(0x26), 0x33},
+                 {self.u8(1), any}})},
+          {"pauses", {{cursor, 3}, {step, 1}, {pause, 2}}, {}, {follow_model}, {{pause, 1}, {step, 1}}},
+          {"goes on", {{cursor, 3}, {step, 1}, {pause, 1}}, {}, {follow_model}, {{pause, 0}, {step, 0}}},
+          {"the last",
+           {{cursor, 1}, {held, 1}},
+           {count, 0},
+           {sound, count, follow_model},
+           {pushed, {mem.u32(0x801600FC), part(0)}, {cursor, 0}, {held, 0}, {life, 3}}},
+          {"a part that was never made",
+           {{cursor, 1}, {self.u32(0xC0), 0}},
+           {},
+           {sound, follow_model},
+           {{stack_ptr, 0x80160100}, {stack_count, 7}, {cursor, 0}, {life, 3}}}});
+}
+
+TEST(Follower, MakesAPart) {
+    play({"stage-z-02", 0x8012E340, {self, 2}, {{mem.u16(0x8013F238 + 28), {0xFFFF, 5, 6, 7}}}},
+         {{"made",
+           {},
+           {0x8007AAE8, part(2)},
+           {0x8007AAE8, {0x80051B04, part(2), 18, 3}, {sound, 128, 0, 0}},
+           only({{self.u32(0xC8), part(2)},
+                 {part(2).s16(0), {5, 6, 7, -1, 0, 0, 0}},
+                 {part(2).s16(0x38), {4096, 0, 4096}},
+                 {self.u8(8), {3, 3}}})},
+          {"none left", {}, {0x8007AAE8, 0}, {0x8007AAE8}, only({life, 3})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,154 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2), child = record(3);
+constexpr Place visible = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
+                sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
+constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
+                freed = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
+constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
+constexpr Address release = 0x8007A624, attach_image = 0x80077B38, attach_model = 0x80051B70, matrix = 0x800517F8,
+                  alloc = 0x80072DDC, sound = 0x80074590, jointed = 0x800518FC, animate = 0x80077B5C;
+
+/// A record of variant 2 whose table entries name `setup` and `run`.
+Values cases(Address setup, Address run) {
+    return {{variant, 2}, {mem.u32(setup_table + 8), setup}, {mem.u32(run_table + 8), run}};
+}
+
+Scene scene(Values given) { return {"stage-z-01", 0x801300F4, {self}, given}; }
+
+TEST(PropBehaviour, RunsItsLife) {
+    play(scene({{variant, 18}}),
+         {{"a variant beyond the tables is only marked running", {life, 0}, {}, {}, only({life, 1})},
+          {"and then does nothing", {life, 1}, {}, {}, only()},
+          {"dormant", {life, 2}, {}, {}, only()},
+          {"past the states", {life, 4}, {}, {}, only()},
+          {"last state", {life, 255}, {}, {}, only()},
+          {"ending", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+TEST(PropBehaviour, SetsUpThroughItsCase) {
+    const Calls five_parts{{0x8012ECA0, self}};
+    const Values tilted{{self.u8(0x0B), 16}, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {self.u8(8), 0}};
+    play(scene({{life, 0}, {mem.u32(0x800ECF80), 0x80150000}}),
+         {{"a routine of its own", cases(0x8013017C, 0), {}, five_parts, only({life, 1})},
+          {"an image that claims its sub-type",
+           cases(0x801303D4, 0),
+           {},
+           {{attach_image, self, 0x80140E40, 11}},
+           only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}})},
+          {"the second of its kind",
+           {cases(0x801303D4, 0), {claims, 0x01}, {sub_type, 7}},
+           {},
+           {{attach_image, self, 0x80140E40, 11}},
+           only({tilted, {life, 1}, {self.u32(0x3C), 0x80150000}, {sub_type, 1}})},
+          {"a scaled image",
+           cases(0x8013018C, 0),
+           {},
+           {{attach_image, self, 0x80140E40, 13}},
+           only({{life, 1},
+                 {self.u32(0x3C), 0x80150000},
+                 {self.u8(0x0D), 1},
+                 {self.u8(0x0B), 17},
+                 {self.s16(0x7A), {6144, 6144, 6144}}})},
+          {.name = "a foreign word leaves for it",
+           .given = cases(0x80050000, 0),
+           .calls = {},
+           .holds = only({life, 1}),
+           .exit = 0x80050000}});
+}
+
+TEST(PropBehaviour, PlacesItsModels) {
+    const Values parent_prop = cases(0x801302C0, 0);
+    const Place task = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
+    play(scene({{life, 0}}),
+         {{"freed area", {parent_prop, {freed, 0x20}}, {}, {}, only({life, 3})},
+          {"waiting for the task",
+           {parent_prop, {sub_state, 5}, {signal, 9}},
+           {},
+           {{attach_model, self, 12, 39}},
+           only({{life, 1}, {sub_state, 0}, {signal, 0}, {self.s16(0x56), -375}})},
+          {"refused",
+           {parent_prop, {task, 255}},
+           {{alloc, 0}, {attach_model, 1}},
+           {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
+           only({{life, 1}, {state, 3}})},
+          {"making its child",
+           {parent_prop, {task, 255}, {child.u8(0x28), 0x11}},
+           {alloc, child},
+           {alloc, {attach_model, self, 12, 44}},
+           only({{life, 1},
+                 {state, 3},
+                 {self.s16(0x56), -375},
+                 {child.u32(0x1C), 0x801300F4},
+                 {child.u8(3), 5},
+                 {child.u8(0x5E), 1},
+                 {child.u32(0x10), self},
+                 {child.u8(0x28), 0x91}})},
+          {"lowered, task done",
+           {cases(0x801301D4, 0), {mem.u8(0x800BF8CE), 255}},
+           {},
+           {{attach_model, self, 12, 20}},
+           only({{life, 1}, {state, 2}})},
+          {"lowered",
+           cases(0x801301D4, 0),
+           {attach_model, 1},
+           {{attach_model, self, 12, 20}},
+           only({{life, 1}, {y, -11100}})},
+          {"turned",
+           {cases(0x8013056C, 0), {self.u32(0xC0), part}},
+           {},
+           {{attach_model, self, 12, 42}},
+           only({{life, 1}, {self.s16(0x56), 2048}, {self.s16(0x58), 1024}, {part.s16(2), {64, -64}}})},
+          {"turned, refused", cases(0x8013056C, 0), {attach_model, 1}, {etc}, only({life, 1})}});
+}
+
+TEST(PropBehaviour, RaisesTheGate) {
+    const Values gate{cases(0, 0x801305F0), {life, 1}, {gate_flags, 4}};
+    const Calls closing{{matrix, self}};
+    play(scene(gate),
+         {{"waits for its flag", {gate_flags, 0}, {}, closing, only({visible, 1})},
+          {"grinds", {y, -12000}, {}, {{sound, 143, 0, 0}, {matrix, self}}, only({{visible, 1}, {y, -12008}})},
+          {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{visible, 1}, {y, -12008}})},
+          {"goes past its top", {y, -12040}, {}, closing, only({{visible, 1}, {y, -12048}, {state, 1}})},
+          {"settles", {state, 1}, {}, closing, only({{visible, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
+          {"rests", {state, 2}, {}, closing, only({visible, 1})}});
+}
+
+TEST(PropBehaviour, RunsItsCases) {
+    play(scene({{life, 1}}),
+         {{"bounce of the first sub-type",
+           cases(0, 0x801306B4),
+           {},
+           {{0x8012F280, self}, {matrix, self}},
+           only({visible, 1})},
+          {"of a later one",
+           {cases(0, 0x801306B4), {sub_type, 2}},
+           {},
+           {{0x8012F404, self}, {matrix, self}},
+           only({visible, 1})},
+          {"of none", {cases(0, 0x801306B4), {sub_type, 3}}, {}, {{matrix, self}}, only({visible, 1})},
+          {"dormant once the sequence is past",
+           {cases(0, 0x80130714), {sequence, 21}},
+           {},
+           {{matrix, self}},
+           only({{visible, 1}, {life, 2}})},
+          {"not yet", {cases(0, 0x80130714), {sequence, 20}}, {}, {{matrix, self}}, only({visible, 1})},
+          {"launched", cases(0, 0x80130744), {}, {{0x8012FF54, self}, {animate, self}}, only({visible, 1})},
+          {"only the first sub-type", {cases(0, 0x80130744), {sub_type, 1}}, {}, {{animate, self}}, only({visible, 1})},
+          {"follows its parent's part",
+           {cases(0, 0x80130774),
+            {self.u32(0x10), parent},
+            {parent.u32(0xDC), part},
+            {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
+           {},
+           {{jointed, self}},
+           only({{visible, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
+          {"nothing", cases(0, 0x801307D0), {}, {}, only()},
+          {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,60 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+                counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
+constexpr Place shake = mem.u8(0x800E807E), in_room = mem.u8(0x800BF816);
+constexpr Address sound = 0x80074590, rumble = 0x800521F4, jointed = 0x800518FC, spawn = 0x8003116C;
+
+TEST(Drop, FallsShakesAndEnds) {
+    const Calls closing{{jointed, self}};
+    const Values shown{visible, 1};
+    play(
+        {"stage-z-02", 0x8012EF0C, {self}, {{in_room, 1}}},
+        {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({shown, {y, -12286}, {speed, 14}}), 1},
+         {"lands",
+          {{y, -12190}, {speed, 10}, {counter, 5}},
+          {},
+          {{sound, 50, -8, 0}, {rumble, 0, 0, 240, 8}, {jointed, self}},
+          only({shown, {y, -12180}, {speed, 14}, {counter, 0}, {shake, 1}, {state, 1}}),
+          1},
+         {"wraps below the ground", {{y, 32760}, {speed, 10}}, {}, closing, only({shown, {y, -32762}, {speed, 14}}), 1},
+         {"the last shake",
+          {{state, 1}, {counter, 7}, {shake, 1}, {jitter, 9}},
+          {0x8009A450, 0x41},
+          {0x8009A450, {jointed, self}},
+          only({shown, {counter, 8}, {jitter, 0}, {shake, 0}, {state, 2}}),
+          1},
+         {"waits for the room", {state, 2}, {}, closing, only(shown), 1},
+         {"ends out of it", {{state, 2}, {in_room, 0}}, {}, closing, only({shown, {life, 3}}), 1},
+         {"later states", {state, 7}, {}, closing, only(shown), 1}});
+}
+
+TEST(Drop, ScattersAnEffectWhileShaking) {
+    Machine machine("stage-z-02");
+    machine.given({{state, 1}, {counter, 2}, {effect.u8(0x28), 4}})
+        .answer(0x8009A450, {0x3F, 0x7F, 0x3F, 0x00})
+        .answer(0x80083F50, 2048)
+        .answer(0x80083E80, 1024)
+        .answer(spawn, effect);
+    EXPECT_EQ(machine.call(0x8012EF0C, self), 1);
+    EXPECT_THAT(machine, Holds({{jitter, -31}, {counter, 3}, {effect.u8(0x28), 0x84}}));
+    EXPECT_THAT(machine, Called({0x8009A450,
+                                 0x8009A450,
+                                 {0x80083F50, 2689},
+                                 0x8009A450,
+                                 0x8009A450,
+                                 {0x80083E80, 2689},
+                                 {spawn, 0,
+                                  points_to({{pointee.s16(2), 12970 + (-63 * 2048 >> 12)},
+                                             {pointee.s16(6), -12137},
+                                             {pointee.s16(10), 18000 + (64 * -1024 >> 12)}}),
+                                  -100},
+                                 {jointed, self}}));
+}
+
+}  // namespace
+}  // namespace test

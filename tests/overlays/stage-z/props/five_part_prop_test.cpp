@@ -1,0 +1,74 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), effect = record(1);
+constexpr Record parts[] = {record(2), record(3), record(4), record(5), record(6)};
+constexpr Place count = mem.s16(0x800ED098), state = self.u8(5);
+constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517F8, spawn = 0x800310F4,
+                  sound = 0x80074590;
+
+TEST(FivePartProp, BuildsItsParts) {
+    Values table, posed;
+    for (int i = 0; i < 5; ++i) {
+        table = table
+                + Values{{mem.s16(0x8013F310 + 12 * i),
+                          {10 * i + 1, 10 * i + 2, 10 * i + 3, 10 * i + 4, 10 * i + 5, 10 * i + 6}}};
+        posed =
+            posed
+            + Values{{self.u32(0xC0 + 4 * i), parts[i]},
+                     {parts[i].s16(0), {10 * i + 1, 10 * i + 2, 10 * i + 3, -1, 10 * i + 4, 10 * i + 5, 10 * i + 6}}};
+    }
+    const Values set_up{{self.u8(8), {5, 5}}, {self.u8(0x0B), 0}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 0, 0}}};
+    Calls built;
+    for (int i = 0; i < 5; ++i) built = built + Calls{new_part, {part_model, parts[i], 12, 14}};
+    play({"stage-z-02", 0x8012ECA0, {self}, table, {new_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
+         {{"too few parts left", {count, 4}, {}, {}, only({self.u8(4), 3})},
+          {"a count below zero", {count, -1}, {}, {}, only({self.u8(4), 3})},
+          {"five", {count, 5}, {}, built + Calls{{matrix, self}}, only({set_up, posed})}});
+}
+
+TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
+    constexpr Place task = mem.u8(0x800BF926), due = mem.u8(0x800BF9C0);
+    Values held{{self.u8(8), 5}};
+    for (int i = 0; i < 5; ++i)
+        held = held
+               + Values{{self.u32(0xC0 + 4 * i), parts[i]},
+                        {parts[i].u32(0x2C), {0x10000u + i, 0x20000u + u32(-32700 + i) % 0x10000, 0x30000u + 7}}};
+    Calls released;
+    for (int i = 0; i < 5; ++i) released = released + Calls{{spawn, 1557, 0}, {sound, 56, 13, 0}};
+    const Values shown{self.u8(1), 1};
+    play({"stage-z-02", 0x8012EDC8, {self}, held},
+         {{"not begun", {}, {}, {{matrix, self}}, only({shown, {state, 1}}), 1},
+          {"begun before", {task, 3}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
+          {"armed", {state, 1}, {}, {{matrix, self}}, only(shown), 1},
+          {"set off",
+           {{state, 1}, {due, 0x80}, {effect.u8(0x28), 2}},
+           {spawn, {effect, 0}},
+           {{spawn, 1557, 0},
+            {sound, 56, 13, 0},
+            {spawn, 1557, 0},
+            {spawn, 1557, 0},
+            {spawn, 1557, 0},
+            {spawn, 1557, 0},
+            {matrix, self}},
+           only({shown,
+                 {state, 99},
+                 {effect.u8(3), 0},
+                 {effect.u8(0x28), 0x82},
+                 {effect.s16(0x50), {0, 32736, 7}},
+                 {effect.s16(0x58), {15744, -7912, 10370}}}),
+           1},
+          {"at every part",
+           {{state, 1}, {due, 0x80}},
+           {spawn, effect},
+           released + Calls{{matrix, self}},
+           {{state, 99}},
+           1},
+          {"no parts", {{state, 1}, {due, 0x80}, {self.u8(8), 0}}, {}, {{matrix, self}}, only({shown, {state, 99}}), 1},
+          {"spent", {{state, 99}, {due, 0x80}}, {}, {{matrix, self}}, only(shown), 1}});
+}
+
+}  // namespace
+}  // namespace test

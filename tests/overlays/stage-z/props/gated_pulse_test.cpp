@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), follower = record(2);
+constexpr Place visible = self.u8(1), phase = self.u8(5), scene_step = self.u8(6), flags = self.u8(0x0D),
+                pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
+constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
+constexpr Address matrix = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
+                  part_model = 0x80051B04, alloc = 0x80072DDC;
+
+const Calls closing{{matrix, self}};
+const Values shown{visible, 1};
+
+TEST(GatedPulse, WaitsForItsScene) {
+    play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
+         {{"no cue", {signal, 2}, {}, closing, only(shown), 1},
+          {"starts the scene",
+           {},
+           {},
+           {{states, self, 0, 0x8013F3A4}, {matrix, self}},
+           only({shown, {script, 2}, {scene_step, 1}}),
+           1},
+          {"plays it", {{scene_step, 1}, {script, 2}}, {}, {{step_states, self}, {matrix, self}}, only(shown), 1},
+          {"ends it",
+           {{scene_step, 1}, {script, 255}, {counter, 9}},
+           {},
+           {{step_states, self}, {matrix, self}},
+           only({shown, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
+           1},
+          {"later scene steps", {scene_step, 2}, {}, closing, only(shown), 1},
+          {"done", {phase, 200}, {}, closing, only(shown), 1}});
+}
+
+TEST(GatedPulse, PulsesWithTheSequence) {
+    const Calls trembling{{offset, 8}, {offset, 8}, {offset, 8}};
+    const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
+    play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 1}, {progress, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
+         {{"before the sequence", {progress, 13}, {}, closing, only(shown), 1},
+          {"rising",
+           {counter, 0},
+           {},
+           trembling + closing,
+           only({shown, placed, {counter, 2}, {pulse, {126, 126, 126}}}),
+           1},
+          {"at the middle",
+           {counter, 46},
+           {},
+           trembling + closing,
+           only({shown, placed, {counter, 48}, {pulse, {127, 127, 96}}}),
+           1},
+          {"falling",
+           {counter, 48},
+           {},
+           trembling + closing,
+           only({shown, placed, {counter, 50}, {pulse, {82, 82, 82}}}),
+           1},
+          {"round again",
+           {counter, 94},
+           {},
+           trembling + closing,
+           only({shown, placed, {counter, 0}, {pulse, {128, 128, 128}}}),
+           1},
+          {"the sequence passes",
+           {{counter, 0}, {progress, 21}},
+           {},
+           trembling + Calls{{part_model, part, 12, 44}, {matrix, self}},
+           only({shown, placed, {counter, 2}, {pulse, {126, 126, 126}}, {flags, 0x11}, {phase, 2}}),
+           1}});
+}
+
+TEST(GatedPulse, MakesItsFollower) {
+    play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 2}, {follower.u8(0x28), 3}}},
+         {{"not passed", {reference_x, 12761}, {}, closing, only(shown), 1},
+          {"passed",
+           {reference_x, -5},
+           {alloc, follower},
+           {{alloc, 0, 1, 3, 16}, {matrix, self}},
+           only({shown,
+                 {phase, 3},
+                 {follower.u32(0x1C), 0x801300F4},
+                 {follower.u8(3), 5},
+                 {follower.u8(0x5E), 0},
+                 {follower.u32(0x10), self},
+                 {follower.u8(0x28), 0x83}}),
+           1},
+          {"no record", {reference_x, 12760}, {alloc, 0}, {alloc, matrix}, only({shown, {phase, 3}}), 1}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,66 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), hand = record(2), other_hand = record(3), effect = record(4);
+constexpr Place life = self.u8(4), flight = self.u8(6), timer = self.u16(0x40), y = self.s16(0x32);
+constexpr Place in_room = mem.u8(0x800BF816);
+constexpr Address sound = 0x80074590, hold = 0x8004BD64, spawn = 0x8003116C;
+
+TEST(LaunchAndLand, HoldsThrowsAndLands) {
+    const Values scene_values{
+        {self.u32(0x10), parent}, {parent.u32(0xDC), hand}, {parent.u32(0xD0), other_hand}, {in_room, 1}};
+    const Calls held{{hold, self, 0, hand, other_hand, 0}};
+    play({"stage-z-02", 0x8012FF54, {self}, scene_values},
+         {{"starts holding", {}, {}, held, only({{flight, 1}, {timer, 15}}), 3},
+          {"throws on the last frame",
+           {{flight, 1}, {timer, 1}},
+           {},
+           {{sound, 9, 6, 0}, held[0]},
+           only({{flight, 2}, {timer, 0}, {self.s16(0x4A), -8192}, {self.s16(0x50), 640}, {self.s16(0x48), -2304}}),
+           3},
+          {"a timer set to 0 elsewhere wraps", {{flight, 1}, {timer, 0}}, {}, held, only({timer, 0xFFFF}), 3},
+          {"flies",
+           {{flight, 2},
+            {self.u32(0x2C), 0x10000},
+            {self.u32(0x30), 0xE0C00000},
+            {self.s16(0x48), -2304},
+            {self.s16(0x4A), 0x100},
+            {self.s16(0x50), 640}},
+           {},
+           {},
+           only({{self.u32(0x2C), 0x10000 - 0x90000},
+                 {self.u32(0x30), 0xE0C00000 + 0x10000},
+                 {self.s16(0x4A), 0x100 + 640}}),
+           3},
+          {"lands",
+           {{flight, 2},
+            {self.u32(0x30), u32(-8000) << 16},
+            {self.s16(0x4A), 0x800},
+            {self.s16(0x2E), 11},
+            {self.s16(0x36), 33},
+            {effect.u8(0x28), 1}},
+           {spawn, effect},
+           {{spawn, 8, points_to({{pointee.s16(2), 11}, {pointee.s16(6), -8112}, {pointee.s16(10), 33}}), 30},
+            {sound, 7, 0, 0}},
+           only({{y, -7992}, {self.s16(0x4A), 0x800 + 0}, {flight, 3}, {effect.u8(0x28), 0x81}, {self.u16(0x30), any}}),
+           3},
+          {"lands with no effect",
+           {{flight, 2}, {self.u32(0x30), u32(-7993) << 16}, {self.s16(0x4A), 0x100}},
+           {spawn, 0},
+           {spawn, {sound, 7, 0, 0}},
+           {{y, -7992}, {flight, 3}},
+           3},
+          {"not yet",
+           {{flight, 2}, {self.u32(0x30), u32(-7993) << 16}, {self.s16(0x4A), -0x100}},
+           {},
+           {},
+           {{y, -7994}, {flight, 2}},
+           3},
+          {"landed", {flight, 5}, {}, {}, only(), 3},
+          {"ends out of the room", {{flight, 5}, {in_room, 0}}, {}, {}, only({life, 3}), 3}});
+}
+
+}  // namespace
+}  // namespace test

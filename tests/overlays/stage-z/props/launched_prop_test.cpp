@@ -1,0 +1,108 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), spin = self.s16(0x44), rise = self.s16(0x4A);
+constexpr Place in_room = mem.u8(0x800BF816);
+constexpr Address attach_model = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, tumble = 0x80041A1C,
+                  rumble = 0x800521F4;
+
+TEST(LaunchedProp, IsPlacedBySubType) {
+    const Values velocity{
+        {self.s16(0x48), 4096 >> 4}, {self.s16(0x4C), -(2048 >> 4)}, {rise, -6144}, {self.s16(0x50), 896}};
+    play({"stage-z-02",
+          0x8012F0F4,
+          {self},
+          {{mem.u16(0x1F800160), 0x0010}, {mem.u16(0x1F800164), 100}},
+          {{cos, 4096}, {sin, 2048}}},
+         {{"beside the reference", {}, {}, {{attach_model, self, 12, 47}}, only({{x, -46}, {y, -13135}, {z, 182}}), 0},
+          {"refused", {sub_type, 1}, {{rand, 1}, {attach_model, 5}}, {rand, {attach_model, self, 12, 47}}, only(), 5},
+          {"at the first point",
+           {sub_type, 1},
+           {rand, {0, 0x1FF, 3}},
+           {rand, {attach_model, self, 12, 48}, rand, rand, {cos, 641}, {sin, 641}},
+           only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {spin, 8192 - 3 * 288}}),
+           896},
+          {"at a far point",
+           {sub_type, 2},
+           {rand, {1, 1, 0xFF, 0x7FF}},
+           {rand, {attach_model, self, 12, 47}, rand, rand, rand, cos, sin},
+           only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {spin, 8192 + 0x3FF}}),
+           896},
+          {"at the other",
+           {sub_type, 3},
+           {rand, {1, 0, 0, 0}},
+           {etc},
+           {{x, 12840}, {y, -12400}, {z, 16800}, {spin, 8192}},
+           896}});
+}
+
+TEST(LaunchedProp, SlidesAndBounces) {
+    const Calls flight{{tumble, self, 1}};
+    play(
+        {"stage-z-02", 0x8012F280, {self}, {{in_room, 1}}, {{cos, 100}, {sin, 200}}},
+        {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
+         {"throws itself off",
+          {y, -12397},
+          {},
+          {{cos, 2100}, {sin, 2100}, {rumble, 0, 0, 192, 4}},
+          only({{y, -12357},
+                {self.s16(0x58), 56},
+                {rise, -8192},
+                {self.s16(0x50), 896},
+                {self.s16(0x48), 100},
+                {self.s16(0x4C), -200},
+                {spin, 40},
+                {state, 1}})},
+         {"flies",
+          {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 0x100}, {self.s16(0x50), 896}},
+          {},
+          flight,
+          only({{self.u32(0x30), u32(-12199) << 16},
+                {rise, 0x100 + 896},
+                {self.s16(0x56), 32},
+                {self.s16(0x58), -168}})},
+         {"falls no faster",
+          {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 10000}, {self.s16(0x50), 896}},
+          {},
+          flight,
+          {rise, 10240}},
+         {"lands",
+          {{state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {rise, 0x200}, {self.s16(0x56), 5}},
+          {},
+          flight,
+          {{y, -12090}, {self.u16(0x30), 0x1234}, {self.s16(0x56), 0}, {self.s16(0x58), 0}, {rise, -7168}, {state, 3}}},
+         {"waits for the room", {state, 3}, {}, {}, only()},
+         {"ends out of it", {{state, 3}, {in_room, 0}}, {}, {}, only({life, 3})},
+         {"later", {{state, 4}, {in_room, 0}}, {}, {}, only()}});
+}
+
+TEST(LaunchedProp, FliesAndBouncesWeaker) {
+    const Calls flight{{tumble, self, 1}};
+    const Values landing{{self.u32(0x30), u32(-12091) << 16}, {rise, 0x200}};
+    play({"stage-z-02", 0x8012F404, {self}},
+         {{"reverses near the wall",
+           {{sub_type, 1}, {spin, 100}, {z, 16180}, {state, 3}},
+           {},
+           {},
+           only({{spin, -100}, {life, 3}})},
+          {"not once reversed", {{sub_type, 1}, {spin, -100}, {z, 16180}, {state, 3}}, {}, {}, only({life, 3})},
+          {"not beyond it", {{sub_type, 1}, {spin, 100}, {z, 16181}, {state, 4}}, {}, {}, only()},
+          {"not the other sub-type", {{sub_type, 2}, {spin, 100}, {z, 0}, {state, 4}}, {}, {}, only()},
+          {"first landing",
+           {landing, {spin, 101}, {sub_type, 2}},
+           {},
+           flight,
+           {{y, -12090}, {state, 1}, {spin, 50}, {rise, -6968}}},
+          {"last landing",
+           {landing, {spin, -1}, {state, 2}, {sub_type, 2}},
+           {},
+           flight,
+           {{state, 3}, {spin, -1}, {rise, -6568}}}});
+}
+
+}  // namespace
+}  // namespace test

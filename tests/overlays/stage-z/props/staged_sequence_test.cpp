@@ -1,0 +1,133 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+Record part(int i) { return record(1 + i); }
+
+constexpr Place visible = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6), timer = self.s16(0x40),
+                index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
+constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
+                tick = mem.u16(0x1F80017C);
+constexpr Address sound = 0x80074590, matrix = 0x800517F8, part_model = 0x80051B04, shake = 0x8012F7C0,
+                  effect = 0x800310F4;
+
+Values linked() {
+    Values values;
+    for (int i = 0; i < 13; ++i) values = values + Values{{self.u32(0xC0 + 4 * i), part(i)}};
+    return values;
+}
+
+const Values steps{{mem.u32(0x80109ED0), {0x8012FA38, 0x8012FA58, 0x8012FB30, 0x8012FBC0, 0x8012FC08, 0x8012FC84}}};
+const Calls closing{{matrix, self}};
+const Values shown{visible, 1};
+
+TEST(StagedSequence, AnswersTheRequest) {
+    const Calls asked{{sound, 147, 20, 0}};
+    play({"stage-z-02", 0x8012F8E8, {self}, linked() + Values{{signal, 0x141}}},
+         {{"no request", {signal, 0x101}, {}, closing, only(shown), 1},
+          {"answered at once",
+           {{raised, 0x30}, {step, 9}},
+           {},
+           asked + closing,
+           only({shown, {signal, 0x181}, {step, 0}, {stage, 1}}),
+           1},
+          {"slides part 4",
+           {{raised, 0x20}, {part(4).s16(2), -90}},
+           {},
+           asked + closing,
+           only({shown, {part(4).s16(2), -94}}),
+           1},
+          {"slides part 5",
+           {{raised, 0x10}, {part(5).s16(2), -90}},
+           {},
+           asked + closing,
+           only({shown, {part(5).s16(2), -94}}),
+           1},
+          {"reaches its stop",
+           {part(4).s16(2), -92},
+           {},
+           asked + Calls{{sound, 145, 33, 0}} + closing,
+           only({shown, {part(4).s16(2), -96}, {signal, 0x181}}),
+           1},
+          {"at its stop", {part(4).s16(2), -96}, {}, asked + closing, only(shown), 1},
+          {"later stages", {stage, 2}, {}, closing, only(shown), 1}});
+}
+
+TEST(StagedSequence, RunsItsSteps) {
+    const Values running = linked() + steps + Values{{stage, 1}};
+    Values low, lifted, lifted_a_little;
+    for (int i = 0; i < 4; ++i) {
+        low = low + Values{{part(4 + i).s16(2), 40}};
+        lifted_a_little = lifted_a_little + Values{{part(4 + i).s16(2), 49}};
+        lifted = lifted + Values{{part(4 + i).s16(2), 56}};
+    }
+    play(
+        {"stage-z-02", 0x8012F8E8, {self}, running},
+        {{"waits to begin", {progress, 0}, {}, closing, only(shown), 1},
+         {"begins", {{progress, 1}, {index, 3}}, {}, closing, only({shown, {index, 0}, {step, 1}}), 1},
+         {"lowers a part",
+          {{step, 1}, {index, 2}, {part(10).s16(0x0C), 2400}},
+          {},
+          closing,
+          only({shown, {part(10).s16(0x0C), 2340}}),
+          1},
+         {"finishes the last",
+          {{step, 1}, {index, 3}, {part(11).s16(0x0C), 2356}, {mem.s16(0x8013F352), 77}},
+          {},
+          {{part_model, part(3), 12, 77}, {matrix, self}},
+          only({shown, {part(11).s16(0x0C), 2296}, {index, 4}, {step, 2}, {progress, 5}}),
+          1},
+         {"raises", {{step, 2}, {progress, 6}, low}, {}, closing, only({shown, lifted_a_little}), 1},
+         {"has raised",
+          {{step, 2}, {progress, 6}, {part(4).s16(2), 47}, {part(5).s16(2), 0}},
+          {},
+          closing,
+          only({shown, lifted, {progress, 7}, {step, 3}}),
+          1},
+         {"starts shaking",
+          {{step, 3}, {progress, 14}, {timer, 5}, {phase, 9}},
+          {},
+          {{0x80139E2C}, {shake, self}, {matrix, self}},
+          only({shown, {mask, 63}, {phase, 0}, {amplitude, 170}, {self.s16(0x42), 0}, {timer, 0}, {step, 4}}),
+          1},
+         {"a stage of shaking",
+          {{step, 4}, {mask, 63}, {amplitude, 170}, {progress, 14}},
+          {},
+          {{shake, self}, {matrix, self}},
+          only({shown, {timer, 128}, {mask, 31}, {amplitude, 340}, {progress, 15}}),
+          1},
+         {"waits for the next", {{step, 4}, {mask, 31}, {timer, 9}}, {}, {shake, matrix}, only({shown, {timer, 8}}), 1},
+         {"shaken enough", {{step, 4}, {mask, 3}}, {}, {shake, matrix}, only({shown, {step, 5}}), 1},
+         {"rests", {{step, 5}, {progress, 21}}, {}, closing, only({shown, {life, 2}}), 1},
+         {"not yet", {{step, 5}, {progress, 20}}, {}, closing, only(shown), 1},
+         {"a step beyond the table", {{step, 7}, {mask, 7}}, {}, {shake, matrix}, only(shown), 1}});
+}
+
+TEST(ShakeStep, SwaysTremblesAndBreaksOff) {
+    const Values scene_values{{self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {tick, 320}};
+    const Calls trembling{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
+    const Calls effects{{effect, 1537, -20}, {effect, 1545, -20}, {effect, 1547, -20}};
+    const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
+    play({"stage-z-02", 0x8012F7C0, {self}, scene_values, {{0x8009A450, 0xF200}, {0x80083E80, 4096}}},
+         {{"breaks off",
+           {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
+           {effect, {0, record(20)}},
+           trembling + effects,
+           only({placed, {phase, 0x100}, {part(12).s16(8), 170}, {record(20).u8(0x28), 0x81}})},
+          {"not on this frame",
+           {{phase, 0xFF00}, {tick, 321}},
+           {},
+           trembling,
+           only({placed, {phase, 0x100}, {part(12).s16(8), 170}})},
+          {"not after the sequence", {{phase, 0xFF00}, {progress, 18}}, {}, trembling, {}},
+          {"rounds down",
+           {phase, 0x7F00},
+           {{0x80083E80, -1}},
+           {{0x8009A450}, {0x80083E80, -32512}, etc},
+           {{phase, 0x8100}, {part(12).s16(8), -1}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,168 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1);
+constexpr Place visible = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+                heading = self.s16(0x56);
+constexpr Place freed = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
+constexpr Address attach_model = 0x80051B70, matrix = 0x800517F8, alloc = 0x80072DDC, sound = 0x80074590;
+
+TEST(PropSetUpSteps, ScaleTheImageAfterBindingIt) {
+    play({"stage-z-02", 0x801307E0, {self}, {{mem.u32(0x800ECF80), 0x80150000}}},
+         {{"scaled",
+           {},
+           {},
+           {{0x80077B38, self, 0x80140E40, 13, with({self.u32(0x3C), 0x80150000})}},
+           only({{self.u32(0x3C), 0x80150000},
+                 {self.u8(0x0D), 1},
+                 {self.u8(0x0B), 17},
+                 {self.s16(0x7A), {6144, 6144, 6144}}}),
+           6144}});
+}
+
+TEST(PropSetUpSteps, PlaceTheLoweredProp) {
+    play({"stage-z-02", 0x80130870, {self}, {}, {attach_model, 7}},
+         {{"freed", {{freed, 0x20}, {mem.u8(0x800BF8CE), 255}}, {}, {}, only({life, 3}), 3},
+          {"task done", {mem.u8(0x800BF8CE), 255}, {}, {{attach_model, self, 12, 20}}, only({state, 2}), 7},
+          {"not yet", {mem.u8(0x800BF8CE), 254}, {}, {{attach_model, self, 12, 20}}, only({y, -11100}), 7}});
+}
+
+TEST(PropSetUpSteps, PlaceTheParentProp) {
+    const Place task = mem.u8(0x800BF8CD), signal = mem.u8(0x800BF9EB);
+    play({"stage-z-02", 0x80130AFC, {self}, {{self.u8(6), 4}, {signal, 9}}},
+         {{"freed", {freed, 0x20}, {}, {}, only({life, 3}), 3},
+          {"waiting",
+           {},
+           {},
+           {{attach_model, self, 12, 39}},
+           only({{self.u8(6), 0}, {signal, 0}, {heading, -375}}),
+           -375},
+          {"with a child",
+           {task, 255},
+           {alloc, child},
+           {{alloc, 0, 1, 3, 16}, {attach_model, self, 12, 44}},
+           only({{state, 3},
+                 {heading, -375},
+                 {child.u32(0x1C), 0x801300F4},
+                 {child.u8(3), 5},
+                 {child.u8(0x5E), 1},
+                 {child.u32(0x10), self},
+                 {child.u8(0x28), 0x80}}),
+           -375},
+          {"no child, refused",
+           {task, 255},
+           {{alloc, 0}, {attach_model, 1}},
+           {alloc, attach_model},
+           only({state, 3}),
+           -375}});
+}
+
+TEST(PropSetUpSteps, PlaceTheFollowers) {
+    for (const auto& [entry, model] : {std::pair{0x80130BC8u, 40}, std::pair{0x80130C48u, 41}}) {
+        play({"stage-z-02", entry, {self}},
+             {{"placed", {}, {}, {{attach_model, self, 12, model}}, only({heading, -375}), -375},
+              {"refused", {}, {attach_model, 1}, {attach_model}, only(), -375}});
+    }
+}
+
+TEST(PropRunSteps, AnimateTheImage) {
+    play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
+         {{"shown first", {}, {}, {{0x80077B5C, self, with({visible, 1})}}, only({visible, 1}), 9}});
+}
+
+TEST(PropRunSteps, RaiseTheGate) {
+    const Calls closing{{matrix, self}};
+    play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
+         {{"held back", {gate_flags, 0}, {}, closing, only({visible, 1}), 1},
+          {"not yet past its top",
+           {{y, -12037}, {tick, 4}},
+           {},
+           {{sound, 143, 0, 0}, {matrix, self}},
+           only({{visible, 1}, {y, -12045}}),
+           1},
+          {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{visible, 1}, {y, -12045}}), 1},
+          {"past it", {y, -12038}, {}, closing, only({{visible, 1}, {y, -12046}, {state, 1}}), 1},
+          {"wraps from the bottom", {{y, -32768}, {tick, 3}}, {}, closing, only({{visible, 1}, {y, 32760}}), 1},
+          {"settles",
+           {{state, 1}, {y, 5}},
+           {},
+           closing,
+           only({{visible, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
+           1},
+          {"rests", {state, 5}, {}, closing, only({visible, 1}), 1}});
+}
+
+TEST(PropRunSteps, RestAfterTheSequence) {
+    const Place sequence = mem.u8(0x800BF9C6);
+    const Rows rows{{"not yet", {sequence, 20}, {}, {{matrix, self}}, only({visible, 1}), 1},
+                    {"past", {sequence, 21}, {}, {{matrix, self}}, only({{visible, 1}, {life, 2}}), 1},
+                    {"long past", {sequence, 255}, {}, {{matrix, self}}, only({{visible, 1}, {life, 2}}), 1}};
+    play({"stage-z-02", 0x80130C00, {self}}, rows);
+    play({"stage-z-02", 0x80130C80, {self}}, rows);
+}
+
+TEST(PropImageSteps, BindTheirImages) {
+    const Place claims = mem.u8(0x800BF9C0), sub_type = self.u8(0x5E);
+    const Values bank{{mem.u32(0x800ECF80), 0x80150000}};
+    const auto bound = [](Word image) {
+        return Calls{{0x80077B38, self, 0x80140E40, image, with({self.u32(0x3C), 0x80150000})}};
+    };
+    const Values upright{{self.u32(0x3C), 0x80150000}, {self.u8(0x0B), 16}};
+    play({"stage-z-02", 0x80130CC8, {self}, {bank, {claims, 0x00}}},
+         {{"plain: no claim", {}, {}, bound(18), only(upright), 16}});
+    play({"stage-z-02", 0x80130DB4, {self}, {bank, {sub_type, 9}}},
+         {{"tilted, first",
+           {claims, 0x00},
+           {},
+           bound(11),
+           only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {claims, 0x01}, {sub_type, 0}}),
+           0x01},
+          {"tilted, later",
+           {claims, 0x01},
+           {},
+           bound(11),
+           {only({upright, {self.s16(0x5A), -1024}, {self.u8(0x47), 1}, {sub_type, 1}}),
+            {{v1, 1}, {a0, 0x800BF870}, {a1, 1}}},
+           0x01}});
+    struct Pair {
+        Address entry;
+        Word image, bit;
+    };
+    for (const Pair& pair : {Pair{0x80130E88, 3, 0x02}, Pair{0x80130F58, 5, 0x04}, Pair{0x80131028, 4, 0x08}}) {
+        SCOPED_TRACE(pair.entry);
+        play({"stage-z-02", pair.entry, {self}, {bank, {sub_type, 9}}},
+             {{"first",
+               {claims, 0x71},
+               {},
+               bound(pair.image),
+               only({upright, {claims, 0x71 | pair.bit.value}, {sub_type, 0}}),
+               0x71 | pair.bit.value},
+              {"later",
+               {claims, 0xFF},
+               {},
+               bound(pair.image),
+               {only({upright, {sub_type, 1}}), {{v1, 0xFF}, {a0, 0x800BF870}}},
+               1}});
+    }
+}
+
+TEST(PropImageSteps, AnimateTheirImages) {
+    constexpr Address launch = 0x8012FF54, animate = 0x80077B5C;
+    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {animate, 9}},
+         {{"never launches", {}, {}, {{animate, self, with({visible, 1})}}, only({visible, 1}), 9}});
+    for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
+        play({"stage-z-02", entry, {self}, {}, {animate, 9}},
+             {{"the first sub-type launches",
+               {},
+               {},
+               {{launch, self}, {animate, self, with({visible, 1})}},
+               only({visible, 1}),
+               9},
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{animate, self}}, only({visible, 1}), 9}});
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,92 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2);
+constexpr Place variant = self.u8(3), life = self.u8(4), step = self.u8(5), counter = self.s16(0x40),
+                count = mem.s16(0x800ED098), cue = mem.u8(0x800BF818);
+constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, matrix = 0x800517F8;
+
+const Values tables{{mem.u8(0x8013F300 + 2 * 3), 2},
+                    {mem.u32(0x8013F2E0 + 4 * 3), 0x80150000},
+                    {mem.s16(0x80150000), {-1, 1, 2, 3, 4, 5, 6, 40, 0, 11, 12, 13, 14, 15, 16, 41}},
+                    {mem.u32(0x80109E98), {0x8012EAD4, 0x8012EAEC, 0x8012EAF8, 0x8012EAEC}},
+                    {mem.u32(0x80109EB8), {0x8012EB90, 0x8012EBB8, 0x8012EBD8, 0x8012EC0C, 0x8012EC28}}};
+
+TEST(SceneryClass, IsBuiltFromItsList) {
+    const Values built{{self.u8(8), {2, 2}},
+                       {self.u32(0xC0), {part0, part1}},
+                       {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
+                       {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}},
+                       {self.s16(0x54), {0, -375, 0}},
+                       {life, 1}};
+    play({"stage-z-02", 0x8012E918, {self}, tables + Values{{variant, 3}, {count, 2}}, {new_part, {part0, part1}}},
+         {{"built and turned",
+           {},
+           {},
+           {new_part, {part_model, part0, 12, 40}, new_part, {part_model, part1, 12, 41}},
+           only(built)},
+          {"too few parts left", {count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+          {"no parts",
+           {{mem.u8(0x8013F306), 0}, {variant, 1}},
+           {},
+           {},
+           only({{life, 1}, {self.u8(8), {0, 0}}, {self.s16(0x56), -375}})},
+          {"placed",
+           {{variant, 2},
+            {mem.u8(0x8013F304), 2},
+            {mem.u32(0x8013F2E8), 0x80150000},
+            {self.s16(0x2E), {13121, 0, 0, 0, 400}}},
+           {},
+           {etc, {0x80040C00, 87}},
+           {{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {part1.s16(0), {-1, -12224, 6000}}}},
+          {"sounding",
+           {{variant, 0}, {mem.u8(0x8013F300), 0}},
+           {{0x80074590, 77}},
+           {{0x80074590, 132, 0, 0}},
+           {{self.u32(0x60), 77}}}});
+}
+
+TEST(SceneryClass, RunsItsSequence) {
+    const Values running = tables + Values{{life, 1}, {variant, 6}, {self.u32(0xC4), part1}};
+    const Calls closing{{matrix, self}};
+    const Values shown{self.u8(1), 1};
+    play({"stage-z-02", 0x8012E918, {self}, running},
+         {{"other variants only show", {variant, 5}, {}, closing, only(shown)},
+          {"starts the part",
+           {part1.s16(0x0A), 99},
+           {},
+           {{0x80072FE0, self, part1}, {matrix, self}},
+           only({shown, {step, 1}, {part1.s16(0x0E), 99}})},
+          {"waits for the first cue", {{step, 1}, {cue, 1}}, {}, closing, only(shown)},
+          {"the first cue", {{step, 1}, {cue, 2}, {counter, 8}}, {}, closing, only({shown, {counter, 0}, {step, 2}})},
+          {"settles", {{step, 2}, {counter, 23}}, {}, closing, only({shown, {counter, 24}})},
+          {"until the part is done",
+           {{step, 2}, {counter, 24}},
+           {{0x80073194, 0}},
+           {{0x80073194, self, part1}, {matrix, self}},
+           only({shown, {counter, 25}})},
+          {"done",
+           {{step, 2}, {counter, 30}},
+           {{0x80073194, 1}},
+           {0x80073194, matrix},
+           only({shown, {counter, 31}, {step, 3}})},
+          {"the second cue", {{step, 3}, {cue, 3}}, {}, closing, only({shown, {step, 4}})},
+          {"returns",
+           {step, 4},
+           {{0x8007302C, 1}},
+           {{0x8007302C, self, part1}, {matrix, self}},
+           only({shown, {step, 5}})},
+          {"past the table", {step, 6}, {}, closing, only(shown)}});
+}
+
+TEST(SceneryClass, Ends) {
+    play({"stage-z-02", 0x8012E918, {self}, {{life, 3}, {self.u32(0x60), 77}}},
+         {{"with its sound", {variant, 0}, {}, {{0x80074AF0, 77}, {0x8007A624, self}}, only()},
+          {"without", {variant, 4}, {}, {{0x8007A624, self}}, only()},
+          {"dormant", {life, 2}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,73 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
+constexpr Place held_still = mem.u8(0x800BF873);
+constexpr Address sprite = 0x80077B38, visible = 0x8007778C, animate = 0x80077B5C;
+
+TEST(SwingingObject, HangsFromItsAnchor) {
+    const Values placed{{self.u8(3), 1},
+                        {mem.u16(0x8013F232), 300},
+                        {self.s16(0x2E), {1000, 0, 50, 0, 2000}},
+                        {mem.u16(0x1F8001A0), 1024},
+                        {mem.u32(0x800ECF80), 0x80150000}};
+    const Values common{{life, 1},
+                        {self.u32(0x3C), 0x80150000},
+                        {self.s16(0x80), {40, 80}},
+                        {self.u8(8), 240},
+                        {self.u8(0), 1},
+                        {self.s16(0x60), {1000, -250, 2000, 300, 300}},
+                        {self.s16(0x56), 1024},
+                        {self.s16(0x74), {-1, -1}},
+                        {self.s16(0x48), 0},
+                        {self.s16(0x4C), 0},
+                        {self.s16(0x52), 0}};
+    const Calls first{{sprite, self, 0x80140E40, 12}, {0x80048750, self}, {0x801339A4, self, 300, 300}};
+    play({"stage-z-02", 0x8012D67C, {self}, placed},
+         {{"the first form",
+           {held_still, 1},
+           {},
+           first,
+           only({common, {self.u8(0x0B), 16}, {self.s16(0x84), {40, 80}}, {self.u8(0x0D), 0}})},
+          {"the second form",
+           {},
+           {},
+           {{sprite, self, 0x80140E40, 8}, etc},
+           only({common,
+                 {self.u8(0x5E), 1},
+                 {self.u8(0x0B), 21},
+                 {self.s16(0x84), {100, 140}},
+                 {self.u8(0x0D), 1},
+                 {self.u32(0x78), {0x8013F81C, 0x8013A5F0}}})},
+          {"beyond its states", {life, 4}, {}, {}, only()}});
+}
+
+TEST(SwingingObject, RunsItsSteps) {
+    const Calls steps{{0x8012DE08, self}, {0x8012D908, self}, {0x8012DBA0, self}, {0x8012DD44, self}};
+    play({"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
+         {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
+          {"selected",
+           {},
+           {{0x8012DFA0, 1}},
+           Calls{0x8012DFA0, {visible, self}, {animate, self}} + steps,
+           only({push, 0})},
+          {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, visible, animate}, only()},
+          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+}
+
+TEST(SwingingObject, IsRestoredWhenHeld) {
+    const Values table{{life, 2}, {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
+    play({"stage-z-02", 0x8012D67C, {self}, table},
+         {{"to the first form", {selector, 0}, {}, {visible, {0x8012DE94, self}, {animate, self}}, only()},
+          {"to the second", {selector, 1}, {}, {visible, {0x8012DF18, self}, animate}, only()},
+          {"as it was", {selector, 2}, {}, {visible, {0x8012DF8C, self}, animate}, only()},
+          {"not restored", {selector, 3}, {}, {visible, animate}, only()},
+          {"beyond the table", {selector, 7}, {}, {visible, animate}, only()},
+          {.name = "a foreign word", .given = {selector, 4}, .calls = {visible}, .holds = only(), .exit = 0x80050000}});
+}
+
+}  // namespace
+}  // namespace test

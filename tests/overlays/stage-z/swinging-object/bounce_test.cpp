@@ -1,0 +1,53 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place speed = self.s16(0x4A), next = self.s16(0x4E), acceleration = self.s16(0x50), length = self.s16(0x68),
+                target = self.s16(0x6A), state = self.s16(0x76);
+
+TEST(SwingingObjectBounce, StretchesAndSettles) {
+    const Values table{{mem.u32(0x80109E6C), {0x8012DBD4, 0x8012DC20, 0x8012DC60, 0x8012DC98, 0x8012DBD4}},
+                       {self.s16(0x66), 100}};
+    play({"stage-z-02", 0x8012DBA0, {self}, table},
+         {{"stretches",
+           {{state, 0}, {length, 100}},
+           {},
+           {},
+           only({{speed, 8}, {next, -8}, {acceleration, -2}, {state, 1}, {target, 130}})},
+          {"relaxes",
+           {{state, 4}, {length, 130}},
+           {},
+           {},
+           only({{speed, 8}, {next, -8}, {acceleration, -2}, {state, 2}, {target, 100}})},
+          {"approaches",
+           {{state, 1}, {length, 100}, {target, 130}, {speed, 8}, {next, -8}, {acceleration, -2}},
+           {},
+           {},
+           only({length, 108})},
+          {"arrives",
+           {{state, 1}, {length, 122}, {target, 130}, {speed, 8}, {next, -8}, {acceleration, -2}},
+           {},
+           {},
+           only({{length, 130}, {state, 2}})},
+          {"above",
+           {{state, 2}, {length, 140}, {target, 130}, {speed, 8}, {next, -8}, {acceleration, -2}},
+           {},
+           {},
+           only({{length, 148}, {speed, 6}})},
+          {"turns back",
+           {{state, 2}, {length, 132}, {target, 130}, {speed, -4}, {next, -8}, {acceleration, -2}},
+           {},
+           {},
+           only({{length, 128}, {speed, -8}, {next, 6}, {acceleration, 2}, {state, 3}})},
+          {"rests",
+           {{state, 3}, {length, 128}, {target, 130}, {speed, 4}, {next, 0}, {acceleration, 2}},
+           {},
+           {},
+           only({{length, 130}, {speed, 0}, {next, 0}, {acceleration, 0}, {state, -1}})},
+          {"idle", {{state, -1}, {next, 0}}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
