@@ -29,6 +29,7 @@ Answer count_down_after_switches() {
     constexpr Ref<Stepped> self{a0};
     constexpr Int step{v1};
 
+    STORES(0x8011A630, 0x8011A63C, 0x8011A64C, 0x8011A660);
     ROUTINE(0x8011A5F0, 4) {
         step = self->script_step();
         if (step == 0) {

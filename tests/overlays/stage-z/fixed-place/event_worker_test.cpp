@@ -69,10 +69,10 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
              only(ticked + Values{{level, 0xFFFE}, {status, 2}, {sub_step, 0}, {step, 7}})},
             {"past the steps", {step, 9}, {}, {}, only(ticked)},
             {.name = "a foreign step word",
-             .given = {mem.u32(0x8010997C), 0x80123450},
+             .given = {mem.u32(0x8010997C), nowhere},
              .calls = {},
              .holds = only(),
-             .exit = 0x80123450},
+             .exit = nowhere},
         });
 }
 

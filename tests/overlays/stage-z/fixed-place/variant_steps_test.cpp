@@ -64,10 +64,10 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
              {"at the tail", {step, 5}, {}, pair, only()},
              {"past its steps", {step, 11}, {}, pair, only()},
              {.name = "a foreign step word",
-              .given = {mem.u32(0x801099A4), 0x80123450},
+              .given = {mem.u32(0x801099A4), nowhere},
               .calls = {},
               .holds = only(),
-              .exit = 0x80123450},
+              .exit = nowhere},
          });
 }
 

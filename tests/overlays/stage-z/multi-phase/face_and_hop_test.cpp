@@ -33,10 +33,10 @@ TEST(MultiPhaseFacing, WatchesTheRange) {
              {"returning: no watch", {{return_mode, 1}, {step, 8}}, {}, {}, only()},
              {"hopping: no watch", {{busy, 1}, {step, 8}}, {}, {}, only()},
              {.name = "a foreign step word",
-              .given = {{busy, 1}, {mem.u32(0x80109A00), 0x80123450}},
+              .given = {{busy, 1}, {mem.u32(0x80109A00), nowhere}},
               .calls = {},
               .holds = only(),
-              .exit = 0x80123450},
+              .exit = nowhere},
          });
 }
 
