@@ -10,6 +10,7 @@ namespace {
 /// Bits of area_signal besides the joined variants.
 constexpr u32 hand_over_asked = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
+constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
 /// Each axis snaps within `near`, closes a fraction of the distance up to `far`, and jumps to 192 short beyond it.
 struct Axis {
@@ -198,7 +199,7 @@ Answer follow() {
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;
-        self->phase() = 2;
+        self->phase() = hopper_route_phase;
     leave:
         BLOCK(0x8011E4B4, 4);
         return frame.ret();
