@@ -102,7 +102,7 @@ Answer follow_leader() {
         }
         BLOCK(0x8011E05C, 6);
         scratch_vector->y() = lift;
-        CALL(resident_80051B34(s32(main_actor->part(1)) + 0x18, s32(self) + 0x98), 0x8011E074, 8);
+        CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_vector.address;
         scratch = scratchpad;
         target = scratch_rotated_vector.address;
@@ -137,7 +137,7 @@ Answer follow_leader() {
         }
         BLOCK(0x8011E338, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
-        CALL(resident_80084470(s32(self) + 0x98, s32(self) + 0x88, s32(self) + 0xAC), 0x8011E350, 14);
+        CALL(resident_80084470(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();
             self->translation_x() += x;
