@@ -17,7 +17,7 @@ constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_t
 constexpr Cell<u8> guarded_task{0x800BF924};                            // its entry stays until it is done
 constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
 constexpr Cell<u8> second_hidden_task{0x800BF911};
-constexpr Cell<u8> entry_bits{0x800BF9C0};    // four bits, each of which lets one entry spawn
+constexpr Cell<u8> entry_bits{0x800BF9C0};  // four bits, each of which lets one entry spawn
 constexpr Cell<u8> scene_stage{0x800BF9C5}, second_scene_flag{0x800BFA11};
 constexpr Cell<u8> side_spawn_flag{0x800BF92B};
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
