@@ -56,7 +56,7 @@ Answer walk_to_target() {
             if (self->y() < ground_y) goto answer_zero;
             JOIN(0x80132ED4, 4);
             self->y() = ground_y;
-            next_step = aiming;
+            next_step = self->sub_state() + 1;
             goto store_step;
         }
         CASE(0x80132EE4, 9) {
@@ -76,7 +76,7 @@ Answer walk_to_target() {
             CALL(resident_sin(self->goal_heading()), 0x80132F74, 6);
             self->motion_z() = -s32(v0) >> 4;
             self->speed() = walking_speed;
-            next_step = walking_on;
+            next_step = self->sub_state() + 1;
             goto store_step;
         }
         CASE(0x80132F98, 6) {

@@ -91,6 +91,17 @@ TEST(PatrollerMover, WalksALegInSixSteps) {
          });
 }
 
+TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
+    // Both raise the step that they find, whichever step the table led from.
+    const Values table{{mem.u32(0x80109FDC), {0x80132EA4, 0x80132F30}}};
+    play({"stage-z-01", mover, {self, 300, 50, 0}, table, {turn, 1}},
+         {{.name = "lands",
+           .given = {{step, 0}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
+           .holds = {{self.s16(0x32), -12174}, {step, 1}},
+           .result = 0},
+          {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
+}
+
 TEST(Patroller, IsSpawnedAndSetUp) {
     play({"stage-z-01", 0x801335A0, {parent, 52}, {made.u8(0x28), 1}, {alloc, made}},
          {{"spawned",
