@@ -121,13 +121,13 @@ inline Answer dress(Ptr<Actor> self, Look look) {
 }
 
 /// Passes when the villager has been addressed, and then starts `script`. Goes on from the block of that test:
-/// RUN(first, first + 0x18, ...).
-inline Answer answer_greeting(Ptr<Actor> self, Address script) {
+/// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
+inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
     SECTION(0) {
         if (self->event() != addressed) return done(false);
         BLOCK(0x00, 2);
         CALL(begin_talk(), 0x08, 4);
-        CALL(start_actor_script(self, script), 0x18, 6);
+        CALL(start_actor_script(self, script), 0x18, last_count);
         mark_script_playing(self);
         return done(true);
     }
