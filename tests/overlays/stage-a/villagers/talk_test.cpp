@@ -195,7 +195,9 @@ TEST(PorterAndAdviser, MarkTheirStoresAtTheirOwnInstructions) {
          {
              {.name = "greeted",
               .given = {event, 3},
-              .stores = {{status, 2, marked(0x80139F48)}, {phase, 0, marked(0x80139F4C)}, {state, 1, marked(0x80139F58)}}},
+              .stores = {{status, 2, marked(0x80139F48)},
+                         {phase, 0, marked(0x80139F4C)},
+                         {state, 1, marked(0x80139F58)}}},
              {.name = "parts",
               .given = said(1),
               .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
@@ -203,21 +205,20 @@ TEST(PorterAndAdviser, MarkTheirStoresAtTheirOwnInstructions) {
               .given = said(2),
               .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
          });
-    play({"stage-a", 0x8013A208, {self}},
-         {
-             {.name = "first time",
-              .given = {said(0), {met, 4}},
-              .stores = {{visible, 1, marked(0x8013A290)},
-                         {met, 5, marked(0x8013A2E8)},
-                         {phase, 1, marked(0x8013A354)},
-                         {status, 2, marked(0x8013A360)}}},
-             {.name = "hint",
-              .given = {said(0), {met, 1}},
-              .stores = {{visible, 1, marked(0x8013A290)},
-                         {choice, 8, marked(0x8013A338)},
-                         {phase, 1, marked(0x8013A354)},
-                         {status, 2, marked(0x8013A360)}}},
-         });
+    play({"stage-a", 0x8013A208, {self}}, {
+                                              {.name = "first time",
+                                               .given = {said(0), {met, 4}},
+                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                                          {met, 5, marked(0x8013A2E8)},
+                                                          {phase, 1, marked(0x8013A354)},
+                                                          {status, 2, marked(0x8013A360)}}},
+                                              {.name = "hint",
+                                               .given = {said(0), {met, 1}},
+                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                                          {choice, 8, marked(0x8013A338)},
+                                                          {phase, 1, marked(0x8013A354)},
+                                                          {status, 2, marked(0x8013A360)}}},
+                                          });
     play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
          {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
 }
