@@ -134,7 +134,7 @@ inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 
 }
 
 /// The same for one who answers only while in view: RUN(first, first + 0x38, ...).
-inline Answer await_greeting(Ptr<Actor> self, Address script) {
+inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
     constexpr Int in_view{v0};
 
     SECTION(0) {
@@ -142,7 +142,7 @@ inline Answer await_greeting(Ptr<Actor> self, Address script) {
         CALL(test_visibility(self), 0x08, 2);
         if (!in_view) return done(false);
         BLOCK(0x10, 4);
-        RUN(0x20, 0x38, answer_greeting(self, script));
+        RUN(0x20, 0x38, answer_greeting(self, script, last_count));
         return done(passed());
     }
 }
