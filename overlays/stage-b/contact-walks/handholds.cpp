@@ -138,6 +138,7 @@ Answer find_handhold() {
 Answer reach_for_handle(int handle_part) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
+    STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
         player = a0, object = a1;
