@@ -408,6 +408,7 @@ Answer draw() {
     constexpr Frame frame{48, 24, s0, s2, ra, s3, s1};
     constexpr Int sprite_frame{s1}, hidden{v0};
 
+    STORES(0x8011B514, 0x8011B51C, 0x8011B524, 0x8011B528, 0x8011B52C, 0x8011B5A0, 0x8011B5B4, 0x8011B5C4, 0x8011B5CC);
     ROUTINE(0x8011B510, 12) {
         frame.open();
         s2 = self = a0, s3 = scratchpad;
