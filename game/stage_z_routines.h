@@ -65,6 +65,13 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 inline constexpr Routine choose_next_action{0x80123108};
 /// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
 inline constexpr Routine fixed_arc{0x80124828};
+/// (object): its movement actions, one frame each; the first four go toward the main actor or away from it by the
+/// object's u16 +0x64.
+inline constexpr Routine run_bounce_and_drop{0x80123318};
+inline constexpr Routine rise_and_dive{0x80123880};
+inline constexpr Routine repeated_hop{0x80123CE8};
+inline constexpr Routine computed_arc{0x801240E4};
+inline constexpr Routine high_computed_arc{0x801244DC};
 
 // ---- behaviours that others install ----
 

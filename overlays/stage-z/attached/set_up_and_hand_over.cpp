@@ -7,7 +7,6 @@ namespace stage_z::attached {
 namespace {
 
 constexpr int first_kind = 4, kind_count = 23;
-constexpr Cell<u16> view_heading_word{0x1F8001A0};
 
 constexpr Ref<Attached> self{s0};
 
@@ -24,11 +23,11 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
     self->fine_z() = z;
 }
 
-/// An object that turns with its parent starts on the viewer's heading; the others start unturned.
-void turn_to_view() {
+/// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
+void take_ground_heading() {
     self->angle() = 0;
     self->pitch() = 0;
-    self->heading() = view_heading_word;
+    self->heading() = u16(ground_heading);
 }
 
 void clear_turns() {
@@ -43,10 +42,10 @@ void clear_turns() {
 Answer finish_placement() {
     SECTION(0) {
         CALL(follow_path(self), 0x00, 2);
-        CALL(resident_80049760(self), 0x08, 5);
+        CALL(read_path_angles(self), 0x08, 5);
         if (self->kind_byte() & turns_with_parent) {
             BLOCK(0x1C, 5);
-            turn_to_view();
+            take_ground_heading();
         } else {
             BLOCK(0x30, 4);
             clear_turns();
@@ -238,7 +237,7 @@ Answer set_up() {
             BLOCK(0x8013429C, 11);
             copy_parent_place();
             CALL(follow_path(self), 0x801342C8, 2);
-            CALL(resident_80049760(self), 0x801342D0, 5);
+            CALL(read_path_angles(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             JOIN(0x801342E4, 2);
             self->parent_angle() = 0;
@@ -250,11 +249,11 @@ Answer set_up() {
             start_sprite_form();
             copy_parent_place();
             CALL(follow_path(self), 0x80134494, 2);
-            CALL(resident_80049760(self), 0x8013449C, 5);
+            CALL(read_path_angles(self), 0x8013449C, 5);
             if (self->kind_byte() & turns_with_parent) {
             turned:
                 BLOCK(0x801344B0, 5);
-                turn_to_view();
+                take_ground_heading();
                 goto finish;
             }
             JOIN(0x801344C4, 1);

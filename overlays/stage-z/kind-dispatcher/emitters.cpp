@@ -15,10 +15,6 @@ constexpr int smoke_rise = 200, spark_rise = 100;
 /// Bit of area_screen_flags that lets the sparks fly while area_latch is set.
 constexpr u8 sparks_allowed = 0x80;
 
-/// Set as the emitter's phase begins.
-constexpr Cell<u8> main_actor_phase_mark{0x800E806C};
-constexpr u8 phase_mark = 8;
-
 /// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
 constexpr u8 phase_stage = 2, after_phase_stage = 3, late_model_stage = 4;
 
@@ -51,7 +47,7 @@ Answer emit_for_a_phase() {
             if (model_stage != phase_stage) goto finish;
             JOIN(0x80131E54, 5);
             self->sub_state() = active;
-            main_actor_phase_mark = phase_mark;
+            camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80131E68, 3);
             self->timer() = phase_frames;
             goto finish;
@@ -183,7 +179,7 @@ Answer emit_while_flagged() {
 /// would land in low memory.
 void take_effect() {
     constexpr Ref<Actor> effect{v0};
-    if (effect) effect->spawn_flags() |= 0x80;
+    if (effect) actor_presets::mark_as_child(effect);
     self->parent() = effect;
 }
 

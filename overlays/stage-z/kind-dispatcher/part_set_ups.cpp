@@ -49,7 +49,7 @@ void start_parts() {
 bool next_part() {
     ++link;
     ++entry;
-    return ++index < s8(self->part_count());
+    return ++index < self->part_count();
 }
 
 /// A part at the entry's offset, unturned.

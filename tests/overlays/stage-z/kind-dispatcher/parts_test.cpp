@@ -115,6 +115,16 @@ TEST(KindPartSetUps, BuildTheVariantsList) {
           {"no parts", {{pool, 0}, {mem.u8(0x8013F4AC + 2), 0}}, {}, {}, only({pose, {count, 0}, {self.u8(9), 0}})}});
 }
 
+TEST(KindPartSetUps, TakeAsManyPartsAsALongListHolds) {
+    // The count is a byte read whole: 128 is a long list, not a negative one.
+    Machine machine("stage-z-01");
+    machine.given({{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {pool, 0x80}})
+        .answer(take_part, first);
+    machine.call(0x80131824, self);
+    EXPECT_EQ(machine.count(take_part), 128u);
+    EXPECT_THAT(machine, Holds({{count, 0x80}, {self.u32(0xC0 + 4 * 127), first}}));
+}
+
 TEST(KindRise, RisesSpreadsAndEnds) {
     const Values parts{{self.u32(0xC0), {first, second, third}},
                        {first.s16(4), 100},
