@@ -135,6 +135,9 @@ Answer draw_tiles() {
     constexpr Int first_sprite{s7};
     constexpr Ref<ModePacket> mode{sprite};
 
+    STORES(0x8013F0E4, 0x8013F0E8, 0x8013F0EC, 0x8013F0F0, 0x8013F0F4, 0x8013F0F8, 0x8013F0FC, 0x8013F100, 0x8013F104,
+           0x8013F2F4, 0x8013F304, 0x8013F310, 0x8013F314, 0x8013F320, 0x8013F328, 0x8013F330, 0x8013F33C, 0x8013F358,
+           0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
         self = a0;
