@@ -36,9 +36,6 @@ struct StagedObject : Actor {
 constexpr Ref<StagedObject> self{s0};
 constexpr Int answer{v0};
 
-/// What the saved game has come to, from which the set-up picks the stage; the two-height task refines it.
-constexpr Cell<u8> stage_selector{0x800BF9C5};
-
 /// Its record once the model is attached; the set-up then moves it on to running.
 void prepare() {
     const u32 image = resource_ptr_table[image_word];
@@ -79,7 +76,7 @@ Answer behave() {
             if (answer) goto leave;
             JOIN(0x80120590, 26);
             prepare();
-            progress = stage_selector;
+            progress = staged_progress;
             if (progress >= 7) {
                 JOIN(0x801205F8, 4);
                 stage = 6;
@@ -150,7 +147,7 @@ Answer behave() {
                 JOIN(0x80120734, 4);
                 if (self->event() == touched) goto trigger_from_step;
                 JOIN(0x80120744, 4);
-                if (stage_selector != 2) goto tail;
+                if (staged_progress != 2) goto tail;
                 JOIN(0x80120754, 9);
                 self->heading() = turned_heading;
                 ++self->state();
