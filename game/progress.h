@@ -109,6 +109,7 @@ inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // picks the stage of st
 inline constexpr Cell<u8> scene_stage{0x800BF9C6};        // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
+inline constexpr Cell<u8> touches_counted{0x800BF9CA};  // stage Z's scenes of a touch, counted up to 9
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
@@ -157,6 +158,7 @@ inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};
