@@ -79,7 +79,6 @@ struct MainActor : Actor {
     FIELD(u8, slide_mode, 0x180)       // 0x800E8000
     FIELD(u8, riding, 0x181)           // 0x800E8001
     FIELD(s16, slide_speed, 0x182)     // 0x800E8002
-    FIELD(u8, scene_pose, 0x1EC)       // 0x800E806C  8 while the view turns to stage Z's scripted event object
 };
 
 inline constexpr Ptr<MainActor> main_actor{0x800E7E80};

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address sprite_table = 0x80140E40;
 constexpr Table<Address> closing_cases{0x80109C40};
-constexpr int sprite_index = 5, closing_steps = 7, given_item = 59;
+constexpr int sprite_index = 5, sprite_resource = 10, closing_steps = 7, given_item = 59;
 constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
 constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
 constexpr u8 parts_kind = 0x10;
@@ -93,7 +93,7 @@ Answer live() {
         WHEN(Life::set_up) {
             BLOCK(0x80126EA8, 8);
             self->main_state() = one;
-            self->resource() = resource_ptr_table[10];
+            self->resource() = resource_ptr_table[sprite_resource];
             CALL(attach_sprite(self, sprite_table, sprite_index), 0x80126EC8, 9);
             mode = self->variant();
             self->draw_flags() = 0;

@@ -9,9 +9,10 @@ enum Bob : u8 { starting_bob, bobbing, last_bob };
 enum Hop : u8 { taking_off, rising, falling };
 
 struct Rider : Companion {
-    FIELD(s16, bob_speed, 0x50)
+    FIELD(s16, bob_speed, 0x50)  // 1/256 unit a frame
+    FIELD(s16, hop_gravity, 0x50)
     FIELD(s16, bob_pull, 0x52)
-    FIELD(s16, bob_offset, 0x6C)  // 16.16 units above its perch
+    FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its perch
 };
 
 constexpr int bob_start = 0x2000, bob_pull_start = -0x800, bob_end = -0x2000;
@@ -105,7 +106,7 @@ Answer hop() {
         if ((step = self->state()) == rising) {
             BLOCK(0x80126D74, 11);
             rise = self->vertical_speed();
-            speed = u16(rise) + u16(self->bob_speed());
+            speed = u16(rise) + u16(self->hop_gravity());
             self->vertical_speed() = speed;
             self->fine_y() += rise << 8;
             if (s16(speed) > 0) {
@@ -123,18 +124,18 @@ Answer hop() {
             if (draw == divide_by<3>(draw) * 3) {
                 BLOCK(0x80126D50, 5);
                 self->vertical_speed() = strong_rise;
-                self->bob_speed() = strong_gravity;
+                self->hop_gravity() = strong_gravity;
             } else {
                 BLOCK(0x80126D64, 4);
                 self->vertical_speed() = weak_rise;
-                self->bob_speed() = weak_gravity;
+                self->hop_gravity() = weak_gravity;
             }
         }
         WHEN(falling) {
             BLOCK(0x80126DB4, 10);
             rise = self->vertical_speed();
             a1 = rise << 8;
-            a2 = u16(self->bob_speed());
+            a2 = u16(self->hop_gravity());
             draw = u16(rise) + a2;
             self->fine_y() += a1;
             self->vertical_speed() = draw;

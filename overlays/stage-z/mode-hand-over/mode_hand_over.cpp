@@ -17,6 +17,8 @@ Answer hand_over() {
     constexpr Ref<MainActor> player{s0};
     constexpr Int phase{a1}, answer{v0};
 
+    STORES(0x801224F0, 0x801224F4, 0x80122524, 0x80122530, 0x80122538, 0x80122540, 0x80122544, 0x80122548, 0x80122550,
+           0x80122568, 0x80122578, 0x80122588, 0x80122594, 0x8012259C, 0x801225A0, 0x801225A4, 0x801225B4);
     ROUTINE(0x801224E4, 9) {
         frame.open();
         self = a0, player = main_actor;

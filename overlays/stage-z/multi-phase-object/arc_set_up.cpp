@@ -4,7 +4,7 @@
 namespace stage_z::phase_object {
 namespace {
 
-constexpr int arc_frames = 32, run_frames = 34, fewest_level_frames = 19;
+constexpr int arc_frames = 32, run_frames = 34, most_taken_by_level = 19;
 constexpr int high_arc = 546, low_arc = 420;
 
 constexpr Ref<PhaseObject> self{a0};
@@ -15,9 +15,9 @@ Answer set_up_arc() {
     constexpr Int high{a1}, height{v1};
 
     ROUTINE(0x80126788, 9) {
-        if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
+        if ((frames = 3 * self->level() + 1) >= most_taken_by_level + 1) {
             JOIN(0x801267AC, 1);
-            frames = fewest_level_frames;
+            frames = most_taken_by_level;
         }
         BLOCK(0x801267B0, 3);
         height = high_arc;
@@ -59,9 +59,9 @@ Answer set_up_run() {
     constexpr Int distance{a1};
 
     ROUTINE(0x80126880, 7) {
-        if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
+        if ((frames = self->level() + 1) >= most_taken_by_level + 1) {
             JOIN(0x8012689C, 1);
-            frames = fewest_level_frames;
+            frames = most_taken_by_level;
         }
         BLOCK(0x801268A0, 8);
         frames = run_frames - pace - frames;

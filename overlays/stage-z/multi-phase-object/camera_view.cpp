@@ -1,5 +1,4 @@
-// The camera's view of an actor, as the multi-phase object's closing sequence sets it, with its two tails; and the
-// empty state routine of the object's second phase driver.
+// The camera's view of an actor, as the multi-phase object's closing sequence sets it, with its two tails.
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -56,16 +55,9 @@ Answer close_view_tail() {
     }
 }
 
-Answer nothing() {
-    ROUTINE(0x80126AB4, 2) {
-        return ret();
-    }
-}
-
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80126AB4, stage_z::phase_object::nothing());
 BODY(stage_z, func_80126ABC, stage_z::phase_object::look_at());
 BODY(stage_z, func_80126B20, stage_z::phase_object::heading_tail());
 BODY(stage_z, func_80126B28, stage_z::phase_object::close_view_tail());

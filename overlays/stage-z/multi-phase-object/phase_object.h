@@ -51,18 +51,11 @@ struct PhaseObject : Actor {
 
 // ---- the object's own routines ----
 
-inline constexpr Routine choose_next_action{0x80123108};
 /// (object, chosen): lets the object's level turn some choices into others.
 inline constexpr Routine reconsider_action{0x80122E10};
 /// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
 inline constexpr Routine step_and_probe{0x80122CD4};
 
-inline constexpr Routine run_bounce_and_drop{0x80123318};
-inline constexpr Routine rise_and_dive{0x80123880};
-inline constexpr Routine repeated_hop{0x80123CE8};
-inline constexpr Routine computed_arc{0x801240E4};
-inline constexpr Routine high_computed_arc{0x801244DC};
-inline constexpr Routine fixed_arc{0x80124828};
 inline constexpr Routine second_fixed_arc{0x80124FE4};
 inline constexpr Routine flight_rebound_and_fall{0x80124A64};
 inline constexpr Routine wait_and_glide{0x801251F4};
@@ -74,7 +67,6 @@ inline constexpr Routine closing_hold{0x80125A20};
 
 /// Set-up variant A, where this byte is 1, leaves it placed and idle; any other value starts it at once.
 inline constexpr Cell<u8> placement_choice = area_screen_flags;
-inline constexpr Cell<u8> object_level{0x800BF9CA};
 
 /// Grows as the game goes on; the phases' runs and arcs take this many frames fewer.
 inline constexpr Cell<s32> pace{area_spare_word.address};

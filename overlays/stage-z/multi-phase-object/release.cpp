@@ -63,13 +63,13 @@ Answer release_phase() {
                 BLOCK(0x8012594C, 10);
                 self->draw_flags() = settled_draw_flags;
                 self->part(0)->draw_mode() = first_part_mode;
-                if (1 < s8(self->parts_held())) {
+                if (1 < self->parts_held()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
                         self->part(k)->draw_mode() = other_part_mode;
-                    } while (++k < s8(self->parts_held()));
+                    } while (++k < self->parts_held());
                 }
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;

@@ -1,5 +1,5 @@
-// Two waits of the second phase driver's object, which share the multi-phase object's record: each ends in the
-// choice of the next state.
+// State routines that the post object's free phase picks by its state byte, over the multi-phase object's record:
+// two waits, each ending in the choice of the next state, and one that does nothing.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -97,8 +97,15 @@ Answer hold_then_choose() {
     }
 }
 
+Answer nothing() {
+    ROUTINE(0x80126AB4, 2) {
+        return ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_z::phase_object
 
+BODY(stage_z, func_80126AB4, stage_z::phase_object::nothing());
 BODY(stage_z, func_80126924, stage_z::phase_object::hold_then_choose());
 BODY(stage_z, func_801269B8, stage_z::phase_object::rest_then_choose());

@@ -102,11 +102,11 @@ Answer set_up() {
         self->phase() = free;
         self->action_set() = 3;
         ++self->main_state();
-        CALL(choose_action(self), 0x8011F904, 5);
+        CALL(choose_next_action(self), 0x8011F904, 5);
         self->state() = v0;
-        self->held_in_zone() = 0;
-        self->action_spare() = 0;
-        self->action_extra() = 0;
+        self->blocked() = 0;
+        self->arc_extra() = 0;
+        self->arc_frames() = 0;
         return done();
     }
 }
@@ -197,7 +197,7 @@ Answer behave() {
             BLOCK(0x8011F9B0, 7);
             JUMP(held_cases[step])
             CASE(0x8011F9CC, 2) {
-                CALL(hand_back(self), 0x8011F9D4, 2);
+                CALL(fixed_arc(self), 0x8011F9D4, 2);
             }
             CASE(0x8011F9DC, 9) RUN(0x8011FA00, 0x8011FA90, join());
             CASE(0x8011FA98, 4) RUN(0x8011FAA8, 0x8011FAC0, call_out());

@@ -153,7 +153,7 @@ Answer behave() {
             BLOCK(0x80122234, 2);
             if (screens != 1) goto late;
             JOIN(0x8012223C, 4);
-            count = touches_counted;
+            count = challenge_level;
             form = second_count_form;
             if (count == 2) goto store_form;
             JOIN(0x8012224C, 2);

@@ -23,9 +23,6 @@ constexpr int first_marker_kind = 31, first_marker_count = 2;
 /// The challenge's state in area_screen_flags, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
 constexpr u8 finish_reached = 255, prompt_due = 0x80;
-constexpr Cell<u8> finish_line{0x800BF9C9};
-constexpr Cell<u8> countdown_held{0x800BF841};
-constexpr Cell<u8> prompt_cursor{0x800BF808};
 constexpr Cell<u32> countdown = at<u32>(area_latch.address);
 
 enum Frames : u16 {
@@ -137,7 +134,7 @@ Answer run_challenge() {
             BLOCK(0x8012134C, 1);
             flags_base = area_number.address;
             JOIN(0x80121350, 5);
-            if (finish_line == finish_reached) {
+            if (area_screen_choice == finish_reached) {
                 JOIN(0x80121364, 5);
                 area_screen_flags = finished;
                 CALL(spawn_marker(self, finish_marker), 0x80121378, 4);
@@ -146,7 +143,7 @@ Answer run_challenge() {
                 goto leave;
             }
             BLOCK(0x80121388, 5);
-            if (countdown_held) goto leave;
+            if (scene_running) goto leave;
             JOIN(0x8012139C, 4);
             if (runner->path_change()) goto leave;
             JOIN(0x801213AC, 4);
@@ -197,7 +194,7 @@ Answer run_challenge() {
         prepare_prompt:
             BLOCK(0x801214BC, 9);
             self->step() = after_time_out;
-            prompt_cursor = 0;
+            menu_choice_byte = 0;
             transition_state = 2;
             self->frames() = before_prompt;
             goto leave;
@@ -233,7 +230,7 @@ Answer run_challenge() {
             }
             BLOCK(0x80121598, 2);
             area_screen_flags = answer;
-            finish_line = 0;
+            area_screen_choice = 0;
         }
         END_JUMP
     leave:

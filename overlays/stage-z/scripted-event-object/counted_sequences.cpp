@@ -7,9 +7,7 @@ namespace stage_z::scripted_event {
 namespace {
 
 constexpr Address script_data = 0x80140F7C;
-constexpr u8 step_count = 5, most_touches_counted = 9;
-/// What the main actor's scene byte takes while the view turns to the object.
-constexpr u8 watching_scene = 8;
+constexpr u8 step_count = 5, most_challenge_level = 9;
 /// 255: the second form hands over to the closing form, else to the first.
 constexpr Cell<u8> closing_due{0x800BF92F};
 
@@ -42,17 +40,17 @@ Answer run_first_form() {
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x80121628, 7);
             {
-                const u8 counted = touches_counted;
+                const u8 counted = challenge_level;
                 answer = counted + 1;
-                if (counted >= most_touches_counted) goto leave;
+                if (counted >= most_challenge_level) goto leave;
             }
             JOIN(0x80121644, 2);
-            touches_counted = answer;
+            challenge_level = answer;
             goto leave;
         }
         CASE(0x8012164C, 10) {
             ++self->sub_state();
-            if (touches_counted < 3) {
+            if (challenge_level < 3) {
                 BLOCK(0x80121688, 5);
                 a2 = 0x8013E970;
             } else {
@@ -66,7 +64,7 @@ Answer run_first_form() {
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             JOIN(0x801216B4, 4);
-            main_actor->scene_pose() = watching_scene;
+            camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
             ++self->sub_state();
             a2 = 0x8013E8E8;
@@ -84,11 +82,11 @@ Answer run_first_form() {
             JOIN(0x80121714, 11);
             ++self->sub_state();
             flags_base = area_number.address;
-            if (touches_counted < 3) {
+            if (challenge_level < 3) {
                 JOIN(0x80121740, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
-                if (touches_counted == 1) goto chosen;
+                if (challenge_level == 1) goto chosen;
                 JOIN(0x80121764, 2);
                 choice = 5;
                 goto chosen;
@@ -96,7 +94,7 @@ Answer run_first_form() {
             BLOCK(0x8012176C, 5);
             CALL(resident_object_set_state_table(self, script_data, 0x8013EA08), 0x80121780, 5);
             choice = 4;
-            if (touches_counted < most_touches_counted) goto chosen;
+            if (challenge_level < most_challenge_level) goto chosen;
             JOIN(0x80121794, 1);
             choice = 5;
         chosen:
@@ -150,11 +148,11 @@ Answer run_second_form() {
         CASE(0x8012185C, 11) {
             ++self->sub_state();
             flags_base = area_number.address;
-            if (touches_counted < 3) {
+            if (challenge_level < 3) {
                 JOIN(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
-                if (touches_counted >= 2) goto two_further;
+                if (challenge_level >= 2) goto two_further;
                 JOIN(0x801218B0, 2);
                 self->script_choice() = choice;
                 goto started;
@@ -162,7 +160,7 @@ Answer run_second_form() {
             BLOCK(0x801218B8, 5);
             CALL(resident_object_set_state_table(self, script_data, 0x8013EA70), 0x801218CC, 5);
             choice = 10;
-            if (touches_counted >= most_touches_counted) goto two_further;
+            if (challenge_level >= most_challenge_level) goto two_further;
             JOIN(0x801218E0, 2);
             goto chosen;
         }
@@ -171,7 +169,7 @@ Answer run_second_form() {
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
             JOIN(0x80121900, 4);
-            main_actor->scene_pose() = watching_scene;
+            camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, script_data, 0x8013E8E8), 0x80121934, 2);
@@ -183,18 +181,18 @@ Answer run_second_form() {
             JOIN(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
-            if (touches_counted < 3) {
+            if (challenge_level < 3) {
                 JOIN(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
-                if (touches_counted >= 2) goto two_further;
+                if (challenge_level >= 2) goto two_further;
                 JOIN(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
             CALL(resident_object_set_state_table(self, script_data, 0x8013EAA8), 0x801219C4, 5);
             choice = 11;
-            if (touches_counted < most_touches_counted) goto chosen;
+            if (challenge_level < most_challenge_level) goto chosen;
         two_further:
             BLOCK(0x801219D8, 1);
             choice = choice + 2;
@@ -266,12 +264,12 @@ Answer run_third_form() {
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x80121AC4, 7);
             {
-                const u8 counted = touches_counted;
+                const u8 counted = challenge_level;
                 answer = counted + 1;
-                if (counted >= most_touches_counted) goto cleared;
+                if (counted >= most_challenge_level) goto cleared;
             }
             JOIN(0x80121AE0, 1);
-            touches_counted = answer;
+            challenge_level = answer;
         cleared:
             BLOCK(0x80121AE4, 2);
             area_screen_flags = 0;

@@ -20,9 +20,6 @@ constexpr u8 companion_released = 0x80;  // in second_springy_flags
 constexpr int burst_speed = 2560, first_burst = 36, second_burst = 44, burst_sound = 12, rise_after_burst = 150;
 constexpr int finished_event = 127, finishes_for_notice = 10, notice = 110;
 
-constexpr Cell<u8> springy_held{0x800BF873};
-constexpr Cell<u8> finishes{0x800BFA31};
-
 // The routines that this area holds for it.
 constexpr Routine rest{0x8012761C}, oscillate{0x801279B4}, stay_held{0x80127C4C}, hop{0x80127D70}, sway{0x80127734};
 constexpr Routine fit_extents{0x80127F7C}, back_to_second_form{0x80127FD0}, take_first_form{0x80128040};
@@ -66,7 +63,7 @@ Answer drive() {
         CALL(test_visibility(self), 0x801273B8, 4);
         if (!self->size()) goto tidy;
         BLOCK(0x801273C8, 4);
-        if (springy_held) goto tidy;
+        if (grey_mode_flag) goto tidy;
         BLOCK(0x801273D8, 4);
         if ((state = self->state()) == oscillating) {
             BLOCK(0x80127438, 2);
@@ -192,7 +189,7 @@ Answer burst() {
         if (answer >= 0) {
             BLOCK(0x80127D20, 10);
             second_springy_flags |= companion_released;
-            if (u8(++finishes) >= finishes_for_notice) {
+            if (u8(++springy_count) >= finishes_for_notice) {
                 BLOCK(0x80127D48, 3);
                 CALL(show_notice(notice), 0x80127D54);
             }

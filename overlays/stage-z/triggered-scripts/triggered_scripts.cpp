@@ -14,7 +14,7 @@ constexpr Address script_data = 0x80140F7C;
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
 constexpr Cell<u8> flagged_touch{0x800BFA11}, finale_due{0x800BF92E};
-constexpr u8 most_touches_counted = 9;
+constexpr u8 highest_level = 9;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int step{s0};
@@ -54,6 +54,7 @@ Answer play_when_touched(Address table) {
 Answer play_once(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
+    STORES(0x801225D0, 0x801225D8, 0x801225DC, 0x80122628, 0x8012265C, 0x80122664, 0x8012268C);
     ROUTINE(0x801225CC, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
@@ -71,6 +72,7 @@ Answer play_once(Address table) {
 Answer play_scene_once() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
+    STORES(0x801226A8, 0x801226B0, 0x801226B4, 0x80122700, 0x80122734, 0x8012273C, 0x80122768);
     ROUTINE(0x801226A4, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
@@ -89,6 +91,7 @@ Answer play_scene_once() {
 Answer play_scene_on_every_touch() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
+    STORES(0x80122A58, 0x80122A60, 0x80122A64, 0x80122AB0, 0x80122AE4, 0x80122AEC, 0x80122B0C);
     ROUTINE(0x80122A54, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
@@ -109,6 +112,7 @@ Answer play_scene_and_end() {
     constexpr Int one{a2};
     constexpr Address epilogue_at = 0x801224D0;
 
+    STORES(0x80122400, 0x80122408, 0x8012240C, 0x80122460, 0x80122468, 0x80122490, 0x80122498, 0x801224C4, 0x801224CC);
     ROUTINE(0x801223FC, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;
@@ -151,6 +155,7 @@ Answer play_scene_or_finale() {
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1};
 
+    STORES(0x80122784, 0x8012278C, 0x801227D8, 0x801227F4, 0x80122840, 0x8012286C, 0x80122874);
     ROUTINE(0x80122780, 8) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
@@ -197,11 +202,13 @@ Answer play_scene_or_finale() {
     }
 }
 
-/// Once the screen has settled it counts itself, plays its table as a scene and hands itself on.
+/// Once the screen has settled it raises the challenge, plays its table as a scene and hands itself on.
 Answer count_and_play_scene() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int one{v1}, count{v0};
+    constexpr Int one{v1}, level{v0};
 
+    STORES(0x80122964, 0x8012296C, 0x80122970, 0x801229C8, 0x801229E8, 0x801229F0, 0x80122A10, 0x80122A18, 0x80122A34,
+           0x80122A3C);
     ROUTINE(0x80122960, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;
@@ -220,9 +227,9 @@ Answer count_and_play_scene() {
             BLOCK(0x801229C0, 3);
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
-            if ((count = touches_counted) < most_touches_counted) {
+            if ((level = challenge_level) < highest_level) {
                 JOIN(0x801229E8, 1);
-                touches_counted = count + 1;
+                challenge_level = level + 1;
             }
             BLOCK(0x801229EC, 2);
             area_screen_flags = 0;
@@ -247,6 +254,7 @@ Answer play_scene_and_hand_on(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1};
 
+    STORES(0x80122B28, 0x80122B30, 0x80122B34, 0x80122B8C, 0x80122B98, 0x80122BB8, 0x80122BC0, 0x80122BDC, 0x80122BE4);
     ROUTINE(0x80122B24, 9) {
         frame.open();
         self = a0, step = self->sub_state(), one = 1;

@@ -15,6 +15,13 @@ const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36
 const Values watched{{camera.u16(0x3A), 100}, {camera.u16(0x3E), 200}, {camera.u16(0x42), 300},
                      {camera.s16(0x6C), 900}, {camera.s16(0x6E), 128}, {camera.s16(0x70), 0}};
 
+/// Link words from +0xC4 on, as many as `count` - 1, each naming the same part.
+Values further_links(int count, Record part) {
+    Values words;
+    for (int k = 1; k < count; ++k) words += Values{self.u32(0xC0 + 4 * k), part};
+    return words;
+}
+
 TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
     const Values linked{{self.u32(0xC0), {links[0], links[1], links[2], links[3], links[4]}},
                         {self.u8(9), 3},
@@ -60,6 +67,10 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
           {.name = "marks one part",
            .given = {{sub_state, 2}, {self.u8(9), 1}},
            .holds = {{links[0].u8(0x3F), 72}, {links[1].u8(0x3F), 0}}},
+          // The count is a byte that is compared as a signed word: 129 parts are 128 more to mark, not none.
+          {.name = "marks many parts",
+           .given = Values{{sub_state, 2}, {self.u8(9), 129}} + further_links(129, links[4]),
+           .holds = {{links[0].u8(0x3F), 72}, {links[4].u8(0x3F), 48}}},
           {.name = "beyond its steps", .given = {{sub_state, 3}, {placed}}, .holds = only(watched)}});
 }
 

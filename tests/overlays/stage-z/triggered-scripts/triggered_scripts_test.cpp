@@ -97,6 +97,45 @@ TEST(TriggeredScripts, EndHandOnOrWaitForTheFinale) {
          {{"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013EE10}}}});
 }
 
+TEST(TriggeredScripts, MarkTheirStoresWhereTheGameMakesThem) {
+    constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11),
+                    screens = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    const Values played{{sub_state, 2}, {status, 0xFF}};
+    play({"stage-z-01", 0x801223FC, {self}},
+         {{.name = "touched",
+           .given = {event, 3},
+           .stores = {{sub_state, 1, marked(0x80122460)}, {flagged, 1, marked(0x80122468)}}},
+          {.name = "set up",
+           .given = {sub_state, 1},
+           .stores = {{sub_state, 2, marked(0x80122490)}, {status, 1, marked(0x80122498)}}},
+          {.name = "played",
+           .given = played,
+           .stores = {{sub_state, 3, marked(0x801224C4)}, {main_state, 3, marked(0x801224CC)}}}});
+    play({"stage-z-01", 0x80122888, {self}},
+         {{.name = "touched", .given = {event, 3}, .stores = {{sub_state, 1, marked(0x801228E4)}}},
+          {.name = "played", .given = played, .stores = {{sub_state, 3, marked(0x80122948)}}}});
+    play({"stage-z-01", 0x80122780, {self}},
+         {{.name = "set up",
+           .given = {sub_state, 1},
+           .stores = {{sub_state, 2, marked(0x801227F4)}, {status, 1, marked(0x80122840)}}},
+          {.name = "played at the finale",
+           .given = played + Values{{mem.u8(0x800BF92E), 0xFF}},
+           .stores = {{state, 7, marked(0x8012286C)}, {sub_state, 0, marked(0x80122874)}}}});
+    play({"stage-z-01", 0x80122960, {self}},
+         {{.name = "settled",
+           .stores = {{sub_state, 1, marked(0x801229C8)},
+                      {counted, 1, marked(0x801229E8)},
+                      {screens, 0, marked(0x801229F0)}}},
+          {.name = "played",
+           .given = played,
+           .stores = {{state, 9, marked(0x80122A34)}, {sub_state, 0, marked(0x80122A3C)}}}});
+    play({"stage-z-01", 0x80122BFC, {self}},
+         {{.name = "settled", .stores = {{sub_state, 1, marked(0x80122C64)}, {screens, 0, marked(0x80122C70)}}},
+          {.name = "set up",
+           .given = {sub_state, 1},
+           .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});
+}
+
 TEST(TriggeredScripts, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
     play({"stage-z-01", 0x801225CC, {self}, {{sub_state, 2}, {status, 0xFF}}, {{step_table, sets({sub_state, 7}, 0)}}},
          {{"moved on from where the table left it", {}, {}, {step_table}, {sub_state, 8}}});
