@@ -15,7 +15,7 @@ constexpr Cell<u8> closing_due{0x800BF92F};
 enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
 
 constexpr Ref<Actor> self{s0};
-constexpr Int answer{v0}, count{v1}, choice{v1};
+constexpr Int answer{v0}, choice{v1};
 constexpr Int flags_base{s1};
 
 /// The first form: a scene, a table by the count, a second table with the view on the object, a third by the

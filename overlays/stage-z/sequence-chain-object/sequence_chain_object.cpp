@@ -36,7 +36,7 @@ constexpr Address plain_line = 0x800A3E38;
 constexpr Cell<u8> companion_task{0x800BF8CE};
 constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
 constexpr Cell<u8> meetings{0x800BF9BE}, late_meeting{0x800BFAD9}, single_answered{0x800BFB1F};
-constexpr u8 met_once = 1, either_appearance = 3;
+constexpr u8 met_once = 1;
 constexpr s32 meeting_music = 5, meeting_volume = 7;
 
 /// Dialogues of the two variants, in script_choice.
