@@ -106,6 +106,7 @@ inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
 inline constexpr Cell<u8> route_tally{0x800BF9C4};  // hopper routes run, in the high nibble; a bit per variant run
+inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // picks the stage of stage Z's staged object
 inline constexpr Cell<u8> scene_stage{0x800BF9C6};  // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
@@ -159,6 +160,7 @@ inline constexpr Cell<u8> travel_item_held{0x800BFADB};
 inline constexpr Cell<u8> placed_actor_item_held{0x800BFAE1};
 inline constexpr Cell<u8> stroller_item_held{0x800BFAE3};
 inline constexpr Cell<u8> switch_item_held{0x800BFAE9};
+inline constexpr Cell<u8> alternate_scene_flag{0x800BFB02};  // stage Z's scenes take their other form
 inline constexpr Cell<u8> doorkeeper_item_held{0x800BFB04};
 inline constexpr Cell<u8> sequenced_object_item_held{0x800BFB06};
 inline constexpr Cell<u8> cache_item_held{0x800BFB22};

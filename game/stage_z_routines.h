@@ -84,6 +84,8 @@ inline constexpr Routine hopper_behaviour{0x8011DDC0};
 
 /// (parent, code): an object that takes the parent's place where it has come down, or 0.
 inline constexpr Routine spawn_follow_up{0x801335A0};
+/// (record handed to the allocator, mode): a sprite of the four-variant object in that mode, or 0.
+inline constexpr Routine spawn_four_variant_sprite{0x80112CD8};
 
 // ---- stage set-up and the contact stack ----
 

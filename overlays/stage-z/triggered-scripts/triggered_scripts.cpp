@@ -14,7 +14,6 @@ constexpr Address script_data = 0x80140F7C;
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
 constexpr Cell<u8> flagged_touch{0x800BFA11}, finale_due{0x800BF92E};
-constexpr Cell<u8> other_table_wanted{0x800BFB02};
 constexpr u8 highest_level = 9;
 
 constexpr Ref<Actor> self{s1};
@@ -163,7 +162,7 @@ Answer play_scene_or_finale() {
         if (step == setting_up) {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
-            if (other_table_wanted) {
+            if (alternate_scene_flag) {
                 JOIN(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {

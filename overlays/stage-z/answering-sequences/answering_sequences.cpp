@@ -1,0 +1,267 @@
+// Sequences that wait for their trigger, play one state table as a scene, and answer 1 on the frame on which it ends;
+// their caller may then move on. Some open with a step of their own.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::answering_sequences {
+namespace {
+
+/// What a contact leaves in the event byte of the objects that a touch sets off.
+constexpr u8 touched = 3;
+constexpr Address script_data = 0x80140F7C;
+constexpr s32 advanced_heading = -512, opening_heading = -200;
+enum Animation : u8 { opening_animation = 23, advancing_animation = 25 };
+
+/// Values of sub_state in the sequences of three steps.
+enum Step : u8 { waiting, setting_up, playing };
+/// Values of sub_state in those that open with a step of their own.
+enum OpenedStep : u8 { opening, opened_waiting, opened_setting_up, opened_playing };
+
+constexpr Int ended{v0};
+
+/// The plain sequence: on the trigger it starts a scene, then installs its table and plays it to the end.
+Answer play_on_trigger(Address data, Address table) {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int step{s0}, next{v0};
+
+    STORES(0x80120E5C, 0x80120E64, 0x80120E68, 0x80120EB4, 0x80120EE8, 0x80120EF0, 0x80120F10);
+    ROUTINE(0x80120E58, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == setting_up) {
+            BLOCK(0x80120ECC, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, data, table), 0x80120EEC, 2);
+            // The step that led here, which is 1.
+            self->script_status() = step;
+            goto not_ended;
+        }
+        JOIN(0x80120E7C, 2);
+        if (step < setting_up) {
+            BLOCK(0x80120E94, 2);
+            if (step == waiting) goto wait;
+            JOIN(0x80120E9C, 2);
+            goto not_ended;
+        }
+        JOIN(0x80120E84, 2);
+        if (step == playing) goto play;
+        // The game's code also enters here, in the branch's delay slot, to answer 0 through the frame that sp holds.
+        ENTRY(0x80120E88, 1);
+        ended = 0;
+        JOIN(0x80120E8C, 2);
+        goto leave;
+    wait:
+        BLOCK(0x80120EA4, 4);
+        if (self->event() != touched) goto not_ended;
+        JOIN(0x80120EB4, 4);
+        next = 1;
+        self->sub_state() = next;
+        CALL(begin_scripted_scene(1, 1), 0x80120EC4, 2);
+        goto not_ended;
+    play:
+        BLOCK(0x80120EF4, 2);
+        CALL(run_script(self), 0x80120EFC, 4);
+        if (self->script_status() != ScriptStatus::finished) goto not_ended;
+        JOIN(0x80120F0C, 2);
+        self->sub_state() = waiting;
+        CALL(end_scripted_scene(), 0x80120F14, 2);
+        ended = 1;
+        goto leave;
+    not_ended:
+        BLOCK(0x80120F1C, 1);
+        ended = 0;
+    leave:
+        JOIN(0x80120F20, 5);
+        return frame.ret();
+    }
+}
+
+/// The plain sequence, but while it waits for its trigger it also advances its caller's stage, turning, whenever
+/// the saved game reads 2.
+Answer play_or_advance() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int step{s0}, next{v0};
+
+    STORES(0x80120B4C, 0x80120B54, 0x80120B58, 0x80120BA4, 0x80120BE4, 0x80120BF0, 0x80120C18, 0x80120C20, 0x80120C40);
+    ROUTINE(0x80120B48, 9) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == setting_up) {
+            BLOCK(0x80120BFC, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013E454), 0x80120C1C, 2);
+            self->script_status() = step;
+            goto not_ended;
+        }
+        JOIN(0x80120B6C, 2);
+        if (step < setting_up) {
+            BLOCK(0x80120B84, 2);
+            if (step == waiting) goto wait;
+            JOIN(0x80120B8C, 2);
+            goto not_ended;
+        }
+        JOIN(0x80120B74, 2);
+        if (step == playing) goto play;
+        ended = 0;
+        JOIN(0x80120B7C, 2);
+        goto leave;
+    wait:
+        BLOCK(0x80120B94, 4);
+        if (self->event() == touched) {
+            JOIN(0x80120BA4, 4);
+            next = 1;
+            self->sub_state() = next;
+            CALL(begin_scripted_scene(1, 1), 0x80120BB4, 2);
+            goto not_ended;
+        }
+        BLOCK(0x80120BBC, 4);
+        if (staged_progress != 2) goto not_ended;
+        JOIN(0x80120BCC, 10);
+        {
+            const u8 stage = self->state();
+            self->heading() = advanced_heading;
+            self->state() = stage + 1;
+        }
+        CALL(start_animation(self, script_data, advancing_animation), 0x80120BF4, 2);
+        goto not_ended;
+    play:
+        BLOCK(0x80120C24, 2);
+        CALL(run_script(self), 0x80120C2C, 4);
+        if (self->script_status() != ScriptStatus::finished) goto not_ended;
+        JOIN(0x80120C3C, 2);
+        self->sub_state() = waiting;
+        CALL(end_scripted_scene(), 0x80120C44, 2);
+        ended = 1;
+        goto leave;
+    not_ended:
+        BLOCK(0x80120C4C, 1);
+        ended = 0;
+    leave:
+        JOIN(0x80120C50, 5);
+        return frame.ret();
+    }
+}
+
+/// Its first step only arms the wait; then as the plain sequence.
+Answer arm_then_play() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    STORES(0x80120C68, 0x80120C70, 0x80120C74, 0x80120CBC, 0x80120CD4, 0x80120D04, 0x80120D0C, 0x80120D2C);
+    ROUTINE(0x80120C64, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == opened_waiting) {
+            BLOCK(0x80120CC0, 4);
+            if (self->event() != touched) goto not_ended;
+            JOIN(0x80120CD0, 5);
+            self->sub_state() = 2;
+            CALL(begin_scripted_scene(1, 1), 0x80120CE4, 2);
+            goto not_ended;
+        }
+        RUN(0x80120C88, 0x80120CB0, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(opening) {
+            BLOCK(0x80120CB8, 2);
+            self->sub_state() = one;
+            goto not_ended;
+        }
+        WHEN(opened_setting_up) {
+            BLOCK(0x80120CEC, 7);
+            self->sub_state() = 3;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013E474), 0x80120D08, 2);
+            self->script_status() = one;
+            goto not_ended;
+        }
+        WHEN(opened_playing) {
+            BLOCK(0x80120D10, 2);
+            CALL(run_script(self), 0x80120D18, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            JOIN(0x80120D28, 2);
+            self->sub_state() = opening;
+            CALL(end_scripted_scene(), 0x80120D30, 2);
+            ended = 1;
+            goto leave;
+        }
+    not_ended:
+        BLOCK(0x80120D38, 1);
+        ended = 0;
+    leave:
+        JOIN(0x80120D3C, 5);
+        return frame.ret();
+    }
+}
+
+/// Its first step starts a motion and turns it to its opening heading; then as the plain sequence.
+Answer turn_then_play() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    STORES(0x80120D54, 0x80120D5C, 0x80120D60, 0x80120DB8, 0x80120DC4, 0x80120DDC, 0x80120E0C, 0x80120E14, 0x80120E34);
+    ROUTINE(0x80120D50, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == opened_waiting) {
+            BLOCK(0x80120DC8, 4);
+            if (self->event() != touched) goto not_ended;
+            JOIN(0x80120DD8, 5);
+            self->sub_state() = 2;
+            CALL(begin_scripted_scene(1, 1), 0x80120DEC, 2);
+            goto not_ended;
+        }
+        RUN(0x80120D74, 0x80120D9C, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(opening) {
+            BLOCK(0x80120DA4, 6);
+            self->sub_state() = one;
+            CALL(start_animation(self, script_data, opening_animation), 0x80120DBC, 3);
+            self->heading() = opening_heading;
+            goto not_ended;
+        }
+        WHEN(opened_setting_up) {
+            BLOCK(0x80120DF4, 7);
+            self->sub_state() = 3;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013E51C), 0x80120E10, 2);
+            self->script_status() = one;
+            goto not_ended;
+        }
+        WHEN(opened_playing) {
+            BLOCK(0x80120E18, 2);
+            CALL(run_script(self), 0x80120E20, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            JOIN(0x80120E30, 2);
+            self->sub_state() = opening;
+            CALL(end_scripted_scene(), 0x80120E38, 2);
+            ended = 1;
+            goto leave;
+        }
+    not_ended:
+        BLOCK(0x80120E40, 1);
+        ended = 0;
+    leave:
+        JOIN(0x80120E44, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::answering_sequences
+
+BODY(stage_z, func_80120B48, stage_z::answering_sequences::play_or_advance());
+BODY(stage_z, func_80120C64, stage_z::answering_sequences::arm_then_play());
+BODY(stage_z, func_80120D50, stage_z::answering_sequences::turn_then_play());
+BODY(stage_z, func_80120E58, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E618));
+BODY(stage_z, func_80120F34, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E6F8));
+BODY(stage_z, func_80121010, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E738));
+BODY(stage_z, func_801210EC, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E778));
+BODY(stage_e, func_8011A9C8, stage_z::answering_sequences::play_on_trigger(0x8013995C, 0x80135D88));

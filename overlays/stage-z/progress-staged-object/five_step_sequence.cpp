@@ -1,0 +1,84 @@
+// The staged object's five-step sequence: a turn, a wait for the trigger, and two state tables, the second chosen by
+// the saved game. It answers 1 on the frame on which it ends.
+#include "overlays/stage-z/progress-staged-object/sequences.h"
+
+namespace stage_z::staged_object {
+namespace {
+
+constexpr u8 step_count = 5;
+constexpr Table<u32> steps{0x80109AE4};
+constexpr s32 turned_heading = -512;
+constexpr int turned_animation = 23;
+constexpr Address first_table = 0x8013E530, plain_second_table = 0x8013E5F0, other_second_table = 0x8013E638;
+
+constexpr Ref<Actor> self{s0};
+
+Answer run_five_steps() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int ended{v0};
+
+    ROUTINE(0x80120378, 9) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() >= step_count) goto not_ended;
+        JOIN(0x8012039C, 7);
+        JUMP(steps[self->sub_state()])
+        CASE(0x801203B8, 8) {
+            ++self->sub_state();
+            CALL(start_animation(self, script_data, turned_animation), 0x801203D8, 3);
+            self->heading() = turned_heading;
+            goto not_ended;
+        }
+        CASE(0x801203E4, 4) {
+            if (self->event() != touched) goto not_ended;
+            JOIN(0x801203F4, 6);
+            ++self->sub_state();
+            CALL(begin_scripted_scene(1, 1), 0x8012040C, 2);
+            goto not_ended;
+        }
+        CASE(0x80120414, 9) {
+            ++self->sub_state();
+            a2 = first_table;
+            goto set_up_table;
+        }
+        CASE(0x80120438, 2) {
+            CALL(run_script(self), 0x80120440, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            JOIN(0x80120450, 9);
+            ++self->sub_state();
+            if (!two_height_task) {
+                JOIN(0x80120474, 5);
+                a2 = plain_second_table;
+                goto set_up_table;
+            }
+            BLOCK(0x80120488, 4);
+            a2 = other_second_table;
+        set_up_table:
+            BLOCK(0x80120498, 2);
+            CALL(resident_object_set_state_table(self, script_data, a2), 0x801204A0, 3);
+            self->script_status() = 1;
+            goto not_ended;
+        }
+        CASE(0x801204AC, 2) {
+            CALL(run_script(self), 0x801204B4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto not_ended;
+            JOIN(0x801204C4, 2);
+            self->sub_state() = 0;
+            CALL(end_scripted_scene(), 0x801204CC, 2);
+            ended = 1;
+            goto leave;
+        }
+        END_JUMP
+    not_ended:
+        BLOCK(0x801204D4, 1);
+        ended = 0;
+    leave:
+        BLOCK(0x801204D8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::staged_object
+
+BODY(stage_z, func_80120378, stage_z::staged_object::run_five_steps());

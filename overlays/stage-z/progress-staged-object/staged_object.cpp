@@ -1,0 +1,383 @@
+// An object whose stage follows the saved game: each stage plays sequences of state tables on its trigger, and some
+// move it on to the next stage when they end.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-z/progress-staged-object/sequences.h"
+
+namespace stage_z::staged_object {
+namespace {
+
+constexpr u8 placed_flags = 9, stage_count = 8;
+constexpr u16 plain_parts_bit = 0x20;
+constexpr Address plain_parts = 0x8013B5B4, other_parts = 0x8013B724;
+constexpr int part_count = 16, model_word = 15, image_word = 14;
+constexpr Table<u32> stage_handlers{0x80109AFC};
+constexpr Routine run_five_steps{0x80120378}, spawn_marker{0x801327A4};
+
+/// The stage advance: its heading, and the animation that it starts.
+constexpr s32 turned_heading = -512, opening_heading = -200;
+enum Animation : u8 { plain_animation = 3, turned_animation = 23, advancing_animation = 25 };
+/// Once in 32 frames it may spawn its marker.
+constexpr u16 marker_period = 0x1F;
+
+constexpr Address first_table = 0x8013E454, second_table = 0x8013E474, third_table = 0x8013E51C,
+                  fifth_table = 0x8013E618, sixth_table = 0x8013E6F8, seventh_table = 0x8013E738,
+                  eighth_table = 0x8013E778;
+
+/// The frame that it shows says, at +2, when it may spawn its marker.
+struct MarkedFrame : Record {
+    FIELD(s16, marker_due, 0x02)
+};
+
+struct StagedObject : Actor {
+    FIELD(Ptr<MarkedFrame>, marked_frame, 0x38)
+};
+
+constexpr Ref<StagedObject> self{s0};
+constexpr Int answer{v0};
+
+/// Its record once the model is attached; the set-up then moves it on to running.
+void prepare() {
+    const u32 image = resource_ptr_table[image_word];
+    const u8 life = self->main_state();
+    self->flags() = placed_flags;
+    set_extents(self, 170, 340, 128, 256);
+    self->event() = 0;
+    self->contact() = 0;
+    self->pitch() = 0;
+    self->roll() = 0;
+    self->resource() = image;
+    self->main_state() = life + 1;
+}
+
+/// The object's life: set up from the saved game, then one frame of its stage's sequence.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int life{v1}, stage{v0}, next{v0}, progress{v1}, parts{a3}, step{s1}, one{s1};
+    constexpr Address tail_at = 0x80120AD0, exit_at = 0x80120B34;
+
+    ROUTINE(0x801204E8, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012050C, 0x80120538, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80120540, 5);
+            if (freed_areas & plain_parts_bit) {
+                JOIN(0x80120554, 6);
+                parts = other_parts;
+            } else {
+                BLOCK(0x8012056C, 5);
+                parts = plain_parts;
+            }
+            BLOCK(0x80120580, 2);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
+            if (answer) goto leave;
+            JOIN(0x80120590, 26);
+            prepare();
+            progress = staged_progress;
+            if (progress >= 7) {
+                JOIN(0x801205F8, 4);
+                stage = 6;
+                if (two_height_task != task_done) goto plain_heading;
+                JOIN(0x80120608, 2);
+                stage = 7;
+                goto plain_heading;
+            }
+            BLOCK(0x80120610, 2);
+            if (progress == 5) {
+                JOIN(0x80120618, 4);
+                stage = 4;
+                if (!two_height_task) goto plain_heading;
+                JOIN(0x80120628, 2);
+                stage = 5;
+                goto plain_heading;
+            }
+            BLOCK(0x80120654, 2);
+            if (progress == 4) {
+                JOIN(0x8012065C, 6);
+                self->state() = 3;
+                self->heading() = turned_heading;
+                goto turned;
+            }
+            BLOCK(0x80120674, 2);
+            if (progress == 3) {
+                JOIN(0x8012067C, 6);
+                self->state() = 2;
+                self->heading() = turned_heading;
+                goto turned;
+            }
+            BLOCK(0x80120694, 2);
+            if (progress == 2) {
+                JOIN(0x8012069C, 4);
+                self->state() = 1;
+                BLOCK(0x801206C4, 6);
+                self->heading() = turned_heading;
+                CALL(start_animation(self, script_data, advancing_animation), 0x801206DC, 2);
+                goto leave;
+            }
+            BLOCK(0x80120630, 1);
+            stage = 0;
+        plain_heading:
+            BLOCK(0x80120634, 6);
+            self->state() = stage;
+            self->heading() = 0;
+            CALL(start_animation(self, script_data, plain_animation), 0x8012064C, 2);
+            goto leave;
+        turned:
+            BLOCK(0x801206AC, 4);
+            CALL(start_animation(self, script_data, turned_animation), 0x801206BC, 2);
+            goto leave;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801206E4, 5);
+            if (self->state() >= stage_count) goto tail_from_running;
+            JOIN(0x801206F8, 7);
+            JUMP(stage_handlers[self->state()])
+            // Waits for its trigger and plays its table; untriggered, it moves on once the saved game has come far
+            // enough.
+            CASE(0x80120714, 4) {
+                step = self->sub_state();
+                if (step == 1) goto first_set_up;
+                JOIN(0x80120724, 2);
+                if (step == 2) goto play_to_the_end;
+                JOIN(0x8012072C, 2);
+                if (step != 0) goto tail;
+                JOIN(0x80120734, 4);
+                if (self->event() == touched) goto trigger_from_step;
+                JOIN(0x80120744, 4);
+                if (staged_progress != 2) goto tail;
+                JOIN(0x80120754, 9);
+                self->heading() = turned_heading;
+                ++self->state();
+                CALL(start_animation(self, script_data, advancing_animation), 0x80120778, 2);
+                goto tail;
+            first_set_up:
+                BLOCK(0x80120780, 6);
+                a2 = first_table;
+                goto set_up_from_step;
+            }
+            // Takes a frame to start, plays its table on the trigger, and moves on.
+            CASE(0x80120798, 4) {
+                one = 1;
+                progress = self->sub_state();
+                if (progress == 1) goto second_waits;
+                RUN(0x801207A8, 0x801207D0, section::pass_short_tree_of_four(progress));
+                SELECT(progress)
+                WHEN(0) {
+                    BLOCK(0x801207D8, 2);
+                    self->sub_state() = one;
+                    goto tail;
+                }
+                WHEN(2) {
+                    BLOCK(0x801207FC, 6);
+                    a2 = second_table;
+                    self->sub_state() = progress + 1;
+                    goto set_up_table;
+                }
+                WHEN(3) {
+                    BLOCK(0x80120814, 2);
+                    CALL(run_script(self), 0x8012081C, 4);
+                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                    JOIN(0x8012082C, 2);
+                    goto end_and_advance;
+                }
+                else goto tail;
+            second_waits:
+                BLOCK(0x801207E0, 4);
+                if (self->event() == touched) goto trigger_from_step;
+                JOIN(0x801207F0, 3);
+                goto tail;
+            }
+            // Turns to its opening heading, then plays its table on the trigger.
+            CASE(0x80120834, 4) {
+                one = 1;
+                progress = self->sub_state();
+                if (progress == 1) goto third_waits;
+                RUN(0x80120844, 0x8012086C, section::pass_short_tree_of_four(progress));
+                SELECT(progress)
+                WHEN(0) {
+                    BLOCK(0x80120874, 5);
+                    self->sub_state() = one;
+                    CALL(start_animation(self, script_data, turned_animation), 0x80120888, 3);
+                    self->heading() = opening_heading;
+                    goto tail;
+                }
+                WHEN(2) {
+                    BLOCK(0x801208AC, 6);
+                    a2 = third_table;
+                    self->sub_state() = progress + 1;
+                    goto set_up_table;
+                }
+                WHEN(3) {
+                    goto play_to_the_end;
+                }
+                else goto tail;
+            third_waits:
+                BLOCK(0x80120894, 4);
+                if (self->event() == touched) goto trigger_from_step;
+                JOIN(0x801208A4, 2);
+                goto tail;
+            }
+            // Runs the five-step sequence, and then takes the stage that the saved game names.
+            CASE(0x801208C4, 2) {
+                CALL(run_five_steps(self), 0x801208CC, 2);
+                if (!answer) goto tail;
+                JOIN(0x801208D4, 4);
+                if (two_height_task) {
+                    JOIN(0x801208E4, 3);
+                    stage = 6;
+                    goto store_stage;
+                }
+                JOIN(0x801208F0, 2);
+                stage = 4;
+                goto store_stage;
+            }
+            CASE(0x801208F8, 4) {
+                step = self->sub_state();
+                if (step == 1) goto fifth_set_up;
+                JOIN(0x80120908, 1);
+                if (step == 2) goto play_to_the_end;
+                JOIN(0x8012090C, 2);
+                if (step != 0) goto tail;
+                JOIN(0x80120914, 2);
+                goto wait_for_trigger;
+            fifth_set_up:
+                BLOCK(0x8012091C, 5);
+                self->sub_state() = step + 1;
+                a2 = fifth_table;
+                goto set_up_with_table;
+            }
+            // Plays its table on the trigger and moves on; the wait and the table set-up that most others share lie
+            // in it.
+            CASE(0x80120930, 4) {
+                step = self->sub_state();
+                if (step == 1) goto sixth_set_up;
+                RUN(0x80120940, 0x80120960, section::pass_short_tree_of_three(step));
+                SELECT(step)
+                WHEN(0) {
+                wait_for_trigger:
+                    BLOCK(0x80120968, 4);
+                    if (self->event() != touched) goto tail;
+                trigger_from_step:
+                    BLOCK(0x80120978, 1);
+                    next = step + 1;
+                    JOIN(0x8012097C, 3);
+                    self->sub_state() = next;
+                    CALL(begin_scripted_scene(1, 1), 0x80120988, 2);
+                    goto tail;
+                }
+                WHEN(2) {
+                    BLOCK(0x801209B8, 2);
+                    CALL(run_script(self), 0x801209C0, 4);
+                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                end_and_advance:
+                    BLOCK(0x801209D0, 2);
+                    self->sub_state() = 0;
+                    CALL(end_scripted_scene(), 0x801209D8, 2);
+                    stage = self->state();
+                    JOIN(0x801209E0, 1);
+                    stage = stage + 1;
+                store_stage:
+                    BLOCK(0x801209E4, 2);
+                    self->state() = stage;
+                    goto tail;
+                }
+                else goto tail;
+            sixth_set_up:
+                BLOCK(0x80120990, 6);
+                self->sub_state() = step + 1;
+                a2 = sixth_table;
+            set_up_table:
+                BLOCK(0x801209A8, 2);
+                CALL(resident_object_set_state_table(self, script_data, a2), 0x801209B0, 2);
+                self->script_status() = one;
+                goto tail;
+            set_up_from_step:
+                BLOCK(0x801209EC, 5);
+                self->sub_state() = step + 1;
+                goto set_up_table;
+            }
+            CASE(0x80120A00, 4) {
+                step = self->sub_state();
+                if (step != 1) goto eighth_tree;
+                JOIN(0x80120A10, 6);
+                self->sub_state() = step + 1;
+                a2 = seventh_table;
+                goto set_up_seventh;
+            }
+            // Plays its table on the trigger; the one before shares its steps, and most others its play.
+            CASE(0x80120A28, 4) {
+                step = self->sub_state();
+                if (step == 1) goto eighth_set_up;
+            eighth_tree:
+                RUN(0x80120A38, 0x80120A58, section::pass_short_tree_of_three(step));
+                SELECT(step)
+                WHEN(0) {
+                    BLOCK(0x80120A60, 4);
+                    if (self->event() != touched) goto tail;
+                    JOIN(0x80120A70, 1);
+                    next = step + 1;
+                    JOIN(0x80120A74, 3);
+                    self->sub_state() = next;
+                    CALL(begin_scripted_scene(1, 1), 0x80120A80, 2);
+                    goto tail;
+                }
+                WHEN(2) {
+                play_to_the_end:
+                    BLOCK(0x80120AB0, 2);
+                    CALL(run_script(self), 0x80120AB8, 4);
+                    if (self->script_status() != ScriptStatus::finished) goto tail;
+                    JOIN(0x80120AC8, 2);
+                    self->sub_state() = 0;
+                    CALL(end_scripted_scene(), tail_at);
+                    goto tail;
+                }
+                else goto tail;
+            eighth_set_up:
+                BLOCK(0x80120A88, 5);
+                self->sub_state() = step + 1;
+                a2 = eighth_table;
+            set_up_with_table:
+                BLOCK(0x80120A9C, 1);
+                a1 = script_data;
+            set_up_seventh:
+                BLOCK(0x80120AA0, 2);
+                CALL(resident_object_set_state_table(self, script_data, a2), 0x80120AA8, 2);
+                self->script_status() = one;
+                goto tail;
+            }
+            END_JUMP
+        tail:
+            BLOCK(tail_at, 1);
+            a0 = self;
+        tail_from_running:
+            BLOCK(0x80120AD4, 1);
+            v0 = 1;
+            JOIN(0x80120AD8, 2);
+            self->visible() = v0;
+            CALL(submit_actor(self), 0x80120AE0, 2);
+            CALL(animate_actor(self), 0x80120AE8, 2);
+            CALL(update_jointed_model(self), 0x80120AF0, 6);
+            if (!self->marked_frame()->marker_due()) goto leave;
+            JOIN(0x80120B08, 5);
+            if (run_pass_count & marker_period) goto leave;
+            JOIN(0x80120B1C, 2);
+            CALL(spawn_marker(self), 0x80120B24, 2);
+            goto leave;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80120B2C, 2);
+            CALL(release_actor(self), exit_at);
+        }
+    leave:
+        BLOCK(exit_at, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::staged_object
+
+BODY(stage_z, func_801204E8, stage_z::staged_object::behave());

@@ -1,0 +1,255 @@
+// The scripted event object's life: its set-up, which picks the form that the saved game has come to, and its
+// running frames. Its first variant plays one sequence and is done; its second runs the form driver.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::scripted_event {
+namespace {
+
+enum Variant : u8 { single_sequence, forms };
+/// Values of sub_state in the single sequence.
+enum Step : u8 { waiting, setting_up, playing, played };
+
+/// What a contact leaves in the event byte of the objects that a touch sets off.
+constexpr u8 touched = 3;
+constexpr u8 placed_flags = 9, drawn_flags = 15;
+constexpr u16 plain_parts_bit = 0x20;
+constexpr Address plain_parts = 0x8013B534, other_parts = 0x8013B894;
+constexpr int part_count = 15, model_word = 24, image_word = 14;
+constexpr Address script_data = 0x80140F7C, single_table = 0x8013E798;
+constexpr Routine drive_form{0x80121BA0};
+
+/// The challenge: bit 7 of area_screen_flags says that it is under way, and its countdown starts from 2700.
+constexpr u8 challenge_pending = 0x80;
+constexpr s32 challenge_frames = 2700;
+/// Saved bytes that the form table reads besides the challenge and the count of touches.
+constexpr Cell<u8> first_stretch_done{0x800BF92D}, second_stretch_done{0x800BF92E}, closing_due{0x800BF92F};
+constexpr Cell<u8> flagged_touch{0x800BFA11};
+
+/// Values of state in the second variant, as the set-up picks them.
+enum Form : u8 {
+    opening_form = 0,
+    counted_form = 1,
+    late_form = 2,
+    first_form = 3,
+    challenge_form = 4,
+    second_count_form = 5,
+    placed_form = 6,
+    finale_form = 7,
+    closing_count_form = 8,
+    closing_form = 9,
+    closing_count_done_form = 10,
+    late_closing_form = 11,
+};
+enum Motion : u8 { form_motion = 1, single_motion = 6, placed_motion = 20 };
+
+constexpr Ref<Actor> self{s1};
+constexpr Int answer{v0};
+
+/// The fields that every variant gets once its model is attached, up to its move on to running.
+void prepare() {
+    self->height() = 256;
+    self->draw_type() = drawn_flags;
+    self->flags() = placed_flags;
+    self->top() = 128;
+    self->event() = 0;
+    self->contact() = 0;
+    self->resource() = resource_ptr_table[image_word];
+    ++self->main_state();
+}
+
+void place(s32 x, s32 y, s32 z) {
+    self->x() = x;
+    self->y() = y;
+    self->z() = z;
+}
+
+void set_plain_extents() {
+    self->reach() = 100;
+    self->width() = 200;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int life{s0}, one{s0}, kept_width{s0}, variant{v1}, step{s2}, parts{a3}, form{v0}, screens{v1}, count{v1},
+        motion{a2};
+
+    ROUTINE(0x80121FF4, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8012201C, 0x80122048, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80122050, 5);
+            if (freed_areas & plain_parts_bit) {
+                JOIN(0x80122064, 6);
+                parts = other_parts;
+            } else {
+                BLOCK(0x8012207C, 5);
+                parts = plain_parts;
+            }
+            BLOCK(0x80122090, 2);
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
+            if (answer) goto leave;
+            JOIN(0x801220A0, 17);
+            variant = self->variant();
+            prepare();
+            if (variant == forms) goto choose_form;
+            JOIN(0x801220E4, 3);
+            if (variant != single_sequence) goto leave;
+            JOIN(0x801220F0, 2);
+            motion = single_motion;
+            goto start_motion;
+
+        choose_form:
+            BLOCK(0x801220F8, 5);
+            screens = area_screen_flags;
+            if (screens & challenge_pending) {
+                JOIN(0x8012210C, 6);
+                area_latch = challenge_frames;
+                self->state() = challenge_form;
+                JOIN(0x80122124, 20);
+                place(14976, -11404, 16848);
+                self->zone() = 0;
+                kept_width = 128;
+                CALL(stage_objects::place_on_ground(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
+                self->reach() = 64;
+                self->width() = kept_width;
+                CALL(start_animation(self, script_data, form_motion), 0x80122194, 2);
+                goto leave;
+            }
+            BLOCK(0x8012219C, 3);
+            if (screens != 0) goto after_a_challenge;
+            JOIN(0x801221A8, 4);
+            if (second_stretch_done != task_done) goto before_the_second;
+            JOIN(0x801221B8, 4);
+            form = finale_form;
+            if (!closing_due) goto store_form;
+            JOIN(0x801221C8, 2);
+            if (closing_due != task_done) goto third;
+            JOIN(0x801221D0, 2);
+            form = closing_form;
+            goto store_form;
+        third:
+            BLOCK(0x801221D8, 2);
+            form = first_form;
+            goto store_form;
+        before_the_second:
+            BLOCK(0x801221E0, 4);
+            if (first_stretch_done != task_done) goto before_the_first;
+            JOIN(0x801221F0, 6);
+            self->state() = placed_form;
+            CALL(start_animation(self, script_data, placed_motion), 0x80122208, 7);
+            place(15200, -11378, 18130);
+            goto plain_extents;
+        before_the_first:
+            BLOCK(0x80122224, 2);
+            if (first_stretch_done) goto third;
+            JOIN(0x8012222C, 2);
+            form = opening_form;
+            goto store_form;
+        after_a_challenge:
+            BLOCK(0x80122234, 2);
+            if (screens != 1) goto late;
+            JOIN(0x8012223C, 4);
+            count = challenge_level;
+            form = second_count_form;
+            if (count == 2) goto store_form;
+            JOIN(0x8012224C, 2);
+            if (count == 9) goto counted_through;
+            JOIN(0x80122254, 2);
+            form = counted_form;
+            goto store_form;
+        counted_through:
+            BLOCK(0x8012225C, 4);
+            form = closing_count_form;
+            if (closing_due == task_done) goto closing_count_done;
+            JOIN(0x8012226C, 2);
+            goto store_form;
+        closing_count_done:
+            BLOCK(0x80122274, 2);
+            form = closing_count_done_form;
+            goto store_form;
+        late:
+            BLOCK(0x8012227C, 4);
+            form = late_form;
+            if (closing_due != task_done) goto store_form;
+            JOIN(0x8012228C, 1);
+            form = late_closing_form;
+        store_form:
+            BLOCK(0x80122290, 1);
+            self->state() = form;
+            JOIN(0x80122294, 4);
+            motion = form_motion;
+        start_motion:
+            BLOCK(0x801222A4, 2);
+            CALL(start_animation(self, script_data, motion), 0x801222AC);
+        plain_extents:
+            BLOCK(0x801222AC, 5);
+            set_plain_extents();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801222C0, 2);
+            CALL(test_visibility(self), 0x801222C8, 4);
+            variant = self->variant();
+            if (variant == one) {
+                BLOCK(0x801223AC, 2);
+                CALL(drive_form(self), 0x801223B4);
+                goto frame_end;
+            }
+            JOIN(0x801222D8, 2);
+            if (variant != single_sequence) goto frame_end;
+            JOIN(0x801222E0, 2);
+            step = self->sub_state();
+            JOIN(0x801222E8, 4);
+            if (step == one) {
+                BLOCK(0x8012234C, 8);
+                self->sub_state() = playing;
+                CALL(resident_object_set_state_table(self, script_data, single_table), 0x8012236C, 2);
+                self->script_status() = step;
+                goto frame_end;
+            }
+            RUN(0x801222F8, 0x80122318, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(waiting) {
+                BLOCK(0x80122320, 4);
+                if (self->event() != touched) goto frame_end;
+                JOIN(0x80122330, 5);
+                self->sub_state() = one;
+                flagged_touch = one;
+                CALL(resident_80042354(1, 3), 0x80122344, 2);
+            }
+            WHEN(playing) {
+                BLOCK(0x80122374, 2);
+                CALL(run_script(self), 0x8012237C, 4);
+                if (self->script_status() != ScriptStatus::finished) goto frame_end;
+                JOIN(0x8012238C, 5);
+                ++self->sub_state();
+                CALL(end_scripted_scene(), 0x801223A0, 3);
+                self->main_state() = Life::released;
+            }
+        frame_end:
+            BLOCK(0x801223B4, 4);
+            if (self->visible()) {
+                JOIN(0x801223C4, 2);
+                CALL(animate_actor(self), 0x801223CC, 2);
+                CALL(update_jointed_model(self), 0x801223D4);
+            }
+            BLOCK(0x801223D4, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801223DC, 2);
+            CALL(release_actor(self), 0x801223E4);
+        }
+    leave:
+        BLOCK(0x801223E4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::scripted_event
+
+BODY(stage_z, func_80121FF4, stage_z::scripted_event::behave());

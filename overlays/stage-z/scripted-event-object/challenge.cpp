@@ -1,0 +1,245 @@
+// The scripted event object's timed challenge: it sends out the figures that mark the run, waits for the main
+// actor, counts the time down with cues at its end, and after a finish or a time-out asks whether to try again.
+#include "game/stage_objects.h"
+
+namespace stage_z::scripted_event {
+namespace {
+
+constexpr u8 step_count = 11, after_time_out = 8;
+constexpr Table<u32> steps{0x80109B1C};
+constexpr Routine spawn_marker{0x80132874}, ask_two_choices{0x8010A530}, answer_start_again{0x8010A7FC},
+    answer_leave{0x8010A824};
+constexpr Routine spawn_first_marker = resident_8007E038;
+
+/// The main actor may not go back past this z while it is in the challenge's zone.
+constexpr u8 challenge_zone = 12;
+constexpr s16 start_line = 17048;
+
+/// Codes of the markers, which say what each shows.
+enum MarkerCode : u8 { finish_marker, time_out_marker, ready_marker, go_marker };
+enum MarkerState : u8 { marker_shown = 2, marker_done = 3 };
+constexpr int first_marker_kind = 31, first_marker_count = 2;
+
+/// The challenge's state in area_screen_flags, as the next set-up reads it.
+enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
+constexpr u8 finish_reached = 255, prompt_due = 0x80;
+constexpr Cell<u32> countdown = at<u32>(area_latch.address);
+
+enum Frames : u16 {
+    before_ready = 90,
+    before_go = 30,
+    after_finish = 120,
+    after_time_out_frames = 90,
+    before_prompt = 28
+};
+/// The cues come once a second through the last ten seconds, faster in the last three.
+constexpr u32 cue_from = 300, frames_per_second = 30;
+constexpr int cue_sound = 18, cue_volume = 30, late_cue_pitch = 30, early_cue_pitch = 20, time_out_sound = 146;
+
+struct Challenger : Actor {
+    FIELD(Ptr<Actor>, marker, 0x14)
+    FIELD(u16, frames, 0x40)
+};
+
+constexpr Ref<Challenger> self{s1};
+constexpr Ref<MainActor> runner{a0};
+constexpr Int answer{v0};
+
+/// Counts the frames down; true when they have run out.
+bool frames_run_out() {
+    self->frames() = self->frames() - 1;
+    return self->frames() == 0;
+}
+
+void next_step() { ++self->step(); }
+
+Answer run_challenge() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> marker{v1};
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1};
+    constexpr Address leave_at = 0x801215A0;
+
+    ROUTINE(0x801211C8, 13) {
+        frame.open();
+        self = a0;
+        runner = main_actor;
+        if (runner->zone() == challenge_zone) {
+            JOIN(0x801211FC, 5);
+            if (runner->z() < start_line) {
+                JOIN(0x80121210, 1);
+                runner->z() = start_line;
+            }
+        }
+        BLOCK(0x80121214, 5);
+        if (self->step() >= step_count) goto leave;
+        JOIN(0x80121228, 7);
+        JUMP_OUT(steps[self->step()])
+        // Asks for the first marker until one is free.
+        CASE(0x80121244, 3) {
+            CALL(spawn_first_marker(first_marker_kind, first_marker_count), 0x80121250, 2);
+            self->marker() = answer;
+            if (!answer) goto leave;
+            JOIN(0x80121258, 4);
+            self->frames() = before_ready;
+            next_step();
+            goto leave;
+        }
+        // Shows the marker, and after its time brings out the next.
+        CASE(0x80121268, 7) {
+            if (!frames_run_out()) goto leave;
+            JOIN(0x80121284, 7);
+            marker = self->marker();
+            if (marker->main_state() < marker_shown) {
+                JOIN(0x801212A0, 1);
+                marker->main_state() = marker_shown;
+            }
+            BLOCK(0x801212A4, 6);
+            next_step();
+            a1 = ready_marker;
+            goto spawn_next;
+        }
+        // Waits for the main actor to be ready; then the sign to go.
+        CASE(0x801212BC, 4) {
+            if (runner->main_state() != 1) goto leave;
+            JOIN(0x801212CC, 7);
+            self->frames() = before_go;
+            next_step();
+            marker = self->marker();
+            if (marker) {
+                JOIN(0x801212E8, 2);
+                marker->main_state() = marker_done;
+            }
+            BLOCK(0x801212F0, 2);
+            a1 = go_marker;
+        spawn_next:
+            BLOCK(0x801212F8, 2);
+            CALL(spawn_marker(self, a1), 0x80121300, 2);
+            self->marker() = answer;
+            goto leave;
+        }
+        // The run: the sign goes after its time; the finish, and the countdown with its cues and the time-out.
+        CASE(0x80121308, 4) {
+            if (s16(self->frames()) == 0) goto finish_test;
+            JOIN(0x80121318, 4);
+            if (!frames_run_out()) goto finish_test;
+            JOIN(0x80121328, 4);
+            marker = self->marker();
+            if (!marker) goto step_on;
+            JOIN(0x80121338, 1);
+            marker->main_state() = marker_done;
+        step_on:
+            BLOCK(0x8012133C, 4);
+            next_step();
+        finish_test:
+            BLOCK(0x8012134C, 1);
+            flags_base = area_number.address;
+            JOIN(0x80121350, 5);
+            if (area_screen_choice == finish_reached) {
+                JOIN(0x80121364, 5);
+                area_screen_flags = finished;
+                CALL(spawn_marker(self, finish_marker), 0x80121378, 4);
+                self->frames() = after_finish;
+                next_step();
+                goto leave;
+            }
+            BLOCK(0x80121388, 5);
+            if (scene_running) goto leave;
+            JOIN(0x8012139C, 4);
+            if (runner->path_change()) goto leave;
+            JOIN(0x801213AC, 4);
+            if (object_gate_byte) goto leave;
+            JOIN(0x801213BC, 5);
+            if (countdown >= cue_from + 1) goto count_down;
+            JOIN(0x801213D0, 10);
+            seconds = divide_unsigned_by<frames_per_second>(countdown);
+            if (seconds * frames_per_second != countdown) goto count_down;
+            JOIN(0x801213F8, 2);
+            if (seconds != 0) goto cue;
+            JOIN(0x80121400, 2);
+            scratch_base = 0x1F800000;
+            two = 2;
+            JOIN(0x80121408, 4);
+            CALL(play_sound(time_out_sound, 0, 0), 0x80121418, 5);
+            area_screen_flags = timed_out;
+            CALL(spawn_marker(self, time_out_marker), 0x8012142C, 5);
+            object_gate_byte = two;
+            self->frames() = after_time_out_frames;
+            next_step();
+            goto leave;
+        cue:
+            BLOCK(0x80121440, 2);
+            if (s32(seconds) < 4) {
+                JOIN(0x80121448, 2);
+                pitch = late_cue_pitch;
+            } else {
+                BLOCK(0x80121450, 1);
+                pitch = early_cue_pitch;
+            }
+            BLOCK(0x80121454, 2);
+            CALL(play_sound(cue_sound, pitch, cue_volume), 0x8012145C, 1);
+        count_down:
+            BLOCK(0x80121460, 6);
+            countdown = countdown - 1;
+            goto leave;
+        }
+        // After a finish it goes on; after a time-out it prepares the question.
+        CASE(0x80121478, 7) {
+            if (!frames_run_out()) goto leave;
+            JOIN(0x80121494, 5);
+            if (area_screen_flags != finished) goto prepare_prompt;
+            JOIN(0x801214A8, 1);
+            JOIN(0x801214AC, 4);
+            next_step();
+            goto leave;
+        prepare_prompt:
+            BLOCK(0x801214BC, 9);
+            self->step() = after_time_out;
+            menu_choice_byte = 0;
+            transition_state = 2;
+            self->frames() = before_prompt;
+            goto leave;
+        }
+        // After a finish it leaves the area.
+        CASE(0x801214E0, 5) {
+            next_step();
+            CALL(answer_leave(), 0x801214F4, 2);
+            goto leave;
+        }
+        // A pause before the question, whose screen it then asks for.
+        CASE(0x801214FC, 7) {
+            if (!frames_run_out()) goto leave;
+            JOIN(0x80121518, 9);
+            next_step();
+            transition_state = transition_state | prompt_due;
+            goto leave;
+        }
+        // The question: try again, or leave.
+        CASE(0x8012153C, 2) {
+            CALL(ask_two_choices(), 0x80121544, 3);
+            if (!answer) goto leave;
+            JOIN(0x80121550, 7);
+            next_step();
+            if (answer == 1) {
+                JOIN(0x8012156C, 2);
+                CALL(answer_start_again(), 0x80121574, 4);
+                answer = again;
+            } else {
+                BLOCK(0x80121584, 2);
+                CALL(answer_leave(), 0x8012158C, 3);
+                answer = timed_out;
+            }
+            BLOCK(0x80121598, 2);
+            area_screen_flags = answer;
+            area_screen_choice = 0;
+        }
+        END_JUMP
+    leave:
+        BLOCK(leave_at, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::scripted_event
+
+BODY(stage_z, func_801211C8, stage_z::scripted_event::run_challenge());

@@ -1,0 +1,318 @@
+// Three forms of the scripted event object: each waits until the screen has settled, counts the occasion, and plays
+// state tables that the count picks, and records a choice that the count picks too.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::scripted_event {
+namespace {
+
+constexpr Address script_data = 0x80140F7C;
+constexpr u8 step_count = 5, most_challenge_level = 9;
+/// 255: the second form hands over to the closing form, else to the first.
+constexpr Cell<u8> closing_due{0x800BF92F};
+
+/// Forms, in state, that these sequences hand the driver.
+enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
+
+constexpr Ref<Actor> self{s0};
+constexpr Int answer{v0}, choice{v1};
+constexpr Int flags_base{s1};
+
+/// The first form: a scene, a table by the count, a second table with the view on the object, a third by the
+/// count, and the end.
+Answer run_first_form() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Table<u32> steps{0x80109B4C};
+
+    STORES(0x801215C0, 0x801215C8, 0x801215CC, 0x80121624, 0x80121648, 0x80121658, 0x801216C0, 0x801216E0, 0x80121720,
+           0x80121798, 0x801217A4, 0x801217D0);
+    ROUTINE(0x801215BC, 10) {
+        frame.open();
+        self = a0;
+        answer = 0x80110000;
+        if (self->sub_state() >= step_count) goto leave;
+        JOIN(0x801215E4, 7);
+        JUMP(steps[self->sub_state()])
+        CASE(0x80121600, 5) {
+            answer = transition_state;
+            if (answer) goto leave;
+            JOIN(0x80121614, 5);
+            ++self->sub_state();
+            CALL(begin_scripted_scene(1, 1), 0x80121628, 7);
+            {
+                const u8 counted = challenge_level;
+                answer = counted + 1;
+                if (counted >= most_challenge_level) goto leave;
+            }
+            JOIN(0x80121644, 2);
+            challenge_level = answer;
+            goto leave;
+        }
+        CASE(0x8012164C, 10) {
+            ++self->sub_state();
+            if (challenge_level < 3) {
+                BLOCK(0x80121688, 5);
+                a2 = 0x8013E970;
+            } else {
+                JOIN(0x80121674, 5);
+                a2 = 0x8013E9C8;
+            }
+            goto set_up;
+        }
+        CASE(0x8012169C, 2) {
+            CALL(run_script(self), 0x801216A4, 4);
+            answer = ScriptStatus::finished;
+            if (self->script_status() != answer) goto leave;
+            JOIN(0x801216B4, 4);
+            camera->mode() = stage_objects::camera_watches;
+            CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
+            ++self->sub_state();
+            a2 = 0x8013E8E8;
+        set_up:
+            BLOCK(0x801216E4, 2);
+            CALL(resident_object_set_state_table(self, script_data, a2), 0x801216EC, 2);
+            answer = 1;
+            goto started;
+        }
+        CASE(0x801216F4, 2) {
+            CALL(stage_objects::focus_camera_on(self->position()), 0x801216FC, 2);
+            CALL(run_script(self), 0x80121704, 4);
+            answer = ScriptStatus::finished;
+            if (self->script_status() != answer) goto leave;
+            JOIN(0x80121714, 11);
+            ++self->sub_state();
+            flags_base = area_number.address;
+            if (challenge_level < 3) {
+                JOIN(0x80121740, 5);
+                CALL(resident_object_set_state_table(self, script_data, 0x8013E9B0), 0x80121754, 4);
+                choice = 4;
+                if (challenge_level == 1) goto chosen;
+                JOIN(0x80121764, 2);
+                choice = 5;
+                goto chosen;
+            }
+            BLOCK(0x8012176C, 5);
+            CALL(resident_object_set_state_table(self, script_data, 0x8013EA08), 0x80121780, 5);
+            choice = 4;
+            if (challenge_level < most_challenge_level) goto chosen;
+            JOIN(0x80121794, 1);
+            choice = 5;
+        chosen:
+            BLOCK(0x80121798, 2);
+            self->script_choice() = choice;
+            answer = 1;
+        started:
+            BLOCK(0x801217A0, 2);
+            self->script_status() = answer;
+            goto leave;
+        }
+        CASE(0x801217A8, 2) {
+            CALL(run_script(self), 0x801217B0, 4);
+            answer = ScriptStatus::finished;
+            if (self->script_status() != answer) goto leave;
+            JOIN(0x801217C0, 5);
+            ++self->sub_state();
+            CALL(end_scripted_scene(), 0x801217D4);
+        }
+        END_JUMP
+    leave:
+        BLOCK(0x801217D4, 5);
+        return frame.ret();
+    }
+}
+
+/// The second form: a scene, a table by the count, a second table with the view on the object, a third by the
+/// count while the view follows it, and the hand-over to the form that the saved game names.
+Answer run_second_form() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Table<u32> steps{0x80109B64};
+    constexpr Int status{s1}, form{v0};
+
+    STORES(0x801217EC, 0x801217F4, 0x801217F8, 0x80121850, 0x80121868, 0x801218B4, 0x8012190C, 0x80121930, 0x80121960,
+           0x801219DC, 0x801219E8, 0x80121A34, 0x80121A38);
+    ROUTINE(0x801217E8, 10) {
+        frame.open();
+        self = a0;
+        answer = 0x80110000;
+        if (self->sub_state() >= step_count) goto leave;
+        JOIN(0x80121810, 7);
+        JUMP(steps[self->sub_state()])
+        CASE(0x8012182C, 5) {
+            answer = transition_state;
+            if (answer) goto leave;
+            JOIN(0x80121840, 5);
+            ++self->sub_state();
+            CALL(begin_scripted_scene(1, 1), 0x80121854, 2);
+            goto leave;
+        }
+        CASE(0x8012185C, 11) {
+            ++self->sub_state();
+            flags_base = area_number.address;
+            if (challenge_level < 3) {
+                JOIN(0x80121888, 5);
+                CALL(resident_object_set_state_table(self, script_data, 0x8013EA20), 0x8012189C, 5);
+                choice = 11;
+                if (challenge_level >= 2) goto two_further;
+                JOIN(0x801218B0, 2);
+                self->script_choice() = choice;
+                goto started;
+            }
+            BLOCK(0x801218B8, 5);
+            CALL(resident_object_set_state_table(self, script_data, 0x8013EA70), 0x801218CC, 5);
+            choice = 10;
+            if (challenge_level >= most_challenge_level) goto two_further;
+            JOIN(0x801218E0, 2);
+            goto chosen;
+        }
+        CASE(0x801218E8, 2) {
+            CALL(run_script(self), 0x801218F0, 4);
+            answer = ScriptStatus::finished;
+            if (self->script_status() != answer) goto leave;
+            JOIN(0x80121900, 4);
+            camera->mode() = stage_objects::camera_watches;
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
+            ++self->sub_state();
+            CALL(resident_object_set_state_table(self, script_data, 0x8013E8E8), 0x80121934, 2);
+            goto started;
+        }
+        CASE(0x8012193C, 2) {
+            CALL(run_script(self), 0x80121944, 4);
+            if (self->script_status() != ScriptStatus::finished) goto follow;
+            JOIN(0x80121954, 11);
+            ++self->sub_state();
+            flags_base = area_number.address;
+            if (challenge_level < 3) {
+                JOIN(0x80121980, 5);
+                CALL(resident_object_set_state_table(self, script_data, 0x8013EA58), 0x80121994, 5);
+                choice = 12;
+                if (challenge_level >= 2) goto two_further;
+                JOIN(0x801219A8, 2);
+                goto chosen;
+            }
+            BLOCK(0x801219B0, 5);
+            CALL(resident_object_set_state_table(self, script_data, 0x8013EAA8), 0x801219C4, 5);
+            choice = 11;
+            if (challenge_level < most_challenge_level) goto chosen;
+        two_further:
+            BLOCK(0x801219D8, 1);
+            choice = choice + 2;
+        chosen:
+            BLOCK(0x801219DC, 1);
+            self->script_choice() = choice;
+        started:
+            BLOCK(0x801219E0, 1);
+            answer = 1;
+            JOIN(0x801219E4, 2);
+            self->script_status() = answer;
+            goto leave;
+        follow:
+            BLOCK(0x801219EC, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x801219F4, 2);
+            goto leave;
+        }
+        CASE(0x801219FC, 2) {
+            CALL(run_script(self), 0x80121A04, 4);
+            status = self->script_status();
+            answer = ScriptStatus::finished;
+            if (status != answer) goto leave;
+            JOIN(0x80121A14, 2);
+            CALL(end_scripted_scene(), 0x80121A1C, 5);
+            form = closing_form;
+            if (closing_due != status) {
+                JOIN(0x80121A30, 1);
+                form = first_form;
+            }
+            BLOCK(0x80121A34, 2);
+            self->state() = form;
+            self->sub_state() = 0;
+        }
+        END_JUMP
+    leave:
+        BLOCK(0x80121A3C, 5);
+        return frame.ret();
+    }
+}
+
+/// The third form: a scene that counts the occasion and clears the challenge, one table, and then either a pause
+/// of 60 frames or, at once, the hand-over to the waiting form.
+Answer run_third_form() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Int one{s1}, step{v1};
+    constexpr u16 pause = 60;
+
+    STORES(0x80121A54, 0x80121A5C, 0x80121A60, 0x80121AC0, 0x80121AE0, 0x80121AE8, 0x80121B08, 0x80121B10, 0x80121B40,
+           0x80121B48, 0x80121B58, 0x80121B64, 0x80121B74, 0x80121B84, 0x80121B88);
+    ROUTINE(0x80121A50, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == 1) {
+            BLOCK(0x80121AEC, 8);
+            self->sub_state() = 2;
+            CALL(resident_object_set_state_table(self, script_data, 0x8013EAC0), 0x80121B0C, 2);
+            self->script_status() = one;
+            goto leave;
+        }
+        RUN(0x80121A74, 0x80121AA0, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(0) {
+            BLOCK(0x80121AA8, 4);
+            answer = transition_state;
+            if (answer) goto leave;
+            JOIN(0x80121AB8, 3);
+            self->sub_state() = one;
+            CALL(begin_scripted_scene(1, 1), 0x80121AC4, 7);
+            {
+                const u8 counted = challenge_level;
+                answer = counted + 1;
+                if (counted >= most_challenge_level) goto cleared;
+            }
+            JOIN(0x80121AE0, 1);
+            challenge_level = answer;
+        cleared:
+            BLOCK(0x80121AE4, 2);
+            area_screen_flags = 0;
+            goto leave;
+        }
+        WHEN(2) {
+            BLOCK(0x80121B14, 2);
+            CALL(run_script(self), 0x80121B1C, 4);
+            answer = 0x800C0000;
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x80121B2C, 4);
+            if (alternate_scene_flag) {
+                BLOCK(0x80121B54, 5);
+                self->timer() = pause;
+                answer = self->sub_state() + 1;
+                self->sub_state() = answer;
+                goto leave;
+            }
+            JOIN(0x80121B3C, 4);
+            self->state() = waiting_form;
+            self->sub_state() = 0;
+            CALL(end_scripted_scene(), 0x80121B4C, 2);
+            goto leave;
+        }
+        WHEN(3) {
+            BLOCK(0x80121B68, 7);
+            self->timer() = u16(self->timer()) - 1;
+            answer = waiting_form;
+            if (u16(self->timer()) != 0) goto leave;
+            JOIN(0x80121B84, 2);
+            self->state() = answer;
+            self->sub_state() = one;
+        }
+        else answer = 3;
+    leave:
+        BLOCK(0x80121B8C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::scripted_event
+
+BODY(stage_z, func_801215BC, stage_z::scripted_event::run_first_form());
+BODY(stage_z, func_801217E8, stage_z::scripted_event::run_second_form());
+BODY(stage_z, func_80121A50, stage_z::scripted_event::run_third_form());

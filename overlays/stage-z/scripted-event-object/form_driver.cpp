@@ -1,0 +1,276 @@
+// The scripted event object's form driver: each frame it runs the form that the object has taken. Four forms are
+// routines of their own; the others play one state table each, started by a touch or once the screen has settled,
+// and some hand the object another form when it ends.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::scripted_event {
+namespace {
+
+/// Values of sub_state in the forms that play a table.
+enum Step : u8 { waiting, setting_up, playing, played };
+
+constexpr u8 touched = 3, form_count = 12, most_challenge_level = 9;
+constexpr Address script_data = 0x80140F7C;
+constexpr Table<u32> form_handlers{0x80109B7C};
+constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
+    run_challenge{0x801211C8};
+constexpr Cell<u8> second_stretch_done{0x800BF92E};
+enum Form : u8 { finale_form = 7, closing_form = 9 };
+
+constexpr Ref<Actor> self{s0};
+constexpr Int step{s1}, next{v0}, form{v0};
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int own_step{v1};
+    constexpr Address leave_at = 0x80121FE0;
+
+    ROUTINE(0x80121BA0, 10) {
+        frame.open();
+        self = a0;
+        if (self->state() >= form_count) goto leave;
+        JOIN(0x80121BC8, 7);
+        JUMP(form_handlers[self->state()])
+        // Plays its table once, on a touch.
+        CASE(0x80121BE4, 4) {
+            step = self->sub_state();
+            if (step != setting_up) goto once_tree;
+            JOIN(0x80121BF4, 6);
+            a2 = 0x8013E820;
+            goto set_up;
+        }
+        CASE(0x80121C0C, 2) {
+            CALL(run_first_form(self), 0x80121C14, 2);
+            goto leave;
+        }
+        CASE(0x80121C1C, 2) {
+            CALL(run_second_form(self), 0x80121C24, 2);
+            goto leave;
+        }
+        // Plays its table once, on a touch, as a scene.
+        CASE(0x80121C2C, 4) {
+            step = self->sub_state();
+            if (step == setting_up) goto scene_set_up;
+            JOIN(0x80121C3C, 2);
+            if (step == playing) goto scene_playing;
+            JOIN(0x80121C44, 2);
+            if (step != waiting) goto leave;
+            JOIN(0x80121C4C, 2);
+            goto wait_for_touch;
+        scene_set_up:
+            BLOCK(0x80121C54, 6);
+            a2 = 0x8013E8B0;
+            goto set_up;
+        scene_playing:
+            BLOCK(0x80121C6C, 2);
+            CALL(run_script(self), 0x80121C74, 4);
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x80121C84, 5);
+            ++self->sub_state();
+            CALL(end_scripted_scene(), leave_at);
+        }
+        CASE(0x80121C98, 2) {
+            CALL(run_challenge(self), 0x80121CA0, 2);
+            goto leave;
+        }
+        CASE(0x80121CA8, 2) {
+            CALL(run_third_form(self), 0x80121CB0, 2);
+            goto leave;
+        }
+        // On a touch it plays the table that the saved game picks; at its end it may take the finale form.
+        CASE(0x80121CB8, 4) {
+            own_step = self->sub_state();
+            if (own_step == setting_up) {
+                BLOCK(0x80121D10, 5);
+                a2 = 0x8013EBD0;
+                if (alternate_scene_flag) {
+                    JOIN(0x80121D24, 4);
+                    a2 = 0x8013EC00;
+                }
+                BLOCK(0x80121D34, 2);
+                self->sub_state() = playing;
+                CALL(resident_object_set_state_table(self, script_data, a2), 0x80121D3C, 3);
+                self->script_status() = 1;
+                goto leave;
+            }
+            RUN(0x80121CC8, 0x80121CEC, section::pass_tree_of_three(own_step));
+            SELECT(own_step)
+            WHEN(waiting) {
+                BLOCK(0x80121CF4, 7);
+                if (self->event() != touched) goto leave;
+                next = setting_up;
+                goto start_scene;
+            }
+            WHEN(playing) {
+                BLOCK(0x80121D48, 2);
+                CALL(run_script(self), 0x80121D50, 4);
+                if (self->script_status() != ScriptStatus::finished) goto leave;
+                JOIN(0x80121D60, 4);
+                form = finale_form;
+                if (second_stretch_done != task_done) goto end_scene;
+                JOIN(0x80121D70, 2);
+                goto store_form;
+            }
+            else goto leave;
+        }
+        // Plays its table once, on a touch; the first form's case shares its steps.
+        CASE(0x80121D78, 4) {
+            step = self->sub_state();
+            if (step == setting_up) goto once_set_up;
+        once_tree:
+            BLOCK(0x80121D88, 2);
+            if (step == playing) goto once_playing;
+            JOIN(0x80121D90, 2);
+            if (step != waiting) goto leave;
+            JOIN(0x80121D98, 2);
+            goto wait_for_touch;
+        once_set_up:
+            BLOCK(0x80121DA0, 6);
+            a2 = 0x8013E868;
+            goto set_up;
+        once_playing:
+            BLOCK(0x80121DB8, 2);
+            CALL(run_script(self), 0x80121DC0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x80121DD0, 5);
+            ++self->sub_state();
+            goto leave;
+        }
+        // Once the screen has settled it counts the occasion and plays its table; then the closing form.
+        CASE(0x80121DE4, 4) {
+            step = self->sub_state();
+            if (step == setting_up) {
+                BLOCK(0x80121E48, 6);
+                a2 = 0x8013ED18;
+                goto set_up;
+            }
+            JOIN(0x80121DF4, 2);
+            if (step == playing) goto play_to_closing;
+            JOIN(0x80121DFC, 2);
+            if (step != waiting) goto leave;
+            JOIN(0x80121E04, 4);
+            if (transition_state) goto leave;
+            JOIN(0x80121E14, 3);
+            self->sub_state() = setting_up;
+            CALL(begin_scripted_scene(1, 1), 0x80121E20, 7);
+            {
+                const u8 counted = challenge_level;
+                if (counted >= most_challenge_level) goto count_kept;
+                next = counted + 1;
+            }
+            JOIN(0x80121E3C, 1);
+            challenge_level = next;
+        count_kept:
+            BLOCK(0x80121E40, 2);
+            area_screen_flags = 0;
+            goto leave;
+        }
+        // Plays its table on every touch; the touch and the scene's start that most forms share lie in it.
+        CASE(0x80121E60, 4) {
+            step = self->sub_state();
+            if (step == setting_up) goto again_set_up;
+            JOIN(0x80121E70, 2);
+            if (step != playing) goto again_not_playing;
+            JOIN(0x80121E78, 2);
+            goto again_playing;
+        again_not_playing:
+            BLOCK(0x80121E80, 2);
+            if (step != waiting) goto again_leave;
+            JOIN(0x80121E88, 2);
+            goto wait_for_touch;
+        again_leave:
+            BLOCK(0x80121E90, 2);
+            goto leave;
+        wait_for_touch:
+            BLOCK(0x80121E98, 4);
+            if (self->event() != touched) goto leave;
+            next = setting_up;
+        start_scene:
+            BLOCK(0x80121EA8, 4);
+            self->sub_state() = next;
+            CALL(begin_scripted_scene(1, 1), 0x80121EB8, 2);
+            goto leave;
+        again_set_up:
+            BLOCK(0x80121EC0, 6);
+            a2 = 0x8013ED98;
+            goto set_up;
+        again_playing:
+            BLOCK(0x80121ED8, 2);
+            CALL(run_script(self), 0x80121EE0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x80121EF0, 2);
+            goto end_scene;
+        }
+        // Once the screen has settled it plays its table; then the closing form. It shares the last case's steps.
+        CASE(0x80121EF8, 4) {
+            step = self->sub_state();
+            if (step == setting_up) {
+                BLOCK(0x80121F18, 6);
+                a2 = 0x8013EDD0;
+                goto set_up;
+            }
+            JOIN(0x80121F08, 2);
+            if (step == playing) goto play_to_closing;
+            JOIN(0x80121F10, 2);
+            goto settled_tree;
+        }
+        // Once the screen has settled it plays its table; then the closing form. The table's set-up, the play to
+        // the closing form and the end of a scene that most forms share lie in it.
+        CASE(0x80121F30, 4) {
+            step = self->sub_state();
+            if (step == setting_up) goto settled_set_up;
+            JOIN(0x80121F40, 2);
+            if (step != playing) goto settled_tree;
+            JOIN(0x80121F48, 2);
+            goto play_to_closing;
+        settled_tree:
+            BLOCK(0x80121F50, 2);
+            if (step != waiting) goto settled_leave;
+            JOIN(0x80121F58, 2);
+            goto wait_until_settled;
+        settled_leave:
+            BLOCK(0x80121F60, 2);
+            goto leave;
+        wait_until_settled:
+            BLOCK(0x80121F68, 4);
+            if (transition_state) goto leave;
+            JOIN(0x80121F78, 3);
+            self->sub_state() = setting_up;
+            CALL(begin_scripted_scene(1, 1), 0x80121F84, 3);
+            area_screen_flags = 0;
+            goto leave;
+        settled_set_up:
+            BLOCK(0x80121F90, 5);
+            a2 = 0x8013EE10;
+        set_up:
+            BLOCK(0x80121FA4, 3);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, a2), 0x80121FB0, 2);
+            self->script_status() = step;
+            goto leave;
+        play_to_closing:
+            BLOCK(0x80121FB8, 2);
+            CALL(run_script(self), 0x80121FC0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x80121FD0, 1);
+            form = closing_form;
+        store_form:
+            BLOCK(0x80121FD4, 1);
+            self->state() = form;
+        end_scene:
+            BLOCK(0x80121FD8, 2);
+            self->sub_state() = waiting;
+            CALL(end_scripted_scene(), leave_at);
+        }
+        END_JUMP
+    leave:
+        BLOCK(leave_at, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::scripted_event
+
+BODY(stage_z, func_80121BA0, stage_z::scripted_event::drive());

@@ -1,0 +1,355 @@
+// An object of two variants that plays sequences once it is set off: the first stands at a fixed place and plays a
+// chain of them that the saved game steers, the second keeps its place and plays one whose dialogue the game picks.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+
+namespace stage_z::sequence_chain {
+namespace {
+
+enum Variant : u8 { chained, single };
+/// Values of state in the chained variant.
+enum ChainPhase : u8 { waiting, playing_chain };
+/// Values of sub_state in the single variant.
+enum SinglePhase : u8 { waiting_for_trigger, starting, playing };
+/// The chained variant's steps, in sub_state, each run once the sequence before it has ended.
+enum ChainStep : u8 { choosing = 0, step_count = 5 };
+
+/// What a contact leaves in the event byte of the objects that a touch sets off.
+constexpr u8 touched = 3;
+constexpr u8 placed_flags = 9, shown = 0x80, kept_draw_bits = 0xC0;
+constexpr u8 chain_started = ScriptStatus::playing, single_started = 1;
+constexpr Address script_data = 0x80140F7C;
+constexpr Address plain_parts = 0x8013B4BC, freed_parts = 0x8013B90C;
+constexpr int part_count = 15, model_word = 23, image_word = 14;
+constexpr Address chain_table = 0x800A3D18, single_table = 0x8013E40C;
+
+constexpr Table<u32> chain_steps{0x80109AD0};
+constexpr Routine spawn_companion{0x80129924};
+constexpr Routine chained_variant{0x8011FB88}, single_variant{0x8011FE08};
+
+// The chained variant's sequences.
+constexpr Address opening = 0x8013E26C, common_line = 0x8013E294, first_meeting = 0x8013E2AC;
+constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over = 0x8013E384;
+constexpr Address plain_line = 0x800A3E38;
+
+// The saved game's bytes that steer the chain; the first two are tasks.
+constexpr Cell<u8> companion_task{0x800BF8CE};
+constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
+constexpr Cell<u8> meetings{0x800BF9BE}, late_meeting{0x800BFAD9}, single_answered{0x800BFB1F};
+constexpr u8 met_once = 1;
+constexpr s32 meeting_music = 5, meeting_volume = 7;
+
+/// Dialogues of the two variants, in script_choice.
+enum Choice : u8 {
+    first_choice = 1,
+    bounded_choice = 3,
+    plain_choice = 4,
+    freed_choice = 5,
+    single_plain = 26,
+    single_seen = 27,
+    single_answered_choice = 28,
+    single_freed = 29,
+};
+
+constexpr Ref<Actor> self{s0};
+constexpr Int answer{v0};
+
+/// The set-up that both variants share, once the model is attached.
+void prepare() {
+    self->flags() = placed_flags;
+    set_extents(self, 90, 180, 144, 288);
+    self->draw_type() = 0;
+    self->event() = 0;
+    self->contact() = 0;
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->resource() = resource_ptr_table[image_word];
+    ++self->main_state();
+    self->draw_type() = (self->draw_type() & kept_draw_bits) | shown;
+}
+
+/// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by the
+/// saved game once the one before it has ended.
+Answer run_chain() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0};
+    constexpr Int flags{s1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x8011FB88, 9) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        one = 1;
+        if (phase == playing_chain) goto playing;
+        JOIN(0x8011FBAC, 2);
+        if (phase != waiting) goto tail;
+        JOIN(0x8011FBB4, 2);
+        CALL(test_visibility(self), 0x8011FBBC, 2);
+        if (!answer) {
+            JOIN(0x8011FBC4, 2);
+            goto leave;
+        }
+        BLOCK(0x8011FBCC, 4);
+        if (self->event() != touched) goto tail;
+        JOIN(0x8011FBDC, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011FBE4, 4);
+        CALL(start_actor_script(self, opening), 0x8011FBF4, 7);
+        self->script_status() = chain_started;
+        self->sub_state() = choosing;
+        ++self->state();
+        goto tail;
+
+    playing:
+        BLOCK(0x8011FC10, 2);
+        self->visible() = one;
+        CALL(submit_actor(self), 0x8011FC18, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        JOIN(0x8011FC28, 5);
+        if (self->sub_state() >= step_count) goto tail;
+        JOIN(0x8011FC3C, 7);
+        JUMP(chain_steps[self->sub_state()])
+        CASE(0x8011FC58, 6) {
+            flags = area_number.address;
+            if (companion_task != task_done) {
+                JOIN(0x8011FC70, 5);
+                if (!(meetings & met_once)) {
+                    JOIN(0x8011FC84, 2);
+                    CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
+                    meetings = meetings | met_once;
+                    CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
+                    step = 2;
+                    goto store_step;
+                }
+                BLOCK(0x8011FCB0, 4);
+                if (late_meeting) goto play_late_line;
+                JOIN(0x8011FCC0, 5);
+                self->script_choice() = first_choice;
+                CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
+                step = self->sub_state() + 1;
+                goto store_step;
+            }
+            BLOCK(0x8011FCE4, 4);
+            if (collector_task_signed > 0) {
+                JOIN(0x8011FCF4, 7);
+                self->script_choice() = freed_choice;
+                CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);
+                goto next_step;
+            }
+            BLOCK(0x8011FD18, 1);
+            choice = bounded_choice;
+            if (boundary_task == task_done) {
+                JOIN(0x8011FD1C, 5);
+                choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
+            }
+            BLOCK(0x8011FD30, 4);
+            self->script_choice() = choice;
+            CALL(start_actor_script(self, common_line), 0x8011FD40);
+        next_step:
+            BLOCK(0x8011FD40, 2);
+            step = self->sub_state() + 1;
+        store_step:
+            BLOCK(0x8011FD48, 3);
+            self->sub_state() = step;
+            self->script_status() = chain_started;
+            goto tail;
+        }
+        CASE(0x8011FD54, 5) {
+            if (late_meeting) {
+            play_late_line:
+                BLOCK(0x8011FD68, 3);
+                CALL(start_actor_script(self, late_line), 0x8011FD74, 2);
+                step = 3;
+            } else {
+                BLOCK(0x8011FD7C, 3);
+                CALL(start_actor_script(self, plain_line), 0x8011FD88, 1);
+                step = 1;
+            }
+            BLOCK(0x8011FD8C, 4);
+            self->sub_state() = step;
+            self->script_status() = chain_started;
+            goto tail;
+        }
+        CASE(0x8011FD9C, 4) {
+            companion = self->companion();
+            if (companion) {
+                JOIN(0x8011FDAC, 1);
+                companion->main_state() = Life::released;
+            }
+            BLOCK(0x8011FDB0, 6);
+            area_actor_ptr = self;
+            CALL(start_actor_script(self, hand_over), 0x8011FDC8, 6);
+            self->script_status() = chain_started;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x8011FDE0, 1) {
+            self->state() = waiting;
+        }
+        END_JUMP
+
+    tail:
+        BLOCK(0x8011FDE4, 2);
+        CALL(run_script(self), 0x8011FDEC, 2);
+        CALL(animate_actor(self), 0x8011FDF4);
+    leave:
+        BLOCK(0x8011FDF4, 5);
+        return frame.ret();
+    }
+}
+
+/// The single variant: set off, it plays its one sequence as a scene, and waits to be set off again.
+Answer run_single() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int phase{v1}, choice{v0};
+
+    ROUTINE(0x8011FE08, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x8011FE1C, 2);
+        if (answer) {
+            JOIN(0x8011FE24, 2);
+            CALL(animate_actor(self), 0x8011FE2C);
+        }
+        BLOCK(0x8011FE2C, 4);
+        phase = self->sub_state();
+        if (phase == starting) {
+            BLOCK(0x8011FE8C, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, script_data, single_table), 0x8011FEAC, 9);
+            choice = single_freed;
+            if (!stage_objects::area_is_freed()) {
+                JOIN(0x8011FED0, 4);
+                choice = single_answered_choice;
+                if (!single_answered) {
+                    JOIN(0x8011FEE0, 5);
+                    choice = single_seen;
+                    if (!(appearance_flags & 2)) {
+                        JOIN(0x8011FEF4, 3);
+                        if (!(appearance_flags & 1)) {
+                            JOIN(0x8011FF00, 1);
+                            choice = single_plain;
+                        }
+                    }
+                }
+            }
+            BLOCK(0x8011FF04, 4);
+            self->script_choice() = choice;
+            self->script_status() = single_started;
+            goto leave;
+        }
+        RUN(0x8011FE3C, 0x8011FE5C, section::pass_short_tree_of_three(phase));
+        SELECT(phase)
+        WHEN(waiting_for_trigger) {
+            BLOCK(0x8011FE64, 4);
+            if (self->event() != touched) goto leave;
+            JOIN(0x8011FE74, 4);
+            self->sub_state() = starting;
+            CALL(begin_scripted_scene(1, 1), 0x8011FE84, 2);
+        }
+        WHEN(playing) {
+            BLOCK(0x8011FF14, 2);
+            CALL(run_script(self), 0x8011FF1C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto leave;
+            JOIN(0x8011FF2C, 2);
+            self->sub_state() = waiting_for_trigger;
+            CALL(end_scripted_scene(), 0x8011FF34);
+        }
+    leave:
+        BLOCK(0x8011FF34, 4);
+        return frame.ret();
+    }
+}
+
+/// The object's life: its model and set-up, then a frame of its variant's work for as long as it runs.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1}, variant{v1}, parts{a3}, resources{s1};
+
+    ROUTINE(0x8011FF44, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x8011FF68, 0x8011FF8C, section::pass_effect_tree(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x8011FF94, 8);
+            if (stage_objects::area_is_freed()) {
+                JOIN(0x8011FFB4, 3);
+                parts = freed_parts;
+            } else {
+                BLOCK(0x8011FFC0, 1);
+                parts = plain_parts;
+            }
+            BLOCK(0x8011FFC4, 6);
+            resources = resource_ptr_table.address;
+            CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
+            {
+                const bool refused = answer != 0;
+                answer = placed_flags;
+                if (refused) goto leave;
+            }
+            JOIN(0x8011FFE4, 26);
+            prepare();
+            JOIN(0x8012004C, 3);
+            variant = self->variant();
+            if (variant == single) {
+                BLOCK(0x801200D4, 4);
+                CALL(start_animation(self, script_data, 0), 0x801200E4, 2);
+                goto leave;
+            }
+            JOIN(0x80120058, 2);
+            if (variant != chained) goto leave;
+            JOIN(0x80120060, 6);
+            CALL(resident_object_set_state_table(self, script_data, chain_table), 0x80120078, 14);
+            self->fine_x() = 0x36060000;
+            self->fine_y() = s32(0xD0350000);
+            self->fine_z() = 0x38180000;
+            self->heading() = 640;
+            self->idle_animation() = 0;
+            if (companion_task != task_done) {
+                JOIN(0x801200B0, 2);
+                CALL(spawn_companion(self, 0), 0x801200B8, 1);
+                self->companion() = answer;
+            }
+            BLOCK(0x801200BC, 4);
+            CALL(set_actor_motion(self, self->idle_animation(), 0), 0x801200CC, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801200EC, 4);
+            variant = self->variant();
+            if (variant == chained) {
+                BLOCK(0x80120114, 2);
+                CALL(chained_variant(self), 0x8012011C, 2);
+            } else {
+                JOIN(0x801200FC, 2);
+                if (variant != single) goto shown;
+                JOIN(0x80120104, 2);
+                CALL(single_variant(self), 0x8012010C, 2);
+            }
+        shown:
+            BLOCK(0x80120124, 4);
+            if (self->visible()) {
+                JOIN(0x80120134, 2);
+                CALL(update_jointed_model(self), 0x8012013C);
+            }
+            BLOCK(0x8012013C, 2);
+            self->event() = 0;
+        }
+        WHEN(Life::ending, Life::released) {
+            BLOCK(0x80120144, 2);
+            CALL(release_actor(self), 0x8012014C);
+        }
+    leave:
+        BLOCK(0x8012014C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::sequence_chain
+
+BODY(stage_z, func_8011FB88, stage_z::sequence_chain::run_chain());
+BODY(stage_z, func_8011FE08, stage_z::sequence_chain::run_single());
+BODY(stage_z, func_8011FF44, stage_z::sequence_chain::behave());

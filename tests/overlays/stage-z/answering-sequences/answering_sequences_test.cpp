@@ -1,0 +1,79 @@
+// The sequences that answer 1 once their table has ended: the plain form and its copies, the one that also advances
+// its stage, and the two that open with a step of their own.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
+constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098,
+                  animate = 0x80077C40;
+
+/// From the step that waits for the trigger on.
+Rows played(int wait, u32 data, u32 table) {
+    return {{"untouched", {{step, wait}, {event, 2}}, {}, {}, only(), 0},
+            {"touched another way", {{step, wait}, {event, 4}}, {}, {}, only(), 0},
+            {"touched",
+             {{step, wait}, {event, 3}},
+             {},
+             {{begin_scene, 1, 1, with({step, wait + 1})}},
+             only({step, wait + 1}),
+             0},
+            {"set up",
+             {{step, wait + 1}, {status, 9}},
+             {},
+             {{set_table, self, data, table, with({step, wait + 2})}},
+             only({{step, wait + 2}, {status, 1}}),
+             0},
+            {"playing", {{step, wait + 2}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
+            {"played",
+             {{step, wait + 2}, {status, 255}},
+             {},
+             {step_table, {end_scene, with({step, 0})}},
+             only({step, 0}),
+             1},
+            {"beyond its steps", {step, wait + 3}, {}, {}, only(), 0}};
+}
+
+TEST(AnsweringSequences, PlainFormAndItsCopiesPlayTheirTables) {
+    play({"stage-z-01", 0x80120E58, {self}}, played(0, 0x80140F7C, 0x8013E618));
+    play({"stage-z-01", 0x80120F34, {self}}, played(0, 0x80140F7C, 0x8013E6F8));
+    play({"stage-z-02", 0x80121010, {self}}, played(0, 0x80140F7C, 0x8013E738));
+    play({"stage-z-01", 0x801210EC, {self}}, played(0, 0x80140F7C, 0x8013E778));
+    play({"stage-e-01", 0x8011A9C8, {self}}, played(0, 0x8013995C, 0x80135D88));
+}
+
+TEST(AnsweringSequences, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
+    play({"stage-z-01", 0x80121040, {}, {{stack.u32(16), 0x11}, {stack.u32(20), 0x22}}},
+         {{"entered", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}}), 0}});
+}
+
+TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
+    play({"stage-z-01", 0x80120B48, {self}}, played(0, 0x80140F7C, 0x8013E454));
+    play({"stage-z-01", 0x80120B48, {self}, {{step, 0}, {progress, 2}}},
+         {{"the saved game far enough",
+           {stage, 0xFF},
+           {},
+           {{animate, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
+           only({{heading, -512}, {stage, 0}}),
+           0},
+          {"touched as well", {event, 3}, {}, {begin_scene}, only({step, 1}), 0},
+          {"not far enough", {progress, 3}, {}, {}, only(), 0}});
+}
+
+TEST(AnsweringSequences, OpenWithAStepOfTheirOwn) {
+    play({"stage-z-01", 0x80120C64, {self}}, played(1, 0x80140F7C, 0x8013E474));
+    play({"stage-z-01", 0x80120D50, {self}}, played(1, 0x80140F7C, 0x8013E51C));
+    play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {step, 0}, {}, {}, only({step, 1}), 0}});
+    play({"stage-z-01", 0x80120D50, {self}}, {{"turned",
+                                               {step, 0},
+                                               {},
+                                               {{animate, self, 0x80140F7C, 23, with({step, 1})}},
+                                               only({{step, 1}, {heading, -200}}),
+                                               0}});
+}
+
+}  // namespace
+}  // namespace test

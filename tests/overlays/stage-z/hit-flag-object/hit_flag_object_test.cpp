@@ -1,0 +1,79 @@
+// The object that the saved game remembers being hit: its set-up by the saved bits, the hit test and the hit.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), sprite = record(1), holder = record(2);
+constexpr Place life = self.u8(4), phase = self.u8(5), spin = self.u16(0x58), y = self.u16(0x32),
+                flags = mem.u8(0x800BF9BA), count = sprite.u8(0x5E);
+constexpr Address spawn = 0x80112CD8, attach = 0x80051B70, ground = 0x80041194, path = 0x8004766C, probe = 0x80049250,
+                  burst = 0x80027144, sound = 0x80074590, visible = 0x8007778C, matrix = 0x800517F8,
+                  release = 0x8007A624;
+
+TEST(HitFlagObject, SetsUpByTheSavedBits) {
+    play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, sprite}}},
+         {{"no model yet", {}, {attach, 1}, {{spawn, self, 0}, {attach, self, 12, 91}}, only({self.u32(0x10), sprite})},
+          {"set up",
+           {},
+           {},
+           {spawn, attach, {ground, self, 0, 0, 0, with({life, 1})}},
+           only({{self.u32(0x10), sprite},
+                 {self.u8(0), 1},
+                 {self.u16(0x80), 64},
+                 {self.u16(0x82), {128, 128, 128}},
+                 {self.u8(0x29), 0},
+                 {self.u16(0x54), 0},
+                 {spin, 0},
+                 {life, 1}})},
+          {"hit, sprite taken", {flags, 3}, {}, {}, only({life, 3})},
+          {"hit, sprite marks the place",
+           {{flags, 1}, {self.s16(0x2E), 10}, {self.s16(0x32), 20}, {self.s16(0x36), 30}},
+           {},
+           {{spawn, self, 1}},
+           only({{sprite.s16(0x2E), 10}, {sprite.s16(0x32), 20}, {sprite.s16(0x36), 30}, {life, 3}})},
+          {"hit, no record for the sprite", {flags, 1}, {spawn, 0}, {{spawn, self, 1}}, only({life, 3})}});
+}
+
+TEST(HitFlagObject, RisesAndSpinsUntilHit) {
+    const Calls live{{visible, self}, {matrix, self}};
+    const Values tested{{life, 2},
+                        {phase, 2},
+                        {spin, 0xFF00},
+                        {y, 0xFFF0},
+                        {self.u16(0x84), 10},
+                        {self.u16(0x86), 0x800A},
+                        {self.u32(0x10), sprite},
+                        {self.u32(0xC0), holder},
+                        {holder.u32(0x40), 0x1234},
+                        {count, 4},
+                        {flags, 0x80}};
+    play(
+        {"stage-z-01", 0x80120160, {self}, tested},
+        {{"live", {life, 1}, {}, live, only()},
+         {"released", {life, 3}, {}, {{release, self}}, only()},
+         {"beyond", {life, 4}, {}, {}, only()},
+         {"phase 1", {phase, 1}, {}, live, only()},
+         {"phase 4", {phase, 4}, {}, live, only()},
+         {"phase 0x80", {phase, 0x80}, {}, live, only()},
+         {"missed",
+          {phase, 3},
+          {},
+          Calls{{path, self, with({{spin, 0x100}, {y, 0x10}})}, {probe, self, 0, -0x8000}} + live,
+          only({{spin, 0x100}, {y, 0x10}})},
+         {"hit",
+          {},
+          {probe, 1},
+          Calls{
+              path, probe, {burst, 0x1234, self + 0x2C, 2048, 24}, {sound, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
+              + live,
+          only({{spin, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
+         {"hit, without its sprite",
+          {self.u32(0x10), 0},
+          {probe, 1},
+          Calls{path, probe, burst, sound} + live,
+          only({{spin, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,178 @@
+// The staged object: its stage from the saved game, the sequences of its handlers, its common tail; and the five-step
+// sequence that one handler runs.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), shown_frame = record(1);
+constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
+                heading = self.u16(0x56), shown = self.u8(1);
+constexpr Place selector = mem.u8(0x800BF9C5), height_task = mem.u8(0x800BF928), freed = mem.u16(0x800BFE56),
+                tick = mem.u16(0x1F80017C);
+constexpr Address attach = 0x800519E0, animate = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
+                  begin_scene = 0x80042354, end_scene = 0x80042310, five_steps = 0x80120378, submit = 0x80077E7C,
+                  motion = 0x8004190C, update = 0x800518FC, marker = 0x801327A4, release = 0x8007A624;
+constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
+
+TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
+    const Values prepared{
+        {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
+        {event, 0},      {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
+        {life, 1}};
+    const auto staged = [&](const char* name, Values given, int expected, s32 turned, int animation) {
+        return Row{name,
+                   given,
+                   {},
+                   {attach, {animate, self, data, animation}},
+                   only({prepared, {stage, expected}, {heading, turned}})};
+    };
+    play({"stage-z-01",
+          0x801204E8,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
+         {{"refused", {}, {attach, 1}, {{attach, self, 16, 0x5678, 0x8013B5B4}}, only()},
+          {"with the other parts", {freed, 0x20}, {}, {{attach, self, 16, 0x5678, 0x8013B724}, animate}},
+          staged("nothing yet", {selector, 0}, 0, 0, 3),
+          staged("one", {selector, 1}, 0, 0, 3),
+          staged("two", {selector, 2}, 1, -512, 25),
+          staged("three", {selector, 3}, 2, -512, 23),
+          staged("four", {selector, 4}, 3, -512, 23),
+          staged("five, task not begun", {{selector, 5}, {height_task, 0}}, 4, 0, 3),
+          staged("five, task begun", {{selector, 5}, {height_task, 1}}, 5, 0, 3),
+          staged("six", {selector, 6}, 0, 0, 3),
+          staged("seven, task not done", {{selector, 7}, {height_task, 0}}, 6, 0, 3),
+          staged("beyond, task done", {{selector, 200}, {height_task, 255}}, 7, 0, 3)});
+}
+
+TEST(StagedObject, IdlesOrIsReleased) {
+    play({"stage-z-01", 0x801204E8, {self}}, {{"idle", {life, 2}, {}, {}, only()},
+                                              {"released", {life, 3}, {}, {{release, self}}, only()},
+                                              {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+const Calls tail{{submit, self, with({shown, 1})}, {motion, self}, {update, self}};
+
+Values running(u32 handler) {
+    return {{life, 1},
+            {stage, 0},
+            {mem.u32(handlers), {handler, handler, handler, handler, handler, handler, handler, handler}},
+            {self.u32(0x38), shown_frame}};
+}
+
+TEST(StagedObject, CommonTailSpawnsItsMarkerOnceIn32Frames) {
+    play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), shown_frame}}},
+         {{"no marker due", {}, {}, tail, only({shown, 1})},
+          {"marker due", {shown_frame.s16(2), 1}, {}, tail + Calls{{marker, self}}, only({shown, 1})},
+          {"marker due, off the beat", {{shown_frame.s16(2), -1}, {tick, 0x21}}, {}, tail, only({shown, 1})},
+          {.name = "a foreign handler",
+           .given = {{stage, 0}, {mem.u32(handlers), 0x80100000}},
+           .calls = {},
+           .exit = 0x80100000}});
+}
+
+/// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
+Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
+    const Values at = running(handler);
+    return {{"untouched", at + Values{{step, first}, {event, 2}}, {}, tail, only({shown, 1})},
+            {"touched",
+             at + Values{{step, first}, {event, 3}},
+             {},
+             Calls{{begin_scene, 1, 1, with({step, first + 1})}} + tail,
+             only({{shown, 1}, {step, first + 1}})},
+            {"set up",
+             at + Values{{step, first + 1}},
+             {},
+             Calls{{set_table, self, data, table, with({step, first + 2})}} + tail,
+             only({{shown, 1}, {step, first + 2}, {status, 1}})},
+            {"playing",
+             at + Values{{step, first + 2}, {status, 0}},
+             {},
+             Calls{{step_table, self}} + tail,
+             only({shown, 1})},
+            {"played",
+             at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
+             {},
+             Calls{step_table, {end_scene, with({step, 0})}} + tail,
+             only(Values{{shown, 1}, {step, 0}} + ended)},
+            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({shown, 1})}};
+}
+
+TEST(StagedObject, HandlersPlayTheirTables) {
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x801208F8, 0, 0x8013E618, {}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120930, 0, 0x8013E6F8, {{stage, 3}}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120A00, 0, 0x8013E738, {}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120A28, 0, 0x8013E778, {}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120714, 0, 0x8013E454, {}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120798, 1, 0x8013E474, {{stage, 3}}));
+    play({"stage-z-01", 0x801204E8, {self}}, sequence(0x80120834, 1, 0x8013E51C, {}));
+}
+
+TEST(StagedObject, HandlersOwnFirstSteps) {
+    play({"stage-z-01", 0x801204E8, {self}},
+         {{"untriggered, the saved game far enough",
+           running(0x80120714) + Values{{selector, 2}, {step, 0}},
+           {},
+           Calls{{animate, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
+           only({{shown, 1}, {heading, -512}, {stage, 1}})},
+          {"triggered, the saved game far enough",
+           running(0x80120714) + Values{{selector, 2}, {step, 0}, {event, 3}},
+           {},
+           Calls{begin_scene} + tail,
+           only({{shown, 1}, {step, 1}})},
+          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{shown, 1}, {step, 1}})},
+          {"turning",
+           running(0x80120834) + Values{{step, 0}},
+           {},
+           Calls{{animate, self, data, 23, with({step, 1})}} + tail,
+           only({{shown, 1}, {step, 1}, {heading, -200}})}});
+}
+
+TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
+    play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
+         {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({shown, 1})},
+          {"ended, task not begun", {}, {five_steps, 1}, Calls{five_steps} + tail, only({{shown, 1}, {stage, 4}})},
+          {"ended, task begun",
+           {height_task, 1},
+           {five_steps, 1},
+           Calls{five_steps} + tail,
+           only({{shown, 1}, {stage, 6}})}});
+}
+
+TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
+    const Values table{mem.u32(0x80109AE4), {0x801203B8, 0x801203E4, 0x80120414, 0x80120438, 0x801204AC}};
+    play({"stage-z-01", 0x80120378, {self}, table},
+         {{"turning",
+           {step, 0},
+           {},
+           {{animate, self, data, 23, with({step, 1})}},
+           only({{step, 1}, {heading, -512}}),
+           0},
+          {"untouched", {{step, 1}, {event, 2}}, {}, {}, only(), 0},
+          {"touched", {{step, 1}, {event, 3}}, {}, {{begin_scene, 1, 1, with({step, 2})}}, only({step, 2}), 0},
+          {"first table",
+           {step, 2},
+           {},
+           {{set_table, self, data, 0x8013E530, with({step, 3})}},
+           only({{step, 3}, {status, 1}}),
+           0},
+          {"first playing", {{step, 3}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
+          {"second table, task not begun",
+           {{step, 3}, {status, 255}},
+           {},
+           {step_table, {set_table, self, data, 0x8013E5F0, with({step, 4})}},
+           only({{step, 4}, {status, 1}}),
+           0},
+          {"second table, task begun",
+           {{step, 3}, {status, 255}, {height_task, 2}},
+           {},
+           {step_table, {set_table, self, data, 0x8013E638}},
+           only({{step, 4}, {status, 1}}),
+           0},
+          {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
+          {"ended", {{step, 4}, {status, 255}}, {}, {step_table, {end_scene, with({step, 0})}}, only({step, 0}), 1},
+          {"beyond its steps", {step, 5}, {}, {}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,104 @@
+// The scripted event object's life: the set-up and its form table, the single sequence, and the running frame.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), shown = self.u8(1);
+constexpr Place screens = mem.u8(0x800BF9C3), first_done = mem.u8(0x800BF92D), second_done = mem.u8(0x800BF92E),
+                closing = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
+                flagged = mem.u8(0x800BFA11);
+constexpr Address attach = 0x800519E0, ground = 0x80041194, animate = 0x80077C40, visible = 0x8007778C,
+                  driver = 0x80121BA0, begin_scene = 0x80042354, set_table = 0x80040CDC, step_table = 0x80041098,
+                  end_scene = 0x80042310, motion = 0x8004190C, update = 0x800518FC, release = 0x8007A624;
+constexpr u32 data = 0x80140F7C;
+
+const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15},      {self.u8(0), 9}, {self.u16(0x84), 128}, {event, 0},
+                    {self.u8(0x29), 0},    {self.u32(0x3C), 0x1234}, {life, 1}};
+const Values plain_extents{{self.u16(0x80), 100}, {self.u16(0x82), 200}};
+
+Row formed(const char* name, Values given, int picked) {
+    return {name,
+            Values{{variant, 1}} + given,
+            {},
+            {attach, {animate, self, data, 1}},
+            only(common + plain_extents + Values{{form, picked}})};
+}
+
+TEST(ScriptedEventObject, SetsUpItsVariant) {
+    play({"stage-z-01",
+          0x80121FF4,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB8), 0x5678}}},
+         {{"refused", {}, {attach, 1}, {{attach, self, 15, 0x5678, 0x8013B534}}, only()},
+          {"with the other parts",
+           {{variant, 2}, {mem.u16(0x800BFE56), 0x20}},
+           {},
+           {{attach, self, 15, 0x5678, 0x8013B894}},
+           only(common)},
+          {"single sequence", {variant, 0}, {}, {attach, {animate, self, data, 6}}, only(common + plain_extents)},
+          {"the challenge",
+           {{variant, 1}, {screens, 0x81}, {second_done, 255}},
+           {},
+           {attach, {ground, self, 128, 0, 0, with({countdown, 2700})}, {animate, self, data, 1}},
+           only(common
+                + Values{{countdown, 2700},
+                         {form, 4},
+                         {self.s16(0x2E), 14976},
+                         {self.s16(0x32), -11404},
+                         {self.s16(0x36), 16848},
+                         {self.u8(0x2A), 0},
+                         {self.u16(0x80), 64},
+                         {self.u16(0x82), 128}})},
+          {"placed",
+           {{variant, 1}, {first_done, 255}},
+           {},
+           {attach, {animate, self, data, 20, with({form, 6})}},
+           only(common + plain_extents
+                + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
+          formed("the finale", {{second_done, 255}}, 7),
+          formed("closing", {{second_done, 255}, {closing, 255}}, 9),
+          formed("after the second", {{second_done, 255}, {closing, 4}}, 3),
+          formed("opening", {}, 0),
+          formed("after the first", {first_done, 1}, 3),
+          formed("counted twice", {{screens, 1}, {counted, 2}}, 5),
+          formed("counted through", {{screens, 1}, {counted, 9}}, 8),
+          formed("counted through, closing", {{screens, 1}, {counted, 9}, {closing, 255}}, 10),
+          formed("counted otherwise", {{screens, 1}, {counted, 3}}, 1),
+          formed("late", {screens, 2}, 2),
+          formed("late, closing", {{screens, 127}, {closing, 255}}, 11)});
+}
+
+TEST(ScriptedEventObject, RunsItsFrame) {
+    const Calls shown_end{{motion, self}, {update, self}};
+    play({"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {event, 3}}},
+         {{"forms", {variant, 1}, {}, {visible, {driver, self, with({event, 3})}}, only({event, 0})},
+          {"forms, shown", {{variant, 1}, {shown, 1}}, {}, Calls{visible, driver} + shown_end, only({event, 0})},
+          {"other variant", {variant, 2}, {}, {visible}, only({event, 0})},
+          {"touched",
+           {variant, 0},
+           {},
+           {visible, {begin_scene, 1, 3, with({{step, 1}, {flagged, 1}})}},
+           only({{step, 1}, {flagged, 1}, {event, 0}})},
+          {"untouched", {{variant, 0}, {event, 2}}, {}, {visible}, only({event, 0})},
+          {"set up",
+           {{variant, 0}, {step, 1}},
+           {},
+           {visible, {set_table, self, data, 0x8013E798, with({step, 2})}},
+           only({{step, 2}, {status, 1}, {event, 0}})},
+          {"playing", {{variant, 0}, {step, 2}, {status, 0}}, {}, {visible, {step_table, self}}, only({event, 0})},
+          {"played",
+           {{variant, 0}, {step, 2}, {status, 255}},
+           {},
+           {visible, step_table, {end_scene, with({step, 3})}},
+           only({{step, 3}, {life, 3}, {event, 0}})},
+          {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {visible}, only({event, 0})},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

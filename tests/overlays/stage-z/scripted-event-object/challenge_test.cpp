@@ -1,0 +1,111 @@
+// The timed challenge: the start line, the markers, the run with its finish, holds, cues and time-out, and the
+// question after it.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), marker = record(1), next_marker = record(2);
+constexpr Place step = self.u8(7), frames = self.u16(0x40), held_marker = self.u32(0x14);
+constexpr Place runner_zone = mem.u8(0x800E7EAA), runner_z = mem.s16(0x800E7EB6), runner_state = mem.u8(0x800E7E84),
+                runner_crossing = mem.u8(0x800E7EE1);
+constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), outcome = mem.u8(0x800BF9C3),
+                held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), transition = mem.u8(0x800BF80F),
+                gate = mem.u8(0x1F800137);
+constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, sound = 0x80074590, ask = 0x8010A530,
+                  again = 0x8010A7FC, leave = 0x8010A824;
+
+Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
+
+TEST(Challenge, KeepsTheRunnerBehindTheStartLine) {
+    play({"stage-z-01", 0x801211C8, {self}, {{step, 11}, {runner_zone, 12}}},
+         {{"behind", {runner_z, 17000}, {}, {}, only({runner_z, 17048})},
+          {"past it", {runner_z, 17048}, {}, {}, only()},
+          {"elsewhere", {{runner_zone, 11}, {runner_z, 5}}, {}, {}, only()}});
+}
+
+TEST(Challenge, SendsOutItsMarkers) {
+    play({"stage-z-01", 0x801211C8, {self}},
+         {{"no first marker", at(0x80121244), {first_spawn, 0}, {{first_spawn, 31, 2}}, only({held_marker, 0})},
+          {"first marker",
+           at(0x80121244),
+           {first_spawn, marker},
+           {first_spawn},
+           only({{held_marker, marker}, {frames, 90}, {step, 4}})},
+          {"showing", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
+          {"shown",
+           at(0x80121268) + Values{{frames, 1}, {held_marker, marker}, {marker.u8(4), 1}},
+           {spawn, next_marker},
+           {{spawn, self, 2, with({{marker.u8(4), 2}, {step, 4}})}},
+           only({{frames, 0}, {marker.u8(4), 2}, {step, 4}, {held_marker, next_marker}})},
+          {"not ready", at(0x801212BC) + Values{{runner_state, 2}}, {}, {}, only()},
+          {"ready",
+           at(0x801212BC) + Values{{runner_state, 1}, {held_marker, marker}},
+           {spawn, next_marker},
+           {{spawn, self, 3}},
+           only({{frames, 30}, {step, 4}, {marker.u8(4), 3}, {held_marker, next_marker}})},
+          {"ready without a marker",
+           at(0x801212BC) + Values{{runner_state, 1}},
+           {},
+           {{spawn, self, 3}},
+           only({{frames, 30}, {step, 4}})}});
+}
+
+TEST(Challenge, RunsTheClock) {
+    const Values run = at(0x80121308) + Values{{held_marker, marker}};
+    play({"stage-z-01", 0x801211C8, {self}, run},
+         {{"go sign shown", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
+          {"go sign gone",
+           {{frames, 1}, {countdown, 1000}},
+           {},
+           {},
+           only({{frames, 0}, {marker.u8(4), 3}, {step, 4}, {countdown, 999}})},
+          {"finished while held",
+           {{finish, 255}, {held, 1}},
+           {},
+           {{spawn, self, 0, with({outcome, 1})}},
+           only({{outcome, 1}, {frames, 120}, {step, 4}})},
+          {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
+          {"held by the runner", {{countdown, 60}, {runner_crossing, 1}}, {}, {}, only()},
+          {"held by a scene", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
+          {"late cue", {countdown, 60}, {}, {{sound, 18, 30, 30}}, only({countdown, 59})},
+          {"early cue", {countdown, 120}, {}, {{sound, 18, 20, 30}}, only({countdown, 119})},
+          {"between cues", {countdown, 61}, {}, {}, only({countdown, 60})},
+          {"long to go", {countdown, 0x80000000}, {}, {}, only({countdown, 0x7FFFFFFF})},
+          {"timed out",
+           {countdown, 0},
+           {},
+           {{sound, 146, 0, 0}, {spawn, self, 1, with({outcome, 2})}},
+           only({{outcome, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
+}
+
+TEST(Challenge, AsksWhetherToTryAgain) {
+    play({"stage-z-01", 0x801211C8, {self}},
+         {{"pausing", at(0x80121478) + Values{{frames, 5}}, {}, {}, only({frames, 4})},
+          {"finished", at(0x80121478) + Values{{frames, 1}, {outcome, 1}}, {}, {}, only({{frames, 0}, {step, 4}})},
+          {"timed out",
+           at(0x80121478) + Values{{frames, 1}, {outcome, 2}, {cursor, 1}},
+           {},
+           {},
+           only({{frames, 28}, {step, 8}, {cursor, 0}, {transition, 2}})},
+          {"leaving", at(0x801214E0), {}, {{leave, with({step, 4})}}, only({step, 4})},
+          {"before the question",
+           at(0x801214FC) + Values{{frames, 1}, {transition, 2}},
+           {},
+           {},
+           only({{frames, 0}, {step, 4}, {transition, 0x82}})},
+          {"no answer", at(0x8012153C), {}, {ask}, only()},
+          {"again",
+           at(0x8012153C) + Values{{finish, 255}},
+           {ask, 1},
+           {ask, again},
+           only({{step, 4}, {outcome, 0x80}, {finish, 0}})},
+          {"leave",
+           at(0x8012153C) + Values{{finish, 255}},
+           {ask, 2},
+           {ask, leave},
+           only({{step, 4}, {outcome, 2}, {finish, 0}})}});
+}
+
+}  // namespace
+}  // namespace test

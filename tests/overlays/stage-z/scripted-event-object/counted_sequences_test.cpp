@@ -1,0 +1,157 @@
+// The scripted event object's counted forms: the wait for the screen, the count, the tables and choices that the
+// count picks, and the hand-over to the next form.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place form = self.u8(5), step = self.u8(6), status = self.u8(0x70), choice = self.u8(0x7A),
+                timer = self.u16(0x40);
+constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
+                closing = mem.u8(0x800BF92F), alternate = mem.u8(0x800BFB02), pose = mem.u8(0x800E806C);
+constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098,
+                  focus = 0x8006CBA8;
+constexpr u32 data = 0x80140F7C;
+
+const Values first_steps{{mem.u32(0x80109B4C), {0x80121600, 0x8012164C, 0x8012169C, 0x801216F4, 0x801217A8}}};
+const Values second_steps{{mem.u32(0x80109B64), {0x8012182C, 0x8012185C, 0x801218E8, 0x8012193C, 0x801219FC}}};
+
+TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
+    const auto by_count = [](const char* name, int count, u32 table, int picked) {
+        return Row{name,
+                   {{step, 3}, {status, 255}, {counted, count}},
+                   {},
+                   {focus, step_table, {set_table, self, data, table, with({step, 4})}},
+                   only({{step, 4}, {choice, picked}, {status, 1}}),
+                   1};
+    };
+    play({"stage-z-01", 0x801215BC, {self}, first_steps},
+         {{"screen settling", {{step, 0}, {settling, 2}}, {}, {}, only(), 2},
+          {"counted",
+           {{step, 0}, {counted, 8}},
+           {},
+           {{begin_scene, 1, 1, with({step, 1})}},
+           only({{step, 1}, {counted, 9}}),
+           9},
+          {"counted to the end", {{step, 0}, {counted, 9}}, {}, {begin_scene}, only({step, 1}), 10},
+          {"first table, few",
+           {{step, 1}, {counted, 2}},
+           {},
+           {{set_table, self, data, 0x8013E970, with({step, 2})}},
+           only({{step, 2}, {status, 1}}),
+           1},
+          {"first table, many",
+           {{step, 1}, {counted, 3}},
+           {},
+           {{set_table, self, data, 0x8013E9C8}},
+           only({{step, 2}, {status, 1}}),
+           1},
+          {"first playing", {{step, 2}, {status, 0}}, {}, {{step_table, self}}, only(), 0xFF},
+          {"first played",
+           {{step, 2}, {status, 255}},
+           {},
+           {step_table, {focus, self + 0x2C, with({pose, 8})}, {set_table, self, data, 0x8013E8E8, with({step, 3})}},
+           only({{pose, 8}, {step, 3}, {status, 1}}),
+           1},
+          {"second playing", {{step, 3}, {status, 0}}, {}, {{focus, self + 0x2C}, step_table}, only(), 0xFF},
+          by_count("second played, one", 1, 0x8013E9B0, 4),
+          by_count("second played, two", 2, 0x8013E9B0, 5),
+          by_count("second played, three", 3, 0x8013EA08, 4),
+          by_count("second played, nine", 9, 0x8013EA08, 5),
+          {"last played",
+           {{step, 4}, {status, 255}},
+           {end_scene, 7},
+           {step_table, {end_scene, with({step, 5})}},
+           only({step, 5}),
+           7},
+          {"beyond its steps", {step, 5}, {}, {}, only(), 0x80110000}});
+}
+
+TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
+    const auto first_by_count = [](const char* name, int count, u32 table, int picked) {
+        return Row{name,
+                   {{step, 1}, {counted, count}},
+                   {},
+                   {{set_table, self, data, table, with({step, 2})}},
+                   only({{step, 2}, {choice, picked}, {status, 1}}),
+                   1};
+    };
+    const auto second_by_count = [](const char* name, int count, u32 table, int picked) {
+        return Row{name,
+                   {{step, 3}, {status, 255}, {counted, count}},
+                   {},
+                   {step_table, {set_table, self, data, table}},
+                   only({{step, 4}, {choice, picked}, {status, 1}}),
+                   1};
+    };
+    play({"stage-z-01", 0x801217E8, {self}, second_steps},
+         {{"screen settling", {{step, 0}, {settling, 1}}, {}, {}, only(), 1},
+          {"scene begun", {step, 0}, {begin_scene, 5}, {{begin_scene, 1, 1, with({step, 1})}}, only({step, 1}), 5},
+          first_by_count("first table, one", 1, 0x8013EA20, 11),
+          first_by_count("first table, two", 2, 0x8013EA20, 13),
+          first_by_count("first table, three", 3, 0x8013EA70, 10),
+          first_by_count("first table, nine", 9, 0x8013EA70, 12),
+          {"first played",
+           {{step, 2}, {status, 255}},
+           {},
+           {step_table, {focus, self + 0x2C, with({pose, 8})}, {set_table, self, data, 0x8013E8E8}},
+           only({{pose, 8}, {step, 3}, {status, 1}}),
+           1},
+          {"second playing", {{step, 3}, {status, 0}}, {focus, 4}, {step_table, {focus, self + 0x2C}}, only(), 4},
+          second_by_count("second played, one", 1, 0x8013EA58, 12),
+          second_by_count("second played, two", 2, 0x8013EA58, 14),
+          second_by_count("second played, three", 3, 0x8013EAA8, 11),
+          second_by_count("second played, nine", 9, 0x8013EAA8, 13),
+          {"last playing", {{step, 4}, {status, 0}}, {}, {step_table}, only(), 0xFF},
+          {"last played", {{step, 4}, {status, 255}}, {}, {step_table, end_scene}, only({{form, 3}, {step, 0}}), 3},
+          {"last played, closing due",
+           {{step, 4}, {status, 255}, {closing, 255}},
+           {},
+           {step_table, end_scene},
+           only({{form, 9}, {step, 0}}),
+           9},
+          {"beyond its steps", {step, 7}, {}, {}, only(), 0x80110000},
+          {.name = "a foreign step",
+           .given = {{step, 0}, {mem.u32(0x80109B64), 0x80100000}},
+           .calls = {},
+           .exit = 0x80100000}});
+}
+
+TEST(CountedSequences, ThirdFormPausesOrHandsOver) {
+    play({"stage-z-01", 0x80121A50, {self}},
+         {{"screen settling", {{step, 0}, {settling, 3}}, {}, {}, only(), 3},
+          {"counted",
+           {{step, 0}, {counted, 8}, {challenge, 0x81}},
+           {},
+           {{begin_scene, 1, 1, with({step, 1})}},
+           only({{step, 1}, {counted, 9}, {challenge, 0}}),
+           9},
+          {"counted to the end", {{step, 0}, {counted, 9}}, {}, {begin_scene}, only({{step, 1}, {challenge, 0}}), 10},
+          {"table",
+           {step, 1},
+           {set_table, 4},
+           {{set_table, self, data, 0x8013EAC0, with({step, 2})}},
+           only({{step, 2}, {status, 1}}),
+           4},
+          {"playing", {{step, 2}, {status, 0}}, {}, {step_table}, only(), 0x800C0000},
+          {"played",
+           {{step, 2}, {status, 255}},
+           {end_scene, 8},
+           {step_table, {end_scene, with({{form, 6}, {step, 0}})}},
+           only({{form, 6}, {step, 0}}),
+           8},
+          {"played, with a pause",
+           {{step, 2}, {status, 255}, {alternate, 1}},
+           {},
+           {step_table},
+           only({{timer, 60}, {step, 3}}),
+           3},
+          {"pausing", {{step, 3}, {timer, 2}}, {}, {}, only({timer, 1}), 6},
+          {"paused", {{step, 3}, {timer, 1}}, {}, {}, only({{timer, 0}, {form, 6}, {step, 1}}), 6},
+          {"pause from nothing", {{step, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF}), 6},
+          {"beyond its steps", {step, 4}, {}, {}, only(), 3}});
+}
+
+}  // namespace
+}  // namespace test

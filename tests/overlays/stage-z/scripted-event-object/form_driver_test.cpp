@@ -1,0 +1,85 @@
+// The scripted event object's form driver: the routines of four forms, and the tables of the others with their
+// starts and their ends.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place form = self.u8(5), step = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
+constexpr Place settling = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), screens = mem.u8(0x800BF9C3),
+                alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
+constexpr Address begin_scene = 0x80042354, end_scene = 0x80042310, set_table = 0x80040CDC, step_table = 0x80041098;
+constexpr u32 data = 0x80140F7C, handlers = 0x80109B7C;
+
+Values handled_by(u32 handler) {
+    return {
+        {form, 2},
+        {mem.u32(handlers),
+         {handler, handler, handler, handler, handler, handler, handler, handler, handler, handler, handler, handler}}};
+}
+
+/// The start by a touch or by the settled screen, the table and the play; `ended` is what the end leaves.
+Rows sequence(u32 handler, bool by_touch, u32 table, const Calls& ending, const Values& ended) {
+    const Values at = handled_by(handler);
+    const Values start = by_touch ? Values{{event, 3}} : Values{{settling, 0}};
+    const Values not_yet = by_touch ? Values{{event, 2}} : Values{{settling, 1}, {event, 3}};
+    return {{"not started", at + not_yet + Values{{step, 0}}, {}, {}, only()},
+            {"started", at + start + Values{{step, 0}}, {}, {{begin_scene, 1, 1, with({step, 1})}}},
+            {"set up",
+             at + Values{{step, 1}, {event, 3}},
+             {},
+             {{set_table, self, data, table, with({step, 2})}},
+             only({{step, 2}, {status, 1}})},
+            {"playing", at + Values{{step, 2}, {status, 0}}, {}, {{step_table, self}}, only()},
+            {"played", at + Values{{step, 2}, {status, 255}}, {}, Calls{step_table} + ending, only(ended)},
+            {"beyond its steps", at + Values{{step, 3}, {event, 3}}, {}, {}, only()}};
+}
+
+TEST(FormDriver, WorkerFormsRunTheirRoutines) {
+    for (const auto& [handler, worker] : std::initializer_list<std::pair<u32, u32>>{
+             {0x80121C0C, 0x801215BC}, {0x80121C1C, 0x801217E8}, {0x80121C98, 0x801211C8}, {0x80121CA8, 0x80121A50}}) {
+        play({"stage-z-01", 0x80121BA0, {self}, handled_by(handler)}, {{"runs", {}, {}, {{worker, self}}, only()}});
+    }
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121C0C)},
+         {{"beyond the forms", {form, 12}, {}, {}, only()},
+          {.name = "a foreign form", .given = {mem.u32(handlers + 8), 0x80100000}, .calls = {}, .exit = 0x80100000}});
+}
+
+TEST(FormDriver, SequenceFormsPlayTheirTables) {
+    const Calls scene_end{{end_scene, with({step, 0})}};
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121BE4, true, 0x8013E820, {}, {{step, 3}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121D78, true, 0x8013E868, {}, {{step, 3}}));
+    play({"stage-z-01", 0x80121BA0, {self}},
+         sequence(0x80121C2C, true, 0x8013E8B0, {{end_scene, with({step, 3})}}, {{step, 3}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121E60, true, 0x8013ED98, scene_end, {{step, 0}}));
+    play({"stage-z-01", 0x80121BA0, {self}}, sequence(0x80121CB8, true, 0x8013EBD0, scene_end, {{step, 0}}));
+    play({"stage-z-01", 0x80121BA0, {self}},
+         sequence(0x80121EF8, false, 0x8013EDD0, scene_end, {{step, 0}, {form, 9}}));
+    play({"stage-z-01", 0x80121BA0, {self}},
+         sequence(0x80121F30, false, 0x8013EE10, scene_end, {{step, 0}, {form, 9}}));
+    play({"stage-z-01", 0x80121BA0, {self}},
+         sequence(0x80121DE4, false, 0x8013ED18, scene_end, {{step, 0}, {form, 9}}));
+}
+
+TEST(FormDriver, StartsAndEndsThatDiffer) {
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121DE4) + Values{{step, 0}, {screens, 0x81}}},
+         {{"counted", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {counted, 9}, {screens, 0}})},
+          {"counted through", {counted, 9}, {}, {begin_scene}, only({{step, 1}, {screens, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121F30) + Values{{step, 0}, {screens, 0x81}}},
+         {{"settled", {counted, 8}, {}, {begin_scene}, only({{step, 1}, {screens, 0}})}});
+    play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121CB8)},
+         {{"the other table",
+           {{step, 1}, {alternate, 1}},
+           {},
+           {{set_table, self, data, 0x8013EC00}},
+           only({{step, 2}, {status, 1}})},
+          {"played at the finale",
+           {{step, 2}, {status, 255}, {second_done, 255}},
+           {},
+           {step_table, {end_scene, with({{form, 7}, {step, 0}})}},
+           only({{form, 7}, {step, 0}})}});
+}
+
+}  // namespace
+}  // namespace test

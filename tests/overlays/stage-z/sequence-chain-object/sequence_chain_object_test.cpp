@@ -1,0 +1,187 @@
+// The object of two variants that plays sequences once set off: its set-up, the chain of the first variant and the
+// single sequence of the second.
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), step = self.u8(6), shown = self.u8(1),
+                event = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), draw = self.u8(0x0B);
+constexpr Place area = mem.u8(0x800BF870), freed = mem.u16(0x800BFE56), companion_task = mem.u8(0x800BF8CE),
+                boundary = mem.u8(0x800BF8CD), collector = mem.u8(0x800BF937), met = mem.u8(0x800BF9BE),
+                late = mem.u8(0x800BFAD9), answered = mem.u8(0x800BFB1F), seen = mem.u8(0x800BF881),
+                area_actor = mem.u32(0x800BF860);
+constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, spawn = 0x80129924, set_motion = 0x80041718,
+                  animate = 0x80077C40, chain = 0x8011FB88, single = 0x8011FE08, update = 0x800518FC,
+                  release = 0x8007A624, visible = 0x8007778C, begin_scene = 0x80042354, end_scene = 0x80042310,
+                  script = 0x80040D68, submit = 0x80077E7C, music = 0x800782F0, step_table = 0x80041098,
+                  motion = 0x8004190C;
+constexpr u32 steps = 0x80109AD0;
+
+TEST(SequenceChainObject, SetsUpByVariant) {
+    const Values prepared{{self.u8(0), 9},
+                          {self.u16(0x80), 90},
+                          {self.u16(0x82), 180},
+                          {self.u16(0x84), 144},
+                          {self.u16(0x86), 288},
+                          {draw, 0xC0},
+                          {event, 0},
+                          {self.u8(0x29), 0},
+                          {self.u16(0x54), 0},
+                          {self.u16(0x56), 0},
+                          {self.u16(0x58), 0},
+                          {self.u32(0x3C), 0x1234},
+                          {life, 1}};
+    const Values given{
+        fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB4), 0x5678}, {area, 3}};
+    play({"stage-z-01", 0x8011FF44, {self}, given},
+         {{"refused", {variant, 0}, {attach, 1}, {{attach, self, 15, 0x5678, 0x8013B4BC}}, only({life, 0}), 9},
+          {"the chained variant, with its companion",
+           {{variant, 0}, {freed, 8}},
+           {spawn, companion},
+           {{attach, self, 15, 0x5678, 0x8013B90C},
+            {set_table, self, 0x80140F7C, 0x800A3D18},
+            {spawn, self, 0},
+            {set_motion, self, 0, 0}},
+           only({prepared,
+                 {draw, 0x80},
+                 {self.s32(0x2C), {0x36060000, s32(0xD0350000), 0x38180000}},
+                 {self.u16(0x56), 640},
+                 {self.u8(0x7B), 0},
+                 {self.u32(0x14), companion}})},
+          {"the chained variant, alone",
+           {{variant, 0}, {companion_task, 255}, {draw, 0x40}},
+           {},
+           {attach, set_table, set_motion},
+           {{self.u32(0x14), 0xEEEEEEEE}, {draw, 0x80}}},
+          {"the single variant",
+           {variant, 1},
+           {},
+           {attach, {animate, self, 0x80140F7C, 0}},
+           only({prepared, {draw, 0x80}})},
+          {"another variant", {variant, 2}, {}, {attach}, only({prepared, {draw, 0x80}})}});
+}
+
+TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
+    play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {event, 3}}},
+         {{"chained", {variant, 0}, {}, {{chain, self}}, only({event, 0})},
+          {"single and shown", {{variant, 1}, {shown, 1}}, {}, {{single, self}, {update, self}}, only({event, 0})},
+          {"another variant, shown", {{variant, 7}, {shown, 1}}, {}, {{update, self}}, only({event, 0})},
+          {"ending", {life, 2}, {}, {{release, self}}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"idle", {life, 4}, {}, {}, only()}});
+}
+
+TEST(SequenceChainObject, ChainStartsOnceSetOff) {
+    const Calls tail{{step_table, self}, {motion, self}};
+    play({"stage-z-01", chain, {self}, {}, {{visible, 1}}},
+         {{"out of view", {event, 3}, {visible, 0}, {visible}, only()},
+          {"not set off", {event, 2}, {}, Calls{visible} + tail, only()},
+          {"set off",
+           {{event, 3}, {step, 4}},
+           {},
+           Calls{visible, {begin_scene, 1, 1}, {script, self, 0x8013E26C}} + tail,
+           only({{status, 2}, {step, 0}, {phase, 1}})},
+          {"beyond its phases", {phase, 2}, {}, tail, only()}});
+}
+
+TEST(SequenceChainObject, ChainStepsFollowTheSavedGame) {
+    const Calls tail{{step_table, self}, {motion, self}};
+    const Values playing{
+        {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
+    const Values ended{{shown, 1}, {status, 2}};
+    play({"stage-z-01", chain, {self}, playing},
+         {{"its sequence still playing", {status, 254}, {}, Calls{{submit, self}} + tail, only({shown, 1})},
+          {"beyond its steps", {step, 5}, {}, Calls{submit} + tail, only({shown, 1})},
+          {"first meeting",
+           {{step, 0}, {met, 0x10}},
+           {},
+           Calls{submit, {music, 5, 7}, {script, self, 0x8013E2AC, with({met, 0x11})}} + tail,
+           only({ended, {met, 0x11}, {step, 2}})},
+          {"met, late",
+           {{step, 0}, {met, 1}, {late, 1}},
+           {},
+           Calls{submit, {script, self, 0x8013E2DC}} + tail,
+           only({ended, {step, 3}})},
+          {"met",
+           {{step, 0}, {met, 1}},
+           {},
+           Calls{submit, {script, self, 0x8013E294, with({choice, 1})}} + tail,
+           only({ended, {choice, 1}, {step, 1}})},
+          {"companion task done, collector begun",
+           {{companion_task, 255}, {collector, 1}},
+           {},
+           Calls{submit, {script, self, 0x8013E2C4}} + tail,
+           only({ended, {choice, 5}, {step, 1}})},
+          {"collector task negative, bounded",
+           {{companion_task, 255}, {collector, 0x80}},
+           {},
+           Calls{submit, {script, self, 0x8013E294}} + tail,
+           only({ended, {choice, 3}, {step, 1}})},
+          {"bound done, area plain",
+           {{companion_task, 255}, {boundary, 255}},
+           {},
+           Calls{submit, {script, self, 0x8013E294}} + tail,
+           only({ended, {choice, 4}, {step, 1}})},
+          {"bound done, area freed",
+           {{companion_task, 255}, {boundary, 255}, {area, 2}, {freed, 4}},
+           {},
+           Calls{submit, {script, self, 0x8013E294}} + tail,
+           only({ended, {choice, 5}, {step, 1}})},
+          {"second step", {step, 1}, {}, Calls{submit, {script, self, 0x800A3E38}} + tail, only({ended, {step, 1}})},
+          {"second step, late",
+           {{step, 1}, {late, 1}},
+           {},
+           Calls{submit, {script, self, 0x8013E2DC}} + tail,
+           only({ended, {step, 3}})},
+          {"hand-over",
+           {{step, 2}, {self.u32(0x14), companion}},
+           {},
+           Calls{submit, {script, self, 0x8013E384, with({area_actor, self})}} + tail,
+           only({ended, {step, 3}, {companion.u8(4), 3}, {area_actor, self}})},
+          {"hand-over without a companion",
+           {step, 3},
+           {},
+           Calls{submit, script} + tail,
+           only({ended, {step, 4}, {area_actor, self}})},
+          {"back to waiting", {step, 4}, {}, Calls{submit} + tail, only({{shown, 1}, {phase, 0}})},
+          {.name = "a foreign word", .given = {mem.u32(steps), 0x80100000}, .calls = {submit}, .exit = 0x80100000}});
+}
+
+TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
+    play({"stage-z-01", single, {self}},
+         {{"in view, not set off", {event, 2}, {visible, 1}, {visible, {motion, self}}, only()},
+          {"set off", {event, 3}, {}, {visible, {begin_scene, 1, 1, with({step, 1})}}, only({step, 1})},
+          {"area freed",
+           {{step, 1}, {area, 1}, {freed, 2}},
+           {},
+           {visible, {set_table, self, 0x80140F7C, 0x8013E40C, with({step, 2})}},
+           only({{step, 2}, {choice, 29}, {status, 1}})},
+          {"answered",
+           {{step, 1}, {answered, 1}},
+           {},
+           {visible, set_table},
+           only({{step, 2}, {choice, 28}, {status, 1}})},
+          {"seen, by bit 1",
+           {{step, 1}, {seen, 2}},
+           {},
+           {visible, set_table},
+           only({{step, 2}, {choice, 27}, {status, 1}})},
+          {"seen, by bit 0",
+           {{step, 1}, {seen, 5}},
+           {},
+           {visible, set_table},
+           only({{step, 2}, {choice, 27}, {status, 1}})},
+          {"plain", {{step, 1}, {seen, 4}}, {}, {visible, set_table}, only({{step, 2}, {choice, 26}, {status, 1}})},
+          {"playing", {{step, 2}, {status, 1}}, {visible, 1}, {visible, motion, {step_table, self}}, only()},
+          {"played",
+           {{step, 2}, {status, 255}},
+           {},
+           {visible, step_table, {end_scene, with({step, 0})}},
+           only({step, 0})},
+          {"beyond its phases", {step, 3}, {visible, 1}, {visible, motion}, only()}});
+}
+
+}  // namespace
+}  // namespace test
