@@ -103,16 +103,12 @@ Answer choose_pastime() {
     }
 }
 
-void drift() {
-    move_vertically();
+/// Turns the drift back at either end of its leeway.
+void bounce() {
     const s32 y = self->y(), home = self->home_y();
-    if (y >= home + leeway || y <= home - leeway) {
-        self->y() = y > home ? home + leeway : home - leeway;
-        self->speed() = -self->speed();
-    }
-    if (--self->idle_time() != 0) return;
-    self->idle_time() = pause_time;
-    self->step() = pausing;
+    if (y < home + leeway && y > home - leeway) return;
+    self->y() = y > home ? home + leeway : home - leeway;
+    self->speed() = -self->speed();
 }
 
 Answer idle(Int step) {
@@ -122,7 +118,15 @@ Answer idle(Int step) {
         BLOCK(0x801388AC, 7);
         JUMP(idle_cases[step])
         CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_pastime());
-        CASE(0x801389B0, 33) drift();
+        CASE(0x801389B0, 22) {
+            move_vertically();
+            bounce();
+            // A drift within its leeway branches past the bounce to the countdown.
+            JOIN(0x80138A08, 11);
+            if (--self->idle_time() != 0) return done();
+            self->idle_time() = pause_time;
+            self->step() = pausing;
+        }
         CASE(0x80138A34, 4) {
             if (self->animation_ended() != 1) return done();
             BLOCK(0x80138A44, 6);
