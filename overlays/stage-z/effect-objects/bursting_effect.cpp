@@ -1,5 +1,6 @@
 // An effect that stands at a fixed point while it eases down to its height, keeps two waves going and now and then
 // makes a burst of effects around itself: a large one the first time, a single one after that.
+#include "game/compare_tree.h"
 #include "game/effects.h"
 
 namespace {
@@ -71,28 +72,18 @@ Answer bursting_effect() {
         self = a0;
         s3 = self->model().address;
         state = self->main_state();
-        if (state != Life::running) {
-            BLOCK(0x80137288, 3);
-            if (state < Life::ending) {
-                BLOCK(0x80137294, 2);
-                if (state == Life::set_up) {
-                    BLOCK(0x801372B8, 27);
-                    set_up();
-                    if (!runs_freely()) goto gated;
-                    BLOCK(0x80137324, 2);
-                    self->y() = resting_y;
-                    goto run;
-                }
-            }
-            BLOCK(0x8013729C, 2);
-            if (state < 4) {
-                BLOCK(0x801372A4, 3);
-                goto hand_over;
-            }
-            BLOCK(0x801372B0, 2);
-            goto done;
+        RUN(0x80137288, 0x801372B0, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x801372B8, 27);
+            set_up();
+            if (!runs_freely()) goto gated;
+            BLOCK(0x80137324, 2);
+            self->y() = resting_y;
         }
-    run:
+        WHEN(Life::running) {}
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
         JOIN(0x8013732C, 5);
         if (!runs_freely()) {
         gated:

@@ -83,24 +83,16 @@ Answer glider() {
         self = a0;
         state = self->main_state();
         level = 1;
-        if (state != Life::running) {
-            BLOCK(0x80137504, 2);
-            if (state < Life::ending) {
-                BLOCK(0x8013750C, 2);
-                if (state == Life::set_up) goto set_up;
-                BLOCK(0x80137514, 2);
-                goto done;
-            }
-            BLOCK(0x8013751C, 3);
-            if (state >= 4) goto done;
-            BLOCK(0x80137528, 2);
-            goto hand_over;
-
-        set_up:
+        RUN(0x80137504, 0x80137528, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
             BLOCK(0x80137530, 2);
             CALL(resident_rand(), 0x80137538, 30);
             set_up();
         }
+        WHEN(Life::running) {}
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
         JOIN(0x801375B0, 10);
         path = own_path();
         steps = self->steps_left();
