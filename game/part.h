@@ -59,6 +59,15 @@ inline void place_unturned_part(Cell<Ptr<Part>> link, Ptr<PartPlacement> placeme
     link->roll() = 0;
 }
 
+/// A piece of a shattered model, which the resident program flings away: resident_8007B26C hands one out, 0 when
+/// none is left, and resident_80027058 shapes it from the model.
+struct Shard : Record {
+    FIELD(u8, visible, 0x01)
+    FIELD(u8, number, 0x02)
+    FIELD(s16, scale, 0x0C)
+    NESTED(Position, position, 0x1C)
+};
+
 // The pool that resident_8007AAE8 hands parts out of. Callers check the count first.
 inline constexpr Cell<u32> object_stack_ptr{0x800E7E74};
 inline constexpr Cell<s16> object_stack_count{0x800ED098};

@@ -65,6 +65,13 @@ inline constexpr Routine leap_and_bounce{0x8011E4C4};
 inline constexpr Routine choose_next_action{0x80123108};
 /// (object): one frame of an arc of fixed speeds, which hands the object back to its active state on contact.
 inline constexpr Routine fixed_arc{0x80124828};
+/// (object): its movement actions, one frame each; the first four go toward the main actor or away from it by the
+/// object's u16 +0x64.
+inline constexpr Routine run_bounce_and_drop{0x80123318};
+inline constexpr Routine rise_and_dive{0x80123880};
+inline constexpr Routine repeated_hop{0x80123CE8};
+inline constexpr Routine computed_arc{0x801240E4};
+inline constexpr Routine high_computed_arc{0x801244DC};
 
 // ---- behaviours that others install ----
 
@@ -103,3 +110,20 @@ inline constexpr Routine spawn_swinging_companion{0x801339A4};
 inline constexpr Routine step_data_cursor{0x8013A5F0};
 /// Marks the effect that it spawns; a0 is not read.
 inline constexpr Routine spawn_marked_effect{0x80139E2C};
+
+// ---- what the object classes of the model-drawing stretch call ----
+
+/// (any): draws the progress count on the screen.
+inline constexpr Routine show_progress_count{0x801124AC};
+/// (variant): nonzero when the object of the variant's entry may not be spawned now.
+inline constexpr Routine entry_spawn_gate{0x80114838};
+/// (variant): the same for the entries that a flag sends to one of two resident tests.
+inline constexpr Routine flagged_spawn_gate{0x8011318C};
+/// (record, entry): makes the record the object of an entry of the flagged table.
+inline constexpr Routine become_flagged_object{0x801131E0};
+/// (record, entry): makes the record the object of an entry of the other table.
+inline constexpr Routine become_entry_object{0x80114874};
+/// (record): re-initialises the record as an object of the phase-driven class.
+inline constexpr Routine become_phased_object{0x8011C988};
+/// Behaviours that the hand-over of an attached object installs.
+inline constexpr Routine pair_class_behaviour{0x801128F0}, carried_class_behaviour{0x8011E870};

@@ -6,13 +6,6 @@ using namespace ground_cells;
 
 namespace {
 
-/// A cell's triangles follow its counts, and its quads its triangles.
-struct PolyBlock : Record {
-    FIELD(u32, face_counts, 0)  // triangles in the low half, quads in the high
-    NESTED(TriangleFace, cell_faces, 4)
-    NESTED(TriangleFace, model_faces, 16)
-};
-
 /// What the plain drawers add to the texture coordinates of flowing faces: one of three by three tiles.
 struct UvScroll : Record {
     static constexpr int step = 0x40, limit = 0xC0;
@@ -23,7 +16,6 @@ struct UvScroll : Record {
 
 constexpr FaceDrawers plain_drawers{{0x80140FBC}, {0x801411D8}}, cued_drawers{{0x80129BAC}, {0x8012A06C}};
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
-constexpr Cell<Ptr<Actor>> drawn_actor_ptr{0x1F80028C};
 constexpr s32 cue_each_corner = 0;
 
 constexpr Int past_triangles{v0};
@@ -151,7 +143,7 @@ Answer draw_model() {
         faces = model->model_faces();
         if (grey_mode_flag) {
             BLOCK(0x8012AA10, 15);
-            CALL(measure_distance(drawn_actor_ptr), 0x8012AA4C, 13);
+            CALL(measure_distance(draw_actor_ptr), 0x8012AA4C, 13);
             cue = distance << 1;
             set_far_colour(0, 0, 0);
             face_counts = model->face_counts();

@@ -4,9 +4,12 @@
 
 namespace {
 
-constexpr Routine grey_out_rect{0x8012A638};
-constexpr Array<VramRect> grey_rect_table{0x80145A70};
-constexpr u32 grey_rect_count = 6;
+/// What differs between the stages that grey their palettes out: the rectangles, and the routine that greys one.
+struct GreyRects {
+    Address table;
+    u32 count;
+    Routine grey_out_rect;
+};
 
 constexpr int strip_width = 16, brightest = 31, translucency_bit = 0x8000;
 
@@ -83,7 +86,7 @@ Answer grey_out() {
     }
 }
 
-Answer grey_out_palettes() {
+Answer grey_out_palettes(GreyRects rects) {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Cursor<VramRect> rect{s0};
     constexpr Var<u32> finished{s1};
@@ -93,12 +96,12 @@ Answer grey_out_palettes() {
         if (grey_mode_flag) {
             BLOCK(0x8012AAF8, 3);
             finished = 0;
-            rect = grey_rect_table[0];
+            rect = rects.table;
             do {
                 JOIN(0x8012AB04, 2);
-                CALL(grey_out_rect(rect), 0x8012AB0C, 4);
+                CALL(rects.grey_out_rect(rect), 0x8012AB0C, 4);
                 ++rect;
-            } while (++finished < grey_rect_count);
+            } while (++finished < rects.count);
         }
         BLOCK(0x8012AB1C, 5);
         return frame.ret(0);
@@ -110,4 +113,5 @@ Answer grey_out_palettes() {
 BODY(stage_a, func_8012A638, grey_out());
 BODY(stage_z, func_80135ED8, grey_out());
 
-BODY(stage_a, func_8012AADC, grey_out_palettes());
+BODY(stage_a, func_8012AADC, grey_out_palettes({0x80145A70, 6, Routine{0x8012A638}}));
+BODY(stage_z, func_80136434, grey_out_palettes({0x8013F530, 7, Routine{0x80135ED8}}));

@@ -29,9 +29,16 @@ Answer set_bounds() {
         PASS(0x8011CB84, 2, strength != release);
         PASS(0x8011CB8C, 2, strength < release);
         PASS(0x8011CB94, 2, strength < press);
-        // Where the cases are bodies of their own, the host hands them these.
-        v0 = strength == press ? press_decay : hard_rebound, v1 = rebound_decay;
+        // The delay slots of the dispatch leave these, for the case bodies and for the caller.
+        if (strength == release) {
+            v0 = 1;
+        } else if (strength >= hard_rebound) {
+            v0 = hard_rebound;
+        } else {
+            v0 = press_decay;
+        }
         PASS(0x8011CB9C, 2, strength > release);
+        if (strength > release) v1 = rebound_decay;
         PASS(0x8011CBA4, 2, strength > hard_rebound);
         SELECT(strength)
         WHEN(press) {

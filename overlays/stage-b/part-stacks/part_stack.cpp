@@ -22,14 +22,6 @@ struct LayerLayout : Record {
     NESTED(ShortVector, offset, 2)
 };
 
-/// A piece of a shattered model, which the resident program flings away.
-struct Shard : Record {
-    FIELD(u8, visible, 0x01)
-    FIELD(u8, number, 0x02)
-    FIELD(s16, scale, 0x0C)
-    NESTED(Position, position, 0x1C)
-};
-
 enum BuildState { adding_layers, finishing_top };
 enum ShatterState { shattering, pausing };
 enum BuildVerdict { nothing_new, stack_is_full, top_is_due };

@@ -13,7 +13,7 @@ constexpr s32 start_x = 0x3A800000, start_y = s32(0xD6FC0000), start_z = 0x12F00
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Mover> self{s1};
-    constexpr Int resources{s0}, flags{v1};
+    constexpr Int resources{s0}, one{s0}, flags{v1};  // s0: the table's base, then 1
 
     ROUTINE(0x80113348, 12) {
         frame.open();
@@ -27,30 +27,31 @@ Answer set_up() {
         BLOCK(0x80113380, 8);
         self->resource() = resource_ptr_table[image_resource];
         CALL(resident_object_set_state_table(self, motions, start_script), 0x801133A0, 25);
+        one = 1;
         self->idle_animation() = first_entry;
         self->step_flags() = 0;
         flags = self->step_flags();
         self->reach() = 80;
         self->width() = 160;
         self->top() = 128;
-        self->flags() = ActorFlag::active;
+        self->flags() = one;
         self->height() = 224;
         self->event() = 0;
         self->contact() = 0;
         self->pitch() = 0;
         self->current_entry() = first_entry;
         self->step_flags() = (flags & 0xC0) | 0x80;
-        CALL(set_actor_motion(self, first_entry, 1, first_entry), 0x80113404, 14);
+        CALL(set_actor_motion(self, first_entry, one, first_entry), 0x80113404, 14);
         self->zone() = its_zone;
         self->fine_x() = start_x;
         self->fine_y() = start_y;
         self->fine_z() = start_z;
-        self->reversed() = 1;
-        CALL(stage_objects::place_on_ground(self, ground_depth, 1, 0), 0x8011343C, 3);
-        CALL(stage_objects::align_with_path(self, 1), 0x80113448, 3);
+        self->reversed() = one;
+        CALL(stage_objects::place_on_ground(self, ground_depth, one, 0), 0x8011343C, 3);
+        CALL(stage_objects::align_with_path(self, one), 0x80113448, 3);
         self->speed() = 0;
         self->speed_magnitude() = 0;
-        v0 = 1;
+        v0 = one;
     finish:
         BLOCK(0x80113454, 5);
         return frame.ret();

@@ -10,6 +10,7 @@ Answer redraw_choice() {
     constexpr LocalTable<u8> patterns{0x10};
     constexpr Int selector{a1}, count{s0};
 
+    STORES(0x801189BC, 0x801189C0, 0x801189C8, 0x80118A18, 0x80118A30, 0x80118A34, 0x80118A38, 0x80118A84);
     ROUTINE(0x801189B4, 6) {
         frame.open();
         if (selector == -1) {

@@ -16,6 +16,8 @@ Answer shuffle_fields() {
     constexpr Ref<Contestant> self{s5};
     constexpr Int source{s0}, index{s1}, value{s2}, count{v0}, slot{a0}, sum{v1};
 
+    STORES(0x80118080, 0x80118088, 0x8011809C, 0x801180A0, 0x801180A4, 0x801180A8, 0x801180AC, 0x801180B0, 0x801180B4,
+           0x801180B8, 0x801180D8, 0x80118128, 0x8011812C, 0x80118144, 0x801181B0, 0x801181C8, 0x80118200);
     ROUTINE(0x8011807C, 17) {
         frame.open();
         counts[2] = 0;

@@ -10,7 +10,7 @@ constexpr Cell<u8> passage_granted{0x800BFA11};
 
 constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
 constexpr int closing_label = 87;
-constexpr int entrance_exit = 0x0501, stair_exit = 0x0504;  // area 5, at these sections
+constexpr int entrance_exit = 0x0501, section_four_exit = 0x0504;  // area 5, at these sections
 constexpr int leaving_transition = 2, leaving_manner = 3;
 
 /// Values of the step byte while the entrance door turns the main actor away.
@@ -141,8 +141,8 @@ Answer entrance_door() {
     }
 }
 
-/// A door that swings shut the other way, unless the area's screen flags are set, and leads to the stairs.
-Answer stair_door() {
+/// A door that swings shut the other way, unless the area's screen flags are set, and leads out to section 4.
+Answer reverse_swing_door() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
     constexpr Int state{v1}, done_yet{v0};
@@ -191,7 +191,7 @@ Answer stair_door() {
             ++self->state();
             s1 = 0x800C0000;  // the page of the progress flags, kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
-            leave_for(stair_exit);
+            leave_for(section_four_exit);
         }
         CASE(0x80128A40, 2) {
             CALL(swing_open(self), 0x80128A48);
@@ -216,4 +216,4 @@ Answer stair_door() {
 }  // namespace
 
 BODY(stage_z, func_80128694, entrance_door());
-BODY(stage_z, func_80128904, stair_door());
+BODY(stage_z, func_80128904, reverse_swing_door());

@@ -31,10 +31,10 @@ Answer test_long_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<LongEntry> entry{assembler_temporary};
 
-    ROUTINE(0x80114838, 10) {
+    ROUTINE(0x80114838, 11) {
         frame.open();
         entry = entries[a0];
-        CALL(resident_8004D7EC(entry->number(), 1), 0x80114864, 3);
+        CALL(resident_8004D7EC(entry->number(), 1), 0x80114864, 4);
         return frame.ret();
     }
 }

@@ -10,6 +10,7 @@ namespace {
 /// Bits of area_signal besides the joined variants.
 constexpr u32 hand_over_asked = 0x10, handed_over = 0x20;
 constexpr u8 leaping_flags = 3;
+constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
 /// Each axis snaps within `near`, closes a fraction of the distance up to `far`, and jumps to 192 short beyond it.
 struct Axis {
@@ -101,7 +102,7 @@ Answer follow_leader() {
         }
         BLOCK(0x8011E05C, 6);
         scratch_vector->y() = lift;
-        CALL(resident_80051B34(s32(main_actor->part(1)) + 0x18, s32(self) + 0x98), 0x8011E074, 8);
+        CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_vector.address;
         scratch = scratchpad;
         target = scratch_rotated_vector.address;
@@ -136,7 +137,7 @@ Answer follow_leader() {
         }
         BLOCK(0x8011E338, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
-        CALL(resident_80084470(s32(self) + 0x98, s32(self) + 0x88, s32(self) + 0xAC), 0x8011E350, 14);
+        CALL(resident_80084470(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
             const s16 x = self->x(), y = self->y(), z = self->z();
             self->translation_x() += x;
@@ -198,7 +199,7 @@ Answer follow() {
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;
-        self->phase() = 2;
+        self->phase() = hopper_route_phase;
     leave:
         BLOCK(0x8011E4B4, 4);
         return frame.ret();

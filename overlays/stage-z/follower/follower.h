@@ -16,7 +16,10 @@ struct Follower : Actor {
     FIELD(s16, acceleration, 0x50)         // added to vertical_speed each frame of a leap
     FIELD(u8, phase, 0x5E)
     FIELD(Address, motion_table, 0x7C)
-    // Its model's transform: a matrix, and the translation that the leader tracking rebuilds from the position.
+    // Its model's transform, which the leader tracking rebuilds from the block before it and from the position.
+    NESTED(Record, transform_input, 0x88)
+    NESTED(Matrix, transform, 0x98)
+    NESTED(Vector, translation, 0xAC)
     FIELD(s32, translation_x, 0xAC)
     FIELD(s32, translation_y, 0xB0)
     FIELD(s32, translation_z, 0xB4)

@@ -43,6 +43,7 @@ constexpr int called = 3;
 constexpr int turn_sound = 26, turn_sound_pitch = 27;
 constexpr int turn_origin = 2560, turn_per_pose = 9, spin_step = 96;
 constexpr int player_taken_state = 4, player_taken_sub_state = 33;
+constexpr int scene_reach = 550, scene_top = 200;
 
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
@@ -115,8 +116,12 @@ Answer wait_for_progress() {
             return continue_at(0x801282D4);
         }
         JOIN(0x80128294, 13);
-        set_extents(self, 550, 1100, 200, 400);
+        // The active flag goes in between the extents, as the game stores it.
+        self->reach() = scene_reach;
+        self->width() = 2 * scene_reach;
+        self->top() = scene_top;
         self->flags() = ActorFlag::active;
+        self->height() = 2 * scene_top;
         CALL(show_part_model(plain_model), 0x801282C8, 3);
         v0 = scene;
         JOIN(0x801282D4, 2);

@@ -21,7 +21,7 @@ constexpr u32 part_entry_size = 14;
 constexpr s32 part_bank = 18, new_part_sound = 128;
 constexpr int release_sound = 45, release_pitch = 11, release_volume = -50;
 constexpr int most_fragments = 6, release_pause = 3;
-constexpr u16 fragment_depth = 2048;
+constexpr s16 fragment_scale = 2048;
 
 // The main actor has to be beyond this z, with the objects free, facing the right way and in none of these states.
 constexpr s16 shown_beyond_z = 6441;
@@ -88,7 +88,7 @@ Answer follow() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> leader{s3};
     constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
-    constexpr Ref<Actor> piece{v0};
+    constexpr Ref<Shard> piece{v0};
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
@@ -212,11 +212,11 @@ Answer follow() {
                 {
                     const Ptr<Part> part = self->part(self->part_cursor() - 1);
                     piece->visible() = 1;
-                    Cell<u16>{word(piece) + 0x0C} = fragment_depth;
-                    piece->kind() = fragment;
-                    Cell<u16>{word(piece) + 0x1E} = u16(part->x());
-                    Cell<u16>{word(piece) + 0x22} = u16(part->y());
-                    Cell<u16>{word(piece) + 0x26} = u16(part->z());
+                    piece->scale() = fragment_scale;
+                    piece->number() = fragment;
+                    piece->position()->x() = part->x();
+                    piece->position()->y() = part->y();
+                    piece->position()->z() = part->z();
                     a1 = part->model();
                 }
                 CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);

@@ -10,8 +10,6 @@ constexpr u8 leg_count = 8;
 
 constexpr Table<u32> route_cases{0x80109A4C};
 
-/// How many routes have been run, in the high nibble, and a bit for each variant that has run one.
-constexpr Cell<u8> route_tally{0x800BF9C4};
 constexpr int tally_step = 16, first_renumbered_variant = 6;
 constexpr u32 route_done = 0x40;  // in area_signal
 
@@ -19,7 +17,7 @@ constexpr int route_heading = 1680, route_speed = 88, first_rise = -2048, second
 constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
-constexpr int lit_parts = 4, lit_part = 5;  // draw_flags and draw_mode on the first ledge
+constexpr int ledge_draw_flags = 4, ledge_part_draw_mode = 5;  // from the first ledge on
 constexpr int waiting_heading = 2689, last_heading = 3715, last_turn_rate = 192;
 constexpr int hop_sound = 138, step_sound = 137, effect_bias = -20;
 enum RouteMotion { standing_motion = 0, landed_motion = 1, leaping_motion = 3 };
@@ -65,7 +63,7 @@ Answer set_off() {
     }
 }
 
-/// Lands on the first ledge, lighting the parts that it carries, and leaps again.
+/// Lands on the first ledge, with new draw modes for itself and its parts, and leaps again.
 Answer land_on_first_ledge() {
     constexpr Int index{a1};
 
@@ -76,12 +74,12 @@ Answer land_on_first_ledge() {
             index = 0;
             do {
                 BLOCK(0x8011DB68, 8);
-                self->part(index)->draw_mode() = lit_part;
+                self->part(index)->draw_mode() = ledge_part_draw_mode;
                 index = index + 1;
             } while (s32(index) < s32(self->parts_held()));
         }
         JOIN(0x8011DB88, 12);
-        self->draw_flags() = lit_parts;
+        self->draw_flags() = ledge_draw_flags;
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_pull;

@@ -56,11 +56,6 @@ inline constexpr Routine reconsider_action{0x80122E10};
 /// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
 inline constexpr Routine step_and_probe{0x80122CD4};
 
-inline constexpr Routine run_bounce_and_drop{0x80123318};
-inline constexpr Routine rise_and_dive{0x80123880};
-inline constexpr Routine repeated_hop{0x80123CE8};
-inline constexpr Routine computed_arc{0x801240E4};
-inline constexpr Routine high_computed_arc{0x801244DC};
 inline constexpr Routine second_fixed_arc{0x80124FE4};
 inline constexpr Routine flight_rebound_and_fall{0x80124A64};
 inline constexpr Routine wait_and_glide{0x801251F4};

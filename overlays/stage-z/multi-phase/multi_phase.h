@@ -69,6 +69,14 @@ inline constexpr Routine aim_pose{0x8011B9EC};
 inline constexpr Routine wants_to_face{0x8011CB08};
 /// (actor): 1 on the step that ends a turn-around.
 inline constexpr Routine turn_around{0x8011BB94};
+/// (actor): one step of a hop; 1 on the step on which it lands.
+inline constexpr Routine hop{0x8011BE44};
+/// (actor): 1 when the heading does not point at the home point.
+inline constexpr Routine test_home_facing{0x8011CAA0};
+/// (actor): gravity on the vertical speed while the object is in the air; 1 when the speed was capped.
+inline constexpr Routine vertical_speed_step{0x8011CCBC};
+/// (actor, horizontal speed, vertical speed, gravity): starts the jump pose and the jump.
+inline constexpr Routine start_jump{0x8011CB9C};
 
 inline constexpr Routine launch_and_bounce{0x8011C2E4}, fly{0x8011C790}, hold{0x8011CC1C};
 

@@ -29,6 +29,7 @@ Answer count_down_after_switches() {
     constexpr Ref<Stepped> self{a0};
     constexpr Int step{v1};
 
+    STORES(0x8011A630, 0x8011A63C, 0x8011A64C, 0x8011A660);
     ROUTINE(0x8011A5F0, 4) {
         step = self->script_step();
         if (step == 0) {
@@ -75,6 +76,8 @@ Answer burst_then_wait() {
     constexpr Int step{v1}, count{s0};
     constexpr int burst_effect = 0x608, burst_calls = 35, wait_calls = 61;
 
+    STORES(0x8011A67C, 0x8011A684, 0x8011A688, 0x8011A6C8, 0x8011A6D0, 0x8011A71C, 0x8011A74C, 0x8011A768, 0x8011A774,
+           0x8011A784);
     ROUTINE(0x8011A678, 9) {
         frame.open();
         self = a0;
@@ -133,6 +136,7 @@ Answer burst_then_wait() {
 Answer next_sub_state() {
     constexpr Ref<Actor> self{a0};
 
+    STORES(0x8011A7B8, 0x8011A7C0, 0x8011A7C8);
     ROUTINE(0x8011A7B4, 8) {
         step_flag = 0;
         self->counter() = 0;
@@ -149,6 +153,8 @@ Answer make_helper() {
     constexpr Int step{v1};
     constexpr int helper_kind = 24;
 
+    STORES(0x8011A7D8, 0x8011A7E0, 0x8011A814, 0x8011A818, 0x8011A82C, 0x8011A834, 0x8011A840, 0x8011A848, 0x8011A85C,
+           0x8011A87C);
     ROUTINE(0x8011A7D4, 8) {
         frame.open();
         self = a0;
@@ -191,6 +197,7 @@ Answer spawn_three_children() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
+    STORES(0x8011A898, 0x8011A8A0);
     ROUTINE(0x8011A894, 6) {
         frame.open();
         self = a0;
@@ -208,6 +215,7 @@ Answer spawn_or_end_child() {
     constexpr Ref<Stepped> self{s0};
     constexpr Ref<Actor> child{v1};
 
+    STORES(0x8011A8DC, 0x8011A8E4, 0x8011A904, 0x8011A918);
     ROUTINE(0x8011A8D8, 8) {
         frame.open();
         self = a0;
@@ -234,6 +242,7 @@ Answer choose_dialogue() {
     constexpr Ref<Actor> self{a0};
     constexpr Int choice{v1};
 
+    STORES(0x8011A950);
     ROUTINE(0x8011A930, 5) {
         if (remarked_item_held != 0) {
             JOIN(0x8011A944, 2);

@@ -17,6 +17,7 @@ Answer play_two_stages() {
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, part{v0};
 
+    STORES(0x80117898, 0x801178A0, 0x801178F8, 0x801178FC, 0x80117908, 0x8011794C, 0x80117958, 0x80117964, 0x80117968);
     ROUTINE(0x80117894, 8) {
         frame.open();
         self = a0;

@@ -11,21 +11,21 @@ enum Carry : u8 { picked_up, held, in_scene, thrown };
 /// Values of scene_signal that the scene goes through; the others are the stage's.
 enum Scene : u8 {
     taken = 1,
-    posing = 2,
-    shaking = 3,
-    shedding = 4,
-    shedding_parts = 5,
-    shed = 6,
-    throwing = 7,
+    first_motion_asked = 2,
+    first_motion_playing = 3,
+    hand_over_asked = 4,
+    handing_over_parts = 5,
+    parts_handed_over = 6,
+    launch_asked = 7,
     landed = 8
 };
-constexpr u8 first_scene_case = posing, scene_case_count = 6;
+constexpr u8 first_scene_case = first_motion_asked, scene_case_count = 6;
 constexpr Table<u32> scene_cases{0x80109A9C};
 
 constexpr int carry_heading = 2690, carry_motion = 115, carry_blend = 4;
 constexpr int held_lift = 32;  // y each frame, with an offset of a 32nd of the main actor's heading
-enum SceneMotion { pose_motion = 2, shed_motion = 3 };
-constexpr int rattle_sound = 22, rattle_pitch = -8, sparkle_effect = 1558, sparkle_bias = -10;
+enum SceneMotion { first_scene_motion = 2, hand_over_motion = 3 };
+constexpr int scene_sound = 22, scene_sound_pitch = -8, scene_effect = 1558, scene_effect_bias = -10;
 constexpr int part_bank = 29, part_delay = 16, last_part = 4;
 
 constexpr int target_x = 11933, target_z = 18685, throw_speed = 5120, throw_rise = -6144;
@@ -75,7 +75,7 @@ Answer throw_toward_target() {
     }
 }
 
-Answer shed_parts() {
+Answer hand_over_parts() {
     constexpr Int count{v0}, index{a2};
 
     SECTION(0x8011F540) {
@@ -83,7 +83,7 @@ Answer shed_parts() {
         JOIN(0x8011F540, 4);
         if (s8(self->part_to_hand_over()) < 0) {
             JOIN(0x8011F550, 3);
-            scene_signal = shed;
+            scene_signal = parts_handed_over;
             return done();
         }
         BLOCK(0x8011F55C, 7);
@@ -104,45 +104,45 @@ Answer play_scene() {
         JOIN(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
-            CALL(set_actor_motion(self, pose_motion, 0), 0x8011F478, 9);
-            scene_signal = shaking;
+            CALL(set_actor_motion(self, first_scene_motion, 0), 0x8011F478, 9);
+            scene_signal = first_motion_playing;
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 JOIN(0x8011F49C, 3);
-                CALL(play_sound(rattle_sound, rattle_pitch, 0), 0x8011F4A8);
+                CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
                 JOIN(0x8011F4BC, 3);
-                CALL(spawn_effect_at_position(sparkle_effect, self->position(), sparkle_bias), 0x8011F4C8);
+                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
         }
         ALSO(0x8011F484);
         CASE(0x8011F4D0, 4) {
-            CALL(set_actor_motion(self, shed_motion, 0), 0x8011F4E0, 12);
-            scene_signal = shedding_parts;
+            CALL(set_actor_motion(self, hand_over_motion, 0), 0x8011F4E0, 12);
+            scene_signal = handing_over_parts;
             self->timer() = 0;
             self->part_to_hand_over() = last_part;
             ENTRY(0x8011F4F8, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
                 JOIN(0x8011F510, 3);
-                CALL(play_sound(rattle_sound, rattle_pitch, 0), 0x8011F51C);
+                CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);
-            RUN(0x8011F540, 0x8011F578, shed_parts());
-            goto sparkle;
+            RUN(0x8011F540, 0x8011F578, hand_over_parts());
+            goto scene_effect_step;
         }
         ALSO(0x8011F4F8);
         CASE(0x8011F588, 1) {
             scratch = scratchpad;
-        sparkle:
+        scene_effect_step:
             JOIN(0x8011F58C, 5);
             if ((run_pass_count & 0xF) == 0) {
                 JOIN(0x8011F5A0, 3);
-                CALL(spawn_effect_at_position(sparkle_effect, self->position(), sparkle_bias), 0x8011F5AC);
+                CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
             CALL(advance_animation(self), 0x8011F5B4, 2);

@@ -10,9 +10,6 @@ enum Step : u8 { waiting_to_deliver, waiting_to_be_carried };
 constexpr u8 leaping_flags = 3;
 constexpr int delivery_motion = 114, delivery_blend = 4;
 
-/// A bit for each post that has been delivered.
-constexpr Cell<u8> delivered_posts{0x800BFA4D};
-
 constexpr Ref<PostObject> self{s0};
 
 Answer deliver() {

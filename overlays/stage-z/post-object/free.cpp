@@ -6,11 +6,10 @@ namespace {
 
 constexpr Table<u32> action_cases{0x80109A6C};
 constexpr u8 action_count = 12;
-constexpr int footfall_sound = 6, footfall_pitch = 30, footfall_volume = -40;
+constexpr int cue_sound = 6, cue_pitch = 30, cue_volume = -40;
 
-/// The actions, which the action choice picks from.
-constexpr Routine walk{0x80123318}, run_about{0x80123880}, circle{0x80123CE8}, wander{0x801240E4},
-    fifth_action{0x801244DC}, pause{0x80126924}, second_pause{0x801269B8}, stand_still{0x80126AB4};
+/// The actions besides the movements, which the action choice also picks from.
+constexpr Routine pause{0x80126924}, second_pause{0x801269B8}, no_action{0x80126AB4};
 
 /// z stays within these in each zone; 0 is no limit.
 enum Zone : u8 { open_end = 1, long_stretch = 8, short_stretch = 6 };
@@ -19,7 +18,8 @@ constexpr int long_least = 7519, long_most = 9776, short_least = 7825, short_mos
 
 constexpr Ref<PostObject> self{s0};
 
-/// One of the actions that take a variant: `variant` is 0 or 1. RUN(first, first + 0x08, ...).
+/// One of the movements that go toward the main actor or away from it, as aim_away says.
+/// RUN(first, first + 0x08, ...).
 Answer act(Routine action) {
     SECTION(0) {
         JOIN(0x00, 2);
@@ -70,7 +70,7 @@ Answer keep_in_zone() {
         self->z() = limit;
     mark:
         JOIN(0x8011F128, 1);
-        self->held_in_zone() = one;
+        self->blocked() = one;
         return done();
     }
 }
@@ -99,41 +99,41 @@ Answer roam() {
         BLOCK(0x8011EFC4, 7);
         JUMP(action_cases[action])
         CASE(0x8011EFE0, 2) {
-            self->action_variant() = 0;
-            RUN(0x8011EFF0, 0x8011EFF8, act(walk));
+            self->aim_away() = 0;
+            RUN(0x8011EFF0, 0x8011EFF8, act(run_bounce_and_drop));
         }
         CASE(0x8011EFE8, 2) {
-            self->action_variant() = 1;
+            self->aim_away() = 1;
             return continue_at(0x8011EFF0);
         }
         CASE(0x8011F000, 2) {
-            self->action_variant() = 0;
-            RUN(0x8011F010, 0x8011F018, act(run_about));
+            self->aim_away() = 0;
+            RUN(0x8011F010, 0x8011F018, act(rise_and_dive));
         }
         CASE(0x8011F008, 2) {
-            self->action_variant() = 1;
+            self->aim_away() = 1;
             return continue_at(0x8011F010);
         }
         CASE(0x8011F020, 2) {
-            self->action_variant() = 0;
-            RUN(0x8011F030, 0x8011F038, act(circle));
+            self->aim_away() = 0;
+            RUN(0x8011F030, 0x8011F038, act(repeated_hop));
         }
         CASE(0x8011F028, 2) {
-            self->action_variant() = 1;
+            self->aim_away() = 1;
             return continue_at(0x8011F030);
         }
         CASE(0x8011F040, 2) {
-            self->action_variant() = 0;
-            RUN(0x8011F050, 0x8011F058, act(wander));
+            self->aim_away() = 0;
+            RUN(0x8011F050, 0x8011F058, act(computed_arc));
         }
         CASE(0x8011F048, 2) {
-            self->action_variant() = 1;
+            self->aim_away() = 1;
             return continue_at(0x8011F050);
         }
-        CASE(0x8011F060, 2) CALL(fifth_action(self), 0x8011F068, 2);
+        CASE(0x8011F060, 2) CALL(high_computed_arc(self), 0x8011F068, 2);
         CASE(0x8011F070, 2) CALL(pause(self), 0x8011F078, 2);
         CASE(0x8011F080, 2) CALL(second_pause(self), 0x8011F088, 2);
-        CASE(0x8011F090, 2) CALL(stand_still(self), 0x8011F098);
+        CASE(0x8011F090, 2) CALL(no_action(self), 0x8011F098);
         END_JUMP
     limits:
         BLOCK(0x8011F098, 4);
@@ -148,7 +148,7 @@ Answer roam() {
                 JOIN(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     JOIN(0x8011F194, 3);
-                    CALL(play_sound(footfall_sound, footfall_pitch, footfall_volume), 0x8011F1A0);
+                    CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x8011F1A0);
                 }
             }
         }

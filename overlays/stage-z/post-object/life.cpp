@@ -104,9 +104,9 @@ Answer set_up() {
         ++self->main_state();
         CALL(choose_next_action(self), 0x8011F904, 5);
         self->state() = v0;
-        self->held_in_zone() = 0;
-        self->action_spare() = 0;
-        self->action_extra() = 0;
+        self->blocked() = 0;
+        self->arc_extra() = 0;
+        self->arc_frames() = 0;
         return done();
     }
 }

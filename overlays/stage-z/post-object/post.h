@@ -12,7 +12,7 @@ enum Phase : u8 { free, following, leaping, carried };
 
 /// The frame of its motion that it shows.
 struct MotionFrame : Record {
-    FIELD(u16, sound_cue, 2)  // 1 on the frames that its footfall sounds with
+    FIELD(u16, sound_cue, 2)  // 1 on the frames that a sound goes with
 };
 
 struct PostObject : Actor {
@@ -21,10 +21,11 @@ struct PostObject : Actor {
     FIELD(Ptr<MotionFrame>, motion_frame, 0x38)
     FIELD(u8, part_to_hand_over, 0x47)  // while it is carried: the next part, down to -1
     FIELD(u8, phase, 0x5E)
-    FIELD(u16, action_variant, 0x64)  // 0 or 1: two forms of four of the actions
-    FIELD(u16, held_in_zone, 0x66)    // 1 once its zone has held it back
-    FIELD(u16, action_spare, 0x68)
-    FIELD(u16, action_extra, 0x6A)
+    // Named as the movement actions, which the post object shares with the multi-phase object, use them.
+    FIELD(u16, aim_away, 0x64)  // 0: an action heads for the main actor; 1: away from it
+    FIELD(u16, blocked, 0x66)   // something held it back: its zone, or an action's probe
+    FIELD(u16, arc_extra, 0x68)
+    FIELD(u16, arc_frames, 0x6A)
     FIELD(Address, motion_table, 0x7C)
     FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };

@@ -105,10 +105,10 @@ Answer pulse_through_sequence() {
         BLOCK(0x8012FE30, 2);
         if (s32(count) < pulse_middle) {
             BLOCK(0x8012FE38, 3);
-            level = -128 - u8(self->part_index());
+            level = -128 - self->part_index_low();
         } else {
             BLOCK(0x8012FE44, 3);
-            level = u8(self->part_index()) + 32;
+            level = self->part_index_low() + 32;
         }
         JOIN(0x8012FE50, 3);
         pulse(self, level);

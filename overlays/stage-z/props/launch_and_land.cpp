@@ -12,7 +12,7 @@ constexpr s16 throw_rise = -8192, throw_gravity = 640, throw_drift = -2304;  // 
 constexpr s16 landing_y = -7992, effect_height = 120;
 constexpr int throw_sound = 9, throw_pitch = 6, landing_sound = 7;
 constexpr s32 landing_effect = 8, landing_effect_bias = 30;
-constexpr int holding_hand = 7, other_hand = 4;  // of the parent
+constexpr int first_carrying_part = 7, second_carrying_part = 4;  // of the parent, which the prop is placed on
 
 /// Ends the prop as soon as the main actor is out of the room, whatever the flight has come to. Answers 3.
 Answer hold_throw_and_land() {
@@ -45,7 +45,8 @@ Answer hold_throw_and_land() {
             CALL(play_sound(throw_sound, throw_pitch, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
-        CALL(place_on_parts(self, 0, parent->part(holding_hand), parent->part(other_hand), 0), 0x80130018, 2);
+        CALL(place_on_parts(self, 0, parent->part(first_carrying_part), parent->part(second_carrying_part), 0),
+             0x80130018, 2);
         goto check_room;
 
     fly:

@@ -17,8 +17,9 @@ struct PropLife {
 };
 
 struct Prop : sprite_actor::SpriteActor {
-    FIELD(s16, fall_speed, 0x50)  // also the vertical acceleration, by variant
-    FIELD(s16, part_index, 0x60)  // the part being worked on, or a pulse count, by variant
+    FIELD(s16, fall_speed, 0x50)     // also the vertical acceleration, by variant
+    FIELD(s16, part_index, 0x60)     // the part being worked on, or a pulse count, by variant
+    FIELD(u8, part_index_low, 0x60)  // where a step loads only the low byte of the same
     // The thirteen-part prop shakes where the image props keep their scale.
     FIELD(s16, shake_amplitude, 0x7A)
     FIELD(u16, shake_phase, 0x7C)

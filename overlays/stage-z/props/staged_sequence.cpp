@@ -113,7 +113,7 @@ Answer run_sequence() {
                 ++self->sub_state();
             }
             JOIN(0x8012FB1C, 5);
-            sequence_progress = u8(self->part_index()) + 1;
+            sequence_progress = self->part_index_low() + 1;
         }
         CASE(0x8012FB30, 5) {
             if (sequence_progress != progress_raise) goto shake_test;

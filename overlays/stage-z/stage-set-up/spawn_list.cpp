@@ -17,10 +17,9 @@ constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_t
 constexpr Cell<u8> guarded_task{0x800BF924};                            // its entry stays until it is done
 constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
 constexpr Cell<u8> second_hidden_task{0x800BF911};
-constexpr Cell<u8> entry_bits{0x800BF9C0};    // four bits, each of which lets one entry spawn
-constexpr Cell<u8> counted_bits{0x800BF9C4};  // a bit for each of the first variants, and a count in the high half
+constexpr Cell<u8> entry_bits{0x800BF9C0};  // four bits, each of which lets one entry spawn
 constexpr Cell<u8> scene_stage{0x800BF9C5}, second_scene_flag{0x800BFA11};
-constexpr Cell<u8> side_spawn_flag{0x800BF92B}, side_spawn_bits{0x800BFA4D};
+constexpr Cell<u8> side_spawn_flag{0x800BF92B};
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
 
 constexpr Ref<StageKeeper> owner{s1};
@@ -91,11 +90,11 @@ Answer spawn_list() {
             BLOCK(0x80111CFC, 7);
             JUMP(variant_tests[variant])
             CASE(0x80111D18, 3) {
-                if (!bit_of(counted_bits, variant)) goto spawn;
+                if (!bit_of(route_tally, variant)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D24, 7) {
-                if (variant - 6 < s32(counted_bits >> 4)) goto at_0x80111D40;
+                if (variant - 6 < s32(route_tally >> 4)) goto at_0x80111D40;
                 goto step_past;
             }
             CASE(0x80111D40, 7) {
@@ -103,7 +102,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (side_spawn_flag != 0 && !bit_of(side_spawn_bits, variant - 10)) goto spawn;
+                if (side_spawn_flag != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -111,7 +110,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(side_spawn_bits, variant - 52) && side_spawn_flag != 0) goto spawn;
+                if (bit_of(delivered_posts, variant - 52) && side_spawn_flag != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;

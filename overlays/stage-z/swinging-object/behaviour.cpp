@@ -10,12 +10,13 @@ namespace {
 using namespace sprite_actor;
 
 /// Values of Actor::main_state. Others hold it and end it.
-struct Swing {
+struct MainState {
     enum : u8 { set_up, active, held, ended };
 };
 
 struct SwingingObject : SpriteActor {
     FIELD(u8, held_selector, 0x05)
+    FIELD(u8, stretch_cue, 0x08)  // 0 while touched, 240 once it has let go
     FIELD(s16, swing_next_speed, 0x48)
     FIELD(s16, swing_speed, 0x4C)
     FIELD(s16, swing_acceleration, 0x52)
@@ -49,6 +50,7 @@ constexpr Address data_block = 0x8013F81C;
 constexpr s32 first_form_image = 12, second_form_image = 8;
 constexpr u8 second_form_draw_type = 21;
 constexpr s16 idle = -1;
+constexpr u8 let_go = 240;
 
 constexpr Ref<SwingingObject> self{s0};
 
@@ -71,7 +73,7 @@ void set_up_second_form() {
 void set_up_common(Int one) {
     self->reach() = 40;
     self->width() = 80;
-    self->part_count() = 240;
+    self->stretch_cue() = let_go;
     self->palette() = 0;
     self->flip() = 0;
     self->spin() = 0;
@@ -106,10 +108,10 @@ Answer behave() {
         self = a0;
         one = 1;
         life = self->main_state();
-        if (life == Swing::active) goto active;
+        if (life == MainState::active) goto active;
         RUN(0x8012D6A0, 0x8012D6C0, section::pass_short_tree_of_three(life));
         SELECT(life)
-        WHEN(Swing::set_up) {
+        WHEN(MainState::set_up) {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;
             self->resource() = model_images;
@@ -131,7 +133,7 @@ Answer behave() {
             hang_from_anchor();
             CALL(spawn_swinging_companion(self), 0x8012D818, 2);
         }
-        WHEN(Swing::held) {
+        WHEN(MainState::held) {
             BLOCK(0x8012D87C, 2);
             CALL(test_visibility(self), 0x8012D884, 5);
             selector = self->held_selector();
@@ -155,7 +157,7 @@ Answer behave() {
             BLOCK(0x8012D8DC, 2);
             CALL(advance_sprite_animation(self), 0x8012D8E4, 2);
         }
-        WHEN(Swing::ended) {
+        WHEN(MainState::ended) {
             BLOCK(0x8012D8EC, 2);
             CALL(release_actor(self), 0x8012D8F4);
         }

@@ -9,6 +9,7 @@ struct ArmEnd : Actor {
     FIELD(u16, anchor_y, 0x62)
     FIELD(u16, anchor_z, 0x64)
     FIELD(s16, arm_length, 0x68)
+    FIELD(s16, swing_angle, 0x58)
 };
 
 Answer place_on_arm() {
@@ -19,9 +20,9 @@ Answer place_on_arm() {
     ROUTINE(0x8012DD44, 8) {
         frame.open();
         self = a0;
-        CALL(resident_sin(self->roll()), 0x8012DD64, 3);
+        CALL(resident_sin(self->swing_angle()), 0x8012DD64, 3);
         sine = v0;
-        CALL(resident_cos(self->roll()), 0x8012DD70, 15);
+        CALL(resident_cos(self->swing_angle()), 0x8012DD70, 15);
         self->y() = self->anchor_y() + (mul(v0, self->arm_length()) >> 12);
         reach = s16(mul(0 - sine, self->arm_length()) >> 12);
         CALL(resident_sin(self->heading()), 0x8012DDAC, 11);

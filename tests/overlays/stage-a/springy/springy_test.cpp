@@ -216,13 +216,18 @@ TEST(Springy, StartsAnOscillationByStrength) {
         {"press", {a1, 0}, {}, {}, set(80, 16, 3840, 128)},
         {"release, by the low half", {a1, 0x10001}, {}, {}, set(80, 32, 4096, 192)},
         {"rebound", {a1, 2}, {}, {}, set(192, 64, 4096, 512)},
-        {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0)},
-        {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0)},
+        {"too strong", {a1, 3}, {}, {}, set(80, 0, 0, 0), 2},
+        {"negative", {a1, 0xFFFF}, {}, {}, set(80, 0, 0, 0), 16},
         {"a signed rest height", {{a1, 0}, {self.u16(0x66), 0x8000}}, {}, {}, set(80, 16, 0x8800, -1024)},
     };
     play({"stage-a", 0x8011CB58, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-d-77", 0x80133610, {self}, {{self.u16(0x62), 1}, {self.u16(0x66), 4096}}}, rows);
     play({"stage-z-01", 0x80127E30, {self}, {{self.u16(0x62), 5}, {self.u16(0x66), 4096}}}, rows);
+}
+
+TEST(Springy, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
+    play({"stage-z-01", 0x80127E6C, {}, {{a1, 3}, {a2, self}, {v0, 2}}},
+         {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
 }
 
 TEST(Springy, APressAtSpeedStartsAHop) {

@@ -73,3 +73,17 @@ TEST(LongEntryTable, TestsAndSetsUp) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The test of a long entry runs fifteen instructions, the call's delay slot and the return's among them: each is
+// charged once, whatever the loads add.
+TEST(LongEntryTable, TestChargesEveryInstruction) {
+    Machine machine("stage-z");
+    machine.call(0x80114838, 3);
+    EXPECT_GE(machine.cycles(), 15u);
+}
+
+}  // namespace
+}  // namespace test

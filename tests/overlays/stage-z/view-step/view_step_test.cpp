@@ -21,7 +21,6 @@ TEST(ViewStep, KeepsTheDepthInRange) {
            .given = {{held, 1}, {depth, -1}},
            .calls = {{first, self, self + 0x38}, {second, self, self + 0x38}, {last, self}},
            .stores = {}}});
-    ;
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The record of an object that another record asks for and that follows it, until it is handed over to a class of
+// its own.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_z::attached {
+
+/// Bit of the kind byte that the first two gates set: the object turns with its parent and is updated.
+inline constexpr u8 turns_with_parent = 0x80;
+inline constexpr u8 kind_bits = 0x1F;
+
+struct Attached : Actor {
+    FIELD(u8, kind_byte, 0x03)
+    FIELD(u16, angle, 0x58)
+    FIELD(u16, parent_angle, 0x5A)  // the parent's angle, for objects that do not turn with it
+    FIELD(u8, kind_variant, 0x5E)
+    FIELD(u16, offset_x, 0x60)
+    FIELD(u16, offset_y, 0x62)
+    FIELD(u16, offset_z, 0x64)
+    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u16, motion_group, 0x70)  // which half of its motions the turned model plays
+    TABLE(u16, sprite_scale, 0x7A)  // three
+    FIELD(u8, mirrored, 0xBE)       // it turns the other way from its parent
+};
+
+inline constexpr u8 attached_class = 55;
+inline constexpr Routine behave{0x8013466C};
+
+namespace routine {
+/// (record, parent): the kind's model and place.
+inline constexpr Routine set_up{0x80134000};
+/// (record): gives the record to the class that its kind becomes.
+inline constexpr Routine hand_over{0x801344F4};
+}  // namespace routine
+
+}  // namespace stage_z::attached

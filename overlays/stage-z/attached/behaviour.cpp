@@ -1,0 +1,162 @@
+// The attached object's spawner, which lets a kind exist only while the saved flags allow it, and its life: set up,
+// follow the parent, and be handed over.
+#include "game/compare_tree.h"
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/attached/attached.h"
+
+namespace stage_z::attached {
+namespace {
+
+constexpr int first_kind = 4, gate_count = 23;
+constexpr Table<u32> gates{0x80109FF4};
+constexpr Cell<u8> taken_kinds{0x800BF9C4}, opening_flag{0x800BF8AD}, spent_kinds{0x800BFA08};
+
+/// (parent, kind): the new attached object, or 0 when the kind may not exist now.
+Answer spawn() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Attached> made{s0};
+    constexpr Ref<Attached> parent{s2};
+    constexpr Int turns{s1}, kind{s3}, gate{a1}, refused{v0};
+
+    ROUTINE(0x80133E8C, 15) {
+        frame.open();
+        parent = a0;
+        kind = a1;
+        made = 0;
+        turns = 0;
+        gate = (kind - first_kind) << 16;
+        gate = s32(gate) >> 16;
+        if (word(gate) >= gate_count) goto finish;
+        BLOCK(0x80133EC8, 8);
+        JUMP(gates[gate])
+        CASE(0x80133EE8, 9) {
+            if ((taken_kinds >> (gate & 31)) & 1) goto store;
+            JOIN(0x80133F0C, 2);
+            goto allocate_turning;
+        }
+        CASE(0x80133F14, 3) {
+            CALL(entry_spawn_gate(parent->kind_variant()), 0x80133F20, 2);
+            if (refused) goto store;
+        allocate_turning:
+            BLOCK(0x80133F28, 2);
+            JOIN(0x80133F30, 2);
+            CALL(resident_actor_alloc_alt(3, 2, 0), 0x80133F38, 3);
+            made = v0;
+            turns = turns_with_parent;
+            goto store;
+        }
+        CASE(0x80133F44, 3) {
+            CALL(flagged_spawn_gate(parent->kind_variant()), 0x80133F50, 2);
+            if (refused) goto store;
+            goto allocate;
+        }
+        CASE(0x80133F58, 6) {
+            if (opening_flag != 1) goto store;
+            JOIN(0x80133F70, 3);
+            if (spent_kinds & 0x02) goto store;
+            goto allocate;
+        }
+        CASE(0x80133F7C, 4) {
+            if (spent_kinds & 0x04) goto store;
+            goto allocate;
+        }
+        CASE(0x80133F8C, 4) {
+            if (spent_kinds & 0x08) {
+                JOIN(0x80133F9C, 2);
+                goto store;
+            }
+        allocate:
+            BLOCK(0x80133FA4, 3);
+            CALL(resident_actor_alloc_alt(0, 2, 0), 0x80133FB0, 1);
+            made = v0;
+        }
+        END_JUMP
+    store:
+        BLOCK(0x80133FB4, 2);
+        if (made) {
+            JOIN(0x80133FBC, 9);
+            made->kind() = attached_class;
+            made->kind_byte() = kind | turns;
+            made->behaviour() = behave;
+            made->parent() = parent;
+            made->kind_variant() = parent->kind_variant();
+        }
+    finish:
+        BLOCK(0x80133FE0, 8);
+        return frame.ret(made);
+    }
+}
+
+constexpr Ref<Attached> self{s0};
+constexpr Ref<Attached> parent{s1};
+
+/// Keeps the parent's place, and its angle or the mirror of it.
+Answer follow() {
+    constexpr Int in_view{v0};
+
+    SECTION(0x801346E4) {
+        BLOCK(0x801346E4, 16);
+        self->x() = parent->x() + self->offset_x();
+        self->y() = parent->y() + self->offset_y();
+        self->z() = parent->z() + self->offset_z();
+        CALL(resident_800777FC(self), 0x80134724, 2);
+        if (!in_view) return done();
+        JOIN(0x8013472C, 5);
+        if (!(self->kind_byte() & turns_with_parent)) {
+            BLOCK(0x80134780, 3);
+            self->parent_angle() = parent->angle();
+            return done();
+        }
+        BLOCK(0x80134740, 4);
+        if (!self->mirrored()) {
+            JOIN(0x80134750, 3);
+            self->angle() = parent->angle();
+        } else {
+            BLOCK(0x8013475C, 5);
+            self->angle() = -parent->angle() & angle_mask;
+        }
+        BLOCK(0x80134770, 2);
+        CALL(update_actor_matrix(self), 0x80134778, 2);
+        return done();
+    }
+}
+
+Answer behave_step() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x8013466C, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x80134694, 0x801346C0, section::pass_tree_of_four(life));
+            SELECT(life)
+            WHEN(Life::set_up) {
+                BLOCK(0x801346C8, 2);
+                CALL(routine::set_up(self, parent), 0x801346D0, 5);
+                ++self->main_state();
+            }
+            WHEN(Life::ending) {
+                BLOCK(0x8013478C, 2);
+                CALL(resident_800777FC(self), 0x80134794, 2);
+                CALL(routine::hand_over(self), 0x8013479C, 2);
+            }
+            WHEN(Life::released) {
+                BLOCK(0x801347A4, 2);
+                CALL(release_actor(self), 0x801347AC);
+            }
+        } else {
+            RUN(0x801346E4, 0x80134780, follow());
+        }
+        BLOCK(0x801347AC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::attached
+
+BODY(stage_z, func_80133E8C, attached::spawn());
+BODY(stage_z, func_8013466C, attached::behave_step());

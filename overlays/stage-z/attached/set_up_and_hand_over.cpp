@@ -1,0 +1,349 @@
+// An attached object's form by its kind: the set-up that gives it its resources and puts it on its parent, and the
+// hand-over that makes it an object of another class.
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/attached/attached.h"
+
+namespace stage_z::attached {
+namespace {
+
+constexpr int first_kind = 4, kind_count = 23;
+
+constexpr Ref<Attached> self{s0};
+
+// ---- placing it on the parent ----
+
+/// The parent's zone and place, through three registers of the caller's choice.
+void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
+    self->zone() = parent->zone();
+    x = parent->fine_x();
+    y = parent->fine_y();
+    z = parent->fine_z();
+    self->fine_x() = x;
+    self->fine_y() = y;
+    self->fine_z() = z;
+}
+
+/// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
+void take_ground_heading() {
+    self->angle() = 0;
+    self->pitch() = 0;
+    self->heading() = u16(ground_heading);
+}
+
+void clear_turns() {
+    self->parent_angle() = 0;
+    self->angle() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+}
+
+/// The resident steps after the copy, whose first call the caller's block makes, then the turn:
+/// RUN(first, first + 0x30, ...).
+Answer finish_placement() {
+    SECTION(0) {
+        CALL(follow_path(self), 0x00, 2);
+        CALL(read_path_angles(self), 0x08, 5);
+        if (self->kind_byte() & turns_with_parent) {
+            BLOCK(0x1C, 5);
+            take_ground_heading();
+        } else {
+            BLOCK(0x30, 4);
+            clear_turns();
+        }
+        return done();
+    }
+}
+
+/// (record, parent): puts the record on its parent, as the set-up does.
+Answer place_on_parent() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801347C0, 15) {
+        frame.open();
+        self = a0;
+        copy_parent_place(Ptr<Actor>{word(a1)}, v1, a2, a3);
+        RUN(0x801347FC, 0x8013482C, finish_placement());
+        BLOCK(0x8013483C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the set-up ----
+
+/// What a jointed model is built from: a part table, two slots of resource_ptr_table and the part count.
+struct ModelDescriptor : Record {
+    FIELD(u32, parts, 0)
+    FIELD(u32, model_slot, 4)
+    FIELD(u32, table, 8)
+    FIELD(u32, resource_slot, 12)
+};
+
+constexpr Ref<ModelDescriptor> descriptor{s1};
+constexpr Ref<Actor> parent{s2};
+constexpr Int kind{s4};
+
+constexpr Address motions = 0x80142108, turned_motions = 0x80141E14, item_sprites = 0x80140E40,
+                  shared_sprites = 0x80017334;
+/// The resident table of 8-byte entries whose second half the record keeps, from kind 16 on.
+constexpr Address resident_sizes = 0x800A29CC;
+constexpr Cell<u32> shared_resource = resource_ptr_table[0], item_resource = resource_ptr_table[10];
+
+Call build_model() {
+    return attach_jointed_model(self, descriptor->parts(), resource_ptr_table[descriptor->model_slot()],
+                                descriptor->table());
+}
+
+void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
+
+void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
+
+void start_sprite_form() {
+    self->draw_flags() = 0;
+    self->draw_type() = 16;
+    self->parent_angle() = 0;
+}
+
+/// A jointed model from the first descriptor, placed on the parent and standing still.
+Answer model_variant() {
+    constexpr Int refused{v0};
+
+    SECTION(0x8013406C) {
+        BLOCK(0x8013406C, 12);
+        descriptor = 0x8013F4E8;
+        s3 = resource_ptr_table.address;
+        CALL(build_model(), 0x8013409C, 2);
+        if (refused) {
+            JOIN(0x801340A4, 2);
+            self->main_state() = Life::released;
+        } else {
+            BLOCK(0x801340AC, 18);
+            self->resource() = resource_ptr_table[descriptor->resource_slot()];
+            copy_parent_place();
+            RUN(0x801340F4, 0x80134124, finish_placement());
+        }
+        BLOCK(0x80134134, 5);
+        return leave_to_callee(start_animation(self, motions, 0), 0x80134148);
+    }
+}
+
+/// The same from the second descriptor; its motion and its side follow the kind.
+Answer turned_model_variant() {
+    constexpr Int refused{v0};
+    constexpr int first_far_kind = 10;
+
+    SECTION(0x80134150) {
+        BLOCK(0x80134150, 12);
+        descriptor = 0x8013F4F8;
+        s3 = resource_ptr_table.address;
+        CALL(build_model(), 0x80134180, 2);
+        if (refused) {
+            JOIN(0x80134188, 2);
+            self->main_state() = Life::released;
+        } else {
+            BLOCK(0x80134190, 18);
+            self->resource() = resource_ptr_table[descriptor->resource_slot()];
+            copy_parent_place();
+            RUN(0x801341D8, 0x80134208, finish_placement());
+        }
+        BLOCK(0x80134218, 3);
+        if (u32(kind) < first_far_kind) {
+            JOIN(0x80134224, 5);
+            self->motion_group() = 0;
+            a2 = 2;
+        } else {
+            BLOCK(0x80134238, 5);
+            self->motion_group() = 2;
+            a2 = 0;
+        }
+        BLOCK(0x8013424C, 2);
+        CALL(start_animation(self, turned_motions, a2), 0x80134254, 3);
+        if (kind & 1) {
+            JOIN(0x80134260, 6);
+            self->mirrored() = 1;
+            self->heading() = (self->heading() + 0x800) & angle_mask;
+        }
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Table<u32> variants{0x8010A054};
+    constexpr Int ok{v0};
+
+    ROUTINE(0x80134000, 19) {
+        frame.open();
+        self = a0;
+        parent = a1;
+        self->offset_z() = 0;
+        self->offset_y() = 0;
+        self->offset_x() = 0;
+        kind = self->kind_byte() & kind_bits;
+        self->mirrored() = 0;
+        if (u32(kind - first_kind) >= kind_count) goto finish;
+        BLOCK(0x8013404C, 8);
+        JUMP(variants[kind - first_kind])
+        WHEN(moved(0x8013406C)) {
+            RUN(0x8013406C, 0x80134134, model_variant());
+            BLOCK(0x80134148, 2);
+        }
+        WHEN(moved(0x80134150)) RUN(0x80134150, 0x80134260, turned_model_variant());
+        CASE(0x80134278, 5) {
+            self->offset_y() = 80;
+            CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
+            if (!ok) {
+                JOIN(0x80134294, 2);
+                self->main_state() = Life::released;
+                goto finish;
+            }
+            goto shared_placement;
+        }
+        CASE(0x801342EC, 8) {
+            take_sprite_resource(shared_resource);
+            CALL(attach_sprite(self, shared_sprites, 0), 0x8013430C, 15);
+            start_sprite_form();
+            copy_parent_place();
+            RUN(0x80134348, 0x80134378, finish_placement());
+            BLOCK(0x80134388, 17);
+            self->draw_type() = 17;
+            self->sprite_scale(2) = 0x1300;
+            self->sprite_scale(1) = 0x1300;
+            self->sprite_scale(0) = 0x1300;
+            self->draw_flags() |= 1;
+            self->extra_angle() = at<u16>(resident_sizes + 8 * (kind - 16) + 2);
+            goto finish;
+        }
+        CASE(0x801343CC, 6) {
+            take_sprite_resource(shared_resource);
+            a2 = 189;
+            a1 = shared_sprites;
+            goto sprite_call;
+        }
+        CASE(0x80134400, 7) {
+            take_sprite_resource(item_resource);
+            a1 = item_sprites;
+            a2 = 7;
+            goto sprite_call;
+        }
+        CASE(0x8013441C, 7) {
+            take_sprite_resource(item_resource);
+            a1 = item_sprites;
+            a2 = 2;
+        sprite_call:
+            BLOCK(0x801343E4, 2);
+            CALL(attach_sprite(self, word(a1), word(a2)), 0x801343EC, 5);
+            start_sprite_form();
+        shared_placement:
+            BLOCK(0x8013429C, 11);
+            copy_parent_place();
+            CALL(follow_path(self), 0x801342C8, 2);
+            CALL(read_path_angles(self), 0x801342D0, 5);
+            if (self->kind_byte() & turns_with_parent) goto turned;
+            JOIN(0x801342E4, 2);
+            self->parent_angle() = 0;
+            goto unturned;
+        }
+        CASE(0x80134438, 8) {
+            take_sprite_resource(item_resource);
+            CALL(attach_sprite(self, item_sprites, 6), 0x80134458, 15);
+            start_sprite_form();
+            copy_parent_place();
+            CALL(follow_path(self), 0x80134494, 2);
+            CALL(read_path_angles(self), 0x8013449C, 5);
+            if (self->kind_byte() & turns_with_parent) {
+            turned:
+                BLOCK(0x801344B0, 5);
+                take_ground_heading();
+                goto finish;
+            }
+            JOIN(0x801344C4, 1);
+            self->parent_angle() = 0;
+        unturned:
+            BLOCK(0x801344C8, 3);
+            self->angle() = 0;
+            self->heading() = 0;
+            self->pitch() = 0;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x801344D4, 8);
+        return frame.ret();
+    }
+}
+
+// ---- the hand-over ----
+
+Answer hand_over() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Attached> record{a2};
+    constexpr Table<u32> targets{0x8010A0B4};
+    constexpr Int kind_now{v0};
+    constexpr u8 carried_class = 46, pair_class = 3;
+
+    ROUTINE(0x801344F4, 8) {
+        frame.open();
+        record = a0;
+        kind_now = record->kind_byte() & kind_bits;
+        record->kind_byte() = kind_now;
+        if (kind_now == 0) goto finish;
+        BLOCK(0x80134514, 25);
+        {
+            const Ptr<Attached> parent{word(record->parent())};
+            record->state_word() = 0;
+            record->x() = parent->x() + record->offset_x();
+            record->y() = parent->y() + record->offset_y();
+            record->z() = parent->z() + record->offset_z();
+            record->angle() = 0;
+            record->zone() = parent->zone();
+        }
+        if (u32(kind_now - first_kind) >= kind_count) goto released;
+        BLOCK(0x80134578, 7);
+        JUMP(targets[kind_now - first_kind])
+        CASE(0x80134594, 14) {
+            record->kind() = carried_class;
+            record->category() = 2;
+            record->behaviour() = carried_class_behaviour;
+            record->kind_byte() = kind_now - first_kind;
+            record->spawn_flags() |= 0x80;
+        }
+        CASE(0x801345CC, 2) CALL(become_phased_object(record), 0x801345D4, 2);
+        CASE(0x801345DC, 6) {
+            record->kind_byte() = kind_now - 12;
+            CALL(become_entry_object(record, record->kind_variant()), 0x801345F4, 2);
+        }
+        CASE(0x801345FC, 3) CALL(become_flagged_object(record, record->kind_variant()), 0x80134608, 2);
+        CASE(0x80134610, 4) {
+            record->kind() = pair_class;
+            record->kind_byte() = 1;
+            goto pair;
+        }
+        CASE(0x80134620, 4) {
+            record->kind() = pair_class;
+            record->kind_byte() = 2;
+            goto pair;
+        }
+        CASE(0x80134630, 2) {
+            record->kind() = pair_class;
+            record->kind_byte() = 3;
+        pair:
+            BLOCK(0x80134638, 7);
+            record->category() = 5;
+            record->behaviour() = pair_class_behaviour;
+        }
+        CASE(0x80134654, 2) {
+        released:
+            record->main_state() = Life::released;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x8013465C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::attached
+
+BODY(stage_z, func_801347C0, attached::place_on_parent());
+BODY(stage_z, func_80134000, attached::set_up());
+BODY(stage_z, func_801344F4, attached::hand_over());

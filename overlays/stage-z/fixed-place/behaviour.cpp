@@ -1,0 +1,233 @@
+// The fixed-place object's life: set down by its variant and the area's progress, then each variant's steps, with
+// the second variant's wait and sequences written here.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-z/fixed-place/fixed_place.h"
+
+namespace stage_z::fixed_place {
+namespace {
+
+constexpr int model_parts = 15, active = 9, idle_motion = 2;
+constexpr Address part_table = 0x8013B3B4, freed_part_table = 0x8013B7A4;
+constexpr Address motion_data = 0x80140F7C, state_table = 0x800A3D18;
+constexpr Address first_sequence = 0x8013D8AC, second_sequence = 0x8013D8C4;
+constexpr u16 placed_heading = 3720;
+constexpr u8 freed_variant = 2, sequence_choice = 24;
+// Where each variant is set down, in 16.16.
+constexpr u32 low_x = 0x32890000, low_z = 0x40350000, raised_x = 0x31FC0000, raised_z = 0x40CB0000;
+constexpr u32 third_x = 0x2CFD0000, third_z = 0x484F0000, ground_y = 0xD0300000;
+// The first variant's step that the set-up starts it at; a signalled area starts it at 9, the value of `active`.
+constexpr u8 first_variant_start = 5;
+
+/// (actor): the step routines of the first and the third variant.
+constexpr Routine first_variant_step{0x80119E24}, third_variant_step{0x8011A03C};
+
+enum Wait : u8 { waiting, playing };
+
+/// (actor): one step of the object.
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FixedPlace> self{s0};
+    constexpr Int life{a0}, freed{v0}, tables{s1}, refused{v0}, draw{v1}, variant{v1}, step{s1}, sub_step{v1}, nine{a0};
+
+    ROUTINE(0x8011A260, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        JOIN(0x8011A284, 2);
+        if (s32(life) >= 2) goto later_states;
+        JOIN(0x8011A28C, 2);
+        if (life == Life::set_up) goto set_up;
+        JOIN(0x8011A294, 2);
+        goto out;
+    later_states:
+        BLOCK(0x8011A29C, 3);
+        if (life == Life::ending) goto out;
+        JOIN(0x8011A2A8, 2);
+        if (life == Life::released) goto release;
+        JOIN(0x8011A2B0, 2);
+        goto out;
+
+    set_up:
+        BLOCK(0x8011A2B8, 8);
+        freed = stage_objects::area_is_freed();
+        if (freed == 0) {
+            JOIN(0x8011A2D8, 3);
+            a3 = part_table;
+        } else {
+            BLOCK(0x8011A2E4, 3);
+            a3 = freed_part_table;
+            self->variant() = freed_variant;
+        }
+        BLOCK(0x8011A2F0, 6);
+        tables = resource_ptr_table.address;
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
+        if (refused) goto out;
+        JOIN(0x8011A310, 7);
+        self->resource() = resource_ptr_table[14];
+        CALL(resident_object_set_state_table(self, motion_data, state_table), 0x8011A32C, 26);
+        self->reach() = 120;
+        self->width() = 240;
+        self->top() = 144;
+        self->draw_type() = 0;
+        self->height() = 340;
+        draw = self->draw_type();
+        self->heading() = 0;
+        self->heading() = placed_heading;
+        {
+            const u8 kind = self->variant();
+            nine = active;
+            self->flags() = active;
+            self->event() = 0;
+            self->contact() = 0;
+            self->roll() = 0;
+            self->pitch() = 0;
+            self->draw_type() = (draw & 0xC0) | 0x80;
+            variant = kind;
+        }
+        if (variant == 1) goto third_place;
+        RUN(0x8011A394, 0x8011A3B4, section::pass_short_tree_of_three(variant));
+        SELECT(variant)
+        WHEN(0) {
+            BLOCK(0x8011A3BC, 4);
+            if (boundary_task != 0) goto raised_place;
+            JOIN(0x8011A3CC, 10);
+            self->fine_x() = low_x;
+            self->fine_z() = low_z;
+            self->fine_y() = ground_y;
+            goto placed;
+        raised_place:
+            BLOCK(0x8011A3F4, 2);
+            self->fine_x() = raised_x;
+            JOIN(0x8011A3FC, 2);
+            self->fine_z() = raised_z;
+            JOIN(0x8011A404, 3);
+            // The first variant starts at the step that its signal calls for.
+            if ((area_signal & 0xF) == 0) goto start_plain;
+            goto start_signalled;
+        }
+        WHEN(2) {
+            BLOCK(0x8011A42C, 3);
+            self->fine_x() = raised_x;
+            self->fine_z() = raised_z;
+            goto on_the_ground;
+        }
+        goto placed;
+    third_place:
+        BLOCK(0x8011A410, 7);
+        self->fine_x() = third_x;
+        self->fine_y() = ground_y;
+        self->fine_z() = third_z;
+        goto placed;
+    on_the_ground:
+        BLOCK(0x8011A438, 1);
+        self->fine_y() = ground_y;
+        goto placed;
+    start_signalled:
+        BLOCK(0x8011A43C, 2);
+        self->step_index() = nine;
+        goto on_the_ground;
+    start_plain:
+        BLOCK(0x8011A444, 1);
+        self->step_index() = first_variant_start;
+        goto on_the_ground;
+    placed:
+        BLOCK(0x8011A448, 1);
+        JOIN(0x8011A44C, 4);
+        self->idle_animation() = idle_motion;
+        CALL(set_actor_motion(self, idle_motion, 0), 0x8011A45C, 5);
+        ++self->main_state();
+        goto out;
+
+    running:
+        BLOCK(0x8011A470, 4);
+        variant = self->variant();
+        if (variant == 1) goto second_variant;
+        RUN(0x8011A480, 0x8011A4A0, section::pass_short_tree_of_three(variant));
+        SELECT(variant)
+        WHEN(0) {
+            BLOCK(0x8011A4A8, 2);
+            CALL(first_variant_step(self), 0x8011A4B0, 2);
+            goto tail;
+        }
+        WHEN(2) {
+            BLOCK(0x8011A5AC, 2);
+            CALL(third_variant_step(self), 0x8011A5B4);
+        }
+        goto tail;
+
+    second_variant:
+        BLOCK(0x8011A4B8, 4);
+        step = self->step_index();
+        if (step == waiting) goto wait_for_trigger;
+        JOIN(0x8011A4C8, 2);
+        if (step == playing) goto play;
+        JOIN(0x8011A4D0, 2);
+        goto resident_pair;
+    wait_for_trigger:
+        BLOCK(0x8011A4D8, 2);
+        CALL(test_visibility(self), 0x8011A4E0, 2);
+        if (v0 == 0) goto tail;
+        JOIN(0x8011A4E8, 4);
+        if (self->event() != triggered) goto resident_pair;
+        JOIN(0x8011A4F8, 2);
+        CALL(begin_scripted_scene(1, 1), 0x8011A500, 4);
+        CALL(start_actor_script(self, first_sequence), 0x8011A510, 7);
+        self->script_status() = ScriptStatus::playing;
+        self->event_step() = 0;
+        ++self->step_index();
+        goto resident_pair;
+    play:
+        BLOCK(0x8011A52C, 2);
+        self->request() = step;
+        CALL(submit_actor(self), 0x8011A534, 4);
+        if (self->script_status() != ScriptStatus::finished) goto resident_pair;
+        JOIN(0x8011A544, 4);
+        sub_step = s8(self->event_step());
+        if (sub_step == 0) goto second_sequence_start;
+        JOIN(0x8011A554, 2);
+        if (sub_step == 1) goto back_to_waiting;
+        JOIN(0x8011A55C, 2);
+        goto resident_pair;
+    second_sequence_start:
+        BLOCK(0x8011A564, 5);
+        self->script_choice() = sequence_choice;
+        CALL(start_actor_script(self, second_sequence), 0x8011A578, 6);
+        {
+            const u8 next = self->event_step() + 1;
+            self->script_status() = ScriptStatus::playing;
+            self->event_step() = next;
+        }
+        goto resident_pair;
+    back_to_waiting:
+        BLOCK(0x8011A590, 1);
+        self->step_index() = waiting;
+    resident_pair:
+        JOIN(0x8011A594, 2);
+        CALL(run_script(self), 0x8011A59C, 2);
+        CALL(animate_actor(self), 0x8011A5A4, 2);
+        goto tail;
+
+    tail:
+        BLOCK(0x8011A5B4, 4);
+        if (self->request() != 0) {
+            JOIN(0x8011A5C4, 2);
+            CALL(update_jointed_model(self), 0x8011A5CC);
+        }
+        BLOCK(0x8011A5CC, 2);
+        self->event() = 0;
+        goto out;
+    release:
+        BLOCK(0x8011A5D4, 2);
+        CALL(release_actor(self), 0x8011A5DC);
+    out:
+        BLOCK(0x8011A5DC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::fixed_place
+
+BODY(stage_z, func_8011A260, stage_z::fixed_place::behave());

@@ -1,0 +1,285 @@
+// The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
+// fourth step on a timer that rumbles, shakes the view's focus and sets off effects at fixed times.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/fixed-place/fixed_place.h"
+
+namespace stage_z::fixed_place {
+namespace {
+
+constexpr Table<Address> event_cases{0x8010997C};
+constexpr u32 event_steps = 9;
+constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, branch_off = 0x8013DFA8, counted = 0x8013DE00,
+                  closing = 0x8013DE28, released = 0x8013DEA0;
+constexpr Cell<u8> event_branch_byte{0x800BF9C4};  // its high four bits pick the branch of the third step
+constexpr u8 scene_stage_reached = 21;
+constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
+constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
+constexpr int count_to = 4, countdown = 60, main_actor_motion = 226, partner_motion = 14, own_motion = 34;
+constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, quake_effect = 1544, quakes = 3;
+constexpr s16 timer_end = 3000;
+
+/// Spawns a child of `kind` with the object as its parent.
+constexpr Routine spawn_child{0x80130A2C};
+/// (record or 0, effect id): starts an effect.
+constexpr Routine spawn_effect{0x80130AA0};
+
+/// (actor): one event step, then the timer.
+Answer work() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<FixedPlace> self{s1};
+    constexpr Ref<Camera> view{s3};
+    constexpr Int step{v1}, word{v1}, status{s0}, count{v0}, level{v0}, sub_step{v1}, t{v1}, mask{s2}, half{s0},
+        quake{s0};
+
+    ROUTINE(0x801198B8, 12) {
+        frame.open();
+        self = a0;
+        step = self->event_step();
+        if (u32(step) >= event_steps) goto timer;
+        JOIN(0x801198E8, 7);
+        JUMP(event_cases[step])
+        CASE(0x80119904, 4) {
+            CALL(start_actor_script(self, opening), 0x80119914, 4);
+            self->script_status() = ScriptStatus::playing;
+            step = self->event_step();
+            goto advance_read;
+        }
+        CASE(0x80119924, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto timer;
+            JOIN(0x80119934, 8);
+            area_signal = area_signal | 0x10;
+            step = self->event_step();
+            goto advance_read;
+        }
+        CASE(0x80119954, 7) {
+            word = area_signal;
+            if ((word & 0x80) == 0) goto timer;
+            JOIN(0x80119970, 4);
+            area_signal = word & 0xFFFFFF0F;
+            if (word & 0xF) {
+                JOIN(0x80119980, 3);
+                area_signal = (word & 0xFFFFFF0F) | 0x10;
+                goto timer;
+            }
+            BLOCK(0x8011998C, 6);
+            if ((event_branch_byte >> 4) != 3) goto branch_off_sequence;
+            JOIN(0x801199A4, 3);
+            CALL(start_actor_script(self, branch_on), 0x801199B0, 4);
+            self->script_status() = ScriptStatus::playing;
+            step = self->event_step();
+            goto advance_read;
+        branch_off_sequence:
+            BLOCK(0x801199C0, 3);
+            CALL(start_actor_script(self, branch_off), 0x801199CC, 6);
+            self->script_status() = ScriptStatus::playing;
+            self->event_step() = 2;
+            self->step_index() = 1;
+            goto timer;
+        }
+        CASE(0x801199E4, 4) {
+            status = self->script_status();
+            if (status != ScriptStatus::finished) goto timer;
+            JOIN(0x801199F4, 2);
+            self->step_count() = 0;
+            CALL(resident_800725D4(s32(self) + 0x60), 0x801199FC, 3);
+            self->level() = status;
+            goto advance;
+        }
+        CASE(0x80119A08, 9) {
+            count = u16(self->step_count() + 1);
+            self->step_count() = count;
+            if (s16(count) < count_to) goto timer;
+            JOIN(0x80119A2C, 5);
+            self->level() = unset_level;
+            CALL(start_actor_script(self, counted), 0x80119A40, 4);
+            self->script_status() = ScriptStatus::playing;
+            step = self->event_step();
+            goto advance_read;
+        }
+        CASE(0x80119A50, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto timer;
+            JOIN(0x80119A60, 4);
+            self->level() = full_level;
+            self->step_count() = countdown;
+        advance:
+            JOIN(0x80119A70, 1);
+            step = self->event_step();
+        advance_read:
+            JOIN(0x80119A74, 2);
+            self->event_step() = step + 1;
+            goto timer;
+        }
+        CASE(0x80119A7C, 4) {
+            count = s16(self->step_count());
+            if (count == 0) goto counted_down;
+            JOIN(0x80119A8C, 2);
+            if (count != countdown) goto count_down;
+            JOIN(0x80119A94, 4);
+            CALL(resident_800440E4(s32(main_actor), main_actor_motion, 0), 0x80119AA4, 5);
+            CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
+            CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
+            scene_stage = scene_stage_reached;
+        count_down:
+            JOIN(0x80119AD4, 5);
+            --self->step_count();
+            goto timer;
+        counted_down:
+            BLOCK(0x80119AE8, 6);
+            if ((run_pass_count & 0xF) == 0) {
+                JOIN(0x80119B00, 2);
+                CALL(resident_rand(), 0x80119B08, 4);
+                CALL(spawn_child(self, (v0 & 1) + spawn_kinds), 0x80119B18);
+            }
+            BLOCK(0x80119B18, 9);
+            level = u16(self->level() - level_drop);
+            self->level() = level;
+            if (s16(level) >= lowest_level) goto timer;
+            JOIN(0x80119B3C, 5);
+            self->level() = closed_level;
+            CALL(start_actor_script(self, closing), 0x80119B50, 7);
+            self->script_status() = ScriptStatus::playing;
+            self->spawn_step() = 0;
+            ++self->event_step();
+            goto timer;
+        }
+        CASE(0x80119B6C, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto spawning;
+            JOIN(0x80119B7C, 4);
+            sub_step = s8(self->spawn_step());
+            if (sub_step == 1) goto wait_for_child;
+            RUN(0x80119B8C, 0x80119BAC, section::pass_short_tree_of_three(sub_step));
+            SELECT(sub_step)
+            WHEN(0) {
+                BLOCK(0x80119BB4, 2);
+                CALL(spawn_child(self, 0), 0x80119BBC, 5);
+                self->awaited_child() = v0;
+                ++self->spawn_step();
+                goto timer;
+            }
+            WHEN(2) {
+                BLOCK(0x80119C18, 2);
+                self->step_index() = 5;
+                goto timer;
+            }
+            else goto timer;
+        wait_for_child:
+            BLOCK(0x80119BD0, 4);
+            if (self->awaited_child() == 0) goto child_gone;
+            JOIN(0x80119BE0, 4);
+            if (self->awaited_child()->state() == 0) goto timer;
+        child_gone:
+            BLOCK(0x80119BF0, 4);
+            self->awaited_child() = 0;
+            CALL(start_actor_script(self, released), 0x80119C00, 6);
+            self->script_status() = ScriptStatus::playing;
+            ++self->spawn_step();
+            goto timer;
+        spawning:
+            BLOCK(0x80119C20, 4);
+            if (scene_stage != scene_stage_reached) goto timer;
+            JOIN(0x80119C30, 5);
+            if ((run_pass_count & 0xF) == 0) {
+                JOIN(0x80119C44, 2);
+                CALL(spawn_child(self, 2), 0x80119C4C);
+            }
+            BLOCK(0x80119C4C, 4);
+            count = s16(self->step_count());
+            if (count != 0) {
+                JOIN(0x80119C5C, 2);
+                self->step_count() = count - 1;
+                goto timer;
+            }
+            BLOCK(0x80119C64, 2);
+            CALL(resident_rand(), 0x80119C6C, 6);
+            self->step_count() = (v0 & spawn_spread) + slowest_spawns;
+            CALL(spawn_child(self, 1), 0x80119C84);
+        }
+        END_JUMP
+
+    timer:
+        BLOCK(0x80119C84, 5);
+        if (self->event_step() < 4) goto out;
+        JOIN(0x80119C98, 6);
+        view = camera;
+        t = u16(self->event_timer());
+        if (u32(t - 890) > 1100 - 890) goto copy_window;
+        JOIN(0x80119CB0, 4);
+        if (s16(t) <= 950) goto low_rumble;
+        JOIN(0x80119CC0, 4);
+        if (s16(t) <= 1000) goto middle_rumble;
+        JOIN(0x80119CD0, 3);
+        a1 = 0;
+        a2 = 160;
+        a3 = 6;
+        goto rumble;
+    middle_rumble:
+        BLOCK(0x80119CDC, 3);
+        a1 = 0;
+        a2 = 240;
+        a3 = 4;
+        goto rumble;
+    low_rumble:
+        BLOCK(0x80119CE8, 4);
+        a1 = 1;
+        a2 = 129;
+        a3 = 3;
+    rumble:
+        JOIN(0x80119CF8, 2);
+        CALL(resident_800521F4(0, a1, a2, a3), 0x80119D00);
+    copy_window:
+        BLOCK(0x80119D00, 6);
+        t = u16(self->event_timer());
+        if (u32(t - 900) > 1000 - 900) goto quake_window;
+        JOIN(0x80119D18, 13);
+        view->focus()->x() = self->focus_x();
+        view->focus()->y() = self->focus_y();
+        view->focus()->z() = self->focus_z();
+        t = self->event_timer();
+        // At 1000 the focus is held where it is, unshaken.
+        if (t == 1000) goto quake_window;
+        JOIN(0x80119D4C, 2);
+        mask = 127;
+        if (t < 931) {
+            JOIN(0x80119D54, 1);
+            mask = 63;
+        }
+        BLOCK(0x80119D58, 2);
+        half = u32(mask) >> 1;
+        CALL(resident_rand(), 0x80119D60, 6);
+        view->focus()->x() += s16(half - (v0 & mask));
+        CALL(resident_rand(), 0x80119D78, 6);
+        view->focus()->y() += s16(half - (v0 & mask));
+        CALL(resident_rand(), 0x80119D90, 5);
+        view->focus()->z() += s16(half - (v0 & mask));
+    quake_window:
+        JOIN(0x80119DA4, 1);
+        t = self->event_timer();
+        JOIN(0x80119DA8, 3);
+        if (t != 870) {
+            JOIN(0x80119DB4, 2);
+            if (t != 875) goto count_up;
+        }
+        BLOCK(0x80119DBC, 5);
+        CALL(resident_800521F4(0, 1, 128, 5), 0x80119DD0, 2);
+        quake = 0;
+        do {
+            JOIN(0x80119DD8, 2);
+            CALL(spawn_effect(0, quake_effect), 0x80119DE0, 4);
+            ++quake;
+        } while (quake < quakes);
+    count_up:
+        BLOCK(0x80119DF0, 5);
+        t = self->event_timer();
+        if (t >= timer_end) goto out;
+        JOIN(0x80119E04, 1);
+        self->event_timer() = t + 1;
+    out:
+        JOIN(0x80119E08, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::fixed_place
+
+BODY(stage_z, func_801198B8, stage_z::fixed_place::work());

@@ -1,0 +1,26 @@
+// The fixed-place object: set down at one of a few spots by its variant and the area's progress, it plays the
+// sequences of its variant's steps; the first variant's worker also spawns children and shakes the view on a timer.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_z::fixed_place {
+
+struct FixedPlace : Actor {
+    FIELD(u8, request, 0x01)     // nonzero: the model is updated after the step
+    FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
+    FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step
+    FIELD(u8, spawn_step, 0x07)  // the worker's spawning and waiting
+    FIELD(Ptr<Actor>, awaited_child, 0x14)
+    FIELD(u16, step_count, 0x40)  // counted up or down by the worker's steps
+    FIELD(s16, event_timer, 0x42)
+    FIELD(u16, focus_x, 0x4E)  // the view's focus while it shakes
+    FIELD(u16, focus_y, 0x50)
+    FIELD(u16, focus_z, 0x52)
+    FIELD(u16, level, 0x60)
+};
+
+/// The trigger code that starts a wait step's sequence.
+constexpr u8 triggered = 3;
+
+}  // namespace stage_z::fixed_place

@@ -1,0 +1,259 @@
+// The fixed-place object's step routines of its first and third variants: waits on visibility, the trigger and the
+// scene gate, and sequences picked by the area's progress.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/fixed-place/fixed_place.h"
+
+namespace stage_z::fixed_place {
+namespace {
+
+constexpr Table<Address> first_variant_cases{0x801099A4};
+constexpr u32 first_variant_steps = 11;
+constexpr Address gated_sequence = 0x8013D90C, unsignalled_sequence = 0x8013DFA8, follow_up = 0x8013D8C4,
+                  triggered_sequence = 0x8013D8AC;
+constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, answer_sequence = 0x8013E028,
+                  silent_answer = 0x8013E038, signalled_repeat = 0x8013E0B0, full_close = 0x8013E130,
+                  short_close = 0x8013E1B0;
+constexpr u8 task_done = 255, finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
+constexpr u8 signalled_step = 10, worker_step = 5;
+constexpr Cell<u8> answer_byte{0x800BF92B};   // 255, 0 or another value picks the third variant's answer
+constexpr Cell<u8> closing_bits{0x800BFA4D};  // all three low bits set: the full closing sequence
+
+/// (actor): the first variant's worker.
+constexpr Routine work{0x801198B8};
+
+/// (actor): one step of the first variant.
+Answer first_variant() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FixedPlace> self{s0};
+    constexpr Int step{v1}, sub_step{v1}, choice{v0}, next{v0};
+
+    ROUTINE(0x80119E24, 9) {
+        frame.open();
+        self = a0;
+        step = self->step_index();
+        if (u32(step) >= first_variant_steps) goto tail;
+        JOIN(0x80119E48, 7);
+        JUMP(first_variant_cases[step])
+        CASE(0x80119E64, 2) {
+            // Whether it is in sight does not matter here: only the scene gate does.
+            CALL(test_visibility(self), 0x80119E6C, 5);
+            if (object_gate_byte != 0) goto tail;
+            JOIN(0x80119E80, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80119E88, 4);
+            CALL(start_actor_script(self, gated_sequence), 0x80119E98, 7);
+            {
+                const u8 index = self->step_index();
+                self->script_status() = ScriptStatus::playing;
+                self->event_step() = 0;
+                self->step_index() = index + 1;
+            }
+            goto tail;
+        }
+        CASE(0x80119EB4, 4) {
+            self->request() = 1;
+            CALL(submit_actor(self), 0x80119EC4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto tail;
+            JOIN(0x80119ED4, 4);
+            sub_step = s8(self->event_step());
+            if (sub_step == 1) {
+                BLOCK(0x80119F0C, 5);
+                choice = open_choice;
+                if (boundary_task == task_done) {
+                    JOIN(0x80119F20, 3);
+                    choice = finished_choice;
+                }
+                BLOCK(0x80119F2C, 4);
+                self->script_choice() = choice;
+                a1 = follow_up;
+                goto start_sequence;
+            }
+            RUN(0x80119EE4, 0x80119F04, section::pass_short_tree_of_three(sub_step));
+            SELECT(sub_step)
+            WHEN(0) {
+                BLOCK(0x80119F3C, 5);
+                next = signalled_step;
+                if ((area_signal & 0xF) == 0) goto unsignalled;
+                JOIN(0x80119F50, 1);
+                self->event_step() = 0;
+                goto set_step;
+            }
+            WHEN(2) {
+                next = worker_step;
+                goto set_step;
+            }
+            else goto tail;
+        unsignalled:
+            BLOCK(0x80119F54, 4);
+            a1 = unsignalled_sequence;
+        start_sequence:
+            JOIN(0x80119F64, 2);
+            CALL(start_actor_script(self, a1), 0x80119F6C, 4);
+            self->event_step() = 2;
+            self->script_status() = ScriptStatus::playing;
+            goto tail;
+        set_step:
+            BLOCK(0x80119F7C, 2);
+            self->step_index() = next;
+            goto tail;
+        }
+        CASE(0x80119F84, 2) {
+            CALL(test_visibility(self), 0x80119F8C, 2);
+            if (v0 == 0) goto out;
+            JOIN(0x80119F94, 4);
+            if (self->event() != triggered) goto tail;
+            JOIN(0x80119FA4, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80119FAC, 4);
+            CALL(start_actor_script(self, triggered_sequence), 0x80119FBC, 6);
+            self->script_status() = ScriptStatus::playing;
+            self->event_step() = 1;
+            self->step_index() = 1;
+            goto tail;
+        }
+        CASE(0x80119FD4, 5) {
+            if (object_gate_byte != 0) goto tail;
+            JOIN(0x80119FE8, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80119FF0, 5);
+            ++self->step_index();
+            goto tail;
+        }
+        CASE(0x8011A004, 4) {
+            self->request() = 1;
+            CALL(submit_actor(self), 0x8011A014, 2);
+            CALL(work(self), 0x8011A01C);
+        }
+        END_JUMP
+    tail:
+        BLOCK(0x8011A01C, 2);
+        CALL(run_script(self), 0x8011A024, 2);
+        CALL(animate_actor(self), 0x8011A02C);
+    out:
+        BLOCK(0x8011A02C, 4);
+        return frame.ret();
+    }
+}
+
+enum ThirdStep : u8 { waiting, playing };
+
+/// (actor): one step of the third variant.
+Answer third_variant() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<FixedPlace> self{s0};
+    constexpr Int step{s1}, word{v1}, sub_step{v1}, answer{v1};
+
+    ROUTINE(0x8011A03C, 9) {
+        frame.open();
+        self = a0;
+        step = self->step_index();
+        if (step == waiting) goto wait_for_trigger;
+        JOIN(0x8011A060, 2);
+        a0 = self;
+        if (step == playing) goto play;
+        JOIN(0x8011A068, 2);
+        goto tail;
+
+    wait_for_trigger:
+        BLOCK(0x8011A070, 2);
+        CALL(test_visibility(self), 0x8011A078, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x8011A080, 4);
+        if (self->event() != triggered) goto tail;
+        JOIN(0x8011A090, 2);
+        CALL(begin_scripted_scene(1, 3), 0x8011A098, 7);
+        word = area_signal;
+        if ((word & 7) != 0) {
+            JOIN(0x8011A0B4, 7);
+            area_signal = word & 0x7FFFFFFF;
+            CALL(start_actor_script(self, signalled_opening), 0x8011A0D0, 3);
+            self->event_step() = 2;
+        } else {
+            BLOCK(0x8011A0DC, 4);
+            CALL(start_actor_script(self, plain_opening), 0x8011A0EC, 1);
+            self->event_step() = 0;
+        }
+        BLOCK(0x8011A0F0, 6);
+        {
+            const u8 index = self->step_index();
+            self->script_status() = ScriptStatus::playing;
+            self->step_index() = index + 1;
+        }
+        goto tail;
+
+    play:
+        BLOCK(0x8011A108, 2);
+        self->request() = step;
+        CALL(submit_actor(self), 0x8011A110, 2);
+        CALL(run_script(self), 0x8011A118, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        JOIN(0x8011A128, 4);
+        sub_step = s8(self->event_step());
+        if (sub_step == 1) {
+            BLOCK(0x8011A1B8, 2);
+            self->step_index() = waiting;
+            goto tail;
+        }
+        RUN(0x8011A138, 0x8011A158, section::pass_short_tree_of_three(sub_step));
+        SELECT(sub_step)
+        WHEN(0) {
+            BLOCK(0x8011A160, 4);
+            answer = answer_byte;
+            if (answer == 255) {
+                JOIN(0x8011A170, 5);
+                self->script_choice() = done_choice;
+                CALL(start_actor_script(self, answer_sequence), 0x8011A184, 2);
+                goto answered;
+            }
+            BLOCK(0x8011A18C, 2);
+            if (answer == 0) {
+                JOIN(0x8011A194, 4);
+                a1 = silent_answer;
+            } else {
+                BLOCK(0x8011A1A4, 5);
+                self->script_choice() = other_choice;
+                a1 = answer_sequence;
+            }
+            goto start_sequence;
+        }
+        WHEN(2) {
+            BLOCK(0x8011A1C0, 6);
+            word = area_signal;
+            if ((word & 7) != 0) {
+                JOIN(0x8011A1D8, 7);
+                area_signal = word | 0x10;
+                scene_signal = 0;
+                CALL(start_actor_script(self, signalled_repeat), 0x8011A1F4, 2);
+                goto playing_again;
+            }
+            BLOCK(0x8011A1FC, 6);
+            if ((closing_bits & 7) == 7) {
+                JOIN(0x8011A214, 3);
+                a1 = full_close;
+                goto start_sequence;
+            }
+            BLOCK(0x8011A220, 3);
+            a1 = short_close;
+        }
+        else goto tail;
+    start_sequence:
+        JOIN(0x8011A22C, 2);
+        CALL(start_actor_script(self, a1), 0x8011A234);
+    answered:
+        BLOCK(0x8011A234, 2);
+        self->event_step() = 1;
+        JOIN(0x8011A23C, 1);
+    playing_again:
+        JOIN(0x8011A240, 1);
+        self->script_status() = ScriptStatus::playing;
+    tail:
+        JOIN(0x8011A244, 2);
+        CALL(animate_actor(self), 0x8011A24C);
+    out:
+        BLOCK(0x8011A24C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::fixed_place
+
+BODY(stage_z, func_80119E24, stage_z::fixed_place::first_variant());
+BODY(stage_z, func_8011A03C, stage_z::fixed_place::third_variant());

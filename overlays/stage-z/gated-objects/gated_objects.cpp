@@ -1,0 +1,164 @@
+// Objects that wait until their model can be attached and are then updated every frame: one that only marks itself
+// and the part it links to, and one that may drop in from above once the saved flags release it.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z::gated_objects {
+namespace {
+
+constexpr int model_bank = 12;
+
+struct GatedObject : Actor {
+    FIELD(u8, object_number, 0x03)  // the bit of drop_releases that starts its drop
+    FIELD(s16, drop_speed, 0x4A)
+    FIELD(u8, drop_mode, 0x5E)
+    FIELD(s16, rest_y, 0x60)
+    FIELD(s16, start_y, 0x62)
+};
+
+constexpr Ref<GatedObject> self{s0};
+constexpr Int life{v1}, refused{v0};
+
+/// Marks itself and its first part once the model is attached.
+Answer run_marked() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr u8 marked = 0x04, part_mode = 16;
+
+    ROUTINE(0x801337BC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x801337DC, 0x80133808, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80133810, 3);
+            CALL(attach_model(self, model_bank, 0), 0x8013381C, 2);
+            if (refused) goto finish;
+            JOIN(0x80133824, 10);
+            self->draw_flags() |= marked;
+            ++self->main_state();
+            self->part(0)->draw_mode() = part_mode;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x8013384C, 3);
+            self->visible() = 1;
+            CALL(update_actor_matrix(self), 0x80133858, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80133860, 2);
+            CALL(release_actor(self), 0x80133868);
+        }
+    finish:
+        BLOCK(0x80133868, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the drop ----
+
+/// Bit of area_screen_flags that has the objects drop in, and the byte whose bits release them one by one.
+constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
+constexpr Cell<u8> drop_releases{0x800BF9C9};
+constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_model = 7;
+enum DropMode : u8 { placed, dropping };
+enum DropPhase : u8 { waiting, moving };
+
+/// Placed at rest, or raised to wait above it; the test runs in the caller's block.
+Answer prepare_drop() {
+    constexpr Int rest{v1};
+
+    SECTION(0x801336A0) {
+        if (!(area_screen_flags & drops_in)) {
+            BLOCK(0x801336A0, 2);
+            self->drop_mode() = placed;
+            return done();
+        }
+        BLOCK(0x801336A8, 8);
+        rest = u16(self->y());
+        self->drop_mode() = dropping;
+        self->rest_y() = rest;
+        self->y() = rest - drop_height;
+        self->start_y() = rest - drop_height;
+        return done();
+    }
+}
+
+/// Waits for its bit, then falls until it passes its place, where it stops and tells the others.
+Answer drop() {
+    constexpr Int phase{v1};
+
+    SECTION(0x801336C8) {
+        BLOCK(0x801336C8, 4);
+        self->visible() = 1;
+        if (self->drop_mode() != dropping) return done();
+        JOIN(0x801336D8, 2);
+        phase = self->state();
+        if (phase == moving) goto move;
+        JOIN(0x801336E0, 4);
+        if (phase >= 2) return done();
+        JOIN(0x801336F0, 2);
+        if (phase != waiting) {
+            JOIN(0x801336F8, 2);
+            return done();
+        }
+        BLOCK(0x80133700, 7);
+        if ((drop_releases >> (self->object_number() & 31)) & 1) {
+            JOIN(0x8013371C, 3);
+            self->state() = moving;
+            self->drop_speed() = drop_speed;
+        } else {
+            BLOCK(0x80133728, 2);
+            self->visible() = 0;
+        }
+        return done();
+    move:
+        BLOCK(0x80133730, 12);
+        self->fine_y() += self->drop_speed() << 8;
+        if (self->rest_y() < self->y()) {
+            JOIN(0x80133760, 12);
+            self->y() = self->rest_y();
+            ++self->state();
+            drop_releases |= arrived_bit;
+            return leave_to_callee(play_sound(arrival_sound, 0, 0), 0x80133790);
+        }
+        return done();
+    }
+}
+
+Answer run_dropping() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8013360C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        RUN(0x80133630, 0x8013365C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80133664, 3);
+            CALL(attach_model(self, model_bank, drop_model), 0x80133670, 2);
+            if (refused) goto finish;
+            JOIN(0x80133678, 10);
+            ++self->main_state();
+            RUN(0x801336A0, 0x801336A8, prepare_drop());
+        }
+        WHEN(Life::running) {
+            RUN(0x801336C8, 0x80133760, drop());
+            BLOCK(0x80133790, 2);
+            CALL(update_actor_matrix(self), 0x80133798, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801337A0, 2);
+            CALL(release_actor(self), 0x801337A8);
+        }
+    finish:
+        BLOCK(0x801337A8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::gated_objects
+
+BODY(stage_z, func_801337BC, gated_objects::run_marked());
+BODY(stage_z, func_8013360C, gated_objects::run_dropping());

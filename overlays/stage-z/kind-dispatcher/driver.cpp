@@ -1,0 +1,147 @@
+// The driver of the nine-kind class: its set-up and per-frame steps, picked by kind through tables in the overlay's
+// data, and the release of a record.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+constexpr Table<u32> set_ups{0x80109F90}, frame_steps{0x80109FB8};
+constexpr Ref<KindObject> self{s0};
+
+/// A part links to a parent that goes when it goes.
+constexpr u8 part_of_parent_kind = 7;
+
+/// The model and the variant follow the saved stage and the task.
+Answer pick_model() {
+    SECTION(0x801324F8) {
+        BLOCK(0x801324F8, 7);
+        if (model_stage < late_stage) goto early;
+        BLOCK(0x80132514, 4);
+        if (model_task == task_done) goto early;
+        BLOCK(0x80132524, 1);
+        BLOCK(0x8013253C, 2);
+        CALL(attach_model(self, model_bank, late_model), 0x80132544, 2);
+        self->kind_variant() = 1;
+        goto picked;
+    early:
+        BLOCK(0x80132528, 3);
+        CALL(attach_model(self, model_bank, early_model), 0x80132534, 2);
+        self->kind_variant() = 0;
+    picked:
+        BLOCK(0x8013254C, 7);
+        mark_model_picked(self);
+        return done();
+    }
+}
+
+Answer take_random_pose() {
+    constexpr Int random{v0};
+
+    SECTION(0x80132570) {
+        BLOCK(0x80132570, 4);
+        self->resource() = pose_resource;
+        CALL(resident_rand(), 0x80132580, 6);
+        CALL(attach_sprite(self, pose_sprites, first_pose_sprite + (random & 3)), 0x80132598, 8);
+        clear_for_pose(self);
+        CALL(resident_rand(), 0x801325B8, 9);
+        take_pose(self, random);
+        return done();
+    }
+}
+
+Answer set_up() {
+    constexpr Int kind{v1};
+
+    SECTION(0x8013246C) {
+        BLOCK(0x8013246C, 5);
+        kind = self->object_kind();
+        self->main_state() = Life::running;
+        if (word(kind) >= kind_count) return done();
+        BLOCK(0x80132480, 8);
+        JUMP_OUT(set_ups[kind])
+        CASE(0x801324A0, 2) CALL(routine::set_up_three_parts(self), 0x801324A8, 2);
+        CASE(0x801324B0, 2) CALL(routine::set_up_random_parts(self), 0x801324B8, 2);
+        CASE(0x801324C0, 3) CALL(routine::set_up_parts_from(self, 0), 0x801324CC, 2);
+        CASE(0x801324D4, 2) CALL(routine::set_up_listed_parts(self), 0x801324DC, 2);
+        CASE(0x801324E4, 3) CALL(routine::set_up_parts_from(self, 3), 0x801324F0, 2);
+        WHEN(moved(0x801324F8)) RUN(0x801324F8, 0x8013254C, pick_model());
+        CASE(0x80132568, 2) self->parent() = nullptr;
+        WHEN(moved(0x80132570)) RUN(0x80132570, 0x801325B8, take_random_pose());
+        END_JUMP
+        return done();
+    }
+}
+
+Answer run_frame_step() {
+    constexpr Int kind{v1};
+
+    SECTION(0x801325DC) {
+        BLOCK(0x801325DC, 5);
+        kind = self->object_kind();
+        if (word(kind) >= kind_count) return done();
+        BLOCK(0x801325F0, 7);
+        JUMP(frame_steps[kind])
+        CASE(0x8013260C, 6) {
+            if (in_room == 0) return done();
+            BLOCK(0x80132624, 4);
+            if (room_number != 3) return done();
+            BLOCK(0x80132634, 2);
+            CALL(update_actor_matrix(self), 0x8013263C, 3);
+            self->visible() = 1;
+        }
+        CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
+        CASE(0x80132658, 2) CALL(routine::rise_jointed(self), 0x80132660, 2);
+        CASE(0x80132668, 2) CALL(routine::lead_main_actor(self), 0x80132670, 2);
+        CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
+        CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);
+        CASE(0x80132698, 2) CALL(routine::trigger_on_main_actor(self), 0x801326A0, 2);
+        CASE(0x801326A8, 2) CALL(routine::arc_forward(self), 0x801326B0, 2);
+        WHEN(moved(0x801326E4)) {
+        }  // the exit itself
+        END_JUMP
+        return done();
+    }
+}
+
+/// A part of a parent takes the parent with it.
+Answer release() {
+    SECTION(0x801326B8) {
+        BLOCK(0x801326B8, 4);
+        if (self->object_kind() == part_of_parent_kind) {
+            BLOCK(0x801326C8, 4);
+            if (self->parent()) {
+                BLOCK(0x801326D8, 1);
+                self->parent()->main_state() = Life::released;
+            }
+        }
+        JOIN(0x801326DC, 2);
+        return leave_to_callee(release_actor(self), 0x801326E4);
+    }
+}
+
+Answer drive_object() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80132418, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x80132438, 0x80132464, section::pass_tree_of_four(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x8013246C, 0x801325B8, set_up());
+            WHEN(Life::released) RUN(0x801326B8, 0x801326DC, release());
+        } else {
+            RUN(0x801325DC, 0x801326B0, run_frame_step());
+        }
+        BLOCK(0x801326E4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_80132418, kind_object::drive_object());

@@ -1,0 +1,273 @@
+// Kinds of the nine-kind class that give off effects while the saved flags allow, and one that waits for its scene
+// and then sets off the main actor's move whenever it walks into a stretch of the area.
+#include "game/stage_objects.h"
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+constexpr Ref<KindObject> self{s0};
+
+/// The effects that the emitters give off, each with its depth bias.
+constexpr int smoke = 1546, spark = 3, burst = 21, effect_bias = -60;
+constexpr int smoke_rise = 200, spark_rise = 100;
+
+/// Bit of area_screen_flags that lets the sparks fly while area_latch is set.
+constexpr u8 sparks_allowed = 0x80;
+
+/// The saved stage that the first phase waits for, the one it leaves behind, and the one that changes the model.
+constexpr u8 phase_stage = 2, after_phase_stage = 3, late_model_stage = 4;
+
+/// Where the emitters aim their effects: a point above the record.
+void aim_above(LocalRecord<Position> point, int rise) {
+    point->x() = self->x();
+    point->y() = u16(self->y()) - rise;
+    point->z() = self->z();
+}
+
+/// A phase of 60 frames in which the camera watches the record, smoke rises from it and it spawns sparks. At its end
+/// the saved stage moves on, the record takes its second model and the kind turns to its second variant.
+Answer emit_for_a_phase() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int sub_state{s1};
+    constexpr int phase_frames = 60, end_sound = 12, end_sound_pitch = -15;
+    enum SubState : u8 { arming, active };
+
+    ROUTINE(0x80131E10, 9) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state != active) {
+            JOIN(0x80131E34, 2);
+            if (sub_state >= 2) goto finish;
+            JOIN(0x80131E3C, 2);
+            if (sub_state != arming) goto finish;
+            JOIN(0x80131E44, 4);
+            if (model_stage != phase_stage) goto finish;
+            JOIN(0x80131E54, 5);
+            self->sub_state() = active;
+            camera->mode() = stage_objects::camera_watches;
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80131E68, 3);
+            self->timer() = phase_frames;
+            goto finish;
+        }
+        BLOCK(0x80131E74, 5);
+        if ((self->timer() & 7) == 0) {
+            JOIN(0x80131E88, 11);
+            aim_above(point, smoke_rise);
+            CALL(spawn_effect_at(smoke, word(point), effect_bias), 0x80131EB4, 1);
+        }
+        JOIN(0x80131EB8, 5);
+        if ((run_pass_count & 3) == 0) {
+            JOIN(0x80131ECC, 2);
+            CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
+            aim_above(point, spark_rise);
+            CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80131F00);
+        }
+        BLOCK(0x80131F00, 7);
+        if (u16(--self->timer()) != 0) {
+            BLOCK(0x80131F64, 2);
+            CALL(stage_objects::focus_camera_on(self->position()), 0x80131F6C);
+            goto finish;
+        }
+        JOIN(0x80131F1C, 8);
+        model_stage = after_phase_stage;
+        self->kind_variant() = sub_state;
+        self->sub_state() = arming;
+        CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
+        CALL(set_part_model(self->part(0), model_bank, late_model), 0x80131F4C, 4);
+        CALL(play_sound(end_sound, end_sound_pitch, 0), 0x80131F5C, 2);
+    finish:
+        BLOCK(0x80131F6C, 5);
+        return frame.ret();
+    }
+}
+
+/// Sparks while the area's flags allow them; smoke and sparks between two of its scenes.
+Answer give_off_sparks() {
+    constexpr LocalRecord<Position> point{16};
+    constexpr Int stage{v1};
+    enum Stage : u8 { sparking, smoking };
+
+    SECTION(0x80132000) {
+        BLOCK(0x80132000, 4);
+        stage = self->step();
+        PASS(0x80132010, 2, stage != sparking);
+        PASS(0x80132018, 2, stage > smoking);
+        SELECT(stage)
+        WHEN(sparking) {
+            BLOCK(0x80132020, 6);
+            if ((area_screen_flags & sparks_allowed) != 0) {
+                JOIN(0x80132038, 4);
+                if (area_latch != 0) {
+                    JOIN(0x80132048, 5);
+                    if ((run_pass_count & 7) != 0) return done();
+                    JOIN(0x8013205C, 11);
+                    aim_above(point, spark_rise);
+                    a0 = spark;
+                    goto emit;
+                }
+            }
+            BLOCK(0x80132088, 5);
+            if (area_screen_flags != 2) {
+                JOIN(0x8013209C, 2);
+                if (area_screen_flags != 1) return done();
+            }
+            BLOCK(0x801320A4, 5);
+            ++self->step();
+        }
+        WHEN(smoking) {
+            BLOCK(0x801320B8, 4);
+            if (area_screen_flags == 0) {
+                JOIN(0x801320C8, 3);
+                self->step() = 2;
+                return done();
+            }
+            BLOCK(0x801320D4, 5);
+            if ((run_pass_count & 3) != 0) return done();
+            JOIN(0x801320E8, 11);
+            aim_above(point, spark_rise);
+            CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80132114, 6);
+            point->y() = u16(self->y()) - smoke_rise;
+            a0 = smoke;
+        emit:
+            JOIN(0x8013212C, 2);
+            return leave_to_callee(spawn_effect_at(word(a0), word(point), effect_bias), 0x80132134);
+        }
+        return done();
+    }
+}
+
+Answer emit_while_flagged() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Int variant{v1};
+    enum Variant : u8 { first_phase, second_model };
+
+    ROUTINE(0x80131F80, 8) {
+        frame.open();
+        self = a0;
+        variant = self->kind_variant();
+        if (variant == first_phase) {
+            BLOCK(0x80131FB0, 2);
+            CALL(routine::emit_for_a_phase(self), 0x80131FB8, 2);
+        } else {
+            JOIN(0x80131FA0, 2);
+            if (variant == second_model) {
+                BLOCK(0x80131FC0, 4);
+                if (self->sub_state() == 0) {
+                    JOIN(0x80131FD0, 5);
+                    if (model_stage >= late_model_stage) {
+                        JOIN(0x80131FE4, 3);
+                        CALL(set_part_model(self->part(0), model_bank, early_model), 0x80131FF0, 4);
+                        ++self->sub_state();
+                    }
+                }
+            } else {
+                JOIN(0x80131FA8, 2);
+            }
+        }
+        RUN(0x80132000, 0x8013212C, give_off_sparks());
+        BLOCK(0x80132134, 2);
+        CALL(update_actor_matrix(self), 0x8013213C, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+/// The record keeps the scene's effect as its parent. An effect that got no record takes no flag: the flag's store
+/// would land in low memory.
+void take_effect() {
+    constexpr Ref<Actor> effect{v0};
+    if (effect) actor_presets::mark_as_child(effect);
+    self->parent() = effect;
+}
+
+bool status_clear() {
+    constexpr u32 status_shown = 0x3000;
+    return (at<u32>(status_display_request.address) & status_shown) == 0;
+}
+
+/// Waits for the scene to be reached, puts its effect in place, and then sets off the main actor's move whenever it
+/// comes into the stretch of z in front of it while no status is shown.
+Answer trigger_on_main_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, one{a1}, sub_state{v1};
+    constexpr Cell<u8> scene_task{0x800BF926}, scene_stage{0x800BF9C0};
+    constexpr int scene_effect = 1556, scene_effect_bias = -32, start_sound = 46, main_actor_move = 3;
+    constexpr u32 first_z = 10256, stretch = 144;
+    enum State : u8 { starting, waiting, watching = 99 };
+    enum Watch : u8 { ready, triggered };
+
+    ROUTINE(0x80132154, 8) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->state();
+        PASS(0x80132174, 2, state != waiting);
+        PASS(0x8013217C, 2, state < waiting);
+        PASS(0x80132184, 2, state < 0);
+        PASS(0x8013218C, 3, state > waiting);
+        PASS(0x80132198, 2, state > waiting && state != watching);
+        SELECT(state)
+        WHEN(starting) {
+            BLOCK(0x801321A0, 5);
+            if (scene_task != 0) {
+                JOIN(0x801321B4, 4);
+                if (scene_stage == task_done) {
+                    JOIN(0x801321C4, 5);
+                    self->state() = watching;
+                    CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x801321D8, 7);
+                    take_effect();
+                    goto finish;
+                }
+            }
+            BLOCK(0x801321F4, 2);
+            self->state() = one;
+        }
+        WHEN(waiting) {
+            BLOCK(0x801321FC, 5);
+            if (scene_stage == task_done) {
+                JOIN(0x80132210, 5);
+                self->state() = watching;
+                CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x80132224, 9);
+                take_effect();
+                CALL(play_sound(start_sound, -30, 50), 0x80132248, 2);
+            }
+        }
+        WHEN(watching) {
+            BLOCK(0x80132250, 4);
+            sub_state = self->sub_state();
+            if (sub_state == ready) {
+                BLOCK(0x80132270, 6);
+                if (u32(u16(main_actor->z()) - first_z) >= stretch) goto finish;
+                JOIN(0x80132288, 5);
+                if (!status_clear()) goto finish;
+                JOIN(0x8013229C, 2);
+                CALL(resident_80058304(main_actor, main_actor_move), 0x801322A4, 5);
+                ++self->sub_state();
+            } else {
+                JOIN(0x80132260, 2);
+                if (sub_state == triggered) {
+                    BLOCK(0x801322B8, 5);
+                    if (status_clear()) {
+                        JOIN(0x801322CC, 1);
+                        self->sub_state() = ready;
+                    }
+                } else {
+                    JOIN(0x80132268, 2);
+                }
+            }
+        }
+    finish:
+        BLOCK(0x801322D0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_80131E10, kind_object::emit_for_a_phase());
+BODY(stage_z, func_80131F80, kind_object::emit_while_flagged());
+BODY(stage_z, func_80132154, kind_object::trigger_on_main_actor());

@@ -1,0 +1,97 @@
+// The record of the class whose one driver runs nine kinds of object, each with its own set-up and per-frame step.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_z::kind_object {
+
+/// The kind byte picks the set-up and the per-frame step; the variant is a parameter of the kind.
+struct KindObject : Actor {
+    FIELD(u8, object_kind, 0x03)
+    FIELD(u8, cleared_byte, 0x47)
+    FIELD(s16, spread_step, 0x48)  // how far the outer parts drift apart each frame, or a speed along z
+    FIELD(s16, rise_speed, 0x4A)   // y grows by this, shifted left by 8, each running frame
+    FIELD(u16, rise_change, 0x50)  // added to rise_speed each running frame
+    FIELD(u16, spare_angle, 0x5A)
+    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u8, kind_variant, 0x5E)
+};
+
+/// The driver's own word, which the spawners store as the behaviour.
+inline constexpr Routine drive{0x80132418};
+
+/// Kinds that the spawners make.
+enum Kind : u8 {
+    placed_kind = 0,
+    follower_kind = 1,
+    piece_kind = 3,
+    counted_kind = 4,
+    launched_kind = 5,
+    emitted_kind = 8,
+    kind_count = 9,
+};
+
+/// The task byte and the saved stage by which one set-up picks its model.
+inline constexpr Cell<u8> model_stage{0x800BFA11}, model_task{0x800BF92E};
+inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
+
+/// The images that the random pose picks from, and where it stands.
+inline constexpr Address pose_sprites = 0x80140E40;
+inline constexpr int first_pose_sprite = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
+inline constexpr Cell<u32> pose_resource{0x800ECF80};
+
+/// Drawing mode of the first part once the model is picked.
+inline constexpr u8 picked_part_mode = 0xE0;
+/// Bit of draw_flags that the model pick sets.
+inline constexpr u8 picked_flag = 4;
+inline constexpr u8 pose_draw_type = 16;
+
+/// After the model is picked: the flag, and the first part's drawing mode. The part is not tested.
+inline void mark_model_picked(Ptr<KindObject> self) {
+    self->draw_flags() |= picked_flag;
+    self->part(0)->draw_mode() = picked_part_mode;
+}
+
+/// Between the random pose's two draws.
+inline void clear_for_pose(Ptr<KindObject> self) {
+    self->draw_flags() = 0;
+    self->extra_angle() = 0;
+    self->draw_type() = pose_draw_type;
+    self->spare_angle() = 0;
+    self->cleared_byte() = 0;
+    self->part_count() = 0;
+}
+
+inline void take_pose(Ptr<KindObject> self, u32 random) {
+    self->kind_variant() = random & 3;
+    self->x() = pose_x;
+    self->y() = pose_y;
+    self->z() = pose_z;
+}
+
+}  // namespace stage_z::kind_object
+
+namespace stage_z::kind_object::routine {
+
+// Set-ups, each run once.
+inline constexpr Routine set_up_three_parts{0x8013115C};
+inline constexpr Routine set_up_random_parts{0x80131274};
+/// (record, first entry of the part table).
+inline constexpr Routine set_up_parts_from{0x80131520};
+inline constexpr Routine set_up_listed_parts{0x80131824};
+
+// Per-frame steps.
+inline constexpr Routine rise_and_spread{0x801313B4};
+inline constexpr Routine rise_jointed{0x801316C4};
+inline constexpr Routine lead_main_actor{0x80131B18};
+inline constexpr Routine arc_with_parts{0x80131C90};
+inline constexpr Routine emit_while_flagged{0x80131F80};
+inline constexpr Routine trigger_on_main_actor{0x80132154};
+inline constexpr Routine arc_forward{0x801322E0};
+
+// Their helpers.
+inline constexpr Routine emit_for_a_phase{0x80131E10};
+/// (any): a new emitted object, or 0.
+inline constexpr Routine spawn_emitted{0x80132A80};
+
+}  // namespace stage_z::kind_object::routine

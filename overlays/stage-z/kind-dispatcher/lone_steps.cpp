@@ -1,0 +1,133 @@
+// Steps of the nine-kind class that also stand alone as routines, and two small scenes that show the progress count.
+#include "overlays/stage-z/kind-dispatcher/pose_scene.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+constexpr Ref<KindObject> self{s0};
+
+/// Outside the room with its number the object is not updated.
+constexpr u8 shown_in_room = 3;
+
+Answer update_in_room() {
+    constexpr Frame frame{24, 16, ra, s0};
+
+    STORES(0x8013275C, 0x80132760);
+    ROUTINE(0x80132750, 9) {
+        frame.open();
+        self = a0;
+        if (in_room != 0) {
+            BLOCK(0x80132774, 4);
+            if (room_number == shown_in_room) {
+                BLOCK(0x80132784, 2);
+                CALL(update_actor_matrix(self), 0x8013278C, 2);
+                self->visible() = 1;
+            }
+        }
+        BLOCK(0x80132794, 4);
+        return frame.ret();
+    }
+}
+
+/// Shows the count until the main actor has taken the pose that the scene gives it.
+Answer pose_main_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int state{v1};
+    constexpr int scene_pose = 226;
+
+    STORES(0x801328E0, 0x801328EC, 0x801328F0);
+    ROUTINE(0x801328DC, 10) {
+        frame.open();
+        self = a0;
+        pose_scene::actor = main_actor;
+        state = self->state();
+        RUN(0x80132904, 0x8013299C, pose_scene::pose_and_show(state, scene_pose));
+        BLOCK(0x801329A4, 7);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+/// Shows the count, with a sound on the first frame.
+Answer show_count() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr int first_sound = 146;
+
+    STORES(0x801329C4, 0x801329CC);
+    ROUTINE(0x801329C0, 8) {
+        frame.open();
+        self = a0;
+        if (self->state() == 0) {
+            BLOCK(0x801329E0, 5);
+            self->state() = 1;
+            CALL(play_sound(first_sound, 0, 0), 0x801329F4);
+        }
+        BLOCK(0x801329F4, 2);
+        CALL(show_progress_count(self), 0x801329FC, 2);
+        CALL(update_actor_matrix(self), 0x80132A04, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+Answer pick_model() {
+    constexpr Frame frame{24, 16, ra, s0};
+
+    STORES(0x80132AD4, 0x80132AD8);
+    ROUTINE(0x80132AC8, 10) {
+        frame.open();
+        self = a0;
+        if (model_stage < late_stage) goto early;
+        BLOCK(0x80132AF0, 4);
+        if (model_task == task_done) goto early;
+        BLOCK(0x80132B18, 3);
+        CALL(attach_model(self, model_bank, late_model), 0x80132B24, 2);
+        self->kind_variant() = 1;
+        goto picked;
+    early:
+        BLOCK(0x80132B00, 4);
+        CALL(attach_model(self, model_bank, early_model), 0x80132B10, 2);
+        self->kind_variant() = 0;
+    picked:
+        BLOCK(0x80132B2C, 10);
+        mark_model_picked(self);
+        return frame.ret();
+    }
+}
+
+Answer forget_parent() {
+    constexpr Ref<KindObject> record{a0};
+
+    ROUTINE(0x80132B54, 2) {
+        record->parent() = nullptr;
+        return ret();
+    }
+}
+
+Answer take_random_pose() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int random{v0};
+
+    STORES(0x80132B68, 0x80132B70);
+    ROUTINE(0x80132B5C, 8) {
+        frame.open();
+        self = a0;
+        self->resource() = pose_resource;
+        CALL(resident_rand(), 0x80132B7C, 6);
+        CALL(attach_sprite(self, pose_sprites, first_pose_sprite + (random & 3)), 0x80132B94, 8);
+        clear_for_pose(self);
+        CALL(resident_rand(), 0x80132BB4, 12);
+        take_pose(self, random);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_80132750, kind_object::update_in_room());
+BODY(stage_z, func_801328DC, kind_object::pose_main_actor());
+BODY(stage_z, func_801329C0, kind_object::show_count());
+BODY(stage_z, func_80132AC8, kind_object::pick_model());
+BODY(stage_z, func_80132B54, kind_object::forget_parent());
+BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

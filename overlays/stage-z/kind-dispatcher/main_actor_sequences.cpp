@@ -1,0 +1,132 @@
+// Kinds of the nine-kind class that lead the main actor through a scene while the progress count shows; the variant
+// picks the scene.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/kind-dispatcher/pose_scene.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+using pose_scene::actor;
+
+constexpr Ref<KindObject> self{s0};
+constexpr Int state{v1};
+
+constexpr int rumble = 1555, rumble_strength = -50;
+
+/// The low bits of the frame counter that must be clear for the rumble to be renewed.
+constexpr u16 rumble_period_mask = 0xF;
+
+/// Three poses, each held for a while; the count shows once they are done.
+Answer lead_through_poses() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Table<u32> steps{0x80109F78};
+    constexpr int step_count = 5, scene_music = 11;
+    constexpr int kneel = 189, rise = 190, stand = 191, rise_frames = 12;
+
+    ROUTINE(0x80131988, 11) {
+        frame.open();
+        self = a0;
+        actor = main_actor;
+        state = self->state();
+        if (word(state) >= step_count) goto tail;
+        BLOCK(0x801319B4, 7);
+        JUMP(steps[state])
+        CASE(0x801319D0, 7) {
+            ++self->state();
+            scene_running = 0;
+            CALL(resident_80074BF8(scene_music), 0x801319EC, 3);
+            CALL(resident_800310F4(rumble, rumble_strength), 0x801319F8);
+        }
+        CASE(0x801319F8, 4) {
+            if (actor->state() != 0) goto renew_rumble;
+            JOIN(0x80131A08, 9);
+            pose_scene::go_on_after_wait();
+            CALL(main_actor_moves::set_pose(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
+            pose_scene::hold_main_actor();
+        }
+        CASE(0x80131A48, 7) {
+            if (u16(--self->timer()) != 0) goto renew_rumble;
+            JOIN(0x80131A64, 4);
+            CALL(main_actor_moves::set_pose(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
+            actor->sub_state() = 0;
+            self->timer() = rise_frames;
+            goto next_step;
+        }
+        CASE(0x80131A88, 7) {
+            if (u16(--self->timer()) != 0) goto renew_rumble;
+            JOIN(0x80131AA4, 4);
+            CALL(main_actor_moves::set_pose(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
+            actor->sub_state() = 0;
+        next_step:
+            BLOCK(0x80131ABC, 4);
+            ++self->state();
+        }
+        CASE(0x80131ACC, 2) {
+            CALL(show_progress_count(self), 0x80131AD4, 2);
+            CALL(update_actor_matrix(self), 0x80131ADC, 2);
+            self->visible() = 1;
+        }
+        END_JUMP
+    tail:
+        BLOCK(0x80131AE4, 1);
+    renew_rumble:
+        JOIN(0x80131AE8, 5);
+        if ((run_pass_count & rumble_period_mask) == 0) {
+            JOIN(0x80131AFC, 2);
+            CALL(resident_800310F4(rumble, rumble_strength), 0x80131B04);
+        }
+        BLOCK(0x80131B04, 5);
+        return frame.ret();
+    }
+}
+
+Answer lead_main_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int variant{v1};
+    constexpr Routine through_poses{0x80131988};
+    constexpr int scene_pose = 226, first_sound = 146;
+    enum Variant : u8 { poses, one_pose, count_only, count_with_sound };
+
+    ROUTINE(0x80131B18, 10) {
+        frame.open();
+        self = a0;
+        s2 = 1;
+        variant = self->kind_variant();
+        RUN(0x80131B40, 0x80131B6C, section::pass_tree_of_four(variant));
+        SELECT(variant)
+        WHEN(poses) {
+            BLOCK(0x80131B74, 2);
+            CALL(through_poses(self), 0x80131B7C, 2);
+        }
+        WHEN(one_pose) {
+            BLOCK(0x80131B84, 5);
+            actor = main_actor;
+            state = self->state();
+            RUN(0x80131B98, 0x80131C30, pose_scene::pose_and_show(state, scene_pose));
+            BLOCK(0x80131C38, 3);
+            self->visible() = s2;
+        }
+        WHEN(count_only) goto show;
+        WHEN(count_with_sound) {
+            BLOCK(0x80131C44, 4);
+            if (self->state() == 0) {
+                JOIN(0x80131C54, 4);
+                self->state() = s2;
+                CALL(play_sound(first_sound, 0, 0), 0x80131C64);
+            }
+        show:
+            BLOCK(0x80131C64, 2);
+            CALL(show_progress_count(self), 0x80131C6C, 2);
+            CALL(update_actor_matrix(self), 0x80131C74, 1);
+            self->visible() = s2;
+        }
+        BLOCK(0x80131C78, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_80131988, kind_object::lead_through_poses());
+BODY(stage_z, func_80131B18, kind_object::lead_main_actor());

@@ -1,0 +1,275 @@
+// The set-ups of the nine-kind class that build a model of parts: each takes its parts from the pool, or gives the
+// record back when too few are free.
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+/// An entry of the overlay's part tables.
+struct PartEntry : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+    FIELD(s16, id, 6)
+};
+
+/// One word of the record's part table.
+struct PartLink : Record {
+    static constexpr u32 size = 4;
+    FIELD(Ptr<Part>, part, 0)
+};
+
+constexpr Address part_table = 0x8013F3BC;
+constexpr int three_parts = 3, part_bank = 12, half_turn = 2048, doubled_scale = 0x2000, unit_scale = 4096;
+constexpr int eighth_turn = 512;
+
+constexpr Ref<KindObject> self{s0};
+constexpr Int index{s1};
+constexpr Cursor<PartLink> link{s2};
+constexpr Cursor<PartEntry> entry{s3};
+
+/// The record goes back when the pool holds fewer than `needed`.
+bool pool_short(int needed) { return object_stack_count < needed; }
+
+void give_up() { self->main_state() = Life::released; }
+
+void start_three_parts() {
+    self->part_count() = three_parts;
+    self->parts_held() = three_parts;
+    self->draw_flags() = 0;
+    self->draw_type() = 0;
+}
+
+void start_parts() {
+    index = 0;
+    link = self->part(0).address;
+}
+
+bool next_part() {
+    ++link;
+    ++entry;
+    return ++index < self->part_count();
+}
+
+/// A part at the entry's offset, unturned.
+void place_part_at_entry() {
+    link->part()->parent_index() = -1;
+    link->part()->offset_x() = entry->x();
+    link->part()->offset_y() = entry->y();
+    link->part()->offset_z() = entry->z();
+    link->part()->pitch() = 0;
+    link->part()->heading() = 0;
+    link->part()->roll() = 0;
+}
+
+void place_half_turned_part() {
+    link->part()->parent_index() = -1;
+    link->part()->offset_x() = 0;
+    link->part()->offset_y() = 0;
+    link->part()->offset_z() = 0;
+    link->part()->pitch() = half_turn;
+    link->part()->heading() = 0;
+    link->part()->roll() = 0;
+}
+
+void place_doubled_part() {
+    place_half_turned_part();
+    link->part()->scale_x() = doubled_scale;
+    link->part()->scale_y() = doubled_scale;
+    link->part()->scale_z() = doubled_scale;
+}
+
+Call take_part() { return allocate_part_record(); }
+Call give_model() { return set_part_model(link->part(), part_bank, entry->id()); }
+
+/// Three parts from the first entries of the part table, at their offsets.
+Answer set_up_three_parts() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x8013115C, 11) {
+        frame.open();
+        self = a0;
+        if (pool_short(three_parts)) {
+            BLOCK(0x80131188, 3);
+            give_up();
+            goto finish;
+        }
+        BLOCK(0x80131194, 11);
+        start_three_parts();
+        self->pitch() = 0;
+        self->heading() = 0;
+        self->roll() = 0;
+        if (self->part_count() == 0) goto finish;
+        BLOCK(0x801311C0, 3);
+        start_parts();
+        entry = part_table;
+        do {
+            JOIN(0x801311CC, 2);
+            CALL(take_part(), 0x801311D4, 28);
+            link->part() = v0;
+            place_part_at_entry();
+            CALL(give_model(), 0x80131244, 5);
+        } while (next_part());
+    finish:
+        BLOCK(0x80131258, 7);
+        return frame.ret();
+    }
+}
+
+/// Three half-turned parts at a fixed place, tilted one way or the other or not at all.
+Answer set_up_random_parts() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int tilt{v1};
+    constexpr int place_x = 14975, place_y = -6416, place_z = 8417;
+
+    ROUTINE(0x80131274, 11) {
+        frame.open();
+        self = a0;
+        if (pool_short(three_parts)) {
+            BLOCK(0x801312A0, 3);
+            give_up();
+            goto finish;
+        }
+        BLOCK(0x801312AC, 8);
+        start_three_parts();
+        self->pitch() = 0;
+        self->heading() = 0;
+        CALL(resident_rand(), 0x801312CC, 4);
+        // A draw of 3 counts as 1, so that the middle comes twice as often as either side.
+        tilt = v0 & 3;
+        if (tilt == 3) {
+            JOIN(0x801312DC, 1);
+            tilt = 1;
+        }
+        JOIN(0x801312E0, 11);
+        self->roll() = (tilt - 1) << 9;
+        self->x() = place_x;
+        self->y() = place_y;
+        self->z() = place_z;
+        if (self->part_count() == 0) goto finish;
+        BLOCK(0x8013130C, 3);
+        start_parts();
+        entry = part_table;
+        do {
+            JOIN(0x80131318, 2);
+            CALL(take_part(), 0x80131320, 25);
+            link->part() = v0;
+            place_half_turned_part();
+            CALL(give_model(), 0x80131384, 5);
+        } while (next_part());
+    finish:
+        BLOCK(0x80131398, 7);
+        return frame.ret();
+    }
+}
+
+/// (record, first entry): three doubled parts at the parent's place, facing the way that the variant says.
+Answer set_up_parts_from() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Int variant{v1}, heading{v0};
+
+    ROUTINE(0x80131520, 14) {
+        frame.open();
+        self = a0;
+        entry = part_table + PartEntry::size * word(a1);
+        if (pool_short(three_parts)) {
+            BLOCK(0x80131558, 3);
+            give_up();
+            goto finish;
+        }
+        BLOCK(0x80131564, 9);
+        variant = self->kind_variant();
+        start_three_parts();
+        self->pitch() = 0;
+        self->roll() = 0;
+        if (variant == 0) {
+            BLOCK(0x80131588, 2);
+            self->heading() = 0;
+        } else {
+            BLOCK(0x80131590, 3);
+            heading = eighth_turn;
+            if (variant != 1) {
+                JOIN(0x8013159C, 1);
+                heading = -eighth_turn;
+            }
+            JOIN(0x801315A0, 1);
+            self->heading() = heading;
+        }
+        BLOCK(0x801315A4, 16);
+        self->scale_x() = unit_scale;
+        self->scale_y() = unit_scale;
+        self->scale_z() = unit_scale;
+        self->x() = u16(self->parent()->x());
+        self->y() = u16(self->parent()->y());
+        self->z() = u16(self->parent()->z());
+        if (self->part_count() == 0) goto finish;
+        BLOCK(0x801315E4, 4);
+        start_parts();
+        do {
+            JOIN(0x801315F4, 2);
+            CALL(take_part(), 0x801315FC, 36);
+            link->part() = v0;
+            place_doubled_part();
+            CALL(give_model(), 0x8013168C, 5);
+        } while (next_part());
+    finish:
+        BLOCK(0x801316A0, 9);
+        return frame.ret();
+    }
+}
+
+/// Where the variant's part list and its length stand.
+struct PartLists {
+    Address lists, counts;
+};
+
+/// As many parts as the variant's list holds, from that list, at a fixed place.
+Answer set_up_listed_parts(PartLists tables) {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr int place_y = -40, listed_draw_type = 1;
+
+    ROUTINE(0x80131824, 22) {
+        frame.open();
+        self = a0;
+        self->part_count() = Table<u8>{tables.counts}[2 * self->kind_variant()];
+        if (pool_short(self->part_count())) {
+            BLOCK(0x8013187C, 2);
+            give_up();
+            goto finish;
+        }
+        BLOCK(0x80131884, 22);
+        self->draw_type() = listed_draw_type;
+        self->parts_held() = self->part_count();
+        self->draw_flags() = 0;
+        self->x() = 0;
+        self->y() = place_y;
+        self->z() = standard_view_distance;
+        self->pitch() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        entry = Table<u32>{tables.lists}[self->kind_variant()];
+        if (self->part_count() == 0) goto finish;
+        JOIN(0x801318DC, 1);
+        start_parts();
+        do {
+            JOIN(0x801318E0, 2);
+            CALL(take_part(), 0x801318E8, 28);
+            link->part() = v0;
+            place_part_at_entry();
+            CALL(give_model(), 0x80131958, 5);
+        } while (next_part());
+    finish:
+        BLOCK(0x8013196C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_8013115C, kind_object::set_up_three_parts());
+BODY(stage_z, func_80131274, kind_object::set_up_random_parts());
+BODY(stage_z, func_80131520, kind_object::set_up_parts_from());
+BODY(stage_z, func_80131824, kind_object::set_up_listed_parts({0x8013F49C, 0x8013F4AC}));
+BODY(stage_i, func_8011133C, stage_z::kind_object::set_up_listed_parts({0x8011CB1C, 0x8011CB30}));

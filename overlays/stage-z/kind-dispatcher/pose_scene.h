@@ -1,0 +1,65 @@
+// The scene in which the main actor takes a pose while the progress count shows, which two routines hold as the same
+// stretch of code.
+#pragma once
+
+#include "game/main_actor_moves.h"
+#include "game/stage_z_routines.h"
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object::pose_scene {
+
+enum State : u8 { starting, posing };
+
+inline constexpr Ref<KindObject> self{s0};
+inline constexpr Ref<MainActor> actor{s1};
+
+inline constexpr int scene_music = 12, wait = 16, held_state = 4, held_step = 33, pose_blend = 4;
+
+/// The main actor is handed its pose: it stays held in a state of the scene's own.
+inline void hold_main_actor() {
+    actor->main_state() = held_state;
+    actor->state() = held_step;
+    actor->sub_state() = 0;
+    actor->roll() = 0;
+}
+
+inline void go_on_after_wait() {
+    self->timer() = wait;
+    ++self->state();
+}
+
+/// (state, pose): starts the scene, then waits until the main actor is free to take the pose or is attached, and
+/// shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller at first + 0xA0.
+inline Answer pose_and_show(Int state, int pose) {
+    SECTION(0) {
+        if (state != posing) {
+            BLOCK(0x00, 3);
+            if (state >= 2) goto show;
+            BLOCK(0x0C, 2);
+            if (state != starting) goto show;
+            BLOCK(0x14, 4);
+            self->state() = posing;
+            scene_running = 0;
+            CALL(resident_80074BF8(scene_music), 0x24);
+        }
+        BLOCK(0x24, 4);
+        if (actor->state() == 0) {
+            BLOCK(0x34, 8);
+            go_on_after_wait();
+            CALL(main_actor_moves::set_pose(actor, pose, pose_blend), 0x54, 7);
+            hold_main_actor();
+        } else {
+            BLOCK(0x70, 4);
+            if (actor->attached()) {
+                BLOCK(0x80, 4);
+                go_on_after_wait();
+            }
+        }
+    show:
+        BLOCK(0x90, 2);
+        CALL(show_progress_count(self), 0x98, 2);
+        return leave_to_callee(update_actor_matrix(self), 0xA0);
+    }
+}
+
+}  // namespace stage_z::kind_object::pose_scene

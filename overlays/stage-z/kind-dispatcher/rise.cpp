@@ -1,0 +1,126 @@
+// The per-frame steps of the nine-kind class's three-part objects: they rise and fall back, the outer parts drift
+// apart and all three turn, until their time is up.
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+enum State : u8 { starting, rising };
+
+/// How a rise begins.
+struct Launch {
+    s16 frames, speed;
+    u16 spread;
+};
+
+constexpr int side_spin = 64, middle_turn = 32;
+
+constexpr Ref<KindObject> self{s0};
+constexpr Int state{v1};
+
+void launch(Launch how, u16 pull) {
+    self->state() = rising;
+    self->timer() = how.frames;
+    self->rise_speed() = how.speed;
+    self->rise_change() = pull;
+    self->spread_step() = how.spread;
+}
+
+/// Frame by frame: the rise slows and turns into a fall, the outer parts drift apart along z, and all three spin.
+void rise_and_turn_parts() {
+    self->fine_y() += self->rise_speed() << 8;
+    self->rise_speed() += self->rise_change();
+    self->part(0)->offset_z() -= self->spread_step();
+    self->part(0)->roll() += side_spin;
+    self->part(2)->offset_z() += self->spread_step();
+    self->part(2)->roll() -= side_spin;
+    self->part(1)->heading() -= middle_turn;
+    self->part(1)->roll() -= side_spin;
+}
+
+/// Counts a frame off; true when the count comes to `last`.
+bool count_down(s16 last) { return s16(--self->timer()) == last; }
+
+Answer rise_and_spread() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Launch how{45, -8192, 8};
+    constexpr int pull = 512, whoosh_at = 40, whoosh = 45, whoosh_pitch = 8;
+
+    ROUTINE(0x801313B4, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == starting) {
+            BLOCK(0x801313E4, 10);
+            launch(how, pull);
+        } else {
+            JOIN(0x801313D4, 2);
+            if (state == rising) {
+                BLOCK(0x8013140C, 53);
+                rise_and_turn_parts();
+                if (count_down(0)) {
+                    JOIN(0x801314E0, 3);
+                    self->main_state() = Life::released;
+                } else {
+                    BLOCK(0x801314EC, 2);
+                    if (s16(self->timer()) == whoosh_at) {
+                        JOIN(0x801314F4, 3);
+                        CALL(play_sound(whoosh, whoosh_pitch, 0), 0x80131500);
+                    }
+                }
+            } else {
+                JOIN(0x801313DC, 2);
+            }
+        }
+        BLOCK(0x80131500, 2);
+        CALL(update_actor_matrix(self), 0x80131508, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+/// The same with a jointed model, a steeper rise and, for variants past the first, a stronger pull.
+Answer rise_jointed() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Launch how{32, -12288, 16};
+    constexpr int pull = 896, strong_pull = 1152;
+    constexpr Int chosen_pull{v0};
+
+    ROUTINE(0x801316C4, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == starting) {
+            BLOCK(0x801316F8, 8);
+            chosen_pull = pull;
+            if (self->kind_variant() != 0) {
+                JOIN(0x80131718, 1);
+                chosen_pull = strong_pull;
+            }
+            JOIN(0x8013171C, 4);
+            launch(how, chosen_pull);
+        } else {
+            JOIN(0x801316E4, 3);
+            if (state == rising) {
+                BLOCK(0x8013172C, 53);
+                rise_and_turn_parts();
+                if (count_down(-1)) {
+                    JOIN(0x80131800, 1);
+                    self->main_state() = Life::released;
+                }
+            } else {
+                JOIN(0x801316F0, 2);
+            }
+        }
+        BLOCK(0x80131804, 2);
+        CALL(update_jointed_model(self), 0x8013180C, 6);
+        self->visible() = 1;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_801313B4, kind_object::rise_and_spread());
+BODY(stage_z, func_801316C4, kind_object::rise_jointed());

@@ -1,0 +1,198 @@
+// Routines that put objects of the nine-kind class into play: each takes a record, makes it one of the class's kinds,
+// and gives some a parent, a variant or a place.
+#include "overlays/stage-z/kind-dispatcher/kind_object.h"
+
+namespace stage_z::kind_object {
+namespace {
+
+/// What the spawners ask of the allocator, besides the pool that each names.
+constexpr int alloc_priority = 3, alloc_size = 16;
+/// The upper half of the driver's word, which a failed spawn leaves in v0.
+constexpr u32 driver_page = 0x80130000;
+
+constexpr int placed_x = 14816, placed_y = -6220, placed_z = 7936;
+/// Past n = 2 a launched piece counts its variant from 0 again.
+constexpr int piece_variants = 3;
+
+constexpr Ref<KindObject> made{v1};
+constexpr Int answer{v0};
+
+Call allocate(int pool) { return resident_actor_alloc(0, pool, alloc_priority, alloc_size); }
+
+/// The test block of every spawner: a refused record leaves the page of the behaviour word in v0.
+bool got_record(u32 page) {
+    made = v0;
+    answer = page;
+    return made != 0;
+}
+
+void install(Routine behaviour) {
+    made->behaviour() = behaviour;
+    answer = behaviour.address;
+}
+
+template <class T>
+void store_constant(Cell<T> cell, int value) {
+    answer = value;
+    cell = value;
+}
+
+/// Kind 0 at a fixed place, with no parent.
+Answer spawn_placed() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x801326F8, 0x80132720, 0x80132728, 0x80132730, 0x80132738, 0x8013273C);
+    ROUTINE(0x801326F4, 7) {
+        frame.open();
+        CALL(allocate(130), 0x80132710, 3);
+        if (got_record(driver_page)) {
+            BLOCK(0x8013271C, 9);
+            install(drive);
+            store_constant(made->x(), placed_x);
+            store_constant(made->y(), placed_y);
+            answer = u16(placed_z);
+            made->object_kind() = placed_kind;
+            made->z() = placed_z;
+        }
+        BLOCK(0x80132740, 4);
+        return frame.ret();
+    }
+}
+
+/// Kind 1, which belongs to its parent.
+Answer spawn_follower() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0};
+
+    STORES(0x801327A8, 0x801327BC, 0x801327D8, 0x801327E0, 0x801327E4);
+    ROUTINE(0x801327A4, 9) {
+        frame.open();
+        parent = a0;
+        CALL(allocate(130), 0x801327C8, 3);
+        if (got_record(driver_page)) {
+            BLOCK(0x801327D4, 5);
+            install(drive);
+            store_constant(made->object_kind(), follower_kind);
+            made->parent() = parent;
+        }
+        BLOCK(0x801327E8, 4);
+        return frame.ret();
+    }
+}
+
+/// (parent, n): n of 0 to 2 makes a piece of that variant, and a higher n a launched piece of variant n - 3.
+Answer spawn_piece() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int n{s0};
+
+    ROUTINE(0x801327F8, 11) {
+        frame.open();
+        parent = a0;
+        n = a1;
+        CALL(allocate(2), 0x80132824, 3);
+        if (got_record(driver_page)) {
+            BLOCK(0x80132830, 5);
+            install(drive);
+            if (n < piece_variants) {
+                BLOCK(0x80132844, 2);
+                store_constant(made->object_kind(), piece_kind);
+            } else {
+                BLOCK(0x8013284C, 3);
+                store_constant(made->object_kind(), launched_kind);
+                n = n - piece_variants;
+            }
+            BLOCK(0x80132858, 2);
+            made->kind_variant() = n;
+            made->parent() = parent;
+        }
+        BLOCK(0x80132860, 5);
+        return frame.ret();
+    }
+}
+
+/// What differs between the copies of the spawner that answers its record.
+struct Answering {
+    int pool;
+    Routine behaviour;
+    u8 kind;
+};
+
+/// (parent, variant): the new record, or 0.
+Answer spawn_answering(Answering spawner) {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int variant{s0};
+
+    STORES(0x80132878, 0x80132880, 0x80132894, 0x801328B0, 0x801328B8, 0x801328BC, 0x801328C0);
+    ROUTINE(0x80132874, 11) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(allocate(spawner.pool), 0x801328A0, 3);
+        if (got_record(spawner.behaviour.address & 0xFFFF0000)) {
+            BLOCK(0x801328AC, 6);
+            install(spawner.behaviour);
+            store_constant(made->object_kind(), spawner.kind);
+            made->kind_variant() = variant;
+            made->parent() = parent;
+        }
+        BLOCK(0x801328C4, 6);
+        answer = made;
+        return frame.ret();
+    }
+}
+
+/// (parent, variant): a launched piece.
+Answer spawn_launched() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int variant{s0};
+
+    STORES(0x80132A20, 0x80132A28, 0x80132A3C, 0x80132A58, 0x80132A60, 0x80132A64, 0x80132A68);
+    ROUTINE(0x80132A1C, 11) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(allocate(2), 0x80132A48, 3);
+        if (got_record(driver_page)) {
+            BLOCK(0x80132A54, 6);
+            install(drive);
+            store_constant(made->object_kind(), launched_kind);
+            made->kind_variant() = variant;
+            made->parent() = parent;
+        }
+        BLOCK(0x80132A6C, 5);
+        return frame.ret();
+    }
+}
+
+/// An emitted object: the new record, or 0.
+Answer spawn_emitted() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x80132A84, 0x80132AAC, 0x80132AB4);
+    ROUTINE(0x80132A80, 7) {
+        frame.open();
+        CALL(allocate(0), 0x80132A9C, 3);
+        if (got_record(driver_page)) {
+            BLOCK(0x80132AA8, 4);
+            install(drive);
+            store_constant(made->object_kind(), emitted_kind);
+        }
+        BLOCK(0x80132AB8, 4);
+        answer = made;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::kind_object
+
+BODY(stage_z, func_801326F4, kind_object::spawn_placed());
+BODY(stage_z, func_801327A4, kind_object::spawn_follower());
+BODY(stage_z, func_801327F8, kind_object::spawn_piece());
+BODY(stage_z, func_80132874, kind_object::spawn_answering({3, kind_object::drive, kind_object::counted_kind}));
+BODY(stage_k, func_80111F3C, stage_z::kind_object::spawn_answering({0, Routine{0x80111744}, 6}));
+BODY(stage_z, func_80132A1C, kind_object::spawn_launched());
+BODY(stage_z, func_80132A80, kind_object::spawn_emitted());

@@ -1,0 +1,246 @@
+// An object launched from another: it flies by its velocity for a while, and turns to one of three effect workers
+// when it is stopped or hits something.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct LaunchedObject : Actor {
+    FIELD(u8, worker, 0x05)       // Worker, once it has stopped
+    FIELD(u8, frames_left, 0x06)  // of its flight
+    FIELD(Routine, drawer, 0x18)
+    FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
+    FIELD(s16, velocity_y, 0x50)
+    FIELD(s16, velocity_z, 0x52)
+    FIELD(u8, stop_request, 0x5F)  // set from outside: it stops on its next frame
+    FIELD(u32, current_table, 0x60)
+    FIELD(u32, table, 0x64)
+    FIELD(u32, table_lead, 0x68)
+};
+
+enum Worker : u8 { bursting, tumbling, splashing };
+
+constexpr int flight_frames = 60, set_up_draw_type = 32, effect_bias = -10;
+constexpr int burst_effect = 1542, trail_effect = 1543, rising_splash = 1551, falling_splash = 1554;
+constexpr s32 half_turn = 2048;
+constexpr Address own_table = 0x8013F60C;
+constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
+constexpr Routine drawer{0x8013788C}, burst{0x801164D0}, tumble{0x80116518}, splash{0x801165BC};
+constexpr Routine spawn_turned_effect = resident_800313A0;
+
+/// Moves it by its velocity, which counts 1/256 of a unit.
+void fly(Ptr<LaunchedObject> self) {
+    self->fine_x() += s32(u32(self->velocity_x()) << 8);
+    self->fine_y() += s32(u32(self->velocity_y()) << 8);
+}
+void fly_on_z(Ptr<LaunchedObject> self) { self->fine_z() += s32(u32(self->velocity_z()) << 8); }
+
+Answer set_up(Ptr<LaunchedObject> self) {
+    SECTION(0x80116100) {
+        JOIN(0x80116100, 26);
+        self->draw_type() = set_up_draw_type;
+        self->drawer() = drawer;
+        self->flags() = ActorFlag::active;
+        self->table() = own_table;
+        self->table_lead() = table_lead;
+        self->width() = 80;
+        self->height() = 80;
+        self->reach() = 40;
+        self->top() = 40;
+        self->main_state() = Life::running;
+        self->worker() = bursting;
+        self->frames_left() = flight_frames;
+        self->stop_request() = 0;
+        return done();
+    }
+}
+
+/// One frame of flight, unless a scene holds the actors still.
+Answer fly_on(Ptr<LaunchedObject> self, Int one) {
+    constexpr Int in_view{v0}, table{v0}, left{v0}, hit{v0};
+
+    SECTION(0x80116180) {
+        BLOCK(0x80116180, 5);
+        if (object_gate_byte != 0) {
+            JOIN(0x80116194, 2);
+            CALL(test_visibility(self), 0x8011619C, 2);
+            if (in_view == 0) return done();
+            JOIN(0x801161A4, 2);
+            CALL(update_jointed_model(self), 0x801161AC, 2);
+            return done();
+        }
+        BLOCK(0x801161B4, 4);
+        table = self->table();
+        self->current_table() = table;
+        if (table == 0) {
+            JOIN(0x801161C4, 3);
+            self->current_table() = own_table;
+        }
+        BLOCK(0x801161D0, 4);
+        if (self->stop_request() != 0) {
+            JOIN(0x801161E0, 4);
+            self->main_state() = Life::ending;
+            self->worker() = tumbling;
+            CALL(submit_actor(self), 0x801161F0, 2);
+            return done();
+        }
+        BLOCK(0x801161F8, 5);
+        left = self->frames_left();
+        self->frames_left() = u8(left + 255);
+        if (left == 0) {
+            JOIN(0x8011620C, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x80116218, 3);
+        CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
+        if (self->visible() == 0) {
+            JOIN(0x80116230, 3);
+            self->main_state() = Life::released;
+            return done();
+        }
+        BLOCK(0x8011623C, 17);
+        fly(self);
+        fly_on_z(self);
+        CALL(follow_path(self), 0x80116280, 4);
+        CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
+        if (hit != 0) {
+            JOIN(0x80116298, 2);
+            self->main_state() = Life::ending;
+            self->worker() = one;  // tumbling
+        }
+        BLOCK(0x801162A0, 2);
+        CALL(submit_actor(self), 0x801162A8, 2);
+        return done();
+    }
+}
+
+Answer run_worker(Ptr<LaunchedObject> self) {
+    constexpr Int worker{v1};
+
+    SECTION(0x801162B0) {
+        BLOCK(0x801162B0, 4);
+        if ((worker = self->worker()) == tumbling) {
+            BLOCK(0x801162F8, 2);
+            CALL(tumble(self), 0x80116300, 2);
+            return done();
+        }
+        JOIN(0x801162C0, 3);
+        if (worker < 2) {
+            JOIN(0x801162CC, 2);
+            if (worker == bursting) {
+                BLOCK(0x801162E8, 2);
+                CALL(burst(self), 0x801162F0, 2);
+                return done();
+            }
+        }
+        BLOCK(0x801162D4, 3);
+        if (worker == splashing) {
+            BLOCK(0x80116308, 2);
+            return leave_to_callee(splash(self), 0x80116310);
+        }
+        JOIN(0x801162E0, 2);
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<LaunchedObject> self{s0};
+    constexpr Int life{s1};
+
+    ROUTINE(0x801160CC, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a1 = 1;
+        a0 = self->current_table().address;
+        if (life == Life::running) {
+            RUN(0x80116180, 0x801162A8, fly_on(self, life));
+            goto exit;
+        }
+        BLOCK(0x801160F4, 3);
+        if (life < Life::ending) {
+            RUN(0x80116100, 0x80116100, set_up(self));
+            goto exit;
+        }
+        BLOCK(0x80116168, 2);
+        if (life == Life::ending) {
+            RUN(0x801162B0, 0x80116308, run_worker(self));
+            goto release;
+        }
+        JOIN(0x80116170, 2);
+        if (life == Life::released) goto release;
+        JOIN(0x80116178, 2);
+        goto exit;
+    release:
+        BLOCK(0x80116310, 2);
+        CALL(release_actor(self), 0x80116318);
+    exit:
+        BLOCK(0x80116318, 5);
+        return frame.ret();
+    }
+}
+
+/// Sends the burst and its trail from where it is.
+Answer burst_here() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LaunchedObject> self{a0};
+    constexpr Ref<Position> position{s0};
+
+    ROUTINE(0x801164D0, 10) {
+        frame.open();
+        position = self->position();
+        CALL(spawn_turned_effect(burst_effect, position, effect_bias, self->rotation()), 0x801164F8, 4);
+        CALL(spawn_effect_at(trail_effect, position, effect_bias), 0x80116508, 4);
+        return frame.ret();
+    }
+}
+
+/// Flies on with its roll turned half about for the burst, then sends the trail.
+Answer tumble_on() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<LaunchedObject> self{s0};
+    constexpr Ref<Position> position{s1};
+
+    ROUTINE(0x80116518, 29) {
+        frame.open();
+        self = a0;
+        position = self->position();
+        fly(self);
+        self->roll() = s16(self->roll() + half_turn);
+        fly_on_z(self);
+        CALL(spawn_turned_effect(burst_effect, position, effect_bias, self->rotation()), 0x8011658C, 7);
+        self->roll() = s16(self->roll() - half_turn);
+        CALL(spawn_effect_at(trail_effect, position, effect_bias), 0x801165A8, 5);
+        return frame.ret();
+    }
+}
+
+/// A splash by the way that it was falling.
+Answer splash_here() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<LaunchedObject> self{a0};
+    constexpr Int effect{a0}, velocity_z{v0};
+
+    ROUTINE(0x801165BC, 6) {
+        frame.open();
+        velocity_z = self->velocity_z();
+        a1 = self->position();
+        effect = falling_splash;
+        if (velocity_z >= 0) {
+            JOIN(0x801165D4, 1);
+            effect = rising_splash;
+        }
+        BLOCK(0x801165D8, 4);
+        CALL(spawn_effect_at(effect, a1, effect_bias), 0x801165E8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801160CC, behave());
+BODY(stage_z, func_801164D0, burst_here());
+BODY(stage_z, func_80116518, tumble_on());
+BODY(stage_z, func_801165BC, splash_here());

@@ -1,0 +1,110 @@
+// Binds the list of ground cells to its grid, and lists the cells that lie under a wedge in front of the viewer.
+#include "game/cell_list.h"
+
+#include "game/game.h"
+#include "game/maths.h"
+#include "game/transform.h"
+
+using namespace ground_cells;
+
+namespace stage_z::model_drawing {
+namespace {
+
+constexpr s32 depth = 22400, half_angle = 455;
+
+/// The stage's grid, and the one of the stretches that the entrances 1 to 3 lead to.
+constexpr Cell<u32> stage_grid = resource_ptr_table[8], inner_grid = resource_ptr_table[19];
+constexpr Routine cover_triangle{0x80136788};
+
+void take_sizes(Ptr<CellList> list, Ptr<GridModel> grid) {
+    list->columns() = grid->columns();
+    list->rows() = grid->rows();
+}
+
+Answer bind_to_stage_grid() {
+    constexpr Ref<CellList> list{a0};
+    constexpr Ref<GridModel> grid{v0};
+
+    ROUTINE(0x80136CB0, 11) {
+        grid = stage_grid;
+        list->model() = grid;
+        list->columns() = grid->columns();
+        list->spare_count() = 0;
+        list->rows() = grid->rows();
+        return ret();
+    }
+}
+
+constexpr Ref<CellList> list{s4};
+constexpr LocalRecord<WedgeCorner> apex{16}, left_corner{24}, right_corner{32};
+
+/// Moves the wedge back, and turns its corners into cells.
+void finish_wedge(s32 tilted_x, s32 tilted_z) {
+    const s32 dx = wedge_setback(tilted_x), dz = wedge_setback(tilted_z);
+    const Ptr<WedgeCorner> corners[] = {apex, left_corner, right_corner};
+    for (const auto& corner : corners) {
+        corner->x() -= dx;
+        corner->z() -= dz;
+    }
+    for (const auto& corner : corners) {
+        corner->x() = divide_by<cell_size>(corner->x());
+        corner->z() = divide_by<cell_size>(corner->z());
+    }
+}
+
+Answer list_cells_in_view() {
+    constexpr Frame frame{64, 40, s4, ra, s3, s2, s1, s0};
+    constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0}, entrance{v1};
+    constexpr Ref<GridModel> grid{v0};
+
+    ROUTINE(0x80136488, 13) {
+        entrance = area_section;
+        frame.open();
+        list = a0;
+        if (u32(entrance - 1) < 3) {
+            JOIN(0x801364BC, 4);
+            grid = inner_grid;
+        } else {
+            BLOCK(0x801364CC, 4);
+            grid = stage_grid;
+        }
+        BLOCK(0x801364DC, 25);
+        list->model() = grid;
+        take_sizes(list, grid);
+        wedge_depth = depth;
+        wedge_half_angle = half_angle;
+        angle = (view_direction() - half_angle) & angle_mask;
+        apex->x() = view_origin->x();
+        apex->z() = view_origin->z();
+        CALL(resident_sin(angle), 0x80136540, 10);
+        left_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x80136568, 15);
+        left_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+        angle = (view_direction() + wedge_half_angle) & angle_mask;
+        CALL(resident_sin(angle), 0x801365A4, 10);
+        right_corner->x() = apex->x() + fixed_mul(sine, wedge_depth);
+        CALL(resident_cos(angle), 0x801365CC, 10);
+        right_corner->z() = apex->z() + fixed_mul(cosine, wedge_depth);
+
+        CALL(resident_sin(view_pitch), 0x801365F4, 3);
+        tilt = sine;
+        if (tilt < 0) {
+            JOIN(0x80136600, 1);
+            tilt = -tilt;
+        }
+        BLOCK(0x80136604, 2);
+        CALL(resident_sin(view_direction()), 0x8013660C, 7);
+        tilted_x = fixed_mul(sine, tilt);
+        CALL(resident_cos(view_direction()), 0x80136628, 80);
+        finish_wedge(tilted_x, mul(cosine, tilt) >> 12);
+        list->count() = 0;
+        CALL(cover_triangle(list, apex, left_corner, right_corner), 0x80136768, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::model_drawing
+
+BODY(stage_z, func_80136CB0, model_drawing::bind_to_stage_grid());
+BODY(stage_z, func_80136488, model_drawing::list_cells_in_view());

@@ -1,0 +1,175 @@
+// Draws the listed ground cells and single models through one of three pairs of face drawers: fading to black while
+// the stage is greyed out, plainly, or depth-cued toward the far colour with the colour rows' moves among the faces.
+#include "game/cell_list.h"
+#include "game/draw.h"
+
+using namespace ground_cells;
+
+namespace stage_z::model_drawing {
+namespace {
+
+constexpr FaceDrawers greyed_drawers{{0x8013544C}, {0x8013590C}}, plain_drawers{{0x8013484C}, {0x80134B74}},
+    cued_drawers{{0x8013AC90}, {0x8013AF0C}}, resident_drawers{{0x8007FDB0}, {0x8008007C}};
+constexpr Routine link_band_moves{0x801351DC};
+
+/// The far colour of the cued drawers, and the main actor's zones from which nothing is cued.
+constexpr s32 cued_far_colour = 2048;
+constexpr u8 first_uncued_zone = 12;
+constexpr u16 this_area_freed = 1 << 5;
+constexpr s32 cue_each_corner = 0;
+
+constexpr Int past_triangles{v0};
+
+namespace ground {
+
+constexpr Ref<CellList> list{a0};
+constexpr Ref<PolyBlock> cell{a0};
+constexpr Cursor<CellEntry> entry{s1};
+constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4};
+
+void start_walk() {
+    grid = list->model();
+    end = list->entry(list->count());
+    ordering_table = ot_base_ptr;
+}
+
+bool cells_remain() { return word(entry) < word(end); }
+
+void take_next_cell() {
+    cell = grid + 4 * entry->words_into_model();
+    ++entry;
+    face_counts = cell->face_counts();
+}
+
+Answer draw_greyed_cells() {
+    SECTION(0x801360FC) {
+        BLOCK(0x801360FC, 16);
+        set_far_colour(0, 0, 0);
+        start_walk();
+        if (!cells_remain()) return done();
+        do {
+            JOIN(0x8013613C, 9);
+            take_next_cell();
+            CALL(greyed_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+                 0x80136160, 5);
+            CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
+                 0x80136174, 3);
+        } while (cells_remain());
+        JOIN(0x80136180, 2);
+        return done();
+    }
+}
+
+/// Only the low byte of each count reaches these drawers.
+Answer draw_cells(FaceDrawers drawers) {
+    SECTION(0) {
+        BLOCK(0x00, 10);
+        start_walk();
+        if (!cells_remain()) return done();
+        do {
+            JOIN(0x28, 8);
+            take_next_cell();
+            CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
+            face_counts = u32(face_counts) >> 16;
+            CALL(drawers.quads(past_triangles, ordering_table, u8(face_counts)), 0x5C, 3);
+        } while (cells_remain());
+        return done();
+    }
+}
+
+Answer draw_listed_cells() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+    constexpr Int count{v0};
+
+    STORES(0x80136070, 0x80136074, 0x80136078, 0x8013607C, 0x80136080, 0x80136084);
+    ROUTINE(0x8013606C, 11) {
+        frame.open();
+        if ((count = list->count()) == 0) goto finish;
+        BLOCK(0x80136098, 25);
+        load_matrix(view_matrix);
+        v1 = progress_flags;
+        entry = list->entry(0);
+        if (grey_mode_flag) {
+            RUN(0x801360FC, 0x80136180, draw_greyed_cells());
+            goto finish;
+        }
+        BLOCK(0x80136188, 11);
+        set_far_colour(cued_far_colour, cued_far_colour, cued_far_colour);
+        if (!(freed_areas & this_area_freed)) {
+            BLOCK(0x801361B4, 6);
+            if (main_actor->zone() < first_uncued_zone) {
+                RUN(0x8013623C, 0x80136298, draw_cells(cued_drawers));
+                BLOCK(0x801362A4, 2);
+                CALL(link_band_moves(), 0x801362AC);
+                goto finish;
+            }
+        }
+        RUN(0x801361CC, 0x80136228, draw_cells(plain_drawers));
+        BLOCK(0x80136234, 2);
+    finish:
+        BLOCK(0x801362AC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace ground
+
+Call measure_distance(Ptr<Actor> actor) {
+    const s32 dx = actor->x() - ref_position->x();
+    const s32 dy = actor->y() - ref_position->y();
+    const s32 dz = actor->z() - ref_position->z();
+    a3 = actor->y();
+    return vector_length_3d(dx, dy, dz);
+}
+
+/// Takes a model and the ordering table. Greyed out, the whole model fades by its actor's distance.
+Answer draw_model() {
+    constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
+    constexpr Ref<PolyBlock> model{s1};
+    constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0};
+
+    STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
+    ROUTINE(0x801362CC, 13) {
+        frame.open();
+        faces = a0;
+        ordering_table = a1;
+        model = a0;
+        faces = model->model_faces();
+        if (grey_mode_flag) {
+            BLOCK(0x80136300, 15);
+            CALL(measure_distance(draw_actor_ptr), 0x8013633C, 13);
+            cue = distance << 1;
+            set_far_colour(0, 0, 0);
+            face_counts = model->face_counts();
+            CALL(greyed_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
+            CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
+            goto finish;
+        }
+        BLOCK(0x8013638C, 6);
+        t0 = cued_far_colour;
+        if (main_actor->zone() < first_uncued_zone) {
+            JOIN(0x801363A4, 4);
+            if (!in_room) {
+                BLOCK(0x801363E0, 10);
+                set_far_colour(t0, t0, t0);
+                face_counts = model->face_counts();
+                CALL(cued_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x80136408, 4);
+                CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x80136418);
+                goto finish;
+            }
+        }
+        BLOCK(0x801363B4, 5);
+        face_counts = model->face_counts();
+        CALL(resident_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x801363C8, 4);
+        CALL(resident_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x801363D8, 2);
+    finish:
+        BLOCK(0x80136418, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::model_drawing
+
+BODY(stage_z, func_8013606C, model_drawing::ground::draw_listed_cells());
+BODY(stage_z, func_801362CC, model_drawing::draw_model());

@@ -1,0 +1,365 @@
+// The multi-phase object's firing phase: it picks a firing range, aims from the ground or from a jump, fires one to
+// three shots by how far the reference point is, and goes back to watching; with its jump start and the gravity step.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/multi-phase/multi_phase.h"
+
+namespace stage_z::multi_phase {
+namespace {
+
+enum Firing : u8 { choosing_range, aiming, firing_on_the_ground, jumping, firing_in_the_air, firing_steps };
+
+constexpr Table<Address> firing_cases{0x80109A20};
+constexpr s32 fire = -1;
+constexpr int low_reach = 120, high_reach = 320, short_pause = 30, watch_pause = 60;
+constexpr s32 near_range = 160000, middle_range = 490000;  // 400 and 700 squared
+constexpr int fast_shot = 47, middle_shot = 43, slow_shot = 39, fast_reload = 8, slow_reload = 16;
+constexpr s32 low_jump_speed = 0x500, high_jump_speed = 0x780, low_jump = -0x2000, high_jump = -0x2800;
+constexpr s32 jump_gravity = 0x180;
+constexpr s16 rising = 1, falling = 2, fastest_fall = 0x2800;
+
+/// (actor): one step of the firing phase.
+Answer fire_step() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, distance{v1}, step{v1}, reload{v0};
+
+    ROUTINE(0x8011B3E8, 8) {
+        frame.open();
+        self = a0;
+        CALL(test_support(self, 2), 0x8011B408, 2);
+        if (v0 != 0) goto out;
+        JOIN(0x8011B410, 5);
+        step = self->sub_state();
+        if (u32(step) >= firing_steps) goto out;
+        JOIN(0x8011B424, 7);
+        JUMP(firing_cases[step])
+        CASE(0x8011B440, 3) {
+            self->motion_mode() = 0;
+            CALL(range_class(self), 0x8011B44C, 4);
+            range = v0;
+            if ((range & 2) == 0) goto out;
+            JOIN(0x8011B45C, 4);
+            height = self->height_difference();
+            if (s16(height) < 0) {
+                JOIN(0x8011B46C, 1);
+                height = s16(0 - height);
+            }
+            BLOCK(0x8011B470, 5);
+            height = s16(height);
+            if (s16(height) >= low_reach) goto jump_up;
+            JOIN(0x8011B484, 3);
+            CALL(aim_pose(self, 2), 0x8011B490, 5);
+            self->phase_timer() = short_pause;
+            next = self->sub_state() + 1;
+            goto count_the_shots;
+        jump_up:
+            BLOCK(0x8011B4A4, 3);
+            if (s16(height) >= high_reach) goto jump_high;
+            JOIN(0x8011B4B0, 3);
+            a1 = low_jump_speed;
+            a2 = low_jump;
+            goto start_the_jump;
+        jump_high:
+            BLOCK(0x8011B4BC, 3);
+            a2 = high_jump;
+            if ((range & 0x81) == 0) goto jump_in_place;
+            JOIN(0x8011B4C8, 2);
+            a1 = high_jump_speed;
+            goto start_the_jump;
+        jump_in_place:
+            BLOCK(0x8011B4D0, 1);
+            a1 = 0;
+        start_the_jump:
+            JOIN(0x8011B4D4, 1);
+            JOIN(0x8011B4D8, 2);
+            CALL(start_jump(self, a1, a2, jump_gravity), 0x8011B4E0, 1);
+            next = jumping;
+        count_the_shots:
+            JOIN(0x8011B4E4, 31);
+            self->sub_state() = next;
+            self->inner_step() = 0;
+            {
+                const s16 dx = s16(u16(ref_position->x()) - u16(self->x()));
+                const s16 dz = s16(u16(ref_position->z()) - u16(self->z()));
+                const s32 across = mul(dx, dx);
+                const s32 up = mul(s16(height), s16(height));
+                distance = across + up + mul(dz, dz);
+            }
+            if (s32(distance) > near_range) goto farther;
+            JOIN(0x8011B560, 5);
+            self->return_count() = 3;
+            self->shot_speed() = fast_shot;
+            goto out;
+        farther:
+            BLOCK(0x8011B574, 4);
+            if (s32(distance) > middle_range) goto farthest;
+            JOIN(0x8011B584, 5);
+            self->return_count() = 2;
+            self->shot_speed() = middle_shot;
+            goto out;
+        farthest:
+            BLOCK(0x8011B598, 4);
+            self->return_count() = 1;
+            self->shot_speed() = slow_shot;
+            goto out;
+        }
+        CASE(0x8011B5A8, 3) {
+            CALL(move_step(self, 0), 0x8011B5B4, 4);
+            step = self->inner_step();
+            if (step == 1) {
+                BLOCK(0x8011B604, 3);
+                CALL(aim_pose(self, 3), 0x8011B610, 7);
+                if (--self->phase_timer() != 0) goto ground_tail;
+                JOIN(0x8011B62C, 5);
+                ++self->inner_step();
+                goto ground_tail;
+            }
+            RUN(0x8011B5C4, 0x8011B5E4, section::pass_short_tree_of_three(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x8011B5EC, 4);
+                if (self->step_event() != 1) goto ground_tail;
+                JOIN(0x8011B5FC, 2);
+                self->inner_step() = 1;
+            }
+            WHEN(2) {
+                BLOCK(0x8011B640, 4);
+                if (self->turn_state() != no_turn) goto turn;
+                JOIN(0x8011B650, 2);
+                CALL(aim_pose(self, 4), 0x8011B658, 4);
+                self->inner_step() = 0;
+                ++self->sub_state();
+            }
+        ground_tail:
+            BLOCK(0x8011B668, 4);
+            if (self->turn_state() == no_turn) goto check;
+            JOIN(0x8011B678, 2);
+            goto turn;
+        }
+        CASE(0x8011B680, 3) {
+            CALL(move_step(self, 0), 0x8011B68C, 4);
+            if (self->inner_step() != 0) goto out;
+            JOIN(0x8011B69C, 4);
+            if (self->step_event() != 1) goto out;
+            JOIN(0x8011B6AC, 2);
+            CALL(aim_pose(self, fire), 0x8011B6B4, 7);
+            if (--self->return_count() == 0) goto hand_over;
+            JOIN(0x8011B6D0, 2);
+            CALL(aim_pose(self, 2), 0x8011B6D8, 4);
+            reload = slow_reload;
+            if (self->shot_speed() == fast_shot) {
+                JOIN(0x8011B6E8, 1);
+                reload = fast_reload;
+            }
+            BLOCK(0x8011B6EC, 2);
+            self->phase_timer() = reload;
+            goto aim_again_on_the_ground;
+        }
+        CASE(0x8011B6F4, 4) {
+            if (self->motion_mode() != 0) {
+                JOIN(0x8011B704, 2);
+                CALL(vertical_speed_step(self), 0x8011B70C, 3);
+                CALL(move_step(self, 0), 0x8011B718, 2);
+                if (v0 != 0) {
+                    JOIN(0x8011B720, 2);
+                    self->horizontal_speed() = 0;
+                    self->motion_mode() = 0;
+                }
+            }
+            BLOCK(0x8011B728, 4);
+            one = 1;
+            two = 2;
+            step = self->inner_step();
+            if (step == one) {
+                BLOCK(0x8011B794, 4);
+                if (self->step_event() != one) goto jump_tail;
+                JOIN(0x8011B7A4, 2);
+                self->inner_step() = two;
+                goto jump_tail;
+            }
+            RUN(0x8011B738, 0x8011B760, section::pass_short_tree_of_four(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x8011B768, 4);
+                if (self->step_event() != one) goto jump_tail;
+                JOIN(0x8011B778, 2);
+                CALL(aim_pose(self, 5), 0x8011B780, 5);
+                ++self->inner_step();
+            }
+            WHEN(2) {
+                BLOCK(0x8011B7AC, 3);
+                CALL(aim_pose(self, 6), 0x8011B7B8, 4);
+                if (self->motion_mode() == one) goto jump_tail;
+                JOIN(0x8011B7C8, 4);
+                if (self->turn_state() != no_turn) goto turn;
+                JOIN(0x8011B7D8, 2);
+                CALL(aim_pose(self, 7), 0x8011B7E0, 5);
+                self->inner_step() = 0;
+                ++self->sub_state();
+            }
+            WHEN(3) {
+                BLOCK(0x8011B7F4, 2);
+                CALL(aim_pose(self, 6), 0x8011B7FC, 7);
+                if (--self->phase_timer() != 0) goto jump_tail;
+                JOIN(0x8011B818, 1);
+                self->inner_step() = two;
+            }
+        jump_tail:
+            BLOCK(0x8011B81C, 4);
+            if (self->turn_state() != no_turn) goto turn;
+        check:
+            JOIN(0x8011B82C, 2);
+            CALL(wants_to_face(self), 0x8011B834, 2);
+            if (v0 == 0) goto out;
+            JOIN(0x8011B83C, 2);
+            self->turn_state() = 0;
+            goto out;
+        turn:
+            BLOCK(0x8011B844, 2);
+            CALL(turn_around(self), 0x8011B84C, 3);
+            if (u16(v0) == 0) goto out;
+            JOIN(0x8011B858, 5);
+            self->turn_sense() = self->turn_sense() ^ 1;
+            goto out;
+        }
+        CASE(0x8011B86C, 4) {
+            step = self->inner_step();
+            if (step == 0) goto fire_in_the_air;
+            JOIN(0x8011B87C, 2);
+            if (step == 1) goto come_down;
+            JOIN(0x8011B884, 2);
+            goto out;
+        fire_in_the_air:
+            BLOCK(0x8011B88C, 2);
+            CALL(follow_path(self), 0x8011B894, 4);
+            CALL(probe_for_wall(self, self->reach(), 0), 0x8011B8A4, 4);
+            if (self->step_event() != 1) goto out;
+            JOIN(0x8011B8B4, 2);
+            CALL(aim_pose(self, fire), 0x8011B8BC, 7);
+            if (--self->return_count() != 0) goto shots_left;
+            JOIN(0x8011B8D8, 4);
+            if (self->motion_mode() == 0) goto hand_over_aimed;
+            JOIN(0x8011B8E8, 2);
+            CALL(aim_pose(self, 1), 0x8011B8F0, 5);
+            ++self->inner_step();
+            goto out;
+        shots_left:
+            BLOCK(0x8011B904, 2);
+            CALL(aim_pose(self, 5), 0x8011B90C, 4);
+            reload = slow_reload;
+            if (self->shot_speed() == fast_shot) {
+                JOIN(0x8011B91C, 1);
+                reload = fast_reload;
+            }
+            BLOCK(0x8011B920, 5);
+            self->phase_timer() = reload;
+            if (self->motion_mode() != 0) {
+                JOIN(0x8011B934, 3);
+                self->sub_state() = jumping;
+                self->inner_step() = 3;
+                goto out;
+            }
+        aim_again_on_the_ground:
+            BLOCK(0x8011B940, 4);
+            self->sub_state() = aiming;
+            self->inner_step() = 0;
+            goto out;
+        come_down:
+            BLOCK(0x8011B950, 4);
+            if (self->motion_mode() == 0) goto hand_over;
+            JOIN(0x8011B960, 2);
+            CALL(vertical_speed_step(self), 0x8011B968, 4);
+            if (self->contact() != 0) goto landed;
+            JOIN(0x8011B978, 2);
+            CALL(move_step(self, 0), 0x8011B980, 2);
+            if (v0 == 0) goto still_in_the_air;
+        landed:
+            JOIN(0x8011B988, 2);
+            self->horizontal_speed() = 0;
+            self->motion_mode() = 0;
+        still_in_the_air:
+            JOIN(0x8011B990, 4);
+            if (self->motion_mode() != 0) goto keep_aiming;
+        hand_over:
+            JOIN(0x8011B9A0, 1);
+        hand_over_aimed:
+            JOIN(0x8011B9A4, 2);
+            CALL(aim_pose(self, 0), 0x8011B9AC, 8);
+            self->state() = watching;
+            self->sub_state() = 3;
+            self->aim_source() = 0;
+            self->phase_timer() = watch_pause;
+            goto out;
+        keep_aiming:
+            BLOCK(0x8011B9CC, 2);
+            CALL(aim_pose(self, 1), 0x8011B9D4);
+        }
+        END_JUMP
+    out:
+        BLOCK(0x8011B9D4, 6);
+        return frame.ret();
+    }
+}
+
+/// (actor, horizontal speed, vertical speed, gravity): starts the jump pose and the jump.
+Answer start_jump_body() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MultiPhase> self{s0};
+    constexpr Int speed{s1}, rise{s2}, pull{s3};
+
+    ROUTINE(0x8011CB9C, 15) {
+        frame.open();
+        self = a0;
+        speed = a1;
+        rise = a2;
+        pull = a3;
+        CALL(blend_to_animation(self, animations, 6, 6), 0x8011CBD8, 4);
+        self->motion_mode() = rising;
+        if (self->turn_sense() != 0) {
+            JOIN(0x8011CBE8, 3);
+            self->horizontal_speed() = 0 - speed;
+        } else {
+            BLOCK(0x8011CBF4, 1);
+            self->horizontal_speed() = speed;
+        }
+        BLOCK(0x8011CBF8, 9);
+        self->vertical_speed() = rise;
+        self->gravity() = pull;
+        v0 = 1;
+        return frame.ret();
+    }
+}
+
+/// (actor): gravity on the vertical speed while rising or falling; 1 when the fall was capped.
+Answer vertical_speed_step_body() {
+    constexpr Ref<MultiPhase> self{a0};
+    constexpr Int mode{v1}, sum{v0};
+
+    ROUTINE(0x8011CCBC, 4) {
+        mode = self->motion_mode();
+        JOIN(0x8011CCCC, 2);
+        v0 = 0;
+        if (mode != rising && mode != falling) return leave(0x8011CD28);
+        JOIN(0x8011CCD4, 2);
+        if (mode != rising) goto fall;
+        JOIN(0x8011CCDC, 4);
+        if (self->vertical_speed() < 0) goto fall;
+        JOIN(0x8011CCEC, 1);
+        self->motion_mode() = falling;
+    fall:
+        JOIN(0x8011CCF0, 10);
+        sum = u16(self->vertical_speed()) + u16(self->gravity());
+        self->vertical_speed() = sum;
+        if (s16(sum) <= fastest_fall) return leave(0x8011CD24);
+        JOIN(0x8011CD18, 3);
+        self->vertical_speed() = fastest_fall;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::multi_phase
+
+BODY(stage_z, func_8011B3E8, stage_z::multi_phase::fire_step());
+BODY(stage_z, func_8011CB9C, stage_z::multi_phase::start_jump_body());
+BODY(stage_z, func_8011CCBC, stage_z::multi_phase::vertical_speed_step_body());

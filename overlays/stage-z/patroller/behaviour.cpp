@@ -1,0 +1,135 @@
+// A patroller's life: its spawner, and the driver that sets it up at its kind's place and runs its kind each frame.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/patroller/patroller.h"
+
+namespace stage_z::patroller {
+namespace {
+
+constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_on_leave{0x8013311C}, shuttle_on_return{0x801332B0};
+constexpr int kind_offset = 50, part_count = 5;
+constexpr Address part_table = 0x8013BA14;
+constexpr Cell<u32> model = resource_ptr_table[29], animation = resource_ptr_table[32];
+enum Kind : u8 { last_idle_kind = 2, leaving_kind = 3, returning_kind = 4 };
+
+/// (parent, kind + 50): the new record, or 0.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> parent{s0};
+    constexpr Int kind{s1};
+    constexpr Ref<Patroller> made{v0};
+
+    ROUTINE(0x801335A0, 11) {
+        frame.open();
+        parent = a0;
+        kind = a1;
+        CALL(resident_actor_alloc(0, 3, 3, 16), 0x801335CC, 3);
+        if (!made) goto finish;
+        BLOCK(0x801335D8, 7);
+        made->behaviour() = driver;
+        made->kind_byte() = kind;
+        made->parent() = parent;
+        made->spawn_flags() |= 0x80;
+    finish:
+        BLOCK(0x801335F4, 6);
+        return frame.ret();
+    }
+}
+
+constexpr Ref<Patroller> self{s0};
+
+Answer set_up() {
+    constexpr Int refused{v0};
+
+    SECTION(0x80133448) {
+        BLOCK(0x80133448, 7);
+        CALL(attach_jointed_model(self, part_count, model, part_table), 0x80133464, 2);
+        if (!refused) {
+            JOIN(0x8013346C, 3);
+            self->resource() = animation;
+        }
+        BLOCK(0x80133478, 21);
+        self->kind_byte() = self->kind_byte() - kind_offset;
+        {
+            const Ptr<StartPosition> start = start_positions[self->kind_byte()];
+            self->x() = start->x();
+            self->y() = start->y();
+            self->z() = start->z();
+        }
+        CALL(play_motion(self, standing), 0x801334CC, 7);
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// Only in the room does a patroller run; leaving it releases the record.
+Answer run_frame() {
+    constexpr Int in_view{v0}, kind{v1};
+
+    SECTION(0x801334E8) {
+        BLOCK(0x801334E8, 5);
+        if (!in_room) {
+            BLOCK(0x801334FC, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        JOIN(0x80133504, 2);
+        CALL(test_visibility(self), 0x8013350C, 2);
+        if (!in_view) return done();
+        JOIN(0x80133514, 4);
+        kind = self->kind_byte();
+        PASS(0x80133524, 2, kind != 1);
+        PASS(0x8013352C, 2, kind == 0);
+        PASS(0x80133534, 2, kind >= 2);
+        PASS(0x8013353C, 2, kind >= leaving_kind);
+        SELECT(kind)
+        WHEN(0, 1, last_idle_kind) {
+            BLOCK(0x80133544, 2);
+            CALL(idle(self), 0x8013354C, 2);
+        }
+        WHEN(leaving_kind) {
+            BLOCK(0x80133554, 2);
+            CALL(shuttle_on_leave(self), 0x8013355C, 2);
+        }
+        WHEN(returning_kind) {
+            BLOCK(0x80133564, 2);
+            CALL(shuttle_on_return(self), 0x8013356C);
+        }
+        BLOCK(0x8013356C, 2);
+        CALL(advance_animation(self), 0x80133574, 2);
+        CALL(update_jointed_model(self), 0x8013357C, 2);
+        return done();
+    }
+}
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801333F0, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life != Life::running) {
+            RUN(0x80133414, 0x80133440, section::pass_tree_of_four(life));
+            SELECT(life)
+            WHEN(Life::set_up) RUN(0x80133448, 0x801334CC, set_up());
+            WHEN(Life::released) {
+                BLOCK(0x80133584, 2);
+                CALL(release_actor(self), 0x8013358C);
+            }
+        } else {
+            RUN(0x801334E8, 0x8013357C, run_frame());
+        }
+        BLOCK(0x8013358C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::patroller
+
+BODY(stage_z, func_801335A0, patroller::spawn());
+BODY(stage_z, func_801333F0, patroller::drive());

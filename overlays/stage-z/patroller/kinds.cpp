@@ -1,0 +1,255 @@
+// The patrollers' kinds: those that idle in place, turning and hopping now and then, and the two that walk away when
+// the viewer comes near and back again.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/patroller/patroller.h"
+
+namespace stage_z::patroller {
+namespace {
+
+/// Bit of the main actor's status that holds the shuttles back.
+constexpr u16 shuttles_held = 0x200;
+bool shuttles_may_go() { return !(main_actor->status() & shuttles_held); }
+
+// ---- idling in place ----
+
+enum IdleState : u8 { choosing, waiting, turning_round, hopping_up };
+
+Answer idle() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int state{v1}, random{v0}, turned{v0}, ground{v1};
+    constexpr int shortest_wait = 32, slowest_turn = 64, hop_speed = -8192;
+
+    ROUTINE(0x80132BE4, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x80132C04, 0x80132C30, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(choosing) {
+            BLOCK(0x80132C38, 2);
+            // A wait one time in two, a turn seven in sixteen, and a hop in the rest.
+            CALL(resident_rand(), 0x80132C40, 3);
+            if (random & 1) {
+                BLOCK(0x80132CE8, 4);
+                CALL(play_motion(self, standing), 0x80132CF8, 2);
+                CALL(resident_rand(), 0x80132D00, 7);
+                self->count() = (random & 0x1F) + shortest_wait;
+                ++self->state();
+                goto finish;
+            }
+            JOIN(0x80132C4C, 2);
+            CALL(resident_rand(), 0x80132C54, 3);
+            if (random & 0xE) {
+                JOIN(0x80132C60, 4);
+                CALL(play_motion(self, standing), 0x80132C70, 2);
+                CALL(resident_rand(), 0x80132C78, 2);
+                self->turn_goal() = random;
+                CALL(resident_rand(), 0x80132C80, 6);
+                self->turn_step() = (random & 0x3F) + slowest_turn;
+                self->state() = turning_round;
+                goto finish;
+            }
+            BLOCK(0x80132C98, 4);
+            CALL(play_sound(hop_sound, 0, sound_volume), 0x80132CA8, 5);
+            CALL(play_motion(self, hopping), 0x80132CBC, 2);
+            CALL(resident_rand(), 0x80132CC4, 9);
+            self->hop_pull() = hop_pull;
+            self->vertical_speed() = hop_speed - (random & 0x3FF);
+            self->state() = hopping_up;
+        }
+        WHEN(waiting) {
+            BLOCK(0x80132D1C, 7);
+            if (s16(--self->count()) < 0) {
+                JOIN(0x80132D38, 2);
+                self->state() = choosing;
+            }
+        }
+        WHEN(turning_round) {
+            BLOCK(0x80132D40, 5);
+            CALL(resident_80041438(self, self->turn_goal() << 4, self->turn_step()), 0x80132D54, 2);
+            if (turned) {
+                JOIN(0x80132D5C, 2);
+                self->state() = choosing;
+            }
+        }
+        WHEN(hopping_up) {
+            BLOCK(0x80132D64, 22);
+            self->fine_y() += self->vertical_speed() << 8;
+            self->vertical_speed() += self->hop_pull();
+            ground = start_positions[self->kind_byte()]->y();
+            if (self->y() < ground) goto finish;
+            JOIN(0x80132DBC, 5);
+            self->y() = ground;
+            CALL(play_motion(self, standing), 0x80132DD0, 1);
+            self->state() = choosing;
+        }
+    finish:
+        BLOCK(0x80132DD4, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the shuttles ----
+
+enum ShuttleState : u8 { waiting_for_viewer, going, staying, coming_back };
+
+/// x from 11900 to 12250.
+bool viewer_in_band() {
+    constexpr u32 band_first = 11900, band_width = 351;
+    return u32(u16(ref_position->x()) - band_first) < band_width;
+}
+
+constexpr int turn_step = 256;
+
+/// The kind that goes when the viewer comes into a band of x, and comes back once it has been away for a while.
+Answer shuttle_on_leave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Patroller> self{s1};
+    constexpr Int state{v1}, done_walking{v0}, next_state{v0};
+    constexpr int away_frames = 90;
+
+    ROUTINE(0x8013311C, 9) {
+        frame.open();
+        self = a0;
+        s0 = scratchpad;
+        state = self->state();
+        RUN(0x80133140, 0x8013316C, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(waiting_for_viewer) {
+            BLOCK(0x80133174, 6);
+            if (!viewer_in_band()) goto finish;
+            JOIN(0x8013318C, 5);
+            if (!shuttles_may_go()) goto finish;
+            JOIN(0x801331A0, 2);
+            self->sub_state() = 0;
+            goto next;
+        }
+        WHEN(going) {
+            BLOCK(0x801331A8, 5);
+            CALL(walk_leg(self, 11213, 17945, Leg::arrive_from_above | Leg::along_z), 0x801331BC, 2);
+            if (!done_walking) goto finish;
+            JOIN(0x801331C4, 3);
+            self->count() = 0;
+            goto next;
+        }
+        WHEN(staying) {
+            BLOCK(0x801331D0, 9);
+            CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x801331F4, 4);
+            CALL(resident_80041438(self, v0 & angle_mask, turn_step), 0x80133204, 6);
+            if (viewer_in_band()) {
+                self->count() = 0;
+                goto finish;
+            }
+            JOIN(0x8013321C, 9);
+            if (s16(++self->count()) < away_frames) goto finish;
+            JOIN(0x80133240, 2);
+            self->sub_state() = 0;
+            goto next;
+        }
+        WHEN(coming_back) {
+            BLOCK(0x80133248, 3);
+            if (viewer_in_band()) {
+                JOIN(0x80133254, 2);
+                JOIN(0x8013325C, 6);
+                self->sub_state() = 0;
+                next_state = going;
+                goto store_state;
+            }
+            BLOCK(0x80133280, 4);
+            CALL(walk_leg(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
+            if (!done_walking) goto finish;
+            next_state = waiting_for_viewer;
+            goto store_state;
+        }
+        goto finish;
+    next:
+        BLOCK(0x80133274, 3);
+        next_state = self->state() + 1;
+    store_state:
+        BLOCK(0x80133298, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x8013329C, 5);
+        return frame.ret();
+    }
+}
+
+/// The kind that goes when the viewer comes into one band of x, and comes back when it comes into another.
+Answer shuttle_on_return() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Patroller> self{s0};
+    constexpr Int state{v1}, x{v1}, done_walking{v0}, next_state{v0};
+
+    ROUTINE(0x801332B0, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        RUN(0x801332D0, 0x801332FC, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(waiting_for_viewer) {
+            BLOCK(0x80133304, 5);
+            if (!shuttles_may_go()) goto finish;
+            JOIN(0x80133318, 5);
+            x = ref_position->x();
+            if (x < 12400) {
+                JOIN(0x8013332C, 3);
+                if (x < 12300) goto finish;
+            } else if (x >= 12601) {
+                goto finish;
+            }
+            JOIN(0x80133338, 2);
+            self->sub_state() = 0;
+            goto next;
+        }
+        WHEN(going) {
+            BLOCK(0x80133340, 5);
+            CALL(walk_leg(self, 12317, 18905, Leg::arrive_from_above), 0x80133354, 2);
+            if (!done_walking) goto finish;
+            JOIN(0x8013335C, 3);
+            next_state = self->state() + 1;
+            goto store_state;
+        }
+        WHEN(staying) {
+            BLOCK(0x80133368, 6);
+            if (!shuttles_may_go()) goto finish;
+            JOIN(0x80133380, 5);
+            x = ref_position->x();
+            if (x < 11900) {
+                JOIN(0x80133394, 3);
+                if (x < 11820) goto finish;
+            } else {
+                BLOCK(0x801333A8, 2);
+                if (x >= 12101) goto finish;
+            }
+            BLOCK(0x801333A0, 2);
+            self->sub_state() = 0;
+            goto next;
+        }
+        WHEN(coming_back) {
+            BLOCK(0x801333BC, 2);
+            JOIN(0x801333C4, 4);
+            CALL(walk_leg(self, 12744, 18127, 0), 0x801333D4, 2);
+            if (!done_walking) goto finish;
+            next_state = waiting_for_viewer;
+            goto store_state;
+        }
+        goto finish;
+    next:
+        BLOCK(0x801333B0, 3);
+        next_state = self->state() + 1;
+    store_state:
+        BLOCK(0x801333DC, 1);
+        self->state() = next_state;
+    finish:
+        JOIN(0x801333E0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::patroller
+
+BODY(stage_z, func_80132BE4, patroller::idle());
+BODY(stage_z, func_8013311C, patroller::shuttle_on_leave());
+BODY(stage_z, func_801332B0, patroller::shuttle_on_return());

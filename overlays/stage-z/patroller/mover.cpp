@@ -1,0 +1,153 @@
+// Walks a patroller to a target point in six steps: an opening hop now and then, aiming, turning, walking until one
+// coordinate passes the target, snapping onto it, and turning to face the viewer.
+#include "overlays/stage-z/patroller/patroller.h"
+
+namespace stage_z::patroller {
+namespace {
+
+enum Step : u8 { starting, hopping_off, aiming, turning_to_goal, walking_on, facing_viewer, step_count };
+
+constexpr int hop_speed = -10240, ground_y = -12174, walking_speed = 6144, turn_step = 256;
+constexpr Table<u32> steps{0x80109FDC};
+
+constexpr Ref<Patroller> self{s0};
+constexpr Int target_z{s1}, target_x{s2}, flags{s3}, answer{v0}, next_step{v0};
+
+/// The heading from the record toward a point, as resident_atan2 takes it.
+Call heading_to(s32 x, s32 z) { return resident_atan2(self->z() - z, x - self->x()); }
+
+bool arrived(bool from_above, s16 place, s16 target) { return from_above ? target >= place : place >= target; }
+
+Answer walk_to_target() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int step{v1}, random{v0}, reached{v0};
+
+    ROUTINE(0x80132DE4, 14) {
+        frame.open();
+        self = a0;
+        target_z = a2;
+        target_x = a1;
+        flags = a3;
+        step = self->sub_state();
+        if (word(step) >= step_count) goto answer_zero;
+        BLOCK(0x80132E1C, 8);
+        JUMP(steps[step])
+        CASE(0x80132E3C, 3) {
+            if (flags & Leg::no_hop) goto skip_hop;
+            JOIN(0x80132E48, 2);
+            CALL(resident_rand(), 0x80132E50, 3);
+            // One start in four opens with a hop.
+            if (random & 3) goto skip_hop;
+            JOIN(0x80132E5C, 4);
+            CALL(play_sound(hop_sound, 0, sound_volume), 0x80132E6C, 9);
+            self->vertical_speed() = hop_speed;
+            self->hop_pull() = hop_pull;
+            CALL(play_motion(self, hopping), 0x80132E90, 3);
+            next_step = hopping_off;
+            goto store_step;
+        skip_hop:
+            BLOCK(0x80132E9C, 2);
+            next_step = aiming;
+            goto store_step;
+        }
+        CASE(0x80132EA4, 12) {
+            self->fine_y() += self->vertical_speed() << 8;
+            self->vertical_speed() += self->hop_pull();
+            if (self->y() < ground_y) goto answer_zero;
+            JOIN(0x80132ED4, 4);
+            self->y() = ground_y;
+            next_step = self->sub_state() + 1;
+            goto store_step;
+        }
+        CASE(0x80132EE4, 9) {
+            CALL(heading_to(s16(target_x), s16(target_z)), 0x80132F08, 7);
+            self->goal_heading() = v0 & angle_mask;
+            CALL(play_motion(self, turning), 0x80132F24, 3);
+            next_step = self->sub_state() + 1;
+            goto store_step;
+        }
+        CASE(0x80132F30, 4) {
+            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x80132F40, 2);
+            if (!reached) goto answer_zero;
+            JOIN(0x80132F48, 4);
+            CALL(play_motion(self, walking), 0x80132F58, 3);
+            CALL(resident_cos(self->goal_heading()), 0x80132F64, 4);
+            self->motion_x() = s32(v0) >> 4;
+            CALL(resident_sin(self->goal_heading()), 0x80132F74, 6);
+            self->motion_z() = -s32(v0) >> 4;
+            self->speed() = walking_speed;
+            next_step = self->sub_state() + 1;
+            goto store_step;
+        }
+        CASE(0x80132F98, 6) {
+            if ((run_pass_count & 7) == 0) {
+                JOIN(0x80132FB0, 3);
+                CALL(play_sound(step_sound, 0, sound_volume), 0x80132FBC);
+            }
+            BLOCK(0x80132FBC, 18);
+            self->fine_x() += mul(self->motion_x(), self->speed());
+            self->fine_z() += mul(self->motion_z(), self->speed());
+            if (flags & Leg::along_z) {
+                JOIN(0x80133004, 3);
+                if (!(flags & Leg::arrive_from_above)) {
+                    JOIN(0x80133010, 5);
+                    v1 = arrived(false, self->z(), s16(target_z));
+                    goto judged;
+                }
+                BLOCK(0x80133024, 3);
+                v1 = arrived(true, self->z(), s16(target_z));
+                JOIN(0x80133030, 3);
+            } else {
+                BLOCK(0x8013303C, 5);
+                if (!(flags & Leg::arrive_from_above)) {
+                    JOIN(0x80133050, 2);
+                    v1 = arrived(false, self->x(), s16(target_x));
+                    goto judged;
+                }
+                BLOCK(0x80133058, 2);
+                v1 = arrived(true, self->x(), s16(target_x));
+            }
+        judged:
+            BLOCK(0x80133060, 3);
+            if (!v1) {
+                JOIN(0x8013306C, 1);
+                JOIN(0x80133070, 2);
+                goto answer_zero;
+            }
+            BLOCK(0x80133078, 6);
+            self->x() = target_x;
+            self->z() = target_z;
+            CALL(play_motion(self, turning), 0x80133090, 9);
+            CALL(heading_to(ref_position->x(), ref_position->z()), 0x801330B4, 6);
+            self->goal_heading() = v0 & angle_mask;
+            next_step = self->sub_state() + 1;
+            goto store_step;
+        }
+        CASE(0x801330CC, 4) {
+            CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x801330DC, 2);
+            if (!reached) goto answer_zero;
+            JOIN(0x801330E4, 4);
+            CALL(play_motion(self, facing), 0x801330F4, 2);
+            answer = 1;
+            goto finish;
+        }
+        END_JUMP
+    store_step:
+        BLOCK(0x80132F8C, 1);
+        self->sub_state() = next_step;
+        JOIN(0x80132F90, 2);
+        answer = 0;
+        goto finish;
+    answer_zero:
+        BLOCK(0x801330FC, 1);
+        answer = 0;
+    finish:
+        BLOCK(0x80133100, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::patroller
+
+BODY(stage_z, func_80132DE4, patroller::walk_to_target());

@@ -1,0 +1,48 @@
+// The record of the class whose objects idle at a fixed place, or shuttle between two points when the viewer comes
+// near, walking each leg with the mover.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_z::patroller {
+
+struct Patroller : Actor {
+    FIELD(u8, kind_byte, 0x03)  // the kind plus 50 until the set-up
+    FIELD(u16, count, 0x40)     // a wait's countdown, or the frames spent out of the band
+    FIELD(u8, turn_goal, 0x46)  // in 1/256 turns
+    FIELD(u8, turn_step, 0x47)
+    FIELD(u16, hop_pull, 0x50)  // added to vertical_speed each frame of a hop
+    FIELD(s16, goal_heading, 0x60)
+};
+
+/// Where each kind starts, and the ground that its hops end on.
+struct StartPosition : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
+
+/// The motions of the class, and which of them each move plays.
+inline constexpr Address motions = 0x80142108;
+enum Motion { facing, turning, walking, hopping, standing };
+
+inline Call play_motion(Ptr<Record> self, Motion motion) { return start_animation(self, motions, motion); }
+
+inline constexpr int hop_sound = 138, step_sound = 137, sound_volume = -20, hop_pull = 896;
+
+/// (record, target x, target z, flags): 1 once the leg is walked and the record faces the viewer again.
+inline constexpr Routine walk_leg{0x80132DE4};
+
+/// Flags of walk_leg.
+struct Leg {
+    enum : u32 {
+        arrive_from_above = 0x01,  // arrived when at or below the target, else at or above it
+        along_z = 0x02,            // the arrival is judged on z, else on x
+        no_hop = 0x80,             // no opening hop, and no draw for one
+    };
+};
+
+}  // namespace stage_z::patroller

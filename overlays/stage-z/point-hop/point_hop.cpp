@@ -1,0 +1,259 @@
+// An object that hops from one fixed point to another on a half-sine arc, taking as many frames as its parent's
+// countdown gives, and goes when that countdown runs out.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_z::point_hop {
+namespace {
+
+struct HopPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+constexpr Array<HopPoint> hop_points{0x8013F4D4};
+
+/// The parent counts the frames that a hop takes down.
+struct HopParent : Actor {
+    FIELD(u8, countdown, 0xBF)
+};
+
+struct PointHop : Actor {
+    FIELD(u8, kind_number, 0x03)
+    FIELD(u8, cleared_byte, 0x47)
+    FIELD(s16, step_x, 0x48)  // the direction's cosine over 16
+    FIELD(s16, start_distance, 0x4A)
+    FIELD(s16, step_z, 0x4C)  // its sine over 16
+    FIELD(u16, spare_angle, 0x5A)
+    FIELD(u16, extra_angle, 0x5C)
+    TABLE(u16, sprite_scale, 0x7A)  // three
+    FIELD(s16, start_point, 0x80)
+    FIELD(s16, target_point, 0x82)
+    FIELD(Ptr<HopParent>, hop_parent, 0x10)
+};
+
+constexpr Routine behave{0x80133CCC}, hop{0x80133A3C};
+enum Phase : u8 { starting, travelling };
+
+/// The hop object of each kind bit.
+constexpr u8 kind_of_bit(u32 bit) { return bit == 1 ? 3 : bit == 2 ? 1 : bit == 4 ? 2 : 0; }
+
+/// (parent, kind bit, start point, target point): the new record, or 0.
+Answer spawn() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> parent{s0};
+    constexpr Int kind_bit{s1}, start{s2}, target{s3};
+    constexpr Ref<PointHop> made{v1};
+
+    ROUTINE(0x80133DA4, 14) {
+        frame.open();
+        parent = a0;
+        kind_bit = a1 & 0xFF;
+        start = a2 & 0xFF;
+        target = a3 & 0xFF;
+        CALL(resident_actor_alloc_alt(0, 3, 1), 0x80133DDC, 3);
+        made = v0;
+        if (!made) goto finish;
+        BLOCK(0x80133DE8, 3);
+        PASS(0x80133DF4, 2, kind_bit != 2);
+        PASS(0x80133DFC, 2, kind_bit < 3 && kind_bit != 2);
+        PASS(0x80133E04, 2, kind_bit < 3 && kind_bit != 2 && kind_bit != 1);
+        PASS(0x80133E0C, 3, kind_bit >= 3);
+        PASS(0x80133E18, 2, kind_bit >= 3 && kind_bit != 4);
+        PASS(0x80133E20, 2, kind_bit > 4);
+        PASS(0x80133E28, 2, kind_bit > 4 && kind_bit < 8);
+        PASS(0x80133E30, 2, kind_bit > 8);
+        SELECT(kind_bit)
+        WHEN(1) {
+            BLOCK(0x80133E38, 1);
+            made->kind_number() = kind_of_bit(1);
+        }
+        WHEN(2) {
+            BLOCK(0x80133E3C, 1);
+            made->kind_number() = kind_of_bit(2);
+        }
+        WHEN(4) {
+            BLOCK(0x80133E40, 1);
+            made->kind_number() = kind_of_bit(4);
+        }
+        WHEN(8) {
+            BLOCK(0x80133E44, 1);
+            made->kind_number() = kind_of_bit(8);
+        }
+        BLOCK(0x80133E48, 9);
+        made->start_point() = start;
+        made->target_point() = target;
+        made->behaviour() = behave;
+        made->parent() = parent;
+        made->spawn_flags() |= 0x80;
+    finish:
+        BLOCK(0x80133E6C, 8);
+        return frame.ret(made);
+    }
+}
+
+// ---- the hop ----
+
+constexpr Ref<PointHop> self{s0};
+constexpr Ref<HopParent> parent{s1};
+constexpr Ref<HopPoint> start{s2}, target{s3};
+
+/// A difference of two coordinates, cut to 16 bits.
+s32 gap(u32 to, u32 from) { return s16(to - from); }
+
+Answer set_off() {
+    constexpr Int angle{s4}, distance{s4}, dividend{v1}, divisor{a1};
+    constexpr Int dx{a2}, dz{a3};
+
+    SECTION(0x80133AAC) {
+        BLOCK(0x80133AAC, 4);
+        if (parent->countdown() == 0) return done();
+        BLOCK(0x80133ABC, 22);
+        self->x() = start->x();
+        self->y() = start->y();
+        self->z() = start->z();
+        dx = gap(target->x(), start->x());
+        dz = gap(target->z(), start->z());
+        CALL(resident_atan2(dz, dx), 0x80133B14, 3);
+        angle = v0 & angle_mask;
+        CALL(resident_cos(angle), 0x80133B20, 4);
+        self->step_x() = s32(v0) >> 4;
+        CALL(resident_sin(angle), 0x80133B30, 10);
+        self->step_z() = s32(v0) >> 4;
+        dx = gap(target->x(), start->x());
+        dz = gap(target->z(), start->z());
+        {
+            const s32 dx2 = mul(dx, dx);
+            a0 = dx2 + mul(dz, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80133B58, 7);
+        distance = v0;
+        self->start_distance() = distance;
+        dividend = s16(distance) << 8;
+        divisor = parent->countdown();
+        RUN(0x80133B74, 0x80133B8C, checked_divide(dividend, divisor));
+        JOIN(0x80133B90, 7);
+        ++self->state();
+        self->speed() = quotient();
+        return done();
+    }
+}
+
+/// The way along moves the record from start to target; the arc rises half-way by up to 256 units.
+Answer travel() {
+    constexpr Int remaining{v0}, dividend{v1}, divisor{a1}, angle{a0};
+    constexpr Int dx{a2}, dz{a3};
+    constexpr int half_turn = 2048;
+
+    SECTION(0x80133BAC) {
+        BLOCK(0x80133BAC, 2);
+        CALL(test_visibility(self), 0x80133BB4, 33);
+        self->fine_x() += mul(self->step_x(), self->speed());
+        self->fine_z() += mul(self->step_z(), self->speed());
+        dx = gap(target->x(), u16(self->x()));
+        dz = gap(target->z(), u16(self->z()));
+        {
+            const s32 dx2 = mul(dx, dx);
+            a0 = dx2 + mul(dz, dz);
+        }
+        CALL(resident_isqrt(a0), 0x80133C38, 5);
+        remaining = s16(v0);
+        s4 = remaining;
+        dividend = half_turn;
+        divisor = self->start_distance();
+        RUN(0x80133C4C, 0x80133C64, checked_divide(dividend, divisor));
+        JOIN(0x80133C68, 8);
+        angle = mul(quotient(), self->start_distance() - s4);
+        CALL(resident_sin(angle), 0x80133C88, 8);
+        self->y() = target->y() - (s32(v0) >> 4);
+        if (parent->countdown() == 0) {
+            JOIN(0x80133CA8, 1);
+            self->main_state() = Life::released;
+        }
+        return done();
+    }
+}
+
+Answer hop_step() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80133A3C, 24) {
+        frame.open();
+        self = a0;
+        start = hop_points[self->start_point()];
+        target = hop_points[self->target_point()];
+        phase = self->state();
+        parent = self->hop_parent();
+        if (phase != travelling) {
+            JOIN(0x80133A9C, 2);
+            if (phase == starting) {
+                RUN(0x80133AAC, 0x80133B90, set_off());
+            } else {
+                JOIN(0x80133AA4, 2);
+            }
+        } else {
+            RUN(0x80133BAC, 0x80133CA8, travel());
+        }
+        BLOCK(0x80133CAC, 8);
+        return frame.ret();
+    }
+}
+
+// ---- its life ----
+
+constexpr Address sprites = 0x80140E40;
+constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
+constexpr int first_sprite = 20, scale = 6144;
+
+Answer behave_step() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PointHop> record{s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80133CCC, 8) {
+        frame.open();
+        record = a0;
+        life = record->main_state();
+        PASS(0x80133CEC, 2, life != Life::running);
+        PASS(0x80133CF4, 2, life == Life::set_up);
+        PASS(0x80133CFC, 2, life < 0);
+        PASS(0x80133D04, 2, life >= Life::ending);
+        PASS(0x80133D0C, 2, life >= Life::released);
+        PASS(0x80133D14, 2, life > Life::released);
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80133D1C, 8);
+            record->resource() = sprite_resource;
+            CALL(attach_sprite(record, sprites, record->kind_number() + first_sprite), 0x80133D3C, 16);
+            record->draw_type() = 17;
+            record->sprite_scale(2) = scale;
+            record->sprite_scale(1) = scale;
+            record->sprite_scale(0) = scale;
+            record->draw_flags() = 0;
+            record->extra_angle() = 0;
+            record->cleared_byte() = 0;
+            record->spare_angle() = 0;
+            record->part_count() = 10;
+            ++record->main_state();
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80133D7C, 2);
+            CALL(hop(record), 0x80133D84, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80133D8C, 2);
+            CALL(release_actor(record), 0x80133D94);
+        }
+        BLOCK(0x80133D94, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::point_hop
+
+BODY(stage_z, func_80133DA4, point_hop::spawn());
+BODY(stage_z, func_80133A3C, point_hop::hop_step());
+BODY(stage_z, func_80133CCC, point_hop::behave_step());

@@ -1,0 +1,117 @@
+// An object that spans two points of its parent: each frame, while the parent shows, it takes four corners, two at
+// the parent's place and two at the point the parent holds, each pair 16 units apart in z.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace stage_z::span_object {
+namespace {
+
+struct SpanParent : Actor {
+    FIELD(u16, far_x, 0x60)
+    FIELD(u16, far_y, 0x62)
+    FIELD(u16, far_z, 0x64)
+};
+
+struct Corner : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+struct Span : Actor {
+    ARRAY(Corner, corner, 0x60)  // four
+    FIELD(Ptr<SpanParent>, span_parent, 0x10)
+    FIELD(u16, spare_angle, 0x5A)
+    FIELD(u16, extra_angle, 0x5C)
+    FIELD(u8, cleared_byte, 0x47)
+};
+
+constexpr int half_width = 8;
+
+void set_corner(Ptr<Corner> corner, u16 x, u16 y, u16 z) {
+    corner->x() = x;
+    corner->y() = y;
+    corner->z() = z;
+}
+
+Answer run_span() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Span> self{a0};
+    constexpr Ref<SpanParent> parent{v1};
+    constexpr Int life{v1}, shown{v0};
+    constexpr u8 span_draw_type = 20;
+
+    ROUTINE(0x80133878, 7) {
+        frame.open();
+        life = self->main_state();
+        RUN(0x80133894, 0x801338BC, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801338C4, 3);
+            self->main_state() = Life::running;
+            self->draw_type() = span_draw_type;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801338D0, 6);
+            parent = self->span_parent();
+            shown = parent->visible();
+            self->visible() = shown;
+            if (shown) {
+                BLOCK(0x801338E8, 41);
+                set_corner(self->corner(0), parent->x(), parent->y(), parent->z() - half_width);
+                set_corner(self->corner(1), parent->x(), parent->y(), parent->z() + half_width);
+                set_corner(self->corner(2), parent->far_x(), parent->far_y(), parent->far_z() - half_width);
+                set_corner(self->corner(3), parent->far_x(), parent->far_y(), parent->far_z() + half_width);
+            }
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8013398C, 2);
+            CALL(release_actor(self), 0x80133994);
+        }
+        BLOCK(0x80133994, 4);
+        return frame.ret();
+    }
+}
+
+/// (parent): the new span, or 0.
+Answer spawn_span() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SpanParent> parent{s1};
+    constexpr Ref<Span> made{s0};
+    constexpr Address sprites = 0x80140E40;
+    constexpr int span_sprite = 9;
+
+    ROUTINE(0x801339A4, 10) {
+        frame.open();
+        parent = a0;
+        CALL(resident_actor_alloc(0, 0, 3, 24), 0x801339CC, 3);
+        made = v0;
+        if (!made) {
+            JOIN(0x801339D8, 2);
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x801339E0, 12);
+        made->behaviour() = Routine{0x80133878};
+        made->variant() = 0;
+        made->parent() = parent;
+        made->resource() = resource_ptr_table[10];
+        CALL(attach_sprite(made, sprites, span_sprite), 0x80133A10, 6);
+        made->draw_flags() = 0;
+        made->extra_angle() = 0;
+        made->spare_angle() = 0;
+        made->cleared_byte() = 0;
+        made->part_count() = 0;
+        v0 = made;
+    finish:
+        BLOCK(0x80133A28, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::span_object
+
+BODY(stage_z, func_80133878, span_object::run_span());
+BODY(stage_z, func_801339A4, span_object::spawn_span());

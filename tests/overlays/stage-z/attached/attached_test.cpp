@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C, in_view = 0x800777FC,
+                  matrix = 0x800517F8, release = 0x8007A624, set_up = 0x80134000, hand_over = 0x801344F4;
+constexpr Place life = self.u8(4);
+
+/// The gate of kind `kind`, as the table in the overlay's data gives it.
+Values gate(int kind, Address block) { return {mem.u32(0x80109FF4 + 4 * (kind - 4)), block}; }
+
+TEST(AttachedObject, IsSpawnedThroughItsKindsGate) {
+    const Values spawned{{made.u8(2), 55}, {made.u32(0x1C), 0x8013466C}, {made.u32(0x10), parent}, {made.u8(0x5E), 7}};
+    const auto through = [&](int kind, Address block, Values given, Answers answers, int kind_byte) {
+        return Row{.name = "gate",
+                   .given = gate(kind, block) + given + Values{a1, kind},
+                   .answers = answers,
+                   .holds = only({spawned, {made.u8(3), kind_byte}}),
+                   .result = made};
+    };
+    const auto refused = [&](int kind, Address block, Values given, Answers answers) {
+        return Row{.name = "refused",
+                   .given = gate(kind, block) + given + Values{a1, kind},
+                   .answers = answers,
+                   .holds = only(),
+                   .result = 0};
+    };
+    const Place taken = mem.u8(0x800BF9C4), opening = mem.u8(0x800BF8AD), spent = mem.u8(0x800BFA08);
+    play({"stage-z-01", 0x80133E8C, {parent, 5}, {parent.u8(0x5E), 7}, {alloc_alt, made}},
+         {
+             through(5, 0x80133EE8, {taken, 0xFD}, {}, 0x85),
+             refused(6, 0x80133EE8, {taken, 0x04}, {}),
+             through(12, 0x80133EE8, {taken, 0xFF}, {}, 0x8C),
+             through(5, 0x80133F14, {}, {}, 0x85),
+             refused(5, 0x80133F14, {}, {entry_gate, 1}),
+             through(5, 0x80133F44, {}, {}, 5),
+             refused(5, 0x80133F44, {}, {flagged_gate, 1}),
+             through(5, 0x80133F58, {opening, 1}, {}, 5),
+             refused(5, 0x80133F58, {opening, 2}, {}),
+             refused(5, 0x80133F58, {{opening, 1}, {spent, 2}}, {}),
+             through(5, 0x80133F7C, {spent, 0xFB}, {}, 5),
+             refused(5, 0x80133F7C, {spent, 4}, {}),
+             through(5, 0x80133F8C, {spent, 0xF7}, {}, 5),
+             refused(5, 0x80133F8C, {spent, 8}, {}),
+             refused(5, 0x80133F8C, {}, {alloc_alt, 0}),
+             {.name = "kind 3", .given = {a1, 3}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "kind 27", .given = {a1, 27}, .calls = {}, .holds = only(), .result = 0},
+         });
+    play({"stage-z-01", 0x80133E8C, {parent, 5}, gate(5, 0x80133F14) + Values{parent.u8(0x5E), 7}, {alloc_alt, made}},
+         {{"gate calls", {}, {}, {{entry_gate, 7}, {alloc_alt, 3, 2, 0}}}});
+}
+
+TEST(AttachedObject, FollowsItsParent) {
+    const Values scene{{self.u32(0x10), parent},
+                       {parent.u16(0x2E), {0x7FF0, 0, 100, 0, 200}},
+                       {self.u16(0x60), {0x20, 5, 6}},
+                       {parent.u16(0x58), 0x400},
+                       {life, 1}};
+    const Values placed{{self.u16(0x2E), 0x8010}, {self.u16(0x32), 105}, {self.u16(0x36), 206}};
+    play({"stage-z-01", 0x8013466C, {self}, scene, {in_view, 1}},
+         {
+             {"out of view", {}, {in_view, 0}, {{in_view, self}}, only(placed)},
+             {"keeps the parent's angle apart", {}, {}, {{in_view, self}}, only({placed, {self.u16(0x5A), 0x400}})},
+             {"turns with it",
+              {self.u8(3), 0x85},
+              {},
+              {{in_view, self}, {matrix, self}},
+              only({placed, {self.u16(0x58), 0x400}})},
+             {"mirrors it",
+              {{self.u8(3), 0x85}, {self.u8(0xBE), 1}},
+              {},
+              {in_view, matrix},
+              only({placed, {self.u16(0x58), 0xC00}})},
+             {"mirrors nothing",
+              {{self.u8(3), 0x85}, {self.u8(0xBE), 1}, {parent.u16(0x58), 0}},
+              {},
+              {in_view, matrix},
+              only({placed, {self.u16(0x58), 0}})},
+         });
+    play({"stage-z-01", 0x8013466C, {self}, {self.u32(0x10), parent}},
+         {
+             {"sets up", {life, 0}, {}, {{set_up, self, parent}}, only({life, 1})},
+             {"set-up refused", {life, 0}, {set_up, sets({life, 3})}, {set_up}, only({life, 4})},
+             {"hands over", {life, 2}, {}, {{in_view, self}, {hand_over, self}}, only()},
+             {"goes", {life, 3}, {}, {{release, self}}, only()},
+             {"idle", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,160 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address jointed = 0x800519E0, motion = 0x80077C40, follow = 0x8004766C, settle = 0x80049760,
+                  sprite = 0x80077B38, attach = 0x80040410;
+constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
+
+const Values parent_place{
+    {self.u32(0x10), parent}, {parent.u8(0x2A), 9}, {parent.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
+const Values placed{{self.u8(0x2A), 9}, {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
+const Values unturned{{self.u16(0x54), {0, 0, 0, 0}}};
+Values variant(int k, Address block) { return {{kind, k}, {mem.u32(0x8010A054 + 4 * (k - 4)), block}}; }
+
+TEST(AttachedSetUp, GivesEachKindItsForm) {
+    const Values descriptor{
+        {mem.u32(0x8013F4E8), {5, 2, 0x8013AAAA, 3}}, {mem.u32(0x800ECF60), 0x1111}, {mem.u32(0x800ECF64), 0x2222}};
+    const Values second{{mem.u32(0x8013F4F8), {4, 2, 0x8013BBBB, 3}},
+                        {mem.u32(0x800ECF60), 0x1111},
+                        {mem.u32(0x800ECF64), 0x2222},
+                        {self.u16(0x56), 0xC00}};
+    play({"stage-z-01", 0x80134000, {self, parent}, parent_place + Values{self.u16(0x54), {7, 7, 7, 7}}},
+         {
+             {"modelled",
+              variant(5, 0x8013406C) + descriptor,
+              {},
+              {{jointed, self, 5, 0x1111, 0x8013AAAA}, {follow, self}, {settle, self}, {motion, self, 0x80142108, 0}},
+              {placed, unturned, {self.u32(0x3C), 0x2222}, {self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}}},
+             {"no parts",
+              variant(5, 0x8013406C) + descriptor,
+              {jointed, 1},
+              {jointed, {motion, self, 0x80142108, 0}},
+              {{life, 3}, {self.u32(0x2C), 0}}},
+             {"turned near",
+              variant(9, 0x80134150) + second,
+              {},
+              {jointed, follow, settle, {motion, self, 0x80141E14, 2}},
+              {{self.u16(0x70), 0}, {self.u8(0xBE), 1}, {self.u16(0x56), 0x800}}},
+             {"turned far",
+              variant(10, 0x80134150) + second,
+              {},
+              {jointed, follow, settle, {motion, self, 0x80141E14, 0}},
+              {{self.u16(0x70), 2}, {self.u8(0xBE), 0}}},
+             {"attached",
+              variant(20, 0x80134278),
+              {attach, 1},
+              {{attach, self, 8}, {follow, self}, {settle, self}},
+              {{self.u16(0x62), 80}, placed, unturned}},
+             {"not attached",
+              variant(20, 0x80134278),
+              {attach, 0},
+              {{attach, self, 8}},
+              {{self.u16(0x62), 80}, {life, 3}, {self.u32(0x2C), 0}}},
+             {"sized",
+              variant(16, 0x801342EC) + Values{{mem.u32(0x800ECF58), 0x5555}, {mem.u16(0x800A29CE), 0x77}},
+              {},
+              {{sprite, self, 0x80017334, 0}, follow, settle},
+              {{self.u32(0x3C), 0x5555},
+               {self.u8(0x0B), 17},
+               {self.u16(0x7A), {0x1300, 0x1300, 0x1300}},
+               {self.u8(0x0D), 1},
+               {self.u16(0x5C), 0x77},
+               placed}},
+             {"shared sprite",
+              variant(17, 0x801343CC),
+              {},
+              {{sprite, self, 0x80017334, 189}, follow, settle},
+              {{self.u8(0x0B), 16}, placed, unturned}},
+             {"item sprite",
+              variant(18, 0x80134400) + Values{mem.u32(0x800ECF80), 0x6666},
+              {},
+              {{sprite, self, 0x80140E40, 7}, follow, settle},
+              {{self.u32(0x3C), 0x6666}, placed, unturned}},
+             {"second item sprite",
+              variant(19, 0x8013441C),
+              {},
+              {{sprite, self, 0x80140E40, 2}, follow, settle},
+              {placed, unturned}},
+             {"third item sprite, turned",
+              variant(21, 0x80134438) + Values{{kind, 0x95}, {ground_heading, 0x321}},
+              {},
+              {{sprite, self, 0x80140E40, 6}, follow, settle},
+              {placed, {self.u16(0x54), {0, 0x321, 0}}, {self.u16(0x5A), 0}}},
+             {"no such kind", {kind, 3}, {}, {}, only({{self.u16(0x60), {0, 0, 0}}, {self.u8(0xBE), 0}})},
+         });
+}
+
+TEST(AttachedSetUp, PlacesOnTheParent) {
+    play({"stage-z-01",
+          0x801347C0,
+          {self, parent},
+          parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {ground_heading, 0x8123}}},
+         {{.name = "turns with it",
+           .given = {kind, 0x85},
+           .calls = {{follow, self, parent, 0x20000, 0x30000}, {settle, self}},
+           .holds = only({placed, {self.u16(0x54), {0, 0x8123, 0, 7}}}),
+           .stores = {{self.u8(0x2A), 9},
+                      {self.u32(0x2C), 0x10000},
+                      {self.u32(0x30), 0x20000},
+                      {self.u32(0x34), 0x30000},
+                      {self.u16(0x58), 0},
+                      {self.u16(0x54), 0},
+                      {self.u16(0x56), 0x8123}}},
+          {"unturned", {kind, 5}, {}, {follow, settle}, only({placed, unturned})}});
+}
+
+TEST(AttachedHandOver, GivesTheRecordToAnotherClass) {
+    const Values scene{{self.u32(0x10), parent},    {self.u32(4), 0x01020302}, {parent.u16(0x2E), {10, 0, 20, 0, 30}},
+                       {self.u16(0x60), {1, 2, 3}}, {self.u16(0x58), 9},       {parent.u8(0x2A), 4},
+                       {self.u8(0x5E), 6}};
+    const Values moved_only{
+        {self.u16(0x2E), 11}, {self.u16(0x32), 22}, {self.u16(0x36), 33}, {self.u16(0x58), 0}, {self.u8(0x2A), 4}};
+    const Values moved = moved_only + Values{self.u32(4), 0};
+    const auto target = [](int k, Address block) {
+        return Values{{kind, k | 0x80}, {mem.u32(0x8010A0B4 + 4 * (k - 4)), block}};
+    };
+    play({"stage-z-01", 0x801344F4, {self}, scene},
+         {
+             {"carried",
+              target(7, 0x80134594),
+              {},
+              {},
+              only({moved,
+                    {self.u8(2), 46},
+                    {self.u8(0x0C), 2},
+                    {self.u32(0x1C), 0x8011E870},
+                    {kind, 3},
+                    {self.u8(0x28), 0x80}})},
+             {"phased", target(8, 0x801345CC), {}, {{0x8011C988, self}}, only({moved, {kind, 8}})},
+             {"an entry's",
+              target(14, 0x801345DC),
+              {},
+              {{0x80114874, self, 6, with({kind, 2})}},
+              only({moved, {kind, 2}})},
+             {"a flagged entry's", target(15, 0x801345FC), {}, {{0x801131E0, self, 6}}, only({moved, {kind, 15}})},
+             {"paired first",
+              target(15, 0x80134610),
+              {},
+              {},
+              only({moved, {self.u8(2), 3}, {kind, 1}, {self.u8(0x0C), 5}, {self.u32(0x1C), 0x801128F0}})},
+             {"paired",
+              target(16, 0x80134620),
+              {},
+              {},
+              only({moved, {self.u8(2), 3}, {kind, 2}, {self.u8(0x0C), 5}, {self.u32(0x1C), 0x801128F0}})},
+             {"paired third",
+              target(17, 0x80134630),
+              {},
+              {},
+              only({moved, {self.u8(2), 3}, {kind, 3}, {self.u8(0x0C), 5}, {self.u32(0x1C), 0x801128F0}})},
+             {"released", target(18, 0x80134654), {}, {}, only({moved_only, {kind, 18}, {self.u32(4), 3}})},
+             {"no such kind", {kind, 0x9B}, {}, {}, only({moved_only, {kind, 27}, {self.u32(4), 3}})},
+             {"no kind", {kind, 0x80}, {}, {}, only({kind, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

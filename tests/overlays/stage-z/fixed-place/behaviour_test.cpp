@@ -1,0 +1,131 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
+                draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
+                z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), freed = mem.u16(0x800BFE56),
+                area = mem.u8(0x800BF870), boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850);
+constexpr Address attach = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
+                  third = 0x8011A03C, visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68,
+                  submit = 0x80077E7C, run = 0x80041098, animate = 0x8004190C, update = 0x800518FC,
+                  release = 0x8007A624;
+constexpr u32 models = 0x80180000, resource = 0x80181000;
+
+const Values fields{{self.u32(0x3C), resource},
+                    {self.s16(0x80), 120},
+                    {self.s16(0x82), 240},
+                    {self.s16(0x84), 144},
+                    {self.s16(0x86), 340},
+                    {self.u16(0x56), 3720},
+                    {self.u8(0), 9},
+                    {draw, 0x80},
+                    {self.u8(0x7B), 2},
+                    {life, 1},
+                    {self.u8(0x2B), 0},
+                    {self.u8(0x29), 0},
+                    {self.u16(0x58), 0},
+                    {self.u16(0x54), 0}};
+
+TEST(FixedPlace, IsSetDown) {
+    const Values tables{{mem.u32(0x800ECF94), models}, {mem.u32(0x800ECF90), resource}, {area, 3}};
+    const Values busy{{trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {draw, 0x7F}};
+    play({"stage-z-01", 0x8011A260, {self}, tables + busy},
+         {
+             {"no parts free", {}, {attach, 1}, {{attach, self, 15, models, 0x8013B3B4}}, only()},
+             {"no parts free in a freed area",
+              {freed, 0x8},
+              {attach, 1},
+              {{attach, self, 15, models, 0x8013B7A4}},
+              only({variant, 2})},
+             {.name = "a freed area sets it down as the third variant",
+              .given = {freed, 0x8},
+              .calls = {attach, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
+              .stores = {{variant, 2},           {self.u32(0x3C), resource},
+                         {self.u16(0x80), 120},  {self.u16(0x82), 240},
+                         {self.u16(0x84), 144},  {draw, 0},
+                         {self.u16(0x86), 340},  {self.u16(0x56), 0},
+                         {self.u16(0x56), 3720}, {self.u8(0), 9},
+                         {trigger, 0},           {self.u8(0x29), 0},
+                         {self.u16(0x58), 0},    {self.u16(0x54), 0},
+                         {draw, 0x80},           {x, 0x31FC0000},
+                         {z, 0x40CB0000},        {y, 0xD0300000},
+                         {self.u8(0x7B), 2},     {life, 1}}},
+             {"the first variant, low",
+              {},
+              {},
+              {etc},
+              only(fields + Values{{x, 0x32890000}, {z, 0x40350000}, {y, 0xD0300000}})},
+             {"the first variant, raised and signalled",
+              {{boundary, 1}, {signal, 0x13}},
+              {},
+              {etc},
+              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 9}})},
+             {"the first variant, raised",
+              {{boundary, 1}, {signal, 0x10}},
+              {},
+              {etc},
+              only(fields + Values{{x, 0x31FC0000}, {z, 0x40CB0000}, {y, 0xD0300000}, {step, 5}})},
+             {"the second variant",
+              {variant, 1},
+              {},
+              {etc},
+              only(fields + Values{{x, 0x2CFD0000}, {y, 0xD0300000}, {z, 0x484F0000}})},
+             {"a variant that has no place", {variant, 3}, {}, {etc}, only(fields)},
+         });
+}
+
+TEST(FixedPlace, RunsItsVariant) {
+    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
+         {
+             {"ending", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"past its states", {life, 7}, {}, {}, only()},
+             {"the first variant", {}, {}, {{first, self}}, only({trigger, 0})},
+             {"the third variant, asking for its model",
+              {{variant, 2}, {request, 1}},
+              {},
+              {{third, self}, {update, self}},
+              only({trigger, 0})},
+             {"a variant without steps", {variant, 4}, {}, {}, only({trigger, 0})},
+         });
+}
+
+TEST(FixedPlace, SecondVariantWaitsAndPlays) {
+    play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{visible, 1}}},
+         {
+             {"out of sight", {}, {visible, 0}, {{visible, self}}, only({trigger, 0})},
+             {"not triggered", {trigger, 2}, {}, {visible, {run, self}, {animate, self}}, only({trigger, 0})},
+             {"triggered",
+              {sub_step, 4},
+              {},
+              {visible, {scene, 1, 1}, {sequence, self, 0x8013D8AC}, run, animate},
+              only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
+             {"playing",
+              {{step, 1}, {status, 2}},
+              {},
+              {{submit, self, with({request, 1})}, run, animate, {update, self}},
+              only({{request, 1}, {trigger, 0}})},
+             {"the second sequence",
+              {{step, 1}, {status, 255}},
+              {},
+              {submit, {sequence, self, 0x8013D8C4, with({choice, 24})}, run, animate, update},
+              only({{request, 1}, {choice, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
+             {"back to waiting",
+              {{step, 1}, {status, 255}, {sub_step, 1}},
+              {},
+              {submit, run, animate, update},
+              only({{request, 1}, {step, 0}, {trigger, 0}})},
+             {"past its sub-steps",
+              {{step, 1}, {status, 255}, {sub_step, 2}},
+              {},
+              {submit, run, animate, update},
+              only({{request, 1}, {trigger, 0}})},
+             {"past its steps", {step, 2}, {}, {run, animate}, only({trigger, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

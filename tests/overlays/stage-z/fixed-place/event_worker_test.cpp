@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), partner = record(2);
+constexpr Place index = self.u8(5), step = self.u8(6), sub_step = self.u8(7), awaited = self.u32(0x14),
+                count = self.u16(0x40), timer = self.s16(0x42), level = self.u16(0x60), status = self.u8(0x70),
+                signal = mem.u32(0x800BF850), branch = mem.u8(0x800BF9C4), stage = mem.u8(0x800BF9C6),
+                pass = mem.u16(0x1F80017C);
+constexpr Place focus_x = mem.s16(0x800E8042), focus_y = mem.s16(0x800E8046), focus_z = mem.s16(0x800E804A);
+constexpr Address sequence = 0x80040D68, spawn = 0x80130A2C, effect = 0x80130AA0, rumble = 0x800521F4,
+                  lower = 0x800725D4, main_motion = 0x800440E4, motion = 0x80041768, rand = 0x8009A450;
+const Values cases{
+    mem.u32(0x8010997C),
+    {0x80119904, 0x80119924, 0x80119954, 0x801199E4, 0x80119A08, 0x80119A50, 0x80119A7C, 0x80119B6C, 0x80119C84}};
+const Values ticked{timer, 1};
+
+TEST(FixedPlaceWorker, RunsItsEventSteps) {
+    play(
+        {"stage-z-01", 0x801198B8, {self}, cases + Values{{pass, 1}, {mem.u32(0x1F800214), partner}}},
+        {
+            {"opens", {}, {}, {{sequence, self, 0x8013DB64}}, only({{status, 2}, {step, 1}})},
+            {"waits for it", {{step, 1}, {status, 2}, {timer, 870}}, {}, {}, only()},
+            {"flags its end", {{step, 1}, {status, 255}, {signal, 0x100}}, {}, {}, only({{signal, 0x110}, {step, 2}})},
+            {"no progress yet", {{step, 2}, {signal, 0x7F}}, {}, {}, only()},
+            {.name = "progress with low bits",
+             .given = {{step, 2}, {signal, 0xF3}},
+             .calls = {},
+             .stores = {{signal, 0x03}, {signal, 0x13}}},
+            {"one branch",
+             {{step, 2}, {signal, 0x80}, {branch, 0x35}},
+             {},
+             {{sequence, self, 0x8013DC40}},
+             only({{signal, 0}, {status, 2}, {step, 3}})},
+            {"the other branch",
+             {{step, 2}, {signal, 0x80}, {branch, 0x25}},
+             {},
+             {{sequence, self, 0x8013DFA8}},
+             only({{signal, 0}, {status, 2}, {step, 2}, {index, 1}})},
+            {"lowers",
+             {{step, 3}, {status, 255}, {count, 9}},
+             {},
+             {{lower, self + 0x60, with({count, 0})}},
+             only(ticked + Values{{count, 0}, {level, 255}, {step, 4}})},
+            {"counts", {{step, 4}, {count, 2}}, {}, {}, only(ticked + Values{count, 3})},
+            {"a count that wraps waits", {{step, 4}, {count, 0x7FFF}}, {}, {}, only(ticked + Values{count, 0x8000})},
+            {"counted to four",
+             {{step, 4}, {count, 3}},
+             {},
+             {{sequence, self, 0x8013DE00}},
+             only(ticked + Values{{count, 4}, {level, 0xFFFF}, {status, 2}, {step, 5}})},
+            {"loaded", {{step, 5}, {status, 255}}, {}, {}, only(ticked + Values{{level, 255}, {count, 60}, {step, 6}})},
+            {"the countdown starts the scene",
+             {{step, 6}, {count, 60}},
+             {},
+             {{main_motion, 0x800E7E80, 226, 0}, {motion, partner, 14, 0}, {motion, self, 34, 0}},
+             only(ticked + Values{{count, 59}, {stage, 21}})},
+            {"counting down", {{step, 6}, {count, 5}}, {}, {}, only(ticked + Values{count, 4})},
+            {"counted down, a spawn on the pass",
+             {{step, 6}, {pass, 0x20}, {level, 300}},
+             {rand, 3},
+             {rand, {spawn, self, 2}},
+             only(ticked + Values{level, 296})},
+            {"the level runs out",
+             {{step, 6}, {level, 204}, {sub_step, 1}},
+             {},
+             {{sequence, self, 0x8013DE28}},
+             only(ticked + Values{{level, 0xFFFE}, {status, 2}, {sub_step, 0}, {step, 7}})},
+            {"past the steps", {step, 9}, {}, {}, only(ticked)},
+            {.name = "a foreign step word",
+             .given = {mem.u32(0x8010997C), nowhere},
+             .calls = {},
+             .holds = only(),
+             .exit = nowhere},
+        });
+}
+
+TEST(FixedPlaceWorker, SpawnsAndWaits) {
+    play({"stage-z-01", 0x801198B8, {self}, cases + Values{{step, 7}, {status, 255}, {pass, 1}}},
+         {
+             {"spawns the child",
+              {},
+              {spawn, child},
+              {{spawn, self, 0}},
+              only(ticked + Values{{awaited, child}, {sub_step, 1}})},
+             {"waits for the child", {{sub_step, 1}, {awaited, child}}, {}, {}, only(ticked)},
+             {"the child has moved on",
+              {{sub_step, 1}, {awaited, child}, {child.u8(5), 1}},
+              {},
+              {{sequence, self, 0x8013DEA0}},
+              only(ticked + Values{{awaited, 0}, {status, 2}, {sub_step, 2}})},
+             {"no child came",
+              {sub_step, 1},
+              {},
+              {{sequence, self, 0x8013DEA0}},
+              only(ticked + Values{{status, 2}, {sub_step, 2}})},
+             {"done", {sub_step, 2}, {}, {}, only(ticked + Values{index, 5})},
+             {"past its sub-steps", {sub_step, 3}, {}, {}, only(ticked)},
+             {"before the scene", {status, 2}, {}, {}, only(ticked)},
+             {"spawns on the pass while counting",
+              {{status, 2}, {stage, 21}, {pass, 0x10}, {count, 3}},
+              {},
+              {{spawn, self, 2}},
+              only(ticked + Values{count, 2})},
+             {"a new wave",
+              {{status, 2}, {stage, 21}},
+              {rand, 0xF5},
+              {rand, {spawn, self, 1}},
+              only(ticked + Values{count, 21})},
+         });
+}
+
+TEST(FixedPlaceWorker, ShakesOnItsTimer) {
+    const Values held{{self.u16(0x4E), 10}, {self.u16(0x50), 20}, {self.u16(0x52), 30}, {step, 9}};
+    play({"stage-z-01", 0x801198B8, {self}, cases + held},
+         {
+             {"quiet", {timer, 869}, {}, {}, only({timer, 870})},
+             {"the quake",
+              {timer, 870},
+              {},
+              {{rumble, 0, 1, 128, 5}, {effect, 0, 1544}, {effect, 0, 1544}, {effect, 0, 1544}},
+              only({timer, 871})},
+             {"a low rumble", {timer, 890}, {}, {{rumble, 0, 1, 129, 3}}, only({timer, 891})},
+             {"a small shake",
+              {timer, 900},
+              {rand, {0, 63, 31}},
+              {{rumble, 0, 1, 129, 3}, rand, rand, rand},
+              only({{focus_x, 41}, {focus_y, -12}, {focus_z, 30}, {timer, 901}})},
+             {"a big shake",
+              {timer, 931},
+              {rand, {127, 0, 1000}},
+              {rumble, rand, rand, rand},
+              only({{focus_x, -54}, {focus_y, 83}, {focus_z, -11}, {timer, 932}})},
+             {"held at 1000",
+              {timer, 1000},
+              {},
+              {{rumble, 0, 0, 240, 4}},
+              only({{focus_x, 10}, {focus_y, 20}, {focus_z, 30}, {timer, 1001}})},
+             {"a deep rumble", {timer, 1100}, {}, {{rumble, 0, 0, 160, 6}}, only({timer, 1101})},
+             {"after it", {timer, 1101}, {}, {}, only({timer, 1102})},
+             {"the end", {timer, 3000}, {}, {}, only()},
+             {"not before the fourth step", {{step, 3}, {status, 2}, {timer, 870}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place request = self.u8(1), step = self.u8(5), sub_step = self.u8(6), trigger = self.u8(0x2B),
+                status = self.u8(0x70), choice = self.u8(0x7A), gate = mem.u8(0x1F800137),
+                boundary = mem.u8(0x800BF8CD), signal = mem.u32(0x800BF850), answer = mem.u8(0x800BF92B),
+                closing = mem.u8(0x800BFA4D), scene_signal = mem.u8(0x800BF9EB);
+constexpr Address visible = 0x8007778C, scene = 0x80042354, sequence = 0x80040D68, submit = 0x80077E7C,
+                  run = 0x80041098, animate = 0x8004190C, work = 0x801198B8;
+const Values cases{mem.u32(0x801099A4),
+                   {0x80119E64, 0x80119EB4, 0x80119F84, 0x80119FD4, 0x8011A004, 0x8011A01C, 0x8011A01C, 0x8011A01C,
+                    0x8011A01C, 0x8011A01C, 0x8011A01C}};
+const Calls pair{{run, self}, {animate, self}};
+
+TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
+    play({"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{visible, 1}}},
+         {
+             {"the gate is shut", {gate, 1}, {}, Calls{{visible, self}} + pair, only()},
+             {"the gate opens",
+              {sub_step, 3},
+              {visible, 0},
+              Calls{visible, {scene, 1, 1}, {sequence, self, 0x8013D90C}} + pair,
+              only({{status, 2}, {sub_step, 0}, {step, 1}})},
+             {"playing",
+              {{step, 1}, {status, 2}},
+              {},
+              Calls{{submit, self, with({request, 1})}} + pair,
+              only({request, 1})},
+             {"the follow-up, the task done",
+              {{step, 1}, {sub_step, 1}, {boundary, 255}},
+              {},
+              Calls{submit, {sequence, self, 0x8013D8C4, with({choice, 24})}} + pair,
+              only({{request, 1}, {choice, 24}, {sub_step, 2}, {status, 2}})},
+             {"the follow-up",
+              {{step, 1}, {sub_step, 1}},
+              {},
+              {etc},
+              only({{request, 1}, {choice, 16}, {sub_step, 2}, {status, 2}})},
+             {"signalled", {{step, 1}, {signal, 0x21}}, {}, Calls{submit} + pair, only({{request, 1}, {step, 10}})},
+             {"not signalled",
+              {{step, 1}, {signal, 0x10}},
+              {},
+              Calls{submit, {sequence, self, 0x8013DFA8}} + pair,
+              only({{request, 1}, {sub_step, 2}, {status, 2}})},
+             {"played through", {{step, 1}, {sub_step, 2}}, {}, Calls{submit} + pair, only({{request, 1}, {step, 5}})},
+             {"past its sub-steps", {{step, 1}, {sub_step, 3}}, {}, Calls{submit} + pair, only({request, 1})},
+             {"out of sight", {step, 2}, {visible, 0}, {{visible, self}}, only()},
+             {"not triggered", {{step, 2}, {trigger, 2}}, {}, Calls{visible} + pair, only()},
+             {"triggered",
+              {step, 2},
+              {},
+              Calls{visible, {scene, 1, 1}, {sequence, self, 0x8013D8AC}} + pair,
+              only({{status, 2}, {sub_step, 1}, {step, 1}})},
+             {"held at the gate", {{step, 3}, {gate, 2}}, {}, pair, only()},
+             {"past the gate", {step, 3}, {}, Calls{{scene, 1, 1}} + pair, only({step, 4})},
+             {"working",
+              {step, 4},
+              {},
+              Calls{{submit, self, with({request, 1})}, {work, self}} + pair,
+              only({request, 1})},
+             {"at the tail", {step, 5}, {}, pair, only()},
+             {"past its steps", {step, 11}, {}, pair, only()},
+             {.name = "a foreign step word",
+              .given = {mem.u32(0x801099A4), nowhere},
+              .calls = {},
+              .holds = only(),
+              .exit = nowhere},
+         });
+}
+
+TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
+    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{visible, 1}}},
+         {
+             {"out of sight", {}, {visible, 0}, {{visible, self}}, only()},
+             {"not triggered", {trigger, 2}, {}, {visible, {animate, self}}, only()},
+             {"triggered, signalled",
+              {signal, 0x80000001},
+              {},
+              {visible, {scene, 1, 3}, {sequence, self, 0x8013DFB8, with({signal, 1})}, animate},
+              only({{signal, 1}, {sub_step, 2}, {status, 2}, {step, 1}})},
+             {"triggered",
+              {{signal, 0x10}, {sub_step, 3}},
+              {},
+              {visible, scene, {sequence, self, 0x8013E000}, animate},
+              only({{sub_step, 0}, {status, 2}, {step, 1}})},
+             {"past its steps", {step, 2}, {}, {{animate, self}}, only()},
+         });
+    const Values playing{{step, 1}, {status, 255}};
+    play({"stage-z-01", 0x8011A03C, {self}, playing + Values{choice, 99}},
+         {
+             {"playing",
+              {status, 2},
+              {},
+              {{submit, self, with({request, 1})}, {run, self}, {animate, self}},
+              only({request, 1})},
+             {"the answer, done",
+              {answer, 255},
+              {},
+              {submit, run, {sequence, self, 0x8013E028, with({choice, 17})}, animate},
+              only({{request, 1}, {choice, 17}, {sub_step, 1}, {status, 2}})},
+             {"the silent answer",
+              {},
+              {},
+              {submit, run, {sequence, self, 0x8013E038}, animate},
+              only({{request, 1}, {sub_step, 1}, {status, 2}})},
+             {"another answer",
+              {answer, 5},
+              {},
+              {submit, run, {sequence, self, 0x8013E028, with({choice, 6})}, animate},
+              only({{request, 1}, {choice, 6}, {sub_step, 1}, {status, 2}})},
+             {"back to waiting", {sub_step, 1}, {}, {submit, run, animate}, only({{request, 1}, {step, 0}})},
+             {"signalled again",
+              {{sub_step, 2}, {signal, 3}, {scene_signal, 9}},
+              {},
+              {submit, run, {sequence, self, 0x8013E0B0, with({{signal, 0x13}, {scene_signal, 0}})}, animate},
+              only({{request, 1}, {signal, 0x13}, {scene_signal, 0}, {status, 2}})},
+             {"the full close",
+              {{sub_step, 2}, {signal, 8}, {closing, 0xF}},
+              {},
+              {submit, run, {sequence, self, 0x8013E130}, animate},
+              only({{request, 1}, {sub_step, 1}, {status, 2}})},
+             {"the short close",
+              {{sub_step, 2}, {closing, 6}},
+              {},
+              {submit, run, {sequence, self, 0x8013E1B0}, animate},
+              only({{request, 1}, {sub_step, 1}, {status, 2}})},
+             {"past its sub-steps", {sub_step, 3}, {}, {submit, run, animate}, only({request, 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test

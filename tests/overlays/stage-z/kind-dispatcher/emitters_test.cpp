@@ -1,0 +1,113 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
+constexpr Address focus = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80, part_model = 0x80051B04,
+                  sound = 0x80074590, matrix = 0x800517F8, move = 0x80058304;
+constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
+                stage = mem.u8(0x800BFA11), screen = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
+                tick = mem.u16(0x1F80017C), shown = self.u8(1);
+
+const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
+
+/// The point that the emitters hand over, above the record by `rise`.
+Calls effect_above(int id, int rise) { return {{spawn, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}}; }
+
+TEST(KindEmitters, OnePhase) {
+    play(
+        {"stage-z-01", 0x80131E10, {self}, placed + Values{tick, 1}},
+        {
+            {"waits for its stage", {{sub_state, 0}, {stage, 1}}, {}, {}, only()},
+            {"arms",
+             {{sub_state, 0}, {stage, 2}},
+             {},
+             {{focus, self + 0x2C}},
+             only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
+            {"smokes", {{sub_state, 1}, {timer, 56}}, {}, {effect_above(1546, 200), {focus, self + 0x2C}}, {timer, 55}},
+            {"sparks",
+             {{sub_state, 1}, {timer, 55}, {tick, 4}},
+             {},
+             {emitted, effect_above(3, 100), {focus, self + 0x2C}},
+             {timer, 54}},
+            {"ends",
+             {{sub_state, 1}, {timer, 1}},
+             {},
+             {{spawn, 21, self + 0x2C, -60}, {part_model, part, 12, 86}, {sound, 12, -15, 0}},
+             {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
+            {"after", {sub_state, 2}, {}, {}, only()},
+        });
+}
+
+TEST(KindEmitters, ByVariantAndScreenFlags) {
+    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {tick, 1}}},
+         {
+             {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {matrix, self}}, only({shown, 1})},
+             {"second model",
+              {{variant, 1}, {stage, 4}},
+              {},
+              {{part_model, part, 12, 85}, {matrix, self}},
+              only({{sub_state, 1}, {shown, 1}})},
+             {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+             {"other variant", {variant, 9}, {}, {{matrix, self}}, only({shown, 1})},
+         });
+    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
+         {
+             {"sparks",
+              {{step, 0}, {screen, 0x80}, {latch, 1}},
+              {},
+              {effect_above(3, 100), {matrix, self}},
+              only({shown, 1})},
+             {"off the tick",
+              {{step, 0}, {screen, 0x80}, {latch, 1}, {tick, 9}},
+              {},
+              {{matrix, self}},
+              only({shown, 1})},
+             {"latch clear", {{step, 0}, {screen, 0x80}}, {}, {{matrix, self}}, only({shown, 1})},
+             {"screen one", {{step, 0}, {screen, 1}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
+             {"screen two", {{step, 0}, {screen, 2}}, {}, {{matrix, self}}, only({{step, 1}, {shown, 1}})},
+             {"smokes",
+              {{step, 1}, {screen, 1}},
+              {},
+              {effect_above(3, 100), {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60}, {matrix, self}},
+              only({shown, 1})},
+             {"screen gone", {{step, 1}, {screen, 0}}, {}, {{matrix, self}}, only({{step, 2}, {shown, 1}})},
+         });
+}
+
+TEST(KindTrigger, WaitsThenTriggers) {
+    const Place state = self.u8(5), status = mem.u32(0x800BF880), scene_task = mem.u8(0x800BF926),
+                scene = mem.u8(0x800BF9C0), z = actor.u16(0x36);
+    const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
+    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {scene, 255}}, {spawn, effect}},
+         {
+             {"starts", {{state, 0}, {scene_task, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
+             {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
+             {"no task yet", {state, 0}, {}, {}, only({state, 1})},
+             {"stops waiting", {state, 1}, {}, {{spawn, 1556, self + 0x2C, -32}, {sound, 46, -30, 50}}, only(took)},
+             {"no effect record", {state, 1}, {spawn, 0}, {spawn, sound}, only({{state, 99}, {self.u32(0x10), 0}})},
+             {"waits", {{state, 1}, {scene, 254}}, {}, {}, only()},
+             {"other state", {state, 7}, {}, {}, only()},
+         });
+    const auto watching = [&](int at, bool triggers) {
+        return Row{"z",
+                   {{state, 99}, {z, at}},
+                   {},
+                   triggers ? Calls{{move, actor, 3}} : Calls{},
+                   triggers ? only({sub_state, 1}) : only()};
+    };
+    play({"stage-z-01", 0x80132154, {self}},
+         {watching(10256, true),
+          watching(10399, true),
+          watching(10255, false),
+          watching(10400, false),
+          watching(0x8000, false),
+          {"status shown", {{state, 99}, {z, 10300}, {status, 0x1000}}, {}, {}, only()},
+          {"re-arms", {{state, 99}, {sub_state, 1}}, {}, {}, only({sub_state, 0})},
+          {"status still shown", {{state, 99}, {sub_state, 1}, {status, 0x2000}}, {}, {}, only()},
+          {"past", {{state, 99}, {sub_state, 2}}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,195 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
+constexpr Address driver = 0x80132418, alloc = 0x80072DDC, model = 0x80051B70, sprite = 0x80077B38, rand = 0x8009A450,
+                  matrix = 0x800517F8, release = 0x8007A624, sound = 0x80074590, music = 0x80074BF8, pose = 0x80054D14,
+                  progress_count = 0x801124AC;
+constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), shown = self.u8(1),
+                in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
+                task = mem.u8(0x800BF92E);
+
+Values set_up_word(Address target) { return {{life, 0}, {kind, 2}, {mem.u32(0x80109F90 + 8), target}}; }
+Values frame_word(Address target) { return {{life, 1}, {kind, 4}, {mem.u32(0x80109FB8 + 16), target}}; }
+
+const Values picked_early{{variant, 0}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+const Values picked_late{{variant, 1}, {self.u8(0x0D), 0x05}, {part.u8(0x3F), 0xE0}};
+const Values posed{{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 0},       {self.u16(0x5C), 0},    {self.u8(0x0B), 16},
+                   {self.u16(0x5A), 0},      {self.u8(0x47), 0},       {self.u8(0x08), 0},     {variant, 2},
+                   {self.s16(0x2E), 14913},  {self.s16(0x32), -11575}, {self.s16(0x36), 18110}};
+const Values pose_given{{mem.u32(0x800ECF80), 0x1234}, fill(self, 0x60, 0xEE)};
+const Answers pose_draws{rand, {0x7, 0x1E}};
+
+TEST(KindDriver, SetsUpEachKindOnce) {
+    play({"stage-z-01", driver, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
+         {
+             {"no such kind", {{life, 0}, {kind, 9}}, {}, {}, only({life, 1})},
+             {"three parts", set_up_word(0x801324A0), {}, {{0x8013115C, self}}, only({life, 1})},
+             {"random parts", set_up_word(0x801324B0), {}, {{0x80131274, self}}, only({life, 1})},
+             {"from the first entry", set_up_word(0x801324C0), {}, {{0x80131520, self, 0}}, only({life, 1})},
+             {"listed parts", set_up_word(0x801324D4), {}, {{0x80131824, self}}, only({life, 1})},
+             {"from the fourth entry", set_up_word(0x801324E4), {}, {{0x80131520, self, 3}}, only({life, 1})},
+             {"no parent",
+              set_up_word(0x80132568) + Values{self.u32(0x10), parent},
+              {},
+              {},
+              only({{life, 1}, {self.u32(0x10), 0}})},
+             {"early model",
+              set_up_word(0x801324F8) + Values{{stage, 1}, {task, 0x10}},
+              {},
+              {{model, self, 12, 85}},
+              only({{life, 1}, picked_early})},
+             {"task done",
+              set_up_word(0x801324F8) + Values{{stage, 2}, {task, 0xFF}},
+              {},
+              {{model, self, 12, 85}},
+              only({{life, 1}, picked_early})},
+             {"late model",
+              set_up_word(0x801324F8) + Values{{stage, 2}, {task, 0x10}},
+              {},
+              {{model, self, 12, 86}},
+              only({{life, 1}, picked_late})},
+             {"random pose",
+              pose_given + set_up_word(0x80132570),
+              pose_draws,
+              {rand, {sprite, self, 0x80140E40, 17}, rand},
+              {{life, 1}, posed}},
+         });
+}
+
+TEST(KindDriver, RunsTheKindsFrameStep) {
+    play({"stage-z-01", driver, {self}},
+         {
+             {"no such kind", {{life, 1}, {kind, 9}}, {}, {}, only()},
+             {"rises", frame_word(0x80132648), {}, {{0x801313B4, self}}, only()},
+             {"rises jointed", frame_word(0x80132658), {}, {{0x801316C4, self}}, only()},
+             {"leads", frame_word(0x80132668), {}, {{0x80131B18, self}}, only()},
+             {"arcs", frame_word(0x80132678), {}, {{0x80131C90, self}}, only()},
+             {"emits", frame_word(0x80132688), {}, {{0x80131F80, self}}, only()},
+             {"triggers", frame_word(0x80132698), {}, {{0x80132154, self}}, only()},
+             {"arcs ahead", frame_word(0x801326A8), {}, {{0x801322E0, self}}, only()},
+             {"does nothing", frame_word(0x801326E4), {}, {}, only()},
+             {"in its room",
+              frame_word(0x8013260C) + Values{{in_room, 1}, {room, 3}},
+              {},
+              {{matrix, self}},
+              only({shown, 1})},
+             {"out of rooms", frame_word(0x8013260C) + Values{{in_room, 0}, {room, 3}}, {}, {}, only()},
+             {"in another room", frame_word(0x8013260C) + Values{{in_room, 1}, {room, 2}}, {}, {}, only()},
+             {.name = "elsewhere", .given = frame_word(nowhere), .exit = nowhere},
+         });
+}
+
+TEST(KindDriver, IdlesAndReleases) {
+    play({"stage-z-01", driver, {self}, {{self.u32(0x10), parent}, {parent.u8(4), 1}}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"unknown life", {life, 4}, {}, {}, only()},
+             {"takes its parent", {{life, 3}, {kind, 7}}, {}, {{release, self}}, only({parent.u8(4), 3})},
+             {"parent gone", {{life, 3}, {kind, 7}, {self.u32(0x10), 0}}, {}, {{release, self}}, only()},
+             {"leaves its parent", {{life, 3}, {kind, 6}}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(KindSpawners, MakeTheirKinds) {
+    const Place behaviour = made.u32(0x1C), made_kind = made.u8(3), made_variant = made.u8(0x5E),
+                made_parent = made.u32(0x10);
+    const Calls piece_alloc{{alloc, 0, 2, 3, 16}};
+    const auto piece = [&](int n, int k, int v) {
+        return Row{"piece",
+                   {a1, n},
+                   {alloc, made},
+                   piece_alloc,
+                   only({{behaviour, driver}, {made_kind, k}, {made_variant, v}, {made_parent, parent}}),
+                   k};
+    };
+    play({"stage-z-01", 0x801327F8, {parent}}, {piece(2, 3, 2),
+                                                piece(3, 5, 0),
+                                                piece(5, 5, 2),
+                                                piece(-1, 3, 0xFF),
+                                                piece(259, 5, 0),
+                                                {"refused", {a1, 1}, {alloc, 0}, piece_alloc, only(), 0x80130000}});
+    play({"stage-z-01", 0x801326F4, {}, {}, {alloc, made}},
+         {{"placed",
+           {},
+           {},
+           {{alloc, 0, 130, 3, 16}},
+           only({{behaviour, driver},
+                 {made_kind, 0},
+                 {made.s16(0x2E), 14816},
+                 {made.s16(0x32), -6220},
+                 {made.s16(0x36), 7936}}),
+           0x1F00},
+          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x801327A4, {parent}, {}, {alloc, made}},
+         {{"follower",
+           {},
+           {},
+           {{alloc, 0, 130, 3, 16}},
+           only({{behaviour, driver}, {made_kind, 1}, {made_parent, parent}}),
+           1},
+          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x80132874, {parent, 0x102}, {}, {alloc, made}},
+         {{"counted",
+           {},
+           {},
+           {{alloc, 0, 3, 3, 16}},
+           only({{behaviour, driver}, {made_kind, 4}, {made_variant, 2}, {made_parent, parent}}),
+           made},
+          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+    play({"stage-z-01", 0x80132A1C, {parent, 0x102}, {}, {alloc, made}},
+         {{"launched",
+           {},
+           {},
+           {{alloc, 0, 2, 3, 16}},
+           only({{behaviour, driver}, {made_kind, 5}, {made_variant, 2}, {made_parent, parent}}),
+           5},
+          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x80132A80, {}, {}, {alloc, made}},
+         {{"emitted", {}, {}, {{alloc, 0, 0, 3, 16}}, only({{behaviour, driver}, {made_kind, 8}}), made},
+          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+}
+
+TEST(KindLoneSteps, RepeatTheDriversSteps) {
+    play({"stage-z-01", 0x80132750, {self}},
+         {{"in its room", {{in_room, 1}, {room, 3}}, {}, {{matrix, self}}, only({shown, 1})},
+          {"out of rooms", {{in_room, 0}, {room, 3}}, {}, {}, only()},
+          {"in another room", {{in_room, 1}, {room, 2}}, {}, {}, only()}});
+    play({"stage-z-01", 0x80132AC8, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
+         {{"task done", {{stage, 2}, {task, 0xFF}}, {}, {{model, self, 12, 85}}, only(picked_early)},
+          {"late", {{stage, 2}, {task, 0xFE}}, {}, {{model, self, 12, 86}}, only(picked_late)},
+          {"early", {{stage, 1}, {task, 0xFE}}, {}, {{model, self, 12, 85}}, only(picked_early)}});
+    play({"stage-z-01", 0x80132B54, {self}},
+         {{"forgets its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
+    play({"stage-z-01", 0x80132B5C, {self}},
+         {{"random pose", pose_given, pose_draws, {rand, {sprite, self, 0x80140E40, 17}, rand}, posed}});
+}
+
+TEST(KindLoneSteps, ShowTheProgressCount) {
+    constexpr Record actor{0x800E7E80};
+    const Place state = self.u8(5), timer = self.u16(0x40), scene = mem.u8(0x800BF841);
+    const Calls shows{{progress_count, self}, {matrix, self}};
+    const Values posing{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
+    play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}}},
+         {{"starts and poses",
+           {{state, 0}, {actor.u8(5), 0}},
+           {},
+           {{music, 12}, {pose, actor, 226, 4}, shows},
+           only({{state, 2}, {scene, 0}, {timer, 16}, {shown, 1}, posing})},
+          {"starts", {state, 0}, {}, {{music, 12}, shows}, only({{state, 1}, {scene, 0}, {shown, 1}})},
+          {"waits", {state, 1}, {}, shows, only({shown, 1})},
+          {"the main actor is held",
+           {{state, 1}, {actor.u8(0x78), 1}},
+           {},
+           shows,
+           only({{state, 2}, {timer, 16}, {shown, 1}})},
+          {"done", {state, 200}, {}, shows, only({shown, 1})}});
+    play({"stage-z-01", 0x801329C0, {self}},
+         {{"first frame", {state, 0}, {}, {{sound, 146, 0, 0}, shows}, only({{state, 1}, {shown, 1}})},
+          {"later", {state, 1}, {}, shows, only({shown, 1})}});
+}
+
+}  // namespace
+}  // namespace test

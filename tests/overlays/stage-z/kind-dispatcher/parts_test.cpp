@@ -1,0 +1,187 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
+                 list = record(5);
+constexpr Address take_part = 0x8007AAE8, part_model = 0x80051B04, rand = 0x8009A450, sound = 0x80074590,
+                  matrix = 0x800517F8, jointed = 0x800518FC;
+constexpr Place pool = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), variant = self.u8(0x5E),
+                state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1);
+
+/// Entry n of the overlay's part table: offsets and the part id.
+Values part_entry(Address table, int n, int x, int y, int z, int id) {
+    return {{mem.u16(table + 8 * n), {x, y, z, id}}};
+}
+const Values part_table = part_entry(0x8013F3BC, 0, 1, 2, 3, 40) + part_entry(0x8013F3BC, 1, 4, 5, 6, 41)
+                          + part_entry(0x8013F3BC, 2, 7, 8, 9, 42) + part_entry(0x8013F3BC, 3, 0, 0, 0, 43)
+                          + part_entry(0x8013F3BC, 4, 0, 0, 0, 44) + part_entry(0x8013F3BC, 5, 0, 0, 0, 45);
+const Answers three_parts{take_part, {first, second, third}};
+
+Calls models(int a, int b, int c) {
+    return {take_part, {part_model, first, 12, a}, take_part, {part_model, second, 12, b},
+            take_part, {part_model, third, 12, c}};
+}
+Values links() { return {self.u32(0xC0), {first, second, third}}; }
+
+TEST(KindPartSetUps, GiveUpWithoutEnoughParts) {
+    const auto short_pool = [](Address routine, int left) {
+        return Scene{"stage-z-01", routine, {self, 0}, {{pool, left}, part_table}};
+    };
+    for (Address routine : {0x8013115C, 0x80131274, 0x80131520}) {
+        play(short_pool(routine, 2), {{"two free", {}, {}, {}, only({life, 3})}});
+        play(short_pool(routine, -1), {{"none", {}, {}, {}, only({life, 3})}});
+    }
+    play({"stage-z-01", 0x80131824, {self}, {{pool, 2}, {mem.u8(0x8013F4AC + 2), 3}, {variant, 1}}},
+         {{"two free", {}, {}, {}, only({{count, 3}, {life, 3}})}});
+}
+
+TEST(KindPartSetUps, BuildThreeParts) {
+    const Values unturned{{first.u16(6), 0xFFFF}, {first.s16(8), {0, 0, 0}}};
+    play({"stage-z-01", 0x8013115C, {self}, {{pool, 3}, part_table, fill(self, 0x60, 0xEE)}, three_parts},
+         {{"at the entries' offsets",
+           {},
+           {},
+           models(40, 41, 42),
+           {{count, 3},
+            {self.u8(9), 3},
+            {self.u8(0x0D), 0},
+            {self.u8(0x0B), 0},
+            {self.u16(0x54), {0, 0, 0}},
+            links(),
+            unturned,
+            {first.s16(0), {1, 2, 3}},
+            {second.s16(0), {4, 5, 6}},
+            {third.s16(0), {7, 8, 9}}}}});
+
+    const Values half_turned{{first.u16(6), 0xFFFF}, {first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {third.s16(8), 2048}};
+    const auto tilted = [&](int draw, int roll) {
+        return Row{"tilted",
+                   {},
+                   {{three_parts, {rand, draw}}},
+                   {rand, models(40, 41, 42)},
+                   {{self.u16(0x54), {0, 0, roll}},
+                    {self.s16(0x2E), 14975},
+                    {self.s16(0x32), -6416},
+                    {self.s16(0x36), 8417},
+                    links(),
+                    half_turned}};
+    };
+    play({"stage-z-01", 0x80131274, {self}, {{pool, 3}, part_table}},
+         {tilted(0, -512), tilted(1, 0), tilted(6, 512), tilted(7, 0)});
+
+    const Values doubled{{first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {second.u16(0x38), {0x2000, 0x2000, 0x2000}}};
+    const auto facing = [&](int v, int heading, int first_entry, int id) {
+        return Row{"facing",
+                   {{variant, v}, {a1, first_entry}},
+                   {},
+                   models(id, id + 1, id + 2),
+                   {{self.s16(0x54), {0, heading, 0}},
+                    {self.u16(0xB8), {4096, 4096, 4096}},
+                    {self.s16(0x2E), -5},
+                    {self.s16(0x32), 6},
+                    {self.s16(0x36), 7},
+                    links(),
+                    doubled}};
+    };
+    play({"stage-z-01",
+          0x80131520,
+          {self},
+          {{pool, 3},
+           part_table,
+           {self.u32(0x10), parent},
+           {parent.s16(0x2E), -5},
+           {parent.s16(0x32), 6},
+           {parent.s16(0x36), 7}},
+          three_parts},
+         {facing(0, 0, 0, 40), facing(1, 512, 3, 43), facing(2, -512, 0, 40), facing(200, -512, 3, 43)});
+}
+
+TEST(KindPartSetUps, BuildTheVariantsList) {
+    const Values tables{{mem.u8(0x8013F4AC + 2), 2},
+                        {mem.u32(0x8013F49C + 4), list},
+                        {list.u16(), {1, 2, 3, 50, 4, 5, 6, 51}},
+                        {mem.u16(0x801003F8), 9000},
+                        {variant, 1}};
+    const Values pose{{count, 2},          {self.u8(0x0B), 1},    {self.u8(9), 2},        {self.u8(0x0D), 0},
+                      {self.s16(0x2E), 0}, {self.s16(0x32), -40}, {self.s16(0x36), 9000}, {self.u16(0x54), {0, 0, 0}}};
+    play({"stage-z-01", 0x80131824, {self}, tables, three_parts},
+         {{"two parts",
+           {pool, 2},
+           {},
+           {take_part, {part_model, first, 12, 50}, take_part, {part_model, second, 12, 51}},
+           {pose, {self.u32(0xC0), {first, second}}, {second.s16(0), {4, 5, 6, -1, 0, 0, 0}}}},
+          {"no parts", {{pool, 0}, {mem.u8(0x8013F4AC + 2), 0}}, {}, {}, only({pose, {count, 0}, {self.u8(9), 0}})}});
+}
+
+TEST(KindPartSetUps, TakeAsManyPartsAsALongListHolds) {
+    // The count is a byte read whole: 128 is a long list, not a negative one.
+    Machine machine("stage-z-01");
+    machine.given({{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {pool, 0x80}})
+        .answer(take_part, first);
+    machine.call(0x80131824, self);
+    EXPECT_EQ(machine.count(take_part), 128u);
+    EXPECT_THAT(machine, Holds({{count, 0x80}, {self.u32(0xC0 + 4 * 127), first}}));
+}
+
+TEST(KindRise, RisesSpreadsAndEnds) {
+    const Values parts{{self.u32(0xC0), {first, second, third}},
+                       {first.s16(4), 100},
+                       {third.s16(4), 100},
+                       {first.s16(0xC), 10},
+                       {second.s16(0xA), 10},
+                       {second.s16(0xC), 10},
+                       {third.s16(0xC), 10}};
+    const Values rising{
+        {state, 1}, {self.s32(0x30), 0x10000}, {self.s16(0x4A), -8192}, {self.u16(0x50), 512}, {self.u16(0x48), 8}};
+    const Values moved{{self.s32(0x30), 0x10000 - 8192 * 256},
+                       {self.s16(0x4A), -7680},
+                       {first.s16(4), 92},
+                       {first.s16(0xC), 74},
+                       {third.s16(4), 108},
+                       {third.s16(0xC), -54},
+                       {second.s16(0xA), -22},
+                       {second.s16(0xC), -54}};
+    play({"stage-z-01", 0x801313B4, {self}, parts},
+         {{"starts",
+           {state, 0},
+           {},
+           {{matrix, self}},
+           only({{state, 1},
+                 {timer, 45},
+                 {self.s16(0x4A), -8192},
+                 {self.u16(0x50), 512},
+                 {self.u16(0x48), 8},
+                 {shown, 1}})},
+          {"rises", rising + Values{timer, 10}, {}, {{matrix, self}}, only({moved, {timer, 9}, {shown, 1}})},
+          {"whooshes",
+           rising + Values{timer, 41},
+           {},
+           {{sound, 45, 8, 0}, {matrix, self}},
+           only({moved, {timer, 40}, {shown, 1}})},
+          {"ends", rising + Values{timer, 1}, {}, {{matrix, self}}, only({moved, {timer, 0}, {life, 3}, {shown, 1}})},
+          {"after", {state, 2}, {}, {{matrix, self}}, only({shown, 1})}});
+    play({"stage-z-01", 0x801316C4, {self}, parts},
+         {{"starts",
+           {state, 0},
+           {},
+           {{jointed, self}},
+           only({{state, 1},
+                 {timer, 32},
+                 {self.s16(0x4A), -12288},
+                 {self.u16(0x50), 896},
+                 {self.u16(0x48), 16},
+                 {shown, 1}})},
+          {.name = "starts pulled harder", .given = {{state, 0}, {variant, 3}}, .holds = {self.u16(0x50), 1152}},
+          {"rises", rising + Values{timer, 0x40}, {}, {{jointed, self}}, only({moved, {timer, 0x3F}, {shown, 1}})},
+          {"ends past zero",
+           rising + Values{timer, 0},
+           {},
+           {{jointed, self}},
+           only({moved, {timer, 0xFFFF}, {life, 3}, {shown, 1}})},
+          {"after", {state, 9}, {}, {{jointed, self}}, only({shown, 1})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,148 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
+constexpr Address music = 0x80074BF8, rumble = 0x800310F4, pose = 0x80054D14, progress_count = 0x801124AC,
+                  matrix = 0x800517F8, sound = 0x80074590, rand = 0x8009A450, jointed = 0x800518FC,
+                  sprite_step = 0x80077B5C;
+constexpr Place state = self.u8(5), timer = self.u16(0x40), shown = self.u8(1), life = self.u8(4),
+                variant = self.u8(0x5E), scene = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
+
+const Calls shows{{progress_count, self}, {matrix, self}};
+const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
+
+/// Word n of the table of steps of the three poses.
+Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
+
+TEST(KindSequences, LeadThroughThreePoses) {
+    play({"stage-z-01", 0x80131988, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}, {tick, 1}}},
+         {
+             {"starts", step(0, 0x801319D0), {}, {{music, 11}, {rumble, 1555, -50}}, only({{state, 1}, {scene, 0}})},
+             {"starts and kneels on a tick",
+              step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
+              {},
+              {{music, 11}, {rumble, 1555, -50}, {pose, actor, 189, 4}, {rumble, 1555, -50}},
+              only({{state, 2}, {scene, 0}, {timer, 16}, held})},
+             {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
+             {"rises",
+              step(2, 0x80131A48) + Values{timer, 1},
+              {},
+              {{pose, actor, 190, 4}},
+              only({{timer, 12}, {state, 3}, {actor.u8(6), 0}})},
+             {"holds the kneel", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
+             {"stands",
+              step(3, 0x80131A88) + Values{timer, 1},
+              {},
+              {{pose, actor, 191, 4}},
+              only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
+             {"shows the count", step(4, 0x80131ACC), {}, shows, only({shown, 1})},
+             {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{rumble, 1555, -50}}, only()},
+             {"past the steps off the tick", {state, 200}, {}, {}, only()},
+         });
+}
+
+TEST(KindSequences, LeadByVariant) {
+    play({"stage-z-01", 0x80131B18, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {scene, 1}}},
+         {
+             {"three poses", {variant, 0}, {}, {{0x80131988, self}}, only()},
+             {"one pose",
+              {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
+              {},
+              {{music, 12}, {pose, actor, 226, 4}, shows},
+              only({{state, 2}, {scene, 0}, {timer, 16}, {shown, 1}, held})},
+             {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({shown, 1})},
+             {"the main actor is attached",
+              {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},
+              {},
+              shows,
+              only({{state, 2}, {timer, 16}, {shown, 1}})},
+             {"after the pose", {{variant, 1}, {state, 2}}, {}, shows, only({shown, 1})},
+             {"count", {variant, 2}, {}, shows, only({shown, 1})},
+             {"count with a sound",
+              {{variant, 3}, {state, 0}},
+              {},
+              {{sound, 146, 0, 0}, shows},
+              only({{state, 1}, {shown, 1}})},
+             {"count after the sound", {{variant, 3}, {state, 1}}, {}, shows, only({shown, 1})},
+             {"no such variant", {variant, 4}, {}, {}, only()},
+         });
+}
+
+TEST(KindArcs, ThreePartsArcAndGo) {
+    const Values parts{{self.u32(0xC0), {first, second, third}}, {first.s16(4), 1000}, {third.s16(4), 1000}};
+    play({"stage-z-01", 0x80131C90, {self}, parts + Values{self.s16(0x32), 500}, {rand, {0x21, 0x3F}}},
+         {
+             {"launches",
+              {{state, 0}, {variant, 2}},
+              {},
+              {rand, rand, {jointed, self}},
+              only({{state, 1},
+                    {timer, 20},
+                    {self.s16(0x4A), -1536},
+                    {self.s16(0x32), 500 + 40 - 280},
+                    {self.u16(0x50), 640 + 256},
+                    {first.s16(4), 1000 - 171},
+                    {third.s16(4), 1000 + 201},
+                    {shown, 1}})},
+             {"lands",
+              {{state, 1}, {timer, 0}, {self.s32(0x30), 0x20000}, {self.s16(0x4A), 256}, {self.u16(0x50), 640}},
+              {},
+              {{jointed, self}},
+              only({{timer, 0xFFFF},
+                    {life, 3},
+                    {self.s32(0x30), 0x30000},
+                    {self.s16(0x4A), 896},
+                    {first.s16(0xC), 56},
+                    {second.s16(0xC), -40},
+                    {third.s16(0xC), -64},
+                    {second.s16(0xA), -16},
+                    {shown, 1}})},
+             {"after", {state, 2}, {}, {{jointed, self}}, only({shown, 1})},
+         });
+}
+
+TEST(KindArcs, ThrownForward) {
+    const Place sub_state = self.u8(6);
+    const auto launch = [&](int v, int speed, int side) {
+        return Row{"launches",
+                   {variant, v},
+                   {},
+                   {{sprite_step, self}},
+                   only({{self.s16(0x4A), speed},
+                         {self.u16(0x50), 512},
+                         {self.s16(0x48), side},
+                         {timer, 20},
+                         {sub_state, 1},
+                         {shown, 1}})};
+    };
+    play({"stage-z-01", 0x801322E0, {self}},
+         {
+             launch(0, -4096, 0),
+             launch(1, -4096, -2048),
+             launch(2, -4096, 2048),
+             launch(3, -8192, 0),
+             launch(250, -8192, 0),
+             {"flies",
+              {{sub_state, 1},
+               {timer, 5},
+               {self.s32(0x2C), 0x10000},
+               {self.s16(0x48), -2048},
+               {self.s16(0x4A), 100},
+               {self.u16(0x50), 512}},
+              {},
+              {{sprite_step, self}},
+              only({{timer, 4},
+                    {self.s16(0x2E), 9},
+                    {self.s32(0x34), -2048 * 256},
+                    {self.s32(0x30), 100 * 256},
+                    {self.s16(0x4A), 612},
+                    {shown, 1}})},
+             {"lands", {{sub_state, 1}, {timer, 1}}, {}, {{sprite_step, self}}, {{life, 3}, {self.s16(0x2E), 8}}},
+             {"after", {sub_state, 2}, {}, {{sprite_step, self}}, only({shown, 1})},
+         });
+}
+
+}  // namespace
+}  // namespace test

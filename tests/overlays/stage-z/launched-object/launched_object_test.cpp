@@ -1,0 +1,87 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address behave = 0x801160CC, burst = 0x801164D0, tumble = 0x80116518, splash = 0x801165BC;
+constexpr Address view = 0x8007778C, update = 0x800518FC, submit = 0x80077E7C, probe = 0x80077A4C, follow = 0x8004766C,
+                  impact = 0x800495DC, release = 0x8007A624, turned = 0x800313A0, effect = 0x8003116C;
+constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), shown = self.u8(1), stop = self.u8(0x5F),
+                current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
+
+TEST(LaunchedObject, SetsUpAndEnds) {
+    play({"stage-z", behave, {self}, {mem.u32(0x8013F608), 0xABCD}},
+         {{"set-up",
+           {},
+           {},
+           {},
+           only({{self.u8(0xB), 32},
+                 {self.u32(0x18), 0x8013788C},
+                 {self.u8(0), 1},
+                 {table, 0x8013F60C},
+                 {self.u32(0x68), 0xABCD},
+                 {self.u16(0x80), {40, 80, 40, 80}},
+                 {life, 1},
+                 {worker, 0},
+                 {left, 60},
+                 {stop, 0}})},
+          {"released", {life, 3}, {}, {{release, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
+    const Values flying{{life, 1},
+                        {left, 60},
+                        {shown, 1},
+                        {table, 0x80150000},
+                        {self.u32(0x2C), {0x10000, 0, 0x7FFFFF00}},
+                        {self.s16(0x4E), {-1, 2, 1}},
+                        {self.s16(0x80), 40}};
+    const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
+    play({"stage-z", behave, {self}, flying},
+         {{"held still, out of view", {gate, 1}, {}, {{view, self}}, only()},
+          {"held still", {gate, 1}, {{view, 1}}, {view, {update, self}}, only()},
+          {"flies",
+           {},
+           {},
+           {{probe, self, 0, 0, 0}, {follow, self}, {impact, self, 40, 0}, {submit, self}},
+           only(flown)},
+          {"hits something", {}, {{impact, 1}}, {probe, follow, impact, submit}, only({flown, {life, 2}, {worker, 1}})},
+          {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
+          {"told to stop", {stop, 1}, {}, {{submit, self}}, only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
+          {"lost", {shown, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
+          {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
+}
+
+TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
+    play({"stage-z", behave, {self}, {life, 2}}, {{"burst", {}, {}, {{burst, self}, {release, self}}, only()},
+                                                  {"tumble", {worker, 1}, {}, {{tumble, self}, release}, only()},
+                                                  {"splash", {worker, 2}, {}, {{splash, self}, release}, only()},
+                                                  {"none", {worker, 3}, {}, {release}, only()}});
+}
+
+TEST(LaunchedObject, ItsWorkersSendEffects) {
+    const Record position = self + 0x2C, rotation = self + 0x54;
+    play({"stage-z", burst, {self}},
+         {{"burst", {}, {}, {{turned, 1542, position, -10, rotation}, {effect, 1543, position, -10}}, only()}});
+    play({"stage-z",
+          tumble,
+          {self},
+          {{self.u32(0x2C), {0, 0, 0}}, {self.s16(0x4E), {1, -1, 3}}, {self.u16(0x58), 0x900}}},
+         {{"tumble",
+           {},
+           {},
+           {{turned, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})}, {effect, 1543, position, -10}},
+           only({self.u32(0x2C), {0x100, -0x100, 0x300}})},
+          {"a half turn wraps",
+           {self.u16(0x58), 0xF900},
+           {},
+           {{turned, with({self.u16(0x58), 0x0100})}, effect},
+           only({self.u32(0x2C), {0x100, -0x100, 0x300}})}});
+    play({"stage-z", splash, {self}}, {{"rising", {self.s16(0x52), 0}, {}, {{effect, 1551, position, -10}}, only()},
+                                       {"falling", {self.s16(0x52), -1}, {}, {{effect, 1554, position, -10}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

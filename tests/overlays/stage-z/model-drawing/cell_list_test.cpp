@@ -1,0 +1,55 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1), other_grid = record(2);
+constexpr Address cover = 0x80136788;
+constexpr Place entrance = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), inner_grid = mem.u32(0x800ECFA4);
+
+const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
+
+TEST(ViewCells, BindsTheStagesGrid) {
+    play({"stage-z-01", 0x80136CB0, {list}, {grids, fill(list, 16, 0xEE)}},
+         {{"bound", {}, {}, {}, only({{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}})}});
+}
+
+TEST(ViewCells, ListsTheWedgeInFront) {
+    constexpr Address sin = 0x80083E80, cos = 0x80083F50;
+    const Values viewer{{mem.s16(0x1F8000D2), 6400},
+                        {mem.s16(0x1F8000DA), 1280},
+                        {mem.s16(0x1F8000F2), 0},
+                        {mem.u8(list.address + 6), 9}};
+    const auto by_grid = [&](int at, Record chosen, int columns) {
+        return Row{.name = "grid", .given = {entrance, at}, .holds = {{list.u32(12), chosen}, {list.u16(8), columns}}};
+    };
+    const Values bound{{list.u32(12), grid}, {list.u16(8), 30}, {list.u16(10), 40}};
+    play({"stage-z-01", 0x80136488, {list}, grids + viewer, {{sin, {2048, -2048, 0, 0}}, {cos, 4096}}},
+         {
+             {"level",
+              {},
+              {},
+              {{sin, 0xE39},
+               {cos, 0xE39},
+               {sin, 455},
+               {cos, 455},
+               {sin, 0},
+               {sin, 0},
+               {cos, 0},
+               {cover, list, words({10, 2}), words({27, 37}), words({-7, 37})}},
+              {bound, {list.u8(6), 0}, {mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 455}}},
+             {"tilted",
+              {},
+              {{sin, {2048, -2048, -4096, 4096}}, {cos, {4096, 4096, 0}}},
+              {etc, {cover, list, words({0, 2}), words({16, 37}), words({-18, 37})}},
+              {}},
+             {"turned", {mem.s16(0x1F8000F2), 100}, {}, {{sin, 0xDD5}, {cos, 0xDD5}, {sin, 355}, etc}, {}},
+             by_grid(0, grid, 30),
+             by_grid(1, other_grid, 5),
+             by_grid(3, other_grid, 5),
+             by_grid(4, grid, 30),
+         });
+}
+
+}  // namespace
+}  // namespace test

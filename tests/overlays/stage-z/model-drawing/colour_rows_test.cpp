@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Address read_vram = 0x80081278, write_vram = 0x80081218, wait = 0x80080F6C, setup_move = 0x80083CE0;
+constexpr Record packets = record(1), table = record(4);
+
+/// A row of 16 colours as the read leaves it: the listed ones, then white.
+Answers row_of(std::initializer_list<Word> colours) { return {read_vram, sets({behind(a1).u16(0), colours})}; }
+
+TEST(ColourRows, BlendTowardGrey) {
+    const auto blend = [](int weight, std::initializer_list<Word> in, std::initializer_list<Word> out) {
+        return Row{"weight",
+                   {stack.u32(16), weight},
+                   row_of(in),
+                   {{read_vram, halves({10, 20, 16, 1})},
+                    {wait, 0},
+                    {write_vram, halves({30, 40, 16, 1}), halves(out)},
+                    {wait, 0}}};
+    };
+    play({"stage-z-01", 0x80134F1C, {10, 20, 30, 40}},
+         {
+             blend(0, {0x0000, 0x9234, 0x7FFF, 0x001F}, {0x0000, 0x9234, 0x7FFF, 0x001F}),
+             blend(32, {0x0000, 0x9234, 0x7FFF, 0x001F}, {0x0000, 0x9234, 0x6739, 0x6739}),
+             blend(16, {0x7FFF, 0x0421}, {28 | 28 << 5 | 28 << 10, 13 | 13 << 5 | 13 << 10}),
+             blend(40, {0x001F}, {23 | 31 << 5 | 31 << 10}),
+             blend(200, {0x001F}, {0x7FFF}),
+         });
+}
+
+TEST(ColourRows, MakeSixteenCopiesOfBothBlocks) {
+    constexpr Address blend = 0x80134F1C;
+    Machine machine("stage-z-01");
+    machine.given({mem.u8(0x8013F510), {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}});
+    machine.call(0x801350B4);
+    EXPECT_EQ(machine.count(blend), 16u * 78 + 16 * 76);
+    EXPECT_THAT(machine, Called({{blend, 752, 178, 640, 256, 0},
+                                 etc,
+                                 {blend, 752, 255, 640, 333, 0},
+                                 {blend, 752, 178, 656, 256, 2},
+                                 etc,
+                                 {blend, 752, 255, 880, 333, 30},
+                                 {blend, 560, 436, 640, 384, 0},
+                                 etc,
+                                 {blend, 560, 511, 880, 459, 30}}));
+
+    machine.given({mem.u16(0x800BFE56), 0x20}).call(0x801350B4);
+    EXPECT_EQ(machine.count(blend), 0u);
+}
+
+TEST(ColourRows, GreyTheListedRectangles) {
+    constexpr Address grey = 0x80135ED8;
+    const Place grey_mode = mem.u8(0x800BF873);
+    play({"stage-z-01", 0x80136434, {}},
+         {{"off", {grey_mode, 0}, {}, {}, only()},
+          {"on", {grey_mode, 1}, {}, {{grey, 0x8013F530}, {grey, 0x8013F538}, etc, {grey, 0x8013F560}}, only()}});
+    Machine machine("stage-z-01");
+    machine.given({grey_mode, 2}).call(0x80136434);
+    EXPECT_EQ(machine.count(grey), 7u);
+}
+
+TEST(ColourRows, BandsBringTheCopiesBack) {
+    const Place next = mem.u32(0x800BF544);
+    Machine machine("stage-z-01");
+    machine
+        .given({{next, packets},
+                {mem.u32(0x800ED8C8), table},
+                {table.u32(4 * 256), 0x12123456},
+                {table.u32(4 * 2047), 0x34000010}})
+        .answer(setup_move, [](Machine& m) { m.set(behind(a0).u32(0), 0x0B000000); });
+    machine.call(0x801351DC);
+    const auto move = [](int number, int x, int y, int height, int to_x, int to_y) {
+        return Call{setup_move, packets + 24 * number, halves({x, y, 16, height}), to_x, to_y};
+    };
+    EXPECT_THAT(
+        machine,
+        Called({move(0, 640, 256, 78, 752, 178), move(1, 640, 384, 76, 560, 436), move(2, 640, 256, 78, 752, 178),
+                move(3, 640, 384, 76, 560, 436), move(4, 656, 256, 78, 752, 178), etc, move(30, 816, 256, 78, 752, 178),
+                move(31, 816, 384, 76, 560, 436), move(32, 880, 256, 78, 752, 178), move(33, 880, 384, 76, 560, 436)}));
+    EXPECT_THAT(machine, Holds({{next, packets + 816},
+                                {table.u32(4 * 256), 0x12000000 | ((packets + 24).address & 0xFFFFFF)},
+                                {packets.u32(24), 0x0B000000 | (packets.address & 0xFFFFFF)},
+                                {packets.u32(0), 0x0B123456},
+                                {table.u32(4 * 304), (packets + 72).address & 0xFFFFFF},
+                                {table.u32(4 * 2047), 0x34000000 | ((packets + 33 * 24).address & 0xFFFFFF)},
+                                {packets.u32(32 * 24), 0x0B000010}}));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record list = record(0), grid = record(1), table = record(4), model = record(5), actor = record(6);
+constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plain_triangles = 0x8013484C,
+                  plain_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
+                  band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
+                  distance = 0x80078240;
+constexpr Place grey_mode = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA),
+                in_room = mem.u8(0x800BF816);
+/// What the triangle drawers answer: the address past their faces.
+constexpr Record past = record(7);
+
+TEST(ModelDrivers, DrawTheListedCells) {
+    const Values cells{{list.u8(6), 2},
+                       {list.u32(12), grid},
+                       {list.u16(16), {8, 8}},
+                       {grid.u32(32), 0x01030205},
+                       {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}};
+    const Answers after{{greyed_triangles, past}, {plain_triangles, past}, {cued_triangles, past}};
+    const auto cell = [](Address triangles, Address quads, int tri, int quad, int cue) {
+        return Calls{{triangles, grid + 36, table, tri, cue}, {quads, past, table, quad}};
+    };
+    const auto three = [](Address triangles, Address quads, int tri, int quad) {
+        return Calls{{triangles, grid + 36, table, tri}, {quads, past, table, quad}};
+    };
+    play({"stage-z-01", 0x8013606C, {list}, cells + Values{mem.u32(0x800ED8C8), table}, after},
+         {
+             {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .commands = {}},
+             {.name = "greyed",
+              .given = {{grey_mode, 1}, {freed, 0x20}},
+              .calls = {cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0),
+                        cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0)},
+              .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
+             {.name = "cued",
+              .given = {zone, 11},
+              .calls = {three(cued_triangles, cued_quads, 5, 3), three(cued_triangles, cued_quads, 5, 3), {band_moves}},
+              .holds = {gte::control(21), {2048, 2048, 2048}}},
+             {.name = "plain from zone 12",
+              .given = {zone, 12},
+              .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
+             {.name = "plain once freed",
+              .given = {freed, 0x20},
+              .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
+         });
+}
+
+TEST(ModelDrivers, DrawOneModel) {
+    const Values scene{{model.u32(0), 0x01030205}, {mem.u32(0x1F80028C), actor}, {actor.s16(0x2E), 100},
+                       {actor.s16(0x32), -50},     {actor.s16(0x36), 30},        {mem.s16(0x1F800160), {10, 20, 30}}};
+    const auto pair = [](Address triangles, Address quads) {
+        return Calls{{triangles, model + 16, table, 0x0205}, {quads, past, table, 0x0103}};
+    };
+    play({"stage-z-01",
+          0x801362CC,
+          {model, table},
+          scene,
+          {{distance, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_triangles, past}}},
+         {
+             {.name = "greyed",
+              .given = {grey_mode, 1},
+              .calls = {{distance, 90, -70, 0, -50},
+                        {greyed_triangles, model + 16, table, 0x0205, 1400},
+                        {greyed_quads, past, table, 0x0103, 1400}},
+              .holds = {gte::control(21), {0, 0, 0}}},
+             {.name = "cued",
+              .given = {zone, 11},
+              .calls = pair(cued_triangles, cued_quads),
+              .holds = {gte::control(21), {2048, 2048, 2048}}},
+             {.name = "in a room",
+              .given = {{zone, 11}, {in_room, 1}},
+              .calls = pair(resident_triangles, resident_quads)},
+             {.name = "from zone 12", .given = {zone, 12}, .calls = pair(resident_triangles, resident_quads)},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,223 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Address mover = 0x80132DE4, rand = 0x8009A450, sound = 0x80074590, motion = 0x80077C40, atan2 = 0x80085690,
+                  turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC, jointed_model = 0x800519E0,
+                  visible = 0x8007778C, animate = 0x80076D68, update = 0x800518FC, release = 0x8007A624;
+constexpr Address motions = 0x80142108;
+constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
+                tick = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
+                held = mem.u16(0x800E7FFE), heading = self.s16(0x60);
+
+TEST(PatrollerMover, WalksALegInSixSteps) {
+    const Values at{{self.s16(0x2E), 100},
+                    {self.s16(0x36), 200},
+                    {heading, 1000},
+                    {mem.u32(0x80109FDC), {0x80132E3C, 0x80132EA4, 0x80132EE4, 0x80132F30, 0x80132F98, 0x801330CC}}};
+    play({"stage-z-01", mover, {self, 300, 50, 0}, at, {{atan2, 0x1234}, {turn, 1}}},
+         {
+             {"no hop", {{step, 0}, {a3, 0x80}}, {}, {}, only({step, 2}), 0},
+             {"no hop drawn", {step, 0}, {rand, 5}, {rand}, only({step, 2}), 0},
+             {"hops off",
+              {step, 0},
+              {rand, 4},
+              {rand, {sound, 138, 0, -20}, {motion, self, motions, 3}},
+              only({{self.s16(0x4A), -10240}, {self.u16(0x50), 896}, {step, 1}}),
+              0},
+             {"in the air",
+              {{step, 1}, {self.s32(0x30), -20000 << 16}, {self.s16(0x4A), -256}, {self.u16(0x50), 896}},
+              {},
+              {},
+              only({{self.s32(0x30), (-20000 << 16) - 65536}, {self.s16(0x4A), 640}}),
+              0},
+             {"lands",
+              {{step, 1}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
+              {},
+              {},
+              {{self.s16(0x32), -12174}, {step, 2}},
+              0},
+             {"aims",
+              {step, 2},
+              {},
+              {{atan2, 150, 200}, {motion, self, motions, 1}},
+              only({{heading, 0x234}, {step, 3}}),
+              0},
+             {"turns", {step, 3}, {turn, 0}, {{turn, self, 1000, 256}}, only(), 0},
+             {"sets off",
+              {step, 3},
+              {{sin, 4095}, {cos, -4095}},
+              {turn, {motion, self, motions, 2}, {cos, 1000}, {sin, 1000}},
+              only({{self.s16(0x48), -256}, {self.s16(0x4C), -256}, {self.s16(0x44), 6144}, {step, 4}}),
+              0},
+             {"faces the viewer", {step, 5}, {}, {turn, {motion, self, motions, 0}}, only(), 1},
+             {"still turning", {step, 5}, {turn, 0}, {turn}, only(), 0},
+             {"past the steps", {step, 6}, {}, {}, only(), 0},
+         });
+    const Values walking{
+        {step, 4}, {self.s16(0x44), 6144}, {self.s16(0x48), 256}, {self.s16(0x4C), -128}, {ref_x, 10}, {ref_z, 20},
+        {tick, 1}};
+    const auto walk = [&](int flags, int x, int z, bool arrives) {
+        return Row{
+            .name = "walks",
+            .given = Values{{a3, flags}, {self.s16(0x2E), x}, {self.s16(0x36), z}},
+            .holds = arrives ? Values{{self.s16(0x2E), 300}, {self.s16(0x36), 50}, {step, 5}} : Values{{step, 4}},
+            .result = 0};
+    };
+    play({"stage-z-01", mover, {self, 300, 50}, at + walking},
+         {
+             {"a step",
+              {{a3, 0}, {tick, 8}},
+              {},
+              {{sound, 137, 0, -20}},
+              only({{self.s32(0x2C), (100 << 16) + 24 * 65536}, {self.s32(0x34), (200 << 16) - 12 * 65536}}),
+              0},
+             walk(0, 275, 0, false),
+             walk(0, 276, 0, true),
+             walk(1, 277, 0, false),
+             walk(1, 276, 999, true),
+             walk(2, 0, 61, false),
+             walk(2, 999, 62, true),
+             walk(3, 0, 63, false),
+             walk(3, 0, 62, true),
+             {"arrives",
+              {{a3, 0}, {self.s16(0x2E), 290}},
+              {{atan2, 0x1800}},
+              {{motion, self, motions, 1}, {atan2, 50 - 20, 10 - 300}},
+              {{heading, 0x800}, {step, 5}},
+              0},
+         });
+}
+
+TEST(PatrollerMover, LandingAndSettingOffStepOnByOne) {
+    // Both raise the step that they find, whichever step the table led from.
+    const Values table{{mem.u32(0x80109FDC), {0x80132EA4, 0x80132F30}}};
+    play({"stage-z-01", mover, {self, 300, 50, 0}, table, {turn, 1}},
+         {{.name = "lands",
+           .given = {{step, 0}, {self.s32(0x30), -12180 << 16}, {self.s16(0x4A), 2048}},
+           .holds = {{self.s16(0x32), -12174}, {step, 1}},
+           .result = 0},
+          {.name = "sets off", .given = {step, 1}, .holds = {{self.s16(0x44), 6144}, {step, 2}}, .result = 0}});
+}
+
+TEST(Patroller, IsSpawnedAndSetUp) {
+    play({"stage-z-01", 0x801335A0, {parent, 52}, {made.u8(0x28), 1}, {alloc, made}},
+         {{"spawned",
+           {},
+           {},
+           {{alloc, 0, 3, 3, 16}},
+           only({{made.u32(0x1C), 0x801333F0}, {made.u8(3), 52}, {made.u32(0x10), parent}, {made.u8(0x28), 0x81}}),
+           made},
+          {.name = "no room", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+    const Values table{{mem.s16(0x8013F4B4 + 12), {7, -8, 9}},
+                       {mem.u32(0x800ECFCC), 0x1111},
+                       {mem.u32(0x800ECFD8), 0x2222},
+                       {kind, 52},
+                       {self.u16(0x54), {1, 2, 3}}};
+    const Values placed{{kind, 2},           {self.s16(0x2E), 7},         {self.s16(0x32), -8},
+                        {self.s16(0x36), 9}, {self.u16(0x54), {0, 0, 0}}, {life, 1}};
+    play({"stage-z-01", 0x801333F0, {self}, table},
+         {{"set up",
+           {},
+           {},
+           {{jointed_model, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
+           only({placed, {self.u32(0x3C), 0x2222}})},
+          {"no parts", {}, {jointed_model, 1}, {jointed_model, motion}, only(placed)}});
+}
+
+TEST(Patroller, RunsItsKindInTheRoom) {
+    const Place in_room = mem.u8(0x800BF816);
+    const auto runs = [&](int k, Calls kind_call) {
+        return Row{"kind", {kind, k}, {}, {{visible, self}, kind_call, {animate, self}, {update, self}}, only()};
+    };
+    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {in_room, 1}}, {visible, 1}},
+         {
+             runs(0, {{0x80132BE4, self}}),
+             runs(2, {{0x80132BE4, self}}),
+             runs(3, {{0x8013311C, self}}),
+             runs(4, {{0x801332B0, self}}),
+             runs(5, {}),
+             {"out of sight", {kind, 0}, {visible, 0}, {visible}, only()},
+             {"left the room", {in_room, 0}, {}, {}, only({life, 3})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+TEST(Patroller, IdlesInPlace) {
+    play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
+         {
+             {"waits",
+              {state, 0},
+              {rand, {1, 0x25}},
+              {rand, {motion, self, motions, 4}, rand},
+              only({{count, 37}, {state, 1}})},
+             {"turns",
+              {state, 0},
+              {rand, {0, 2, 0x1AB, 0x45}},
+              {rand, rand, {motion, self, motions, 4}, rand, rand},
+              only({{self.u8(0x46), 0xAB}, {self.u8(0x47), 69}, {state, 2}})},
+             {"hops",
+              {state, 0},
+              {rand, {0, 0x10, 0x123}},
+              {rand, rand, {sound, 138, 0, -20}, {motion, self, motions, 3}, rand},
+              only({{self.u16(0x50), 896}, {self.s16(0x4A), -8192 - 0x123}, {state, 3}})},
+             {"counts down", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
+             {"still waiting", {{state, 1}, {count, 5}}, {}, {}, only({count, 4})},
+             {"turning",
+              {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
+              {turn, 1},
+              {{turn, self, 0x100, 70}},
+              only({state, 0})},
+             {"lands",
+              {{state, 3}, {self.s32(0x30), -510 << 16}, {self.s16(0x4A), 4096}},
+              {},
+              {{motion, self, motions, 4}},
+              {{self.s16(0x32), -500}, {state, 0}}},
+             {"in the air", {{state, 3}, {self.s32(0x30), -600 << 16}}, {}, {}, {state, 3}},
+         });
+}
+
+TEST(Patroller, ShuttlesWhenTheViewerComes) {
+    const auto leg = [](int x, int z, int flags) { return Call{mover, self, x, z, flags}; };
+    play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {mover, 1}},
+         {
+             {"sets off", {state, 0}, {}, {}, only({{step, 0}, {state, 1}})},
+             {"held", {{state, 0}, {held, 0x200}}, {}, {}, only()},
+             {"out of the band", {{state, 0}, {ref_x, 12251}}, {}, {}, only()},
+             {"arrives", {state, 1}, {}, {leg(11213, 17945, 3)}, only({{count, 0}, {state, 2}})},
+             {"watches", {{state, 2}, {count, 5}}, {}, {atan2, turn}, only({count, 0})},
+             {"away a while", {{state, 2}, {count, 5}, {ref_x, 11899}}, {}, {atan2, turn}, only({count, 6})},
+             {"comes back",
+              {{state, 2}, {count, 89}, {ref_x, 11899}},
+              {},
+              {atan2, turn},
+              only({{count, 90}, {step, 0}, {state, 3}})},
+             {"the viewer returns", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
+             {"home", {{state, 3}, {ref_x, 0}}, {}, {leg(11693, 18249, 130)}, only({state, 0})},
+         });
+    const auto band = [](int at_state, int x, bool goes) {
+        return Row{
+            "band", {{state, at_state}, {ref_x, x}}, {}, {}, goes ? only({{step, 0}, {state, at_state + 1}}) : only()};
+    };
+    play({"stage-z-01", 0x801332B0, {self}, {step, 9}, {mover, 1}},
+         {
+             band(0, 12299, false),
+             band(0, 12300, true),
+             band(0, 12600, true),
+             band(0, 12601, false),
+             band(2, 11819, false),
+             band(2, 11820, true),
+             band(2, 12100, true),
+             band(2, 12101, false),
+             {"held", {{state, 0}, {ref_x, 12400}, {held, 0x200}}, {}, {}, only()},
+             {"goes", {state, 1}, {}, {leg(12317, 18905, 1)}, only({state, 2})},
+             {"on the way", {state, 1}, {mover, 0}, {leg(12317, 18905, 1)}, only()},
+             {"returns", {state, 3}, {}, {leg(12744, 18127, 0)}, only({state, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2);
+constexpr Address alloc_alt = 0x8007A980, sprite = 0x80077B38, release = 0x8007A624, hop = 0x80133A3C,
+                  atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080, visible = 0x8007778C;
+constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
+
+TEST(PointHop, IsSpawnedByKindBit) {
+    const auto spawned = [](int bit, int kind) {
+        return Row{"kind",
+                   {a1, bit},
+                   {},
+                   {{alloc_alt, 0, 3, 1}},
+                   only({{made.u8(3), kind},
+                         {made.u16(0x80), {5, 2}},
+                         {made.u32(0x1C), 0x80133CCC},
+                         {made.u32(0x10), parent},
+                         {made.u8(0x28), 0x80}}),
+                   made};
+    };
+    play({"stage-z-01", 0x80133DA4, {parent, 1, 0x105, 2}, {made.u8(3), 9}, {alloc_alt, made}},
+         {spawned(1, 3),
+          spawned(2, 1),
+          spawned(0x104, 2),
+          spawned(8, 0),
+          spawned(0, 9),
+          spawned(3, 9),
+          spawned(16, 9),
+          {.name = "no room", .answers = {alloc_alt, 0}, .holds = only(), .result = 0}});
+}
+
+TEST(PointHop, LivesByItsMainState) {
+    play({"stage-z-01", 0x80133CCC, {self}, {{self.u8(3), 2}, {mem.u32(0x800ECF80), 0x4444}}},
+         {
+             {"set up",
+              {life, 0},
+              {},
+              {{sprite, self, 0x80140E40, 22}},
+              only({{self.u32(0x3C), 0x4444},
+                    {self.u8(0x0B), 17},
+                    {self.u16(0x7A), {6144, 6144, 6144}},
+                    {self.u8(0x0D), 0},
+                    {self.u16(0x5C), 0},
+                    {self.u8(0x47), 0},
+                    {self.u16(0x5A), 0},
+                    {self.u8(8), 10},
+                    {life, 1}})},
+             {"hops", {life, 1}, {}, {{hop, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"goes", {life, 3}, {}, {{release, self}}, only()},
+             {"other", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PointHop, HopsFromPointToPoint) {
+    const Values points{{mem.u16(0x8013F4D4), {1000, 500, 2000, 1100, 400, 2000}},
+                        {self.s16(0x80), {0, 1}},
+                        {self.u32(0x10), parent},
+                        {life, 1}};
+    play({"stage-z-01", hop, {self}, points, {{atan2, 1024}, {cos, 0}, {sin, 4096}, {isqrt, 100}}},
+         {
+             {"waits for the countdown", {{phase, 0}, {countdown, 0}}, {}, {}, only()},
+             {"sets off",
+              {{phase, 0}, {countdown, 4}},
+              {},
+              {{atan2, 0, 100}, {cos, 1024}, {sin, 1024}, {isqrt, 100 * 100}},
+              only({{self.s16(0x2E), 1000},
+                    {self.s16(0x32), 500},
+                    {self.s16(0x36), 2000},
+                    {self.s16(0x48), 0},
+                    {self.s16(0x4C), 256},
+                    {self.s16(0x4A), 100},
+                    {phase, 1},
+                    {self.s16(0x44), 6400}})},
+             {"travels",
+              {{phase, 1},
+               {countdown, 3},
+               {self.s32(0x2C), 1000 << 16},
+               {self.s32(0x34), 2000 << 16},
+               {self.s16(0x48), 256},
+               {self.s16(0x4C), 0},
+               {self.s16(0x44), 6400},
+               {self.s16(0x4A), 100}},
+              {{isqrt, 75}, {sin, 2048}},
+              {{visible, self}, {isqrt, 75 * 75}, {sin, 20 * 25}},
+              only({{self.s32(0x2C), (1000 << 16) + 256 * 6400}, {self.s16(0x32), 400 - 128}})},
+             {.name = "lands",
+              .given = {{phase, 1}, {countdown, 0}, {self.s16(0x4A), 100}},
+              .answers = {{isqrt, 0}, {sin, 0}},
+              .holds = {{life, 3}, {self.s16(0x32), 400}}},
+             {"same spot",
+              {{phase, 1}, {countdown, 1}, {self.s16(0x4A), 0}},
+              {{isqrt, 0}, {sin, 0}},
+              {visible, isqrt, {sin, 0}},
+              {}},
+             {"done", {phase, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
