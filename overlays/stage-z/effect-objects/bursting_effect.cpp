@@ -81,7 +81,8 @@ Answer bursting_effect() {
             BLOCK(0x80137324, 2);
             self->y() = resting_y;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
         JOIN(0x8013732C, 5);

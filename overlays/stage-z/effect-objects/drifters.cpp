@@ -85,7 +85,8 @@ Answer rising_drifter() {
             self->main_state() = Life::running;
             self->frames_left() = frames;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 
@@ -173,7 +174,8 @@ Answer level_drifter() {
             self->main_state() = Life::running;
             self->frames_left() = frames;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

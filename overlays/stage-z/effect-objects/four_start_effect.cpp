@@ -78,7 +78,8 @@ Answer four_start_effect() {
             JOIN(0x80138014, 20);
             place_at_start();
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

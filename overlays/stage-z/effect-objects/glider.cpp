@@ -90,7 +90,8 @@ Answer glider() {
             CALL(resident_rand(), 0x80137538, 30);
             set_up();
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
         JOIN(0x801375B0, 10);

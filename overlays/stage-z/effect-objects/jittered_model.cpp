@@ -36,7 +36,7 @@ struct StartPoint : Record {
 
 constexpr Array<StartPoint> start_points{0x80140278};
 constexpr u32 even_levels = 0x00101010;
-constexpr s32 variant_mask = 3, jitter_count = 4, jitter_mask = 63, jitter_centre = 32;
+constexpr s32 variant_mask = 3, jitter_mask = 63, jitter_centre = 32;
 constexpr s32 growing_from = 16, ending_at = 24, growth_step = 512;
 constexpr s32 look_step = 40, look_cycle_end = 121;
 
@@ -90,7 +90,8 @@ Answer jittered_model() {
             CALL(resident_rand(), 0x80138288, 30);
             set_up();
         }
-        WHEN(jittering) {}
+        WHEN(jittering) {
+        }
         WHEN(growing) goto grow;
         WHEN(ended) goto hand_over;
         else goto done;

@@ -1,8 +1,9 @@
 // The spray's behaviour: it picks one of eight image sheets, throws three particles out from its point at random,
 // and moves them for thirty frames under a pull downward while they spin.
+#include "overlays/stage-z/effect-objects/spray.h"
+
 #include "game/compare_tree.h"
 #include "game/copy.h"
-#include "overlays/stage-z/effect-objects/spray.h"
 
 namespace spray {
 namespace {
@@ -90,7 +91,8 @@ Answer spray() {
             self->rotation_w() = 0;
             self->frames_left() = frames;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

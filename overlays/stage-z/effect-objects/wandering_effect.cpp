@@ -39,7 +39,8 @@ Answer wandering_effect() {
             CALL(resident_rand(), 0x8013814C, 3);
             self->kept_byte() = (random >> kept_shift) + kept_base;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

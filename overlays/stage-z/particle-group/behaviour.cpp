@@ -57,7 +57,8 @@ Answer particle_group() {
             JOIN(0x801391B8, 3);
             self->main_state() = Life::running;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

@@ -39,7 +39,6 @@ void start_particles(Ptr<ParticleGroup> group) {
     left = particle_count;
 }
 
-
 void set_scale() {
     scale->x() = (wave >> scale_shift) + least_scale;
     scale->y() = 0;

@@ -73,10 +73,11 @@ Answer scatter() {
                 CALL(resident_rand(), 0x80138D90, 8);
                 fragment->speed_y() += jitter();
                 ++fragment;
-                } while (--left != 0);
+            } while (--left != 0);
             JOIN(0x80138DB0, 1);
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

@@ -68,7 +68,8 @@ Answer scheduled_spawner() {
             self->frame_count() = 0;
             self->cleared_byte() = 0;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 
@@ -86,16 +87,36 @@ Answer scheduled_spawner() {
         if (u32(count - first_scheduled) < scheduled_frames) {
             BLOCK(0x801387F8, 7);
             JUMP(piece_schedule[count - first_scheduled])
-            CASE(0x80138814, 2) { piece = 0; }
-            CASE(0x8013881C, 2) { piece = 1; }
-            CASE(0x80138824, 2) { piece = 2; }
-            CASE(0x8013882C, 2) { piece = 3; }
-            CASE(0x80138834, 2) { piece = 4; }
-            CASE(0x8013883C, 2) { piece = 5; }
-            CASE(0x80138844, 2) { piece = 6; }
-            CASE(0x8013884C, 2) { piece = 7; }
-            CASE(0x80138854, 2) { piece = 8; }
-            CASE(0x8013885C, 1) { piece = no_piece; }
+            CASE(0x80138814, 2) {
+                piece = 0;
+            }
+            CASE(0x8013881C, 2) {
+                piece = 1;
+            }
+            CASE(0x80138824, 2) {
+                piece = 2;
+            }
+            CASE(0x8013882C, 2) {
+                piece = 3;
+            }
+            CASE(0x80138834, 2) {
+                piece = 4;
+            }
+            CASE(0x8013883C, 2) {
+                piece = 5;
+            }
+            CASE(0x80138844, 2) {
+                piece = 6;
+            }
+            CASE(0x8013884C, 2) {
+                piece = 7;
+            }
+            CASE(0x80138854, 2) {
+                piece = 8;
+            }
+            CASE(0x8013885C, 1) {
+                piece = no_piece;
+            }
             END_JUMP
         }
         JOIN(0x80138860, 4);
@@ -176,7 +197,8 @@ Answer burst_spawner() {
             self->frames() = 0;
             self->turn() = 0;
         }
-        WHEN(bursting) {}
+        WHEN(bursting) {
+        }
         WHEN(turning) goto turn;
         WHEN(ended) goto hand_over;
         else goto done;

@@ -71,7 +71,8 @@ Answer trail_ring() {
             self->path_row() = random & 1;
             self->next_point() = 0;
         }
-        WHEN(Life::running) {}
+        WHEN(Life::running) {
+        }
         WHEN(Life::ending, Life::released) goto hand_over;
         else goto done;
 

@@ -121,7 +121,9 @@ TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
              {"stretch 0", {stretch, 0}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, drawn},
              {.name = "stretch 4",
               .given = {stretch, 4},
-              .holds = {drawn, shows(0, 0, -8, -8, 0x10402030), shows(15, 21, 328, 232, 0x10402030),
+              .holds = {drawn,
+                        shows(0, 0, -8, -8, 0x10402030),
+                        shows(15, 21, 328, 232, 0x10402030),
                         {sprite(15, 21).u32(0), 0x03000000}}},
          });
 }

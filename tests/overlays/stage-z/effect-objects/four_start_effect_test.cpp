@@ -11,16 +11,24 @@ const Values table = {{starts.s16(0), {1, 2, 3, 4, 10, 20, 30, 40, 100, 200, 300
 
 TEST(FourStartEffect, StartsAtOneOfFourPoints) {
     const auto set_up = [](u32 variant, s32 x, s32 z, s32 angle, u32 levels) {
-        return Values{{self.u8(3), variant},        {look, 40},  {self.u32(0x50), {levels, 0}},
-                      {self.s16(0x2C), {x, x * 2, z}}, {state, 1}, {self.u16(0x4A), {0, 0, 0}},
-                      {frames, 9},                  {self.u16(0x48), angle}};
+        return Values{{self.u8(3), variant},
+                      {look, 40},
+                      {self.u32(0x50), {levels, 0}},
+                      {self.s16(0x2C), {x, x * 2, z}},
+                      {state, 1},
+                      {self.u16(0x4A), {0, 0, 0}},
+                      {frames, 9},
+                      {self.u16(0x48), angle}};
     };
     play({"stage-z-01", 0x80137F0C, {self}, {table, {state, 0}, fill(self + 0x28, 0x30, 0xEE)}},
          {
              {"dim", {}, {rand_, 0x7FF1}, {rand_, {visibility, self}}, set_up(1, 10, 30, 40, 0x00202020)},
              {"bright", {}, {rand_, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
              {"last", {}, {rand_, 3}, {etc}, set_up(3, -1, -3, -4, 0x00303030)},
-             {"too late already", {scenes, 18}, {rand_, 0}, {rand_},
+             {"too late already",
+              {scenes, 18},
+              {rand_, 0},
+              {rand_},
               set_up(0, 1, 3, 4, 0x00202020) + Values{{state, 2}, {look, 0}}},
          });
 }

@@ -16,23 +16,27 @@ const Answers projected = {{gte::rtpt, sets({{gte::sxy0, xy(1, 2)}, {gte::sxy1, 
                            {gte::avsz4, 500}};
 
 TEST(RibbonSegment, HangsAQuadBelowTwoPoints) {
-    const Values quad = {{packet.u32(4), {0x3E204060, xy(1, 2), 0x3DFFF000, colour, xy(3, 4), 0x002FFF00, colour,
-                                          xy(5, 6)}},
-                         {packet.u16(36), 0xF026},
-                         {packet.u32(40), {colour, xy(7, 8)}},
-                         {packet.u16(48), 0xFF26}};
+    const Values quad = {
+        {packet.u32(4), {0x3E204060, xy(1, 2), 0x3DFFF000, colour, xy(3, 4), 0x002FFF00, colour, xy(5, 6)}},
+        {packet.u16(36), 0xF026},
+        {packet.u32(40), {colour, xy(7, 8)}},
+        {packet.u16(48), 0xFF26}};
     play({"stage-z-01", 0x80137BDC, {first, second, any, colour}, points, projected},
          {
              {.name = "drawn",
-              .holds = {quad, {packet.u32(0), 0x0C000000}, {table.u32(4 * 500), packet}, {buffer, packet + 52},
-                        {sp, stack}},
-              .commands = {{gte::rtpt, with({{gte::vxy0, xy(10, 20)}, {gte::vxy1, xy(10, 120)}, {gte::vxy2, xy(40, 32700)}})},
+              .holds =
+                  {quad, {packet.u32(0), 0x0C000000}, {table.u32(4 * 500), packet}, {buffer, packet + 52}, {sp, stack}},
+              .commands = {{gte::rtpt,
+                            with({{gte::vxy0, xy(10, 20)}, {gte::vxy1, xy(10, 120)}, {gte::vxy2, xy(40, 32700)}})},
                            {gte::rtps, with({gte::vxy0, xy(40, -32736)})},
                            gte::avsz4}},
              {.name = "fails to project",
               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},
-              .stores = {{packet.u32(4), colour}, {packet.u8(24), {0, 255}}, {packet.u32(16), colour},
-                         {packet.u8(48), {38, 255}}, {mem.s32(0x1F800080), any}},
+              .stores = {{packet.u32(4), colour},
+                         {packet.u8(24), {0, 255}},
+                         {packet.u32(16), colour},
+                         {packet.u8(48), {38, 255}},
+                         {mem.s32(0x1F800080), any}},
               .commands = {gte::rtpt}},
              {.name = "fails on the last corner",
               .answers = {gte::rtps, sets({gte::flag, 0x80001000})},
