@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record first = record(0), second = record(1), packet = record(2), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544), otz = gte::otz;
+constexpr Place buffer = mem.u32(0x800BF544);
 constexpr u32 colour = 0xFF204060;
 
 const Values points = {{first.s16(0), {10, 20, 30, 99}},
