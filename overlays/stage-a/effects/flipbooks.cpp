@@ -195,6 +195,8 @@ Answer run() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int in_view{v0};
 
+    STORES(0x801198D0, 0x801198D8, 0x80119920, 0x80119924, 0x80119930, 0x80119934, 0x80119938, 0x8011993C, 0x80119980,
+           0x8011998C, 0x801199A4, 0x801199BC, 0x801199CC, 0x801199D4, 0x80119A08, 0x80119A18, 0x80119A2C);
     ROUTINE(0x801198CC, 8) {
         frame.open();
         self = a0, a0 = 1, a1 = self->look().address;

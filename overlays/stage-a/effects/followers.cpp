@@ -218,6 +218,8 @@ Answer play_frame() {
 Answer run() {
     constexpr Frame frame{24, 16, ra};
 
+    STORES(0x8011719C, 0x801171E0, 0x801171E8, 0x801171F4, 0x801171FC, 0x80117200, 0x80117204, 0x80117210, 0x80117238,
+           0x80117264, 0x80117284, 0x8011729C, 0x801172CC, 0x801172E0, 0x801172E8, 0x80117300);
     ROUTINE(0x80117198, 7) {
         frame.open();
         state = self->main_state();
@@ -408,6 +410,7 @@ Answer draw() {
     constexpr Frame frame{48, 24, s0, s2, ra, s3, s1};
     constexpr Int sprite_frame{s1}, hidden{v0};
 
+    STORES(0x8011B514, 0x8011B51C, 0x8011B524, 0x8011B528, 0x8011B52C, 0x8011B5A0, 0x8011B5B4, 0x8011B5C4, 0x8011B5CC);
     ROUTINE(0x8011B510, 12) {
         frame.open();
         s2 = self = a0, s3 = scratchpad;

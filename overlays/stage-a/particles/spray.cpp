@@ -85,6 +85,9 @@ Answer draw_spray() {
     constexpr Local<Ptr<Spray>> self{40};
     constexpr Local<u32> eightieth{44};
 
+    STORES(0x80119A4C, 0x80119A5C, 0x80119A60, 0x80119A64, 0x80119A68, 0x80119A6C, 0x80119A70, 0x80119A74, 0x80119A78,
+           0x80119A7C, 0x80119A80, 0x80119AA8, 0x80119AB8, 0x80119B04, 0x80119B64, 0x80119B6C, 0x80119B78, 0x80119B88,
+           0x80119BA8, 0x80119BE4, 0x80119BF4, 0x80119C3C);
     ROUTINE(0x80119A48, 29) {
         frame.open();
         self = a0;

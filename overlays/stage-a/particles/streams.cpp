@@ -78,6 +78,8 @@ Answer draw_spout() {
     constexpr Ref<ShortVector> target{s3};
     constexpr Int head_start{s2}, span_x{s6}, span_z{s5}, height{s4}, progress{s0}, image{s0}, images{fp};
 
+    STORES(0x8011957C, 0x80119584, 0x80119590, 0x801195A4, 0x801195A8, 0x801195AC, 0x801195B0, 0x801195B4, 0x801195B8,
+           0x801195BC, 0x8011966C, 0x8011967C, 0x80119690, 0x801196E8, 0x801196F0);
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
         self = a0, target = self->target(), images = particle_sheet.frames();
@@ -133,6 +135,8 @@ Answer draw_drips() {
     constexpr Ref<DrippingActor> self{s3};
     constexpr Int size{s4}, fade{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
 
+    STORES(0x80119740, 0x8011974C, 0x80119758, 0x80119764, 0x8011976C, 0x80119770, 0x80119774, 0x80119778, 0x8011977C,
+           0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
         self = a0, images = drip_sheet.frames(), s5 = image_scale_x.address, fp = depth_cue_level.address;

@@ -24,6 +24,7 @@ Call keep_showing() { return resident_8004B374(self, 0); }
 Answer take() {
     constexpr Int event_answer{v0};
 
+    STORES(0x80116620, 0x80116628, 0x80116658, 0x80116660);
     ROUTINE(0x8011661C, 6) {
         frame.open();
         self = a0;
@@ -40,6 +41,8 @@ Answer take() {
 }
 
 Answer set_up() {
+    STORES(0x80116678, 0x80116684, 0x80116688, 0x80116698, 0x8011669C, 0x801166A0, 0x801166A4, 0x801166B4, 0x801166C4,
+           0x801166CC, 0x801166D4, 0x801166DC, 0x801166E4, 0x801166F0);
     ROUTINE(0x80116674, 17) {
         frame.open();
         self = a0;
@@ -61,6 +64,7 @@ Answer set_up() {
 Answer show() {
     constexpr Int flags{v0};
 
+    STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
         frame.open();
         self = a0;

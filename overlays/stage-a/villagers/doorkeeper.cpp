@@ -43,14 +43,14 @@ Call close_scene(Ptr<Actor> self) {
 void send_main_actor_out() { area_counter = 1; }
 
 /// Plays the script, and keeps everything still once it has ended. Passes then. Starts with a call:
-/// RUN(first, first + 0x24, ...).
-Answer play_last_words(Ptr<Actor> self) {
+/// RUN(first, first + 0x24, ...). The caller goes on in the last block, which runs `last_count` instructions.
+Answer play_last_words(Ptr<Actor> self, u32 last_count = 4) {
     SECTION(0) {
         CALL(run_script(self), 0x00, 4);
         if (!script_finished(self)) return done(false);
         BLOCK(0x10, 5);
         ++self->sub_state();
-        CALL(end_scripted_scene(), 0x24, 4);
+        CALL(end_scripted_scene(), 0x24, last_count);
         object_gate_byte = 2;
         return done(true);
     }
@@ -77,6 +77,8 @@ Answer first_visit_step() {
     constexpr Ref<Doorkeeper> self{s0};
     constexpr Int step{v1}, answer{v0};
 
+    STORES(0x8013A7D8, 0x8013A7E0, 0x8013A83C, 0x8013A87C, 0x8013A8CC, 0x8013A8E4, 0x8013A938, 0x8013A948, 0x8013A964,
+           0x8013A978, 0x8013A9A4, 0x8013A9B4, 0x8013A9D8, 0x8013A9E0);
     ROUTINE(0x8013A7D4, 9) {
         step_frame.open();
         self = a0;
@@ -105,7 +107,7 @@ Answer first_visit_step() {
                 CALL(install_script(self, question_script), 0x8013A8E0, 2);
                 self->saw_unwelcome_form() = false;
             }
-            mark_script_started(self);
+            goto script_started;
         }
         CASE(0x8013A8E8, 2) {  // it decides
             CALL(run_script(self), 0x8013A8F0, 4);
@@ -121,7 +123,9 @@ Answer first_visit_step() {
             }
             BLOCK(0x8013A94C, 9);
             ++self->sub_state();
-            CALL(install_script(self, dismissal_script), 0x8013A970, 3);
+            CALL(install_script(self, dismissal_script), 0x8013A970);
+        script_started:
+            BLOCK(0x8013A970, 3);
             mark_script_started(self);
         }
         CASE(0x8013A97C, 2) RUN(0x8013A984, 0x8013A9A8, play_last_words(self));
@@ -152,15 +156,6 @@ void take_post(Ptr<Actor> self) {
     self->event() = 0;
     self->contact() = 0;
     ++self->main_state();
-
-    SELECT(room_watch_task)
-    WHEN(task_done) {
-        self->state() = at_home;
-        self->y() = doorkeeper_floor_y;
-        self->z() = 5634;
-    }
-    WHEN(0) self->state() = first_visit;
-    else self->state() = in_unwelcome_form() || !doorkeeper_item_held ? turned_away : admitted;
 }
 
 Answer run_visit(Ref<Actor> self) {
@@ -187,7 +182,7 @@ Answer run_visit(Ref<Actor> self) {
             }
             WHEN(playing) {
                 BLOCK(0x8013AC6C, 2);
-                RUN(0x8013AC74, 0x8013AC98, play_last_words(self));
+                RUN(0x8013AC74, 0x8013AC98, play_last_words(self, 6));
                 if (passed()) send_main_actor_out();
             }
         }
@@ -228,8 +223,13 @@ Answer run_visit(Ref<Actor> self) {
 Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<Actor> self{s1};
-    constexpr Int life{s0};
+    constexpr Int life{s0}, watch{v1};
 
+    STORES(0x8013A9FC, 0x8013AA04, 0x8013AA08, 0x8013AA0C, 0x8013AA8C, 0x8013AA94, 0x8013AA9C, 0x8013AAA4, 0x8013AAAC,
+           0x8013AAB4, 0x8013AABC, 0x8013AACC, 0x8013AAD0, 0x8013AAD4, 0x8013AAD8, 0x8013AAE0, 0x8013AAF4, 0x8013AAFC,
+           0x8013AB08, 0x8013AB18, 0x8013AB58, 0x8013AB60, 0x8013ABCC, 0x8013ABD4, 0x8013AC14, 0x8013AC94, 0x8013ACA0,
+           0x8013ACAC, 0x8013ACF0, 0x8013AD10, 0x8013AD30, 0x8013AD58, 0x8013AD94, 0x8013ADE0, 0x8013AE00, 0x8013AE10,
+           0x8013AE28);
     ROUTINE(0x8013A9F8, 10) {
         handler_frame.open();
         self = a0;
@@ -243,8 +243,27 @@ Answer behaviour() {
             if (!passed()) goto finish;
             BLOCK(0x8013AA78, 6);
             self->resource() = resource_ptr_table[motion_slot];
-            CALL(start_animation(self, villager_motions, 0), 0x8013AA90, 32);
+            CALL(start_animation(self, villager_motions, 0), 0x8013AA90, 31);
             take_post(self);
+            watch = room_watch_task;
+            if (watch == task_done) {
+                self->state() = at_home;
+                self->y() = doorkeeper_floor_y;
+                self->z() = 5634;
+            } else {
+                BLOCK(0x8013AB0C, 4);
+                if (watch == 0) {
+                    self->state() = first_visit;
+                } else {
+                    BLOCK(0x8013AB1C, 16);
+                    if (!in_unwelcome_form() && doorkeeper_item_held) {
+                        self->state() = admitted;
+                    } else {
+                        BLOCK(0x8013AB5C, 2);
+                        self->state() = turned_away;
+                    }
+                }
+            }
         }
         WHEN(Life::running) {
             BLOCK(0x8013AB64, 2);

@@ -97,6 +97,10 @@ Answer throw_item_into_machine() {
     enum { winding_up, releasing, aiming, flying };
     constexpr int throwing_motion = 0x8098, item_number = 157, clank = 56, click = 42;
 
+    STORES(0x8013B4A0, 0x8013B4A8, 0x8013B4B0, 0x8013B4B4, 0x8013B4B8, 0x8013B510, 0x8013B520, 0x8013B530, 0x8013B55C,
+           0x8013B570, 0x8013B5B8, 0x8013B5C0, 0x8013B5D8, 0x8013B5EC, 0x8013B600, 0x8013B61C, 0x8013B630, 0x8013B644,
+           0x8013B658, 0x8013B66C, 0x8013B680, 0x8013B68C, 0x8013B6B8, 0x8013B6C0, 0x8013B6C8, 0x8013B6CC, 0x8013B6D0,
+           0x8013B6D8);
     ROUTINE(0x8013B49C, 16) {
         wide_frame.open();
         self = a0;
@@ -108,15 +112,17 @@ Answer throw_item_into_machine() {
             item->state() = at_rest;
             CALL(set_main_actor_motion(throwing_motion, 4), 0x8013B514, 4);
             self->timer() = 15;
-            ++self->script_step();
+            goto next_step;
         }
         WHEN(releasing) {
             BLOCK(0x8013B524, 7);
             if (--self->timer() == 0) {
                 BLOCK(0x8013B540, 3);
                 CALL(items::announce_item(item_number, 1), 0x8013B54C, 3);
-                CALL(items::remove_item(item_number), 0x8013B558, 7);
+                CALL(items::remove_item(item_number), 0x8013B558, 5);
                 item->state() = thrown;
+            next_step:
+                JOIN(0x8013B56C, 2);
                 ++self->script_step();
             }
         }
@@ -183,7 +189,7 @@ Answer advance_start(Int step) {
     constexpr Table<u32> steps{0x8010A3A8};
     constexpr Address machine_view = 0x80147944;
     constexpr int whistling = 5;
-    constexpr Int effect{v0}, camera_arrived{v0};
+    constexpr Int effect{v0}, camera_arrived{v0}, stage{v0};
 
     SECTION(0x8013B748) {
         BLOCK(0x8013B748, 7);
@@ -196,8 +202,8 @@ Answer advance_start(Int step) {
         }
         CASE(0x8013B788, 8) {
             if (self->counter() >= At::spinning_up) {
-                turning_object_stage = spinning;
-                goto next_step;
+                stage = spinning;
+                goto set_stage;
             }
             if (self->counter() % 8 == 0) CALL(knock(), 0x8013B8C4);
         }
@@ -237,9 +243,12 @@ Answer advance_start(Int step) {
                 CALL(whistle(), 0x8013B8C4, 2);
             }
         }
-        CASE(0x8013B8CC, 7) {
+        CASE(0x8013B8CC, 6) {
             if (self->counter() < At::opening) return done(false);
-            turning_object_stage = opened;
+            stage = opened;
+        set_stage:
+            JOIN(0x8013B8E4, 1);
+            turning_object_stage = stage;
         next_step:
             JOIN(0x8013B8E8, 5);
             ++self->script_step();
@@ -279,6 +288,9 @@ Answer start_machine() {
     constexpr int step_count = 8;
     constexpr Int step{v1};
 
+    STORES(0x8013B700, 0x8013B70C, 0x8013B714, 0x8013B718, 0x8013B71C, 0x8013B730, 0x8013B784, 0x8013B81C, 0x8013B828,
+           0x8013B838, 0x8013B83C, 0x8013B86C, 0x8013B878, 0x8013B8B0, 0x8013B8E4, 0x8013B8F8, 0x8013B9A8, 0x8013B9C0,
+           0x8013B9D4);
     ROUTINE(0x8013B6FC, 19) {
         wide_frame.open();
         self = a0;

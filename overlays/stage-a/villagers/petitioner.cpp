@@ -16,11 +16,6 @@ constexpr Routine await_address{0x8013CAC0}, open_topic{0x8013CB14}, close_topic
 
 constexpr Ref<Actor> self{s1};
 
-Topic open_task_topic(s32 task) {
-    if (!(task & requested)) return request;
-    return arc_flight_item_held ? hand_over : reminder;
-}
-
 Answer set_up() {
     constexpr Int task{v1};
 
@@ -37,8 +32,18 @@ Answer set_up() {
             self->selector() = thanks;
             CALL(change_actor_motion(self, 0, 0), 0x8013C98C, 2);
         } else {
-            BLOCK(0x8013C994, 8);
-            self->selector() = open_task_topic(task);
+            BLOCK(0x8013C994, 4);
+            if (!(task & requested)) {
+                self->selector() = request;
+            } else {
+                BLOCK(0x8013C9A4, 6);
+                if (arc_flight_item_held) {
+                    self->selector() = hand_over;
+                } else {
+                    BLOCK(0x8013C9BC, 1);
+                    self->selector() = reminder;
+                }
+            }
         }
         BLOCK(0x8013C9C0, 20);
         self->flags() = approachable;
@@ -73,6 +78,7 @@ Answer run() {
             BLOCK(0x8013CA84, 2);
             CALL(close_topic(self), 0x8013CA8C, 1);
         }
+        else BLOCK(0x8013CA5C, 2);
         self->event() = 0;
         JOIN(0x8013CA90, 2);
         CALL(update_jointed_model(self), 0x8013CA98, 2);
@@ -84,6 +90,9 @@ Answer behaviour() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int life{s0};
 
+    STORES(0x8013C8AC, 0x8013C8B4, 0x8013C8B8, 0x8013C8BC, 0x8013C940, 0x8013C958, 0x8013C978, 0x8013C9A0, 0x8013C9B8,
+           0x8013C9BC, 0x8013C9C8, 0x8013C9D0, 0x8013C9D8, 0x8013C9E0, 0x8013C9E8, 0x8013C9F0, 0x8013C9F4, 0x8013C9F8,
+           0x8013C9FC, 0x8013CA00, 0x8013CA0C, 0x8013CA18, 0x8013CA60, 0x8013CA70, 0x8013CA80, 0x8013CA8C);
     ROUTINE(0x8013C8A8, 10) {
         handler_frame.open();
         self = a0;

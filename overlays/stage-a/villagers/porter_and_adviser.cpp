@@ -112,7 +112,7 @@ Answer porter_waits() {
             return done();
         }
         BLOCK(0x80139F18, 4);
-        RUN(0x80139F28, 0x80139F40, answer_greeting(bearer, common_talk_script));
+        RUN(0x80139F28, 0x80139F40, answer_greeting(bearer, common_talk_script, 7));
         if (!passed()) return done();
         bearer->sub_state() = replying;
         ++bearer->state();
@@ -134,8 +134,14 @@ Answer advance_porter_talk() {
             mark_script_playing(bearer);
             ++bearer->sub_state();
         }
-        WHEN(parting) bearer->state() = Talk::waiting;
-        WHEN(leaving) bearer->main_state() = Life::released;
+        WHEN(parting) {
+            BLOCK(0x80139FFC, 2);
+            bearer->state() = Talk::waiting;
+        }
+        WHEN(leaving) {
+            BLOCK(0x8013A004, 1);
+            bearer->main_state() = Life::released;
+        }
         return done();
     }
 }
@@ -144,6 +150,11 @@ Answer porter_frame() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
+    STORES(0x80139E5C, 0x80139E64, 0x80139E68, 0x80139E6C, 0x80139EBC, 0x80139ECC, 0x80139ED4, 0x80139EDC, 0x80139EE8,
+           0x80139EF0, 0x80139EF4, 0x80139EFC, 0x80139F04, 0x80139F08, 0x80139F14, 0x80139F48, 0x80139F4C, 0x80139F58,
+           0x80139F60, 0x80139FD0, 0x80139FEC, 0x80139FF8, 0x8013A000, 0x8013A004, 0x8013A048, 0x8013A058, 0x8013A064,
+           0x8013A08C, 0x8013A0B4, 0x8013A0DC, 0x8013A0F0, 0x8013A118, 0x8013A148, 0x8013A160, 0x8013A178, 0x8013A190,
+           0x8013A194, 0x8013A1A0, 0x8013A1A8, 0x8013A1D4, 0x8013A1DC, 0x8013A1E4);
     ROUTINE(0x80139E58, 12) {
         handler_frame.open();
         bearer = a0;
@@ -153,7 +164,7 @@ Answer porter_frame() {
         WHEN(Talk::waiting) RUN(0x80139E90, 0x80139F40, porter_waits());
         WHEN(Talk::talking) {
             RUN(0x80139F5C, 0x80139F6C, play_talk(bearer));
-            if (passed()) RUN(0x80139F7C, 0x80139FE4, advance_porter_talk());
+            if (passed()) RUN(0x80139F7C, 0x8013A004, advance_porter_talk());
         }
         RUN(0x8013A008, 0x8013A1CC, move_load());
         JOIN(0x8013A1E8, 2);
@@ -164,14 +175,10 @@ Answer porter_frame() {
 
 // ---- the adviser ----
 
-Address choose_advice(Ptr<Actor> self) {
-    constexpr Address introduction_script = 0x801475E4;
-    constexpr int introduced = 1, first_hint = 8;
+/// Names the task that the adviser hints at, once it has introduced itself.
+Address choose_hint(Ptr<Actor> self) {
+    constexpr int first_hint = 8;
 
-    if (const u8 flags = timed_object_flags; !(flags & introduced)) {
-        timed_object_flags = flags | introduced;
-        return introduction_script;
-    }
     if (shift_actor_task != task_done) return with_choice(self, remarks, first_hint);
     if (hinted_task != task_done) return with_choice(self, remarks, first_hint + 1);
     if (timed_object_task != task_done) return with_choice(self, remarks, first_hint + 2);
@@ -179,14 +186,24 @@ Address choose_advice(Ptr<Actor> self) {
 }
 
 Answer advance_adviser_talk(Ref<Actor> self) {
-    constexpr Int turned{v0};
+    constexpr Address introduction_script = 0x801475E4;
+    constexpr int introduced = 1;
+    constexpr Int turned{v0}, flags{v0}, advice{a1};
 
     SECTION(0x8013A2AC) {
         BLOCK(0x8013A2AC, 6);
         SELECT(self->sub_state())
         WHEN(replying) {
-            BLOCK(0x8013A2CC, 20);
-            CALL(start_actor_script(self, choose_advice(self)), 0x8013A350, 5);
+            BLOCK(0x8013A2CC, 11);
+            flags = timed_object_flags;
+            if (!(flags & introduced)) {
+                timed_object_flags = flags | introduced;
+                advice = introduction_script;
+            } else {
+                BLOCK(0x8013A2F8, 22);
+                advice = choose_hint(self);
+            }
+            CALL(start_actor_script(self, advice), 0x8013A350, 5);
             self->sub_state() = parting;
             mark_script_playing(self);
         }
@@ -204,6 +221,8 @@ Answer adviser_frame() {
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
 
+    STORES(0x8013A20C, 0x8013A214, 0x8013A218, 0x8013A278, 0x8013A280, 0x8013A288, 0x8013A290, 0x8013A2E8, 0x8013A338,
+           0x8013A354, 0x8013A360, 0x8013A378);
     ROUTINE(0x8013A208, 11) {
         worker_frame.open();
         self = a0;
@@ -261,6 +280,9 @@ Answer behaviour() {
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, role{v1};
 
+    STORES(0x8013A39C, 0x8013A3A4, 0x8013A3A8, 0x8013A3AC, 0x8013A450, 0x8013A464, 0x8013A470, 0x8013A478, 0x8013A480,
+           0x8013A488, 0x8013A490, 0x8013A494, 0x8013A49C, 0x8013A4C0, 0x8013A4C8, 0x8013A4DC, 0x8013A4E8, 0x8013A4F0,
+           0x8013A4FC, 0x8013A554);
     ROUTINE(0x8013A398, 10) {
         handler_frame.open();
         self = a0;

@@ -22,24 +22,12 @@ constexpr Routine await_item{0x8013C354}, give_hints{0x8013C530};
 
 // ---- before the item ----
 
-Address choose_reply(Ptr<Actor> self) {
-    constexpr Address hammering_script = 0x80147C64, request_script = 0x800A3E58;
-    constexpr int reminder = 3;
-
-    if (smith_item_held) {
-        smith_stage = item_brought;
-        return hammering_script;
-    }
-    if (smith_stage != unmet) return with_choice(self, remarks, reminder);
-    smith_stage = asked;
-    return request_script;
-}
-
 enum Phase { introducing, replying, parting };
 
 Answer advance_item_talk(Ref<Actor> self) {
-    constexpr Address introduction_script = 0x80147C3C;
-    constexpr Int turned{v0};
+    constexpr Address introduction_script = 0x80147C3C, hammering_script = 0x80147C64, request_script = 0x800A3E58;
+    constexpr int reminder = 3;
+    constexpr Int turned{v0}, reply{a1};
 
     SECTION(0x8013C418) {
         BLOCK(0x8013C418, 8);
@@ -51,8 +39,19 @@ Answer advance_item_talk(Ref<Actor> self) {
             self->sub_state() = replying;
         }
         WHEN(replying) {
-            BLOCK(0x8013C46C, 17);
-            CALL(start_actor_script(self, choose_reply(self)), 0x8013C4D4, 4);
+            BLOCK(0x8013C46C, 13);
+            if (smith_item_held) {
+                BLOCK(0x8013C4B0, 9);
+                smith_stage = item_brought;
+                reply = hammering_script;
+            } else if (smith_stage != unmet) {
+                BLOCK(0x8013C4A0, 4);
+                reply = with_choice(self, remarks, reminder);
+            } else {
+                smith_stage = asked;
+                reply = request_script;
+            }
+            CALL(start_actor_script(self, reply), 0x8013C4D4, 4);
             self->sub_state() = parting;
             mark_script_playing(self);
         }
@@ -60,8 +59,9 @@ Answer advance_item_talk(Ref<Actor> self) {
             BLOCK(0x8013C4E4, 3);
             CALL(turn_back(self, home_heading), 0x8013C4F0, 2);
             if (!turned) return done();
-            BLOCK(0x8013C4F8, 6);
+            BLOCK(0x8013C4F8, 5);
             if (smith_stage == item_brought) self->selector() = hinting;
+            JOIN(0x8013C50C, 1);
             self->state() = Talk::waiting;
         }
         return done();
@@ -72,17 +72,28 @@ Answer awaiting_frame() {
     constexpr Frame handler_frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<Actor> self{s2};
 
+    STORES(0x8013C358, 0x8013C360, 0x8013C364, 0x8013C368, 0x8013C3C8, 0x8013C3E4, 0x8013C3E8, 0x8013C3F4, 0x8013C3FC,
+           0x8013C460, 0x8013C468, 0x8013C494, 0x8013C4A8, 0x8013C4BC, 0x8013C4D8, 0x8013C4E0, 0x8013C508, 0x8013C50C);
     ROUTINE(0x8013C354, 12) {
         handler_frame.open();
         self = a0;
         SELECT(self->state())
         WHEN(Talk::waiting) {
-            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_talk_script));
-            if (passed()) enter_talk(self, smith_stage == unmet ? introducing : replying);
+            RUN(0x8013C38C, 0x8013C3C4, await_greeting(self, second_talk_script, 9));
+            if (passed()) {
+                if (smith_stage == unmet) {
+                    self->sub_state() = introducing;
+                } else {
+                    BLOCK(0x8013C3E8, 1);
+                    self->sub_state() = replying;
+                }
+                JOIN(0x8013C3EC, 3);
+                self->state() = Talk::talking;
+            }
         }
         WHEN(Talk::talking) {
             RUN(0x8013C3F8, 0x8013C408, play_talk(self));
-            if (passed()) RUN(0x8013C418, 0x8013C4F8, advance_item_talk(self));
+            if (passed()) RUN(0x8013C418, 0x8013C50C, advance_item_talk(self));
         }
         JOIN(0x8013C510, 2);
         CALL(animate_actor(self), 0x8013C518, 6);
@@ -104,7 +115,10 @@ Answer hinting_frame() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     enum { giving_hint, hint_given };
     constexpr Ref<Actor> self{s1};
+    constexpr Int hint{v0};
 
+    STORES(0x8013C534, 0x8013C53C, 0x8013C540, 0x8013C5A0, 0x8013C5A8, 0x8013C5B0, 0x8013C5B8, 0x8013C668, 0x8013C684,
+           0x8013C690, 0x8013C694);
     ROUTINE(0x8013C530, 11) {
         worker_frame.open();
         self = a0;
@@ -120,11 +134,16 @@ Answer hinting_frame() {
                 SELECT(self->sub_state())
                 WHEN(giving_hint) {
                     BLOCK(0x8013C5F4, 20);
-                    CALL(start_actor_script(self, with_choice(self, remarks, choose_hint())), 0x8013C67C, 6);
+                    hint = choose_hint();
+                    JOIN(0x8013C668, 5);
+                    CALL(start_actor_script(self, with_choice(self, remarks, hint)), 0x8013C67C, 6);
                     mark_script_playing(self);
                     ++self->sub_state();
                 }
-                WHEN(hint_given) self->state() = Talk::waiting;
+                WHEN(hint_given) {
+                    BLOCK(0x8013C694, 1);
+                    self->state() = Talk::waiting;
+                }
             }
         }
         BLOCK(0x8013C698, 2);
@@ -145,8 +164,6 @@ void take_post(Ptr<Actor> self) {
     self->reach() = 128;
     self->roll() = 0;
     self->pitch() = 0;
-    self->selector() = smith_stage == item_brought ? hinting : awaiting_item;
-    start_running(self);
 }
 
 Answer behaviour() {
@@ -154,6 +171,9 @@ Answer behaviour() {
     constexpr Ref<Actor> self{s0};
     constexpr Int life{v1}, role{v1};
 
+    STORES(0x8013C6B8, 0x8013C6C0, 0x8013C6C4, 0x8013C6C8, 0x8013C75C, 0x8013C774, 0x8013C780, 0x8013C788, 0x8013C790,
+           0x8013C798, 0x8013C7A0, 0x8013C7A8, 0x8013C7AC, 0x8013C7B0, 0x8013C7B4, 0x8013C7CC, 0x8013C7D0, 0x8013C7D8,
+           0x8013C7E4);
     ROUTINE(0x8013C6B4, 10) {
         handler_frame.open();
         self = a0;
@@ -166,8 +186,16 @@ Answer behaviour() {
             BLOCK(0x8013C734, 3);
             CALL(set_part_model(self->part(1), accessory_bank, 17), 0x8013C740, 8);
             CALL(load_motions(self), 0x8013C760, 6);
-            CALL(start_idling(self, 2), 0x8013C778, 26);
+            CALL(start_idling(self, 2), 0x8013C778, 22);
             take_post(self);
+            if (smith_stage == item_brought) {
+                BLOCK(0x8013C7D0, 1);
+                self->selector() = hinting;
+            } else {
+                self->selector() = awaiting_item;
+            }
+            JOIN(0x8013C7D4, 5);
+            start_running(self);
         }
         WHEN(Life::running) {
             BLOCK(0x8013C7E8, 6);
@@ -194,6 +222,8 @@ Answer put_item_on_anvil() {
     constexpr Ref<Smith> self{a0};
     constexpr Ref<PathActor> item{v1};
 
+    STORES(0x8013C86C, 0x8013C874, 0x8013C878, 0x8013C87C, 0x8013C880, 0x8013C884, 0x8013C88C, 0x8013C890, 0x8013C898,
+           0x8013C89C);
     ROUTINE(0x8013C860, 18) {
         item = handled_object_ptr;
         item->state() = 1;

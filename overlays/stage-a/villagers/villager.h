@@ -121,20 +121,20 @@ inline Answer dress(Ptr<Actor> self, Look look) {
 }
 
 /// Passes when the villager has been addressed, and then starts `script`. Goes on from the block of that test:
-/// RUN(first, first + 0x18, ...).
-inline Answer answer_greeting(Ptr<Actor> self, Address script) {
+/// RUN(first, first + 0x18, ...). The caller goes on in the last block, which runs `last_count` instructions.
+inline Answer answer_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
     SECTION(0) {
         if (self->event() != addressed) return done(false);
         BLOCK(0x00, 2);
         CALL(begin_talk(), 0x08, 4);
-        CALL(start_actor_script(self, script), 0x18, 6);
+        CALL(start_actor_script(self, script), 0x18, last_count);
         mark_script_playing(self);
         return done(true);
     }
 }
 
 /// The same for one who answers only while in view: RUN(first, first + 0x38, ...).
-inline Answer await_greeting(Ptr<Actor> self, Address script) {
+inline Answer await_greeting(Ptr<Actor> self, Address script, u32 last_count = 6) {
     constexpr Int in_view{v0};
 
     SECTION(0) {
@@ -142,7 +142,7 @@ inline Answer await_greeting(Ptr<Actor> self, Address script) {
         CALL(test_visibility(self), 0x08, 2);
         if (!in_view) return done(false);
         BLOCK(0x10, 4);
-        RUN(0x20, 0x38, answer_greeting(self, script));
+        RUN(0x20, 0x38, answer_greeting(self, script, last_count));
         return done(passed());
     }
 }

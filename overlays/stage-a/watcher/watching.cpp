@@ -122,7 +122,7 @@ Answer idle(Int step) {
         BLOCK(0x801388AC, 7);
         JUMP(idle_cases[step])
         CASE(0x801388C8, 2) RUN(0x801388D0, 0x801389A8, choose_pastime());
-        CASE(0x801389B0, 24) drift();
+        CASE(0x801389B0, 33) drift();
         CASE(0x80138A34, 4) {
             if (self->animation_ended() != 1) return done();
             BLOCK(0x80138A44, 6);
@@ -134,19 +134,19 @@ Answer idle(Int step) {
             BLOCK(0x80138A80, 5);
             CALL(animate(Animation::floating, 4), 0x80138A94, 2);
             CALL(resident_rand(), 0x80138A9C, 9);
-            if ((random & 15) < 10) {
-                self->turn_phase() = Turn::requested;
-                ++self->step();
-            } else {
-                self->step() = choosing;
-            }
+            if ((random & 15) >= 10) goto choose_again;
+            self->turn_phase() = Turn::requested;
+            ++self->step();
         }
         CASE(0x80138AC0, 2) {
             CALL(step_half_turn(self), 0x80138AC8, 4);
             if (turned) self->step() = choosing;
         }
-        CASE(0x80138AD8, 8) {
-            if (--self->idle_time() == 0) self->step() = choosing;
+        CASE(0x80138AD8, 7) {
+            if (--self->idle_time() != 0) return done();
+        choose_again:
+            JOIN(0x80138AF4, 1);
+            self->step() = choosing;
         }
         END_JUMP_WITH_WORD
         return done();
@@ -156,6 +156,10 @@ Answer idle(Int step) {
 Answer watch() {
     constexpr Int phase{v1}, step{v1};
 
+    STORES(0x80138788, 0x80138790, 0x801387CC, 0x801387D0, 0x801387D8, 0x801387F8, 0x80138828, 0x8013883C, 0x80138844,
+           0x80138850, 0x80138854, 0x8013885C, 0x8013887C, 0x8013888C, 0x80138894, 0x801388E8, 0x801388F4, 0x80138908,
+           0x80138954, 0x80138960, 0x80138998, 0x801389A4, 0x801389C8, 0x801389FC, 0x80138A04, 0x80138A14, 0x80138A24,
+           0x80138A30, 0x80138A44, 0x80138A70, 0x80138AB0, 0x80138ABC, 0x80138AD4, 0x80138AE4, 0x80138AF4);
     ROUTINE(0x80138784, 8) {
         small_frame.open();
         self = a0;
@@ -166,7 +170,7 @@ Answer watch() {
         }
         JOIN(0x80138898, 5);
         step = self->step();
-        if (step < idle_count) RUN(0x801388AC, 0x80138AD8, idle(step));
+        if (step < idle_count) RUN(0x801388AC, 0x80138AF4, idle(step));
     finish:
         JOIN(0x80138AF8, 4);
         return small_frame.ret();

@@ -17,6 +17,7 @@ Answer run_contact_pass() {
     constexpr Ref<Player> player{s1};
     constexpr Int flags{v1};
 
+    STORES(0x8011060C, 0x80110614, 0x8011061C);
     ROUTINE(0x80110608, 8) {
         frame.open();
         s0 = 0x800E0000;
@@ -64,6 +65,7 @@ Answer close_contact_pass() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Player> player{a0};
 
+    STORES(0x80110910);
     ROUTINE(0x80110900, 5) {
         frame.open();
         if (in_room) {

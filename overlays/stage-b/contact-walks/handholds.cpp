@@ -117,6 +117,10 @@ Answer find_handhold() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
+    STORES(0x801103F4, 0x801103FC, 0x80110410, 0x80110414, 0x80110418, 0x8011041C, 0x80110420, 0x80110424, 0x8011044C,
+           0x801104C0, 0x801104D4, 0x801104EC, 0x801104F4, 0x801104FC, 0x80110500, 0x8011050C, 0x80110524, 0x80110528,
+           0x80110530, 0x80110550, 0x80110554, 0x80110558, 0x80110560, 0x80110598, 0x801105A0, 0x801105AC, 0x801105B0,
+           0x801105B4, 0x801105B8, 0x801105C4);
     ROUTINE(0x801103F0, 17) {
         frame.open();
         player = a0;
@@ -138,6 +142,7 @@ Answer find_handhold() {
 Answer reach_for_handle(int handle_part) {
     constexpr Frame frame{32, 16, s1, s0, ra};
 
+    STORES(0x80110718, 0x8011071C, 0x80110724, 0x8011073C, 0x80110744, 0x8011074C, 0x80110754);
     ROUTINE(0x80110714, 8) {
         frame.open();
         player = a0, object = a1;

@@ -53,6 +53,8 @@ Answer walk_items_over_actors() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Entry entry{s3};
 
+    STORES(0x8010E104, 0x8010E118, 0x8010E11C, 0x8010E120, 0x8010E124, 0x8010E128, 0x8010E12C, 0x8010E130, 0x8010E134,
+           0x8010E15C, 0x8010E1C4, 0x8010E1E0, 0x8010E234, 0x8010E250);
     ROUTINE(0x8010E0FC, 18) {
         frame.open();
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto finish;

@@ -248,6 +248,7 @@ Answer meet_stinger() {
     constexpr Ref<Player> victim{s0};
     constexpr Ref<Actor> stinger{a1};
 
+    STORES(0x80110A34, 0x80110A38, 0x80110A68, 0x80110AA0, 0x80110AA4, 0x80110AA8, 0x80110AB0);
     ROUTINE(0x80110A30, 5) {
         frame.open();
         victim = a0;

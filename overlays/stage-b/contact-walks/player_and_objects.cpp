@@ -217,6 +217,7 @@ Answer walk_player_over_objects() {
 Answer handle_hatch() {
     constexpr Frame frame{32, 16, s0, ra, s1};
 
+    STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
     ROUTINE(0x8011076C, 10) {
         frame.open();
         player = a0, object = a1;

@@ -109,6 +109,7 @@ Answer weapon_meets_hard_object() {
     constexpr Ref<Weapon> thrown{s1};
     constexpr Ref<Actor> object{s0};
 
+    STORES(0x80110954, 0x8011095C, 0x80110960, 0x80110990, 0x80110998);
     ROUTINE(0x80110950, 7) {
         frame.open();
         thrown = a0, object = a1;

@@ -56,6 +56,7 @@ Answer keep_within_room() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int room{v1};
 
+    STORES(0x8010AEAC, 0x8010AEC0, 0x8010AF1C, 0x8010AF28, 0x8010AF6C, 0x8010AF7C, 0x8010AFC0, 0x8010B000, 0x8010B010);
     ROUTINE(0x8010AEA8, 11) {
         frame.open();
         visitor = a0;
@@ -125,6 +126,8 @@ Answer check_ground_triggers() {
     constexpr Ref<Player> player{a0};
     constexpr Var<u16> surface{a0};
 
+    STORES(0x8010B02C, 0x8010B034, 0x8010B038, 0x8010B074, 0x8010B078, 0x8010B094, 0x8010B0AC, 0x8010B0B4, 0x8010B0CC,
+           0x8010B0E4, 0x8010B0EC, 0x8010B0F4, 0x8010B0F8, 0x8010B0FC, 0x8010B104, 0x8010B150);
     ROUTINE(0x8010B024, 10) {
         frame.open();
         s1 = progress_flags;

@@ -66,6 +66,7 @@ Answer draw_cover() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
     constexpr Ref<Cover> self{s0};
 
+    STORES(0x8013CF04, 0x8013CF1C, 0x8013CF44);
     ROUTINE(0x8013CF00, 18) {
         frame.open();
         self = a0;

@@ -279,6 +279,7 @@ Call draw_own_model() {
 Answer draw_once() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
 
+    STORES(0x8013CBA0, 0x8013CBB8, 0x8013CBDC);
     ROUTINE(0x8013CB9C, 17) {
         frame.open();
         self = a0;
@@ -294,6 +295,7 @@ Answer draw_all_round() {
     constexpr Frame frame{0x20, 0x10, s0, ra, s1};
     constexpr Int drawn{s1};
 
+    STORES(0x8013CB0C, 0x8013CB24, 0x8013CB28, 0x8013CB40, 0x8013CB78);
     ROUTINE(0x8013CB08, 16) {
         frame.open();
         self = a0;

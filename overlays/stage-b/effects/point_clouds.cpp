@@ -251,6 +251,8 @@ Answer draw_points() {
     constexpr Cursor<CloudPoint> point{s1};
     constexpr Int index{s2}, sprite_frame{s4}, out_of_sight{v0}, product{a2};
 
+    STORES(0x8013C9D4, 0x8013C9E0, 0x8013C9E4, 0x8013C9E8, 0x8013C9EC, 0x8013C9F0, 0x8013C9F4, 0x8013CA0C, 0x8013CA10,
+           0x8013CA14, 0x8013CA18, 0x8013CA5C, 0x8013CAB8, 0x8013CAC0);
     ROUTINE(0x8013C9D0, 27) {
         frame.open();
         self = a0;

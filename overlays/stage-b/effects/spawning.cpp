@@ -11,6 +11,7 @@ Answer spawn_landing_effect() {
     constexpr Int variant{s0}, x{s1}, y{s2}, z{s3};
     constexpr Ref<EffectActor> effect{v0};
 
+    STORES(0x8013C96C, 0x8013C974, 0x8013C97C, 0x8013C984, 0x8013C990, 0x8013C9A4, 0x8013C9A8, 0x8013C9AC, 0x8013C9B0);
     ROUTINE(0x8013C968, 13) {
         frame.open();
         variant = a0, x = a1, y = a2, z = a3;
@@ -30,6 +31,7 @@ Answer hand_to_resident_behaviour() {
     constexpr int first_sub_state = 9;
     constexpr Ref<EffectActor> self{a0};
 
+    STORES(0x8013CC0C, 0x8013CC14, 0x8013CC24);
     ROUTINE(0x8013CC08, 8) {
         self->main_state() = Life::running;
         self->sub_state() = first_sub_state;

@@ -193,6 +193,7 @@ Answer draw_whirl(Address model, Address base_scale) {
     constexpr Ref<WhirlLook> kept_look{s0};
     constexpr s32 depth_bias = -30;
 
+    STORES(0x8013CCEC, 0x8013CCF8, 0x8013CD0C, 0x8013CD10, 0x8013CD14, 0x8013CD44, 0x8013CD4C);
     ROUTINE(0x8013CCDC, 29) {
         drawer_frame.open();
         kept_look = self->look();

@@ -142,7 +142,7 @@ constexpr Routine lead_waves{0x80118238}, follow_waves{0x80118C24}, follow_waves
 Answer first_contestant() {
     constexpr Frame frame{40, 24, s2, ra, s1, s0};
     constexpr Ref<Contestant> self{s2};
-    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0};
+    constexpr Int life{v1}, phase{v1}, result{v0}, flags_base{s0}, buffer{s1}, low_bits{s0}, redraw_base{s1};
     constexpr Table<Address> phase_cases{0x801098C0};
     constexpr Address print_buffer = 0x801003B8;
     constexpr LocalTable<u8> pattern{0x10};
@@ -243,7 +243,7 @@ Answer first_contestant() {
             if (result != -1) goto tail;
         redraw_after_loss:
             JOIN(0x80118814, 7);
-            flags_base = area_number.address;
+            redraw_base = area_number.address;
             low_bits = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x80118830, 13);
             contest_choice = choice_after_loss(v0, low_bits);

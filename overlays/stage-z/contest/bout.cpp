@@ -93,7 +93,7 @@ Answer play_bout() {
         group = a1 & 0xF0;
         if (u32(step) >= step_case_count) goto end;
         JOIN(0x80116C24, 8);
-        JUMP(step_cases[step])
+        JUMP_OUT(step_cases[step])
         CASE(0x80116C44, 11) {
             bout_open = 1;
             ++self->sub_state();

@@ -54,6 +54,8 @@ constexpr Address animations = 0x80141E14;
 constexpr s16 no_pose = 255;
 constexpr s16 no_turn = -1;
 
+/// (actor): the object's behaviour routine, which runs its phases and handlers.
+inline constexpr Routine run_phases{0x8011A95C};
 // The phase routines and the handlers' routines.
 inline constexpr Routine idle{0x8011ACC4}, face_and_hop{0x8011AE5C}, watch{0x8011B210}, fire_shots{0x8011B3E8};
 // Their support routines.

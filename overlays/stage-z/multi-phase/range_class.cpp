@@ -85,10 +85,13 @@ Answer test_zone_then_classes() {
 /// Beyond 960 the object is too close to hit and too far to reach.
 Answer test_inner_ring() {
     ROUTINE(0x8011BDDC, 4) {
-        if (distance > (bound | 0x1000)) return leave(too_close_answer);
-        JOIN(0x8011BDEC, 2);
+        if (distance <= (bound | 0x1000)) {
+            v0 = 0x00050000;
+            return leave(closest_classes);
+        }
         v0 = 0x00050000;
-        return leave(closest_classes);
+        JOIN(0x8011BDEC, 2);
+        return ret(too_close);
     }
 }
 

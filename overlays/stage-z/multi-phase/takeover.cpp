@@ -4,7 +4,6 @@
 namespace stage_z::multi_phase {
 namespace {
 
-constexpr Routine behaviour{0x8011A95C}, aim{0x8011B9EC};
 constexpr u8 taken_kind = 45, falling = 2, landing_step = 4, top_row = 7;
 constexpr s16 fall_gravity = 0x180, shots = 3, first_shot_speed = 47, extent = 96;
 constexpr int takeover_sound = 140;
@@ -19,7 +18,7 @@ Answer take_over() {
         frame.open();
         self = a0;
         one = 1;
-        self->behaviour() = behaviour;
+        self->behaviour() = run_phases;
         self->kind() = taken_kind;
         self->state() = firing;
         self->sub_state() = landing_step;
@@ -32,7 +31,7 @@ Answer take_over() {
         self->vertical_speed() = 0;
         self->shot_speed() = first_shot_speed;
         CALL(update_jointed_model(self), 0x8011C9F8, 3);
-        CALL(aim(self, top_row), 0x8011CA04, 12);
+        CALL(aim_pose(self, top_row), 0x8011CA04, 12);
         heading = u16(self->heading());
         self->aim_source() = one;
         self->flags() = one;

@@ -41,6 +41,35 @@ TEST(Doorkeeper, ChoosesTheVisit) {
          });
 }
 
+TEST(Doorkeeper, MarksEachStoreAtItsOwnInstruction) {
+    const Values posted = {{self.u32(0x3C), 14, marked(0x8013AA8C)},  {flags, 9, marked(0x8013AA94)},
+                           {extents, 80, marked(0x8013AA9C)},         {self.s16(0x82), 160, marked(0x8013AAA4)},
+                           {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
+                           {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
+                           {self.s16(0x58), 0, marked(0x8013AAD0)},   {event, 0, marked(0x8013AAD4)},
+                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
+    play({"stage-a", behaviour, {self}, {fresh, {task, 7}, {held, 1}}},
+         {
+             {.name = "first", .given = {task, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
+             {.name = "admitted", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
+             {.name = "turned away", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+         });
+    play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}}, {{.name = "sends out",
+                                                                       .stores = {{phase, 2, marked(0x8013AC94)},
+                                                                                  {gate, 2, marked(0x8013ACA0)},
+                                                                                  {sent_out, 1, marked(0x8013ACAC)},
+                                                                                  {event, 0, marked(0x8013AE10)},
+                                                                                  {visible, 0, marked(0x8013AE28)}}}});
+    play({"stage-a",
+          first_visit,
+          {self},
+          {{mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}, ended(1)}},
+         {{.name = "questions",
+           .stores = {{phase, 2, marked(0x8013A87C)},
+                      {self.u8(0xBF), 0, marked(0x8013A8E4)},
+                      {status, 1, marked(0x8013A978)}}}});
+}
+
 TEST(Doorkeeper, QuestionsAFirstVisitor) {
     constexpr Place alarmed = self.u8(0xBF), arrived = player.u8(0x1EE);
     const auto goes_on = [](Address table) { return Calls{{run_script, self}, {install, self, motions, table}}; };

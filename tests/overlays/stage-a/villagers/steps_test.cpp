@@ -116,12 +116,12 @@ TEST(MachinistSteps, PresentTheFirstThing) {
 TEST(MachinistSteps, ThrowTheItemIntoTheMachine) {
     play({"stage-a", 0x8013B49C, {self}, {{self.u32(0x14), other}, {other.u8(5), 9}, {timer, 1}}},
          {
-             {"winds up",
-              {},
-              {},
-              {{player_motion, player, 0x8098, 4}},
-              only({{other.u8(5), 0}, {timer, 15}, {step, 1}}),
-              0},
+             {.name = "winds up",
+              .calls = {{player_motion, player, 0x8098, 4}},
+              .result = 0,
+              .stores = {{other.u8(5), 0, marked(0x8013B510)},
+                         {timer, 15, marked(0x8013B520)},
+                         {step, 1, marked(0x8013B570)}}},
              {"waits", {{step, 1}, {timer, 2}}, {}, {}, only({timer, 1}), 0},
              {"releases",
               {step, 1},
@@ -185,15 +185,27 @@ TEST(MachinistSteps, StartTheMachineOnItsTimetable) {
                                     at_spot(camera + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
-    play({"stage-a", start, {self}, table}, {
-                                                {"no room for the effect", {}, {}, {effect}, only(), 0},
-                                                {"slow camera",
-                                                 {{step, 3}, {time, 159}},
-                                                 {},
-                                                 {move_camera, sound},
-                                                 only({{step, 5}, {time, 160}, {stage, 4}}),
-                                                 0},
-                                            });
+    play(
+        {"stage-a", start, {self}, table},
+        {
+            {"no room for the effect", {}, {}, {effect}, only(), 0},
+            {.name = "spins up",
+             .given = {{step, 1}, {time, 45}},
+             .result = 0,
+             .stores = {{time, 46, marked(0x8013B730)}, {stage, 3, marked(0x8013B8E4)}, {step, 2, marked(0x8013B8F8)}}},
+            {.name = "opens",
+             .given = {{step, 6}, {time, 1000}},
+             .result = 0,
+             .stores = {{time, 1001, marked(0x8013B730)},
+                        {stage, 5, marked(0x8013B8E4)},
+                        {step, 7, marked(0x8013B8F8)}}},
+            {"slow camera",
+             {{step, 3}, {time, 159}},
+             {},
+             {move_camera, sound},
+             only({{step, 5}, {time, 160}, {stage, 4}}),
+             0},
+        });
 }
 
 TEST(SmithSteps, HammerTheItem) {

@@ -189,6 +189,40 @@ TEST(Adviser, HintsAtTheFirstOpenTask) {
          });
 }
 
+TEST(PorterAndAdviser, MarkTheirStoresAtTheirOwnInstructions) {
+    constexpr Place met = mem.u8(0x800BFA44);
+    play({"stage-a", 0x80139E58, {self}},
+         {
+             {.name = "greeted",
+              .given = {event, 3},
+              .stores = {{status, 2, marked(0x80139F48)},
+                         {phase, 0, marked(0x80139F4C)},
+                         {state, 1, marked(0x80139F58)}}},
+             {.name = "parts",
+              .given = said(1),
+              .stores = {{visible, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
+             {.name = "leaves",
+              .given = said(2),
+              .stores = {{visible, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
+         });
+    play({"stage-a", 0x8013A208, {self}}, {
+                                              {.name = "first time",
+                                               .given = {said(0), {met, 4}},
+                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                                          {met, 5, marked(0x8013A2E8)},
+                                                          {phase, 1, marked(0x8013A354)},
+                                                          {status, 2, marked(0x8013A360)}}},
+                                              {.name = "hint",
+                                               .given = {said(0), {met, 1}},
+                                               .stores = {{visible, 1, marked(0x8013A290)},
+                                                          {choice, 8, marked(0x8013A338)},
+                                                          {phase, 1, marked(0x8013A354)},
+                                                          {status, 2, marked(0x8013A360)}}},
+                                          });
+    play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
+         {{.name = "runs", .stores = {{event, 0, marked(0x8013A554)}}}});
+}
+
 constexpr Place machine_stage = mem.u8(0x800BFA43), zone = mem.u8(0x1F800207);
 
 TEST(Machinist, TakesThePostOfItsStage) {
@@ -345,6 +379,55 @@ TEST(Smith, AsksForItsItem) {
          });
 }
 
+TEST(Smith, MarksEachChoiceAtItsOwnStore) {
+    constexpr Place stage = mem.u8(0x800BFA36);
+    const auto talk = [](Place place, int value, Address mark) -> Values {
+        return {{visible, 1, marked(0x8013C3FC)},
+                {place, value, marked(mark)},
+                {phase, 2, marked(0x8013C4D8)},
+                {status, 2, marked(0x8013C4E0)}};
+    };
+    play({"stage-a", 0x8013C354, {self}, {}, {in_view, 1}},
+         {
+             {.name = "introduces",
+              .given = {event, 3},
+              .stores = {{status, 2, marked(0x8013C3C8)},
+                         {phase, 0, marked(0x8013C3E4)},
+                         {state, 1, marked(0x8013C3F4)}}},
+             {.name = "known",
+              .given = {{stage, 1}, {event, 3}},
+              .stores = {{status, 2, marked(0x8013C3C8)},
+                         {phase, 1, marked(0x8013C3E8)},
+                         {state, 1, marked(0x8013C3F4)}}},
+             {.name = "asks", .given = said(1), .stores = talk(stage, 1, 0x8013C494)},
+             {.name = "reminds", .given = {said(1), {stage, 1}}, .stores = talk(choice, 3, 0x8013C4A8)},
+             {.name = "hammers", .given = {said(1), {mem.u8(0x800BFB52), 1}}, .stores = talk(stage, 2, 0x8013C4BC)},
+             {.name = "parts",
+              .given = said(2),
+              .answers = {turn, 1},
+              .stores = {{visible, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
+             {.name = "done",
+              .given = {said(2), {stage, 2}},
+              .answers = {turn, 1},
+              .stores = {{visible, 1, marked(0x8013C3FC)},
+                         {role, 1, marked(0x8013C508)},
+                         {state, 0, marked(0x8013C50C)}}},
+         });
+    play({"stage-a", 0x8013C530, {self}},
+         {
+             {.name = "hint",
+              .given = said(0),
+              .stores = {{visible, 1, marked(0x8013C5B8)},
+                         {choice, 10, marked(0x8013C668)},
+                         {status, 2, marked(0x8013C684)},
+                         {phase, 1, marked(0x8013C690)}}},
+             {.name = "parts",
+              .given = said(1),
+              .stores = {{visible, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
+         });
+    play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
+}
+
 TEST(Smith, HintsAtTheFirstOpenTask) {
     const int cases[][5] = {{1, 0, 0, 0, 10},     {255, 1, 0, 0, 12},     {255, 255, 0, 255, 13},
                             {255, 255, 1, 0, 11}, {255, 255, 255, 1, 13}, {255, 255, 255, 255, 14}};
@@ -383,6 +466,12 @@ TEST(Petitioner, PicksItsTopicAndRunsItsTalk) {
              {"greets", {state, 1}, {}, {opening, {0x8013CB14, self}, pose}},
              {"talks", {state, 2}, {}, {opening, {0x8013CB70, self}, pose}},
              {"other", {state, 3}, {}, {opening, pose}, {event, 0}},
+             {.name = "marks its stores",
+              .given = {state, 3},
+              .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA60)}}},
+             {.name = "marks them after a worker",
+              .given = {state, 1},
+              .stores = {{visible, 1, marked(0x8013CA18)}, {event, 0, marked(0x8013CA80)}}},
          });
 }
 

@@ -233,12 +233,21 @@ TEST(Effects, AreSpawnedAndHandedOn) {
               .answers = {spawn, self},
               .calls = {{spawn, 0x507, -50}},
               .result = self,
-              .stores = {{self.u8(3), 3}, {self.s16(0x2C), {0x2345, -1, 0x7FFF}}}},
+              .stores = {{self.u8(3), 3, marked(0x8013C9A4)},
+                         {self.s16(0x2C), 0x2345, marked(0x8013C9A8)},
+                         {self.s16(0x2E), -1, marked(0x8013C9AC)},
+                         {self.s16(0x30), 0x7FFF, marked(0x8013C9B0)}}},
              {.name = "no record", .result = 0, .stores = {}},
          });
     play({"stage-b-01", 0x8013CC08, {self}}, {{.name = "handed on",
                                                .result = 0x80032918,
-                                               .stores = {{life, 1}, {self.u8(6), 9}, {self.u32(0x1C), 0x80032918}}}});
+                                               .stores = {{life, 1, marked(0x8013CC0C)},
+                                                          {self.u8(6), 9, marked(0x8013CC14)},
+                                                          {self.u32(0x1C), 0x80032918, marked(0x8013CC24)}}}});
+    // The second whirl drawer is the first one's code further on, and its marks move with it.
+    for (const auto& [drawer, mark] : {std::pair{0x8013CCDC, 0x8013CD44}, {0x8013CD78, 0x8013CDE0}}) {
+        play({"stage-b-01", drawer, {self}}, {{.name = "faded", .stores = {{mem.s32(0x1F800090), any, marked(mark)}}}});
+    }
 }
 
 }  // namespace

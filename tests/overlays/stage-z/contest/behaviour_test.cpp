@@ -153,7 +153,7 @@ TEST(Contestants, TheFirstPrintsAndRedraws) {
             {"a bout lost",
              running + Values{phase, 3},
              {{bout, -1}, {rand, 5}},
-             {etc, bout, rand},
+             {etc, bout, {rand, with({{s0, 3}, {s1, 0x800BF870}})}},
              only({choice, 0x23})},
             {"a later bout lost",
              running + Values{phase, 8},

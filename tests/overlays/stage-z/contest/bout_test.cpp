@@ -110,6 +110,13 @@ TEST(ContestBout, EndsWonOrLost) {
          {{"won a bout past the third", ending + Values{part, 2}, {}, {etc}, only({{part, 0}, {step, 0}}), 1}});
 }
 
+TEST(ContestBout, ReachesEachCaseThroughTheHost) {
+    Machine machine("stage-z-01");
+    machine.given(cases + Values{{step, 4}, {status, 2}});
+    EXPECT_EQ(machine.call(0x80116BE4, self, 0x10, 0x8013D634, 0x8013D674), 0);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80116D28});
+}
+
 TEST(ContestBout, FollowsTheSignal) {
     const Values following{{step, 3}, {phase, 5}, {self.u8(0x7B), 12}, {self.u32(0x38), frame_header}};
     play(bout(0x21),

@@ -182,5 +182,20 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPlace) {
     }
 }
 
+TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
+    // Place 0 holds 3, the others 0: the count of 3 starts from whatever the stack held.
+    const Place count_of_three = (frame(56) + 0x13).u8(0);
+    struct Case {
+        int held, draws, fields;
+    };
+    for (const Case c : {Case{0x00, 3, 0x55}, Case{0x01, 3, 0x95}, Case{0xFE, 4, 0x55}}) {
+        Machine machine("stage-z-01");
+        machine.given({{counter, 0xC0}, {count_of_three, c.held}}).answer(rand, 0);
+        machine.call(0x8011807C, self);
+        EXPECT_EQ(machine.count(rand), c.draws) << c.held;
+        EXPECT_THAT(machine, Holds({fields, c.fields}));
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -42,6 +42,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               {{0x8004766C, self}, {hit, self, 90, 90}},
               only(moved + Values{self.s16(0x4A), 0x1000})},
              {"falling faster", {self.s16(0x4A), 0xFC0}, {hit, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
+             {"at its fastest", {self.s16(0x4A), 0xFF0}, {hit, 0}, {etc}, {self.s16(0x4A), 0x1000}},
              {"hits", {}, {hit, 1}, {{0x8004766C, self}, {hit, self, 90, 90}}, only(moved + Values{self.u8(4), 3})},
              {"hits in view",
               {self.u8(1), 1},

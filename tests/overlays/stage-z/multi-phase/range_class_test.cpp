@@ -55,5 +55,16 @@ TEST(MultiPhaseRange, ClassesByDistanceAndHeight) {
     play({"stage-z-01", 0x8011BE3C, {}, {{v0, 9}}}, {{"keeps its answer", {}, {}, {}, only(), 9}});
 }
 
+TEST(MultiPhaseRange, TheRingBeyond960AnswersWithoutAnotherJump) {
+    Machine machine("stage-z-01");
+    machine.given(placed(6, 980, 0));
+    EXPECT_EQ(machine.call(0x8011BCB0, self), 0x80);
+    EXPECT_TRUE(machine.returned());
+    EXPECT_EQ(machine.jumps(), (std::vector<Address>{0x8011BD3C, 0x8011BDDC}));
+    machine.given(placed(6, 960, 0));
+    EXPECT_EQ(machine.call(0x8011BCB0, self), 3);
+    EXPECT_EQ(machine.jumps(), (std::vector<Address>{0x8011BD3C, 0x8011BDDC, 0x8011BDF4}));
+}
+
 }  // namespace
 }  // namespace test

@@ -1,0 +1,230 @@
+// The contest's random picks: a column's value or a place's code, chosen by chance from what the progress bytes hold.
+// Whether the column is the group that wins the bout (bits 4-5 of contest_choice) decides which rule applies.
+#include "game/game.h"
+
+namespace stage_z::random_picks {
+namespace {
+
+constexpr u32 winner_bits = 0x30;
+
+/// The s16 values of the winning column, two for each group but the last, which has one.
+constexpr Table<s16> winning_values{0x8013CF24};
+/// The values of the other columns, five for each group but the last, which has four.
+constexpr Table<s16> other_values{0x8013CEFC};
+constexpr s32 last_group = 3, values_per_group = 5, last_group_start = 15, last_winning_value = 6;
+
+/// (actor, column): a value from the row of the group that the low bits of contest_choice and the column name.
+Answer pick_value_by_choice() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int column{a1}, choice{v1}, group{s1}, index{s0}, draw{v0}, rounded{v1}, value{v0};
+
+    ROUTINE(0x801165F8, 12) {
+        frame.open();
+        choice = contest_choice;
+        group = (column + choice) & last_group;
+        if ((u32(choice) & winner_bits) == u32(column) << 4) {
+            BLOCK(0x80116628, 4);
+            index = group * 2;
+            if (index != last_winning_value) {
+                JOIN(0x80116638, 2);
+                CALL(resident_rand(), 0x80116640, 2);
+                index = index | (draw & 1);
+            }
+            BLOCK(0x80116648, 5);
+            value = s16(winning_values[index & 0xFF]);
+            goto out;
+        }
+        BLOCK(0x8011665C, 3);
+        index = group * values_per_group;
+        CALL(resident_rand(), 0x80116668, 4);
+        if (u8(index) == last_group_start) {
+            // The remainder by 4, rounding toward zero as the compiled code does.
+            JOIN(0x80116678, 3);
+            rounded = draw;
+            if (draw < 0) {
+                JOIN(0x80116684, 1);
+                rounded = draw + 3;
+            }
+            BLOCK(0x80116688, 5);
+            index = draw - ((rounded >> 2) << 2) + last_group_start;
+            goto look_up;
+        }
+        JOIN(0x8011669C, 11);
+        index = modulo_by<values_per_group>(draw) + index;
+    look_up:
+        BLOCK(0x801166C8, 6);
+        value = s16(other_values[index & 0xFF]);
+    out:
+        BLOCK(0x801166E0, 5);
+        return frame.ret();
+    }
+}
+
+/// The codes of the four places of contest_counter, and the code for none.
+enum PlaceCode : s16 { place_3_code = 50, place_1_code = 51, place_2_code = 52, place_0_code = 53, no_place_code = 54 };
+
+constexpr u8 no_place = 255;
+constexpr s32 places = 4, values = 3;
+
+/// (actor, column): the code of a place chosen from those whose value in contest_counter is the column's and those
+/// whose value is each of the two others. A place is kept in the lists as its bit, 1 << place.
+Answer pick_code_by_counts() {
+    constexpr Frame frame{48, 40, s0, ra};
+    // The places that hold the column's value.
+    constexpr LocalTable<u8> own_places{16};
+    // Two lists of two bytes: those that hold the next value and the one after it, and how many each holds. A list
+    // that grows past two runs on into the bytes behind it, all of them within this frame; only the second byte of
+    // each list is read.
+    constexpr LocalTable<u8> other_counts{24}, other_places{32};
+    constexpr Int column{s0}, own_count{a1}, fields{a2}, place{v1}, other{a3}, wanted{t1}, count{t3}, draw{v0};
+    constexpr Int picked{a0}, code{v0};
+
+    ROUTINE(0x801166F4, 8) {
+        frame.open();
+        column = a1;
+        other_counts[1] = 0;
+        other_counts[0] = 0;
+        place = 0;
+        do {
+            BLOCK(0x80116714, 8);
+            own_places[place] = no_place;
+            other_places[place] = no_place;
+            other_places[place + 2] = no_place;
+            ++place;
+        } while (place < 2);
+
+        JOIN(0x80116734, 4);
+        fields = contest_counter;
+        own_count = 0;
+        place = 0;
+        do {
+            BLOCK(0x80116744, 5);
+            if (((fields >> ((place * 2) & 31)) & 3) == column) {
+                JOIN(0x80116758, 5);
+                own_places[own_count] = 1 << (place & 31);
+                ++own_count;
+            }
+            BLOCK(0x8011676C, 4);
+            ++place;
+        } while (place < places);
+
+        JOIN(0x8011677C, 1);
+        other = 0;
+        do {
+            BLOCK(0x80116780, 15);
+            wanted = u8(modulo_by<values>(column + 1 + other));
+            fields = contest_counter;
+            place = 0;
+            do {
+                BLOCK(0x801167BC, 5);
+                if (((fields >> ((place * 2) & 31)) & 3) == wanted) {
+                    JOIN(0x801167D0, 10);
+                    count = other_counts[other];
+                    other_places[other * 2 + count] = 1 << (place & 31);
+                    other_counts[other] = count + 1;
+                }
+                BLOCK(0x801167F8, 4);
+                ++place;
+            } while (place < places);
+            JOIN(0x80116808, 4);
+            ++other;
+        } while (other < 2);
+
+        JOIN(0x80116818, 6);
+        if ((u32(contest_choice) & winner_bits) != u32(column) << 4) goto not_winning;
+        JOIN(0x80116830, 2);
+        if (own_count == 0) goto second_of_either;
+        JOIN(0x80116838, 2);
+        if (own_count == 1) goto second_by_chance;
+        JOIN(0x80116840, 2);
+        goto by_counts;
+
+    second_of_either:
+        BLOCK(0x80116848, 2);
+        CALL(resident_rand(), 0x80116850, 6);
+        picked = other_places[(draw & 1) * 2 + 1];
+        goto to_code;
+
+    by_counts:
+        BLOCK(0x80116868, 4);
+        if (other_counts[0] != 1) goto by_first_count;
+        JOIN(0x80116878, 3);
+        if (other_counts[1] == 1) goto none;
+        JOIN(0x80116884, 2);
+        goto by_first_count;
+
+    second_by_chance:
+        BLOCK(0x8011688C, 2);
+        CALL(resident_rand(), 0x80116894, 3);
+        if ((draw & 3) == 0) goto none;
+        JOIN(0x801168A0, 4);
+        picked = other_places[1];
+        if (picked != no_place) goto to_code;
+        JOIN(0x801168B0, 3);
+        picked = other_places[3];
+        goto to_code;
+
+    by_first_count:
+        BLOCK(0x801168BC, 4);
+        if (other_counts[0] != 2) goto second_of_last;
+        JOIN(0x801168CC, 3);
+        picked = other_places[1];
+        goto to_code;
+    second_of_last:
+        BLOCK(0x801168D8, 3);
+        picked = other_places[3];
+        goto to_code;
+
+    not_winning:
+        BLOCK(0x801168E4, 2);
+        if (own_count == 0) goto none;
+        JOIN(0x801168EC, 1);
+        picked = own_places[0];
+
+    to_code:
+        BLOCK(0x801168F0, 3);
+        if (picked == 1 << 1) goto place_1;
+        JOIN(0x801168FC, 2);
+        if (picked < 3) {
+            JOIN(0x80116904, 3);
+            if (picked == 1 << 0) goto place_0;
+            JOIN(0x80116910, 2);
+            goto none;
+        }
+        BLOCK(0x80116918, 3);
+        if (picked == 1 << 2) goto place_2;
+        JOIN(0x80116924, 3);
+        if (picked == 1 << 3) goto place_3;
+        JOIN(0x80116930, 2);
+        goto none;
+    place_3:
+        BLOCK(0x80116938, 2);
+        code = place_3_code;
+        goto out;
+    place_1:
+        BLOCK(0x80116940, 2);
+        code = place_1_code;
+        goto out;
+    place_2:
+        BLOCK(0x80116948, 2);
+        code = place_2_code;
+        goto out;
+    place_0:
+        BLOCK(0x80116950, 2);
+        code = place_0_code;
+        goto out;
+    none:
+        BLOCK(0x80116958, 1);
+        code = no_place_code;
+    out:
+        JOIN(0x8011695C, 29);  // the closing block, to the routine's end: the text places no block in its last stretch
+        code = s16(code);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z::random_picks
+
+BODY(stage_z, func_801165F8, stage_z::random_picks::pick_value_by_choice());
+BODY(stage_z, func_801166F4, stage_z::random_picks::pick_code_by_counts());

@@ -1,0 +1,122 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address by_choice = 0x801165F8, by_counts = 0x801166F4, rand = 0x8009A450;
+constexpr Place choice = mem.u8(0x800BF9BC), fields = mem.u8(0x800BFA15);
+constexpr Address winning_table = 0x8013CF24, other_table = 0x8013CEFC;
+
+/// Entry i of the winning table holds 100 + i, of the other table 200 + i; entry 255 of the other table is -5.
+const Values tables{{mem.s16(winning_table), {100, 101, 102, 103, 104, 105, 106}},
+                    {mem.s16(other_table),
+                     {200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218}},
+                    {mem.s16(other_table + 2 * 255), -5}};
+
+Values column_and_choice(s32 column, u8 progress) { return {{a1, column}, {choice, progress}}; }
+
+TEST(RandomPicks, ValueOfTheWinningColumn) {
+    for (const char* module : {"stage-z-01", "stage-z-02"}) {
+        play({module, by_choice, {self, 0}, tables},
+             {{"last group, no draw", column_and_choice(1, 0x12), {}, {}, only(), 106},
+              {"odd draw", column_and_choice(0, 0x00), {rand, 3}, {rand}, only(), 101},
+              {"even draw", column_and_choice(0, 0x00), {rand, 0x7FFFFFFE}, {rand}, only(), 100},
+              {"group from the low bits", column_and_choice(2, 0x23), {rand, 1}, {rand}, only(), 103}});
+    }
+}
+
+TEST(RandomPicks, ValueOfAnotherColumn) {
+    for (const char* module : {"stage-z-01", "stage-z-02"}) {
+        play({module, by_choice, {self, 0}, tables},
+             {{"last group, by four", column_and_choice(2, 0x01), {rand, 7}, {rand}, only(), 218},
+              {"last group, negative draw", column_and_choice(2, 0x01), {rand, -7}, {rand}, only(), 212},
+              {"by five", column_and_choice(0, 0x31), {rand, 13}, {rand}, only(), 208},
+              {"by five, negative draw", column_and_choice(0, 0x31), {rand, -13}, {rand}, only(), 202},
+              {"negative draw wraps the index", column_and_choice(0, 0x10), {rand, -1}, {rand}, only(), -5}});
+    }
+}
+
+/// Field j of the byte at bits 2j.
+constexpr u8 places(int p0, int p1, int p2, int p3) { return u8(p0 | p1 << 2 | p2 << 4 | p3 << 6); }
+
+TEST(RandomPicks, CodeOfAPlace) {
+    const Rows rows{
+        // The column is not the winner: the first place that holds its value, or none.
+        {"own first place", {column_and_choice(2, 0x00), {fields, places(0, 2, 0, 2)}}, {}, {}, only(), 51},
+        {"no own place", {column_and_choice(2, 0x00), {fields, 0}}, {}, {}, only(), 54},
+        {"own place 2", {column_and_choice(1, 0x00), {fields, 0x18}}, {}, {}, only(), 52},
+        {"own place 0", {column_and_choice(0, 0x10), {fields, 0}}, {}, {}, only(), 53},
+        // The winner with one own place: the second of the next value's places, else of the last value's.
+        {"one own place, no second of the next",
+         {column_and_choice(1, 0x10), {fields, 0x18}},
+         {rand, 5},
+         {rand},
+         only(),
+         50},
+        {"one own place, second of the next",
+         {column_and_choice(0, 0x00), {fields, places(0, 1, 1, 2)}},
+         {rand, 1},
+         {rand},
+         only(),
+         52},
+        {"one own place, a draw of none", {column_and_choice(1, 0x10), {fields, 0x18}}, {rand, 8}, {rand}, only(), 54},
+        // The winner with no own place: the second place of either list by the draw.
+        {"none own, next value",
+         {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
+         {rand, 2},
+         {rand},
+         only(),
+         52},
+        {"none own, last value",
+         {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
+         {rand, 3},
+         {rand},
+         only(),
+         50},
+        // A list of four places runs on into the next one's bytes: the fourth stands as the last list's second.
+        {"none own, four of the next",
+         {column_and_choice(0, 0x00), {fields, places(1, 1, 1, 1)}},
+         {rand, 1},
+         {rand},
+         only(),
+         50},
+        {"none own, four of the last",
+         {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
+         {rand, 1},
+         {rand},
+         only(),
+         51},
+        // The winner with two or more own places: by how many each list holds, without a draw.
+        {"all own", {column_and_choice(0, 0x00), {fields, 0}}, {}, {}, only(), 54},
+        {"one of each", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 2)}}, {}, {}, only(), 54},
+        {"two of the next", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 1)}}, {}, {}, only(), 50},
+        {"two of the last", {column_and_choice(0, 0x00), {fields, places(0, 2, 2, 0)}}, {}, {}, only(), 52},
+        {"one of the next alone", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 0)}}, {}, {}, only(), 54},
+        {"a field of 3 is in no list",
+         {column_and_choice(2, 0x20), {fields, places(3, 3, 3, 3)}},
+         {rand, 1},
+         {rand},
+         only(),
+         54},
+    };
+    for (const char* module : {"stage-z-01", "stage-z-02"}) play({module, by_counts, {self, 0}}, rows);
+}
+
+TEST(RandomPicks, ListsStayWithinTheFrame) {
+    // Four places of the last value fill the bytes up to sp+37; the saved s0 at sp+40 and the caller's frame hold.
+    const Record work = frame(48);
+    play({"stage-z-01", by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
+         {{"four of the last value",
+           {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
+           {rand, 0},
+           {rand},
+           {{work.u8(34), {1, 2, 4, 8}},
+            {work.u8(38), {0xEE, 0xEE}},
+            {work.u8(48), {0xEE, 0xEE, 0xEE, 0xEE}},
+            {s0, 0x1234}},
+           54}});
+}
+
+}  // namespace
+}  // namespace test
