@@ -217,7 +217,7 @@ Answer pick_code_by_counts() {
         BLOCK(0x80116958, 1);
         code = no_place_code;
     out:
-        JOIN(0x8011695C, 29);  // the closing block, to the routine's end: the text places no block in its last stretch
+        JOIN(0x8011695C, 29);
         code = s16(code);
         return frame.ret();
     }

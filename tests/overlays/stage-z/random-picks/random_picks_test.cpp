@@ -22,7 +22,13 @@ TEST(RandomPicks, ValueOfTheWinningColumn) {
              {{"last group, no draw", column_and_choice(1, 0x12), {}, {}, only(), 106},
               {"odd draw", column_and_choice(0, 0x00), {rand, 3}, {rand}, only(), 101},
               {"even draw", column_and_choice(0, 0x00), {rand, 0x7FFFFFFE}, {rand}, only(), 100},
-              {"group from the low bits", column_and_choice(2, 0x23), {rand, 1}, {rand}, only(), 103}});
+              {"group from the low bits", column_and_choice(2, 0x23), {rand, 1}, {rand}, only(), 103},
+              {"negative entry",
+               {column_and_choice(1, 0x12), {mem.s16(winning_table + 2 * 6), -3}},
+               {},
+               {},
+               only(),
+               -3}});
     }
 }
 
