@@ -7,7 +7,6 @@ namespace {
 
 /// A range of records: its first and how many more follow it.
 struct RecordRange : Record {
-    static constexpr u32 size = 4;
     FIELD(u16, first, 0)
     FIELD(u16, further, 2)
 };

@@ -5,6 +5,7 @@ namespace {
 
 constexpr Address set_up = 0x8001D2A8, tables = 0x80075448;
 constexpr u32 base = 0x80180000;
+constexpr Place half = mem.s16(0x800BED82);
 
 TEST(TailSetUps, HandsARangeOfRecords) {
     const Values data = {{mem.u32(0x1F80021C), base},
@@ -26,7 +27,6 @@ TEST(TailSetUps, HandsARangeOfRecords) {
 }
 
 TEST(TailSetUps, HandsTwoTables) {
-    constexpr Place half = mem.s16(0x800BED82);
     play({"stage-z-01",
           0x8013AC40,
           {},
