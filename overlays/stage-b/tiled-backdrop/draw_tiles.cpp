@@ -1,5 +1,6 @@
 // Covers the screen with the backdrop's tiles, as one chain of sprites in the farthest slot.
 #include "game/packets.h"
+#include "game/progress.h"
 #include "game/stage_b_zones.h"
 #include "overlays/stage-b/tiled-backdrop/backdrop.h"
 
@@ -17,6 +18,7 @@ constexpr Cursor<FixedSpritePacket> sprite{s1};
 constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to_screen_y{s3};
 // Offsets into the tile map. Only their low halves count.
 constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
+constexpr Int first_sprite{s7};
 
 /// The high halves of addresses that the game leaves in v0: of main_actor when the stage is not freed, and of
 /// prim_buffer_ptr after drawing.
@@ -130,37 +132,66 @@ Answer find_first_tile() {
     }
 }
 
-Answer draw_tiles() {
-    constexpr Frame frame{0x48, 0x20, ra, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Int first_sprite{s7};
+/// Closes the chain on the farthest slot's old list, puts a mode packet before it and links it in.
+Answer link_chain() {
     constexpr Ref<ModePacket> mode{sprite};
 
+    SECTION(0x8013F39C) {
+        BLOCK(0x8013F39C, 12);
+        last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
+        CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, 8);
+        mode->tag() = tag_length<ModePacket> | first_sprite;
+        prim_buffer_ptr = word(mode) + ModePacket::size;
+        ordering_slot(farthest_slot) = mode;
+        v0 = prim_buffer_page;
+        return done();
+    }
+}
+
+/// Both forms keep the same frame and registers.
+constexpr Frame frame{0x48, 0x20, ra, s7, s6, s5, s4, s3, s2, s1, s0};
+
+void read_backdrop() {
+    self = a0;
+    row_bytes = tile_bytes * self->columns();
+    map_bytes = mul(self->rows(), row_bytes);
+    scroll_x = self->scroll_x();
+    scroll_y = self->scroll_y();
+}
+
+Answer draw_tiles() {
     STORES(0x8013F0E4, 0x8013F0E8, 0x8013F0EC, 0x8013F0F0, 0x8013F0F4, 0x8013F0F8, 0x8013F0FC, 0x8013F100, 0x8013F104,
            0x8013F2F4, 0x8013F304, 0x8013F310, 0x8013F314, 0x8013F320, 0x8013F328, 0x8013F330, 0x8013F33C, 0x8013F358,
            0x8013F3B8, 0x8013F3C8, 0x8013F3DC, 0x8013F3E4, 0x8013F3E8);
     ROUTINE(0x8013F0DC, 23) {
         frame.open();
-        self = a0;
-        row_bytes = tile_bytes * self->columns();
-        map_bytes = mul(self->rows(), row_bytes);
-        scroll_x = self->scroll_x();
-        scroll_y = self->scroll_y();
+        read_backdrop();
         v0 = main_actor_page;
         IF (stage_b_assets::stage_is_freed(), AND(0x8013F138, 5, in_fog_zones())) {
             RUN(0x8013F14C, 0x8013F250, find_first_tile());
             sprite = prim_buffer_ptr;
             first_sprite = sprite;
             RUN(0x8013F278, 0x8013F380, draw_grid());
-
-            BLOCK(0x8013F39C, 12);
-            last_sprite()->tag() = tag_length<FixedSpritePacket> | ordering_slot(farthest_slot);
-            CALL(resident_80083DE0(mode, 0, 0, self->page(), 0), 0x8013F3CC, 8);
-            mode->tag() = tag_length<ModePacket> | first_sprite;
-            prim_buffer_ptr = word(mode) + ModePacket::size;
-            ordering_slot(farthest_slot) = mode;
-            v0 = prim_buffer_page;
+            RUN(0x8013F39C, 0x8013F3CC, link_chain());
         }
         JOIN(0x8013F3EC, 11);
+        return frame.ret();
+    }
+}
+
+/// Stage Z leaves its backdrop out in the first three stretches of the area.
+Answer draw_tiles_outside_first_stretches() {
+    ROUTINE(0x80136F28, 26) {
+        frame.open();
+        read_backdrop();
+        if (u32(area_section - 1) >= 3) {
+            RUN(0x80136F90, 0x80137094, find_first_tile());
+            sprite = prim_buffer_ptr;
+            first_sprite = sprite;
+            RUN(0x801370BC, 0x801371C4, draw_grid());
+            RUN(0x801371E0, 0x80137210, link_chain());
+        }
+        JOIN(0x80137230, 11);
         return frame.ret();
     }
 }
@@ -169,3 +200,4 @@ Answer draw_tiles() {
 }  // namespace tiled_backdrop
 
 BODY(stage_b, func_8013F0DC, tiled_backdrop::draw_tiles());
+BODY(stage_z, func_80136F28, tiled_backdrop::draw_tiles_outside_first_stretches());

@@ -100,5 +100,33 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
          });
 }
 
+TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place stretch = mem.u8(0x800BF871), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    const Values drawn = {{mode.u32(0), 0x02000000 | packets.address}, {slot, mode}, {buffer, packets + 5644}};
+    play({"stage-z-01",
+          0x80136F28,
+          {self},
+          {{buffer, packets},
+           {mem.u32(0x800ED8C8), table},
+           {self.u16(4), {0x8015, 0x1000}},
+           {self.u8(0x10), {1, 1}},
+           {self.u32(0x14), data},
+           {data.u16(0), 0x0123},
+           {scroll, {160, 136}}}},
+         {
+             {"stretch 1", {stretch, 1}, {}, {}, only({sp, stack})},
+             {"stretch 3", {stretch, 3}, {}, {}, only({sp, stack})},
+             {"stretch 0", {stretch, 0}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, drawn},
+             {.name = "stretch 4",
+              .given = {stretch, 4},
+              .holds = {drawn,
+                        shows(0, 0, -8, -8, 0x10402030),
+                        shows(15, 21, 328, 232, 0x10402030),
+                        {sprite(15, 21).u32(0), 0x03000000}}},
+         });
+}
+
 }  // namespace
 }  // namespace test

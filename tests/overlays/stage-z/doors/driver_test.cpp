@@ -53,7 +53,7 @@ TEST(StageZDoor, SetsUpFromItsKindsEntry) {
           {.name = "beyond the kinds",
            .given = {kind, 9},
            .holds = {common, {door.u8(0x46), 0xEE}, {door.u8(0xBF), 0xEE}, {door.u16(0x88), 0xEEEE}}},
-          {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x80139000}, .exit = 0x80139000}});
+          {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
 }
 
 TEST(StageZDoor, KindSetUpsTakeTheirPartsAndRooms) {
@@ -89,7 +89,7 @@ TEST(StageZDoor, HidesWhileAnotherRoomIsShown) {
          {"back in the hall", {{latch, 1}, {active, 3}}, {}, {{test_view, door}, plain_run}, {{active, 1}, {latch, 0}}},
          {.name = "odd latch", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
          {"beyond the kinds", {{kind, 12}, {door.u8(0x29), 4}}, {}, {{test_view, door}}, only({door.u8(0x29), 0})},
-         {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x80139000}, .exit = 0x80139000},
+         {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
          {"released", {life, 3}, {}, {{release, door}}, only()},
          {"idle", {life, 2}, {}, {}, only()}});
 }

@@ -66,7 +66,7 @@ TEST(EntranceDoor, ShutsCountsDownAndTurnsAway) {
            {{open, door}, closing},
            only({{state, 6}, {transition, 2}, {request, 3}, {destination, 0x0501}})},
           {"over", {state, 6}, {}, closing, only()},
-          {.name = "unknown case", .given = {{state, 2}, {mem.u32(0x80109CA0 + 8), 0x80139000}}, .exit = 0x80139000}});
+          {.name = "unknown case", .given = {{state, 2}, {mem.u32(0x80109CA0 + 8), 0x8013F000}}, .exit = 0x8013F000}});
 }
 
 TEST(StairDoor, ShutsAndOpensForTheMainActor) {

@@ -47,7 +47,7 @@ TEST(PassingDoor, FollowsTheRoomAndTheMainActorsCondition) {
            {},
            {{state, 2}, {step, 0}}},
           {"past the table", {state, 6}, {}, {}, only({door.u16(0x36), 0x80})},
-          {.name = "unknown case", .given = {mem.u32(0x80109CD0), 0x80139000}, .exit = 0x80139000}});
+          {.name = "unknown case", .given = {mem.u32(0x80109CD0), 0x8013F000}, .exit = 0x8013F000}});
 }
 
 TEST(LastStretchDoor, ShutsAndOpensAsTheWayOut) {

@@ -63,7 +63,7 @@ TEST(RestoringObject, WaitsThenRestores) {
          {"finishing", {{phase, 3}, {flags, 0xFF}}, {}, {view}, only({{flags, 0xFD}, {phase, 0}, cleared})},
          {"resting", {phase, 4}, {}, {view}, only({cleared})},
          {"beyond", {phase, 9}, {}, {view}, only({cleared})},
-         {.name = "unknown case", .given = {{phase, 4}, {mem.u32(0x80109E00), 0x80139000}}, .exit = 0x80139000}});
+         {.name = "unknown case", .given = {{phase, 4}, {mem.u32(0x80109E00), 0x8013F000}}, .exit = 0x8013F000}});
 }
 
 }  // namespace

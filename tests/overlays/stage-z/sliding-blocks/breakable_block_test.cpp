@@ -32,7 +32,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheShownZones) {
                  {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
                  {"released", {life, 3}, {}, {{release, self}}, only(marked)},
                  {"beyond", {life, 5}, {}, {}, only(marked)},
-                 {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x80139000}, .exit = 0x80139000}});
+                 {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
 }
 
 TEST(BreakableBlock, BreaksAndEnds) {

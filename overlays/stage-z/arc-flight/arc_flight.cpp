@@ -1,0 +1,124 @@
+// The arc flight: an object that flies from its start to its end along a straight path lifted by a sine arch, with
+// a pulsing size and a flickering fade; at the end it either stays and pulses, or fades out and ends.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct ArcFlight : EffectActor {
+    FIELD(u8, holds_at_end, 0x03)
+    NESTED(ShortVector, start, 0x50)
+    FIELD(s16, progress, 0x56)  // 2048 at the end
+    NESTED(ShortVector, end, 0x58)
+    FIELD(s16, fade, 0x5E)
+    FIELD(s16, pulse_phase, 0x60)
+    FIELD(s16, size, 0x62)  // 256 is the drawing's own size
+};
+
+enum Phase : u8 { setting_up, flying, fading, ended };
+
+constexpr s32 path_end = 2048, path_shift = 11, progress_step = 68, pulse_step = 409, lift_shift = 5;
+constexpr s32 held_size = 512, held_pulse_shift = 5, flying_size = 256, flying_pulse_shift = 6;
+constexpr s32 flicker_mask = 0x3FF, flicker_centre = 511, fading_step = 136, faded = 4096;
+
+constexpr Ref<ArcFlight> self{s0};
+constexpr Int state{v1}, random{v0}, progress{s1}, fade{v0};
+
+s32 along(Cell<s16> from, Cell<s16> to) { return from + (mul(to - from, progress) >> path_shift); }
+
+void fly_along() {
+    self->x() = along(self->start()->x(), self->end()->x());
+    self->y() = along(self->start()->y(), self->end()->y());
+    self->z() = along(self->start()->z(), self->end()->z());
+}
+
+void arrive() {
+    self->progress() = path_end;
+    self->x() = self->end()->x();
+    self->y() = self->end()->y();
+    self->z() = self->end()->z();
+}
+
+Answer arc_flight() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x801399E8, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80139A10, 0x80139A40, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80139A48, 3);
+            self->progress() = 0;
+            self->fade() = 0;
+            CALL(resident_rand(), 0x80139A54, 2);
+            self->pulse_phase() = random;
+            self->main_state() = flying;
+        }
+        WHEN(flying) {
+        }
+        WHEN(fading) goto fade_out;
+        WHEN(ended) goto hand_over;
+        else goto done;
+
+        JOIN(0x80139A5C, 11);
+        self->progress() += progress_step;
+        self->pulse_phase() += pulse_step;
+        progress = self->progress();
+        if (progress >= path_end) {
+            BLOCK(0x80139A88, 4);
+            if (self->holds_at_end() == 0) {
+                BLOCK(0x80139A98, 1);
+                self->main_state() = fading;
+            }
+            JOIN(0x80139A9C, 10);
+            arrive();
+            goto pulse;
+        }
+        BLOCK(0x80139AC4, 33);
+        fly_along();
+        CALL(resident_sin(s16(progress)), 0x80139B48, 5);
+        self->y() += (-random) >> lift_shift;
+    pulse:
+        JOIN(0x80139B5C, 4);
+        if (self->holds_at_end() != 0) {
+            BLOCK(0x80139B6C, 3);
+            CALL(resident_sin(self->pulse_phase()), 0x80139B78, 3);
+            self->size() = held_size + (random >> held_pulse_shift);
+        } else {
+            BLOCK(0x80139B84, 3);
+            CALL(resident_sin(self->pulse_phase()), 0x80139B90, 2);
+            self->size() = flying_size + (random >> flying_pulse_shift);
+        }
+        BLOCK(0x80139B98, 2);
+        CALL(resident_rand(), 0x80139BA0, 6);
+        self->fade() = (random & flicker_mask) - flicker_centre;
+        self->visible() = 1;
+        goto done;
+
+    fade_out:
+        BLOCK(0x80139BB8, 9);
+        fade = self->fade() + fading_step;
+        self->fade() = fade;
+        if (s16(fade) < faded) {
+            BLOCK(0x80139BDC, 2);
+            self->visible() = 1;
+        } else {
+            BLOCK(0x80139BE4, 2);
+            self->main_state() = ended;
+        }
+        goto done;
+
+    hand_over:
+        BLOCK(0x80139BEC, 2);
+        CALL(release_actor(self), 0x80139BF4);
+    done:
+        BLOCK(0x80139BF4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801399E8, arc_flight());

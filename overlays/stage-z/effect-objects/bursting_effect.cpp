@@ -1,0 +1,153 @@
+// An effect that stands at a fixed point while it eases down to its height, keeps two waves going and now and then
+// makes a burst of effects around itself: a large one the first time, a single one after that.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct BurstingEffect : EffectActor {
+    FIELD(u8, burst_made, 0x05)  // the first burst is large
+    FIELD(u8, look, 0x29)
+    FIELD(u32, palette_cursor, 0x3C)
+    FIELD(u32, colour_cursor, 0x40)
+    FIELD(u32, wave_a_word, 0x48)  // cleared whole at the set-up
+    FIELD(u16, wave_a, 0x48)
+    FIELD(u16, wave_b, 0x4C)
+    FIELD(u32, model, 0x50)
+    FIELD(u32, colour, 0x54)
+    FIELD(s16, burst_timer, 0x58)  // a burst when it falls below 0
+    FIELD(u16, wave_phase_a, 0x5A)
+    FIELD(u16, wave_phase_b, 0x5C)
+};
+
+constexpr Address model_data = 0x8013FC14;
+constexpr u32 grey = 0x10101010;
+constexpr s32 start_x = 15032, start_y = -6850, start_z = 5092, start_depth_offset = -10;
+constexpr s32 resting_y = -7018, easing_shift = 3;
+constexpr s32 burst_effect = 13, burst_bias = -5, burst_interval = 256;
+constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
+constexpr u8 placed = 255;  // the object starts at rest and runs whatever the scenes say
+
+constexpr Cell<u8> placement{0x800BF924}, scene_progress{0x800BF9BF};
+constexpr s32 first_running_scene = 2;
+
+constexpr Ref<BurstingEffect> self{s1};
+constexpr Int state{v1}, random{v0}, remaining{s0}, spread{s2};
+constexpr LocalRecord<ShortVector> burst_point{16};
+
+void set_up() {
+    self->colour_cursor() = self->colour().address;
+    self->palette_cursor() = self->colour().address;
+    self->model() = model_data;
+    self->colour() = grey;
+    set_point(self->position(), start_x, start_y, start_z);
+    self->depth_offset() = start_depth_offset;
+    self->main_state() = Life::running;
+    self->burst_made() = 0;
+    self->look() = 0;
+    self->wave_a_word() = 0;
+    self->wave_b() = 0;
+    self->burst_timer() = 0;
+}
+
+bool runs_freely() { return placement == placed; }
+
+/// The random spread of a burst around the object, on one axis.
+s32 scatter(s32 centre) { return u16(centre) + ((random - 0x4000) >> (spread & 31)); }
+
+/// Tests the count of the passes left, then counts it down.
+bool another_pass() {
+    const bool more = s32(word(remaining) << 16) > 0;
+    remaining = remaining - 1;
+    return more;
+}
+
+Answer bursting_effect() {
+    constexpr Frame frame{48, 24, s1, s3, ra, s2, s0};
+
+    ROUTINE(0x8013725C, 11) {
+        frame.open();
+        self = a0;
+        s3 = self->model().address;
+        state = self->main_state();
+        RUN(0x80137288, 0x801372B0, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x801372B8, 27);
+            set_up();
+            if (!runs_freely()) goto gated;
+            BLOCK(0x80137324, 2);
+            self->y() = resting_y;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+        JOIN(0x8013732C, 5);
+        if (!runs_freely()) {
+        gated:
+            BLOCK(0x80137340, 6);
+            if (u32(scene_progress & 0x7F) < first_running_scene) goto done;
+        }
+        BLOCK(0x80137358, 2);
+        CALL(test_effect_visibility(self), 0x80137360, 5);
+        if (grey_mode_flag != 0) goto done;
+        BLOCK(0x80137374, 4);
+        if (self->visible() == 0) goto done;
+
+        BLOCK(0x80137384, 2);
+        CALL(resident_rand(), 0x8013738C, 14);
+        self->burst_timer() = u16(self->burst_timer()) - (random >> 8);
+        self->y() = u16(self->y()) + ((resting_y - self->y()) >> easing_shift);
+        CALL(resident_sin(s16(self->wave_phase_a())), 0x801373C4, 3);
+        self->wave_a() = random >> 8;
+        CALL(resident_rand(), 0x801373D0, 6);
+        self->wave_phase_a() += random >> 9;
+        CALL(resident_sin(s16(self->wave_phase_b())), 0x801373E8, 3);
+        self->wave_b() = random >> 8;
+        CALL(resident_rand(), 0x801373F4, 8);
+        self->wave_phase_b() += random >> 8;
+        remaining = 1;
+        if (self->burst_made() == 0) {
+            BLOCK(0x80137414, 5);
+            self->burst_made() = 1;
+            remaining = first_burst_size;
+            spread = first_burst_spread;
+        } else {
+            BLOCK(0x80137428, 1);
+            spread = later_burst_spread;
+        }
+        JOIN(0x8013742C, 4);
+        if (self->burst_timer() >= 0) goto done;
+
+        BLOCK(0x8013743C, 3);
+        if (another_pass()) {
+            BLOCK(0x80137448, 1);
+            do {
+                JOIN(0x8013744C, 2);
+                CALL(resident_rand(), 0x80137454, 8);
+                burst_point->x() = scatter(self->x());
+                burst_point->y() = u16(self->y());
+                CALL(resident_rand(), 0x80137474, 9);
+                burst_point->z() = scatter(self->z());
+                CALL(resident_80031220(burst_effect, burst_point, burst_bias), 0x80137498, 4);
+            } while (another_pass());
+        }
+        BLOCK(0x801374A8, 5);
+        self->burst_timer() = u16(self->burst_timer()) + burst_interval;
+        goto done;
+
+    hand_over:
+        BLOCK(0x801374BC, 2);
+        CALL(release_actor(self), 0x801374C4);
+    done:
+        BLOCK(0x801374C4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8013725C, bursting_effect());

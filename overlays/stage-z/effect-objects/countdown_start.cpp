@@ -1,0 +1,80 @@
+// An object that starts low with a random word of its own, counts thirty frames while a word of it grows, and then
+// hands itself back every frame. Stage F holds the same routine.
+#include "game/effects.h"
+
+namespace {
+
+struct CountdownObject : EffectActor {
+    FIELD(u8, countdown, 0x05)
+    FIELD(u32, growth, 0x50)
+    FIELD(u32, random_word, 0x54)  // always odd
+};
+
+constexpr s32 start_depth_offset = -90, frames = 30, growth_step = 2;
+
+constexpr Ref<CountdownObject> self{s1};
+constexpr Int first_random{s0}, state{v1}, count{v0}, result{v0};
+
+Answer count_down_from_start() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x8013A7B8, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        a0 = 1;
+        result = state < Life::ending;
+        if (state != Life::running) {
+            BLOCK(0x8013A7DC, 2);
+            if (result != 0) {
+                BLOCK(0x8013A7E4, 2);
+                result = start_depth_offset;
+                if (state == Life::set_up) goto set_up;
+                BLOCK(0x8013A7EC, 2);
+                goto done;
+            }
+            BLOCK(0x8013A7F4, 3);
+            result = state < 4;
+            if (result == 0) goto done;
+            BLOCK(0x8013A800, 2);
+            goto hand_over;
+
+        set_up:
+            BLOCK(0x8013A808, 6);
+            self->depth_offset() = result;
+            self->main_state() = a0;
+            self->countdown() = frames;
+            self->growth() = 0;
+            CALL(resident_rand(), 0x8013A820, 2);
+            first_random = v0;
+            CALL(resident_rand(), 0x8013A828, 4);
+            first_random = word(first_random) << 16 | word(v0) | 1;
+            self->random_word() = first_random;
+        }
+        JOIN(0x8013A838, 6);
+        count = self->countdown();
+        self->countdown() = count + 255;
+        if (count == 0) {
+            BLOCK(0x8013A850, 2);
+            self->main_state() = Life::ending;
+        }
+        JOIN(0x8013A858, 6);
+        result = self->growth();
+        self->visible() = 1;
+        result = result + growth_step;
+        self->growth() = result;
+        goto done;
+
+    hand_over:
+        BLOCK(0x8013A870, 2);
+        CALL(release_actor(self), 0x8013A878);
+    done:
+        BLOCK(0x8013A878, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8013A7B8, count_down_from_start());
+BODY(stage_f, func_80115008, count_down_from_start());

@@ -1,0 +1,211 @@
+// Two effects that drift for a set number of frames and end: one rises at a slant and slows, the other slides level
+// in any direction while its level swells along a sine.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+constexpr s32 last_scene = 18;  // either ends once the scenes reach it
+constexpr Int state{v1}, random{v0}, lifetime{v0};
+
+/// Counts the frames down; false once they are over, which makes the object end.
+bool counts_down(Cell<u8> frames_left) {
+    lifetime = frames_left;
+    frames_left = lifetime + 255;
+    return lifetime != 0;
+}
+
+// ---- the rising drifter: launched upward at a slant, slowing by an eighth each frame ----
+
+namespace rising {
+
+struct RisingDrifter : EffectActor {
+    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, look, 0x29)
+    FIELD(s16, speed, 0x44)
+    FIELD(s16, rotation_x, 0x48)
+    FIELD(s16, rotation_y, 0x4A)
+    FIELD(s16, rotation_z, 0x4C)
+    FIELD(u16, spin, 0x4E)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, phase, 0x54)
+    FIELD(u32, turn, 0x5C)
+    FIELD(s32, step_z, 0x60)
+    FIELD(s32, step_y, 0x64)
+};
+
+constexpr Address images = 0x8013FDC4;
+constexpr u32 even_levels = 0x00101010;
+constexpr s32 quarter_turn = 1024, lowest_angle = 2560, angle_spread_mask = 0x3FF, launch_shift = 6;
+constexpr s32 frames = 16, depth_offset = -60, spin_step = 256, slowing_shift = 3;
+
+constexpr Ref<RisingDrifter> self{s0};
+constexpr Int angle{s1};
+
+void drift() {
+    self->spin() += spin_step;
+    self->z() += self->step_z();
+    self->y() += self->step_y();
+    self->step_z() -= self->step_z() >> slowing_shift;
+    self->step_y() -= self->step_y() >> slowing_shift;
+    self->turn() += spin_step;
+}
+
+Answer rising_drifter() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x801376F4, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x8013771C, 0x80137740, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80137748, 6);
+            self->resource() = images;
+            self->rotation_x() = 0;
+            self->rotation_y() = quarter_turn;
+            CALL(resident_rand(), 0x80137760, 10);
+            self->spin() = random;
+            self->speed() = 0;
+            self->levels() = even_levels;
+            self->phase() = 0;
+            self->look() = 0;
+            self->depth_offset() = depth_offset;
+            CALL(resident_rand(), 0x80137788, 5);
+            angle = lowest_angle + (random & angle_spread_mask);
+            self->turn() = 0;
+            CALL(resident_cos(angle), 0x8013779C, 4);
+            self->step_z() = random >> launch_shift;
+            CALL(resident_sin(angle), 0x801377AC, 8);
+            self->step_y() = random >> launch_shift;
+            self->rotation_z() = quarter_turn - angle;
+            self->main_state() = Life::running;
+            self->frames_left() = frames;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x801377CC, 6);
+        if (counts_down(self->frames_left())) {
+            JOIN(0x801377E4, 6);
+            if (scene_stage < last_scene) {
+                BLOCK(0x80137808, 23);
+                drift();
+                CALL(test_effect_visibility(self), 0x80137864, 2);
+                goto done;
+            }
+        }
+        BLOCK(0x801377FC, 3);
+        self->main_state() = Life::ending;
+        goto done;
+
+    hand_over:
+        BLOCK(0x8013786C, 2);
+        CALL(release_actor(self), 0x80137874);
+    done:
+        BLOCK(0x80137874, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace rising
+
+// ---- the level drifter: sent off in any direction at one of four speeds ----
+
+namespace level {
+
+struct LevelDrifter : EffectActor {
+    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, look, 0x29)
+    FIELD(s16, speed, 0x44)
+    FIELD(u32, rotation_xy, 0x48)
+    FIELD(u32, rotation_zw, 0x4C)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, swell_phase, 0x54)
+    FIELD(s16, step_x, 0x5A)
+    FIELD(s16, step_z, 0x5C)
+};
+
+constexpr Address images = 0x8013FA1C;
+constexpr s32 frames = 64, depth_offset = -4, speed_mask = 3, swell_step = 64;
+constexpr u32 middle_level = 0x1000;  // the green level of 16 between the two that swell
+
+constexpr Ref<LevelDrifter> self{s0};
+constexpr Int angle{s1}, speed{s2}, swell{v0};
+
+/// Levels k, 16, k for k of 1 to 17 as the sine rises.
+void set_levels() {
+    const s32 k = s16((swell >> 8) + 1);
+    self->levels() = u32(k) << 16 | u32(k) | middle_level;
+}
+
+Answer level_drifter() {
+    constexpr Frame frame{40, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80137A50, 12) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80137A80, 0x80137AA8, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80137AB0, 10);
+            self->resource() = images;
+            self->rotation_xy() = 0;
+            self->rotation_zw() = 0;
+            self->speed() = 0;
+            self->swell_phase() = 0;
+            self->look() = 0;
+            self->depth_offset() = depth_offset;
+            CALL(resident_rand(), 0x80137AD8, 2);
+            angle = random;
+            CALL(resident_rand(), 0x80137AE0, 6);
+            speed = (random & speed_mask) + 1;
+            angle = s16(angle);
+            CALL(resident_cos(angle), 0x80137AF8, 6);
+            self->step_x() = mul(random, speed) >> 12;
+            CALL(resident_sin(angle), 0x80137B10, 7);
+            self->step_z() = mul(random, speed) >> 12;
+            self->main_state() = Life::running;
+            self->frames_left() = frames;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x80137B2C, 6);
+        if (!counts_down(self->frames_left())) {
+            BLOCK(0x80137B44, 3);
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x80137B50, 13);
+        self->x() += self->step_x();
+        self->swell_phase() += swell_step;
+        self->z() += self->step_z();
+        CALL(resident_sin(self->swell_phase() >> 2), 0x80137B84, 10);
+        set_levels();
+        CALL(test_effect_visibility(self), 0x80137BAC, 2);
+        goto done;
+
+    hand_over:
+        BLOCK(0x80137BB4, 2);
+        CALL(release_actor(self), 0x80137BBC);
+    done:
+        BLOCK(0x80137BBC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace level
+
+}  // namespace
+
+BODY(stage_z, func_801376F4, rising::rising_drifter());
+BODY(stage_z, func_80137A50, level::level_drifter());

@@ -1,0 +1,33 @@
+// Draws one fixed model of the overlay at the record's place, with the record's depth cue.
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct FixedModelActor : EffectActor {
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, depth_cue, 0x54)
+};
+
+constexpr Address fixed_model = 0x8013FA88;
+
+constexpr Ref<FixedModelActor> self{a2};
+
+Answer draw_fixed_model() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8013A3F8, 16) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = self->depth_cue();
+        CALL(resident_800321D8(self->position(), self->levels().address, self->rotation()), 0x8013A438, 6);
+        CALL(draw_effect_model(fixed_model), 0x8013A450, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8013A3F8, draw_fixed_model());

@@ -1,0 +1,119 @@
+// An effect that starts at one of four fixed points, chosen at random, and lives for ten frames while a byte of its
+// look steps through a short cycle; it ends early once the scenes have come far enough.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct FourStartEffect : EffectActor {
+    FIELD(u8, frames_left, 0x05)
+    FIELD(u8, look, 0x29)
+    FIELD(u32, xy_word, 0x2C)
+    FIELD(u16, rotation_x, 0x48)
+    FIELD(u16, rotation_y, 0x4A)
+    FIELD(u32, rotation_zw, 0x4C)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, cleared_word, 0x54)
+};
+
+/// A start point, with the first angle of the object's rotation.
+struct StartPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, xy_word, 0)
+    FIELD(u16, z, 4)
+    FIELD(u16, rotation_x, 6)
+};
+
+constexpr Address start_points = 0x8010A18C;
+constexpr u32 start_points_size = 4 * StartPoint::size;
+constexpr LocalArray<StartPoint> own_start_points{16};
+constexpr s32 variant_mask = 3, first_bright_variant = 2, frames = 10;
+constexpr u32 dim_levels = 0x00202020, bright_levels = 0x00303030;
+constexpr s32 look_step = 40, look_cycle_end = 121;
+constexpr s32 last_scene = 18;
+
+constexpr Ref<FourStartEffect> self{s0};
+constexpr Ref<StartPoint> start{v1};
+constexpr Int state{v1}, random{v0}, variant{v1}, levels{v0}, frames_left{v0}, look{v0};
+
+void place_at_start() {
+    self->levels() = levels;
+    self->cleared_word() = 0;
+    start = own_start_points[self->variant()];
+    self->xy_word() = start->xy_word();
+    self->z() = start->z();
+    self->main_state() = Life::running;
+    self->rotation_y() = 0;
+    self->rotation_zw() = 0;
+    self->frames_left() = frames;
+    self->rotation_x() = start->rotation_x();
+}
+
+Answer four_start_effect() {
+    constexpr Frame frame{56, 48, s0, ra};
+
+    ROUTINE(0x80137F0C, 42) {
+        frame.open();
+        self = a0;
+        copy_unaligned(own_start_points.get(), start_points, start_points_size);
+        state = self->main_state();
+        RUN(0x80137FB4, 0x80137FD8, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80137FE0, 2);
+            CALL(resident_rand(), 0x80137FE8, 6);
+            variant = random & variant_mask;
+            self->variant() = variant;
+            self->look() = 0;
+            if (variant < first_bright_variant) {
+                BLOCK(0x80138000, 3);
+                levels = dim_levels;
+            } else {
+                BLOCK(0x8013800C, 2);
+                levels = bright_levels;
+            }
+            JOIN(0x80138014, 20);
+            place_at_start();
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x80138064, 7);
+        frames_left = u8(self->frames_left() - 1);
+        self->frames_left() = frames_left;
+        if (frames_left != 255) {
+            BLOCK(0x80138080, 5);
+            if (scene_stage < last_scene) {
+                BLOCK(0x801380A0, 8);
+                look = u8(self->look() + look_step);
+                self->look() = look;
+                if (look >= look_cycle_end) {
+                    BLOCK(0x801380C0, 1);
+                    self->look() = 0;
+                }
+                JOIN(0x801380C4, 2);
+                CALL(test_effect_visibility(self), 0x801380CC, 2);
+                goto done;
+            }
+        }
+        JOIN(0x80138094, 3);
+        self->main_state() = Life::ending;
+        goto done;
+
+    hand_over:
+        BLOCK(0x801380D4, 2);
+        CALL(release_actor(self), 0x801380DC);
+    done:
+        BLOCK(0x801380DC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80137F0C, four_start_effect());

@@ -1,0 +1,140 @@
+// An effect that picks one of four paths at random and glides along it in sixteen even steps, flickering through a
+// cycle of looks and a level that follows a wandering cosine; it ends early once the scenes have come far enough.
+#include "game/compare_tree.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct Glider : EffectActor {
+    FIELD(u8, steps_left, 0x05)
+    FIELD(u8, look, 0x29)
+    FIELD(u16, speed, 0x44)
+    FIELD(u16, rotation_x, 0x48)
+    FIELD(u16, rotation_y, 0x4A)
+    FIELD(u16, rotation_z, 0x4C)
+    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, look_step, 0x54)  // the place in the cycle of looks
+    FIELD(u32, level_angle, 0x58)
+    FIELD(u32, cleared_word, 0x5C)
+};
+
+/// A path: the object goes from `from` to `to`.
+struct GlidePath : Record {
+    static constexpr u32 size = 16;
+    NESTED(ShortVector, to, 0)
+    FIELD(u16, rotation_x, 6)
+    NESTED(ShortVector, from, 8)
+};
+
+constexpr Array<GlidePath> glide_paths{0x8014001C};
+constexpr Table<u8> look_cycle{0x8014005C};
+constexpr u32 look_cycle_length = 18;
+constexpr Address images = 0x8013FD34;
+constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
+constexpr s32 last_scene = 18;  // the glide ends once the scenes reach it
+
+// The level word: bytes k - 1, 0x0F, k - 1 and 0 from the lowest, for k of 12 to 20 around 16.
+constexpr u32 level_bias = 0xFFFEFEFF, level_middle = 0x1000;
+constexpr s32 level_shift = 10, level_centre = 16, angle_step = 256, angle_jitter_shift = 7;
+
+constexpr Ref<Glider> self{s1};
+constexpr Ref<GlidePath> path{v1};
+constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
+
+Ptr<GlidePath> own_path() { return glide_paths[self->variant()]; }
+
+void set_up() {
+    self->variant() = random & path_count_mask;
+    self->resource() = images;
+    path = own_path();
+    self->rotation_y() = rotation_y_at_start;
+    self->rotation_z() = 0;
+    self->rotation_w() = 0;
+    self->speed() = 0;
+    self->look_step() = 0;
+    self->cleared_word() = 0;
+    self->rotation_x() = path->rotation_x();
+    self->x() = u16(path->from()->x());
+    self->y() = u16(path->from()->y());
+    self->main_state() = Life::running;
+    self->steps_left() = glide_steps;
+    self->z() = u16(path->from()->z());
+}
+
+/// One sixteenth of the way; the shift rounds toward minus infinity, so an uneven path ends a little off.
+s32 step_along(Cell<s16> to, Cell<s16> from) { return (to - from) >> step_shift; }
+
+void glide() {
+    self->x() += step_along(path->to()->x(), path->from()->x());
+    self->y() += step_along(path->to()->y(), path->from()->y());
+    step = self->look_step() + 1;
+    self->look_step() = step;
+    self->z() += step_along(path->to()->z(), path->from()->z());
+}
+
+Answer glider() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x801374E0, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        level = 1;
+        RUN(0x80137504, 0x80137528, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80137530, 2);
+            CALL(resident_rand(), 0x80137538, 30);
+            set_up();
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+        JOIN(0x801375B0, 10);
+        path = own_path();
+        steps = self->steps_left();
+        self->steps_left() = steps - 1;
+        if (steps != 0) {
+            BLOCK(0x801375D8, 6);
+            if (scene_stage < last_scene) {
+                BLOCK(0x801375FC, 27);
+                glide();
+                if (u32(step) >= look_cycle_length) {
+                    BLOCK(0x80137668, 1);
+                    self->look_step() = 0;
+                }
+                JOIN(0x8013766C, 8);
+                self->look() = look_cycle[self->look_step()];
+                CALL(resident_cos(self->level_angle()), 0x8013768C, 3);
+                level = (random >> level_shift) + level_centre;
+                CALL(resident_rand(), 0x80137698, 14);
+                {
+                    const u32 angle = self->level_angle() + angle_step + (random >> angle_jitter_shift);
+                    a1 = level_bias;
+                    self->levels() = (level | level << 16 | level_middle) + level_bias;
+                    self->level_angle() = angle;
+                }
+                CALL(test_effect_visibility(self), 0x801376D0, 2);
+                goto done;
+            }
+        }
+        BLOCK(0x801375F0, 3);
+        self->main_state() = Life::ending;
+        goto done;
+
+    hand_over:
+        BLOCK(0x801376D8, 2);
+        CALL(release_actor(self), 0x801376E0);
+    done:
+        BLOCK(0x801376E0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_801374E0, glider());

@@ -1,0 +1,220 @@
+// A model effect whose corners jitter at random for a while, after which it grows and ends; its drawer moves the
+// corners of the shared model block by the jitter before it draws.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct JitteredModel : EffectActor {
+    FIELD(u8, age, 0x05)
+    FIELD(u8, look, 0x29)
+    FIELD(u16, speed, 0x44)
+    FIELD(u16, rotation_x, 0x48)
+    FIELD(u16, rotation_y, 0x4A)
+    FIELD(u16, rotation_z, 0x4C)
+    FIELD(u16, rotation_w, 0x4E)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, growth, 0x5C)
+    TABLE(s16, jitter, 0x60)  // four offsets of the model's corners
+};
+
+enum Phase : u8 { setting_up, jittering, growing, ended };
+
+constexpr Address model_block = 0x8013FE54;
+
+namespace behaviour {
+
+struct StartPoint : Record {
+    static constexpr u32 size = 8;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+constexpr Array<StartPoint> start_points{0x80140278};
+constexpr u32 even_levels = 0x00101010;
+constexpr s32 variant_mask = 3, jitter_mask = 63, jitter_centre = 32;
+constexpr s32 growing_from = 16, ending_at = 24, growth_step = 512;
+constexpr s32 look_step = 40, look_cycle_end = 121;
+
+constexpr Ref<JitteredModel> self{s0};
+constexpr Ref<StartPoint> start{v1};
+constexpr Int state{v1}, random{v0}, age{v0}, look{v0};
+
+void set_up() {
+    self->variant() = random & variant_mask;
+    self->resource() = model_block;
+    self->rotation_x() = 0;
+    self->rotation_y() = 0;
+    self->rotation_z() = 0;
+    self->rotation_w() = 0;
+    self->speed() = 0;
+    self->levels() = even_levels;
+    self->growth() = 0;
+    start = start_points[self->variant()];
+    self->x() = start->x();
+    self->y() = start->y();
+    self->main_state() = jittering;
+    self->age() = 255;
+    self->z() = start->z();
+}
+
+/// Ages by a frame, and answers the age.
+s32 grow_older() {
+    age = u8(self->age() + 1);
+    self->age() = age;
+    return age;
+}
+
+void step_look() {
+    look = u8(self->look() + look_step);
+    self->look() = look;
+}
+
+Answer jittered_model() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80138220, 10) {
+        frame.open();
+        self = a0;
+        s1 = self->levels().address;
+        s2 = 1;
+        state = self->main_state();
+        RUN(0x80138248, 0x80138278, section::pass_long_tree_of_four(state));
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80138280, 2);
+            CALL(resident_rand(), 0x80138288, 30);
+            set_up();
+        }
+        WHEN(jittering) {
+        }
+        WHEN(growing) goto grow;
+        WHEN(ended) goto hand_over;
+        else goto done;
+
+        JOIN(0x80138300, 8);
+        if (u32(grow_older()) >= growing_from) {
+            BLOCK(0x80138320, 1);
+            self->main_state() = growing;
+        }
+        JOIN(0x80138324, 2);
+        CALL(resident_rand(), 0x8013832C, 4);
+        self->jitter()[0] = (random & jitter_mask) - jitter_centre;
+        CALL(resident_rand(), 0x8013833C, 4);
+        self->jitter()[1] = (random & jitter_mask) - jitter_centre;
+        CALL(resident_rand(), 0x8013834C, 4);
+        self->jitter()[2] = (random & jitter_mask) - jitter_centre;
+        CALL(resident_rand(), 0x8013835C, 11);
+        self->jitter()[3] = (random & jitter_mask) - jitter_centre;
+        step_look();
+        if (look >= look_cycle_end) {
+            BLOCK(0x80138388, 1);
+            self->look() = 0;
+        }
+        JOIN(0x8013838C, 2);
+        CALL(test_effect_visibility(self), 0x80138394, 2);
+        goto done;
+
+    grow:
+        BLOCK(0x8013839C, 8);
+        if (u32(grow_older()) >= ending_at) {
+            BLOCK(0x801383BC, 3);
+            self->main_state() = ended;
+            goto done;
+        }
+        BLOCK(0x801383C8, 5);
+        self->growth() += growth_step;
+        CALL(test_effect_visibility(self), 0x801383DC, 2);
+        goto done;
+
+    hand_over:
+        BLOCK(0x801383E4, 2);
+        CALL(release_actor(self), 0x801383EC);
+    done:
+        BLOCK(0x801383EC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace behaviour
+
+namespace drawer {
+
+/// The bytes of the model block that follow each offset, as it is and less 8.
+struct Corners : Record {
+    FIELD(u8, first_low_a, 19)
+    FIELD(u8, first, 27)
+    FIELD(u8, fourth, 51)
+    FIELD(u8, fourth_low_a, 55)
+    FIELD(u8, third_low_a, 87)
+    FIELD(u8, third, 91)
+    FIELD(u8, second_low_a, 95)
+    FIELD(u8, second, 99)
+    FIELD(u8, second_low_b, 123)
+    FIELD(u8, second_b, 127)
+    FIELD(u8, first_low_b, 131)
+    FIELD(u8, first_b, 135)
+    FIELD(u8, fourth_b, 159)
+    FIELD(u8, third_b, 163)
+    FIELD(u8, fourth_low_b, 167)
+    FIELD(u8, third_low_b, 171)
+};
+
+constexpr Address unused_word = 0x8010A1AC;  // copied into the frame and never read
+constexpr s32 lowered = 8, depth_bias = -20;
+
+constexpr Ref<JitteredModel> self{s1};
+constexpr Ref<Corners> model{s0};
+constexpr Int first{t0}, second{a3}, third{t1}, fourth{t2}, growth{v0};
+
+void move_corners() {
+    first = self->jitter()[0];
+    second = self->jitter()[1];
+    third = self->jitter()[2];
+    fourth = self->jitter()[3];
+    fade_toward_black();
+    growth = self->growth();
+    model->first_low_b() = first - lowered;
+    model->first_low_a() = first - lowered;
+    model->second_low_b() = second - lowered;
+    model->second_low_a() = second - lowered;
+    model->third_low_b() = third - lowered;
+    model->third_low_a() = third - lowered;
+    model->first() = first;
+    model->second() = second;
+    model->third() = third;
+    model->fourth() = fourth;
+    model->fourth_low_b() = fourth - lowered;
+    model->fourth_low_a() = fourth - lowered;
+    depth_cue_level = growth;
+    model->first_b() = first;
+    model->second_b() = second;
+    model->third_b() = third;
+    model->fourth_b() = fourth;
+}
+
+Answer draw_jittered_model() {
+    constexpr Frame frame{40, 24, s1, s0, ra};
+
+    ROUTINE(0x80138404, 51) {
+        frame.open();
+        self = a0;
+        model = model_block;
+        copy_unaligned(word(sp) + 16, unused_word, 4);
+        move_corners();
+        CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x801384D0, 5);
+        CALL(draw_effect_model(model_block, depth_bias, self->look()), 0x801384E4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace drawer
+
+}  // namespace
+
+BODY(stage_z, func_80138220, behaviour::jittered_model());
+BODY(stage_z, func_80138404, drawer::draw_jittered_model());

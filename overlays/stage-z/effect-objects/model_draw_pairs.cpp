@@ -1,0 +1,143 @@
+// The drawers that place a record's model with one of the resident set-ups and then draw it: a cued model, a placed
+// model, four copies each a quarter turn on, and a shared model whose corners are jittered afresh every frame.
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct ModelActor : EffectActor {
+    FIELD(u8, look, 0x29)
+    FIELD(u32, model, 0x3C)
+    FIELD(u16, palette_step, 0x44)
+    FIELD(u16, copy_turn, 0x4E)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, depth_cue, 0x54)
+    FIELD(u32, other_depth_cue, 0x5C)
+};
+
+constexpr s32 copies = 4, quarter_turn = 1024;
+
+Call draw_own_model(Ptr<ModelActor> self) {
+    return resident_80027768(self->model(), self->palette_step(), self->depth_offset(), self->look());
+}
+
+/// Both pairs keep the record in s0.
+constexpr Ref<ModelActor> self{s0};
+
+Answer draw_cued_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80139E6C, 17) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = self->other_depth_cue();
+        CALL(resident_80031D24(self->position(), self->levels().address, self->rotation()), 0x80139EB0, 6);
+        CALL(draw_own_model(self), 0x80139EC8, 4);
+        return frame.ret();
+    }
+}
+
+Answer draw_placed_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80139ED8, 17) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = self->depth_cue();
+        CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
+        CALL(draw_own_model(self), 0x80139F34, 4);
+        return frame.ret();
+    }
+}
+
+/// Stage E holds the same routine, at 0xB2F0 lower.
+Answer draw_quarter_copies() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int pass{s1};
+
+    ROUTINE(0x8013A078, 15) {
+        frame.open();
+        self = a0;
+        fade_toward_black();
+        depth_cue_level = 0;
+        pass = 0;
+        do {
+            JOIN(0x8013A0B4, 3);
+            CALL(resident_80031AC4(self->position(), self->levels().address, self->rotation()), 0x8013A0C0, 5);
+            CALL(draw_effect_model(self->model(), self->depth_offset()), 0x8013A0D4, 7);
+            self->copy_turn() += quarter_turn;
+            pass = pass + 1;
+        } while (pass < copies);
+        BLOCK(0x8013A0F0, 5);
+        v0 = 0;
+        return frame.ret();
+    }
+}
+
+namespace jittered {
+
+/// The corners of the shared model that the jitter moves, as it is and less 32.
+struct JitteredCorners : Record {
+    FIELD(u8, second_low, 0x0F)
+    FIELD(u8, first, 0x13)
+    FIELD(u8, third, 0x33)
+    FIELD(u8, fourth_low, 0x37)
+    FIELD(u8, first_b, 0x57)
+    FIELD(u8, second_low_b, 0x5B)
+    FIELD(u8, third_b, 0x5F)
+    FIELD(u8, fourth_low_b, 0x63)
+};
+
+constexpr Address shared_model = 0x8013FDE8;
+constexpr s32 jitter_mask = 63, jitter_centre = 32, lowered = 32, depth_bias = -20;
+
+constexpr Ref<ModelActor> self{s2};
+constexpr Ref<JitteredCorners> model{s0};
+constexpr Int first_random{s1}, first{v1}, second{t0}, third{a3}, fourth{t1};
+
+void jitter_corners() {
+    first = (first_random & jitter_mask) - jitter_centre;
+    second = first - lowered;
+    third = (v0 & jitter_mask) - jitter_centre;
+    fourth = third - lowered;
+    fade_toward_black();
+    model->first_b() = first;
+    model->first() = first;
+    model->second_low_b() = second;
+    model->second_low() = second;
+    model->third_b() = third;
+    model->third() = third;
+    model->fourth_low_b() = fourth;
+    model->fourth_low() = fourth;
+    depth_cue_level = self->depth_cue();
+}
+
+Answer draw_jittered_shared_model() {
+    constexpr Frame frame{40, 24, s0, s1, s2, ra};
+
+    ROUTINE(0x8013A1D0, 14) {
+        frame.open();
+        self = a0;
+        model = shared_model;
+        CALL(resident_rand(), 0x8013A208, 2);
+        first_random = v0;
+        CALL(resident_rand(), 0x8013A210, 28);
+        jitter_corners();
+        CALL(place_effect(self->position(), self->levels().address, self->rotation()), 0x8013A280, 5);
+        CALL(draw_effect_model(shared_model, depth_bias, self->look()), 0x8013A294, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace jittered
+
+}  // namespace
+
+BODY(stage_z, func_80139E6C, draw_cued_model());
+BODY(stage_z, func_80139ED8, draw_placed_model());
+BODY(stage_z, func_8013A078, draw_quarter_copies());
+BODY(stage_e, func_8012ED88, draw_quarter_copies());
+BODY(stage_z, func_8013A1D0, jittered::draw_jittered_shared_model());

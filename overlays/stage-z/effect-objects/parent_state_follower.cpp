@@ -1,0 +1,30 @@
+// A record that follows its parent: once the parent has reached its ending states it moves to its own last state,
+// and every frame it hands itself to the resident step whose answer it gives back.
+#include "game/game.h"
+
+namespace {
+
+constexpr u8 follower_done = 3;
+
+constexpr Ref<EffectActor> self{a0};
+constexpr Ref<EffectActor> parent{v0};
+
+Answer follow_parent_state() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8013A3B8, 9) {
+        frame.open();
+        parent = self->parent();
+        if (parent->main_state() >= Life::ending) {
+            BLOCK(0x8013A3DC, 1);
+            self->main_state() = follower_done;
+        }
+        JOIN(0x8013A3E0, 2);
+        CALL(resident_80032918(self), 0x8013A3E8, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8013A3B8, follow_parent_state());

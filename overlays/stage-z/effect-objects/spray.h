@@ -1,0 +1,36 @@
+// The spray: three particles thrown out from a point, which its behaviour moves and the projected sprite drawer shows.
+#pragma once
+
+#include "game/game.h"
+
+namespace spray {
+
+struct SprayParticle : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+    FIELD(s16, size_on_screen, 6)
+};
+
+struct SprayMotion : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, step_x, 0)
+    FIELD(s16, step_y, 2)
+    FIELD(s16, step_z, 4)
+    FIELD(s16, angle, 6)
+};
+
+inline constexpr s32 particle_count = 3;
+
+struct Spray : EffectActor {
+    FIELD(u8, frames_left, 0x07)
+    FIELD(u32, images, 0x34)  // the frames of the chosen image sheet
+    FIELD(u16, image_a, 0x44)
+    FIELD(u16, image_b, 0x46)
+    FIELD(u16, rotation_w, 0x4E)
+    ARRAY(SprayParticle, particles, 0x50)
+    ARRAY(SprayMotion, motions, 0x68)
+};
+
+}  // namespace spray

@@ -1,0 +1,92 @@
+// An effect that shows fourteen looks in turn, one a frame, each a model with its levels from a fixed table, and
+// then ends.
+#include "game/compare_tree.h"
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct SteppedEffect : EffectActor {
+    FIELD(u8, step, 0x07)
+    FIELD(u16, spin, 0x4E)
+    FIELD(u32, data, 0x34)
+    FIELD(u32, next_data, 0x38)
+    FIELD(u32, model, 0x3C)
+    FIELD(u32, levels, 0x50)
+};
+
+struct Look : Record {
+    static constexpr u32 size = 8;
+    FIELD(u32, model, 0)
+    FIELD(u32, levels, 4)
+};
+
+constexpr Address look_table = 0x8010A11C;
+constexpr s32 look_count = 14;
+constexpr LocalArray<Look> own_looks{16};
+
+constexpr Ref<SteppedEffect> self{s0};
+constexpr Ref<Look> look{v1};
+constexpr Int state{v1}, random{v0}, step{v0}, seen{v0};
+
+Answer stepped_table_effect() {
+    constexpr Frame frame{144, 128, s0, s1, ra};
+
+    ROUTINE(0x80139F44, 9) {
+        frame.open();
+        self = a0;
+        RUN(0x80139F68, 0x80139F68, section::copy_word_rounds(own_looks.get(), look_table, look_count * Look::size));
+        BLOCK(0x80139F94, 4);
+        state = self->main_state();
+        s1 = Life::running;
+        RUN(0x80139FA4, 0x80139FC8, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80139FD0, 2);
+            CALL(resident_rand(), 0x80139FD8, 4);
+            self->spin() = random;
+            self->main_state() = Life::running;
+            self->step() = 255;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else {
+            v0 = 0;
+            goto done;
+        }
+
+        JOIN(0x80139FE8, 8);
+        step = u8(self->step() + 1);
+        self->step() = step;
+        if (step >= look_count) {
+            BLOCK(0x8013A008, 3);
+            v0 = Life::ending;
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x8013A014, 12);
+        self->data() = self->next_data();
+        look = own_looks[step];
+        self->model() = look->model();
+        self->levels() = look->levels();
+        CALL(test_effect_visibility(self), 0x8013A044, 2);
+        if (seen != 0) goto done;
+        BLOCK(0x8013A04C, 2);
+        CALL(resident_80031780(self), 0x8013A054, 2);
+        goto done;
+
+    hand_over:
+        BLOCK(0x8013A05C, 2);
+        CALL(release_actor(self), 0x8013A064);
+    done:
+        BLOCK(0x8013A064, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80139F44, stepped_table_effect());

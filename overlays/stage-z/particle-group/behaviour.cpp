@@ -1,0 +1,97 @@
+// The particle group's behaviour: it seeds the eleven particles at random about the view's origin, then turns and
+// lifts each by its own speed for 254 frames, and ends.
+#include "game/compare_tree.h"
+#include "game/transform.h"
+#include "overlays/stage-z/particle-group/group.h"
+
+namespace particle_group {
+namespace {
+
+constexpr s32 lifetime = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
+constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, height_below = 500, lean = 75, lean_shift = 8;
+
+constexpr Ref<ParticleGroup> self{s6};
+constexpr Cursor<GroupParticle> particle{s0};
+constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, countdown{v0};
+
+/// The depth about which the particles wheel leans with the view.
+void start_seeding() {
+    self->countdown() = lifetime;
+    centre_y = view_origin->y();
+    centre_z = (mul(lean, view_matrix->element(2, 2)) >> lean_shift) + view_origin->z();
+    particle = self->particles().address;
+    left = particle_count;
+}
+
+void move_particle() {
+    particle->phase() += particle->speed();
+    particle->base_y() += particle->speed();
+}
+
+Answer particle_group() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+
+    ROUTINE(0x801390B8, 14) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x801390F0, 0x80139118, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80139120, 15);
+            start_seeding();
+            do {
+                JOIN(0x8013915C, 2);
+                CALL(resident_rand(), 0x80139164, 2);
+                particle->phase() = random;
+                CALL(resident_rand(), 0x8013916C, 4);
+                particle->speed() = (random & speed_mask) + least_speed;
+                CALL(resident_rand(), 0x8013917C, 5);
+                particle->z_shift() = (random & z_shift_mask) + least_z_shift;
+                particle->y_shift() = y_shift;
+                CALL(resident_rand(), 0x80139190, 10);
+                particle->base_z() = (random & depth_spread_mask) + centre_z - depth_spread;
+                particle->base_y() = centre_y - height_below;
+                ++particle;
+            } while (--left != 0);
+            JOIN(0x801391B8, 3);
+            self->main_state() = Life::running;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x801391C4, 7);
+        countdown = u8(self->countdown() - 1);
+        self->countdown() = countdown;
+        if (countdown == 0) {
+            BLOCK(0x801391E0, 3);
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x801391EC, 1);
+        particle = self->particles().address;
+        left = particle_count;
+        do {
+            JOIN(0x801391F0, 13);
+            move_particle();
+            ++particle;
+        } while (--left != 0);
+        JOIN(0x80139224, 3);
+        self->visible() = 1;
+        goto done;
+
+    hand_over:
+        BLOCK(0x80139230, 2);
+        CALL(release_actor(self), 0x80139238);
+    done:
+        BLOCK(0x80139238, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace particle_group
+
+BODY(stage_z, func_801390B8, particle_group::particle_group());

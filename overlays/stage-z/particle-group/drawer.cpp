@@ -1,0 +1,93 @@
+// Draws the particle group: each particle is placed on its circle from its phase, tinted by its own far colour and
+// drawn with the group's one model.
+#include "game/copy.h"
+#include "game/effects.h"
+#include "game/transform.h"
+#include "overlays/stage-z/particle-group/group.h"
+
+namespace particle_group {
+namespace {
+
+using namespace effects;
+
+/// A far colour for each particle, three bytes each, in steps of 16.
+struct Tint : Record {
+    static constexpr u32 size = 3;
+    FIELD(u8, red, 0)
+    FIELD(u8, green, 1)
+    FIELD(u8, blue, 2)
+};
+
+constexpr Address particle_tints = 0x8010A2A8, model_levels = 0x8010A2CC, particle_model = 0x8013FA40;
+constexpr u32 tints_copied = 36, tint_rounds = 32;
+constexpr LocalArray<Tint> own_tints{16};
+constexpr Local<u32> own_levels{56};
+constexpr LocalRecord<ShortVector> point{64}, scale{72};
+constexpr s32 group_x_offset = -1200, height_shift = 4, scale_shift = 3, least_scale = 1024, tint_shift = 4;
+constexpr s32 phase_to_angle = 16, depth_cue = 3072;
+
+constexpr Cursor<GroupParticle> particle{s0};
+constexpr Cursor<Tint> tint{s1};
+constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
+
+void start_particles(Ptr<ParticleGroup> group) {
+    copy_unaligned(own_tints.get() + tint_rounds, particle_tints + tint_rounds, tints_copied - tint_rounds);
+    copy_unaligned(own_levels.cell().address, model_levels, 4);
+    x = view_origin->x() + group_x_offset;
+    particle = group->particles().address;
+    tint = own_tints.get();
+    left = particle_count;
+}
+
+void set_scale() {
+    scale->x() = (wave >> scale_shift) + least_scale;
+    scale->y() = 0;
+    scale->z() = 0;
+    scale->pad() = angle;
+}
+
+Answer draw_group() {
+    constexpr Frame frame{120, 80, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+
+    ROUTINE(0x80138E88, 38) {
+        frame.open();
+        s6 = a0;
+        JOIN(0x80138F20, 1);
+        RUN(0x80138F24, 0x80138F24, section::copy_word_rounds(own_tints.get(), particle_tints, tint_rounds));
+        BLOCK(0x80138F50, 1);
+        JOIN(0x80138F54, 19);
+        start_particles(Ptr<ParticleGroup>{word(s6)});
+        do {
+            JOIN(0x80138FA0, 5);
+            angle = particle->phase() * phase_to_angle;
+            CALL(resident_cos(angle), 0x80138FB4, 4);
+            z = (wave >> (particle->z_shift() & 31)) + particle->base_z();
+            CALL(resident_sin(angle), 0x80138FC4, 8);
+            // The height takes the sine's size only, so a particle never dips below its base.
+            height = wave >> (particle->y_shift() & 31);
+            if (height < 0) {
+                BLOCK(0x80138FE4, 1);
+                height = -height;
+            }
+            JOIN(0x80138FE8, 6);
+            point->x() = x;
+            point->y() = (height >> height_shift) + particle->base_y();
+            point->z() = z;
+            CALL(resident_cos(angle), 0x80139000, 23);
+            set_scale();
+            set_far_colour(tint->red() << tint_shift, tint->green() << tint_shift, tint->blue() << tint_shift);
+            depth_cue_level = depth_cue;
+            CALL(resident_80031D24(point, own_levels.cell().address, scale), 0x8013905C, 6);
+            CALL(draw_effect_model(particle_model), 0x80139074, 6);
+            ++particle;
+            ++tint;
+        } while (--left != 0);
+        BLOCK(0x8013908C, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace particle_group
+
+BODY(stage_z, func_80138E88, particle_group::draw_group());

@@ -1,0 +1,28 @@
+// The particle group: eleven particles that wheel about the view's origin on their own circles and rise as they go.
+// Its behaviour seeds and turns them; its drawer works out each one's place from its phase.
+#pragma once
+
+#include "game/game.h"
+
+namespace particle_group {
+
+/// A particle lies on a circle: its phase turns along it, the shifts scale its depth and height from the cosine and
+/// the sine, and the bases are its centre.
+struct GroupParticle : Record {
+    static constexpr u32 size = 8;
+    FIELD(u8, phase, 0)
+    FIELD(u8, speed, 1)
+    FIELD(u8, z_shift, 2)
+    FIELD(u8, y_shift, 3)
+    FIELD(s16, base_z, 4)
+    FIELD(s16, base_y, 6)
+};
+
+inline constexpr s32 particle_count = 11;
+
+struct ParticleGroup : EffectActor {
+    FIELD(u8, countdown, 0x07)
+    ARRAY(GroupParticle, particles, 0x2C)
+};
+
+}  // namespace particle_group

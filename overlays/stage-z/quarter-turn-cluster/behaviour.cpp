@@ -1,0 +1,81 @@
+// The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its levels and depth cue rise
+// and its choice moves along the sequence, and then hands it back every frame.
+#include "overlays/stage-z/quarter-turn-cluster/cluster.h"
+
+namespace cluster {
+namespace {
+
+constexpr u32 set_up_word = 0x0A000001;  // running, with a countdown of 10
+constexpr Address model_table = 0x80140328, first_choice = 0x80140340;
+constexpr u32 first_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
+constexpr s32 depth_cue_step = 409;
+
+constexpr Ref<Cluster> self{a1};
+constexpr Int state{v1}, count{v1}, result{v0};
+
+void set_up() {
+    self->state_word() = set_up_word;
+    self->models() = model_table;
+    self->copy_turn() = 0;
+    self->levels() = first_levels;
+    self->depth_cue() = 0;
+    self->next_choice() = first_choice;
+}
+
+Answer count_in() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x8013A460, 7) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state != Life::running) {
+            BLOCK(0x8013A47C, 2);
+            result = state < Life::ending;
+            if (state < Life::ending) {
+                BLOCK(0x8013A484, 4);
+                goto set_up;
+            }
+            BLOCK(0x8013A494, 3);
+            result = state < 4;
+            if (state >= 4) goto done;
+            BLOCK(0x8013A4A0, 2);
+            goto hand_over;
+
+        set_up:
+            BLOCK(0x8013A4A8, 13);
+            set_up();
+        }
+        JOIN(0x8013A4DC, 7);
+        count = u8(self->countdown() - 1);
+        {
+            const u32 next = self->next_choice();
+            self->countdown() = count;
+            self->choice() = next;
+        }
+        if (count == 0) {
+            BLOCK(0x8013A4F8, 3);
+            result = Life::ending;
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x8013A504, 11);
+        self->visible() = 1;
+        result = self->levels() + level_steps;
+        self->levels() = result;
+        self->depth_cue() += depth_cue_step;
+        goto done;
+
+    hand_over:
+        BLOCK(0x8013A530, 2);
+        CALL(release_actor(self), 0x8013A538);
+    done:
+        BLOCK(0x8013A538, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace cluster
+
+BODY(stage_z, func_8013A460, cluster::count_in());

@@ -1,0 +1,69 @@
+// Draws the cluster: on its first frame it only builds its rotation; after that the fixed model, then four copies of
+// the chosen model, each a quarter turn on from the last.
+#include "game/effects.h"
+#include "overlays/stage-z/quarter-turn-cluster/cluster.h"
+
+namespace cluster {
+namespace {
+
+using namespace effects;
+
+constexpr Address fixed_model = 0x8013FAF4;
+constexpr Address rotation_matrix = 0x1F800000;
+constexpr s32 copies = 4, quarter_turn = 1024;
+
+constexpr Ref<Cluster> self{s0};
+constexpr Int left{s1}, model{s2}, choice{v1}, next{v0};
+
+Call place_fixed() { return resident_800321D8(self->position(), self->levels().address, self->rotation()); }
+Call place_copy() { return resident_800323FC(self->position(), self->levels().address, self->rotation()); }
+
+Answer draw_cluster() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80138B38, 10) {
+        frame.open();
+        self = a0;
+        if (self->prepared() == 0) {
+            BLOCK(0x80138B60, 4);
+            CALL(resident_80085480(self->rotation(), rotation_matrix), 0x80138B70, 3);
+            self->prepared() = 1;
+            goto done;
+        }
+        BLOCK(0x80138B7C, 12);
+        fade_toward_black();
+        depth_cue_level = self->depth_cue();
+        CALL(place_fixed(), 0x80138BAC, 6);
+        CALL(draw_effect_model(fixed_model), 0x80138BC4, 4);
+        if (self->choice() == 0) goto done;
+
+        BLOCK(0x80138BD4, 5);
+        choice = at<u8>(self->choice());
+        next = self->choice() + 1;
+        if (choice & last_choice_bit) {
+            BLOCK(0x80138BE8, 3);
+            self->next_choice() = 0;
+            choice = choice & choice_mask;
+        } else {
+            BLOCK(0x80138BF4, 1);
+            self->next_choice() = next;
+        }
+        JOIN(0x80138BF8, 6);
+        model = at<u32>(self->models() + 4 * choice);
+        left = copies;
+        do {
+            JOIN(0x80138C10, 3);
+            CALL(place_copy(), 0x80138C1C, 5);
+            CALL(draw_effect_model(model), 0x80138C30, 7);
+            self->copy_turn() += quarter_turn;
+        } while (--left != 0);
+    done:
+        BLOCK(0x80138C4C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace cluster
+
+BODY(stage_z, func_80138B38, cluster::draw_cluster());

@@ -1,0 +1,120 @@
+// The trio's behaviour: it gives each fragment the record's place and a speed away from a fixed point with some
+// jitter, then moves them for nineteen frames under a pull while the record spins, and ends.
+#include "game/resources.h"
+#include "overlays/stage-z/scattering-trio/trio.h"
+
+namespace trio {
+namespace {
+
+/// A shared block whose words at these offsets lead to the two models, from its start.
+constexpr Cell<u32> model_block{0x800ECF88};
+constexpr u32 outer_model_offset = 0x150, middle_model_offset = 0x154;
+
+constexpr s32 centre_x = 11266, centre_y = -12608, centre_z = 19563, spread_shift = 4;
+constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6, frames = 20;
+
+constexpr Ref<Trio> self{s3};
+constexpr Cursor<Fragment> fragment{s0};
+constexpr Int left{s2}, state{v1}, random{v0}, frames_left{v0};
+constexpr Ref<Record> block{v1};
+
+s32 jitter() { return (random - jitter_centre) >> jitter_shift; }
+
+void take_models() {
+    block = model_block;
+    self->outer_model() = word(block) + at<u32>(word(block) + outer_model_offset);
+    self->middle_model() = word(block) + at<u32>(word(block) + middle_model_offset);
+}
+
+/// The speeds turn y and z about: the rise comes from the depth, the depth from the height.
+void seed_fragment() {
+    fragment->x() = self->x();
+    fragment->y() = self->y();
+    fragment->z() = self->z();
+    fragment->speed_x() = (self->x() - centre_x) >> spread_shift;
+    fragment->speed_z() = (self->y() - centre_y) >> spread_shift;
+    fragment->speed_y() = (self->z() - centre_z) >> spread_shift;
+}
+
+void move_fragment() {
+    fragment->x() += fragment->speed_x();
+    fragment->y() += fragment->speed_y();
+    fragment->speed_y() += pull;
+    fragment->z() += fragment->speed_z();
+}
+
+Answer scatter() {
+    constexpr Frame frame{40, 16, s3, s2, s1, s0, ra};
+
+    ROUTINE(0x80138C64, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        PASS(0x80138C90, 3, state != Life::running);
+        PASS(0x80138C9C, 4, state == Life::set_up);
+        PASS(0x80138CAC, 3, state >= Life::ending);
+        PASS(0x80138CB8, 2, state >= 4);
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80138CC0, 15);
+            self->frames_left() = frames;
+            self->main_state() = Life::running;
+            self->cleared_byte() = 0;
+            take_models();
+            fragment = self->fragments().address;
+            left = fragment_count;
+            do {
+                JOIN(0x80138CFC, 23);
+                seed_fragment();
+                CALL(resident_rand(), 0x80138D60, 6);
+                fragment->speed_x() += jitter();
+                CALL(resident_rand(), 0x80138D78, 6);
+                fragment->speed_z() += jitter();
+                CALL(resident_rand(), 0x80138D90, 8);
+                fragment->speed_y() += jitter();
+                ++fragment;
+            } while (--left != 0);
+            JOIN(0x80138DB0, 1);
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x80138DB4, 7);
+        frames_left = u8(self->frames_left() - 1);
+        self->frames_left() = frames_left;
+        if (frames_left == 0) {
+            BLOCK(0x80138DD0, 3);
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x80138DDC, 1);
+        fragment = self->fragments().address;
+        left = fragment_count;
+        do {
+            JOIN(0x80138DE0, 19);
+            move_fragment();
+            ++fragment;
+        } while (--left != 0);
+        JOIN(0x80138E2C, 2);
+        CALL(resident_rand(), 0x80138E34, 5);
+        self->spin_x() += random >> spin_shift;
+        self->visible() = 1;
+        CALL(resident_rand(), 0x80138E48, 7);
+        self->spin_y() += random >> spin_shift;
+        goto done;
+
+    hand_over:
+        BLOCK(0x80138E64, 2);
+        CALL(release_actor(self), 0x80138E6C);
+    done:
+        BLOCK(0x80138E6C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace trio
+
+BODY(stage_z, func_80138C64, trio::scatter());

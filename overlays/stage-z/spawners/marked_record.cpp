@@ -1,0 +1,29 @@
+// Asks for one record of a fixed kind and marks it as the spawners mark theirs. Answers the record's new flags, or 0.
+#include "game/game.h"
+
+namespace {
+
+constexpr s32 requested_record = 1549;
+
+constexpr Ref<Actor> made{v1};
+
+Answer request_marked_record() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80139E2C, 5) {
+        frame.open();
+        CALL(resident_800310F4(requested_record, 0), 0x80139E40, 3);
+        made = v0;
+        if (word(made) != 0) {
+            BLOCK(0x80139E4C, 4);
+            v0 = made->spawn_flags() | 0x80;
+            made->spawn_flags() = v0;
+        }
+        BLOCK(0x80139E5C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80139E2C, request_marked_record());

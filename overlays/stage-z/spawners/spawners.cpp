@@ -1,0 +1,267 @@
+// Two spawners that make records at set frames and place them: one follows a schedule of pieces over a stretch of
+// frames, the other sends out two bursts from its own place while its level rises.
+#include "game/effects.h"
+
+namespace {
+
+constexpr s32 made_depth_offset = -300, made_bias = -30;
+
+/// A made record starts at `position` turned by `rotation`, and counts as a child.
+void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
+    made->depth_offset() = made_depth_offset;
+    made->x() = position->x();
+    made->y() = position->y();
+    made->z() = position->z();
+    made->rotation()->x() = rotation->x();
+    made->rotation()->y() = rotation->y();
+    made->rotation()->z() = rotation->z();
+    actor_presets::mark_as_child(Ptr<Actor>{made.address});
+}
+
+constexpr Int state{v1};
+constexpr Ref<EffectActor> made{v0};
+
+// ---- the scheduled spawner ----
+
+namespace scheduled {
+
+struct ScheduledSpawner : EffectActor {
+    FIELD(u8, kept_count, 0x05)  // set at the start and left for others
+    FIELD(u8, cleared_byte, 0x06)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, frame_count, 0x54)
+};
+
+/// Where a piece stands and how it is turned.
+struct PieceLayout : Record {
+    static constexpr u32 size = 16;
+    NESTED(ShortVector, position, 0)
+    NESTED(ShortVector, rotation, 8)
+};
+
+constexpr Table<u32> piece_schedule{0x8010A1D0};  // one case block a frame, from the first scheduled frame
+constexpr Array<PieceLayout> piece_layouts{0x80140298};
+constexpr u32 first_scheduled = 440, scheduled_frames = 53, last_frame = 504;
+constexpr s32 kept_count = 60, piece_record = 1552, no_piece = -1;
+
+constexpr Ref<ScheduledSpawner> self{a0};
+constexpr Int count{v1}, piece{s0};
+constexpr Ref<PieceLayout> layout{v1};
+
+Answer scheduled_spawner() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80138758, 7) {
+        frame.open();
+        state = self->main_state();
+        PASS(0x80138774, 2, state != Life::running);
+        PASS(0x8013877C, 4, state == Life::set_up);
+        PASS(0x8013878C, 2, false);
+        PASS(0x80138794, 2, state >= Life::ending);
+        PASS(0x8013879C, 5, state == Life::ending || state == Life::released);
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x801387B0, 6);
+            self->main_state() = Life::running;
+            self->kept_count() = kept_count;
+            self->levels() = 0;
+            self->frame_count() = 0;
+            self->cleared_byte() = 0;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x801387C8, 3);
+        count = self->frame_count() + 1;
+        self->frame_count() = count;
+        if (u32(count) < first_scheduled) goto done;
+        BLOCK(0x801387D4, 2);
+        if (u32(count) >= last_frame) {
+            BLOCK(0x801387DC, 1);
+            self->main_state() = Life::ending;
+        }
+        JOIN(0x801387E0, 6);
+        piece = no_piece;
+        if (u32(count - first_scheduled) < scheduled_frames) {
+            BLOCK(0x801387F8, 7);
+            JUMP(piece_schedule[count - first_scheduled])
+            CASE(0x80138814, 2) {
+                piece = 0;
+            }
+            CASE(0x8013881C, 2) {
+                piece = 1;
+            }
+            CASE(0x80138824, 2) {
+                piece = 2;
+            }
+            CASE(0x8013882C, 2) {
+                piece = 3;
+            }
+            CASE(0x80138834, 2) {
+                piece = 4;
+            }
+            CASE(0x8013883C, 2) {
+                piece = 5;
+            }
+            CASE(0x80138844, 2) {
+                piece = 6;
+            }
+            CASE(0x8013884C, 2) {
+                piece = 7;
+            }
+            CASE(0x80138854, 2) {
+                piece = 8;
+            }
+            CASE(0x8013885C, 1) {
+                piece = no_piece;
+            }
+            END_JUMP
+        }
+        JOIN(0x80138860, 4);
+        if (piece < 0) goto done;
+        BLOCK(0x80138870, 2);
+        CALL(resident_800310F4(piece_record, made_bias), 0x80138878, 3);
+        if (word(made) == 0) goto done;
+        BLOCK(0x80138884, 26);
+        layout = piece_layouts[piece];
+        place_made(made, layout->position(), layout->rotation());
+        goto done;
+
+    hand_over:
+        BLOCK(0x801388EC, 2);
+        CALL(release_actor(self), 0x801388F4);
+    done:
+        BLOCK(0x801388F4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace scheduled
+
+// ---- the burst spawner ----
+
+namespace bursts {
+
+struct BurstSpawner : EffectActor {
+    FIELD(u8, frames, 0x05)
+    FIELD(u16, level_half, 0x50)
+    FIELD(u32, levels, 0x50)
+    FIELD(u32, turn, 0x54)
+};
+
+enum Phase : u8 { setting_up, bursting, turning, ended };
+
+constexpr s32 leading_record = 1550, following_record = 1553, followers = 8;
+constexpr u32 first_burst = 3, second_burst_mask = 0xF, second_burst = 7, burst_frames = 20;
+constexpr u32 turning_frames = 12, turn_step = 682;
+constexpr u32 level_bits = 0xFF00, target_level = 0x7800, side_levels = 0x00100010;
+
+constexpr Ref<BurstSpawner> self{s0};
+constexpr Int frame_number{v0}, left{s1};
+
+/// Moves the middle level half way to its target; one of 0x80 or more counts as below zero.
+void raise_level() {
+    const u32 level = self->level_half() & level_bits;
+    const s32 rest = target_level - s16(level);
+    self->levels() = ((level + (rest >> 1)) & level_bits) | side_levels;
+}
+
+/// Counts the phase's frames, and answers the count.
+u32 count_frame() {
+    frame_number = self->frames() + 1;
+    self->frames() = frame_number;
+    return u32(frame_number);
+}
+
+Call make_record(s32 kind) { return resident_800310F4(kind, made_bias); }
+void place_made_here() { place_made(made, self->position(), self->rotation()); }
+
+Answer burst_spawner() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x80138904, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        PASS(0x8013892C, 2, state != bursting);
+        PASS(0x80138934, 4, state == setting_up);
+        PASS(0x80138944, 3, state >= turning);
+        PASS(0x80138950, 2, state >= ended);
+        PASS(0x80138958, 2, state > ended);
+        SELECT(state)
+        WHEN(setting_up) {
+            BLOCK(0x80138960, 3);
+            self->main_state() = bursting;
+            self->frames() = 0;
+            self->turn() = 0;
+        }
+        WHEN(bursting) {
+        }
+        WHEN(turning) goto turn;
+        WHEN(ended) goto hand_over;
+        else goto done;
+
+        JOIN(0x8013896C, 21);
+        self->visible() = 1;
+        raise_level();
+        if ((count_frame() & 0xFF) != first_burst) {
+            BLOCK(0x801389C0, 4);
+            if ((frame_number & second_burst_mask) != second_burst) {
+                BLOCK(0x80138AC8, 2);
+                if ((frame_number & 0xFF) == burst_frames) {
+                    BLOCK(0x80138AD0, 3);
+                    self->main_state() = turning;
+                    self->frames() = 0;
+                }
+                goto done;
+            }
+        }
+        JOIN(0x801389D0, 3);
+        CALL(make_record(leading_record), 0x801389DC, 3);
+        if (word(made) != 0) {
+            BLOCK(0x801389E8, 21);
+            place_made_here();
+        }
+        JOIN(0x80138A3C, 3);
+        left = followers;
+        do {
+            JOIN(0x80138A48, 2);
+            CALL(make_record(following_record), 0x80138A50, 3);
+            if (word(made) != 0) {
+                BLOCK(0x80138A5C, 21);
+                place_made_here();
+            }
+            JOIN(0x80138AB0, 4);
+        } while (--left != 0);
+        BLOCK(0x80138AC0, 2);
+        goto done;
+
+    turn:
+        BLOCK(0x80138ADC, 8);
+        if (count_frame() >= turning_frames) {
+            BLOCK(0x80138AFC, 2);
+            self->main_state() = ended;
+            goto done;
+        }
+        BLOCK(0x80138B04, 5);
+        self->visible() = 1;
+        self->turn() += turn_step;
+        goto done;
+
+    hand_over:
+        BLOCK(0x80138B18, 2);
+        CALL(release_actor(self), 0x80138B20);
+    done:
+        BLOCK(0x80138B20, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace bursts
+
+}  // namespace
+
+BODY(stage_z, func_80138758, scheduled::scheduled_spawner());
+BODY(stage_z, func_80138904, bursts::burst_spawner());

@@ -1,0 +1,122 @@
+// The trail's behaviour: it lays a point down each frame from one of four fixed paths, jittered up and down, and once
+// the path is done it clears the ring a point a frame and ends.
+#include "game/compare_tree.h"
+#include "overlays/stage-z/trail-ring/trail.h"
+
+namespace trail {
+namespace {
+
+/// Four paths of sixteen rows; the trail reads rows 2 to 15.
+struct PathRow : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr Array<PathRow> trail_paths{0x80140070};
+constexpr s32 path_rows = 16, path_count_mask = 3;
+constexpr s32 row_step = 2, clearing_from = 16, ending_at = 23;  // rows 16 to 22 clear the ring
+constexpr s32 jitter_mask = 0xFF, jitter_lift = 178, laid_brightness = 128;
+
+constexpr Ref<Trail> self{s0};
+constexpr Ref<TrailPoint> point{s1}, next{s3};
+constexpr Ref<PathRow> row{s2};
+constexpr Cursor<TrailPoint> clearing{v1};
+constexpr Int state{v1}, random{v0}, left{a0}, index{v0}, path_row{v1};
+
+void clear_point(Ptr<TrailPoint> at) {
+    at->x() = 0;
+    at->y() = 0;
+    at->z() = 0;
+}
+
+/// Takes the slot in hand and moves the ring's cursor on.
+void take_slot() {
+    point = self->ring(self->next_point());
+    index = self->next_point() + 1;
+}
+
+void lay_point() {
+    point->x() = row->x();
+    point->y() = row->y() + (random & jitter_mask) - jitter_lift;
+    point->brightness() = laid_brightness;
+    point->z() = row->z();
+    next->x() = 0;  // the oldest point: the ring opens between it and the newest
+}
+
+Answer trail_ring() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x80137D6C, 12) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80137D9C, 0x80137DC4, section::pass_long_effect_tree(state));
+        SELECT(state)
+        WHEN(Life::set_up) {
+            BLOCK(0x80137DCC, 2);
+            CALL(resident_rand(), 0x80137DD4, 4);
+            self->variant() = random & path_count_mask;
+            clearing = self->ring().address;
+            left = ring_length;
+            do {
+                JOIN(0x80137DE4, 7);
+                clear_point(clearing.get());
+                ++clearing;
+            } while (--left != 0);
+            JOIN(0x80137E00, 3);
+            self->main_state() = Life::running;
+            CALL(resident_rand(), 0x80137E0C, 3);
+            self->path_row() = random & 1;
+            self->next_point() = 0;
+        }
+        WHEN(Life::running) {
+        }
+        WHEN(Life::ending, Life::released) goto hand_over;
+        else goto done;
+
+        JOIN(0x80137E18, 8);
+        take_slot();
+        if (index == ring_length) {
+            BLOCK(0x80137E38, 1);
+            index = 0;
+        }
+        JOIN(0x80137E3C, 8);
+        self->next_point() = index;
+        next = self->ring(index);
+        path_row = self->path_row() + row_step;
+        self->path_row() = path_row;
+        if (u8(path_row) >= ending_at) {
+            BLOCK(0x80137E5C, 3);
+            self->main_state() = Life::ending;
+            goto done;
+        }
+        BLOCK(0x80137E68, 2);
+        if (u8(path_row) >= clearing_from) {
+            BLOCK(0x80137E70, 4);
+            clear_point(point);
+            goto mark_frame;
+        }
+        BLOCK(0x80137E80, 10);
+        row = trail_paths[self->variant() * path_rows + u8(path_row)];
+        CALL(resident_rand(), 0x80137EA8, 12);
+        lay_point();
+    mark_frame:
+        JOIN(0x80137ED8, 3);
+        self->visible() = 1;
+        goto done;
+
+    hand_over:
+        BLOCK(0x80137EE4, 2);
+        CALL(release_actor(self), 0x80137EEC);
+    done:
+        BLOCK(0x80137EEC, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace trail
+
+BODY(stage_z, func_80137D6C, trail::trail_ring());

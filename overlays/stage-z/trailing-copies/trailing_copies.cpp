@@ -1,0 +1,91 @@
+// Draws a moving object three times along its path: where it is, and twice further back along its speed, each copy
+// scaled on from the last so that the object seems to leave a trail. A copy out of view is skipped.
+#include "game/copy.h"
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct TrailingObject : Record {
+    FIELD(u16, x, 0x2E)
+    FIELD(u16, y, 0x32)
+    FIELD(u16, z, 0x36)
+    FIELD(s16, speed_x, 0x4E)  // in 1/256 of a unit a frame
+    FIELD(s16, speed_y, 0x50)
+    FIELD(s16, speed_z, 0x52)
+    FIELD(u32, image, 0x60)  // 0: nothing to draw
+    FIELD(u32, next_image, 0x64)
+    FIELD(u32, texture, 0x68)
+};
+
+constexpr Address copy_scales = 0x8010A110;
+constexpr s32 copies = 3, point_bias = -50, scale_shift = 8, first_step_shift = 7, step_shift = 8;
+constexpr LocalTable<s32> own_scales{16};
+constexpr LocalRecord<ShortVector> point{32};
+
+constexpr Ref<TrailingObject> self{s0};
+constexpr Int copy{s1}, image{s2}, scaled{s3}, hidden{v0};
+
+void start_at_object() {
+    point->x() = self->x();
+    point->y() = self->y();
+    point->z() = self->z();
+}
+
+/// One frame of motion back for the first copy, half of one for the others.
+void step_back(s32 shift) {
+    point->x() = u16(point->x()) - (self->speed_x() >> shift);
+    point->y() = u16(point->y()) - (self->speed_y() >> shift);
+    point->z() = u16(point->z()) - (self->speed_z() >> shift);
+}
+
+Answer draw_trailing_copies() {
+    constexpr Frame frame{72, 48, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x8013788C, 25) {
+        frame.open();
+        self = a0;
+        copy_words(own_scales.get(), copy_scales, copies * 4);
+        image = self->image();
+        if (image == 0) goto done;
+
+        BLOCK(0x801378F0, 10);
+        start_at_object();
+        CALL(begin_world_points(), 0x80137918, 10);
+        fade_toward_black();
+        depth_cue_level = 0;
+        copy = 0;
+        do {
+            JOIN(0x80137940, 4);
+            gte::load(gte::VXY0, point->xy_word());
+            gte::load(gte::VZ0, point->z_word());
+            CALL(project_effect_point(point_bias), 0x80137950, 2);
+            if (hidden == 0) {
+                BLOCK(0x80137958, 12);
+                scaled = mul(image_scale_x, own_scales[copy]);
+                image_scale_x = scaled >> scale_shift;
+                image_scale_y = scaled >> scale_shift;
+                CALL(resident_80027A4C(image, self->texture(), scaled), 0x80137988, 2);
+                self->next_image() = v0;
+                if (copy == 0) {
+                    BLOCK(0x80137990, 17);
+                    step_back(first_step_shift);
+                } else {
+                    BLOCK(0x801379D4, 16);
+                    step_back(step_shift);
+                }
+            }
+            BLOCK(0x80137A14, 2);
+            copy = copy + 1;
+            JOIN(0x80137A1C, 4);
+        } while (copy < copies);
+    done:
+        BLOCK(0x80137A2C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_8013788C, draw_trailing_copies());

@@ -1,0 +1,48 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand_ = 0x8009A450, sin_ = 0x80083E80, release = 0x8007A624;
+constexpr Place state = self.u8(4), hold = self.u8(3), progress = self.s16(0x56), fade = self.s16(0x5E),
+                phase = self.s16(0x60), size = self.s16(0x62), position = self.s16(0x2C);
+
+const Values path = {{self.s16(0x50), {0, 1000, -2048}}, {self.s16(0x58), {2048, 1000, 2048}}};
+
+TEST(ArcFlight, FliesAlongItsArch) {
+    play({"stage-z-01", 0x801399E8, {self}, path, {{rand_, {0x1234, 0x0205}}, {sin_, 100}}},
+         {
+             {.name = "sets up",
+              .given = {state, 0},
+              .calls = {rand_, {sin_, 68}, {sin_, 0x1234 + 409}, rand_},
+              .holds = {{state, 1},
+                        {progress, 68},
+                        {phase, 0x1234 + 409},
+                        {position, {68, 1000 - 4, -2048 + 136}},
+                        {size, 256 + 1},
+                        {fade, 0x205 - 511},
+                        {self.u8(1), 1}}},
+             {.name = "arrives",
+              .given = {{state, 1}, {progress, 2040}},
+              .calls = {{sin_, any}, rand_},
+              .holds = {{state, 2}, {progress, 2048}, {position, {2048, 1000, 2048}}}},
+             {.name = "stays at its end",
+              .given = {{state, 1}, {progress, 2048}, {hold, 1}},
+              .calls = {sin_, rand_},
+              .holds = {{state, 1}, {progress, 2048}, {size, 512 + 3}}},
+         });
+}
+
+TEST(ArcFlight, FadesOutAndEnds) {
+    play({"stage-z-01", 0x801399E8, {self}, {{state, 2}}},
+         {
+             {"fades", {fade, 100}, {}, {}, only({{fade, 236}, {self.u8(1), 1}})},
+             {"faded", {fade, 3960}, {}, {}, only({{fade, 4096}, {state, 3}})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

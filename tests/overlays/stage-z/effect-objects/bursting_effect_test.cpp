@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address visibility = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
+                placement = mem.u8(0x800BF924), scenes = mem.u8(0x800BF9BF), grey = mem.u8(0x800BF873);
+
+const Values running = {{state, 1}, {self.u8(1), 1}, {placement, 255}, {self.s16(0x2C), {100, -7018, 300}}};
+
+TEST(BurstingEffect, SetsUpAndWaitsForTheScenes) {
+    const Values set_up = {{self.u32(0x40), self + 0x54},
+                           {self.u32(0x3C), self + 0x54},
+                           {self.u32(0x50), 0x8013FC14},
+                           {self.u32(0x54), 0x10101010},
+                           {self.s16(0x2C), {15032, -6850, 5092, -10}},
+                           {state, 1},
+                           {burst_made, 0},
+                           {self.u8(0x29), 0},
+                           {self.u32(0x48), 0},
+                           {self.u16(0x4C), 0},
+                           {timer, 0}};
+    play({"stage-z-01", 0x8013725C, {self}, {fill(self, 0x60, 0xEE), {state, 0}, {self.u8(1), 0}}},
+         {
+             {"before the scenes", {scenes, 0x81}, {}, {}, only(set_up)},
+             {.name = "placed",
+              .given = {placement, 255},
+              .holds = {set_up, {y, -7018}},
+              .stores = set_up + Values{{y, -7018}}},
+             {"once the scenes run", {scenes, 2}, {}, {visibility}, set_up},
+             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(BurstingEffect, WavesAndBursts) {
+    play(
+        {"stage-z-01", 0x8013725C, {self}, running, {{rand_, 0x1234}, {sin_, 0x800}}},
+        {
+            {"greyed out", {grey, 1}, {}, {visibility}, only()},
+            {"hidden", {self.u8(1), 0}, {}, {visibility}, only()},
+            {.name = "first burst is large",
+             .calls = {visibility,
+                       rand_,
+                       {sin_, 0},
+                       rand_,
+                       {sin_, 0},
+                       rand_,
+                       rand_,
+                       rand_,
+                       {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
+                       etc},
+             .holds = {{burst_made, 1},
+                       {timer, 256 - 0x12},
+                       {self.u16(0x48), 8},
+                       {self.u16(0x4C), 8},
+                       {self.u16(0x5A), 9},
+                       {self.u16(0x5C), 0x12}}},
+            {.name = "fourteen of them", .given = {scenes, 0}, .holds = {y, -7018}},
+            {.name = "later ones are single and nearer",
+             .given = {burst_made, 1},
+             .calls = {visibility,
+                       rand_,
+                       sin_,
+                       rand_,
+                       sin_,
+                       rand_,
+                       rand_,
+                       rand_,
+                       {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 6), -7018, 300 + ((0x1234 - 0x4000) >> 6)}),
+                        -5}}},
+            {.name = "no burst while the timer lasts",
+             .given = {timer, 0x13},
+             .calls = {visibility, rand_, sin_, rand_, sin_, rand_},
+             .holds = {{timer, 1}, {burst_made, 1}}},
+            {.name = "eases down",
+             .given = {{placement, 0}, {scenes, 2}, {timer, 0x100}, {y, -6850}},
+             .holds = {y, -6871}},
+        });
+}
+
+TEST(BurstingEffect, CountsTheFirstBurst) {
+    Machine machine("stage-z-01");
+    machine.given(running).answer(rand_, 0x1234);
+    machine.call(0x8013725C, self);
+    EXPECT_EQ(machine.count(spawn), 14);
+}
+
+}  // namespace
+}  // namespace test

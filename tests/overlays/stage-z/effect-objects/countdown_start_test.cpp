@@ -1,0 +1,44 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Place state = self.u8(4), countdown = self.u8(5), growth = self.u32(0x50);
+
+const Rows rows = {
+    {.name = "sets up",
+     .given = {state, 0},
+     .answers = {rand_, {0x1234, 0}},
+     .calls = {rand_, rand_},
+     .holds = only({{self.s16(0x32), -90},
+                    {state, 1},
+                    {countdown, 29},
+                    {growth, 2},
+                    {self.u32(0x54), 0x12340001},
+                    {self.u8(1), 1}}),
+     .result = 2},
+    {"counts",
+     {{state, 1}, {countdown, 7}, {growth, 10}},
+     {},
+     {},
+     only({{countdown, 6}, {growth, 12}, {self.u8(1), 1}}),
+     12},
+    {"ends",
+     {{state, 1}, {countdown, 0}, {growth, 60}},
+     {},
+     {},
+     only({{countdown, 255}, {state, 2}, {growth, 62}, {self.u8(1), 1}}),
+     62},
+    {"released", {state, 2}, {release, 9}, {{release, self}}, only(), 9},
+    {"idle", {state, 4}, {}, {}, only(), 0},
+};
+
+TEST(CountdownStart, StartsLowAndCountsThirtyFrames) {
+    play({"stage-z-01", 0x8013A7B8, {self}}, rows);
+    play({"stage-f-01", 0x80115008, {self}}, rows);
+}
+
+}  // namespace
+}  // namespace test

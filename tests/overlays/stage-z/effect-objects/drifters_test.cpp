@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address visibility = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(4), frames = self.u8(5), scenes = mem.u8(0x800BF9C6);
+
+TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
+    const Values launched = {{self.u32(0x3C), 0x8013FDC4},
+                             {self.s16(0x48), {0, 1024, 1024 - 2565, 0x1234 + 256}},
+                             {self.s16(0x44), 0},
+                             {self.u32(0x50), {0x00101010, 0}},
+                             {self.u8(0x29), 0},
+                             {self.s16(0x32), -60},
+                             {state, 1},
+                             {frames, 15},
+                             {self.u32(0x5C), 256}};
+    play({"stage-z-01",
+          0x801376F4,
+          {self},
+          {{state, 0}, {self.s16(0x2C), {10, 20, 30}}},
+          {{rand_, {0x1234, 0x7C05}}, {cos_, 448}, {sin_, -448}}},
+         {
+             {.name = "set up",
+              .calls = {rand_, rand_, {cos_, 2565}, {sin_, 2565}, {visibility, self}},
+              .holds = {launched, {self.s16(0x2C), {10, 20 - 7, 30 + 7}}, {self.s32(0x60), {7, -6}}}},
+             {.name = "too late already",
+              .given = {scenes, 18},
+              .calls = {rand_, rand_, cos_, sin_},
+              .holds = {{state, 2}, {frames, 15}, {self.s16(0x2C), {10, 20, 30}}, {self.s32(0x60), {7, -7}}}},
+         });
+}
+
+TEST(RisingDrifter, DriftsSixteenFrames) {
+    const Values drifting = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {self.s32(0x60), {7, -1}}};
+    play({"stage-z-01", 0x801376F4, {self}, drifting},
+         {
+             {"drifts",
+              {{frames, 3}, {scenes, 17}},
+              {},
+              {visibility},
+              {{frames, 2}, {self.s16(0x2E), {19, 37}}, {self.s32(0x60), {7, 0}}, {self.u16(0x4E), 256}}},
+             {"decays", {{frames, 3}, {self.s32(0x60), {64, -7}}}, {}, {visibility}, {self.s32(0x60), {56, -6}}},
+             {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(LevelDrifter, SlidesAtOneOfFourSpeeds) {
+    const Values launched = {{self.u32(0x3C), 0x8013FA1C},
+                             {self.u32(0x48), {0, 0}},
+                             {self.s16(0x44), 0},
+                             {self.u8(0x29), 0},
+                             {self.s16(0x32), -4},
+                             {state, 1},
+                             {frames, 63},
+                             {self.s16(0x5A), {4, -1}}};
+    play({"stage-z-01",
+          0x80137A50,
+          {self},
+          {{state, 0}, {self.s16(0x2C), {10, 20, 30}}},
+          {{rand_, {0x3F000, 7}}, {cos_, 4096}, {sin_, {-1, 0}}}},
+         {{.name = "set up",
+           .calls = {rand_, rand_, {cos_, -4096}, {sin_, -4096}, {sin_, 16}, {visibility, self}},
+           .holds = {launched, {self.s16(0x2C), {14, 20, 29}}, {self.u32(0x54), 64}, {self.u32(0x50), 0x00011001}}}});
+}
+
+TEST(LevelDrifter, SwellsAlongASine) {
+    const Values drifting = {
+        {state, 1}, {frames, 9}, {self.s16(0x2C), {10, 20, 30}}, {self.s16(0x5A), {-3, 2}}, {self.u32(0x54), 1020}};
+    play({"stage-z-01", 0x80137A50, {self}, drifting, {{sin_, 4096}}},
+         {
+             {"at its height",
+              {},
+              {},
+              {{sin_, 271}, visibility},
+              {{self.s16(0x2C), {7, 20, 32}}, {self.u32(0x50), 0x00111011}, {frames, 8}}},
+             {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

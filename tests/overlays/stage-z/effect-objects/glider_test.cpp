@@ -1,0 +1,54 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), path = Record{0x8014001C + 16 * 2};
+constexpr Address visibility = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, release = 0x8007A624;
+constexpr Place state = self.u8(4), steps = self.u8(5), scenes = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
+                angle = self.u32(0x58);
+
+const Values paths = {{path.s16(0), {1000, -160, 35, 0x123}},
+                      {path.s16(8), {-600, 0, 19}},
+                      {mem.u8(0x8014005C), {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}}};
+
+TEST(Glider, PicksAPathAndTakesItsFirstStep) {
+    const Values set_up = {
+        {self.u8(3), 2}, {self.u32(0x3C), 0x8013FD34}, {self.u16(0x4A), {375, 0, 0}}, {self.u16(0x44), 0},
+        {cycle, 1},      {self.u32(0x5C), 0},          {self.u16(0x48), 0x123},       {state, 1}};
+    play({"stage-z-01", 0x801374E0, {self}, {paths, {state, 0}, {angle, 0x400}}, {{rand_, 0x7F06}, {cos_, 0}}},
+         {
+             {.name = "first step",
+              .calls = {rand_, {cos_, 0x400}, rand_, {visibility, self, with({a1, 0xFFFEFEFF})}},
+              .holds = {set_up,
+                        {self.s16(0x2C), {-500, -10, 20}},
+                        {steps, 15},
+                        {self.u8(0x29), 11},
+                        {self.u32(0x50), 0x000F0F0F},
+                        {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
+             {.name = "too late already",
+              .given = {scenes, 18},
+              .calls = {rand_},
+              .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {steps, 15}}},
+         });
+}
+
+TEST(Glider, GlidesSixteenStepsAndEnds) {
+    const Values gliding = {paths, {self.u8(3), 2}, {state, 1}, {self.s16(0x2C), {-600, 0, 19}}};
+    play({"stage-z-01", 0x801374E0, {self}, gliding, {{rand_, 0}, {cos_, 4096}}},
+         {
+             {.name = "last step",
+              .given = {steps, 1},
+              .holds = {{steps, 0}, {self.s16(0x2C), {-500, -10, 20}}, {state, 1}}},
+             {"after it", {steps, 0}, {}, {}, only({{steps, 255}, {state, 2}})},
+             {"scenes end it", {{steps, 9}, {scenes, 200}}, {}, {}, only({{steps, 8}, {state, 2}})},
+             {.name = "cycle wraps",
+              .given = {{steps, 9}, {cycle, 17}},
+              .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,56 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), sheet = record(1);
+constexpr Address rand_ = 0x8009A450, release = 0x8007A624;
+constexpr Place state = self.u8(4), frames = self.u8(7);
+
+constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
+constexpr Place motion(int i) { return self.s16(0x68 + 8 * i); }
+
+TEST(Spray, ThrowsThreeParticles) {
+    play({"stage-z-01",
+          0x801384F8,
+          {self},
+          {{state, 0},
+           {self.s16(0x2C), {100, 200, 300}},
+           {mem.u32(0x8010A1B0 + 4 * 5), sheet},
+           {sheet.u16(0), {7, 9}},
+           {self.s16(0x6E), {11, 0, 0, 0, 12, 0, 0, 0, 13}}},
+          {{rand_, {0x7FFD, 0x0F, 0x1F, 0, 0x7FFF, 0, 0, 0x1F, 0, 1, 2, 3, 4}}}},
+         {{.name = "set up",
+           .calls = {rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_,
+                     rand_, rand_},
+           .holds = {{self.u16(0x44), {7, 9}},
+                     {self.u32(0x34), sheet + 4},
+                     {state, 1},
+                     {frames, 29},
+                     {self.u8(1), 1},
+                     {self.s16(0x2C), {100, 200, 300}},
+                     {point(0), {100 + 22 + 22, 200 + 16 + 16, 300 - 15 - 15, 128 + 255}},
+                     {motion(0), {22, 15, -15, 11 + 204}},
+                     {point(1), {100 + 7 + 7, 200 - 15 - 15, 300 + 16 + 16, 128}},
+                     {motion(1), {7, -16, 16, 12 + 204}},
+                     {point(2), {116, 174, 276, 128}},
+                     {motion(2), {8, -14, -12, 13 + 204}}}}});
+}
+
+TEST(Spray, MovesForThirtyFramesAndEnds) {
+    const Values moving = {{state, 1}, {point(0), {10, 10, 10, 0}}, {motion(0), {1, -2, 3, 100}}};
+    play({"stage-z-01", 0x801384F8, {self}, moving, {{rand_, 0x100}}},
+         {
+             {"moves",
+              {frames, 1},
+              {},
+              {rand_, rand_, rand_},
+              {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {motion(0), {1, -3, 3, 100 + 206}}}},
+             {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,37 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), table = Record{0x8010A11C};
+constexpr Address rand_ = 0x8009A450, visibility = 0x8002B278, settle = 0x80031780, release = 0x8007A624;
+constexpr Place state = self.u8(4), step = self.u8(7);
+
+const Values looks = {
+    {table.u32(0), {0x80150000, 0x101010}}, {table.u32(8 * 13), {0x801500D0, 0x131313}}, {self.u32(0x38), 0x80160000}};
+
+TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
+    const Values first = {{self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x80150000}, {self.u32(0x50), 0x101010}};
+    play({"stage-z-01", 0x80139F44, {self}, looks, {{rand_, 0x12345}, {visibility, 0}, {settle, 7}}},
+         {
+             {.name = "starts",
+              .given = {state, 0},
+              .calls = {rand_, {visibility, self}, {settle, self}},
+              .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
+              .result = 7},
+             {.name = "last look",
+              .given = {{state, 1}, {step, 12}},
+              .answers = {visibility, 1},
+              .calls = {visibility},
+              .holds = only(
+                  {{step, 13}, {self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x801500D0}, {self.u32(0x50), 0x131313}}),
+              .result = 1},
+             {"ends", {{state, 1}, {step, 13}}, {}, {}, only({{step, 14}, {state, 2}}), 2},
+             {"wraps", {{state, 1}, {step, 255}}, {}, {etc}, only(first + Values{{step, 0}})},
+             {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
+             {"idle", {state, 4}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

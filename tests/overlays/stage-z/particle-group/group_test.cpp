@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address rand_ = 0x8009A450, release = 0x8007A624, sin_ = 0x80083E80, cos_ = 0x80083F50, place = 0x80031D24,
+                  draw = 0x80027768;
+constexpr Place state = self.u8(4), countdown = self.u8(7);
+
+constexpr Place particle(int i) { return self.u8(0x2C + 8 * i); }
+constexpr Place base(int i) { return self.s16(0x30 + 8 * i); }
+
+TEST(ParticleGroup, SeedsAboutTheViewsOrigin) {
+    const Values view = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
+    play({"stage-z-01", 0x801390B8, {self}, {view, {state, 0}}, {{rand_, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
+         {{.name = "seeds",
+           .holds = {{state, 1},
+                     {countdown, 254},
+                     {self.u8(1), 1},
+                     {particle(0), {0xFF + 13 - 256, 13, 9, 3}},
+                     {base(0), {1999 - 512, 500 + 13}},
+                     {particle(10), {6, 6, 6, 3}},
+                     {base(10), {1999 - 512, 500 + 6}}}}});
+}
+
+TEST(ParticleGroup, WheelsForItsLifeAndEnds) {
+    const Values moving = {{state, 1}, {particle(3), {250, 9}}, {base(3), {40, -10}}};
+    play({"stage-z-01", 0x801390B8, {self}, moving},
+         {
+             {"moves",
+              {countdown, 200},
+              {},
+              {},
+              {{countdown, 199}, {particle(3), 3}, {base(3), {40, -1}}, {self.u8(1), 1}}},
+             {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {state, 2}})},
+             {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {state, 1}}},
+             {"released", {state, 2}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(ParticleGroup, DrawsEachParticleOnItsCircle) {
+    constexpr Place point = stack.s16(-120 + 64), scale = stack.s16(-120 + 72);
+    const Values group = {{mem.s16(0x1F8000D2), 1300},     {particle(0), {2, 1, 33, 2}},
+                          {base(0), {100, 200}},           {particle(10), {0, 0, 0, 0}},
+                          {mem.u8(0x8010A2A8), {1, 2, 3}}, {mem.u8(0x8010A2A8 + 30), {4, 5, 6}}};
+    Calls one = {{cos_, 32},
+                 {sin_, 32},
+                 {cos_, 32},
+                 {place, stack - 120 + 64, stack - 120 + 56, stack - 120 + 72,
+                  with({{point, {100, 200 + 32, 100 + 2048}},
+                        {scale, {1024 + 512, 0, 0, 32}},
+                        {gte::far_colour, {16, 32, 48}},
+                        {mem.u32(0x1F800090), 3072}})},
+                 {draw, 0x8013FA40, 0, 0, 0}};
+    play({"stage-z-01", 0x80138E88, {self}, group, {{cos_, 4096}, {sin_, -2048}}},
+         {{.name = "draws", .calls = one + Calls{etc, {place, with({gte::far_colour, {64, 80, 96}})}, draw}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,75 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), sequence = record(1), models = record(2);
+constexpr Address rotate = 0x80085480, place_fixed = 0x800321D8, place_copy = 0x800323FC, draw = 0x80027768,
+                  release = 0x8007A624;
+constexpr Place prepared = self.u8(5), choice = self.u32(0x3C), next = self.u32(0x40), turn = self.u16(0x4E),
+                draw_param = mem.u32(0x1F800090);
+
+TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
+    const Values drawing = {{prepared, 1},        {self.u32(0x54), models}, {models.u32(4 * 5), 0x80150000},
+                            {self.u32(0x5C), 77}, {turn, 0xF000},           {gte::far_colour, {9, 9, 9}}};
+    const auto copy = [](s32 angle) {
+        return Calls{{place_copy, self + 0x2C, self + 0x50, self + 0x48, with({turn, angle})},
+                     {draw, 0x80150000, 0, 0, 0}};
+    };
+    const Calls fixed = {
+        {place_fixed, self + 0x2C, self + 0x50, self + 0x48, with({{draw_param, 77}, {gte::far_colour, {0, 0, 0}}})},
+        {draw, 0x8013FAF4, 0, 0, 0}};
+    play({"stage-z-01", 0x80138B38, {self}, drawing},
+         {
+             {"prepares", {prepared, 0}, {}, {{rotate, self + 0x48, 0x1F800000}}, only({prepared, 1})},
+             {"nothing chosen", {}, {}, fixed, only({draw_param, 77})},
+             {"a choice",
+              {{choice, sequence}, {sequence.u8(0), 0x05}},
+              {},
+              fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
+              {{next, sequence + 1}, {turn, 0}}},
+             {"the last choice",
+              {{choice, sequence}, {sequence.u8(0), 0x85}, {next, 1}},
+              {},
+              fixed + copy(0xF000) + copy(0xF400) + copy(0xF800) + copy(0xFC00),
+              {{next, 0}, {turn, 0}}},
+         });
+}
+
+TEST(QuarterTurnCluster, CountsInAndMovesItsChoiceOn) {
+    constexpr Place state = self.u8(4), countdown = self.u8(7);
+    play(
+        {"stage-z-01", 0x8013A460, {self}, {{next, 0x80140341}}},
+        {
+            {.name = "sets up",
+             .given = {fill(self + 4, 4, 0xEE), {state, 0}},
+             .calls = {},
+             .holds = {{state, 1},
+                       {prepared, {0, 0, 9}},
+                       {self.u32(0x54), 0x80140328},
+                       {turn, 0},
+                       {self.u32(0x50), 0x00100410 + 0x00070607},
+                       {self.u32(0x5C), 409},
+                       {next, 0x80140340},
+                       {choice, 0x80140340},
+                       {self.u8(1), 1}},
+             .result = 0x00100410 + 0x00070607},
+            {"counts",
+             {{state, 1}, {countdown, 2}, {self.u32(0x50), 0x00100410}},
+             {},
+             {},
+             only({{countdown, 1},
+                   {choice, 0x80140341},
+                   {self.u8(1), 1},
+                   {self.u32(0x50), 0x00170A17},
+                   {self.u32(0x5C), 409}}),
+             0x00170A17},
+            {"ends", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {choice, 0x80140341}, {state, 2}}), 2},
+            {"wraps", {{state, 1}, {countdown, 0}}, {}, {}, {{countdown, 255}, {state, 1}}},
+            {"released", {state, 3}, {release, 5}, {{release, self}}, only(), 5},
+            {"idle", {state, 4}, {}, {}, only(), 0},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,30 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address place = 0x800318A0, draw = 0x8003F698;
+
+TEST(ScatteringTrio, DrawsEachFragmentWithItsModel) {
+    const Place levels = stack.u32(-48 + 16);
+    play({"stage-z-01",
+          0x8013A548,
+          {self},
+          {{self.u32(0x3C), 0x80150000},
+           {self.u32(0x34), 0x80160000},
+           {mem.u32(0x800ED8C8), {0x80170000}},
+           {mem.u32(0x8010A2A4), 0x11223344}}},
+         {{.name = "three passes",
+           .calls = {{place, self + 0x50, stack - 48 + 16, self + 0x48, with({levels, 0x11223344})},
+                     {draw, 0x80150000, 0x80170000, 0},
+                     {place, self + 0x60, stack - 48 + 16, self + 0x48},
+                     {draw, 0x80160000, 0x80170000, 0},
+                     {place, self + 0x70},
+                     {draw, 0x80150000}},
+           .holds = only(),
+           .result = 0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,83 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
+constexpr Address make = 0x800310F4, release = 0x8007A624;
+constexpr Place state = self.u8(4), count = self.u32(0x54);
+
+Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
+    return {{record.s16(0x32), -300},
+            {record.s16(0x2C), {x, y, z}},
+            {record.s16(0x48), {a, b, c}},
+            {record.u8(0x28), 0x81}};
+}
+
+TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
+    constexpr Place schedule = mem.u32(0x8010A1D0);
+    const Values running = {{state, 1},
+                            {made.u8(0x28), 1},
+                            {layouts.s16(16 * 3), {10, 20, 30, 99, 40, 50, 60, 99}},
+                            {schedule, 0x8013882C},
+                            {mem.u32(0x8010A1D0 + 4 * 52), 0x8013885C}};
+    play({"stage-z-01", 0x80138758, {self}, running, {{make, made}}},
+         {
+             {"starts",
+              {fill(self + 4, 3, 0xEE), fill(self + 0x50, 8, 0xEE), {state, 0}},
+              {},
+              {},
+              only({{state, 1}, {self.u8(5), {60, 0}}, {self.u32(0x50), {0, 1}}})},
+             {"before the schedule", {count, 438}, {}, {}, only({count, 439})},
+             {"a piece",
+              {count, 439},
+              {},
+              {{make, 1552, -30}},
+              only(Values{{count, 440}} + placed(made, 10, 20, 30, 40, 50, 60))},
+             {"none scheduled", {count, 491}, {}, {}, only({count, 492})},
+             {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
+             {"none made", {count, 439}, {make, 0}, {make}, only({count, 440})},
+             {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+             {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
+         });
+}
+
+TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
+    const Values here = {
+        {self.s16(0x2C), {1, 2, 3}}, {self.s16(0x48), {4, 5, 6}}, {made.u8(0x28), 1}, {other.u8(0x28), 1}};
+    const Calls burst = {{make, 1550, -30}, {make, 1553, -30}, {make, 1553}, {make, 1553}, {make, 1553},
+                         {make, 1553},      {make, 1553},      {make, 1553}, {make, 1553}};
+    play({"stage-z-01", 0x80138904, {self}, here},
+         {
+             {"starts",
+              {state, 0},
+              {},
+              {},
+              only({{state, 1}, {self.u8(5), 1}, {count, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
+             {.name = "first burst",
+              .given = {{state, 1}, {self.u8(5), 2}, {self.u16(0x50), 0x3C00}},
+              .answers = {make, {made, 0, 0, other, 0}},
+              .calls = burst,
+              .holds = only(placed(made, 1, 2, 3, 4, 5, 6) + placed(other, 1, 2, 3, 4, 5, 6)
+                            + Values{{self.u8(5), 3}, {self.u8(1), 1}, {self.u32(0x50), 0x00105A10}})},
+             {"second burst", {{state, 1}, {self.u8(5), 22}}, {make, 0}, burst, {}},
+             {"stops bursting",
+              {{state, 1}, {self.u8(5), 19}, {self.u16(0x50), 0x8000}},
+              {},
+              {},
+              only({{self.u8(5), 0}, {state, 2}, {self.u8(1), 1}, {self.u32(0x50), 0x0010FC10}})},
+             {"turns",
+              {{state, 2}, {self.u8(5), 10}, {count, 100}},
+              {},
+              {},
+              only({{self.u8(5), 11}, {self.u8(1), 1}, {count, 782}})},
+             {"stops turning", {{state, 2}, {self.u8(5), 11}}, {}, {}, only({{self.u8(5), 12}, {state, 3}})},
+             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"idle", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,45 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, project = 0x800317CC, draw = 0x80027A4C;
+constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088);
+
+const Values moving = {{self.u16(0x2E), 1000},
+                       {self.u16(0x32), 2000},
+                       {self.u16(0x36), 3000},
+                       {self.s16(0x4E), {-200, 200, 0}},
+                       {self.u32(0x60), 0x80150000},
+                       {self.u32(0x68), 0x1234},
+                       {mem.s32(0x8010A110), {512, 256, 128}},
+                       {scale_x, 0x100},
+                       {gte::far_colour, {5, 5, 5}}};
+
+TEST(TrailingCopies, DrawsThreeCopiesBackAlongThePath) {
+    play({"stage-z-01", 0x8013788C, {self}, moving, {{draw, 0x80150010}}},
+         {
+             {.name = "three copies",
+              .calls = {begin,
+                        {project, -50, with({{gte::vxy0, xy(1000, 2000)}, {gte::far_colour, {0, 0, 0}}})},
+                        {draw, 0x80150000, 0x1234, 0x20000, with({{scale_x, 0x200}, {scale_y, 0x200}})},
+                        {project, -50, with({gte::vxy0, xy(1002, 1999)})},
+                        {draw, 0x80150000, 0x1234, 0x20000, with({scale_x, 0x200})},
+                        {project, -50, with({gte::vxy0, xy(1003, 1999)})},
+                        {draw, 0x80150000, 0x1234, 0x10000, with({scale_x, 0x100})}},
+              .holds = {{self.u32(0x64), 0x80150010}, {mem.u32(0x1F800090), 0}}},
+             {.name = "the first out of view",
+              .answers = {project, {1, 0}},
+              .calls = {begin,
+                        project,
+                        {project, -50, with({gte::vxy0, xy(1000, 2000)})},
+                        {draw, 0x80150000, 0x1234, 0x100 * 256},
+                        project,
+                        draw}},
+             {"nothing to draw", {self.u32(0x60), 0}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
