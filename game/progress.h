@@ -105,9 +105,9 @@ inline constexpr Cell<u8> column_flags{0x800BF9B4};
 inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
-inline constexpr Cell<u8> route_tally{0x800BF9C4};  // hopper routes run, in the high nibble; a bit per variant run
+inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
 inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // picks the stage of stage Z's staged object
-inline constexpr Cell<u8> scene_stage{0x800BF9C6};  // how far the scenes of stage Z's stretch have come
+inline constexpr Cell<u8> scene_stage{0x800BF9C6};      // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
