@@ -15,7 +15,7 @@ constexpr Cell<u8> closing_due{0x800BF92F};
 enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
 
 constexpr Ref<Actor> self{s0};
-constexpr Int answer{v0}, choice{v1};
+constexpr Int answer{v0}, choice{v1}, step{v1};
 constexpr Int flags_base{s1};
 
 /// The first form: a scene, a table by the count, a second table with the view on the object, a third by the
@@ -29,10 +29,11 @@ Answer run_first_form() {
     ROUTINE(0x801215BC, 10) {
         frame.open();
         self = a0;
+        step = self->sub_state();
         answer = 0x80110000;
-        if (self->sub_state() >= step_count) goto leave;
+        if (step >= step_count) goto leave;
         JOIN(0x801215E4, 7);
-        JUMP(steps[self->sub_state()])
+        JUMP(steps[step])
         CASE(0x80121600, 5) {
             answer = transition_state;
             if (answer) goto leave;
@@ -133,10 +134,11 @@ Answer run_second_form() {
     ROUTINE(0x801217E8, 10) {
         frame.open();
         self = a0;
+        step = self->sub_state();
         answer = 0x80110000;
-        if (self->sub_state() >= step_count) goto leave;
+        if (step >= step_count) goto leave;
         JOIN(0x80121810, 7);
-        JUMP(steps[self->sub_state()])
+        JUMP(steps[step])
         CASE(0x8012182C, 5) {
             answer = transition_state;
             if (answer) goto leave;
@@ -237,7 +239,7 @@ Answer run_second_form() {
 /// of 60 frames or, at once, the hand-over to the waiting form.
 Answer run_third_form() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int one{s1}, step{v1};
+    constexpr Int one{s1};
     constexpr u16 pause = 60;
 
     STORES(0x80121A54, 0x80121A5C, 0x80121A60, 0x80121AC0, 0x80121AE0, 0x80121AE8, 0x80121B08, 0x80121B10, 0x80121B40,
@@ -296,9 +298,12 @@ Answer run_third_form() {
         }
         WHEN(3) {
             BLOCK(0x80121B68, 7);
-            self->timer() = u16(self->timer()) - 1;
-            answer = waiting_form;
-            if (u16(self->timer()) != 0) goto leave;
+            {
+                const u16 left = u16(self->timer()) - 1;
+                self->timer() = left;
+                answer = waiting_form;
+                if (left != 0) goto leave;
+            }
             JOIN(0x80121B84, 2);
             self->state() = answer;
             self->sub_state() = one;

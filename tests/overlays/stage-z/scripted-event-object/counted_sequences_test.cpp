@@ -65,7 +65,7 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
            {step_table, {end_scene, with({step, 5})}},
            only({step, 5}),
            7},
-          {"beyond its steps", {step, 5}, {}, {}, only(), 0x80110000}});
+          {"beyond its steps", {step, 5}, {}, {}, only({v1, 5}), 0x80110000}});
 }
 
 TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
@@ -111,7 +111,7 @@ TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
            {step_table, end_scene},
            only({{form, 9}, {step, 0}}),
            9},
-          {"beyond its steps", {step, 7}, {}, {}, only(), 0x80110000},
+          {"beyond its steps", {step, 7}, {}, {}, only({v1, 7}), 0x80110000},
           {.name = "a foreign step",
            .given = {{step, 0}, {mem.u32(0x80109B64), 0x80100000}},
            .calls = {},
