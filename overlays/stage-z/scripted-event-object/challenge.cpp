@@ -56,7 +56,7 @@ void next_step() { ++self->step(); }
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> marker{v1};
-    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1};
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, pitch{a1}, left{a0}, reciprocal{v0};
     constexpr Address leave_at = 0x801215A0;
 
     ROUTINE(0x801211C8, 13) {
@@ -149,10 +149,12 @@ Answer run_challenge() {
             JOIN(0x801213AC, 4);
             if (object_gate_byte) goto leave;
             JOIN(0x801213BC, 5);
-            if (countdown >= cue_from + 1) goto count_down;
+            left = countdown;
+            if (u32(left) >= cue_from + 1) goto count_down;
             JOIN(0x801213D0, 10);
-            seconds = divide_unsigned_by<frames_per_second>(countdown);
-            if (seconds * frames_per_second != countdown) goto count_down;
+            reciprocal = 0x88888889;  // 2^36 / 30, rounded up
+            seconds = divide_unsigned_by<frames_per_second>(u32(left));
+            if (u32(seconds) * frames_per_second != u32(left)) goto count_down;
             JOIN(0x801213F8, 2);
             if (seconds != 0) goto cue;
             JOIN(0x80121400, 2);

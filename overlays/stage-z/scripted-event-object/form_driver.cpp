@@ -23,15 +23,16 @@ constexpr Int step{s1}, next{v0}, form{v0};
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int own_step{v1};
+    constexpr Int taken{v1}, own_step{v1};
     constexpr Address leave_at = 0x80121FE0;
 
     ROUTINE(0x80121BA0, 10) {
         frame.open();
         self = a0;
-        if (self->state() >= form_count) goto leave;
+        taken = self->state();
+        if (taken >= form_count) goto leave;
         JOIN(0x80121BC8, 7);
-        JUMP(form_handlers[self->state()])
+        JUMP(form_handlers[taken])
         // Plays its table once, on a touch.
         CASE(0x80121BE4, 4) {
             step = self->sub_state();

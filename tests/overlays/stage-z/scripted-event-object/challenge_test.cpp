@@ -70,7 +70,7 @@ TEST(Challenge, RunsTheClock) {
           {"held by a scene", {{countdown, 60}, {gate, 2}}, {}, {}, only()},
           {"late cue", {countdown, 60}, {}, {{sound, 18, 30, 30}}, only({countdown, 59})},
           {"early cue", {countdown, 120}, {}, {{sound, 18, 20, 30}}, only({countdown, 119})},
-          {"between cues", {countdown, 61}, {}, {}, only({countdown, 60})},
+          {"between cues", {countdown, 61}, {}, {}, only({{countdown, 60}, {a0, 61}, {v0, 0x88888889}})},
           {"long to go", {countdown, 0x80000000}, {}, {}, only({countdown, 0x7FFFFFFF})},
           {"timed out",
            {countdown, 0},

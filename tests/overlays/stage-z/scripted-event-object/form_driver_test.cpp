@@ -39,7 +39,8 @@ Rows sequence(u32 handler, bool by_touch, u32 table, const Calls& ending, const 
 TEST(FormDriver, WorkerFormsRunTheirRoutines) {
     for (const auto& [handler, worker] : std::initializer_list<std::pair<u32, u32>>{
              {0x80121C0C, 0x801215BC}, {0x80121C1C, 0x801217E8}, {0x80121C98, 0x801211C8}, {0x80121CA8, 0x80121A50}}) {
-        play({"stage-z-01", 0x80121BA0, {self}, handled_by(handler)}, {{"runs", {}, {}, {{worker, self}}, only()}});
+        play({"stage-z-01", 0x80121BA0, {self}, handled_by(handler)},
+             {{"runs", {}, {}, {{worker, self, with({v1, 2})}}, only()}});
     }
     play({"stage-z-01", 0x80121BA0, {self}, handled_by(0x80121C0C)},
          {{"beyond the forms", {form, 12}, {}, {}, only()},
