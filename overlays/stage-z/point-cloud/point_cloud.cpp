@@ -1,0 +1,98 @@
+// Draws a cloud of points scattered about an object. The generator starts afresh from the object's seed on every
+// call and the seed is never advanced, so an object whose fields stay the same shows the same cloud every frame.
+// Even points draw the second image, odd points the first.
+#include "game/effects.h"
+
+namespace {
+
+using namespace effects;
+
+struct CloudObject : Record {
+    FIELD(u16, x, 0x2C)
+    FIELD(u16, y, 0x2E)
+    FIELD(u16, z, 0x30)
+    FIELD(s16, depth_bias, 0x32)
+    FIELD(s32, spread, 0x50)  // the unit of the radius and of the height
+    FIELD(u32, seed, 0x54)
+};
+
+constexpr ImageSheet first_image{0x80140004}, second_image{0x80140010};
+constexpr s32 points = 22, radius_units = 3, scale_shift = 8, turn_shift = 12;
+
+constexpr LocalRecord<ShortVector> point{24};
+constexpr LocalTable<u32> image_words{40};   // the second image's word, then the first's
+constexpr LocalTable<u32> image_frames{48};  // likewise
+constexpr Local<s32> point_param{56};
+
+constexpr Ref<CloudObject> self{s5};
+constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_step{s3}, size_x{fp},
+    size_y{s6}, refused{v0};
+
+s32 next_number() {
+    generator = 5 * word(generator) + 1;
+    return generator;
+}
+
+/// 63 to 190, in 1/256.
+s32 next_size() { return (next_number() & 0x7F) + 63; }
+
+Answer draw_point_cloud() {
+    constexpr Frame frame{104, 64, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x80139C0C, 28) {
+        frame.open();
+        self = a0;
+        pass = 0;
+        generator = self->seed();
+        image_frames[0] = second_image.frames();
+        image_frames[1] = first_image.frames();
+        image_words[0] = second_image.texture();
+        image_words[1] = first_image.texture();
+        CALL(resident_800329E0(size_slope, image_words[0]), 0x80139C7C, 1);
+        radius = word(generator) & 3;
+        do {
+            JOIN(0x80139C80, 34);
+            height_step = next_number() & 0x1F;
+            angle = next_number();
+            size_x = next_size();
+            size_y = next_size();
+            radius = radius + radius_units;
+            spread = self->spread();
+            radius = mul(radius, spread);
+            point_param = (next_number() & 0x3FF) - 512;
+            next_number();
+            CALL(resident_cos(angle), 0x80139D08, 8);
+            point->x() = self->x() + (mul(v0, radius) >> turn_shift);
+            CALL(resident_sin(angle), 0x80139D28, 19);
+            point->z() = self->z() + (mul(v0, radius) >> turn_shift);
+            point->y() = self->y() + mul(spread - height_step, spread);
+            gte::load(gte::VXY0, point->xy_word());
+            gte::load(gte::VZ0, point->z_word());
+            CALL(project_effect_point(self->depth_bias()), 0x80139D74, 2);
+            if (refused == 0) {
+                BLOCK(0x80139D7C, 28);
+                {
+                    const s32 scale = image_scale_x;
+                    depth_cue_level = point_param;
+                    image_scale_y = mul(scale, size_y) >> scale_shift;
+                    a2 = mul(scale, size_x);
+                }
+                image_scale_x = s32(a2) >> scale_shift;
+                {
+                    const s32 which = pass & 1;
+                    CALL(resident_80027A4C(image_frames[which], image_words[which], a2, image_scale_y.address),
+                         0x80139DEC);
+                }
+            }
+            BLOCK(0x80139DEC, 4);
+            pass = pass + 1;
+            radius = word(generator) & 3;
+        } while (pass < points);
+        BLOCK(0x80139DFC, 12);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+
+BODY(stage_z, func_80139C0C, draw_point_cloud());
