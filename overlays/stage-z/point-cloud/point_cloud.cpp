@@ -25,8 +25,8 @@ constexpr LocalTable<u32> image_frames{48};  // likewise
 constexpr Local<s32> point_param{56};
 
 constexpr Ref<CloudObject> self{s5};
-constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_step{s3}, size_x{fp},
-    size_y{s6}, refused{v0};
+constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_step{s3}, size_x{fp}, size_y{s6},
+    refused{v0};
 
 s32 next_number() {
     generator = 5 * word(generator) + 1;
