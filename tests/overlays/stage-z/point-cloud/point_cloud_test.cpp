@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address project = 0x800317CC, draw = 0x80027A4C;
+constexpr Address project = 0x800317CC;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), param = mem.s32(0x1F800090);
 
 // Seed 0 and no spread: every point lies on the base point, and the first two passes give sizes 94 by 91 and
