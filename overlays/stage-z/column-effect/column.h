@@ -1,0 +1,33 @@
+// The column effect: a spinning column of models with a climbing helix of points and rising bars around its base.
+#pragma once
+
+#include "game/actor.h"
+
+namespace column_effect {
+
+enum Life : u8 { set_up = 0, growing = 1, shrinking = 2, ending = 3 };
+enum Growth : u8 { seeding = 0, rising = 1, flashing = 2 };
+
+inline constexpr s32 bar_count = 12;
+
+struct ColumnEffect : Actor {
+    FIELD(u8, frame_flag, 0x01)
+    FIELD(u8, growth, 0x05)
+    FIELD(s16, base_x, 0x2C)
+    FIELD(s16, base_y, 0x2E)
+    FIELD(s16, base_z, 0x30)
+    FIELD(s16, draw_bias, 0x32)
+    FIELD(u32, rotation_front, 0x48)
+    FIELD(u32, rotation_back, 0x4C)
+    FIELD(u16, spin, 0x4A)
+    FIELD(u8, flash_timer, 0x50)
+    FIELD(s8, column_level, 0x51)
+    FIELD(s16, column_fade, 0x52)
+    FIELD(u8, flash_tint, 0x54)
+    FIELD(s8, flash_level, 0x55)
+    FIELD(s16, flash_fade, 0x56)
+    FIELD(u16, helix_angle, 0x58)
+    TABLE(s16, bar_heights, 0x5C)
+};
+
+}  // namespace column_effect

@@ -1,0 +1,67 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place states = self.u8(4), frame_flag = self.u8(1), spin = self.s16(0x4A), helix = self.s16(0x58),
+                bars = self.s16(0x5C);
+constexpr Address rand_routine = 0x8009A450, release = 0x8007A624;
+
+TEST(ColumnEffectUpdate, SetsUpSeedsAndRises) {
+    play({"stage-z-02", 0x80139260, {self}},
+         {{"set up",
+           {{self.u32(0x48), {0x11112222, 0x33334444}}},
+           {rand_routine, 5},
+           {{rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine},
+            {rand_routine}},
+           only({{states, {1, 1}},
+                 {frame_flag, 1},
+                 {self.s16(0x48), {0, 13, 0, 0}},
+                 {self.u8(0x51), 7},
+                 {helix, -58},
+                 {bars, {-36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36, -36}}})},
+          {"flash starts and runs, a bar is reseeded",
+           {{states, {1, 2}}, {self.u8(0x51), 56}, {self.s16(0x52), 800}, {spin, 100}, {bars, {-880, 0, -5}}},
+           {rand_routine, 3},
+           {{rand_routine}},
+           only({{self.u8(0x50), 40},
+                 {self.s16(0x52), 700},
+                 {self.u8(0x54), {17, 54}},
+                 {self.s16(0x56), 136},
+                 {spin, 113},
+                 {helix, -58},
+                 {bars, {-4, 0, -35}},
+                 {frame_flag, 1}})},
+          {"waiting stays at 49",
+           {{states, {1, 1}}, {self.u8(0x51), 49}},
+           {},
+           {},
+           only({{states, {1, 2}}, {spin, 13}, {helix, -58}, {frame_flag, 1}})},
+          {"shrinking approaches its low level and clears bars",
+           {{states, {2, 0}}, {self.u8(0x51), 56}, {bars, {-890}}},
+           {},
+           {},
+           only({{states, {2, 1}},
+                 {self.u8(0x51), 51},
+                 {self.s16(0x52), 256},
+                 {bars, 0},
+                 {spin, 13},
+                 {helix, -58},
+                 {frame_flag, 1}})},
+          {"ending hands the record back", {states, 3}, {}, {{release, self}}, only()},
+          {"beyond", {states, 4}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
