@@ -85,6 +85,19 @@ inline Answer pass_long_tree_of_three(Int value) {
     }
 }
 
+/// A switch over 0 to 3 whose caller has set 1 apart before it: RUN(first, first + 0x2C, ...).
+inline Answer pass_tree_of_four_after_one(Int value) {
+    SECTION(0) {
+        PASS(0x00, 3, true);
+        PASS(0x0C, 2, value < 1);
+        PASS(0x14, 2, false);
+        PASS(0x1C, 2, value > 1);
+        PASS(0x24, 2, value > 2);
+        PASS(0x2C, 2, value == 3);
+        return done();
+    }
+}
+
 /// RUN(first, first + 0x30, ...)
 inline Answer pass_long_tree_of_four(Int value) {
     SECTION(0) {

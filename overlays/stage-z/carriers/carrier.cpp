@@ -16,8 +16,6 @@ constexpr int landing_sound = 49, carrier_sound = 39, carrier_pitch = -16, carri
 constexpr int landed_state = 36, landed_sub_state = 4, away_destination = 0x0600, away_transition_style = 4;
 constexpr Routine carry_on_arrival{0x8012C44C}, carry_on_boarding{0x8012C628};
 
-enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
-enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
 enum Building : u8 { building, arriving };
 
 Call carrier_rumble() { return play_sound(carrier_sound, carrier_pitch, carrier_volume); }
@@ -105,12 +103,7 @@ Answer arrive() {
         t0 = main_actor;
         t1 = 0x800E0000;
         if (step != arrival_pause) {
-            PASS(0x8012C46C, 3, true);
-            PASS(0x8012C478, 2, step < arrival_pause);
-            PASS(0x8012C480, 2, false);
-            PASS(0x8012C488, 2, step > arrival_pause);
-            PASS(0x8012C490, 2, step > arrival_lowering);
-            PASS(0x8012C498, 2, step == arrival_end);
+            RUN(0x8012C46C, 0x8012C498, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
         WHEN(arrival_due) {
@@ -194,12 +187,7 @@ Answer board() {
         player = main_actor;
         s3 = 0x800E0000;
         if (step != boarding_lift) {
-            PASS(0x8012C658, 3, true);
-            PASS(0x8012C664, 2, step < boarding_lift);
-            PASS(0x8012C66C, 2, false);
-            PASS(0x8012C674, 2, step > boarding_lift);
-            PASS(0x8012C67C, 2, step > boarding_exit);
-            PASS(0x8012C684, 2, step == boarding_away);
+            RUN(0x8012C658, 0x8012C684, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
         WHEN(boarding_due) {

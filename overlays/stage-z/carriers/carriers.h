@@ -41,4 +41,8 @@ inline void place_scene_camera() {
     camera->heading() = scene_camera_heading;
 }
 
+/// The steps of a carrier's two carries: bringing the main actor in, and taking it away once it is aboard.
+enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
+enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
+
 }  // namespace carriers

@@ -1,5 +1,6 @@
 // The two carries of the two-part carrier: bringing the main actor in on its first part when the area is entered, and
 // taking it away once it steps aboard. A moving carrier rumbles on every tenth frame.
+#include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
 using namespace carriers;
@@ -10,8 +11,6 @@ constexpr Ref<Carrier> self{s0};
 constexpr Int answer{v0}, step{v1};
 
 // ---- the arrival ----
-
-enum Arrival : u8 { arrival_due, arrival_pause, arrival_lowering, arrival_end };
 
 constexpr int arrival_drop = 400, arrival_pause_frames = 8, arrival_lowering_frames = 40;
 constexpr int arrival_view_y = -7160;
@@ -49,12 +48,7 @@ Answer carry_on_arrival() {
         one = 1;
         a3 = main_actor;
         if (step != arrival_pause) {
-            PASS(0x801299C4, 3, true);
-            PASS(0x801299D0, 2, step < arrival_pause);
-            PASS(0x801299D8, 2, false);
-            PASS(0x801299E0, 2, step > arrival_pause);
-            PASS(0x801299E8, 2, step > arrival_lowering);
-            PASS(0x801299F0, 2, step == arrival_end);
+            RUN(0x801299C4, 0x801299F0, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
         WHEN(arrival_due) {
@@ -116,8 +110,6 @@ Answer carry_on_arrival() {
 
 // ---- the boarding ----
 
-enum Boarding : u8 { boarding_due, boarding_lift, boarding_exit, boarding_away };
-
 constexpr int boarding_lift_frames = 15, boarding_pose = 2, boarding_blend = 6;
 constexpr int away_destination = 0x0406, away_transition_style = 4;
 
@@ -134,12 +126,7 @@ Answer carry_on_boarding() {
         player = main_actor;
         one = 1;
         if (step != boarding_lift) {
-            PASS(0x80129C24, 3, true);
-            PASS(0x80129C30, 2, step < boarding_lift);
-            PASS(0x80129C38, 2, false);
-            PASS(0x80129C40, 2, step > boarding_lift);
-            PASS(0x80129C48, 2, step > boarding_exit);
-            PASS(0x80129C50, 2, step == boarding_away);
+            RUN(0x80129C24, 0x80129C50, section::pass_tree_of_four_after_one(step));
         }
         SELECT(step)
         WHEN(boarding_due) {
