@@ -240,7 +240,7 @@ Answer burst_spawner() {
 
     turn:
         BLOCK(0x80138ADC, 8);
-        if (count_frame() >= turning_frames) {
+        if ((count_frame() & 0xFF) >= turning_frames) {
             BLOCK(0x80138AFC, 2);
             self->main_state() = ended;
             goto done;

@@ -74,6 +74,11 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               {},
               only({{self.u8(5), 11}, {self.u8(1), 1}, {count, 782}})},
              {"stops turning", {{state, 2}, {self.u8(5), 11}}, {}, {}, only({{self.u8(5), 12}, {state, 3}})},
+             {"a count that wraps to 0 turns on",
+              {{state, 2}, {self.u8(5), 255}, {count, 100}},
+              {},
+              {},
+              only({{self.u8(5), 0}, {self.u8(1), 1}, {count, 782}})},
              {"released", {state, 3}, {}, {{release, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
