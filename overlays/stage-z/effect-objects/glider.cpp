@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 struct Glider : EffectActor {
-    FIELD(u8, steps_left, 0x05)
+    FIELD(u8, glide_countdown, 0x05)
     FIELD(u8, look, 0x29)
     FIELD(u16, speed, 0x44)
     FIELD(u16, rotation_x, 0x48)
@@ -16,8 +16,8 @@ struct Glider : EffectActor {
     FIELD(u16, rotation_z, 0x4C)
     FIELD(u16, rotation_w, 0x4E)
     FIELD(u32, levels, 0x50)
-    FIELD(u32, look_step, 0x54)  // the place in the cycle of looks
-    FIELD(u32, level_angle, 0x58)
+    FIELD(u32, glide_cycle, 0x54)  // the place in the cycle of looks
+    FIELD(u32, glide_angle, 0x58)
     FIELD(u32, cleared_word, 0x5C)
 };
 
@@ -29,9 +29,9 @@ struct GlidePath : Record {
     NESTED(ShortVector, from, 8)
 };
 
-constexpr Array<GlidePath> glide_paths{0x8014001C};
-constexpr Table<u8> look_cycle{0x8014005C};
-constexpr u32 look_cycle_length = 18;
+constexpr Array<GlidePath> glide_table{0x8014001C};
+constexpr Table<u8> glide_cycle_table{0x8014005C};
+constexpr u32 glide_cycle_length = 18;
 constexpr Address images = 0x8013FD34;
 constexpr s32 path_count_mask = 3, glide_steps = 16, step_shift = 4, rotation_y_at_start = 375;
 constexpr s32 last_scene = 18;  // the glide ends once the scenes reach it
@@ -44,7 +44,7 @@ constexpr Ref<Glider> self{s1};
 constexpr Ref<GlidePath> path{v1};
 constexpr Int state{v1}, random{v0}, steps{v0}, step{v0}, level{s0};
 
-Ptr<GlidePath> own_path() { return glide_paths[self->variant()]; }
+Ptr<GlidePath> own_path() { return glide_table[self->variant()]; }
 
 void set_up() {
     self->variant() = random & path_count_mask;
@@ -54,13 +54,13 @@ void set_up() {
     self->rotation_z() = 0;
     self->rotation_w() = 0;
     self->speed() = 0;
-    self->look_step() = 0;
+    self->glide_cycle() = 0;
     self->cleared_word() = 0;
     self->rotation_x() = path->rotation_x();
     self->x() = u16(path->from()->x());
     self->y() = u16(path->from()->y());
     self->main_state() = Life::running;
-    self->steps_left() = glide_steps;
+    self->glide_countdown() = glide_steps;
     self->z() = u16(path->from()->z());
 }
 
@@ -70,8 +70,8 @@ s32 step_along(Cell<s16> to, Cell<s16> from) { return (to - from) >> step_shift;
 void glide() {
     self->x() += step_along(path->to()->x(), path->from()->x());
     self->y() += step_along(path->to()->y(), path->from()->y());
-    step = self->look_step() + 1;
-    self->look_step() = step;
+    step = self->glide_cycle() + 1;
+    self->glide_cycle() = step;
     self->z() += step_along(path->to()->z(), path->from()->z());
 }
 
@@ -96,27 +96,27 @@ Answer glider() {
         else goto done;
         JOIN(0x801375B0, 10);
         path = own_path();
-        steps = self->steps_left();
-        self->steps_left() = steps - 1;
+        steps = self->glide_countdown();
+        self->glide_countdown() = steps - 1;
         if (steps != 0) {
             BLOCK(0x801375D8, 6);
             if (scene_stage < last_scene) {
                 BLOCK(0x801375FC, 27);
                 glide();
-                if (u32(step) >= look_cycle_length) {
+                if (u32(step) >= glide_cycle_length) {
                     BLOCK(0x80137668, 1);
-                    self->look_step() = 0;
+                    self->glide_cycle() = 0;
                 }
                 JOIN(0x8013766C, 8);
-                self->look() = look_cycle[self->look_step()];
-                CALL(resident_cos(self->level_angle()), 0x8013768C, 3);
+                self->look() = glide_cycle_table[self->glide_cycle()];
+                CALL(resident_cos(self->glide_angle()), 0x8013768C, 3);
                 level = (random >> level_shift) + level_centre;
                 CALL(resident_rand(), 0x80137698, 14);
                 {
-                    const u32 angle = self->level_angle() + angle_step + (random >> angle_jitter_shift);
+                    const u32 angle = self->glide_angle() + angle_step + (random >> angle_jitter_shift);
                     a1 = level_bias;
                     self->levels() = (level | level << 16 | level_middle) + level_bias;
-                    self->level_angle() = angle;
+                    self->glide_angle() = angle;
                 }
                 CALL(test_effect_visibility(self), 0x801376D0, 2);
                 goto done;

@@ -18,10 +18,10 @@ struct Tint : Record {
     FIELD(u8, blue, 2)
 };
 
-constexpr Address particle_tints = 0x8010A2A8, model_levels = 0x8010A2CC, particle_model = 0x8013FA40;
+constexpr Address row_colour_table = 0x8010A2A8, tint_block = 0x8010A2CC, particle_model = 0x8013FA40;
 constexpr u32 tints_copied = 36, tint_rounds = 32;
-constexpr LocalArray<Tint> own_tints{16};
-constexpr Local<u32> own_levels{56};
+constexpr LocalArray<Tint> own_row_colours{16};
+constexpr Local<u32> own_tint_block{56};
 constexpr LocalRecord<ShortVector> point{64}, scale{72};
 constexpr s32 group_x_offset = -1200, height_shift = 4, scale_shift = 3, least_scale = 1024, tint_shift = 4;
 constexpr s32 phase_to_angle = 16, depth_cue = 3072;
@@ -31,11 +31,11 @@ constexpr Cursor<Tint> tint{s1};
 constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
 
 void start_particles(Ptr<ParticleGroup> group) {
-    copy_unaligned(own_tints.get() + tint_rounds, particle_tints + tint_rounds, tints_copied - tint_rounds);
-    copy_unaligned(own_levels.cell().address, model_levels, 4);
+    copy_unaligned(own_row_colours.get() + tint_rounds, row_colour_table + tint_rounds, tints_copied - tint_rounds);
+    copy_unaligned(own_tint_block.cell().address, tint_block, 4);
     x = view_origin->x() + group_x_offset;
     particle = group->particles().address;
-    tint = own_tints.get();
+    tint = own_row_colours.get();
     left = particle_count;
 }
 
@@ -53,7 +53,7 @@ Answer draw_group() {
         frame.open();
         s6 = a0;
         JOIN(0x80138F20, 1);
-        RUN(0x80138F24, 0x80138F24, section::copy_word_rounds(own_tints.get(), particle_tints, tint_rounds));
+        RUN(0x80138F24, 0x80138F24, section::copy_word_rounds(own_row_colours.get(), row_colour_table, tint_rounds));
         BLOCK(0x80138F50, 1);
         JOIN(0x80138F54, 19);
         start_particles(Ptr<ParticleGroup>{word(s6)});
@@ -77,7 +77,7 @@ Answer draw_group() {
             set_scale();
             set_far_colour(tint->red() << tint_shift, tint->green() << tint_shift, tint->blue() << tint_shift);
             depth_cue_level = depth_cue;
-            CALL(resident_80031D24(point, own_levels.cell().address, scale), 0x8013905C, 6);
+            CALL(resident_80031D24(point, own_tint_block.cell().address, scale), 0x8013905C, 6);
             CALL(draw_effect_model(particle_model), 0x80139074, 6);
             ++particle;
             ++tint;

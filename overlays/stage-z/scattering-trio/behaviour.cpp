@@ -7,7 +7,7 @@ namespace trio {
 namespace {
 
 /// A shared block whose words at these offsets lead to the two models, from its start.
-constexpr Cell<u32> model_block{0x800ECF88};
+constexpr Cell<u32> model_block = resource_ptr_table[12];
 constexpr u32 outer_model_offset = 0x150, middle_model_offset = 0x154;
 
 constexpr s32 centre_x = 11266, centre_y = -12608, centre_z = 19563, spread_shift = 4;

@@ -39,8 +39,8 @@ struct PieceLayout : Record {
     NESTED(ShortVector, rotation, 8)
 };
 
-constexpr Table<u32> piece_schedule{0x8010A1D0};  // one case block a frame, from the first scheduled frame
-constexpr Array<PieceLayout> piece_layouts{0x80140298};
+constexpr Table<u32> piece_schedule_table{0x8010A1D0};  // one case block a frame, from the first scheduled frame
+constexpr Array<PieceLayout> piece_layout_table{0x80140298};
 constexpr u32 first_scheduled = 440, scheduled_frames = 53, last_frame = 504;
 constexpr s32 kept_count = 60, piece_record = 1552, no_piece = -1;
 
@@ -86,7 +86,7 @@ Answer scheduled_spawner() {
         piece = no_piece;
         if (u32(count - first_scheduled) < scheduled_frames) {
             BLOCK(0x801387F8, 7);
-            JUMP(piece_schedule[count - first_scheduled])
+            JUMP(piece_schedule_table[count - first_scheduled])
             CASE(0x80138814, 2) {
                 piece = 0;
             }
@@ -125,7 +125,7 @@ Answer scheduled_spawner() {
         CALL(resident_800310F4(piece_record, made_bias), 0x80138878, 3);
         if (word(made) == 0) goto done;
         BLOCK(0x80138884, 26);
-        layout = piece_layouts[piece];
+        layout = piece_layout_table[piece];
         place_made(made, layout->position(), layout->rotation());
         goto done;
 

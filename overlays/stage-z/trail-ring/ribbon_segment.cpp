@@ -1,6 +1,7 @@
 // One segment of a hanging ribbon between two trail points: a see-through textured quad whose lower edge hangs a
 // fixed drop below the two points, evenly shaded in the colour that it is given.
 #include "game/draw.h"
+#include "game/transform.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ constexpr Int colour{a3}, first_x{v0}, depth{v1};
 constexpr Ref<QuadPacket> packet{t0};
 constexpr LocalRecord<ShortVector> first_lowered{0}, second_lowered{8};
 
-/// A point as two words: x and y, then z with a halfword that the coprocessor ignores.
-void load_point(gte::Data xy, gte::Data z, Ptr<ShortVector> point) {
-    gte::load(xy, point->xy_word());
-    gte::load(z, point->z_word());
-}
-
 void lower(Ptr<ShortVector> to, s32 x, Ptr<ShortVector> from) {
     to->x() = x;
     to->y() = from->y() + drop;
@@ -28,9 +23,9 @@ void lower(Ptr<ShortVector> to, s32 x, Ptr<ShortVector> from) {
 
 /// The two upper corners and the first lowered one; the coprocessor's error bit abandons the segment.
 bool project_three_corners() {
-    load_point(gte::VXY0, gte::VZ0, first);
-    load_point(gte::VXY1, gte::VZ1, first_lowered);
-    load_point(gte::VXY2, gte::VZ2, second);
+    load_point(first);
+    load_point(first_lowered, 1);
+    load_point(second, 2);
     packet->corner(0)->colour() = colour;
     packet->corner(1)->u() = left_u;
     packet->corner(1)->v() = bottom_v;
@@ -47,7 +42,7 @@ bool project_last_corner() {
     packet->corner(2)->v() = top_v;
     packet->corner(0)->u() = left_u;
     packet->corner(2)->u() = right_u;
-    load_point(gte::VXY0, gte::VZ0, second_lowered);
+    load_point(second_lowered);
     packet->corner(2)->colour() = colour;
     packet->corner(1)->page() = page;
     gte::run(gte::RTPS);

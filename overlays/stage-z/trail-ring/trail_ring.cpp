@@ -14,7 +14,7 @@ struct PathRow : Record {
     FIELD(s16, z, 4)
 };
 
-constexpr Array<PathRow> trail_paths{0x80140070};
+constexpr Array<PathRow> trail_path_table{0x80140070};
 constexpr s32 path_rows = 16, path_count_mask = 3;
 constexpr s32 row_step = 2, clearing_from = 16, ending_at = 23;  // rows 16 to 22 clear the ring
 constexpr s32 jitter_mask = 0xFF, jitter_lift = 178, laid_brightness = 128;
@@ -23,7 +23,7 @@ constexpr Ref<Trail> self{s0};
 constexpr Ref<TrailPoint> point{s1}, next{s3};
 constexpr Ref<PathRow> row{s2};
 constexpr Cursor<TrailPoint> clearing{v1};
-constexpr Int state{v1}, random{v0}, left{a0}, index{v0}, path_row{v1};
+constexpr Int state{v1}, random{v0}, left{a0}, index{v0}, step{v1};
 
 void clear_point(Ptr<TrailPoint> at) {
     at->x() = 0;
@@ -33,8 +33,8 @@ void clear_point(Ptr<TrailPoint> at) {
 
 /// Takes the slot in hand and moves the ring's cursor on.
 void take_slot() {
-    point = self->ring(self->next_point());
-    index = self->next_point() + 1;
+    point = self->ring(self->trail_index());
+    index = self->trail_index() + 1;
 }
 
 void lay_point() {
@@ -68,8 +68,8 @@ Answer trail_ring() {
             JOIN(0x80137E00, 3);
             self->main_state() = Life::running;
             CALL(resident_rand(), 0x80137E0C, 3);
-            self->path_row() = random & 1;
-            self->next_point() = 0;
+            self->trail_step() = random & 1;
+            self->trail_index() = 0;
         }
         WHEN(Life::running) {
         }
@@ -83,23 +83,23 @@ Answer trail_ring() {
             index = 0;
         }
         JOIN(0x80137E3C, 8);
-        self->next_point() = index;
+        self->trail_index() = index;
         next = self->ring(index);
-        path_row = self->path_row() + row_step;
-        self->path_row() = path_row;
-        if (u8(path_row) >= ending_at) {
+        step = self->trail_step() + row_step;
+        self->trail_step() = step;
+        if (u8(step) >= ending_at) {
             BLOCK(0x80137E5C, 3);
             self->main_state() = Life::ending;
             goto done;
         }
         BLOCK(0x80137E68, 2);
-        if (u8(path_row) >= clearing_from) {
+        if (u8(step) >= clearing_from) {
             BLOCK(0x80137E70, 4);
             clear_point(point);
             goto mark_frame;
         }
         BLOCK(0x80137E80, 10);
-        row = trail_paths[self->variant() * path_rows + u8(path_row)];
+        row = trail_path_table[self->variant() * path_rows + u8(step)];
         CALL(resident_rand(), 0x80137EA8, 12);
         lay_point();
     mark_frame:

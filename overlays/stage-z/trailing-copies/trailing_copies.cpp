@@ -19,9 +19,9 @@ struct TrailingObject : Record {
     FIELD(u32, texture, 0x68)
 };
 
-constexpr Address copy_scales = 0x8010A110;
+constexpr Address copy_factor_table = 0x8010A110;
 constexpr s32 copies = 3, point_bias = -50, scale_shift = 8, first_step_shift = 7, step_shift = 8;
-constexpr LocalTable<s32> own_scales{16};
+constexpr LocalTable<s32> own_factors{16};
 constexpr LocalRecord<ShortVector> point{32};
 
 constexpr Ref<TrailingObject> self{s0};
@@ -46,7 +46,7 @@ Answer draw_trailing_copies() {
     ROUTINE(0x8013788C, 25) {
         frame.open();
         self = a0;
-        copy_words(own_scales.get(), copy_scales, copies * 4);
+        copy_words(own_factors.get(), copy_factor_table, copies * 4);
         image = self->image();
         if (image == 0) goto done;
 
@@ -63,7 +63,7 @@ Answer draw_trailing_copies() {
             CALL(project_effect_point(point_bias), 0x80137950, 2);
             if (hidden == 0) {
                 BLOCK(0x80137958, 12);
-                scaled = mul(image_scale_x, own_scales[copy]);
+                scaled = mul(image_scale_x, own_factors[copy]);
                 image_scale_x = scaled >> scale_shift;
                 image_scale_y = scaled >> scale_shift;
                 CALL(resident_80027A4C(image, self->texture(), scaled), 0x80137988, 2);
