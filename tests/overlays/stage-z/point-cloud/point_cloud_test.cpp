@@ -30,16 +30,17 @@ TEST(PointCloud, PlacesEachPointFromItsPass) {
          {
              {.name = "first two passes",
               .answers = {{cos, 2048}, {sin, -2048}},
-              .calls = {{set_up, 6, 0xB},
-                        {cos, 6},
-                        {sin, 6},
-                        {project, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
-                        {draw, 0x80140014, 0xB, 256 * 94, 0x1F800088, with({{scale_x, 94}, {scale_y, 91}, {param, 269}})},
-                        {cos, 97656},
-                        {sin, 97656},
-                        {project, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
-                        {draw, 0x80140008, 0xA, 94 * 152, 0x1F800088, with({{scale_x, 55}, {scale_y, 45}, {param, 439}})},
-                        etc},
+              .calls =
+                  {{set_up, 6, 0xB},
+                   {cos, 6},
+                   {sin, 6},
+                   {project, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
+                   {draw, 0x80140014, 0xB, 256 * 94, 0x1F800088, with({{scale_x, 94}, {scale_y, 91}, {param, 269}})},
+                   {cos, 97656},
+                   {sin, 97656},
+                   {project, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
+                   {draw, 0x80140008, 0xA, 94 * 152, 0x1F800088, with({{scale_x, 55}, {scale_y, 45}, {param, 439}})},
+                   etc},
               .holds = {v0, 0}},
          });
 }

@@ -49,7 +49,8 @@ TEST(TailSetUps, EveryCaseHasItsTableKindAndOffset) {
     for (u32 i = 0; i < 18; ++i) {
         const u32 start = base + 32 * (2 + cases[i].offset);
         data = data + Values{{mem.u32(0x8010A2E4 + 4 * i), 0x8013AA88 + 20 * i}, {mem.u16(cases[i].table + 4), {2, 1}}};
-        rows.push_back({.name = names[i].c_str(), .given = {a0, i}, .calls = {{set_up, cases[i].kind, start, start + 64, 0}}});
+        rows.push_back(
+            {.name = names[i].c_str(), .given = {a0, i}, .calls = {{set_up, cases[i].kind, start, start + 64, 0}}});
     }
     play({"stage-z-01", 0x8013AA50, {0, 1}, data}, Rows{rows.data(), rows.size()});
 }
