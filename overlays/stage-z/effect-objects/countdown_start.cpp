@@ -1,16 +1,17 @@
-// An object that starts low with a random word of its own, counts thirty frames while a word of it grows, and then
-// hands itself back every frame. Stage F holds the same routine.
+// An object that starts at a fixed height with a random word of its own, counts thirty frames while a word of it
+// grows, and then hands itself back every frame. Stage F holds the same routine.
 #include "game/effects.h"
 
 namespace {
 
-struct CountdownObject : EffectActor {
+/// Keeps the common 16.16 position: y's whole part is at +0x32.
+struct CountdownObject : Actor {
     FIELD(u8, countdown, 0x05)
     FIELD(u32, growth, 0x50)
     FIELD(u32, random_word, 0x54)  // always odd
 };
 
-constexpr s32 start_depth_offset = -90, frames = 30, growth_step = 2;
+constexpr s32 start_y = -90, frames = 30, growth_step = 2;
 
 constexpr Ref<CountdownObject> self{s1};
 constexpr Int first_random{s0}, state{v1}, count{v0}, result{v0};
@@ -28,7 +29,7 @@ Answer count_down_from_start() {
             BLOCK(0x8013A7DC, 2);
             if (result != 0) {
                 BLOCK(0x8013A7E4, 2);
-                result = start_depth_offset;
+                result = start_y;
                 if (state == Life::set_up) goto set_up;
                 BLOCK(0x8013A7EC, 2);
                 goto done;
@@ -41,7 +42,7 @@ Answer count_down_from_start() {
 
         set_up:
             BLOCK(0x8013A808, 6);
-            self->depth_offset() = result;
+            self->y() = result;
             self->main_state() = a0;
             self->countdown() = frames;
             self->growth() = 0;

@@ -20,7 +20,8 @@ Answer draw_fixed_model() {
     ROUTINE(0x8013A3F8, 16) {
         frame.open();
         self = a0;
-        fade_toward_black();
+        t0 = t1 = t2 = 0;  // the far colour is written from these
+        set_far_colour(t0, t1, t2);
         depth_cue_level = self->depth_cue();
         CALL(resident_800321D8(self->position(), self->levels().address, self->rotation()), 0x8013A438, 6);
         CALL(draw_effect_model(fixed_model), 0x8013A450, 3);

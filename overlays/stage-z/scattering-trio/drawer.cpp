@@ -9,8 +9,8 @@ namespace {
 
 using namespace effects;
 
-constexpr Address model_levels = 0x8010A2A4;
-constexpr Local<u32> own_levels{16};
+constexpr Address tint_source = 0x8010A2A4;
+constexpr Local<u32> tint_block{16};
 
 constexpr Ref<Trio> self{s2};
 constexpr Ref<Fragment> fragment{s1};
@@ -23,12 +23,12 @@ Answer draw_trio() {
         frame.open();
         self = a0;
         s3 = 0x800F0000;
-        copy_unaligned(own_levels.cell().address, model_levels, 4);
+        copy_unaligned(tint_block.cell().address, tint_source, 4);
         fragment = self->fragments(0);
         pass = 0;
         do {
             JOIN(0x8013A58C, 4);
-            CALL(place_effect(fragment->position(), own_levels.cell().address, self->rotation()), 0x8013A59C, 3);
+            CALL(place_effect(fragment->position(), tint_block.cell().address, self->rotation()), 0x8013A59C, 3);
             if (pass & 1) {
                 BLOCK(0x8013A5A8, 3);
                 model = self->middle_model();

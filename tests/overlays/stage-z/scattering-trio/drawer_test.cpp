@@ -14,14 +14,19 @@ TEST(ScatteringTrio, DrawsEachFragmentWithItsModel) {
           {{self.u32(0x3C), 0x80150000},
            {self.u32(0x34), 0x80160000},
            {mem.u32(0x800ED8C8), {0x80170000}},
-           {mem.u32(0x8010A2A4), 0x11223344}}},
+           {mem.u32(0x8010A2A4), 0x11223344}},
+          {{draw,
+            [](Machine& m) {
+                m.set(mem.u32(0x800ED8C8), m[mem.u32(0x800ED8C8)] + 4);  // the table moves on: each pass reads it anew
+                return 0;
+            }}}},
          {{.name = "three passes",
            .calls = {{place, self + 0x50, stack - 48 + 16, self + 0x48, with({levels, 0x11223344})},
                      {draw, 0x80150000, 0x80170000, 0},
                      {place, self + 0x60, stack - 48 + 16, self + 0x48},
-                     {draw, 0x80160000, 0x80170000, 0},
+                     {draw, 0x80160000, 0x80170004, 0},
                      {place, self + 0x70},
-                     {draw, 0x80150000}},
+                     {draw, 0x80150000, 0x80170008}},
            .holds = only(),
            .result = 0}});
 }

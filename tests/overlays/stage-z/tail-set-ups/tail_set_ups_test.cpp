@@ -26,6 +26,35 @@ TEST(TailSetUps, HandsARangeOfRecords) {
          });
 }
 
+// Every case block with its range table, kind and block offset, reached through a jump word of its own. Entry 1 of
+// each table starts at block 2 and holds two blocks.
+TEST(TailSetUps, EveryCaseHasItsTableKindAndOffset) {
+    struct Case {
+        Address table;
+        u32 kind, offset;
+    };
+    constexpr Case cases[18] = {{0x801407C0, 3, 0},    {0x801407D8, 4, 538},   {0x80140888, 26, 693},
+                                {0x801408AC, 16, 917}, {0x801408E4, 25, 499},  {0x80140920, 23, 613},
+                                {0x80140958, 21, 109}, {0x801409A8, 22, 1191}, {0x801409BC, 0, 0},
+                                {0x80140B08, 26, 834}, {0x80140B70, 3, 1029},  {0x80140BA8, 12, 0},
+                                {0x80140BE8, 23, 901}, {0x80140C38, 16, 1179}, {0x80140C5C, 8, 332},
+                                {0x80140C68, 11, 99},  {0x80140C70, 28, 0},    {0x80140CBC, 10, 323}};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i < 18; ++i) all.push_back("case " + std::to_string(i));
+        return all;
+    }();
+    std::vector<Row> rows;
+    Values data = {{mem.u32(0x1F80021C), base}};
+    for (u32 i = 0; i < 18; ++i) {
+        const u32 start = base + 32 * (2 + cases[i].offset);
+        data = data + Values{{mem.u32(0x8010A2E4 + 4 * i), 0x8013AA88 + 20 * i}, {mem.u16(cases[i].table + 4), {2, 1}}};
+        rows.push_back(
+            {.name = names[i].c_str(), .given = {a0, i}, .calls = {{set_up, cases[i].kind, start, start + 64, 0}}});
+    }
+    play({"stage-z-01", 0x8013AA50, {0, 1}, data}, Rows{rows.data(), rows.size()});
+}
+
 TEST(TailSetUps, HandsTwoTables) {
     play({"stage-z-01",
           0x8013AC40,
