@@ -11,16 +11,11 @@ constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin =
 const Values black{gte::far_colour, {0, 0, 0}};
 
 // Base (1000, 2000, 3000), level 56 and fade 2043; the flicker adds 5, so the helix is cued at 2048.
-const Values given{{gte::far_colour, {1, 1, 1}},
-                   {self.s16(0x2C), {1000, 2000, 3000, -7}},
-                   {self.u8(0x51), 56},
-                   {self.s16(0x52), 2043},
-                   {self.s16(0x58), 100},
-                   {mem.u32(0x8010A1AC), 0x09090909},
-                   {mem.u32(0x8010A2DC), 4},
-                   {mem.u32(0x8010A2E0), 0x01020304},
-                   {mem.u32(0x8013FFE0), 77},
-                   {scale, 100}};
+const Values given{{gte::far_colour, {1, 1, 1}}, {self.s16(0x2C), {1000, 2000, 3000, -7}},
+                   {self.u8(0x51), 56},          {self.s16(0x52), 2043},
+                   {self.s16(0x58), 100},        {mem.u32(0x8010A1AC), 0x09090909},
+                   {mem.u32(0x8010A2DC), 4},     {mem.u32(0x8010A2E0), 0x01020304},
+                   {mem.u32(0x8013FFE0), 77},    {scale, 100}};
 
 Calls quarters(Address shape, u32 tint, s32 fade) {
     Calls all;
@@ -38,8 +33,7 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
                      points_to({{pointee.s16(), {1200, 2000, 2900}},
                                 {pointee.s16(8), {1200, 1983, 2900}},
                                 {pointee.s16(35 * 8), {1200, 1405, 2900}}}),
-                     36,
-                     points_to({{pointee.u32(), {0, 0, 0x454545}}, {pointee.u32(35 * 4), 0x020202}}),
+                     36, points_to({{pointee.u32(), {0, 0, 0x454545}}, {pointee.u32(35 * 4), 0x020202}}),
                      points_to(fill(0, 36, 5))};
     const Calls column = Calls{random} + quarters(0x8013FF08, 0x09103810, 2048) + Calls{helix, {begin, 6}};
     play({"stage-z-01", 0x8013951C, {self}, given, answers, {math::sin, math::cos}},
@@ -59,11 +53,8 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
                {project, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
                random,
                {image, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
-               {ribbon,
-                halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}),
-                3,
-                words({0xCDCDCD, 0x666666, 0x333333, 4}),
-                words({0x01020304})},
+               {ribbon, halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}), 3,
+                words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                {project, -50, with({gte::vxy0, {xy(1200, 1995), 2900}})},
                {project, -50, with({gte::vxy0, {xy(1200, 1400), 2900}})},
                random,

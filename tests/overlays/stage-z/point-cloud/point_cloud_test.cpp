@@ -31,15 +31,13 @@ std::array<u32, 22> pass_angles() {
 TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
     const std::array<u32, 22> angles = pass_angles();
     const auto pass = [&](int k) {
-        return Calls{{math::cos, angles[k]},
-                     {math::sin, angles[k]},
-                     {project, -7, with({gte::vxy0, xy(1000, 2000)})}};
+        return Calls{{math::cos, angles[k]}, {math::sin, angles[k]}, {project, -7, with({gte::vxy0, xy(1000, 2000)})}};
     };
     // The image call finds the unshifted product of the width in a2 and the address of the height in a3.
-    Calls calls = Calls{{begin, 6, 0xB}} + pass(0) +
-                  Calls{{image, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}} +
-                  pass(1) +
-                  Calls{{image, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
+    Calls calls = Calls{{begin, 6, 0xB}} + pass(0)
+                  + Calls{{image, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}}
+                  + pass(1)
+                  + Calls{{image, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
     for (int k = 2; k < 22; ++k) calls += pass(k);
     play({"stage-z-01", 0x80139C0C, {self}, still, {project, {0, 0, 1}}},
          {
