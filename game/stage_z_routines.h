@@ -110,7 +110,7 @@ inline constexpr Routine time_floating_object{0x8012CA78};
 inline constexpr Routine run_touched_floating_object{0x8012CE34};
 /// (parent): spawns the swinging object's companion; 0 when no record is free.
 inline constexpr Routine spawn_swinging_companion{0x801339A4};
-/// (record): steps a cursor through a data block at the record's position; installed at +0x7C.
+/// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine step_data_cursor{0x8013A5F0};
 /// Marks the effect that it spawns; a0 is not read.
 inline constexpr Routine spawn_marked_effect{0x80139E2C};

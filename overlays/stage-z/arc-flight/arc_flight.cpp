@@ -1,19 +1,11 @@
 // The arc flight: an object that flies from its start to its end along a straight path lifted by a sine arch, with
 // a pulsing size and a flickering fade; at the end it either stays and pulses, or fades out and ends.
+#include "overlays/stage-z/arc-flight/arc_flight.h"
+
 #include "game/compare_tree.h"
-#include "game/game.h"
 
+namespace arc_flight {
 namespace {
-
-struct ArcFlight : EffectActor {
-    FIELD(u8, holds_at_end, 0x03)
-    NESTED(ShortVector, start, 0x50)
-    FIELD(s16, progress, 0x56)  // 2048 at the end
-    NESTED(ShortVector, end, 0x58)
-    FIELD(s16, fade, 0x5E)
-    FIELD(s16, pulse_phase, 0x60)
-    FIELD(s16, size, 0x62)  // 256 is the drawing's own size
-};
 
 enum Phase : u8 { setting_up, flying, fading, ended };
 
@@ -120,5 +112,6 @@ Answer arc_flight() {
 }
 
 }  // namespace
+}  // namespace arc_flight
 
-BODY(stage_z, func_801399E8, arc_flight());
+BODY(stage_z, func_801399E8, arc_flight::arc_flight());

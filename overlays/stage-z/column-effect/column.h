@@ -10,13 +10,10 @@ enum Growth : u8 { seeding = 0, rising = 1, flashing = 2 };
 
 inline constexpr s32 bar_count = 12;
 
-struct ColumnEffect : Actor {
+/// Its position, draw bias and rotation are the effect record's.
+struct ColumnEffect : EffectActor {
     FIELD(u8, frame_flag, 0x01)
     FIELD(u8, growth, 0x05)
-    FIELD(s16, base_x, 0x2C)
-    FIELD(s16, base_y, 0x2E)
-    FIELD(s16, base_z, 0x30)
-    FIELD(s16, draw_bias, 0x32)
     FIELD(u32, rotation_front, 0x48)
     FIELD(u32, rotation_back, 0x4C)
     FIELD(u16, spin, 0x4A)

@@ -10,7 +10,9 @@ struct SprayParticle : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, size_on_screen, 6)
+    FIELD(s16, size_on_screen, 6)  // 512 is the image's own size
+    FIELD(u32, xy_word, 0)
+    FIELD(u32, z_word, 4)
 };
 
 struct SprayMotion : Record {

@@ -1,10 +1,12 @@
+#include <array>
+
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address project = 0x800317CC;
+constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), param = mem.s32(0x1F800090);
 
 // Seed 0 and no spread: every point lies on the base point, and the first two passes give sizes 94 by 91 and
@@ -13,10 +15,35 @@ const Values still = {{self.u16(0x2C), 1000}, {self.u16(0x2E), 2000},     {self.
                       {self.s16(0x32), -7},   {mem.u32(0x80140004), 0xA}, {mem.u32(0x80140010), 0xB},
                       {scale_x, 0x100}};
 
+/// The pass angles: the second of each pass's six steps of the generator, from seed 0.
+std::array<u32, 22> pass_angles() {
+    std::array<u32, 22> angles{};
+    u32 state = 0;
+    for (int pass = 0; pass < 22; ++pass) {
+        for (int step = 0; step < 6; ++step) {
+            state = 5 * state + 1;
+            if (step == 1) angles[pass] = state;
+        }
+    }
+    return angles;
+}
+
 TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
+    const std::array<u32, 22> angles = pass_angles();
+    const auto pass = [&](int k) {
+        return Calls{{math::cos, angles[k]}, {math::sin, angles[k]}, {project, -7, with({gte::vxy0, xy(1000, 2000)})}};
+    };
+    // The image call finds the unshifted product of the width in a2 and the address of the height in a3.
+    Calls calls = Calls{{begin, 6, 0xB}} + pass(0)
+                  + Calls{{image, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}}
+                  + pass(1)
+                  + Calls{{image, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
+    for (int k = 2; k < 22; ++k) calls += pass(k);
     play({"stage-z-01", 0x80139C0C, {self}, still, {project, {0, 0, 1}}},
          {
-             {.name = "two accepted, the rest refused", .holds = {{scale_x, 55}, {scale_y, 45}, {param, 439}, {v0, 0}}},
+             {.name = "two accepted, the rest refused",
+              .calls = calls,
+              .holds = {{scale_x, 55}, {scale_y, 45}, {param, 439}, {v0, 0}}},
          });
 }
 

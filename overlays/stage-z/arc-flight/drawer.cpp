@@ -1,0 +1,53 @@
+// Draws the arc flight as one image at its position, scaled by its pulsing size and faded by its flicker.
+#include "game/effects.h"
+#include "game/transform.h"
+#include "overlays/stage-z/arc-flight/arc_flight.h"
+
+namespace arc_flight {
+namespace {
+
+using namespace effects;
+
+constexpr ImageSheet flight_image{0x8013FFE0};
+constexpr s32 point_depth_bias = -50, size_shift = 8;
+
+constexpr Ref<ArcFlight> self{s0};
+constexpr Ref<ShortVector> position{s0};
+constexpr Int hidden{v0};
+
+/// Once s0 has moved on to the position, the record is found from s1, which keeps its address 0x50 on.
+constexpr u32 flight_base = 0x50;
+Ptr<ArcFlight> flight() { return Ptr<ArcFlight>{word(s1) - flight_base}; }
+
+Answer draw_flight() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+
+    ROUTINE(0x8013A700, 16) {
+        frame.open();
+        self = a0;
+        s1 = word(self) + flight_base, s2 = 0x1F800000;
+        a3 = 0, t0 = 0, t1 = 0;
+        set_far_colour(a3, t0, t1);
+        CALL(begin_world_points(), 0x8013A740, 5);
+        position = self->position().address;
+        load_point(position);
+        CALL(project_effect_point(point_depth_bias), 0x8013A754, 2);
+        if (hidden == 0) {
+            BLOCK(0x8013A75C, 17);
+            {
+                const s32 scaled = mul(image_scale_x, flight()->size());
+                depth_cue_level = flight()->fade();
+                image_scale_y = scaled >> size_shift;
+                image_scale_x = scaled >> size_shift;
+            }
+            CALL(draw_image(flight_image, flight_image.frames()), 0x8013A7A0);
+        }
+        BLOCK(0x8013A7A0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace arc_flight
+
+BODY(stage_z, func_8013A700, arc_flight::draw_flight());

@@ -1,0 +1,183 @@
+// Draws the column effect: its model four times round (first the flash's model while a flash runs), the helix of
+// points that climbs around it, and the bars that rise beside it, each dimmer the higher it stands.
+#include "game/copy.h"
+#include "game/effects.h"
+#include "game/transform.h"
+#include "overlays/stage-z/column-effect/column.h"
+
+namespace column_effect {
+namespace {
+
+using namespace effects;
+
+/// The three levels that the model set-up takes; the fourth byte keeps the template's value.
+struct ModelTint : Record {
+    FIELD(u8, first, 0)
+    FIELD(u8, second, 1)
+    FIELD(u8, third, 2)
+};
+
+constexpr s32 radius = 200, angle_step = 341, flicker = 0x1FF, column_tint = 16;
+constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_width = 5;
+constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
+
+constexpr Address flash_model = 0x8013FF74, column_model = 0x8013FF08;
+constexpr Address tint_template = 0x8010A1AC, bar_colour_template = 0x8010A2D0, bar_width_template = 0x8010A2E0;
+constexpr ImageSheet bar_sheet{0x8013FFE0};
+
+constexpr Ref<ColumnEffect> self{s2};
+constexpr Int index{s1}, angle{s3}, random{v0};
+
+constexpr LocalRecord<ModelTint> tint{16};
+constexpr LocalArray<ShortVector> points{24};
+constexpr LocalTable<u32> helix_colours{312}, bar_colours{496};
+constexpr LocalTable<u8> helix_widths{456}, bar_widths{512};
+
+s32 times_radius(s32 factor) { return radius * factor >> 12; }
+
+void set_tint(s32 outer, s32 middle) {
+    tint->first() = outer;
+    tint->third() = outer;
+    tint->second() = middle;
+}
+
+/// Each copy a quarter turn on from the last, so the spin ends a whole turn further. Blocks 3, 5, 7; last at 0x20.
+Answer draw_four_quarters(Address model) {
+    SECTION(0) {
+        index = 0;
+        do {
+            JOIN(0x00, 3);
+            CALL(place_effect(self->position(), tint, self->rotation()), 0x0C, 5);
+            CALL(draw_effect_model(model, self->depth_offset()), 0x20, 7);
+            self->spin() += quarter_turn;
+        } while (++index < 4);
+        return done();
+    }
+}
+
+/// Dimmer toward the top, and by the depth cue that the column's pass left.
+u32 helix_colour() {
+    const s32 brightness = divide_by<helix_points>(helix_brightness * (helix_points - index));
+    return gpu::grey(word(mul(brightness, fixed_one - depth_cue_level)) >> 12);
+}
+
+Answer draw_helix() {
+    constexpr Ref<ShortVector> point{s0};
+    constexpr Int colour_address{s4}, rise{s5};
+
+    SECTION(0x80139678) {
+        BLOCK(0x80139678, 3);
+        angle = s16(self->helix_angle());
+        rise = 5 * self->column_level() >> 4;
+        index = 0, colour_address = helix_colours;
+        do {
+            JOIN(0x80139684, 2);
+            CALL(resident_cos(angle), 0x8013968C, 14);
+            point = points[index];
+            point->x() = u16(self->x()) + times_radius(v0);
+            CALL(resident_sin(angle), 0x801396C4, 22);
+            point->z() = u16(self->z()) + times_radius(v0);
+            point->y() = u16(self->y()) - mul(index, rise);
+            if (index < unlit_points) {
+                BLOCK(0x8013971C, 2);
+                at<u32>(colour_address) = 0;
+            } else {
+                BLOCK(0x80139724, 26);
+                at<u32>(colour_address) = helix_colour();
+            }
+            JOIN(0x8013978C, 9);
+            helix_widths[index] = helix_width;
+            colour_address += 4, angle += angle_step;
+        } while (++index < helix_points);
+        BLOCK(0x801397B0, 5);
+        return leave_to_callee(draw_ribbon(word(points), helix_points, word(helix_colours), word(helix_widths)),
+                               0x801397C4);
+    }
+}
+
+void hang_bar(s32 x, s32 y, s32 z) {
+    for (int i = 0; i < bar_points; ++i) set_point(points[i], x, y + i * bar_step, z);
+}
+
+constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
+
+void shade_bar(s32 brightness) {
+    bar_colours[0] = gpu::grey(brightness);
+    bar_colours[1] = bar_colours[0] >> 1 & middle_shade_mask;
+    bar_colours[2] = bar_colours[1] >> 1 & end_shade_mask;
+}
+
+/// A bar that is out, or that the projection refuses, is not drawn; the angle moves on all the same.
+Answer draw_bar() {
+    constexpr int brightest = fixed_one - 1;
+    constexpr Int height{s0}, bar_x{s6}, hidden{v0}, brightness{v1};
+
+    SECTION(0x801397E8) {
+        JOIN(0x801397E8, 24);
+        copy_words(word(bar_colours), bar_colour_template, 16);
+        copy_unaligned(word(bar_widths), bar_width_template, 4);
+        if ((height = self->bar_heights(index)) >= 0) return done();
+        BLOCK(0x80139848, 2);
+        CALL(resident_cos(angle), 0x80139850, 11);
+        bar_x = u16(self->x()) + times_radius(v0);
+        CALL(resident_sin(angle), 0x8013987C, 25);
+        hang_bar(bar_x, u16(self->y()) + height, u16(self->z()) + times_radius(v0));
+        load_point(points[0]);
+        CALL(project_effect_point(bar_depth_bias), 0x801398E0, 2);
+        if (hidden) return done();
+
+        BLOCK(0x801398E8, 2);
+        CALL(resident_rand(), 0x801398F0, 9);
+        brightness = brightest - (depth_cue_level = (random & flicker) - height * bar_fade_per_unit);
+        PASS(0x80139914, 1, brightness < 0);
+        JOIN(0x80139918, 3);
+        PASS(0x80139924, 2, brightness > brightest);
+        JOIN(0x8013992C, 26);
+        shade_bar(clamp(brightness, 0, brightest) >> 4);
+        set_image_scale(image_scale_x >> 1);
+        // The sprite call finds the bar's two shade masks still in a2 and a3.
+        CALL(resident_80027A4C(bar_sheet.frames(), bar_sheet.texture(), middle_shade_mask, end_shade_mask), 0x80139994,
+             5);
+        return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_widths)), 0x801399A8);
+    }
+}
+
+Answer draw_column() {
+    constexpr Frame frame{560, 520, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8013951C, 31) {
+        frame.open();
+        self = a0;
+        copy_unaligned(word(tint), tint_template, 4);
+        fade_toward_black();
+        if (self->flash_level() > 0) {
+            BLOCK(0x80139598, 11);
+            set_tint(self->flash_tint(), self->flash_level());
+            depth_cue_level = self->flash_fade();
+            RUN(0x801395C4, 0x801395E4, draw_four_quarters(flash_model));
+        }
+        BLOCK(0x80139600, 2);
+        CALL(resident_rand(), 0x80139608, 13);
+        set_tint(column_tint, self->column_level());
+        depth_cue_level = self->column_fade() + (random & flicker);
+        RUN(0x8013963C, 0x8013965C, draw_four_quarters(column_model));
+        RUN(0x80139678, 0x801397B0, draw_helix());
+
+        BLOCK(0x801397C4, 2);
+        CALL(begin_world_points(), 0x801397CC, 7);
+        angle = s16(self->spin());
+        index = 0;
+        do {
+            RUN(0x801397E8, 0x80139994, draw_bar());
+            BLOCK(0x801399A8, 4);
+            angle += angle_step;
+        } while (++index < bar_count);
+        BLOCK(0x801399B8, 12);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace column_effect
+
+BODY(stage_z, func_8013951C, column_effect::draw_column());

@@ -1,0 +1,63 @@
+// Draws the spray's three particles as images of its chosen sheet, each at its own size and swelling with the sine
+// and cosine of its spin, so that it pulses unevenly across and down.
+#include "game/effects.h"
+#include "overlays/stage-z/effect-objects/spray.h"
+
+namespace spray {
+namespace {
+
+using namespace effects;
+
+constexpr s32 size_shift = 9;
+/// From a particle's angle back to its size: three particles and two halfwords earlier.
+constexpr u32 size_behind_angle = 0x6E - 0x56;
+
+constexpr Ref<Spray> self{s1};
+constexpr Cursor<SprayParticle> particle{s3};
+constexpr Int pass{s2}, angle_address{s0}, hidden{v0}, wave{v0};
+
+Cell<s16> angle() { return at<s16>(angle_address); }
+Cell<s16> particle_size() { return at<s16>(word(angle_address) - size_behind_angle); }
+
+Answer draw_spray() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x8013A2AC, 17) {
+        frame.open();
+        self = a0;
+        s4 = image_scale_x.address, s5 = image_scale_y.address;
+        if (self->images() == 0) goto finish;
+        JOIN(0x8013A2F0, 2);
+        CALL(begin_world_points(), 0x8013A2F8, 5);
+        depth_cue_level = 0;
+        particle = self->particles().address;
+        pass = 0;
+        angle_address = self->motions(0)->angle().address;
+        do {
+            JOIN(0x8013A30C, 5);
+            gte::load(gte::VXY0, particle->xy_word());
+            gte::load(gte::VZ0, particle->z_word());
+            CALL(project_effect_point(self->depth_offset()), 0x8013A320, 2);
+            if (hidden == 0) {
+                BLOCK(0x8013A328, 9);
+                image_scale_x = mul(image_scale_x, particle_size()) >> size_shift;
+                CALL(resident_sin(angle()), 0x8013A34C, 6);
+                image_scale_y = word(image_scale_x) + 2 * word(wave);
+                CALL(resident_cos(angle()), 0x8013A364, 7);
+                image_scale_x = word(image_scale_x) + 2 * word(wave);
+                CALL(draw_effect_sprite(self, self->images()), 0x8013A380);
+            }
+            BLOCK(0x8013A380, 5);
+            pass = pass + 1, angle_address = angle_address + SprayMotion::size;
+            ++particle;
+        } while (pass < particle_count);
+    finish:
+        BLOCK(0x8013A394, 9);
+        return frame.ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace spray
+
+BODY(stage_z, func_8013A2AC, spray::draw_spray());

@@ -1,0 +1,72 @@
+// The sprite step that the swinging object's second form installs: it draws the frame that its cursor points at,
+// at the object's position with a flickering fade, and moves the cursor on, back to the first frame after the last.
+#include "game/effects.h"
+#include "game/transform.h"
+
+namespace stage_z_swinging_object {
+namespace {
+
+using namespace effects;
+
+struct CursorSprite : Actor {
+    FIELD(u8, drawn, 0x5E)  // 0: not drawn
+    FIELD(u32, cursor, 0x78)
+};
+
+/// Two halfwords that make the drawing call's word, and the frames behind them.
+struct FrameSequence : Record {
+    FIELD(u16, low, 0)
+    FIELD(u16, high, 2)
+};
+
+constexpr Ref<FrameSequence> sequence{s5};
+constexpr Address first_frame = 0x8013F81C;
+constexpr s32 point_depth_bias = -50, flicker_shift = 6, least_fade = 512;
+
+constexpr LocalRecord<ShortVector> point{16};
+
+constexpr Ref<CursorSprite> self{s0};
+constexpr Int low_half{s3}, high_half{s2}, old_cursor{s1}, next_frame{v0}, hidden{v0}, random{v0};
+
+Answer draw_cursor_frame() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x8013A5F0, 17) {
+        frame.open();
+        self = a0;
+        sequence = 0x8013F818, s4 = 0x1F800000;
+        low_half = sequence->low();
+        high_half = sequence->high();
+        old_cursor = self->cursor();
+        if ((v0 = self->drawn()) == 0) goto finish;
+        BLOCK(0x8013A634, 10);
+        point->x() = self->x();
+        point->y() = self->y();
+        point->z() = self->z();
+        CALL(begin_world_points(), 0x8013A65C, 8);
+        a2 = 0, a3 = 0, t0 = 0;
+        set_far_colour(a2, a3, t0);
+        CALL(resident_rand(), 0x8013A67C, 9);
+        depth_cue_level = (random >> flicker_shift) + least_fade;
+        load_point(point);
+        CALL(project_effect_point(point_depth_bias), 0x8013A6A0, 2);
+        if (hidden != 0) goto finish;
+        BLOCK(0x8013A6A8, 9);
+        set_image_scale(image_scale_x << 1);
+        CALL(resident_80027A4C(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
+        self->cursor() = next_frame;
+        if (next_frame == 0) {
+            BLOCK(0x8013A6D4, 2);
+            next_frame = first_frame;
+            self->cursor() = next_frame;
+        }
+    finish:
+        BLOCK(0x8013A6DC, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_z_swinging_object
+
+BODY(stage_z, func_8013A5F0, stage_z_swinging_object::draw_cursor_frame());

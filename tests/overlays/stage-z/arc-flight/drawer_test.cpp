@@ -1,0 +1,40 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090);
+
+const Values flight{{gte::far_colour, {1, 2, 3}}, {self.s16(0x2C), {1000, 2000, 3000}},
+                    {self.s16(0x5E), -300},       {self.s16(0x62), 384},
+                    {mem.u32(0x8013FFE0), 77},    {scale, 100}};
+const Values black{gte::far_colour, {0, 0, 0}};
+
+TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
+    const Call projected{project, -50, with({{gte::vxy0, xy(1000, 2000)}, {gte::vz0, 3000}})};
+    play(
+        {"stage-z-01", 0x8013A700, {self}, flight, {image, 5}},
+        {
+            {.name = "drawn",
+             .calls =
+                 {{begin, 6, with(black)},
+                  projected,
+                  {image, 0x8013FFE4, 77,
+                   with({{level, -300}, {scale, {150, 150}}, {s0, self + 0x2C}, {s1, self + 0x50}, {s2, 0x1F800000}})}},
+             .holds = only({black, {level, -300}, {scale, {150, 150}}}),
+             .result = 5},
+            {.name = "refused",
+             .answers = {project, 3},
+             .calls = {{begin, 6}, projected},
+             .holds = only(black),
+             .result = 3},
+            {.name = "a small negative size rounds down",
+             .given = {{scale, -1}, {self.s16(0x62), 1}},
+             .calls = {etc, {image, with({scale, {-1, -1}})}}},
+        });
+}
+
+}  // namespace
+}  // namespace test

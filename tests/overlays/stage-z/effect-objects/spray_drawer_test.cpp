@@ -1,0 +1,48 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, project = 0x800317CC, sprite = 0x800328BC;
+constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), images = self.u32(0x34);
+
+// Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
+const Values spray{{images, 0x80150004},
+                   {self.s16(0x32), -7},
+                   {self.s16(0x50), {10, 20, 30, 512, 40, 50, 60, 1024, 70, 80, 90, -511}},
+                   {self.s16(0x6E), {100, 0, 0, 0, 200, 0, 0, 0, 300}},
+                   {scale, 100},
+                   {level, 9}};
+
+Call projected(s32 x, s32 y, s32 z) { return {project, -7, with({gte::vxy0, xy(x, y)}), with({gte::vz0, z})}; }
+
+TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
+    play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
+         {
+             {.name = "no sheet", .given = {images, 0}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "all refused",
+              .answers = {project, 1},
+              .calls = {{begin, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
+              .holds = only({level, 0}),
+              .result = 0},
+             // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
+             {.name = "first and third drawn",
+              .answers = {project, {0, 1, 0}},
+              .calls = {{begin, 6},
+                        projected(10, 20, 30),
+                        {math::sin, 100},
+                        {math::cos, 100},
+                        {sprite, self, 0x80150004, with({{scale, {94, 116}}, {level, 0}})},
+                        projected(40, 50, 60),
+                        projected(70, 80, 90),
+                        {math::sin, 300},
+                        {math::cos, 300},
+                        {sprite, self, 0x80150004, with({scale, {-100, -78}})}},
+              .holds = only({{level, 0}, {scale, {-100, -78}}}),
+              .result = 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,42 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address begin = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, random = 0x8009A450;
+constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), cursor = self.u32(0x78);
+
+const Values shown{{gte::far_colour, {1, 2, 3}},
+                   {self.u16(0x2E), 11},
+                   {self.u16(0x32), 22},
+                   {self.u16(0x36), 33},
+                   {self.u8(0x5E), 1},
+                   {cursor, 0x8013F830},
+                   {mem.u16(0x8013F818), {0x1234, 0x5678}},
+                   {scale, 40}};
+
+TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
+    const Calls drawing{{begin, 6},
+                        {random, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
+                        {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
+                        {image, 0x8013F830, 0x56781234, with({{scale, {80, 80}}, {level, 513}})}};
+    play({"stage-z-01", 0x8013A5F0, {self}, shown, {{random, 0x40}, {image, 0x8013F840}}},
+         {
+             {.name = "moves on", .calls = drawing, .holds = {cursor, 0x8013F840}, .result = 0x8013F840},
+             {.name = "after the last frame, back to the first",
+              .answers = {image, 0},
+              .calls = drawing,
+              .result = 0x8013F81C,
+              .stores = {{level, 513}, {scale, 80}, {mem.s32(0x1F800088), 80}, {cursor, 0}, {cursor, 0x8013F81C}}},
+             {.name = "not drawn", .given = {self.u8(0x5E), 0}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "refused",
+              .answers = {project, 2},
+              .calls = {begin, random, project},
+              .holds = only({{level, 513}, {gte::far_colour, {0, 0, 0}}}),
+              .result = 2},
+         });
+}
+
+}  // namespace
+}  // namespace test
