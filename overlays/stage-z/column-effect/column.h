@@ -12,7 +12,6 @@ inline constexpr s32 bar_count = 12;
 
 /// Its position, draw bias and rotation are the effect record's.
 struct ColumnEffect : EffectActor {
-    FIELD(u8, frame_flag, 0x01)
     FIELD(u8, growth, 0x05)
     FIELD(u32, rotation_front, 0x48)
     FIELD(u32, rotation_back, 0x4C)

@@ -18,11 +18,11 @@ struct ModelTint : Record {
 };
 
 constexpr s32 radius = 200, angle_step = 341, flicker = 0x1FF, column_tint = 16;
-constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_width = 5;
+constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_flag = 5;
 constexpr s32 bar_points = 3, bar_step = 300, bar_depth_bias = -50, bar_fade_per_unit = 8;
 
 constexpr Address flash_model = 0x8013FF74, column_model = 0x8013FF08;
-constexpr Address tint_template = 0x8010A1AC, bar_colour_template = 0x8010A2D0, bar_width_template = 0x8010A2E0;
+constexpr Address tint_template = 0x8010A1AC, bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
 constexpr ImageSheet bar_sheet{0x8013FFE0};
 
 constexpr Ref<ColumnEffect> self{s2};
@@ -31,7 +31,8 @@ constexpr Int index{s1}, angle{s3}, random{v0};
 constexpr LocalRecord<ModelTint> tint{16};
 constexpr LocalArray<ShortVector> points{24};
 constexpr LocalTable<u32> helix_colours{312}, bar_colours{496};
-constexpr LocalTable<u8> helix_widths{456}, bar_widths{512};
+/// One flag byte per point for the line drawer.
+constexpr LocalTable<u8> helix_flags{456}, bar_flags{512};
 
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
@@ -86,11 +87,11 @@ Answer draw_helix() {
                 at<u32>(colour_address) = helix_colour();
             }
             JOIN(0x8013978C, 9);
-            helix_widths[index] = helix_width;
+            helix_flags[index] = helix_flag;
             colour_address += 4, angle += angle_step;
         } while (++index < helix_points);
         BLOCK(0x801397B0, 5);
-        return leave_to_callee(draw_ribbon(word(points), helix_points, word(helix_colours), word(helix_widths)),
+        return leave_to_callee(draw_ribbon(word(points), helix_points, word(helix_colours), word(helix_flags)),
                                0x801397C4);
     }
 }
@@ -101,10 +102,13 @@ void hang_bar(s32 x, s32 y, s32 z) {
 
 constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
 
+/// Each point of the bar half as bright as the one before it; the fourth colour keeps the template's.
 void shade_bar(s32 brightness) {
-    bar_colours[0] = gpu::grey(brightness);
-    bar_colours[1] = bar_colours[0] >> 1 & middle_shade_mask;
-    bar_colours[2] = bar_colours[1] >> 1 & end_shade_mask;
+    const u32 first = gpu::grey(brightness), second = first >> 1 & middle_shade_mask,
+              third = second >> 1 & end_shade_mask;
+    bar_colours[0] = first;
+    bar_colours[1] = second;
+    bar_colours[2] = third;
 }
 
 /// A bar that is out, or that the projection refuses, is not drawn; the angle moves on all the same.
@@ -115,7 +119,7 @@ Answer draw_bar() {
     SECTION(0x801397E8) {
         JOIN(0x801397E8, 24);
         copy_words(word(bar_colours), bar_colour_template, 16);
-        copy_unaligned(word(bar_widths), bar_width_template, 4);
+        copy_unaligned(word(bar_flags), bar_flag_template, 4);
         if ((height = self->bar_heights(index)) >= 0) return done();
         BLOCK(0x80139848, 2);
         CALL(resident_cos(angle), 0x80139850, 11);
@@ -138,7 +142,7 @@ Answer draw_bar() {
         // The sprite call finds the bar's two shade masks still in a2 and a3.
         CALL(resident_80027A4C(bar_sheet.frames(), bar_sheet.texture(), middle_shade_mask, end_shade_mask), 0x80139994,
              5);
-        return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_widths)), 0x801399A8);
+        return leave_to_callee(draw_ribbon(word(points), bar_points, word(bar_colours), word(bar_flags)), 0x801399A8);
     }
 }
 

@@ -8,19 +8,21 @@ namespace {
 
 using namespace effects;
 
+/// The swinging object's record, as this step reads it.
 struct CursorSprite : Actor {
-    FIELD(u8, drawn, 0x5E)  // 0: not drawn
-    FIELD(u32, cursor, 0x78)
+    FIELD(u8, form, 0x5E)  // the first form, 0, is not drawn here
+    FIELD(u32, data_cursor, 0x78)
 };
 
-/// Two halfwords that make the drawing call's word, and the frames behind them.
-struct FrameSequence : Record {
+/// The sheet's palette and page word, which this step reads as two halfwords and packs again.
+struct SheetWord : Record {
     FIELD(u16, low, 0)
     FIELD(u16, high, 2)
 };
 
-constexpr Ref<FrameSequence> sequence{s5};
-constexpr Address first_frame = 0x8013F81C;
+constexpr ImageSheet sequence_sheet{0x8013F818};
+constexpr Address first_frame = sequence_sheet.frames();
+constexpr Ref<SheetWord> sheet_word{s5};
 constexpr s32 point_depth_bias = -50, flicker_shift = 6, least_fade = 512;
 
 constexpr LocalRecord<ShortVector> point{16};
@@ -34,11 +36,11 @@ Answer draw_cursor_frame() {
     ROUTINE(0x8013A5F0, 17) {
         frame.open();
         self = a0;
-        sequence = 0x8013F818, s4 = 0x1F800000;
-        low_half = sequence->low();
-        high_half = sequence->high();
-        old_cursor = self->cursor();
-        if ((v0 = self->drawn()) == 0) goto finish;
+        sheet_word = sequence_sheet.address, s4 = 0x1F800000;
+        low_half = sheet_word->low();
+        high_half = sheet_word->high();
+        old_cursor = self->data_cursor();
+        if ((v0 = self->form()) == 0) goto finish;
         BLOCK(0x8013A634, 10);
         point->x() = self->x();
         point->y() = self->y();
@@ -54,11 +56,11 @@ Answer draw_cursor_frame() {
         BLOCK(0x8013A6A8, 9);
         set_image_scale(image_scale_x << 1);
         CALL(resident_80027A4C(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
-        self->cursor() = next_frame;
+        self->data_cursor() = next_frame;
         if (next_frame == 0) {
             BLOCK(0x8013A6D4, 2);
             next_frame = first_frame;
-            self->cursor() = next_frame;
+            self->data_cursor() = next_frame;
         }
     finish:
         BLOCK(0x8013A6DC, 9);

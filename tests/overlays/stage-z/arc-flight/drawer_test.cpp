@@ -19,7 +19,7 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
         {
             {.name = "drawn",
              .calls =
-                 {{begin, 6, with(black)},
+                 {{begin, 6, with({black, {a3, 0}, {t0, 0}, {t1, 0}})},
                   projected,
                   {image, 0x8013FFE4, 77,
                    with({{level, -300}, {scale, {150, 150}}, {s0, self + 0x2C}, {s1, self + 0x50}, {s2, 0x1F800000}})}},

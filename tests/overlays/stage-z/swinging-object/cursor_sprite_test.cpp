@@ -20,7 +20,15 @@ TEST(CursorSprite, DrawsTheCursorsFrameAndMovesOn) {
     const Calls drawing{{begin, 6},
                         {random, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
-                        {image, 0x8013F830, 0x56781234, with({{scale, {80, 80}}, {level, 513}})}};
+                        {image, 0x8013F830, 0x56781234,
+                         with({{scale, {80, 80}},
+                               {level, 513},
+                               {s0, self},
+                               {s1, 0x8013F830},
+                               {s2, 0x5678},
+                               {s3, 0x1234},
+                               {s4, 0x1F800000},
+                               {s5, 0x8013F818}})}};
     play({"stage-z-01", 0x8013A5F0, {self}, shown, {{random, 0x40}, {image, 0x8013F840}}},
          {
              {.name = "moves on", .calls = drawing, .holds = {cursor, 0x8013F840}, .result = 0x8013F840},
