@@ -35,6 +35,11 @@ constexpr Ref<Emitter> self{s2};
 constexpr LocalRecord<Position> point{16};
 constexpr Ref<Actor> made{v0};
 
+/// The game numbers each companion without a test, and so would write into low memory when no record was free.
+void number_companion(u8 number) {
+    if (v0 != 0) made->variant() = number;
+}
+
 Answer play_timeline() {
     constexpr Cursor<TimelineEntry> entry{s0};
     constexpr Int number{s1};
@@ -83,17 +88,17 @@ Answer play_timeline() {
         if (self->frame_count() >= companion_frame) {
             BLOCK(0x80115A10, 2);
             CALL(resident_800310F4(companion_effect, companion_bias[0]), 0x80115A18, 5);
-            made->variant() = 1;
+            number_companion(1);
             CALL(resident_800310F4(companion_effect, companion_bias[1]), 0x80115A2C, 5);
-            made->variant() = 2;
+            number_companion(2);
             CALL(resident_800310F4(companion_effect, companion_bias[2]), 0x80115A40, 5);
-            made->variant() = 3;
+            number_companion(3);
             CALL(resident_800310F4(companion_effect, companion_bias[3]), 0x80115A54, 5);
-            made->variant() = 4;
+            number_companion(4);
             CALL(resident_800310F4(companion_effect, companion_bias[4]), 0x80115A68, 5);
-            made->variant() = 5;
+            number_companion(5);
             CALL(resident_800310F4(companion_effect, companion_bias[5]), 0x80115A7C, 5);
-            made->variant() = 6;
+            number_companion(6);
             self->main_state() = idle;
             self->emission_delay() = first_delay;
         }

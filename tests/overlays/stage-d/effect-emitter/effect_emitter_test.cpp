@@ -50,6 +50,9 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
          {{"at thirty", {}, {}, six, only({numbered, {life, 5}, {delay, 5}, {frames, 31}})},
           {"late, and the timeline skipped", {{frames, 200}, {counter, 30}}, {}, six, {frames, 201}},
           {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
+          {"no record free", {}, {{companion, {companions[0], 0, companions[2], 0, 0, companions[5]}}}, six,
+           only({{companions[0].u8(3), 1}, {companions[2].u8(3), 3}, {companions[5].u8(3), 6}, {life, 5}, {delay, 5},
+                 {frames, 31}})},
           {"idle", {life, 5}, {}, {}, only()}});
 }
 
