@@ -6,7 +6,7 @@ namespace {
 using namespace stage_set_up;
 
 constexpr int test_count = 19;
-constexpr u8 never_set = 0xFF;  // a saved byte that has not been reached yet
+constexpr u8 never_set = 0xFF;             // a saved byte that has not been reached yet
 constexpr int first_numbered_variant = 3;  // the variant of the first child that a flag of child_spawn_flags lets come
 constexpr u8 late_variant = 20, late_count_limit = 17;
 

@@ -24,7 +24,8 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
     const Values table = entries({{3, 256, 0, 1, 2, 3}, {5, 9, 0, 0, 0, 0}, {3, 7, 1, 4, 5, 6}, {259, 9, 0, 0, 0, 0}});
     play({"stage-d-12", emitter, {self}, {table, {frames, 3}}, {{effect, {made, other}}}},
          {{.name = "both entries of the frame",
-           .calls = {{effect, 256, halves({any, 1, any, 2, any, 3}), 0}, {effect, 7, halves({any, 4, any, 5, any, 6}), 1}},
+           .calls = {{effect, 256, halves({any, 1, any, 2, any, 3}), 0},
+                     {effect, 7, halves({any, 4, any, 5, any, 6}), 1}},
            .holds = only({{made.u8(3), 0}, {other.u8(3), 1}, {frames, 4}})},
           {.name = "numbered by its place",
            .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
@@ -45,13 +46,19 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
           emitter,
           {self},
           {entries({}), {frames, 30}},
-          {{companion,
-            {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
+          {{companion, {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
          {{"at thirty", {}, {}, six, only({numbered, {life, 5}, {delay, 5}, {frames, 31}})},
           {"late, and the timeline skipped", {{frames, 200}, {counter, 30}}, {}, six, {frames, 201}},
           {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
-          {"no record free", {}, {{companion, {companions[0], 0, companions[2], 0, 0, companions[5]}}}, six,
-           only({{companions[0].u8(3), 1}, {companions[2].u8(3), 3}, {companions[5].u8(3), 6}, {life, 5}, {delay, 5},
+          {"no record free",
+           {},
+           {{companion, {companions[0], 0, companions[2], 0, 0, companions[5]}}},
+           six,
+           only({{companions[0].u8(3), 1},
+                 {companions[2].u8(3), 3},
+                 {companions[5].u8(3), 6},
+                 {life, 5},
+                 {delay, 5},
                  {frames, 31}})},
           {"idle", {life, 5}, {}, {}, only()}});
 }
@@ -71,10 +78,9 @@ TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
 }
 
 TEST(EffectEmitter, EndsOrIdles) {
-    play({"stage-d-12", emitter, {self}},
-         {{"ending", {life, 2}, {}, {{0x8007ADD0, self}}, only()},
-          {"ending too", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-          {"unknown", {life, 4}, {}, {}, only()}});
+    play({"stage-d-12", emitter, {self}}, {{"ending", {life, 2}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"ending too", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"unknown", {life, 4}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ TEST(FourVariantSpawners, FillTheVariantAndOneField) {
            .stores = {{made.u8(3), 1}, {made.u8(0x5E), 0xFF}, {made.u32(0x1C), 0x80118240}}},
           {"no record", {}, {{alloc, 0}}, asked, only(), 0}});
     play({"stage-d-34", 0x80118974, {caller, 7}, {}, {{alloc, made}}},
-         {{.name = "low rider", .calls = asked, .result = made, .stores = {{made.u8(3), 0}, {made.u32(0x1C), 0x80118240}}},
+         {{.name = "low rider",
+           .calls = asked,
+           .result = made,
+           .stores = {{made.u8(3), 0}, {made.u32(0x1C), 0x80118240}}},
           {"no record", {}, {{alloc, 0}}, asked, only(), 0}});
 }
 

@@ -4,35 +4,44 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mark = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, settle = 0x8004B354, give = 0x8004D4C4,
-                  shown = 0x8004B0D8, hand_on = 0x80051614, mark_shown = 0x80077EFC, model = 0x80051B70;
+constexpr Address alloc = 0x80072DDC, sprite = 0x80077B38, settle = 0x8004B354, give = 0x8004D4C4, shown = 0x8004B0D8,
+                  hand_on = 0x80051614, mark_shown = 0x80077EFC, model = 0x80051B70;
 constexpr Place story = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5), second_flag = mem.u8(0x800E7FC6);
 
 TEST(FlagSelectedSetUp, PicksItsParametersByTheMainActor) {
     const Values usual{{mem.u16(0x1F8000C0), {6, 10, 28}}, {self.u16(0x54), 0x800}};
     const Values acting{{mem.u16(0x1F8000C0), {60, 8, 72}}, {self.u16(0x54), 0x800}};
     play({"stage-d-37", 0x801174D8, {self}},
-         {{"usual", {second_flag, 1}, {}, {{hand_on, self, 0x1F8000C0, 3, 0}, {mark_shown, self}}, only({usual, {self.u8(1), 1}})},
-          {"acting", {first_flag, 1}, {}, {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}}, {acting}},
+         {{"usual",
+           {second_flag, 1},
+           {},
+           {{hand_on, self, 0x1F8000C0, 3, 0}, {mark_shown, self}},
+           only({usual, {self.u8(1), 1}})},
+          {"acting",
+           {first_flag, 1},
+           {},
+           {{hand_on, self, 0x1F8000C0, 4, 0}, {mark_shown, self, with({self.u8(1), 1})}},
+           {acting}},
           {"both set", {{first_flag, 1}, {second_flag, 1}}, {}, {{hand_on, any, any, 3}, mark_shown}, {usual}},
           {"story over", {{first_flag, 1}, {story, 7}}, {}, {}, only({acting, {self.u8(4), 3}}), 3},
           {"story at 6", {story, 6}, {}, {hand_on, mark_shown}, {usual}}});
 }
 
 TEST(FixedPositionSetUp, PlacesTheActorAndItsMark) {
-    play({"stage-d-70", 0x80117D7C, {self}, {{self.u32(0x10), mark}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
-         {{.name = "placed",
-           .calls = {{sprite, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
-                     {settle, self, 0, with({self.u8(4), 0})}},
-           .holds = only({{self.u8(0), 4},
-                          {self.u8(8), 0xF8},
-                          {self.u8(0x0B), 0x10},
-                          {self.u32(0x3C), 0xABCD},
-                          {self.u32(0x2C), {0x13D20000, 0xF7E00000, 0x15AA0000}},
-                          {self.u16(0x80), {60, 120, 80, 160}},
-                          {self.u8(4), 0},
-                          {mark.u16(6), {0x13D2, 0xF63C, 0x15AA}},
-                          {mark.u16(0x16), 30}})}});
+    play(
+        {"stage-d-70", 0x80117D7C, {self}, {{self.u32(0x10), mark}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
+        {{.name = "placed",
+          .calls = {{sprite, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
+                    {settle, self, 0, with({self.u8(4), 0})}},
+          .holds = only({{self.u8(0), 4},
+                         {self.u8(8), 0xF8},
+                         {self.u8(0x0B), 0x10},
+                         {self.u32(0x3C), 0xABCD},
+                         {self.u32(0x2C), {0x13D20000, 0xF7E00000, 0x15AA0000}},
+                         {self.u16(0x80), {60, 120, 80, 160}},
+                         {self.u8(4), 0},
+                         {mark.u16(6), {0x13D2, 0xF63C, 0x15AA}},
+                         {mark.u16(0x16), 30}})}});
 }
 
 TEST(ModelledActor, SpawnsWithItsVariant) {
