@@ -10,15 +10,15 @@ namespace {
 using items::give_item, items::show_collection;
 
 constexpr Address sprite_sheet = 0x8014C808, resident_sprite_sheet = 0x80017334;
-constexpr Cell<u32> own_resource = resource_ptr_table[10], high_rider_resource = resource_ptr_table[0];
+constexpr Cell<u32> own_resource = resource_ptr_table[10], second_rider_resource = resource_ptr_table[0];
 
 constexpr Cell<u8> held_one_allowed{0x800BFAF9};  // 0: the held one ends as soon as it would be held
-constexpr Cell<u8> rider_flags{0x800BF9EA};       // the high rider clears its two bits as it finishes
+constexpr Cell<u8> rider_flags{0x800BF9EA};       // the second rider clears its two bits as it finishes
 
 constexpr int finish_event = 5, rider_finish_event = 78;
-constexpr int low_rider_item = 36, held_one_item = 69, high_rider_item = 120, shown_one_item = 83;
+constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
-constexpr s16 low_rider_offset = -60, high_rider_rise = 54, high_rider_reach = 80;
+constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
 constexpr u8 hold_time = 240;
 constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rider's flags
 
@@ -44,7 +44,7 @@ Answer set_up() {
         which = self->variant();
         RUN(0x801182B0, 0x801182D8, section::pass_short_tree_of_four(which));
         SELECT(which)
-        WHEN(low_rider) {
+        WHEN(first_rider) {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
             CALL(attach_sprite(self, sprite_sheet, 15), 0x80118314, 8);
@@ -62,7 +62,7 @@ Answer set_up() {
             self->z() = 11200;
             goto at_0x801183D0;
         }
-        WHEN(high_rider) {
+        WHEN(second_rider) {
             BLOCK(0x80118388, 18);
             self->draw_type() = 18;
             self->heading() = -384;
@@ -71,7 +71,7 @@ Answer set_up() {
             self->pitch() = 0;
             self->spare_angle_too() = 0;
             self->draw_flags() = 0;
-            self->resource() = high_rider_resource;
+            self->resource() = second_rider_resource;
             CALL(attach_sprite(self, resident_sprite_sheet, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->width() = 40;
@@ -100,7 +100,7 @@ Answer set_up() {
 
 /// The first run sets the rider's offset or the held one's fields; later runs do the variant's work.
 Answer run() {
-    constexpr Ref<RidingParent> low_parent{s0}, high_parent{s3};
+    constexpr Ref<RidingParent> first_parent{s0}, second_parent{s3};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int mode{v1};
 
@@ -109,15 +109,15 @@ Answer run() {
         variant = self->variant();
         RUN(0x8011847C, 0x801184A8, section::pass_tree_of_four(variant));
         SELECT(variant)
-        WHEN(low_rider) {
+        WHEN(first_rider) {
             BLOCK(0x801184B0, 4);
-            low_parent = self->parent();
+            first_parent = self->parent();
             if (self->first_run_done() == 0) {
                 BLOCK(0x801184D0, 5);
                 self->first_run_done() = one;
-                self->near_offset()->x() = low_rider_offset;
-                self->near_offset()->y() = 0;
-                self->near_offset()->z() = 0;
+                self->first_offset()->x() = first_rider_offset;
+                self->first_offset()->y() = 0;
+                self->first_offset()->z() = 0;
             } else {
                 BLOCK(0x801184C0, 2);
                 if (self->first_run_done() != 1) {
@@ -127,11 +127,11 @@ Answer run() {
             }
             BLOCK(0x801184E4, 4);
             one = 1;
-            if (low_parent->releasing() == 0) return done();
+            if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
             self->released() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
-            if ((v1 = low_parent->pose()) == parent_pose_copied) {
+            if ((v1 = first_parent->pose()) == parent_pose_copied) {
                 BLOCK(0x80118510, 2);
                 self->flags() = v1;
             } else {
@@ -139,8 +139,8 @@ Answer run() {
                 self->flags() = one;
             }
             BLOCK(0x8011851C, 5);
-            a0 = low_parent;
-            a1 = word(self->near_offset());
+            a0 = first_parent;
+            a1 = word(self->first_offset());
             s1 = scratchpad;
             placed = scratch_vector;
             goto at_0x80118690;
@@ -174,9 +174,9 @@ Answer run() {
                 BLOCK(0x801185A0, 8);
                 self->first_run_done() = one;
                 self->held() = one;
-                self->near_offset()->x() = 0;
-                self->near_offset()->y() = 0;
-                self->near_offset()->z() = 0;
+                self->first_offset()->x() = 0;
+                self->first_offset()->y() = 0;
+                self->first_offset()->z() = 0;
                 self->wait() = hold_time;
                 return done();
             }
@@ -190,20 +190,20 @@ Answer run() {
             a1 = 1;
             if (held_one_allowed == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
-            CALL(place_on_parts(self, 1, main_actor->part(7), 0, word(self->near_offset())), 0x801185E8, 2);
+            CALL(place_on_parts(self, 1, main_actor->part(7), 0, word(self->first_offset())), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
             CALL(advance_sprite_animation(self), 0x801185F8, 2);
             return done();
         }
-        WHEN(high_rider) {
+        WHEN(second_rider) {
             BLOCK(0x80118600, 4);
-            high_parent = self->parent();
+            second_parent = self->parent();
             if (self->first_run_done() == 0) {
                 BLOCK(0x80118620, 8);
-                self->far_offset()->x() = high_rider_rise;
+                self->second_offset()->x() = second_rider_offset_x;
                 self->first_run_done() = one;
-                self->far_offset()->y() = high_rider_reach;
-                self->far_offset()->z() = 0;
+                self->second_offset()->y() = second_rider_offset_y;
+                self->second_offset()->z() = 0;
                 CALL(resident_8004B354(self, 0), 0x80118640, 2);
                 return done();
             }
@@ -213,11 +213,11 @@ Answer run() {
                 return done();
             }
             BLOCK(0x80118648, 4);
-            if (high_parent->releasing() == 0) return done();
+            if (second_parent->releasing() == 0) return done();
             BLOCK(0x80118658, 3);
             self->released() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
-            if ((v0 = high_parent->pose()) == variant) {
+            if ((v0 = second_parent->pose()) == variant) {
                 BLOCK(0x80118674, 2);
                 self->flags() = v0;
             } else {
@@ -225,7 +225,7 @@ Answer run() {
                 self->flags() = one;
             }
             BLOCK(0x80118680, 4);
-            a1 = word(self->far_offset());
+            a1 = word(self->second_offset());
             s1 = scratchpad;
             placed = scratch_vector;
             a0 = self->parent();
@@ -256,14 +256,14 @@ void clear_rider_flags(Ptr<FourVariantActor> rider) {
     rider_flags = bits;
 }
 
-/// Hands out the variant's item and ends it; the high rider is marked as ending before its item.
+/// Hands out the variant's item and ends it; the second rider is marked as ending before its item.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
         variant = self->variant();
         RUN(0x801186FC, 0x80118724, section::pass_short_tree_of_four(variant));
         SELECT(variant)
-        WHEN(low_rider) {
+        WHEN(first_rider) {
             BLOCK(0x8011872C, 2);
             CALL(resident_80040B48(finish_event), 0x80118734, 2);
             {
@@ -272,7 +272,7 @@ Answer finish() {
                 if (refused) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
-            CALL(give_item(low_rider_item), 0x80118748, 2);
+            CALL(give_item(first_rider_item), 0x80118748, 2);
             CALL(show_collection(self), 0x80118750, 1);
             v0 = Life::released;
             JOIN(0x80118754, 2);
@@ -287,10 +287,10 @@ Answer finish() {
             stage_d_scene_bits |= held_one_done;
             return done();
         }
-        WHEN(high_rider) {
+        WHEN(second_rider) {
             BLOCK(0x80118794, 5);
             self->main_state() = Life::released;
-            CALL(give_item(high_rider_item), 0x801187A8, 2);
+            CALL(give_item(second_rider_item), 0x801187A8, 2);
             CALL(show_collection(self), 0x801187B0, 16);
             clear_rider_flags(self);
             CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
@@ -331,8 +331,8 @@ Answer four_variant_actor() {
     }
 }
 
-/// The high rider's finish, as a routine of its own.
-Answer finish_high_rider() {
+/// The second rider's finish, as a routine of its own.
+Answer finish_second_rider() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FourVariantActor> rider{s0};
 
@@ -340,7 +340,7 @@ Answer finish_high_rider() {
         frame.open();
         rider = a0;
         rider->main_state() = Life::released;
-        CALL(give_item(high_rider_item), 0x801188C4, 2);
+        CALL(give_item(second_rider_item), 0x801188C4, 2);
         CALL(show_collection(rider), 0x801188CC, 17);
         clear_rider_flags(rider);
         CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);
@@ -352,4 +352,4 @@ Answer finish_high_rider() {
 }  // namespace four_variant_actor
 
 BODY(stage_d, func_80118240, four_variant_actor::four_variant_actor());
-BODY(stage_d, func_801188A0, four_variant_actor::finish_high_rider());
+BODY(stage_d, func_801188A0, four_variant_actor::finish_second_rider());

@@ -13,13 +13,13 @@ struct FourVariantActor : Actor {
     FIELD(u8, held, 0x47)
     FIELD(s16, spare_angle, 0x5A)
     FIELD(s16, spare_angle_too, 0x5C)
-    FIELD(u8, mode, 0x5E)                   // of the held variant: 0 stands, 1 is held by the main actor
-    FIELD(s16, flag_number, 0x60)           // of the high rider: its two bits of rider_flags
-    NESTED(ShortVector, near_offset, 0x60)  // from the parent, of the low rider; the held one's grip offset
-    NESTED(ShortVector, far_offset, 0x64)   // from the parent, of the high rider
+    FIELD(u8, mode, 0x5E)                     // of the held variant: 0 stands, 1 is held by the main actor
+    FIELD(s16, flag_number, 0x60)             // of the second rider: its two bits of rider_flags
+    NESTED(ShortVector, first_offset, 0x60)   // from the parent, of the first rider; the held one's grip offset
+    NESTED(ShortVector, second_offset, 0x64)  // from the parent, of the second rider
 };
 
-enum Variant : u8 { low_rider, held_one, high_rider, shown_one };
+enum Variant : u8 { first_rider, held_one, second_rider, shown_one };
 
 inline constexpr Address behaviour_address = 0x80118240;
 
