@@ -154,6 +154,7 @@ TEST(DescendingActor, SwitchesOnItsSubState) {
            only({{y, 98 << 16}, {rise, -496}, {state, 1}, {sub, 0}}),
            1},
           {"speed wraps", {rise, 32760}, {}, {}, {rise, -32760}, 1},
+          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {rise, -496}}), 0},
           {"above", {sub, 3}, {}, {}, only(), 2},
           {.name = "first case", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
           {.name = "second case", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
