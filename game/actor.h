@@ -115,6 +115,12 @@ struct Actor : Record {
     TABLE(Ptr<Part>, part, 0xC0)
 };
 
+/// A parent that carries others on itself until it lets them go; they take their flags from its pose.
+struct RidingParent : Actor {
+    FIELD(s16, pose, 0x16)
+    FIELD(u8, releasing, 0x3F)  // nonzero: its riders go their own way
+};
+
 /// An actor that follows the ground's paths, in either direction.
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading

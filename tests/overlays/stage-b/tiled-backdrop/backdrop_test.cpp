@@ -128,5 +128,39 @@ TEST(Backdrop, StageZLeavesItOutInTheFirstStretches) {
          });
 }
 
+// Stage D keeps the top byte of the last sprite's tag, which the unmasked address has raised.
+TEST(Backdrop, StageDDrawsItEverywhere) {
+    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Record mode = packets + 5632;
+    play({"stage-d-12",
+          0x80115598,
+          {self},
+          {{buffer, packets},
+           {mem.u32(0x800ED8C8), table},
+           {slot, 0x123456},
+           {self.u16(4), {0x8015, 0x1000}},
+           {self.u8(0x10), {3, 2}},
+           {self.u32(0x14), data},
+           {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
+           {scroll, {160, 120}}}},
+         {
+             {"chain",
+              {},
+              {},
+              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+               {sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
+               {mode.u32(0), 0x02000000 | packets.address},
+               {slot, mode},
+               {buffer, packets + 5644}}},
+             {.name = "tiles",
+              .holds = {shows(0, 0, -8, -8, 0x10402830), shows(0, 1, 8, -8, 0x13C0F8F0),
+                        shows(0, 3, 40, -8, 0x10402830), shows(1, 2, 24, 8, 0x10000850),
+                        shows(2, 0, -8, 24, 0x10402830), shows(15, 21, 328, 232, 0x10000830)}},
+             {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000820)},
+         });
+}
+
 }  // namespace
 }  // namespace test

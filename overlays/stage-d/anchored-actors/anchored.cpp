@@ -1,0 +1,226 @@
+// The anchored actor: it hangs under one of its parent's anchors, bounces twice when the parent says so, and flies
+// off when the parent's current anchor is its own.
+#include "game/compare_tree.h"
+#include "overlays/stage-d/anchored-actors/anchored_actors.h"
+
+namespace anchored_actors {
+namespace {
+
+struct AnchoredActor : Actor {
+    FIELD(u8, anchor_index, 0x18)  // 3 or 2, as the parent counts its anchors
+    FIELD(u8, launch_mode, 0x47)   // the parent's mode when it flew off; 2 sends it the other way
+    FIELD(u16, vertical_acceleration, 0x50)
+    FIELD(s16, anchor_choice, 0x62)
+};
+
+enum State { waking, hanging, bouncing, flying_off, shown_only };
+enum ParentMode : u8 { bounce_mode = 1, first_fly_mode, second_fly_mode };
+enum Flight { launching, in_flight, landed };
+
+constexpr Table<u32> state_targets{0x8010970C};
+constexpr s16 far_anchor_choice = 200, near_anchor_choice = 204;
+constexpr int far_anchor = 3, near_anchor = 2;
+constexpr u8 far_zone = 10, near_zone = 1;
+constexpr u8 leaving_event = 2;  // in `event`: the actor stops whatever it does
+constexpr s16 bounce_speed = -2048, first_bounce_pull = 384, second_bounce_pull = 768;
+constexpr s16 launch_speed = 256, launch_rise = 4096, launch_pull = 512, speed_change = 4;
+
+constexpr Routine fly_off{0x801189B8};
+
+constexpr Ref<AnchoredActor> self{s0};
+constexpr Ref<AnchorParent> parent{s1};
+constexpr Ref<Part> anchor{s2};
+
+/// Compares the anchor's whole y word, less the hanging depth, with the actor's new whole y.
+bool has_landed() {
+    step_vertically(self);
+    v0 = anchor->world_y() - hang_depth;
+    v1 = self->y();
+    return v0 < v1;
+}
+
+Answer anchored_actor() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Int state{v1}, mode{v1}, bounce{v1};
+
+    ROUTINE(0x80118B10, 11) {
+        frame.open();
+        self = a0;
+        v0 = far_anchor_choice;
+        v1 = self->anchor_choice();
+        parent = self->parent();
+        if (v1 != far_anchor_choice) {
+            BLOCK(0x80118B48, 1);
+            anchor = parent->part(near_anchor);
+        } else {
+            BLOCK(0x80118B3C, 3);
+            anchor = parent->part(far_anchor);
+        }
+        JOIN(0x80118B4C, 5);
+        state = self->state();
+        v0 = 0x80110000;
+        if (u32(state) >= 5) goto tail;
+        BLOCK(0x80118B60, 7);
+        JUMP(state_targets[state], v0)
+        CASE(0x80118B7C, 9) {  // waking: which anchor it has decides its zone and index
+            a0 = 1;
+            self->flags() = a0;
+            self->state() = self->state() + 1;
+            v1 = self->anchor_choice();
+            if (v1 == far_anchor_choice) {
+                BLOCK(0x80118BA0, 5);
+                self->zone() = far_zone;
+                self->anchor_index() = far_anchor;
+                goto tail;
+            }
+            BLOCK(0x80118BB4, 2);
+            if (v1 != near_anchor_choice) goto tail;
+            BLOCK(0x80118BBC, 3);
+            self->zone() = near_zone;
+            self->anchor_index() = near_anchor;
+            goto tail;
+        }
+        CASE(0x80118BC8, 6) {  // hanging, while the parent is shown
+            if ((self->visible() = parent->visible()) == 0) goto tail;
+            BLOCK(0x80118BE0, 4);
+            if ((mode = parent->mode()) == bounce_mode) {
+                BLOCK(0x80118BF0, 4);
+                self->state() = bouncing;
+                self->sub_state() = 0;
+            } else {
+                BLOCK(0x80118C00, 4);
+                IF (u8(mode - first_fly_mode) < 2,
+                    AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor()))) {
+                    BLOCK(0x80118C24, 5);
+                    self->state() = flying_off;
+                    self->sub_state() = launching;
+                    self->launch_mode() = parent->mode();
+                }
+            }
+            BLOCK(0x80118C38, 11);
+            self->x() = u16(anchor->x());
+            self->y() = u16(anchor->y()) - hang_depth;
+            self->z() = u16(anchor->z());
+            CALL(resident_80077EFC(self), 0x80118C64, 2);
+            goto tail;
+        }
+        CASE(0x80118C6C, 2) {  // two bounces, each pulled back harder, then hanging again
+            CALL(test_visibility(self), 0x80118C74, 4);
+            bounce = self->sub_state();
+            a2 = 1;
+            RUN(0x80118C84, 0x80118CA4, section::pass_short_tree_of_three(bounce));
+            SELECT(bounce)
+            WHEN(0, 1) {
+                if (bounce == 0) {
+                    BLOCK(0x80118CAC, 4);
+                    self->vertical_speed() = bounce_speed;
+                    self->sub_state() = a2;
+                    self->vertical_acceleration() = first_bounce_pull;
+                }
+                BLOCK(0x80118CBC, 15);
+                if (!has_landed()) goto tail;
+                BLOCK(0x80118CF8, 7);
+                self->vertical_speed() = bounce_speed;
+                self->vertical_acceleration() = second_bounce_pull;
+                ++self->sub_state();
+            }
+            WHEN(2) {
+                BLOCK(0x80118D14, 15);
+                if (!has_landed()) goto tail;
+                BLOCK(0x80118D50, 3);
+                self->state() = a2;
+                self->sub_state() = 0;
+            }
+            goto tail;
+        }
+        CASE(0x80118D5C, 2) {
+            CALL(test_visibility(self), 0x80118D64, 4);
+            CALL(fly_off(self, parent, anchor), 0x80118D74, 2);
+            goto tail;
+        }
+        CASE(0x80118D7C, 2) CALL(test_visibility(self), 0x80118D84);
+        END_JUMP_WITH_WORD
+
+    tail:
+        BLOCK(0x80118D84, 4);
+        if (self->event() == leaving_event) {
+            BLOCK(0x80118D94, 1);
+            self->state() = shown_only;
+        }
+        JOIN(0x80118D98, 6);
+        return frame.ret();
+    }
+}
+
+/// Launches the actor away from the parent's side, then flies it on its motion until the ground holds it.
+Answer fly_away() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int flight{v1}, speed{v0};
+
+    ROUTINE(0x801189B8, 8) {
+        frame.open();
+        self = a0;
+        flight = self->sub_state();
+        a0 = 1;
+        if (flight == in_flight) goto at_0x80118A30;
+        BLOCK(0x801189D8, 2);
+        if (s32(flight) >= 2) goto back;
+        BLOCK(0x801189E0, 2);
+        v0 = 2;
+        if (flight != launching) goto back;
+        BLOCK(0x801189E8, 4);
+        v1 = self->launch_mode();
+        self->sub_state() = a0;
+        if (v1 == v0) {
+            BLOCK(0x801189F8, 2);
+            speed = launch_speed;
+        } else {
+            BLOCK(0x80118A00, 1);
+            speed = -launch_speed;
+        }
+        JOIN(0x80118A04, 7);
+        self->speed() = speed;
+        self->vertical_speed() = launch_rise;
+        self->vertical_acceleration() = launch_pull;
+        CALL(follow_path(self), 0x80118A20, 2);
+        CALL(read_path_angles(self), 0x80118A28, 2);
+        goto back;
+
+        BLOCK(0x80118A30, 4);
+        v1 = self->launch_mode();
+        speed = u16(self->speed());
+        if (v1 == first_fly_mode) {
+            BLOCK(0x80118A40, 3);
+            speed -= speed_change;
+        } else {
+            BLOCK(0x80118A4C, 3);
+            speed += speed_change;
+        }
+        JOIN(0x80118A58, 28);
+        self->speed() = speed;
+        a3 = mul(self->motion_x(), self->speed());
+        a0 = self;
+        a1 = self->vertical_speed() << 8;
+        a2 = self->vertical_acceleration();
+        t1 = mul(self->motion_z(), self->speed());
+        self->fine_y() = self->fine_y() + a1;
+        self->vertical_speed() = u16(self->vertical_speed()) + a2;
+        self->fine_x() = self->fine_x() + (a3 << 4);
+        self->fine_z() = self->fine_z() + (t1 << 4);
+        CALL(follow_path(self, a1, a2, a3), 0x80118AC8, 8);
+        CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118AE8, 2);
+        if (v0 != 0) {
+            BLOCK(0x80118AF0, 4);
+            ++self->sub_state();
+        }
+    back:
+        BLOCK(0x80118B00, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace anchored_actors
+
+BODY(stage_d, func_80118B10, anchored_actors::anchored_actor());
+BODY(stage_d, func_801189B8, anchored_actors::fly_away());

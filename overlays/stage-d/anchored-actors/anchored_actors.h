@@ -1,0 +1,32 @@
+// Actors that hang on, or drop from, one of their parent's anchor records.
+#pragma once
+
+#include "game/game.h"
+
+namespace anchored_actors {
+
+/// The parent: its mode tells its actors what to do, and its current index picks one of its parts as their anchor.
+struct AnchorParent : Actor {
+    FIELD(u8, mode, 0x5E)
+    FIELD(s16, current_anchor, 0x6C)
+};
+
+/// What an actor hangs 140 units under, or drops from 240 units over.
+inline constexpr s32 hang_depth = 140, drop_height = 240;
+
+/// Moves the actor's 16.16 y by its vertical speed, in 256ths, and then speeds it up: the step uses the speed from
+/// before this frame's change. Leaves the speed shifted in v1, the position in v0 and the new speed in a0.
+template <class View>
+void step_vertically(const View& actor) {
+    v1 = actor->vertical_speed();
+    v0 = actor->fine_y();
+    a0 = u16(actor->vertical_speed());
+    a1 = actor->vertical_acceleration();
+    v1 <<= 8;
+    v0 += v1;
+    a0 += a1;
+    actor->fine_y() = v0;
+    actor->vertical_speed() = a0;
+}
+
+}  // namespace anchored_actors

@@ -1,0 +1,104 @@
+// The dropping actor: it waits until its parent's mode is 0, takes the parent's current anchor for its own, and
+// falls from above it until the ground holds it.
+#include "game/compare_tree.h"
+#include "overlays/stage-d/anchored-actors/anchored_actors.h"
+
+namespace anchored_actors {
+namespace {
+
+struct DroppingActor : Actor {
+    FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
+    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_table
+    FIELD(u8, first_mode, 0x47)     // the parent's mode when it was set up
+    FIELD(u16, vertical_acceleration, 0x50)
+};
+
+enum State { noting_mode, waiting, dropping };
+enum Drop { setting_off, falling, lying };
+
+constexpr Table<u8> zone_table{0x801485F0};
+constexpr u8 release_mode = 0;
+constexpr s16 drop_speed = 4096, drop_pull = 512;
+
+constexpr Ref<DroppingActor> self{s0};
+
+Answer dropping_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, drop{v1};
+    constexpr Ref<AnchorParent> parent{v1};
+    constexpr Ref<Part> anchor{a0};
+
+    ROUTINE(0x80118DB0, 8) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        a1 = 1;
+        RUN(0x80118DD0, 0x80118DF0, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(noting_mode) {
+            BLOCK(0x80118DF8, 5);
+            parent = self->parent();
+            self->state() = a1;
+            self->first_mode() = parent->mode();
+        }
+        WHEN(waiting) {
+            BLOCK(0x80118E0C, 6);
+            parent = self->parent();
+            if (parent->mode() == release_mode) {
+                BLOCK(0x80118E24, 9);
+                self->state() = dropping;
+                self->flags() = a1;
+                self->anchor() = parent->part(parent->current_anchor());
+            }
+        }
+        WHEN(dropping) {
+            BLOCK(0x80118E48, 4);
+            drop = self->sub_state();
+            anchor = self->anchor();
+            if (drop == falling) {
+                BLOCK(0x80118EBC, 11);
+                a0 = self;
+                a1 = self->vertical_speed() << 8;
+                a2 = self->vertical_acceleration();
+                self->fine_y() = self->fine_y() + a1;
+                self->vertical_speed() = u16(self->vertical_speed()) + a2;
+                CALL(follow_path(self, a1, a2), 0x80118EE8, 8);
+                CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118F08, 2);
+                if (v0 != 0) {
+                    BLOCK(0x80118F10, 4);
+                    ++self->sub_state();
+                }
+            } else {
+                BLOCK(0x80118E58, 2);
+                if (s32(drop) < 2) {
+                    BLOCK(0x80118E60, 2);
+                    v0 = 0x80150000;
+                    if (drop == setting_off) {
+                        BLOCK(0x80118E68, 21);
+                        self->sub_state() = a1;
+                        self->zone() = zone_table[self->zone_choice()];
+                        self->x() = u16(anchor->x());
+                        self->y() = u16(anchor->y()) + drop_height;
+                        self->vertical_speed() = drop_speed;
+                        self->vertical_acceleration() = drop_pull;
+                        self->z() = u16(anchor->z());
+                    }
+                }
+            }
+            BLOCK(0x80118F20, 2);
+            CALL(test_visibility(self), 0x80118F28);
+        }
+        BLOCK(0x80118F28, 4);
+        if (self->visible() != 0) {
+            BLOCK(0x80118F38, 2);
+            CALL(advance_sprite_animation(self), 0x80118F40);
+        }
+        BLOCK(0x80118F40, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace anchored_actors
+
+BODY(stage_d, func_80118DB0, anchored_actors::dropping_actor());

@@ -1,0 +1,60 @@
+// A switch on an actor's sub-state whose first two cases lie in code that the host runs, and whose third moves the
+// actor down, faster each time, until it is past a mark 140 units above a second record's y.
+#include "overlays/stage-d/anchored-actors/anchored_actors.h"
+
+namespace anchored_actors {
+namespace {
+
+struct DescendingActor : Actor {
+    FIELD(u16, vertical_acceleration, 0x50)
+};
+
+constexpr Address first_case = 0x801191A0, second_case = 0x801191B0;  // no module holds them
+constexpr s32 first_case_speed = -2048;
+
+/// Takes the actor in a0 and the record whose y bounds the descent in a2. Its three bodies jump to each other and
+/// leave ra as they found it.
+Answer switch_sub_state() {
+    constexpr Ref<DescendingActor> self{a3};
+    constexpr Ref<Part> bound{a2};
+    constexpr Int sub{v1}, below_two{v0}, next_state{t0};
+
+    ROUTINE(0x80119160, 5) {
+        self = a0;
+        next_state = 1;
+        sub = self->sub_state();
+        below_two = s32(sub) < 2;
+        if (sub == 1) return leave(second_case);
+        BLOCK(0x80119174, 2);
+        if (below_two == 0) goto at_0x8011918C;
+        JOIN(0x8011917C, 2);
+        v0 = first_case_speed;
+        if (sub == 0) return leave(first_case);
+        BLOCK(0x80119184, 2);
+        return ret();
+
+        BLOCK(0x8011918C, 3);
+        v0 = 2;
+        if (sub == 2) goto at_0x80119208;
+        BLOCK(0x80119198, 2);
+        return ret();
+
+        BLOCK(0x80119208, 15);
+        step_vertically(self);
+        v0 = bound->world_y() - hang_depth;
+        v1 = self->y();
+        v0 = v0 < v1;
+        if (v0 != 0) {
+            JOIN(0x80119244, 2);
+            self->state() = next_state;
+            self->sub_state() = 0;
+        }
+        JOIN(0x8011924C, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace anchored_actors
+
+BODY(stage_d, func_80119160, anchored_actors::switch_sub_state());

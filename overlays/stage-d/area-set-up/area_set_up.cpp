@@ -1,0 +1,64 @@
+// The record that populates stage D's area from its spawn lists, and spawns its current list again when asked.
+#include "game/compare_tree.h"
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int room_list = 3, listed_room = 2, room_list_out = 3;  // the last in `state`
+
+constexpr Routine spawn_list{0x80115CB0}, watch_area{0x80116094}, fill_circle_table{0x8013EDD0};
+/// a0 = restart_palettes or step_palettes.
+constexpr Routine run_palette_streams{0x80115B88};
+
+constexpr Ref<StageKeeper> self{s0};
+
+Answer keep_area() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int life{v1};
+
+    ROUTINE(0x801167AC, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        a2 = 1;
+        RUN(0x801167CC, 0x801167F8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80116800, 3);
+            CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
+            IF (in_room, AND(0x80116824, 4, room_number == listed_room)) {
+                BLOCK(0x80116834, 4);
+                CALL(spawn_list(self, self->list_number() = room_list), 0x80116844, 2);
+                self->state() = room_list_out;
+            }
+            JOIN(0x8011684C, 3);
+            CALL(resident_8004D8D8(0, 0), 0x80116858, 2);
+            CALL(run_palette_streams(restart_palettes), 0x80116860, 2);
+            CALL(fill_circle_table(), 0x80116868, 2);
+        }
+        WHEN(Life::running) {
+            BLOCK(0x80116870, 2);
+            CALL(resident_80026AD0(self), 0x80116878, 2);
+            if (v0 != 0) {
+                BLOCK(0x80116880, 3);
+                CALL(spawn_list(self, self->list_number()), 0x8011688C);
+            }
+            BLOCK(0x8011688C, 2);
+            CALL(watch_area(self), 0x80116894, 2);
+            CALL(resident_80026A68(self), 0x8011689C, 2);
+            CALL(run_palette_streams(step_palettes), 0x801168A4, 2);
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801168AC, 2);
+            CALL(resident_8007ADD0(self), 0x801168B4);
+        }
+        BLOCK(0x801168B4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_801167AC, keep_area());

@@ -1,0 +1,193 @@
+// Spawns those actors of one of stage D's lists whose condition the saved game meets.
+#include "game/stage_set_up.h"
+
+namespace {
+
+using namespace stage_set_up;
+
+constexpr int test_count = 19;
+constexpr u8 never_set = 0xFF;             // a saved byte that has not been reached yet
+constexpr int first_numbered_variant = 3;  // the variant of the first child that a flag of child_spawn_flags lets come
+constexpr u8 late_variant = 20, late_count_limit = 17;
+
+constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
+
+// Saved cells that only the spawn tests read.
+constexpr Cell<u8> first_gate{0x800BF8B8}, second_gate{0x800BF8BC}, second_gate_extra{0x800BF8BD};
+constexpr Cell<u8> third_gate{0x800BF8F7};
+constexpr Cell<u8> pair_choice{0x800BF9EF};  // which of a pair of entries spawns
+constexpr Cell<u8> entry_bits{0x800BFA23};   // a set bit keeps the entry of that variant out
+constexpr Cell<u8> held_item = collector_items_held[0];
+
+constexpr Ref<StageKeeper> owner{s4};
+constexpr Int list_number{s6};
+constexpr Cursor<SpawnEntry> entry{s2};
+constexpr Int entry_tail{s0};  // the entry's behaviour word, which the compiled loop keeps apace
+
+bool bit_of(u32 bits, u32 number) { return bits >> (number & 31) & 1; }
+
+/// Takes the owner and a list number. The children of a list other than the base one replace those listed before.
+Answer spawn_list() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Int code{v0}, variant{v1};
+
+    ROUTINE(0x80115CB0, 22) {
+        frame.open();
+        owner = a0;
+        list_number = a1;
+        owner->child_count() = 0;
+        entry = spawn_lists[list_number];
+        if ((v1 = entry->pool()) == end_of_list) goto finish;
+        BLOCK(0x80115D08, 5);
+        s5 = progress_flags, s1 = area_number.address, s3 = end_of_list;
+        entry_tail = word(entry) + 12;
+
+    judge_entry:
+        BLOCK(0x80115D1C, 2);
+        IF (list_number != base_list, AND(0x80115D24, 5, owner->child_count() >= StageKeeper::most_children))
+            goto step_past;
+        BLOCK(0x80115D38, 5);
+        if (u32(code = entry->test()) >= test_count) goto spawn;
+        BLOCK(0x80115D4C, 7);
+        JUMP(spawn_tests[code])
+        CASE(0x80115D68, 9) {  // the room that the list belongs to
+            room_x = entry->position()->x();
+            room_floor_y = entry->position()->y();
+            room_z = entry->position()->z();
+            goto spawn;
+        }
+        CASE(0x80115D8C, 3) {
+            if (opening_state == 2) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80115D98, 4) {
+            if (second_gate == never_set) goto step_past;
+            BLOCK(0x80115DA8, 7);
+            if (!bit_of(child_spawn_flags, entry->variant() - first_numbered_variant)) goto step_past;
+            JOIN(0x80115DC4, 2);
+            goto spawn;
+        }
+        CASE(0x80115DCC, 4) {  // variants 0 and 1 are a pair, of which the saved choice spawns one
+            if ((variant = entry->variant()) == 0) {
+                JOIN(0x80115DDC, 4);
+                if (pair_choice != 0) goto step_past;
+                JOIN(0x80115DEC, 2);
+                goto spawn;
+            }
+            BLOCK(0x80115DF4, 4);
+            if (variant != 1) goto spawn;
+            JOIN(0x80115E04, 2);
+            if (pair_choice == 1) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80115E0C, 4) {  // the first two children, once their stage has come and until they have come
+            if ((variant = entry->variant()) < 2) {
+                BLOCK(0x80115E34, 5);
+                if (child_progress < 2) {
+                    BLOCK(0x80115E2C, 2);
+                    goto step_past;
+                }
+                JOIN(0x80115E48, 5);
+                if (bit_of(child_spawn_flags, variant)) goto step_past;
+                goto spawn;
+            }
+            JOIN(0x80115E1C, 2);
+            if (variant != late_variant) {
+                JOIN(0x80115E24, 2);
+                goto spawn;
+            }
+            BLOCK(0x80115E5C, 5);
+            if (stage_d_counter >= late_count_limit) goto step_past;
+            JOIN(0x80115E70, 2);
+            goto spawn;
+        }
+        CASE(0x80115E78, 5) {
+            if ((stage_d_scene_bits & 0x30) == 0x10) goto spawn;
+            JOIN(0x80115E8C, 2);
+            goto step_past;
+        }
+        CASE(0x80115E94, 4) {
+            if (held_item != 0) goto spawn;
+            JOIN(0x80115EA4, 2);
+            goto step_past;
+        }
+        CASE(0x80115EAC, 4) {
+            if (child_progress == 4) goto spawn;
+            JOIN(0x80115EBC, 2);
+            goto step_past;
+        }
+        CASE(0x80115EC4, 2) {
+            JOIN(0x80115ECC, 2);
+            if (child_progress == 2) goto spawn;
+            JOIN(0x80115ED4, 2);
+            goto step_past;
+        }
+        CASE(0x80115EDC, 4) {  // variant 0 until the first gate is reached, variant 1 after it until the sequence
+            if ((variant = entry->variant()) != 0) {
+                JOIN(0x80115EEC, 2);
+                if (variant != 1) goto spawn;
+                JOIN(0x80115EF4, 2);
+                if (first_gate != never_set) goto step_past;
+                JOIN(0x80115EFC, 4);
+                if (sequence_progress != 0) goto step_past;
+                JOIN(0x80115F0C, 2);
+                goto spawn;
+            }
+            BLOCK(0x80115F14, 4);
+            if (first_gate != never_set) goto spawn;
+            JOIN(0x80115F24, 3);
+            goto step_past;
+        }
+        CASE(0x80115F30, 4) {
+            if (third_gate != never_set) goto spawn;
+            JOIN(0x80115F40, 2);
+            goto step_past;
+        }
+        CASE(0x80115F48, 6) {
+            if (!bit_of(entry_bits, entry->variant())) goto spawn;
+            goto step_past;
+        }
+        CASE(0x80115F60, 4) {
+            if ((variant = entry->variant()) != 0) {
+                JOIN(0x80115F70, 2);
+                if (variant != 1) {
+                    JOIN(0x80115F78, 2);
+                    goto spawn;
+                }
+                JOIN(0x80115F80, 4);
+                if (second_gate_extra != 0) goto spawn;
+                JOIN(0x80115F90, 2);
+                goto step_past;
+            }
+            BLOCK(0x80115F98, 4);
+            if (second_gate != never_set) goto spawn;
+            JOIN(0x80115FA8, 2);
+            goto step_past;
+        }
+        CASE(0x80115FB0, 3) {
+            if (!(stage_d_finish_bits & 0x02)) goto spawn;
+            JOIN(0x80115FBC, 2);
+            goto step_past;
+        }
+        WHEN(0x80115FC4) goto spawn;
+        END_JUMP_WITH_WORD
+
+    spawn:
+        RUN(0x80115FC4, 0x80116034, spawn_entry(owner, list_number, entry));
+
+    step_past:
+        BLOCK(0x80116058, 1);
+        ++entry;
+        JOIN(0x8011605C, 4);
+        entry_tail += SpawnEntry::size;
+        if ((v1 = entry->pool()) != end_of_list) goto judge_entry;
+
+    finish:
+        BLOCK(0x8011606C, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80115CB0, spawn_list());

@@ -1,0 +1,83 @@
+// The sequence that brings a companion in and then, on three timers, changes the main actor's state twice and sets
+// the companion going; it answers 1 when the last timer runs out.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct Sequence : Actor {
+    FIELD(u16, countdown, 0x40)
+    FIELD(u8, stage, 0x78)
+};
+
+enum Stage { spawning, first_wait, second_wait, last_wait };
+
+constexpr Routine spawn_companion{0x8012DF08};
+constexpr int first_frames = 20, second_frames = 30, last_frames = 60;
+constexpr int first_state = 207, first_state_count = 2, second_state = 2, second_state_count = 8;
+constexpr int companion_motion = 0, companion_blend = 4;
+
+constexpr Ref<Sequence> self{s0};
+
+Answer companion_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int stage{v1};
+    constexpr Ref<Actor> companion{v0};
+
+    ROUTINE(0x80119510, 10) {
+        frame.open();
+        self = a0;
+        a0 = main_actor;
+        stage = self->stage();
+        RUN(0x80119538, 0x80119560, section::pass_short_tree_of_four(stage));
+        SELECT(stage)
+        WHEN(spawning) {
+            BLOCK(0x80119568, 2);
+            CALL(spawn_companion(self), 0x80119570, 2);
+            if (v0 != 0) {
+                BLOCK(0x80119578, 6);
+                self->companion() = companion;
+                self->countdown() = first_frames;
+                self->stage() = self->stage() + 1;
+            }
+        }
+        WHEN(first_wait) {
+            BLOCK(0x80119590, 7);
+            if (--self->countdown() == 0) {
+                BLOCK(0x801195AC, 6);
+                self->stage() = self->stage() + 1;
+                CALL(resident_object_change_state(main_actor, first_state, first_state_count), 0x801195C4, 3);
+                self->countdown() = second_frames;
+            }
+        }
+        WHEN(second_wait) {
+            BLOCK(0x801195D0, 7);
+            if (--self->countdown() == 0) {
+                BLOCK(0x801195EC, 9);
+                companion = self->companion();
+                companion->main_state() = stage;
+                companion->state() = 0;
+                self->stage() = self->stage() + 1;
+                CALL(resident_object_change_state(main_actor, second_state, second_state_count), 0x80119610, 4);
+                CALL(change_actor_motion(self, companion_motion, companion_blend), 0x80119620, 3);
+                self->countdown() = last_frames;
+            }
+        }
+        WHEN(last_wait) {
+            BLOCK(0x8011962C, 7);
+            if (--self->countdown() == 0) {
+                JOIN(0x80119648, 1);
+                v0 = 1;
+                goto back;
+            }
+        }
+        v0 = 0;
+    back:
+        BLOCK(0x8011964C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80119510, companion_sequence());

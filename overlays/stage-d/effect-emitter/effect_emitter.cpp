@@ -1,0 +1,163 @@
+// The emitter that plays a timeline of effects, brings six companions in, and then sends effects up from a fixed box
+// now and then until the area's counter has come far enough.
+#include "game/compare_tree.h"
+#include "game/game.h"
+
+namespace {
+
+struct Emitter : Actor {
+    FIELD(u8, frame_count, 0x05)  // of the timeline
+    FIELD(u16, emission_delay, 0x0A)
+};
+
+/// An entry fires when the frame count reaches its key; a negative key ends the timeline.
+struct TimelineEntry : Record {
+    static constexpr u32 size = 12;
+    FIELD(s16, key, 0x00)
+    FIELD(s16, effect, 0x02)
+    FIELD(s16, bias, 0x04)  // bit 0 is the variant of what it makes, unless the effect is a numbered one
+    FIELD(s16, x, 0x06)
+    FIELD(s16, y, 0x08)
+    FIELD(s16, z, 0x0A)
+};
+
+enum State { playing_timeline, emitting, ending, also_ending, idle = 5 };
+
+constexpr Array<TimelineEntry> timeline{0x80146F0C};
+constexpr int numbered_effect = 256;  // what it makes takes the entry's number as its variant
+constexpr int timeline_limit = 28, emission_limit = 16;
+constexpr int companion_frame = 30, companion_effect = 262, companion_count = 6;
+constexpr s32 companion_bias[companion_count] = {-11, -10, -31, -30, -30, -30};
+constexpr int rising_effect = 257, rising_bias = -20, first_delay = 5;
+constexpr s32 box_x = 10033, box_y = -2097, box_z = 6083;  // x grows from here, y and z shrink
+
+constexpr Ref<Emitter> self{s2};
+constexpr LocalRecord<Position> point{16};
+constexpr Ref<Actor> made{v0};
+
+/// The game numbers each companion without a test, and so would write into low memory when no record was free.
+void number_companion(u8 number) {
+    if (v0 != 0) made->variant() = number;
+}
+
+Answer play_timeline() {
+    constexpr Cursor<TimelineEntry> entry{s0};
+    constexpr Int number{s1};
+
+    SECTION(0x80115934) {
+        BLOCK(0x80115934, 5);
+        if (stage_d_counter >= timeline_limit) goto companions;
+        BLOCK(0x80115948, 4);
+        number = 0;
+        entry = timeline[0];
+        if (entry->key() < 0) goto companions;
+        BLOCK(0x80115958, 1);
+        do {
+            JOIN(0x8011595C, 5);
+            if (entry->key() == s32(self->frame_count())) {
+                BLOCK(0x80115970, 13);
+                point->x() = entry->x();
+                point->y() = entry->y();
+                point->z() = entry->z();
+                CALL(spawn_effect_at(entry->effect(), word(point), entry->bias()), 0x801159A4, 3);
+                if (v0 != 0) {
+                    BLOCK(0x801159B0, 4);
+                    if (entry->effect() == numbered_effect) {
+                        BLOCK(0x801159C0, 2);
+                        made->variant() = number;
+                    } else {
+                        BLOCK(0x801159C8, 5);
+                        if (entry->bias() & 1) {
+                            JOIN(0x801159DC, 2);
+                            made->variant() = 1;
+                        } else {
+                            BLOCK(0x801159E4, 1);
+                            made->variant() = 0;
+                        }
+                    }
+                }
+            }
+            BLOCK(0x801159E8, 5);
+            ++entry;
+            number += 1;
+        } while (entry->key() >= 0);
+
+    companions:
+        BLOCK(0x801159FC, 5);
+        a0 = companion_effect;
+        if (self->frame_count() >= companion_frame) {
+            BLOCK(0x80115A10, 2);
+            CALL(resident_800310F4(companion_effect, companion_bias[0]), 0x80115A18, 5);
+            number_companion(1);
+            CALL(resident_800310F4(companion_effect, companion_bias[1]), 0x80115A2C, 5);
+            number_companion(2);
+            CALL(resident_800310F4(companion_effect, companion_bias[2]), 0x80115A40, 5);
+            number_companion(3);
+            CALL(resident_800310F4(companion_effect, companion_bias[3]), 0x80115A54, 5);
+            number_companion(4);
+            CALL(resident_800310F4(companion_effect, companion_bias[4]), 0x80115A68, 5);
+            number_companion(5);
+            CALL(resident_800310F4(companion_effect, companion_bias[5]), 0x80115A7C, 5);
+            number_companion(6);
+            self->main_state() = idle;
+            self->emission_delay() = first_delay;
+        }
+        JOIN(0x80115A90, 5);
+        ++self->frame_count();
+        return done();
+    }
+}
+
+/// Holds off while the main actor is in a room or on the ground mode that equals the state, 1.
+Answer emit() {
+    SECTION(0x80115AA4) {
+        BLOCK(0x80115AA4, 6);
+        if (stage_d_counter >= emission_limit) {
+            BLOCK(0x80115ABC, 3);
+            self->main_state() = also_ending;
+            return done();
+        }
+        BLOCK(0x80115AC8, 4);
+        if (in_room != 0) return done();
+        BLOCK(0x80115AD8, 4);
+        if (main_actor->ground_mode() == emitting) return done();
+        BLOCK(0x80115AE8, 7);
+        if (--self->emission_delay() != 0) return done();
+        BLOCK(0x80115B04, 2);
+        CALL(resident_rand(), 0x80115B0C, 4);
+        point->x() = (v0 & 0x7F) + box_x;
+        CALL(resident_rand(), 0x80115B1C, 5);
+        point->y() = box_y - (v0 & 0x7F);
+        CALL(resident_rand(), 0x80115B30, 8);
+        point->z() = box_z - (v0 & 0x7F);
+        CALL(spawn_effect_at(rising_effect, word(point), rising_bias), 0x80115B50, 2);
+        CALL(resident_rand(), 0x80115B58, 4);
+        self->emission_delay() = (v0 & 7) + 2;
+        return done();
+    }
+}
+
+Answer emitter() {
+    constexpr Frame frame{48, 32, s2, ra, s1, s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x801158E0, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        RUN(0x80115908, 0x8011592C, section::pass_effect_tree(state));
+        SELECT(state)
+        WHEN(playing_timeline) RUN(0x80115934, 0x80115A90, play_timeline());
+        WHEN(emitting) RUN(0x80115AA4, 0x80115B58, emit());
+        WHEN(ending, also_ending) {
+            BLOCK(0x80115B68, 2);
+            CALL(resident_8007ADD0(self), 0x80115B70);
+        }
+        BLOCK(0x80115B70, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_801158E0, emitter());

@@ -1,0 +1,153 @@
+// Actors that keep to a record linked to them: through the resident placement from an offset, by copying three of
+// its halves, or at the reference point.
+#include "game/game.h"
+
+namespace {
+
+enum State { setting_up, following };
+
+constexpr Ref<Actor> follower{s0};
+
+/// Placed by the resident program at an offset from a carrier, once the carrier lets it go.
+Answer follow_through_offset() {
+    struct OffsetFollower : Actor {
+        FIELD(u8, held, 0x47)
+        FIELD(s16, spare_angle, 0x5A)
+        NESTED(ShortVector, offset, 0x88)
+    };
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<OffsetFollower> self{s2};
+    constexpr Ref<RidingParent> carrier{s0};
+    constexpr Ref<ShortVector> placed{s0};
+    constexpr Int state{v1};
+    constexpr s16 offset_x = -56, offset_y = 32;
+
+    ROUTINE(0x80119350, 10) {
+        frame.open();
+        self = a0;
+        carrier = self->parent();
+        state = self->state();
+        if (state == setting_up) {
+            BLOCK(0x80119388, 14);
+            self->state() = following;
+            self->draw_type() = 0x10;
+            self->held() = 1;
+            self->spare_angle() = 0x200;
+            self->part_count() = 0xFC;
+            self->offset()->x() = offset_x;
+            self->offset()->y() = offset_y;
+            self->offset()->z() = 0;
+        } else {
+            BLOCK(0x80119378, 2);
+            if (state != following) {
+                BLOCK(0x80119380, 2);
+                goto back;
+            }
+        }
+        JOIN(0x801193C0, 6);
+        carrier = self->parent();
+        if (carrier->pose() == 2) {
+            BLOCK(0x801193D8, 2);
+            self->flags() = 2;
+        } else {
+            BLOCK(0x801193E0, 1);
+            self->flags() = 1;
+        }
+        JOIN(0x801193E4, 4);
+        if (carrier->releasing() == 0) goto back;
+        BLOCK(0x801193F4, 3);
+        self->visible() = 1;
+        CALL(resident_80077EFC(self), 0x80119400, 6);
+        s1 = scratchpad;
+        a0 = carrier;
+        placed = scratch_vector;
+        CALL(resident_80051D90(a0, word(self->offset()), placed), 0x80119418, 9);
+        self->x() = placed->x();
+        self->y() = placed->y();
+        self->z() = placed->z();
+    back:
+        BLOCK(0x8011943C, 6);
+        return frame.ret();
+    }
+}
+
+/// Stands a little above the linked part, and runs its animation while it is in view.
+Answer follow_by_copy() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Part> linked{s1};
+    constexpr Int state{v1};
+    constexpr s16 rise = 20;
+
+    ROUTINE(0x80119454, 9) {
+        frame.open();
+        follower = a0;
+        linked = follower->parent();
+        state = follower->state();
+        if (state == setting_up) {
+            BLOCK(0x80119488, 11);
+            follower->state() = following;
+            follower->flags() = 1;
+            follower->pitch() = 0xC00;
+            follower->heading() = 0x200;
+            CALL(resident_8004B354(follower, 1), 0x801194B4);
+        } else {
+            BLOCK(0x80119478, 2);
+            if (state != following) {
+                BLOCK(0x80119480, 2);
+                goto back;
+            }
+        }
+        BLOCK(0x801194B4, 11);
+        follower->x() = linked->x();
+        follower->y() = linked->y() - rise;
+        follower->z() = linked->z();
+        CALL(test_visibility(follower), 0x801194E0, 2);
+        if (v0 != 0) {
+            BLOCK(0x801194E8, 2);
+            CALL(resident_80051844(follower), 0x801194F0, 3);
+            CALL(resident_8004B374(follower, 1), 0x801194FC);
+        }
+    back:
+        BLOCK(0x801194FC, 5);
+        return frame.ret();
+    }
+}
+
+/// Shown at the reference point in state 2, and otherwise by a point that the linked record holds.
+Answer follow_reference_point() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ShortVector> linked{s1};
+    constexpr u8 at_reference_point = 2;
+    constexpr s16 shift_x = -32, shift_y = 80;
+
+    ROUTINE(0x80117E98, 8) {
+        frame.open();
+        follower = a0;
+        linked = follower->parent();
+        CALL(test_visibility(follower), 0x80117EB8, 2);
+        if (v0 != 0) {
+            BLOCK(0x80117EC0, 4);
+            if (follower->state() == at_reference_point) {
+                BLOCK(0x80117ED0, 9);
+                follower->x() = ref_position->x();
+                follower->y() = ref_position->y();
+                follower->z() = ref_position->z();
+            } else {
+                BLOCK(0x80117EF4, 8);
+                follower->x() = linked->x() + shift_x;
+                follower->y() = linked->y() + shift_y;
+            }
+            JOIN(0x80117F14, 2);
+            CALL(advance_sprite_animation(follower), 0x80117F1C, 3);
+            CALL(resident_8004B374(follower, 0), 0x80117F28);
+        }
+        BLOCK(0x80117F28, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80119350, follow_through_offset());
+BODY(stage_d, func_80119454, follow_by_copy());
+BODY(stage_d, func_80117E98, follow_reference_point());

@@ -1,0 +1,355 @@
+// The four-variant actor's life: its set-up by variant, its run, its finish once something else has set it to end,
+// and its release.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
+
+namespace four_variant_actor {
+namespace {
+
+using items::give_item, items::show_collection;
+
+constexpr Address sprite_sheet = 0x8014C808, resident_sprite_sheet = 0x80017334;
+constexpr Cell<u32> own_resource = resource_ptr_table[10], second_rider_resource = resource_ptr_table[0];
+
+constexpr Cell<u8> held_one_allowed{0x800BFAF9};  // 0: the held one ends as soon as it would be held
+constexpr Cell<u8> rider_flags{0x800BF9EA};       // the second rider clears its two bits as it finishes
+
+constexpr int finish_event = 5, rider_finish_event = 78;
+constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
+constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
+constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
+constexpr u8 hold_time = 240;
+constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rider's flags
+
+constexpr Ref<FourVariantActor> self{s2};
+constexpr Int one{s1}, variant{s0};
+constexpr Address main_actor_page = 0x800E0000;
+
+/// The fields that the sprite variants clear.
+void clear_for_sprite() {
+    self->draw_type() = 16;
+    self->held() = 0;
+    self->spare_angle() = 0;
+    self->spare_angle_too() = 0;
+    self->draw_flags() = 0;
+    self->resource() = own_resource;
+}
+
+Answer set_up() {
+    constexpr Int which{v1};
+
+    SECTION(0x801182A0) {
+        BLOCK(0x801182A0, 4);
+        which = self->variant();
+        RUN(0x801182B0, 0x801182D8, section::pass_short_tree_of_four(which));
+        SELECT(which)
+        WHEN(first_rider) {
+            BLOCK(0x801182E0, 13);
+            clear_for_sprite();
+            CALL(attach_sprite(self, sprite_sheet, 15), 0x80118314, 8);
+            self->reach() = 20;
+            self->width() = 40;
+            self->top() = 20;
+            goto at_0x80118450;
+        }
+        WHEN(held_one) {
+            BLOCK(0x80118334, 14);
+            clear_for_sprite();
+            CALL(attach_sprite(self, sprite_sheet, 0), 0x8011836C, 7);
+            self->x() = 17260;
+            self->y() = -1900;
+            self->z() = 11200;
+            goto at_0x801183D0;
+        }
+        WHEN(second_rider) {
+            BLOCK(0x80118388, 18);
+            self->draw_type() = 18;
+            self->heading() = -384;
+            self->roll() = 1792;
+            self->held() = 0;
+            self->pitch() = 0;
+            self->spare_angle_too() = 0;
+            self->draw_flags() = 0;
+            self->resource() = second_rider_resource;
+            CALL(attach_sprite(self, resident_sprite_sheet, 2), 0x801183D0, 9);
+            self->reach() = 30;
+            self->width() = 40;
+            self->top() = 16;
+            self->height() = 32;
+            goto advance;
+        }
+        WHEN(shown_one) {
+            BLOCK(0x801183F4, 13);
+            clear_for_sprite();
+            CALL(attach_sprite(self, sprite_sheet, 26), 0x80118428, 10);
+            self->reach() = 32;
+            self->width() = 64;
+            self->top() = 20;
+            self->flags() = one;
+            JOIN(0x80118450, 2);
+            self->height() = 40;
+            CALL(resident_8004B354(self, 0), 0x80118458);
+        }
+    advance:
+        BLOCK(0x80118458, 5);
+        ++self->main_state();
+        return done();
+    }
+}
+
+/// The first run sets the rider's offset or the held one's fields; later runs do the variant's work.
+Answer run() {
+    constexpr Ref<RidingParent> first_parent{s0}, second_parent{s3};
+    constexpr Ref<ShortVector> placed{s0};
+    constexpr Int mode{v1};
+
+    SECTION(0x8011846C) {
+        BLOCK(0x8011846C, 4);
+        variant = self->variant();
+        RUN(0x8011847C, 0x801184A8, section::pass_tree_of_four(variant));
+        SELECT(variant)
+        WHEN(first_rider) {
+            BLOCK(0x801184B0, 4);
+            first_parent = self->parent();
+            if (self->first_run_done() == 0) {
+                BLOCK(0x801184D0, 5);
+                self->first_run_done() = one;
+                self->first_offset()->x() = first_rider_offset;
+                self->first_offset()->y() = 0;
+                self->first_offset()->z() = 0;
+            } else {
+                BLOCK(0x801184C0, 2);
+                if (self->first_run_done() != 1) {
+                    BLOCK(0x801184C8, 2);
+                    return done();
+                }
+            }
+            BLOCK(0x801184E4, 4);
+            one = 1;
+            if (first_parent->releasing() == 0) return done();
+            BLOCK(0x801184F4, 3);
+            self->released() = one;
+            CALL(resident_80077EFC(self), 0x80118500, 4);
+            if ((v1 = first_parent->pose()) == parent_pose_copied) {
+                BLOCK(0x80118510, 2);
+                self->flags() = v1;
+            } else {
+                BLOCK(0x80118518, 1);
+                self->flags() = one;
+            }
+            BLOCK(0x8011851C, 5);
+            a0 = first_parent;
+            a1 = word(self->first_offset());
+            s1 = scratchpad;
+            placed = scratch_vector;
+            goto at_0x80118690;
+        }
+        WHEN(held_one) {
+            BLOCK(0x80118530, 5);
+            v0 = main_actor_page;
+            a2 = word(main_actor);
+            if ((mode = self->mode()) == 0) {
+                BLOCK(0x80118554, 4);
+                if (self->first_run_done() == 0) {
+                    BLOCK(0x80118574, 3);
+                    self->first_run_done() = one;
+                    self->flags() = one;
+                    return done();
+                }
+                BLOCK(0x80118564, 2);
+                if (self->first_run_done() != 1) {
+                    BLOCK(0x8011856C, 2);
+                    return done();
+                }
+                goto at_0x801185E8;
+            }
+            BLOCK(0x80118544, 2);
+            if (mode != 1) {
+                BLOCK(0x8011854C, 2);
+                return done();
+            }
+            BLOCK(0x80118580, 4);
+            if (self->first_run_done() == 0) {
+                BLOCK(0x801185A0, 8);
+                self->first_run_done() = one;
+                self->held() = one;
+                self->first_offset()->x() = 0;
+                self->first_offset()->y() = 0;
+                self->first_offset()->z() = 0;
+                self->wait() = hold_time;
+                return done();
+            }
+            JOIN(0x80118590, 2);
+            v0 = progress_page;
+            if (self->first_run_done() != 1) {
+                BLOCK(0x80118598, 2);
+                return done();
+            }
+            BLOCK(0x801185C0, 4);
+            a1 = 1;
+            if (held_one_allowed == 0) return continue_at(0x80118750);
+            BLOCK(0x801185D0, 6);
+            CALL(place_on_parts(self, 1, main_actor->part(7), 0, word(self->first_offset())), 0x801185E8, 2);
+            CALL(test_visibility(self), 0x801185F0, 2);
+            CALL(advance_sprite_animation(self), 0x801185F8, 2);
+            return done();
+        }
+        WHEN(second_rider) {
+            BLOCK(0x80118600, 4);
+            second_parent = self->parent();
+            if (self->first_run_done() == 0) {
+                BLOCK(0x80118620, 8);
+                self->second_offset()->x() = second_rider_offset_x;
+                self->first_run_done() = one;
+                self->second_offset()->y() = second_rider_offset_y;
+                self->second_offset()->z() = 0;
+                CALL(resident_8004B354(self, 0), 0x80118640, 2);
+                return done();
+            }
+            BLOCK(0x80118610, 2);
+            if (self->first_run_done() != 1) {
+                BLOCK(0x80118618, 2);
+                return done();
+            }
+            BLOCK(0x80118648, 4);
+            if (second_parent->releasing() == 0) return done();
+            BLOCK(0x80118658, 3);
+            self->released() = one;
+            CALL(resident_80077EFC(self), 0x80118664, 4);
+            if ((v0 = second_parent->pose()) == variant) {
+                BLOCK(0x80118674, 2);
+                self->flags() = v0;
+            } else {
+                BLOCK(0x8011867C, 1);
+                self->flags() = one;
+            }
+            BLOCK(0x80118680, 4);
+            a1 = word(self->second_offset());
+            s1 = scratchpad;
+            placed = scratch_vector;
+            a0 = self->parent();
+            JOIN(0x80118690, 2);
+            CALL(resident_80051D90(a0, a1, placed), 0x80118698, 10);
+            self->x() = placed->x();
+            self->y() = placed->y();
+            self->z() = placed->z();
+            CALL(resident_8004B374(self, 0), 0x801186C0, 2);
+            return done();
+        }
+        WHEN(shown_one) {
+            BLOCK(0x801186C8, 2);
+            CALL(test_visibility(self), 0x801186D0, 2);
+            if (v0 == 0) return done();
+            BLOCK(0x801186D8, 3);
+            CALL(resident_8004B374(self, 0), 0x801186E4, 2);
+        }
+        return done();
+    }
+}
+
+/// Clears the rider's bit and the one four above it, storing the byte after each.
+void clear_rider_flags(Ptr<FourVariantActor> rider) {
+    u32 bits = rider_flags & ~(1u << (rider->flag_number() & 31));
+    rider_flags = bits;
+    bits &= ~(1u << ((rider->flag_number() + 4) & 31));
+    rider_flags = bits;
+}
+
+/// Hands out the variant's item and ends it; the second rider is marked as ending before its item.
+Answer finish() {
+    SECTION(0x801186EC) {
+        BLOCK(0x801186EC, 4);
+        variant = self->variant();
+        RUN(0x801186FC, 0x80118724, section::pass_short_tree_of_four(variant));
+        SELECT(variant)
+        WHEN(first_rider) {
+            BLOCK(0x8011872C, 2);
+            CALL(resident_80040B48(finish_event), 0x80118734, 2);
+            {
+                const bool refused = s32(v0) < 0;
+                v0 = Life::released;
+                if (refused) goto at_0x80118754;
+            }
+            BLOCK(0x8011873C, 3);
+            CALL(give_item(first_rider_item), 0x80118748, 2);
+            CALL(show_collection(self), 0x80118750, 1);
+            v0 = Life::released;
+            JOIN(0x80118754, 2);
+            self->main_state() = Life::released;
+            return done();
+        }
+        WHEN(held_one) {
+            BLOCK(0x8011875C, 3);
+            CALL(give_item(held_one_item), 0x80118768, 2);
+            CALL(show_collection(self), 0x80118770, 9);
+            self->main_state() = Life::released;
+            stage_d_scene_bits |= held_one_done;
+            return done();
+        }
+        WHEN(second_rider) {
+            BLOCK(0x80118794, 5);
+            self->main_state() = Life::released;
+            CALL(give_item(second_rider_item), 0x801187A8, 2);
+            CALL(show_collection(self), 0x801187B0, 16);
+            clear_rider_flags(self);
+            CALL(resident_80040C00(rider_finish_event), 0x801187F0, 2);
+            return done();
+        }
+        WHEN(shown_one) {
+            BLOCK(0x801187F8, 2);
+            CALL(give_item(shown_one_item), 0x80118800, 2);
+            CALL(show_collection(self), 0x80118808, 8);
+            self->main_state() = variant;
+            stage_d_finish_bits |= shown_one_done;
+            return done();
+        }
+        return done();
+    }
+}
+
+Answer four_variant_actor() {
+    constexpr Frame frame{48, 24, s2, ra, s3, s1, s0};
+    constexpr Int life{v1};
+
+    ROUTINE(0x80118240, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        RUN(0x8011826C, 0x80118298, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) RUN(0x801182A0, 0x80118458, set_up());
+        WHEN(Life::running) RUN(0x8011846C, 0x801186E4, run());
+        WHEN(Life::ending) RUN(0x801186EC, 0x80118808, finish());
+        WHEN(Life::released) {
+            BLOCK(0x80118828, 2);
+            CALL(release_actor(self), 0x80118830);
+        }
+        BLOCK(0x80118830, 7);
+        return frame.ret();
+    }
+}
+
+/// The second rider's finish, as a routine of its own.
+Answer finish_second_rider() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FourVariantActor> rider{s0};
+
+    ROUTINE(0x801188A0, 9) {
+        frame.open();
+        rider = a0;
+        rider->main_state() = Life::released;
+        CALL(give_item(second_rider_item), 0x801188C4, 2);
+        CALL(show_collection(rider), 0x801188CC, 17);
+        clear_rider_flags(rider);
+        CALL(resident_80040C00(rider_finish_event), 0x80118910, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace four_variant_actor
+
+BODY(stage_d, func_80118240, four_variant_actor::four_variant_actor());
+BODY(stage_d, func_801188A0, four_variant_actor::finish_second_rider());

@@ -1,0 +1,82 @@
+// The spawners of the four-variant actor: each fills in its variant and at most one field from its second argument.
+#include "overlays/stage-d/four-variant-actor/four_variant_actor.h"
+
+namespace four_variant_actor {
+namespace {
+
+constexpr Routine behaviour{behaviour_address};
+constexpr int pool = 0, category = 5, kind = 3;
+
+constexpr Ref<FourVariantActor> made{v0};
+
+Answer spawn_second_rider() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int flag_number{s0};
+
+    ROUTINE(0x8011884C, 8) {
+        frame.open();
+        flag_number = a1;
+        CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011886C, 2);
+        v1 = second_rider;
+        if (v0 != 0) {
+            BLOCK(0x80118874, 6);
+            made->variant() = v1;
+            made->flag_number() = flag_number;
+            made->behaviour() = behaviour;
+        } else {
+            BLOCK(0x8011888C, 1);
+            v0 = 0;
+        }
+        JOIN(0x80118890, 4);
+        return frame.ret();
+    }
+}
+
+Answer spawn_held_one() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int mode{s0};
+
+    ROUTINE(0x80118920, 8) {
+        frame.open();
+        mode = a1;
+        CALL(resident_actor_alloc(a0, pool, category, kind), 0x80118940, 2);
+        v1 = held_one;
+        if (v0 != 0) {
+            BLOCK(0x80118948, 6);
+            made->variant() = v1;
+            made->mode() = mode;
+            made->behaviour() = behaviour;
+        } else {
+            BLOCK(0x80118960, 1);
+            v0 = 0;
+        }
+        JOIN(0x80118964, 4);
+        return frame.ret();
+    }
+}
+
+Answer spawn_first_rider() {
+    constexpr Frame frame{24, 16, ra};
+
+    ROUTINE(0x80118974, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011898C, 2);
+        if (v0 != 0) {
+            BLOCK(0x80118994, 4);
+            made->variant() = first_rider;
+            made->behaviour() = behaviour;
+        } else {
+            BLOCK(0x801189A4, 1);
+            v0 = 0;
+        }
+        JOIN(0x801189A8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace four_variant_actor
+
+BODY(stage_d, func_8011884C, four_variant_actor::spawn_second_rider());
+BODY(stage_d, func_80118920, four_variant_actor::spawn_held_one());
+BODY(stage_d, func_80118974, four_variant_actor::spawn_first_rider());

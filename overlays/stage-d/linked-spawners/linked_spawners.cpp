@@ -1,0 +1,83 @@
+// Spawners of the record that trails another: each links what it makes to a point 0x60 bytes into its caller's record.
+#include "game/game.h"
+
+namespace {
+
+/// Its link word points into the record that spawned it, not at that record.
+struct TrailingRecord : Actor {
+    FIELD(u32, link, 0x10)
+};
+
+constexpr Routine trailing_behaviour{0x80117658};
+constexpr u32 link_offset = 0x60;
+constexpr int kind = 2, pool = 5;
+
+// Saved cells that keep one of the two from being made.
+constexpr Cell<u8> first_barrier{0x800BFAEE}, first_done{0x800BF9C0}, second_done{0x800BF9DC};
+
+constexpr Ref<Actor> source{s0};
+constexpr Ref<TrailingRecord> made{v0};
+
+void link_to_source(u8 variant) {
+    made->behaviour() = trailing_behaviour;
+    made->link() = word(source) + link_offset;
+    made->kind() = kind;
+    made->variant() = variant;
+}
+
+Answer spawn_first() {
+    constexpr Frame frame{24, 16, ra, s0};
+
+    ROUTINE(0x80117CF8, 9) {
+        frame.open();
+        v1 = area_number.address;
+        source = a0;
+        if (first_barrier != 0) goto nothing;
+        BLOCK(0x80117D1C, 5);
+        if (first_done & 1) {
+            v0 = 0;
+            goto back;
+        }
+        BLOCK(0x80117D30, 4);
+        CALL(resident_actor_alloc_alt(0, pool, 0), 0x80117D40, 2);
+        if (v0 != 0) {
+            BLOCK(0x80117D48, 8);
+            link_to_source(0);
+            goto back;
+        }
+    nothing:
+        BLOCK(0x80117D68, 1);
+        v0 = 0;
+    back:
+        JOIN(0x80117D6C, 4);
+        return frame.ret();
+    }
+}
+
+Answer spawn_second() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80117F3C, 8) {
+        frame.open();
+        source = a0;
+        if (second_done & 1) goto nothing;
+        BLOCK(0x80117F5C, 4);
+        CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
+        if (v0 != 0) {
+            BLOCK(0x80117F74, 9);
+            link_to_source(1);
+            goto back;
+        }
+    nothing:
+        BLOCK(0x80117F98, 1);
+        v0 = 0;
+    back:
+        JOIN(0x80117F9C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80117CF8, spawn_first());
+BODY(stage_d, func_80117F3C, spawn_second());

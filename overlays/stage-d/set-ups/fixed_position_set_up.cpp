@@ -1,0 +1,60 @@
+// The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
+#include "game/game.h"
+
+namespace {
+
+/// Where another record shows the actor.
+struct Mark : Record {
+    FIELD(u16, x, 0x06)
+    FIELD(u16, y, 0x08)
+    FIELD(u16, z, 0x0A)
+    FIELD(u16, delay, 0x16)
+};
+
+struct PlacedActor : Actor {
+    FIELD(u8, held, 0x47)
+    FIELD(s16, spare_angle, 0x5A)
+    FIELD(Ptr<Mark>, mark, 0x10)
+};
+
+constexpr Address sprite_sheet = 0x8014C808;
+constexpr s32 place_x = 0x13D20000, place_y = 0xF7E00000, place_z = 0x15AA0000;
+constexpr s32 mark_height = 420, mark_delay = 30;
+
+constexpr Ref<PlacedActor> self{s0};
+constexpr Ref<Mark> mark{s1};
+
+Answer set_up_in_place() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int placed_x{v1};
+
+    ROUTINE(0x80117D7C, 20) {
+        frame.open();
+        self = a0;
+        self->draw_type() = 0x10;
+        self->part_count() = 0xF8;
+        self->held() = 0;
+        self->spare_angle() = 0;
+        self->draw_flags() = 0;
+        mark = self->mark();
+        self->resource() = resource_ptr_table[10];
+        CALL(attach_sprite(self, sprite_sheet, 1), 0x80117DCC, 31);
+        self->fine_x() = place_x;
+        placed_x = u16(self->x());
+        self->fine_y() = place_y;
+        self->fine_z() = place_z;
+        set_extents(self, 60, 120, 80, 160);
+        self->flags() = 4;
+        mark->x() = placed_x;
+        mark->y() = u16(self->y()) - mark_height;
+        mark->delay() = mark_delay;
+        mark->z() = u16(self->z());
+        ++self->main_state();
+        CALL(resident_8004B354(self, 0), 0x80117E48, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80117D7C, set_up_in_place());

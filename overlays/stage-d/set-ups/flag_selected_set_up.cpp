@@ -1,0 +1,56 @@
+// The set-up that picks one of two parameter sets by the main actor's state, and hands the actor on to the resident
+// program unless the children's story has ended.
+#include "game/game.h"
+
+namespace {
+
+struct Choice {
+    s16 x, y, z;
+    s32 mode;
+};
+
+constexpr Choice usual{6, 10, 28, 3}, while_acting{60, 8, 72, 4};
+constexpr u8 story_over = 7;
+
+constexpr Ref<Actor> self{s0};
+constexpr Int mode{a2};
+
+void write_choice(const Choice& choice) {
+    scratch_vector->x() = choice.x;
+    scratch_vector->y() = choice.y;
+    scratch_vector->z() = choice.z;
+    mode = choice.mode;
+}
+
+Answer set_up_by_flags() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x801174D8, 12) {
+        frame.open();
+        self = a0;
+        self->pitch() = 0x800;
+        IF (main_actor->jump_phase() != 0, AND(0x80117508, 4, main_actor->action() == 0)) {
+            BLOCK(0x80117538, 7);
+            write_choice(while_acting);
+        } else {
+            BLOCK(0x80117518, 8);
+            write_choice(usual);
+        }
+        JOIN(0x80117554, 6);
+        if (child_progress == story_over) {
+            BLOCK(0x8011756C, 3);
+            self->main_state() = v0 = Life::released;
+        } else {
+            BLOCK(0x80117578, 4);
+            CALL(resident_80051614(self, scratch_vector, mode, 0), 0x80117588, 4);
+            self->visible() = 1;
+            CALL(resident_80077EFC(self), 0x80117598);
+        }
+        BLOCK(0x80117598, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_801174D8, set_up_by_flags());

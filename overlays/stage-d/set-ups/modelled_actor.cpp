@@ -1,0 +1,67 @@
+// The actor with a model of its own: its spawner, which gives it a variant, and its set-up.
+#include "game/game.h"
+
+namespace {
+
+constexpr Routine behaviour{0x80117228};
+constexpr int pool = 129, category = 5, kind = 1;
+constexpr int model_bank = 1, model = 2;
+constexpr u8 second_variant_stage = 4;  // of child_progress, at which the actor takes variant 1
+
+constexpr Ref<Actor> made{v0};
+constexpr Ref<Actor> self{s0};
+
+Answer spawn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int variant{s0};
+
+    ROUTINE(0x8011740C, 8) {
+        frame.open();
+        variant = a1;
+        CALL(resident_actor_alloc(a0, pool, category, kind), 0x8011742C, 2);
+        if (v0 != 0) {
+            BLOCK(0x80117434, 6);
+            made->variant() = 1;
+            made->selector() = variant;
+            made->behaviour() = behaviour;
+        } else {
+            BLOCK(0x8011744C, 1);
+            v0 = 0;
+        }
+        JOIN(0x80117450, 4);
+        return frame.ret();
+    }
+}
+
+/// Answers 40 while no part record is free for the model, and 1 once it is set up.
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80117460, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, model), 0x8011747C, 2);
+        {
+            const bool refused = v0 != 0;
+            v0 = 40;
+            if (refused) goto back;
+        }
+        BLOCK(0x80117484, 16);
+        set_extents(self, 40, 80, 75, 115);
+        actor_presets::clear_rotation(self);
+        self->contact() = 0;
+        v0 = 1;
+        if (child_progress == second_variant_stage) {
+            BLOCK(0x801174C4, 1);
+            self->selector() = v0;
+        }
+    back:
+        JOIN(0x801174C8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_8011740C, spawn());
+BODY(stage_d, func_80117460, set_up());

@@ -1,0 +1,27 @@
+// The step that hands out an actor's item and lets the actor go.
+#include "game/game.h"
+#include "game/items.h"
+
+namespace {
+
+constexpr int release_item = 58;
+
+constexpr Ref<Actor> self{s0};
+
+/// Hands out the actor's item and lets it go.
+Answer release() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x80117E5C, 7) {
+        frame.open();
+        self = a0;
+        CALL(items::give_item(release_item), 0x80117E78, 2);
+        CALL(items::show_collection(self), 0x80117E80, 6);
+        self->main_state() = v0 = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+
+BODY(stage_d, func_80117E5C, release());

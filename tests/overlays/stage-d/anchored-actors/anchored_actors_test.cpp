@@ -1,0 +1,165 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), near = record(2), far = record(3), bound = record(4);
+constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, view = 0x8007778C,
+                  show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250, animate = 0x80077B5C;
+constexpr Place state = self.u8(5), sub = self.u8(6), rise = self.s16(0x4A), pull = self.u16(0x50), y = self.s32(0x30);
+
+/// The table of state targets as the overlay holds it.
+const Values targets{{mem.u32(0x8010970C), {0x80118B7C, 0x80118BC8, 0x80118C6C, 0x80118D5C, 0x80118D7C}}};
+const Values family{targets,
+                    {self.u32(0x10), parent},
+                    {parent.u32(0xC8), near},
+                    {parent.u32(0xCC), far},
+                    {near.u16(0x2C), {100, 0xFFFF, 2000, 0, 300}},
+                    {far.u16(0x2C), {111, 0, 222, 0, 333}}};
+
+TEST(AnchoredActor, WakesAndHangs) {
+    constexpr Place mode = parent.u8(0x5E), shown = parent.u8(1);
+    const Values hanging{{state, 1}, {shown, 1}};
+    const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
+    play(
+        {"stage-d-34", anchored, {self}, family},
+        {{"wakes far",
+          {self.s16(0x62), 200},
+          {},
+          {},
+          only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 10}, {self.u8(0x18), 3}})},
+         {"wakes near",
+          {self.s16(0x62), 204},
+          {},
+          {},
+          only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
+         {"wakes without a place", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
+         {"parent hidden", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
+         {"hangs", hanging, {}, {{show, self}}, only(placed)},
+         {"hangs from the far anchor",
+          {hanging, {self.s16(0x62), 200}},
+          {},
+          {show},
+          only({{self.u16(0x2E), {111, 0, 222 - 140, 0, 333}}, {self.u8(1), 1}})},
+         {"bounce", {hanging, {mode, 1}}, {}, {show}, only({placed, {state, 2}})},
+         {"fly off",
+          {hanging, {mode, 3}, {parent.s16(0x6C), 2}, {self.u8(0x18), 2}},
+          {},
+          {show},
+          only({placed, {state, 3}, {self.u8(0x47), 3}})},
+         {"another's turn",
+          {hanging, {mode, 2}, {parent.s16(0x6C), 0x102}, {self.u8(0x18), 2}},
+          {},
+          {show},
+          only(placed)},
+         {"made to leave", {hanging, {self.u8(0x2B), 2}}, {}, {show}, only({placed, {state, 4}})},
+         {"beyond the table", {{state, 5}, {self.u8(0x2B), 2}}, {}, {}, only({state, 4})},
+         {"a foreign word", {{state, 4}, {mem.u32(0x8010971C), 0x8011FFF0}}, {}, {}, only(), any, {}, {}, 0x8011FFF0}});
+}
+
+TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
+    const Values bouncing{{state, 2}, {y, 1000 << 16}};
+    play({"stage-d-34", anchored, {self}, {family, bouncing}},
+         {{"first bounce",
+           {},
+           {},
+           {{view, self}},
+           only({{sub, 1}, {rise, -2048 + 384}, {pull, 384}, {y, (1000 << 16) - 2048 * 256}})},
+          {"falling back",
+           {{sub, 1}, {rise, 2048}, {pull, 384}},
+           {},
+           {view},
+           only({{rise, 2432}, {y, (1000 << 16) + 2048 * 256}})},
+          {"lands",
+           {{sub, 1}, {rise, 2048}, {pull, 384}, {y, 1859 << 16}},
+           {},
+           {view},
+           only({{sub, 2}, {rise, -2048}, {pull, 768}, {y, (1859 << 16) + 2048 * 256}})},
+          {"level is no landing", {{sub, 1}, {rise, 0}, {y, 1860 << 16}}, {}, {view}, only({rise, 0})},
+          {"lands again",
+           {{sub, 2}, {rise, 256}, {y, 1860 << 16}},
+           {},
+           {view},
+           only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
+          {"done", {sub, 3}, {}, {view}, only()}});
+}
+
+TEST(AnchoredActor, FliesOff) {
+    play({"stage-d-34", anchored, {self}, {family, {state, 3}}},
+         {{"through its step", {}, {}, {{view, self}, {fly_off, self, parent, near, with({ra, 0x80118D74})}}, {}},
+          {"only shown", {state, 4}, {}, {{view, self}}, only()}});
+    const Values flying{
+        {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {pull, 16}, {self.u16(0x84), {5, 2}}};
+    play({"stage-d-34", fly_off, {self}, flying, {{probe, 0}}},
+         {{"launches",
+           {sub, 0},
+           {},
+           {{path, self}, {angles, self}},
+           only({{sub, 1}, {self.s16(0x44), -256}, {rise, 4096}, {pull, 512}})},
+          {"launches the other way", {{sub, 0}, {self.u8(0x47), 2}}, {}, {path, angles}, {self.s16(0x44), 256}},
+          {.name = "flies",
+           .calls = {{path, self, 10 * 256, 16, 3 * 104}, {probe, self, 0, -3}},
+           .holds = only({{self.s16(0x44), 104},
+                          {self.s32(0x2C), 3 * 104 * 16},
+                          {y, 10 * 256},
+                          {rise, 26},
+                          {self.s32(0x34), -2 * 104 * 16}})},
+          {"comes down", {}, {{probe, 1}}, {path, probe}, {sub, 2}},
+          {"the other way", {self.u8(0x47), 2}, {}, {path, probe}, {self.s16(0x44), 96}},
+          {"done", {sub, 2}, {}, {}, only()}});
+    play(
+        {"stage-d-34", 0x801189E8, {}, {{s0, self}, {a0, 1}, {v0, 2}, {self.u8(0x47), 2}, {stack.u32(20), 0x80118D74}}},
+        {{.name = "launch entered alone", .holds = {{sub, 1}, {self.s16(0x44), 256}}, .exit = 0x80118D74}});
+}
+
+TEST(DroppingActor, WaitsForItsParentThenDrops) {
+    constexpr Place mode = parent.u8(0x5E), link = self.u32(0x10);
+    const Values waiting{{state, 1}, {mode, 1}, {parent.s16(0x6C), 2}};
+    play({"stage-d-34", dropping, {self}, {family, {mode, 4}}},
+         {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
+          {"waits", waiting, {}, {}, only()},
+          {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, near}})},
+          {"shown while it waits", {waiting, {self.u8(1), 1}}, {}, {{animate, self}}, only()},
+          {"beyond", {state, 3}, {}, {}, only()}});
+    const Values linked{{state, 2}, {link, near}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
+    play({"stage-d-34", dropping, {self}, {family, linked}},
+         {{"sets off",
+           {},
+           {},
+           {{view, self}},
+           only({{sub, 1},
+                 {self.u8(0x2A), 9},
+                 {self.u16(0x2E), 100},
+                 {self.u16(0x32), 2240},
+                 {self.u16(0x36), 300},
+                 {rise, 4096},
+                 {pull, 512}})},
+          {"falls",
+           {{sub, 1}, {rise, 512}, {pull, 64}, {self.u16(0x84), {10, 4}}},
+           {},
+           {{path, self, 512 * 256, 64}, {probe, self, 0, -6}, {view, self}},
+           only({{y, 512 * 256}, {rise, 576}})},
+          {"lands", {{sub, 1}, {self.u8(1), 1}}, {{probe, 1}}, {path, probe, view, {animate, self}}, {sub, 2}},
+          {"lies", {sub, 2}, {}, {{view, self}}, only()}});
+}
+
+TEST(DescendingActor, SwitchesOnItsSubState) {
+    const Values moving{{self.u8(6), 2}, {rise, -512}, {pull, 16}, {y, 100 << 16}, {bound.s32(0x30), 238}};
+    play({"stage-d-34", 0x80119160, {self, 0, bound}, moving},
+         {{"moves", {}, {}, {}, only({{y, 98 << 16}, {rise, -496}}), 0},
+          {"past the mark",
+           {bound.s32(0x30), 237},
+           {},
+           {},
+           only({{y, 98 << 16}, {rise, -496}, {state, 1}, {sub, 0}}),
+           1},
+          {"speed wraps", {rise, 32760}, {}, {}, {rise, -32760}, 1},
+          {"the mark wraps", {bound.s32(0x30), -0x7FFFFFF6}, {}, {}, only({{y, 98 << 16}, {rise, -496}}), 0},
+          {"above", {sub, 3}, {}, {}, only(), 2},
+          {.name = "first case", .given = {sub, 0}, .holds = {{v0, -2048}, {a3, self}, {t0, 1}}, .exit = 0x801191A0},
+          {.name = "second case", .given = {sub, 1}, .holds = {{v0, 1}, {v1, 1}}, .exit = 0x801191B0}});
+    play({"stage-d-34", 0x8011917C, {}, {{v1, 5}}}, {{.name = "entered past the test", .holds = {v0, -2048}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,167 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
+constexpr Address keeper = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, palettes = 0x80115B88;
+constexpr Address ask = 0x80026AD0, after = 0x80026A68, watch = 0x80116094, circle = 0x8013EDD0;
+constexpr Address behaviour = 0x80123450;
+constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), in_room = mem.u8(0x800BF816),
+                room = mem.u8(0x800BF817);
+
+TEST(AreaSetUp, SpawnsItsListsOnce) {
+    const Calls opening{{0x8004D8D8, 0, 0}, {palettes, 0}, circle};
+    play({"stage-d-12", keeper, {owner}},
+         {{.name = "outside", .calls = {{spawn_list, owner, 0, 1, with({life, 1})}, opening}, .holds = only({life, 1})},
+          {.name = "the listed room",
+           .given = {{in_room, 1}, {room, 2}},
+           .calls = {{spawn_list, owner, 0},
+                     {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}})},
+                     opening},
+           .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
+          {"another room", {{in_room, 1}, {room, 3}}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})},
+          {"outside, room 2 kept", {room, 2}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})}});
+}
+
+TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {
+    const Values running{{life, 1}, {list_number, 5}};
+    const Calls each_frame{{watch, owner}, {after, owner}, {palettes, 1}};
+    play({"stage-d-12", keeper, {owner}, running},
+         {{"asked", {}, {{ask, 1}}, {{ask, owner}, {spawn_list, owner, 5}, each_frame}, only()},
+          {"not asked", {}, {}, {{ask, owner}, each_frame}, only()},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"ending", {life, 3}, {}, {{0x8007ADD0, owner}}, only()},
+          {"unknown", {life, 4}, {}, {}, only()}});
+}
+
+struct Entry {
+    u8 pool = 1, category = 2, kind = 3, variant = 0;
+    s16 x = 10, y = -20, z = 30;
+    u8 test = 19;
+};
+
+Values entries(Record at, std::initializer_list<Entry> rows) {
+    Values values;
+    for (const Entry& e : rows) {
+        values += {{at.u8(0), {e.pool, e.category, e.kind, e.variant}},
+                   {at.s16(4), {e.x, e.y, e.z}},
+                   {at.u8(10), e.test},
+                   {at.u32(12), behaviour}};
+        at = at + 16;
+    }
+    return values + Values{at.u8(0), 0xFF};
+}
+
+/// The list as list 0, 2 and 3.
+Values lists(std::initializer_list<Entry> rows) {
+    return {{mem.u32(0x80148064), {list, list, list, list}}, entries(list, rows)};
+}
+
+const Values placed{{child.s32(0x2C), 10 << 16},
+                    {child.s32(0x30), -20 << 16},
+                    {child.s32(0x34), 30 << 16},
+                    {child.u16(0x54), {0, 0, 0}},
+                    {child.u32(0x1C), behaviour}};
+
+TEST(SpawnList, SpawnsAndListsTheChildren) {
+    const Values two = lists({{}, {.pool = 4, .variant = 7}});
+    play({"stage-d-12", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
+         {{.name = "listed",
+           .given = two,
+           .answers = {alloc, {child, other}},
+           .calls = {{alloc, owner, 1, 2, 3}, {alloc, owner, 4, 2, 3}},
+           .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}}},
+          {.name = "no room for the first",
+           .given = two,
+           .answers = {alloc, {0, other}},
+           .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
+          {.name = "base list",
+           .given = {two, {a1, 0}},
+           .answers = {alloc, child},
+           .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
+          {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0})}});
+}
+
+TEST(SpawnList, ListsFifteenAtMost) {
+    for (const int number : {2, 0}) {
+        Machine machine("stage-d-12");
+        machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}})).answer(alloc, child);
+        machine.call(spawn_list, owner, number);
+        EXPECT_EQ(machine.count(alloc), number ? 15u : 17u);
+        EXPECT_THAT(machine, Holds({{count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
+    }
+}
+
+/// The tests that the entry's kind picks, as the overlay's table lists them.
+const Values tests{{mem.u32(0x80109688),
+                    {0x80115D68, 0x80115D8C, 0x80115D98, 0x80115DCC, 0x80115E0C, 0x80115E78, 0x80115E94, 0x80115EAC,
+                     0x80115EC4, 0x80115EDC, 0x80115F30, 0x80115F48, 0x80115F60, 0x80115FB0, 0x80115FC4, 0x8011FFF0}}};
+
+struct Case {
+    const char* name;
+    u8 test, variant;
+    Values flags;
+    bool spawns;
+};
+
+TEST(SpawnList, RunsTheEntrysTest) {
+    constexpr Place children = mem.u8(0x800BF9E3), stage = mem.u8(0x800BF9E5), gate = mem.u8(0x800BF8BC),
+                    choice = mem.u8(0x800BF9EF), first_gate = mem.u8(0x800BF8B8);
+    for (const Case& c : std::initializer_list<Case>{
+             {"room", 0, 0, {}, true},
+             {"opening", 1, 0, {mem.u8(0x800BF89C), 2}, true},
+             {"not the opening", 1, 0, {mem.u8(0x800BF89C), 4}, false},
+             {"gate not reached", 2, 4, {{gate, 0xFF}, {children, 0xFF}}, false},
+             {"child's flag", 2, 4, {{gate, 0}, {children, 0x02}}, true},
+             {"another child's flag", 2, 4, {{gate, 0}, {children, 0xFD}}, false},
+             {"variant 0 shifts by 29", 2, 0, {{gate, 0}, {children, 0xFF}}, false},
+             {"first of a pair", 3, 0, {choice, 0}, true},
+             {"first of a pair, not chosen", 3, 0, {choice, 1}, false},
+             {"second of a pair", 3, 1, {choice, 1}, true},
+             {"second of a pair, not chosen", 3, 1, {choice, 2}, false},
+             {"no pair", 3, 2, {choice, 7}, true},
+             {"first child too early", 4, 1, {stage, 1}, false},
+             {"first child due", 4, 1, {{stage, 2}, {children, 0xFD}}, true},
+             {"first child has come", 4, 1, {{stage, 2}, {children, 0x02}}, false},
+             {"late one in time", 4, 20, {mem.u8(0x800BF9E0), 16}, true},
+             {"late one too late", 4, 20, {mem.u8(0x800BF9E0), 17}, false},
+             {"others always", 4, 5, {stage, 0}, true},
+             {"scene bits", 5, 0, {mem.u8(0x800BF9DF), 0xDF}, true},
+             {"other scene bits", 5, 0, {mem.u8(0x800BF9DF), 0x30}, false},
+             {"an item held", 6, 0, {mem.u8(0x800BFAD8), 1}, true},
+             {"stage 4", 7, 0, {stage, 4}, true},
+             {"stage 2", 8, 0, {stage, 2}, true},
+             {"stage 3", 8, 0, {stage, 3}, false},
+             {"first gate reached", 9, 0, {first_gate, 0}, true},
+             {"first gate not reached", 9, 0, {first_gate, 0xFF}, false},
+             {"after the first gate, before the sequence", 9, 1, {first_gate, 0xFF}, true},
+             {"the sequence has begun", 9, 1, {{first_gate, 0xFF}, {mem.u8(0x800BF9DE), 1}}, false},
+             {"third gate", 10, 0, {mem.u8(0x800BF8F7), 0xFF}, false},
+             {"bit of the variant set", 11, 3, {mem.u8(0x800BFA23), 0x08}, false},
+             {"bit of the variant clear", 11, 3, {mem.u8(0x800BFA23), 0xF7}, true},
+             {"second gate", 12, 0, {gate, 0xFF}, false},
+             {"second gate's extra", 12, 1, {mem.u8(0x800BF8BD), 1}, true},
+             {"no extra", 12, 1, {}, false},
+             {"finish bit", 13, 0, {mem.u8(0x800BF9EE), 2}, false},
+             {"straight to the spawn", 14, 0, {}, true},
+             {"no test from 19", 19, 0, {mem.u8(0x800BF89C), 4}, true},
+         }) {
+        Machine machine("stage-d-12");
+        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags}).answer(alloc, child);
+        machine.call(spawn_list, owner, 2);
+        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(SpawnList, SetsTheRoomOrLeavesForAForeignWord) {
+    play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
+         {{.name = "a room's place, also when no record is free",
+           .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
+           .calls = {alloc},
+           .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {count, 0}})},
+          {.name = "a foreign word", .given = lists({{.test = 15}}), .calls = {}, .exit = 0x8011FFF0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,87 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), made = record(1), other = record(2);
+constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
+constexpr Address emitter = 0x801158E0, effect = 0x8003116C, companion = 0x800310F4, rand = 0x8009A450;
+constexpr Place life = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), counter = mem.u8(0x800BF9E0);
+constexpr Record timeline{0x80146F0C};
+
+/// Entries of key, effect, bias and position.
+Values entries(std::initializer_list<std::array<s16, 6>> rows) {
+    Values values;
+    Record at = timeline;
+    for (const auto& row : rows) {
+        values += {at.s16(0), {row[0], row[1], row[2], row[3], row[4], row[5]}};
+        at = at + 12;
+    }
+    return values + Values{at.s16(0), -1};
+}
+
+TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
+    const Values table = entries({{3, 256, 0, 1, 2, 3}, {5, 9, 0, 0, 0, 0}, {3, 7, 1, 4, 5, 6}, {259, 9, 0, 0, 0, 0}});
+    play({"stage-d-12", emitter, {self}, {table, {frames, 3}}, {{effect, {made, other}}}},
+         {{.name = "both entries of the frame",
+           .calls = {{effect, 256, halves({any, 1, any, 2, any, 3}), 0},
+                     {effect, 7, halves({any, 4, any, 5, any, 6}), 1}},
+           .holds = only({{made.u8(3), 0}, {other.u8(3), 1}, {frames, 4}})},
+          {.name = "numbered by its place",
+           .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
+           .calls = {{effect, 256}},
+           .holds = only({{made.u8(3), 1}, {frames, 4}})},
+          {"an even bias", entries({{3, 8, 2, 0, 0, 0}}), {}, {{effect, 8}}, only({{made.u8(3), 0}, {frames, 4}})},
+          {"none made", {}, {{effect, 0}}, {effect, effect}, only({frames, 4})},
+          {"counter too far", {counter, 28}, {}, {}, only({frames, 4})},
+          {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});
+}
+
+TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
+    Values numbered;
+    for (int i = 0; i < 6; ++i) numbered += {companions[i].u8(3), i + 1};
+    const Calls six{{companion, 262, -11}, {companion, 262, -10}, {companion, 262, -31},
+                    {companion, 262, -30}, {companion, 262, -30}, {companion, 262, -30}};
+    play({"stage-d-12",
+          emitter,
+          {self},
+          {entries({}), {frames, 30}},
+          {{companion, {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
+         {{"at thirty", {}, {}, six, only({numbered, {life, 5}, {delay, 5}, {frames, 31}})},
+          {"late, and the timeline skipped", {{frames, 200}, {counter, 30}}, {}, six, {frames, 201}},
+          {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
+          {"no record free",
+           {},
+           {{companion, {companions[0], 0, companions[2], 0, 0, companions[5]}}},
+           six,
+           only({{companions[0].u8(3), 1},
+                 {companions[2].u8(3), 3},
+                 {companions[5].u8(3), 6},
+                 {life, 5},
+                 {delay, 5},
+                 {frames, 31}})},
+          {"idle", {life, 5}, {}, {}, only()}});
+}
+
+TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
+    const Values emitting{{life, 1}, {delay, 1}};
+    play({"stage-d-12", emitter, {self}, emitting, {{rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
+         {{.name = "emits",
+           .calls = {rand, rand, rand, {effect, 257, halves({any, 10160, any, -2115, any, 5956}), -20}, rand},
+           .holds = only({delay, 9})},
+          {"counts down", {delay, 2}, {}, {}, only({delay, 1})},
+          {"wraps", {delay, 0}, {}, {}, only({delay, 0xFFFF})},
+          {"in a room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+          {"on the ground mode", {mem.u8(0x800E7FEB), 1}, {}, {}, only()},
+          {"another ground mode", {mem.u8(0x800E7FEB), 2}, {}, {rand, rand, rand, effect, rand}, {delay, 9}},
+          {"done", {counter, 16}, {}, {}, only({life, 3})}});
+}
+
+TEST(EffectEmitter, EndsOrIdles) {
+    play({"stage-d-12", emitter, {self}}, {{"ending", {life, 2}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"ending too", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"unknown", {life, 4}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

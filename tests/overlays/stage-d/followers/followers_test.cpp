@@ -1,0 +1,56 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1);
+constexpr Address show = 0x80077EFC, place = 0x80051D90, settle = 0x8004B354, view = 0x8007778C, update = 0x80051844,
+                  follow = 0x8004B374, animate = 0x80077B5C;
+constexpr Place state = self.u8(5), flags = self.u8(0);
+
+TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
+    const Values set_up{{state, 1},         {self.u8(0x0B), 0x10},         {self.u8(0x47), 1}, {self.u16(0x5A), 0x200},
+                        {self.u8(8), 0xFC}, {self.s16(0x88), {-56, 32, 0}}};
+    const auto placed = sets({mem.u16(0x1F8000C0), {5, 6, 7}});
+    play({"stage-d-34", 0x80119350, {self}, {{self.u32(0x10), linked}}, {{place, placed}}},
+         {{"set up, and held", {}, {}, {}, only({set_up, {flags, 1}})},
+          {"pose 2", {{state, 1}, {linked.s16(0x16), 2}}, {}, {}, only({flags, 2})},
+          {"pose 0x102", {{state, 1}, {linked.s16(0x16), 0x102}}, {}, {}, only({flags, 1})},
+          {.name = "let go",
+           .given = {{state, 1}, {linked.u8(0x3F), 1}},
+           .calls = {{show, self, with({self.u8(1), 1})}, {place, linked, self + 0x88, 0x1F8000C0}},
+           .holds = only({{flags, 1}, {self.u8(1), 1}, {self.u16(0x2E), 5}, {self.u16(0x32), 6}, {self.u16(0x36), 7}})},
+          {"beyond", {state, 2}, {}, {}, only()}});
+}
+
+TEST(CopyFollower, StandsAboveItsPart) {
+    const Values part{{self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
+    const Values copied{{self.u16(0x2E), 1}, {self.u16(0x32), 0xFFF6}, {self.u16(0x36), 3}};
+    play({"stage-d-34", 0x80119454, {self}, part, {{view, 1}}},
+         {{"set up",
+           {},
+           {},
+           {{settle, self, 1}, {view, self, with(copied)}, {update, self}, {follow, self, 1}},
+           only({copied, {state, 1}, {flags, 1}, {self.u16(0x54), {0xC00, 0x200}}})},
+          {"out of view", {state, 1}, {{view, 0}}, {{view, self}}, only(copied)},
+          {"beyond", {state, 2}, {}, {}, only()}});
+}
+
+TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
+    const Values given{{self.u32(0x10), linked}, {linked.u16(0), {100, 200}}, {mem.u16(0x1F800160), {7, 8, 9}}};
+    play({"stage-d-70", 0x80117E98, {self}, given, {{view, 1}}},
+         {{"at the point",
+           {state, 2},
+           {},
+           {{view, self}, {animate, self}, {follow, self, 0}},
+           only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
+          {"by its record",
+           {state, 3},
+           {},
+           {view, animate, follow},
+           only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
+          {"out of view", {state, 2}, {{view, 0}}, {{view, self}}, only()}});
+}
+
+}  // namespace
+}  // namespace test
