@@ -31,8 +31,7 @@ constexpr Cell<u32> periodic_handle{0x801480F0};
 constexpr Table<Address> start_cases{0x801096D8};
 
 constexpr Cell<u8> quiet_second_and_third{0x800BF8F7};  // nonzero: points 1 and 2 count nothing
-constexpr Cell<u8> script_progress{0x800BF9E0};          // from 16 on, point 4 counts nothing and starts nothing
-constexpr u8 last_point_quiet_from = 16;
+constexpr u8 last_point_quiet_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
 
 constexpr u8 periodic_first_zone = 18, periodic_zones = 9;
 constexpr s32 periodic_id = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
