@@ -1,16 +1,19 @@
 // The scripted actor's behaviour: its set-up by variant, the run that hands each frame to the script or to the phase
 // selector, and the hand-over that puts variant 1 into its closing phase.
 #include "game/compare_tree.h"
+#include "game/items.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
 namespace stage_d::scripted_actor {
 namespace {
 
+using items::give_item, items::show_collection;
+
 enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_script_steps{0x80116F64}, run_phase{0x80116E3C};
 constexpr s32 model_bank = 1, model = 2;
-constexpr s32 hand_over_channel = 6, hand_over_cue = 7, hand_over_sound = 41;
+constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_item = 41;
 
 /// Answers whether the hand-over may go on.
 Call ask_hand_over() { return resident_80040C00(hand_over_channel); }
@@ -70,8 +73,8 @@ Answer behave() {
             if (v0 < 0) goto out;
             JOIN(0x801173AC, 2);
             CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
-            CALL(resident_8004D4C4(hand_over_sound, 1), 0x801173C0, 2);
-            CALL(resident_8004B0D8(self), 0x801173C8, 8);
+            CALL(give_item(handed_item), 0x801173C0, 2);
+            CALL(show_collection(self), 0x801173C8, 8);
             self->selector() = life;
             self->main_state() = variant;
             self->state() = 0;
@@ -121,8 +124,8 @@ Answer hand_over() {
         if (v0 < 0) goto out;
         JOIN(0x801175D8, 2);
         CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
-        CALL(resident_8004D4C4(hand_over_sound, 1), 0x801175EC, 2);
-        CALL(resident_8004B0D8(self), 0x801175F4, 9);
+        CALL(give_item(handed_item), 0x801175EC, 2);
+        CALL(show_collection(self), 0x801175F4, 9);
         self->selector() = closing_phase;
         self->main_state() = Life::running;
         self->state() = 0;

@@ -1,8 +1,11 @@
 // The variant 0 actor's script: eight steps that keep it on a target's hands and wait for script_progress.
+#include "game/items.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
 namespace stage_d::scripted_actor {
 namespace {
+
+using items::give_item, items::show_collection;
 
 constexpr Table<Address> step_cases{0x801096EC};
 constexpr u32 step_count = 8;
@@ -18,7 +21,7 @@ enum Progress : u8 {
     last_cue_of_long_way = 21,
 };
 constexpr u8 waiting_item = 99;
-constexpr s32 closing_sound = 40, last_sound = 97;
+constexpr s32 closing_sound = 40, last_item = 97;
 
 /// The target call: keeps the actor on the target's hands at its hand offset, then shows it.
 Call keep_on_hands(Ptr<ScriptedActor> self, s32 grip, Ptr<ScriptTarget> target) {
@@ -117,10 +120,10 @@ Answer run_steps() {
             CALL(resident_80077EFC(self), 0x801171D4, 5);
             if (script_progress != last_cue_of_long_way) goto out;
             JOIN(0x801171E8, 2);
-            CALL(resident_8004B0D8(self), 0x801171F0);
+            CALL(show_collection(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {
-            CALL(resident_8004D4C4(last_sound, 1), 0x80117210, 1);
+            CALL(give_item(last_item), 0x80117210, 1);
             v0 = Life::released;
             goto end_script;
         }
