@@ -17,7 +17,7 @@ struct PartedObject : Actor {
 
     FIELD(u8, turn_answer, 0x47)  // which way the contact heading lies from the acting record's heading
     FIELD(u16, part_flags, 0x60)
-    FIELD(s16, push, 0x48)  // a push that the slope handler gives the object
+    FIELD(s16, push, 0x48)       // a push that the slope handler gives the object
     FIELD(s16, push_lock, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
 };
 
