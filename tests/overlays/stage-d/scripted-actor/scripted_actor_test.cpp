@@ -190,7 +190,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
 
 TEST(ScriptedActorScript, WaitsForEachCue) {
     constexpr Address place = 0x8004BD64, model = 0x80051B04, item = 0x8004D4F4, request = 0x8004BD04,
-                      hand = 0x8004BEA8, collected = 0x8004B0D8, give = 0x8004D4C4;
+                      pass_item = 0x8004BEA8, collected = 0x8004B0D8, give = 0x8004D4C4;
     constexpr Place number = self.u8(5), parked = mem.u32(0x800BF860);
     const Values scene_ = {
         {mem.u32(0x801096EC),
@@ -234,7 +234,7 @@ TEST(ScriptedActorScript, WaitsForEachCue) {
           {"ends the short way",
            {held, {number, 4}, {progress, 10}},
            {request, 5},
-           {on_holder, {show}, {item, 40, 1}, {request, self, 0, 0}, {hand, 40, 5}},
+           {on_holder, {show}, {item, 40, 1}, {request, self, 0, 0}, {pass_item, 40, 5}},
            only({{self.u8(1), 1}, {self.u8(4), 3}})},
           {"waits for its item",
            {held, {number, 4}, {progress, 10}},
