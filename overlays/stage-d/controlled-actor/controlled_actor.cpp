@@ -64,7 +64,7 @@ Answer idle(Ptr<ControlBlock> block) {
         CALL(resident_rand(), 0x34, 2);
         first = v0;
         CALL(resident_rand(), 0x3C, 9);
-        block->idle_timer() = mul(first & 3, 30) + (v0 >> 11) + 30;
+        block->idle_timer() = (first & 3) * 30 + (v0 >> 11) + 30;
         CALL(resident_rand(), 0x60, 6);
         block->swing() = -(((v0 & 7) + 10) << 8);
         return done();
@@ -327,8 +327,8 @@ Answer behave() {
         } else {
             BLOCK(0x80117B2C, 22);
             sway = self->sway();
-            self->x() = u16(base->base_x()) + (mul(sway->sway_x(), 9) >> 8);
-            self->y() = u16(base->base_y()) + (mul(sway->sway_y(), 9) >> 8);
+            self->x() = u16(base->base_x()) + ((sway->sway_x() * 9) >> 8);
+            self->y() = u16(base->base_y()) + ((sway->sway_y() * 9) >> 8);
             self->roll() = -u16(base->lean());
         }
         JOIN(0x80117B84, 2);
