@@ -97,7 +97,7 @@ Answer spawn_list() {
                 goto spawn;
             }
             BLOCK(0x80115E5C, 5);
-            if (stage_d_counter >= late_count_limit) goto step_past;
+            if (script_progress >= late_count_limit) goto step_past;
             JOIN(0x80115E70, 2);
             goto spawn;
         }

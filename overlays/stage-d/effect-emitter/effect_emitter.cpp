@@ -46,7 +46,7 @@ Answer play_timeline() {
 
     SECTION(0x80115934) {
         BLOCK(0x80115934, 5);
-        if (stage_d_counter >= timeline_limit) goto companions;
+        if (script_progress >= timeline_limit) goto companions;
         BLOCK(0x80115948, 4);
         number = 0;
         entry = timeline[0];
@@ -112,7 +112,7 @@ Answer play_timeline() {
 Answer emit() {
     SECTION(0x80115AA4) {
         BLOCK(0x80115AA4, 6);
-        if (stage_d_counter >= emission_limit) {
+        if (script_progress >= emission_limit) {
             BLOCK(0x80115ABC, 3);
             self->main_state() = also_ending;
             return done();

@@ -1,0 +1,15 @@
+// Routines of stage D that objects in several of its folders call, each under one name.
+#pragma once
+
+#include "game/game.h"
+
+// ---- contacts of an acting record with an object's part records ----
+
+/// (acting record, object, part, flags): 0 when apart, else how they met; contact_angle holds the direction.
+inline constexpr Routine meet_part{0x80111620};
+/// (acting record, object it rides, that object's part 1): keeps the acting record on the part.
+inline constexpr Routine ride_part{0x80111B34};
+/// (acting record, object, part 2 or 3): 0 apart, 1 beside, 2 resting on it, 3 under it.
+inline constexpr Routine meet_support_part{0x80111E18};
+/// (actor): the first actor of the primary chain that touches it; it marks the actor's event byte with 2 or 4.
+inline constexpr Routine touch_primary_chain{0x801141C8};

@@ -1,0 +1,151 @@
+// The area's triggers on the main actor, which start its scenes once it is free to take part, and the bounds that
+// keep its z in the rooms.
+#include "game/main_actor_moves.h"
+
+namespace stage_d::area_checks {
+namespace {
+
+// Progress bytes that only these triggers read or set.
+constexpr Cell<u8> scene_trigger_gate{0x800BF830};  // 255 while the area lets a trigger start its scene
+constexpr Cell<u8> third_trigger_task{0x800BF8B6};
+constexpr Cell<u8> first_trigger_gate{0x800BF9D2};   // 0 or 255 lets the first trigger fire
+constexpr Cell<u8> first_trigger_latch{0x800BF9DF};  // bit 6 until the gate byte lets it go
+constexpr Cell<u8> second_trigger_latch{0x800BF9E9};
+constexpr Cell<u8> first_trigger_mark{0x1F800230};  // set on every call while the latch keeps bit 6
+
+constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
+/// The state that the first trigger puts the main actor in, and the pose it takes.
+constexpr u8 scene_state = 4, scene_step = 33;
+constexpr s32 scene_pose = 2, scene_blend = 6;
+
+constexpr u8 second_trigger_zone = 31;
+constexpr s16 second_trigger_below_y = -3999, second_trigger_min_z = 6860;
+constexpr u8 third_trigger_opening = 4;
+constexpr u8 room_with_far_bound = 0, room_with_near_bound = 1;
+constexpr s16 far_bound_z = 5130, near_bound_z = 550;
+
+/// Runs the triggers while the main actor is outside the rooms; in a room, holds its z within the room's bound.
+/// The record that the caller passes is not looked at.
+Answer watch_main_actor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MainActor> player{s0};
+    constexpr Int flags{s1}, areas{s2}, bits{v1}, mode{v1};
+
+    ROUTINE(0x80116094, 12) {
+        frame.open();
+        player = main_actor;
+        flags = progress_flags;
+        areas = area_number.address;
+        if (in_room != 0) goto bounds;
+        JOIN(0x801160C4, 6);
+        if (first_trigger_latch != 0) goto after_first;
+        JOIN(0x801160DC, 4);
+        if (first_trigger_gate != 0) {
+            JOIN(0x801160EC, 2);
+            if (first_trigger_gate != gate_open) goto after_first;
+        }
+        JOIN(0x801160F4, 2);
+        CALL(main_actor_is_free(), 0x801160FC, 2);
+        if (v0 == 0) goto after_first;
+        JOIN(0x80116104, 4);
+        if (scene_trigger_gate != gate_open) goto after_first;
+        JOIN(0x80116114, 4);
+        if (player->hold_state() == 0) {
+            JOIN(0x80116124, 9);
+            player->main_state() = scene_state;
+            player->state() = scene_step;
+            player->sub_state() = 0;
+            CALL(main_actor_moves::set_pose(player, scene_pose, scene_blend), 0x80116148, 1);
+            a0 = 1;
+        }
+        JOIN(0x8011614C, 2);
+        CALL(begin_scripted_scene(1, 3), 0x80116154, 6);
+        first_trigger_latch = fired_latch;
+        CALL(resident_80070724(14, 4, 25), 0x8011616C, 1);
+
+    after_first:
+        JOIN(0x80116170, 6);
+        flags = area_number.address;
+        bits = first_trigger_latch;
+        if (bits & held_bit) {
+            JOIN(0x80116188, 4);
+            bits = bits & ~held_bit;
+            if (object_gate_byte == 0) {
+                JOIN(0x80116198, 1);
+                first_trigger_latch = bits;
+            }
+            JOIN(0x8011619C, 3);
+            first_trigger_mark = 1;
+        }
+        JOIN(0x801161A8, 6);
+        if (house_scene_task != 0) goto third;
+        JOIN(0x801161C0, 4);
+        if (second_trigger_latch != 0) goto third;
+        JOIN(0x801161D0, 4);
+        if (player->zone() != second_trigger_zone) goto third;
+        JOIN(0x801161E0, 5);
+        if (!(player->z() < second_trigger_min_z + 1)) goto third;
+        JOIN(0x801161F4, 5);
+        if (!(player->y() < second_trigger_below_y)) goto third;
+        JOIN(0x80116208, 2);
+        CALL(main_actor_is_free(), 0x80116210, 2);
+        if (v0 == 0) goto hold_z;
+        JOIN(0x80116218, 4);
+        if (scene_trigger_gate != gate_open) {
+            v0 = second_trigger_min_z;
+            goto store_z;
+        }
+        JOIN(0x80116228, 3);
+        CALL(begin_scripted_scene(1, 2), 0x80116234, 6);
+        second_trigger_latch = 1;
+        CALL(resident_80070724(0, 5, 9), 0x8011624C, 2);
+        goto third;
+    hold_z:
+        BLOCK(0x80116254, 1);
+        v0 = second_trigger_min_z;
+    store_z:
+        JOIN(0x80116258, 2);
+        player->z() = v0;
+
+    third:
+        JOIN(0x80116260, 5);
+        if (third_trigger_task != 0) goto out;
+        JOIN(0x80116274, 4);
+        if (demo_running == 1) goto out;
+        JOIN(0x80116284, 5);
+        if (opening_state < third_trigger_opening) goto out;
+        JOIN(0x80116298, 4);
+        if (transition_state != 0) goto out;
+        JOIN(0x801162A8, 2);
+        CALL(resident_80040B48(2), 0x801162B0, 2);
+        goto out;
+
+    bounds:
+        BLOCK(0x801162B8, 4);
+        mode = room_number;
+        if (mode == room_with_near_bound) goto near_bound;
+        JOIN(0x801162C8, 5);
+        if (mode != room_with_far_bound) goto out;
+        JOIN(0x801162DC, 2);
+        if (player->z() < far_bound_z + 1) goto out;
+        JOIN(0x801162E4, 2);
+        player->fine_z() = far_bound_z << 16;
+        goto copy_z;
+    near_bound:
+        BLOCK(0x801162EC, 5);
+        if (!(player->z() < near_bound_z)) goto out;
+        JOIN(0x80116300, 1);
+        player->fine_z() = near_bound_z << 16;
+    copy_z:
+        JOIN(0x80116304, 3);
+        ref_position->z() = u16(player->z());
+    out:
+        JOIN(0x80116310, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::area_checks
+
+BODY(stage_d, func_80116094, area_checks::watch_main_actor());

@@ -1,0 +1,68 @@
+// The falling child: it starts below its parent's reference point and falls ever faster until it meets the ground.
+#include "game/game.h"
+
+namespace stage_d::child_actors {
+namespace {
+
+struct FallingChild : Actor {
+    FIELD(s16, look_index, 0x40)  // into the bytes that give its zone
+    FIELD(u16, fall_acceleration, 0x50)
+};
+
+/// Values of Actor::sub_state.
+enum Fall : u8 { placing, dropping, landed };
+
+constexpr Table<u8> zone_by_look{0x801485F0};
+constexpr s16 drop_below = 240, first_fall_speed = 4096;
+constexpr u16 acceleration = 512;
+
+Answer fall() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<FallingChild> self{s0};
+    constexpr Ref<Part> parent{a0};  // its reference point is a whole-unit position, as a part's is
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80119254, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        parent = self->parent();
+        if (phase == dropping) goto drop;
+        JOIN(0x80119278, 2);
+        if (phase == placing) goto place;
+        JOIN(0x80119280, 2);
+        goto out;
+
+    place:
+        BLOCK(0x80119288, 21);
+        self->sub_state() = dropping;
+        self->zone() = zone_by_look[self->look_index()];
+        self->x() = u16(parent->x());
+        self->y() = u16(parent->y()) + drop_below;
+        self->vertical_speed() = first_fall_speed;
+        self->fall_acceleration() = acceleration;
+        self->z() = u16(parent->z());
+        goto out;
+
+    drop:
+        BLOCK(0x801192DC, 11);
+        a1 = self->vertical_speed() << 8;
+        self->fine_y() = self->fine_y() + a1;
+        a2 = self->fall_acceleration();
+        self->vertical_speed() = u16(self->vertical_speed()) + a2;
+        CALL(follow_path(self, a1, a2), 0x80119308, 8);
+        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80119328, 2);
+        if (v0 != 0) {
+            JOIN(0x80119330, 4);
+            ++self->sub_state();
+        }
+    out:
+        JOIN(0x80119340, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::child_actors
+
+BODY(stage_d, func_80119254, child_actors::fall());

@@ -1,0 +1,116 @@
+// The thrown child: it leaves its parent's head along or against the parent's heading, falls, bounces twice and
+// rests.
+#include "game/game.h"
+
+namespace stage_d::child_actors {
+namespace {
+
+struct ThrownChild : Actor {
+    FIELD(s16, launch_side, 0x78)  // above 0: along the parent's heading, else against it
+};
+
+/// Values of Actor::state.
+enum Flight : u8 { launching, rising, falling, bounced_once, resting };
+
+constexpr s16 throw_height = 160, launch_lift = -512, bounce_lift = -256;
+constexpr s16 full_scale = 4096, gravity = 48, top_fall_speed = 4096;
+constexpr s32 ground_reach = 50;
+/// What probe_for_ground answers on a bounce; any other answer is flight.
+constexpr s32 bounce = 1;
+
+Answer fly() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<ThrownChild> self{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int state{v1}, scale{v0};
+
+    ROUTINE(0x80118F50, 10) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        parent = self->parent();
+        if (state == rising) goto rise;
+        JOIN(0x80118F78, 2);
+        if (state < falling) {
+            JOIN(0x80118F80, 2);
+            if (state == launching) goto launch;
+        }
+        JOIN(0x80118F88, 2);
+        if (state < resting) {
+            JOIN(0x80118F90, 2);
+            goto move;
+        }
+        JOIN(0x80118F98, 2);
+        goto tail;
+
+    launch:
+        BLOCK(0x80118FA0, 10);
+        self->x() = u16(parent->x());
+        self->y() = u16(parent->y()) - throw_height;
+        self->z() = u16(parent->z());
+        if (self->launch_side() > 0) {
+            JOIN(0x80118FC8, 3);
+            CALL(resident_cos(parent->heading()), 0x80118FD4, 5);
+            self->motion_x() = v0 >> 4;
+            CALL(resident_sin(parent->heading()), 0x80118FE8, 2);
+            v0 = -v0;
+        } else {
+            BLOCK(0x80118FF0, 3);
+            CALL(resident_cos(parent->heading()), 0x80118FFC, 6);
+            self->motion_x() = -v0 >> 4;
+            CALL(resident_sin(parent->heading()), 0x80119014);
+        }
+        BLOCK(0x80119014, 9);
+        self->motion_z() = v0 >> 4;
+        self->vertical_speed() = launch_lift;
+        self->speed() = full_scale;
+        self->contact() = 0;
+        CALL(follow_path(self), 0x80119038, 5);
+        ++self->state();
+        goto tail;
+
+    rise:
+        BLOCK(0x8011904C, 4);
+        if (self->vertical_speed() >= 0) {
+            JOIN(0x8011905C, 4);
+            self->flags() = 1;
+            ++self->state();
+        }
+    move:
+        JOIN(0x8011906C, 24);
+        scale = self->speed();
+        self->fine_x() = self->fine_x() + mul(self->motion_x(), scale);
+        a2 = mul(self->vertical_speed(), scale);
+        self->fine_y() = self->fine_y() + a2;
+        a1 = mul(self->motion_z(), scale);
+        self->fine_z() = self->fine_z() + a1;
+        CALL(follow_path(self), 0x801190CC, 4);
+        CALL(probe_for_ground(self, 0, ground_reach), 0x801190DC, 3);
+        if (v0 == bounce) {
+            JOIN(0x801190E8, 9);
+            self->vertical_speed() = bounce_lift;
+            ++self->state();
+            self->speed() = self->speed() >> 1;
+        } else {
+            BLOCK(0x8011910C, 9);
+            if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > top_fall_speed) {
+                JOIN(0x80119130, 1);
+                self->vertical_speed() = top_fall_speed;
+            }
+        }
+    tail:
+        JOIN(0x80119134, 2);
+        CALL(test_visibility(self), 0x8011913C, 2);
+        if (v0 != 0) {
+            JOIN(0x80119144, 2);
+            CALL(advance_sprite_animation(self), 0x8011914C);
+        }
+        BLOCK(0x8011914C, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::child_actors
+
+BODY(stage_d, func_80118F50, child_actors::fly());

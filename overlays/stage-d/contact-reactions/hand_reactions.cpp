@@ -1,0 +1,92 @@
+// Handlers that let the acting record's hands take one of an object's part records, and say how it holds on.
+#include "overlays/stage-d/contact-reactions/contact_reactions.h"
+
+namespace stage_d::contact_reactions {
+namespace {
+
+/// What the acting record's hold_state says after each handler.
+enum Reaction : u8 { held_by_front = 2, held_by_later_part = 5 };
+
+constexpr s16 front_hold_height = 20;
+
+/// Part 1 is taken only from the side where the acting record stands no further out than the object's front.
+Answer hold_front_part() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<Actor> object{s1};
+
+    ROUTINE(0x801147EC, 8) {
+        frame.open();
+        object = a1;
+        actor = a0;
+        CALL(test_grip_contact(actor, object, object->part(1)), 0x8011480C, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x80114814, 4);
+        if (actor->side() != 0) goto out;
+        BLOCK(0x80114824, 8);
+        if (s32(object->part(1)->world_x() - object->reach()) < actor->x()) goto out;
+        BLOCK(0x80114844, 12);
+        {
+            actor->hold_height() = front_hold_height;
+            const s32 reaches = u16(object->reach()) + u16(actor->reach());
+            actor->hold_state() = held_by_front;
+            selected_object_ptr = object;
+            end_walk();
+            actor->hold_distance() = -reaches;
+        }
+    out:
+        JOIN(0x80114874, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers 1 when a part from 2 up to the last but one is taken; a part in a contact state above 0 ends the walk.
+Answer hold_later_part() {
+    constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
+    constexpr Ref<MainActor> actor{s3};
+    constexpr Ref<Actor> object{s2}, cursor{s1};  // the word at cursor+0xC0 is the part in hand
+    constexpr Ref<ContactPart> part{a2};
+    constexpr Int index{s0};
+
+    ROUTINE(0x801148D8, 13) {
+        frame.open();
+        object = a1;
+        index = 2;
+        actor = a0;
+        if (!(2 < object->part_count() - 1)) goto none;
+        JOIN(0x8011490C, 1);
+        cursor = word(object) + 8;
+        do {
+            JOIN(0x80114910, 6);
+            part = cursor->part(0);
+            v0 = 0;
+            if (part->contact_state() > 0) goto out;
+            BLOCK(0x80114928, 3);
+            CALL(test_grip_contact(actor, object, part), 0x80114934, 2);
+            index = index + 1;
+            if (v0 != 0) {
+                BLOCK(0x8011493C, 10);
+                v0 = 1;
+                actor->hold_state() = held_by_later_part;
+                actor->hold_mode() = 1;
+                selected_object_ptr = object;
+                end_walk();
+                goto out;
+            }
+            BLOCK(0x80114964, 6);
+            cursor = word(cursor) + 4;
+        } while (index < object->part_count() - 1);
+    none:
+        JOIN(0x8011497C, 1);
+        v0 = 0;
+    out:
+        JOIN(0x80114980, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::contact_reactions
+
+BODY(stage_d, func_801147EC, contact_reactions::hold_front_part());
+BODY(stage_d, func_801148D8, contact_reactions::hold_later_part());

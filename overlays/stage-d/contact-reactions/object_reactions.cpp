@@ -1,0 +1,154 @@
+// Handlers that mark or restart an object that the acting record touches, and two wrappers that hand an object's
+// front part to a part test.
+#include "overlays/stage-d/contact-reactions/contact_reactions.h"
+
+namespace stage_d::contact_reactions {
+namespace {
+
+/// What the object's event byte says after a touch: on which side contact_angle lies.
+enum TouchSide : u8 { touched_on_turn = 4, touched_straight = 2 };
+/// The state that a touched object starts again in.
+constexpr u8 restarted = 2;
+/// The hold state in which the acting record leaves alone an object of its own side.
+constexpr u8 sided_hold = 5;
+
+/// Marks the object with the side of the touch; answers 1 for a touch, else 0.
+Answer mark_touch_side() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> actor{s1}, object{s0};
+
+    ROUTINE(0x80114DF4, 7) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        CALL(test_actor_contact(actor, object), 0x80114E10, 2);
+        if (v0 == 0) goto apart;
+        JOIN(0x80114E18, 4);
+        CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
+        if (v0 != 0) {
+            JOIN(0x80114E30, 2);
+            v0 = touched_on_turn;
+        } else {
+            BLOCK(0x80114E38, 1);
+            v0 = touched_straight;
+        }
+        JOIN(0x80114E3C, 6);
+        object->event() = v0;
+        CALL(rebound_from(actor, object), 0x80114E54, 2);
+        v0 = 1;
+        goto out;
+    apart:
+        BLOCK(0x80114E5C, 1);
+        v0 = 0;
+    out:
+        JOIN(0x80114E60, 5);
+        return frame.ret();
+    }
+}
+
+void restart(Ptr<Actor> object) {
+    object->flags() = restarted;
+    object->main_state() = restarted;
+    object->state() = 0;
+}
+
+/// Restarts a touched object, unless the acting record holds on in its sided hold and the object is of its side.
+Answer restart_touched() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> actor{a0};
+    constexpr Ref<PartedObject> object{s0};
+
+    ROUTINE(0x80114E74, 7) {
+        frame.open();
+        object = a1;
+        if (actor->hold_state() == sided_hold) {
+            JOIN(0x80114E90, 5);
+            if (actor->side() == object->turn_answer()) goto out;
+        }
+        JOIN(0x80114EA4, 2);
+        CALL(resident_80022F04(a0, a1), 0x80114EAC, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80114EB4, 4);
+        restart(object);
+        object->sub_state() = 0;
+    out:
+        JOIN(0x80114EC4, 4);
+        return frame.ret();
+    }
+}
+
+/// The object's front parts, 0 then 1: the first that meets the acting record ends the pass, and its answer is
+/// the result.
+Answer meet_front_parts() {
+    constexpr Frame frame{40, 16, s3, s2, s1, s4, s0, ra};
+    constexpr Ref<Actor> actor{s3}, object{s2}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
+    constexpr Int tested{s1}, base{s4};
+
+    ROUTINE(0x80114ED4, 12) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        tested = 0;
+        base = scratchpad;
+        cursor = object;
+        do {
+            JOIN(0x80114F04, 5);
+            CALL(test_part_side(actor, object, cursor->part(0), 0), 0x80114F18, 2);
+            tested = tested + 1;
+            if (v0 != 0) {
+                JOIN(0x80114F20, 2);
+                end_walk();
+                goto out;
+            }
+            BLOCK(0x80114F28, 3);
+            cursor = word(cursor) + 4;
+        } while (tested < 2);
+    out:
+        JOIN(0x80114F34, 8);
+        return frame.ret();
+    }
+}
+
+/// Restarts a touched object and ends the pass.
+Answer restart_and_end_pass() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> object{s0};
+
+    ROUTINE(0x80114F54, 5) {
+        frame.open();
+        object = a1;
+        CALL(resident_80022F04(a0, a1), 0x80114F68, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80114F70, 5);
+        restart(object);
+        end_walk();
+    out:
+        JOIN(0x80114F84, 4);
+        return frame.ret();
+    }
+}
+
+/// Hands the object's front part to a part test and answers what it answers.
+Answer test_front_part(Routine test) {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> object{a1};
+
+    ROUTINE(0x80115084, 5) {
+        frame.open();
+        CALL(test(a0, a1, object->part(0)), 0x80115098, 4);
+        return frame.ret();
+    }
+}
+
+/// The stage A routine that stands here too: a part contact that may move both records.
+constexpr Routine meet_part_and_move{0x80112188};
+
+}  // namespace
+}  // namespace stage_d::contact_reactions
+
+BODY(stage_d, func_80114DF4, contact_reactions::mark_touch_side());
+BODY(stage_d, func_80114E74, contact_reactions::restart_touched());
+BODY(stage_d, func_80114ED4, contact_reactions::meet_front_parts());
+BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
+BODY(stage_d, func_80115084, contact_reactions::test_front_part(resident_8001F650));
+BODY(stage_d, func_801150A8, contact_reactions::test_front_part(contact_reactions::meet_part_and_move));

@@ -1,0 +1,159 @@
+// Handlers that test an acting record against an object's part records and end the pass, or turn the object, on a
+// contact.
+#include "game/stage_d_routines.h"
+#include "overlays/stage-d/contact-reactions/contact_reactions.h"
+
+namespace stage_d::contact_reactions {
+namespace {
+
+/// The contact kind of the side test that hands the object's selector to the acting record.
+constexpr s32 selector_contact = 2;
+constexpr s16 last_part_state = 2;
+
+/// Parts 2 up to the last but one. The last but one is met side-on while the last part rests, which marks the object
+/// and turns it toward the contact; any other part only needs to be in reach, and then ends the walk unmarked.
+Answer walk_parts_to_the_last() {
+    constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
+    constexpr Ref<Actor> actor{s3}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
+    constexpr Ref<PartedObject> object{s2};
+    constexpr Ref<ContactPart> part{a2}, last{v0};
+    constexpr Int index{s1};
+
+    ROUTINE(0x801149F4, 14) {
+        frame.open();
+        object = a1;
+        index = 2;
+        actor = a0;
+        cursor = word(object) + 8;
+        if (!(2 < object->part_count() - 1)) goto out;
+        do {
+            JOIN(0x80114A2C, 6);
+            part = cursor->part(0);
+            if (part->contact_state() == last_part_state) goto out;
+            BLOCK(0x80114A44, 2);
+            if (index == object->part_count() - 2) {
+                JOIN(0x80114A4C, 8);
+                a0 = actor;
+                last = object->part(object->part_count() - 1);
+                if (last->contact_state() != 0) goto in_reach;
+                JOIN(0x80114A6C, 5);
+                CALL(test_part_side(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
+                if (v0 == 0) goto next;
+                JOIN(0x80114A88, 6);
+                object->contact() = 1;
+                CALL(resident_turn_direction(at<s16>(contact_angle.address), actor->heading(), 1), 0x80114AA0, 2);
+                object->turn_answer() = v0;
+                goto out;
+            }
+            BLOCK(0x80114AA8, 2);
+            part = cursor->part(0);
+            a0 = actor;
+        in_reach:
+            JOIN(0x80114AB0, 2);
+            CALL(test_part_reach(actor, object, part), 0x80114AB8, 2);
+            if (v0 != 0) goto out;
+        next:
+            JOIN(0x80114AC0, 6);
+            index = index + 1;
+            cursor = word(cursor) + 4;
+        } while (index < object->part_count() - 1);
+    out:
+        JOIN(0x80114AD8, 7);
+        return frame.ret();
+    }
+}
+
+/// Part 2, then part 3 where the object has one; the contact kind 2 hands the object's selector over.
+Answer meet_inner_parts() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> actor{s1};
+    constexpr Ref<PartedObject> object{s0};
+
+    ROUTINE(0x80114AF4, 9) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        CALL(test_part_side(actor, object, object->part(2), 0), 0x80114B18, 3);
+        if (v0 == selector_contact) goto take_selector;
+        JOIN(0x80114B24, 2);
+        if (v0 != 0) {
+            JOIN(0x80114B2C, 2);
+            goto end_pass;
+        }
+        BLOCK(0x80114B34, 5);
+        if (!(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
+        JOIN(0x80114B48, 4);
+        CALL(test_part_side(actor, object, object->part(3), 0), 0x80114B58, 3);
+        if (v0 != selector_contact) goto out;
+    take_selector:
+        JOIN(0x80114B64, 4);
+        actor->turn_code() = object->selector();
+    end_pass:
+        JOIN(0x80114B74, 1);
+        end_walk();
+    out:
+        JOIN(0x80114B78, 5);
+        return frame.ret();
+    }
+}
+
+/// The flow controller enters here with the frame of the code before it already lowered: only ra is saved, and the
+/// return gives the 24 bytes back.
+Answer end_pass_at_front_part() {
+    constexpr Local<u32> saved_ra{16};
+    constexpr Ref<Actor> object{a1};
+
+    ROUTINE(0x80114B90, 4) {
+        saved_ra = ra;
+        CALL(resident_80023870(a0, object, object->part(0)), 0x80114BA0, 2);
+        if (v0 == 0) {
+            v0 = scratchpad;
+            goto out;
+        }
+        v0 = scratchpad;
+        JOIN(0x80114BA8, 1);
+        end_walk();
+    out:
+        JOIN(0x80114BAC, 4);
+        ra = saved_ra;
+        sp = word(sp) + 24;
+        return ret();
+    }
+}
+
+/// Part 0 through the part contact routine; a reacting record that meets an object with turn code 1 starts its
+/// reaction.
+Answer meet_front_part() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> actor{s0}, object{s1};
+    constexpr Int reacting{s2};
+
+    ROUTINE(0x80114BBC, 13) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        reacting = reacting_kind;
+        CALL(meet_part(actor, object, object->part(0), reacting_flag(actor)), 0x80114BF0, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80114BF8, 4);
+        if (actor->kind() != reacting) goto end_pass;
+        JOIN(0x80114C08, 4);
+        if (object->turn_code() != 1) goto end_pass;
+        JOIN(0x80114C18, 10);
+        start_reaction(actor, reacting);
+    end_pass:
+        JOIN(0x80114C40, 1);
+        end_walk();
+    out:
+        JOIN(0x80114C44, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::contact_reactions
+
+BODY(stage_d, func_801149F4, contact_reactions::walk_parts_to_the_last());
+BODY(stage_d, func_80114AF4, contact_reactions::meet_inner_parts());
+BODY(stage_d, func_80114B90, contact_reactions::end_pass_at_front_part());
+BODY(stage_d, func_80114BBC, contact_reactions::meet_front_part());

@@ -1,0 +1,129 @@
+// Handlers for objects that the acting record can stand on: the support that carries it, and the slope that it
+// pushes.
+#include "game/stage_d_routines.h"
+#include "overlays/stage-d/contact-reactions/contact_reactions.h"
+
+namespace stage_d::contact_reactions {
+namespace {
+
+/// What meet_support_part answers when the acting record rests on the part.
+constexpr s32 resting = 2;
+/// The contact marks of a support, and what becomes of a recorded support code: part 2 or part 3.
+enum SupportMark : u8 { on_second_part = 1, on_third_part = 0x81 };
+enum SupportCode : u16 { second_part_code = 16, third_part_code = 32 };
+
+/// Carries a riding record on the support it rides; else tests it against parts 2 and 3 and marks a rest.
+Answer bear_acting_record() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<PartedObject> object{s0};
+
+    ROUTINE(0x80114F94, 11) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        object->contact() = 0;
+        if (actor->ground_mode() != 0) {
+            JOIN(0x80114FC0, 4);
+            if (focus_object_ptr != object) goto out;
+            JOIN(0x80114FD0, 3);
+            CALL(ride_part(actor, object, object->part(1)), 0x80114FDC, 2);
+            goto out;
+        }
+        BLOCK(0x80114FE4, 4);
+        CALL(meet_support_part(actor, object, object->part(2)), 0x80114FF4, 3);
+        if (v0 == resting) {
+            JOIN(0x80115000, 2);
+            object->contact() = on_second_part;
+            JOIN(0x80115008, 6);
+            if (at<s16>(interaction_code.address) != 0) {
+                JOIN(0x80115020, 2);
+                interaction_code = second_part_code;
+            }
+            goto out;
+        }
+        BLOCK(0x80115028, 5);
+        if (v0 != 0 || !(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
+        JOIN(0x8011503C, 3);
+        CALL(meet_support_part(actor, object, object->part(3)), 0x80115048, 3);
+        if (v0 != resting) goto out;
+        JOIN(0x80115054, 6);
+        object->contact() = on_third_part;
+        if (at<s16>(interaction_code.address) != 0) {
+            JOIN(0x8011506C, 1);
+            interaction_code = third_part_code;
+        }
+    out:
+        JOIN(0x80115070, 5);
+        return frame.ret();
+    }
+}
+
+constexpr s32 slope_reach_margin = 580, slope_top_margin = 80;
+constexpr s16 slight_push = 2048, strong_push = 4608;
+constexpr u8 slope_mark = 4;
+
+/// Answers 1 when the acting record is within reach of the slope part and not above its sloped top, and then
+/// pushes the object away from the side that the record is on, unless the object is locked.
+Answer push_slope() {
+    constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
+    constexpr Ref<Actor> actor{s2};
+    constexpr Ref<PartedObject> object{s3};
+    constexpr Ref<Part> slope{s1};
+    constexpr Int dz{s0}, push{v1};
+
+    ROUTINE(0x801150CC, 27) {
+        frame.open();
+        actor = a0;
+        slope = a2;
+        object = a1;
+        {
+            const s32 dx = s16(u16(actor->x()) - u16(slope->x()));
+            dz = s16(u16(actor->z()) - u16(slope->z()));
+            CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80115138);
+        }
+        BLOCK(0x80115138, 6);
+        if (actor->reach() + slope_reach_margin < s32(u16(v0))) {
+            v0 = 0;
+            goto out;
+        }
+        JOIN(0x80115150, 3);
+        CALL(resident_sin(slope->pitch()), 0x8011515C, 14);
+        {
+            const s32 drop = mul(v0, dz) >> 12;
+            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->top()) + slope_top_margin));
+            if (actor->y() < top) {
+                v0 = 0;
+                goto out;
+            }
+        }
+        JOIN(0x80115194, 4);
+        if (object->push_lock() != 0) goto answer_contact;
+        JOIN(0x801151A4, 6);
+        object->contact() = slope_mark;
+        push = slight_push;
+        if (actor->selector() != 0) {
+            JOIN(0x801151BC, 1);
+            push = strong_push;
+        }
+        JOIN(0x801151C0, 2);
+        if (dz > 0) {
+            JOIN(0x801151C8, 2);
+            push = -push;
+        }
+        JOIN(0x801151D0, 1);
+        object->push() = push;
+    answer_contact:
+        JOIN(0x801151D4, 1);
+        v0 = 1;
+    out:
+        JOIN(0x801151D8, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::contact_reactions
+
+BODY(stage_d, func_80114F94, contact_reactions::bear_acting_record());
+BODY(stage_d, func_801150CC, contact_reactions::push_slope());

@@ -1,0 +1,452 @@
+// The actor that keeps a controlling block of another record in step with itself: it is placed by variant, counts
+// and turns through its run while it follows the block's base point, and variant 1 closes with a sequence of its own.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::controlled_actor {
+namespace {
+
+using items::give_item, items::show_collection;
+
+/// The halfwords inside the record that spawned the actor, which the actor keeps up to date.
+struct ControlBlock : Record {
+    FIELD(s16, base_x, 0x00)
+    FIELD(s16, base_y, 0x02)
+    FIELD(s16, placed_x, 0x06)
+    FIELD(s16, placed_y, 0x08)
+    FIELD(s16, placed_z, 0x0A)
+    FIELD(s16, lean, 0x0C)  // the variant 1 actor's roll is its negation
+    FIELD(s16, angle, 0x0E)
+    FIELD(s16, swing, 0x14)  // the idle timer counts only while this is 0
+    FIELD(s16, idle_timer, 0x16)
+    FIELD(s16, count, 0x18)
+    FIELD(s16, spin, 0x1A)
+};
+
+/// The record that the variant 1 actor's link leads to.
+struct SwayRecord : Record {
+    FIELD(s16, sway_x, 0x1A)
+    FIELD(s16, sway_y, 0x20)
+};
+
+struct ControlledActor : Actor {
+    FIELD(Ptr<ControlBlock>, block, 0x10)
+    FIELD(u8, sprite_bits, 0x08)
+    FIELD(u8, sprite_extra, 0x47)
+    FIELD(s16, spare_angle, 0x5A)
+    FIELD(Ptr<SwayRecord>, sway, 0xC0)
+};
+
+enum Variant : u8 { idling_variant, touched_variant };
+/// Values of Actor::state in the run.
+enum Run : u8 { waiting, counting, following_ref };
+/// Values of Actor::state in the closing sequence.
+enum Closing : u8 { hand_item, start_table, wait_table };
+
+constexpr Address sprite_table = 0x8014C808, closing_table = 0x80148574;
+constexpr u8 shown = 4, closed_flag = 1;
+constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
+constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
+constexpr s32 closing_item = 40, notice = 45, notice_style = 66, first_finish_item = 58;
+constexpr Cell<u8> closing_flags{0x800BF9DC};  // bit 0: the closing sequence has handed its item over
+
+/// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and the block swings back.
+Answer idle(Ptr<ControlBlock> block) {
+    constexpr Int first{s0};
+
+    SECTION(0) {
+        JOIN(0x00, 4);
+        if (block->swing() != 0) return done();
+        JOIN(0x10, 7);
+        if ((block->idle_timer() = u16(block->idle_timer()) - 1) >= 0) return done();
+        JOIN(0x2C, 2);
+        CALL(resident_rand(), 0x34, 2);
+        first = v0;
+        CALL(resident_rand(), 0x3C, 9);
+        block->idle_timer() = (first & 3) * 30 + (v0 >> 11) + 30;
+        CALL(resident_rand(), 0x60, 6);
+        block->swing() = -(((v0 & 7) + 10) << 8);
+        return done();
+    }
+}
+
+/// The variant 1 actor meets the primary chain: the block's angle turns and the block swings away.
+Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
+    constexpr Int variant{v1}, kind{a0}, angle{v0};
+
+    SECTION(0) {
+        self->event() = 0;
+        CALL(touch_primary_chain(self), 0x00, 4);
+        if (self->event() == 0) return done();
+        JOIN(0x10, 4);
+        variant = self->variant();
+        kind = self->event();
+        if (variant == idling_variant) goto idling;
+        JOIN(0x20, 2);
+        if (variant != touched_variant) {
+            JOIN(0x28, 2);
+            return done();
+        }
+        BLOCK(0x30, 3);
+        angle = block->angle();
+        if (kind != contact_on_turn) goto other_way;
+        JOIN(0x3C, 3);
+        if (!(angle < 0x800)) goto turn_down_mirrored;
+        JOIN(0x48, 2);
+        block->angle() = angle - 0x1000;
+        goto push_down;
+    turn_down_mirrored:
+        BLOCK(0x50, 2);
+        block->angle() = -angle;
+    push_down:
+        // Both ways of the first turn store the push with the second's.
+        v1 = 0x0C00;
+        goto store_push;
+    other_way:
+        BLOCK(0x58, 5);
+        v1 = 0xF400;
+        if (angle >= -2047) {
+            block->angle() = angle + 0x1000;
+            goto store_push;
+        }
+        JOIN(0x6C, 1);
+        block->angle() = -angle;
+    store_push:
+        JOIN(0x70, 4);
+        block->swing() = v1;
+        return done();
+    idling:
+        BLOCK(0x80, 5);
+        v1 = 0x2000;
+        if (kind != contact_on_turn) {
+            JOIN(0x94, 1);
+            v1 = 0xE000;
+        }
+        JOIN(0x98, 4);
+        block->swing() = v1;
+        return done();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ControlledActor> self{s1};
+    constexpr Ref<ControlBlock> block{s2}, base{s0};
+    constexpr Ref<SwayRecord> sway{v1};
+    constexpr Int life{s0}, variant{v0}, step{v1};
+
+    ROUTINE(0x80117658, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        block = self->block();
+        if (life == Life::running) goto run;
+        RUN(0x80117684, 0x801176B0, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801176B8, 4);
+            variant = self->variant();
+            if (variant == idling_variant) goto place_idling;
+            JOIN(0x801176C8, 2);
+            if (variant == touched_variant) goto place_touched;
+            JOIN(0x801176D0, 2);
+            goto out;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80117BA0, 4);
+            variant = self->variant();
+            if (variant == idling_variant) {
+                BLOCK(0x80117BC0, 2);
+                CALL(give_item(first_finish_item), 0x80117BC8, 2);
+                CALL(show_collection(self), 0x80117BD0, 2);
+                self->main_state() = Life::released;
+                goto out;
+            }
+            JOIN(0x80117BB0, 2);
+            if (variant == touched_variant) goto closing;
+            JOIN(0x80117BB8, 2);
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80117CD8, 2);
+            CALL(release_actor(self), 0x80117CE0);
+        }
+        goto out;
+
+    place_idling:
+        BLOCK(0x801176D8, 14);
+        self->draw_type() = 0x10;
+        self->sprite_bits() = 0xF8;
+        self->sprite_extra() = 0;
+        self->spare_angle() = 0;
+        self->draw_flags() = 0;
+        self->resource() = resource_ptr_table[10];
+        CALL(attach_sprite(self, sprite_table, 1), 0x80117710, 30);
+        self->fine_x() = 5074 << 16;
+        a0 = u16(self->x());
+        self->fine_y() = s32(0xF7E00000);
+        self->fine_z() = 5546 << 16;
+        set_extents(self, 60, 120, 80, 160);
+        self->flags() = shown;
+        block->placed_x() = a0;
+        block->placed_y() = u16(self->y()) - 420;
+        block->idle_timer() = 30;
+        block->placed_z() = u16(self->z());
+        ++self->main_state();
+        a1 = 0;
+        goto show_start;
+
+    place_touched:
+        BLOCK(0x80117788, 5);
+        self->flags() = shown;
+        self->selector() = 0;
+        CALL(attach_model(self, 1, 0), 0x8011779C, 2);
+        if (v0 != 0) goto out;
+        JOIN(0x801177A4, 24);
+        self->fine_x() = 10450 << 16;
+        a0 = u16(self->x());
+        self->fine_y() = s32(0xF9E80000);
+        self->fine_z() = 3968 << 16;
+        set_extents(self, 70, 140, 140, 140);
+        block->placed_x() = a0;
+        block->placed_y() = u16(self->y()) - 400;
+        block->lean() = 82;
+        block->placed_z() = u16(self->z());
+        ++self->main_state();
+        a1 = 1;
+    show_start:
+        JOIN(0x80117804, 2);
+        CALL(resident_8004B354(self, a1), 0x8011780C, 2);
+        goto out;
+
+    run:
+        BLOCK(0x80117814, 4);
+        step = self->state();
+        if (step == waiting) goto wait;
+        JOIN(0x80117824, 2);
+        if (step == counting) goto count;
+        JOIN(0x8011782C, 2);
+        goto follow;
+
+    wait:
+        BLOCK(0x80117834, 4);
+        if (self->selector() == 1) {
+            JOIN(0x80117844, 3);
+            CALL(play_sound(start_cue, 0, 0), 0x80117850, 9);
+            block->count() = counted_calls;
+            block->spin() = first_spin;
+            block->swing() = first_swing;
+            ++self->state();
+            goto follow;
+        }
+        BLOCK(0x80117874, 4);
+        if (self->variant() != idling_variant) {
+            BLOCK(0x801178FC, 2);
+            RUN(0x80117904, 0x8011799C, meet_chain(self, block));
+            goto follow;
+        }
+        RUN(0x80117884, 0x801178E4, idle(block));
+        goto follow;
+
+    count:
+        BLOCK(0x801179AC, 4);
+        if (block->count() == 0) goto count_over;
+        JOIN(0x801179BC, 4);
+        if (self->selector() == 0) goto count_over;
+        JOIN(0x801179CC, 1);
+        block->count() = u16(block->count()) - 1;
+        goto follow;
+    count_over:
+        BLOCK(0x801179D0, 7);
+        block->swing() = last_swing;
+        block->spin() = last_spin;
+        variant = self->variant();
+        if (variant == idling_variant) goto far_end;
+        JOIN(0x801179EC, 2);
+        if (variant != touched_variant) goto mark_done;
+        JOIN(0x801179F4, 2);
+        v1 = 3968;
+        goto set_end;
+    far_end:
+        BLOCK(0x801179FC, 2);
+        v1 = 5520;
+    set_end:
+        JOIN(0x80117A04, 1);
+        self->z() = v1;
+    mark_done:
+        JOIN(0x80117A08, 3);
+        self->flags() = 1;
+        JOIN(0x80117A14, 4);
+        self->selector() = 2;
+        JOIN(0x80117A24, 2);
+        ++self->state();
+        JOIN(0x80117A2C, 1);
+    follow:
+        JOIN(0x80117A30, 4);
+        variant = self->variant();
+        base = self->block();
+        if (variant == idling_variant) goto follow_idling;
+        JOIN(0x80117A40, 2);
+        if (variant == touched_variant) goto follow_touched;
+        JOIN(0x80117A48, 2);
+        goto out;
+
+    follow_idling:
+        BLOCK(0x80117A50, 3);
+        CALL(test_visibility(self), 0x80117A5C, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80117A64, 4);
+        if (self->state() == following_ref) {
+            JOIN(0x80117A74, 9);
+            self->x() = u16(ref_position->x());
+            self->y() = u16(ref_position->y());
+            self->z() = u16(ref_position->z());
+        } else {
+            BLOCK(0x80117A98, 8);
+            self->x() = u16(base->base_x()) - 32;
+            self->y() = u16(base->base_y()) + 80;
+        }
+        JOIN(0x80117AB8, 2);
+        CALL(advance_sprite_animation(self), 0x80117AC0, 3);
+        CALL(resident_8004B374(self, 0), 0x80117ACC, 2);
+        goto out;
+
+    follow_touched:
+        BLOCK(0x80117AD4, 5);
+        if (ref_zone >= 5) goto out;
+        JOIN(0x80117AE8, 2);
+        CALL(test_visibility(self), 0x80117AF0, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80117AF8, 4);
+        if (self->state() == following_ref) {
+            JOIN(0x80117B08, 9);
+            self->x() = u16(ref_position->x());
+            self->y() = u16(ref_position->y());
+            self->z() = u16(ref_position->z());
+        } else {
+            BLOCK(0x80117B2C, 22);
+            sway = self->sway();
+            self->x() = u16(base->base_x()) + ((sway->sway_x() * 9) >> 8);
+            self->y() = u16(base->base_y()) + ((sway->sway_y() * 9) >> 8);
+            self->roll() = -u16(base->lean());
+        }
+        JOIN(0x80117B84, 2);
+        CALL(update_actor_matrix(self), 0x80117B8C, 3);
+        CALL(resident_8004B374(self, 1), 0x80117B98, 2);
+        goto out;
+
+    closing:
+        BLOCK(0x80117BD8, 4);
+        step = self->state();
+        if (step == start_table) goto close_start_table;
+        RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(step));
+        SELECT(step)
+        WHEN(hand_item) {
+            BLOCK(0x80117C10, 2);
+            CALL(resident_8004D4F4(closing_item, 1), 0x80117C18, 3);
+            CALL(resident_8004ED94(notice, notice_style), 0x80117C24, 2);
+            CALL(show_collection(self), 0x80117C2C, 4);
+            CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
+            if (v0 == 0) goto close_hand_over_done;
+            JOIN(0x80117C44, 2);
+            CALL(resident_8004BEA8(closing_item, v0), 0x80117C4C, 3);
+            CALL(begin_scripted_scene(1, 1), 0x80117C58, 6);
+            closing_flags = closing_flags | closed_flag;
+        close_hand_over_done:
+            JOIN(0x80117C70, 3);
+            ++self->state();
+            goto out;
+        }
+        WHEN(wait_table) {
+            BLOCK(0x80117CB0, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                JOIN(0x80117CC0, 2);
+                self->main_state() = Life::released;
+                goto out;
+            }
+            BLOCK(0x80117CC8, 2);
+            CALL(run_script(self), 0x80117CD0, 2);
+        }
+        goto out;
+
+    close_start_table:
+        BLOCK(0x80117C7C, 2);
+        CALL(main_actor_is_free(), 0x80117C84, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80117C8C, 4);
+        CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
+        self->script_status() = life;
+        JOIN(0x80117CA8, 2);
+        ++self->state();
+        goto out;
+
+    out:
+        BLOCK(0x80117CE0, 6);
+        return frame.ret();
+    }
+}
+
+/// The closing sequence alone, whatever the actor's state and variant.
+Answer close() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ControlledActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80117FAC, 8) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        if (step == start_table) goto start_table_step;
+        RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(hand_item) {
+            BLOCK(0x80117FF8, 2);
+            CALL(resident_8004D4F4(closing_item, 1), 0x80118000, 3);
+            CALL(resident_8004ED94(notice, notice_style), 0x8011800C, 2);
+            CALL(show_collection(self), 0x80118014, 4);
+            CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
+            if (v0 == 0) goto hand_over_done;
+            JOIN(0x8011802C, 2);
+            CALL(resident_8004BEA8(closing_item, v0), 0x80118034, 3);
+            CALL(begin_scripted_scene(1, 1), 0x80118040, 6);
+            closing_flags = closing_flags | closed_flag;
+        hand_over_done:
+            JOIN(0x80118058, 3);
+            ++self->state();
+            goto out;
+        }
+        WHEN(wait_table) {
+            BLOCK(0x8011809C, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                JOIN(0x801180AC, 2);
+                self->main_state() = Life::released;
+                goto out;
+            }
+            BLOCK(0x801180B4, 2);
+            CALL(run_script(self), 0x801180BC);
+        }
+        goto out;
+
+    start_table_step:
+        BLOCK(0x80118064, 2);
+        CALL(main_actor_is_free(), 0x8011806C, 2);
+        if (v0 == 0) goto out;
+        JOIN(0x80118074, 4);
+        CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
+        self->script_status() = ScriptStatus::playing;
+        JOIN(0x80118094, 2);
+        ++self->state();
+        goto out;
+
+    out:
+        BLOCK(0x801180BC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::controlled_actor
+
+BODY(stage_d, func_80117658, controlled_actor::behave());
+BODY(stage_d, func_80117FAC, controlled_actor::close());

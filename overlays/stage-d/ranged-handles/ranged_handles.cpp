@@ -1,0 +1,279 @@
+// The ranged handles: five points of the area, each feeding a handle with a level that falls with the distance from
+// ref_position, a handle that is restarted now and then in some zones, and one overall level that the points lower.
+#include "game/game.h"
+
+namespace stage_d::ranged_handles {
+namespace {
+
+/// A point of the table in the area's data.
+struct RangedPoint : Record {
+    static constexpr u32 size = 24;
+    FIELD(s16, x, 0x00)
+    FIELD(s16, y, 0x02)
+    FIELD(s16, z, 0x04)
+    FIELD(s16, range, 0x06)       // it counts while the distance is below this
+    FIELD(s16, fall_shift, 0x08)  // the distance, shifted right by this, is taken from the base level
+    FIELD(s16, base_level, 0x0A)
+    FIELD(s16, weight, 0x0C)  // of its level in the overall level
+    FIELD(u8, handle_state, 0x0E)
+    FIELD(u8, spare, 0x0F)
+    FIELD(u32, handle, 0x10)
+    FIELD(u8, lowest_zone, 0x14)  // the main actor's zones in which it counts
+    FIELD(u8, highest_zone, 0x15)
+};
+
+enum HandleState : u8 { to_start, running };
+
+constexpr Array<RangedPoint> points{0x80148074};
+constexpr u32 point_count = 5;
+constexpr Cell<s32> periodic_countdown{0x801480EC};
+constexpr Cell<u32> periodic_handle{0x801480F0};
+constexpr Table<Address> start_cases{0x801096D8};
+
+constexpr Cell<u8> quiet_second_and_third{0x800BF8F7};  // nonzero: points 1 and 2 count nothing
+constexpr u8 last_point_quiet_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
+
+constexpr u8 periodic_first_zone = 18, periodic_zones = 9;
+constexpr s32 periodic_id = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
+constexpr s32 level_offset = 7000, top_level = 127, start_level = -127;
+constexpr s32 first_ids = 134, fourth_id = 128, fifth_id = 147;
+constexpr s32 full_level = 0x7FFC;
+
+/// The halves of a packed value, each halved.
+constexpr u32 halved(u32 packed) { return (packed >> 1) & 0x7FFF7FFF; }
+
+Answer run() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Ref<RangedPoint> point{s1}, cleared{a0};
+    constexpr Int life{v1}, zone{fp}, overall{s5}, areas{s6}, one{s7}, index{s3}, dx{s4}, dz{s2};
+    constexpr Int level{s0}, base{s0}, packed{a2}, wait{v1}, handle_state{v1}, count{v1};
+
+    ROUTINE(0x80116328, 18) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        zone = main_actor->zone();
+        overall = full_level;
+        if (life == Life::running) goto pass;
+        JOIN(0x80116370, 3);
+        if (life < 2) {
+            JOIN(0x8011637C, 2);
+            if (life == Life::set_up) goto set_up;
+            JOIN(0x80116384, 2);
+            goto out;
+        }
+        BLOCK(0x8011638C, 3);
+        if (life >= 4) goto out;
+        JOIN(0x80116398, 2);
+        goto hand_over;
+
+    set_up:
+        BLOCK(0x801163A0, 2);
+        CALL(resident_800752B4(6), 0x801163A8, 3);
+        cleared = points[0];
+        count = 0;
+        do {
+            JOIN(0x801163B4, 12);
+            cleared->handle_state() = to_start;
+            cleared->spare() = 0;
+            cleared = word(cleared) + RangedPoint::size;
+            count = count + 1;
+        } while (u32(count) < point_count);
+        JOIN(0x801163E4, 2);
+        self->main_state() = Life::running;
+
+    pass:
+        JOIN(0x801163EC, 5);
+        base = 0x80150000;
+        if (u8(zone - periodic_first_zone) < periodic_zones) {
+            JOIN(0x80116400, 6);
+            if ((periodic_countdown = periodic_countdown - 1) < 0) {
+                JOIN(0x80116418, 5);
+                if (periodic_handle != 0) {
+                    JOIN(0x8011642C, 2);
+                    CALL(resident_80074AF0(periodic_handle), 0x80116434);
+                }
+                BLOCK(0x80116434, 2);
+                CALL(resident_rand(), 0x8011643C, 3);
+                wait = short_wait;
+                if (!(v0 < rare_draw)) {
+                    JOIN(0x80116448, 1);
+                    wait = long_wait;
+                }
+                JOIN(0x8011644C, 5);
+                periodic_countdown = wait;
+                CALL(play_sound(periodic_id, 0, 0), 0x80116460, 1);
+                periodic_handle = v0;
+            } else {
+                BLOCK(0x80116464, 1);
+            }
+        }
+        JOIN(0x80116468, 6);
+        a1 = (ref_position->y() + level_offset) >> 6;
+        if (a1 < 0) {
+            JOIN(0x80116480, 2);
+            a1 = 0;
+            goto feed_periodic;
+        }
+        BLOCK(0x80116488, 2);
+        if (a1 > top_level) {
+            JOIN(0x80116490, 1);
+            a1 = top_level;
+        }
+        JOIN(0x80116494, 1);
+    feed_periodic:
+        BLOCK(0x80116498, 5);
+        CALL(resident_8007496C(periodic_handle, a1, a1), 0x801164AC, 3);
+        index = 0;
+        point = points[0];
+        areas = area_number.address;
+        one = 1;
+        do {
+            JOIN(0x801164B8, 12);
+            packed = 0;
+            if (zone < point->lowest_zone()) goto apart;
+            JOIN(0x801164E8, 5);
+            if (zone > point->highest_zone()) goto apart;
+            JOIN(0x801164FC, 5);
+            if (in_room != 0) goto apart;
+            JOIN(0x80116510, 21);
+            dx = s16(u16(point->x()) - u16(ref_position->x()));
+            a1 = s16(u16(point->y()) - u16(ref_position->y()));
+            dz = s16(u16(point->z()) - u16(ref_position->z()));
+            CALL(vector_length_3d(dx, a1, dz), 0x80116564, 5);
+            if (!(u32(v0) < u32(s32(point->range())))) {
+                packed = 0;
+                goto apart;
+            }
+            JOIN(0x80116578, 6);
+            level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
+            if (level < 0) goto silent;
+            JOIN(0x80116590, 3);
+            if (level < top_level + 1) goto aim;
+            JOIN(0x8011659C, 2);
+            level = top_level;
+            goto aim;
+        silent:
+            BLOCK(0x801165A4, 1);
+            level = 0;
+            packed = 0;
+            goto rules;
+        aim:
+            BLOCK(0x801165A8, 2);
+            CALL(resident_atan2(dz, dx), 0x801165B0, 3);
+            CALL(resident_80074A60(level, v0), 0x801165BC, 1);
+            packed = v0;
+        rules:
+            JOIN(0x801165C0, 5);
+            if (u32(index - 1) < 2) {
+                JOIN(0x801165D4, 2);
+                if (quiet_second_and_third != 0) goto quiet;
+            }
+            JOIN(0x801165DC, 2);
+            if (index != 4) goto weigh;
+            JOIN(0x801165E4, 2);
+            if (script_progress < last_point_quiet_from) goto weigh;
+        quiet:
+            JOIN(0x801165EC, 2);
+            level = 0;
+            packed = 0;
+        weigh:
+            JOIN(0x801165F4, 4);
+            v0 = mul(level, point->weight());
+            JOIN(0x80116604, 2);
+            overall = overall - (v0 >> 7);
+        apart:
+            JOIN(0x8011660C, 5);
+            if (object_gate_byte == 1) {
+                JOIN(0x80116620, 1);
+                packed = halved(packed);
+            }
+            JOIN(0x80116624, 1);
+            handle_state = point->handle_state();
+            JOIN(0x80116628, 7);
+            if (handle_state == running) goto feed;
+            // The blocks of the rest of the compare tree only take time.
+            PASS(0x80116644, 1, true);
+            PASS(0x80116648, 1, true);
+            PASS(0x8011664C, 4, true);
+            PASS(0x8011665C, 3, true);
+            PASS(0x80116668, 4, handle_state != to_start);
+            PASS(0x80116678, 2, handle_state != to_start);
+            PASS(0x80116680, 2, handle_state != to_start);
+            if (handle_state != to_start) goto next;
+            BLOCK(0x80116688, 4);
+            a0 = point->handle();
+            point->handle_state() = running;
+            if (a0 != 0) {
+                JOIN(0x80116698, 2);
+                CALL(resident_80074AF0(a0), 0x801166A0);
+            }
+            BLOCK(0x801166A0, 5);
+            if (u32(index) >= point_count) goto next;
+            JOIN(0x801166B4, 7);
+            JUMP(start_cases[index])
+            CASE(0x801166D0, 2) {
+                a0 = first_ids;
+                goto start;
+            }
+            CASE(0x801166D8, 2) {
+                a0 = first_ids;
+                goto start;
+            }
+            CASE(0x801166E0, 2) {
+                a0 = first_ids;
+                goto start;
+            }
+            CASE(0x801166E8, 2) {
+                a0 = fourth_id;
+                goto start;
+            }
+            CASE(0x801166F0, 5) {
+                if (script_progress >= last_point_quiet_from) goto next;
+                a0 = fifth_id;
+            }
+            END_JUMP
+        start:
+            JOIN(0x80116704, 3);
+            CALL(play_sound(a0, 0, start_level), 0x80116710, 2);
+            point->handle() = v0;
+            goto next;
+        feed:
+            BLOCK(0x80116718, 3);
+            CALL(resident_8007496C(point->handle(), u32(packed) >> 16, packed & 0xFFFF), 0x80116724, 2);
+            if (v0 == 0) {
+                JOIN(0x8011672C, 2);
+                point->handle_state() = to_start;
+                goto next;
+            }
+            BLOCK(0x80116734, 3);
+            CALL(resident_80074A38(point->handle()), 0x80116740, 1);
+        next:
+            JOIN(0x80116744, 4);
+            index = index + 1;
+            point = word(point) + RangedPoint::size;
+        } while (u16(index) < point_count);
+        JOIN(0x80116754, 3);
+        overall = overall >> 2;
+        if (overall < 0) {
+            JOIN(0x80116760, 1);
+            overall = 0;
+        }
+        JOIN(0x80116764, 2);
+        CALL(resident_80075D24(overall), 0x8011676C, 2);
+        goto out;
+
+    hand_over:
+        BLOCK(0x80116774, 2);
+        CALL(resident_8007ADD0(self), 0x8011677C);
+    out:
+        BLOCK(0x8011677C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::ranged_handles
+
+BODY(stage_d, func_80116328, ranged_handles::run());

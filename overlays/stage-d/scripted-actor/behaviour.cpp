@@ -1,0 +1,144 @@
+// The scripted actor's behaviour: its set-up by variant, the run that hands each frame to the script or to the phase
+// selector, and the hand-over that puts variant 1 into its closing phase.
+#include "game/compare_tree.h"
+#include "game/items.h"
+#include "overlays/stage-d/scripted-actor/scripted_actor.h"
+
+namespace stage_d::scripted_actor {
+namespace {
+
+using items::give_item, items::show_collection;
+
+enum Variant : u8 { scripted_variant, phased_variant };
+
+constexpr Routine run_script_steps{0x80116F64}, run_phase{0x80116E3C};
+constexpr s32 model_bank = 1, model = 2;
+constexpr s32 hand_over_channel = 6, hand_over_cue = 7, handed_item = 41;
+
+/// Answers whether the hand-over may go on.
+Call ask_hand_over() { return resident_80040C00(hand_over_channel); }
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ScriptedActor> self{s1};
+    constexpr Int life{s0}, one{s3}, variant{s2}, kind{v0};
+
+    ROUTINE(0x80117228, 11) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto run;
+        RUN(0x80117254, 0x80117280, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80117288, 4);
+            kind = self->variant();
+            if (kind == scripted_variant) {
+                BLOCK(0x801172A8, 2);
+                CALL(resident_8004BEF4(self), 0x801172B0, 2);
+                goto set_up_done;
+            }
+            JOIN(0x80117298, 2);
+            if (kind == phased_variant) {
+                BLOCK(0x801172B8, 3);
+                CALL(attach_model(self, model_bank, model), 0x801172C4, 2);
+                if (v0 != 0) goto set_up_done;
+                JOIN(0x801172CC, 16);
+                set_extents(self, 40, 80, 75, 115);
+                actor_presets::clear_rotation(self);
+                self->contact() = 0;
+                if (arc_sequence == arc_started) {
+                    JOIN(0x8011730C, 1);
+                    self->selector() = one;
+                }
+                goto set_up_done;
+            }
+            JOIN(0x801172A0, 2);
+        set_up_done:
+            JOIN(0x80117310, 5);
+            ++self->main_state();
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80117374, 4);
+            variant = self->variant();
+            if (variant != phased_variant) {
+                JOIN(0x80117384, 2);
+                goto out;
+            }
+            BLOCK(0x8011738C, 4);
+            if (self->state() != 0) goto out;
+            JOIN(0x8011739C, 2);
+            CALL(ask_hand_over(), 0x801173A4, 2);
+            if (v0 < 0) goto out;
+            JOIN(0x801173AC, 2);
+            CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
+            CALL(give_item(handed_item), 0x801173C0, 2);
+            CALL(show_collection(self), 0x801173C8, 8);
+            self->selector() = life;
+            self->main_state() = variant;
+            self->state() = 0;
+            self->sub_state() = 0;
+            arc_sequence = phase_two_given;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801173E8, 2);
+            CALL(release_actor(self), 0x801173F0);
+        }
+        goto out;
+
+    run:
+        BLOCK(0x80117324, 4);
+        kind = self->variant();
+        if (kind == scripted_variant) {
+            BLOCK(0x80117344, 4);
+            if (self->selector() != 0) goto out;
+            JOIN(0x80117354, 2);
+            CALL(run_script_steps(self), 0x8011735C, 2);
+            goto out;
+        }
+        JOIN(0x80117334, 2);
+        if (kind == phased_variant) {
+            BLOCK(0x80117364, 2);
+            CALL(run_phase(self), 0x8011736C, 2);
+            goto out;
+        }
+        JOIN(0x8011733C, 2);
+    out:
+        BLOCK(0x801173F0, 7);
+        return frame.ret();
+    }
+}
+
+/// The hand-over alone, for an actor whose state byte is 0.
+Answer hand_over() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+
+    ROUTINE(0x801175A8, 8) {
+        frame.open();
+        self = a0;
+        if (self->state() != 0) goto out;
+        JOIN(0x801175C8, 2);
+        CALL(ask_hand_over(), 0x801175D0, 2);
+        if (v0 < 0) goto out;
+        JOIN(0x801175D8, 2);
+        CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
+        CALL(give_item(handed_item), 0x801175EC, 2);
+        CALL(show_collection(self), 0x801175F4, 9);
+        self->selector() = closing_phase;
+        self->main_state() = Life::running;
+        self->state() = 0;
+        self->sub_state() = 0;
+        arc_sequence = phase_two_given;
+    out:
+        JOIN(0x80117618, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::scripted_actor
+
+BODY(stage_d, func_80117228, scripted_actor::behave());
+BODY(stage_d, func_801175A8, scripted_actor::hand_over());

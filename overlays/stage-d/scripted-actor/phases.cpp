@@ -1,0 +1,328 @@
+// The variant 1 actor's phases: it follows its parent's source part until the parent is ready, arcs to a fixed point
+// and holds there, then drops from another fixed point; the third phase shows it while arc_sequence runs on.
+#include "game/compare_tree.h"
+#include "overlays/stage-d/scripted-actor/scripted_actor.h"
+
+namespace stage_d::scripted_actor {
+namespace {
+
+using namespace stage_objects;
+
+/// Values of Actor::sub_state in the arc phase.
+enum ArcStep : u8 { following, setting_out, arcing, holding };
+/// Values of Actor::sub_state in the drop phase.
+enum DropStep : u8 { placing, dropping, lying };
+
+constexpr u8 parent_ready = 2;
+constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
+constexpr s16 arc_moves = 95, hold_calls = 15, moves_at_halfway = 60;
+constexpr s16 arc_lift = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
+constexpr s16 gravity = 256, arc_spin = 64;
+constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_floor_y = -1375;
+constexpr s16 wide_scale = 0x2000, narrow_scale = 0x1800, linked_scale = 0x1000;
+
+void set_scales(Ptr<ScriptedActor> self) {
+    self->scale_y() = wide_scale;
+    self->scale_x() = narrow_scale;
+    self->scale_z() = narrow_scale;
+    self->part(0)->scale_x() = linked_scale;
+    self->part(0)->scale_y() = linked_scale;
+    self->part(0)->scale_z() = linked_scale;
+}
+
+/// RUN(first, first + 0x08, ...), first being the return from test_visibility, whose call opens the caller's block.
+/// Passes when the actor was in view, and then updates its model; the caller goes on at first + 0x10 either way.
+Answer update_if_visible(Ptr<Actor> self) {
+    SECTION(0) {
+        CALL(test_visibility(self), 0x00, 2);
+        if (v0 == 0) return done(false);
+        JOIN(0x08, 2);
+        return leave_to_callee(update_scaled_model(self), 0x10);
+    }
+}
+
+/// RUN(first, first + 0x5C, ...): the actor falls faster, up to `top_speed`, unless something holds it.
+Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
+    SECTION(0) {
+        BLOCK(0x00, 4);
+        if (self->contact() != 0) {
+            BLOCK(0x5C, 1);
+            self->vertical_speed() = 0;
+            return done();
+        }
+        JOIN(0x10, 9);
+        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > top_speed) {
+            JOIN(0x34, 2);
+            self->vertical_speed() = top_speed;
+        }
+        JOIN(0x3C, 6);
+        self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
+        CALL(follow_path(self), 0x54, 2);
+        return done();
+    }
+}
+
+/// Phase 0.
+Answer arc() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Ref<ScriptTarget> parent{s1};
+    constexpr Ref<Part> source{a0};
+    constexpr Int one{s2}, step{v1};
+
+    ROUTINE(0x801168C4, 12) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        one = 1;
+        step = self->sub_state();
+        source = parent->source_part();
+        if (step == setting_out) goto set_out;
+        RUN(0x801168F4, 0x80116920, section::pass_tree_of_four(step));
+        SELECT(step)
+        WHEN(following) {
+            BLOCK(0x80116928, 22);
+            self->x() = u16(source->x());
+            self->y() = u16(source->y());
+            self->z() = u16(source->z());
+            set_scales(self);
+            CALL(update_scaled_model(self), 0x80116980, 6);
+            if ((self->visible() = parent->visible()) != 0) {
+                JOIN(0x80116998, 2);
+                CALL(resident_80077EFC(self), 0x801169A0);
+            }
+            BLOCK(0x801169A0, 5);
+            if (parent->main_state() < parent_ready) goto finish;
+            JOIN(0x801169B4, 8);
+            arc_sequence = arc_started;
+            ++self->sub_state();
+            CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
+            CALL(set_camera_mode(camera_watches), 0x801169DC, 2);
+            CALL(focus_camera_on(self->position()), 0x801169E4, 5);
+            scene_running = one;
+            actors_frozen = one;
+            goto finish;
+        }
+        WHEN(arcing) goto arcing_step;
+        WHEN(holding) goto holding_step;
+        else goto finish;
+
+    set_out:
+        BLOCK(0x801169F8, 10);
+        self->end_x() = arc_end_x;
+        v0 = self->end_x() - self->x();
+        v1 = arc_moves;
+        RUN(0x80116A20, 0x80116A38, checked_divide(v0, v1));
+        JOIN(0x80116A3C, 12);
+        a0 = quotient();
+        self->end_y() = arc_end_y;
+        self->moves_left() = arc_moves;
+        v0 = self->end_y() - self->y();
+        v1 = self->moves_left();
+        RUN(0x80116A6C, 0x80116A84, checked_divide(v0, v1));
+        JOIN(0x80116A88, 8);
+        a1 = quotient();
+        v0 = arc_end_z - self->z();
+        v1 = self->moves_left();
+        RUN(0x80116AA8, 0x80116AC0, checked_divide(v0, v1));
+        JOIN(0x80116AC4, 11);
+        self->contact() = 0;
+        self->sub_state() = arcing;
+        self->end_z() = arc_end_z;
+        self->vertical_speed() = arc_lift;
+        self->step_x() = a0;
+        self->step_y() = a1;
+        self->step_z() = quotient();
+    arcing_step:
+        JOIN(0x80116AF0, 2);
+        RUN(0x80116AF8, 0x80116B00, update_if_visible(self));
+        BLOCK(0x80116B08, 4);
+        if (self->contact() != 0) goto arc_over;
+        JOIN(0x80116B18, 4);
+        if (self->moves_left() != 0) goto arc_move;
+    arc_over:
+        JOIN(0x80116B28, 8);
+        self->moves_left() = hold_calls;
+        self->vertical_speed() = 0;
+        ++self->sub_state();
+        CALL(follow_path(self), 0x80116B48, 2);
+        goto show;
+    arc_move:
+        BLOCK(0x80116B50, 17);
+        self->moves_left() = u16(self->moves_left()) - 1;
+        self->x() = u16(self->x()) + u16(self->step_x());
+        self->z() = u16(self->z()) + u16(self->step_z());
+        self->y() = u16(self->y()) + u16(self->step_y());
+        if (self->moves_left() == moves_at_halfway) {
+            JOIN(0x80116B94, 1);
+            self->flags() = one;
+        }
+        JOIN(0x80116B98, 9);
+        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > arc_top_speed) {
+            JOIN(0x80116BBC, 1);
+            self->vertical_speed() = arc_top_speed;
+        }
+        JOIN(0x80116BC0, 8);
+        self->fine_y() = self->fine_y() + (self->vertical_speed() << 8);
+        self->roll() = u16(self->roll()) + arc_spin;
+    show:
+        JOIN(0x80116BE0, 2);
+        CALL(focus_camera_on(self->position()), 0x80116BE8, 2);
+        goto finish;
+
+    holding_step:
+        BLOCK(0x80116BF0, 2);
+        RUN(0x80116BF8, 0x80116C00, update_if_visible(self));
+        if (!passed()) goto count_hold;
+        RUN(0x80116C08, 0x80116C64, fall_unless_held(self, hold_top_speed));
+    count_hold:
+        JOIN(0x80116C68, 7);
+        if ((self->moves_left() = u16(self->moves_left()) - 1) != 0) goto finish;
+        JOIN(0x80116C84, 7);
+        self->selector() = drop_phase;
+        self->sub_state() = 0;
+        scene_running = 0;
+        actors_frozen = 0;
+        CALL(end_scripted_scene(), 0x80116CA0, 2);
+        CALL(release_camera(), 0x80116CA8);
+
+    finish:
+        BLOCK(0x80116CA8, 1);
+        self->contact() = 0;
+        JOIN(0x80116CAC, 6);
+        return frame.ret();
+    }
+}
+
+/// Phase 1.
+Answer drop() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80116CC4, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        a0 = 1;
+        if (step == dropping) goto drop_step;
+        RUN(0x80116CE4, 0x80116D08, section::pass_tree_of_three(step));
+        SELECT(step)
+        WHEN(placing) {
+            BLOCK(0x80116D10, 24);
+            self->x() = drop_x;
+            self->y() = drop_y;
+            self->z() = drop_z;
+            self->scale_y() = wide_scale;
+            self->scale_x() = narrow_scale;
+            self->scale_z() = narrow_scale;
+            self->sub_state() = a0;
+            self->flags() = a0;
+            self->roll() = 0;
+            self->vertical_speed() = 0;
+            self->part(0)->scale_x() = linked_scale;
+            self->part(0)->scale_y() = linked_scale;
+            self->part(0)->scale_z() = linked_scale;
+            CALL(follow_path(self), 0x80116D70);
+        }
+        WHEN(lying) {
+            BLOCK(0x80116E10, 2);
+            RUN(0x80116E18, 0x80116E20, update_if_visible(self));
+            goto finish;
+        }
+        else goto finish;
+
+    drop_step:
+        BLOCK(0x80116D70, 2);
+        RUN(0x80116D78, 0x80116D80, update_if_visible(self));
+        if (!passed()) goto check_floor;
+        RUN(0x80116D88, 0x80116DE4, fall_unless_held(self, drop_top_speed));
+    check_floor:
+        JOIN(0x80116DE8, 5);
+        if (self->y() < drop_floor_y + 1) goto finish;
+        JOIN(0x80116DFC, 5);
+        self->y() = drop_floor_y;
+        ++self->sub_state();
+    finish:
+        JOIN(0x80116E28, 1);
+        self->contact() = 0;
+        JOIN(0x80116E2C, 4);
+        return frame.ret();
+    }
+}
+
+constexpr Routine arc_routine{0x801168C4}, drop_routine{0x80116CC4};
+
+/// Runs the phase that the selector names; the closing phase is its own.
+Answer select_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ScriptedActor> self{s0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80116E3C, 8) {
+        frame.open();
+        self = a0;
+        phase = self->selector();
+        if (phase == drop_phase) goto drop_now;
+        JOIN(0x80116E5C, 2);
+        if (phase < closing_phase) {
+            JOIN(0x80116E64, 2);
+            if (phase == arc_phase) goto arc_now;
+            JOIN(0x80116E6C, 2);
+            goto out;
+        }
+        BLOCK(0x80116E74, 3);
+        if (phase == closing_phase) goto close;
+        JOIN(0x80116E80, 2);
+        goto out;
+    arc_now:
+        BLOCK(0x80116E88, 2);
+        CALL(arc_routine(self), 0x80116E90, 2);
+        goto out;
+    drop_now:
+        BLOCK(0x80116E98, 2);
+        CALL(drop_routine(self), 0x80116EA0, 2);
+        goto out;
+
+    close:
+        BLOCK(0x80116EA8, 7);
+        self->pitch() = 0x800;
+        if (main_actor->jump_phase() != 0) {
+            JOIN(0x80116EC4, 4);
+            if (main_actor->action() == 0) {
+                JOIN(0x80116ED4, 8);
+                scratch_vector->x() = 60;
+                scratch_vector->y() = 8;
+                scratch_vector->z() = 72;
+                a2 = 4;
+                goto shown;
+            }
+        }
+        BLOCK(0x80116EF4, 7);
+        scratch_vector->x() = 6;
+        scratch_vector->y() = 10;
+        scratch_vector->z() = 28;
+        a2 = 3;
+    shown:
+        JOIN(0x80116F10, 6);
+        if (arc_sequence == phase_two_over) {
+            JOIN(0x80116F28, 3);
+            self->main_state() = Life::released;
+            goto out;
+        }
+        BLOCK(0x80116F34, 4);
+        CALL(resident_80051614(self, scratch_vector, a2, 0), 0x80116F44, 4);
+        self->visible() = 1;
+        CALL(resident_80077EFC(self), 0x80116F54);
+    out:
+        BLOCK(0x80116F54, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::scripted_actor
+
+BODY(stage_d, func_801168C4, scripted_actor::arc());
+BODY(stage_d, func_80116CC4, scripted_actor::drop());
+BODY(stage_d, func_80116E3C, scripted_actor::select_phase());

@@ -1,0 +1,36 @@
+// The scripted actor of two variants: variant 0 runs an eight-step script against script_progress, variant 1 moves
+// through three phases that arc_sequence follows.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_d::scripted_actor {
+
+struct ScriptedActor : Actor {
+    FIELD(s16, moves_left, 0x40)  // the calls that an arc or a hold still takes
+    FIELD(s16, step_x, 0x4E)      // the move of one arc step
+    FIELD(s16, step_y, 0x50)
+    FIELD(s16, step_z, 0x52)
+    // Variant 1: where the arc ends. Variant 0: the offset at which it is kept on its target's hands.
+    FIELD(s16, end_x, 0x88)
+    FIELD(s16, end_y, 0x8A)
+    FIELD(s16, end_z, 0x8C)
+    NESTED(ShortVector, hand_offset, 0x88)
+};
+
+/// The record whose hands the variant 0 actor is kept on, and whose state starts the variant 1 actor's arc.
+struct ScriptTarget : Actor {
+    FIELD(Ptr<Part>, grip_part, 0xD0)
+    FIELD(Ptr<Part>, hand_part, 0xDC)
+    FIELD(Ptr<Part>, source_part, 0xE4)  // where the variant 1 actor is kept before the arc
+};
+
+/// How far the variant 1 actor's sequence has come: 4 once the arc starts, 6 once it is handed phase 2, 7 ends it.
+inline constexpr Cell<u8> arc_sequence{0x800BF9E5};
+enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
+
+/// Values of ScriptedActor::selector for variant 1.
+enum Phase : u8 { arc_phase, drop_phase, closing_phase };
+
+}  // namespace stage_d::scripted_actor

@@ -1,0 +1,137 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Place section = mem.u8(0x800BF871), in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817),
+                gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
+constexpr Address landed = 0x80022C78;
+
+TEST(SectionChoice, ByZoneAndSide) {
+    const Scene scene = {"stage-d-05", 0x80114C6C, {self}, {section, 0xEE}};
+    play(scene, {{"upper zones", {self.u8(0x2A), 22}, {}, {}, only({section, 8}), 8},
+                 {"last upper zone", {self.u8(0x2A), 24}, {}, {}, only({section, 8}), 8},
+                 {.name = "below",
+                  .given = {self.u8(0x2A), 21},
+                  .calls = {},
+                  .holds = only(),
+                  .result = 34,
+                  .exit = 0x80114CC8},
+                 {.name = "above",
+                  .given = {self.u8(0x2A), 25},
+                  .calls = {},
+                  .holds = only(),
+                  .result = 34,
+                  .exit = 0x80114CC8},
+                 {"near side", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18258}}, {}, {}, only({section, 2}), 2},
+                 {"far side", {{self.u8(0x2A), 34}, {self.s16(0x2E), 18259}}, {}, {}, only({section, 3}), 3},
+                 {"negative x", {{self.u8(0x2A), 34}, {self.s16(0x2E), -5}}, {}, {}, only({section, 2}), 2},
+                 {.name = "side alone",
+                  .given = {{self.u8(0x2A), 9}, {self.s16(0x2E), 20000}},
+                  .calls = {},
+                  .holds = only({section, 3}),
+                  .result = 3,
+                  .start = 0x80114CA0}});
+}
+
+TEST(RoomRules, TheHighExitOpensInTheSecondRoom) {
+    const Values high = {{in_room, 1}, {room, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values opened = {{gate, 2},
+                           {mem.u8(0x800BF80F), 2},
+                           {mem.u16(0x800BF83A), 256},
+                           {mem.u8(0x800BF839), 1},
+                           {mem.u8(0x1F800236), 1}};
+    play({"stage-d-12", 0x80114CD0, {self}, high}, {{"opens", {}, {}, {}, only(opened)},
+                                                    {"not high enough", {self.s16(0x32), -3700}, {}, {}, only()},
+                                                    {"too far in", {self.s16(0x36), 5201}, {}, {}, only()},
+                                                    {"another room", {room, 1}, {}, {}, only()},
+                                                    {"outside the rooms", {in_room, 0}, {}, {}, only()}});
+}
+
+TEST(RoomRules, TheFloorHoldsTheRecord) {
+    const Values floor = {{mem.u16(0x800BF812), 1000},
+                          {self.s16(0x62), 100},
+                          {self.s16(0x32), 950},
+                          {self.s16(0x36), 7000},
+                          {mem.u8(0x800E7FEB), 8}};
+    const Call lands = {landed, self};
+    play({"stage-d-12", 0x80114D48, {self}, floor},
+         {{"below the floor", {room, 0}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"on the floor", {{room, 1}, {self.s16(0x32), 900}}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"above the floor", {self.s16(0x32), 899}, {}, {}, only()},
+          {"rising", {self.u8(0x145), 1}, {}, {}, only()},
+          {"another room", {room, 3}, {}, {}, only()},
+          {"second room", {room, 2}, {}, {lands}, only({self.s16(0x32), 900})},
+          {"second room, brought in",
+           {{room, 2}, {self.s16(0x36), 6660}},
+           {},
+           {lands},
+           only({{self.s16(0x36), 6660}, {self.s16(0x32), 900}})},
+          {"second room, rising",
+           {{room, 2}, {self.s16(0x36), 10}, {self.u8(0x145), 1}},
+           {},
+           {},
+           only({self.s16(0x36), 6660})},
+          {"second room, not on its floor", {{room, 2}, {mem.u8(0x800E7FEB), 7}}, {}, {}, only()}});
+}
+
+TEST(MainActorTriggers, RoomsBoundZ) {
+    const Scene scene = {"stage-d-12 stage-d-01", 0x80116094, {self}, {{in_room, 1}, {player.s32(0x34), 0x140B8000}}};
+    play(scene, {{"far bound", {}, {}, {}, only({{player.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
+                 {"within the far bound", {player.s32(0x34), 0x140AFFFF}, {}, {}, only()},
+                 {"near bound",
+                  {{room, 1}, {player.s32(0x34), 0x0225FFFF}},
+                  {},
+                  {},
+                  only({{player.s32(0x34), 0x02260000}, {ref_z, 550}})},
+                 {"within the near bound", {{room, 1}, {player.s32(0x34), 0x02260000}}, {}, {}, only()},
+                 {"another room", {room, 2}, {}, {}, only()}});
+}
+
+TEST(MainActorTriggers, FireOnceTheMainActorIsFree) {
+    constexpr Address is_free = 0x8005308C, change_state = 0x80054D14, scene = 0x80042354, event = 0x80070724,
+                      call = 0x80040B48;
+    constexpr Place latch = mem.u8(0x800BF9DF), ready = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
+    // Out of the second and third triggers' way.
+    const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {ready, 0xFF}};
+    const Values started = {{player.u8(4), 4}, {player.u8(5), 33}, {player.u8(6), 0}, {latch, 1}, {mark, 1}};
+    play({"stage-d-12", 0x80116094, {self}, quiet, {is_free, 1}},
+         {{"first trigger",
+           {},
+           {},
+           {{is_free}, {change_state, player, 2, 6}, {scene, 1, 3}, {event, 14, 4, 25}},
+           only(started)},
+          {"while the main actor holds on",
+           {player.u8(0x164), 1},
+           {},
+           {{is_free}, {scene, 1, 3}, {event, 14, 4, 25}},
+           only({{latch, 1}, {mark, 1}})},
+          {"in a scene", {gate, 1}, {}, {etc}, only({started, {latch, 0x41}})},
+          {"not free", {}, {is_free, 0}, {{is_free}}, only()},
+          {"gate byte set", {mem.u8(0x800BF9D2), 3}, {}, {}, only()},
+          {"already fired", {latch, 0x40}, {}, {}, only({{latch, 0}, {mark, 1}})}});
+    const Values second = {{mem.u8(0x800BF9DF), 1},
+                           {mem.u8(0x800BF8B6), 1},
+                           {player.u8(0x2A), 31},
+                           {player.s16(0x36), 6000},
+                           {player.s16(0x32), -4000}};
+    play({"stage-d-12", 0x80116094, {self}, second, {is_free, 1}},
+         {{"second trigger",
+           {ready, 0xFF},
+           {},
+           {{is_free}, {scene, 1, 2}, {event, 0, 5, 9}},
+           only({mem.u8(0x800BF9E9), 1})},
+          {"holds z until the scene may start", {}, {}, {{is_free}}, only({player.s16(0x36), 6860})},
+          {"beyond the z", {player.s16(0x36), 6861}, {}, {}, only()},
+          {"not high enough", {player.s16(0x32), -3999}, {}, {}, only()}});
+    const Values third = {{latch, 1}, {mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF89C), 4}};
+    play({"stage-d-12", 0x80116094, {self}, third},
+         {{"third trigger", {}, {}, {{call, 2}}, only()},
+          {"in the opening", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
+          {"in a demo", {mem.u8(0x1F80019A), 1}, {}, {}, only()},
+          {"while the screen changes", {mem.u8(0x800BF80F), 2}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test

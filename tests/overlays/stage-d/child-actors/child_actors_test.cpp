@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Address cosine = 0x80083F50, sine = 0x80083E80, follow = 0x8004766C, ground = 0x80049250,
+                  visible = 0x8007778C, animate = 0x80077B5C;
+constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
+
+TEST(ThrownChild, LeavesItsParentsHead) {
+    const Values parent_at = {{self.u32(0x10), parent},
+                              {parent.s16(0x2E), 100},
+                              {parent.s16(0x32), 200},
+                              {parent.s16(0x36), 300},
+                              {parent.s16(0x56), 0x123}};
+    const Values launched = {{self.s16(0x2E), 100},
+                             {self.s16(0x32), 40},
+                             {self.s16(0x36), 300},
+                             {speed_y, -512},
+                             {scale, 4096},
+                             {self.u8(0x29), 0},
+                             {state, 1}};
+    const Calls tail = {{visible, self}, {animate, self}};
+    play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {visible, 1}}},
+         {{"along the heading",
+           {self.s16(0x78), 1},
+           {},
+           {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
+           only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}})},
+          {"against it",
+           {},
+           {},
+           {{cosine, 0x123}, {sine, 0x123}, {follow, self}, tail},
+           only({launched, {self.s16(0x48), -63}, {self.s16(0x4C), -1}})},
+          {"negation before the shift", {}, {cosine, -1}, {etc}, {{self.s16(0x48), 0}}},
+          {"out of view", {}, {visible, 0}, {etc, {visible, self}}, {}}});
+}
+
+TEST(ThrownChild, FallsAndBounces) {
+    const Values flying = {{self.u32(0x10), parent}, {state, 2},          {scale, 4096},
+                           {self.s16(0x48), 1},      {self.s16(0x4A), 2}, {self.s16(0x4C), -1},
+                           {self.s32(0x30), 0x10000}};
+    const Values moved = {{self.s32(0x2C), 4096}, {self.s32(0x30), 0x12000}, {self.s32(0x34), -4096}};
+    play({"stage-d-01", 0x80118F50, {self}, flying},
+         {{"falls",
+           {},
+           {},
+           {{follow, self, -4096, 8192}, {ground, self, 0, 50}, {visible, self}},
+           only({moved, {speed_y, 50}})},
+          {"bounces", {}, {ground, 1}, {etc}, only({moved, {speed_y, -256}, {state, 3}, {scale, 2048}})},
+          {"another contact is flight", {}, {ground, 2}, {etc}, only({moved, {speed_y, 50}})},
+          {"falls no faster", {speed_y, 4050}, {}, {etc}, {{speed_y, 4096}}},
+          {"at the top speed", {speed_y, 4048}, {}, {etc}, {{speed_y, 4096}}},
+          {"stops rising",
+           {{state, 1}, {speed_y, 0}, {self.s32(0x30), 0}},
+           {},
+           {etc},
+           {{self.u8(0), 1}, {state, 2}, {speed_y, 48}}},
+          {"rises", {{state, 1}, {speed_y, -10}}, {}, {etc}, {{state, 1}}},
+          {"stops rising and bounces", {{state, 1}, {speed_y, 0}}, {ground, 1}, {etc}, {{state, 3}}},
+          {"rests", {state, 4}, {}, {{visible, self}}, only()}});
+}
+
+TEST(FallingChild, DropsUntilItLands) {
+    const Values set_up = {{self.u32(0x10), parent}, {parent.u16(0x2C), 10}, {parent.u16(0x30), 20},
+                           {parent.u16(0x34), 30},   {self.s16(0x40), -2},   {mem.u8(0x801485EE), 7}};
+    play({"stage-d-01", 0x80119254, {self}, set_up}, {{"is placed",
+                                                       {},
+                                                       {},
+                                                       {},
+                                                       only({{self.u8(6), 1},
+                                                             {self.u8(0x2A), 7},
+                                                             {self.s16(0x2E), 10},
+                                                             {self.s16(0x32), 260},
+                                                             {self.s16(0x4A), 4096},
+                                                             {self.u16(0x50), 512},
+                                                             {self.s16(0x36), 30}})},
+                                                      {"lies", {self.u8(6), 2}, {}, {}, only()}});
+    const Values falling = {
+        {self.u8(6), 1}, {self.s16(0x4A), 0x7F00}, {self.u16(0x50), 512}, {self.u16(0x84), 10}, {self.u16(0x86), 50}};
+    play({"stage-d-01", 0x80119254, {self}, falling}, {{"falls",
+                                                        {},
+                                                        {},
+                                                        {{follow, self, 0x7F0000, 512}, {ground, self, 0, 40}},
+                                                        only({{self.s32(0x30), 0x7F0000}, {self.u16(0x4A), 0x8100}})},
+                                                       {"lands", {}, {ground, 3}, {etc}, {{self.u8(6), 2}}}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,193 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
+                 part3 = record(5), part4 = record(6);
+constexpr Address grip = 0x80024BD8, side_test = 0x80023D48, reach_test = 0x80023870, turn = 0x80077768,
+                  touch = 0x80022F04, rebound = 0x8001E860, meet = 0x80111620, ride = 0x80111B34, support = 0x80111E18,
+                  isqrt = 0x80084080, sine = 0x80083E80;
+constexpr Place cursor = mem.u8(0x1F800182), selected = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
+                support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
+constexpr Place count = object.u8(8), mark = object.u8(0x29);
+
+const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {cursor, 5}};
+
+TEST(HandReactions, FrontPartIsTakenFromTheNearSide) {
+    const Values scene = {
+        parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
+    const Values taken = {
+        {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, object}, {cursor, 0}, {actor.u16(0x152), u16(-130)}};
+    play({"stage-d-05", 0x801147EC, {actor, object}, scene, {grip, 1}},
+         {{"takes it at the front", {}, {}, {{grip, actor, object, part1}}, only(taken)},
+          {"out of the hand's reach", {}, {grip, 0}, {etc}, only()},
+          {"turned the other way", {actor.u8(0x147), 1}, {}, {etc}, only()},
+          {"beyond the front", {actor.s16(0x2E), 901}, {}, {etc}, only()},
+          {"the distance wraps",
+           {{object.s16(0x80), -16}, {actor.s16(0x80), 0x10}, {actor.s16(0x2E), 1016}},
+           {},
+           {etc},
+           only({taken, {actor.u16(0x152), 0}})}});
+}
+
+TEST(HandReactions, LaterPartsUpToTheLastButOne) {
+    const Values taken = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {selected, object}, {cursor, 0}};
+    play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
+         {{"too few parts", {count, 3}, {}, {}, only(), 0},
+          {"only part 2 of four", {count, 4}, {}, {{grip, actor, object, part2}}, only(), 0},
+          {"parts 2 and 3 of five", {}, {}, {{grip, actor, object, part2}, {grip, actor, object, part3}}, only(), 0},
+          {"takes the first that touches", {}, {grip, {0, 1}}, {{grip, actor, object, part2}, {grip}}, only(taken), 1},
+          {"a busy part ends the walk", {part3.s16(0x16), 1}, {}, {{grip, actor, object, part2}}, only(), 0}});
+}
+
+TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
+    const Values scene = {parts, {count, 4}, {angle, 0x0300}, {actor.s16(0x56), 0x0100}};
+    play(
+        {"stage-d-05", 0x801149F4, {actor, object}, scene},
+        {{"too few parts", {count, 3}, {}, {}, only()},
+         {"side-on while the last rests",
+          {actor.u8(2), 3},
+          {{side_test, 1}, {turn, 7}},
+          {{side_test, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
+          only({{mark, 1}, {object.u8(0x47), 7}})},
+         {"side-on misses", {}, {}, {{side_test, actor, object, part2, 0}}, only()},
+         {"in reach while the last moves", {part3.s16(0x16), 1}, {}, {{reach_test, actor, object, part2}}, only()},
+         {"a stopped part", {part2.s16(0x16), 2}, {}, {}, only()},
+         {"earlier parts only need reach", {count, 5}, {reach_test, 1}, {{reach_test, actor, object, part2}}, only()}});
+}
+
+TEST(PartReactions, InnerPartsHandTheSelectorOver) {
+    const Values scene = {parts, {object.u8(0x5E), 9}};
+    const Values handed = {{actor.u8(0x5F), 9}, {cursor, 0}};
+    play({"stage-d-05", 0x80114AF4, {actor, object}, scene},
+         {{"part 2 by the selector contact", {}, {side_test, 2}, {{side_test, actor, object, part2, 0}}, only(handed)},
+          {"part 2 by another contact", {}, {side_test, 1}, {{side_test}}, only({cursor, 0})},
+          {"no part 3", {}, {}, {{side_test}}, only()},
+          {"part 3 by the selector contact",
+           {object.u16(0x60), 2},
+           {side_test, {0, 2}},
+           {{side_test}, {side_test, actor, object, part3, 0}},
+           only(handed)},
+          {"part 3 by another contact",
+           {object.u16(0x60), 2},
+           {side_test, {0, 1}},
+           {{side_test}, {side_test}},
+           only()}});
+}
+
+TEST(PartReactions, FlowControllerEntryEndsThePassInReach) {
+    play({"stage-d-09", 0x80114B90, {actor, object}, parts},
+         {{"in reach", {}, {reach_test, 1}, {{reach_test, actor, object, part0}}, only({cursor, 0}), 0x1F800000},
+          {"apart", {}, {}, {{reach_test}}, only(), 0x1F800000}});
+}
+
+TEST(PartReactions, FrontPartStartsTheReaction) {
+    const Values scene = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
+    const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
+                             {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
+    play({"stage-d-05", 0x80114BBC, {actor, object}, scene, {meet, 1}},
+         {{"reacts",
+           {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
+           {},
+           {{meet, actor, object, part0, 1}},
+           only(reacting)},
+          {"apart", {}, {meet, 0}, {etc}, only()},
+          {"another kind", {actor.u8(2), 4}, {}, {{meet, actor, object, part0, 0}}, only({cursor, 0})},
+          {"another turn code", {object.u8(0x5F), 2}, {}, {etc}, only({cursor, 0})}});
+}
+
+TEST(ObjectReactions, TouchesMarkAndRestart) {
+    play({"stage-d-12", 0x80114DF4, {actor, object}, {angle, 0x0234}, {touch, 1}},
+         {{"on the turn",
+           {},
+           {turn, 1},
+           {{touch, actor, object}, {turn, 0, 0x0234, 0}, {rebound, actor, object, 0, 0}},
+           only({object.u8(0x2B), 4}),
+           1},
+          {"straight", {}, {turn, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
+          {"apart", {}, {touch, 0}, {{touch}}, only(), 0}});
+    const Values restarted = {{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object.u8(6), 0}};
+    const Values held = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
+    play({"stage-d-12", 0x80114E74, {actor, object}, fill(object, 8, 0xEE), {touch, 1}},
+         {{"restarts", {}, {}, {{touch, actor, object}}, only(restarted)},
+          {"held on its own side", held, {}, {}, only()},
+          {"held on the other side", {held, {object.u8(0x47), 0}}, {}, {{touch}}, only(restarted)},
+          {"apart", {}, {touch, 0}, {{touch}}, only()}});
+    play({"stage-d-12", 0x80114F54, {actor, object}, {fill(object, 8, 0xEE), {cursor, 3}}, {touch, 1}},
+         {{"restarts and ends the pass",
+           {},
+           {},
+           {{touch, actor, object}},
+           only({{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {cursor, 0}})},
+          {"apart", {}, {touch, 0}, {{touch}}, only()}});
+}
+
+TEST(ObjectReactions, FrontPartsEndThePassAtTheFirstContact) {
+    play(
+        {"stage-d-12", 0x80114ED4, {actor, object}, parts},
+        {{"part 0", {}, {side_test, 3}, {{side_test, actor, object, part0, 0}}, only({cursor, 0}), 3},
+         {"part 1", {}, {side_test, {0, 2}}, {{side_test}, {side_test, actor, object, part1, 0}}, only({cursor, 0}), 2},
+         {"neither", {}, {}, {{side_test}, {side_test}}, only(), 0}});
+    for (const Address entry : {0x80115084u, 0x801150A8u}) {
+        const Address test = entry == 0x80115084 ? 0x8001F650 : 0x80112188;
+        play({"stage-d-12", entry, {actor, object}, parts},
+             {{"hands the answer back", {}, {test, 0x1234}, {{test, actor, object, part0}}, only(), 0x1234},
+              {"also 0", {}, {}, {{test}}, only(), 0}});
+    }
+}
+
+TEST(SupportReactions, RidingAndResting) {
+    const Values scene = {parts, {mark, 0xEE}, {support_code, 1}};
+    play({"stage-d-12", 0x80114F94, {actor, object}, scene},
+         {{"rides its support",
+           {{actor.u8(0x16B), 1}, {support_ptr, object}},
+           {},
+           {{ride, actor, object, part1}},
+           only({mark, 0})},
+          {"rides another", {actor.u8(0x16B), 1}, {}, {}, only({mark, 0})},
+          {"rests on part 2",
+           {},
+           {support, 2},
+           {{support, actor, object, part2}},
+           only({{mark, 1}, {support_code, 16}})},
+          {"rests with no support recorded", {support_code, 0}, {support, 2}, {{support}}, only({mark, 1})},
+          {"beside part 2", {object.u16(0x60), 2}, {support, 1}, {{support}}, only({mark, 0})},
+          {"no part 3", {}, {}, {{support}}, only({mark, 0})},
+          {"rests on part 3",
+           {object.u16(0x60), 2},
+           {support, {0, 2}},
+           {{support}, {support, actor, object, part3}},
+           only({{mark, 0x81}, {support_code, 32}})},
+          {"misses part 3", {object.u16(0x60), 2}, {support, {0, 3}}, {{support}, {support}}, only({mark, 0})}});
+}
+
+TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
+    const Values scene = {{actor.s16(0x2E), 130}, {actor.s16(0x36), 140}, {actor.s16(0x32), 600},
+                          {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
+                          {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
+    // dx 30, dz 40; the top is 700 - (40 * 2048 >> 12) - 100 = 580.
+    const Answers near = {{isqrt, 600}, {sine, 2048}};
+    const Call measures = {isqrt, 2500}, slope = {sine, 0x400};
+    play({"stage-d-12", 0x801150CC, {actor, object, part0}, scene, near},
+         {{"pushes back", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
+          {"pushes hard the other way",
+           {{actor.s16(0x36), 100}, {actor.u8(0x5E), 1}},
+           {},
+           {etc},
+           only({{mark, 4}, {object.s16(0x48), 4608}}),
+           1},
+          {"locked", {object.s16(0x78), 1}, {}, {etc}, only(), 1},
+          {"out of reach", {}, {isqrt, 601}, {measures}, only(), 0},
+          {"the distance counts by its low half",
+           {},
+           {isqrt, 0x10064},
+           {etc},
+           only({{mark, 4}, {object.s16(0x48), -2048}}),
+           1},
+          {"above the top", {actor.s16(0x32), 579}, {}, {etc}, only(), 0},
+          {"at the top", {actor.s16(0x32), 580}, {}, {etc}, {{mark, 4}}, 1}});
+}
+
+}  // namespace
+}  // namespace test

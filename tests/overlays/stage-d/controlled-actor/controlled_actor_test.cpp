@@ -1,0 +1,159 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), block = record(1), sway = record(2);
+constexpr Address sprite = 0x80077B38, start_show = 0x8004B354, attach = 0x80051B70, sound = 0x80074590,
+                  rand_ = 0x8009A450, chain = 0x801141C8, visible = 0x8007778C, animate = 0x80077B5C,
+                  matrix = 0x800517F8, show = 0x8004B374, give = 0x8004D4C4, collected = 0x8004B0D8, item = 0x8004D4F4,
+                  notice = 0x8004ED94, request = 0x8004BD04, hand = 0x8004BEA8, scene = 0x80042354,
+                  is_free = 0x8005308C, table = 0x80040CDC, step_table = 0x80041098, release = 0x8007A624;
+constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
+                swing = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
+
+const Values linked = {{self.u32(0x10), block}, {self.u32(0xC0), sway}};
+
+TEST(ControlledActor, IsPlacedByVariant) {
+    const Values first = {{self.u8(0x0B), 0x10},
+                          {self.u8(0x08), 0xF8},
+                          {self.u8(0x47), 0},
+                          {self.u16(0x5A), 0},
+                          {self.u8(0x0D), 0},
+                          {self.u32(0x3C), 0xABCD},
+                          {self.s32(0x2C), 0x13D20000},
+                          {self.s32(0x30), s32(0xF7E00000)},
+                          {self.s32(0x34), 0x15AA0000},
+                          {self.u16(0x80), {60, 120, 80, 160}},
+                          {self.u8(0), 4},
+                          {block.s16(0x06), {5074, -2500, 5546}},
+                          {timer, 30},
+                          {life, 1}};
+    const Values second = {{self.u8(0), 4},
+                           {phase, 0},
+                           {self.s32(0x2C), 0x28D20000},
+                           {self.s32(0x30), s32(0xF9E80000)},
+                           {self.s32(0x34), 0x0F800000},
+                           {self.u16(0x80), {70, 140, 140, 140}},
+                           {block.s16(0x06), {10450, -1960, 3968, 82}},
+                           {life, 1}};
+    play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
+         {{"first", {}, {}, {{sprite, self, 0x8014C808, 1}, {start_show, self, 0}}, only(first)},
+          {"second", {variant, 1}, {}, {{attach, self, 1, 0}, {start_show, self, 1}}, only(second)},
+          {"second waits for its model",
+           {{variant, 1}, {phase, 9}},
+           {attach, 1},
+           {{attach}},
+           only({{self.u8(0), 4}, {phase, 0}})},
+          {"no variant", {variant, 2}, {}, {}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
+}
+
+TEST(ControlledActor, RunsAndCounts) {
+    const Values running = {linked, {life, 1}};
+    play({"stage-d-01", 0x80117658, {self}, running},
+         {{"starts counting",
+           {phase, 1},
+           {},
+           {{sound, 146, 0, 0}, {visible, self}},
+           only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {swing, 0x2800}, {step, 1}})},
+          {"idles", {timer, 1}, {}, {{visible}}, only({timer, 0})},
+          {"idles no more",
+           {timer, 0},
+           {rand_, {6, 0x1000, 5}},
+           {{rand_}, {rand_}, {rand_}, {visible}},
+           only({{timer, 92}, {swing, -3840}})},
+          {"swung", {{timer, 0}, {swing, 1}}, {}, {{visible}}, only()},
+          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{visible}}, only({block.s16(0x18), 4})},
+          {"ends its count",
+           {{step, 1}, {block.s16(0x18), 5}},
+           {},
+           {{visible}},
+           only({{swing, -10240},
+                 {block.s16(0x1A), 0x200},
+                 {self.s16(0x36), 5520},
+                 {self.u8(0), 1},
+                 {phase, 2},
+                 {step, 2}})},
+          {"the second ends its count",
+           {{step, 1}, {variant, 1}},
+           {},
+           {{visible}},
+           only({{swing, -10240},
+                 {block.s16(0x1A), 0x200},
+                 {self.s16(0x36), 3968},
+                 {self.u8(0), 1},
+                 {phase, 2},
+                 {step, 2}})}});
+}
+
+TEST(ControlledActor, TurnsTheBlockOnAContact) {
+    const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
+    const auto contact = [](int kind) { return Answers{{chain, sets({self.u8(0x2B), kind})}}; };
+    const Call walk = {chain, self};
+    play(
+        {"stage-d-01", 0x80117658, {self}, touched, {}, {visible}},
+        {{"turns down", {angle, 2047}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2049}, {swing, 0x0C00}})},
+         {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {swing, 0x0C00}})},
+         {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {swing, -3072}})},
+         {"mirrors up", {angle, -2048}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2048}, {swing, -3072}})},
+         {"untouched", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
+}
+
+TEST(ControlledActor, FollowsTheBlock) {
+    const Values following = {linked,
+                              {life, 1},
+                              {step, 3},
+                              {block.s16(0), 1000},
+                              {block.s16(2), 2000},
+                              {block.s16(0x0C), 5},
+                              {sway.s16(0x1A), 256},
+                              {sway.s16(0x20), -256},
+                              {mem.s16(0x1F800160), {7, 8, 9}}};
+    play({"stage-d-01", 0x80117658, {self}, following, {visible, 1}},
+         {{"first at its base",
+           {},
+           {},
+           {{visible, self}, {animate, self}, {show, self, 0}},
+           only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
+          {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
+          {"first out of view", {}, {visible, 0}, {{visible}}, only()},
+          {"second at its base",
+           {variant, 1},
+           {},
+           {{visible, self}, {matrix, self}, {show, self, 1}},
+           only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
+          {"second far away", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
+}
+
+TEST(ControlledActor, Finishes) {
+    const Values finishing = {linked, {life, 2}, {variant, 1}};
+    const Calls handing = {{item, 40, 1}, {notice, 45, 66}, {collected, self}, {request, self, 0, 0}};
+    const Rows closing = {
+        {"hands its item",
+         {},
+         {request, 7},
+         {handing, {hand, 40, 7}, {scene, 1, 1}},
+         only({{mem.u8(0x800BF9DC), 0x81}, {step, 1}})},
+        {"nothing to hand", {}, {}, {handing}, only({step, 1})},
+        {"starts its table",
+         {step, 1},
+         {is_free, 1},
+         {{is_free}, {table, self, 0, 0x80148574}},
+         only({{self.u8(0x70), 2}, {step, 2}})},
+        {"waits for the main actor", {step, 1}, {}, {{is_free}}, only()},
+        {"plays its table", {step, 2}, {}, {{step_table, self}}, only()},
+        {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
+        {"beyond", {step, 3}, {}, {}, only()},
+    };
+    const Values flags = {mem.u8(0x800BF9DC), 0x80};
+    play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, closing);
+    play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, closing);
+    play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
+         {{"first finishes", {}, {}, {{give, 58, 1}, {collected, self}}, only({life, 3})},
+          {"no variant", {variant, 2}, {}, {}, only()},
+          {"released", {life, 3}, {}, {{release, self}}, only()}});
+}
+
+}  // namespace
+}  // namespace test

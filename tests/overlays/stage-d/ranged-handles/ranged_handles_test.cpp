@@ -1,0 +1,157 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address prepare = 0x800752B4, stop = 0x80074AF0, rand_ = 0x8009A450, start = 0x80074590, feed = 0x8007496C,
+                  keep = 0x80074A38, measure = 0x80078240, aim = 0x80085690, pack = 0x80074A60, overall = 0x80075D24,
+                  hand_over = 0x8007ADD0;
+constexpr Place zone = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
+
+Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
+
+/// Every point idle and outside its zones, unless a row says otherwise.
+Values idle_points() {
+    Values values = {{mem.u32(0x801096D8), {0x801166D0, 0x801166D8, 0x801166E0, 0x801166E8, 0x801166F0}},
+                     {self.u8(4), 1},
+                     {zone, 5},
+                     {countdown, 100},
+                     {periodic, 0x44}};
+    for (int i = 0; i != 5; ++i) values = values + Values{{point(i).u8(0x0E), 2}, {point(i).u8(0x15), 4}};
+    return values;
+}
+
+/// A point at 50 from ref_position, with the level 35 and a weight of one, in zones 0 to 10.
+Values near(int i) {
+    const Record p = point(i);
+    return {{p.s16(0), 30},   {p.s16(4), 40},    {p.s16(6), 100}, {p.s16(8), 1},
+            {p.s16(0xA), 60}, {p.s16(0xC), 128}, {p.u8(0x15), 10}};
+}
+/// Point 0 so, with a running handle.
+const Values near_point = near(0) + Values{{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x1234}};
+const Answers measured = {{measure, 50}, {aim, 0x200}, {pack, 0x00400020}, {feed, 1}};
+
+TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
+    const Call periodic_feed = {feed, 0x44, 109, 109};
+    play({"stage-d-12 stage-d-01", 0x80116328, {self}, idle_points()},
+         {{"nothing in range", {}, {}, {periodic_feed, {overall, 0x1FFF}}, only()},
+          {"a point in range",
+           near_point,
+           measured,
+           {periodic_feed,
+            {measure, 30, 0, 40},
+            {aim, 40, 30},
+            {pack, 35, 0x200},
+            {feed, 0x1234, 0x40, 0x20},
+            {keep, 0x1234},
+            {overall, 0x1FF6}},
+           only()},
+          {"halved in a scene",
+           {near_point, {mem.u8(0x1F800137), 1}},
+           measured,
+           {etc, {feed, 0x1234, 0x20, 0x10}, {keep}, {overall, 0x1FF6}},
+           only()},
+          {"out of range",
+           {near_point, {point(0).s16(6), 50}},
+           measured,
+           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {keep}, {overall, 0x1FFF}},
+           only()},
+          {"at level 0",
+           {near_point, {point(0).s16(0xA), 20}},
+           measured,
+           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {keep}, {overall, 0x1FFF}},
+           only()},
+          {"in a room",
+           {near_point, {mem.u8(0x800BF816), 1}},
+           measured,
+           {periodic_feed, {feed, 0x1234, 0, 0}, etc},
+           only()},
+          {"overall level floors at 0",
+           {near_point,
+            near(1),
+            {point(0).s16(0xA), 200},
+            {point(1).s16(0xA), 200},
+            {point(0).s16(0xC), 0x7FFF},
+            {point(1).s16(0xC), 0x7FFF}},
+           measured,
+           {etc, {pack, 127, 0x200}, etc, {overall, 0}},
+           only()},
+          {"a handle that stops starts again",
+           near_point,
+           {measured, {feed, {1, 0}}},
+           {etc, {feed, 0x1234, 0x40, 0x20}, {overall, 0x1FF6}},
+           only({point(0).u8(0x0E), 0})}});
+}
+
+TEST(RangedHandles, QuietPoints) {
+    const Values second = near(1), fifth = near(4);
+    play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
+         {{"the second point counts", second, {}, {etc, {overall, 0x1FF6}}, only()},
+          {"the second point is quiet", {second, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {overall, 0x1FFF}}, only()},
+          {"the fifth point counts", fifth, {}, {etc, {overall, 0x1FF6}}, only()},
+          {"the fifth point is quiet", {fifth, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {overall, 0x1FFF}}, only()}});
+}
+
+TEST(RangedHandles, StartEachPointsHandle) {
+    const Calls around = {{feed}};
+    const Rows rows = {
+        {"first point",
+         {{point(0).u8(0x0E), 0}, {point(0).u32(0x10), 0x1234}},
+         {start, 0x5555},
+         {around, {stop, 0x1234}, {start, 134, 0, -127}, {overall}},
+         only({{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x5555}})},
+        {"no handle to stop",
+         {point(2).u8(0x0E), 0},
+         {start, 0x5555},
+         {around, {start, 134, 0, -127}, {overall}},
+         only({{point(2).u8(0x0E), 1}, {point(2).u32(0x10), 0x5555}})},
+        {"fourth point",
+         {point(3).u8(0x0E), 0},
+         {start, 0x5555},
+         {around, {start, 128, 0, -127}, {overall}},
+         only({{point(3).u8(0x0E), 1}, {point(3).u32(0x10), 0x5555}})},
+        {"fifth point",
+         {point(4).u8(0x0E), 0},
+         {start, 0x5555},
+         {around, {start, 147, 0, -127}, {overall}},
+         only({{point(4).u8(0x0E), 1}, {point(4).u32(0x10), 0x5555}})},
+        {"fifth point late",
+         {{point(4).u8(0x0E), 0}, {mem.u8(0x800BF9E0), 16}},
+         {},
+         {around, {overall}},
+         only({point(4).u8(0x0E), 1})},
+    };
+    play({"stage-d-12", 0x80116328, {self}, idle_points()}, rows);
+}
+
+TEST(RangedHandles, PeriodicHandleAndStates) {
+    const Values zoned = {idle_points(), {zone, 18}, {countdown, 0}, {periodic, 0x77}};
+    play({"stage-d-12", 0x80116328, {self}, zoned, {{rand_, 8}, {start, 0x99}}},
+         {{"restarts when its count runs out",
+           {},
+           {},
+           {{stop, 0x77}, {rand_}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
+           only({{countdown, 150}, {periodic, 0x99}})},
+          {"a longer wait", {}, {rand_, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
+          {"counts down", {countdown, 5}, {}, {{feed, 0x77, 109, 109}, {overall}}, only({countdown, 4})},
+          {"only in its zones", {{zone, 27}, {countdown, 5}}, {}, {{feed, 0x77}, {overall}}, only()},
+          {"level from the reference height",
+           {{zone, 5}, {mem.s16(0x1F800162), -7000}},
+           {},
+           {{feed, 0x77, 0, 0}, etc},
+           only()},
+          {"level at most 127", {{zone, 5}, {mem.s16(0x1F800162), 2000}}, {}, {{feed, 0x77, 127, 127}, etc}, only()},
+          {"hands over", {self.u8(4), 2}, {}, {{hand_over, self}}, only()},
+          {"hands over too", {self.u8(4), 3}, {}, {{hand_over, self}}, only()},
+          {"rests", {self.u8(4), 4}, {}, {}, only()}});
+    Values set_up = idle_points() + Values{{self.u8(4), 0}};
+    for (int i = 0; i != 5; ++i) set_up = set_up + Values{{point(i).u8(0x0F), 9}};
+    Values cleared = {{self.u8(4), 1}};
+    for (int i = 0; i != 5; ++i)
+        cleared = cleared + Values{{point(i).u8(0x0E), 1}, {point(i).u8(0x0F), 0}, {point(i).u32(0x10), any}};
+    play({"stage-d-12", 0x80116328, {self}, set_up}, {{"sets up", {}, {}, {{prepare, 6}, etc}, only(cleared)}});
+}
+
+}  // namespace
+}  // namespace test
