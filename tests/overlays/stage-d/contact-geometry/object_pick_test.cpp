@@ -11,17 +11,16 @@ TEST(ObjectPick, TakesTheFirstAcceptingObject) {
          {
              {"empty chain", {chain, 0}, {}, {}, only()},
              {"none accepts", {}, {}, {{touch, object, mover}, {touch, second, mover}}, only()},
-             {"inactive and taken objects are passed over",
-              {{object.u8(0), 0}, {second.u8(0x2B), 1}},
-              {},
-              {},
-              only()},
+             {"inactive and taken objects are passed over", {{object.u8(0), 0}, {second.u8(0x2B), 1}}, {}, {}, only()},
              {"met on the left",
               {angle, 0x321},
               {touch, 1},
               {{touch, object, mover}, {turn, 0, 0x321, 0}, {rebound, object, mover, 0, 0}},
               only({event, 2})},
-             {"met on the right", {}, {{touch, {0, 1}}, {turn, 1}}, {touch, touch, turn, {rebound, second, mover}},
+             {"met on the right",
+              {},
+              {{touch, {0, 1}}, {turn, 1}},
+              {touch, touch, turn, {rebound, second, mover}},
               only({event, 4})},
          });
 }

@@ -8,8 +8,15 @@ constexpr Place list_b = mem.u32(0x1F800158), count_b = mem.u8(0x1F80015E);
 
 /// Radii 40 and 60; the first spans y - 10 to y + 40, the second y - 20 to y + 60.
 Values cylinders(int dx, int dy) {
-    return {{mover.s16(0x80), 40}, {mover.s16(0x84), {10, 50}}, {object.s16(0x80), 60}, {object.s16(0x84), {20, 80}},
-            {x, 1000 + dx}, {y, 2000 + dy}, {z, 3000}, {object.s16(0x2E), 1000}, {object.s16(0x32), 2000},
+    return {{mover.s16(0x80), 40},
+            {mover.s16(0x84), {10, 50}},
+            {object.s16(0x80), 60},
+            {object.s16(0x84), {20, 80}},
+            {x, 1000 + dx},
+            {y, 2000 + dy},
+            {z, 3000},
+            {object.s16(0x2E), 1000},
+            {object.s16(0x32), 2000},
             {object.s16(0x36), 3000}};
 }
 
@@ -28,10 +35,13 @@ TEST(RecordContact, ClassifiesThePair) {
 }
 
 TEST(RecordContact, ScanPutsBothInStateTwo) {
-    const Values listed = {{list_b, list}, {count_b, 2}, {list.u32(0), {object, second}},
-                           {object.u8(0), {1, 0, 1, 0}}, {second.u8(0), {1, 0, 1, 0}}};
-    const Values both_in_state_two = {{mover.u8(0), 2}, {mover.u8(4), {2, 0, 0}}, {object.u8(0), 2},
-                                      {object.u8(4), {2, 1, 0}}};
+    const Values listed = {{list_b, list},
+                           {count_b, 2},
+                           {list.u32(0), {object, second}},
+                           {object.u8(0), {1, 0, 1, 0}},
+                           {second.u8(0), {1, 0, 1, 0}}};
+    const Values both_in_state_two = {
+        {mover.u8(0), 2}, {mover.u8(4), {2, 0, 0}}, {object.u8(0), 2}, {object.u8(4), {2, 1, 0}}};
     play({"stage-d", scan, {mover}, listed},
          {
              {"scene lock", {scene_lock, 0xFF}, {}, {}, only(), -1},

@@ -7,8 +7,12 @@ constexpr Place margin_word = mem.s32(0x1F800088), hold_distance = mover.s16(0x1
 
 /// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
 Values support(int dx, int dy, int dy_record = 0) {
-    return {link_at(1000, 2000, 3000), {object.s16(0x80), 50}, {margin_word, 10}, {mover.s16(0x68), 5},
-            {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000}}, {y, 2000 + dy_record}};
+    return {link_at(1000, 2000, 3000),
+            {object.s16(0x80), 50},
+            {margin_word, 10},
+            {mover.s16(0x68), 5},
+            {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000}},
+            {y, 2000 + dy_record}};
 }
 
 Values supported(int height) { return {{noted_link, link}, {cursor, 1}, {hold_distance, 80}, {hold_height, height}}; }
