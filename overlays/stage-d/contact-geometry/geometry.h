@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/contact.h"
+#include "game/contact_steps.h"
 #include "game/object_walk.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
