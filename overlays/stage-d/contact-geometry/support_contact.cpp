@@ -5,7 +5,6 @@ namespace stage_d::geometry {
 namespace {
 
 inline constexpr Cell<s32> support_margin{0x1F800088};  // widens the object's radius
-inline constexpr Cell<Ptr<Link>> supporting_link{0x1F800084};
 
 constexpr int window_above = 100, window_span = 200;  // of the reference point about the link's y
 constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30;
@@ -43,7 +42,7 @@ Answer test_support_contact() {
             }
         }
         JOIN(0x80111AF4, 9);
-        supporting_link = link;
+        held_part_ptr = link;
         object_pass_cursor = 1;
         record->hold_distance() = u16(object->reach()) + hold_margin;
         v0 = 1;
