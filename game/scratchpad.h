@@ -18,6 +18,8 @@ inline constexpr Cell<u8> ref_zone{0x1F800207};
 
 // What the main actor may turn to or take hold of.
 inline constexpr Cell<Ptr<Actor>> focus_object_ptr{0x1F800184};
+inline constexpr Cell<u16> focus_x{0x1F800188};  // where the object stands that the main actor is on
+inline constexpr Cell<u16> focus_z{0x1F80018A};
 inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};

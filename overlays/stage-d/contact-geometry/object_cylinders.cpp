@@ -1,0 +1,322 @@
+// The main actor against an object taken as an upright cylinder about a centre: pushed out to its rim, or set on
+// its low-y or high-y side. One form puts the centre at the object's link point, the other on a circle about it.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// An object whose cylinder these routines meet.
+struct CylinderObject : Actor {
+    static constexpr u8 armed_kind = 4;  // the moving-centre form arms such an object when the actor lands below it
+    static constexpr u8 armed_time = 30;
+    FIELD(u8, armed, 0x46)
+};
+
+constexpr int circle_radius = 110;  // of the moving centre about the link point
+constexpr int push_margin = 20;     // nearer the axis than the rim by this much, the contact is in height
+constexpr u8 plain_state = 15;      // the main actor's state in which it has no height allowance
+
+/// How far the actor's and the object's heights may overlap unnoticed: none in the plain state, less while the
+/// status is negative.
+constexpr s32 no_allowance = 0, small_allowance = 36, full_allowance = 72;
+constexpr s32 small_hang = 55, full_hang = 110;  // how far below the object's low end it hangs
+
+s32 height_lead(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+    return u16(actor->top()) - allowance + u16(object->top());
+}
+s32 height_span(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+    return actor->height() - 2 * allowance + object->height();
+}
+s32 far_end(Ptr<Player> actor, Ptr<Actor> object, s32 allowance) {
+    return (u16(object->height()) - u16(object->top())) + (u16(actor->height()) - u16(actor->top())) - allowance;
+}
+
+bool pushed_sideways(Ptr<Player> actor, Ptr<Actor> object, s32 distance) {
+    return s16(distance) > object->reach() + actor->reach() - push_margin;
+}
+
+// ---- the centre on a circle about the link point ----
+
+/// a0 the actor, a1 the object, a2 its link. Answers a Contact.
+Answer meet_circling_cylinder() {
+    constexpr Frame frame{64, 0x18, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Player> actor{s2};
+    constexpr Ref<CylinderObject> object{s3};
+    constexpr Ref<Link> link{s5};
+    constexpr Int centre_y{s5}, along{s0}, centre_x{s1}, dx{s7}, dz{s0}, distance{fp}, allowance{s4};
+    constexpr Int end_offset{s6}, direction{s0}, angle{s7}, push_x{s6}, gap{v1}, lead{a0};
+    constexpr Local<u16> centre_z{0x10};
+
+    ROUTINE(0x8010EC58, 16) {
+        frame.open();
+        actor = a0, object = a1, link = a2;
+        CALL(resident_sin(link->roll()), 0x8010EC98, 8);
+        along = s16(fixed_mul(circle_radius, v0));
+        CALL(resident_cos(object->heading()), 0x8010ECB8, 7);
+        centre_x = u16(link->x()) - fixed_mul(along, v0);
+        CALL(resident_sin(object->heading()), 0x8010ECD4, 25);
+        centre_z = u16(link->z()) + fixed_mul(along, v0);
+        dx = u16(actor->x()) - centre_x;
+        dz = u16(actor->z()) - centre_z;
+        CALL(measure_distance(dx, dz), 0x8010ED38, 8);
+        distance = v0;
+        if (!within_reach(actor, object, distance)) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x8010ED58, 4);
+        allowance = no_allowance;
+        if (actor->state() != plain_state) {
+            BLOCK(0x8010ED68, 4);
+            allowance = full_allowance;
+            if (actor->status() < 0) {
+                BLOCK(0x8010ED78, 1);
+                allowance = small_allowance;
+            }
+        }
+        JOIN(0x8010ED7C, 3);
+        CALL(resident_cos(link->roll()), 0x8010ED88, 27);
+        centre_y = u16(link->y()) + fixed_mul(circle_radius, v0);
+        gap = u16(actor->y()) - centre_y;
+        lead = height_lead(actor, object, allowance);
+        if (!in_contact_window(gap, lead, height_span(actor, object, allowance))) {
+            BLOCK(0x8010EDF4, 2);
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x8010EDFC, 2);
+        if (h(gap) < 0) {
+            JOIN(0x8010EE04, 2);
+            end_offset = -lead;
+        } else {
+            BLOCK(0x8010EE0C, 3);
+            end_offset = far_end(actor, object, allowance);
+        }
+        JOIN(0x8010EE18, 6);
+        CALL(measure_direction(dx, dz), 0x8010EE30, 10);
+        direction = v0;
+        if (pushed_sideways(actor, object, distance)) {
+            BLOCK(0x8010EE58, 4);
+            CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010EE68, 2);
+            if (v0 != 0) {
+                JOIN(0x8010EE70, 3);
+                angle = object->heading() + half_turn;
+                CALL(resident_cos(angle), 0x8010EE7C, 8);
+                push_x = fixed_mul(reach_sum(actor, object), v0);
+            } else {
+                BLOCK(0x8010EE9C, 3);
+                angle = object->heading();
+                CALL(resident_cos(angle), 0x8010EEA8, 6);
+                push_x = fixed_mul(reach_sum(actor, object), v0);
+            }
+            JOIN(0x8010EEC0, 3);
+            CALL(resident_sin(angle), 0x8010EECC, 15);
+            actor->x() = centre_x + push_x;
+            actor->z() = centre_z - fixed_mul(reach_sum(actor, object), v0);
+            actor->speed() = 0;
+            v0 = Contact::sideways;
+            goto finish;
+        }
+        BLOCK(0x8010EF08, 3);
+        if (h(end_offset) <= 0) {
+            JOIN(0x8010EF14, 5);
+            if (actor->jump_phase() & 1) {
+                v0 = Contact::none;
+                goto finish;
+            }
+            JOIN(0x8010EF28, 2);
+            CALL(report_landing(actor), 0x8010EF30, 4);
+            if (actor->attached() != 0) {
+                v0 = centre_y + end_offset - allowance;
+                goto store_y;
+            }
+            JOIN(0x8010EF40, 5);
+            CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010EF54, 2);
+            v1 = 2;
+            if (v0 != 0) {
+                JOIN(0x8010EF5C, 1);
+                v1 = 3;
+            }
+            JOIN(0x8010EF60, 5);
+            actor->footing() = v1;
+            CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
+            if (object->kind() == CylinderObject::armed_kind) {
+                JOIN(0x8010EF84, 1);
+                object->armed() = CylinderObject::armed_time;
+            }
+            JOIN(0x8010EF88, 4);
+            if (actor->state() != plain_state) {
+                JOIN(0x8010EF98, 4);
+                v1 = full_hang;
+                if (actor->status() < 0) {
+                    JOIN(0x8010EFA8, 1);
+                    v1 = small_hang;
+                }
+                JOIN(0x8010EFAC, 5);
+                v0 = centre_y - (u16(object->top()) + v1);
+                goto store_y;
+            }
+            BLOCK(0x8010EFC0, 1);
+            v0 = centre_y + end_offset;
+        store_y:
+            JOIN(0x8010EFC4, 3);
+            actor->y() = v0;
+            v0 = Contact::low_side;
+            goto finish;
+        }
+        BLOCK(0x8010EFD0, 8);
+        actor->y() = centre_y + end_offset;
+        note_ceiling_bump();
+        v0 = Contact::high_side;
+        if (actor->jump_phase() == 1) {
+            JOIN(0x8010EFF0, 4);
+            if (actor->vertical_speed() < 0) {
+                JOIN(0x8010F000, 1);
+                actor->vertical_speed() = 0;
+            }
+        }
+    finish:
+        JOIN(0x8010F004, 12);
+        return frame.ret();
+    }
+}
+
+// ---- the centre at the link point ----
+
+/// a0 the actor, a1 the object, a2 its link. Answers a Contact.
+Answer meet_linked_cylinder() {
+    constexpr Frame frame{56, 0x10, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<Player> actor{s0};
+    constexpr Ref<CylinderObject> object{s2};
+    constexpr Ref<Link> link{s6};
+    constexpr Int dx{s1}, dz{s3}, allowance{s4}, distance{s5}, end_offset{s7}, direction{s1}, angle{s3};
+    constexpr Int push_x{s7}, gap{v1}, lead{a0};
+
+    ROUTINE(0x8010F034, 32) {
+        frame.open();
+        actor = a0, object = a1, link = a2;
+        dx = u16(actor->x()) - u16(link->x());
+        dz = u16(actor->z()) - u16(link->z());
+        CALL(measure_distance(dx, dz), 0x8010F0B4, 8);
+        distance = v0;
+        if (!within_reach(actor, object, distance)) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x8010F0D4, 4);
+        allowance = no_allowance;
+        if (actor->state() != plain_state) {
+            BLOCK(0x8010F0E4, 4);
+            allowance = full_allowance;
+            if (actor->status() < 0) {
+                BLOCK(0x8010F0F4, 1);
+                allowance = small_allowance;
+            }
+        }
+        JOIN(0x8010F0F8, 19);
+        gap = u16(actor->y()) - u16(link->y());
+        lead = height_lead(actor, object, allowance);
+        if (!in_contact_window(gap, lead, height_span(actor, object, allowance))) {
+            BLOCK(0x8010F144, 2);
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x8010F14C, 2);
+        if (h(gap) < 0) {
+            JOIN(0x8010F154, 2);
+            end_offset = -lead;
+        } else {
+            BLOCK(0x8010F15C, 3);
+            end_offset = far_end(actor, object, allowance);
+        }
+        JOIN(0x8010F168, 6);
+        CALL(measure_direction(dx, dz), 0x8010F180, 10);
+        direction = v0;
+        if (pushed_sideways(actor, object, distance)) {
+            BLOCK(0x8010F1A8, 4);
+            CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010F1B8, 2);
+            if (v0 != 0) {
+                JOIN(0x8010F1C0, 3);
+                angle = object->heading() + half_turn;
+                CALL(resident_cos(angle), 0x8010F1CC, 8);
+                push_x = fixed_mul(reach_sum(actor, object), v0);
+            } else {
+                BLOCK(0x8010F1EC, 3);
+                angle = object->heading();
+                CALL(resident_cos(angle), 0x8010F1F8, 6);
+                push_x = fixed_mul(reach_sum(actor, object), v0);
+            }
+            JOIN(0x8010F210, 3);
+            CALL(resident_sin(angle), 0x8010F21C, 17);
+            actor->x() = u16(link->x()) + push_x;
+            actor->speed() = 0;
+            actor->z() = u16(link->z()) - fixed_mul(reach_sum(actor, object), v0);
+            v0 = Contact::sideways;
+            goto finish;
+        }
+        BLOCK(0x8010F260, 3);
+        if (h(end_offset) <= 0) {
+            JOIN(0x8010F26C, 5);
+            if (actor->jump_phase() & 1) {
+                v0 = Contact::none;
+                goto finish;
+            }
+            JOIN(0x8010F280, 2);
+            CALL(report_landing(actor), 0x8010F288, 4);
+            if (actor->attached() != 0) {
+                BLOCK(0x8010F310, 4);
+                v0 = u16(link->y()) + end_offset - allowance;
+                goto store_y;
+            }
+            JOIN(0x8010F298, 4);
+            CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010F2A8, 2);
+            v1 = 2;
+            if (v0 != 0) {
+                JOIN(0x8010F2B0, 1);
+                v1 = 3;
+            }
+            JOIN(0x8010F2B4, 5);
+            actor->footing() = v1;
+            CALL(resident_80054E24(actor, 0, 0), 0x8010F2C8, 4);
+            if (actor->state() != plain_state) {
+                JOIN(0x8010F2D8, 4);
+                v1 = full_hang;
+                if (actor->status() < 0) {
+                    JOIN(0x8010F2E8, 1);
+                    v1 = small_hang;
+                }
+                JOIN(0x8010F2EC, 6);
+                v0 = u16(link->y()) - (u16(object->top()) + v1);
+                goto store_y;
+            }
+            BLOCK(0x8010F304, 3);
+            v0 = u16(link->y()) + end_offset;
+        store_y:
+            JOIN(0x8010F320, 1);
+            actor->y() = v0;
+            JOIN(0x8010F324, 2);
+            v0 = Contact::low_side;
+            goto finish;
+        }
+        BLOCK(0x8010F32C, 9);
+        note_ceiling_bump();
+        actor->y() = u16(link->y()) + end_offset;
+        v0 = Contact::high_side;
+        if (actor->jump_phase() == 1) {
+            JOIN(0x8010F350, 4);
+            if (actor->vertical_speed() < 0) {
+                JOIN(0x8010F360, 1);
+                actor->vertical_speed() = 0;
+            }
+        }
+    finish:
+        JOIN(0x8010F364, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_8010EC58, geometry::meet_circling_cylinder());
+BODY(stage_d, func_8010F034, geometry::meet_linked_cylinder());

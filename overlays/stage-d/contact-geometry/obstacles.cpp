@@ -1,0 +1,126 @@
+// A moving record against an obstacle, both upright cylinders, resolved along the shallower way: pushed out to the
+// obstacle's edge (turning the record if it follows contacts), or set against one of its ends. In step mode the
+// test is made one step of the record's own motion ahead.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// A record that moves by steps, as the obstacle test reads it.
+struct StepMover : Actor {
+    static constexpr u8 turning = 2;  // in `category`: a push turns it toward the contact
+    FIELD(s16, turn_heading, 0x60)
+    FIELD(s16, step_speed, 0x7C)
+    FIELD(u16, step_rise, 0x7E)
+};
+
+constexpr u8 offset_variant = 5;  // an obstacle of this variant stands 70 units toward -x of its link point
+constexpr s16 variant_offset = -70;
+
+/// a0 the moving record, a1 the obstacle, a2 the obstacle's link, a3 bit 0 for step mode. Answers a Contact.
+Answer meet_obstacle() {
+    constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<StepMover> mover{s1};
+    constexpr Ref<Actor> obstacle{s6};
+    constexpr Ref<Link> link{fp};
+    constexpr Int mode{a3}, gap{s2}, dz{s3}, distance{s5}, rise{s7}, lead{s4}, end_offset{s0}, push_x{s4};
+    constexpr Local<u16> step_x{0x10}, step_z{0x18}, offset_x{0x20}, dx{0x28};
+
+    ROUTINE(0x80111620, 18) {
+        frame.open();
+        mover = a0, obstacle = a1, link = a2;
+        offset_x = 0;
+        if (obstacle->variant() == offset_variant) {
+            BLOCK(0x80111668, 2);
+            offset_x = variant_offset;
+        }
+        JOIN(0x80111670, 6);
+        if (mode & 1) {
+            CALL(resident_cos(mover->heading()), 0x80111688, 7);
+            step_x = fixed_mul(v0, mover->step_speed());
+            CALL(resident_sin(mover->heading()), 0x801116A4, 29);
+            step_z = fixed_mul(v0, mover->step_speed());
+            dx = u16(mover->x()) + step_x - (u16(link->x()) + offset_x);
+            dz = u16(mover->z()) - step_z - u16(link->z());
+            rise = mover->step_rise();
+            CALL(measure_distance(dx, dz), 0x80111718, 2);
+            distance = v0;
+        } else {
+            BLOCK(0x80111720, 38);
+            step_x = 0;
+            step_z = 0;
+            dx = u16(mover->x()) - (u16(link->x()) + offset_x);
+            dz = u16(mover->z()) - u16(link->z());
+            rise = 0;
+            CALL(measure_distance(dx, dz), 0x801117B8, 2);
+            distance = v0;
+        }
+        JOIN(0x801117C0, 12);
+        if (mover->width() - mover->reach() + obstacle->reach() < s32(u16(distance))) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x801117F0, 14);
+        gap = u16(mover->y()) + rise - u16(link->y());
+        if (!in_contact_window(gap, u16(obstacle->top()) + u16(mover->height()) - u16(mover->top()),
+                               mover->height() + obstacle->height())) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x80111828, 3);
+        if (h(gap) < 0) {
+            JOIN(0x80111834, 6);
+            gap = -gap;
+            lead = u16(obstacle->top()) + u16(mover->height()) - u16(mover->top());
+            end_offset = -lead;
+            CALL(measure_direction(dx, dz), 0x80111884);
+        } else {
+            BLOCK(0x8011184C, 14);
+            v1 = u16(mover->top());
+            v0 = u16(obstacle->height()) - u16(obstacle->top());
+            // another module enters here, with the registers as they stand
+            ENTRY(0x8011185C, 10);
+            lead = end_offset = v1 + v0;
+            CALL(measure_direction(dx, dz), 0x80111884);
+        }
+        BLOCK(0x80111884, 18);
+        contact_angle = v0;
+        if (h(mover->width()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
+            JOIN(0x801118CC, 4);
+            if (mover->category() == StepMover::turning) {
+                JOIN(0x801118DC, 4);
+                CALL(measure_turn(mover->turn_heading()), 0x801118EC, 2);
+                set_turn_code(mover, v0);
+            }
+            JOIN(0x801118F4, 3);
+            CALL(resident_cos(contact_angle), 0x80111900, 9);
+            push_x = along_reach(mover, obstacle, v0);
+            CALL(resident_sin(contact_angle), 0x80111924, 21);
+            mover->x() = push_x + (u16(link->x()) + offset_x) - step_x;
+            mover->z() = u16(link->z()) - along_reach(mover, obstacle, v0) - step_z;
+            v0 = Contact::sideways;
+            goto finish;
+        }
+        BLOCK(0x80111978, 4);
+        a1 = h(end_offset);
+        if (s32(a1) > 0) {
+            BLOCK(0x801119A8, 10);
+            place_at_height(mover, link->world_y() + s32(a1) - h(rise));
+            v0 = Contact::high_side;
+        } else {
+            JOIN(0x80111988, 8);
+            mover->contact() = 1;
+            place_at_height(mover, link->world_y() + s32(a1) - h(rise));
+            v0 = Contact::low_side;
+            goto finish;
+        }
+    finish:
+        JOIN(0x801119D0, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80111620, geometry::meet_obstacle());

@@ -1,0 +1,127 @@
+// A record against a platform object, both upright cylinders: pushed out to its edge, or set against its low-y or
+// high-y end; standing close to the axis of a platform that allows it, the record notes the platform.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// A platform, with the turned part whose heading the record follows when it stands on it.
+struct Platform : Actor {
+    static constexpr u16 bears = 2;  // in `platform_flags`: what stands near its axis is noted
+    static constexpr u8 shoves = 2;  // a `selector` from this up knocks the record back after a push
+    FIELD(u16, platform_flags, 0x60)
+};
+
+constexpr int least_push = 3;       // a smaller sideways depth is always a push
+constexpr int wall_depth = 146;     // from this vertical depth on, a push blocks the record
+constexpr int bearing_radius = 81;  // nearer the axis than this, the record stands on the platform
+constexpr u8 knocked_back = 19;
+
+/// a0 the record, a1 the platform, a2 its link. Answers a Contact.
+Answer meet_platform() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<Player> record{s0};
+    constexpr Ref<Platform> platform{s1};
+    constexpr Ref<Link> link{s2};
+    constexpr Int dx{s3}, dz{s4}, distance{s5}, gap{s6}, end_offset{s7}, depth{fp}, sideways_depth{s6};
+    constexpr Int both_tops{v1};
+
+    ROUTINE(0x80111E18, 34) {
+        frame.open();
+        record = a0, platform = a1, link = a2;
+        dx = u16(record->x()) - u16(link->x());
+        dz = u16(record->z()) - u16(link->z());
+        CALL(measure_distance(dx, dz), 0x80111EA0, 9);
+        distance = v0;
+        if (!within_reach(record, platform, distance)) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x80111EC4, 13);
+        gap = u16(record->y()) - u16(link->y());
+        both_tops = clearance_above(record, platform);
+        if (!in_contact_window(gap, both_tops, record->height() + platform->height())) {
+            v0 = Contact::none;
+            goto finish;
+        }
+        BLOCK(0x80111EF8, 3);
+        if (h(gap) >= 0) {
+            JOIN(0x80111F04, 5);
+            end_offset = u16(record->height()) + u16(platform->height()) - both_tops;
+            depth = h(end_offset) - h(gap);
+        } else {
+            BLOCK(0x80111F18, 5);
+            end_offset = -both_tops;
+            depth = h(both_tops) - h(-gap);
+        }
+        JOIN(0x80111F2C, 8);
+        sideways_depth = reach_overlap(record, platform, distance);
+        CALL(measure_direction(dx, dz), 0x80111F4C, 10);
+        contact_angle = v0;
+        IF (sideways_depth < depth, OR(0x80111F74, 8, sideways_depth < least_push)) {
+            JOIN(0x80111F94, 3);
+            CALL(resident_cos(contact_angle), 0x80111FA0, 9);
+            record->x() = u16(link->x()) + along_reach(record, platform, v0);
+            CALL(resident_sin(contact_angle), 0x80111FC4, 14);
+            record->z() = u16(link->z()) - along_reach(record, platform, v0);
+            if (depth >= wall_depth) {
+                JOIN(0x80111FFC, 1);
+                record->blocked() = 1;
+            }
+            JOIN(0x80112000, 7);
+            CALL(measure_turn(record->facing()), 0x8011201C, 6);
+            set_turn_code(record, v0);
+            v0 = Contact::sideways;
+            IF (platform->selector() >= Platform::shoves, AND(0x80112034, 4, record->main_state() == 1),
+                AND(0x80112044, 4, record->state() != knocked_back)) {
+                JOIN(0x80112054, 12);
+                record->state() = knocked_back;
+                record->sub_state() = 0;
+                record->step() = 0;
+                record->event() = to_byte_angle(contact_angle);
+            }
+            goto finish;
+        }
+        BLOCK(0x80112084, 4);
+        if (h(end_offset) <= 0) {
+            JOIN(0x80112094, 7);
+            if (record->jump_phase() & 1) {
+                v0 = Contact::none;
+                goto finish;
+            }
+            place_at_height(record, link->world_y() + h(end_offset));
+            CALL(report_landing(record, h(end_offset)), 0x801120B0, 5);
+            v0 = Contact::low_side;
+            IF (platform->platform_flags() & Platform::bears, AND(0x801120C4, 3, s16(distance) < bearing_radius)) {
+                JOIN(0x801120D0, 17);
+                interaction_code = 1;
+                focus_object_ptr = platform;
+                focus_x = link->x();
+                focus_z = link->z();
+                v1 = (u16(platform->part(1)->heading()) + quarter_turn) & angle_mask;
+                interaction_angle = v1;
+                target_heading = v1;
+            }
+            goto finish;
+        }
+        BLOCK(0x80112114, 6);
+        v0 = Contact::high_side;
+        if (ceiling_bump_gate == 0) {
+            JOIN(0x8011212C, 9);
+            note_ceiling_bump();
+            place_at_height(record, link->world_y() + h(end_offset));
+            if (record->vertical_speed() < 0) {
+                JOIN(0x80112150, 2);
+                record->vertical_speed() = 0;
+            }
+        }
+    finish:
+        JOIN(0x80112158, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80111E18, geometry::meet_platform());

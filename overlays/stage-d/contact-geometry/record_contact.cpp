@@ -1,0 +1,116 @@
+// Two records as upright cylinders: apart, side by side or one over the other; and the scan of the kind-1 list.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// What the test answers. There is no answer 1.
+struct Touch {
+    enum : s32 { apart = -1, side = 0, first_lower = 2, first_higher = 3 };
+};
+
+constexpr int scanned_kind = 1, entered_state = 2;
+
+constexpr Routine test_record_contact_at{0x80110CA0};
+
+/// Answers a Touch for the records in a0 and a1.
+Answer test_record_contact() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> first{s0}, second{s1};
+    constexpr Int distance{v0}, gap{v1}, reach_up{a0}, below{a1}, vertical{a2}, side{a3}, horizontal{t0};
+
+    ROUTINE(0x80110CA0, 24) {
+        frame.open();
+        first = a0, second = a1;
+        CALL(measure_distance(first->x() - second->x(), first->z() - second->z()), 0x80110D00, 10);
+        if (!within_reach(first, second, distance)) goto apart;
+        BLOCK(0x80110D28, 19);
+        gap = u16(first->y()) - u16(second->y());
+        // from the second's low end to the first's high end, less the gap; and from the first's low end to the
+        // second's high end, with it
+        reach_up = u16(first->height()) + u16(second->top()) - u16(first->top());
+        below = u16(second->height()) - u16(second->top()) + u16(first->top());
+        if (in_contact_window(gap, reach_up, first->height() + second->height())) {
+            BLOCK(0x80110D7C, 5);
+            horizontal = u16(first->reach()) + u16(second->reach()) - distance;
+            if (h(gap) >= 0) {
+                BLOCK(0x80110D90, 4);
+                vertical = below - gap;
+                side = below;
+            } else {
+                BLOCK(0x80110DA0, 3);
+                vertical = reach_up + gap;
+                side = -reach_up;
+            }
+            JOIN(0x80110DAC, 6);
+            if (h(horizontal) < h(vertical)) {
+                BLOCK(0x80110DD0, 1);
+                v0 = Touch::side;
+            } else {
+                BLOCK(0x80110DC4, 3);
+                v0 = h(side) <= 0 ? Touch::first_lower : Touch::first_higher;
+            }
+            goto finish;
+        }
+    apart:
+        BLOCK(0x80110D74, 2);
+        v0 = Touch::apart;
+    finish:
+        JOIN(0x80110DD4, 5);
+        return frame.ret();
+    }
+}
+
+/// Puts the record in a0 and the first live kind-1 entry of the third list's second row that lies on it into
+/// state 2. Answers the scene lock while it is set, else whether such an entry was found, touching or not.
+Answer scan_for_record_contact() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> record{s2}, entry{s0};
+    constexpr Entry cursor{s1};
+
+    ROUTINE(0x80110DE8, 9) {
+        frame.open();
+        record = a0;
+        v0 = scene_lock;
+        if (v0 != 0) goto finish;
+        BLOCK(0x80110E0C, 9);
+        if (!begin_list_b(cursor, item_lists)) {
+            BLOCK(0x80110E30, 1);
+            v0 = 0;
+            goto finish;
+        }
+        do {
+            JOIN(0x80110E34, 9);
+            IF (take_active(cursor, entry), AND(0x80110E58, 4, entry->kind() == scanned_kind),
+                AND(0x80110E68, 4, entry->variant() == 0)) {
+                BLOCK(0x80110E78, 3);
+                CALL(test_record_contact_at(record, entry), 0x80110E84, 4);
+                if (v0 == Touch::first_lower) {
+                    BLOCK(0x80110E94, 9);
+                    record->flags() = entered_state;
+                    record->main_state() = entered_state;
+                    record->state() = 0;
+                    record->sub_state() = 0;
+                    entry->flags() = entered_state;
+                    entry->main_state() = entered_state;
+                    entry->state() = scanned_kind;
+                    entry->sub_state() = 0;
+                }
+                JOIN(0x80110EB8, 1);
+                v0 = 1;
+                goto finish;
+            }
+            BLOCK(0x80110EBC, 4);
+            v0 = 0;
+        } while (object_pass_cursor != 0);
+    finish:
+        JOIN(0x80110ECC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80110CA0, geometry::test_record_contact());
+BODY(stage_d, func_80110DE8, geometry::scan_for_record_contact());

@@ -1,0 +1,155 @@
+// Keeps an actor's body off a turning segment, which it meets as a slab 64 thick when the segment lies shallow and
+// as a wall 96 thick when it stands steep.
+#include "overlays/stage-d/contact-geometry/turning_segment.h"
+
+namespace stage_d::geometry {
+namespace {
+
+inline constexpr Cell<u32> slab_slide{0x1F800094};  // nonzero: on a slab the actor is moved in z instead
+
+constexpr s32 lengthwise_window = 600;
+constexpr s32 slab_half = 64, wall_half = 96;
+constexpr s32 end_snap_low = -8, end_snap_span = 56;  // how near the end an actor above the slab is put at it
+
+/// a0 the actor, a1 the segment, a2 its pivot.
+Answer keep_off_segment() {
+    constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Player> actor{s0};
+    constexpr Ref<Segment> segment{s1};
+    constexpr Ref<Link> pivot{s2};
+    constexpr Int dz{s3}, dy{s4}, end_z{s5}, end_y{s6}, size_z{t0}, size_y{t1}, lie{t2};
+    constexpr Int product{t3}, divisor{t4}, line_y{t5}, wall_z{t5}, overlap{t6}, end_point{t7};
+    constexpr Local<u16> level{0x10}, crossing{0x12};
+
+    ROUTINE(0x8010F608, 44) {
+        frame.open();
+        actor = a0, segment = a1, pivot = a2;
+        if (!in_contact_window(u16(actor->x()) - u16(pivot->x()), lengthwise_window, lengthwise_window)) goto finish;
+        dz = u16(actor->z()) - u16(pivot->z());
+        if (!in_contact_window(dz, u16(segment->reach()), segment->width())) goto finish;
+        dy = u16(actor->y()) - u16(pivot->y());
+        if (!in_contact_window(dy, u16(segment->reach()), segment->width())) goto finish;
+        CALL(resident_cos(pivot->roll()), 0x8010F6B8, 7);
+        end_z = end_z_of(segment, v0);
+        CALL(resident_sin(pivot->roll()), 0x8010F6D4, 24);
+        end_y = end_y_of(segment, v0);
+        size_z = size_of(end_z);
+        size_y = size_of(end_y);
+        lie = lie_of(size_z, size_y);
+        if (lie == Lie::shallow) {
+            JOIN(0x8010F734, 19);
+            if (h(size_z) < h(size_of(dz))) goto finish;
+            product = mul(h(end_y), h(dz));
+            divisor = h(end_z);
+            RUN(0x8010F780, 0x8010F798, checked_divide(product, divisor));
+            JOIN(0x8010F79C, 6);
+            level = quotient();
+            goto shallow;
+        }
+        if (lie == Lie::level) {
+            BLOCK(0x8010F7B4, 3);
+            level = 0;
+            goto shallow;
+        }
+        if (lie == Lie::steep) {
+            BLOCK(0x8010F7C0, 24);
+            if (h(size_y) < h(size_of(dy))) goto finish;
+            product = mul(h(end_z), h(dy));
+            divisor = -h(end_y);
+            RUN(0x8010F820, 0x8010F838, checked_divide(product, divisor));
+            JOIN(0x8010F83C, 4);
+            crossing = quotient();
+            goto steep;
+        }
+        BLOCK(0x8010F84C, 3);
+        crossing = 0;
+        goto steep;
+
+    shallow:
+        BLOCK(0x8010F858, 8);
+        line_y = h(pivot->y()) - h(level);
+        if (actor->y() >= line_y) goto above;
+        // below the slab
+        BLOCK(0x8010F878, 8);
+        if (actor->top() + actor->y() < line_y - slab_half) goto finish;
+        BLOCK(0x8010F898, 15);
+        if (slab_slide != 0) {
+            if (h(dz) > 0) {
+                actor->z() = u16(pivot->z()) + end_z;
+                goto finish;
+            }
+            BLOCK(0x8010F8D4, 9);
+            actor->z() = u16(pivot->z()) - end_z;
+            goto finish;
+        }
+        BLOCK(0x8010F8F8, 8);
+        if (actor->jump_phase() & 1) goto finish;
+        actor->y() = u16(pivot->y()) - level - slab_half - u16(actor->top());
+        JOIN(0x8010F918, 19);
+        segment->hold_offset() = dz;
+        CALL(report_landing(actor, u16(actor->top())), 0x8010F964, 4);
+        actor->motion_x() = 0;
+        CALL(resident_cos(pivot->roll()), 0x8010F974, 5);
+        actor->motion_z() = v0 >> 4;
+        CALL(resident_sin(pivot->roll()), 0x8010F988, 6);
+        actor->vertical_speed() = v0 >> 4;
+        if (actor->hold_state() == 0) {
+            JOIN(0x8010F9A0, 7);
+            actor->slope() = u16(pivot->roll());
+            segment->contact() = 1;
+        }
+        goto finish;
+
+    steep:
+        BLOCK(0x8010F9BC, 6);
+        wall_z = h(pivot->z()) + h(crossing);
+        if (wall_z < actor->z()) {
+            JOIN(0x8010F9D4, 13);
+            if (wall_z + wall_half < actor->z() - (actor->width() - actor->reach())) goto finish;
+            actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->width()) - u16(actor->reach()));
+            goto finish;
+        }
+        BLOCK(0x8010FA08, 16);
+        if (actor->reach() + actor->z() < wall_z - wall_half) goto finish;
+        actor->z() = u16(pivot->z()) + crossing - wall_half - u16(actor->reach());
+        goto finish;
+
+    above:
+        BLOCK(0x8010FA48, 12);
+        if (line_y + slab_half < actor->y() - (actor->height() - actor->top())) goto finish;
+        if (slab_slide != 0) {
+            // by the vertical overlap, toward the pivot, unless the end is near
+            JOIN(0x8010FA78, 20);
+            overlap =
+                u16(actor->y()) - (u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top())));
+            if (h(dz) > 0) {
+                end_point = u16(pivot->z()) + end_z;
+                actor->z() = in_contact_window(end_point - u16(actor->z()), -end_snap_low, end_snap_span)
+                                 ? end_point
+                                 : u16(actor->z()) + overlap;
+                goto finish;
+            }
+            BLOCK(0x8010FAC8, 14);
+            end_point = u16(pivot->z()) - end_z;
+            actor->z() = in_contact_window(u16(actor->z()) - end_point, -end_snap_low, end_snap_span)
+                             ? end_point
+                             : u16(actor->z()) - overlap;
+            goto finish;
+        }
+        BLOCK(0x8010FB00, 23);
+        note_ceiling_bump();
+        actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top()));
+        if (actor->vertical_speed() < 0) {
+            JOIN(0x8010FB5C, 1);
+            actor->vertical_speed() = 0;
+        }
+    finish:
+        JOIN(0x8010FB60, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_8010F608, geometry::keep_off_segment());

@@ -1,0 +1,93 @@
+// Which side of the main actor's path an object lies on, and pushing the main actor out of it in the ground plane.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// What the object's event byte says after the test.
+struct Handling {
+    enum : u8 { in_range = 1, within_reach = 2 };
+};
+
+constexpr int handling_reach = 4;  // times the object's radius, for the resident test
+constexpr int reach_margin = 60;
+constexpr int side_window = 4096;  // a sixteenth-unit difference under this lies within 255 units of the side
+
+struct Side {
+    s32 turn;
+    u16 code;
+    u8 prompt;
+};
+constexpr Side left_side{-quarter_turn, 0x4100, 0x42}, right_side{quarter_turn, 0x4200, 0x43};
+
+bool lies_on(s32 direction, s32 facing, const Side& side) {
+    return abs(fine_angle_difference(direction, facing + side.turn)) < side_window;
+}
+
+/// a0 the steered record, a1 the object.
+Answer push_out_beside() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> steered{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int push_x{s2}, facing{v1};
+
+    ROUTINE(0x80111304, 10) {
+        frame.open();
+        steered = a0, object = a1;
+        CALL(test_within_radius(steered, object, object->reach() * handling_reach), 0x8011132C, 2);
+        if (v0 == 0) {
+            v0 = 1;
+            goto finish;
+        }
+        BLOCK(0x80111334, 20);
+        object->event() = Handling::in_range;
+        if (object_gate_byte == 0) {
+            CALL(measure_direction_between(steered, object), 0x80111384, 7);
+            facing = u16(steered->facing());
+            JOIN(0x801113A0, 4);
+            if (lies_on(v0, facing, left_side)) {
+                BLOCK(0x801113B0, 9);
+                interaction_code = left_side.code;
+                prompt_code = left_side.prompt;
+                interaction_angle = facing + left_side.turn;
+                goto reach;
+            }
+            BLOCK(0x801113D4, 10);
+            JOIN(0x801113FC, 3);
+            if (lies_on(v0, facing, right_side)) {
+                BLOCK(0x80111408, 12);
+                interaction_angle = facing + right_side.turn;
+                interaction_code = right_side.code;
+                prompt_code = right_side.prompt;
+            }
+        }
+    reach:
+        JOIN(0x80111438, 8);
+        if (reach_sum(steered, object) + reach_margin < s32(contact_distance)) {
+            v0 = 2;
+            goto finish;
+        }
+        BLOCK(0x80111458, 5);
+        object->event() = Handling::within_reach;
+        if (reach_sum(steered, object) < s32(contact_distance)) {
+            v0 = 1;
+            goto finish;
+        }
+        // back along the direction that the resident test left, to touching distance
+        JOIN(0x8011146C, 3);
+        CALL(resident_cos(contact_angle + half_turn), 0x80111478, 11);
+        push_x = along_reach(steered, object, v0);
+        CALL(resident_sin(contact_angle + half_turn), 0x801114A4, 14);
+        v0 = object->z() - along_reach(steered, object, v0);
+        steered->x() = object->x() + push_x;
+        steered->z() = v0;
+    finish:
+        JOIN(0x801114DC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80111304, geometry::push_out_beside());

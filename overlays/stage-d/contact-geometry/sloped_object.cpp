@@ -1,0 +1,134 @@
+// Keeps a record on an object that it stands on and that is turned and tilted: its x across the turn, its height
+// down the tilt, its z within a band in some modes; and the state it takes when it stands at the band's edge.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// The object stood on. Its third and fourth links are its ends.
+struct SlopedObject : Actor {
+    static constexpr u8 ridden = 4;  // in `contact`
+    FIELD(s16, rider_offset, 0x44)   // the rider's z offset from the link point, negated
+};
+
+/// Values of the ground mode: bit 0 clamps the z offset to a band.
+struct SlopeMode {
+    enum : u8 { banded = 1, wide_band = 3 };
+};
+
+/// Where the clamp left the record: the band's -z edge, its +z edge, or inside.
+struct BandEdge {
+    enum : u8 { low_edge = 0, high_edge = 1, inside = 2 };
+};
+
+constexpr int low_end = 2, high_end = 3;  // indices of the end links
+constexpr int slope_clearance = 100;
+constexpr u8 edge_prompt = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
+
+/// a0 the record, a1 the object that it stands on, a2 that object's turned link.
+Answer keep_on_sloped_object() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<Player> rider{s0};
+    constexpr Ref<SlopedObject> object{s1};
+    constexpr Ref<Link> link{s2};
+    constexpr Int offset{s3}, mode{s4}, edge{s5}, end{s6}, band{s7}, across{s7}, drop{v1}, height{a1};
+
+    ROUTINE(0x80111B34, 20) {
+        frame.open();
+        rider = a0, object = a1, link = a2;
+        offset = u16(rider->z()) - u16(link->z());
+        mode = rider->ground_mode();
+        edge = BandEdge::inside;
+        end = high_end;
+        if (mode & SlopeMode::banded) {
+            BLOCK(0x80111B84, 6);
+            if (mode == SlopeMode::wide_band) {
+                CALL(resident_cos(link->heading()), 0x80111B9C, 8);
+                band = s16(u32(mul(425, v0)) >> 11);
+            } else {
+                BLOCK(0x80111BBC, 3);
+                CALL(resident_cos(link->heading()), 0x80111BC8, 5);
+                band = s16(u32(mul(145, v0)) >> 10);
+            }
+            JOIN(0x80111BDC, 6);
+            if (h(offset) < 0) {
+                band = -band;
+                end = low_end;
+            }
+            JOIN(0x80111BF4, 3);
+            CALL(resident_cos(link->pitch()), 0x80111C00, 8);
+            band = fixed_mul(v0, h(band));
+            if (h(offset) >= 0) {
+                JOIN(0x80111C20, 4);
+                if (h(band) >= h(offset)) goto along;
+                JOIN(0x80111C30, 3);
+                edge = BandEdge::high_edge;
+            } else {
+                BLOCK(0x80111C3C, 4);
+                if (h(offset) >= h(band)) goto along;
+                edge = BandEdge::low_edge;
+            }
+            JOIN(0x80111C4C, 4);
+            rider->z() = u16(link->z()) + band;
+            offset = band;
+        }
+    along:
+        JOIN(0x80111C5C, 5);
+        CALL(resident_sin(link->heading()), 0x80111C70, 6);
+        across = fixed_mul(v0, h(offset));
+        CALL(resident_sin(link->pitch()), 0x80111C88, 8);
+        drop = fixed_mul(v0, h(offset));
+        rider->x() = u16(link->x()) + across;
+        if (mode == SlopeMode::wide_band) {
+            JOIN(0x80111CA8, 12);
+            height = u16(object->part(end)->y()) - u16(rider->foot_offset()) - u16(object->top());
+        } else {
+            BLOCK(0x80111CD8, 9);
+            height = u16(link->y()) - drop - u16(rider->foot_offset()) - slope_clearance;
+        }
+        JOIN(0x80111CFC, 4);
+        if (rider->y() < h(height)) goto finish;
+        BLOCK(0x80111D0C, 3);
+        if (rider->jump_phase() & 1) goto finish;
+        BLOCK(0x80111D18, 2);
+        if (mode == SlopeMode::banded) {
+            JOIN(0x80111D20, 2);
+            prompt_code = edge_prompt;
+        }
+        JOIN(0x80111D28, 3);
+        rider->y() = height;
+        CALL(report_landing(rider, height), 0x80111D34, 9);
+        v1 = u16(link->pitch());
+        if ((v1 & angle_mask) <= half_turn) {
+            rider->slope() = v1;
+        } else {
+            BLOCK(0x80111D58, 7);
+            rider->slope() = v1 - full_turn;
+        }
+        JOIN(0x80111D74, 8);
+        object->contact() = SlopedObject::ridden;
+        object->rider_offset() = -offset;
+        IF (object_gate_byte == 0, AND(0x80111D94, 2, mode == SlopeMode::banded),
+            AND(0x80111D9C, 2, rider->attached() == 0), AND(0x80111DA4, 2, rider->pose() != settled_pose),
+            AND(0x80111DAC, 2, rider->side() == edge)) {
+            BLOCK(0x80111DB4, 14);
+            target_heading = rider->facing();
+            v1 = rider->flags();
+            rider->path_change() = edge_path;
+            rider->main_state() = 1;
+            rider->state() = edge_state;
+            rider->sub_state() = 0;
+            rider->step() = 0;
+            rider->action() = 0;
+            rider->flags() = v1 | 4;
+        }
+    finish:
+        JOIN(0x80111DEC, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80111B34, geometry::keep_on_sloped_object());

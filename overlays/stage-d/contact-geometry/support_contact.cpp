@@ -1,0 +1,63 @@
+// Whether a record's reference point is on or near an object: within its radius and a window about its height.
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+inline constexpr Cell<s32> support_margin{0x1F800088};  // widens the object's radius
+
+constexpr int window_above = 100, window_span = 200;  // of the reference point about the link's y
+constexpr int lowest_difference = -60, highest_difference = 20, hold_margin = 30;
+
+/// a0 the record, a1 the object, a2 the object's link. Answers 1 when the reference point is supported.
+Answer test_support_contact() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Player> record{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Link> link{s2};
+    constexpr Int difference{v1};
+
+    ROUTINE(0x80111A00, 26) {
+        frame.open();
+        record = a0, object = a1, link = a2;
+        CALL(measure_distance(record->hand_x() - link->x(), record->hand_z() - link->z()), 0x80111A68, 7);
+        if (object->reach() + support_margin < u16(v0)) goto unsupported;
+        BLOCK(0x80111A84, 12);
+        if (!in_contact_window(u16(record->hand_y()) - u16(link->y()), window_above + u16(record->hand_half_height()),
+                               record->hand_half_height() + window_span))
+            goto unsupported;
+        BLOCK(0x80111AB4, 7);
+        difference = u16(record->y()) - u16(link->y());
+        if (in_contact_window(difference, -lowest_difference, highest_difference - lowest_difference)) {
+            BLOCK(0x80111AD0, 2);
+            record->hold_height() = difference;
+        } else {
+            BLOCK(0x80111AD8, 3);
+            if (h(difference) >= 0) {
+                BLOCK(0x80111AE4, 2);
+                record->hold_height() = highest_difference;
+            } else {
+                BLOCK(0x80111AEC, 2);
+                record->hold_height() = lowest_difference;
+            }
+        }
+        JOIN(0x80111AF4, 9);
+        held_part_ptr = link;
+        object_pass_cursor = 1;
+        record->hold_distance() = u16(object->reach()) + hold_margin;
+        v0 = 1;
+        goto finish;
+    unsupported:
+        BLOCK(0x80111B18, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80111B1C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_80111A00, geometry::test_support_contact());
+BODY(stage_o, func_8010A870, stage_d::geometry::test_support_contact());

@@ -1,0 +1,104 @@
+// An object taken as a box whose top and bottom tilt along x: the actor is pushed out to its near x face, or set
+// onto its low-y face (which follows the tilt) or its high-y face (which does not).
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+namespace {
+
+/// Where the far faces meet: the object's span less its offset, and the actor's, in x and in y.
+s32 far_edges_x(Ptr<Player> actor, Ptr<Actor> object) {
+    return (u16(object->width()) - u16(object->reach())) + (u16(actor->width()) - u16(actor->reach()));
+}
+s32 far_edges_y(Ptr<Player> actor, Ptr<Actor> object) {
+    return (u16(object->height()) - u16(object->top())) + (u16(actor->height()) - u16(actor->top()));
+}
+
+/// a0 the actor, a1 the object, a2 its link, a3 nonzero where a push in x is allowed. Answers a Contact.
+Answer meet_tilted_box() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Player> actor{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Ref<Link> link{s2};
+    constexpr Int push_allowed{s3}, dx{s4}, lead_x{s5}, rise{s6};
+    constexpr Int dy{t0}, lead_y{t1}, reach_x{t2}, depth_x{t3}, face_x{t4}, reach_y{t5}, depth_y{t6}, face_y{t7};
+
+    ROUTINE(0x8010F390, 31) {
+        frame.open();
+        actor = a0, object = a1, link = a2, push_allowed = a3;
+        dx = u16(actor->x()) - u16(link->x());
+        lead_x = u16(actor->reach()) + u16(object->reach());
+        if (!in_contact_window(dx, lead_x, actor->width() + object->width())) goto apart;
+        CALL(resident_sin(link->roll()), 0x8010F40C, 16);
+        rise = fixed_mul(h(dx), v0);
+        dy = u16(actor->y()) - (u16(link->y()) + rise);
+        lead_y = u16(actor->top()) + u16(object->top());
+        if (!in_contact_window(dy, lead_y, actor->height() + object->height())) goto apart;
+        BLOCK(0x8010F44C, 4);
+        if (h(dx) < 0) {
+            JOIN(0x8010F45C, 3);
+            reach_x = lead_x;
+            depth_x = -dx;
+            face_x = -lead_x;
+        } else {
+            BLOCK(0x8010F468, 6);
+            reach_x = face_x = far_edges_x(actor, object);
+            depth_x = dx;
+        }
+        JOIN(0x8010F480, 4);
+        if (h(dy) < 0) {
+            JOIN(0x8010F490, 3);
+            reach_y = lead_y;
+            depth_y = -dy;
+            face_y = -lead_y;
+        } else {
+            BLOCK(0x8010F49C, 7);
+            reach_y = face_y = far_edges_y(actor, object);
+            depth_y = dy;
+        }
+        JOIN(0x8010F4B8, 2);
+        if (push_allowed != 0) {
+            JOIN(0x8010F4C0, 7);
+            if (h(reach_x) - h(depth_x) < h(reach_y) - h(depth_y)) {
+                JOIN(0x8010F4DC, 5);
+                actor->x() = u16(link->x()) + face_x;
+                v0 = Contact::sideways;
+                goto finish;
+            }
+        }
+        BLOCK(0x8010F4F0, 3);
+        if (h(face_y) > 0) {
+            // the high-y face does not follow the tilt
+            JOIN(0x8010F4FC, 9);
+            note_ceiling_bump();
+            place_at_height(actor, link->world_y() + h(face_y));
+            v0 = Contact::high_side;
+            if (actor->jump_phase() == 1) {
+                JOIN(0x8010F520, 3);
+                if (actor->vertical_speed() < 0) {
+                    JOIN(0x8010F52C, 1);
+                    actor->vertical_speed() = 0;
+                }
+            }
+            JOIN(0x8010F530, 2);
+            goto finish;
+        }
+        BLOCK(0x8010F538, 4);
+        if (actor->jump_phase() & 1) goto apart;
+        JOIN(0x8010F548, 21);
+        place_at_height(actor, link->world_y() + h(rise) + h(face_y));
+        CALL(report_landing(actor, h(face_y)), 0x8010F59C, 16);
+        v0 = Contact::low_side;
+        goto finish;
+    apart:
+        BLOCK(0x8010F5DC, 1);
+        v0 = Contact::none;
+    finish:
+        JOIN(0x8010F5E0, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::geometry
+
+BODY(stage_d, func_8010F390, geometry::meet_tilted_box());

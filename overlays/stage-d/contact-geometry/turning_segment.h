@@ -1,0 +1,33 @@
+// A segment that turns in the vertical y-z plane about its link point: its end, and whether it lies shallow or steep.
+#pragma once
+
+#include "overlays/stage-d/contact-geometry/geometry.h"
+
+namespace stage_d::geometry {
+
+/// An object whose `reach` is the segment's half-length and whose `width` bounds the boxes about it.
+struct Segment : Actor {
+    FIELD(s16, hold_offset, 0x60)  // where along it, or on which side, an actor holds it
+};
+
+/// How the segment lies, by the sizes of its end's z and y. Shallow ones are taken at their ends, steep ones along.
+struct Lie {
+    enum : s32 { shallow = 0, steep = 1, level = 2, upright = 3 };
+};
+
+constexpr bool is_shallow(s32 lie) { return lie == Lie::shallow || lie == Lie::level; }
+
+/// The z of the end from the cosine; its y from the sine, negated before the shift so that -1 stays -1.
+inline s32 end_z_of(Ptr<Actor> segment, s32 cosine) { return fixed_mul(segment->reach(), cosine); }
+inline s32 end_y_of(Ptr<Actor> segment, s32 sine) { return s32(0u - u32(mul(segment->reach(), sine))) >> 12; }
+
+/// A size as the segment tests take it: the value negated when its low half is negative.
+constexpr s32 size_of(s32 value) { return h(value) < 0 ? -value : value; }
+
+constexpr s32 lie_of(s32 size_z, s32 size_y) {
+    if (h(size_z) == 0) return Lie::upright;
+    if (h(size_y) == 0) return Lie::level;
+    return h(size_z) < h(size_y) ? Lie::steep : Lie::shallow;
+}
+
+}  // namespace stage_d::geometry

@@ -1,0 +1,77 @@
+// The main actor's check at the end of every frame: its limits in a room, its requests outside one, and the box
+// that starts the way out of the second room.
+#include "overlays/stage-d/main-actor-bounds/bounds.h"
+
+namespace stage_d::bounds {
+namespace {
+
+constexpr u8 first_rooms_end = 2, exit_room = 2, floor_mode = 8;
+constexpr s16 back_wall_z = 6660;
+constexpr s16 exit_box_y = -3700, exit_box_z = 5201;  // the box lies below and before these
+constexpr u16 exit_way = 0x100;
+
+/// a0 is the main actor.
+Answer check_frame_end() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<BoundedActor> self{s0};
+    constexpr Var<u8> room{v0};
+    constexpr Var<u16> floor{v1};
+    constexpr Int limit{a1};
+
+    ROUTINE(0x8010E904, 10) {
+        frame.open();
+        self = a0;
+        if (in_room == 0) goto outside;
+        BLOCK(0x8010E92C, 4);
+        room = room_number;
+        floor = u16(room_floor_y);
+        if (room >= first_rooms_end) {
+            BLOCK(0x8010E93C, 2);
+            if (room != exit_room) {
+                BLOCK(0x8010E944, 2);
+                goto exit_box;
+            }
+            BLOCK(0x8010E94C, 4);
+            if (main_actor->ground_mode() != floor_mode) goto exit_box;
+            BLOCK(0x8010E95C, 5);
+            if (self->z() <= back_wall_z) {
+                BLOCK(0x8010E970, 1);
+                self->z() = back_wall_z;
+            }
+        }
+        JOIN(0x8010E974, 5);
+        if (self->jump_phase() & 1) goto exit_box;
+        BLOCK(0x8010E988, 8);
+        limit = s16(floor) - self->foot_offset();
+        if (self->y() < limit) goto exit_box;
+        BLOCK(0x8010E9A8, 3);
+        self->y() = u16(floor) - u16(self->foot_offset());
+        CALL(report_landing(self), 0x8010E9B4, 2);
+        goto exit_box;
+    outside:
+        BLOCK(0x8010E9BC, 4);
+        if (object_gate_byte == 0) {
+            BLOCK(0x8010E9CC, 2);
+            CALL(serve_requests(self), 0x8010E9D4);
+        }
+    exit_box:
+        BLOCK(0x8010E9D4, 4);
+        IF (self->busy() == 0, AND(0x8010E9E4, 5, scene_lock == 0), AND(0x8010E9F8, 4, exit_request == 0),
+            AND(0x8010EA08, 4, in_room != 0), AND(0x8010EA18, 4, room_number == exit_room),
+            AND(0x8010EA28, 5, self->y() < exit_box_y), AND(0x8010EA3C, 5, self->z() < exit_box_z)) {
+            BLOCK(0x8010EA50, 8);
+            object_gate_byte = stage_objects::scene_gate;
+            transition_state = 2;
+            exit_destination = exit_way;
+            exit_request = 1;
+            transition_style = 1;
+        }
+        JOIN(0x8010EA70, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::bounds
+
+BODY(stage_d, func_8010E904, bounds::check_frame_end());

@@ -1,0 +1,244 @@
+// The main actor's requests, which move it into new states, and its zones: the circle about a fixed point, and the
+// two places where it is set to a fixed level with an effect.
+#include "overlays/stage-d/main-actor-bounds/bounds.h"
+
+namespace stage_d::bounds {
+namespace {
+
+inline constexpr Cell<u8> level_snap_lock{0x800BF9DF};    // nonzero: no snap to the level
+inline constexpr Cell<u8> held_request_lock{0x1F80027B};  // with the action at 4, no request of the first kind
+inline constexpr Cell<s32> zone_angle{0x1F800080};
+inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
+inline constexpr Cell<u16> default_goal_x{0x800A4FF0}, default_goal_y{0x800A4FF2}, default_goal_z{0x800A4FF4};
+inline constexpr Cell<u8> default_zone{0x800A4FF6};
+inline constexpr Routine zone_test = resident_80023290, zone_entry = resident_80022C0C;
+
+constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
+constexpr u8 circle_zone = 0x1C, first_level_zone = 0x1D, second_level_zone = 0x1F;
+constexpr u8 turning_state = 6, turned_state = 50, entered_state = 29;
+constexpr u8 held_action = 4;
+
+// the circle
+constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
+constexpr s32 circle_depth = 3046, circle_span = 160;
+
+// the level
+constexpr s16 level = -2020, level_entry_y = -2626;
+constexpr s16 first_level_x = 16700, first_level_start_x = 16800;
+constexpr s16 second_level_z = 10242;
+constexpr u16 first_goal_x = 0x4097, first_goal_z = 0x2BC0, second_goal_x = 0x4F00, second_goal_z = 0x2923;
+constexpr int level_effect = 263, level_effect_bias = -10, level_effect_rise = 130, level_sound = 7;
+
+/// Its status bit 8 picks the way that a request or a snap is served.
+bool served_in_place(Ptr<BoundedActor> self) { return u16(self->status()) & MainStatus::buoyant; }
+
+/// a0 is the main actor.
+Answer serve_main_actor_requests() {
+    constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
+    constexpr Ref<BoundedActor> self{s0};
+    constexpr Var<u16> request{s1};
+    constexpr Int dx{s1}, dz{s2}, selector{v1}, goal_x{s1}, goal_z{s2}, index{v1};
+    constexpr Var<u8> zone{s1}, kept{v0};
+    constexpr LocalRecord<Position> spot{0x10};
+
+    ROUTINE(0x8010E408, 11) {
+        frame.open();
+        self = a0;
+        if (scene_lock != 0) goto finish;
+        BLOCK(0x8010E434, 9);
+        request = self->request();
+        if (!(request & pending)) goto zones;
+        area_screen_allowed = 0;
+        if ((request & kind_mask) != first_kind) {
+            BLOCK(0x8010E458, 4);
+            if ((request & kind_mask) != second_kind) goto finish;
+        }
+        BLOCK(0x8010E468, 3);
+        if (self->main_state() > 1) goto finish;
+        BLOCK(0x8010E474, 5);
+        if (!served_in_place(self)) goto second_way;
+        BLOCK(0x8010E488, 5);
+        if (self->riding() != 0) goto finish;
+        BLOCK(0x8010E49C, 4);
+        if (self->action() == held_action) {
+            BLOCK(0x8010E4AC, 4);
+            if (held_request_lock != 0) goto finish;
+        }
+        BLOCK(0x8010E4BC, 4);
+        self->request() = 0;
+        if (self->state() == turning_state) {
+            JOIN(0x8010E4CC, 4);
+            kept = self->turn_input();
+            self->state() = turned_state;
+            JOIN(0x8010E4DC, 7);
+            self->turn_input() = (kept & 1) | 2;
+        } else {
+            BLOCK(0x8010E4F8, 3);
+            self->state() = entered_state;
+            self->sub_state() = 0;
+        }
+        JOIN(0x8010E504, 6);
+        kept = self->pounce();
+        self->main_state() = 1;
+        self->step() = 0;
+        if (kept == 1) {
+            JOIN(0x8010E51C, 2);
+            self->pounce() = 0;
+        }
+        goto finish;
+
+    second_way:
+        BLOCK(0x8010E524, 7);
+        self->main_state() = 2;
+        self->request() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        selector = (u16(request) >> 12) & 7;
+        JOIN(0x8010E540, 3);
+        if (selector < 2) goto finish;
+        BLOCK(0x8010E54C, 3);
+        if (selector >= 4) {
+            BLOCK(0x8010E558, 2);
+            if (selector >= 6) goto finish;
+            BLOCK(0x8010E560, 7);
+            self->flags() = 3;
+            self->state() = 4;
+            goto finish;
+        }
+        BLOCK(0x8010E57C, 3);
+        self->flags() = 5;
+        zone = self->zone();
+        self->side() = 0;
+        self->state() = 3;
+        index = 0;
+        if (zone != first_level_zone) {
+            JOIN(0x8010E588, 2);
+            if (zone != second_level_zone) {
+                BLOCK(0x8010E5E0, 14);
+                self->goal_x() = default_goal_x;
+                self->goal_y() = default_goal_y;
+                self->goal_z() = default_goal_z;
+                self->zone() = default_zone;
+                goto finish;
+            }
+            JOIN(0x8010E590, 1);
+            index = 3;
+        }
+        JOIN(0x8010E594, 19);
+        self->goal_x() = level_goals[index];
+        self->goal_y() = level_goals[index + 1];
+        self->goal_z() = level_goals[index + 2];
+        goto finish;
+
+    zones:
+        BLOCK(0x8010E618, 3);
+        zone = self->zone();
+        if (zone == circle_zone) {
+            JOIN(0x8010E624, 4);
+            JOIN(0x8010E634, 16);
+            dx = s16(u16(self->x()) - circle_x);
+            dz = s16(u16(self->z()) - circle_z);
+            CALL(measure_distance(dx, dz), 0x8010E674, 6);
+            if (self->reach() + circle_margin < s32(u16(v0))) goto finish;
+            BLOCK(0x8010E68C, 10);
+            if (!in_contact_window(u16(self->y()), u16(self->top()) + circle_depth, self->height() + circle_span))
+                goto finish;
+            BLOCK(0x8010E6B4, 4);
+            if (self->vertical_speed() >= 0) goto finish;
+            BLOCK(0x8010E6C4, 2);
+            CALL(measure_direction(dx, dz), 0x8010E6CC, 6);
+            zone_angle = v0;
+            self->event() = to_byte_angle(v0);
+            CALL(zone_test(self), 0x8010E6E4, 2);
+            if (v0 != 0) {
+                BLOCK(0x8010E6EC, 2);
+                CALL(zone_entry(self, 1), 0x8010E6F4, 2);
+            }
+            goto finish;
+        }
+        BLOCK(0x8010E6FC, 4);
+        if (level_snap_lock != 0) goto finish;
+        BLOCK(0x8010E70C, 5);
+        if (self->main_state() > 1) goto finish;
+        BLOCK(0x8010E720, 4);
+        if (self->riding() != 0) goto finish;
+        BLOCK(0x8010E730, 5);
+        if (self->jump_phase() & 1) goto finish;
+        BLOCK(0x8010E744, 2);
+        if (zone != first_level_zone) {
+            JOIN(0x8010E74C, 5);
+            if (zone != second_level_zone) goto finish;
+        }
+        JOIN(0x8010E760, 5);
+        if (self->y() < level + 1) goto finish;
+        BLOCK(0x8010E774, 2);
+        self->y() = level;
+        JOIN(0x8010E77C, 6);
+        if (zone == first_level_zone) {
+            if (self->x() < first_level_x) {
+                JOIN(0x8010E794, 4);
+                self->x() = first_level_start_x;
+            }
+            goal_x = first_goal_x;
+            goal_z = first_goal_z;
+            goto level_reached;
+        }
+        BLOCK(0x8010E7A4, 2);
+        JOIN(0x8010E7AC, 11);
+        if (self->z() > second_level_z) self->z() = second_level_z;
+        goal_x = second_goal_x;
+        goal_z = second_goal_z;
+    level_reached:
+        BLOCK(0x8010E7D8, 2);
+        area_screen_allowed = 0;
+        JOIN(0x8010E7E0, 5);
+        if (served_in_place(self)) {
+            JOIN(0x8010E7F4, 5);
+            self->request() = 0;
+            if (self->state() == turning_state) {
+                JOIN(0x8010E808, 2);
+                kept = self->turn_input();
+                JOIN(0x8010E810, 6);
+                self->state() = turned_state;
+                self->step() = 0;
+                self->turn_input() = (kept & 1) | 2;
+            } else {
+                BLOCK(0x8010E828, 4);
+                self->state() = entered_state;
+                self->sub_state() = 0;
+                self->step() = 0;
+            }
+            JOIN(0x8010E838, 8);
+            ground_level = self->y();
+        } else {
+            BLOCK(0x8010E858, 1);
+            JOIN(0x8010E85C, 2);
+            JOIN(0x8010E864, 4);
+            JOIN(0x8010E874, 11);
+            self->flags() = 7;
+            self->main_state() = 2;
+            self->state() = 3;
+            self->goal_x() = goal_x;
+            self->goal_y() = level_entry_y;
+            self->side() = 0;
+            self->goal_z() = goal_z;
+            self->sub_state() = 0;
+            self->step() = 0;
+        }
+        BLOCK(0x8010E8A0, 4);
+        JOIN(0x8010E8B0, 11);
+        spot->x() = self->x();
+        spot->y() = self->y() + level_effect_rise;
+        spot->z() = self->z();
+        CALL(spawn_effect_at(level_effect, word(spot), level_effect_bias), 0x8010E8DC, 4);
+        CALL(play_sound(level_sound, 0, 0), 0x8010E8EC);
+    finish:
+        BLOCK(0x8010E8EC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::bounds
+
+BODY(stage_d, func_8010E408, bounds::serve_main_actor_requests());

@@ -1,0 +1,74 @@
+#include "tests/overlays/stage-d/contact-geometry/pair.h"
+
+namespace test::geometry {
+namespace {
+
+constexpr Place state = mover.u8(5), speed = mover.u16(0x44), vertical_speed = mover.s16(0x4A),
+                attached = mover.u8(0x78), jump_phase = mover.u8(0x145), footing = mover.u8(0x16A),
+                status = mover.s16(0x17E), armed = object.u8(0x46);
+
+/// Radii 40 and 60; heights overlap while dy lies in -128..248 with the full allowance of 72.
+Values cylinder(int dx, int dy) {
+    return {{mover.s16(0x80), 40},
+            {mover.s16(0x84), {50, 120}},
+            {object.s16(0x80), 60},
+            {object.s16(0x84), {150, 400}},
+            {x, 1000 + dx},
+            {y, 2000 + dy},
+            {z, 3000},
+            {speed, 5},
+            {state, 3}};
+}
+
+const Values hung = {{footing, 2}, {y, 1740}};
+
+const Rows cylinder_rows = {
+    {"out of reach", cylinder(101, 0), {}, {etc, {math::isqrt, 10201}}, only(), 0},
+    {"pushed out",
+     cylinder(81, 0),
+     {},
+     {etc, {turn, any, 0, 0}, {math::cos, 0}, {math::sin, 0}},
+     only({{x, 1100}, {speed, 0}}),
+     1},
+    {"pushed out the other way",
+     cylinder(81, 0),
+     {turn, 1},
+     {etc, {math::cos, 2048}, {math::sin, 2048}},
+     only({{x, 900}, {speed, 0}}),
+     1},
+    {"at the push margin", cylinder(80, 0), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
+    {"top of the window", cylinder(0, 248), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
+    {"above it", cylinder(0, 249), {}, {etc}, only(), 0},
+    {"below it", cylinder(0, -129), {}, {etc}, only(), 0},
+    {"a rise is stopped",
+     {cylinder(0, 10), {jump_phase, 1}, {vertical_speed, -3}},
+     {},
+     {etc},
+     only({{y, 2248}, {bump, 4}, {vertical_speed, 0}}),
+     3},
+    {"hangs below", cylinder(0, -1), {}, {etc, {land, mover}, {turn, any, 0, 0}, {settle, mover, 0, 0}}, only(hung), 2},
+    {"hangs the other way", cylinder(0, -1), {turn, 1}, {etc}, only({hung, {footing, 3}}), 2},
+    {"rising", {cylinder(0, -1), {jump_phase, 3}}, {}, {etc, math::atan2}, only(), 0},
+    {"attached", {cylinder(0, -1), {attached, 1}}, {}, {etc, math::atan2, land}, only({y, 1800}), 2},
+    {"plain state", {cylinder(0, -1), {state, 15}}, {}, {etc}, only({{footing, 2}, {y, 1800}}), 2},
+    {"small allowance", {cylinder(0, -1), {status, -1}}, {}, {etc}, only({{footing, 2}, {y, 1795}}), 2},
+};
+
+TEST(ObjectCylinder, AtTheLinkPoint) {
+    play({"stage-d", 0x8010F034, {mover, object, link}, link_at(1000, 2000, 3000)}, cylinder_rows);
+}
+
+TEST(ObjectCylinder, OnACircleAboutTheLinkPoint) {
+    // at the circle's lowest point, 110 below; then at a quarter turn, 110 along the object's heading
+    play({"stage-d", 0x8010EC58, {mover, object, link}, link_at(1000, 1890, 3000)}, cylinder_rows);
+    play({"stage-d", 0x8010EC58, {mover, object, link}, {link_at(1110, 2000, 3000), {link.s16(0x0C), 1024}}},
+         cylinder_rows);
+    play({"stage-d", 0x8010EC58, {mover, object, link}, {link_at(1000, 1890, 3000), {object.u8(2), 4}}},
+         {
+             {"arms its kind", cylinder(0, -1), {}, {etc}, only({hung, {armed, 30}}), 2},
+             {"not from above", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
+         });
+}
+
+}  // namespace
+}  // namespace test::geometry

@@ -1,0 +1,29 @@
+#include "tests/overlays/stage-d/contact-geometry/pair.h"
+
+namespace test::geometry {
+namespace {
+
+constexpr Place event = mover.u8(0x2B), chain = mem.u32(0x800F2738);
+
+TEST(ObjectPick, TakesTheFirstAcceptingObject) {
+    const Values chained = {{chain, object}, {object.u32(0x24), second}, {object.u8(0), 1}, {second.u8(0), 1}};
+    play({"stage-d", 0x801141C8, {mover}, chained},
+         {
+             {"empty chain", {chain, 0}, {}, {}, only()},
+             {"none accepts", {}, {}, {{touch, object, mover}, {touch, second, mover}}, only()},
+             {"inactive and taken objects are passed over", {{object.u8(0), 0}, {second.u8(0x2B), 1}}, {}, {}, only()},
+             {"met on the left",
+              {angle, 0x321},
+              {touch, 1},
+              {{touch, object, mover}, {turn, 0, 0x321, 0}, {rebound, object, mover, 0, 0}},
+              only({event, 2})},
+             {"met on the right",
+              {},
+              {{touch, {0, 1}}, {turn, 1}},
+              {touch, touch, turn, {rebound, second, mover}},
+              only({event, 4})},
+         });
+}
+
+}  // namespace
+}  // namespace test::geometry

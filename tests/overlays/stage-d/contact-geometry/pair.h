@@ -1,0 +1,23 @@
+// The records that the contact geometry tests start from, and the resident routines that it calls.
+#pragma once
+
+#include "tests/support/machine.h"
+
+namespace test::geometry {
+
+constexpr Record mover = record(0), object = record(1), link = record(2), list = record(3), second = record(4);
+
+constexpr Address land = 0x80022C78, turn = 0x80077768, settle = 0x80054E24, touch = 0x80022F04, rebound = 0x8001E860,
+                  within = 0x8002300C;
+
+constexpr Place angle = mem.s32(0x1F80009C), distance = mem.u16(0x1F80008C), bump = mem.u8(0x1F800253),
+                gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), scene_lock = mem.u8(0x800BF80D),
+                ceiling_gate = mem.u32(0x1F800098), noted_segment = mem.u32(0x1F800080),
+                noted_link = mem.u32(0x1F800084);
+
+constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), fine_y = mover.s32(0x30);
+
+/// The link point, as whole units in words.
+inline Values link_at(int lx, int ly, int lz) { return {link.s32(0x2C), {lx, ly, lz}}; }
+
+}  // namespace test::geometry

@@ -1,0 +1,64 @@
+#include "tests/overlays/stage-d/contact-geometry/pair.h"
+
+namespace test::geometry {
+namespace {
+
+constexpr Place slide = mem.u32(0x1F800094), hold_state = mover.u8(0x164), roll = link.s16(0x0C),
+                vertical_speed = mover.s16(0x4A);
+
+/// A segment of half-length 200 about (1000, 2000, 3000); the actor 40/80 across and 50/120 high.
+Values body(int dx, int dy, int dz) {
+    return {link_at(1000, 2000, 3000),
+            {object.s16(0x80), {200, 400}},
+            {mover.s16(0x80), {40, 80, 50, 120}},
+            {x, 1000 + dx},
+            {y, 2000 + dy},
+            {z, 3000 + dz},
+            {mover.s16(0x142), 77}};
+}
+
+const Values placed_below = {{y, 1886}, {object.s16(0x60), 100}, {mover.s16(0x48), {0, 0, 256}}};
+
+TEST(SegmentBody, StaysOffALevelSlab) {
+    play({"stage-d", 0x8010F608, {mover, object, link}},
+         {
+             {"set under it",
+              body(0, -100, 100),
+              {},
+              {math::cos, math::sin, {land, mover, 50}, math::cos, math::sin},
+              only({placed_below, {mover.s16(0x142), 0}, {object.u8(0x29), 1}})},
+             {"holding something", {body(0, -100, 100), {hold_state, 8}}, {}, {etc}, only(placed_below)},
+             {"just under the slab",
+              body(0, -114, 100),
+              {},
+              {etc},
+              only({placed_below, {mover.s16(0x142), 0}, {object.u8(0x29), 1}})},
+             {"further under", body(0, -115, 100), {}, {math::cos, math::sin}, only()},
+             {"rising", {body(0, -100, 100), {mover.u8(0x145), 1}}, {}, {math::cos, math::sin}, only()},
+             {"slid to its end", {body(0, -100, 100), {slide, 1}}, {}, {math::cos, math::sin}, only({z, 3200})},
+             {"slid to its other end", {body(0, -100, -100), {slide, 1}}, {}, {etc}, only({z, 2800})},
+             {"set on it",
+              {body(0, 134, 100), {vertical_speed, -2}},
+              {},
+              {etc},
+              only({{y, 2134}, {bump, 4}, {vertical_speed, 0}})},
+             {"above it", body(0, 135, 100), {}, {etc}, only()},
+             {"moved by the overlap", {body(0, 100, 100), {slide, 1}}, {}, {etc}, only({z, 3066})},
+             {"moved to its end", {body(0, 100, 152), {slide, 1}}, {}, {etc}, only({z, 3200})},
+             {"not quite near it", {body(0, 100, 151), {slide, 1}}, {}, {etc}, only({z, 3117})},
+             {"before it", body(1, -100, 100), {}, {}, only()},
+         });
+}
+
+TEST(SegmentBody, StaysOffASteepWall) {
+    play({"stage-d", 0x8010F608, {mover, object, link}, {roll, 1024}},
+         {
+             {"beyond it", body(0, 0, 50), {}, {math::cos, math::sin}, only({z, 3136})},
+             {"clear of it", body(0, 0, 137), {}, {etc}, only()},
+             {"before it", body(0, 0, -50), {}, {etc}, only({z, 2864})},
+             {"clear before it", body(0, 0, -137), {}, {etc}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::geometry

@@ -1,0 +1,57 @@
+#include "tests/overlays/stage-d/contact-geometry/pair.h"
+
+namespace test::geometry {
+namespace {
+
+constexpr Place event = object.u8(0x2B), side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E),
+                prompt = mem.u8(0x800BF840);
+
+/// Radii 40 and 60, the main actor heading 100, the object at (1000, 3000); D as the resident test left it.
+Values beside(int reach_distance) {
+    return {{mover.s16(0x80), 40},
+            {object.s16(0x80), 60},
+            {mover.u16(0x140), 100},
+            {object.s16(0x2E), 1000},
+            {object.s16(0x36), 3000},
+            {distance, reach_distance},
+            {x, 1200},
+            {z, 3000},
+            {gate, 1}};
+}
+
+const Values far_off = {event, 1};
+
+TEST(SidePush, MarksTheSideAndPushesOut) {
+    play({"stage-d", 0x80111304, {mover, object}, {}, {within, 1}},
+         {
+             {"out of handling range", beside(0), {within, 0}, {{within, mover, object, 240}}, only(), 1},
+             {"at the margin", beside(160), {}, {within}, only({event, 2}), 1},
+             {"beyond it", beside(161), {}, {within}, only(far_off), 2},
+             {"touching",
+              beside(100),
+              {},
+              {within, {math::cos, 2048}, {math::sin, 2048}},
+              only({{event, 2}, {x, 900}, {z, 3000}})},
+             {"one short of touching", beside(101), {}, {within}, only({event, 2}), 1},
+         });
+}
+
+TEST(SidePush, NotesTheSideOfThePath) {
+    const Values on_the_left = {{side_code, 0x4100}, {prompt, 0x42}, {side_angle, 0xFC64}};
+    play(
+        {"stage-d", 0x80111304, {mover, object}, {beside(200), {gate, 0}}, {within, 1}},
+        {
+            {"on the left", {}, {math::atan2, 3172}, {within, {math::atan2, 0, -200}}, only({far_off, on_the_left}), 2},
+            {"255 units off it", {}, {math::atan2, 3172 + 255}, {etc}, only({far_off, on_the_left}), 2},
+            {"256 units off it", {}, {math::atan2, 3172 + 256}, {etc}, only(far_off), 2},
+            {"on the right",
+             {},
+             {math::atan2, 1124 - 255},
+             {etc},
+             only({far_off, {side_angle, 1124}, {side_code, 0x4200}, {prompt, 0x43}}),
+             2},
+        });
+}
+
+}  // namespace
+}  // namespace test::geometry

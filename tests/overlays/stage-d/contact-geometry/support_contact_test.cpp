@@ -1,0 +1,40 @@
+#include "tests/overlays/stage-d/contact-geometry/pair.h"
+
+namespace test::geometry {
+namespace {
+
+constexpr Place margin_word = mem.s32(0x1F800088), hold_distance = mover.s16(0x152), hold_height = mover.s16(0x156);
+
+/// The reference point at (dx, dy) from the link point (1000, 2000, 3000); the record's y at dy_record from it.
+Values support(int dx, int dy, int dy_record = 0) {
+    return {link_at(1000, 2000, 3000),
+            {object.s16(0x80), 50},
+            {margin_word, 10},
+            {mover.s16(0x68), 5},
+            {mover.s16(0x14C), {1000 + dx, 2000 + dy, 3000}},
+            {y, 2000 + dy_record}};
+}
+
+Values supported(int height) { return {{noted_link, link}, {cursor, 1}, {hold_distance, 80}, {hold_height, height}}; }
+
+TEST(SupportContact, TestsTheReferencePoint) {
+    const Rows rows = {
+        {"at radius and margin", support(60, 0), {}, {{math::isqrt, 3600}}, only(supported(0)), 1},
+        {"one further", support(61, 0), {}, {math::isqrt}, only(), 0},
+        {"top of the window", support(0, 100), {}, {etc}, only(supported(0)), 1},
+        {"above it", support(0, 101), {}, {etc}, only(), 0},
+        {"bottom of the window", support(0, -105), {}, {etc}, only(supported(0)), 1},
+        {"below it", support(0, -106), {}, {etc}, only(), 0},
+        {"highest difference", support(0, 0, 20), {}, {etc}, only(supported(20)), 1},
+        {"clamped from above", support(0, 0, 21), {}, {etc}, only(supported(20)), 1},
+        {"lowest difference", support(0, 0, -60), {}, {etc}, only(supported(-60)), 1},
+        {"clamped from below", support(0, 0, -61), {}, {etc}, only(supported(-60)), 1},
+        {"far above", support(0, 0, 0x7FFF), {}, {etc}, only(supported(20)), 1},
+        {"far below", {support(0, 0), {y, 2000 - 0x8000}}, {}, {etc}, only(supported(-60)), 1},
+    };
+    play({"stage-d", 0x80111A00, {mover, object, link}}, rows);
+    play({"stage-o", 0x8010A870, {mover, object, link}}, rows);
+}
+
+}  // namespace
+}  // namespace test::geometry

@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address effect = 0x8003116C, sound = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
+constexpr Place request = self.u16(0x6A), screen_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
+                state = self.u8(5), main_state = self.u8(4), turn_input = self.u8(0x149), pounce = self.u8(0x144),
+                zone = self.u8(0x2A), goal = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
+constexpr Place goal_table = mem.u16(0x80146EF8), default_goal = mem.u16(0x800A4FF0), default_zone = mem.u8(0x800A4FF6);
+
+TEST(Requests, MoveTheMainActorIntoNewStates) {
+    const Values tables = {{goal_table, {1, 2, 3, 4, 5, 6}},
+                           {default_goal, {7, 8, 9}},
+                           {default_zone, 0x22},
+                           {screen_allowed, 5},
+                           {self.u8(6), {9, 9}}};
+    const Values cleared = {{request, 0}, {screen_allowed, 0}};
+    const Values second_way = {cleared, {main_state, 2}, {self.u8(6), {0, 0}}};
+    play({"stage-d", 0x8010E408, {self}, tables},
+         {
+             {"scene lock", {{mem.u8(0x800BF80D), 1}, {request, 0x8100}}, {}, {}, only()},
+             {"another kind", {request, 0x8300}, {}, {}, only({screen_allowed, 0})},
+             {"busy", {{request, 0x8100}, {main_state, 2}}, {}, {}, only({screen_allowed, 0})},
+             {"turning",
+              {{request, 0x8200}, {status, 0x100}, {state, 6}, {turn_input, 0xF1}, {pounce, 1}},
+              {},
+              {},
+              only({cleared, {state, 50}, {turn_input, 3}, {main_state, 1}, {self.u8(7), 0}, {pounce, 0}})},
+             {"entering",
+              {{request, 0x8100}, {status, 0x100}, {state, 3}, {pounce, 2}},
+              {},
+              {},
+              only({cleared, {state, 29}, {self.u8(6), {0, 0}}, {main_state, 1}})},
+             {"riding", {{request, 0x8100}, {status, 0x100}, {self.u8(0x181), 1}}, {}, {}, only({screen_allowed, 0})},
+             {"held",
+              {{request, 0x8100}, {status, 0x100}, {self.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
+              {},
+              {},
+              only({screen_allowed, 0})},
+             {"selector 1", {request, 0x9100}, {}, {}, only(second_way)},
+             {"selector 5", {request, 0xD100}, {}, {}, only({second_way, {self.u8(0), 3}, {state, 4}})},
+             {"selector 7", {request, 0xF100}, {}, {}, only(second_way)},
+             {"selector 2 at the first level",
+              {{request, 0xA100}, {zone, 0x1D}, {self.u8(0x147), 1}},
+              {},
+              {},
+              only({second_way, {self.u8(0), 5}, {self.u8(0x147), 0}, {state, 3}, {goal, {1, 2, 3}}})},
+             {"selector 3 at the second",
+              {{request, 0xB100}, {zone, 0x1F}},
+              {},
+              {},
+              only({second_way, {self.u8(0), 5}, {state, 3}, {goal, {4, 5, 6}}})},
+             {"elsewhere",
+              {{request, 0xA100}, {zone, 0x10}},
+              {},
+              {},
+              only({second_way, {self.u8(0), 5}, {state, 3}, {goal, {7, 8, 9}}, {zone, 0x22}})},
+         });
+}
+
+TEST(Requests, ActOnTheCircle) {
+    const Values in_circle = {{zone, 0x1C}, {x, 15552 + 50},      {z, 11442},
+                              {y, -3000},   {self.s16(0x80), 10}, {self.s16(0x4A), -1}};
+    play({"stage-d", 0x8010E408, {self}, in_circle, {{math::atan2, 0x123}, {zone_test, 1}}},
+         {
+             {"on its rim",
+              {},
+              {},
+              {{math::isqrt, 2500}, {math::atan2, 0, 50}, {zone_test, self}, {zone_entry, self, 1}},
+              only({{mem.s32(0x1F800080), 0x123}, {self.u8(0x2B), 0x12}})},
+             {"turned away",
+              {},
+              {zone_test, 0},
+              {etc, zone_test},
+              only({{mem.s32(0x1F800080), 0x123}, {self.u8(0x2B), 0x12}})},
+             {"outside it", {x, 15552 + 51}, {}, {math::isqrt}, only()},
+             {"too high", {y, -2885}, {}, {math::isqrt}, only()},
+             {"not falling", {self.s16(0x4A), 0}, {}, {math::isqrt}, only()},
+         });
+}
+
+TEST(Requests, SnapToTheLevel) {
+    const Values entered = {
+        {self.u8(0), 7}, {main_state, 2}, {state, 3}, {goal, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
+    play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {screen_allowed, 5}}},
+         {
+             {"first level",
+              {},
+              {},
+              {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {sound, 7, 0, 0}},
+              only({entered, {y, -2020}, {x, 16800}, {screen_allowed, 0}})},
+             {"already there", {y, -2020}, {}, {}, only()},
+             {"locked", {mem.u8(0x800BF9DF), 1}, {}, {}, only()},
+             {"jumping", {self.u8(0x145), 1}, {}, {}, only()},
+             {"in place",
+              {{status, 0x100}, {state, 6}, {x, 16700}, {turn_input, 1}},
+              {},
+              {effect, sound},
+              only({{y, -2020},
+                    {screen_allowed, 0},
+                    {request, 0},
+                    {state, 50},
+                    {turn_input, 3},
+                    {mem.s16(0x1F80019E), -2020}})},
+             {"second level",
+              {{zone, 0x1F}, {z, 10243}, {x, 16000}},
+              {},
+              {effect, sound},
+              only({entered, {y, -2020}, {z, 10242}, {screen_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+             {"short of it",
+              {{zone, 0x1F}, {z, 10242}, {x, 16000}},
+              {},
+              {effect, sound},
+              only({entered, {y, -2020}, {screen_allowed, 0}, {goal, {0x4F00, 0xF5BE, 0x2923}}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
