@@ -9,16 +9,22 @@ namespace stage_d::attached {
 
 /// The record that an attached actor holds on to.
 struct Anchor : Actor {
-    FIELD(u8, mode, 0x0C)        // 4: its kind picks the state machine or the hold; 5: the actor follows it
-    FIELD(u8, hold_mark, 0x29)   // which hold serves it: 1 or 2, 0 once let go
-    FIELD(u8, release, 0x5E)     // 1 sends the second machine to its fifth sub-state; 2 lets a follower go
+    FIELD(u8, mode, 0x0C)       // 4: its kind picks the state machine or the hold; 5: the actor follows it
+    FIELD(u8, hold_mark, 0x29)  // which hold serves it: 1 or 2, 0 once let go
+    FIELD(u8, release, 0x5E)    // 1 sends the second machine to its fifth sub-state; 2 lets a follower go
     FIELD(u16, load_offset, 0x60)
     FIELD(s16, half_length, 0x80)  // of a turning segment
 };
 
 /// Values of Anchor::mode and Anchor::kind.
 enum AnchorMode : u8 { machine_mode = 4, follow_mode = 5 };
-enum AnchorKind : u8 { second_machine_kind = 0, first_machine_kind = 1, follow_kind = 2, swing_kind = 5, hold_kind = 8 };
+enum AnchorKind : u8 {
+    second_machine_kind = 0,
+    first_machine_kind = 1,
+    follow_kind = 2,
+    swing_kind = 5,
+    hold_kind = 8
+};
 
 /// The main actor's extended record, as an attached actor uses it.
 struct Rider : MainActor {

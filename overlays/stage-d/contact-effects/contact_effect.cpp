@@ -7,9 +7,9 @@ namespace stage_d::contact_effects {
 namespace {
 
 struct Watcher : Actor {
-    FIELD(u8, slow, 0x06)           // the watched record was slow when the effect went off
+    FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
     FIELD(u16, hold_timer, 0x0E)
-    FIELD(u8, seen_landing, 0x5F)   // the watched record's landing mark, as last tested
+    FIELD(u8, seen_landing, 0x5F)  // the watched record's landing mark, as last tested
 };
 
 struct Watched : MainActor {

@@ -15,8 +15,7 @@ struct Leaper : MainActor {
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
 
 constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
-constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800,
-              widest_push = 3072;
+constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800, widest_push = 3072;
 constexpr int deep_rest = -20, shallow_rest = -10, trail_distance = 100, trail_height = 30;
 constexpr int trail_effect = 8, trail_bias = -80, effect_bias = -10;
 

@@ -15,9 +15,9 @@ inline constexpr Place step = self.u8(7), timer = self.u16(0x40), counter = self
 
 /// Attached to `anchor` under `parent`, whose centre is (1000, 2000, 3000), at distance 100 and height 40.
 inline Values attached() {
-    return {{self.u32(0x10), parent},   {link, anchor},        {parent.u32(0x2C), {1000, 2000, 3000}},
-            {self.s16(0x152), 100},     {self.s16(0x156), 40}, {mask_a, 0x100},
-            {mask_b, 0x200},            {self.s16(0x56), 0}};
+    return {{self.u32(0x10), parent}, {link, anchor},        {parent.u32(0x2C), {1000, 2000, 3000}},
+            {self.s16(0x152), 100},   {self.s16(0x156), 40}, {mask_a, 0x100},
+            {mask_b, 0x200},          {self.s16(0x56), 0}};
 }
 
 /// With heading 0 the angle is half a turn: the actor stands 100 below the centre's x.
