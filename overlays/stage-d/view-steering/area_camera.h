@@ -16,7 +16,4 @@ struct AreaCamera : Camera {
 inline constexpr Ptr<Position> view_point = view_origin;  // the point that the steering moves
 inline constexpr Cell<s32> view_depth{0x1F800114};        // view_matrix's translation z
 
-/// The zone of the main actor's path, by which the steering picks its settings.
-inline Cell<u8> path_zone() { return main_actor->zone(); }
-
 }  // namespace stage_d::view_steering

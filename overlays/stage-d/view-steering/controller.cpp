@@ -30,7 +30,7 @@ void set_state(s32 state) { self->area_state() = state; }
 Answer steer() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
-    constexpr Int zone{v1}, drift{v0}, next{v0};
+    constexpr Int drift{v0}, next{v0};
 
     STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
            0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
@@ -55,7 +55,6 @@ Answer steer() {
         BLOCK(0x8010CFC8, 5);
         if (self->area_state() >= handler_count) goto finish;
         BLOCK(0x8010CFDC, 7);
-        zone = player->zone();
         JUMP(handlers[u32(self->area_state())])
         CASE(0x8010CFF8, 6) {
             // Near the start: the side drift eases back to 0, and the view keeps between two x.
@@ -88,8 +87,7 @@ Answer steer() {
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
-            zone = player->zone();
-            if (zone == 1) {
+            if (player->zone() == 1) {
                 JOIN(0x8010D074, 7);
                 if (view_point->x() < 3000) {
                     JOIN(0x8010D090, 6);
@@ -156,23 +154,23 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D1B0, 2);
-            if (zone == 2) {
+            if (player->zone() == 2) {
                 JOIN(0x8010D1B8, 4);
                 self->heading_offset() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
             BLOCK(0x8010D1C8, 2);
-            if (zone == 4) {
+            if (player->zone() == 4) {
                 JOIN(0x8010D1D0, 2);
                 CALL(resident_8006E8F8(self), 0x8010D1D8, 2);
                 next = 3;
                 goto set_next;
             }
             BLOCK(0x8010D1E0, 2);
-            if (zone == 31) goto state_14;
+            if (player->zone() == 31) goto state_14;
             JOIN(0x8010D1E8, 2);
-            if (zone < 12) goto finish;
+            if (player->zone() < 12) goto finish;
             JOIN(0x8010D1F0, 3);
             set_state(2);
             self->side_drift() = 0;
@@ -182,14 +180,14 @@ Answer steer() {
             camera_distance = -1300;
             self->height_offset() = -600;
             self->zone_pitch() = 0;
-            if (zone == 1) {
+            if (player->zone() == 1) {
                 JOIN(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D238, 3);
-            if (zone != 10) goto finish;
+            if (player->zone() != 10) goto finish;
             JOIN(0x8010D244, 2);
             CALL(resident_8006E8F8(self), 0x8010D24C, 2);
             next = 3;
@@ -198,19 +196,19 @@ Answer steer() {
         CASE(0x8010D254, 6) {
             self->side_drift() = 0;
             self->height_offset() = 0;
-            if (zone == 37) {
+            if (player->zone() == 37) {
                 JOIN(0x8010D26C, 2);
                 next = 9;
                 goto set_next;
             }
             BLOCK(0x8010D274, 2);
-            if (zone == 1) {
+            if (player->zone() == 1) {
                 JOIN(0x8010D27C, 2);
                 set_state(0);
                 goto finish;
             }
             BLOCK(0x8010D284, 2);
-            if (zone != 20) goto finish;
+            if (player->zone() != 20) goto finish;
             JOIN(0x8010D28C, 2);
             set_state(10);
             goto finish;
@@ -250,7 +248,7 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
-            if (zone == 3) {
+            if (player->zone() == 3) {
                 JOIN(0x8010D344, 3);
                 next = self->area_state() + 1;
                 goto set_next;
@@ -264,7 +262,7 @@ Answer steer() {
             goto aim;
         }
         CASE(0x8010D3B0, 4) {
-            if (zone == 10) {
+            if (player->zone() == 10) {
                 JOIN(0x8010D3C0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -292,7 +290,7 @@ Answer steer() {
         CASE(0x8010D454, 9) {
             camera_distance = -1000;
             self->height_offset() = -1100;
-            if (zone != 10) goto finish;
+            if (player->zone() != 10) goto finish;
             JOIN(0x8010D478, 2);
             set_state(3);
             goto update;
@@ -300,7 +298,7 @@ Answer steer() {
         CASE(0x8010D480, 8) {
             a0 = self->mode() & steering_bits;
             self->mode() = a0;
-            if (zone != 37) {
+            if (player->zone() != 37) {
                 next = 2;
                 goto set_next;
             }
@@ -321,7 +319,7 @@ Answer steer() {
             camera_distance = -1998;
             self->height_offset() = -992;
             self->zone_pitch() = 0;
-            if (zone < 20) {
+            if (player->zone() < 20) {
                 JOIN(0x8010D534, 1);
                 set_state(2);
             update:
@@ -330,19 +328,19 @@ Answer steer() {
                 goto finish;
             }
             BLOCK(0x8010D548, 3);
-            if (zone < 23) goto finish;
+            if (player->zone() < 23) goto finish;
             JOIN(0x8010D554, 3);
             next = self->area_state() + 1;
             goto set_next;
         }
         CASE(0x8010D560, 5) {
-            if (zone < 23) {
+            if (player->zone() < 23) {
                 JOIN(0x8010D574, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D580, 3);
-            if (zone < 28) {
+            if (player->zone() < 28) {
                 BLOCK(0x8010D5A8, 7);
                 self->near_mark() = 1;
                 self->height_mode() = 0;
@@ -357,21 +355,21 @@ Answer steer() {
             goto set_next;
         }
         CASE(0x8010D5C4, 5) {
-            if (zone < 28) {
+            if (player->zone() < 28) {
                 JOIN(0x8010D5D8, 4);
                 self->height_mode() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
-            if (zone >= 32) {
+            if (player->zone() >= 32) {
                 JOIN(0x8010D5F4, 3);
                 self->height_mode() = 0;
                 next = 15;
                 goto set_next;
             }
             BLOCK(0x8010D600, 2);
-            if (zone >= 30) {
+            if (player->zone() >= 30) {
                 JOIN(0x8010D608, 3);
                 next = self->area_state() + 1;
                 goto set_next;
@@ -384,7 +382,7 @@ Answer steer() {
             BLOCK(0x8010D63C, 4);
             if (!far_stretch_open) goto near_view_10;
             BLOCK(0x8010D64C, 4);
-            if (zone != 29) goto near_view_10_b;
+            if (player->zone() != 29) goto near_view_10_b;
             BLOCK(0x8010D65C, 5);
             if (player->y() < -2299) goto near_view_10_b;
             JOIN(0x8010D670, 6);
@@ -401,13 +399,13 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D69C, 5) {
-            if (zone < 30) {
+            if (player->zone() < 30) {
                 JOIN(0x8010D6B0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D6BC, 3);
-            if (zone == 30) {
+            if (player->zone() == 30) {
                 BLOCK(0x8010D6D4, 7);
                 self->height_offset() = -224;
                 camera_distance = -2070;
@@ -420,19 +418,19 @@ Answer steer() {
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
-            if (zone == 38) {
+            if (player->zone() == 38) {
                 JOIN(0x8010D704, 2);
                 next = 16;
                 goto set_next;
             }
             BLOCK(0x8010D70C, 2);
-            if (zone == 34) {
+            if (player->zone() == 34) {
                 JOIN(0x8010D714, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D720, 3);
-            if (zone < 31) {
+            if (player->zone() < 31) {
                 JOIN(0x8010D72C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -461,12 +459,12 @@ Answer steer() {
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
-            if (zone < 32) {
+            if (player->zone() < 32) {
                 JOIN(0x8010D7CC, 3);
                 next = 12;
                 goto set_next;
             }
-            if (zone == 35) {
+            if (player->zone() == 35) {
                 BLOCK(0x8010D7D8, 3);
                 next = self->area_state() - 1;
                 goto set_next;
@@ -500,7 +498,7 @@ Answer steer() {
         CASE(0x8010D858, 10) {
             camera_distance = -1700;
             self->zone_pitch() = -256;
-            if (zone >= 38) goto finish;
+            if (player->zone() >= 38) goto finish;
         state_14:
             BLOCK(0x8010D880, 1);
             next = 14;

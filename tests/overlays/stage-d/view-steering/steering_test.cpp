@@ -102,6 +102,13 @@ TEST(Steering, MovesBetweenItsStates) {
          });
 }
 
+TEST(Steering, IsEnteredInsideItsHandlers) {
+    // Entered at a handler's test, it reads the zone itself: only s0, s1 and the frame are given.
+    const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
+    play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
+    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 30)}}, {{"12 back", {}, {}, {}, only({state, 11})}});
+}
+
 TEST(Steering, FollowsTheMainActorNearTheLowX) {
     const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {player.s16(0x36), 77}, {mode, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
