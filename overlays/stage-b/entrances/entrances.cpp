@@ -285,4 +285,6 @@ BODY(stage_b, func_80111A74, enter_room());
 BODY(stage_b, func_80111C08, leave_room());
 BODY(stage_b, func_801127AC, load_room());
 BODY(stage_b, func_80115EB0, load_room());
+BODY(stage_d, func_8010C740, load_room());
+BODY(stage_d, func_8010DA70, load_room());
 BODY(stage_b, func_801127EC, enter_area());

@@ -1,0 +1,87 @@
+// What the actors that are attached to an anchor record share: their record, the anchor's, the button conditions
+// and the placement about a centre.
+#pragma once
+
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_d::attached {
+
+/// The record that an attached actor holds on to.
+struct Anchor : Actor {
+    FIELD(u8, mode, 0x0C)       // 4: its kind picks the state machine or the hold; 5: the actor follows it
+    FIELD(u8, hold_mark, 0x29)  // which hold serves it: 1 or 2, 0 once let go
+    FIELD(u8, release, 0x5E)    // 1 sends the second machine to its fifth sub-state; 2 lets a follower go
+    FIELD(u16, load_offset, 0x60)
+    FIELD(s16, half_length, 0x80)  // of a turning segment
+};
+
+/// Values of Anchor::mode and Anchor::kind.
+enum AnchorMode : u8 { machine_mode = 4, follow_mode = 5 };
+enum AnchorKind : u8 {
+    second_machine_kind = 0,
+    first_machine_kind = 1,
+    follow_kind = 2,
+    swing_kind = 5,
+    hold_kind = 8
+};
+
+/// The main actor's extended record, as an attached actor uses it.
+struct Rider : MainActor {
+    FIELD(u16, cross_direction, 0x142)  // of the parent's angle, a quarter turn off it
+    FIELD(Ptr<Anchor>, anchor_link, 0x158)
+    FIELD(u8, last_machine, 0x160)  // 0: the first machine or a follow step ran; 1: the second
+};
+
+/// Values of `step` in both attachment state machines.
+enum Attachment : u8 {
+    handed_on,
+    handed_back,
+    starting,
+    waiting,
+    posing,
+    moving,
+    choosing,
+    attachment_steps,
+};
+
+inline constexpr int attachment_pose = 41, pose_variant = 4, wait_frames = 90, resumed_count = 8;
+inline constexpr int first_choice_count = 6, prompt_count = 151, prompt = 72;
+inline constexpr int released_timer = 8;
+inline constexpr u16 move_forward = 0x10, move_back = 0x40;
+
+/// 90, 120, 150 or 180 frames, from a random value.
+inline s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
+
+/// The buttons are read before the mask.
+inline bool held(Cell<u16> mask) {
+    const u16 buttons = input_bits;
+    return buttons & s16(mask);
+}
+
+/// Ends the attachment through its first sub-state, with the pose given.
+inline Call hand_on(Ptr<Rider> self, s32 pose) {
+    const u8 flags = self->flags();
+    self->step() = handed_on;
+    self->hold_angle() = 0;
+    self->counter() = 0;
+    self->flags() = flags | ActorFlag::immovable;
+    return resident_object_change_state(self, pose, 0);
+}
+
+/// Puts the actor at its hold distance from the centre, half a turn from its heading, and then at its hold height
+/// above it. The cosine returns at `first`: RUN(first, first + 0x28, ...).
+template <class Centre>
+Answer place_about(Ref<Rider> self, Ref<Centre> centre, Var<s16> angle, int count) {
+    SECTION(0x00) {
+        angle = self->heading() + half_turn;
+        CALL(resident_cos(angle), 0x00, 10);
+        self->x() = u16(centre->x()) + (mul(self->hold_distance(), v0) >> 12);
+        CALL(resident_sin(angle), 0x28, count);
+        self->z() = u16(centre->z()) - (mul(self->hold_distance(), v0) >> 12);
+        self->y() = u16(centre->y()) + u16(self->hold_height());
+        return done();
+    }
+}
+
+}  // namespace stage_d::attached

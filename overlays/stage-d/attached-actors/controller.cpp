@@ -1,0 +1,95 @@
+// The controller of an attached actor: by its anchor's mode and kind it runs one of the two state machines, or lets
+// the actor follow the anchor until the anchor lets it go. The follow step also stands as a routine of its own.
+#include "overlays/stage-d/attached-actors/attached.h"
+
+namespace stage_d::attached {
+namespace {
+
+constexpr int let_go_mark = 2;
+
+/// Takes the actor off its anchor, which no longer holds it.
+void let_go_of_anchor(Ptr<Rider> self) {
+    self->anchor_link() = nullptr;
+    self->hold_state() = 0;
+    self->timer() = released_timer;
+}
+
+Answer control() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+    constexpr Int placing_only{s2};
+    constexpr Var<s16> angle{s3};
+
+    ROUTINE(0x8010C290, 22) {
+        frame.open();
+        self = a0;
+        placing_only = a1;
+        anchor = self->anchor_link();
+        if (anchor->mode() == machine_mode) {
+            if (anchor->kind() == second_machine_kind) {
+                BLOCK(0x8010C2F4, 4);
+                CALL(Routine{0x8010BED0}(self, anchor, placing_only), 0x8010C304, 2);
+                goto finish;
+            }
+            BLOCK(0x8010C2E8, 3);
+            if (anchor->kind() != first_machine_kind) goto finish;
+            BLOCK(0x8010C30C, 2);
+            CALL(Routine{0x8010B940}(self, anchor, placing_only), 0x8010C314, 1);
+            goto finish;
+        }
+        JOIN(0x8010C318, 6);
+        if (anchor->mode() != follow_mode || anchor->kind() != follow_kind) goto finish;
+        BLOCK(0x8010C330, 5);
+        self->last_machine() = 0;
+        if (!placing_only) CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010C344, 3);
+        self->step() = 0;
+        CALL(advance_animation(self), 0x8010C350, 7);
+        RUN(0x8010C36C, 0x8010C394, place_about(self, anchor, angle, 17));
+        if (anchor->release() == let_go_mark) {
+            BLOCK(0x8010C3D8, 6);
+            let_go_of_anchor(self);
+            CALL(resident_80056D44(self, 0), 0x8010C3F0);
+        }
+    finish:
+        BLOCK(0x8010C3F0, 7);
+        return frame.ret();
+    }
+}
+
+/// The follow step on the anchor given.
+Answer follow() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+    constexpr Var<s16> angle{s2};
+
+    ROUTINE(0x8010C9F8, 9) {
+        frame.open();
+        self = a0;
+        anchor = a1;
+        self->last_machine() = 0;
+        if (!a2) {
+            BLOCK(0x8010CA1C, 3);
+            CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010CA28);
+        }
+        BLOCK(0x8010CA28, 3);
+        self->step() = 0;
+        CALL(advance_animation(self), 0x8010CA34, 7);
+        RUN(0x8010CA50, 0x8010CA78, place_about(self, anchor, angle, 17));
+        v0 = let_go_mark;
+        if (anchor->release() == let_go_mark) {
+            BLOCK(0x8010CABC, 6);
+            let_go_of_anchor(self);
+            CALL(resident_80056D44(self, 0), 0x8010CAD4);
+        }
+        BLOCK(0x8010CAD4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::attached
+
+BODY(stage_d, func_8010C290, stage_d::attached::control());
+BODY(stage_d, func_8010C9F8, stage_d::attached::follow());

@@ -1,0 +1,220 @@
+// The first attachment state machine: the actor waits on its anchor in two alternating poses, moves along it while a
+// move button is held, and is handed on or asked to choose by the buttons of its sides.
+#include "overlays/stage-d/attached-actors/attached.h"
+
+namespace stage_d::attached {
+namespace {
+
+constexpr int first_waiting_pose = 39, second_waiting_pose = 40, forward_pose = 52, back_pose = 61;
+constexpr int handed_on_pose = 55, choosing_pose = 168, unchosen_pose = 169;
+constexpr int step_sound = 39, forward_sound_pitch = -5, back_sound_pitch = -3, step_sound_volume = -70;
+constexpr u16 any_move = 0xF0;
+
+/// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
+/// sixth frame), the other side's starts the choice, and a move button starts a move.
+Answer check_input() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+
+    ROUTINE(0x8010B754, 14) {
+        frame.open();
+        self = a0;
+        anchor = a1;
+        ++self->counter();
+        if (self->counter() >= first_choice_count) {
+            IF (AT(0x8010B78C, 6, held(input_mask_a)), AND(0x8010B7A4, 3, self->side() == 0),
+                OR(0x8010B7B0, 6, held(input_mask_b)), AND(0x8010B7C8, 3, self->side() == 1)) {
+                BLOCK(0x8010B7D4, 15);
+                CALL(hand_on(self, handed_on_pose), 0x8010B810, 2);
+                goto finish;
+            }
+        }
+        IF (AT(0x8010B818, 6, held(input_mask_a)), AND(0x8010B830, 3, self->side() == 1),
+            OR(0x8010B83C, 6, held(input_mask_b)), AND(0x8010B854, 3, self->side() == 0)) {
+            BLOCK(0x8010B860, 12);
+            self->step() = choosing;
+            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010B890, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B898, 4);
+        if (input_bits & move_forward) {
+            BLOCK(0x8010B8A8, 6);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010B8C0, 4);
+            CALL(resident_80062A30(self, anchor, 0), 0x8010B8D0, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B8D8, 2);
+        if (input_bits & move_back) {
+            BLOCK(0x8010B8E0, 6);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, back_pose, 0), 0x8010B8F8, 4);
+            CALL(resident_80062A30(self, anchor, 1), 0x8010B908, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B910, 4);
+        if (self->counter() >= prompt_count) {
+            BLOCK(0x8010B920, 1);
+            prompt_code = prompt;
+        }
+    finish:
+        BLOCK(0x8010B924, 5);
+        return frame.ret();
+    }
+}
+
+Answer run_first_machine(Table<u32> steps, Routine check) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+    constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
+    constexpr Var<s16> angle{s2};
+
+    ROUTINE(0x8010B940, 9) {
+        frame.open();
+        self = a0;
+        anchor = a1;
+        self->last_machine() = 0;
+        if (a2) goto placement;
+        BLOCK(0x8010B964, 3);
+        if (self->step() >= attachment_steps) goto placement;
+        BLOCK(0x8010B970, 9);
+        JUMP(steps[u32(self->step())])
+        CASE(0x8010B994, 2) {
+            CALL(resident_80063098(self), 0x8010B99C, 2);
+            goto common_step;
+        }
+        CASE(0x8010B9A4, 2) {
+            CALL(resident_80063158(self), 0x8010B9AC, 2);
+            goto common_step;
+        }
+        CASE(0x8010B9B4, 6) {
+            self->selector() = 0;
+            self->counter() = 0;
+            CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010B9CC, 5);
+            self->timer() = wait_frames;
+            ++self->step();
+            JOIN(0x8010B9E0, 7);
+            if (--self->timer() != 0) goto input_check;
+            BLOCK(0x8010B9FC, 6);
+            self->timer() = wait_frames;
+            ++self->step();
+            CALL(resident_rand(), 0x8010BA14, 7);
+            a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
+            a2 = 0;
+        change_state:
+            JOIN(0x8010BA30, 2);
+            CALL(resident_object_change_state(self, a1, a2), 0x8010BA38);
+        input_check:
+            BLOCK(0x8010BA38, 3);
+            CALL(check(self, anchor), 0x8010BA44, 2);
+            goto common_step;
+        }
+        ALSO(0x8010B9E0);
+        CASE(0x8010BA4C, 7) {
+            if (--self->timer() != 0) goto input_check;
+            BLOCK(0x8010BA68, 5);
+            --self->step();
+            CALL(resident_rand(), 0x8010BA7C, 10);
+            self->timer() = random_wait(v0);
+            if (self->counter() < resumed_count) {
+                BLOCK(0x8010BAA4, 2);
+                self->counter() = resumed_count;
+            }
+            JOIN(0x8010BAAC, 3);
+            a1 = attachment_pose;
+            a2 = pose_variant;
+            goto change_state;
+        }
+        CASE(0x8010BAB8, 2) {
+            CALL(advance_animation(self), 0x8010BAC0, 6);
+            if (input_bits & move_forward) {
+                BLOCK(0x8010BAD8, 9);
+                if (!(run_pass_count & 3)) {
+                    CALL(play_sound(step_sound, forward_sound_pitch, step_sound_volume), 0x8010BAFC, 2);
+                }
+                goto move_forward_pose;
+            }
+            BLOCK(0x8010BB04, 12);
+            if (input_bits & move_back) {
+                if (!(run_pass_count & 3)) {
+                    CALL(play_sound(step_sound, back_sound_pitch, step_sound_volume), 0x8010BB34, 2);
+                }
+                goto move_back_pose;
+            }
+            BLOCK(0x8010BB3C, 8);
+            self->step() = waiting;
+            self->counter() = resumed_count;
+            CALL(resident_object_change_state(self, attachment_pose, pose_variant), 0x8010BB5C, 3);
+            self->timer() = wait_frames;
+            goto placement;
+        }
+        CASE(0x8010BB68, 5) {
+            if (!(input_bits & any_move)) {
+                BLOCK(0x8010BCB0, 7);
+                self->timer() = wait_frames;
+                self->counter() = resumed_count;
+                self->step() = waiting;
+                a1 = unchosen_pose;
+                goto last_state_change;
+            }
+            IF (AT(0x8010BB7C, 6, held(input_mask_a)), AND(0x8010BB94, 3, self->side() == 0),
+                OR(0x8010BBA0, 6, held(input_mask_b)), AND(0x8010BBB8, 3, self->side() == 1)) {
+                BLOCK(0x8010BBFC, 19);
+                {
+                    const u8 flags = self->flags();
+                    self->step() = handed_on;
+                    self->hold_angle() = 0;
+                    self->counter() = 0;
+                    self->flags() = flags | ActorFlag::immovable;
+                }
+                a1 = handed_on_pose;
+            last_state_change:
+                BLOCK(0x8010BCCC, 4);
+                CALL(resident_object_change_state(self, a1, 0), 0x8010BCDC);
+                goto placement;
+            }
+            BLOCK(0x8010BBC4, 6);
+            if (input_bits & move_forward) {
+                self->step() = moving;
+            move_forward_pose:
+                BLOCK(0x8010BC48, 2);
+                CALL(resident_object_change_state(self, forward_pose, 0), 0x8010BC50, 4);
+                CALL(resident_80062A30(self, anchor, 0), 0x8010BC60, 2);
+                goto placement;
+            }
+            BLOCK(0x8010BBDC, 8);
+            if (input_bits & move_back) {
+                self->step() = moving;
+            move_back_pose:
+                BLOCK(0x8010BC68, 8);
+                CALL(resident_object_change_state(self, back_pose, 0), 0x8010BC88, 4);
+                CALL(resident_80062A30(self, anchor, 1), 0x8010BC98, 2);
+                goto placement;
+            }
+        }
+        END_JUMP
+    common_step:
+        BLOCK(0x8010BCA0, 2);
+        CALL(advance_animation(self), 0x8010BCA8, 2);
+    placement:
+        BLOCK(0x8010BCDC, 11);
+        parent = self->anchor();
+        if (self->anchor_link()) {
+            RUN(0x8010BD08, 0x8010BD30, place_about(self, parent, angle, 8));
+        } else {
+            BLOCK(0x8010BD50, 5);
+            self->y() = u16(parent->y()) + u16(self->hold_height());
+        }
+        BLOCK(0x8010BD64, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::attached
+
+BODY(stage_d, func_8010B754, stage_d::attached::check_input());
+BODY(stage_d, func_8010B940, stage_d::attached::run_first_machine({0x80108FC0}, Routine{0x8010B754}));
+BODY(stage_o, func_8010C7EC, stage_d::attached::run_first_machine({0x80108FE0}, Routine{0x8010C628}));

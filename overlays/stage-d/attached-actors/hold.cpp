@@ -1,0 +1,153 @@
+// The holds of an attached actor on anchors of two more kinds: it swings on an arm from one, and hangs from the
+// other until the ground below lets it stand again.
+#include "overlays/stage-d/attached-actors/attached.h"
+
+namespace stage_d::attached {
+namespace {
+
+enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
+
+constexpr Routine place_on_anchor{0x8010B42C}, swing_on_arm{0x8010B29C};
+constexpr int stand_pose = 2, swing_reach = 40;
+constexpr u16 letting_go_buttons = 0x50;
+
+struct Holder : Rider {
+    FIELD(s16, arm, 0x64)           // the swing arm's length
+    FIELD(u16, ground_kind, 0x6A)   // taken from the ground when it lets go
+    FIELD(s16, ground_reach, 0x62)  // how far down the ground is looked for
+};
+
+bool lets_go(Ptr<Holder> self) {
+    if (self->input_locked()) return false;
+    const u16 mask = input_mask_c | letting_go_buttons;
+    return input_bits & mask;
+}
+
+/// Hangs on: placed on the anchor, and let go as soon as there is ground below. Answers 0, or the buttons by which it
+/// was placed without the test. The first call returns at `first`: RUN(first, first + 0xC0, ...).
+Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
+    SECTION(0x00) {
+        anchor->hold_mark() = hanging_mark;
+        anchor->load_offset() = -u16(self->hold_distance());
+        CALL(resident_800635D4(self, 1), 0x00, 2);
+        CALL(advance_animation(self), 0x08, 12);
+        if (lets_go(self)) {
+            BLOCK(0x38, 2);
+            self->roll() = 0;
+            CALL(place_on_anchor(self, anchor), 0x40, 3);
+            v0 = u16(input_bits);
+            return done();
+        }
+        BLOCK(0x4C, 2);
+        CALL(place_on_anchor(self, anchor), 0x54, 4);
+        CALL(resident_80049280(self, 0, self->ground_reach()), 0x64, 8);
+        if (!v0) return done();
+        self->contact() = 1;
+        self->ground_kind() = ground_flags;
+        CALL(resident_80049674(self), 0x84, 8);
+        self->cross_direction() = ground_slope;
+        anchor->hold_mark() = let_go_mark;
+        self->hold_state() = 0;
+        self->anchor_link() = nullptr;
+        CALL(resident_80054198(self), 0xA4, 7);
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->step() = 0;
+        CALL(resident_object_change_state(self, stand_pose, pose_variant), 0xC0, 1);
+        v0 = 0;
+        return done();
+    }
+}
+
+Answer hold() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Holder> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+
+    ROUTINE(0x8010B600, 12) {
+        frame.open();
+        self = a0;
+        anchor = self->anchor_link();
+        v0 = 0;
+        if (anchor->mode() != machine_mode) goto finish;
+        BLOCK(0x8010B630, 2);
+        if (anchor->kind() == swing_kind) {
+            BLOCK(0x8010B638, 4);
+            CALL(swing_on_arm(self, anchor), 0x8010B648, 2);
+            goto finish;
+        }
+        BLOCK(0x8010B650, 2);
+        v0 = 0;
+        if (anchor->kind() != hold_kind) goto finish;
+        BLOCK(0x8010B658, 8);
+        RUN(0x8010B678, 0x8010B738, hang_on(self, anchor));
+    finish:
+        BLOCK(0x8010B73C, 6);
+        return frame.ret();
+    }
+}
+
+Answer hold_given_anchor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Holder> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+
+    ROUTINE(0x8010C8E4, 14) {
+        frame.open();
+        self = a0;
+        anchor = a1;
+        RUN(0x8010C91C, 0x8010C9DC, hang_on(self, anchor));
+        BLOCK(0x8010C9E0, 6);
+        return frame.ret();
+    }
+}
+
+/// Swings from the end of an arm, or is put straight below the parent while a button that lets go is held.
+Answer swing() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Holder> self{s0};
+    constexpr Ref<Part> parent{s1};
+    constexpr Var<s16> along{s2};
+    constexpr Int share{s3};
+    constexpr Ref<Anchor> anchor{a1};
+
+    ROUTINE(0x8010B29C, 12) {
+        frame.open();
+        self = a0;
+        parent = self->anchor();
+        anchor->hold_mark() = swinging_mark;
+        CALL(resident_800635D4(self, 1), 0x8010B2CC, 2);
+        CALL(advance_animation(self), 0x8010B2D4, 12);
+        if (lets_go(self)) {
+            BLOCK(0x8010B304, 12);
+            self->x() = u16(parent->x()) + u16(self->hold_distance());
+            self->y() = u16(self->arm()) + u16(parent->y()) + u16(self->hold_height());
+            v0 = u16(input_bits);
+            goto finish;
+        }
+        BLOCK(0x8010B334, 7);
+        self->x() = u16(parent->x()) + u16(self->hold_distance()) + swing_reach;
+        CALL(resident_sin(self->roll()), 0x8010B350, 7);
+        along = mul(v0, self->arm()) >> 12;
+        CALL(resident_sin(self->heading()), 0x8010B36C, 7);
+        share = mul(v0, along) >> 12;
+        CALL(resident_cos(self->heading()), 0x8010B388, 13);
+        self->z() = u16(self->z()) + share;
+        self->x() = u16(self->x()) - (mul(v0, along) >> 12);
+        CALL(resident_sin(parent->roll()), 0x8010B3BC, 12);
+        self->y() = (mul(v0, self->hold_distance()) >> 12) + u16(parent->y()) + u16(self->hold_height());
+        CALL(resident_cos(self->roll()), 0x8010B3EC, 8);
+        self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);
+        v0 = 0;
+    finish:
+        BLOCK(0x8010B40C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::attached
+
+BODY(stage_d, func_8010B600, stage_d::attached::hold());
+BODY(stage_d, func_8010C8E4, stage_d::attached::hold_given_anchor());
+BODY(stage_d, func_8010B29C, stage_d::attached::swing());

@@ -1,0 +1,217 @@
+// An attached actor that rides its anchor: the buttons change its pose and its speed along the anchor, a step moves
+// it, and a jump request lets it go. One of the two rides runs the turning segment's step of this area.
+#include "overlays/stage-d/attached-actors/attached.h"
+
+namespace stage_d::attached {
+namespace {
+
+constexpr Table<s8> ride_speeds{0x800A4708};  // three for walking and three for running: forward, back, neither
+enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
+
+constexpr int forward_pose = 65, back_pose = 67, riding_pose = 64, letting_go_pose = 20;
+constexpr int jump_sound = 29, step_sound = 151, step_sound_volume = -30;
+constexpr int segment_end_margin = 100, detach_lift = 16;
+constexpr u8 let_go_state = 4, let_go_sub_state = 2;
+constexpr Routine on_turning_segment{0x80110584};
+
+constexpr Frame ride_frame{32, 16, s0, s1, ra};
+
+/// Takes the actor off its anchor into the jump; the sound, the resident let-go and the pose follow.
+void let_go(Ptr<Rider> self, bool stops) {
+    self->state() = let_go_state;
+    self->sub_state() = let_go_sub_state;
+    if (stops) self->speed() = 0;
+    self->hold_state() = 0;
+    self->anchor_link() = nullptr;
+    self->step() = 0;
+    self->roll() = 0;
+    self->timer() = released_timer;
+}
+
+void face_the_jump(Ptr<Rider> self) { self->turn_input() = (self->move_input() & 1) + 2; }
+
+/// On the turning segment of this area.
+Answer ride_segment() {
+    constexpr Ref<Rider> self{s0};
+    constexpr Int entry{s1};
+
+    ROUTINE(0x8010C780, 8) {
+        ride_frame.open();
+        self = a0;
+        if (input_bits & move_forward) {
+            BLOCK(0x8010C7A0, 4);
+            entry = forward_entry;
+            a1 = forward_pose;
+        } else {
+            BLOCK(0x8010C7B0, 3);
+            entry = still_entry;
+            if (!(input_bits & move_back)) goto step;
+            entry = back_entry;
+            a1 = back_pose;
+        }
+        JOIN(0x8010C7BC, 4);
+        CALL(resident_object_change_state(self, a1, 0), 0x8010C7CC, 2);
+        CALL(advance_animation(self), 0x8010C7D4);
+    step:
+        BLOCK(0x8010C7D4, 6);
+        CALL(Routine{0x8010B07C}(self, entry), 0x8010C7EC, 2);
+        if (v0) {
+            BLOCK(0x8010C7F4, 2);
+            CALL(resident_80055824(), 0x8010C7FC, 2);
+            if (v0) {
+                BLOCK(0x8010C804, 13);
+                let_go(self, true);
+                CALL(play_sound(jump_sound, 0, 0), 0x8010C83C, 3);
+                CALL(resident_80055E28(self, 0), 0x8010C848, 8);
+                face_the_jump(self);
+                CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010C868);
+            }
+        }
+        BLOCK(0x8010C868, 5);
+        return ride_frame.ret();
+    }
+}
+
+/// On an anchor whose step the resident program takes; it sets itself up on its first pass.
+Answer ride_anchor() {
+    constexpr Ref<Rider> self{s0};
+    constexpr Int entry{s1};
+    enum Setup : u8 { setting_up, riding };
+
+    ROUTINE(0x8010AECC, 7) {
+        ride_frame.open();
+        self = a0;
+        if (self->sub_state() != setting_up) {
+            BLOCK(0x8010AEE8, 4);
+            if (self->sub_state() != riding) goto finish;
+            goto buttons;
+        }
+        BLOCK(0x8010AEF8, 4);
+        CALL(resident_80054198(self), 0x8010AF08, 4);
+        CALL(resident_object_change_state(self, riding_pose, 0), 0x8010AF18, 5);
+        self->step() = 0;
+        ++self->sub_state();
+    buttons:
+        JOIN(0x8010AF2C, 5);
+        if (input_bits & move_forward) {
+            JOIN(0x8010AF40, 9);
+            entry = forward_entry;
+            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AF64, 2);
+            a1 = forward_pose;
+            goto pose;
+        }
+        JOIN(0x8010AF6C, 4);
+        if (input_bits & move_back) {
+            JOIN(0x8010AF7C, 10);
+            entry = back_entry;
+            if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AFA4, 1);
+            a1 = back_pose;
+        pose:
+            JOIN(0x8010AFA8, 4);
+            CALL(resident_object_change_state(self, a1, 0), 0x8010AFB8, 2);
+            CALL(advance_animation(self), 0x8010AFC0, 2);
+        } else {
+            BLOCK(0x8010AFC8, 2);
+            entry = still_entry;
+            CALL(advance_animation(self), 0x8010AFD0, 4);
+            CALL(resident_object_change_state(self, riding_pose, pose_variant), 0x8010AFE0);
+        }
+        BLOCK(0x8010AFE0, 4);
+        CALL(resident_8006271C(self, entry), 0x8010AFF0, 2);
+        if (v0) {
+            BLOCK(0x8010AFF8, 2);
+            CALL(resident_80055824(), 0x8010B000, 2);
+            if (v0) {
+                BLOCK(0x8010B008, 13);
+                let_go(self, false);
+                CALL(play_sound(jump_sound, 0, 0), 0x8010B03C, 3);
+                CALL(resident_80055E28(self, 0), 0x8010B048, 8);
+                face_the_jump(self);
+                CALL(resident_object_change_state(self, letting_go_pose, 0), 0x8010B068);
+            }
+        }
+    finish:
+        BLOCK(0x8010B068, 5);
+        return ride_frame.ret();
+    }
+}
+
+/// Moves the actor along a segment that turns in the y-z plane about its parent, and keeps it off the segment's lower
+/// end. Answers 1 while the actor stays on, 0 once it has dropped off.
+Answer step_on_segment() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+    constexpr Ref<Part> parent{s2};
+    constexpr Int direction{s3}, angle{v1};
+    constexpr Var<s16> below{a1}, bound{a2};
+
+    ROUTINE(0x8010B07C, 20) {
+        frame.open();
+        self = a0;
+        anchor = self->anchor_link();
+        parent = self->anchor();
+        {
+            const s32 entry = a1 + (self->dashing() ? running_entries : 0);
+            self->speed() = -(ride_speeds[entry] * 256);
+        }
+        angle = u16(parent->roll());
+        if (u32(angle) > half_turn) {
+            BLOCK(0x8010B0CC, 12);
+            self->cross_direction() = (angle + quarter_turn) & angle_mask;
+            direction = (angle + quarter_turn) & angle_mask;
+            if (self->side() == 0) goto turned;
+            BLOCK(0x8010B0FC, 2);
+            direction = (angle - quarter_turn) & angle_mask;
+        } else {
+            BLOCK(0x8010B104, 3);
+            self->cross_direction() = (angle - quarter_turn) & angle_mask;
+            JOIN(0x8010B110, 6);
+            direction = (u16(parent->roll()) + (self->side() == 1 ? quarter_turn : -quarter_turn)) & angle_mask;
+            self->speed() = -self->speed();
+        }
+    turned:
+        BLOCK(0x8010B128, 9);
+        CALL(resident_800552B8(self), 0x8010B14C, 3);
+        CALL(resident_cos(direction), 0x8010B158, 25);
+        self->z() += s32(word(v0) << 5) >> 12;
+        self->fine_z() += mul(self->speed(), self->motion_z());
+        self->fine_y() += mul(self->speed(), self->vertical_speed());
+        CALL(resident_sin(parent->roll()), 0x8010B1BC, 9);
+        below = s16(self->y() - u16(parent->y()));
+        {
+            const s16 reach = s16(mul(anchor->half_length() - segment_end_margin, v0) >> 12);
+            bound = reach > 0 ? -reach : reach;
+        }
+        if (below < 0 && bound >= below) {
+            BLOCK(0x8010B1E0, 5);
+            self->y() = u16(parent->y()) + bound;
+        }
+        BLOCK(0x8010B1F4, 10);
+        CALL(resident_80024AF0(self), 0x8010B21C, 4);
+        CALL(on_turning_segment(self, anchor, parent), 0x8010B22C, 13);
+        if (v0) {
+            self->z() = u16(parent->z()) + u16(self->hold_distance());
+            self->y() = u16(parent->y()) + u16(self->hold_height());
+            v0 = 1;
+            goto finish;
+        }
+        BLOCK(0x8010B260, 7);
+        self->hold_state() = 0;
+        self->anchor_link() = nullptr;
+        self->speed() = 0;
+        self->y() += detach_lift;
+        CALL(resident_80056D44(self, 0), 0x8010B27C, 2);
+        v0 = 0;
+    finish:
+        BLOCK(0x8010B284, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::attached
+
+BODY(stage_d, func_8010C780, stage_d::attached::ride_segment());
+BODY(stage_d, func_8010AECC, stage_d::attached::ride_anchor());
+BODY(stage_d, func_8010B07C, stage_d::attached::step_on_segment());

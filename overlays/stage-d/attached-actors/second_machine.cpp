@@ -1,0 +1,192 @@
+// The second attachment state machine: like the first, but the anchor can send the actor into a pose of its own,
+// which lasts until its animation has played, and the choice ends on either of two other buttons.
+#include "overlays/stage-d/attached-actors/attached.h"
+
+namespace stage_d::attached {
+namespace {
+
+constexpr int attached_pose = 49, first_waiting_pose = 46, second_waiting_pose = 48, first_own_pose = 45,
+              second_own_pose = 50, handed_on_pose = 56, choosing_pose = 170, unchosen_pose = 171;
+constexpr u16 choice_keys = 0xA0;
+constexpr u8 own_pose_release = 1;
+
+/// Counts the frames of the attachment and reads the buttons: the own side's mask hands the actor on (from the
+/// sixth frame), the other side's starts the choice.
+Answer check_choice() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Rider> self{a0};
+
+    ROUTINE(0x8010C114, 11) {
+        frame.open();
+        ++self->counter();
+        if (self->counter() < first_choice_count) goto second_outcome_test;
+        BLOCK(0x8010C140, 7);
+        if (held(input_mask_a)) {
+            BLOCK(0x8010C15C, 4);
+            if (self->side() == 0) goto first_outcome;
+        }
+        JOIN(0x8010C16C, 7);
+        if (!held(input_mask_b)) goto second_outcome_test;
+        BLOCK(0x8010C188, 4);
+        if (self->side() != 1) goto second_outcome_test;
+    first_outcome:
+        JOIN(0x8010C198, 9);
+        CALL(hand_on(self, handed_on_pose), 0x8010C1BC, 2);
+        JOIN(0x8010C1C4, 1);
+        goto finish;
+    second_outcome_test:
+        BLOCK(0x8010C1C8, 7);
+        if (held(input_mask_a)) {
+            BLOCK(0x8010C1E4, 4);
+            if (self->side() == 1) goto second_outcome;
+        }
+        JOIN(0x8010C1F4, 8);
+        if (!held(input_mask_b)) goto no_outcome;
+        BLOCK(0x8010C214, 4);
+        if (self->side() != 0) goto no_outcome;
+    second_outcome:
+        JOIN(0x8010C224, 4);
+        self->step() = choosing;
+        CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010C234, 2);
+        goto finish;
+    no_outcome:
+        BLOCK(0x8010C23C, 5);
+        if (self->counter() >= prompt_count) {
+            BLOCK(0x8010C250, 2);
+            prompt_code = prompt;
+        }
+    finish:
+        JOIN(0x8010C258, 4);
+        return frame.ret();
+    }
+}
+
+Answer run_second_machine(Table<u32> steps, Routine check) {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Anchor> anchor{s1};
+    constexpr Ref<Part> parent{s1};  // once the anchor is no longer needed
+    constexpr Var<s16> angle{s2};
+
+    ROUTINE(0x8010BED0, 10) {
+        frame.open();
+        self = a0;
+        anchor = a1;
+        self->last_machine() = 1;
+        if (a2) goto placement;
+        BLOCK(0x8010BEF8, 3);
+        if (self->step() >= attachment_steps) goto placement;
+        BLOCK(0x8010BF04, 9);
+        JUMP(steps[u32(self->step())])
+        CASE(0x8010BF28, 2) {
+            CALL(resident_80063098(self), 0x8010BF30, 2);
+            goto common_step;
+        }
+        CASE(0x8010BF38, 2) {
+            CALL(resident_80063158(self), 0x8010BF40, 2);
+            goto common_step;
+        }
+        CASE(0x8010BF48, 6) {
+            self->selector() = 0;
+            self->counter() = 0;
+            CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010BF60, 5);
+            self->timer() = wait_frames;
+            ++self->step();
+            JOIN(0x8010BF74, 4);
+            if (--self->timer() == 0) {
+                JOIN(0x8010BF84, 8);
+                self->timer() = wait_frames;
+                ++self->step();
+                CALL(resident_rand(), 0x8010BFA4, 6);
+                a1 = (v0 & 1) ? first_waiting_pose : second_waiting_pose;
+                JOIN(0x8010BFBC, 2);
+                CALL(resident_object_change_state(self, a1, 0), 0x8010BFC4);
+            }
+            BLOCK(0x8010BFC4, 7);
+            if (anchor->release() == own_pose_release) {
+                self->step() = moving;
+                CALL(resident_rand(), 0x8010BFE0, 10);
+                a1 = (v0 & 1) ? first_own_pose : second_own_pose;
+                goto last_state_change;
+            }
+        input_check:
+            BLOCK(0x8010C008, 2);
+            CALL(check(self, anchor), 0x8010C010, 2);
+            goto common_step;
+        }
+        ALSO(0x8010BF74);
+        CASE(0x8010C018, 7) {
+            if (--self->timer() != 0) goto input_check;
+            BLOCK(0x8010C034, 12);
+            --self->step();
+            if (self->counter() < resumed_count) self->counter() = resumed_count;
+            CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010C064, 2);
+            CALL(resident_rand(), 0x8010C06C, 7);
+            self->timer() = random_wait(v0);
+            goto input_check;
+        }
+        CASE(0x8010C088, 2) {
+            CALL(advance_animation(self), 0x8010C090, 11);
+            if (v0 == 1) {
+                self->step() = waiting;
+                if (self->counter() < resumed_count) self->counter() = resumed_count;
+                JOIN(0x8010C0BC, 3);
+                CALL(resident_object_change_state(self, attached_pose, pose_variant), 0x8010C0C8, 2);
+                CALL(resident_rand(), 0x8010C0D0, 7);
+                self->timer() = random_wait(v0);
+            }
+            BLOCK(0x8010C0EC, 2);
+            CALL(check(self, anchor), 0x8010C0F4, 2);
+            goto placement;
+        }
+        CASE(0x8010C0FC, 6) {
+            if (!(input_bits & choice_keys)) {
+                BLOCK(0x8010C15C, 8);
+                self->timer() = wait_frames;
+                self->counter() = resumed_count;
+                self->step() = waiting;
+                a1 = unchosen_pose;
+                goto last_state_change;
+            }
+            IF (AT(0x8010C114, 6, held(input_mask_a)), AND(0x8010C12C, 3, self->side() == 0),
+                OR(0x8010C138, 6, held(input_mask_b)), AND(0x8010C150, 3, self->side() == 1)) {
+                BLOCK(0x8010C1C4, 9);
+                {
+                    const u8 flags = self->flags();
+                    self->step() = handed_on;
+                    self->hold_angle() = 0;
+                    self->counter() = 0;
+                    self->flags() = flags | ActorFlag::immovable;
+                }
+                a1 = handed_on_pose;
+            last_state_change:
+                JOIN(0x8010C1E8, 2);
+                CALL(resident_object_change_state(self, a1, 0), 0x8010C1F0);
+                goto placement;
+            }
+        }
+        END_JUMP
+    common_step:
+        BLOCK(0x8010C1B4, 2);
+        CALL(advance_animation(self), 0x8010C1BC, 2);
+    placement:
+        BLOCK(0x8010C1F0, 11);
+        parent = self->anchor();
+        if (self->anchor_link()) {
+            RUN(0x8010C21C, 0x8010C244, place_about(self, parent, angle, 4));
+        } else {
+            BLOCK(0x8010C254, 5);
+            self->y() = u16(parent->y()) + u16(self->hold_height());
+        }
+        JOIN(0x8010C268, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::attached
+
+BODY(stage_o, func_8010C114, stage_d::attached::check_choice());
+BODY(stage_d, func_8010BD7C, stage_d::attached::check_choice());
+BODY(stage_d, func_8010BED0, stage_d::attached::run_second_machine({0x80108FE0}, Routine{0x8010BD7C}));
+BODY(stage_o, func_8010C268, stage_d::attached::run_second_machine({0x80108FC0}, Routine{0x8010C114}));

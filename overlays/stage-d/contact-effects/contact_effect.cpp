@@ -1,0 +1,197 @@
+// An actor that watches another record's ground: when that record comes down on ground of the first two kinds, it
+// lets effects go off at the actor's place and holds a state for a while.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_d::contact_effects {
+namespace {
+
+struct Watcher : Actor {
+    FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
+    FIELD(u16, hold_timer, 0x0E)
+    FIELD(u8, seen_landing, 0x5F)  // the watched record's landing mark, as last tested
+};
+
+struct Watched : MainActor {
+    FIELD(s16, reach_below, 0x84)
+    FIELD(u8, landing_mark, 0x181)  // nonzero once it has landed
+};
+
+/// Values of the watcher's `state`: 0 watches, the others hold.
+enum Hold : u8 { watching, quiet_hold, burst_hold, high_hold, low_hold, hold_states };
+
+/// The kind of ground, in bits 8-11 of the watched record's surface_flags.
+enum GroundKind : u32 { level_ground = 1, raised_ground = 2 };
+
+constexpr Table<u32> hold_steps{0x80109000};
+constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
+constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, splash_speed = 0x1000;
+constexpr int low_enough = 20, burst_rise = 80;
+constexpr int big_splash = 269, second_splash = 263, ripple = 8, splash_bias = -10, ripple_bias = -80;
+constexpr int splash_sound = 7;
+
+constexpr s32 magnitude(s16 value) { return value >= 0 ? value : 0 - s32(value); }
+
+Answer watch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Watcher> self{s0};
+    constexpr Ref<Watched> watched{s1};
+    constexpr Int speed{v1};
+
+    ROUTINE(0x8010C5A8, 9) {
+        frame.open();
+        self = a0;
+        watched = a1;
+        if (self->state() >= hold_states) goto finish;
+        BLOCK(0x8010C5CC, 9);
+        JUMP_OUT(hold_steps[u32(self->state())])
+        CASE(0x8010C5F0, 7) {
+            v0 = watched->landing_mark();
+            if (v0 && self->seen_landing()) goto finish;
+            BLOCK(0x8010C60C, 5);
+            self->seen_landing() = v0;
+            CALL(Routine{0x8010C40C}(self, watched), 0x8010C620, 5);
+            {
+                const u8 hold = v0;
+                v0 = 2;
+                if (!hold) goto finish;
+                self->state() = hold;
+                if (hold != burst_hold) goto by_speed;
+            }
+            BLOCK(0x8010C634, 4);
+            self->hold_timer() = burst_frames;
+            v0 = burst_frames;
+            goto finish;
+        by_speed:
+            BLOCK(0x8010C644, 14);
+            speed = min(s16(magnitude(watched->speed())), fastest_counted);
+            v0 = hold_frames[s16(speed) >> 11];
+            self->hold_timer() = v0;
+            JOIN(0x8010C67C, 5);
+            if (s16(speed) <= slow_speed) {
+                JOIN(0x8010C690, 3);
+                self->slow() = 1;
+                v0 = 1;
+            } else {
+                BLOCK(0x8010C69C, 3);
+                self->slow() = 0;
+            }
+            goto finish;
+        }
+        CASE(0x8010C6A8, 9) {
+            if (--self->hold_timer() == 0) goto end_hold;
+            if (!self->slow()) goto finish;
+            BLOCK(0x8010C6CC, 6);
+            speed = watched->speed();
+            if (speed < 0) {
+                JOIN(0x8010C6E4, 4);
+                speed = -speed;
+            }
+            if (speed > slow_speed) goto end_hold;
+            BLOCK(0x8010C6F4, 4);
+            if (!watched->jump_phase()) goto finish;
+        end_hold:
+            JOIN(0x8010C704, 2);
+            self->state() = watching;
+            goto finish;
+        }
+        CASE(0x8010C70C, 6) {
+            if (--self->hold_timer() == 0) self->state() = watching;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x8010C724, 5);
+        return frame.ret();
+    }
+}
+
+/// Answers the hold that the watched record's landing starts, 0 for none.
+Answer test_landing() {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Watcher> self{s0};
+    constexpr Ref<Watched> watched{s1};
+    constexpr Int ground{s2}, speed{v1};
+
+    ROUTINE(0x8010C40C, 13) {
+        frame.open();
+        self = a0;
+        watched = a1;
+        ground = (u16(watched->surface_flags()) >> 8) & 15;
+        if (ground == level_ground) {
+            BLOCK(0x8010C44C, 17);
+            spot->x() = self->x();
+            spot->y() = u16(ground_level);
+            spot->z() = self->z();
+            if (watched->jump_phase()) {
+                CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010C490, 7);
+                spot->y() += burst_rise;
+                CALL(spawn_effect_at(second_splash, word(spot), splash_bias), 0x8010C4AC, 4);
+                CALL(play_sound(splash_sound, 0, 0), 0x8010C4BC, 2);
+                v0 = burst_hold;
+                goto finish;
+            }
+            BLOCK(0x8010C4C4, 4);
+            CALL(spawn_effect_at(ripple, word(spot), ripple_bias), 0x8010C4D4, 2);
+            v0 = quiet_hold;
+            goto finish;
+        }
+        BLOCK(0x8010C440, 3);
+        v0 = 0;
+        if (ground != raised_ground) goto finish;
+        BLOCK(0x8010C4DC, 3);
+        CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
+        if (!v0) goto finish;
+        if (watched->y() + watched->reach_below() - ground_height <= low_enough) {
+            v0 = low_hold;
+            goto finish;
+        }
+        spot->x() = self->x();
+        spot->y() = u16(ground_height);
+        spot->z() = self->z();
+        CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010C538, 4);
+        speed = watched->speed();
+        if (speed < 0) {
+            JOIN(0x8010C548, 2);
+            speed = -speed;
+        }
+        JOIN(0x8010C550, 13);
+        if (s16(speed) > splash_speed) {
+            spot->x() = self->x();
+            spot->y() = u16(ground_height);
+            spot->z() = self->z();
+            CALL(spawn_effect_at(ripple, word(spot), ripple_bias), 0x8010C584);
+        }
+        BLOCK(0x8010C584, 2);
+        v0 = high_hold;
+    finish:
+        BLOCK(0x8010C58C, 6);
+        return frame.ret();
+    }
+}
+
+/// The burst of the first kind of ground, at the height of the ground below.
+Answer burst() {
+    constexpr Frame frame{40, 32, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<Actor> self{a0};
+
+    ROUTINE(0x8010CAEC, 14) {
+        frame.open();
+        spot->x() = self->x();
+        spot->y() = u16(ground_height);
+        spot->z() = self->z();
+        CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010CB24, 7);
+        spot->y() += burst_rise;
+        CALL(spawn_effect_at(second_splash, word(spot), splash_bias), 0x8010CB40, 4);
+        CALL(play_sound(splash_sound, 0, 0), 0x8010CB50, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::contact_effects
+
+BODY(stage_d, func_8010C5A8, stage_d::contact_effects::watch());
+BODY(stage_d, func_8010C40C, stage_d::contact_effects::test_landing());
+BODY(stage_d, func_8010CAEC, stage_d::contact_effects::burst());

@@ -1,0 +1,209 @@
+// An actor that leaps up from the ground level, falls back, settles a little below it and may bob there.
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_d::leaping {
+namespace {
+
+struct Leaper : MainActor {
+    FIELD(s16, launch_push, 0x4A)  // sets the launch speed
+    FIELD(s16, clearance, 0x62)    // twice the height above the level at which it counts as raised
+    FIELD(u8, raised, 0x148)       // 1 while y lies more than half the clearance above the level
+};
+
+/// Values of `step`, the leap state. Both falls take one entry of the table.
+enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
+
+constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
+constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800, widest_push = 3072;
+constexpr int deep_rest = -20, shallow_rest = -10, trail_distance = 100, trail_height = 30;
+constexpr int trail_effect = 8, trail_bias = -80, effect_bias = -10;
+
+/// The effects of the apex and of the landing, by area; other areas make none.
+enum Area : u8 { area_0 = 0, area_6 = 6, area_14 = 14 };
+constexpr int apex_effect_0 = 270, apex_effect_6 = 1806, apex_effect_14 = 3853;
+constexpr int landing_effect_0 = 269, landing_effect_6 = 1796, landing_effect_14 = 3846;
+
+constexpr Ref<Leaper> self{s0};
+constexpr Int pacing{s1}, depth{s2};
+
+bool wants_to_bob() { return self->action() || (self->move_input() & 2); }
+
+/// The landing test reads the y half signed, after the update.
+bool above_rest() { return ground_level + depth < self->y(); }
+
+/// Snaps to the level, lets the area's landing effect go off there, and sinks to the rest depth. The first effect
+/// returns at `first`: RUN(first, first + 0x2C, ...).
+Answer land(bool clears_speed) {
+    SECTION(0x00) {
+        self->y() = ground_level;
+        SELECT(area_number)
+        WHEN(area_0) CALL(spawn_effect_at(landing_effect_0, self->position(), effect_bias), 0x00, 2);
+        WHEN(area_6) {
+            BLOCK(0x08, 5);
+            CALL(spawn_effect_at_position(landing_effect_6, self->position(), effect_bias), 0x2C);
+        }
+        WHEN(area_14) {
+            BLOCK(0x1C, 4);
+            CALL(spawn_effect_at_position(landing_effect_14, self->position(), effect_bias), 0x2C);
+        }
+        BLOCK(0x2C, 5);
+        if (clears_speed) self->fall_speed() = 0;
+        self->y() += depth;
+        return done();
+    }
+}
+
+Answer leap(Table<u32> steps) {
+    constexpr Frame frame{48, 32, s0, s1, s2, ra};
+    constexpr LocalRecord<Position> trail{16};
+    constexpr Int angle{a0};
+    constexpr Var<s16> push{v0};
+
+    ROUTINE(0x8010A33C, 10) {
+        frame.open();
+        self = a0;
+        pacing = a1;
+        v0 = 1;
+        if (self->jump_phase() & 1) goto finish;
+        BLOCK(0x8010A364, 3);
+        depth = deep_rest;
+        if (self->status() < 0) {
+            BLOCK(0x8010A370, 1);
+            depth = shallow_rest;
+        }
+        JOIN(0x8010A374, 3);
+        if (self->step() < leap_states) {
+            BLOCK(0x8010A380, 11);
+            JUMP(steps[u32(self->step())])
+            CASE(0x8010A3AC, 3) {
+                CALL(resident_80058304(self, 2), 0x8010A3B8, 8);
+                push = s16(self->launch_push() - launch_base);
+                if (push >= 0) {
+                    self->fall_speed() = slowest_launch + min(push, widest_push) / 2;
+                } else {
+                    BLOCK(0x8010A3D8, 2);
+                    self->fall_speed() = slowest_launch;
+                }
+                JOIN(0x8010A3E0, 14);
+                ++self->step();
+                JOIN(0x8010A418, 15);
+                self->fine_y() += self->fall_speed() << 8;
+                self->fall_speed() -= rise_slowing;
+                if (self->fall_speed() <= 0) ++self->step();
+            }
+            ALSO(0x8010A418);
+            CASE(0x8010A454, 6) {
+                SELECT(area_number)
+                WHEN(area_0) {
+                    BLOCK(0x8010A46C, 2);
+                    CALL(spawn_effect_at_position(apex_effect_0, self->position(), effect_bias), 0x8010A494);
+                }
+                WHEN(area_6) {
+                    BLOCK(0x8010A474, 4);
+                    CALL(spawn_effect_at_position(apex_effect_6, self->position(), effect_bias), 0x8010A494);
+                }
+                WHEN(area_14) {
+                    BLOCK(0x8010A484, 4);
+                    CALL(spawn_effect_at_position(apex_effect_14, self->position(), effect_bias), 0x8010A494);
+                }
+                JOIN(0x8010A494, 4);
+                ++self->step();
+                JOIN(0x8010A4A4, 9);
+                self->fine_y() -= self->fall_speed() << 8;
+                if (self->step() == falling_fast) {
+                    JOIN(0x8010A4C8, 3);
+                    self->fall_speed() += fast_gravity;
+                } else {
+                    BLOCK(0x8010A4D4, 1);
+                    self->fall_speed() += slow_gravity;
+                }
+                JOIN(0x8010A4D8, 6);
+                if (self->fall_speed() >= fastest_fall) {
+                    JOIN(0x8010A4F0, 1);
+                    self->fall_speed() = fastest_fall;
+                }
+                JOIN(0x8010A4F4, 3);
+                if (above_rest()) goto raised_test;
+                JOIN(0x8010A500, 18);
+                RUN(0x8010A548, 0x8010A574, land(false));
+                JOIN(0x8010A588, 5);
+                self->step() = wants_to_bob() ? bobbing : resting;
+                JOIN(0x8010A59C, 6);
+                self->fall_speed() = 0;
+            }
+            ALSO(0x8010A4A4);
+            CASE(0x8010A5B4, 17) {
+                self->fine_y() += self->fall_speed() << 8;
+                self->fall_speed() += bob_gravity;
+                if (self->fall_speed() >= bob_top_speed) {
+                    self->fall_speed() = 0;
+                    --self->step();
+                }
+            }
+            CASE(0x8010A5F8, 7) {
+                if (above_rest()) {
+                    JOIN(0x8010A614, 17);
+                    self->fine_y() -= self->fall_speed() << 8;
+                    self->fall_speed() += settle_gravity;
+                    if (self->fall_speed() >= fastest_fall) self->fall_speed() = fastest_fall;
+                    JOIN(0x8010A658, 6);
+                    if (!above_rest()) {
+                        JOIN(0x8010A670, 9);
+                        RUN(0x8010A694, 0x8010A6C0, land(true));
+                        JOIN(0x8010A6D4, 2);
+                    }
+                } else {
+                    BLOCK(0x8010A6DC, 5);
+                    if (wants_to_bob()) {
+                        JOIN(0x8010A6F0, 3);
+                        self->step() = bobbing;
+                    }
+                }
+                JOIN(0x8010A6FC, 5);
+                if (!(run_pass_count & (pacing ? 7 : 3))) {
+                    JOIN(0x8010A710, 7);
+                    angle = self->heading() + half_turn;
+                    CALL(resident_cos(angle), 0x8010A72C, 16);
+                    trail->x() = u16(self->x()) + (s32(word(v0) * trail_distance) >> 12);
+                    angle = self->heading() + half_turn;
+                    CALL(resident_sin(angle), 0x8010A76C, 13);
+                    trail->z() = u16(self->z()) - (s32(word(v0) * trail_distance) >> 12);
+                    trail->y() = u16(ground_level) + trail_height;
+                    CALL(spawn_effect_at(trail_effect, word(trail), trail_bias), 0x8010A7A0, 2);
+                }
+            }
+            END_JUMP
+        }
+    raised_test:
+        JOIN(0x8010A7A8, 14);
+        self->raised() = ground_level + self->clearance() / 2 < self->y();
+        v0 = 1;
+    finish:
+        JOIN(0x8010A7E0, 6);
+        return frame.ret();
+    }
+}
+
+/// One pass of the actor's motion with the leap between.
+Answer move_and_leap() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int pacing{s1};
+
+    ROUTINE(0x8010C89C, 8) {
+        frame.open();
+        self = a0;
+        pacing = a1;
+        CALL(resident_80056B48(self, 1), 0x8010C8BC, 3);
+        CALL(Routine{0x8010A33C}(self, pacing), 0x8010C8C8, 2);
+        CALL(resident_80055D5C(self), 0x8010C8D0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::leaping
+
+BODY(stage_d, func_8010A33C, stage_d::leaping::leap({0x80108FA0}));
+BODY(stage_l, func_8010A668, stage_d::leaping::leap({0x80108FC0}));
+BODY(stage_d, func_8010C89C, stage_d::leaping::move_and_leap());

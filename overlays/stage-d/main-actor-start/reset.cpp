@@ -1,0 +1,63 @@
+// Ends what an actor is doing: either it only stops for the opening, or it is reset and, when it comes back into the
+// second room, put at the start of that room while the room's data load.
+#include "overlays/stage-d/main-actor-start/start.h"
+
+namespace stage_d::main_actor_start {
+namespace {
+
+constexpr int opening_pose = 167, reset_pose = 2, stopped = 5, in_opening = 2;
+constexpr int room_sub_mode = 3, room_step = 1;
+
+Answer reset_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> self{s0};
+    constexpr Ref<ModeRecord> mode{v0};
+
+    ROUTINE(0x8010AC20, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_8006F0E4(), 0x8010AC3C, 3);
+        if (opening_state == in_opening) {
+            BLOCK(0x8010AC48, 9);
+            self->visible() = 0;
+            self->main_state() = stopped;
+            CALL(resident_object_change_state(self, opening_pose, 0), 0x8010AC6C, 2);
+            goto finish;
+        }
+        BLOCK(0x8010AC74, 3);
+        self->visible() = 1;
+        CALL(resident_80055D5C(self), 0x8010AC80, 4);
+        self->slope() = 0;
+        self->roll() = 0;
+        CALL(resident_80054198(self), 0x8010AC90, 2);
+        CALL(resident_80055284(self), 0x8010AC98, 4);
+        CALL(resident_object_change_state(self, reset_pose, 0), 0x8010ACA8, 2);
+        CALL(resident_8003315C(self), 0x8010ACB0, 3);
+        if (!in_room) goto finish;
+        BLOCK(0x8010ACBC, 3);
+        if (room_number != second_room_entry) goto finish;
+        BLOCK(0x8010ACC8, 25);
+        door_side = self->side() << 4;
+        self->state() = starting_state;
+        self->sub_state() = 0;
+        camera->mode() = steered_view;
+        focus_object_ptr = nullptr;
+        load_status = 3;
+        mode = mode_record_ptr;
+        mode->sub_mode() = room_sub_mode;
+        mode->step() = room_step;
+        door_handshake = second_room_entry;
+        CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
+        CALL(resident_80044BD4(reset_loader, second_room_data, 0, 3), 0x8010AD44, 3);
+        load_status = 0;
+        CALL(resident_80074F24(area_number), 0x8010AD50);
+    finish:
+        BLOCK(0x8010AD50, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::main_actor_start
+
+BODY(stage_d, func_8010AC20, stage_d::main_actor_start::reset_actor());

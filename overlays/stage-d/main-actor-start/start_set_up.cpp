@@ -1,0 +1,115 @@
+// Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
+// marks it as in a room and starts the room's data loading; the second takes it out of the room again.
+#include "overlays/stage-d/main-actor-start/start.h"
+
+namespace stage_d::main_actor_start {
+namespace {
+
+constexpr u8 turned_entry = 0xFF;  // in entry_turn: it comes in facing the other way
+constexpr Cell<u8> entry_turn{0x800BF8BC};
+constexpr int first_room_zone = 38, room_exit_zone = 31;
+
+/// The main actor's extended fields that the room's entrance sets.
+struct Entrant : MainActor {
+    FIELD(u16, entry_offset, 0x18E)
+};
+
+Answer start_in_room() {
+    constexpr Frame frame{32, 16, ra, s1, s0};
+    constexpr Ref<Entrant> self{s1};
+    constexpr Int entry{v1};
+
+    ROUTINE(0x8010CB60, 20) {
+        frame.open();
+        self = main_actor;
+        in_room = 1;
+        camera->mode() = steered_view;
+        focus_object_ptr = nullptr;
+        entry = room_number;
+        if (entry == first_room_entry) {
+            BLOCK(0x8010CC40, 8);
+            s0 = scratchpad;
+            self->ground_mode() = on_room_floor;
+            load_status = 3;
+            room_entry_facing = self->facing();
+            a1 = first_room_data;
+            goto load;
+        }
+        BLOCK(0x8010CBB0, 2);
+        if (s32(entry) < 2) goto plain;
+        BLOCK(0x8010CBB8, 2);
+        if (entry != second_room_entry) goto plain;
+        BLOCK(0x8010CBC0, 6);
+        self->entry_offset() = 0;
+        self->zone() = first_room_zone;
+        if (entry_turn == turned_entry) {
+            JOIN(0x8010CBD8, 14);
+            self->side() = 0;
+            door_side = 0;
+            self->facing() = (self->facing() + half_turn) & angle_mask;
+            room_entry_facing = self->facing();
+        } else {
+            BLOCK(0x8010CC10, 7);
+            self->ground_mode() = on_room_floor;
+            room_entry_facing = self->facing();
+        }
+        JOIN(0x8010CC2C, 5);
+        s0 = scratchpad;
+        load_status = 3;
+        a1 = second_room_data;
+    load:
+        BLOCK(0x8010CC80, 2);
+        CALL(resident_80044BD4(start_loader, a1, 0, 3), 0x8010CC88, 1);
+        load_status = 0;
+        goto stance;
+    plain:
+        BLOCK(0x8010CC60, 8);
+        self->ground_mode() = on_room_floor;
+        room_entry_facing = self->facing();
+    stance:
+        JOIN(0x8010CC8C, 2);
+        CALL(resident_80054198(self), 0x8010CC94, 6);
+        a0 = area_number;
+        self->state() = starting_state;
+        self->sub_state() = 0;
+        CALL(resident_80074F24(a0), 0x8010CCAC, 5);
+        return frame.ret();
+    }
+}
+
+Answer start_outside_room() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Entrant> self{s0};
+
+    ROUTINE(0x8010DAB0, 18) {
+        frame.open();
+        self = main_actor;
+        self->ground_mode() = 0;
+        in_room = 0;
+        camera->mode() = 0;
+        focus_object_ptr = nullptr;
+        if (room_number == second_room_entry) {
+            BLOCK(0x8010DAF8, 15);
+            self->zone() = room_exit_zone;
+            camera->target()->x() = 0x4F00;
+            camera->target()->z() = 0x1AEE;
+            view_target->z() = 0x1AEE;
+            view_origin->x() = 0x5716;
+            view_target->x() = 0x4F00;
+            view_origin->z() = 0x1BE1;
+            self->side() = 0;
+            door_side = 0;
+        }
+        JOIN(0x8010DB34, 2);
+        CALL(resident_80054198(self), 0x8010DB3C, 7);
+        self->state() = starting_state;
+        self->sub_state() = 0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::main_actor_start
+
+BODY(stage_d, func_8010CB60, stage_d::main_actor_start::start_in_room());
+BODY(stage_d, func_8010DAB0, stage_d::main_actor_start::start_outside_room());

@@ -1,0 +1,521 @@
+// The camera's steering in this area, by the zone of the main actor's path: each state of the camera's area routine
+// sets the view's distance, height and angles for its stretch, and moves on as the main actor crosses into the next.
+#include "overlays/stage-d/view-steering/area_camera.h"
+
+namespace stage_d::view_steering {
+namespace {
+
+constexpr Table<u32> handlers{0x80109014};
+constexpr int handler_count = 17;
+constexpr Routine run_start_steering{0x8010CCC0}, ramp_by_reference{0x8010CED0};
+constexpr Cell<u8> far_stretch_open{0x800BF9DF};
+constexpr u8 steering = 0x80, steering_bits = 0x3F;
+constexpr int point_reach = 224;
+
+constexpr Ref<AreaCamera> self{s0};
+constexpr Ref<MainActor> player{s1};
+
+/// Copies the main actor's position into the camera's target and lets the camera take it.
+Call take_player_position() {
+    self->target()->x() = player->x();
+    self->target()->y() = player->y();
+    self->target()->z() = player->z();
+    return resident_8006E3F4(self, self->target());
+}
+
+Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(view_point, spot, point_reach); }
+
+void set_state(s32 state) { self->area_state() = state; }
+
+Answer steer() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Int drift{v0}, next{v0};
+
+    STORES(0x8010CF94, 0x8010CFA8, 0x8010CFB4, 0x8010CFFC, 0x8010D00C, 0x8010D01C, 0x8010D030, 0x8010D03C, 0x8010D040,
+           0x8010D058, 0x8010D09C, 0x8010D0BC, 0x8010D0C4, 0x8010D0CC, 0x8010D0EC, 0x8010D104, 0x8010D124, 0x8010D154,
+           0x8010D188, 0x8010D198, 0x8010D1AC, 0x8010D1BC, 0x8010D1C4, 0x8010D1F0, 0x8010D1F8, 0x8010D204, 0x8010D20C,
+           0x8010D210, 0x8010D254, 0x8010D258, 0x8010D280, 0x8010D290, 0x8010D2D0, 0x8010D2F8, 0x8010D300, 0x8010D328,
+           0x8010D330, 0x8010D35C, 0x8010D368, 0x8010D374, 0x8010D384, 0x8010D39C, 0x8010D3A4, 0x8010D3D8, 0x8010D3E4,
+           0x8010D3F0, 0x8010D400, 0x8010D408, 0x8010D414, 0x8010D434, 0x8010D45C, 0x8010D464, 0x8010D47C, 0x8010D48C,
+           0x8010D4A4, 0x8010D4B0, 0x8010D4BC, 0x8010D4CC, 0x8010D4E4, 0x8010D4EC, 0x8010D4F8, 0x8010D50C, 0x8010D510,
+           0x8010D518, 0x8010D51C, 0x8010D534, 0x8010D590, 0x8010D59C, 0x8010D5AC, 0x8010D5B4, 0x8010D5B8, 0x8010D5C0,
+           0x8010D5DC, 0x8010D5FC, 0x8010D618, 0x8010D620, 0x8010D628, 0x8010D678, 0x8010D684, 0x8010D690, 0x8010D698,
+           0x8010D6D8, 0x8010D6E0, 0x8010D6EC, 0x8010D6F0, 0x8010D754, 0x8010D758, 0x8010D794, 0x8010D7A0, 0x8010D7A8,
+           0x8010D7B4, 0x8010D804, 0x8010D828, 0x8010D840, 0x8010D848, 0x8010D854, 0x8010D860, 0x8010D868, 0x8010D884);
+    ROUTINE(0x8010CF90, 10) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        if (in_room) {
+            BLOCK(0x8010CFB8, 2);
+            CALL(run_start_steering(self), 0x8010CFC0, 2);
+            goto finish;
+        }
+        BLOCK(0x8010CFC8, 5);
+        if (self->area_state() >= handler_count) goto finish;
+        BLOCK(0x8010CFDC, 7);
+        JUMP(handlers[u32(self->area_state())])
+        CASE(0x8010CFF8, 6) {
+            // Near the start: the side drift eases back to 0, and the view keeps between two x.
+            self->heading_offset() = 1024;
+            drift = self->side_drift();
+            self->follow_flags() = 0;
+            if (drift > 0) {
+                BLOCK(0x8010D034, 3);
+                self->side_drift() = drift - 4;
+                if (drift - 4 < 0) {
+                    JOIN(0x8010D040, 1);
+                    self->side_drift() = 0;
+                }
+            } else {
+                BLOCK(0x8010D010, 2);
+                if (drift < 0) {
+                    JOIN(0x8010D018, 5);
+                    self->side_drift() = drift + 4;
+                    if (drift + 4 > 0) {
+                        JOIN(0x8010D02C, 2);
+                        self->side_drift() = 0;
+                    }
+                }
+            }
+            BLOCK(0x8010D044, 4);
+            if (player->ground_mode()) {
+                JOIN(0x8010D054, 4);
+                self->height_offset() = 0;
+                next = self->area_state() + 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D064, 4);
+            if (player->zone() == 1) {
+                JOIN(0x8010D074, 7);
+                if (view_point->x() < 3000) {
+                    JOIN(0x8010D090, 6);
+                    self->arrived() |= CameraArrived::horizontally;
+                    a0 = 3000;
+                    goto hold_x;
+                }
+                BLOCK(0x8010D0A8, 3);
+                if (view_point->x() >= 13001) {
+                    JOIN(0x8010D0B4, 6);
+                    self->follow_flags() = 64;
+                    self->arrived() |= CameraArrived::horizontally;
+                    a0 = 13000;
+                hold_x:
+                    JOIN(0x8010D0CC, 2);
+                    view_point->x() = a0;
+                }
+                BLOCK(0x8010D0D4, 5);
+                if (player->status() & MainStatus::small) {
+                    JOIN(0x8010D0E8, 2);
+                    self->height_offset() = 0;
+                } else {
+                    BLOCK(0x8010D0F0, 4);
+                    if (launch_flag) {
+                        JOIN(0x8010D100, 2);
+                        self->height_offset() = -600;
+                    } else {
+                        BLOCK(0x8010D108, 6);
+                        a0 = ref_position->x();
+                        if (a0 < 13901) {
+                            a1 = a0 - 11600;
+                            JOIN(0x8010D120, 2);
+                            self->height_offset() = 0;
+                            if (a1 > 0) {
+                                JOIN(0x8010D128, 12);
+                                // 120 * d / 2300, by the reciprocal.
+                                const s32 scaled = s32((u32(a1) * 16 - u32(a1)) << 11);
+                                mul_high(scaled, 0x0E3F388B);
+                                self->height_offset() = ((high_word() >> 7) - (scaled >> 31)) >> 8;
+                            }
+                        }
+                    }
+                }
+                BLOCK(0x8010D158, 6);
+                if (view_point->x() < 12001) goto finish;
+                drift = self->side_drift();
+                if (drift == -128) goto finish;
+                BLOCK(0x8010D170, 4);
+                if (drift < -128) {
+                    JOIN(0x8010D180, 2);
+                    a0 = drift + 8;
+                    BLOCK(0x8010D188, 3);
+                    self->side_drift() = a0;
+                    if (!(s32(a0) > -128)) goto finish;
+                } else {
+                    BLOCK(0x8010D194, 3);
+                    a0 = drift - 8;
+                    self->side_drift() = a0;
+                    JOIN(0x8010D1A0, 2);
+                    if (!(s32(a0) < -128)) goto finish;
+                }
+                BLOCK(0x8010D1A8, 2);
+                self->side_drift() = -128;
+                goto finish;
+            }
+            BLOCK(0x8010D1B0, 2);
+            if (player->zone() == 2) {
+                JOIN(0x8010D1B8, 4);
+                self->heading_offset() = 0;
+                self->follow_flags() = 130;
+                goto finish;
+            }
+            BLOCK(0x8010D1C8, 2);
+            if (player->zone() == 4) {
+                JOIN(0x8010D1D0, 2);
+                CALL(resident_8006E8F8(self), 0x8010D1D8, 2);
+                next = 3;
+                goto set_next;
+            }
+            BLOCK(0x8010D1E0, 2);
+            if (player->zone() == 31) goto state_14;
+            JOIN(0x8010D1E8, 2);
+            if (player->zone() < 12) goto finish;
+            JOIN(0x8010D1F0, 3);
+            set_state(2);
+            self->side_drift() = 0;
+            goto finish;
+        }
+        CASE(0x8010D1FC, 10) {
+            camera_distance = -1300;
+            self->height_offset() = -600;
+            self->zone_pitch() = 0;
+            if (player->zone() == 1) {
+                JOIN(0x8010D224, 2);
+                CALL(resident_8006E8F8(self), 0x8010D22C, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D238, 3);
+            if (player->zone() != 10) goto finish;
+            JOIN(0x8010D244, 2);
+            CALL(resident_8006E8F8(self), 0x8010D24C, 2);
+            next = 3;
+            goto set_next;
+        }
+        CASE(0x8010D254, 6) {
+            self->side_drift() = 0;
+            self->height_offset() = 0;
+            if (player->zone() == 37) {
+                JOIN(0x8010D26C, 2);
+                next = 9;
+                goto set_next;
+            }
+            BLOCK(0x8010D274, 2);
+            if (player->zone() == 1) {
+                JOIN(0x8010D27C, 2);
+                set_state(0);
+                goto finish;
+            }
+            BLOCK(0x8010D284, 2);
+            if (player->zone() != 20) goto finish;
+            JOIN(0x8010D28C, 2);
+            set_state(10);
+            goto finish;
+        }
+        CASE(0x8010D294, 2) {
+            CALL(ramp_by_reference(self), 0x8010D29C, 4);
+            if (player->zone() == 11) {
+                JOIN(0x8010D2AC, 2);
+                next = 6;
+                goto set_next;
+            }
+            BLOCK(0x8010D2B4, 2);
+            if (player->zone() != 1) {
+                JOIN(0x8010D2BC, 4);
+                if (!player->ground_mode()) goto low_x;
+            }
+            BLOCK(0x8010D2CC, 2);
+            set_state(1);
+            goto finish;
+        low_x:
+            BLOCK(0x8010D2D4, 5);
+            if (player->x() >= 5400) goto finish;
+            JOIN(0x8010D2E8, 7);
+            {
+                const u8 mode = self->mode();
+                const u8 state = self->area_state();
+                self->mode() = mode | steering;
+                self->area_state() = state + 1;
+            }
+            goto finish;
+        }
+        CASE(0x8010D304, 5) {
+            if (player->x() >= 5400) {
+                JOIN(0x8010D318, 7);
+                self->area_state() = self->area_state() - 1;
+                self->mode() = self->mode() & steering_bits;
+                goto finish;
+            }
+            BLOCK(0x8010D334, 4);
+            if (player->zone() == 3) {
+                JOIN(0x8010D344, 3);
+                next = self->area_state() + 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D350, 14);
+            self->mode() = self->mode() | steering;
+            CALL(take_player_position(), 0x8010D388, 10);
+            spot->x() = 6300;
+            spot->y() = -2585;
+            a0 = 4180;
+            goto aim;
+        }
+        CASE(0x8010D3B0, 4) {
+            if (player->zone() == 10) {
+                JOIN(0x8010D3C0, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D3CC, 14);
+            self->mode() = self->mode() | steering;
+            CALL(take_player_position(), 0x8010D404, 8);
+            spot->x() = 5992;
+            a0 = player->y();
+            spot->z() = 5574;
+            a1 = -3700;
+            if (s32(a0) >= -2300) {
+                JOIN(0x8010D424, 3);
+                a1 = -2630;
+                if (s32(a0) >= -1900) {
+                    JOIN(0x8010D430, 1);
+                    a1 = -1681;
+                }
+            }
+            BLOCK(0x8010D434, 6);
+            spot->y() = a1;
+            CALL(aim_at(spot), 0x8010D44C, 2);
+            goto finish;
+        }
+        CASE(0x8010D454, 9) {
+            camera_distance = -1000;
+            self->height_offset() = -1100;
+            if (player->zone() != 10) goto finish;
+            JOIN(0x8010D478, 2);
+            set_state(3);
+            goto update;
+        }
+        CASE(0x8010D480, 8) {
+            a0 = self->mode() & steering_bits;
+            self->mode() = a0;
+            if (player->zone() != 37) {
+                next = 2;
+                goto set_next;
+            }
+            JOIN(0x8010D4A0, 12);
+            self->mode() = a0 | steering;
+            CALL(take_player_position(), 0x8010D4D0, 9);
+            spot->x() = 13647;
+            spot->y() = -3981;
+            a0 = 7165;
+        aim:
+            JOIN(0x8010D4F4, 2);
+            spot->z() = a0;
+            CALL(aim_at(spot), 0x8010D4FC, 2);
+            goto finish;
+        }
+        CASE(0x8010D504, 12) {
+            self->near_mark() = 0;
+            camera_distance = -1998;
+            self->height_offset() = -992;
+            self->zone_pitch() = 0;
+            if (player->zone() < 20) {
+                JOIN(0x8010D534, 1);
+                set_state(2);
+            update:
+                JOIN(0x8010D538, 2);
+                CALL(resident_8006E8F8(self), 0x8010D540, 2);
+                goto finish;
+            }
+            BLOCK(0x8010D548, 3);
+            if (player->zone() < 23) goto finish;
+            JOIN(0x8010D554, 3);
+            next = self->area_state() + 1;
+            goto set_next;
+        }
+        CASE(0x8010D560, 5) {
+            if (player->zone() < 23) {
+                JOIN(0x8010D574, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D580, 3);
+            if (player->zone() < 28) {
+                BLOCK(0x8010D5A8, 7);
+                self->near_mark() = 1;
+                self->height_mode() = 0;
+                self->height_offset() = 0;
+                camera_distance = -1750;
+                goto finish;
+            }
+            JOIN(0x8010D58C, 7);
+            self->height_mode() = 2;
+            self->held_y() = -3000;
+            next = self->area_state() + 1;
+            goto set_next;
+        }
+        CASE(0x8010D5C4, 5) {
+            if (player->zone() < 28) {
+                JOIN(0x8010D5D8, 4);
+                self->height_mode() = 0;
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D5E8, 3);
+            if (player->zone() >= 32) {
+                JOIN(0x8010D5F4, 3);
+                self->height_mode() = 0;
+                next = 15;
+                goto set_next;
+            }
+            BLOCK(0x8010D600, 2);
+            if (player->zone() >= 30) {
+                JOIN(0x8010D608, 3);
+                next = self->area_state() + 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D614, 10);
+            self->height_mode() = 2;
+            self->held_y() = -3000;
+            self->zone_pitch() = 128;
+            if (player->jump_phase()) goto finish;
+            BLOCK(0x8010D63C, 4);
+            if (!far_stretch_open) goto near_view_10;
+            BLOCK(0x8010D64C, 4);
+            if (player->zone() != 29) goto near_view_10_b;
+            BLOCK(0x8010D65C, 5);
+            if (player->y() < -2299) goto near_view_10_b;
+            JOIN(0x8010D670, 6);
+            self->height_offset() = -1400;
+            camera_distance = -600;
+            goto finish;
+        near_view_10:
+            BLOCK(0x8010D688, 1);
+        near_view_10_b:
+            BLOCK(0x8010D68C, 1);
+            JOIN(0x8010D690, 3);
+            camera_distance = -1750;
+            self->height_offset() = 0;
+            goto finish;
+        }
+        CASE(0x8010D69C, 5) {
+            if (player->zone() < 30) {
+                JOIN(0x8010D6B0, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D6BC, 3);
+            if (player->zone() == 30) {
+                BLOCK(0x8010D6D4, 7);
+                self->height_offset() = -224;
+                camera_distance = -2070;
+                self->zone_pitch() = -256;
+                goto finish;
+            }
+            JOIN(0x8010D6C8, 3);
+            next = self->area_state() + 1;
+            goto set_next;
+        }
+        CASE(0x8010D6F0, 5) {
+            self->follow_flags() = 0;
+            if (player->zone() == 38) {
+                JOIN(0x8010D704, 2);
+                next = 16;
+                goto set_next;
+            }
+            BLOCK(0x8010D70C, 2);
+            if (player->zone() == 34) {
+                JOIN(0x8010D714, 3);
+                next = self->area_state() + 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D720, 3);
+            if (player->zone() < 31) {
+                JOIN(0x8010D72C, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D738, 7);
+            if (view_point->z() < 7221) {
+                JOIN(0x8010D754, 1);
+                self->follow_flags() = 3;
+            }
+            JOIN(0x8010D758, 5);
+            self->zone_pitch() = 0;
+            if (player->jump_phase()) goto finish;
+            BLOCK(0x8010D76C, 4);
+            if (far_stretch_open) {
+                JOIN(0x8010D77C, 5);
+                if (player->y() >= -2299) {
+                    JOIN(0x8010D790, 5);
+                    self->height_offset() = -1400;
+                    camera_distance = -600;
+                    goto finish;
+                }
+            }
+            BLOCK(0x8010D7A4, 5);
+            self->height_offset() = -224;
+            camera_distance = -2070;
+            goto finish;
+        }
+        CASE(0x8010D7B8, 5) {
+            if (player->zone() < 32) {
+                JOIN(0x8010D7CC, 3);
+                next = 12;
+                goto set_next;
+            }
+            if (player->zone() == 35) {
+                BLOCK(0x8010D7D8, 3);
+                next = self->area_state() - 1;
+                goto set_next;
+            }
+            BLOCK(0x8010D7E4, 9);
+            {
+                // The view draws nearer as the target rises above a line, but no nearer than -800.
+                const u16 target_y = view_target->y();
+                camera_distance = -1800;
+                const s16 over = s16(target_y + 1330);
+                a0 = over;
+            }
+            JOIN(0x8010D808, 2);
+            a1 = 0;
+            if (s32(a0) > 0) {
+                JOIN(0x8010D810, 1);
+                a1 = s32(a0) * 2;
+            }
+            BLOCK(0x8010D814, 11);
+            a0 = u16(camera_distance) + a1;
+            camera_distance = a0;
+            if (s16(a0) >= -799) {
+                JOIN(0x8010D840, 2);
+                camera_distance = -800;
+            }
+            JOIN(0x8010D848, 4);
+            self->height_offset() = -800;
+            self->zone_pitch() = 256;
+            goto finish;
+        }
+        CASE(0x8010D858, 10) {
+            camera_distance = -1700;
+            self->zone_pitch() = -256;
+            if (player->zone() >= 38) goto finish;
+        state_14:
+            BLOCK(0x8010D880, 1);
+            next = 14;
+        set_next:
+            BLOCK(0x8010D884, 1);
+            set_state(next);
+        }
+        ALSO(0x8010D884);
+        ALSO(0x8010D888);
+        END_JUMP
+    finish:
+        JOIN(0x8010D888, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::view_steering
+
+BODY(stage_d, func_8010CF90, stage_d::view_steering::steer());

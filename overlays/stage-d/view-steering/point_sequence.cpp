@@ -1,0 +1,96 @@
+// A five-step sequence that places the view's point and target, waits, lets the camera follow them while the target
+// sinks, and settles once the area's progress allows it.
+#include "overlays/stage-d/view-steering/area_camera.h"
+
+namespace stage_d::view_steering {
+namespace {
+
+struct Sequencer : Actor {
+    FIELD(u32, spare_word, 0x58)
+    FIELD(u8, settle_mark, 0x64)
+    FIELD(u8, spare_flag, 0x67)
+    FIELD(u16, delay, 0x68)
+};
+
+enum Step : u8 { placing, waiting, following, drifting, settled, steps };
+
+constexpr Table<u32> sequence_steps{0x8010905C};
+constexpr Cell<u8> release_progress{0x800BF9DD};
+constexpr u8 released = 15;
+constexpr int delay_frames = 40, rise_speed = 16, highest_y = -200;
+
+Call follow_points(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
+
+Answer run_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Sequencer> self{s0};
+
+    ROUTINE(0x8010D89C, 9) {
+        frame.open();
+        self = a0;
+        if (self->main_state() > settled) goto finish;
+        BLOCK(0x8010D8C0, 7);
+        JUMP(sequence_steps[u32(self->main_state())])
+        CASE(0x8010D8DC, 21) {
+            self->delay() = delay_frames;
+            ++self->main_state();
+            view_target->x() = 0x34FD;
+            view_target->y() = s16(0xF2AE);
+            view_target->z() = 0x1332;
+            view_point->x() = 0x3207;
+            view_point->y() = s16(0xED0D);
+            view_point->z() = 0x1290;
+            CALL(resident_8006D02C(self), 0x8010D930, 2);
+        }
+        CASE(0x8010D938, 7) {
+            if (--self->delay() != 0) goto finish;
+            BLOCK(0x8010D954, 11);
+            ++self->main_state();
+            view_point->x() = 0x3BDC;
+            view_point->y() = s16(0xF909);
+            view_point->z() = 0x1283;
+        }
+        CASE(0x8010D980, 3) {
+            CALL(follow_points(self), 0x8010D98C, 7);
+            if (view_target->y() < -820) {
+                BLOCK(0x8010D9A8, 11);
+                ++self->main_state();
+                view_point->x() = 0x34FB;
+                view_point->z() = 0x1608;
+                view_point->y() = s16(0xFB50);
+            }
+        }
+        CASE(0x8010D9D4, 5) {
+            if (release_progress == released) {
+                JOIN(0x8010D9E8, 5);
+                ++self->main_state();
+            }
+            BLOCK(0x8010D9FC, 6);
+            if (view_target->y() < -890) {
+                JOIN(0x8010DA14, 9);
+                a0 = u16(view_point->y()) + rise_speed;
+                view_point->y() = a0;
+                if (s16(a0) >= highest_y + 1) {
+                    JOIN(0x8010DA38, 2);
+                    view_point->y() = highest_y;
+                }
+            }
+            BLOCK(0x8010DA40, 2);
+            CALL(follow_points(self), 0x8010DA48, 2);
+        }
+        CASE(0x8010DA50, 4) {
+            self->spare_word() = 0;
+            self->spare_flag() = 0;
+            self->settle_mark() = 6;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x8010DA60, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::view_steering
+
+BODY(stage_d, func_8010D89C, stage_d::view_steering::run_sequence());

@@ -1,0 +1,83 @@
+// Two small steps of the camera's steering: a ramp of the height offset along the reference x, and an approach of
+// the side drift to a target.
+#include "overlays/stage-d/view-steering/area_camera.h"
+
+namespace stage_d::view_steering {
+namespace {
+
+constexpr int ramp_start = 11600, ramp_end = 13900;
+
+/// What the caller leaves in v0: a base from which +0x160 is the reference x, as the scratchpad is.
+struct ReferenceBase : Record {
+    FIELD(s16, reference_x, 0x160)
+};
+
+/// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
+Answer ramp_height() {
+    constexpr Ref<AreaCamera> self{a0};
+    constexpr Ref<ReferenceBase> base{v0};
+    constexpr Int along{a1};
+
+    ROUTINE(0x8010DC20, 5) {
+        {
+            const s16 x = base->reference_x();
+            v0 = x <= ramp_end;
+            along = x - ramp_start;
+        }
+        if (!v0) goto finish;
+        BLOCK(0x8010DC34, 2);
+        self->height_offset() = 0;
+        if (along <= 0) goto finish;
+        BLOCK(0x8010DC3C, 12);
+        {
+            // 120 * along / 2300, by the reciprocal.
+            const s32 scaled = s32(u32(along) * 15 << 11);
+            a2 = scaled;
+            mul_high(scaled, 0x0E3F388B);
+            v0 = scaled >> 31;
+            v1 = ((high_word() >> 7) - v0) >> 8;
+            self->height_offset() = v1;
+        }
+    finish:
+        BLOCK(0x8010DC6C, 2);
+        return ret();
+    }
+}
+
+/// Moves +0x28 of a0 by a2 toward a1; answers 1 if it went past and was put on the target.
+Answer approach_drift() {
+    constexpr Ref<AreaCamera> self{a0};
+    constexpr Int target{a1}, step{a2}, moved{v1};
+
+    ROUTINE(0x8010DC74, 4) {
+        moved = self->side_drift();
+        v0 = moved < target;
+        if (moved == target) goto finish;
+        BLOCK(0x8010DC84, 2);
+        if (v0) {
+            BLOCK(0x8010DC8C, 3);
+            moved = moved + step;
+            self->side_drift() = moved;
+            v0 = target < moved;
+        } else {
+            BLOCK(0x8010DC98, 3);
+            moved = moved - step;
+            self->side_drift() = moved;
+            v0 = moved < target;
+        }
+        JOIN(0x8010DCA4, 2);
+        if (v0) {
+            JOIN(0x8010DCAC, 1);
+            self->side_drift() = target;
+        }
+    finish:
+        JOIN(0x8010DCB0, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::view_steering
+
+BODY(stage_d, func_8010DC20, stage_d::view_steering::ramp_height());
+BODY(stage_d, func_8010DC74, stage_d::view_steering::approach_drift());

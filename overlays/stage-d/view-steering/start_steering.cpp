@@ -1,0 +1,167 @@
+// The camera's steering while the main actor is in a room of this area, and the height offset that the lower stretch
+// takes from the reference x.
+#include "overlays/stage-d/view-steering/area_camera.h"
+
+namespace stage_d::view_steering {
+namespace {
+
+/// Values of room_number, the way in.
+enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
+
+struct RoomViewPoint : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+constexpr Array<RoomViewPoint> room_points{0x80146ED8};  // by entry
+constexpr Cell<u8> entry_turn{0x800BF8BC};
+constexpr u8 turned_entry = 0xFF;
+constexpr int lift_speed = 20, low_lift = 400, high_lift = 760, near_zones = 40, middle_zones = 49;
+
+Answer steer_in_room() {
+    constexpr Frame frame{48, 32, s0, ra, s2, s1};
+    constexpr LocalRecord<Position> spot{16};
+    constexpr Ref<AreaCamera> self{s2};
+    constexpr Int entry{s1}, target{s1}, lift{v1};
+
+    STORES(0x8010CCC8, 0x8010CCD0, 0x8010CCD4, 0x8010CCD8, 0x8010CD40, 0x8010CD60, 0x8010CDBC, 0x8010CDC8, 0x8010CDE8,
+           0x8010CDF4, 0x8010CE04, 0x8010CE10, 0x8010CE18, 0x8010CE4C, 0x8010CE6C, 0x8010CEA0, 0x8010CEA4, 0x8010CEAC,
+           0x8010CEB4);
+    ROUTINE(0x8010CCC0, 11) {
+        frame.open();
+        s0 = progress_flags;
+        self = a0;
+        entry = room_number;
+        if (entry < second_room_entry) goto from_table;
+        BLOCK(0x8010CCEC, 3);
+        if (entry != second_room_entry) goto finish;
+        BLOCK(0x8010CCF8, 3);
+        if (entry_turn == turned_entry) goto turned;
+        BLOCK(0x8010CD04, 2);
+        goto second_room_point;
+    from_table:
+        BLOCK(0x8010CD0C, 3);
+        CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
+        spot->x() = room_points[entry]->x();
+        spot->y() = room_points[entry]->y();
+        a0 = room_points[u32(room_number)]->z();
+        goto aim;
+    turned:
+        BLOCK(0x8010CD80, 4);
+        JOIN(0x8010CD90, 4);
+        CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
+        a2 = ref_zone;
+        a3 = u16(main_actor->y());
+        if (a2 < near_zones) {
+            JOIN(0x8010CDB8, 7);
+            spot->x() = 19856;
+            spot->z() = 6144;
+            target = low_lift;
+            a1 = a3 - 100;
+        } else {
+            BLOCK(0x8010CDD4, 3);
+            if (a2 < middle_zones) {
+                BLOCK(0x8010CE00, 6);
+                spot->x() = 20224;
+                spot->z() = 6144;
+                target = high_lift;
+                a1 = a3 - 300;
+            } else {
+                JOIN(0x8010CDE0, 8);
+                spot->x() = 19312;
+                spot->z() = 6000;
+                target = low_lift;
+                a1 = a3 - 100;
+            }
+        }
+        BLOCK(0x8010CE18, 6);
+        spot->y() = a1;
+        CALL(resident_8006CEC4(view_point, spot, 0), 0x8010CE30, 4);
+        // The step walks by 20 on every pass and is not held at the target.
+        lift = self->lift_step();
+        if (lift != target) {
+            BLOCK(0x8010CE40, 2);
+            a0 = lift - lift_speed;
+            if (lift < target) {
+                JOIN(0x8010CE48, 1);
+                a0 = lift + lift_speed;
+            }
+            JOIN(0x8010CE4C, 1);
+            self->lift_step() = a0;
+        }
+        JOIN(0x8010CE50, 8);
+        view_depth = view_depth + self->lift_step();
+        goto arrive;
+    second_room_point:
+        BLOCK(0x8010CE70, 3);
+        CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
+        spot->x() = room_points[second_room_entry]->x();
+        spot->y() = room_points[second_room_entry]->y();
+        a0 = room_points[second_room_entry]->z();
+    aim:
+        JOIN(0x8010CEA8, 2);
+        spot->z() = a0;
+        CALL(resident_8006CEC4(view_point, spot, 0), 0x8010CEB0);
+    arrive:
+        BLOCK(0x8010CEB0, 2);
+        self->arrived() = CameraArrived::fully;
+    finish:
+        JOIN(0x8010CEB8, 6);
+        return frame.ret();
+    }
+}
+
+/// The height offset along the reference x: 0, then -800, a ramp up to 0, 0, a ramp up to 300, and 300.
+Answer ramp_by_reference() {
+    constexpr Ref<AreaCamera> self{a0};
+    constexpr Int x{v1};
+
+    STORES(0x8010CEE8, 0x8010CEF0, 0x8010CF00, 0x8010CF08, 0x8010CF54, 0x8010CF64, 0x8010CF84, 0x8010CF8C);
+    ROUTINE(0x8010CED0, 6) {
+        x = ref_position->x();
+        if (x < 5201) {
+            BLOCK(0x8010CEE8, 3);
+            self->side_drift() = 0;
+            self->height_offset() = 0;
+            return ret();
+        }
+        BLOCK(0x8010CEF4, 2);
+        if (x < 7801) {
+            BLOCK(0x8010CEFC, 4);
+            self->side_drift() = 0;
+            self->height_offset() = -800;
+            return ret();
+        }
+        BLOCK(0x8010CF0C, 2);
+        if (x < 8401) {
+            BLOCK(0x8010CF14, 17);
+            // 4 * t / 3 - 800, by the reciprocal.
+            const s32 scaled = s32((u32(x - 7800) * 3 * 8 + u32(x - 7800)) << 13);
+            mul_high(scaled, 0x1B4E81B5);
+            self->height_offset() = (((high_word() >> 6) - (scaled >> 31)) >> 8) - 800;
+            return ret();
+        }
+        BLOCK(0x8010CF58, 2);
+        if (x < 10601) {
+            BLOCK(0x8010CF60, 2);
+            self->height_offset() = 0;
+            return ret();
+        }
+        BLOCK(0x8010CF68, 2);
+        if (x < 11001) {
+            BLOCK(0x8010CF70, 6);
+            self->height_offset() = (3 * (x - 10600)) >> 2;
+            return ret();
+        }
+        BLOCK(0x8010CF88, 2);
+        self->height_offset() = 300;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::view_steering
+
+BODY(stage_d, func_8010CCC0, stage_d::view_steering::steer_in_room());
+BODY(stage_d, func_8010CED0, stage_d::view_steering::ramp_by_reference());

@@ -1,0 +1,196 @@
+#include "tests/overlays/stage-d/attached-actors/attached.h"
+
+namespace test::attached {
+namespace {
+
+const Values first_table{
+    {mem.u32(0x80108FC0), {0x8010B994, 0x8010B9A4, 0x8010B9B4, 0x8010B9E0, 0x8010BA4C, 0x8010BAB8, 0x8010BB68}}};
+const Values second_table{
+    {mem.u32(0x80108FE0), {0x8010BF28, 0x8010BF38, 0x8010BF48, 0x8010BF74, 0x8010C018, 0x8010C088, 0x8010C0FC}}};
+
+TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
+    const Values follower{attached(),
+                          {anchor.u8(0xC), 5},
+                          {anchor.u8(2), 2},
+                          {anchor.s16(0x2E), 500},
+                          {anchor.s16(0x32), 600},
+                          {anchor.s16(0x36), 700},
+                          {self.u8(0x164), 6}};
+    play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
+         {
+             {"second machine", {anchor.u8(0xC), 4}, {}, {{0x8010BED0, self, anchor, 0}}, only()},
+             {"first machine",
+              {{anchor.u8(0xC), 4}, {anchor.u8(2), 1}, {a1, 3}},
+              {},
+              {{0x8010B940, self, anchor, 3}},
+              only()},
+             {"another kind", {{anchor.u8(0xC), 4}, {anchor.u8(2), 2}}, {}, {}, only()},
+             {"follows",
+              follower,
+              {},
+              {{set_pose, self, 41, 4}, animate, {cos, 2048}, {sin, 2048}},
+              only({{step, 0}, {machine, 0}, {x, 400}, {y, 640}, {z, 700}})},
+             {"follows without the pose", {follower, {a1, 1}}, {}, {animate, cos, sin}},
+             {"is let go",
+              {follower, {anchor.u8(0x5E), 2}},
+              {},
+              {etc, {drop, self, 0}},
+              {{link, 0}, {self.u8(0x164), 0}, {timer, 8}}},
+             {"follow of another kind", {{anchor.u8(0xC), 5}, {anchor.u8(2), 1}}, {}, {}, only()},
+         });
+    play({"stage-d-09", 0x8010C9F8, {self, anchor, 0}, follower},
+         {
+             {"on its own",
+              {},
+              {},
+              {{set_pose, self, 41, 4}, animate, cos, sin},
+              only({{step, 0}, {machine, 0}, {x, 400}, {y, 640}, {z, 700}}),
+              2},
+             {"quarter turn",
+              {{self.s16(0x56), 0xF800 - 1024}, {a2, 1}},
+              {},
+              {animate, {cos, -1024}, {sin, -1024}},
+              {{x, 500}, {z, 800}}},
+             {"let go",
+              {anchor.u8(0x5E), 2},
+              {{drop, 9}},
+              {etc, {drop, self, 0}},
+              {{link, 0}, {self.u8(0x164), 0}, {timer, 8}},
+              9},
+         });
+}
+
+TEST(FirstMachine, WaitsPosesAndMoves) {
+    const Values given{attached(), first_table};
+    play({"stage-d-09", 0x8010B940, {self, anchor, 0}, given},
+         {
+             {"placing only", {{step, 3}, {a2, 1}}, {}, {cos, sin}, only({placed(), {machine, 0}})},
+             {"no step", {step, 7}, {}, {cos, sin}, only(placed())},
+             {"height alone without a link", {{step, 7}, {link, 0}}, {}, {}, only({y, 2040})},
+             {"handed on", {step, 0}, {}, {{0x80063098, self}, animate, cos, sin}},
+             {"starts",
+              {{step, 2}, {counter, 9}, {self.u8(0x5E), 1}},
+              {},
+              {{set_pose, self, 41, 4}, {0x8010B754, self, anchor}, animate, cos, sin},
+              {{step, 3}, {timer, 89}, {counter, 0}, {self.u8(0x5E), 0}}},
+             {"timer wraps", {{step, 3}, {timer, 0}}, {}, {0x8010B754, animate, cos, sin}, {{timer, 0xFFFF}}},
+             {"second pose",
+              {{step, 3}, {timer, 1}},
+              {{random, 3}},
+              {random, {set_pose, self, 39, 0}, 0x8010B754, etc},
+              {{step, 4}, {timer, 90}}},
+             {"back to waiting",
+              {{step, 4}, {timer, 1}, {counter, 7}},
+              {{random, 2}},
+              {random, {set_pose, self, 41, 4}, 0x8010B754, etc},
+              {{step, 3}, {timer, 150}, {counter, 8}}},
+             {"moves forward",
+              {{step, 5}, {buttons, 0x50}},
+              {},
+              {animate, {sound, 39, -5, -70}, {set_pose, self, 52, 0}, {move_on, self, anchor, 0}, cos, sin},
+              {{step, 5}}},
+             {"moves back unpaced",
+              {{step, 5}, {buttons, 0x40}, {pace, 1}},
+              {},
+              {animate, {set_pose, self, 61, 0}, {move_on, self, anchor, 1}, cos, sin}},
+             {"stops moving",
+              {{step, 5}},
+              {},
+              {animate, {set_pose, self, 41, 4}, cos, sin},
+              {{step, 3}, {counter, 8}, {timer, 90}}},
+             {"no choice made",
+              {step, 6},
+              {},
+              {{set_pose, self, 169, 0}, cos, sin},
+              {{step, 3}, {counter, 8}, {timer, 90}}},
+             {"own side chosen",
+              {{step, 6}, {buttons, 0x110}, {self.u8(0), 0x21}, {self.u16(0x154), 5}},
+              {},
+              {{set_pose, self, 55, 0}, cos, sin},
+              {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
+             {"other side while choosing",
+              {{step, 6}, {buttons, 0x210}},
+              {},
+              {{set_pose, self, 52, 0}, etc},
+              {{step, 5}}},
+             {"choice held", {{step, 6}, {buttons, 0x20}}, {}, {animate, cos, sin}, {{step, 6}}},
+         });
+    play({"stage-o-02", 0x8010C7EC, {self, anchor, 0}, {attached(), {mem.u32(0x80108FE0), 0x8010C840}}},
+         {{"stage O's table", {step, 0}, {}, {{0x80063098, self}, animate, etc}, {{machine, 0}}}});
+}
+
+TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
+    const Values given{attached(), {step, 4}, {counter, 4}};
+    play({"stage-d-09", 0x8010B754, {self, anchor}, given},
+         {
+             {"too early for the own side", {buttons, 0x100}, {}, {}, only({counter, 5})},
+             {"own side", {{buttons, 0x100}, {counter, 5}}, {}, {{set_pose, self, 55, 0}}, {{step, 0}, {counter, 0}}},
+             {"own side, the other way", {{buttons, 0x200}, {side, 1}, {counter, 5}}, {}, {{set_pose, self, 55, 0}}},
+             {"other side", {{buttons, 0x200}}, {}, {{set_pose, self, 168, 0}}, {{step, 6}, {counter, 5}}},
+             {"no side of its own",
+              {{buttons, 0x310}, {side, 2}, {counter, 160}},
+              {},
+              {{set_pose, self, 52, 0}, {move_on, self, anchor, 0}},
+              only({{step, 5}, {counter, 161}})},
+             {"both moves", {buttons, 0x50}, {}, {{set_pose, self, 52, 0}, etc}},
+             {"nothing before the prompt", {counter, 149}, {}, {}, only({counter, 150})},
+             {"prompt", {counter, 150}, {}, {}, only({{counter, 151}, {prompt, 72}})},
+         });
+}
+
+TEST(SecondMachine, WaitsForItsOwnPose) {
+    const Values given{attached(), second_table};
+    play(
+        {"stage-d-09", 0x8010BED0, {self, anchor, 0}, given},
+        {
+            {"placing only", {{step, 3}, {a2, 1}}, {}, {cos, sin}, only({placed(), {machine, 1}})},
+            {"starts",
+             {step, 2},
+             {},
+             {{set_pose, self, 49, 4}, {0x8010BD7C, self, anchor}, animate, cos, sin},
+             {{step, 3}, {timer, 89}}},
+            {"own pose as the wait ends",
+             {{step, 3}, {timer, 1}, {anchor.u8(0x5E), 1}},
+             {{random, {1, 0}}},
+             {random, {set_pose, self, 46, 0}, random, {set_pose, self, 50, 0}, cos, sin},
+             {{step, 5}, {timer, 90}}},
+            {"back to waiting",
+             {{step, 4}, {timer, 1}, {counter, 7}},
+             {{random, 0}},
+             {{set_pose, self, 49, 4}, random, 0x8010BD7C, animate, etc},
+             {{step, 3}, {counter, 8}, {timer, 90}}},
+            {"own pose plays", {step, 5}, {{animate, 2}}, {animate, {0x8010BD7C, self, anchor}, cos, sin}, {{step, 5}}},
+            {"own pose played",
+             {{step, 5}, {counter, 9}},
+             {{animate, 1}, {random, 1}},
+             {animate, {set_pose, self, 49, 4}, random, 0x8010BD7C, cos, sin},
+             {{step, 3}, {counter, 9}, {timer, 120}}},
+            {"no choice key",
+             {{step, 6}, {buttons, 0x50}},
+             {},
+             {{set_pose, self, 171, 0}, cos, sin},
+             {{step, 3}, {counter, 8}, {timer, 90}}},
+            {"own side", {{step, 6}, {buttons, 0x120}}, {}, {{set_pose, self, 56, 0}, cos, sin}, {{step, 0}}},
+            {"choice held", {{step, 6}, {buttons, 0x80}}, {}, {animate, cos, sin}, {{step, 6}}},
+        });
+}
+
+TEST(SecondMachine, ReadsTheSidesInBothStages) {
+    const Rows rows{
+        {"too early", {{buttons, 0x100}, {counter, 4}}, {}, {}, only({counter, 5})},
+        {"own side",
+         {{buttons, 0x100}, {counter, 5}, {self.u8(0), 1}},
+         {},
+         {{set_pose, self, 56, 0}},
+         only({{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 5}})},
+        {"other side", {{buttons, 0x100}, {side, 1}}, {}, {{set_pose, self, 170, 0}}, only({{step, 6}, {counter, 1}})},
+        {"moves are not its business", {{buttons, 0x50}, {counter, 150}}, {}, {}, only({{counter, 151}, {prompt, 72}})},
+    };
+    play({"stage-d-09", 0x8010BD7C, {self, anchor}, attached()}, rows);
+    play({"stage-o-02", 0x8010C114, {self, anchor}, attached()}, rows);
+    play({"stage-o-02", 0x8010C268, {self, anchor, 0}, {attached(), {mem.u32(0x80108FC0), 0x8010C2C0}}},
+         {{"stage O's table", {step, 0}, {}, {{0x80063098, self}, animate, etc}, {{machine, 1}}}});
+}
+
+}  // namespace
+}  // namespace test::attached

@@ -1,0 +1,167 @@
+#include "tests/overlays/stage-d/attached-actors/attached.h"
+
+namespace test::attached {
+namespace {
+
+constexpr Address segment_test = 0x80110584, jump_asked = 0x80055824, place_on_anchor = 0x8010B42C,
+                  ground_ends = 0x80049280;
+constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), hold_state = self.u8(0x164),
+                hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
+
+const Values released{{self.u8(5), {4, 2}}, {hold_state, 0}, {link, 0},          {step, 0},
+                      {self.u16(0x58), 0},  {timer, 8},      {self.u8(0x149), 3}};
+const Calls letting_go{{sound, 29, 0, 0}, {0x80055E28, self, 0}, {set_pose, self, 20, 0}};
+
+TEST(Segment, MovesAlongItAndDropsOff) {
+    const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
+                       {self.s16(0x4C), -1}, {self.s32(0x30), 2010 * 65536},           {anchor.s16(0x80), 100},
+                       {self.u8(0x164), 6}};
+    play({"stage-d-09", 0x8010B07C, {self, 2}, given, {{segment_test, 1}}},
+         {
+             {"half a turn down",
+              {angle, 2048},
+              {},
+              {{0x800552B8, self},
+               {cos, 1024},
+               {sin, 2048},
+               {0x80024AF0, self},
+               {segment_test, self, anchor, parent, with({self.s32(0x30), 2010 * 65536 + 768 * 2})}},
+              {{cross, 1024}, {speed, 768}, {y, 2040}, {z, 3100}},
+              1},
+             {"past half a turn",
+              {{angle, 2049}, {side, 1}, {self.u8(0x165), 1}},
+              {},
+              {etc, {cos, 2049 - 1024}, etc},
+              {{cross, 3073}, {speed, -1536}}},
+             {"no side of its own", {{angle, 4095}, {side, 2}}, {}, {etc, {cos, 3071}, etc}, {{cross, 1023}}},
+             {"kept off the lower end",
+              {{angle, 0}, {self.s32(0x30), 1990 * 65536}},
+              {},
+              {etc, {segment_test, with({y, 2000})}},
+              {{cross, 3072}}},
+             {"drops off",
+              {angle, 1},
+              {{segment_test, 0}, {drop, 7}},
+              {etc, segment_test, {drop, self, 0}},
+              {{hold_state, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
+              0},
+         });
+}
+
+TEST(Ride, PosesByTheButtonsAndJumpsOff) {
+    play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {jump_asked, 0}}},
+         {
+             {"forward",
+              {buttons, 0x50},
+              {},
+              {{set_pose, self, 65, 0}, {animate, self}, {0x8010B07C, self, 0}, jump_asked},
+              only()},
+             {"back", {buttons, 0x40}, {}, {{set_pose, self, 67, 0}, animate, {0x8010B07C, self, 1}, jump_asked}},
+             {"neither", {}, {}, {{0x8010B07C, self, 2}, jump_asked}},
+             {"off the segment", {}, {{0x8010B07C, 0}}, {{0x8010B07C, self, 2}}},
+             {"jumps off",
+              {{speed, 9}, {self.u8(0x14A), 1}},
+              {{jump_asked, 1}, {set_pose, 5}},
+              {0x8010B07C, jump_asked, letting_go},
+              only({released, {speed, 0}}),
+              5},
+         });
+    play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {jump_asked, 0}}},
+         {
+             {"sets up",
+              {},
+              {},
+              {{0x80054198, self},
+               {set_pose, self, 64, 0},
+               animate,
+               {set_pose, self, 64, 4},
+               {0x8006271C, self, 2},
+               jump_asked},
+              only({{step, 0}, {self.u8(6), 1}})},
+             {"forward in step",
+              {{self.u8(6), 1}, {buttons, 0x10}},
+              {},
+              {{sound, 151, 0, -30}, {set_pose, self, 65, 0}, animate, {0x8006271C, self, 0}, jump_asked},
+              only()},
+             {"back out of step",
+              {{self.u8(6), 1}, {buttons, 0x40}, {pace, 1}},
+              {},
+              {{set_pose, self, 67, 0}, animate, {0x8006271C, self, 1}, jump_asked}},
+             {"done", {self.u8(6), 2}, {}, {}, only()},
+             {"jumps off and keeps its speed",
+              {{self.u8(6), 1}, {speed, 9}},
+              {{jump_asked, 1}},
+              {animate, set_pose, 0x8006271C, jump_asked, letting_go},
+              only({released, {self.u8(0x149), 2}})},
+         });
+}
+
+TEST(Hold, SwingsOrHangsByTheAnchorsKind) {
+    const Values hanging{attached(),           {anchor.u8(0xC), 4},     {anchor.u8(2), 8}, {self.s16(0x152), 0x10},
+                         {self.s16(0x62), 33}, {mem.u16(0x1F800172), 0}};
+    const Calls holding{{0x800635D4, self, 1}, animate};
+    const Rows rows{
+        {"hangs",
+         {},
+         {},
+         {holding, {place_on_anchor, self, anchor}, {ground_ends, self, 0, 33}},
+         only({{hold_mark, 1}, {anchor.u16(0x60), 0xFFF0}}),
+         0},
+        {"placed while a button lets go",
+         {{buttons, 0x40}, {self.s16(0x58), 5}},
+         {},
+         {holding, {place_on_anchor, self, anchor, with({self.s16(0x58), 0})}},
+         {},
+         0x40},
+        {"by the mask", {{buttons, 1}, {mem.u16(0x1F800172), 1}}, {}, {holding, place_on_anchor}, {}, 1},
+        {"not while locked",
+         {{buttons, 0x10}, {self.u8(0x169), 1}},
+         {},
+         {holding, place_on_anchor, ground_ends},
+         {},
+         0},
+        {"lets go on the ground",
+         {{mem.u16(0x1F8001A6), 0x300}, {mem.u16(0x1F8001A2), 0x44}, {self.u8(5), {1, 2, 3}}},
+         {{ground_ends, -1}},
+         {holding, place_on_anchor, ground_ends, {0x80049674, self}, {0x80054198, self}, {set_pose, self, 2, 4}},
+         {{self.u8(0x29), 1},
+          {self.u16(0x6A), 0x300},
+          {cross, 0x44},
+          {hold_mark, 0},
+          {hold_state, 0},
+          {link, 0},
+          {self.u8(5), {0, 0, 0}}},
+         0},
+    };
+    play({"stage-d-09", 0x8010B600, {self}, hanging}, rows);
+    play({"stage-d-09", 0x8010C8E4, {self, anchor}, {hanging, {anchor.u8(2), 0}}}, rows);
+    play({"stage-d-09", 0x8010B600, {self}, hanging},
+         {
+             {"another mode", {anchor.u8(0xC), 5}, {}, {}, only(), 0},
+             {"another kind", {anchor.u8(2), 7}, {}, {}, only(), 0},
+             {"swings", {anchor.u8(2), 5}, {{0x8010B29C, 6}}, {{0x8010B29C, self, anchor}}, only(), 6},
+         });
+}
+
+TEST(Hold, SwingsOnAnArm) {
+    const Values swinging{attached(), {self.s16(0x64), 100}, {self.s16(0x58), 1024}, {z, 77}};
+    play({"stage-d-09", 0x8010B29C, {self, anchor}, swinging},
+         {
+             {"straight below",
+              {buttons, 0x10},
+              {},
+              {{0x800635D4, self, 1}, animate},
+              only({{hold_mark, 2}, {x, 1100}, {y, 100 + 2000 + 40}}),
+              0x10},
+             {"on the arm",
+              {},
+              {},
+              {{0x800635D4, self, 1}, animate, {sin, 1024}, {sin, 0}, {cos, 0}, {sin, 0}, {cos, 1024}},
+              only({{hold_mark, 2}, {x, 1000 + 100 + 40 - 100}, {y, 2040}, {z, 77}}),
+              0},
+             {"locked on the arm", {{buttons, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {cos, 1024}}, {}, 0},
+         });
+}
+
+}  // namespace
+}  // namespace test::attached

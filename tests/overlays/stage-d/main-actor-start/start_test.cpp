@@ -1,0 +1,128 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record player{0x800E7E80}, self = record(0), mode = record(1);
+constexpr Address set_pose = 0x80054D14, reset_stance = 0x80054198, load = 0x80044BD4, area_music = 0x80074F24;
+constexpr Place in_room = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), turn = mem.u8(0x800BF8BC),
+                area = mem.u8(0x800BF870), loading = mem.u8(0x1F80019C), focus = mem.u32(0x1F800184),
+                facing_copy = mem.u16(0x1F800210), door_side = mem.u8(0x800BF81F), handshake = mem.u8(0x800BF818),
+                view_mode = mem.u8(0x800E806C), floor_mode = player.u8(0x16B), facing = player.u16(0x140);
+
+const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {mem.u32(0x1F800138), mode}};
+const Values started{{player.u8(5), {36, 0}}, {focus, 0}};
+
+Calls loaded(int set) {
+    return {
+        {load, 0x8010DA70, set, 0, 3, with({loading, 3})}, {reset_stance, player, with({loading, 0})}, {area_music, 4}};
+}
+
+TEST(Start, PutsTheMainActorInARoom) {
+    const Values in{started, {in_room, 1}, {view_mode, 0x80}};
+    play(
+        {"stage-d-09", 0x8010CB60, {}, before},
+        {
+            {"plain",
+             {},
+             {},
+             {{reset_stance, player}, {area_music, 4}},
+             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+            {"beyond",
+             {entry, 3},
+             {},
+             {{reset_stance, player}, {area_music, 4}},
+             only({in, {floor_mode, 8}, {facing_copy, 0x900}})},
+            {"first room", {entry, 1}, {}, loaded(26), only({in, {floor_mode, 8}, {facing_copy, 0x900}, {loading, 0}})},
+            {"second room",
+             {{entry, 2}, {turn, 0xFE}},
+             {},
+             loaded(28),
+             only({in,
+                   {floor_mode, 8},
+                   {facing_copy, 0x900},
+                   {loading, 0},
+                   {player.u8(0x2A), 38},
+                   {player.u16(0x18E), 0}})},
+            {"second room turned round",
+             {{entry, 2}, {turn, 0xFF}, {player.u8(0x147), 1}, {door_side, 0x10}},
+             {},
+             loaded(28),
+             only({in,
+                   {facing, 0x100},
+                   {facing_copy, 0x100},
+                   {loading, 0},
+                   {player.u8(0x2A), 38},
+                   {player.u16(0x18E), 0},
+                   {player.u8(0x147), 0},
+                   {door_side, 0}})},
+        });
+}
+
+TEST(Start, TakesTheMainActorOutOfTheRoom) {
+    const Values given{before, {in_room, 1}, {view_mode, 0x80}, {floor_mode, 8}};
+    const Values out{started, {in_room, 0}, {view_mode, 0}, {floor_mode, 0}};
+    play({"stage-d-09", 0x8010DAB0, {}, given}, {
+                                                    {"first room", {entry, 1}, {}, {{reset_stance, player}}, only(out)},
+                                                    {"second room",
+                                                     {{entry, 2}, {player.u8(0x147), 1}, {door_side, 0x10}},
+                                                     {},
+                                                     {{reset_stance, player}},
+                                                     only({out,
+                                                           {player.u8(0x2A), 31},
+                                                           {player.u16(0x192), 0x4F00},
+                                                           {player.u16(0x19A), 0x1AEE},
+                                                           {mem.u16(0x1F8000E6), 0x1AEE},
+                                                           {mem.u16(0x1F8000D2), 0x5716},
+                                                           {mem.u16(0x1F8000DE), 0x4F00},
+                                                           {mem.u16(0x1F8000DA), 0x1BE1},
+                                                           {player.u8(0x147), 0},
+                                                           {door_side, 0}})},
+                                                });
+}
+
+TEST(Start, ResetsAnActorAndReentersTheSecondRoom) {
+    const Calls reset{0x8006F0E4,         {0x80055D5C, self},     {reset_stance, self},
+                      {0x80055284, self}, {set_pose, self, 2, 0}, {0x8003315C, self}};
+    const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
+    const Values given{
+        {self.u16(0x142), 5},        {self.u16(0x58), 6}, {in_room, 1}, {entry, 2}, {self.u8(0x147), 0x11}, {area, 7},
+        {mem.u32(0x1F800138), mode}, {focus, 1}};
+    play({"stage-d-09", 0x8010AC20, {self}, given}, {
+                                                        {"in the opening",
+                                                         {mem.u8(0x800BF89C), 2},
+                                                         {},
+                                                         {0x8006F0E4, {set_pose, self, 167, 0}},
+                                                         only({{self.u8(1), 0}, {self.u8(4), 5}})},
+                                                        {"out of a room", {in_room, 0}, {}, reset, only(cleared)},
+                                                        {"another way in", {entry, 1}, {}, reset, only(cleared)},
+                                                        {"back into the second room",
+                                                         {},
+                                                         {},
+                                                         {reset,
+                                                          {0x8001CF2C, mode, with({loading, 3})},
+                                                          {load, 0x8010C740, 28, 0, 3, with({loading, 3})},
+                                                          {area_music, 7, with({loading, 0})}},
+                                                         only({cleared,
+                                                               {door_side, 0x10},
+                                                               {self.u8(5), {36, 0}},
+                                                               {view_mode, 0x80},
+                                                               {focus, 0},
+                                                               {loading, 0},
+                                                               {mode.u16(0x4C), {3, 1}},
+                                                               {handshake, 2}})},
+                                                    });
+}
+
+TEST(Start, HandsTheLoadOn) {
+    for (const auto& [module, entry_point] : {std::pair{"stage-d-26", 0x8010C740}, std::pair{"stage-d-46", 0x8010DA70}})
+        play({module, entry_point, {}, {{mem.u32(0x1F800138), mode}, {mode.u8(0x6E), 0xFF}}},
+             {{"loader",
+               {},
+               {},
+               {{0x80045258, 255, 15, with({mem.u8(0x1F80019B), 0})}, {0x80051FB4, with({mem.u8(0x1F80019B), 1})}},
+               only({mem.u8(0x1F80019B), 1})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,281 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), player{0x800E7E80};
+constexpr Address start_steering = 0x8010CCC0, ramp = 0x8010CED0, update = 0x8006E8F8, take = 0x8006E3F4,
+                  aim = 0x8006CEC4;
+constexpr Place state = self.u8(3), lift = self.s16(0x26), drift = self.s32(0x28), held_y = self.s16(0x4A),
+                turn = self.s16(0x52), pitch = self.s16(0x56), mode = self.u8(0x64), arrived = self.u8(0x66),
+                follow = self.u8(0x72), height_mode = self.u8(0x74), near = self.u8(0x77), zone = player.u8(0x2A),
+                player_x = player.s16(0x2E), player_y = player.s16(0x32), in_room = mem.u8(0x800BF816),
+                point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA), target_y = mem.s16(0x1F8000E2),
+                distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160), far_open = mem.u8(0x800BF9DF);
+
+// State k runs handler k; 14 and 15 run the last handler, 16 the plain return.
+Values handlers() {
+    return {
+        {mem.u32(0x80109014),
+         {0x8010CFF8, 0x8010D1FC, 0x8010D254, 0x8010D294, 0x8010D304, 0x8010D3B0, 0x8010D454, 0x8010D480, 0x8010D504,
+          0x8010D560, 0x8010D5C4, 0x8010D69C, 0x8010D6F0, 0x8010D7B8, 0x8010D858, 0x8010D858, 0x8010D888}}};
+}
+
+Values in(int handler, int path_zone) { return {{state, handler}, {zone, path_zone}}; }
+
+Call aimed(int px, int py, int pz) {
+    return {aim, 0x1F8000D0, points_to({{pointee.s16(2), px}, {pointee.s16(6), py}, {pointee.s16(10), pz}}), 224};
+}
+
+TEST(Steering, StartsInRoomsAndStopsPastItsStates) {
+    play({"stage-d-09", 0x8010CF90, {self}, handlers()},
+         {
+             {"in a room", {{in_room, 1}, {state, 9}}, {}, {{start_steering, self}}, only()},
+             {"no state", {state, 17}, {}, {}, only()},
+             {"the plain return", {state, 16}, {}, {}, only()},
+         });
+}
+
+TEST(Steering, NearTheStart) {
+    const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
+    play({"stage-d-09", 0x8010CF90, {self}, given},
+         {
+             {"eases the drift", {{drift, 3}, {follow, 9}}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, 0}})},
+             {"from below", {drift, -6}, {}, {}, only({{turn, 1024}, {follow, 0}, {drift, -2}})},
+             {"on the floor",
+              {{player.u8(0x16B), 1}, {lift, 5}},
+              {},
+              {},
+              only({{turn, 1024}, {follow, 0}, {lift, 0}, {state, 1}})},
+             {"held at the near x", {point_x, 2999}, {}, {}, {{point_x, 3000}, {arrived, 1}}},
+             {"held at the far x", {point_x, 13001}, {}, {}, {{point_x, 13000}, {arrived, 1}, {follow, 64}}},
+             {"small", {{player.u16(0x17E), 0x8000}, {lift, 5}}, {}, {}, {{lift, 0}}},
+             {"launched", {mem.u8(0x800BF821), 1}, {}, {}, {{lift, -600}}},
+             {"ramp start", {reference_x, 11600}, {}, {}, {{lift, 0}}},
+             {"ramp", {reference_x, 11620}, {}, {}, {{lift, 1}}},
+             {"ramp middle", {reference_x, 12750}, {}, {}, {{lift, 60}}},
+             {"ramp end", {reference_x, 13900}, {}, {}, {{lift, 120}}},
+             {"past the ramp", {{reference_x, 13901}, {lift, 5}}, {}, {}, {{lift, 5}}},
+             {"far drift", {{point_x, 12001}, {drift, -128}}, {}, {}, {{drift, -128}}},
+             {"far drift from zero", {{point_x, 12001}, {drift, 0}}, {}, {}, {{drift, -8}}},
+             {"far drift from beyond", {{point_x, 12001}, {drift, -132}}, {}, {}, {{drift, -128}}},
+             {"second zone", in(0, 2), {}, {}, only({{turn, 0}, {follow, 130}})},
+             {"fourth zone", in(0, 4), {}, {{update, self}}, only({{turn, 1024}, {follow, 0}, {state, 3}})},
+             {"to the far end", in(0, 31), {}, {}, {{state, 14}}},
+             {"on", {in(0, 12), {drift, 8}}, {}, {}, {{state, 2}, {drift, 0}}},
+             {"not yet", in(0, 11), {}, {}, only({{turn, 1024}, {follow, 0}})},
+         });
+}
+
+TEST(Steering, MovesBetweenItsStates) {
+    const auto row = [](const char* name, int handler, int path_zone, int next, const Calls& calls = {}) {
+        return Row{name, in(handler, path_zone), {}, calls, {{state, next}}};
+    };
+    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {player_x, 6000}}},
+         {
+             row("1 back", 1, 1, 0, {{update, self}}),
+             row("1 on", 1, 10, 3, {{update, self}}),
+             row("2 far", 2, 37, 9),
+             row("2 back", 2, 1, 0),
+             row("2 across", 2, 20, 10),
+             row("3 up", 3, 11, 6, {{ramp, self}}),
+             row("3 back", 3, 1, 1, {ramp}),
+             row("5 back", 5, 10, 4, {}),
+             row("6 on", 6, 10, 3, {{update, self}}),
+             row("7 off", 7, 36, 2),
+             row("8 back", 8, 19, 2, {{update, self}}),
+             row("8 on", 8, 23, 9),
+             row("9 back", 9, 22, 8),
+             row("9 on", 9, 28, 10),
+             row("10 back", 10, 27, 9),
+             row("10 far", 10, 32, 15),
+             row("10 on", 10, 31, 11),
+             row("11 back", 11, 29, 10),
+             row("11 on", 11, 31, 12),
+             row("12 last", 12, 38, 16),
+             row("12 on", 12, 34, 13),
+             row("12 back", 12, 30, 11),
+             row("13 back", 13, 31, 12),
+             row("13 down", 13, 35, 12),
+             row("14 again", 14, 37, 14),
+             row("14 stays", 14, 38, 14),
+         });
+}
+
+TEST(Steering, IsEnteredInsideItsHandlers) {
+    // Entered at a handler's test, it reads the zone itself: only s0, s1 and the frame are given.
+    const Values frame_set{{s0, self}, {s1, player}, {v1, 99}};
+    play({"stage-d-09", 0x8010D334, {}, {frame_set, in(4, 3)}}, {{"4 on", {}, {}, {}, only({state, 5})}});
+    play({"stage-d-09", 0x8010D720, {}, {frame_set, in(12, 30)}}, {{"12 back", {}, {}, {}, only({state, 11})}});
+}
+
+TEST(Steering, FollowsTheMainActorNearTheLowX) {
+    const Values given{handlers(), {player_x, 5399}, {player_y, -2300}, {player.s16(0x36), 77}, {mode, 0x41}};
+    play({"stage-d-09", 0x8010CF90, {self}, given},
+         {
+             {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {mode, 0xC1}})},
+             {"3 on the floor", {in(3, 5), {player.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
+             {"4 back", {in(4, 5), {player_x, 5400}}, {}, {}, only({{state, 3}, {mode, 0x01}})},
+             {"4 on", in(4, 3), {}, {}, only({state, 5})},
+             {"4 follows",
+              in(4, 5),
+              {},
+              {{take, self, self + 8, with({{self.s16(0xA), 5399}, {self.s16(0xE), -2300}, {self.s16(0x12), 77}})},
+               aimed(6300, -2585, 4180)},
+              {{mode, 0xC1}}},
+             {"5 follows low", in(5, 5), {}, {take, aimed(5992, -2630, 5574)}},
+             {"5 follows lower", {in(5, 5), {player_y, -2301}}, {}, {take, aimed(5992, -3700, 5574)}},
+             {"5 follows high", {in(5, 5), {player_y, -1900}}, {}, {take, aimed(5992, -1681, 5574)}},
+             {"7 follows", in(7, 37), {}, {take, aimed(13647, -3981, 7165)}, {{mode, 0x81}}},
+         });
+}
+
+TEST(Steering, SetsTheViewForEachStretch) {
+    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
+         {
+             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {lift, -600}, {pitch, 0}})},
+             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {lift, -1100}})},
+             {"8", in(8, 21), {}, {}, only({{near, 0}, {distance, -1998}, {lift, -992}, {pitch, 0}})},
+             {"9", in(9, 27), {}, {}, only({{near, 1}, {height_mode, 0}, {lift, 0}, {distance, -1750}})},
+             {"10",
+              in(10, 28),
+              {},
+              {},
+              only({{height_mode, 2}, {held_y, -3000}, {pitch, 128}, {distance, -1750}, {lift, 0}})},
+             {"10 far open", {in(10, 29), {far_open, 1}, {player_y, -2299}}, {}, {}, {{lift, -1400}, {distance, -600}}},
+             {"10 far open, too low", {in(10, 29), {far_open, 1}, {player_y, -2300}}, {}, {}, {{distance, -1750}}},
+             {"10 in the air",
+              {in(10, 29), {player.u8(0x145), 1}},
+              {},
+              {},
+              only({{height_mode, 2}, {held_y, -3000}, {pitch, 128}})},
+             {"11", in(11, 30), {}, {}, only({{lift, -224}, {distance, -2070}, {pitch, -256}})},
+             {"12",
+              {in(12, 32), {point_z, 7220}},
+              {},
+              {},
+              only({{follow, 3}, {pitch, 0}, {lift, -224}, {distance, -2070}})},
+             {"12 at the edge",
+              {in(12, 32), {point_z, 7221}, {far_open, 1}, {player_y, -2299}},
+              {},
+              {},
+              only({{follow, 0}, {pitch, 0}, {lift, -1400}, {distance, -600}})},
+             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {lift, -800}, {pitch, 256}})},
+             {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
+             {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
+             {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
+             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {pitch, -256}})},
+         });
+}
+
+TEST(Steering, InARoom) {
+    constexpr Place entry = mem.u8(0x800BF817), turned = mem.u8(0x800BF8BC), room_zone = mem.u8(0x1F800207),
+                    step = self.s16(6), depth = mem.s32(0x1F800114);
+    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {player_y, 1000}, {depth, 1000}};
+    const auto to = [](int x, int y, int z) {
+        return Call{aim, 0x1F8000D0, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), 0};
+    };
+    play({"stage-d-09", 0x8010CCC0, {self}, given},
+         {
+             {"plain", {}, {}, {{take, self, 0x800E7EAC}, to(1, 2, 3)}, only({arrived, 3})},
+             {"first room", {entry, 1}, {}, {take, to(4, 5, 6)}, only({arrived, 3})},
+             {"second room", {entry, 2}, {}, {take, to(7, 8, 9)}, only({arrived, 3})},
+             {"beyond", {entry, 3}, {}, {}, only()},
+             {"turned, near",
+              {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
+              {},
+              {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
+              only({{depth, 1400}, {arrived, 3}})},
+             {"turned, middle",
+              {{entry, 2}, {turned, 0xFF}, {room_zone, 40}, {step, 390}},
+              {},
+              {0x8006E3B0, to(20224, 700, 6144)},
+              only({{step, 410}, {depth, 1410}, {arrived, 3}})},
+             {"turned, far",
+              {{entry, 2}, {turned, 0xFF}, {room_zone, 49}, {step, 410}},
+              {},
+              {0x8006E3B0, to(19312, 900, 6000)},
+              only({{step, 390}, {depth, 1390}, {arrived, 3}})},
+         });
+    const auto ramped = [](const char* name, int x, int to_lift, bool clears) {
+        return Row{
+            name, {reference_x, x}, {}, {}, clears ? only({{lift, to_lift}, {drift, 0}}) : only({lift, to_lift})};
+    };
+    play({"stage-d-09", 0x8010CED0, {self}, {{drift, 9}, {lift, 9}}},
+         {ramped("low", 5200, 0, true), ramped("negative", -1, 0, true), ramped("drop", 5201, -800, true),
+          ramped("drop end", 7800, -800, true), ramped("ramp", 7801, -799, false), ramped("ramp 2", 7803, -796, false),
+          ramped("ramp end", 8400, 0, false), ramped("flat", 10600, 0, false), ramped("rise", 10602, 1, false),
+          ramped("rise 2", 10604, 3, false), ramped("rise end", 11000, 300, false), ramped("top", 11001, 300, false)});
+}
+
+TEST(Steering, RunsTheFiveSteps) {
+    constexpr Place seq_step = self.u8(4), delay = self.u16(0x68);
+    constexpr Address seq_table = 0x8010905C;
+    const Values given{{mem.u32(seq_table), {0x8010D8DC, 0x8010D938, 0x8010D980, 0x8010D9D4, 0x8010DA50}},
+                       {target_y, -800},
+                       {mem.s16(0x1F8000D6), -210}};
+    play({"stage-d-09", 0x8010D89C, {self}, given},
+         {
+             {"no step", {seq_step, 5}, {}, {}, only()},
+             {"places the points",
+              {},
+              {},
+              {{0x8006D02C, self}},
+              only({{delay, 40},
+                    {seq_step, 1},
+                    {mem.s16(0x1F8000DE), {13565, 0, -3410, 0, 4914}},
+                    {mem.s16(0x1F8000D2), {12807, 0, -4851, 0, 4752}}})},
+             {"waits", {{seq_step, 1}, {delay, 2}}, {}, {}, only({delay, 1})},
+             {"waits from zero", {{seq_step, 1}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},
+             {"moves the point",
+              {{seq_step, 1}, {delay, 1}},
+              {},
+              {},
+              only({{delay, 0}, {seq_step, 2}, {mem.s16(0x1F8000D2), {15324, 0, -1783, 0, 4739}}})},
+             {"follows", {seq_step, 2}, {}, {{0x8006E3B0, self, self + 0x38}}, only()},
+             {"follows down",
+              {{seq_step, 2}, {target_y, -821}},
+              {},
+              {{0x8006E3B0, self, self + 0x38}},
+              only({{seq_step, 3}, {mem.s16(0x1F8000D2), {13563, 0, -1200, 0, 5640}}})},
+             {"drifts to the ceiling",
+              {{seq_step, 3}, {target_y, -891}},
+              {},
+              {{0x8006E3B0, self, self + 0x38}},
+              only({mem.s16(0x1F8000D6), -200})},
+             {"drifts",
+              {{seq_step, 3}, {target_y, -891}, {mem.s16(0x1F8000D6), -300}},
+              {},
+              {0x8006E3B0},
+              only({mem.s16(0x1F8000D6), -284})},
+             {"released", {{seq_step, 3}, {mem.u8(0x800BF9DD), 15}}, {}, {0x8006E3B0}, only({seq_step, 4})},
+             {"settles",
+              {{seq_step, 4}, {self.u32(0x58), 5}, {self.u8(0x67), 5}},
+              {},
+              {},
+              only({{self.u32(0x58), 0}, {self.u8(0x67), 0}, {self.u8(0x64), 6}})},
+         });
+}
+
+TEST(Steering, RampsAndApproaches) {
+    const auto ramp_row = [](const char* name, int x, int result, int written) {
+        return Row{name, {mem.s16(0x1F800160), x}, {}, {}, written < 0 ? only() : only({lift, written}), result};
+    };
+    play({"stage-d-09", 0x8010DC20, {self}, {{v0, 0x1F800000}, {lift, 9}}},
+         {ramp_row("start", 11600, 1, 0), ramp_row("negative", -1, 1, 0), ramp_row("rounds down", 11619, 0, 0),
+          ramp_row("one", 11620, 0, 1), ramp_row("middle", 12750, 0, 60), ramp_row("end", 13900, 0, 120),
+          ramp_row("past", 13901, 0, -1)});
+    const auto approach = [](const char* name, int from, int target, int by, int to, int result, int stores) {
+        const Values stored = stores > 1   ? Values{{drift, from < target ? from + by : from - by}, {drift, to}}
+                              : stores > 0 ? Values{{drift, to}}
+                                           : Values{};
+        return Row{.name = name, .given = {{drift, from}, {a1, target}, {a2, by}}, .result = result, .stores = stored};
+    };
+    play({"stage-d-09", 0x8010DC74, {self}},
+         {approach("lands on it", 10, 15, 5, 15, 0, 1), approach("passes it", 10, 14, 5, 14, 1, 2),
+          approach("down", 20, 15, 3, 17, 0, 1), approach("passes it down", 16, 15, 3, 15, 1, 2),
+          approach("there", 15, 15, 9, 15, 0, 0)});
+}
+
+}  // namespace
+}  // namespace test
