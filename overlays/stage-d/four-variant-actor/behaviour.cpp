@@ -33,7 +33,8 @@ void clear_for_sprite() {
     self->spare_angle() = 0;
     self->spare_angle_too() = 0;
     self->draw_flags() = 0;
-    self->resource() = own_resource;
+    v0 = own_resource;
+    self->resource() = v0;
 }
 
 Answer set_up() {
@@ -48,9 +49,11 @@ Answer set_up() {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
             CALL(attach_sprite(self, sprite_sheet, 15), 0x80118314, 8);
-            self->reach() = 20;
-            self->width() = 40;
-            self->top() = 20;
+            v1 = 20;
+            v0 = 40;
+            self->reach() = v1;
+            self->width() = v0;
+            self->top() = v1;
             goto at_0x80118450;
         }
         WHEN(held_one) {
@@ -71,7 +74,8 @@ Answer set_up() {
             self->pitch() = 0;
             self->spare_angle_too() = 0;
             self->draw_flags() = 0;
-            self->resource() = second_rider_resource;
+            v0 = second_rider_resource;
+            self->resource() = v0;
             CALL(attach_sprite(self, resident_sprite_sheet, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->width() = 40;
@@ -86,9 +90,10 @@ Answer set_up() {
             self->reach() = 32;
             self->width() = 64;
             self->top() = 20;
+            v0 = 40;
             self->flags() = one;
             JOIN(0x80118450, 2);
-            self->height() = 40;
+            self->height() = v0;
             CALL(resident_8004B354(self, 0), 0x80118458);
         }
     advance:
@@ -190,7 +195,8 @@ Answer run() {
             a1 = 1;
             if (held_one_allowed == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
-            CALL(place_on_parts(self, 1, main_actor->part(7), 0, word(self->first_offset())), 0x801185E8, 2);
+            v0 = word(self->first_offset());
+            CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
             CALL(advance_sprite_animation(self), 0x801185F8, 2);
             return done();
@@ -233,7 +239,8 @@ Answer run() {
             CALL(resident_80051D90(a0, a1, placed), 0x80118698, 10);
             self->x() = placed->x();
             self->y() = placed->y();
-            self->z() = placed->z();
+            v0 = u16(placed->z());
+            self->z() = v0;
             CALL(resident_8004B374(self, 0), 0x801186C0, 2);
             return done();
         }
@@ -289,7 +296,7 @@ Answer finish() {
         }
         WHEN(second_rider) {
             BLOCK(0x80118794, 5);
-            self->main_state() = Life::released;
+            self->main_state() = v0 = Life::released;
             CALL(give_item(second_rider_item), 0x801187A8, 2);
             CALL(show_collection(self), 0x801187B0, 16);
             clear_rider_flags(self);
@@ -339,7 +346,7 @@ Answer finish_second_rider() {
     ROUTINE(0x801188A0, 9) {
         frame.open();
         rider = a0;
-        rider->main_state() = Life::released;
+        rider->main_state() = v0 = Life::released;
         CALL(give_item(second_rider_item), 0x801188C4, 2);
         CALL(show_collection(rider), 0x801188CC, 17);
         clear_rider_flags(rider);

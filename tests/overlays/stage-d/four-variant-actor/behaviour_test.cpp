@@ -15,8 +15,8 @@ TEST(FourVariantActor, SetsUpByVariant) {
     play({"stage-d-34", actor, {self}, {resources, fill(self.address, 0x90, 0xEE), {life, 0}}},
          {{.name = "low rider",
            .given = {variant, 0},
-           .calls = {{sprite, self, 0x8014C808, 15, with({{self.u32(0x3C), 0xAAAA}, {self.u8(0x0B), 16}})},
-                     {settle, self, 0, with({self.u16(0x80), {20, 40, 20, 40}})}},
+           .calls = {{sprite, self, 0x8014C808, 15, with({{self.u32(0x3C), 0xAAAA}, {self.u8(0x0B), 16}, {v0, 0xAAAA}})},
+                     {settle, self, 0, with({{self.u16(0x80), {20, 40, 20, 40}}, {v0, 40}, {v1, 20}})}},
            .holds = only({{life, 1},
                           {self.u8(0x0B), 16},
                           {self.u8(0x0D), 0},
@@ -34,7 +34,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
                      {self.u16(0x80), {30, 40, 16, 32}}}},
           {.name = "high rider",
            .given = {variant, 2},
-           .calls = {{sprite, self, 0x80017334, 2, with({self.u32(0x3C), 0xBBBB})}},
+           .calls = {{sprite, self, 0x80017334, 2, with({{self.u32(0x3C), 0xBBBB}, {v0, 0xBBBB}})}},
            .holds = only({{life, 1},
                           {self.u8(0x0B), 18},
                           {self.u8(0x0D), 0},
@@ -45,7 +45,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
                           {self.u16(0x80), {30, 40, 16, 32}}})},
           {.name = "shown one",
            .given = {variant, 3},
-           .calls = {{sprite, self, 0x8014C808, 26}, {settle, self, 0, with({self.u8(0), 1})}},
+           .calls = {{sprite, self, 0x8014C808, 26}, {settle, self, 0, with({{self.u8(0), 1}, {v0, 40}})}},
            .holds = {{life, 1}, {self.u16(0x80), {32, 64, 20, 40}}}},
           {"another", {variant, 4}, {}, {}, only({life, 1})}});
 }
@@ -57,7 +57,7 @@ TEST(FourVariantActor, RidersFollowTheirParentOnceItLetsThemGo) {
          {{"low rider waits", {}, {}, {}, only({{first, 1}, {self.s16(0x60), {-60, 0, 0}}})},
           {.name = "low rider goes at once",
            .given = {parent.u8(0x3F), 1},
-           .calls = {{show, self, with({self.u8(1), 1})}, {place, parent, self + 0x60, 0x1F8000C0}, {follow, self, 0}},
+           .calls = {{show, self, with({self.u8(1), 1})}, {place, parent, self + 0x60, 0x1F8000C0}, {follow, self, 0, with({v0, 7})}},
            .holds = {{first, 1}, {self.u8(0), 2}, {self.u16(0x2E), 5}, {self.u16(0x32), 6}, {self.u16(0x36), 7}}},
           {.name = "high rider's first frame",
            .given = {{variant, 2}, {parent.u8(0x3F), 1}},
@@ -85,7 +85,7 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
           {"held",
            {held, {first, 1}, {allowed, 1}},
            {},
-           {{hold, self, 1, part, 0, self + 0x60}, {view, self}, {animate, self}},
+           {{hold, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})}, {view, self}, {animate, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
           {"shown one in view", {variant, 3}, {}, {{view, self}, {follow, self, 0}}, only()},
@@ -95,12 +95,12 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{shown, self}};
     play({"stage-d-34", actor, {self}, {{life, 2}, {riders, 0xFF}, {self.s16(0x60), 2}}},
-         {{"low rider", {}, {}, {{event, 5}, {give, 36, 1, with({life, 2})}, handed}, only({life, 3})},
+         {{"low rider", {}, {}, {{event, 5}, {give, 36, 1, with({{life, 2}, {v0, 3}})}, handed}, only({life, 3})},
           {"low rider refused", {}, {{event, -1}}, {{event, 5}}, only({life, 3})},
           {"held one", {variant, 1}, {}, {{give, 69, 1}, handed}, only({{life, 3}, {mem.u8(0x800BF9DF), 0x20}})},
           {.name = "high rider",
            .given = {variant, 2},
-           .calls = {{give, 120, 1, with({life, 3})}, handed, {tell, 78}},
+           .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
            .stores = {{life, 3}, {riders, 0xFB}, {riders, 0xBB}}},
           {.name = "high rider with a flag beyond the byte",
            .given = {{variant, 2}, {self.s16(0x60), 8}},
@@ -112,7 +112,7 @@ TEST(FourVariantActor, FinishesByVariant) {
           {"beyond", {life, 4}, {}, {}, only()}});
     play({"stage-d-34", 0x801188A0, {self}, {{riders, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
-           .calls = {{give, 120, 1, with({life, 3})}, handed, {tell, 78}},
+           .calls = {{give, 120, 1, with({{life, 3}, {v0, 3}})}, handed, {tell, 78}},
            .stores = {{life, 3}, {riders, 0x31}, {riders, 0x11}}}});
 }
 
