@@ -19,7 +19,7 @@ constexpr int finish_event = 5, rider_finish_event = 78;
 constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
 constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
-constexpr u8 hold_time = 240;
+constexpr s8 held_depth_bias = -16;
 constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rider's flags
 
 constexpr Ref<FourVariantActor> self{s2};
@@ -28,10 +28,10 @@ constexpr Address main_actor_page = 0x800E0000;
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->draw_type() = 16;
-    self->held() = 0;
-    self->spare_angle() = 0;
-    self->spare_angle_too() = 0;
+    self->draw_type() = sprite_actor::plain_sprite;
+    self->flip() = 0;
+    self->spin() = 0;
+    self->palette() = 0;
     self->draw_flags() = 0;
     v0 = own_resource;
     self->resource() = v0;
@@ -70,9 +70,9 @@ Answer set_up() {
             self->draw_type() = 18;
             self->heading() = -384;
             self->roll() = 1792;
-            self->held() = 0;
+            self->flip() = 0;
             self->pitch() = 0;
-            self->spare_angle_too() = 0;
+            self->palette() = 0;
             self->draw_flags() = 0;
             v0 = second_rider_resource;
             self->resource() = v0;
@@ -134,7 +134,7 @@ Answer run() {
             one = 1;
             if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
-            self->released() = one;
+            self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
             if ((v1 = first_parent->pose()) == parent_pose_copied) {
                 BLOCK(0x80118510, 2);
@@ -178,11 +178,11 @@ Answer run() {
             if (self->first_run_done() == 0) {
                 BLOCK(0x801185A0, 8);
                 self->first_run_done() = one;
-                self->held() = one;
+                self->flip() = one;
                 self->first_offset()->x() = 0;
                 self->first_offset()->y() = 0;
                 self->first_offset()->z() = 0;
-                self->wait() = hold_time;
+                self->depth_bias() = held_depth_bias;
                 return done();
             }
             JOIN(0x80118590, 2);
@@ -221,7 +221,7 @@ Answer run() {
             BLOCK(0x80118648, 4);
             if (second_parent->releasing() == 0) return done();
             BLOCK(0x80118658, 3);
-            self->released() = one;
+            self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = second_parent->pose()) == variant) {
                 BLOCK(0x80118674, 2);
@@ -257,7 +257,8 @@ Answer run() {
 
 /// Clears the rider's bit and the one four above it, storing the byte after each.
 void clear_rider_flags(Ptr<FourVariantActor> rider) {
-    u32 bits = rider_flags & ~(1u << (rider->flag_number() & 31));
+    const s32 number = rider->flag_number();
+    u32 bits = rider_flags & ~(1u << (number & 31));
     rider_flags = bits;
     bits &= ~(1u << ((rider->flag_number() + 4) & 31));
     rider_flags = bits;
