@@ -63,10 +63,11 @@ Answer anchored_actor() {
         BLOCK(0x80118B60, 7);
         JUMP(state_targets[state], v0)
         CASE(0x80118B7C, 9) {  // waking: which anchor it has decides its zone and index
+            v0 = self->state();
+            v1 = self->anchor_choice();
             a0 = 1;
             self->flags() = a0;
-            self->state() = self->state() + 1;
-            v1 = self->anchor_choice();
+            self->state() = v0 + 1;
             if (v1 == far_anchor_choice) {
                 BLOCK(0x80118BA0, 5);
                 self->zone() = far_zone;
@@ -100,7 +101,8 @@ Answer anchored_actor() {
             BLOCK(0x80118C38, 11);
             self->x() = u16(anchor->x());
             self->y() = u16(anchor->y()) - hang_depth;
-            self->z() = u16(anchor->z());
+            v0 = u16(anchor->z());
+            self->z() = v0;
             CALL(resident_80077EFC(self), 0x80118C64, 2);
             goto tail;
         }
@@ -203,10 +205,16 @@ Answer fly_away() {
         a1 = self->vertical_speed() << 8;
         a2 = self->vertical_acceleration();
         t1 = mul(self->motion_z(), self->speed());
-        self->fine_y() = self->fine_y() + a1;
-        self->vertical_speed() = u16(self->vertical_speed()) + a2;
-        self->fine_x() = self->fine_x() + (a3 << 4);
-        self->fine_z() = self->fine_z() + (t1 << 4);
+        v0 = self->fine_y();
+        v1 = u16(self->vertical_speed());
+        self->fine_y() = v0 += a1;
+        v0 = self->fine_x();
+        self->vertical_speed() = v1 += a2;
+        v1 = a3 << 4;
+        self->fine_x() = v0 += v1;
+        v0 = self->fine_z();
+        v1 = t1 << 4;
+        self->fine_z() = v0 += v1;
         CALL(follow_path(self, a1, a2, a3), 0x80118AC8, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118AE8, 2);
         if (v0 != 0) {

@@ -59,9 +59,11 @@ Answer dropping_actor() {
                 BLOCK(0x80118EBC, 11);
                 a0 = self;
                 a1 = self->vertical_speed() << 8;
+                v0 = self->fine_y();
+                v1 = u16(self->vertical_speed());
                 a2 = self->vertical_acceleration();
-                self->fine_y() = self->fine_y() + a1;
-                self->vertical_speed() = u16(self->vertical_speed()) + a2;
+                self->fine_y() = v0 += a1;
+                self->vertical_speed() = v1 += a2;
                 CALL(follow_path(self, a1, a2), 0x80118EE8, 8);
                 CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x80118F08, 2);
                 if (v0 != 0) {

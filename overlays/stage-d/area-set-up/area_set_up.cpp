@@ -23,6 +23,7 @@ Answer keep_area() {
         self = a0;
         life = self->main_state();
         a2 = 1;
+        v0 = life < 2;
         RUN(0x801167CC, 0x801167F8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) {
@@ -30,7 +31,8 @@ Answer keep_area() {
             CALL(spawn_list(self, base_list, self->main_state() = u8(a2)), 0x8011680C, 6);
             IF (in_room, AND(0x80116824, 4, room_number == listed_room)) {
                 BLOCK(0x80116834, 4);
-                CALL(spawn_list(self, self->list_number() = room_list), 0x80116844, 2);
+                v0 = room_list;  // the list number is stored from v0, as the state is from a2
+                CALL(spawn_list(self, self->list_number() = u8(v0)), 0x80116844, 2);
                 self->state() = room_list_out;
             }
             JOIN(0x8011684C, 3);

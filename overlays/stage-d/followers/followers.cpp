@@ -1,6 +1,7 @@
 // Actors that keep to a record linked to them: through the resident placement from an offset, by copying three of
 // its halves, or at the reference point.
 #include "game/game.h"
+#include "game/sprite_actor.h"
 
 namespace {
 
@@ -10,9 +11,7 @@ constexpr Ref<Actor> follower{s0};
 
 /// Placed by the resident program at an offset from a carrier, once the carrier lets it go.
 Answer follow_through_offset() {
-    struct OffsetFollower : Actor {
-        FIELD(u8, held, 0x47)
-        FIELD(s16, spare_angle, 0x5A)
+    struct OffsetFollower : sprite_actor::SpriteActor {
         NESTED(ShortVector, offset, 0x88)
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -30,10 +29,10 @@ Answer follow_through_offset() {
         if (state == setting_up) {
             BLOCK(0x80119388, 14);
             self->state() = following;
-            self->draw_type() = 0x10;
-            self->held() = 1;
-            self->spare_angle() = 0x200;
-            self->part_count() = 0xFC;
+            self->draw_type() = sprite_actor::plain_sprite;
+            self->flip() = 1;
+            self->spin() = 0x200;
+            self->depth_bias() = -4;
             self->offset()->x() = offset_x;
             self->offset()->y() = offset_y;
             self->offset()->z() = 0;

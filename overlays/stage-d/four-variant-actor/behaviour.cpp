@@ -19,7 +19,7 @@ constexpr int finish_event = 5, rider_finish_event = 78;
 constexpr int first_rider_item = 36, held_one_item = 69, second_rider_item = 120, shown_one_item = 83;
 constexpr u8 held_one_done = 0x20, shown_one_done = 0x02;
 constexpr s16 first_rider_offset = -60, second_rider_offset_x = 54, second_rider_offset_y = 80;
-constexpr u8 hold_time = 240;
+constexpr s8 held_depth_bias = -16;
 constexpr s32 parent_pose_copied = 2;  // a parent's +0x16 of 2 shows in the rider's flags
 
 constexpr Ref<FourVariantActor> self{s2};
@@ -28,12 +28,13 @@ constexpr Address main_actor_page = 0x800E0000;
 
 /// The fields that the sprite variants clear.
 void clear_for_sprite() {
-    self->draw_type() = 16;
-    self->held() = 0;
-    self->spare_angle() = 0;
-    self->spare_angle_too() = 0;
+    self->draw_type() = sprite_actor::plain_sprite;
+    self->flip() = 0;
+    self->spin() = 0;
+    self->palette() = 0;
     self->draw_flags() = 0;
-    self->resource() = own_resource;
+    v0 = own_resource;
+    self->resource() = v0;
 }
 
 Answer set_up() {
@@ -48,9 +49,11 @@ Answer set_up() {
             BLOCK(0x801182E0, 13);
             clear_for_sprite();
             CALL(attach_sprite(self, sprite_sheet, 15), 0x80118314, 8);
-            self->reach() = 20;
-            self->width() = 40;
-            self->top() = 20;
+            v1 = 20;
+            v0 = 40;
+            self->reach() = v1;
+            self->width() = v0;
+            self->top() = v1;
             goto at_0x80118450;
         }
         WHEN(held_one) {
@@ -67,11 +70,12 @@ Answer set_up() {
             self->draw_type() = 18;
             self->heading() = -384;
             self->roll() = 1792;
-            self->held() = 0;
+            self->flip() = 0;
             self->pitch() = 0;
-            self->spare_angle_too() = 0;
+            self->palette() = 0;
             self->draw_flags() = 0;
-            self->resource() = second_rider_resource;
+            v0 = second_rider_resource;
+            self->resource() = v0;
             CALL(attach_sprite(self, resident_sprite_sheet, 2), 0x801183D0, 9);
             self->reach() = 30;
             self->width() = 40;
@@ -86,9 +90,10 @@ Answer set_up() {
             self->reach() = 32;
             self->width() = 64;
             self->top() = 20;
+            v0 = 40;
             self->flags() = one;
             JOIN(0x80118450, 2);
-            self->height() = 40;
+            self->height() = v0;
             CALL(resident_8004B354(self, 0), 0x80118458);
         }
     advance:
@@ -129,7 +134,7 @@ Answer run() {
             one = 1;
             if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
-            self->released() = one;
+            self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118500, 4);
             if ((v1 = first_parent->pose()) == parent_pose_copied) {
                 BLOCK(0x80118510, 2);
@@ -173,11 +178,11 @@ Answer run() {
             if (self->first_run_done() == 0) {
                 BLOCK(0x801185A0, 8);
                 self->first_run_done() = one;
-                self->held() = one;
+                self->flip() = one;
                 self->first_offset()->x() = 0;
                 self->first_offset()->y() = 0;
                 self->first_offset()->z() = 0;
-                self->wait() = hold_time;
+                self->depth_bias() = held_depth_bias;
                 return done();
             }
             JOIN(0x80118590, 2);
@@ -190,7 +195,8 @@ Answer run() {
             a1 = 1;
             if (held_one_allowed == 0) return continue_at(0x80118750);
             BLOCK(0x801185D0, 6);
-            CALL(place_on_parts(self, 1, main_actor->part(7), 0, word(self->first_offset())), 0x801185E8, 2);
+            v0 = word(self->first_offset());
+            CALL(place_on_parts(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
             CALL(test_visibility(self), 0x801185F0, 2);
             CALL(advance_sprite_animation(self), 0x801185F8, 2);
             return done();
@@ -215,7 +221,7 @@ Answer run() {
             BLOCK(0x80118648, 4);
             if (second_parent->releasing() == 0) return done();
             BLOCK(0x80118658, 3);
-            self->released() = one;
+            self->visible() = one;
             CALL(resident_80077EFC(self), 0x80118664, 4);
             if ((v0 = second_parent->pose()) == variant) {
                 BLOCK(0x80118674, 2);
@@ -233,7 +239,8 @@ Answer run() {
             CALL(resident_80051D90(a0, a1, placed), 0x80118698, 10);
             self->x() = placed->x();
             self->y() = placed->y();
-            self->z() = placed->z();
+            v0 = u16(placed->z());
+            self->z() = v0;
             CALL(resident_8004B374(self, 0), 0x801186C0, 2);
             return done();
         }
@@ -250,7 +257,8 @@ Answer run() {
 
 /// Clears the rider's bit and the one four above it, storing the byte after each.
 void clear_rider_flags(Ptr<FourVariantActor> rider) {
-    u32 bits = rider_flags & ~(1u << (rider->flag_number() & 31));
+    const s32 number = rider->flag_number();
+    u32 bits = rider_flags & ~(1u << (number & 31));
     rider_flags = bits;
     bits &= ~(1u << ((rider->flag_number() + 4) & 31));
     rider_flags = bits;
@@ -289,7 +297,7 @@ Answer finish() {
         }
         WHEN(second_rider) {
             BLOCK(0x80118794, 5);
-            self->main_state() = Life::released;
+            self->main_state() = v0 = Life::released;
             CALL(give_item(second_rider_item), 0x801187A8, 2);
             CALL(show_collection(self), 0x801187B0, 16);
             clear_rider_flags(self);
@@ -339,7 +347,7 @@ Answer finish_second_rider() {
     ROUTINE(0x801188A0, 9) {
         frame.open();
         rider = a0;
-        rider->main_state() = Life::released;
+        rider->main_state() = v0 = Life::released;
         CALL(give_item(second_rider_item), 0x801188C4, 2);
         CALL(show_collection(rider), 0x801188CC, 17);
         clear_rider_flags(rider);

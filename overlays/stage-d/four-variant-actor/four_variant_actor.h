@@ -3,16 +3,12 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/sprite_actor.h"
 
 namespace four_variant_actor {
 
-struct FourVariantActor : Actor {
-    FIELD(u8, released, 0x01)  // the parent has let it go
+struct FourVariantActor : sprite_actor::SpriteActor {
     FIELD(u8, first_run_done, 0x05)
-    FIELD(u8, wait, 0x08)
-    FIELD(u8, held, 0x47)
-    FIELD(s16, spare_angle, 0x5A)
-    FIELD(s16, spare_angle_too, 0x5C)
     FIELD(u8, mode, 0x5E)                     // of the held variant: 0 stands, 1 is held by the main actor
     FIELD(s16, flag_number, 0x60)             // of the second rider: its two bits of rider_flags
     NESTED(ShortVector, first_offset, 0x60)   // from the parent, of the first rider; the held one's grip offset

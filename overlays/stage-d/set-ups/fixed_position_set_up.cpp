@@ -1,5 +1,6 @@
 // The set-up that puts an actor at its fixed place, and a mark in its linked record a little above it.
 #include "game/game.h"
+#include "game/sprite_actor.h"
 
 namespace {
 
@@ -11,9 +12,7 @@ struct Mark : Record {
     FIELD(u16, delay, 0x16)
 };
 
-struct PlacedActor : Actor {
-    FIELD(u8, held, 0x47)
-    FIELD(s16, spare_angle, 0x5A)
+struct PlacedActor : sprite_actor::SpriteActor {
     FIELD(Ptr<Mark>, mark, 0x10)
 };
 
@@ -31,10 +30,10 @@ Answer set_up_in_place() {
     ROUTINE(0x80117D7C, 20) {
         frame.open();
         self = a0;
-        self->draw_type() = 0x10;
-        self->part_count() = 0xF8;
-        self->held() = 0;
-        self->spare_angle() = 0;
+        self->draw_type() = sprite_actor::plain_sprite;
+        self->depth_bias() = -8;
+        self->flip() = 0;
+        self->spin() = 0;
         self->draw_flags() = 0;
         mark = self->mark();
         self->resource() = resource_ptr_table[10];

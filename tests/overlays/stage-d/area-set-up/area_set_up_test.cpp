@@ -13,11 +13,13 @@ constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {palettes, 0}, circle};
     play({"stage-d-12", keeper, {owner}},
-         {{.name = "outside", .calls = {{spawn_list, owner, 0, 1, with({life, 1})}, opening}, .holds = only({life, 1})},
+         {{.name = "outside",
+           .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
+           .holds = only({life, 1})},
           {.name = "the listed room",
            .given = {{in_room, 1}, {room, 2}},
            .calls = {{spawn_list, owner, 0},
-                     {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}})},
+                     {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
            .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
           {"another room", {{in_room, 1}, {room, 3}}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})},
