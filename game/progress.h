@@ -38,6 +38,7 @@ inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in 
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
+inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 
@@ -114,6 +115,8 @@ inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up 
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // a scripted sequence of stage D moves it on
+inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child is wanted; bits 4-6: it has been out
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};       // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};  // two bits for each of four actors
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
