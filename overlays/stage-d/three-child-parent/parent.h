@@ -58,6 +58,8 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
     actor->z() = PositionTable::z(entry);
 }
 
+inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
+
 inline constexpr u8 countdown_over = 255;  // what the state table leaves in +0x70 and +0x71 when it has run out
 
 // Routines of this overlay that the parent calls.
