@@ -2,6 +2,7 @@
 // which their workers turn into later variants. This is their record and what their routines share.
 #pragma once
 
+#include "game/camera.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -15,6 +16,8 @@ using sprite_actor::SpriteActor;
 
 struct Child : SpriteActor {
     FIELD(u16, pause, 0x40)
+    FIELD(s16, second_y_speed, 0x50)
+    FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
     FIELD(s16, home_y, 0x60)  // the height that a swing comes back to
     FIELD(u16, spare, 0x62)
     FIELD(Ptr<Actor>, parent_link, 0x10)
@@ -33,5 +36,9 @@ inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
 inline constexpr Routine roaming_act{0x8011BC3C};
 inline constexpr Routine hop_on_view{0x8011BF04};
 inline constexpr Routine complete_child{0x8011C090};
+
+// Routines of the overlay about the pivot record.
+inline constexpr Routine circle_pivot{0x8012A814};    // (position block, flag, shift)
+inline constexpr Routine angle_to_pivot{0x8012CE8C};  // (position block): the angle toward the pivot record
 
 }  // namespace stage_d::variant_children
