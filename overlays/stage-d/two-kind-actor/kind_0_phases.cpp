@@ -12,7 +12,6 @@ constexpr Address scene_data = 0x8014DC2C;
 constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
 constexpr Cell<u8> first_scene_played{0x800BF9E1};
 constexpr Cell<u8> scene_finished{0x800BF830};  // 255 once the scene of the third phase has ended
-constexpr Cell<u8> third_phase_done{0x800BF9E5};
 constexpr Cell<u8> companion_out{0x800BF9EF};
 constexpr Cell<u8> items_collected = collector_items_held[0];
 
@@ -179,7 +178,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C99C, 3);
             CALL(spawn_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_child(0, 1), 0x8011C9B4, 6);
-            third_phase_done = 2;
+            children_progress = 2;
             companion_out = held;
             self->main_state() = Life::ending;
         }
