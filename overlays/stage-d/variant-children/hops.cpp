@@ -12,7 +12,7 @@ enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pa
 constexpr int start_image = 11, landing_image = 10, tired_image = 7;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
-constexpr Cell<u8> hop_progress{0x800BF9E0};  // 17: the hops stop; 18: the child ends
+constexpr u8 hops_stop = 17, child_ends = 18;  // values of area_scene_step
 constexpr Table<u32> repeat_steps{0x801098A0};
 constexpr u32 repeat_step_count = 5;
 
@@ -241,7 +241,7 @@ Answer hop_on_view_body() {
             goto check_end;
         }
         CASE(0x8011C004, 6) {
-            if (hop_progress >= 17) {
+            if (area_scene_step >= hops_stop) {
                 BLOCK(0x8011C01C, 3);
                 a0 = self;
                 a1 = child_sprites;
@@ -261,7 +261,7 @@ Answer hop_on_view_body() {
         END_JUMP_WITH_WORD
     check_end:
         JOIN(0x8011C068, 5);
-        if (hop_progress >= 18) {
+        if (area_scene_step >= child_ends) {
             BLOCK(0x8011C07C, 1);
             self->main_state() = Life::released;
         }
