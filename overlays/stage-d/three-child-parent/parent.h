@@ -13,8 +13,8 @@
 namespace stage_d::three_child_parent {
 
 struct Parent : Actor {
-    FIELD(s8, countdown, 0x70)       // armed to 1 or 2 here, counted down elsewhere
-    FIELD(u16, aim, 0x42)            // a heading or angle kept from one step to the next
+    FIELD(s8, countdown, 0x70)         // armed to 1 or 2 here, counted down elsewhere
+    FIELD(u16, aim, 0x42)              // a heading or angle kept from one step to the next
     FIELD(u8, pending_children, 0x5F)  // bit i: child i is to come out
     FIELD(u8, cleared_flag, 0xBE)
     FIELD(u32, sequence_data, 0x7C)
@@ -37,8 +37,8 @@ struct Mode {
         spawning_all,   // the third child is pending
         pausing_later,  // no child is pending on a later pass
         spawning_later,
-        resetting,      // back to the start position
-        sequence,       // the scripted sequence
+        resetting,  // back to the start position
+        sequence,   // the scripted sequence
     };
 };
 
@@ -74,7 +74,7 @@ inline constexpr Routine kind_1_run{0x8011A804};
 inline constexpr Routine target_point_steps{0x80119D14};
 inline constexpr Routine progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
 inline constexpr Routine set_up_sequence_model{0x8011D8AC};
-inline constexpr Routine circle_pivot{0x8012A814};     // (position block, flag, shift)
-inline constexpr Routine angle_to_pivot{0x8012CE8C};   // (position block): the angle toward the pivot record
+inline constexpr Routine circle_pivot{0x8012A814};    // (position block, flag, shift)
+inline constexpr Routine angle_to_pivot{0x8012CE8C};  // (position block): the angle toward the pivot record
 
 }  // namespace stage_d::three_child_parent

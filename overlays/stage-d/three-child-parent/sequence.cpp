@@ -231,8 +231,8 @@ Answer set_up_model() {
         frame.open();
         parent = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(parent, sequence_model_parts, resource_ptr_table[24], sequence_model_table),
-             0x8011D8DC, 2);
+        CALL(resident_800519E0(parent, sequence_model_parts, resource_ptr_table[24], sequence_model_table), 0x8011D8DC,
+             2);
         if (refused) {
             v0 = 0;
             goto done;

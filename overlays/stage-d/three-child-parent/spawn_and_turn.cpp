@@ -35,8 +35,8 @@ Answer spawn_and_turn_step() {
     constexpr Ref<MainActor> player{s1};
     constexpr Int position{s0};
 
-    STORES(0x80119660, 0x8011966C, 0x80119670, 0x80119674, 0x801196DC, 0x801196EC, 0x80119700, 0x8011975C,
-           0x80119768, 0x80119774, 0x80119784, 0x801197A4, 0x801197CC, 0x801197D4, 0x801197E8, 0x80119800);
+    STORES(0x80119660, 0x8011966C, 0x80119670, 0x80119674, 0x801196DC, 0x801196EC, 0x80119700, 0x8011975C, 0x80119768,
+           0x80119774, 0x80119784, 0x801197A4, 0x801197CC, 0x801197D4, 0x801197E8, 0x80119800);
     ROUTINE(0x8011965C, 12) {
         frame.open();
         self = a0;
@@ -127,8 +127,7 @@ Answer spawn_pending_child() {
     constexpr Frame frame{40, 16, s2, s0, s3, s4, ra, s1};
     constexpr Int base{s3}, one{s4};
 
-    STORES(0x8011ACE0, 0x8011ACE8, 0x8011ACF4, 0x8011ACFC, 0x8011AD04, 0x8011AD08, 0x8011AD48, 0x8011AD58,
-           0x8011AD6C);
+    STORES(0x8011ACE0, 0x8011ACE8, 0x8011ACF4, 0x8011ACFC, 0x8011AD04, 0x8011AD08, 0x8011AD48, 0x8011AD58, 0x8011AD6C);
     ROUTINE(0x8011ACDC, 12) {
         frame.open();
         self = a0;

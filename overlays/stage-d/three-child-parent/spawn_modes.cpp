@@ -20,8 +20,7 @@ bool all_out() { return (child_spawn_flags & all_children_out) == all_children_o
 Answer run_mode_three() {
     constexpr Frame frame{24, 16, s0, ra};
 
-    STORES(0x80119AA0, 0x80119AA8, 0x80119B40, 0x80119B44, 0x80119B50, 0x80119B88, 0x80119BAC, 0x80119BBC,
-           0x80119BC0);
+    STORES(0x80119AA0, 0x80119AA8, 0x80119B40, 0x80119B44, 0x80119B50, 0x80119B88, 0x80119BAC, 0x80119BBC, 0x80119BC0);
     ROUTINE(0x80119A9C, 9) {
         frame.open();
         self = a0;
@@ -93,8 +92,7 @@ Answer run_mode_three() {
 Answer run_mode_five() {
     constexpr Frame frame{24, 16, s0, ra};
 
-    STORES(0x80119BD8, 0x80119BE0, 0x80119C28, 0x80119C34, 0x80119C78, 0x80119CA4, 0x80119CDC, 0x80119CFC,
-           0x80119D00);
+    STORES(0x80119BD8, 0x80119BE0, 0x80119C28, 0x80119C34, 0x80119C78, 0x80119CA4, 0x80119CDC, 0x80119CFC, 0x80119D00);
     ROUTINE(0x80119BD4, 9) {
         frame.open();
         self = a0;

@@ -18,7 +18,7 @@ struct Child : SpriteActor {
     FIELD(u16, pause, 0x40)
     FIELD(s16, second_y_speed, 0x50)
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
-    FIELD(s16, home_y, 0x60)  // the height that a swing comes back to
+    FIELD(s16, home_y, 0x60)        // the height that a swing comes back to
     FIELD(u16, spare, 0x62)
     FIELD(Ptr<Actor>, parent_link, 0x10)
 };

@@ -131,7 +131,7 @@ Answer ten_phases_body() {
             CALL(resident_8003116C(burst_effect, block, burst_offset), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
-                Ptr<Actor>{u32(v0)}->spawn_flags() |= spawned_effect;
+                Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             BLOCK(0x8011BAC0, 3);
             CALL(resident_80074590(burst_sound, 0, 0), 0x8011BACC, 2);
