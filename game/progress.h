@@ -115,7 +115,7 @@ inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up 
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
-inline constexpr Cell<u8> area_scene_step{0x800BF9E0};  // stage D's scenes move it on; its actors wait on it
+inline constexpr Cell<u8> area_scene_step{0x800BF9E0};    // stage D's scenes move it on; its actors wait on it
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // a scripted sequence of stage D moves it on
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child is wanted; bits 4-6: it has been out
 inline constexpr Cell<u8> children_progress{0x800BF9E5};  // 2 once the children are out, 7 once two have ended

@@ -49,8 +49,11 @@ Answer drive() {
         BLOCK(0x8011D59C, 2);
         if (life >= 2) goto late;
         BLOCK(0x8011D5A4, 2);
+        if (life == Life::set_up) {  // a0 becomes the record in the branch's delay slot, after the test
+            a0 = self;
+            goto set_up;
+        }
         a0 = self;
-        if (life == Life::set_up) goto set_up;
         BLOCK(0x8011D5AC, 2);
         goto epilogue;
     late:
