@@ -9,6 +9,7 @@
 #include "game/resident.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::three_child_parent {
 
@@ -63,7 +64,6 @@ inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 inline constexpr u8 countdown_over = 255;  // what the state table leaves in +0x70 and +0x71 when it has run out
 
 // Routines of this overlay that the parent calls.
-inline constexpr Routine spawn_child{0x8011C610};        // (parent, variant): the child, or 0
 inline constexpr Routine spawn_and_turn{0x8011965C};     // (parent): 1 once the sequence is over
 inline constexpr Routine choose_children{0x80119828};    // mode routine
 inline constexpr Routine spawn_mode_three{0x80119A9C};   // mode routine
@@ -74,7 +74,5 @@ inline constexpr Routine kind_1_run{0x8011A804};
 inline constexpr Routine target_point_steps{0x80119D14};
 inline constexpr Routine progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
 inline constexpr Routine set_up_sequence_model{0x8011D8AC};
-inline constexpr Routine circle_pivot{0x8012A814};    // (position block, flag, shift)
-inline constexpr Routine angle_to_pivot{0x8012CE8C};  // (position block): the angle toward the pivot record
 
 }  // namespace stage_d::three_child_parent

@@ -8,6 +8,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::two_kind_actor {
 
@@ -19,7 +20,6 @@ struct TwoKindActor : Actor {
 inline constexpr Routine kind_0_phases{0x8011C674};
 inline constexpr Routine kind_1_phases{0x8011CA04};
 inline constexpr Routine model_switch{0x8011CD14};
-inline constexpr Routine spawn_child{0x8011C610};  // (parent, variant): the child, or 0
 
 inline constexpr u8 table_over = 255;  // script_status once the state table has run out
 

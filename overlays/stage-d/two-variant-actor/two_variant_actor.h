@@ -9,6 +9,7 @@
 #include "game/resources.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::two_variant_actor {
 
@@ -30,6 +31,5 @@ inline constexpr u8 action_over = 255;  // in script_status
 inline constexpr Routine variant_0_machine{0x8011D108};
 inline constexpr Routine seven_steps{0x8011CE94};  // (actor, flag)
 inline constexpr Routine point_linked_records{0x8011D82C};
-inline constexpr Routine spawn_child{0x8011C610};  // (parent, variant): the child, or 0
 
 }  // namespace stage_d::two_variant_actor

@@ -9,6 +9,7 @@
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/sprite_actor.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::variant_children {
 
@@ -29,16 +30,11 @@ inline constexpr Address child_sprites = 0x8014C808;  // the images of every var
 inline Call show_image(Ptr<Actor> child, int image) { return resident_80077B38(child, child_sprites, image); }
 
 // The workers of the variants.
-inline constexpr Routine variant_behaviour{0x8011C164};
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
 inline constexpr Routine swing_and_descent{0x8011B324};
 inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
 inline constexpr Routine roaming_act{0x8011BC3C};
 inline constexpr Routine hop_on_view{0x8011BF04};
 inline constexpr Routine complete_child{0x8011C090};
-
-// Routines of the overlay about the pivot record.
-inline constexpr Routine circle_pivot{0x8012A814};    // (position block, flag, shift)
-inline constexpr Routine angle_to_pivot{0x8012CE8C};  // (position block): the angle toward the pivot record
 
 }  // namespace stage_d::variant_children
