@@ -16,7 +16,7 @@ enum Step : u8 { waiting, spawning, pausing, aiming, turning, no_child_left = ai
 
 constexpr Ref<Parent> self{s2};
 constexpr Ref<Actor> child{v1};
-constexpr Int step{v1}, answer{v0}, index{s0}, variant{s1};
+constexpr Int step{v1}, index{s0}, variant{s1};
 
 /// Marks child `index` as out, in the child, in child_spawn_flags and in the pending mask.
 void mark_spawned(Int bit) {

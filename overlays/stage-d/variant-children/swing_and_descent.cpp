@@ -18,7 +18,7 @@ constexpr s32 dip_step = -0x14000, climb_step = 0x28000;  // y in 16.16
 constexpr int angle_step = 16, turn_back_step = 64;
 
 constexpr Ref<Child> self{s0};
-constexpr Int progress{a0}, step{v1}, variant{v1}, answer{v0};
+constexpr Int progress{a0}, step{v1}, variant{v1};
 
 void set_swing(u8 phase, s16 speed, s16 change) {
     self->sub_state() = phase;
