@@ -38,6 +38,7 @@ inline constexpr Cell<u8> exit_request{0x800BF839};       // nonzero: leave, in 
 inline constexpr Cell<u16> exit_destination{0x800BF83A};  // area_number in the high byte, area_section in the low
 inline constexpr Cell<u8> prompt_code{0x800BF840};        // the move that is on offer where the main actor stands
 inline constexpr Cell<u8> scene_running{0x800BF841};      // an object's own scene has the stage
+inline constexpr Cell<u8> scene_go_ahead{0x800BF843};     // 1 lets the steps of some scenes go on
 inline constexpr Cell<Ptr<Actor>> handled_object_ptr{0x800BF844};  // the item that a scene passes around
 inline constexpr Cell<u8> task_notice_pending{0x800BF849};
 

@@ -59,6 +59,7 @@ inline constexpr Cell<Ptr<GroundNormal>> ground_normal_ptr{0x1F8001E8};
 
 inline constexpr Cell<s16> room_entry_facing{0x1F800210};         // the main actor's, as it went in
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{0x1F800214};  // the second actor of a scene
+inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};    // what some of stage D's actors circle
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};     // an array of 32-byte records
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at the end of every stage step
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit

@@ -1,4 +1,4 @@
-// Routines of stage D that objects in several of its folders call, each under one name.
+// Routines of stage D that objects in several of its folders call or install, each under one name.
 #pragma once
 
 #include "game/game.h"
@@ -13,3 +13,13 @@ inline constexpr Routine ride_part{0x80111B34};
 inline constexpr Routine meet_support_part{0x80111E18};
 /// (actor): the first actor of the primary chain that touches it; it marks the actor's event byte with 2 or 4.
 inline constexpr Routine touch_primary_chain{0x801141C8};
+
+// ---- the variant children and the pivot record ----
+
+/// (parent or 0, variant): a child whose behaviour routine is variant_child_behaviour, or 0.
+inline constexpr Routine spawn_variant_child{0x8011C610};
+inline constexpr Routine variant_child_behaviour{0x8011C164};
+/// (position block, flag, shift): moves the block on a circle about the pivot record.
+inline constexpr Routine circle_pivot{0x8012A814};
+/// (position block): the angle from the block toward the pivot record.
+inline constexpr Routine angle_to_pivot{0x8012CE8C};

@@ -1,0 +1,185 @@
+// The kind-0 parent's first mode: it keeps facing the main actor until its state table has ended, then works out which
+// children are still to come out and picks the mode that brings them. Also the scan alone, which the host enters.
+#include "overlays/stage-d/three-child-parent/parent.h"
+
+namespace stage_d::three_child_parent {
+namespace {
+
+enum SubStep : u8 { facing, choosing_mode };
+
+constexpr u8 met_event = 3, waiting_pose = 38;
+constexpr int child_count = 3;
+constexpr Address greeting_script = 0x80148680;
+constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
+constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
+
+constexpr Ref<Parent> self{s0};
+constexpr Int sub_step{a0}, event{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
+
+/// Sets the pending bit of every child from `index` on that is wanted and not out yet.
+Answer scan_children() {
+    SECTION(0x8011990C) {
+        do {
+            JOIN(0x8011990C, 2);
+            flags = child_spawn_flags;
+            JOIN(0x80119914, 6);
+            if (flags >> (index & 31) & 1) {
+                BLOCK(0x8011992C, 4);
+                if (!(flags >> ((index + 4) & 31) & 1)) {
+                    BLOCK(0x8011993C, 4);
+                    self->pending_children() |= u8(one << (index & 31));
+                }
+            }
+            JOIN(0x8011994C, 4);
+            ++index;
+        } while (index < child_count);
+        BLOCK(0x8011995C, 1);
+        pending = self->pending_children();
+        return done();
+    }
+}
+
+void show_waiting_pose() {
+    main_actor->state() = waiting_pose;
+    main_actor->sub_state() = 0;
+}
+
+Answer choose_pending_children() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    STORES(0x8011982C, 0x80119834, 0x8011988C, 0x80119898, 0x801198B4, 0x801198EC, 0x801198F0, 0x80119948, 0x80119974,
+           0x80119978, 0x801199D0, 0x80119A28, 0x80119A60, 0x80119A68, 0x80119A84, 0x80119A88);
+    ROUTINE(0x80119828, 8) {
+        frame.open();
+        self = a0;
+        sub_step = self->sub_state();
+        v0 = 1;
+        if (sub_step == facing) goto facing;
+        BLOCK(0x80119848, 2);
+        v0 = 255;
+        if (sub_step == choosing_mode) goto choosing;
+        BLOCK(0x80119850, 2);
+        goto done;
+
+    facing:
+        BLOCK(0x80119858, 4);
+        event = self->event();
+        v0 = scratchpad;
+        if (event == met_event) {
+            BLOCK(0x80119868, 3);
+            CALL(resident_80042354(1, 1), 0x80119874, 4);
+            CALL(resident_80040D68(self, greeting_script), 0x80119884, 6);
+            self->countdown() = 1;
+            ++self->sub_state();
+            goto done;
+        }
+        BLOCK(0x8011989C, 5);
+        CALL(resident_800782B0(self + 0x2C, ref_position->x(), ref_position->z()), 0x801198B0, 2);
+        self->heading() = v0;
+        goto done;
+
+    choosing:
+        BLOCK(0x801198B8, 4);
+        if (self->script_flags() != countdown_over) goto done;
+        BLOCK(0x801198C8, 4);
+        if (!main_actor_ready) goto done;
+        BLOCK(0x801198D8, 5);
+        v1 = area_number.address;
+        if (sequence_progress != 0) goto later_pass;
+        BLOCK(0x801198EC, 6);
+        sequence_progress = sub_step;
+        self->pending_children() = 0;
+        pending = child_spawn_flags;
+        index = 0;
+        if (pending) {
+            BLOCK(0x80119904, 2);
+            a2 = area_number.address;
+            one = 1;
+            RUN(0x8011990C, 0x8011995C, scan_children());
+        }
+        JOIN(0x80119960, 3);
+        if (pending) {
+            BLOCK(0x8011996C, 9);
+            show_waiting_pose();
+            if (self->pending_children() & 4) {
+                BLOCK(0x80119990, 3);
+                CALL(resident_80040D68(self, first_pass_third), 0x8011999C, 2);
+                taken = Mode::spawning_all;
+            } else {
+                BLOCK(0x801199A4, 3);
+                CALL(resident_80040D68(self, first_pass_some), 0x801199B0, 2);
+                taken = Mode::spawning;
+            }
+        } else {
+            BLOCK(0x801199B8, 4);
+            CALL(resident_80040D68(self, first_pass_alone), 0x801199C8, 2);
+            taken = Mode::pausing;
+        }
+        goto take;
+
+    later_pass:
+        BLOCK(0x801199D0, 5);
+        self->pending_children() = 0;
+        pending = child_spawn_flags;
+        index = 0;
+        if (pending) {
+            BLOCK(0x801199E4, 2);
+            a2 = area_number.address;
+            one = 1;
+            RUN(0x801199EC, 0x80119A3C, scan_children());
+        }
+        JOIN(0x80119A40, 3);
+        if (pending) {
+            BLOCK(0x80119A4C, 8);
+            show_waiting_pose();
+            CALL(resident_80040D68(self, later_pass_some), 0x80119A6C, 2);
+            taken = Mode::spawning_later;
+            goto take;
+        }
+        BLOCK(0x80119A74, 3);
+        CALL(resident_80040D68(self, later_pass_alone), 0x80119A80, 1);
+        taken = Mode::pausing_later;
+
+    take:
+        JOIN(0x80119A84, 2);
+        self->state() = taken;
+        self->sub_state() = 0;
+    done:
+        JOIN(0x80119A8C, 4);
+        return frame.ret();
+    }
+}
+
+/// A leaf: a0 the parent, a1 the first child to look at, v1 the base of child_spawn_flags. Answers the mask.
+Answer scan_from() {
+    constexpr Ref<Parent> parent{a0};
+    constexpr Int child{a1}, one{a2}, base{a3}, bits{v1};
+
+    STORES(0x8011ACBC);
+    ROUTINE(0x8011AC80, 2) {
+        base = v1;
+        one = 1;
+        do {
+            JOIN(0x8011AC88, 6);
+            bits = Cell<u8>{u32(base) + 0x173};
+            if (bits >> (child & 31) & 1) {
+                BLOCK(0x8011ACA0, 4);
+                if (!(bits >> ((child + 4) & 31) & 1)) {
+                    BLOCK(0x8011ACB0, 4);
+                    parent->pending_children() |= u8(one << (child & 31));
+                }
+            }
+            JOIN(0x8011ACC0, 4);
+            ++child;
+        } while (child < 3);
+        BLOCK(0x8011ACD0, 3);
+        v0 = parent->pending_children();
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::three_child_parent
+
+BODY(stage_d, func_80119828, stage_d::three_child_parent::choose_pending_children());
+BODY(stage_d, func_8011AC80, stage_d::three_child_parent::scan_from());

@@ -1,0 +1,125 @@
+// The three-child parent's life: its set-up, the run of its kind's routine, and the end of every run.
+#include "overlays/stage-d/three-child-parent/parent.h"
+
+namespace stage_d::three_child_parent {
+namespace {
+
+constexpr int model_parts = 17;
+constexpr Address model_table = 0x801485F8, state_data = 0x8014C9C0, state_table = 0x80148680;
+constexpr Cell<u32> model_resource = resource_ptr_table[15], state_resource = resource_ptr_table[20];
+
+constexpr Ref<Parent> self{s0};
+constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
+constexpr Int resources{s1};
+
+/// The two kinds differ in their first byte, their size and whether they start turned round.
+void size_as_sequence_kind() {
+    self->reach() = 200;
+    self->flags() = 1;
+    self->width() = 400;
+    self->idle_animation() = 1;
+}
+
+void size_as_waiting_kind() {
+    self->heading() = 0x800;
+    self->flags() = 9;
+    self->reach() = 80;
+    self->width() = 160;
+    self->idle_animation() = 0;
+}
+
+Answer parent_life() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+
+    ROUTINE(0x8011A928, 10) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x8011A950, 2);
+        if (life >= 2) {
+            BLOCK(0x8011A968, 3);
+            if (life == Life::ending) goto done;
+            BLOCK(0x8011A974, 2);
+            if (life != Life::released) goto done;
+            BLOCK(0x8011A97C, 2);
+            goto release;
+        }
+        BLOCK(0x8011A958, 2);
+        a0 = self;
+        if (life == Life::set_up) goto set_up;
+        BLOCK(0x8011A960, 2);
+        goto done;
+
+    set_up:
+        BLOCK(0x8011A984, 7);
+        resources = resource_ptr_table.address;
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011A9A0, 2);
+        if (refused) goto done;
+        BLOCK(0x8011A9A8, 12);
+        self->draw_type() = 0;
+        self->roll() = 0;
+        self->heading() = 0;
+        self->pitch() = 0;
+        self->cleared_flag() = 0;
+        self->resource() = state_resource;
+        CALL(resident_object_set_state_table(self, state_data, state_table), 0x8011A9D8, 4);
+        if (self->variant() == sequence_kind) {
+            BLOCK(0x8011A9E8, 7);
+            size_as_sequence_kind();
+        } else {
+            BLOCK(0x8011AA04, 8);
+            size_as_waiting_kind();
+        }
+        JOIN(0x8011AA24, 8);
+        self->top() = 128;
+        self->height() = 288;
+        CALL(resident_80041718(self, self->idle_animation(), 0), 0x8011AA44, 5);
+        ++self->main_state();
+        goto done;
+
+    running:
+        BLOCK(0x8011AA58, 4);
+        if (self->variant() == sequence_kind) {
+            BLOCK(0x8011AA78, 2);
+            CALL(kind_0_run(self), 0x8011AA80, 6);
+            if (sequence_progress <= 21) {
+                BLOCK(0x8011AA98, 2);
+                CALL(resident_80077F3C(self), 0x8011AAA0, 2);
+                if (answer) {
+                    BLOCK(0x8011AAA8, 2);
+                    CALL(resident_800518FC(self), 0x8011AAB0, 2);
+                }
+            }
+        } else {
+            BLOCK(0x8011AA68, 2);
+            if (self->variant() == life) {
+                BLOCK(0x8011AAB8, 2);
+                CALL(kind_1_run(self), 0x8011AAC0);
+            } else {
+                BLOCK(0x8011AA70, 2);
+            }
+        }
+        BLOCK(0x8011AAC0, 4);
+        if (self->visible()) {
+            BLOCK(0x8011AAD0, 2);
+            CALL(resident_800518FC(self), 0x8011AAD8);
+        }
+        BLOCK(0x8011AAD8, 2);
+        self->event() = 0;
+        goto done;
+
+    release:
+        BLOCK(0x8011AAE0, 2);
+        CALL(resident_8007A624(self), 0x8011AAE8);
+    done:
+        BLOCK(0x8011AAE8, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::three_child_parent
+
+BODY(stage_d, func_8011A928, stage_d::three_child_parent::parent_life());

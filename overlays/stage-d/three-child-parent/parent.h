@@ -1,0 +1,78 @@
+// The three-child parent: an actor that brings out up to three children, turns the main actor toward itself and then
+// plays a scripted sequence with the partner record about the pivot record. This is its record and what its routines
+// share.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::three_child_parent {
+
+struct Parent : Actor {
+    FIELD(s8, countdown, 0x70)         // armed to 1 or 2 here, counted down elsewhere
+    FIELD(u16, aim, 0x42)              // a heading or angle kept from one step to the next
+    FIELD(u8, pending_children, 0x5F)  // bit i: child i is to come out
+    FIELD(u8, cleared_flag, 0xBE)
+    FIELD(u32, sequence_data, 0x7C)
+};
+
+/// The record that the sequence places and turns together with the parent.
+struct Partner : Actor {
+    FIELD(s16, mark_z, 0x52)
+};
+
+/// Values of the record's variant byte.
+enum Kind : u8 { sequence_kind, waiting_kind };
+
+/// Modes of a kind-0 parent, in the order of its handler table.
+struct Mode {
+    enum : u8 {
+        choosing,       // picks the children that are still to come out
+        pausing,        // no child is pending on the first pass
+        spawning,       // children pending, the third not among them
+        spawning_all,   // the third child is pending
+        pausing_later,  // no child is pending on a later pass
+        spawning_later,
+        resetting,  // back to the start position
+        sequence,   // the scripted sequence
+    };
+};
+
+/// u16 triples x, y, z: the start, the sequence's placement, a later placement and the target point.
+struct PositionTable {
+    static constexpr Address base = 0x8014886C;
+    static constexpr Cell<u16> x(int entry) { return Cell<u16>{base + 6 * entry}; }
+    static constexpr Cell<u16> y(int entry) { return Cell<u16>{base + 6 * entry + 2}; }
+    static constexpr Cell<u16> z(int entry) { return Cell<u16>{base + 6 * entry + 4}; }
+};
+enum PositionEntry { start_entry, placement_entry, later_placement_entry, target_entry };
+
+/// Copies a triple of the position table into the integer halves of a position.
+inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
+    actor->x() = PositionTable::x(entry);
+    actor->y() = PositionTable::y(entry);
+    actor->z() = PositionTable::z(entry);
+}
+
+inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
+
+inline constexpr u8 countdown_over = 255;  // what the state table leaves in +0x70 and +0x71 when it has run out
+
+// Routines of this overlay that the parent calls.
+inline constexpr Routine spawn_and_turn{0x8011965C};     // (parent): 1 once the sequence is over
+inline constexpr Routine choose_children{0x80119828};    // mode routine
+inline constexpr Routine spawn_mode_three{0x80119A9C};   // mode routine
+inline constexpr Routine spawn_mode_five{0x80119BD4};    // mode routine
+inline constexpr Routine scripted_sequence{0x8011A14C};  // mode routine
+inline constexpr Routine kind_0_run{0x8011A600};
+inline constexpr Routine kind_1_run{0x8011A804};
+inline constexpr Routine target_point_steps{0x80119D14};
+inline constexpr Routine progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
+inline constexpr Routine set_up_sequence_model{0x8011D8AC};
+
+}  // namespace stage_d::three_child_parent

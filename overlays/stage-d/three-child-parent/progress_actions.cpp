@@ -1,0 +1,148 @@
+// What the kind-0 parent's sequence does as the sequence progress byte changes: one action for each new value from 4
+// to 21, which places or turns the parent, the main actor and the partner, and may end the step.
+#include "overlays/stage-d/three-child-parent/parent.h"
+
+namespace stage_d::three_child_parent {
+namespace {
+
+constexpr Table<u32> actions{0x80109780};
+constexpr u32 first_action_value = 4, action_count = 18;
+
+constexpr s16 quarter_turn = 0x400, half_turn = 0x800, turned_heading = 0xA00;
+constexpr int walk_pose = 180, turned_pose = 185, facing_pose = 193, near_mark = 10, far_mark = 90;
+constexpr int cue_sound = 114;
+constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
+constexpr s16 scene_pitch = 0x180, scene_heading = 0x240;
+
+constexpr Ref<Parent> self{s0};
+constexpr Ref<MainActor> player{s1};
+constexpr Int progress{a0}, seen{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
+
+void place_for_later_steps() {
+    self->x() = PositionTable::x(later_placement_entry);
+    self->y() = PositionTable::y(later_placement_entry);
+    self->heading() = 0;
+    self->z() = PositionTable::z(later_placement_entry);
+    player->x() = main_actor_x;
+    player->y() = main_actor_y;
+    player->z() = main_actor_z;
+    player->heading() = quarter_turn;
+}
+
+/// Turns the main actor and the partner alike, and marks the partner a little beyond the main actor.
+void face_together(s16 heading, int mark) {
+    player->heading() = heading;
+    partner_ptr->heading() = heading;
+    partner_ptr->mark_z() = s16(player->z() + mark);
+}
+
+void hand_camera_to_scene() {
+    camera->mode() = 1;
+    camera->pitch() = scene_pitch;
+    camera->heading() = scene_heading;
+}
+
+/// Answers 1 when the action has ended the step.
+Answer act_on_progress() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80119E98, 13) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        progress = sequence_progress;
+        seen = self->step();
+        index = progress - first_action_value;
+        if (seen == progress) goto nothing;
+        BLOCK(0x80119ECC, 3);
+        self->step() = progress;
+        if (u32(index) >= action_count) goto nothing;
+        BLOCK(0x80119ED8, 8);
+        JUMP_OUT(actions[index])
+        CASE(0x80119EF8, 4) {
+            CALL(resident_object_change_state(player, walk_pose, 0), 0x80119F08, 5);
+            CALL(resident_80041768(scratch_actor_ptr, 4, 0), 0x80119F1C, 2);
+            goto nothing;
+        }
+        CASE(0x80119F24, 6) {
+            a0 = player;
+            player->heading() = turned_heading;
+            CALL(resident_object_change_state(a0, turned_pose, 0), 0x80119F3C, 5);
+            held_heading = turned_heading;
+            scratch_base = scratchpad;
+            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119F50, 3);
+            scratch_actor_ptr->heading() = held_heading;
+            goto nothing;
+        }
+        CASE(0x80119F5C, 12) {
+            face_together(quarter_turn, near_mark);
+            CALL(resident_80054DAC(player, walk_pose, 0), 0x80119F8C, 2);
+            goto nothing;
+        }
+        CASE(0x80119F94, 5) {
+            CALL(resident_80041718(scratch_actor_ptr, 4, 0), 0x80119FA8, 4);
+            CALL(resident_80054DAC(player, walk_pose, 0), 0x80119FB8, 2);
+            goto nothing;
+        }
+        CASE(0x80119FC0, 2) {
+            CALL(resident_800708B4(1), 0x80119FC8, 5);
+            CALL(resident_80041768(scratch_actor_ptr, 8, 0), 0x80119FDC, 2);
+            goto ended;
+        }
+        CASE(0x80119FE4, 4) {
+            CALL(resident_80041768(self, 8, 0), 0x80119FF4, 2);
+            goto close_scene;
+        }
+        CASE(0x80119FFC, 2) {
+            CALL(resident_800708B4(2), 0x8011A004, 5);
+            self->vertical_speed() = 0;
+            CALL(resident_80041768(self, 9, 2), 0x8011A018, 2);
+            CALL(resident_80070870(), 0x8011A020, 2);
+            if (answer > 0) goto ended;
+        close_scene:
+            BLOCK(0x8011A028, 2);
+            CALL(resident_800707B0(), 0x8011A030, 2);
+            goto ended;
+        }
+        CASE(0x8011A038, 20) {
+            place_for_later_steps();
+            goto nothing;
+        }
+        CASE(0x8011A088, 5) {
+            scratch_actor_ptr->heading() = quarter_turn;
+            goto nothing;
+        }
+        CASE(0x8011A09C, 12) {
+            a0 = self;
+            scratch_base = scratchpad;
+            face_together(half_turn, far_mark);
+            CALL(resident_80041718(a0, 4, 0), 0x8011A0CC, 4);
+            CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
+            CALL(resident_object_change_state(player, facing_pose, 0), 0x8011A0EC, 2);
+            CALL(resident_8006CBA8(player + 0x2C), 0x8011A0F4, 9);
+            hand_camera_to_scene();
+            goto nothing;
+        }
+        CASE(0x8011A118, 4) {
+            CALL(resident_80074590(cue_sound, 0, 0), 0x8011A128, 3);
+            self->countdown() = 1;
+            goto ended;
+        }
+        END_JUMP
+
+    ended:
+        v0 = 1;
+        goto done;
+    nothing:
+        BLOCK(0x8011A134, 1);
+        v0 = 0;
+    done:
+        JOIN(0x8011A138, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::three_child_parent
+
+BODY(stage_d, func_80119E98, stage_d::three_child_parent::act_on_progress());

@@ -1,0 +1,254 @@
+// The kind-0 parent's scripted sequence: one step a run, through a table on its sub-state, from the first placement
+// to the end, where its life is over. Also the set-up of the model that it shows in the later steps.
+#include "overlays/stage-d/three-child-parent/parent.h"
+
+namespace stage_d::three_child_parent {
+namespace {
+
+constexpr Table<u32> steps{0x801097C8};
+constexpr u32 step_count = 20;
+
+constexpr Address opening_script = 0x80148728, opening_scene = 0x801486A8, later_script = 0x801487A0;
+constexpr s16 rise_step = 0x100, rise_limit = 0x3000;
+constexpr int rising_motion = 10, settled_wait = 60, closing_event = 8;
+constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
+
+constexpr Ref<Parent> self{s2};
+constexpr Ref<MainActor> player{s1};
+constexpr Ref<Actor> partner{s1};
+constexpr Int step{v1}, answer{v0}, block{s0}, loop_step{s0};
+
+Call advance_on_answer() { return progress_actions(self); }
+
+void place_for_sequence() {
+    place_at(self, placement_entry);
+    sequence_progress = 3;
+    player->heading() = main_actor_heading;
+    player->x() = main_actor_x;
+    player->z() = main_actor_z;
+    self->step() = 0;
+}
+
+Answer scripted_steps() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+
+    ROUTINE(0x8011A14C, 12) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        step = self->sub_state();
+        if (u32(step) >= step_count) goto done;
+        BLOCK(0x8011A17C, 7);
+        JUMP(steps[step], v0)
+        CASE(0x8011A198, 9) {  // the opening
+            self->flags() = 2;
+            self->y() = PositionTable::y(start_entry);
+            CALL(resident_80040D68(self, opening_script), 0x8011A1BC, 3);
+            CALL(resident_80070888(opening_scene), 0x8011A1C8, 8);
+            sequence_progress = 2;
+            self->countdown() = 1;
+            CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
+            ++self->sub_state();
+            player->ground_mode() = 0;
+        }
+        CASE(0x8011A200, 4) {
+            if (self->countdown() > 0) goto done;
+            BLOCK(0x8011A210, 2);
+            CALL(resident_800707E0(), 0x8011A218, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A220, 3);
+            CALL(resident_80041718(self, 0, 2), 0x8011A22C, 2);
+            goto advance;
+        }
+        CASE(0x8011A234, 2) {
+            CALL(resident_80070830(), 0x8011A23C, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A244, 3);
+            self->step() = 0;
+            goto advance;
+        }
+        CASE(0x8011A250, 2) {  // it moves the step on itself
+            CALL(target_point_steps(self), 0x8011A258, 2);
+        }
+        CASE(0x8011A260, 22) {
+            place_for_sequence();
+            goto advance;
+        }
+        CASE(0x8011A2B8, 2) {
+            CALL(advance_on_answer(), 0x8011A2C0, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A2C8, 2);
+            goto advance;
+        }
+        CASE(0x8011A2D0, 2) {  // the test, then the orbit, which runs on the run that advances too
+            CALL(advance_on_answer(), 0x8011A2D8, 2);
+            if (answer) {
+                BLOCK(0x8011A2E0, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8011A2F0, 6);
+            partner = scratch_actor_ptr;
+            block = partner + 0x2C;
+            CALL(circle_pivot(block, 0, 1), 0x8011A308, 2);
+            CALL(angle_to_pivot(block), 0x8011A310, 6);
+            block = self + 0x2C;
+            partner->heading() = v0;
+            CALL(circle_pivot(block, 0, 2), 0x8011A328, 2);
+            CALL(angle_to_pivot(block), 0x8011A330, 2);
+            self->heading() = v0;
+        }
+        CASE(0x8011A338, 7) {  // the orbit, then the test
+            partner = scratch_actor_ptr;
+            block = partner + 0x2C;
+            CALL(circle_pivot(block, 0, 1), 0x8011A354, 2);
+            CALL(angle_to_pivot(block), 0x8011A35C, 6);
+            block = self + 0x2C;
+            partner->heading() = v0;
+            CALL(circle_pivot(block, 0, 2), 0x8011A374, 2);
+            CALL(angle_to_pivot(block), 0x8011A37C, 3);
+            self->heading() = v0;
+            CALL(advance_on_answer(), 0x8011A388, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A390, 2);
+            goto advance;
+        }
+        CASE(0x8011A398, 9) {  // the rise, up to the placement's height
+            v0 = s16(self->vertical_speed() += rise_step);
+            if (s16(v0) > rise_limit) {
+                BLOCK(0x8011A3BC, 1);
+                self->vertical_speed() = rise_limit;
+            }
+            JOIN(0x8011A3C0, 13);
+            self->fine_y() += self->vertical_speed() << 8;
+            if (self->y() <= s16(PositionTable::y(placement_entry))) goto done;
+            BLOCK(0x8011A3F4, 3);
+            CALL(resident_80041768(self, rising_motion, 2), 0x8011A400, 7);
+            ++self->sub_state();
+            self->y() = PositionTable::y(placement_entry);
+        }
+        CASE(0x8011A41C, 2) {
+            CALL(advance_on_answer(), 0x8011A424, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A42C, 2);
+            goto advance;
+        }
+        CASE(0x8011A434, 4) {
+            if (u8(self->countdown()) != 0) goto done;
+            BLOCK(0x8011A444, 2);
+            CALL(resident_800707E0(), 0x8011A44C, 2);
+            goto advance;
+        }
+        CASE(0x8011A454, 2) {
+            CALL(resident_80070830(), 0x8011A45C, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A464, 3);
+            self->countdown() = 1;
+            goto advance;
+        }
+        CASE(0x8011A470, 5) {
+            CALL(resident_80041718(scratch_actor_ptr, 0, 4), 0x8011A484, 4);
+            CALL(resident_object_change_state(player, 2, 4), 0x8011A494);
+        }
+        CASE(0x8011A494, 1) {
+        advance:
+            JOIN(0x8011A498, 4);
+            ++self->sub_state();
+        }
+        CASE(0x8011A4A8, 4) {
+            if (self->countdown() > 0) goto done;
+            BLOCK(0x8011A4B8, 5);
+            ++self->sub_state();
+            CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
+            CALL(set_up_sequence_model(self), 0x8011A4D4, 4);
+            CALL(resident_80040D68(self, later_script), 0x8011A4E4, 2);
+            CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
+            self->timer() = settled_wait;
+        }
+        CASE(0x8011A4F8, 7) {
+            if (--self->timer() != 0) goto done;
+            BLOCK(0x8011A514, 6);
+            self->countdown() = 1;
+            self->step() = 0;
+            goto advance;
+        }
+        CASE(0x8011A52C, 4) {  // passes of the scene until the state table has ended
+            loop_step = self->step();
+            if (loop_step == 0) goto next_pass;
+            BLOCK(0x8011A53C, 2);
+            if (loop_step == 1) goto await_scene;
+            BLOCK(0x8011A544, 2);
+            goto done;
+
+        next_pass:
+            BLOCK(0x8011A54C, 4);
+            if (self->countdown() > 0) goto done;
+            BLOCK(0x8011A55C, 2);
+            if (self->script_status() == countdown_over) {
+                BLOCK(0x8011A564, 7);
+                self->step() = 0;
+                ++self->sub_state();
+                sequence_progress = 22;
+                goto done;
+            }
+            BLOCK(0x8011A580, 2);
+            CALL(resident_800707E0(), 0x8011A588, 5);
+            ++self->step();
+            goto done;
+
+        await_scene:
+            BLOCK(0x8011A59C, 2);
+            CALL(resident_80070830(), 0x8011A5A4, 2);
+            if (!answer) goto done;
+            BLOCK(0x8011A5AC, 5);
+            self->countdown() = loop_step;
+            --self->step();
+        }
+        CASE(0x8011A5C0, 4) {  // the close: the life is over
+            sequence_progress = 23;
+            CALL(resident_80070798(), 0x8011A5D0, 2);
+            CALL(resident_80042310(), 0x8011A5D8, 2);
+            player->ground_mode() = 0;
+            CALL(resident_8006E1E4(), 0x8011A5E0, 2);
+            self->main_state() = Life::released;
+        }
+        END_JUMP_WITH_WORD
+    done:
+        BLOCK(0x8011A5E8, 6);
+        return frame.ret();
+    }
+}
+
+constexpr int sequence_model_parts = 13;
+constexpr Address sequence_model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54;
+
+/// Answers 1 once the model is attached.
+Answer set_up_model() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Parent> parent{s0};
+    constexpr Int resources{s1}, refused{v0};
+
+    ROUTINE(0x8011D8AC, 12) {
+        frame.open();
+        parent = a0;
+        resources = resource_ptr_table.address;
+        CALL(resident_800519E0(parent, sequence_model_parts, resource_ptr_table[24], sequence_model_table), 0x8011D8DC,
+             2);
+        if (refused) {
+            v0 = 0;
+            goto done;
+        }
+        BLOCK(0x8011D8E4, 6);
+        parent->sequence_data() = sequence_data_address;
+        parent->resource() = resource_ptr_table[25];
+        v0 = 1;
+    done:
+        JOIN(0x8011D8FC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::three_child_parent
+
+BODY(stage_d, func_8011A14C, stage_d::three_child_parent::scripted_steps());
+BODY(stage_d, func_8011D8AC, stage_d::three_child_parent::set_up_model());

@@ -1,0 +1,80 @@
+// The kind-1 parent: it waits in a room until the main actor has come up to it, then plays one script and waits again.
+#include "overlays/stage-d/three-child-parent/parent.h"
+
+namespace stage_d::three_child_parent {
+namespace {
+
+enum WaitMode : u8 { waiting, playing };
+
+constexpr u8 wanted_room = 2, wanted_zone = 42, met_event = 3;
+constexpr u8 usual_choice = 37, later_choice = 38;
+constexpr Address greeting_script = 0x80148884;
+
+constexpr Ref<Parent> self{s0};
+constexpr Int mode{v1};
+
+Answer waiting_parent() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011A804, 8) {
+        frame.open();
+        self = a0;
+        mode = self->state();
+        if (mode == waiting) goto waiting;
+        BLOCK(0x8011A824, 2);
+        if (mode == playing) goto playing;
+        BLOCK(0x8011A82C, 2);
+        goto tail;
+
+    waiting:
+        BLOCK(0x8011A834, 6);
+        if (!in_room) goto tail;
+        BLOCK(0x8011A84C, 4);
+        if (room_number != wanted_room) goto tail;
+        BLOCK(0x8011A85C, 3);
+        self->visible() = 1;
+        CALL(resident_80077E7C(self), 0x8011A868, 4);
+        if (self->event() != met_event) goto tail;
+        BLOCK(0x8011A878, 4);
+        if (ref_zone != wanted_zone) goto tail;
+        BLOCK(0x8011A888, 3);
+        CALL(resident_80042354(1, 1), 0x8011A894, 5);
+        if (boundary_task == 255) {
+            BLOCK(0x8011A8A8, 1);
+            v0 = later_choice;
+        } else {
+            v0 = usual_choice;
+        }
+        JOIN(0x8011A8AC, 5);
+        self->script_choice() = v0;
+        CALL(resident_80040D68(self, greeting_script), 0x8011A8C0, 7);
+        self->countdown() = 2;
+        self->sub_state() = 0;
+        ++self->state();
+        goto tail;
+
+    playing:
+        BLOCK(0x8011A8DC, 2);
+        self->visible() = mode;
+        CALL(resident_80077E7C(self), 0x8011A8E4, 2);
+        CALL(resident_object_step_state_table(self), 0x8011A8EC, 4);
+        if (self->script_status() == countdown_over) {
+            BLOCK(0x8011A8FC, 1);
+            self->state() = waiting;
+        }
+
+    tail:
+        JOIN(0x8011A900, 4);
+        if (self->visible()) {
+            BLOCK(0x8011A910, 2);
+            CALL(resident_8004190C(self), 0x8011A918);
+        }
+        BLOCK(0x8011A918, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::three_child_parent
+
+BODY(stage_d, func_8011A804, stage_d::three_child_parent::waiting_parent());

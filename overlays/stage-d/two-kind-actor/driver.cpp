@@ -1,0 +1,148 @@
+// The two-kind actor's life: it waits for the area to come far enough, is set up, and then runs its kind's phase
+// routine every frame, with a switch that attaches its model while it is asked to and detaches it after.
+#include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
+
+namespace stage_d::two_kind_actor {
+namespace {
+
+constexpr u8 free_play = 4;  // of opening_state: the actor appears from then on
+constexpr Cell<u32> actor_images = resource_ptr_table[19];
+constexpr Cell<u32> model_resource = resource_ptr_table[15];
+constexpr Address model_table = 0x8014BFB4;
+constexpr int model_parts = 15;
+enum Switch : u8 { off, on };
+
+constexpr Ref<TwoKindActor> self{s0};
+constexpr Int life{v1}, one{a1}, answer{v0}, kind{v0}, state{v1};
+
+void set_up(Int images) {
+    images = actor_images;
+    self->draw_type() = 64;
+    self->reach() = 100;
+    self->width() = 200;
+    self->top() = 192;
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->flags() = one;
+    self->event() = 0;
+    self->height() = 336;
+    self->state() = 0;
+    self->resource() = images;
+    self->main_state() = life + 1;
+}
+
+Answer drive() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011CBD0, 8) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        one = 1;
+        if (life == Life::running) goto running;
+        BLOCK(0x8011CBF0, 2);
+        if (life >= 2) goto late;
+        BLOCK(0x8011CBF8, 2);
+        if (life == Life::set_up) goto waiting;
+        BLOCK(0x8011CC00, 2);
+        goto epilogue;
+    late:
+        BLOCK(0x8011CC08, 3);
+        if (life == Life::ending) goto ending;
+        BLOCK(0x8011CC14, 2);
+        if (life != Life::released) goto epilogue;
+        BLOCK(0x8011CC1C, 2);
+        goto release;
+
+    waiting:
+        BLOCK(0x8011CC24, 5);
+        if (opening_state < free_play) goto epilogue;
+        BLOCK(0x8011CC38, 22);
+        set_up(v0);
+        goto epilogue;
+
+    running:
+        BLOCK(0x8011CC90, 4);
+        kind = self->variant();
+        if (kind == 0) goto kind_0;
+        BLOCK(0x8011CCA0, 2);
+        if (kind == life) goto kind_1;
+        BLOCK(0x8011CCA8, 2);
+        goto switch_model;
+    kind_0:
+        BLOCK(0x8011CCB0, 2);
+        CALL(kind_0_phases(self), 0x8011CCB8, 2);
+        goto switch_model;
+    kind_1:
+        BLOCK(0x8011CCC0, 2);
+        CALL(kind_1_phases(self), 0x8011CCC8);
+    switch_model:
+        BLOCK(0x8011CCC8, 4);
+        if (self->switch_request()) {
+            BLOCK(0x8011CCD8, 2);
+            CALL(resident_800518FC(self), 0x8011CCE0);
+        }
+        BLOCK(0x8011CCE0, 3);
+        self->event() = 0;
+        CALL(model_switch(self), 0x8011CCEC, 2);
+        goto epilogue;
+
+    ending:
+        BLOCK(0x8011CCF4, 2);
+        self->main_state() = Life::released;
+        goto epilogue;
+
+    release:
+        BLOCK(0x8011CCFC, 2);
+        CALL(release_actor(self), 0x8011CD04);
+    epilogue:
+        BLOCK(0x8011CD04, 4);
+        return frame.ret();
+    }
+}
+
+/// Attaches the model when asked to, and detaches it once the request is withdrawn.
+Answer switch_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011CD14, 8) {
+        frame.open();
+        self = a0;
+        state = self->step();
+        v0 = 1;
+        if (state == off) goto off;
+        BLOCK(0x8011CD34, 2);
+        if (state == on) goto on;
+        BLOCK(0x8011CD3C, 2);
+        goto epilogue;
+
+    off:
+        BLOCK(0x8011CD44, 4);
+        if (!self->switch_request()) goto epilogue;
+        BLOCK(0x8011CD54, 6);
+        CALL(resident_800519E0(self, model_parts, model_resource, model_table), 0x8011CD6C, 2);
+        if (answer) goto epilogue;
+        BLOCK(0x8011CD74, 3);
+        ++self->step();
+        goto epilogue;
+
+    on:
+        BLOCK(0x8011CD80, 4);
+        if (self->switch_request()) goto epilogue;
+        BLOCK(0x8011CD90, 2);
+        CALL(resident_8007ADDC(self), 0x8011CD98, 3);
+        v0 = self->step() - 1;
+        JOIN(0x8011CDA4, 1);
+        self->step() = v0;
+    epilogue:
+        JOIN(0x8011CDA8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_kind_actor
+
+BODY(stage_d, func_8011CBD0, stage_d::two_kind_actor::drive());
+BODY(stage_d, func_8011CD14, stage_d::two_kind_actor::switch_model());

@@ -1,0 +1,202 @@
+// The kind-0 actor: placed, it waits in its room for the main actor to stand by it, plays one of three scenes, and
+// at the end brings out a companion and two children and ends its life.
+#include "game/camera.h"
+#include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
+
+namespace stage_d::two_kind_actor {
+namespace {
+
+constexpr Table<u32> phases{0x8010990C};
+constexpr u32 phase_count = 11;
+constexpr Address scene_data = 0x8014DC2C;
+constexpr Address first_scene = 0x80148924, repeat_scene = 0x80148974, collected_scene = 0x801489A4;
+constexpr Cell<u8> first_scene_played{0x800BF9E1};
+constexpr Cell<u8> scene_finished{0x800BF830};  // 255 once the scene of the third phase has ended
+constexpr Cell<u8> companion_out{0x800BF9EF};
+constexpr Cell<u8> items_collected = collector_items_held[0];
+
+constexpr u8 wanted_room = 1, met_event = 3, placed_flags = 9, scene_flags = 2, walk_pose = 6;
+constexpr Routine companion_behaviour{0x80145230};
+constexpr u8 companion_variant = 129;
+
+constexpr Ref<TwoKindActor> self{s1};
+constexpr Int phase{v1}, answer{v0}, next_phase{v0}, held{s0};
+
+void place() {
+    self->flags() = placed_flags;
+    self->fine_x() = 0x3A340000;
+    self->fine_y() = s32(0xF5E20000);
+    self->fine_z() = 0x03840000;
+    self->zone() = 12;
+    v0 = a2;
+    self->heading() = 0;
+    self->pose() = v0;
+}
+
+/// Puts the scene's camera where the collected-items scene wants it.
+void set_scene_camera() {
+    camera->focus()->fine_x() = 0x393A0000;
+    camera->focus()->fine_y() = s32(0xF5740000);
+    camera->focus()->fine_z() = 0x02EE0000;
+    camera->pitch() = 270;
+    camera->heading() = 2500;
+    camera->distance() = 1056;
+    camera->arrived() = 0;
+}
+
+void place_companion(Ptr<Actor> companion) {
+    companion->behaviour() = companion_behaviour;
+    companion->variant() = companion_variant;
+    companion->x() = 14426;
+    companion->y() = -2444;
+    companion->z() = 6145;
+}
+
+Call play_scene(Address table) { return resident_object_set_state_table(self, scene_data, table); }
+
+Answer kind_0_phases_body() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x8011C674, 10) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        if (u32(phase) >= phase_count) goto tail;
+        BLOCK(0x8011C69C, 7);
+        JUMP(phases[phase])
+        CASE(0x8011C6B8, 20) {
+            a0 = self;
+            a1 = scene_data;
+            a2 = walk_pose;
+            scene_signal = 0;
+            place();
+            CALL(resident_80077C40(), 0x8011C708, 5);
+            ++self->state();
+            goto tail;
+        }
+        CASE(0x8011C71C, 6) {  // the main actor in the room and by it
+            if (!in_room) goto tail;
+            BLOCK(0x8011C734, 4);
+            if (room_number != wanted_room) goto tail;
+            BLOCK(0x8011C744, 2);
+            CALL(resident_8007778C(self), 0x8011C74C, 2);
+            if (!answer) goto tail;
+            BLOCK(0x8011C754, 4);
+            if (self->event() != met_event) goto tail;
+            BLOCK(0x8011C764, 5);
+            v0 = items_collected;
+            scene_signal = 0;
+            a0 = 1;
+            if (v0) {
+                BLOCK(0x8011C778, 3);
+                a1 = 1;
+                goto begin_scene;
+            }
+            BLOCK(0x8011C784, 2);
+            a1 = 3;
+        begin_scene:
+            JOIN(0x8011C78C, 2);
+            CALL(resident_80042354(), 0x8011C794, 6);
+            held = area_number.address;
+            v0 = first_scene_played;
+            area_actor_ptr = self;
+            if (!v0) {
+                BLOCK(0x8011C7AC, 6);
+                CALL(play_scene(first_scene), 0x8011C7C4, 3);
+                first_scene_played = 1;
+                goto scene_armed;
+            }
+            BLOCK(0x8011C7D0, 4);
+            a0 = 1;
+            if (!items_collected) goto repeat;
+            BLOCK(0x8011C7E0, 3);
+            held = camera.address;
+            CALL(resident_8006E1C0(1), 0x8011C7EC, 17);
+            a0 = 13;
+            a1 = 8;
+            a2 = 139;
+            set_scene_camera();
+            CALL(resident_80070724(), 0x8011C830, 8);
+            held = scene_flags;
+            self->flags() = scene_flags;
+            CALL(play_scene(collected_scene), 0x8011C850, 3);
+            next_phase = 10;
+            self->script_status() = held;
+            goto set_phase;
+        repeat:
+            BLOCK(0x8011C85C, 6);
+            CALL(play_scene(repeat_scene), 0x8011C874, 1);
+        scene_armed:
+            next_phase = 2;
+        set_phase:
+            JOIN(0x8011C878, 4);
+            self->state() = next_phase;
+            self->script_status() = 2;
+            goto tail;
+        }
+        CASE(0x8011C888, 4) {
+            self->switch_request() = 1;
+            CALL(resident_80077E7C(self), 0x8011C898, 4);
+            if (self->script_status() != table_over) goto tail;
+            BLOCK(0x8011C8A8, 5);
+            held = area_number.address;
+            if (items_collected) {
+                BLOCK(0x8011C8BC, 7);
+                self->flags() = scene_flags;
+                CALL(play_scene(collected_scene), 0x8011C8D8, 4);
+                self->script_status() = 2;
+                self->state() = 10;
+                goto tail;
+            }
+            BLOCK(0x8011C8E8, 2);
+            CALL(resident_8006E1E4(), 0x8011C8F0, 5);
+            scene_signal = 2;
+            self->state() = 3;
+            goto tail;
+        }
+        CASE(0x8011C904, 4) {
+            held = 1;
+            self->switch_request() = 1;
+            CALL(resident_80077E7C(self), 0x8011C914, 5);
+            if (scene_finished != 255) goto tail;
+            BLOCK(0x8011C928, 2);
+            CALL(resident_80042310(), 0x8011C930, 2);
+            self->state() = held;
+            goto tail;
+        }
+        CASE(0x8011C938, 4) {  // the end: a companion and two children come out
+            held = 1;
+            self->switch_request() = 1;
+            CALL(resident_80077E7C(self), 0x8011C948, 4);
+            if (self->script_status() != table_over) goto tail;
+            BLOCK(0x8011C958, 4);
+            CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
+            if (answer) {
+                BLOCK(0x8011C974, 10);
+                place_companion(Ptr<Actor>{u32(v0)});
+            }
+            BLOCK(0x8011C99C, 3);
+            CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
+            CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
+            child_progress = 2;
+            companion_out = held;
+            self->main_state() = Life::ending;
+        }
+        ALSO(0x8011C9CC);
+        END_JUMP_WITH_WORD
+    tail:
+        JOIN(0x8011C9CC, 5);
+        if (self->state() >= 2) {
+            BLOCK(0x8011C9E0, 2);
+            CALL(resident_object_step_state_table(self), 0x8011C9E8);
+        }
+        BLOCK(0x8011C9E8, 2);
+        CALL(resident_8004190C(self), 0x8011C9F0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_kind_actor
+
+BODY(stage_d, func_8011C674, stage_d::two_kind_actor::kind_0_phases_body());

@@ -1,0 +1,133 @@
+// The kind-1 actor: placed turned round, it waits for the main actor to stand by it and then plays one of its
+// dialogues, chosen by how far the game has come, again on every later meeting.
+#include "overlays/stage-d/two-kind-actor/two_kind_actor.h"
+
+namespace stage_d::two_kind_actor {
+namespace {
+
+constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
+constexpr Cell<u8> late_game{0x800BF8BC};  // 255 from the third variant's end on
+constexpr Cell<u8> early_mark_a{0x800BF8BA}, early_mark_b{0x800BF8BB};
+constexpr Cell<u8> late_mark{0x800BF902}, late_extra{0x800BFB2B}, late_choice{0x800BF9EA};
+constexpr u8 met_event = 3, placed_flags = 9;
+enum Phase : u8 { placing, waiting, talking };
+
+constexpr Ref<TwoKindActor> self{s0};
+constexpr Int phase{v1}, one{a0}, answer{v0}, choice{v1}, flag{v0};
+
+void place_turned_round() {
+    self->flags() = placed_flags;
+    self->fine_x() = 0x3A340000;
+    self->fine_y() = s32(0xF5E20000);
+    self->fine_z() = 0x03840000;
+    self->heading() = 2048;
+    self->zone() = 12;
+    self->pose() = 0;
+}
+
+Answer kind_1_phases_body() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8011CA04, 8) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        one = 1;
+        if (phase == waiting) goto waiting;
+        BLOCK(0x8011CA24, 2);
+        if (phase >= 2) goto later;
+        BLOCK(0x8011CA2C, 2);
+        if (phase == placing) goto placing;
+        BLOCK(0x8011CA34, 2);
+        goto tail;
+    later:
+        BLOCK(0x8011CA3C, 2);
+        if (phase == talking) goto talking;
+        BLOCK(0x8011CA44, 2);
+        goto tail;
+
+    placing:
+        BLOCK(0x8011CA4C, 19);
+        a0 = self;
+        a1 = scene_data;
+        a2 = 0;
+        scene_signal = 0;
+        place_turned_round();
+        CALL(resident_80077C40(), 0x8011CA98, 5);
+        ++self->state();
+        goto tail;
+
+    waiting:
+        BLOCK(0x8011CAAC, 2);
+        CALL(resident_8007778C(self), 0x8011CAB4, 2);
+        if (!answer) goto tail;
+        BLOCK(0x8011CABC, 4);
+        if (self->event() != met_event) goto tail;
+        BLOCK(0x8011CACC, 2);
+        CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
+        if (late_game == 255) goto late;
+        BLOCK(0x8011CAEC, 4);
+        choice = 17;
+        if (early_mark_a != 255) goto early_table;
+        BLOCK(0x8011CAFC, 4);
+        choice = 19;
+        if (early_mark_b == 255) goto early_table;
+        BLOCK(0x8011CB0C, 1);
+        choice = 18;
+    early_table:
+        JOIN(0x8011CB10, 3);
+        a2 = early_dialogues;
+        goto play;
+    late:
+        BLOCK(0x8011CB1C, 4);
+        flag = late_mark;
+        if (flag == 0) {
+            BLOCK(0x8011CB2C, 5);
+            choice = late_extra != 0;
+            goto late_table;
+        }
+        BLOCK(0x8011CB40, 2);
+        if (flag == 255) goto last_choice;
+        BLOCK(0x8011CB48, 4);
+        choice = (late_choice != 0) + 1;
+        goto late_table;
+    last_choice:
+        BLOCK(0x8011CB58, 1);
+        choice = 3;
+    late_table:
+        JOIN(0x8011CB5C, 2);
+        a2 = late_dialogues;
+    play:
+        JOIN(0x8011CB64, 5);
+        a0 = self;
+        a1 = scene_data;
+        self->script_choice() = choice;
+        CALL(resident_object_set_state_table(), 0x8011CB78, 4);
+        self->script_status() = 2;
+        self->state() = talking;
+        goto tail;
+
+    talking:
+        BLOCK(0x8011CB88, 4);
+        if (self->script_status() == table_over) {
+            BLOCK(0x8011CB98, 2);
+            self->state() = one;
+            goto shown;
+        }
+        BLOCK(0x8011CBA0, 2);
+        CALL(resident_object_step_state_table(self), 0x8011CBA8);
+    shown:
+        BLOCK(0x8011CBA8, 4);
+        self->switch_request() = 1;
+        CALL(resident_80077E7C(self), 0x8011CBB8);
+    tail:
+        BLOCK(0x8011CBB8, 2);
+        CALL(resident_8004190C(self), 0x8011CBC0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_kind_actor
+
+BODY(stage_d, func_8011CA04, stage_d::two_kind_actor::kind_1_phases_body());

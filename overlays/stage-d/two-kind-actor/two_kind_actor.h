@@ -1,0 +1,26 @@
+// The two-kind actor: kind 0 waits for a trigger, plays its scene and brings out a companion and two children; kind 1
+// waits in a room and plays a short scene of its own. This is its record and what its routines share.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::two_kind_actor {
+
+struct TwoKindActor : Actor {
+    FIELD(u8, switch_request, 0x01)  // 1: its model is to be attached; 0: detached
+    FIELD(u8, pose, 0x46)
+};
+
+inline constexpr Routine kind_0_phases{0x8011C674};
+inline constexpr Routine kind_1_phases{0x8011CA04};
+inline constexpr Routine model_switch{0x8011CD14};
+
+inline constexpr u8 table_over = 255;  // script_status once the state table has run out
+
+}  // namespace stage_d::two_kind_actor

@@ -1,0 +1,101 @@
+// Actions of two steps on an actor's script step byte: the first prepares a value in +0x42, the second uses it, again
+// on every later call. The host enters them from scripts.
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+
+namespace stage_d::two_step_actions {
+namespace {
+
+struct StepActor : Actor {
+    FIELD(u16, prepared, 0x42)  // a heading, or a count of calls
+};
+
+enum Step : u8 { preparing, carrying_out };
+
+constexpr int turn_step = 256;
+
+constexpr Int step{v1};
+
+/// Turns the partner toward this actor. Answers what the turn answers, once it is under way.
+Answer turn_partner_toward_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StepActor> self{s0};
+    constexpr Ref<Actor> partner{a0};
+
+    STORES(0x8011AB04, 0x8011AB10, 0x8011AB4C, 0x8011AB58);
+    ROUTINE(0x8011AB00, 9) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        partner = scratch_actor_ptr;
+        v0 = 1;
+        if (step == preparing) goto prepare;
+        BLOCK(0x8011AB24, 2);
+        v0 = 0;
+        if (step == carrying_out) goto turn;
+        BLOCK(0x8011AB2C, 2);
+        goto done;
+
+    prepare:
+        BLOCK(0x8011AB34, 4);
+        CALL(resident_800782B0(partner + 0x2C, self->x(), self->z()), 0x8011AB44, 6);
+        self->prepared() = v0 & 0xFFF;
+        ++self->script_step();
+        goto answer_nothing;
+
+    turn:
+        BLOCK(0x8011AB5C, 3);
+        CALL(resident_80041438(partner, s16(self->prepared()), turn_step), 0x8011AB68, 2);
+        goto done;
+
+    answer_nothing:
+        BLOCK(0x8011AB70, 1);
+        v0 = 0;
+    done:
+        JOIN(0x8011AB74, 4);
+        return frame.ret();
+    }
+}
+
+/// Waits `calls` calls of the second step, after writing `handshake` to door_handshake. Answers 1 on the last.
+Answer counted_wait(u16 calls, u8 handshake) {
+    constexpr Ref<StepActor> self{a0};
+
+    STORES(0x8011ABAC, 0x8011ABB8, 0x8011ABC4, 0x8011ABD4);
+    ROUTINE(0x8011AB84, 4) {
+        step = self->script_step();
+        v0 = 1;
+        if (step == preparing) goto prepare;
+        BLOCK(0x8011AB94, 2);
+        if (step == carrying_out) goto count;
+        BLOCK(0x8011AB9C, 2);
+        v0 = 0;
+        goto done;
+
+    prepare:
+        BLOCK(0x8011ABA4, 9);
+        self->prepared() = calls;
+        ++self->script_step();
+        door_handshake = handshake;
+        goto answer_nothing;
+
+    count:
+        BLOCK(0x8011ABC8, 7);
+        v0 = 1;
+        if (--self->prepared() == 0) goto done;
+    answer_nothing:
+        BLOCK(0x8011ABE4, 1);
+        v0 = 0;
+    done:
+        JOIN(0x8011ABE8, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_step_actions
+
+BODY(stage_d, func_8011AB00, stage_d::two_step_actions::turn_partner_toward_actor());
+BODY(stage_d, func_8011AB84, stage_d::two_step_actions::counted_wait(15, 8));
+BODY(stage_d, func_8011ABF0, stage_d::two_step_actions::counted_wait(18, 9));

@@ -1,0 +1,220 @@
+// The two-variant actor's life: set-up once the resident program takes its model, then every frame the machine of its
+// variant and, while it is shown, its model and the two linked records that show it.
+#include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
+
+namespace stage_d::two_variant_actor {
+namespace {
+
+constexpr int model_parts = 13;
+constexpr Address model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54, greeting_script = 0x80148D2C;
+constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
+constexpr Cell<u8> gone_for_good{0x800BF8BC};  // 255: a variant-1 actor out of view ends
+constexpr Table<u8> record_sets{0x8014934C};   // by pose: which pair of data offsets the linked records take
+constexpr u8 met_event = 3, greeting_choice = 20, near_zone = 10;
+constexpr s16 near_x = 8000;
+enum WaitStep : u8 { waiting, acting };
+
+constexpr Ref<TwoVariantActor> self{s0};
+constexpr Int life{a0}, answer{v0}, variant{v1}, step{v1}, resources{s1};
+
+void set_up_fields() {
+    self->draw_type() = 0x40;
+    self->flags() = 9;
+    self->reach() = 80;
+    self->width() = 160;
+    self->top() = 160;
+    self->height() = 288;
+    self->fine_x() = 0x26DE0000;
+    self->fine_y() = s32(0xFC040000);
+    self->event() = 0;
+    self->contact() = 0;
+    self->roll() = 0;
+    self->heading() = 0;
+    self->pitch() = 0;
+    self->fine_z() = 0x16440000;
+}
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+
+    STORES(0x8011D57C, 0x8011D584, 0x8011D588, 0x8011D604, 0x8011D608, 0x8011D618, 0x8011D620, 0x8011D628, 0x8011D630,
+           0x8011D634, 0x8011D63C, 0x8011D644, 0x8011D64C, 0x8011D654, 0x8011D658, 0x8011D65C, 0x8011D660, 0x8011D664,
+           0x8011D66C, 0x8011D688, 0x8011D694, 0x8011D69C, 0x8011D6A0, 0x8011D6C4, 0x8011D768, 0x8011D788, 0x8011D7A4,
+           0x8011D7B4, 0x8011D7D4, 0x8011D80C);
+    ROUTINE(0x8011D578, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        BLOCK(0x8011D59C, 2);
+        if (life >= 2) goto late;
+        BLOCK(0x8011D5A4, 2);
+        if (life == Life::set_up) {  // a0 becomes the record in the branch's delay slot, after the test
+            a0 = self;
+            goto set_up;
+        }
+        a0 = self;
+        BLOCK(0x8011D5AC, 2);
+        goto epilogue;
+    late:
+        BLOCK(0x8011D5B4, 3);
+        if (life == Life::ending) goto epilogue;
+        BLOCK(0x8011D5C0, 2);
+        if (life == Life::released) goto release;
+        BLOCK(0x8011D5C8, 2);
+        goto epilogue;
+
+    set_up:
+        BLOCK(0x8011D5D0, 7);
+        resources = resource_ptr_table.address;
+        CALL(resident_800519E0(a0, model_parts, model_block, model_table), 0x8011D5EC, 2);
+        if (answer) goto epilogue;
+        BLOCK(0x8011D5F4, 6);
+        v1 = actor_resource;
+        self->sequence_data() = sequence_data_address;
+        self->resource() = v1;
+        JOIN(0x8011D60C, 2);
+        variant = self->variant();
+        JOIN(0x8011D614, 23);
+        set_up_fields();
+        if (variant == 0) goto face_away;
+        BLOCK(0x8011D670, 3);
+        if (variant != 1) goto animate;
+        BLOCK(0x8011D67C, 2);
+        JOIN(0x8011D684, 5);
+        self->heading() = 0x400;
+        self->idle_animation() = 0;
+        goto animate;
+    face_away:
+        BLOCK(0x8011D698, 3);
+        self->heading() = 0xC00;
+        self->idle_animation() = 7;
+        JOIN(0x8011D6A4, 1);
+    animate:
+        JOIN(0x8011D6A8, 3);
+        CALL(resident_80041718(self, self->idle_animation(), 0), 0x8011D6B4, 5);
+        ++self->main_state();
+        goto epilogue;
+
+    running:
+        BLOCK(0x8011D6C8, 4);
+        variant = self->variant();
+        if (variant == 0) goto machine;
+        BLOCK(0x8011D6D8, 2);
+        if (variant == life) goto waiting_variant;
+        BLOCK(0x8011D6E0, 2);
+        goto shown;
+    machine:
+        BLOCK(0x8011D6E8, 2);
+        CALL(variant_0_machine(self), 0x8011D6F0, 2);
+        goto shown;
+
+    waiting_variant:
+        BLOCK(0x8011D6F8, 4);
+        step = self->state();
+        if (step == waiting) goto wait;
+        BLOCK(0x8011D708, 2);
+        if (step == life) goto act;
+        BLOCK(0x8011D710, 2);
+        goto step_table;
+
+    wait:
+        BLOCK(0x8011D718, 5);
+        if (ref_zone != near_zone) goto look;
+        BLOCK(0x8011D72C, 5);
+        if (ref_position->x() < near_x) goto step_table;
+    look:
+        BLOCK(0x8011D740, 2);
+        CALL(resident_8007778C(self), 0x8011D748, 2);
+        if (answer) goto greet;
+        BLOCK(0x8011D750, 5);
+        if (gone_for_good != 255) goto step_table;
+        BLOCK(0x8011D764, 2);
+        self->main_state() = Life::released;
+        goto step_table;
+    greet:
+        BLOCK(0x8011D76C, 4);
+        if (self->event() != met_event) goto step_table;
+        BLOCK(0x8011D77C, 4);
+        self->script_choice() = greeting_choice;
+        CALL(resident_80042354(1, 1), 0x8011D78C, 4);
+        CALL(resident_80040D68(self, greeting_script), 0x8011D79C, 5);
+        v0 = self->state() + 1;
+        self->script_status() = 2;
+        goto store_step;
+
+    act:
+        BLOCK(0x8011D7B0, 2);
+        self->shown() = step;
+        CALL(resident_80077E7C(self), 0x8011D7B8, 4);
+        if (self->script_status() != action_over) goto step_table;
+        v0 = self->state();
+        BLOCK(0x8011D7C8, 3);
+        v0 = v0 - 1;
+    store_step:
+        JOIN(0x8011D7D4, 1);
+        self->state() = v0;
+    step_table:
+        JOIN(0x8011D7D8, 2);
+        CALL(resident_object_step_state_table(self), 0x8011D7E0, 2);
+        CALL(resident_8004190C(self), 0x8011D7E8);
+    shown:
+        BLOCK(0x8011D7E8, 4);
+        if (self->shown()) {
+            BLOCK(0x8011D7F8, 2);
+            CALL(resident_800518FC(self), 0x8011D800, 2);
+            CALL(point_linked_records(self), 0x8011D808);
+        }
+        BLOCK(0x8011D808, 2);
+        self->event() = 0;
+        goto epilogue;
+
+    release:
+        BLOCK(0x8011D810, 2);
+        CALL(release_actor(self), 0x8011D818);
+    epilogue:
+        BLOCK(0x8011D818, 5);
+        return frame.ret();
+    }
+}
+
+/// Points the data words of the two linked records at one of two pairs of entries of the model block.
+Answer point_records() {
+    constexpr Ref<TwoVariantActor> actor{a2};
+    constexpr Int set{v1}, block{v0}, entries{a0}, second{a1};
+
+    STORES(0x8011D878, 0x8011D894, 0x8011D8A8);
+    ROUTINE(0x8011D82C, 11) {
+        actor = a0;
+        set = record_sets[actor->pose()];
+        block = model_block;
+        entries = block + 4;
+        if (set == 0) goto first_pair;
+        BLOCK(0x8011D858, 3);
+        v0 = 1;
+        if (set == 1) goto second_pair;
+        BLOCK(0x8011D864, 2);
+        return ret();
+
+    first_pair:
+        BLOCK(0x8011D86C, 7);
+        actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x14);
+        second = at<u32>(block + 0x20);
+        goto second_record;
+    second_pair:
+        BLOCK(0x8011D888, 5);
+        block = model_block;
+        actor->part(4)->cell_at<u32>(0x40) = block + at<u32>(block + 0x38);
+        second = at<u32>(block + 0x3C);
+    second_record:
+        JOIN(0x8011D89C, 4);
+        actor->part(7)->cell_at<u32>(0x40) = block + second;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_variant_actor
+
+BODY(stage_d, func_8011D578, stage_d::two_variant_actor::drive());
+BODY(stage_d, func_8011D82C, stage_d::two_variant_actor::point_records());

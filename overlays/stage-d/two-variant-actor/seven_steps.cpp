@@ -1,0 +1,185 @@
+// A sequence of seven steps for the variant-0 actor's scenes: most start once the last action is over and start
+// another; one waits for the area's scene step, and the last raises the actor's tint to full in ticks of five calls.
+#include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
+
+namespace stage_d::two_variant_actor {
+namespace {
+
+constexpr Table<u32> steps{0x80109938};
+constexpr u32 step_count = 7;
+constexpr int tick_calls = 5, glow_effect = 14;
+constexpr u8 full_tint = 127, glowing = 0x02;  // in draw_flags
+constexpr u8 started = 2;                      // in script_status
+
+constexpr Ref<TwoVariantActor> self{s0};
+constexpr Int flag{s1}, step{v1}, ready{v0}, tint{v1}, source{v1};
+
+bool second_pair() { return u16(flag) != 0; }
+
+void start_and_count() {
+    v0 = self->step() + 1;
+    self->script_status() = started;
+}
+
+void end_glow() {
+    self->tint_b() = full_tint;
+    self->tint_g() = full_tint;
+    self->tint_r() = full_tint;
+    self->script_status() = started;
+    self->draw_flags() = self->draw_flags() & ~glowing;
+    ++self->step();
+}
+
+Answer seven_steps_body() {
+    constexpr Frame frame{48, 32, s0, ra, s1};
+    constexpr LocalTable<u32> glow_point{0x10};
+    constexpr Local<s16> point_x{0x12}, point_y{0x16}, point_z{0x1A};
+
+    ROUTINE(0x8011CE94, 10) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        flag = a1;
+        if (u32(step) >= step_count) goto end;
+        BLOCK(0x8011CEBC, 8);
+        JUMP_OUT(steps[step])
+        CASE(0x8011CEDC, 4) {  // the actor becomes the area's actor of the scene
+            if (self->script_status()) goto end;
+            BLOCK(0x8011CEEC, 5);
+            if (item_use_state) goto end;
+            BLOCK(0x8011CF00, 5);
+            area_actor_ptr = self;
+            start_and_count();
+            goto count;
+        }
+        CASE(0x8011CF14, 4) {
+            if (self->script_status()) goto end;
+            BLOCK(0x8011CF24, 2);
+            if (!second_pair()) goto first_value;
+            BLOCK(0x8011CF2C, 2);
+            v0 = 12;
+            goto set_stage;
+        first_value:
+            BLOCK(0x8011CF34, 1);
+            v0 = 2;
+        set_stage:
+            JOIN(0x8011CF38, 4);
+            script_progress = v0;
+            v0 = self->step() + 1;
+            goto count;
+        }
+        CASE(0x8011CF48, 3) {  // the scene answers with the value after the one set
+            if (!second_pair()) goto first_answer;
+            BLOCK(0x8011CF54, 6);
+            ready = script_progress == 13;
+            goto answered;
+        first_answer:
+            BLOCK(0x8011CF6C, 5);
+            ready = u32(script_progress ^ 3) < 1;
+            JOIN(0x8011CF80, 1);
+        answered:
+            JOIN(0x8011CF84, 2);
+            if (!ready) goto end;
+            BLOCK(0x8011CF8C, 4);
+            CALL(resident_800440E4(main_actor, 2, 4), 0x8011CF9C, 4);
+            start_and_count();
+            goto count;
+        }
+        CASE(0x8011CFAC, 4) {
+            if (self->script_status()) goto end;
+            BLOCK(0x8011CFBC, 4);
+            v0 = self->step() + 1;
+            self->sequence_flag() = 0;
+            self->script_status() = started;
+            goto count;
+        }
+        CASE(0x8011CFCC, 4) {
+            if (self->script_status()) goto end;
+            BLOCK(0x8011CFDC, 5);
+            self->sequence_flag() = 1;
+            start_and_count();
+            goto count;
+        }
+        CASE(0x8011CFF0, 4) {
+            if (self->script_status()) goto end;
+            BLOCK(0x8011D000, 2);
+            v0 = self->step();
+            self->countdown() = tick_calls;
+            JOIN(0x8011D008, 1);
+            v0 = v0 + 1;
+            JOIN(0x8011D00C, 2);
+            self->step() = v0;
+            goto end;
+        }
+        CASE(0x8011D014, 6) {  // the glow, from one of the linked records as its motion data says
+            source = self->motion_data()->cell_at<u16>(4);
+            if (source != 0) {
+                BLOCK(0x8011D02C, 2);
+                if (source == 1) {
+                    BLOCK(0x8011D034, 3);
+                    v1 = self->part(7);
+                } else {
+                    BLOCK(0x8011D040, 1);
+                    v1 = self->part(4);
+                }
+                JOIN(0x8011D044, 11);
+                point_x = v1.as<Actor>()->x();
+                point_y = v1.as<Actor>()->y();
+                point_z = v1.as<Actor>()->z();
+                CALL(resident_8003116C(glow_effect, glow_point.get(), 0), 0x8011D070);
+            }
+            BLOCK(0x8011D070, 7);
+            if (--self->countdown() != 0) goto end;
+            if (second_pair()) {
+                BLOCK(0x8011D08C, 3);
+                tint = self->tint_r() + 12;
+            } else {
+                BLOCK(0x8011D098, 1);
+                tint = self->tint_r() + 8;
+            }
+            JOIN(0x8011D09C, 8);
+            self->tint_b() = tint;
+            tint = self->tint_b();
+            self->tint_g() = tint;
+            self->tint_r() = tint;
+            if (tint < 128) {
+                self->countdown() = tick_calls;
+                goto end;
+            }
+            BLOCK(0x8011D0BC, 13);
+            end_glow();
+            goto end;
+        }
+        END_JUMP
+    count:
+        BLOCK(0x8011D0F0, 1);
+        self->step() = v0;
+    end:
+        JOIN(0x8011D0F4, 5);
+        return frame.ret();
+    }
+}
+
+/// Plays event 78 for an actor whose choice byte is 1. Answers 1.
+Answer choice_one_event() {
+    constexpr Frame frame{24, 16, ra};
+
+    STORES(0x8011CE68);
+    ROUTINE(0x8011CE64, 6) {
+        frame.open();
+        v1 = a0.as<Actor>()->script_choice();
+        v0 = 1;
+        if (v1 == 1) {
+            BLOCK(0x8011CE7C, 2);
+            CALL(resident_80040B48(78), 0x8011CE84);
+        }
+        BLOCK(0x8011CE84, 4);
+        return frame.ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_variant_actor
+
+BODY(stage_d, func_8011CE94, stage_d::two_variant_actor::seven_steps_body());
+BODY(stage_d, func_8011CE64, stage_d::two_variant_actor::choice_one_event());

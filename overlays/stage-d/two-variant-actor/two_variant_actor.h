@@ -1,0 +1,35 @@
+// The two-variant actor: variant 0 waits for the main actor, plays scenes and step sequences and brings out a child,
+// then becomes variant 1, which waits in its room and plays one scene on every meeting. This is its record and what
+// its routines share.
+#pragma once
+
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/resources.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::two_variant_actor {
+
+struct TwoVariantActor : Actor {
+    FIELD(u8, shown, 0x01)  // while set, its model is kept attached and the actor is submitted
+    FIELD(u8, tint_r, 0x18)
+    FIELD(u8, tint_g, 0x19)
+    FIELD(u8, tint_b, 0x1A)
+    FIELD(Ptr<Actor>, child, 0x14)
+    FIELD(Ptr<Record>, motion_data, 0x38)
+    FIELD(u16, countdown, 0x40)
+    FIELD(u8, pose, 0x46)
+    FIELD(u8, sequence_flag, 0x47)  // the steps set and clear it; while set the actor is submitted
+    FIELD(u32, sequence_data, 0x7C)
+};
+
+inline constexpr u8 action_over = 255;  // in script_status
+
+inline constexpr Routine variant_0_machine{0x8011D108};
+inline constexpr Routine seven_steps{0x8011CE94};  // (actor, flag)
+inline constexpr Routine point_linked_records{0x8011D82C};
+
+}  // namespace stage_d::two_variant_actor

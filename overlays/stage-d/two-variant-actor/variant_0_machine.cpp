@@ -1,0 +1,284 @@
+// The variant-0 actor: it idles until the main actor comes up to it, then plays a scene; after the scene come one of
+// two step sequences, the second of which brings out a child and turns the actor into variant 1.
+#include "overlays/stage-d/two-variant-actor/two_variant_actor.h"
+
+namespace stage_d::two_variant_actor {
+namespace {
+
+enum State : u8 { waiting, acting, first_sequence, second_sequence };
+enum Action : u8 { first_meeting, second_meeting, follow_up = 10 };
+
+constexpr Address idle_actions = 0x80109954;  // four action numbers
+constexpr Table<u32> second_steps{0x80109958};
+constexpr u32 second_step_count = 10;
+constexpr Address meeting_script = 0x80149174, second_meeting_script = 0x8014932C;
+constexpr Address first_sequence_script = 0x80148D74, second_sequence_script = 0x80148EC4;
+constexpr Address late_follow_up = 0x801491AC, noted_follow_up = 0x80149204, finished_follow_up = 0x801491D4,
+                  usual_follow_up = 0x8014924C;
+constexpr Cell<u8> follow_up_noted{0x800BFB17}, follow_up_finished{0x800BF8B6};
+constexpr Cell<u32> visit_word{progress_flags};  // its upper half names the item in use
+constexpr Cell<s16> ref_depth{0x1F8000D2};
+constexpr u8 near_zone = 10, met_event = 3, late_stage = 10, child_variant = 2;
+constexpr u32 second_meeting_item = 0x63010000;
+constexpr s16 near_depth = 7000;
+constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
+
+constexpr Ref<TwoVariantActor> self{s1};
+constexpr Int state{s0}, meeting{s0}, one{s2}, answer{v0}, choice{v1}, step{v1}, status{a0};
+
+void start_sequence(u8 next) {
+    self->state() = next;
+    self->script_status() = 2;
+    self->step() = 0;
+    self->sequence_flag() = 1;
+}
+
+/// The child goes on by itself. A child that could not be made is left out rather than written through.
+void release_child() {
+    v0 = self->child();
+    if (v0) v0.as<Actor>()->main_state() = 2;
+    v0 = self->child();
+    if (v0) v0.as<Actor>()->state() = 2;
+    v0 = self->step();
+    self->child() = nullptr;
+}
+
+Answer variant_0_machine_body() {
+    constexpr Frame frame{40, 24, s1, ra, s2, s0};
+    constexpr LocalTable<u8> idle_copy{0x10};
+
+    STORES(0x8011D10C, 0x8011D118, 0x8011D11C, 0x8011D120, 0x8011D134, 0x8011D138, 0x8011D230, 0x8011D248, 0x8011D25C,
+           0x8011D264, 0x8011D270, 0x8011D280, 0x8011D2C4, 0x8011D2D0, 0x8011D38C, 0x8011D39C, 0x8011D3A8, 0x8011D3E4,
+           0x8011D3EC, 0x8011D3F4, 0x8011D3FC, 0x8011D400, 0x8011D408, 0x8011D458, 0x8011D460, 0x8011D4C0, 0x8011D4F4,
+           0x8011D500, 0x8011D508, 0x8011D50C, 0x8011D518, 0x8011D52C, 0x8011D530, 0x8011D544);
+    ROUTINE(0x8011D108, 17) {
+        frame.open();
+        self = a0;
+        a3 = load_unaligned(idle_actions);
+        store_unaligned(idle_copy.get(), a3);
+        state = self->state();
+        if (state == acting) goto acting;
+        BLOCK(0x8011D14C, 2);
+        if (state >= 2) goto sequences;
+        BLOCK(0x8011D154, 2);
+        if (state == waiting) goto waiting;
+        BLOCK(0x8011D15C, 2);
+        goto closing;
+    sequences:
+        BLOCK(0x8011D164, 2);
+        if (state == first_sequence) goto first;
+        BLOCK(0x8011D16C, 2);
+        if (state == second_sequence) goto second;
+        BLOCK(0x8011D174, 2);
+        goto closing;
+
+    waiting:  // near enough, or in the opening, the resident test decides
+        BLOCK(0x8011D17C, 4);
+        if (opening_state == 2) goto test;
+        BLOCK(0x8011D18C, 4);
+        if (ref_zone != near_zone) goto test;
+        BLOCK(0x8011D19C, 5);
+        if (ref_depth < near_depth) goto closing;
+    test:
+        BLOCK(0x8011D1B0, 2);
+        CALL(resident_8007778C(self), 0x8011D1B8, 2);
+        if (!answer) goto closing;
+        BLOCK(0x8011D1C0, 4);
+        if (self->event() == met_event) {
+            BLOCK(0x8011D1D0, 5);
+            meeting = ref_zone == near_zone;
+            goto chosen;
+        }
+        BLOCK(0x8011D1E4, 2);
+        v0 = visit_word;
+        JOIN(0x8011D1EC, 6);
+        meeting = (u32(v0) & 0xFFFF0000) == second_meeting_item ? 2 : 0;
+        JOIN(0x8011D204, 1);
+    chosen:
+        JOIN(0x8011D208, 2);
+        if (meeting == 0) goto idle;
+        BLOCK(0x8011D210, 2);
+        CALL(resident_80042354(1, 3), 0x8011D218, 3);
+        one = 1;
+        if (meeting == 1) goto first_meeting_script;
+        BLOCK(0x8011D224, 2);
+        if (meeting == 2) goto second_meeting_script_;
+        BLOCK(0x8011D22C, 2);
+        self->script_status() = 2;
+        goto start_acting;
+    first_meeting_script:
+        BLOCK(0x8011D234, 4);
+        CALL(resident_80040D68(self, meeting_script), 0x8011D244, 2);
+        self->sub_state() = first_meeting;
+        goto armed;
+    second_meeting_script_:
+        BLOCK(0x8011D24C, 4);
+        CALL(resident_80040D68(self, second_meeting_script), 0x8011D25C, 1);
+        self->sub_state() = one;
+    armed:
+        JOIN(0x8011D260, 2);
+        self->script_status() = 2;
+    start_acting:
+        JOIN(0x8011D268, 3);
+        self->state() = acting;
+        goto closing;
+
+    idle:  // an idle action now and then, 16 to 47 frames apart
+        BLOCK(0x8011D274, 7);
+        if (s16(--self->countdown()) > 0) goto closing;
+        BLOCK(0x8011D290, 2);
+        CALL(resident_rand(), 0x8011D298, 6);
+        CALL(resident_80041768(self, idle_copy[v0 & 3], 4), 0x8011D2B0, 2);
+        CALL(resident_rand(), 0x8011D2B8, 4);
+        self->countdown() = (v0 & 31) + idle_delay;
+        goto closing;
+
+    acting:
+        BLOCK(0x8011D2C8, 3);
+        self->shown() = state;
+        CALL(resident_80077E7C(self), 0x8011D2D4, 4);
+        status = self->script_status();
+        if (status != action_over) goto closing;
+        BLOCK(0x8011D2E4, 4);
+        choice = self->sub_state();
+        if (choice == second_meeting) goto sequence_after_meeting;
+        BLOCK(0x8011D2F4, 2);
+        if (choice >= 2) goto maybe_follow_up_over;
+        BLOCK(0x8011D2FC, 2);
+        if (choice == first_meeting) goto choose_follow_up;
+        BLOCK(0x8011D304, 2);
+        goto closing;
+    maybe_follow_up_over:
+        BLOCK(0x8011D30C, 2);
+        if (choice == follow_up) goto follow_up_over;
+        BLOCK(0x8011D314, 2);
+        goto closing;
+
+    choose_follow_up:
+        BLOCK(0x8011D31C, 6);
+        if (script_progress >= late_stage) goto late;
+        BLOCK(0x8011D334, 4);
+        if (follow_up_noted) goto noted;
+        BLOCK(0x8011D344, 4);
+        if (follow_up_finished == status) goto finished;
+        BLOCK(0x8011D354, 4);
+        a1 = usual_follow_up;
+        goto play_follow_up;
+    finished:
+        BLOCK(0x8011D364, 4);
+        a1 = finished_follow_up;
+        goto play_follow_up;
+    noted:
+        BLOCK(0x8011D374, 3);
+        a1 = noted_follow_up;
+        goto play_follow_up;
+    late:
+        BLOCK(0x8011D380, 4);
+        a1 = late_follow_up;
+        self->script_choice() = 5;
+    play_follow_up:
+        JOIN(0x8011D390, 2);
+        a0 = self;
+        CALL(resident_80040D68(), 0x8011D398, 5);
+        self->sub_state() = follow_up;
+        self->script_status() = 2;
+        goto closing;
+
+    sequence_after_meeting:
+        BLOCK(0x8011D3AC, 5);
+        if (script_progress != 0) goto second_start;
+        BLOCK(0x8011D3C0, 3);
+        CALL(resident_80040D68(self, first_sequence_script), 0x8011D3CC, 2);
+        v0 = first_sequence;
+        goto begin;
+    second_start:
+        BLOCK(0x8011D3D4, 3);
+        CALL(resident_80040D68(self, second_sequence_script), 0x8011D3E0, 1);
+        v0 = second_sequence;
+    begin:
+        JOIN(0x8011D3E4, 7);
+        start_sequence(v0);
+        goto closing;
+
+    follow_up_over:
+        BLOCK(0x8011D400, 3);
+        self->countdown() = follow_up_pause;
+        self->state() = waiting;
+        goto closing;
+
+    first:
+        BLOCK(0x8011D40C, 4);
+        step = self->step();
+        if (step < 0) goto end_of_sequence;
+        BLOCK(0x8011D41C, 2);
+        if (step < 7) goto first_step;
+        BLOCK(0x8011D424, 3);
+        if (step != 7) goto end_of_sequence;
+        BLOCK(0x8011D430, 2);
+        goto first_over;
+    first_step:
+        BLOCK(0x8011D438, 2);
+        CALL(seven_steps(self, 0), 0x8011D440, 2);
+        goto end_of_sequence;
+    first_over:
+        BLOCK(0x8011D448, 4);
+        if (self->script_status() != action_over) goto end_of_sequence;
+        BLOCK(0x8011D458, 3);
+        self->countdown() = sequence_pause;
+        self->state() = waiting;
+        goto end_of_sequence;
+
+    second:
+        BLOCK(0x8011D464, 5);
+        step = self->step();
+        if (u32(step) >= second_step_count) goto end_of_sequence;
+        BLOCK(0x8011D478, 7);
+        JUMP(second_steps[step])
+        CASE(0x8011D494, 3) {
+            CALL(seven_steps(self, 1), 0x8011D4A0, 2);
+        }
+        CASE(0x8011D4A8, 4) {
+            if (self->script_status()) goto end_of_sequence;
+            BLOCK(0x8011D4B8, 2);
+            CALL(spawn_variant_child(self, child_variant), 0x8011D4C0, 4);
+            self->child() = v0.as<Actor>();
+            v0 = self->step();
+            goto count;
+        }
+        CASE(0x8011D4D0, 4) {
+            if (self->script_status()) goto end_of_sequence;
+            BLOCK(0x8011D4E0, 3);
+            CALL(resident_80041768(self, 0, 4), 0x8011D4EC, 8);
+            release_child();
+        count:
+            JOIN(0x8011D50C, 4);
+            self->script_status() = 2;
+            self->step() = v0 + 1;
+        }
+        CASE(0x8011D51C, 4) {  // the actor leaves variant 0
+            if (self->script_status() != action_over) goto end_of_sequence;
+            BLOCK(0x8011D52C, 2);
+            self->state() = waiting;
+            self->variant() = 1;
+        }
+        ALSO(0x8011D534);
+        END_JUMP_WITH_WORD
+    end_of_sequence:
+        JOIN(0x8011D534, 4);
+        if (self->sequence_flag()) {
+            BLOCK(0x8011D544, 3);
+            self->shown() = 1;
+            CALL(resident_80077E7C(self), 0x8011D550);
+        }
+    closing:
+        BLOCK(0x8011D550, 2);
+        CALL(resident_object_step_state_table(self), 0x8011D558, 2);
+        CALL(resident_8004190C(self), 0x8011D560, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_variant_actor
+
+BODY(stage_d, func_8011D108, stage_d::two_variant_actor::variant_0_machine_body());

@@ -1,0 +1,40 @@
+// The variant children: actors that one spawner makes for three kinds of parent, whose variant chooses their work and
+// which their workers turn into later variants. This is their record and what their routines share.
+#pragma once
+
+#include "game/camera.h"
+#include "game/main_actor.h"
+#include "game/progress.h"
+#include "game/resident.h"
+#include "game/scratchpad.h"
+#include "game/services.h"
+#include "game/sprite_actor.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::variant_children {
+
+using sprite_actor::SpriteActor;
+
+struct Child : SpriteActor {
+    FIELD(u16, pause, 0x40)
+    FIELD(s16, second_y_speed, 0x50)
+    FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
+    FIELD(s16, home_y, 0x60)        // the height that a swing comes back to
+    FIELD(u16, spare, 0x62)
+    FIELD(Ptr<Actor>, parent_link, 0x10)
+};
+
+inline constexpr Address child_sprites = 0x8014C808;  // the images of every variant, by number
+
+/// Shows one of the children's images.
+inline Call show_image(Ptr<Actor> child, int image) { return resident_80077B38(child, child_sprites, image); }
+
+// The workers of the variants.
+inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13
+inline constexpr Routine swing_and_descent{0x8011B324};
+inline constexpr Routine ten_phases{0x8011B738};  // variants 4 to 6
+inline constexpr Routine roaming_act{0x8011BC3C};
+inline constexpr Routine hop_on_view{0x8011BF04};
+inline constexpr Routine complete_child{0x8011C090};
+
+}  // namespace stage_d::variant_children

@@ -1,0 +1,54 @@
+// The end of a child: unless a scene holds the stage, it is counted among the ended children, and once the first two,
+// and then all three, have ended the game moves on.
+#include "game/items.h"
+#include "overlays/stage-d/variant-children/child.h"
+
+namespace stage_d::variant_children {
+namespace {
+
+constexpr int first_notice = 38, notice_kind = 66, ended_sound = 42;
+constexpr int two_ended_stage = 7, all_ended_event = 7, all_ended_report = 8;
+
+constexpr Ref<Child> self{s1};
+constexpr Int base{s0}, flags{v0};
+
+/// The ended children among the first three, counted before this one is added.
+s32 ended_children(u32 bits) { return (bits & 1) + (bits >> 1 & 1) + (bits >> 2 & 1); }
+
+Answer complete() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x8011C090, 8) {
+        v0 = scene_lock;
+        frame.open();
+        self = a0;
+        if (v0) goto end;
+        BLOCK(0x8011C0B0, 14);
+        base = area_number.address;
+        v1 = child_spawn_flags;
+        CALL(resident_8004ED94(first_notice + ended_children(v1), notice_kind), 0x8011C0E8, 2);
+        CALL(items::show_collection(self), 0x8011C0F0, 3);
+        CALL(resident_8004D4F4(ended_sound, 1), 0x8011C0FC, 9);
+        flags = child_spawn_flags | 1u << (self->variant() & 31);
+        child_spawn_flags = flags;
+        if ((flags & 3) == 3) {
+            BLOCK(0x8011C120, 2);
+            child_progress = two_ended_stage;
+        }
+        JOIN(0x8011C128, 4);
+        if ((flags & 7) == 7) {
+            BLOCK(0x8011C138, 2);
+            CALL(resident_80040C00(all_ended_event), 0x8011C140, 2);
+            CALL(resident_80040B48(all_ended_report), 0x8011C148);
+        }
+    end:
+        BLOCK(0x8011C148, 7);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_children
+
+BODY(stage_d, func_8011C090, stage_d::variant_children::complete());

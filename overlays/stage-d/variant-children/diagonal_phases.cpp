@@ -1,0 +1,262 @@
+// Variants 10 to 13: each drifts in its own diagonal direction, rises, falls back to a second point and then circles
+// the pivot record until the sequence has come far enough.
+#include "game/mode.h"
+#include "overlays/stage-d/variant-children/child.h"
+
+namespace stage_d::variant_children {
+namespace {
+
+constexpr Table<u32> phases{0x80109838};
+constexpr u32 phase_count = 8;
+constexpr Address first_points = 0x801488C4, second_points = 0x801488D4;
+constexpr u8 first_variant = 10, leading_variant = 10;
+
+constexpr s16 start_y = -2510, second_y = -4928, rise_step = -24, drift_step = 5, landing_step = 150;
+constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, fall_speed_step = 256;
+constexpr s16 fall_speed_limit = 0x2E00;
+constexpr u8 sprite_depth = 216;
+constexpr int start_image = 8, turned_image = 12, rising_image = 7;
+constexpr int whoosh_sound = 0, whoosh_volume = 5, whoosh_pan = -15, landing_sound = 143;
+
+constexpr Ref<Child> self{s1};
+constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
+
+/// The runs on which a rising child is heard: one in eight.
+bool on_sound_beat() { return (run_pass_count & 7) == 0; }
+Call whoosh() { return resident_80074590(whoosh_sound, whoosh_volume, whoosh_pan); }
+
+void place_at_first_point() {
+    const Address entry = first_points + 4 * u32(self->variant() - first_variant);
+    self->x() = at<u16>(entry);
+    self->y() = start_y;
+    self->spin() = 0;
+    self->pause() = drift_runs;
+    ++self->sub_state();
+    self->z() = at<u16>(entry + 2);
+}
+
+void place_at_second_point() {
+    const Address entry = second_points + 6 * u32(self->variant() - first_variant);
+    self->x() = at<u16>(entry);
+    self->z() = at<u16>(entry + 2);
+    self->y() = second_y;
+    ++self->sub_state();
+    self->pause() = second_wait;
+    self->spin() = at<u16>(entry + 4);
+}
+
+void move_by(s16 dx, s16 dz) {
+    self->x() += dx;
+    self->z() += dz;
+}
+
+/// Variants before 12 turn up to a quarter, the others down to three quarters.
+Answer diagonal_phases_body() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+
+    ROUTINE(0x8011ADA8, 10) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (u32(phase) >= phase_count) goto end;
+        BLOCK(0x8011ADD0, 7);
+        JUMP(phases[phase])
+        CASE(0x8011ADEC, 5) {
+            CALL(show_image(self, start_image), 0x8011AE00, 24);
+            place_at_first_point();
+            goto end;
+        }
+        CASE(0x8011AE60, 7) {  // the drift
+            if (--self->pause() == 0) {
+                BLOCK(0x8011AE7C, 4);
+                ++self->sub_state();
+            }
+            JOIN(0x8011AE8C, 6);
+            k = self->variant() - first_variant;
+            if (k == 1) goto drift_1;
+            BLOCK(0x8011AEA4, 2);
+            if (k >= 2) goto drift_2_or_3;
+            BLOCK(0x8011AEAC, 2);
+            if (k == 0) goto drift_0;
+            BLOCK(0x8011AEB4, 2);
+            goto end;
+        drift_2_or_3:
+            BLOCK(0x8011AEBC, 3);
+            if (k == 2) goto drift_2;
+            BLOCK(0x8011AEC8, 2);
+            if (k == 3) goto drift_3;
+            BLOCK(0x8011AED0, 2);
+            goto end;
+        drift_0:
+            BLOCK(0x8011AED8, 4);
+            self->x() -= drift_step;
+            goto drift_z_up;
+        drift_1:
+            BLOCK(0x8011AEE8, 5);
+            move_by(-drift_step, -drift_step);
+            goto end;
+        drift_2:
+            BLOCK(0x8011AEFC, 10);
+            move_by(drift_step, -drift_step);
+            if (!on_sound_beat()) goto end;
+            BLOCK(0x8011AF24, 4);
+            CALL(whoosh(), 0x8011AF34, 2);
+            goto end;
+        drift_3:
+            BLOCK(0x8011AF3C, 3);
+            self->x() += drift_step;
+            JOIN(0x8011AF48, 1);
+        drift_z_up:
+            JOIN(0x8011AF4C, 3);
+            self->z() += drift_step;
+            goto end;
+        }
+        CASE(0x8011AF58, 5) {  // the turn
+            self->depth_bias() = s8(sprite_depth);
+            if (self->variant() < 12) {
+                BLOCK(0x8011AF6C, 8);
+                if (s16(self->spin() += turn_step) <= 0x400) goto end;
+                BLOCK(0x8011AF8C, 6);
+                self->spin() = 0x400;
+                goto turned;
+            }
+            BLOCK(0x8011AFA4, 9);
+            if ((self->spin() = (self->spin() - turn_step) & 0xFFF) >= 0xC00) goto end;
+            BLOCK(0x8011AFC8, 5);
+            self->spin() = 0xC00;
+        turned:
+            JOIN(0x8011AFDC, 4);
+            ++self->sub_state();
+            CALL(show_image(self, turned_image), 0x8011AFEC, 2);
+            goto end;
+        }
+        CASE(0x8011AFF4, 4) {  // the rise, until the sequence reaches its seventh stage
+            if (self->variant() == leading_variant) {
+                BLOCK(0x8011B004, 5);
+                if (on_sound_beat()) {
+                    BLOCK(0x8011B018, 3);
+                    CALL(whoosh(), 0x8011B024);
+                }
+            }
+            BLOCK(0x8011B024, 9);
+            self->y() += rise_step;
+            if (sequence_progress != 7) goto end;
+            BLOCK(0x8011B048, 4);
+            CALL(show_image(self, rising_image), 0x8011B058, 34);
+            place_at_second_point();
+            goto end;
+        }
+        CASE(0x8011B0E0, 7) {
+            if (--self->pause() != 0) goto end;
+            BLOCK(0x8011B0FC, 4);
+            if (self->variant() == leading_variant) {
+                BLOCK(0x8011B10C, 6);
+                sequence_progress = 8;
+                CALL(resident_80074590(landing_sound, whoosh_volume, 0), 0x8011B124);
+            }
+            BLOCK(0x8011B124, 9);
+            self->vertical_speed() = 0;
+            self->pause() = 2 * self->variant() - 10;
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x8011B148, 4) {  // the fall, ever faster, down to the start height
+            if (s16(self->pause()) != 0) {
+                BLOCK(0x8011B158, 2);
+                --self->pause();
+                goto end;
+            }
+            BLOCK(0x8011B160, 5);
+            if (self->variant() & 1) {
+                BLOCK(0x8011B174, 3);
+                v0 = self->spin() - 16;
+            } else {
+                BLOCK(0x8011B180, 3);
+                v0 = self->spin() + 48;
+            }
+            JOIN(0x8011B18C, 11);
+            self->spin() = v0;
+            self->spin() = self->spin() & 0xFFF;
+            if (s16(self->vertical_speed() += fall_speed_step) > fall_speed_limit) {
+                BLOCK(0x8011B1B8, 2);
+                self->vertical_speed() = fall_speed_limit;
+            }
+            JOIN(0x8011B1C0, 10);
+            self->fine_y() += self->vertical_speed() << 8;
+            if (self->y() < start_y + 1) goto end;
+            BLOCK(0x8011B1E8, 6);
+            self->y() = start_y;
+            k = self->variant() - first_variant;
+            if (k == 1) goto land_1;
+            BLOCK(0x8011B200, 2);
+            if (k >= 2) goto land_2_or_3;
+            BLOCK(0x8011B208, 2);
+            if (k == 0) goto land_0;
+            BLOCK(0x8011B210, 2);
+            goto landed;
+        land_2_or_3:
+            BLOCK(0x8011B218, 3);
+            if (k == 2) goto land_2;
+            BLOCK(0x8011B224, 2);
+            if (k == 3) goto land_3;
+            BLOCK(0x8011B22C, 2);
+            goto landed;
+        land_0:
+            BLOCK(0x8011B234, 4);
+            move_by(-landing_step, landing_step);
+            goto landed;
+        land_1:
+            BLOCK(0x8011B244, 5);
+            move_by(-landing_step, -landing_step);
+            goto landed;
+        land_2:
+            BLOCK(0x8011B258, 5);
+            move_by(landing_step, -landing_step);
+            goto landed;
+        land_3:
+            BLOCK(0x8011B26C, 3);
+            self->x() += landing_step;
+            JOIN(0x8011B278, 1);
+            self->z() += landing_step;
+        landed:
+            JOIN(0x8011B27C, 3);
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x8011B288, 5) {
+            if (sequence_progress != 12) goto end;
+            BLOCK(0x8011B29C, 5);
+            ++self->sub_state();
+            goto end;
+        }
+        CASE(0x8011B2B0, 6) {  // about the pivot record until the sequence's sixteenth stage
+            block = self + 0x2C;
+            if (sequence_progress >= 16) {
+                BLOCK(0x8011B2C8, 3);
+                self->main_state() = Life::released;
+                goto end;
+            }
+            BLOCK(0x8011B2D4, 2);
+            CALL(angle_to_pivot(block), 0x8011B2DC, 7);
+            a2 = self->variant() & 1;
+            self->spin() = v0 + 32;
+            CALL(circle_pivot(block, 0, a2), 0x8011B2F8);
+        }
+        ALSO(0x8011B2F8);
+        END_JUMP_WITH_WORD
+    end:
+        BLOCK(0x8011B2F8, 2);
+        CALL(resident_8007778C(self), 0x8011B300, 2);
+        if (answer) {
+            BLOCK(0x8011B308, 2);
+            CALL(resident_80077B5C(self), 0x8011B310);
+        }
+        BLOCK(0x8011B310, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_children
+
+BODY(stage_d, func_8011ADA8, stage_d::variant_children::diagonal_phases_body());

@@ -1,0 +1,45 @@
+// The spawner of the variant children: each gets the variant behaviour routine, its parent and its variant number.
+#include "game/actor.h"
+#include "game/resident.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::variant_children {
+namespace {
+
+constexpr u8 child_kind = 4;
+
+/// Answers the child, or 0 when no record was free.
+Answer make_child() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<Actor> child{v0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int variant{s0}, scratch{v1};
+
+    STORES(0x8011C614, 0x8011C61C, 0x8011C62C, 0x8011C644, 0x8011C64C, 0x8011C650, 0x8011C658);
+    ROUTINE(0x8011C610, 10) {
+        frame.open();
+        parent = a0;
+        variant = a1;
+        CALL(resident_actor_alloc_alt(0, 2, 0), 0x8011C638, 2);
+        scratch = 0x80120000;
+        if (child) {
+            BLOCK(0x8011C640, 7);
+            scratch = variant_child_behaviour.address;
+            child->behaviour() = variant_child_behaviour;
+            scratch = child_kind;
+            child->parent() = parent;
+            child->kind() = child_kind;
+            child->variant() = variant;
+        } else {
+            BLOCK(0x8011C65C, 1);
+            v0 = 0;
+        }
+        JOIN(0x8011C660, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_children
+
+BODY(stage_d, func_8011C610, stage_d::variant_children::make_child());

@@ -1,0 +1,195 @@
+// Variants 4 to 6: a child that comes out beside the main actor, turns it to face itself, is held, flies to a point
+// of its own, settles at a second point and swings there until the sequence's second stage, when it becomes one of
+// variants 7 to 9.
+#include "overlays/stage-d/variant-children/child.h"
+
+namespace stage_d::variant_children {
+namespace {
+
+constexpr Table<u32> phases{0x80109878};
+constexpr u32 phase_count = 10;
+constexpr Address flight_targets = 0x801488EC, settling_points = 0x80148900;
+constexpr u8 first_variant = 4, later_variant_step = 3;
+
+constexpr int turn_step = 256, held_pose = 152, held_runs = 15, flight_runs = 32, wait_runs = 20, settle_runs = 15;
+constexpr s16 lift_speed = -12288, lift_change = 768, spin_step = 256, settle_step = 4;
+constexpr int burst_effect = 263, burst_offset = -10, burst_sound = 7;
+constexpr u8 spawned_effect = 0x80;
+
+constexpr Ref<Child> self{s0};
+constexpr Ref<MainActor> player{s1};
+constexpr Int phase{v1}, answer{v0}, block{s1}, dividend{v0}, divisor{v1}, vx{t0}, vy{t1}, vz{t2};
+
+Address entry_of(Address table) { return table + 6 * u32(self->variant() - first_variant); }
+
+void place_at_settling_point() {
+    ++self->state();
+    self->spin() = 0;
+    self->pause() = wait_runs;
+    self->visible() = 0;
+    const Address entry = entry_of(settling_points);
+    self->x() = at<u16>(entry);
+    self->y() = at<u16>(entry + 2);
+    self->z() = at<u16>(entry + 4);
+}
+
+/// One run of the flight: the child spins, and its lift falls off while it moves.
+void fly() {
+    self->spin() = (self->spin() - spin_step) & 0xFFF;
+    self->fine_x() += self->motion_x() << 8;
+    self->fine_y() += self->vertical_speed() << 8;
+    self->fine_z() += self->motion_z() << 8;
+    block = self + 0x2C;
+    const s16 lift = self->second_y_speed();
+    self->second_y_speed() = s16(lift + self->swing_change());
+    self->fine_y() += lift << 8;
+}
+
+Answer ten_phases_body() {
+    constexpr Frame frame{40, 24, s0, ra, s1};
+
+    ROUTINE(0x8011B738, 13) {
+        frame.open();
+        self = a0;
+        self->visible() = 1;
+        phase = self->state();
+        player = main_actor;
+        if (u32(phase) >= phase_count) goto end;
+        BLOCK(0x8011B76C, 7);
+        JUMP(phases[phase])
+        CASE(0x8011B788, 23) {  // beside the main actor, which turns to it in the same run
+            a3 = entry_of(flight_targets);
+            self->x() = at<u16>(a3);
+            self->z() = at<u16>(a3 + 4);
+            CALL(resident_800782B0(player + 0x2C, self->x(), s16(at<u16>(a3 + 4))), 0x8011B7E4, 18);
+            self->heading() = v0;
+            ++self->state();
+            camera->mode() = 8;
+            a1 = ref_position->x();
+            a2 = ref_position->y();
+            a3 = ref_position->z();
+            self->x() = a1;
+            self->y() = a2;
+            self->z() = a3;
+            CALL(resident_8006CBA8(self + 0x2C), 0x8011B82C);
+        }
+        CASE(0x8011B82C, 4) {
+            CALL(resident_angle_approach(self->heading(), player->heading(), turn_step), 0x8011B83C, 6);
+            player->heading() = v0;
+            if (s16(v0) != self->heading()) goto end;
+            BLOCK(0x8011B854, 3);
+            ++self->state();
+            goto end;
+        }
+        CASE(0x8011B860, 4) {
+            CALL(resident_80054DAC(player, held_pose, 0), 0x8011B870, 4);
+            self->pause() = held_runs;
+            ++self->state();
+            goto end;
+        }
+        CASE(0x8011B880, 7) {  // held in the main actor's hands
+            if (--self->pause() == 0) {
+                BLOCK(0x8011B89C, 4);
+                ++self->state();
+            }
+            BLOCK(0x8011B8AC, 5);
+            CALL(place_on_parts(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
+            CALL(resident_8006CBA8(self + 0x2C), 0x8011B8C8, 2);
+            goto end;
+        }
+        CASE(0x8011B8D0, 21) {  // the flight's speeds, an eighth of the way a run; the flight begins in this run
+            ++self->state();
+            a3 = entry_of(flight_targets);
+            dividend = s16(at<u16>(a3) - self->x()) << 8;
+            divisor = flight_runs;
+            RUN(0x8011B924, 0x8011B93C, checked_divide(dividend, divisor));
+            JOIN(0x8011B940, 13);
+            vx = quotient();
+            self->pause() = flight_runs;
+            divisor = s16(self->pause());
+            a3 = entry_of(flight_targets);
+            dividend = s16(at<u16>(a3 + 2) - self->y()) << 8;
+            RUN(0x8011B974, 0x8011B98C, checked_divide(dividend, divisor));
+            JOIN(0x8011B990, 10);
+            vy = quotient();
+            a3 = entry_of(flight_targets);
+            dividend = s16(at<u16>(a3 + 4) - self->z()) << 8;
+            RUN(0x8011B9B8, 0x8011B9D0, checked_divide(dividend, divisor));
+            JOIN(0x8011B9D4, 39);
+            vz = quotient();
+            self->second_y_speed() = lift_speed;
+            self->swing_change() = lift_change;
+            self->motion_x() = vx;
+            self->vertical_speed() = vy;
+            self->motion_z() = vz;
+            ENTRY(0x8011B9F4, 31);
+            fly();
+            CALL(resident_8006CBA8(block), 0x8011BA70, 7);
+            if (--self->pause() != 0) goto end;
+            BLOCK(0x8011BA8C, 6);
+            ++self->state();
+            CALL(resident_8003116C(burst_effect, block, burst_offset), 0x8011BAA4, 3);
+            if (answer) {
+                BLOCK(0x8011BAB0, 4);
+                Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
+            }
+            BLOCK(0x8011BAC0, 3);
+            CALL(resident_80074590(burst_sound, 0, 0), 0x8011BACC, 2);
+            goto end;
+        }
+        ALSO(0x8011B9F4);
+        CASE(0x8011BAD4, 34) {
+            place_at_settling_point();
+            goto end;
+        }
+        CASE(0x8011BB5C, 7) {
+            self->visible() = 0;
+            if (--self->pause() != 0) goto end;
+            BLOCK(0x8011BB78, 3);
+            self->pause() = settle_runs;
+            goto advance;
+        }
+        CASE(0x8011BB84, 8) {
+            v0 = --self->pause();
+            self->y() -= settle_step;
+            if (u16(v0) != 0) goto end;
+            BLOCK(0x8011BBA4, 3);
+            self->sub_state() = 0;
+            self->step() = 0;
+        advance:
+            JOIN(0x8011BBB0, 1);
+            JOIN(0x8011BBB4, 2);
+            ++self->state();
+            goto end;
+        }
+        CASE(0x8011BBBC, 5) {
+            if (!in_room) {
+                BLOCK(0x8011BBD0, 3);
+                self->visible() = 0;
+                self->main_state() = Life::released;
+                goto end;
+            }
+            BLOCK(0x8011BBDC, 2);
+            CALL(swing_and_descent(self), 0x8011BBE4, 5);
+            if (sequence_progress != 2) goto end;
+            BLOCK(0x8011BBF8, 4);
+            self->spin() = 0;
+            self->variant() += later_variant_step;
+        }
+        END_JUMP_WITH_WORD
+    end:
+        JOIN(0x8011BC08, 2);
+        CALL(resident_80077B5C(self), 0x8011BC10, 4);
+        if (self->visible()) {
+            BLOCK(0x8011BC20, 2);
+            CALL(resident_80077E7C(self), 0x8011BC28);
+        }
+        BLOCK(0x8011BC28, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_children
+
+BODY(stage_d, func_8011B738, stage_d::variant_children::ten_phases_body());

@@ -1,0 +1,236 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), partner = record(2), main_actor{0x800E7E80};
+constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
+                countdown = self.u8(0x70), pending = self.u8(0x5F);
+constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
+constexpr Address attach_model = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, step_table = 0x80041098,
+                  animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624, set_script = 0x80040D68;
+
+TEST(ThreeChildParent, Life) {
+    constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, submit = 0x80077F3C;
+    const Values resources = {{mem.u32(0x800ECF94), 0x1234}, {mem.u32(0x800ECFA8), 0x5678}};
+    play({"stage-d-01", 0x8011A928, {self}, resources},
+         {
+             {"the model is not ready", {}, {attach_model, 1}, {{attach_model, self, 17, 0x1234, 0x801485F8}}, only()},
+             {"kind 0 is set up",
+              {},
+              {},
+              {attach_model,
+               {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
+               {set_motion, self, 1, 0}},
+              only({{self.u8(0), 1},
+                    {self.u32(0x3C), 0x5678},
+                    {self.s16(0x80), {200, 400, 128, 288}},
+                    {self.u8(0x7B), 1},
+                    {life, 1}})},
+             {"kind 1 is set up turned round",
+              {kind, 1},
+              {},
+              {attach_model, set_table, {set_motion, self, 0, 0}},
+              {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
+             {"kind 0 runs", {{life, 1}, {progress, 21}}, {submit, 1}, {{kind_0, self}, submit, update_model}},
+             {"kind 0 is not submitted late in the sequence", {{life, 1}, {progress, 22}}, {}, {kind_0}},
+             {"kind 1 runs", {{life, 1}, {kind, 1}, {self.u8(0x2B), 3}}, {}, {kind_1}, only({self.u8(0x2B), 0})},
+             {"another kind runs nothing but the tail",
+              {{life, 1}, {kind, 2}, {self.u8(1), 1}, {self.u8(0x2B), 3}},
+              {},
+              {{update_model, self, with({self.u8(0x2B), 3})}},
+              only({self.u8(0x2B), 0})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"unknown state", {life, 4}, {}, {}, only()},
+             {"finished", {life, 3}, {}, {{release, self}}, only()},
+         });
+}
+
+constexpr Address handlers = 0x80109818;
+Values runs_mode(int index, Address handler) { return {{mode, index}, {mem.u32(handlers + 4 * index), handler}}; }
+
+TEST(ThreeChildParent, Modes) {
+    constexpr Address spawn_and_turn = 0x8011965C;
+    const Calls ticks = {{step_table}, {animate, self}};
+    const Values start_point = {mem.u16(0x8014886C), {100, 200, 300}};
+    play({"stage-d-01", 0x8011A600, {self}, start_point},
+         {
+             {"no such mode", {mode, 8}, {}, ticks, only()},
+             {"arms the countdown", runs_mode(1, 0x8011A660), {}, ticks, only({{countdown, 1}, {sub, 1}})},
+             {"then resets", {runs_mode(1, 0x8011A660), {sub, 1}}, {}, ticks, only({{mode, 6}, {sub, 0}})},
+             {"waits for the countdown", {runs_mode(2, 0x8011A680), {sub, 1}, {countdown, 1}}, {}, ticks, only()},
+             {"a negative countdown is over",
+              {runs_mode(2, 0x8011A680), {sub, 1}, {countdown, 0x80}, {step, 5}},
+              {},
+              ticks,
+              only({{sub, 2}, {step, 0}})},
+             {"the children are out",
+              {runs_mode(2, 0x8011A680), {sub, 2}},
+              {spawn_and_turn, 1},
+              {step_table, animate, {spawn_and_turn, self}},
+              only({{countdown, 1}, {mode, 6}, {sub, 0}})},
+             {"back to the start",
+              {runs_mode(6, 0x8011A760), {sub, 1}, {self.u16(0x2C), 7}},
+              {},
+              {step_table, animate, 0x80042310, 0x8006E1E4, {set_motion, self, 1, 0}},
+              only({{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mode, 0}, {sub, 0}})},
+             {"the reset waits for the table", {runs_mode(6, 0x8011A760), {self.u8(0x71), 254}}, {}, ticks, only()},
+             {"a foreign word",
+              runs_mode(3, 0x80100000),
+              {},
+              ticks,
+              only(),
+              0x80100000,
+              any_stores(),
+              {etc},
+              0x80100000},
+         });
+}
+
+TEST(ThreeChildParent, SpawnsItsPendingChildren) {
+    constexpr Address spawn = 0x8011C610, notice = 0x8004D604;
+    const Values spawning = {{step, 1}, {mem.u32(0x80109720 + 4), 0x8011970C}};
+    play({"stage-d-01", 0x8011965C, {self}},
+         {
+             {"the lowest pending child",
+              {spawning, {pending, 0b110}, {spawn_flags, 0x07}},
+              {spawn, child},
+              {{spawn, self, 5}, {notice, 42, 1, 0x800BF870, 2}},
+              only({{child.u8(0x28), 0x80}, {spawn_flags, 0x27}, {pending, 0b100}, {self.u16(0x40), 72}, {step, 2}}),
+              0},
+             {"no record: the bits stay pending",
+              {spawning, {pending, 0b101}},
+              {spawn, 0},
+              {{spawn, self, 4}, {spawn, self, 6}},
+              only({step, 3}),
+              0},
+             {"out of range", {step, 5}, {}, {}, only(), 0},
+         });
+    const Values turning = {{step, 4}, {mem.u32(0x80109720 + 16), 0x801197D8}, {self.s16(0x42), 1024}};
+    play({"stage-d-01", 0x8011965C, {self}, turning},
+         {
+             {"turns the main actor", {}, {0x800776F8, 768}, {etc}, only({main_actor.u16(0x56), 768}), 0},
+             {"faces the parent", {}, {0x800776F8, 1024}, {etc}, only({{main_actor.u16(0x56), 1024}, {step, 0}}), 1},
+         });
+    play({"stage-d-01", 0x8011ACDC, {self}},
+         {
+             {"spawns once", {pending, 0b001}, {spawn, child}, {{spawn, self, 4}, {notice, 42, 1}}, {pending, 0}, 1},
+             {"none pending", {}, {}, {}, only(), 0},
+         });
+}
+
+TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
+    const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
+    play({"stage-d-01", 0x80119828, {self}, choosing},
+         {
+             {"the third child pending on the first pass",
+              {spawn_flags, 0x05},
+              {},
+              {{set_script, self, 0x80148708}},
+              only({{progress, 1}, {pending, 0x05}, {main_actor.u8(5), 38}, {mode, 3}, {sub, 0}})},
+             {"some pending on the first pass",
+              {spawn_flags, 0x13},
+              {},
+              {{set_script, self, 0x801486F8}},
+              {{pending, 0x02}, {mode, 2}}},
+             {"all out", {spawn_flags, 0x77}, {}, {{set_script, self, 0x801486F0}}, {{pending, 0}, {mode, 1}}},
+             {"later pass",
+              {{progress, 4}, {spawn_flags, 0x01}},
+              {},
+              {{set_script, self, 0x80148720}},
+              only({{pending, 0x01}, {main_actor.u8(5), 38}, {mode, 5}, {sub, 0}})},
+             {"the table has not ended", {self.u8(0x71), 254}, {}, {}, only()},
+             {"no such sub-step", {sub, 2}, {}, {}, only(), 255},
+         });
+}
+
+TEST(ThreeChildParent, SpawnModes) {
+    constexpr Address spawn_and_turn = 0x8011965C;
+    const Values mode_3_spawning = {{sub, 3}, {mem.u32(0x80109738 + 12), 0x80119B54}};
+    play({"stage-d-01", 0x80119A9C, {self}, mode_3_spawning},
+         {
+             {"all children out",
+              {spawn_flags, 0x70},
+              {spawn_and_turn, 1},
+              {spawn_and_turn},
+              only({{mode, 7}, {sub, 0}})},
+             {"some still to come", {spawn_flags, 0x30}, {spawn_and_turn, 1}, {etc}, only({{countdown, 1}, {sub, 4}})},
+             {"still turning", {}, {}, {spawn_and_turn}, only()},
+         });
+    play({"stage-d-01", 0x80119BD4, {self}},
+         {
+             {"opens",
+              {mem.u32(0x80109750), 0x80119C14},
+              {},
+              {{0x80070724, 1, 0, 99}, {0x80070888, 0x801486A0}},
+              only({{countdown, 1}, {sub, 1}})},
+             {"the gate is shut",
+              {{sub, 1}, {mem.u32(0x80109750 + 4), 0x80119C4C}, {mem.u8(0x800BF843), 2}},
+              {},
+              {},
+              only()},
+         });
+}
+
+TEST(ThreeChildParent, ScriptedSequence) {
+    constexpr Address steps = 0x801097C8;
+    play({"stage-d-01", 0x8011A14C, {self}, {mem.s16(0x80148874), -100}},
+         {
+             {"out of range", {sub, 20}, {}, {}, only()},
+             {"rises, the speed capped",
+              {{sub, 1}, {mem.u32(steps + 4), 0x8011A398}, {self.s16(0x4A), 0x2F80}, {self.u32(0x30), 0xFF000000}},
+              {},
+              {},
+              only({{self.s16(0x4A), 0x3000}, {self.u32(0x30), 0xFF300000}})},
+             {"snaps to the limit",
+              {{sub, 1}, {mem.u32(steps + 4), 0x8011A398}, {self.s16(0x32), -99}, {self.u16(0x30), 0x1234}},
+              {},
+              {{0x80041768, self, 10, 2}},
+              only({{self.s16(0x4A), 0x100}, {self.s16(0x32), -100}, {self.u16(0x30), 0x1234}, {sub, 2}})},
+             {"the loop ends on 255",
+              {{sub, 2}, {mem.u32(steps + 8), 0x8011A52C}, {countdown, 255}},
+              {},
+              {},
+              only({{sub, 3}, {progress, 22}})},
+             {"other negative counts pass on",
+              {{sub, 2}, {mem.u32(steps + 8), 0x8011A52C}, {countdown, 0x80}},
+              {},
+              {0x800707E0},
+              only({step, 1})},
+             {"the close",
+              {{sub, 3}, {mem.u32(steps + 12), 0x8011A5C0}, {main_actor.u8(0x16B), 8}},
+              {},
+              {0x80070798, 0x80042310, {0x8006E1E4, with({{progress, 23}, {main_actor.u8(0x16B), 0}})}},
+              only({{progress, 23}, {main_actor.u8(0x16B), 0}, {life, 3}})},
+         });
+}
+
+TEST(ThreeChildParent, ProgressActions) {
+    constexpr Address actions = 0x80109780;
+    play({"stage-d-01", 0x80119E98, {self}, {mem.u32(0x1F800214), partner}},
+         {
+             {"nothing new", {{progress, 9}, {step, 9}}, {}, {}, only(), 0},
+             {"remembered, out of range", {progress, 22}, {}, {}, only({step, 22}), 0},
+             {"ends the step at once",
+              {{progress, 10}, {mem.u32(actions + 24), 0x80119FFC}},
+              {0x80070870, 1},
+              {{0x800708B4, 2}, {0x80041768, self, 9, 2}, 0x80070870},
+              {step, 10},
+              1},
+             {"ends the step after closing",
+              {{progress, 10}, {mem.u32(actions + 24), 0x80119FFC}},
+              {},
+              {0x800708B4, 0x80041768, 0x80070870, 0x800707B0},
+              {},
+              1},
+             {"turns the partner",
+              {{progress, 12}, {mem.u32(actions + 32), 0x8011A088}},
+              {},
+              {},
+              only({{step, 12}, {partner.u16(0x56), 0x400}}),
+              0},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,121 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), status = self.u8(0x70), request = self.u8(1),
+                switch_state = self.u8(7);
+constexpr Address set_table = 0x80040CDC, submit = 0x80077E7C, alloc = 0x80072DDC, spawn = 0x8011C610;
+
+TEST(TwoKindActor, Driver) {
+    play({"stage-d-01", 0x8011CBD0, {self}, {mem.u32(0x800ECFA4), 0x4444}},
+         {
+             {"waits for free play", {mem.u8(0x800BF89C), 3}, {}, {}, only()},
+             {"is set up",
+              {mem.u8(0x800BF89C), 4},
+              {},
+              {},
+              only({{self.u8(0x0B), 64},
+                    {self.s16(0x80), {100, 200, 192, 336}},
+                    {self.u8(0), 1},
+                    {self.u32(0x3C), 0x4444},
+                    {life, 1}})},
+             {"another kind runs only the tail",
+              {{life, 1}, {kind, 2}, {self.u8(0x2B), 3}},
+              {},
+              {{0x8011CD14, self, with({self.u8(0x2B), 0})}},
+              only({self.u8(0x2B), 0})},
+             {"ending", {life, 2}, {}, {}, only({life, 3})},
+             {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()},
+         });
+    play({"stage-d-01", 0x8011CD14, {self}},
+         {
+             {"attaches the model", {request, 1}, {}, {{0x800519E0, self, 15, 0, 0x8014BFB4}}, only({switch_state, 1})},
+             {"the model is refused", {request, 1}, {0x800519E0, 1}, {0x800519E0}, only()},
+             {"detaches it", {switch_state, 1}, {}, {{0x8007ADDC, self}}, only({switch_state, 0})},
+             {"no such state", {{switch_state, 2}, {request, 1}}, {}, {}, only()},
+         });
+}
+
+TEST(TwoKindActor, Kind0Phases) {
+    constexpr Address phases = 0x8010990C;
+    const Calls tail = {{0x80041098, self}, {0x8004190C, self}};
+    play({"stage-d-01", 0x8011C674, {self}},
+         {
+             {"no such phase", {phase, 11}, {}, tail, only()},
+             {"the end without a companion",
+              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
+              {alloc, 0},
+              {submit, {alloc, 0, 3, 2, 3}, {spawn, 0, 0}, {spawn, 0, 1}, etc},
+              only({{request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {life, 2}})},
+             {"the end with one",
+              {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
+              {alloc, companion},
+              {submit, alloc, spawn, spawn, etc},
+              {{companion.u32(0x1C), 0x80145230},
+               {companion.u8(3), 129},
+               {companion.s16(0x2E), {14426}},
+               {companion.s16(0x32), -2444},
+               {companion.s16(0x36), 6145}}},
+             {"the first scene",
+              {{phase, 1},
+               {mem.u32(phases + 4), 0x8011C71C},
+               {mem.u8(0x800BF816), 1},
+               {mem.u8(0x800BF817), 1},
+               {self.u8(0x2B), 3}},
+              {0x8007778C, 1},
+              {0x8007778C, {0x80042354, 1, 3}, {set_table, self, 0x8014DC2C, 0x80148924}, etc},
+              only({{mem.u32(0x800BF860), self}, {mem.u8(0x800BF9E1), 1}, {phase, 2}, {status, 2}})},
+             {"not met",
+              {{phase, 1},
+               {mem.u32(phases + 4), 0x8011C71C},
+               {mem.u8(0x800BF816), 1},
+               {mem.u8(0x800BF817), 1},
+               {self.u8(0x2B), 2},
+               {mem.u8(0x800BF9EB), 5}},
+              {0x8007778C, 1},
+              {0x8007778C, 0x8004190C},
+              only()},
+         });
+}
+
+TEST(TwoKindActor, Kind1Dialogues) {
+    const Values waiting = {{phase, 1}, {self.u8(0x2B), 3}};
+    const Values late = {mem.u8(0x800BF8BC), 255};
+    play({"stage-d-01", 0x8011CA04, {self}, waiting},
+         {
+             {"early, neither mark",
+              {mem.u8(0x800BF8BA), 0},
+              {0x8007778C, 1},
+              {0x8007778C, 0x80042354, {set_table, self, 0x8014DC2C, 0x80148C7C}, 0x8004190C},
+              only({{self.u8(0x7A), 17}, {status, 2}, {phase, 2}})},
+             {"early, both marks",
+              {{mem.u8(0x800BF8BA), 255}, {mem.u8(0x800BF8BB), 255}},
+              {0x8007778C, 1},
+              {etc},
+              {self.u8(0x7A), 19}},
+             {"early, the first mark", {mem.u8(0x800BF8BA), 255}, {0x8007778C, 1}, {etc}, {self.u8(0x7A), 18}},
+             {"late, nothing else",
+              late,
+              {0x8007778C, 1},
+              {0x8007778C, 0x80042354, {set_table, self, 0x8014DC2C, 0x80148CC4}, 0x8004190C},
+              {self.u8(0x7A), 0}},
+             {"late, the extra", {late, {mem.u8(0x800BFB2B), 7}}, {0x8007778C, 1}, {etc}, {self.u8(0x7A), 1}},
+             {"late, the last", {late, {mem.u8(0x800BF902), 255}}, {0x8007778C, 1}, {etc}, {self.u8(0x7A), 3}},
+             {"late, a choice",
+              {late, {mem.u8(0x800BF902), 5}, {mem.u8(0x800BF9EA), 1}},
+              {0x8007778C, 1},
+              {etc},
+              {self.u8(0x7A), 2}},
+             {"the dialogue is over",
+              {{phase, 2}, {status, 255}},
+              {},
+              {submit, 0x8004190C},
+              only({{phase, 1}, {request, 1}})},
+             {"no such phase", {phase, 3}, {}, {0x8004190C}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,153 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), child = record(1), first_link = record(2), second_link = record(3),
+                 block = record(4);
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), step = self.u8(7), status = self.u8(0x70);
+constexpr Address script = 0x80040D68, spawn = 0x8011C610, steps = 0x8011CE94;
+const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
+
+TEST(TwoVariantActor, Driver) {
+    play(
+        {"stage-d-01", 0x8011D578, {self}, {{mem.u32(0x800ECFB8), 0x8000}, {mem.u32(0x800ECFBC), 0x9000}}},
+        {
+            {"the model is not ready", {}, {0x800519E0, 1}, {{0x800519E0, self, 13, 0x8000, 0x8014C0BC}}, only()},
+            {"variant 0 faces away",
+             {},
+             {},
+             {0x800519E0, {0x80041718, self, 7, 0}},
+             {{self.u32(0x7C), 0x8014DE54},
+              {self.u32(0x3C), 0x9000},
+              {self.u16(0x56), 0xC00},
+              {life, 1},
+              {self.u32(0x2C), 0x26DE0000},
+              {self.u32(0x34), 0x16440000}}},
+            {"another variant keeps its animation",
+             {{variant, 2}, {self.u8(0x7B), 5}},
+             {},
+             {0x800519E0, {0x80041718, self, 5, 0}},
+             {self.u16(0x56), 0}},
+            {"variant 1 meets the main actor",
+             {{life, 1}, {variant, 1}, {self.u8(0x2B), 3}},
+             {0x8007778C, 1},
+             {0x8007778C, {0x80042354, 1, 1}, {script, self, 0x80148D2C}, closing},
+             only({{self.u8(0x7A), 20}, {status, 2}, {state, 1}, {self.u8(0x2B), 0}})},
+            {"variant 1 is gone for good",
+             {{life, 1}, {variant, 1}, {mem.u8(0x800BF8BC), 255}},
+             {},
+             {0x8007778C, closing},
+             only({life, 3})},
+            {"shown", {{life, 1}, {variant, 5}, {self.u8(1), 1}}, {}, {{0x800518FC, self}, {0x8011D82C, self}}, only()},
+        });
+    const Values linked = {{mem.u32(0x800ECFB8), block}, {self.u32(0xD0), first_link}, {self.u32(0xDC), second_link},
+                           {block.u32(0x14), 0x100},     {block.u32(0x20), 0x200},     {block.u32(0x38), 0x300},
+                           {block.u32(0x3C), 0x400}};
+    play({"stage-d-01", 0x8011D82C, {self}, linked},
+         {
+             {"the first pair",
+              {},
+              {},
+              {},
+              only({{first_link.u32(0x40), block + 0x100}, {second_link.u32(0x40), block + 0x200}})},
+             {"the second pair",
+              {{self.u8(0x46), 3}, {mem.u8(0x8014934F), 1}},
+              {},
+              {},
+              only({{first_link.u32(0x40), block + 0x300}, {second_link.u32(0x40), block + 0x400}})},
+             {"neither", {mem.u8(0x8014934C), 2}, {}, {}, only(), 1},
+         });
+}
+
+TEST(TwoVariantActor, Variant0Machine) {
+    constexpr Address second_steps = 0x80109958;
+    const Values idle = {mem.u8(0x80109954), {11, 12, 13, 14}};
+    play({"stage-d-01", 0x8011D108, {self}, idle},
+         {
+             {"idles",
+              {self.u16(0x40), 1},
+              {{0x8007778C, 1}, {0x8009A450, {2, 0xFF}}},
+              {0x8007778C, 0x8009A450, {0x80041768, self, 13, 4}, 0x8009A450, closing},
+              only({self.u16(0x40), 47})},
+             {"too far away", {{mem.u8(0x1F800207), 10}, {mem.s16(0x1F8000D2), 6999}}, {}, closing, only()},
+             {"the second meeting",
+              {{mem.u32(0x800BF808), 0x63010000}},
+              {0x8007778C, 1},
+              {0x8007778C, {0x80042354, 1, 3}, {script, self, 0x8014932C}, closing},
+              only({{self.u8(6), 1}, {status, 2}, {state, 1}})},
+             {"the follow-up late in the game",
+              {{state, 1}, {status, 255}, {mem.u8(0x800BF9E0), 10}},
+              {},
+              {0x80077E7C, {script, self, 0x801491AC}, closing},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 5}, {self.u8(6), 10}, {status, 2}})},
+             {"the child comes out",
+              {{state, 3}, {step, 1}, {mem.u32(second_steps + 4), 0x8011D4A8}},
+              {spawn, child},
+              {{spawn, self, 2}, closing},
+              only({{self.u32(0x14), child}, {status, 2}, {step, 2}})},
+             {"the child goes on",
+              {{state, 3}, {step, 2}, {mem.u32(second_steps + 8), 0x8011D4D0}, {self.u32(0x14), child}},
+              {},
+              {{0x80041768, self, 0, 4}, closing},
+              only({{child.u8(4), 2}, {child.u8(5), 2}, {self.u32(0x14), 0}, {status, 2}, {step, 3}})},
+             {"a child that was never made is left alone",
+              {{state, 3}, {step, 2}, {mem.u32(second_steps + 8), 0x8011D4D0}},
+              {},
+              {0x80041768, closing},
+              only({{status, 2}, {step, 3}})},
+             {"becomes variant 1",
+              {{state, 3}, {step, 3}, {mem.u32(second_steps + 12), 0x8011D51C}, {status, 255}},
+              {},
+              closing,
+              only({{state, 0}, {variant, 1}})},
+             {"the first sequence", {{state, 2}, {step, 3}}, {}, {{steps, self, 0}, closing}, only()},
+         });
+}
+
+TEST(TwoVariantActor, SevenSteps) {
+    constexpr Address table = 0x80109938;
+    const Values ramp = {{mem.u32(table), 0x8011D014}, {self.u32(0x38), block}, {self.u16(0x40), 1}};
+    play({"stage-d-01", 0x8011CE94, {self, 0}},
+         {
+             {"past the last step", {step, 7}, {}, {}, only()},
+             {"the glow is full",
+              {ramp, {self.u8(0x18), 120}, {self.u8(0x0D), 0xFF}},
+              {},
+              {},
+              only({{self.u16(0x40), 0},
+                    {self.u8(0x18), {127, 127, 127}},
+                    {status, 2},
+                    {self.u8(0x0D), 0xFD},
+                    {step, 1}})},
+             {"a tick short",
+              {ramp, {self.u8(0x18), 119}},
+              {},
+              {},
+              only({{self.u16(0x40), 5}, {self.u8(0x18), {127, 127, 127}}})},
+             {"a sum that wraps ticks on",
+              {ramp, {self.u8(0x18), 250}},
+              {},
+              {},
+              only({{self.u16(0x40), 5}, {self.u8(0x18), {2, 2, 2}}})},
+             {"the glow from the second link",
+              {ramp, {block.u16(4), 2}, {self.u32(0xD0), first_link}, {first_link.s16(0x2E), 9}, {self.u16(0x40), 3}},
+              {},
+              {{0x8003116C, 14, any, 0}},
+              only({self.u16(0x40), 2})},
+             {"publishes the actor",
+              {mem.u32(table), 0x8011CEDC},
+              {},
+              {},
+              only({{mem.u32(0x800BF860), self}, {status, 2}, {step, 1}})},
+             {"waits for the scene", {{mem.u32(table), 0x8011CF48}, {mem.u8(0x800BF9E0), 13}}, {}, {}, only()},
+         });
+    play({"stage-d-24", 0x8011CE64, {self}},
+         {
+             {"the first choice", {self.u8(0x7A), 1}, {0x80040B48, 5}, {{0x80040B48, 78}}, only(), 1},
+             {"another", {self.u8(0x7A), 2}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

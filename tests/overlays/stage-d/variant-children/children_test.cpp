@@ -1,0 +1,260 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
+                pause = self.u16(0x40), speed = self.s16(0x4A), spin = self.u16(0x5A);
+constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), scene_step = mem.u8(0x800BF9E0);
+constexpr Address alloc_alt = 0x8007A980, show_image = 0x80077B38, rand = 0x8009A450, animate_image = 0x80077B5C;
+constexpr Address images = 0x8014C808;
+
+TEST(VariantChildren, Spawner) {
+    play({"stage-d", 0x8011C610, {parent, 0x105}},
+         {
+             {"a child",
+              {},
+              {alloc_alt, child},
+              {{alloc_alt, 0, 2, 0}},
+              only({{child.u32(0x1C), 0x8011C164}, {child.u32(0x10), parent}, {child.u8(2), 4}, {child.u8(3), 5}}),
+              child},
+             {"no record", {}, {alloc_alt, 0}, {alloc_alt}, only({v1, 0x80120000}), 0},
+         });
+}
+
+TEST(VariantChildren, Life) {
+    constexpr Address roam_act = 0x8011BC3C, complete = 0x8011C090, roam_test = 0x80077870;
+    const Values roaming = {{life, 1}, {variant, 0}, {mem.u32(0x801098B8), 0x8011C2D0}, {main_actor.u8(0x2A), 26}};
+    play({"stage-d-01", 0x8011C164, {self}, {mem.u32(0x800ECF80), 0xABCD}},
+         {
+             {"variant 1 takes its place from the table",
+              {{variant, 1}, {mem.u16(0x8014891C), {11, 22, 33}}, {mem.u8(0x80148922), 9}},
+              {},
+              {{show_image, self, images, 8, with({self.u32(0x3C), 0xABCD})}},
+              {{life, 1},
+               {self.u8(0), 1},
+               {self.s16(0x2E), 11},
+               {self.s16(0x32), 22},
+               {self.s16(0x36), 33},
+               {self.u8(0x2A), 9},
+               {self.s16(0x80), {50, 100, 70, 100}},
+               {self.u8(0x0B), 16}}},
+             {"variant 3 is no longer wanted", {{variant, 3}, {mem.u8(0x800BF8BC), 255}}, {}, {show_image}, {life, 3}},
+             {"a variant beyond the table",
+              {{life, 1}, {variant, 21}, {self.u8(0x29), 1}},
+              {},
+              {},
+              only({self.u8(0x29), 0})},
+             {"too far from the main actor", {roaming, {main_actor.u8(0x2A), 25}}, {}, {}, only()},
+             {"chooses to act", roaming, {{roam_test, 1}, {rand, 3}}, {roam_test, rand}, only({sub, 1})},
+             {"acts", {roaming, {sub, 1}}, {roam_test, 1}, {roam_test, {roam_act, self}}, only()},
+             {"a long pause",
+              {roaming, {sub, 2}},
+              {{roam_test, 1}, {rand, 0xFFFF}},
+              {roam_test, animate_image, {show_image, self, images, 7}, rand},
+              only({{pause, 63}, {step, 1}})},
+             {"the pause ends",
+              {roaming, {sub, 2}, {step, 1}, {pause, 1}},
+              {roam_test, 1},
+              {etc},
+              only({{pause, 0}, {sub, 0}, {step, 0}})},
+             {"ends", {{life, 2}, {state, 0}}, {}, {0x80077E7C, {complete, self}}, only({self.u8(1), 1})},
+             {"turns away once",
+              {{life, 2}, {state, 1}, {spin, 5}},
+              {},
+              {0x80077E7C, {show_image, self, images, 12}},
+              only({{self.u8(1), 1}, {sub, 1}, {spin, 0}})},
+             {"unknown state", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(VariantChildren, Completion) {
+    constexpr Address notice = 0x8004ED94, show = 0x8004B0D8, sound = 0x8004D4F4;
+    play({"stage-d-01", 0x8011C090, {self}},
+         {
+             {"the last of three",
+              {{spawn_flags, 0x05}, {variant, 1}},
+              {},
+              {{notice, 40, 66}, {show, self}, {sound, 42, 1}, {0x80040C00, 7}, {0x80040B48, 8}},
+              only({{spawn_flags, 0x07}, {mem.u8(0x800BF9E5), 7}, {life, 3}})},
+             {"the first",
+              {spawn_flags, 0x10},
+              {},
+              {{notice, 38, 66}, show, sound},
+              only({{spawn_flags, 0x11}, {life, 3}})},
+             {"a variant above the byte",
+              {{spawn_flags, 0x03}, {variant, 9}},
+              {},
+              {notice, show, sound},
+              only({{mem.u8(0x800BF9E5), 7}, {life, 3}})},
+             {"a scene holds the stage", {mem.u8(0x800BF80D), 0x80}, {}, {}, only({life, 3})},
+         });
+}
+
+TEST(VariantChildren, Hops) {
+    play({"stage-d-01", 0x8011BC3C, {self}},
+         {
+             {"launches",
+              {step, 1},
+              {{animate_image, 1}, {rand, 0x7FF}},
+              {animate_image, {0x80074590, 5, 0, 0}, rand},
+              only({{speed, -11775}, {step, 2}})},
+             {"waits for the image", {step, 1}, {}, {animate_image}, only()},
+             {"the speed is capped",
+              {{step, 2}, {speed, 12000}},
+              {},
+              {animate_image, 0x8004766C, {0x80049250, self, 0, 20}},
+              only({{speed, 12288}, {self.u32(0x30), 12000 * 256}})},
+             {"lands",
+              {{step, 2}, {speed, 100}},
+              {0x80049250, 1},
+              {animate_image, 0x8004766C, 0x80049250, {0x80074590, 3, 3, -10}, {show_image, self, images, 10}},
+              only({{speed, 0}, {self.u8(0x29), 1}, {self.u32(0x30), 100 * 256}, {step, 3}})},
+             {"no such step", {step, 4}, {}, {animate_image}, only()},
+         });
+    play({"stage-d-01", 0x8011BDB8, {self}}, {
+                                                 {"short of the floor",
+                                                  {{step, 2}, {self.s16(0x32), -1990}},
+                                                  {},
+                                                  {animate_image, animate_image},
+                                                  only({{speed, 1024}, {self.s16(0x32), -1990}})},
+                                                 {"on the floor",
+                                                  {{step, 2}, {self.s16(0x32), -1980}},
+                                                  {},
+                                                  {animate_image, animate_image, {show_image, self, images, 10}},
+                                                  only({{speed, 1024}, {step, 3}})},
+                                             });
+    const Values pausing = {{state, 4}, {mem.u32(0x801098A0 + 16), 0x8011C004}};
+    play({"stage-d-01", 0x8011BF04, {self}, pausing},
+         {
+             {"out of view", {}, {}, {{0x8007778C, self}}, only()},
+             {"a pause of 0 ends at once", {}, {0x8007778C, 1}, {etc}, only({{pause, 0xFFFF}, {state, 0}})},
+             {"the last hop",
+              {scene_step, 17},
+              {0x8007778C, 1},
+              {0x8007778C, animate_image, {show_image, self, images, 7}},
+              only({state, 5})},
+             {"the child ends",
+              {{scene_step, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
+              {0x8007778C, 1},
+              {etc},
+              {{self.s16(0x4A), 1024}, {life, 3}}},
+         });
+}
+
+TEST(VariantChildren, DiagonalPhases) {
+    constexpr Address phases = 0x80109838;
+    const Calls tail = {{0x8007778C, self}};
+    play({"stage-d-01", 0x8011ADA8, {self}},
+         {
+             {"no such phase", {sub, 8}, {}, tail, only()},
+             {"turns up to a quarter",
+              {{variant, 11}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}, {spin, 0x400}},
+              {},
+              {{show_image, self, images, 12}, etc},
+              only({{self.u8(8), 216}, {spin, 0x400}, {sub, 3}})},
+             {"turns down toward three quarters",
+              {{variant, 12}, {sub, 2}, {mem.u32(phases + 8), 0x8011AF58}},
+              {},
+              tail,
+              only({{self.u8(8), 216}, {spin, 0xF80}})},
+             {"drifts and is heard",
+              {{variant, 12}, {sub, 1}, {mem.u32(phases + 4), 0x8011AE60}, {pause, 2}, {mem.u16(0x1F80017C), 8}},
+              {},
+              {{0x80074590, 0, 5, -15}, etc},
+              only({{pause, 1}, {self.s16(0x2E), 5}, {self.s16(0x36), -5}})},
+             {"a variant without a direction still counts",
+              {{variant, 14}, {sub, 1}, {mem.u32(phases + 4), 0x8011AE60}, {pause, 1}},
+              {},
+              tail,
+              only({{pause, 0}, {sub, 2}})},
+             {"circles until the sixteenth stage",
+              {{variant, 13}, {sub, 7}, {mem.u32(phases + 28), 0x8011B2B0}, {progress, 15}},
+              {0x8012CE8C, 100},
+              {{0x8012CE8C, self + 0x2C}, {0x8012A814, self + 0x2C, 0, 1}, etc},
+              only({spin, 132})},
+             {"then ends", {{sub, 7}, {mem.u32(phases + 28), 0x8011B2B0}, {progress, 16}}, {}, tail, only({life, 3})},
+         });
+}
+
+TEST(VariantChildren, SwingAndDescent) {
+    play({"stage-d-01", 0x8011B324, {self}},
+         {
+             {"descends, and stops drifting",
+              {{progress, 4}, {step, 1}, {self.s16(0x32), -2390}},
+              {},
+              {},
+              only({{self.s16(0x32), -2396}, {step, 2}})},
+             {"drifts",
+              {{progress, 4}, {step, 1}, {variant, 8}, {pause, 3}, {self.s16(0x32), -3000}},
+              {},
+              {},
+              only({{self.s16(0x32), -2992}, {pause, 2}, {self.s16(0x2E), 6}, {self.s16(0x36), -6}})},
+             {"waits for the fifth stage", {{progress, 4}, {step, 2}}, {}, {}, only()},
+             {"becomes a later variant",
+              {{progress, 5}, {step, 2}, {variant, 3}, {state, 1}, {sub, 1}},
+              {},
+              {},
+              only({{state, 0}, {sub, 0}, {step, 0}, {variant, 10}})},
+             {"swings",
+              {{progress, 3},
+               {sub, 2},
+               {mem.u32(0x80109858 + 8), 0x8011B58C},
+               {self.s16(0x4C), -512},
+               {self.s16(0x52), -8},
+               {self.u32(0x30), 0x10000}},
+              {},
+              {{show_image, self, images, 12}},
+              only({{spin, 0xFF0},
+                    {self.u32(0x30), 0xFFFFC000},
+                    {self.s16(0x4C), -520},
+                    {self.u32(0x34), 0xFFFE0000},
+                    {sub, 3}})},
+         });
+}
+
+TEST(VariantChildren, TenPhases) {
+    constexpr Address phases = 0x80109878;
+    play({"stage-d-01", 0x8011B738, {self}},
+         {
+             {"no such phase", {state, 10}, {}, {animate_image, 0x80077E7C}, only({self.u8(1), 1})},
+             {"aims at its point and takes off",
+              {{variant, 5},
+               {state, 4},
+               {mem.u32(phases + 16), 0x8011B8D0},
+               {mem.u16(0x801488F2), {64, 96, 32}},
+               {self.s16(0x2E), 32}},
+              {},
+              {{0x8006CBA8, self + 0x2C}, etc},
+              {{state, 5},
+               {self.s16(0x48), 256},
+               {self.s16(0x4A), 768},
+               {self.s16(0x4C), 256},
+               {self.s16(0x50), -12288 + 768},
+               {pause, 31}}},
+             {"without an effect record the sound still plays",
+              {{state, 5}, {mem.u32(phases + 20), 0x8011B9F4}, {pause, 1}},
+              {},
+              {0x8006CBA8, {0x8003116C, 263, self + 0x2C, -10}, {0x80074590, 7, 0, 0}, etc},
+              {state, 6}},
+             {"leaves when the room is left",
+              {{state, 9}, {mem.u32(phases + 36), 0x8011BBBC}},
+              {},
+              {animate_image},
+              only({life, 3})},
+             {"becomes a later variant",
+              {{state, 9},
+               {mem.u32(phases + 36), 0x8011BBBC},
+               {mem.u8(0x800BF816), 1},
+               {progress, 2},
+               {variant, 4},
+               {spin, 9}},
+              {},
+              {{0x8011B324, self}, animate_image, 0x80077E7C},
+              only({{self.u8(1), 1}, {spin, 0}, {variant, 7}})},
+         });
+}
+
+}  // namespace
+}  // namespace test
