@@ -93,6 +93,10 @@ inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
 inline constexpr Cell<u8> two_height_task{0x800BF928};
 inline constexpr Cell<u8> leap_task{0x800BF929};
+// Stage Z's three stretches: its scripted event object picks its form by them, and the nine-kind object its model.
+inline constexpr Cell<u8> first_stretch_task{0x800BF92D};
+inline constexpr Cell<u8> second_stretch_task{0x800BF92E};
+inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
@@ -106,7 +110,7 @@ inline constexpr Cell<u8> event_step{0x800BF9BB};
 inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
 inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
-inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // picks the stage of stage Z's staged object
+inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // stage Z's staged object, sliding block and keeper follow it
 inline constexpr Cell<u8> scene_stage{0x800BF9C6};      // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
@@ -122,7 +126,10 @@ inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of tw
 inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-inline constexpr Cell<u8> contest_counter{0x800BFA15};            // the contest's objects wait on it and count it up
+/// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
+/// for 2 and leaves 3, and the second emitter waits for 4.
+inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
+inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest's objects wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};

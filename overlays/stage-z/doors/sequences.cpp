@@ -6,7 +6,6 @@ using namespace stage_z_doors;
 namespace {
 
 /// Nonzero: the door at the entrance may be passed; else the main actor is turned away.
-constexpr Cell<u8> passage_granted{0x800BFA11};
 
 constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
 constexpr int closing_label = 87;
@@ -82,7 +81,7 @@ Answer entrance_door() {
                 if (player->busy()) goto closing_call;
                 JOIN(0x801287A8, 2);
                 CALL(stage_objects::announce_task(visit_notice), 0x801287B0, 5);
-                if (!passage_granted) {
+                if (!started_sequence_stage) {
                     JOIN(0x801287C4, 5);
                     ++self->state();
                     goto closing;

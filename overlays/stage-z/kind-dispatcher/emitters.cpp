@@ -44,7 +44,7 @@ Answer emit_for_a_phase() {
             JOIN(0x80131E3C, 2);
             if (sub_state != arming) goto finish;
             JOIN(0x80131E44, 4);
-            if (model_stage != phase_stage) goto finish;
+            if (started_sequence_stage != phase_stage) goto finish;
             JOIN(0x80131E54, 5);
             self->sub_state() = active;
             camera->mode() = stage_objects::camera_watches;
@@ -72,7 +72,7 @@ Answer emit_for_a_phase() {
             goto finish;
         }
         JOIN(0x80131F1C, 8);
-        model_stage = after_phase_stage;
+        started_sequence_stage = after_phase_stage;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
@@ -157,7 +157,7 @@ Answer emit_while_flagged() {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
                     JOIN(0x80131FD0, 5);
-                    if (model_stage >= late_model_stage) {
+                    if (started_sequence_stage >= late_model_stage) {
                         JOIN(0x80131FE4, 3);
                         CALL(set_part_model(self->part(0), model_bank, early_model), 0x80131FF0, 4);
                         ++self->sub_state();

@@ -21,7 +21,6 @@ constexpr Address keep_answer = 0x8011A670;
 
 /// Bits of area_signal that must all be set before the countdown starts.
 constexpr u32 all_switches = 0x1F00;
-constexpr Cell<u8> scene_stage{0x800BF9C6};
 constexpr Cell<u8> step_flag{0x1F800233};
 
 /// (actor): waits for all the switches, then counts 30 calls down and moves the scene on.

@@ -9,7 +9,6 @@ namespace {
 constexpr Address script_data = 0x80140F7C;
 constexpr u8 step_count = 5, most_challenge_level = 9;
 /// 255: the second form hands over to the closing form, else to the first.
-constexpr Cell<u8> closing_due{0x800BF92F};
 
 /// Forms, in state, that these sequences hand the driver.
 enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
@@ -220,7 +219,7 @@ Answer run_second_form() {
             JOIN(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
-            if (closing_due != status) {
+            if (closing_stretch_task != status) {
                 JOIN(0x80121A30, 1);
                 form = first_form;
             }

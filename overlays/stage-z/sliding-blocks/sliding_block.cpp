@@ -25,7 +25,6 @@ struct Place3 : Record {
 enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_item, placement_count };
 
 /// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
-constexpr Cell<u8> block_progress{0x800BF9C5};
 constexpr u8 item_due = 6;
 
 constexpr Table<u32> placement_cases{0x80109DA8};
@@ -62,7 +61,7 @@ u16 show_colour() {
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (block_progress >= awaiting_item) {
+        if (staged_progress >= awaiting_item) {
             JOIN(0x8012B27C, 3);
             CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
@@ -81,7 +80,7 @@ Answer set_up() {
         self->zone() = block_zone;
         ++self->main_state();
         self->variant() = self->variant() | BlockVariant::unbreakable;
-        progress = block_progress;
+        progress = staged_progress;
         if (progress == 0) {
             JOIN(0x8012B300, 20);
             self->selector() = awaiting_push;
@@ -166,7 +165,7 @@ Answer run_placement() {
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
                 JOIN(0x8012B5A8, 9);
-                block_progress = 1;
+                staged_progress = 1;
                 object_gate_byte = 0;
                 scene_running = 0;
                 camera->mode() = stage_objects::camera_follows;
@@ -179,7 +178,7 @@ Answer run_placement() {
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
                 JOIN(0x8012B5F8, 16);
-                block_progress = 2;
+                staged_progress = 2;
                 self->selector() = resting;
                 {
                     const Ptr<Place3> place = places[2];
@@ -197,7 +196,7 @@ Answer run_placement() {
         CASE(0x8012B658, 4) {
             self->visible() = true;
             CALL(stage_objects::show_object(self), 0x8012B668, 5);
-            if (block_progress == item_due) {
+            if (staged_progress == item_due) {
                 JOIN(0x8012B67C, 3);
                 CALL(items::give_item(item), 0x8012B688, 2);
                 CALL(items::show_collection(self), 0x8012B690, 2);

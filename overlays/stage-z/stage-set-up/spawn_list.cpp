@@ -18,7 +18,6 @@ constexpr Cell<u8> guarded_task{0x800BF924};                            // its e
 constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
 constexpr Cell<u8> second_hidden_task{0x800BF911};
 constexpr Cell<u8> entry_bits{0x800BF9C0};  // four bits, each of which lets one entry spawn
-constexpr Cell<u8> scene_stage{0x800BF9C5}, second_scene_flag{0x800BFA11};
 constexpr Cell<u8> side_spawn_flag{0x800BF92B};
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
 
@@ -137,11 +136,11 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111DF8, 6) {
-            if (scene_stage == 0) goto spawn;
+            if (staged_progress == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111E10, 8) {
-            if (u8(scene_stage - 1) < 5) goto spawn;
+            if (u8(staged_progress - 1) < 5) goto spawn;
             goto step_past;
         }
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
@@ -159,7 +158,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E90, 6) {
-            if (second_scene_flag == 0) goto spawn;
+            if (started_sequence_stage == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111EA8, 14) {

@@ -13,7 +13,6 @@ constexpr u8 touched = 3;
 constexpr Address script_data = 0x80140F7C;
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
-constexpr Cell<u8> flagged_touch{0x800BFA11}, finale_due{0x800BF92E};
 constexpr u8 highest_level = 9;
 
 constexpr Ref<Actor> self{s1};
@@ -130,7 +129,7 @@ Answer play_scene_and_end() {
             if (self->event() != touched) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
-            flagged_touch = one;
+            started_sequence_stage = one;
             CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
         }
         WHEN(playing) {
@@ -188,7 +187,7 @@ Answer play_scene_or_finale() {
             CALL(run_script(self), 0x8012284C, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
-            if (finale_due == ScriptStatus::finished) {
+            if (second_stretch_task == ScriptStatus::finished) {
                 JOIN(0x8012286C, 1);
                 self->state() = finale_state;
             }
