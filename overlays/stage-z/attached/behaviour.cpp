@@ -104,16 +104,16 @@ Answer follow() {
         JOIN(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
-            self->parent_angle() = parent->angle();
+            self->parent_roll() = parent->roll();
             return done();
         }
         BLOCK(0x80134740, 4);
         if (!self->mirrored()) {
             JOIN(0x80134750, 3);
-            self->angle() = parent->angle();
+            self->roll() = parent->roll();
         } else {
             BLOCK(0x8013475C, 5);
-            self->angle() = -parent->angle() & angle_mask;
+            self->roll() = -parent->roll() & angle_mask;
         }
         BLOCK(0x80134770, 2);
         CALL(update_actor_matrix(self), 0x80134778, 2);

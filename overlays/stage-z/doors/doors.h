@@ -10,7 +10,6 @@ using namespace doors;
 struct StageZDoor : Door {
     FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing the leaf backward
     FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
-    FIELD(u8, on_base, 0x46)  // its kind's set-up stands it on the ground
     FIELD(s16, hidden, 0x7C)  // 1 while another room is shown and the door is out of the walks
     FIELD(u16, spare, 0x7E)   // cleared at set-up
     FIELD(s16, home_y, 0x8A)

@@ -93,7 +93,7 @@ Answer set_up() {
                 self->part(0)->model() = 0;
             }
             CASE(0x8012919C, 15) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 save_home();
                 if (in_room) {
@@ -112,21 +112,21 @@ Answer set_up() {
                 self->has_leaf() = false;
             }
             CASE(0x80129214, 5) {
-                self->on_base() = false;
+                self->hinge_side() = 0;
                 self->has_leaf() = true;
                 CALL(stage_objects::finish_task(placed_notice), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 save_home();
             }
             CASE(0x80129258, 4) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
             }
             CASE(0x80129268, 8) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
