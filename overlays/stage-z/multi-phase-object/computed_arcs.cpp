@@ -59,7 +59,7 @@ Answer fall_to_ground() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(read_floor_angles(self), 0x80, 5);
-            if (self->turn_sense() & 1) {
+            if (self->heading_mode() & reversed_heading) {
                 BLOCK(0x94, 5);
             } else {
                 BLOCK(0xA8, 1);

@@ -47,7 +47,7 @@ Answer spin(Int step) {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(read_floor_angles(self), 0xDC, 5);
-            if (self->turn_sense() & 1) {
+            if (self->heading_mode() & reversed_heading) {
                 BLOCK(0xF0, 5);
             } else {
                 BLOCK(0x104, 1);

@@ -7,18 +7,13 @@ namespace {
 
 enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, falling, step_count };
 
-/// Bits of flight_mode.
-enum FlightMode : u8 { backward = 0x01, steep = 0x08 };
-
 struct Flier : PhaseObject {
     FIELD(u16, rebound_timer, 0x40)
-    FIELD(u8, flight_mode, 0x46)
-    FIELD(s16, pitch, 0x52)
 };
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 sent_steep = 0x08, sent_backward = 0x01;  // in the main actor's move_input
-constexpr u8 ends_the_fight = 0x80;                    // in event, after a hit
+constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's move_input
+constexpr u8 ends_the_fight = 0x80;                                   // in event, after a hit
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_volume = -40, hit_effect = 2;
@@ -53,20 +48,20 @@ Answer flight_phase() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if (main_actor->move_input() & sent_steep) {
+            if (main_actor->move_input() & sent_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
-                self->flight_mode() = steep;
+                self->heading_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
-                if (main_actor->move_input() & sent_backward) {
+                if (main_actor->move_input() & sent_reversed_heading) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
-                    self->flight_mode() = backward;
+                    self->heading_mode() = reversed_heading;
                 } else {
                     BLOCK(0x80124AEC, 2);
                     self->pitch() = 0;
-                    self->flight_mode() = 0;
+                    self->heading_mode() = 0;
                 }
             }
             BLOCK(0x80124AF4, 10);
@@ -87,7 +82,7 @@ Answer flight_phase() {
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
             fly_across(answer);
-            if (!(self->flight_mode() & steep)) {
+            if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
                 self->heading() = answer;
@@ -98,7 +93,7 @@ Answer flight_phase() {
             CALL(find_obstacles(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
             BLOCK(0x80124C24, 4);
-            if (self->flight_mode() == steep) {
+            if (self->heading_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
                 CALL(probe_ground(), 0x80124C50, 2);
                 if (answer) {
@@ -130,7 +125,7 @@ Answer flight_phase() {
                 BLOCK(0x80124CD0, 4);
                 CALL(play_sound(hit_sound, 0, 0), 0x80124CE0, 7);
                 hit_angles->x() = self->heading();
-                if (self->flight_mode() == steep) {
+                if (self->heading_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
                     a2 = quarter_turn;
                 } else {
@@ -151,15 +146,15 @@ Answer flight_phase() {
             self->speed() = rebound_speed;
             ++self->sub_state();
             // It comes back the other way.
-            if (!(self->flight_mode() & steep)) {
+            if (!(self->heading_mode() & held_heading)) {
                 JOIN(0x80124D78, 3);
-                if (self->flight_mode() & backward) {
+                if (self->heading_mode() & reversed_heading) {
                     JOIN(0x80124D84, 3);
-                    self->flight_mode() = 0;
+                    self->heading_mode() = 0;
                     a2 = 0;
                 } else {
                     BLOCK(0x80124D90, 3);
-                    self->flight_mode() = backward;
+                    self->heading_mode() = reversed_heading;
                     a2 = half_turn;
                 }
                 BLOCK(0x80124D9C, 1);
@@ -192,7 +187,7 @@ Answer flight_phase() {
             self->slope_heading() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
             fly_across(answer);
-            if (!(self->flight_mode() & steep)) {
+            if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);
                 self->heading() = answer;
@@ -214,7 +209,7 @@ Answer flight_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(read_floor_angles(self), 0x80124F28, 5);
-                if (self->flight_mode() & backward) {
+                if (self->heading_mode() & reversed_heading) {
                     BLOCK(0x80124F3C, 5);
                 } else {
                     BLOCK(0x80124F50, 1);

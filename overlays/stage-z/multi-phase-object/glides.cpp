@@ -8,14 +8,11 @@ namespace {
 
 struct Glider : PhaseObject {
     FIELD(u16, glide_timer, 0x40)
-    FIELD(u8, flight_mode, 0x46)
     NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
-    FIELD(s16, pitch, 0x52)               // before the glide, which keeps its z speed here
     NESTED(MatrixRow, first_point, 0x6E)
     NESTED(MatrixRow, second_point, 0x7A)
 };
 
-constexpr u8 steep = 0x08;                   // in flight_mode
 constexpr u8 glide_is_due = 0x80;            // in area_screen_choice
 constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
@@ -70,7 +67,7 @@ Answer wait_and_glide_phase() {
                     self->fine_z() += dz;
                     a0 = -dz, a1 = dx;
                 }
-                if (!(self->flight_mode() & steep)) {
+                if (!(self->heading_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);
                     self->heading() = answer;

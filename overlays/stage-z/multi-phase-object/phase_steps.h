@@ -13,7 +13,7 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) { return self->zone() == 
 /// Where the contact walks left the ground's angles: the heading, turned about if it went against its motion.
 inline void face_ground(Ptr<PhaseObject> self) {
     u16 heading = ground_heading;
-    if (self->turn_sense() & 1) heading = (heading - half_turn) & 0xFFF;
+    if (self->heading_mode() & reversed_heading) heading = (heading - half_turn) & 0xFFF;
     self->heading() = heading;
     self->slope_heading() = ground_slope;
     self->turn_from() = ground_heading;
@@ -52,7 +52,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
         self->sense() = answer;
         CALL(stage_objects::align_with_path(self, 0), 0x6C, 7);
-        self->turn_sense() = self->sense();
+        self->heading_mode() = self->sense();
         return leave_to_callee(start_animation(self, animations, animation), 0x88);
     }
 }

@@ -74,7 +74,7 @@ Answer hop_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(read_floor_angles(self), 0x80123FE8, 5);
-                    if (self->turn_sense() & 1) {
+                    if (self->heading_mode() & reversed_heading) {
                         BLOCK(0x80123FFC, 5);
                     } else {
                         BLOCK(0x80124010, 1);

@@ -114,7 +114,7 @@ Answer rise_and_dive_phase() {
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(read_floor_angles(self), 0x80123C24, 5);
-                    if (self->turn_sense() & 1) {
+                    if (self->heading_mode() & reversed_heading) {
                         BLOCK(0x80123C38, 5);
                     } else {
                         BLOCK(0x80123C4C, 1);
