@@ -43,7 +43,7 @@ void set_up() {
     self->model() = model_data;
     self->colour() = grey;
     set_point(self->position(), start_x, start_y, start_z);
-    self->depth_offset() = start_depth_offset;
+    self->draw_bias() = start_depth_offset;
     self->main_state() = Life::running;
     self->burst_made() = 0;
     self->look() = 0;
@@ -95,7 +95,7 @@ Answer bursting_effect() {
         CALL(test_effect_visibility(self), 0x80137360, 5);
         if (grey_mode_flag != 0) goto done;
         BLOCK(0x80137374, 4);
-        if (self->visible() == 0) goto done;
+        if (self->frame_flag() == 0) goto done;
 
         BLOCK(0x80137384, 2);
         CALL(resident_rand(), 0x8013738C, 14);

@@ -105,7 +105,7 @@ Answer spray() {
             goto done;
         }
         BLOCK(0x801386A4, 4);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         particle = self->particles().address;
         s1 = particle_count;
         do {
