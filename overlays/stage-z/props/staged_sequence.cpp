@@ -140,7 +140,7 @@ Answer run_sequence() {
         CASE(0x8012FBC0, 5) {
             if (sequence_progress != progress_shake) goto shake_test;
             BLOCK(0x8012FBD4, 2);
-            CALL(spawn_marked_effect(self), 0x8012FBDC, 11);
+            CALL(request_marked_record(self), 0x8012FBDC, 11);
             {
                 const u8 was = self->sub_state();
                 self->shake_mask() = first_mask;
