@@ -62,7 +62,7 @@ Answer animate_launched_image() {
             BLOCK(0x80130E60, 2);
             CALL(launch_and_land(self), 0x80130E68, 1);
         }
-        BLOCK(0x80130E6C, 3);
+        JOIN(0x80130E6C, 3);
         mark_shown(self);
         CALL(advance_sprite_animation(self), 0x80130E78, 4);
         return frame.ret();

@@ -87,7 +87,7 @@ Answer set_up_parent_prop() {
         }
         v0 = placed_heading;
     finish:
-        BLOCK(0x80130BB8, 4);
+        JOIN(0x80130BB8, 4);
         return frame.ret();
     }
 }
@@ -105,7 +105,7 @@ Answer set_up_placed_prop(s32 model) {
             BLOCK(0x80130BEC, 1);
             self->heading() = placed_heading;
         }
-        BLOCK(0x80130BF0, 4);
+        JOIN(0x80130BF0, 4);
         return frame.ret(placed_heading);
     }
 }
@@ -151,7 +151,7 @@ Answer set_up_tilted_image_step() {
             sub_type_claims = v0;
             self->selector() = 0;
         }
-        BLOCK(0x80130E30, 4);
+        JOIN(0x80130E30, 4);
         return frame.ret();
     }
 }
@@ -177,7 +177,7 @@ Answer set_up_upright_image_step(s32 image, u8 claim) {
             sub_type_claims = v0 = old_claims | claim;
             self->selector() = 0;
         }
-        BLOCK(0x80130F00, 4);
+        JOIN(0x80130F00, 4);
         return frame.ret();
     }
 }
