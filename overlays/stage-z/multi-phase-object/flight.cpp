@@ -25,16 +25,6 @@ constexpr Int answer{v0};
 Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
 Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
 
-/// Moves it across by the cosine of its pitch, and leaves -dz in a0 and dx in a1 for the heading.
-void fly_across(s32 cosine) {
-    const s32 step = mul(cosine, self->speed()) >> 4;
-    const s32 dx = mul(self->motion_x(), step);
-    const s32 dz = mul(self->motion_z(), step);
-    self->fine_x() += dx;
-    self->fine_z() += dz;
-    a0 = -dz, a1 = dx;
-}
-
 Answer flight_phase() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Int step{v1}, fall{v1};
@@ -81,7 +71,7 @@ Answer flight_phase() {
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
-            fly_across(answer);
+            move_across(self, answer);
             if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
@@ -186,7 +176,7 @@ Answer flight_phase() {
         CASE(0x80124E0C, 5) {
             self->slope_heading() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
-            fly_across(answer);
+            move_across(self, answer);
             if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);

@@ -59,14 +59,7 @@ Answer wait_and_glide_phase() {
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);
-                {
-                    const s32 stride = mul(answer, self->speed()) >> 4;
-                    const s32 dx = mul(self->motion_x(), stride);
-                    const s32 dz = mul(self->motion_z(), stride);
-                    self->fine_x() += dx;
-                    self->fine_z() += dz;
-                    a0 = -dz, a1 = dx;
-                }
+                move_across(self, answer);
                 if (!(self->heading_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);

@@ -20,6 +20,17 @@ inline void face_ground(Ptr<PhaseObject> self) {
     self->slope() = ground_slope;
 }
 
+/// Moves it across by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and dx
+/// in a1 for the heading that faces the way it goes.
+inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
+    const s32 step = mul(cosine, self->speed()) >> 4;
+    const s32 dx = mul(self->motion_x(), step);
+    const s32 dz = mul(self->motion_z(), step);
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+    a0 = -dz, a1 = dx;
+}
+
 /// The camera looks at it from close by, as the closing sequence wants it.
 inline void keep_camera_on(Ptr<Actor> self) {
     constexpr int closing_pitch = 128;

@@ -96,14 +96,7 @@ Answer travel_step() {
         }
         BLOCK(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
-        {
-            const s32 stride = mul(answer, self->speed()) >> 4;
-            const s32 dx = mul(self->motion_x(), stride);
-            const s32 dz = mul(self->motion_z(), stride);
-            self->fine_x() += dx;
-            self->fine_z() += dz;
-            a0 = -dz, a1 = dx;
-        }
+        move_across(self, answer);
         if (!(self->heading_mode() & held_heading)) {
             JOIN(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
