@@ -9,7 +9,6 @@ namespace {
 
 constexpr int first_kind = 4, gate_count = 23;
 constexpr Table<u32> gates{0x80109FF4};
-constexpr Cell<u8> taken_kinds{0x800BF9C4}, opening_flag{0x800BF8AD}, spent_kinds{0x800BFA08};
 
 /// (parent, kind): the new attached object, or 0 when the kind may not exist now.
 Answer spawn() {
@@ -30,7 +29,7 @@ Answer spawn() {
         BLOCK(0x80133EC8, 8);
         JUMP(gates[gate])
         CASE(0x80133EE8, 9) {
-            if ((taken_kinds >> (gate & 31)) & 1) goto store;
+            if ((route_tally >> (gate & 31)) & 1) goto store;
             JOIN(0x80133F0C, 2);
             goto allocate_turning;
         }
@@ -51,17 +50,17 @@ Answer spawn() {
             goto allocate;
         }
         CASE(0x80133F58, 6) {
-            if (opening_flag != 1) goto store;
+            if (second_card_bonus != 1) goto store;
             JOIN(0x80133F70, 3);
-            if (spent_kinds & 0x02) goto store;
+            if (finished_waiters & 0x02) goto store;
             goto allocate;
         }
         CASE(0x80133F7C, 4) {
-            if (spent_kinds & 0x04) goto store;
+            if (finished_waiters & 0x04) goto store;
             goto allocate;
         }
         CASE(0x80133F8C, 4) {
-            if (spent_kinds & 0x08) {
+            if (finished_waiters & 0x08) {
                 JOIN(0x80133F9C, 2);
                 goto store;
             }

@@ -10,7 +10,6 @@ constexpr Table<Address> event_cases{0x8010997C};
 constexpr u32 event_steps = 9;
 constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, branch_off = 0x8013DFA8, counted = 0x8013DE00,
                   closing = 0x8013DE28, released = 0x8013DEA0;
-constexpr Cell<u8> event_branch_byte{0x800BF9C4};  // its high four bits pick the branch of the third step
 constexpr u8 scene_stage_reached = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
@@ -62,7 +61,7 @@ Answer work() {
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
-            if ((event_branch_byte >> 4) != 3) goto branch_off_sequence;
+            if ((route_tally >> 4) != 3) goto branch_off_sequence;
             JOIN(0x801199A4, 3);
             CALL(start_actor_script(self, branch_on), 0x801199B0, 4);
             self->script_status() = ScriptStatus::playing;

@@ -15,7 +15,6 @@ constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, an
                   short_close = 0x8013E1B0;
 constexpr u8 task_done = 255, finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
-constexpr Cell<u8> answer_byte{0x800BF92B};   // 255, 0 or another value picks the third variant's answer
 constexpr Cell<u8> closing_bits{0x800BFA4D};  // all three low bits set: the full closing sequence
 
 /// (actor): the first variant's worker.
@@ -195,7 +194,7 @@ Answer third_variant() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            answer = answer_byte;
+            answer = answer_task;
             if (answer == 255) {
                 JOIN(0x8011A170, 5);
                 self->script_choice() = done_choice;

@@ -31,12 +31,9 @@ constexpr Array<PartEntry> part_entries{0x8013EF08};
 constexpr Address scene_script = 0x8013EF30;
 
 /// 255 once this stretch of the area is settled; until then the object only waits for the turn.
-constexpr Cell<u8> settled_mark{0x800BF8CE};
-constexpr Cell<u8> turn_flags{0x800BF9BE};
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr Cell<u8> scene_flags{0x800BFA4B};
 constexpr u8 scene_played = 0x02;
-constexpr Cell<u8> scene_cue{0x800BFAD9};
 
 constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
@@ -98,7 +95,7 @@ Answer set_up() {
 Answer wait_for_progress() {
     SECTION(0x80128248) {
         BLOCK(0x80128248, 5);
-        if (settled_mark != 255) {
+        if (lowered_prop_task != 255) {
             BLOCK(0x801282DC, 2);
             v0 = awaiting_turn;
             return continue_at(0x801282D4);
@@ -136,7 +133,7 @@ Answer turn_parts() {
 
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
-        if (!(turn_flags & turn_running)) return done();
+        if (!(scene_bits & turn_running)) return done();
         JOIN(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
@@ -146,7 +143,7 @@ Answer turn_parts() {
             self->part(2)->pitch() += spin_step;
         }
         JOIN(0x80128394, 5);
-        if (turn_flags & turn_ended) {
+        if (scene_bits & turn_ended) {
             JOIN(0x801283A8, 7);
             self->part(2)->pitch() = 0;
             self->part(1)->pitch() = 0;
@@ -189,7 +186,7 @@ Answer run_scene() {
         WHEN(awaiting_cue, playing) {
             if (step == awaiting_cue) {
                 BLOCK(0x80128458, 6);
-                if (scene_cue != 0) {
+                if (collector_items_held[1] != 0) {
                     JOIN(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
                     scene_flags = scene_flags | scene_played;
@@ -246,7 +243,7 @@ Answer four_part_object() {
         WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
-            if (turn_flags & turn_allowed) {
+            if (scene_bits & turn_allowed) {
                 JOIN(0x801282FC, 3);
                 CALL(play_sound(turn_sound, turn_sound_pitch, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);

@@ -26,7 +26,6 @@ constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_
 constexpr int kept_item = 102;  // the item after which it takes no more
 
 /// Its task in the progress bytes: done, it takes no items.
-constexpr Cell<u8> own_task{0x800BF911};
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC, motions = 0x80140F7C, state_table = 0x800A3D18;
 constexpr Address greeting_start = 0x800A3D70, own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4,
@@ -226,7 +225,7 @@ Answer set_up(Int one) {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        if (own_task == task_done) {
+        if (item_taking_task == task_done) {
             BLOCK(0x80115F3C, 3);
             CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
             self->mode() = one;  // done_with_items

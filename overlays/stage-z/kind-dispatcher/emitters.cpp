@@ -193,7 +193,6 @@ bool status_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr Cell<u8> scene_task{0x800BF926}, scene_stage{0x800BF9C0};
     constexpr int scene_effect = 1556, scene_effect_bias = -32, start_sound = 46, main_actor_move = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, watching = 99 };
@@ -212,9 +211,9 @@ Answer trigger_on_main_actor() {
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x801321A0, 5);
-            if (scene_task != 0) {
+            if (effects_task != 0) {
                 JOIN(0x801321B4, 4);
-                if (scene_stage == task_done) {
+                if (entry_bits == task_done) {
                     JOIN(0x801321C4, 5);
                     self->state() = watching;
                     CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x801321D8, 7);
@@ -227,7 +226,7 @@ Answer trigger_on_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x801321FC, 5);
-            if (scene_stage == task_done) {
+            if (entry_bits == task_done) {
                 JOIN(0x80132210, 5);
                 self->state() = watching;
                 CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x80132224, 9);

@@ -19,13 +19,13 @@ constexpr s32 paired_model = 84, turned_model = 42;
 /// caller's block.
 Answer claim_sub_type(u8 bit) {
     SECTION(0) {
-        if (sub_type_claims & bit) {
+        if (entry_bits & bit) {
             BLOCK(0x00, 3);
             self->selector() = 1;
             return done();
         }
         BLOCK(0x0C, 4);
-        sub_type_claims |= bit;
+        entry_bits |= bit;
         self->selector() = 0;
         return done();
     }
@@ -260,7 +260,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x80130714, 5) {
-            if (sequence_progress >= dormant_from_step) {
+            if (scene_stage >= dormant_from_step) {
                 BLOCK(0x80130728, 2);
                 self->main_state() = PropLife::dormant;
             }

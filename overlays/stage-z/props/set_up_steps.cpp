@@ -140,7 +140,7 @@ Answer set_up_tilted_image_step() {
         CALL(bind_image(self, tilted_image), 0x80130DE0, 16);
         set_up_tilted_image(self);
         base = area_number.address;
-        old_claims = sub_type_claims;
+        old_claims = entry_bits;
         a1 = 1;
         v0 = old_claims | claim;
         if (old_claims & claim) {
@@ -148,7 +148,7 @@ Answer set_up_tilted_image_step() {
             self->selector() = a1;
         } else {
             BLOCK(0x80130E20, 3);
-            sub_type_claims = v0;
+            entry_bits = v0;
             self->selector() = 0;
         }
         JOIN(0x80130E30, 4);
@@ -167,14 +167,14 @@ Answer set_up_upright_image_step(s32 image, u8 claim) {
         CALL(bind_image(self, image), 0x80130EB4, 14);
         set_up_upright_image(self);
         base = area_number.address;
-        old_claims = sub_type_claims;
+        old_claims = entry_bits;
         v0 = 1;
         if (old_claims & claim) {
             BLOCK(0x80130EFC, 1);
             self->selector() = v0;
         } else {
             BLOCK(0x80130EEC, 4);
-            sub_type_claims = v0 = old_claims | claim;
+            entry_bits = v0 = old_claims | claim;
             self->selector() = 0;
         }
         JOIN(0x80130F00, 4);

@@ -12,8 +12,6 @@ struct RestoringObject : Actor {
 
 enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count };
 
-constexpr Cell<u8> object_allowed{0x800BF924};  // 255 once the object is to appear
-constexpr Cell<u8> health_mark{0x800BF87D};
 constexpr Cell<u8> restore_flags{0x800ED061};
 constexpr u8 restoring_now = 0x02;
 
@@ -30,7 +28,7 @@ Answer set_up() {
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
-        if (object_allowed != 255) return done();
+        if (guarded_task != 255) return done();
         JOIN(0x8012C260, 3);
         CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();

@@ -33,9 +33,8 @@ constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over
 constexpr Address plain_line = 0x800A3E38;
 
 // The saved game's bytes that steer the chain; the first two are tasks.
-constexpr Cell<u8> companion_task{0x800BF8CE};
 constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
-constexpr Cell<u8> meetings{0x800BF9BE}, late_meeting{0x800BFAD9}, single_answered{0x800BFB1F};
+constexpr Cell<u8> single_answered{0x800BFB1F};
 constexpr u8 met_once = 1;
 constexpr s32 meeting_music = 5, meeting_volume = 7;
 
@@ -112,18 +111,18 @@ Answer run_chain() {
         JUMP(chain_steps[self->sub_state()])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
-            if (companion_task != task_done) {
+            if (lowered_prop_task != task_done) {
                 JOIN(0x8011FC70, 5);
-                if (!(meetings & met_once)) {
+                if (!(scene_bits & met_once)) {
                     JOIN(0x8011FC84, 2);
                     CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
-                    meetings = meetings | met_once;
+                    scene_bits = scene_bits | met_once;
                     CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
                 BLOCK(0x8011FCB0, 4);
-                if (late_meeting) goto play_late_line;
+                if (collector_items_held[1]) goto play_late_line;
                 JOIN(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
                 CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
@@ -156,7 +155,7 @@ Answer run_chain() {
             goto tail;
         }
         CASE(0x8011FD54, 5) {
-            if (late_meeting) {
+            if (collector_items_held[1]) {
             play_late_line:
                 BLOCK(0x8011FD68, 3);
                 CALL(start_actor_script(self, late_line), 0x8011FD74, 2);
@@ -308,7 +307,7 @@ Answer behave() {
             self->fine_z() = 0x38180000;
             self->heading() = 640;
             self->idle_animation() = 0;
-            if (companion_task != task_done) {
+            if (lowered_prop_task != task_done) {
                 JOIN(0x801200B0, 2);
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;

@@ -14,11 +14,6 @@ constexpr Address side_sections_list = 0x8013BF18;
 constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> guarded_task{0x800BF924};                            // its entry stays until it is done
-constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
-constexpr Cell<u8> second_hidden_task{0x800BF911};
-constexpr Cell<u8> entry_bits{0x800BF9C0};  // four bits, each of which lets one entry spawn
-constexpr Cell<u8> side_spawn_flag{0x800BF92B};
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
 
 constexpr Ref<StageKeeper> owner{s1};
@@ -101,7 +96,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (side_spawn_flag != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
+                if (answer_task != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -109,7 +104,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(delivered_posts, variant - 52) && side_spawn_flag != 0) goto spawn;
+                if (bit_of(delivered_posts, variant - 52) && answer_task != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;
@@ -167,7 +162,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (hidden_faces_task != task_done || second_hidden_task != task_done) goto spawn;
+            if (hidden_faces_task != task_done || item_taking_task != task_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {

@@ -13,7 +13,6 @@ struct TwoModeObject : Actor {
 
 enum Notice : u8 { awaiting_touch, showing, shown };
 
-constexpr Cell<u8> task_bits{0x800BFA13};  // bit n: the object of kind n has done its work
 constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8, motions = 0x8001B7B0;
 constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
@@ -24,7 +23,7 @@ constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-bool task_done() { return task_bits >> (self->variant() & 31) & 1; }
+bool task_done() { return used_dispensers >> (self->variant() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
