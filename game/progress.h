@@ -156,7 +156,7 @@ inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towa
 inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
 /// Bit n: the dispenser of number n has been used; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> used_dispensers{0x800BFA13};
-inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest's objects wait on it and count it up
+inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};

@@ -24,7 +24,6 @@ enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_co
 enum DropIn : u8 { appearing, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
-constexpr Cell<s16> probed_reference{0x1F8001A0};
 constexpr u16 arrives_late = 0x20;  // of freed_areas
 constexpr int model_bank = 12, model = 33;
 constexpr s32 fall_step = 16, fall_gain = 32, fall_limit = 4096, thud_fall = 256;
@@ -47,7 +46,7 @@ void fall_and_aim() {
 }
 
 void take_ground() {
-    self->ground_reference() = probed_reference;
+    self->ground_reference() = ground_heading;
     self->hold() = self->hold() | Hold::on_ground;
 }
 
@@ -76,7 +75,7 @@ Answer falling_object() {
             JOIN(0x8012B8B8, 2);
             CALL(read_path_angles(self), 0x8012B8C0, 8);
             {
-                const s16 reference = probed_reference;
+                const s16 reference = ground_heading;
                 self->tilt() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;

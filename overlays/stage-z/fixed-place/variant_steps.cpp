@@ -15,7 +15,6 @@ constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, an
                   short_close = 0x8013E1B0;
 constexpr u8 task_done = 255, finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
-constexpr Cell<u8> closing_bits{0x800BFA4D};  // all three low bits set: the full closing sequence
 
 /// (actor): the first variant's worker.
 constexpr Routine work{0x801198B8};
@@ -223,7 +222,7 @@ Answer third_variant() {
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
-            if ((closing_bits & 7) == 7) {
+            if ((delivered_posts & 7) == 7) {  // all three: the full closing sequence
                 JOIN(0x8011A214, 3);
                 a1 = full_close;
                 goto start_sequence;

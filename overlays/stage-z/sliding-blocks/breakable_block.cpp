@@ -7,7 +7,6 @@ namespace {
 
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
-constexpr Cell<u8> blocks_held{0x1F80027A};  // nonzero: no block slides
 constexpr Routine set_up{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_fragment{0x801327F8};
 constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, grown = 5120;
@@ -56,7 +55,7 @@ Answer breakable_block() {
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::fixed) goto no_slide;
             JOIN(0x8012ACDC, 5);
-            if (blocks_held == 0) {
+            if (platforms_halted == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
                 goto matrix;

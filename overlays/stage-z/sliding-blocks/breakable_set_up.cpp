@@ -7,7 +7,6 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Routine spawn_companion{0x80133E8C};
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
 constexpr int model_bank = 12, model = 36, sturdy_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
 constexpr u16 blocks_gone = 0x20;    // of freed_areas: the blocks end at once
@@ -59,14 +58,14 @@ Answer set_up_breakable_block() {
         CALL(read_path_angles(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;
-        self->ground_reference() = probed_reference;
+        self->ground_reference() = ground_heading;
         CALL(stage_objects::align_with_path(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
             JOIN(0x8012A1C4, 4);
-            self->tilt() = probed_tilt;
-            self->roll() = probed_tilt;
+            self->tilt() = ground_slope;
+            self->roll() = ground_slope;
         }
         BLOCK(0x8012A1D4, 2);
         CALL(update_actor_matrix(self), 0x8012A1DC, 11);

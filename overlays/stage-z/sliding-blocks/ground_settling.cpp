@@ -7,8 +7,6 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Table<u32> choices{0x80109D4C};
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
-constexpr Cell<u16> probed_surface{0x1F8001A6};
 constexpr u16 unbreaking_surface = 0x0F00;
 constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
 constexpr u8 floored_zone = 1;
@@ -144,7 +142,7 @@ Answer settle() {
         JOIN(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(read_floor_angles(self), 0x8012A57C, 6);
-        self->ground_reference() = probed_reference;
+        self->ground_reference() = ground_heading;
         speed = self->speed();
         if (speed < 0) {
             JOIN(0x8012A594, 1);
@@ -153,10 +151,10 @@ Answer settle() {
         JOIN(0x8012A598, 3);
         if (speed >= tilting_speed) {
             JOIN(0x8012A5A4, 4);
-            self->tilt() = probed_tilt;
+            self->tilt() = ground_slope;
         }
         BLOCK(0x8012A5B4, 6);
-        if (probed_surface & unbreaking_surface) goto result;
+        if (ground_flags & unbreaking_surface) goto result;
         JOIN(0x8012A5CC, 5);
         if (self->variant() & BlockVariant::unbreakable) goto result;
         JOIN(0x8012A5E0, 3);

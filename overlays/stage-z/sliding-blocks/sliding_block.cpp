@@ -38,7 +38,6 @@ constexpr u16 late_part_heading = 0x0800;
 constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
 constexpr int thud_sound = 50, thud_pitch = -5, item = 136;
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -118,8 +117,8 @@ Answer set_up() {
         CALL(follow_path(self), 0x8012B478, 2);
         CALL(read_path_angles(self), 0x8012B480, 10);
         self->holds_still() = 0;
-        self->ground_reference() = probed_reference;
-        self->tilt() = probed_tilt;
+        self->ground_reference() = ground_heading;
+        self->tilt() = ground_slope;
         CALL(stage_objects::align_with_path(self, 0), 0x8012B4A8, 8);
         self->pitch() = 0;
         self->roll() = self->tilt();

@@ -39,7 +39,6 @@ constexpr Routine test_selector{0x8012DFA0}, touch{0x8012DE08}, swing{0x8012D908
 
 constexpr Address model_table = 0x80140E40;
 constexpr Cell<u32> model_images = resource_ptr_table[10];
-constexpr Cell<u16> placed_heading{0x1F8001A0};
 constexpr Table<u16> rest_lengths{0x8013F230};
 constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
@@ -83,7 +82,7 @@ void set_up_common(Int one) {
 /// The anchor lies one rest length above where the object was placed.
 void hang_from_anchor() {
     self->anchor_x() = u16(self->x());
-    self->heading() = placed_heading;
+    self->heading() = ground_heading;
     const u16 length = rest_lengths[self->variant()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;
