@@ -160,11 +160,7 @@ Answer run_scene() {
     SECTION(0x801283C4) {
         BLOCK(0x801283C4, 4);
         step = self->sub_state();
-        PASS(0x801283D4, 2, step != awaiting_cue);
-        PASS(0x801283DC, 2, step < awaiting_cue);
-        PASS(0x801283E4, 2, step < awaiting_call);
-        PASS(0x801283EC, 2, step > awaiting_cue);
-        PASS(0x801283F4, 2, step > playing);
+        RUN(0x801283D4, 0x801283F4, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_call) {
             BLOCK(0x801283FC, 4);
