@@ -32,7 +32,7 @@ Answer control_speed() {
                 BLOCK(0x8011349C, 1);
                 self->z() = far_limit;
             }
-            BLOCK(0x801134A0, 3);
+            JOIN(0x801134A0, 3);
             past_line = self->z() >= far_line;
         } else {
             BLOCK(0x801134AC, 5);
@@ -40,7 +40,7 @@ Answer control_speed() {
                 BLOCK(0x801134C0, 1);
                 self->z() = near_limit;
             }
-            BLOCK(0x801134C4, 3);
+            JOIN(0x801134C4, 3);
             past_line = self->z() < near_line;
         }
         JOIN(0x801134D0, 3);

@@ -495,7 +495,7 @@ Answer third_contestant() {
                         JOIN(0x80119794, 1);
                         v0 = 71;
                     }
-                    BLOCK(0x80119798, 5);
+                    JOIN(0x80119798, 5);
                     self->script_choice() = v0;
                     CALL(start_actor_script(self, 0x8013D84C), 0x801197AC, 6);
                     self->script_status() = ScriptStatus::playing;

@@ -129,7 +129,7 @@ Answer play_bout() {
                 BLOCK(0x80116D18, 1);
                 self->sub_state() = item_refused;
             }
-            BLOCK(0x80116D1C, 3);
+            JOIN(0x80116D1C, 3);
             self->cue_latch() = 0;
             self->step() = 0;
             goto end;
@@ -156,7 +156,7 @@ Answer play_bout() {
                 BLOCK(0x80116D98, 1);
                 chained = 0;
             }
-            BLOCK(0x80116D9C, 2);
+            JOIN(0x80116D9C, 2);
             if (chained != 0) {
                 JOIN(0x80116DA4, 2);
                 sequence = chained;

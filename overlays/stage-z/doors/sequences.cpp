@@ -207,7 +207,7 @@ Answer reverse_swing_door() {
         }
         END_JUMP
     finish:
-        BLOCK(0x80128A60, 5);
+        JOIN(0x80128A60, 5);
         return frame.ret();
     }
 }

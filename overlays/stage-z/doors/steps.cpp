@@ -39,7 +39,7 @@ Answer end_steps() {
             JOIN(0x80128688, 1);
             self->contact() = 0;
         }
-        BLOCK(0x8012868C, 2);
+        JOIN(0x8012868C, 2);
         return ret(0);
     }
 }

@@ -198,7 +198,7 @@ Answer falling_object() {
                 self->fall_speed() = fall_limit;
             }
         clear_hold:
-            BLOCK(0x8012BBC4, 1);
+            JOIN(0x8012BBC4, 1);
             self->hold() = 0;
         }
         END_JUMP_WITH_WORD

@@ -242,7 +242,7 @@ Answer work() {
             JOIN(0x80119D54, 1);
             mask = 63;
         }
-        BLOCK(0x80119D58, 2);
+        JOIN(0x80119D58, 2);
         half = u32(mask) >> 1;
         CALL(resident_rand(), 0x80119D60, 6);
         view->focus()->x() += s16(half - (v0 & mask));

@@ -274,7 +274,7 @@ Answer behave() {
             BLOCK(0x8012D54C, 1);
             object->flags() = 2;
         }
-        BLOCK(0x8012D550, 4);
+        JOIN(0x8012D550, 4);
         if (object->enabled() == 1) {
             BLOCK(0x8012D560, 2);
             JOIN(0x8012D568, 2);

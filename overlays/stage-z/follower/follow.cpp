@@ -47,7 +47,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
                 JOIN(0x28, 1);
                 placed = target - jump_short;
             }
-            BLOCK(0x2C, 3);
+            JOIN(0x2C, 3);
             position = placed;
             CALL(advance_animation(self), 0x38, 2);
             arrived = 0;
@@ -68,7 +68,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
                 step = axis.least_step;
             }
         }
-        BLOCK(0x68, 5);
+        JOIN(0x68, 5);
         position = position + step;
         arrived = 0;
     tally:
@@ -135,7 +135,7 @@ Answer follow_leader() {
             JOIN(0x8011E334, 1);
             a1 = 0;
         }
-        BLOCK(0x8011E338, 2);
+        JOIN(0x8011E338, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
         CALL(resident_80084470(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
@@ -190,7 +190,7 @@ Answer follow() {
                 JOIN(0x8011E458, 1);
                 members = members + 1;
             }
-            BLOCK(0x8011E45C, 4);
+            JOIN(0x8011E45C, 4);
         } while ((bit = bit + 1) < 3);
         JOIN(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;

@@ -137,7 +137,7 @@ Answer fly() {
             JOIN(0x8011E654, 1);
             self->main_state() = Life::released;
         }
-        BLOCK(0x8011E658, 10);
+        JOIN(0x8011E658, 10);
         if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= fastest_fall) {
             JOIN(0x8011E680, 2);
             self->vertical_speed() = fastest_fall;

@@ -56,7 +56,7 @@ Answer set_up() {
                 self->variant_code() = code;
             }
         }
-        BLOCK(0x80112A0C, 4);
+        JOIN(0x80112A0C, 4);
         ++self->main_state();
         return done();
     }

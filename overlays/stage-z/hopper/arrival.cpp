@@ -221,7 +221,7 @@ Answer arrive() {
                 JOIN(0x8011D11C, 1);
                 heading = backward_heading;
             }
-            BLOCK(0x8011D120, 3);
+            JOIN(0x8011D120, 3);
             self->heading() = heading;
             self->timer() = 0;
             CALL(resident_rand(), 0x8011D12C, 15);
@@ -278,7 +278,7 @@ Answer arrive() {
                     BLOCK(0x8011D3A0, 1);
                     spin = self->spin() + spin_even;
                 }
-                BLOCK(0x8011D3A4, 1);
+                JOIN(0x8011D3A4, 1);
                 self->spin() = spin;
             }
             if (sub_step == spinning || sub_step == coming_down) {
@@ -315,7 +315,7 @@ Answer arrive() {
                     JOIN(0x8011D514, 1);
                 }
             }
-            BLOCK(0x8011D518, 2);
+            JOIN(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
             if (scene_stage >= quiet_from) goto leave;
@@ -327,7 +327,7 @@ Answer arrive() {
                 JOIN(0x8011D590, 1);
                 count = 1;
             }
-            BLOCK(0x8011D594, 4);
+            JOIN(0x8011D594, 4);
             position = self->position();
             shuttle_loop_end = -1;
             RUN(0x8011D5A4, 0x8011D624, raise_effects(count, position, shuttle_loop_end));

@@ -69,7 +69,7 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
                 JOIN(0x6C, 1);
                 pull = pull + 3;
             }
-            BLOCK(0x70, 6);
+            JOIN(0x70, 6);
             self->acceleration() = pull >> 2;
             ++self->step();
             return done(false);

@@ -87,7 +87,7 @@ Answer await_signal_or_item(Int one, Int playing) {
             JOIN(0x80115C6C, 1);
             owner->selector() = 0;
         }
-        BLOCK(0x80115C70, 2);
+        JOIN(0x80115C70, 2);
         CALL(start_actor_script(self, item_taken), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;

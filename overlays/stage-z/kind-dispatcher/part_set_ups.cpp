@@ -196,7 +196,7 @@ Answer set_up_parts_from() {
             JOIN(0x801315A0, 1);
             self->heading() = heading;
         }
-        BLOCK(0x801315A4, 16);
+        JOIN(0x801315A4, 16);
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;

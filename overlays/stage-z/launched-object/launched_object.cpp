@@ -232,7 +232,7 @@ Answer splash_here() {
             JOIN(0x801165D4, 1);
             effect = rising_splash;
         }
-        BLOCK(0x801165D8, 4);
+        JOIN(0x801165D8, 4);
         CALL(spawn_effect_at(effect, a1, effect_bias), 0x801165E8, 4);
         return frame.ret();
     }

@@ -57,7 +57,7 @@ Answer spawn_aimed_shot() {
                 pitch = 0;
             }
         }
-        BLOCK(0x801163E8, 8);
+        JOIN(0x801163E8, 8);
         shot->pitch_angle() = pitch;
         CALL(resident_sin(pitch), 0x80116408, 4);
         shot->velocity_y() = result >> 4;

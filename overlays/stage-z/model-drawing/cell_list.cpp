@@ -92,7 +92,7 @@ Answer list_cells_in_view() {
             JOIN(0x80136600, 1);
             tilt = -tilt;
         }
-        BLOCK(0x80136604, 2);
+        JOIN(0x80136604, 2);
         CALL(resident_sin(view_direction()), 0x8013660C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80136628, 80);

@@ -41,7 +41,7 @@ Answer extreme_of_three(bool farthest) {
             chosen = second;
         }
     scale:
-        BLOCK(0x4C, 1);
+        JOIN(0x4C, 1);
         scaled = chosen >> 2;
     store:
         BLOCK(0x50, 2);
@@ -62,7 +62,7 @@ Answer extreme_of_four(bool farthest) {
             JOIN(0x18, 1);
             front = back;
         }
-        BLOCK(0x1C, 6);
+        JOIN(0x1C, 6);
         back = depths[3];
         other = depths[2];
         if (wins(farthest, other, back)) {
@@ -105,13 +105,13 @@ Answer squeeze_depth(Int flags, u32 length) {
             JOIN(0x18, 1);
             poly_depth_word = nearest_depth;
         }
-        BLOCK(0x1C, 11);
+        JOIN(0x1C, 11);
         poly_depth_word = compress_depth(poly_depth_word);
         if (u32(poly_depth_word - nearest_slot) >= u32(farthest_slot + 1 - nearest_slot)) {
             JOIN(0x48, 1);
             poly_depth_word = -1;
         }
-        BLOCK(0x4C, 3);
+        JOIN(0x4C, 3);
         if (flags & biased) {
             JOIN(0x58, 4);
             poly_depth_word -= bias;

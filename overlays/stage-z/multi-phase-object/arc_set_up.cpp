@@ -19,13 +19,13 @@ Answer set_up_arc() {
             JOIN(0x801267AC, 1);
             frames = most_taken_by_level;
         }
-        BLOCK(0x801267B0, 3);
+        JOIN(0x801267B0, 3);
         height = high_arc;
         if (high == 0) {
             JOIN(0x801267BC, 1);
             height = low_arc;
         }
-        BLOCK(0x801267C0, 7);
+        JOIN(0x801267C0, 7);
         frames = arc_frames - pace - frames;
         dividend = height << 9;
         RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
@@ -63,7 +63,7 @@ Answer set_up_run() {
             JOIN(0x8012689C, 1);
             frames = most_taken_by_level;
         }
-        BLOCK(0x801268A0, 8);
+        JOIN(0x801268A0, 8);
         frames = run_frames - pace - frames;
         dividend = distance << 9;
         RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));

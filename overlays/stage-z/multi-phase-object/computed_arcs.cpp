@@ -34,7 +34,7 @@ Answer count_frames() {
             JOIN(0x20, 1);
             frames = fewest_level_frames;
         }
-        BLOCK(0x24, 9);
+        JOIN(0x24, 9);
         frames = arc_frames - pace - frames;
         height = arc_height;
         return done();
@@ -64,7 +64,7 @@ Answer fall_to_ground() {
             } else {
                 BLOCK(0xA8, 1);
             }
-            BLOCK(0xAC, 10);
+            JOIN(0xAC, 10);
             face_ground(self);
         } else {
             BLOCK(0xD4, 2);

@@ -52,7 +52,7 @@ Answer spin(Int step) {
             } else {
                 BLOCK(0x104, 1);
             }
-            BLOCK(0x108, 10);
+            JOIN(0x108, 10);
             face_ground(self);
         } else {
             BLOCK(0x130, 2);
@@ -99,7 +99,7 @@ Answer knocked_arc() {
                     BLOCK(0x801248B4, 1);
                     self->speed() = 0;
                 }
-                BLOCK(0x801248B8, 4);
+                JOIN(0x801248B8, 4);
                 CALL(play_sound(knock_sound, 0, knock_volume), 0x801248C8, 2);
                 goto epilogue;
             }

@@ -90,7 +90,7 @@ Answer flight_phase() {
                     JOIN(0x80124C58, 1);
                     self->event() = 1;
                 }
-                BLOCK(0x80124C5C, 7);
+                JOIN(0x80124C5C, 7);
                 CALL(probe_ahead(), 0x80124C78, 2);
             } else {
                 BLOCK(0x80124C80, 3);
@@ -100,7 +100,7 @@ Answer flight_phase() {
                     self->event() = 1;
                 }
             }
-            BLOCK(0x80124C98, 1);
+            JOIN(0x80124C98, 1);
             JOIN(0x80124C9C, 3);
             if (!self->event()) goto epilogue;
         hit:
@@ -122,7 +122,7 @@ Answer flight_phase() {
                     BLOCK(0x80124D04, 1);
                     a2 = 0;
                 }
-                BLOCK(0x80124D08, 5);
+                JOIN(0x80124D08, 5);
                 hit_angles->y() = a2;
                 CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
                 ++self->sub_state();
@@ -150,7 +150,7 @@ Answer flight_phase() {
                 BLOCK(0x80124D9C, 1);
                 self->pitch() = a2;
             }
-            BLOCK(0x80124DA0, 10);
+            JOIN(0x80124DA0, 10);
             self->vertical_speed() = rebound_rise;
             self->gravity() = fall_gravity;
             ENTRY(0x80124DAC, 7);
@@ -163,7 +163,7 @@ Answer flight_phase() {
                     if (placement_choice) goto gate_kept;
                     JOIN(0x80124DFC, 1);
                 }
-                BLOCK(0x80124E00, 2);
+                JOIN(0x80124E00, 2);
                 object_gate_byte = 0;
             gate_kept:
                 BLOCK(0x80124E08, 1);
@@ -193,7 +193,7 @@ Answer flight_phase() {
                 JOIN(0x80124ED8, 1);
                 self->vertical_speed() = fastest_fall;
             }
-            BLOCK(0x80124EDC, 2);
+            JOIN(0x80124EDC, 2);
             CALL(follow_path(self), 0x80124EE4, 8);
             CALL(probe_ground(), 0x80124F04, 7);
             if ((self->contact() |= answer) != 0) {
@@ -204,7 +204,7 @@ Answer flight_phase() {
                 } else {
                     BLOCK(0x80124F50, 1);
                 }
-                BLOCK(0x80124F54, 10);
+                JOIN(0x80124F54, 10);
                 face_ground(self);
             } else {
                 BLOCK(0x80124F7C, 2);

@@ -84,7 +84,7 @@ Answer wait_and_glide_phase() {
                     BLOCK(0x80125524, 1);
                     heading = -first_camera_heading;
                 }
-                BLOCK(0x80125528, 7);
+                JOIN(0x80125528, 7);
                 camera->heading() = heading;
                 if ((run_pass_count & 7) == 0) {
                     JOIN(0x80125544, 3);

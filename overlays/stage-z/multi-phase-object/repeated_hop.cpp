@@ -79,7 +79,7 @@ Answer hop_phase() {
                     } else {
                         BLOCK(0x80124010, 1);
                     }
-                    BLOCK(0x80124014, 10);
+                    JOIN(0x80124014, 10);
                     face_ground(self);
                 } else {
                     BLOCK(0x8012403C, 2);
@@ -113,7 +113,7 @@ Answer hop_phase() {
             JOIN(0x80123DFC, 1);
             frames = fewest_level_frames;
         }
-        BLOCK(0x80123E00, 10);
+        JOIN(0x80123E00, 10);
         frames = hop_frames - pace - frames;
         height = hop_height;
         RUN(0x80123E28, 0x80123E40, checked_divide(height, frames));

@@ -50,7 +50,7 @@ Answer rise_and_dive_phase() {
                     JOIN(0x80123988, 1);
                     frames = fewest_level_frames;
                 }
-                BLOCK(0x8012398C, 9);
+                JOIN(0x8012398C, 9);
                 frames = rise_frames - pace - frames;
                 height = rise_height;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
@@ -87,7 +87,7 @@ Answer rise_and_dive_phase() {
                     JOIN(0x80123B4C, 1);
                     self->speed() = limit;
                 }
-                BLOCK(0x80123B50, 2);
+                JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->blocked() = answer;
                 self->fine_y() += self->vertical_speed() * 256;
@@ -108,7 +108,7 @@ Answer rise_and_dive_phase() {
                         }
                     }
                 }
-                BLOCK(0x80123BD8, 2);
+                JOIN(0x80123BD8, 2);
                 CALL(follow_path(self), 0x80123BE0, 8);
                 CALL(probe_ground(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
@@ -119,7 +119,7 @@ Answer rise_and_dive_phase() {
                     } else {
                         BLOCK(0x80123C4C, 1);
                     }
-                    BLOCK(0x80123C50, 10);
+                    JOIN(0x80123C50, 10);
                     face_ground(self);
                 } else {
                     BLOCK(0x80123C78, 2);

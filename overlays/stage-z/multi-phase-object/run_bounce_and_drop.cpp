@@ -43,7 +43,7 @@ Answer run_phase() {
                 JOIN(0x80123414, 1);
                 frames = fewest_level_frames;
             }
-            BLOCK(0x80123418, 8);
+            JOIN(0x80123418, 8);
             frames = run_frames - pace - frames;
             distance = run_distance;
             RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
@@ -88,7 +88,7 @@ Answer run_phase() {
                 } else {
                     BLOCK(0x801235D4, 1);
                 }
-                BLOCK(0x801235D8, 10);
+                JOIN(0x801235D8, 10);
                 face_ground(self);
             } else {
                 BLOCK(0x80123600, 2);

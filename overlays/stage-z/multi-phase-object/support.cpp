@@ -32,7 +32,7 @@ Answer collision_test() {
                 JOIN(0x80126478, 1);
                 self->event() = 1;
             }
-            BLOCK(0x8012647C, 7);
+            JOIN(0x8012647C, 7);
             CALL(probe_for_wall(self, s16(u16(self->reach()) + 32), 0), 0x80126498, 2);
         } else {
             BLOCK(0x801264A0, 3);
@@ -42,7 +42,7 @@ Answer collision_test() {
                 self->event() = 1;
             }
         }
-        BLOCK(0x801264B8, 1);
+        JOIN(0x801264B8, 1);
         answer = self->event();
     epilogue:
         JOIN(0x801264BC, 5);
@@ -68,7 +68,7 @@ Answer landing_test() {
             } else {
                 BLOCK(0x80126550, 1);
             }
-            BLOCK(0x80126554, 10);
+            JOIN(0x80126554, 10);
             face_ground(self);
         } else {
             BLOCK(0x8012657C, 2);

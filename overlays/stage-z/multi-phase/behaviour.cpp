@@ -97,7 +97,7 @@ Answer behave() {
                     Ptr<Actor>(effect)->parent() = self;
                 }
             }
-            BLOCK(0x8011AAD0, 5);
+            JOIN(0x8011AAD0, 5);
             --self->effect_countdown();
             goto after_phase;
         }

@@ -90,7 +90,7 @@ Answer face_and_hop_step() {
                     self->return_mode() = return_given_up;
                 }
             }
-            BLOCK(0x8011AFF4, 2);
+            JOIN(0x8011AFF4, 2);
             CALL(resident_rand(), 0x8011AFFC, 4);
             random = v0 & 0xF;
             if (random < hop_chances) {
@@ -234,7 +234,7 @@ Answer hop_step() {
             JOIN(0x8011BEF0, 1);
             self->horizontal_speed() = slowest_hop;
         }
-        BLOCK(0x8011BEF4, 4);
+        JOIN(0x8011BEF4, 4);
         if (self->turn_sense() != 0) {
             JOIN(0x8011BF04, 4);
             self->horizontal_speed() = 0 - self->horizontal_speed();

@@ -44,7 +44,7 @@ Answer fire_step() {
                 JOIN(0x8011B46C, 1);
                 height = s16(0 - height);
             }
-            BLOCK(0x8011B470, 5);
+            JOIN(0x8011B470, 5);
             height = s16(height);
             if (s16(height) >= low_reach) goto jump_up;
             JOIN(0x8011B484, 3);
@@ -151,7 +151,7 @@ Answer fire_step() {
                 JOIN(0x8011B6E8, 1);
                 reload = fast_reload;
             }
-            BLOCK(0x8011B6EC, 2);
+            JOIN(0x8011B6EC, 2);
             self->phase_timer() = reload;
             goto aim_again_on_the_ground;
         }
@@ -205,7 +205,7 @@ Answer fire_step() {
                 self->inner_step() = two;
             }
         jump_tail:
-            BLOCK(0x8011B81C, 4);
+            JOIN(0x8011B81C, 4);
             if (self->turn_state() != no_turn) goto turn;
         check:
             JOIN(0x8011B82C, 2);
@@ -251,7 +251,7 @@ Answer fire_step() {
                 JOIN(0x8011B91C, 1);
                 reload = fast_reload;
             }
-            BLOCK(0x8011B920, 5);
+            JOIN(0x8011B920, 5);
             self->phase_timer() = reload;
             if (self->motion_mode() != 0) {
                 JOIN(0x8011B934, 3);
@@ -322,7 +322,7 @@ Answer start_jump_body() {
             BLOCK(0x8011CBF4, 1);
             self->horizontal_speed() = speed;
         }
-        BLOCK(0x8011CBF8, 9);
+        JOIN(0x8011CBF8, 9);
         self->vertical_speed() = rise;
         self->gravity() = pull;
         v0 = 1;

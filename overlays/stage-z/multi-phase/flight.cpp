@@ -90,7 +90,7 @@ Answer fly_step() {
             self->vertical_speed() = fastest_fall;
         }
     out:
-        BLOCK(0x8011C978, 4);
+        JOIN(0x8011C978, 4);
         return frame.ret();
     }
 }

@@ -100,7 +100,7 @@ Answer launch_step() {
                 JOIN(0x8011C428, 1);
                 value = -launch_speed;
             }
-            BLOCK(0x8011C42C, 6);
+            JOIN(0x8011C42C, 6);
             self->horizontal_speed() = value;
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 1), 0x8011C444, 2);
             value = -spin;
@@ -108,7 +108,7 @@ Answer launch_step() {
                 JOIN(0x8011C44C, 1);
                 value = spin;
             }
-            BLOCK(0x8011C450, 10);
+            JOIN(0x8011C450, 10);
             self->spin_rate() = value;
             self->phase_timer() = landings;
             self->effect_countdown() = 0;

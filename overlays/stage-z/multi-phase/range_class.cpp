@@ -105,7 +105,7 @@ Answer test_height_window() {
             JOIN(0x8011BE04, 1);
             answer = near;
         }
-        BLOCK(0x8011BE08, 10);
+        JOIN(0x8011BE08, 10);
         {
             const u32 rise = u16(ref_position->y()) - u32(u16(self->y()));
             self->height_difference() = rise;

@@ -79,7 +79,7 @@ Answer watch_step() {
                     chances = near_chances;
                 }
             }
-            BLOCK(0x8011B374, 2);
+            JOIN(0x8011B374, 2);
             CALL(resident_rand(), 0x8011B37C, 4);
             if (s32(v0 & 0xF) < chances) {
                 JOIN(0x8011B38C, 2);
@@ -99,7 +99,7 @@ Answer watch_step() {
             self->sub_state() = facing_it;
         }
     out:
-        BLOCK(0x8011B3CC, 7);
+        JOIN(0x8011B3CC, 7);
         return frame.ret();
     }
 }

@@ -123,7 +123,7 @@ Answer first_sequencer() {
                     self->main_state() = Life::released;
                 }
             }
-            BLOCK(0x801173C0, 2);
+            JOIN(0x801173C0, 2);
             CALL(animate_actor(self), 0x801173C8);
         } else {
             JOIN(0x80117320, 2);
@@ -236,7 +236,7 @@ Answer second_sequencer() {
                         self->sub_state() = waiting;
                     }
                 }
-                BLOCK(0x801177A4, 2);
+                JOIN(0x801177A4, 2);
                 CALL(run_script(self), 0x801177AC);
             }
         }
@@ -346,7 +346,7 @@ Answer third_sequencer() {
             }
         }
     end_of_run:
-        BLOCK(0x80117C80, 4);
+        JOIN(0x80117C80, 4);
         if (self->visible()) {
             JOIN(0x80117C90, 2);
             CALL(update_jointed_model(self), 0x80117C98);

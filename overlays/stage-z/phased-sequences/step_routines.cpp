@@ -230,7 +230,7 @@ Answer spawn_or_end_child() {
                 child->main_state() = Life::released;
             }
         }
-        BLOCK(0x8011A91C, 5);
+        JOIN(0x8011A91C, 5);
         v0 = 1;
         return frame.ret();
     }
@@ -250,7 +250,7 @@ Answer choose_dialogue() {
             BLOCK(0x8011A94C, 1);
             choice = 13;
         }
-        BLOCK(0x8011A950, 3);
+        JOIN(0x8011A950, 3);
         self->script_choice() = choice;
         return ret(1);
     }

@@ -81,7 +81,7 @@ Answer spawn() {
             BLOCK(0x80133E44, 1);
             made->kind_number() = kind_of_bit(8);
         }
-        BLOCK(0x80133E48, 9);
+        JOIN(0x80133E48, 9);
         made->start_point() = start;
         made->target_point() = target;
         made->behaviour() = behave;

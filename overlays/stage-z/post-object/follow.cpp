@@ -29,7 +29,7 @@ Answer deliver() {
                 JOIN(0x8011F294, 1);
                 members = members + 1;
             }
-            BLOCK(0x8011F298, 4);
+            JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
         JOIN(0x8011F2A8, 4);
         if (members - 1 == self->list_place()) {

@@ -70,7 +70,7 @@ Answer run_sequence() {
             BLOCK(0x8012F99C, 1);
             slid_link = word(self) + 4 * second_sliding_part;
         }
-        BLOCK(0x8012F9A0, 8);
+        JOIN(0x8012F9A0, 8);
         stop = slid_stop;
         slid = slid_link->part();
         if (slid->offset_y() == slid_stop) goto finish;

@@ -45,7 +45,7 @@ Answer pick_value_by_choice() {
                 JOIN(0x80116684, 1);
                 rounded = draw + 3;
             }
-            BLOCK(0x80116688, 5);
+            JOIN(0x80116688, 5);
             index = draw - ((rounded >> 2) << 2) + last_group_start;
             goto look_up;
         }

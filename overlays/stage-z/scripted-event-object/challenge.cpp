@@ -70,7 +70,7 @@ Answer run_challenge() {
                 runner->z() = start_line;
             }
         }
-        BLOCK(0x80121214, 5);
+        JOIN(0x80121214, 5);
         if (self->step() >= step_count) goto leave;
         JOIN(0x80121228, 7);
         JUMP_OUT(steps[self->step()])
@@ -93,7 +93,7 @@ Answer run_challenge() {
                 JOIN(0x801212A0, 1);
                 marker->main_state() = marker_shown;
             }
-            BLOCK(0x801212A4, 6);
+            JOIN(0x801212A4, 6);
             next_step();
             a1 = ready_marker;
             goto spawn_next;
@@ -177,7 +177,7 @@ Answer run_challenge() {
                 BLOCK(0x80121450, 1);
                 pitch = early_cue_pitch;
             }
-            BLOCK(0x80121454, 2);
+            JOIN(0x80121454, 2);
             CALL(play_sound(cue_sound, pitch, cue_volume), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);

@@ -223,7 +223,7 @@ Answer run_second_form() {
                 JOIN(0x80121A30, 1);
                 form = first_form;
             }
-            BLOCK(0x80121A34, 2);
+            JOIN(0x80121A34, 2);
             self->state() = form;
             self->sub_state() = 0;
         }

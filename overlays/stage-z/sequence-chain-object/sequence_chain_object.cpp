@@ -176,7 +176,7 @@ Answer run_chain() {
                 JOIN(0x8011FDAC, 1);
                 companion->main_state() = Life::released;
             }
-            BLOCK(0x8011FDB0, 6);
+            JOIN(0x8011FDB0, 6);
             area_actor_ptr = self;
             CALL(start_actor_script(self, hand_over), 0x8011FDC8, 6);
             self->script_status() = chain_started;
@@ -233,7 +233,7 @@ Answer run_single() {
                     }
                 }
             }
-            BLOCK(0x8011FF04, 4);
+            JOIN(0x8011FF04, 4);
             self->script_choice() = choice;
             self->script_status() = single_started;
             goto leave;
@@ -281,7 +281,7 @@ Answer behave() {
                 BLOCK(0x8011FFC0, 1);
                 parts = plain_parts;
             }
-            BLOCK(0x8011FFC4, 6);
+            JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
             {

@@ -119,7 +119,7 @@ Answer breakable_block() {
                 }
                 END_JUMP
             }
-            BLOCK(0x8012AE34, 5);
+            JOIN(0x8012AE34, 5);
             shown = ref_zone;
             if (word(shown - 1) < 3) {
                 JOIN(0x8012AE48, 2);

@@ -138,7 +138,7 @@ Answer slide_step() {
                 self->state() = idle;
             }
         moving:
-            BLOCK(0x8012A7D4, 4);
+            JOIN(0x8012A7D4, 4);
             if (self->speed() == 0) goto settle;
             JOIN(0x8012A7E4, 3);
             start_z = u16(self->z());
@@ -203,7 +203,7 @@ Answer slide_step() {
             self->state() = idle;
         }
     settle:
-        BLOCK(0x8012A960, 2);
+        JOIN(0x8012A960, 2);
         CALL(settle_on_ground(self), 0x8012A968, 5);
         if (!(self->landing() & (Landing::on_ground | Landing::settled_for_good))) {
             BLOCK(0x8012AA28, 9);
@@ -245,12 +245,12 @@ Answer slide_step() {
             BLOCK(0x8012A9F8, 1);
             self->fall() = 0;
         }
-        BLOCK(0x8012A9FC, 5);
+        JOIN(0x8012A9FC, 5);
         if (self->landing() & Landing::settled_for_good) {
             JOIN(0x8012AA10, 1);
             self->tilt() = 0;
         }
-        BLOCK(0x8012AA14, 3);
+        JOIN(0x8012AA14, 3);
         CALL(tilt_toward(word(self) + 0x58, self->tilt(), 64), 0x8012AA20, 2);
     exit:
         BLOCK(0x8012AA50, 5);

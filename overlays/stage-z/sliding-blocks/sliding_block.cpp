@@ -277,7 +277,7 @@ Answer sliding_block() {
             BLOCK(0x8012B72C, 1);
             self->colour_wait() = wait;
         }
-        BLOCK(0x8012B730, 3);
+        JOIN(0x8012B730, 3);
         self->slide_flags() = 0;
         self->landing() = 0;
     exit:

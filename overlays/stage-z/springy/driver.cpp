@@ -133,7 +133,7 @@ Answer set_up() {
             JOIN(0x8012754C, 1);
             self->size() = 0;
         }
-        BLOCK(0x80127550, 31);
+        JOIN(0x80127550, 31);
         {
             const u8 life = self->main_state();
             self->spring()->scale_x() = unit;

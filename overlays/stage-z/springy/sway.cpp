@@ -92,7 +92,7 @@ Answer sway() {
             self->sway_stage() = sway_starting;
         }
     epilogue:
-        BLOCK(0x80127998, 7);
+        JOIN(0x80127998, 7);
         return frame.ret();
     }
 }

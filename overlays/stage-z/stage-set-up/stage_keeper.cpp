@@ -66,7 +66,7 @@ Answer keep_stage() {
                     }
                 }
             }
-            BLOCK(0x80112154, 6);
+            JOIN(0x80112154, 6);
             if (staged_progress == scene_waiting) {
                 BLOCK(0x8011216C, 4);
                 if (exit_request != 0) {
@@ -74,7 +74,7 @@ Answer keep_stage() {
                     staged_progress = scene_leaving;
                 }
             }
-            BLOCK(0x80112180, 3);
+            JOIN(0x80112180, 3);
             CALL(resident_80026A68(self), 0x8011218C, 2);
         }
         WHEN(Life::released) {

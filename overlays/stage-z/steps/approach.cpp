@@ -20,7 +20,7 @@ Answer approach() {
             JOIN(0x8011EDDC, 1);
             near_limit = fast_near + 8;
         }
-        BLOCK(0x8011EDE0, 9);
+        JOIN(0x8011EDE0, 9);
         distance = s16(u16(target) - at<u16>(u32(half_address)));
         gap = distance;
         if (s32(distance) < 0) {
@@ -59,7 +59,7 @@ Answer approach() {
             JOIN(0x8011EE64, 1);
             step = s32(distance) >> 2;
         }
-        BLOCK(0x8011EE68, 5);
+        JOIN(0x8011EE68, 5);
         size = step;
         if (s32(size) < 0) size = -size;
         if (s32(size) < s32(least)) {
@@ -70,7 +70,7 @@ Answer approach() {
                 step = least;
             }
         }
-        BLOCK(0x8011EE88, 5);
+        JOIN(0x8011EE88, 5);
         at<u16>(u32(half_address)) = at<u16>(u32(half_address)) + step;
         v0 = 0;
     leave:

@@ -191,7 +191,7 @@ Answer play_scene_or_finale() {
                 JOIN(0x8012286C, 1);
                 self->state() = finale_state;
             }
-            BLOCK(0x80122870, 2);
+            JOIN(0x80122870, 2);
             self->sub_state() = waiting_for_trigger;
             CALL(end_scripted_scene(), 0x80122878);
         }
@@ -230,7 +230,7 @@ Answer count_and_play_scene() {
                 JOIN(0x801229E8, 1);
                 challenge_level = level + 1;
             }
-            BLOCK(0x801229EC, 2);
+            JOIN(0x801229EC, 2);
             area_screen_flags = 0;
         }
         WHEN(playing) {
