@@ -81,7 +81,7 @@ Answer spawn() {
             made->kind_variant() = parent->kind_variant();
         }
     finish:
-        BLOCK(0x80133FE0, 8);
+        JOIN(0x80133FE0, 8);
         return frame.ret(made);
     }
 }
@@ -114,7 +114,7 @@ Answer follow() {
             BLOCK(0x8013475C, 5);
             self->roll() = -parent->roll() & angle_mask;
         }
-        BLOCK(0x80134770, 2);
+        JOIN(0x80134770, 2);
         CALL(update_actor_matrix(self), 0x80134778, 2);
         return done();
     }

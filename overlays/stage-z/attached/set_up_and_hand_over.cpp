@@ -155,7 +155,7 @@ Answer turned_model_variant() {
             self->motion_group() = 2;
             a2 = 0;
         }
-        BLOCK(0x8013424C, 2);
+        JOIN(0x8013424C, 2);
         CALL(start_animation(self, turned_motions, a2), 0x80134254, 3);
         if (kind & 1) {
             JOIN(0x80134260, 6);

@@ -152,7 +152,7 @@ Answer start_run() {
             BLOCK(0x801137D8, 6);
             self->hop_countdown() = self->timer() / 4;
         }
-        BLOCK(0x801137F0, 5);
+        JOIN(0x801137F0, 5);
         self->vertical_speed() = 0;
         ++self->sub_state();
         return done();
@@ -224,7 +224,7 @@ Answer run_on() {
             }
             BLOCK(0x80113990, 6);
         }
-        BLOCK(0x801139A8, 6);
+        JOIN(0x801139A8, 6);
         CALL(keep_speed(self, self->timer()), 0x801139C0, 4);
         if (v0 != 0) {
             BLOCK(0x801139D0, 2);

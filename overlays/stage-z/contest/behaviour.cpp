@@ -62,7 +62,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
                 self->sub_state() = 0;
                 ++self->state();
             }
-            BLOCK(0x98, 2);
+            JOIN(0x98, 2);
             CALL(animate_actor(self), 0xA0, 2);
             CALL(run_script(self), 0xA8, 2);
             return done();
@@ -81,7 +81,7 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
             BLOCK(0x48, 3);
             a1 = second;
         }
-        BLOCK(0x54, 2);
+        JOIN(0x54, 2);
         CALL(start_actor_script(self, a1), 0x5C, 7);
         self->step() = 0;
         self->script_status() = ScriptStatus::playing;

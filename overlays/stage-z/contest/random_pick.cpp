@@ -59,7 +59,7 @@ Answer draw_winner() {
                     BLOCK(0x80117E80, 2);
                     a1 = 0x8013D39C;
                 }
-                BLOCK(0x80117E88, 2);
+                JOIN(0x80117E88, 2);
                 CALL(start_actor_script(self, a1), 0x80117E90, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();

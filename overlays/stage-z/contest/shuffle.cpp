@@ -44,7 +44,7 @@ Answer shuffle_fields() {
                 BLOCK(0x8011812C, 2);
                 counts[index] = draw_anew;
             }
-            BLOCK(0x80118134, 4);
+            JOIN(0x80118134, 4);
             ++index;
         } while (index < 3);
         JOIN(0x80118144, 5);

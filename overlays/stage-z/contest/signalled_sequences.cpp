@@ -101,7 +101,7 @@ Answer first_member() {
                 scene_signal = first_is_done;
                 ++self->sub_state();
             }
-            BLOCK(0x80118030, 2);
+            JOIN(0x80118030, 2);
             CALL(run_script(self), 0x80118038, 2);
             goto last_call;
         }
@@ -147,7 +147,7 @@ Answer second_member() {
                 scene_signal = part;
                 ++self->sub_state();
             }
-            BLOCK(0x80118BD8, 2);
+            JOIN(0x80118BD8, 2);
             CALL(run_script(self), 0x80118BE0, 2);
             goto last_call;
         }

@@ -60,7 +60,7 @@ Answer behave() {
             a3 = freed_part_table;
             self->variant() = freed_variant;
         }
-        BLOCK(0x8011A2F0, 6);
+        JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
         CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;

@@ -60,7 +60,7 @@ Answer first_variant() {
                     JOIN(0x80119F20, 3);
                     choice = finished_choice;
                 }
-                BLOCK(0x80119F2C, 4);
+                JOIN(0x80119F2C, 4);
                 self->script_choice() = choice;
                 a1 = follow_up;
                 goto start_sequence;

@@ -100,7 +100,7 @@ Answer follow_leader() {
             leader = self->joined_after()->part(0);
             lift = later_height;
         }
-        BLOCK(0x8011E05C, 6);
+        JOIN(0x8011E05C, 6);
         scratch_vector->y() = lift;
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_vector.address;

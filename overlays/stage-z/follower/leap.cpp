@@ -142,7 +142,7 @@ Answer fly() {
             JOIN(0x8011E680, 2);
             self->vertical_speed() = fastest_fall;
         }
-        BLOCK(0x8011E688, 6);
+        JOIN(0x8011E688, 6);
         self->fine_y() += self->vertical_speed() << 8;
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
@@ -184,7 +184,7 @@ Answer leap() {
             JOIN(0x8011E4EC, 2);
             self->contact() = (flags & 0xFE) | no_ground_test;
         }
-        BLOCK(0x8011E4F4, 2);
+        JOIN(0x8011E4F4, 2);
         CALL(test_visibility(self), 0x8011E4FC, 4);
         if ((stage = self->state()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());

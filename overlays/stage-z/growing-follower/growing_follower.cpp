@@ -252,7 +252,7 @@ Answer follow() {
             BLOCK(0x8012E880, 3);
             --self->state();
         }
-        BLOCK(0x8012E88C, 1);
+        JOIN(0x8012E88C, 1);
     follow_leader:
         JOIN(0x8012E890, 19);
         self->x() = leader->x();

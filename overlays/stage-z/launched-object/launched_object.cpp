@@ -76,7 +76,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             JOIN(0x801161C4, 3);
             self->current_table() = own_table;
         }
-        BLOCK(0x801161D0, 4);
+        JOIN(0x801161D0, 4);
         if (self->stop_request() != 0) {
             JOIN(0x801161E0, 4);
             self->main_state() = Life::ending;
@@ -109,7 +109,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             self->main_state() = Life::ending;
             self->worker() = one;  // tumbling
         }
-        BLOCK(0x801162A0, 2);
+        JOIN(0x801162A0, 2);
         CALL(submit_actor(self), 0x801162A8, 2);
         return done();
     }

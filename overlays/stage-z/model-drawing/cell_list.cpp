@@ -68,7 +68,7 @@ Answer list_cells_in_view() {
             BLOCK(0x801364CC, 4);
             grid = stage_grid;
         }
-        BLOCK(0x801364DC, 25);
+        JOIN(0x801364DC, 25);
         list->model() = grid;
         take_sizes(list, grid);
         wedge_depth = depth;

@@ -64,7 +64,7 @@ Answer blend_row() {
                 green = mul(green, kept) + grey_share;
                 blue = mul(blue, kept) + grey_share;
             }
-            BLOCK(0x8013500C, 9);
+            JOIN(0x8013500C, 9);
             red = level_of(red);
             green = level_of(green);
             blue = level_of(blue);

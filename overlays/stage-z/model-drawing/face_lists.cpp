@@ -69,12 +69,12 @@ Answer extreme_of_four(bool farthest) {
             JOIN(0x34, 2);
             back = other;
         }
-        BLOCK(0x3C, 2);
+        JOIN(0x3C, 2);
         if (wins(farthest, front, back)) {
             JOIN(0x44, 2);
             back = front;
         }
-        BLOCK(0x4C, 2);
+        JOIN(0x4C, 2);
         poly_depth_word = back >> 2;
         return done();
     }
@@ -116,7 +116,7 @@ Answer squeeze_depth(Int flags, u32 length) {
             JOIN(0x58, 4);
             poly_depth_word -= bias;
         }
-        BLOCK(0x68, 4);
+        JOIN(0x68, 4);
         link_length = length;
         return done(poly_depth_word >= 0);
     }

@@ -53,7 +53,7 @@ Answer fall_to_ground() {
             JOIN(0x2C, 2);
             self->vertical_speed() = fastest_fall;
         }
-        BLOCK(0x34, 2);
+        JOIN(0x34, 2);
         CALL(follow_path(self), 0x3C, 8);
         CALL(probe_ground(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {

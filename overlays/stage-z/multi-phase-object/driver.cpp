@@ -44,7 +44,7 @@ Answer set_up() {
             self->draw_flags() = 4;
             self->part(0)->draw_mode() = first_part_mode;
             if (1 < self->parts_held()) {
-                BLOCK(0x80125CD8, 2);
+                JOIN(0x80125CD8, 2);
                 k = 1;
                 do {
                     BLOCK(0x80125CE0, 8);

@@ -147,7 +147,7 @@ Answer flight_phase() {
                     self->heading_mode() = reversed_heading;
                     a2 = half_turn;
                 }
-                BLOCK(0x80124D9C, 1);
+                JOIN(0x80124D9C, 1);
                 self->pitch() = a2;
             }
             JOIN(0x80124DA0, 10);

@@ -74,7 +74,7 @@ Answer wait_and_glide_phase() {
                     ++self->state();
                     area_screen_choice &= ~glide_is_due;
                 }
-                BLOCK(0x80125490, 35);
+                JOIN(0x80125490, 35);
                 glide(true);
                 watch_first_glide();
                 if (area_counter < 3) {
@@ -117,7 +117,7 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->y() = speed_y;
             self->glide_speed()->z() = quotient();
         }
-        BLOCK(0x801253E8, 20);
+        JOIN(0x801253E8, 20);
         self->visible() = 0;
         watch_first_glide();
         if (area_counter < 3) {
@@ -190,7 +190,7 @@ Answer table_point_glide_phase() {
             self->glide_timer() = hold_frames;
             ++self->sub_state();
         }
-        BLOCK(0x80125700, 16);
+        JOIN(0x80125700, 16);
         glide(false);
     to_common_end:
         BLOCK(0x8012576C, 1);

@@ -58,7 +58,7 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
             dx = u16(main_actor->x()) - u16(self->x());
             dz = u16(main_actor->z()) - u16(self->z());
         }
-        BLOCK(0x2C, 7);
+        JOIN(0x2C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x48, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
         self->sense() = answer;

@@ -89,7 +89,7 @@ Answer release_phase() {
             JOIN(0x801258FC, 4);
             ++self->sub_state();
         }
-        BLOCK(0x8012590C, 16);
+        JOIN(0x8012590C, 16);
         self->x() = u16(self->x()) + drift;
         {
             const s16 speed = self->vertical_speed();

@@ -68,7 +68,7 @@ Answer hop_phase() {
                     JOIN(0x80123F94, 2);
                     self->vertical_speed() = fastest_fall;
                 }
-                BLOCK(0x80123F9C, 2);
+                JOIN(0x80123F9C, 2);
                 CALL(follow_path(self), 0x80123FA4, 8);
                 CALL(probe_ground(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {

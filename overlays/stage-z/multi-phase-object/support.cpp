@@ -145,7 +145,7 @@ Answer aim_at() {
             dz = u16(self->z()) - u16(target->z());
             dx = u16(self->x()) - u16(target->x());
         }
-        BLOCK(0x8012672C, 7);
+        JOIN(0x8012672C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x8012675C, 4);
         self->sense() = answer;

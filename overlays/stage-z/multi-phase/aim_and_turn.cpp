@@ -98,7 +98,7 @@ Answer turn_round() {
                 self->turn_step() = turn_rate;
                 v0 = u16(self->heading()) + half_turn_angle;
             }
-            BLOCK(0x8011BC1C, 6);
+            JOIN(0x8011BC1C, 6);
             self->target_heading() = v0;
             self->busy() = 1;
             self->turn_state() = turning;

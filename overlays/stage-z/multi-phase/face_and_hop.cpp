@@ -183,7 +183,7 @@ Answer face_and_hop_step() {
                 self->return_mode() = returning;
             }
         pause_then_choose:
-            BLOCK(0x8011B1F4, 2);
+            JOIN(0x8011B1F4, 2);
             self->sub_state() = choosing;
             self->phase_timer() = 1;
             goto out;
@@ -239,7 +239,7 @@ Answer hop_step() {
             JOIN(0x8011BF04, 4);
             self->horizontal_speed() = 0 - self->horizontal_speed();
         }
-        BLOCK(0x8011BF14, 2);
+        JOIN(0x8011BF14, 2);
         CALL(resident_rand(), 0x8011BF1C, 3);
         if (v0 & 1) {
             JOIN(0x8011BF28, 1);

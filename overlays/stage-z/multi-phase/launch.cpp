@@ -33,7 +33,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
             BLOCK(0x14, 2);
             self->state() = idling;
         }
-        BLOCK(0x1C, 18);
+        JOIN(0x1C, 18);
         self->sub_state() = 0;
         self->pose_index() = no_pose;
         self->turn_state() = no_turn;
@@ -168,7 +168,7 @@ Answer launch_step() {
                     JOIN(0x8011C754, 2);
                     self->vertical_speed() = fastest_rest_fall;
                 }
-                BLOCK(0x8011C75C, 2);
+                JOIN(0x8011C75C, 2);
                 CALL(move_step(self, 1), 0x8011C764, 2);
                 if (v0 != 0) {
                     JOIN(0x8011C76C, 3);
@@ -205,7 +205,7 @@ Answer launch_step() {
             self->vertical_speed() = fastest_flight_fall;
         }
     move:
-        BLOCK(0x8011C4F8, 1);
+        JOIN(0x8011C4F8, 1);
         JOIN(0x8011C4FC, 2);
         CALL(move_step(self, 1), 0x8011C504, 2);
         if (v0 == 0) goto out;
@@ -227,7 +227,7 @@ Answer launch_step() {
             self->phase_timer() = 0x1000 - (self->spin_angle() & 0xFFF);
             self->return_count() = 0 - self->spin_rate();
         }
-        BLOCK(0x8011C584, 4);
+        JOIN(0x8011C584, 4);
         ++self->sub_state();
     out:
         BLOCK(0x8011C778, 6);

@@ -35,7 +35,7 @@ Answer move() {
             BLOCK(0x8011C034, 4);
             self->y() += ground_pull;
         }
-        BLOCK(0x8011C044, 2);
+        JOIN(0x8011C044, 2);
         CALL(follow_path(self), 0x8011C04C, 4);
         CALL(probe_for_wall(self, self->reach(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
@@ -84,7 +84,7 @@ Answer move() {
             JOIN(0x8011C144, 5);
             self->spin_angle() = ground_slope >> 2;
         }
-        BLOCK(0x8011C158, 4);
+        JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
             JOIN(0x8011C168, 6);
             self->heading() = (u16(ground_heading) + half_circle) & 0xFFF;
@@ -92,7 +92,7 @@ Answer move() {
                 JOIN(0x8011C180, 5);
                 self->spin_angle() = 0x1000 - self->spin_angle();
             }
-            BLOCK(0x8011C194, 3);
+            JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
             self->heading() = ground_heading;
@@ -100,7 +100,7 @@ Answer move() {
         self->contact_angle() = ground_heading;
         self->target_heading() = self->heading();
     answer:
-        BLOCK(0x8011C1B4, 1);
+        JOIN(0x8011C1B4, 1);
         v0 = contacts;
     out:
         JOIN(0x8011C1B8, 7);

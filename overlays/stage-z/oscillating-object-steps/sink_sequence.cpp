@@ -102,7 +102,7 @@ Answer sink_sequence() {
                 --self->sub_state();
             }
         puff:
-            BLOCK(0x8012D028, 16);
+            JOIN(0x8012D028, 16);
             aim_puff();
             CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012D068);
         rise:

@@ -47,7 +47,7 @@ Answer set_up() {
             JOIN(0x8013346C, 3);
             self->resource() = animation;
         }
-        BLOCK(0x80133478, 21);
+        JOIN(0x80133478, 21);
         self->kind_byte() = self->kind_byte() - kind_offset;
         {
             const Ptr<StartPosition> start = start_positions[self->kind_byte()];

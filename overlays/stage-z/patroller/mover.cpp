@@ -108,7 +108,7 @@ Answer walk_to_target() {
                 v1 = arrived(true, self->x(), s16(target_x));
             }
         judged:
-            BLOCK(0x80133060, 3);
+            JOIN(0x80133060, 3);
             if (!v1) {
                 JOIN(0x8013306C, 1);
                 JOIN(0x80133070, 2);

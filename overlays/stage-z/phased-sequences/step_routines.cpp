@@ -113,7 +113,7 @@ Answer burst_then_wait() {
                         JOIN(0x8011A710, 4);
                         actor_presets::mark_as_child(Ptr<Actor>(v0));
                     }
-                    BLOCK(0x8011A720, 8);
+                    JOIN(0x8011A720, 8);
                     ++count;
                 } while (count < burst_size(self));
             }

@@ -99,7 +99,7 @@ Answer populator() {
                 if (!passed()) goto exit;
                 JOIN(0x8012B020, 4);
             }
-            BLOCK(0x8012B030, 1);
+            JOIN(0x8012B030, 1);
             JOIN(0x8012B034, 5);
             RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_kind));
             if (!passed()) goto exit;

@@ -66,7 +66,7 @@ Answer keep_in_zone() {
             JOIN(0x8011F11C, 2);
             limit = least;
         }
-        BLOCK(0x8011F124, 1);
+        JOIN(0x8011F124, 1);
         self->z() = limit;
     mark:
         JOIN(0x8011F128, 1);

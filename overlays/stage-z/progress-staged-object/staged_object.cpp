@@ -71,7 +71,7 @@ Answer behave() {
                 BLOCK(0x8012056C, 5);
                 parts = plain_parts;
             }
-            BLOCK(0x80120580, 2);
+            JOIN(0x80120580, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
             if (answer) goto leave;
             JOIN(0x80120590, 26);

@@ -47,7 +47,7 @@ Answer set_up_lowered_prop() {
             BLOCK(0x8013020C, 2);
             self->y() = lowered_start_y;
         }
-        BLOCK(0x80130214, 3);
+        JOIN(0x80130214, 3);
         CALL(attach_model(self, model_bank, lowered_model), 0x80130220, 2);
         return done();
     }
@@ -68,7 +68,7 @@ Answer set_up_paired_prop() {
             self->y() = -13200;
             self->roll() = 512;
         }
-        BLOCK(0x80130258, 8);
+        JOIN(0x80130258, 8);
         self->z() = 17980;
         CALL(attach_model(self, model_bank, paired_model), 0x80130278, 2);
         if (refused) return done();

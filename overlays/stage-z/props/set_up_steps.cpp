@@ -40,7 +40,7 @@ Answer set_up_lowered_prop() {
             BLOCK(0x801308B4, 2);
             self->y() = lowered_start_y;
         }
-        BLOCK(0x801308BC, 3);
+        JOIN(0x801308BC, 3);
         CALL(attach_model(self, model_bank, lowered_model), 0x801308C8);
     finish:
         BLOCK(0x801308C8, 4);

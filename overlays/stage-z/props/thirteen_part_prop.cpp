@@ -80,7 +80,7 @@ Answer build_parts() {
                 BLOCK(0x8012F6A8, 3);
                 self->part(second_group + index)->offset_y() = lowered_height;
             }
-            BLOCK(0x8012F6B4, 12);
+            JOIN(0x8012F6B4, 12);
             a0 = second_vector->z();
             ++second_vector;
             second_offset = second_offset + 4;

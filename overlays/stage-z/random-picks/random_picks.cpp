@@ -104,7 +104,7 @@ Answer pick_code_by_counts() {
                 own_places[own_count] = 1 << (place & 31);
                 ++own_count;
             }
-            BLOCK(0x8011676C, 4);
+            JOIN(0x8011676C, 4);
             ++place;
         } while (place < places);
 
@@ -123,7 +123,7 @@ Answer pick_code_by_counts() {
                     other_places[other * 2 + count] = 1 << (place & 31);
                     other_counts[other] = count + 1;
                 }
-                BLOCK(0x801167F8, 4);
+                JOIN(0x801167F8, 4);
                 ++place;
             } while (place < places);
             JOIN(0x80116808, 4);

@@ -86,7 +86,7 @@ Answer behave() {
                 BLOCK(0x8012207C, 5);
                 parts = plain_parts;
             }
-            BLOCK(0x80122090, 2);
+            JOIN(0x80122090, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
             if (answer) goto leave;
             JOIN(0x801220A0, 17);

@@ -109,7 +109,7 @@ Answer run_challenge() {
                 JOIN(0x801212E8, 2);
                 marker->main_state() = marker_done;
             }
-            BLOCK(0x801212F0, 2);
+            JOIN(0x801212F0, 2);
             a1 = go_marker;
         spawn_next:
             BLOCK(0x801212F8, 2);

@@ -88,7 +88,7 @@ Answer drive() {
                     JOIN(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }
-                BLOCK(0x80121D34, 2);
+                JOIN(0x80121D34, 2);
                 self->sub_state() = playing;
                 CALL(resident_object_set_state_table(self, script_data, a2), 0x80121D3C, 3);
                 self->script_status() = 1;

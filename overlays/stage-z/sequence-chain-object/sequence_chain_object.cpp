@@ -142,7 +142,7 @@ Answer run_chain() {
                 JOIN(0x8011FD1C, 5);
                 choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
             }
-            BLOCK(0x8011FD30, 4);
+            JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
             CALL(start_actor_script(self, common_line), 0x8011FD40);
         next_step:

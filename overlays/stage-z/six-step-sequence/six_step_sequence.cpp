@@ -57,7 +57,7 @@ Answer run_scene() {
                 scene_progress |= turned;
                 ++self->state();
             }
-            BLOCK(0x801125CC, 4);
+            JOIN(0x801125CC, 4);
             self->heading() = u16(player->heading());
             goto hold_to_hand;
         }

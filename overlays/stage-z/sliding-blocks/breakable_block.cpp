@@ -108,11 +108,11 @@ Answer breakable_block() {
                             self->parent()->state() = 0;
                             self->parent()->main_state() = Life::ending;
                         }
-                        BLOCK(0x8012AE18, 2);
+                        JOIN(0x8012AE18, 2);
                         self->main_state() = Life::released;
                     }
                 copy_growth:
-                    BLOCK(0x8012AE20, 4);
+                    JOIN(0x8012AE20, 4);
                     self->growth_z() = self->growth();
                     JOIN(0x8012AE30, 1);
                     self->growth_y() = self->growth();

@@ -67,7 +67,7 @@ Answer set_up_breakable_block() {
             self->tilt() = ground_slope;
             self->roll() = ground_slope;
         }
-        BLOCK(0x8012A1D4, 2);
+        JOIN(0x8012A1D4, 2);
         CALL(update_actor_matrix(self), 0x8012A1DC, 11);
         self->fall() = 0;
         self->slide_flags() = 0;

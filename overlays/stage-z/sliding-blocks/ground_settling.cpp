@@ -153,7 +153,7 @@ Answer settle() {
             JOIN(0x8012A5A4, 4);
             self->tilt() = ground_slope;
         }
-        BLOCK(0x8012A5B4, 6);
+        JOIN(0x8012A5B4, 6);
         if (ground_flags & unbreaking_surface) goto result;
         JOIN(0x8012A5CC, 5);
         if (self->variant() & BlockVariant::unbreakable) goto result;

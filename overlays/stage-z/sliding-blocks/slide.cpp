@@ -185,7 +185,7 @@ Answer slide_step() {
                 self->slide_flags() = self->slide_flags() | Slide::blocked;
             }
         judge_block:
-            BLOCK(0x8012A8FC, 4);
+            JOIN(0x8012A8FC, 4);
             if (!(self->slide_flags() & Slide::blocked)) goto settle;
             JOIN(0x8012A90C, 1);
             speed = self->speed();

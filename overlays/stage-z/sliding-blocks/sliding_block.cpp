@@ -244,7 +244,7 @@ Answer sliding_block() {
                     JOIN(0x8012B7A4, 17);
                     wait = show_colour();
                 }
-                BLOCK(0x8012B7E8, 2);
+                JOIN(0x8012B7E8, 2);
                 self->colour_wait() = wait;
                 JOIN(0x8012B7F0, 4);
                 CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B800, 2);
@@ -274,7 +274,7 @@ Answer sliding_block() {
                 JOIN(0x8012B6E8, 17);
                 wait = show_colour();
             }
-            BLOCK(0x8012B72C, 1);
+            JOIN(0x8012B72C, 1);
             self->colour_wait() = wait;
         }
         JOIN(0x8012B730, 3);

@@ -163,7 +163,7 @@ Answer set_up() {
             self->heading() = u16(ground_heading);
             self->roll() = ground_slope & 0xFFF;
         }
-        BLOCK(0x801275F8, 2);
+        JOIN(0x801275F8, 2);
         CALL(update_jointed_model(self), 0x80127600, 3);
         CALL(spawn_flagged_actor(self, 0), 0x8012760C);
     epilogue:

@@ -62,7 +62,7 @@ Answer play_once(Address table) {
             BLOCK(0x80122680, 4);
             ++self->sub_state();
         }
-        BLOCK(0x80122690, 5);
+        JOIN(0x80122690, 5);
         return frame.ret();
     }
 }
@@ -168,7 +168,7 @@ Answer play_scene_or_finale() {
                 BLOCK(0x80122820, 4);
                 a2 = 0x8013EBD0;
             }
-            BLOCK(0x80122830, 2);
+            JOIN(0x80122830, 2);
             CALL(resident_object_set_state_table(self, script_data, a2), 0x80122838, 3);
             self->script_status() = 1;
             goto epilogue;

@@ -97,7 +97,7 @@ Answer run() {
                 self->sub_state() = awaiting_touch;
                 actors_frozen = 0;
             }
-            BLOCK(0x8012C148, 4);
+            JOIN(0x8012C148, 4);
             if (self->event() == touched) {
                 JOIN(0x8012C158, 7);
                 self->notice_timer() = notice_frames;
