@@ -61,7 +61,7 @@ Answer spawn() {
         }
         CASE(0x80133F8C, 4) {
             if (finished_waiters & 0x08) {
-                JOIN(0x80133F9C, 2);
+                BLOCK(0x80133F9C, 2);
                 goto store;
             }
         allocate:
@@ -73,7 +73,7 @@ Answer spawn() {
     store:
         BLOCK(0x80133FB4, 2);
         if (made) {
-            JOIN(0x80133FBC, 9);
+            BLOCK(0x80133FBC, 9);
             made->kind() = attached_class;
             made->kind_byte() = kind | turns;
             made->behaviour() = behave;
@@ -108,7 +108,7 @@ Answer follow() {
         }
         BLOCK(0x80134740, 4);
         if (!self->mirrored()) {
-            JOIN(0x80134750, 3);
+            BLOCK(0x80134750, 3);
             self->roll() = parent->roll();
         } else {
             BLOCK(0x8013475C, 5);

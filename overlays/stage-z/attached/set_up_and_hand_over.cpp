@@ -113,7 +113,7 @@ Answer model_variant() {
         s3 = resource_ptr_table.address;
         CALL(build_model(), 0x8013409C, 2);
         if (refused) {
-            JOIN(0x801340A4, 2);
+            BLOCK(0x801340A4, 2);
             self->main_state() = Life::released;
         } else {
             BLOCK(0x801340AC, 18);
@@ -137,7 +137,7 @@ Answer turned_model_variant() {
         s3 = resource_ptr_table.address;
         CALL(build_model(), 0x80134180, 2);
         if (refused) {
-            JOIN(0x80134188, 2);
+            BLOCK(0x80134188, 2);
             self->main_state() = Life::released;
         } else {
             BLOCK(0x80134190, 18);
@@ -147,7 +147,7 @@ Answer turned_model_variant() {
         }
         BLOCK(0x80134218, 3);
         if (u32(kind) < first_far_kind) {
-            JOIN(0x80134224, 5);
+            BLOCK(0x80134224, 5);
             self->motion_group() = 0;
             a2 = 2;
         } else {
@@ -158,7 +158,7 @@ Answer turned_model_variant() {
         JOIN(0x8013424C, 2);
         CALL(start_animation(self, turned_motions, a2), 0x80134254, 3);
         if (kind & 1) {
-            JOIN(0x80134260, 6);
+            BLOCK(0x80134260, 6);
             self->mirrored() = 1;
             self->heading() = (self->heading() + 0x800) & angle_mask;
         }
@@ -192,7 +192,7 @@ Answer set_up() {
             self->offset_y() = 80;
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
             if (!ok) {
-                JOIN(0x80134294, 2);
+                BLOCK(0x80134294, 2);
                 self->main_state() = Life::released;
                 goto finish;
             }

@@ -103,7 +103,7 @@ Answer live() {
             self->cleared_47() = 0;
             self->part_count() = 0;
             if (mode == riding) {
-                JOIN(0x80126EEC, 21);
+                BLOCK(0x80126EEC, 21);
                 perch_on(self->parent().as<Carrier>());
             } else {
                 BLOCK(0x80126F40, 7);

@@ -32,7 +32,7 @@ inline Answer restore_home(Ref<StageZDoor> self) {
         if (in_room) {
             JOIN(0x00, 5);
             if (leads_to_shown_room(self)) {
-                JOIN(0x14, 9);
+                BLOCK(0x14, 9);
                 self->x() = self->home_x() + shown_room_shift_x;
                 self->y() = self->home_y();
                 self->z() = self->home_z() + shown_room_shift_z;

@@ -44,7 +44,7 @@ Answer entrance_door() {
             JUMP(cases[state])
             CASE(0x801286D8, 5) {
                 if (area_section == entrance_section) {
-                    JOIN(0x801286EC, 8);
+                    BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
                     self->swing() = leaf_swing;
@@ -57,7 +57,7 @@ Answer entrance_door() {
             }
             CASE(0x80128720, 8) {
                 if (counted_down(self->delay())) {
-                    JOIN(0x80128740, 2);
+                    BLOCK(0x80128740, 2);
                     BLOCK(0x8012889C, 1);
                     JOIN(0x801288A0, 2);
                     ++self->state();
@@ -67,7 +67,7 @@ Answer entrance_door() {
             CASE(0x80128748, 2) {
                 CALL(swing_shut(self), 0x80128750, 2);
                 if (done_yet) {
-                    JOIN(0x80128758, 8);
+                    BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
                     ++self->state();
                     area_section = entered_section;
@@ -82,7 +82,7 @@ Answer entrance_door() {
                 JOIN(0x801287A8, 2);
                 CALL(stage_objects::announce_task(visit_notice), 0x801287B0, 5);
                 if (!started_sequence_stage) {
-                    JOIN(0x801287C4, 5);
+                    BLOCK(0x801287C4, 5);
                     ++self->state();
                     goto closing;
                 }
@@ -123,7 +123,7 @@ Answer entrance_door() {
             CASE(0x801288B0, 2) {
                 CALL(swing_open(self), 0x801288B8, 2);
                 if (done_yet) {
-                    JOIN(0x801288C0, 10);
+                    BLOCK(0x801288C0, 10);
                     ++self->state();
                     leave_for(entrance_exit);
                 }
@@ -168,7 +168,7 @@ Answer reverse_swing_door() {
         }
         CASE(0x80128984, 8) {
             if (counted_down(self->wait())) {
-                JOIN(0x801289A4, 2);
+                BLOCK(0x801289A4, 2);
                 goto advance;
             }
         }

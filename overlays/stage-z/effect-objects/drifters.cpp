@@ -92,7 +92,7 @@ Answer rising_drifter() {
 
         JOIN(0x801377CC, 6);
         if (counts_down(self->frames_left())) {
-            JOIN(0x801377E4, 6);
+            BLOCK(0x801377E4, 6);
             if (scene_stage < last_scene) {
                 BLOCK(0x80137808, 23);
                 drift();

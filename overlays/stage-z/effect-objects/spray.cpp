@@ -100,7 +100,7 @@ Answer spray() {
         frames_left = self->frames_left();
         self->frames_left() = frames_left + 255;
         if (frames_left == 0) {
-            JOIN(0x80138698, 3);
+            BLOCK(0x80138698, 3);
             self->main_state() = Life::ending;
             goto done;
         }

@@ -53,7 +53,7 @@ Answer behave() {
         BLOCK(0x8011A2B8, 8);
         freed = stage_objects::area_is_freed();
         if (freed == 0) {
-            JOIN(0x8011A2D8, 3);
+            BLOCK(0x8011A2D8, 3);
             a3 = part_table;
         } else {
             BLOCK(0x8011A2E4, 3);
@@ -212,7 +212,7 @@ Answer behave() {
     tail:
         BLOCK(0x8011A5B4, 4);
         if (self->request() != 0) {
-            JOIN(0x8011A5C4, 2);
+            BLOCK(0x8011A5C4, 2);
             CALL(update_jointed_model(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);

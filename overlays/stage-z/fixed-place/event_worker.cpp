@@ -56,7 +56,7 @@ Answer work() {
             JOIN(0x80119970, 4);
             area_signal = word & 0xFFFFFF0F;
             if (word & 0xF) {
-                JOIN(0x80119980, 3);
+                BLOCK(0x80119980, 3);
                 area_signal = (word & 0xFFFFFF0F) | 0x10;
                 goto timer;
             }
@@ -125,7 +125,7 @@ Answer work() {
         counted_down:
             BLOCK(0x80119AE8, 6);
             if ((run_pass_count & 0xF) == 0) {
-                JOIN(0x80119B00, 2);
+                BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
                 CALL(spawn_child(self, (v0 & 1) + spawn_kinds), 0x80119B18);
             }
@@ -178,13 +178,13 @@ Answer work() {
             if (scene_stage != scene_stage_reached) goto timer;
             JOIN(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
-                JOIN(0x80119C44, 2);
+                BLOCK(0x80119C44, 2);
                 CALL(spawn_child(self, 2), 0x80119C4C);
             }
             BLOCK(0x80119C4C, 4);
             count = s16(self->step_count());
             if (count != 0) {
-                JOIN(0x80119C5C, 2);
+                BLOCK(0x80119C5C, 2);
                 self->step_count() = count - 1;
                 goto timer;
             }
@@ -239,7 +239,7 @@ Answer work() {
         JOIN(0x80119D4C, 2);
         mask = 127;
         if (t < 931) {
-            JOIN(0x80119D54, 1);
+            BLOCK(0x80119D54, 1);
             mask = 63;
         }
         JOIN(0x80119D58, 2);
@@ -255,7 +255,7 @@ Answer work() {
         t = self->event_timer();
         JOIN(0x80119DA8, 3);
         if (t != 870) {
-            JOIN(0x80119DB4, 2);
+            BLOCK(0x80119DB4, 2);
             if (t != 875) goto count_up;
         }
         BLOCK(0x80119DBC, 5);

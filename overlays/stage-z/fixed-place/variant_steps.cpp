@@ -57,7 +57,7 @@ Answer first_variant() {
                 BLOCK(0x80119F0C, 5);
                 choice = open_choice;
                 if (boundary_task == task_done) {
-                    JOIN(0x80119F20, 3);
+                    BLOCK(0x80119F20, 3);
                     choice = finished_choice;
                 }
                 JOIN(0x80119F2C, 4);
@@ -159,7 +159,7 @@ Answer third_variant() {
         CALL(begin_scripted_scene(1, 3), 0x8011A098, 7);
         word = area_signal;
         if ((word & 7) != 0) {
-            JOIN(0x8011A0B4, 7);
+            BLOCK(0x8011A0B4, 7);
             area_signal = word & 0x7FFFFFFF;
             CALL(start_actor_script(self, signalled_opening), 0x8011A0D0, 3);
             self->event_step() = 2;
@@ -195,14 +195,14 @@ Answer third_variant() {
             BLOCK(0x8011A160, 4);
             answer = answer_task;
             if (answer == 255) {
-                JOIN(0x8011A170, 5);
+                BLOCK(0x8011A170, 5);
                 self->script_choice() = done_choice;
                 CALL(start_actor_script(self, answer_sequence), 0x8011A184, 2);
                 goto answered;
             }
             BLOCK(0x8011A18C, 2);
             if (answer == 0) {
-                JOIN(0x8011A194, 4);
+                BLOCK(0x8011A194, 4);
                 a1 = silent_answer;
             } else {
                 BLOCK(0x8011A1A4, 5);
@@ -215,7 +215,7 @@ Answer third_variant() {
             BLOCK(0x8011A1C0, 6);
             word = area_signal;
             if ((word & 7) != 0) {
-                JOIN(0x8011A1D8, 7);
+                BLOCK(0x8011A1D8, 7);
                 area_signal = word | 0x10;
                 scene_signal = 0;
                 CALL(start_actor_script(self, signalled_repeat), 0x8011A1F4, 2);

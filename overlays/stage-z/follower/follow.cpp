@@ -41,10 +41,10 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
         }
         JOIN(0x14, 3);
         if (gap > far) {
-            JOIN(0x20, 2);
+            BLOCK(0x20, 2);
             placed = target + jump_short;
             if (s32(distance) > 0) {
-                JOIN(0x28, 1);
+                BLOCK(0x28, 1);
                 placed = target - jump_short;
             }
             JOIN(0x2C, 3);
@@ -56,15 +56,15 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
         BLOCK(0x40, 3);
         magnitude = step = (distance << 16) >> (16 + axis.shift);
         if (s32(step) < 0) {
-            JOIN(0x4C, 1);
+            BLOCK(0x4C, 1);
             magnitude = -step;
         }
         JOIN(0x50, 3);
         if (s32(magnitude) < axis.least_step) {
-            JOIN(0x5C, 2);
+            BLOCK(0x5C, 2);
             step = -axis.least_step;
             if (s32(distance) > 0) {
-                JOIN(0x64, 1);
+                BLOCK(0x64, 1);
                 step = axis.least_step;
             }
         }
@@ -112,7 +112,7 @@ Answer follow_leader() {
             (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
         scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
         if (s16(height) < self->y()) {
-            JOIN(0x8011E0F8, 1);
+            BLOCK(0x8011E0F8, 1);
             self->y() = height;
         }
         JOIN(0x8011E0FC, 8);
@@ -132,7 +132,7 @@ Answer follow_leader() {
         JOIN(0x8011E32C, 2);
         a1 = 3;
         if (t1 != 0) {
-            JOIN(0x8011E334, 1);
+            BLOCK(0x8011E334, 1);
             a1 = 0;
         }
         JOIN(0x8011E338, 2);
@@ -187,7 +187,7 @@ Answer follow() {
         do {
             BLOCK(0x8011E44C, 3);
             if (signal & (one << (bit & 31))) {
-                JOIN(0x8011E458, 1);
+                BLOCK(0x8011E458, 1);
                 members = members + 1;
             }
             JOIN(0x8011E45C, 4);

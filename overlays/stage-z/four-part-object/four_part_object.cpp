@@ -66,7 +66,7 @@ Answer set_up() {
         ++self->main_state();
         index = 0;
         if (index < self->part_count()) {
-            JOIN(0x8012814C, 3);
+            BLOCK(0x8012814C, 3);
             do {
                 JOIN(0x80128158, 2);
                 index = index + 1;  // in the call's delay slot
@@ -102,7 +102,7 @@ Answer wait_for_progress() {
         }
         JOIN(0x8012825C, 4);
         if (collector_task == 0) {
-            JOIN(0x8012826C, 3);
+            BLOCK(0x8012826C, 3);
             CALL(show_part_model(plain_model), 0x80128278, 2);
             v0 = finished;
             return continue_at(0x801282D4);
@@ -137,14 +137,14 @@ Answer turn_parts() {
         JOIN(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
-            JOIN(0x80128358, 15);
+            BLOCK(0x80128358, 15);
             const u16 pose = source->animation_frame().as<PoseSource>()->pose();
             self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
             self->part(2)->pitch() += spin_step;
         }
         JOIN(0x80128394, 5);
         if (scene_bits & turn_ended) {
-            JOIN(0x801283A8, 7);
+            BLOCK(0x801283A8, 7);
             self->part(2)->pitch() = 0;
             self->part(1)->pitch() = 0;
             self->state() = finished;
@@ -165,7 +165,7 @@ Answer run_scene() {
         WHEN(awaiting_call) {
             BLOCK(0x801283FC, 4);
             if (self->flag_event() == called) {
-                JOIN(0x8012840C, 10);
+                BLOCK(0x8012840C, 10);
                 main_actor->main_state() = player_taken_state;
                 main_actor->state() = player_taken_sub_state;
                 main_actor->sub_state() = 0;
@@ -183,7 +183,7 @@ Answer run_scene() {
             if (step == awaiting_cue) {
                 BLOCK(0x80128458, 6);
                 if (collector_items_held[1] != 0) {
-                    JOIN(0x80128470, 3);
+                    BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
                     scene_flags = scene_flags | scene_played;
                     ++self->sub_state();
@@ -192,7 +192,7 @@ Answer run_scene() {
             BLOCK(0x8012849C, 2);
             CALL(run_script(self), 0x801284A4, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x801284B4, 2);
+                BLOCK(0x801284B4, 2);
                 CALL(end_scripted_scene(), 0x801284BC, 4);
                 self->state() = finished;
                 self->sub_state() = 0;
@@ -224,7 +224,7 @@ Answer four_part_object() {
         BLOCK(0x801281F0, 2);
         CALL(test_visibility(self), 0x801281F8, 2);
         if (in_view) {
-            JOIN(0x80128200, 2);
+            BLOCK(0x80128200, 2);
             CALL(update_actor_matrix(self), 0x80128208);
         }
         BLOCK(0x80128208, 4);
@@ -240,7 +240,7 @@ Answer four_part_object() {
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
             if (scene_bits & turn_allowed) {
-                JOIN(0x801282FC, 3);
+                BLOCK(0x801282FC, 3);
                 CALL(play_sound(turn_sound, turn_sound_pitch, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);
                 ++self->state();

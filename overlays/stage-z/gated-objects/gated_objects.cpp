@@ -97,12 +97,12 @@ Answer drop() {
         if (phase >= 2) return done();
         JOIN(0x801336F0, 2);
         if (phase != waiting) {
-            JOIN(0x801336F8, 2);
+            BLOCK(0x801336F8, 2);
             return done();
         }
         BLOCK(0x80133700, 7);
         if ((area_screen_choice >> (self->object_number() & 31)) & 1) {
-            JOIN(0x8013371C, 3);
+            BLOCK(0x8013371C, 3);
             self->state() = moving;
             self->drop_speed() = drop_speed;
         } else {
@@ -114,7 +114,7 @@ Answer drop() {
         BLOCK(0x80133730, 12);
         self->fine_y() += self->drop_speed() << 8;
         if (self->rest_y() < self->y()) {
-            JOIN(0x80133760, 12);
+            BLOCK(0x80133760, 12);
             self->y() = self->rest_y();
             ++self->state();
             area_screen_choice |= arrived_bit;

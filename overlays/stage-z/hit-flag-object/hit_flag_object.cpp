@@ -70,7 +70,7 @@ Answer behave() {
         WHEN(setting_up) {
             BLOCK(0x801201B4, 5);
             if (!(hit_object_flags & HitFlag::hit)) {
-                JOIN(0x801201C8, 3);
+                BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_sprite(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
                 BLOCK(0x80120220, 4);

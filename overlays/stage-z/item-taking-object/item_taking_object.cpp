@@ -40,7 +40,7 @@ Answer test_item(Int item) {
     SECTION(0x80115C28) {
         JOIN(0x80115C28, 2);
         if (item >= 93) {
-            JOIN(0x80115C30, 2);
+            BLOCK(0x80115C30, 2);
             if (item >= 105) return done(false);
             JOIN(0x80115C38, 2);
             if (item < kept_item) return done(false);
@@ -61,7 +61,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         JOIN(0x80115BAC, 4);
         event = self->event();
         if (event == signalled) {
-            JOIN(0x80115BBC, 3);
+            BLOCK(0x80115BBC, 3);
             CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
             CALL(start_actor_script(self, greeting_start), 0x80115BD8, 6);
             self->script_status() = playing;
@@ -84,7 +84,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         CALL(resident_8006FB0C(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
-            JOIN(0x80115C6C, 1);
+            BLOCK(0x80115C6C, 1);
             owner->selector() = 0;
         }
         JOIN(0x80115C70, 2);
@@ -150,7 +150,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
         WHEN(choosing) {
             BLOCK(0x80115D7C, 4);
             if (self->item_number() == kept_item) {
-                JOIN(0x80115D8C, 4);
+                BLOCK(0x80115D8C, 4);
                 CALL(start_actor_script(self, kept_item_answer), 0x80115D9C, 2);
                 next_step = handed_on;
             } else {
@@ -284,7 +284,7 @@ Answer run_own_states(Int one, Int finished) {
         } else {
             JOIN(0x8011603C, 2);
             if (step == 1) {
-                JOIN(0x80116044, 2);
+                BLOCK(0x80116044, 2);
                 self->state() = own_waiting;
             }
         }
@@ -306,13 +306,13 @@ Answer run(Int one, Int finished) {
         } else {
             JOIN(0x80115F70, 4);
             if (mode == taking_items) {
-                JOIN(0x80115F80, 2);
+                BLOCK(0x80115F80, 2);
                 CALL(run_item_mode(self), 0x80115F88, 2);
             }
         }
         BLOCK(0x8011608C, 4);
         if (self->visible() != 0) {
-            JOIN(0x8011609C, 2);
+            BLOCK(0x8011609C, 2);
             CALL(update_jointed_model(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);

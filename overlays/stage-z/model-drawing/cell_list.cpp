@@ -62,7 +62,7 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         if (u32(entrance - 1) < 3) {
-            JOIN(0x801364BC, 4);
+            BLOCK(0x801364BC, 4);
             grid = inner_grid;
         } else {
             BLOCK(0x801364CC, 4);
@@ -89,7 +89,7 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_pitch), 0x801365F4, 3);
         tilt = sine;
         if (tilt < 0) {
-            JOIN(0x80136600, 1);
+            BLOCK(0x80136600, 1);
             tilt = -tilt;
         }
         JOIN(0x80136604, 2);

@@ -16,13 +16,13 @@ Answer set_up_arc() {
 
     ROUTINE(0x80126788, 9) {
         if ((frames = 3 * self->level() + 1) >= most_taken_by_level + 1) {
-            JOIN(0x801267AC, 1);
+            BLOCK(0x801267AC, 1);
             frames = most_taken_by_level;
         }
         JOIN(0x801267B0, 3);
         height = high_arc;
         if (high == 0) {
-            JOIN(0x801267BC, 1);
+            BLOCK(0x801267BC, 1);
             height = low_arc;
         }
         JOIN(0x801267C0, 7);
@@ -60,7 +60,7 @@ Answer set_up_run() {
 
     ROUTINE(0x80126880, 7) {
         if ((frames = self->level() + 1) >= most_taken_by_level + 1) {
-            JOIN(0x8012689C, 1);
+            BLOCK(0x8012689C, 1);
             frames = most_taken_by_level;
         }
         JOIN(0x801268A0, 8);

@@ -328,7 +328,7 @@ Answer drive() {
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
                     if (below_floor(lowest_z_above_base_later)) {
-                        JOIN(0x801262F4, 1);
+                        BLOCK(0x801262F4, 1);
                         lift_to_floor(lowest_z_above_base_later);
                     }
                 }

@@ -87,7 +87,7 @@ Answer flight_phase() {
                 BLOCK(0x80124C34, 7);
                 CALL(probe_ground(), 0x80124C50, 2);
                 if (answer) {
-                    JOIN(0x80124C58, 1);
+                    BLOCK(0x80124C58, 1);
                     self->event() = 1;
                 }
                 JOIN(0x80124C5C, 7);
@@ -96,7 +96,7 @@ Answer flight_phase() {
                 BLOCK(0x80124C80, 3);
                 CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
                 if (answer) {
-                    JOIN(0x80124C94, 1);
+                    BLOCK(0x80124C94, 1);
                     self->event() = 1;
                 }
             }
@@ -137,9 +137,9 @@ Answer flight_phase() {
             ++self->sub_state();
             // It comes back the other way.
             if (!(self->heading_mode() & held_heading)) {
-                JOIN(0x80124D78, 3);
+                BLOCK(0x80124D78, 3);
                 if (self->heading_mode() & reversed_heading) {
-                    JOIN(0x80124D84, 3);
+                    BLOCK(0x80124D84, 3);
                     self->heading_mode() = 0;
                     a2 = 0;
                 } else {
@@ -190,7 +190,7 @@ Answer flight_phase() {
             if (s16(a2) <= 0) goto epilogue;
             JOIN(0x80124ED0, 2);
             if (s16(a2) > fastest_fall) {
-                JOIN(0x80124ED8, 1);
+                BLOCK(0x80124ED8, 1);
                 self->vertical_speed() = fastest_fall;
             }
             JOIN(0x80124EDC, 2);

@@ -69,7 +69,7 @@ Answer wait_and_glide_phase() {
             WHEN(2) {
                 BLOCK(0x80125450, 7);
                 if (--self->glide_timer() == 0) {
-                    JOIN(0x8012546C, 9);
+                    BLOCK(0x8012546C, 9);
                     self->sub_state() = 0;
                     ++self->state();
                     area_screen_choice &= ~glide_is_due;
@@ -78,7 +78,7 @@ Answer wait_and_glide_phase() {
                 glide(true);
                 watch_first_glide();
                 if (area_counter < 3) {
-                    JOIN(0x8012551C, 2);
+                    BLOCK(0x8012551C, 2);
                     heading = first_camera_heading;
                 } else {
                     BLOCK(0x80125524, 1);
@@ -87,7 +87,7 @@ Answer wait_and_glide_phase() {
                 JOIN(0x80125528, 7);
                 camera->heading() = heading;
                 if ((run_pass_count & 7) == 0) {
-                    JOIN(0x80125544, 3);
+                    BLOCK(0x80125544, 3);
                     CALL(play_sound(glide_sound, 0, 0), 0x80125550);
                 }
             }
@@ -95,7 +95,7 @@ Answer wait_and_glide_phase() {
         }
         BLOCK(0x801252E4, 6);
         if (area_screen_choice & glide_is_due) {
-            JOIN(0x801252FC, 13);
+            BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             camera->mode() = camera_follows_the_glide;
             distance = (self->first_point()->x() - self->x()) << 4;
@@ -121,7 +121,7 @@ Answer wait_and_glide_phase() {
         self->visible() = 0;
         watch_first_glide();
         if (area_counter < 3) {
-            JOIN(0x80125438, 3);
+            BLOCK(0x80125438, 3);
             camera->heading() = first_camera_heading;
         } else {
             BLOCK(0x80125444, 3);
@@ -176,7 +176,7 @@ Answer table_point_glide_phase() {
             WHEN(2) {
                 BLOCK(0x80125740, 7);
                 if (--self->glide_timer() == 0) {
-                    JOIN(0x8012575C, 4);
+                    BLOCK(0x8012575C, 4);
                     self->sub_state() = 0;
                     ++self->state();
                 }
@@ -186,7 +186,7 @@ Answer table_point_glide_phase() {
         }
         BLOCK(0x801256D4, 7);
         if (--self->glide_timer() == 0) {
-            JOIN(0x801256F0, 4);
+            BLOCK(0x801256F0, 4);
             self->glide_timer() = hold_frames;
             ++self->sub_state();
         }
@@ -197,7 +197,7 @@ Answer table_point_glide_phase() {
     common_end:
         BLOCK(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
-            JOIN(0x80125784, 4);
+            BLOCK(0x80125784, 4);
             CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
         }
         BLOCK(0x80125798, 20);

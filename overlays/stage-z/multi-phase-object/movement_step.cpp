@@ -40,7 +40,7 @@ Answer take_step() {
         BLOCK(0x80122D24, 4);
         JOIN(0x80122D34, 4);
         if (self->sense() == 0) {
-            JOIN(0x80122D44, 15);
+            BLOCK(0x80122D44, 15);
             self->fine_x() += mul(self->speed(), self->motion_x());
             self->fine_z() += mul(self->speed(), self->motion_z());
         } else {
@@ -52,7 +52,7 @@ Answer take_step() {
         if (level_only == 0) {
             BLOCK(0x80122DC0, 4);
             if ((speed = self->speed()) < 0) {
-                JOIN(0x80122DD0, 1);
+                BLOCK(0x80122DD0, 1);
                 speed = -speed;
             }
             JOIN(0x80122DD4, 5);

@@ -86,7 +86,7 @@ Answer release_phase() {
         }
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {
-            JOIN(0x801258FC, 4);
+            BLOCK(0x801258FC, 4);
             ++self->sub_state();
         }
         JOIN(0x8012590C, 16);

@@ -65,7 +65,7 @@ Answer hop_phase() {
                 self->fine_y() += rise * 256;
                 // Where the sum would wrap, the fall goes on at its fastest.
                 if (s16(speed) <= 0) {
-                    JOIN(0x80123F94, 2);
+                    BLOCK(0x80123F94, 2);
                     self->vertical_speed() = fastest_fall;
                 }
                 JOIN(0x80123F9C, 2);
@@ -89,7 +89,7 @@ Answer hop_phase() {
                 if (!self->contact()) goto epilogue;
                 JOIN(0x80124054, 9);
                 if (s16(++self->hops()) < most_hops) {
-                    JOIN(0x80124078, 4);
+                    BLOCK(0x80124078, 4);
                     if (self->blocked() == 0) {
                         BLOCK(0x80124094, 2);
                         self->sub_state() = launching;
@@ -110,7 +110,7 @@ Answer hop_phase() {
         frames = 3 * self->level() + 1;
         ++self->sub_state();
         if (frames >= fewest_level_frames + 1) {
-            JOIN(0x80123DFC, 1);
+            BLOCK(0x80123DFC, 1);
             frames = fewest_level_frames;
         }
         JOIN(0x80123E00, 10);

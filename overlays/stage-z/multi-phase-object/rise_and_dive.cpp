@@ -47,7 +47,7 @@ Answer rise_and_dive_phase() {
                 RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_animation));
                 BLOCK(0x80123968, 8);
                 if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
-                    JOIN(0x80123988, 1);
+                    BLOCK(0x80123988, 1);
                     frames = fewest_level_frames;
                 }
                 JOIN(0x8012398C, 9);
@@ -84,7 +84,7 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123B1C, 12);
                 limit = top_dive_factor * self->acceleration();
                 if (limit < s16(self->speed() += self->acceleration())) {
-                    JOIN(0x80123B4C, 1);
+                    BLOCK(0x80123B4C, 1);
                     self->speed() = limit;
                 }
                 JOIN(0x80123B50, 2);
@@ -92,7 +92,7 @@ Answer rise_and_dive_phase() {
                 self->blocked() = answer;
                 self->fine_y() += self->vertical_speed() * 256;
                 if (self->fall() == speeding_up) {
-                    JOIN(0x80123B78, 10);
+                    BLOCK(0x80123B78, 10);
                     if (s16(self->vertical_speed() += self->gravity()) >= top_fall_speed) {
                         BLOCK(0x80123BA0, 2);
                         self->fall() = one;
@@ -100,7 +100,7 @@ Answer rise_and_dive_phase() {
                 } else {
                     BLOCK(0x80123BA8, 2);
                     if (self->fall() == easing_off) {
-                        JOIN(0x80123BB0, 9);
+                        BLOCK(0x80123BB0, 9);
                         if (s16(self->vertical_speed() -= easing) < cruising_fall_speed) {
                             // The dive's own sub-state, which is holding_speed's value.
                             JOIN(0x80123BD4, 1);
@@ -127,7 +127,7 @@ Answer rise_and_dive_phase() {
                 }
                 BLOCK(0x80123C80, 4);
                 if (self->contact()) {
-                    JOIN(0x80123C90, 8);
+                    BLOCK(0x80123C90, 8);
                     self->state() = recovering;
                     self->sub_state() = 0;
                     RUN(0x80123CB0, 0x80123CC4, contact_ending(self));

@@ -40,7 +40,7 @@ Answer run_phase() {
             RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_animation));
             BLOCK(0x801233FC, 6);
             if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
-                JOIN(0x80123414, 1);
+                BLOCK(0x80123414, 1);
                 frames = fewest_level_frames;
             }
             JOIN(0x80123418, 8);

@@ -29,7 +29,7 @@ Answer collision_test() {
             BLOCK(0x80126454, 7);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126470, 2);
             if (answer) {
-                JOIN(0x80126478, 1);
+                BLOCK(0x80126478, 1);
                 self->event() = 1;
             }
             JOIN(0x8012647C, 7);
@@ -38,7 +38,7 @@ Answer collision_test() {
             BLOCK(0x801264A0, 3);
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
             if (answer) {
-                JOIN(0x801264B4, 1);
+                BLOCK(0x801264B4, 1);
                 self->event() = 1;
             }
         }
@@ -90,7 +90,7 @@ Answer travel_step() {
         self = a0;
         self->slope_heading() += spin_step;
         if (level_only == 0) {
-            JOIN(0x801265BC, 3);
+            BLOCK(0x801265BC, 3);
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);
             self->fine_y() += mul(answer, self->speed()) << 4;
         }
@@ -98,7 +98,7 @@ Answer travel_step() {
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
         move_across(self, answer);
         if (!(self->heading_mode() & held_heading)) {
-            JOIN(0x80126648, 2);
+            BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
             self->heading() = answer;
         }
@@ -137,7 +137,7 @@ Answer aim_at() {
         frame.open();
         self = a0;
         if (away == 0) {
-            JOIN(0x80126700, 6);
+            BLOCK(0x80126700, 6);
             dz = u16(target->z()) - u16(self->z());
             dx = u16(target->x()) - u16(self->x());
         } else {

@@ -41,7 +41,7 @@ Answer fire_step() {
             JOIN(0x8011B45C, 4);
             height = self->height_difference();
             if (s16(height) < 0) {
-                JOIN(0x8011B46C, 1);
+                BLOCK(0x8011B46C, 1);
                 height = s16(0 - height);
             }
             JOIN(0x8011B470, 5);
@@ -148,7 +148,7 @@ Answer fire_step() {
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
             reload = slow_reload;
             if (self->shot_speed() == fast_shot) {
-                JOIN(0x8011B6E8, 1);
+                BLOCK(0x8011B6E8, 1);
                 reload = fast_reload;
             }
             JOIN(0x8011B6EC, 2);
@@ -157,11 +157,11 @@ Answer fire_step() {
         }
         CASE(0x8011B6F4, 4) {
             if (self->motion_mode() != 0) {
-                JOIN(0x8011B704, 2);
+                BLOCK(0x8011B704, 2);
                 CALL(vertical_speed_step(self), 0x8011B70C, 3);
                 CALL(move_step(self, 0), 0x8011B718, 2);
                 if (v0 != 0) {
-                    JOIN(0x8011B720, 2);
+                    BLOCK(0x8011B720, 2);
                     self->horizontal_speed() = 0;
                     self->motion_mode() = 0;
                 }
@@ -248,13 +248,13 @@ Answer fire_step() {
             CALL(aim_pose(self, 5), 0x8011B90C, 4);
             reload = slow_reload;
             if (self->shot_speed() == fast_shot) {
-                JOIN(0x8011B91C, 1);
+                BLOCK(0x8011B91C, 1);
                 reload = fast_reload;
             }
             JOIN(0x8011B920, 5);
             self->phase_timer() = reload;
             if (self->motion_mode() != 0) {
-                JOIN(0x8011B934, 3);
+                BLOCK(0x8011B934, 3);
                 self->sub_state() = jumping;
                 self->inner_step() = 3;
                 goto out;
@@ -316,7 +316,7 @@ Answer start_jump_body() {
         CALL(blend_to_animation(self, animations, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
-            JOIN(0x8011CBE8, 3);
+            BLOCK(0x8011CBE8, 3);
             self->horizontal_speed() = 0 - speed;
         } else {
             BLOCK(0x8011CBF4, 1);

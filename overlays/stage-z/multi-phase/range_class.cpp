@@ -102,7 +102,7 @@ Answer test_height_window() {
     ROUTINE(0x8011BDF4, 4) {
         answer = middle;
         if (distance <= (bound | 0x1000)) {
-            JOIN(0x8011BE04, 1);
+            BLOCK(0x8011BE04, 1);
             answer = near;
         }
         JOIN(0x8011BE08, 10);

@@ -56,7 +56,7 @@ Answer oscillate() {
         JOIN(0x8012C9FC, 4);
         v0 = 0;
         if (word(self->variant() - 1) < pausing_kinds) {
-            JOIN(0x8012CA0C, 2);
+            BLOCK(0x8012CA0C, 2);
             v0 = challenge_level;
         }
         JOIN(0x8012CA14, 5);

@@ -81,7 +81,7 @@ Answer part_sequence() {
         JOIN(0x8012CAA8, 5);
         count = challenge_level;
         if (word(count) > last_count_entry) {
-            JOIN(0x8012CABC, 1);
+            BLOCK(0x8012CABC, 1);
             count = last_count_entry;
         }
         JOIN(0x8012CAC0, 5);
@@ -91,7 +91,7 @@ Answer part_sequence() {
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
             if (time_left < parking_time) {
-                JOIN(0x8012CB08, 2);
+                BLOCK(0x8012CB08, 2);
                 self->step() = parked;
                 goto exit;
             }
@@ -122,7 +122,7 @@ Answer part_sequence() {
         CASE(0x8012CC60, 7) {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
-                JOIN(0x8012CC7C, 5);
+                BLOCK(0x8012CC7C, 5);
                 if (time_left >= parking_time) goto exit;
             }
             BLOCK(0x8012CC90, 9);
@@ -154,7 +154,7 @@ Answer part_sequence() {
             self->wait() = u16(mul(wait_factors[count]->before_first_steps(), self->half_cycle_length()));
             JOIN(0x8012CDD4, 4);
             if (word(self->variant() - 1) < 2) {
-                JOIN(0x8012CDE4, 2);
+                BLOCK(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
                 if (challenge_level & 1) {
                     ++self->step();  // to finished

@@ -89,7 +89,7 @@ Answer sink_sequence() {
             JOIN(0x8012CFB4, 9);
             rises = self->rises() = s16(self->rises() + 1);
             if (rises >= pulses) {
-                JOIN(0x8012CFD8, 14);
+                BLOCK(0x8012CFD8, 14);
                 self->frames_left() = sink_frames;
                 ++self->sub_state();
                 area_screen_choice = area_screen_choice | (1 << (self->variant() & 31));
@@ -97,7 +97,7 @@ Answer sink_sequence() {
             }
             BLOCK(0x8012D010, 2);
             if (rises == 1) {
-                JOIN(0x8012D018, 4);
+                BLOCK(0x8012D018, 4);
                 self->frames_left() = pulse_frames;
                 --self->sub_state();
             }
@@ -111,7 +111,7 @@ Answer sink_sequence() {
         }
         CASE(0x8012D07C, 7) {
             if ((self->frames_left() = u16(self->frames_left() - 1)) == 0) {
-                JOIN(0x8012D098, 4);
+                BLOCK(0x8012D098, 4);
                 ++self->sub_state();
             }
             JOIN(0x8012D0A8, 4);

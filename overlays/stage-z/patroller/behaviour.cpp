@@ -44,7 +44,7 @@ Answer set_up() {
         BLOCK(0x80133448, 7);
         CALL(attach_jointed_model(self, part_count, model, part_table), 0x80133464, 2);
         if (!refused) {
-            JOIN(0x8013346C, 3);
+            BLOCK(0x8013346C, 3);
             self->resource() = animation;
         }
         JOIN(0x80133478, 21);

@@ -44,7 +44,7 @@ Answer count_down_after_switches() {
         }
         JOIN(0x8011A600, 2);
         if (step != 1) {
-            JOIN(0x8011A608, 2);
+            BLOCK(0x8011A608, 2);
             v0 = 0;
             return leave(keep_answer);
         }
@@ -102,15 +102,15 @@ Answer burst_then_wait() {
     burst:
         JOIN(0x8011A6D4, 5);
         if ((self->step_timer() & 1) == 0) {
-            JOIN(0x8011A6E8, 4);
+            BLOCK(0x8011A6E8, 4);
             count = 0;
             if (burst_size(self) > 0) {
-                JOIN(0x8011A6F8, 1);
+                BLOCK(0x8011A6F8, 1);
                 do {
                     BLOCK(0x8011A6FC, 2);
                     CALL(resident_800310F4(burst_effect, -20), 0x8011A704, 3);
                     if (v0 != 0) {
-                        JOIN(0x8011A710, 4);
+                        BLOCK(0x8011A710, 4);
                         actor_presets::mark_as_child(Ptr<Actor>(v0));
                     }
                     JOIN(0x8011A720, 8);
@@ -121,7 +121,7 @@ Answer burst_then_wait() {
         BLOCK(0x8011A740, 9);
         v0 = 0;
         if (s16(++self->step_timer()) >= burst_calls) {
-            JOIN(0x8011A764, 5);
+            BLOCK(0x8011A764, 5);
             self->step_timer() = 0;
             self->script_step() = 2;
         }
@@ -219,14 +219,14 @@ Answer spawn_or_end_child() {
         frame.open();
         self = a0;
         if (s16(self->step_timer()) == 0) {
-            JOIN(0x8011A8F8, 2);
+            BLOCK(0x8011A8F8, 2);
             CALL(spawn_step_child(self), 0x8011A900, 2);
             self->companion() = Ptr<Actor>(v0);
         } else {
             BLOCK(0x8011A908, 4);
             child = self->companion();
             if (child) {
-                JOIN(0x8011A918, 1);
+                BLOCK(0x8011A918, 1);
                 child->main_state() = Life::released;
             }
         }
@@ -244,7 +244,7 @@ Answer choose_dialogue() {
     STORES(0x8011A950);
     ROUTINE(0x8011A930, 5) {
         if (remarked_item_held != 0) {
-            JOIN(0x8011A944, 2);
+            BLOCK(0x8011A944, 2);
             choice = 16;
         } else {
             BLOCK(0x8011A94C, 1);

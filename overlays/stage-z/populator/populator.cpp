@@ -54,7 +54,7 @@ Answer place_all(Address table, s32 count, Routine routine, u8 kind) {
             variant = entry->variant();
             CALL(resident_actor_alloc_alt(1, 4, 0), 0x14, 3);
             if (!child) {
-                JOIN(0x20, 2);
+                BLOCK(0x20, 2);
                 return done(false);
             }
             BLOCK(0x28, 21);
@@ -94,7 +94,7 @@ Answer populator() {
             JOIN(0x8012AF70, 5);
             self->main_state() = Life::running;
             if (!grey_mode_flag) {
-                JOIN(0x8012AF84, 6);
+                BLOCK(0x8012AF84, 6);
                 RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_kind));
                 if (!passed()) goto exit;
                 JOIN(0x8012B020, 4);

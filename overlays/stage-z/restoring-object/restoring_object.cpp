@@ -76,7 +76,7 @@ Answer restoring_object() {
             wait = (health_mark - main_actor->health()) * (1 << wait_per_point);
             self->wait() = wait;
             if (s16(wait) < full_wait) {
-                JOIN(0x8012C324, 7);
+                BLOCK(0x8012C324, 7);
                 self->wait() = full_wait - wait;
                 self->state() = phase + 1;
             } else {
@@ -95,7 +95,7 @@ Answer restoring_object() {
             if (!answer) goto flag;
             JOIN(0x8012C3A0, 7);
             if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
-                JOIN(0x8012C3BC, 6);
+                BLOCK(0x8012C3BC, 6);
                 if (main_actor->health() != health_mark) goto steps_go_on;
             }
             BLOCK(0x8012C3D4, 4);

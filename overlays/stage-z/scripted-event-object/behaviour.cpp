@@ -80,7 +80,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x80122050, 5);
             if (freed_areas & plain_parts_bit) {
-                JOIN(0x80122064, 6);
+                BLOCK(0x80122064, 6);
                 parts = other_parts;
             } else {
                 BLOCK(0x8012207C, 5);
@@ -103,7 +103,7 @@ Answer behave() {
             BLOCK(0x801220F8, 5);
             screens = area_screen_flags;
             if (screens & challenge_pending) {
-                JOIN(0x8012210C, 6);
+                BLOCK(0x8012210C, 6);
                 area_latch = challenge_frames;
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
@@ -229,7 +229,7 @@ Answer behave() {
         frame_end:
             BLOCK(0x801223B4, 4);
             if (self->visible()) {
-                JOIN(0x801223C4, 2);
+                BLOCK(0x801223C4, 2);
                 CALL(animate_actor(self), 0x801223CC, 2);
                 CALL(update_jointed_model(self), 0x801223D4);
             }

@@ -83,7 +83,7 @@ Answer run_first_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121740, 5);
+                BLOCK(0x80121740, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
                 if (challenge_level == 1) goto chosen;
@@ -150,7 +150,7 @@ Answer run_second_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121888, 5);
+                BLOCK(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
                 if (challenge_level >= 2) goto two_further;
@@ -183,7 +183,7 @@ Answer run_second_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121980, 5);
+                BLOCK(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
                 if (challenge_level >= 2) goto two_further;
@@ -220,7 +220,7 @@ Answer run_second_form() {
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
             if (closing_stretch_task != status) {
-                JOIN(0x80121A30, 1);
+                BLOCK(0x80121A30, 1);
                 form = first_form;
             }
             JOIN(0x80121A34, 2);

@@ -85,7 +85,7 @@ Answer drive() {
                 BLOCK(0x80121D10, 5);
                 a2 = 0x8013EBD0;
                 if (alternate_scene_flag) {
-                    JOIN(0x80121D24, 4);
+                    BLOCK(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }
                 JOIN(0x80121D34, 2);

@@ -87,7 +87,7 @@ Answer run_chain() {
         JOIN(0x8011FBB4, 2);
         CALL(test_visibility(self), 0x8011FBBC, 2);
         if (!answer) {
-            JOIN(0x8011FBC4, 2);
+            BLOCK(0x8011FBC4, 2);
             goto leave;
         }
         BLOCK(0x8011FBCC, 4);
@@ -112,9 +112,9 @@ Answer run_chain() {
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
             if (lowered_prop_task != task_done) {
-                JOIN(0x8011FC70, 5);
+                BLOCK(0x8011FC70, 5);
                 if (!(scene_bits & met_once)) {
-                    JOIN(0x8011FC84, 2);
+                    BLOCK(0x8011FC84, 2);
                     CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
                     scene_bits = scene_bits | met_once;
                     CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
@@ -131,7 +131,7 @@ Answer run_chain() {
             }
             BLOCK(0x8011FCE4, 4);
             if (collector_task_signed > 0) {
-                JOIN(0x8011FCF4, 7);
+                BLOCK(0x8011FCF4, 7);
                 self->script_choice() = freed_choice;
                 CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);
                 goto next_step;
@@ -139,7 +139,7 @@ Answer run_chain() {
             BLOCK(0x8011FD18, 1);
             choice = bounded_choice;
             if (boundary_task == task_done) {
-                JOIN(0x8011FD1C, 5);
+                BLOCK(0x8011FD1C, 5);
                 choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
             }
             JOIN(0x8011FD30, 4);
@@ -173,7 +173,7 @@ Answer run_chain() {
         CASE(0x8011FD9C, 4) {
             companion = self->companion();
             if (companion) {
-                JOIN(0x8011FDAC, 1);
+                BLOCK(0x8011FDAC, 1);
                 companion->main_state() = Life::released;
             }
             JOIN(0x8011FDB0, 6);
@@ -208,7 +208,7 @@ Answer run_single() {
         self = a0;
         CALL(test_visibility(self), 0x8011FE1C, 2);
         if (answer) {
-            JOIN(0x8011FE24, 2);
+            BLOCK(0x8011FE24, 2);
             CALL(animate_actor(self), 0x8011FE2C);
         }
         BLOCK(0x8011FE2C, 4);
@@ -219,15 +219,15 @@ Answer run_single() {
             CALL(resident_object_set_state_table(self, script_data, single_table), 0x8011FEAC, 9);
             choice = single_freed;
             if (!stage_objects::area_is_freed()) {
-                JOIN(0x8011FED0, 4);
+                BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
                 if (!single_answered) {
-                    JOIN(0x8011FEE0, 5);
+                    BLOCK(0x8011FEE0, 5);
                     choice = single_seen;
                     if (!(appearance_flags & 2)) {
-                        JOIN(0x8011FEF4, 3);
+                        BLOCK(0x8011FEF4, 3);
                         if (!(appearance_flags & 1)) {
-                            JOIN(0x8011FF00, 1);
+                            BLOCK(0x8011FF00, 1);
                             choice = single_plain;
                         }
                     }
@@ -275,7 +275,7 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
             if (stage_objects::area_is_freed()) {
-                JOIN(0x8011FFB4, 3);
+                BLOCK(0x8011FFB4, 3);
                 parts = freed_parts;
             } else {
                 BLOCK(0x8011FFC0, 1);
@@ -308,7 +308,7 @@ Answer behave() {
             self->heading() = 640;
             self->idle_animation() = 0;
             if (lowered_prop_task != task_done) {
-                JOIN(0x801200B0, 2);
+                BLOCK(0x801200B0, 2);
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
@@ -330,7 +330,7 @@ Answer behave() {
         shown:
             BLOCK(0x80120124, 4);
             if (self->visible()) {
-                JOIN(0x80120134, 2);
+                BLOCK(0x80120134, 2);
                 CALL(update_jointed_model(self), 0x8012013C);
             }
             BLOCK(0x8012013C, 2);

@@ -30,7 +30,7 @@ Answer breakable_block() {
         }
         CASE(0x8012AC4C, 4) {
             if (self->hidden_in_low_zones()) {
-                JOIN(0x8012AC5C, 5);
+                BLOCK(0x8012AC5C, 5);
                 if (ref_zone < 4) goto zone_test;
             }
             BLOCK(0x8012AC70, 2);
@@ -39,7 +39,7 @@ Answer breakable_block() {
             JOIN(0x8012AC7C, 5);
             shown = ref_zone;
             if (word(shown - 1) < 3) {
-                JOIN(0x8012AC90, 2);
+                BLOCK(0x8012AC90, 2);
                 goto low_zones;
             }
             BLOCK(0x8012AC98, 5);
@@ -75,7 +75,7 @@ Answer breakable_block() {
             CALL(update_jointed_model(self), 0x8012AD28, 5);
             breaking = self->state();
             if (word(breaking) < breaking_case_count) {
-                JOIN(0x8012AD3C, 7);
+                BLOCK(0x8012AD3C, 7);
                 JUMP(breaking_cases[breaking])
                 CASE(0x8012AD58, 2) {
                     CALL(respond_to_hit(self), 0x8012AD60, 2);
@@ -94,17 +94,17 @@ Answer breakable_block() {
                     }
                     JOIN(0x8012AD78, 2);
                     if (step != 1) {
-                        JOIN(0x8012AD80, 2);
+                        BLOCK(0x8012AD80, 2);
                         goto copy_growth;
                     }
                     BLOCK(0x8012ADE0, 8);
                     grown_by = self->growth() + growth_step;
                     self->growth() = grown_by;
                     if (u16(grown_by) >= grown) {
-                        JOIN(0x8012AE00, 4);
+                        BLOCK(0x8012AE00, 4);
                         companion = self->parent();
                         if (companion) {
-                            JOIN(0x8012AE10, 2);
+                            BLOCK(0x8012AE10, 2);
                             self->parent()->state() = 0;
                             self->parent()->main_state() = Life::ending;
                         }
@@ -122,7 +122,7 @@ Answer breakable_block() {
             JOIN(0x8012AE34, 5);
             shown = ref_zone;
             if (word(shown - 1) < 3) {
-                JOIN(0x8012AE48, 2);
+                BLOCK(0x8012AE48, 2);
                 goto low_zones_breaking;
             }
             BLOCK(0x8012AE50, 5);
@@ -154,13 +154,13 @@ Answer breakable_block() {
             }
             JOIN(0x8012AEB4, 2);
             if (step != 1) {
-                JOIN(0x8012AEBC, 2);
+                BLOCK(0x8012AEBC, 2);
                 goto exit;
             }
             BLOCK(0x8012AEC4, 2);
             companion = self->parent();
             if (companion) {
-                JOIN(0x8012AECC, 4);
+                BLOCK(0x8012AECC, 4);
                 self->parent()->state() = 0;
                 self->parent()->main_state() = Life::ending;
             }

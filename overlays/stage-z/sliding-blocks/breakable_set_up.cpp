@@ -24,7 +24,7 @@ Answer set_up_breakable_block() {
         kind = self->variant() & BlockVariant::kind_mask;
         self->parent() = nullptr;
         if (word(kind - 1) < companion_kinds) {
-            JOIN(0x8012A100, 2);
+            BLOCK(0x8012A100, 2);
             CALL(spawn_companion(self, kind), 0x8012A108, 2);
             self->parent() = Ptr<Actor>{word(answer)};
             if (!answer) {
@@ -35,7 +35,7 @@ Answer set_up_breakable_block() {
         }
         BLOCK(0x8012A120, 3);
         if (kind == sturdy_kind) {
-            JOIN(0x8012A12C, 3);
+            BLOCK(0x8012A12C, 3);
             a2 = sturdy_model;
             goto attach;
         }
@@ -63,7 +63,7 @@ Answer set_up_breakable_block() {
         self->landing() = 0;
         CALL(settle_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
-            JOIN(0x8012A1C4, 4);
+            BLOCK(0x8012A1C4, 4);
             self->tilt() = ground_slope;
             self->roll() = ground_slope;
         }
@@ -75,7 +75,7 @@ Answer set_up_breakable_block() {
         self->damage_taken() = 0;
         self->late_start() = 0;
         if (freed_areas & blocks_gone) {
-            JOIN(0x8012A208, 2);
+            BLOCK(0x8012A208, 2);
             if (kind != sturdy_kind) {
                 BLOCK(0x8012A218, 4);
                 self->main_state() = BlockLife::delayed_end;

@@ -61,7 +61,7 @@ Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
         if (staged_progress >= awaiting_item) {
-            JOIN(0x8012B27C, 3);
+            BLOCK(0x8012B27C, 3);
             CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
             JOIN(0x8012B290, 3);
@@ -81,7 +81,7 @@ Answer set_up() {
         self->variant() = self->variant() | BlockVariant::unbreakable;
         progress = staged_progress;
         if (progress == 0) {
-            JOIN(0x8012B300, 20);
+            BLOCK(0x8012B300, 20);
             self->selector() = awaiting_push;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             place_at(0, 159, 318, 160, 320);
@@ -89,14 +89,14 @@ Answer set_up() {
         }
         BLOCK(0x8012B350, 3);
         if (progress == 1) {
-            JOIN(0x8012B35C, 18);
+            BLOCK(0x8012B35C, 18);
             self->selector() = sliding_on;
             place_at(1, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
         if (progress < awaiting_item) {
-            JOIN(0x8012B3B8, 18);
+            BLOCK(0x8012B3B8, 18);
             self->selector() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
@@ -158,12 +158,12 @@ Answer run_placement() {
             CALL(slide(self), 0x8012B574, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
-                JOIN(0x8012B590, 1);
+                BLOCK(0x8012B590, 1);
                 self->draw_flags() = dropping_draw_flags;
             }
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
-                JOIN(0x8012B5A8, 9);
+                BLOCK(0x8012B5A8, 9);
                 staged_progress = 1;
                 object_gate_byte = 0;
                 scene_running = 0;
@@ -176,7 +176,7 @@ Answer run_placement() {
             CALL(stage_objects::show_object(self), 0x8012B5DC, 2);
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
-                JOIN(0x8012B5F8, 16);
+                BLOCK(0x8012B5F8, 16);
                 staged_progress = 2;
                 self->selector() = resting;
                 {
@@ -196,7 +196,7 @@ Answer run_placement() {
             self->visible() = true;
             CALL(stage_objects::show_object(self), 0x8012B668, 5);
             if (staged_progress == item_due) {
-                JOIN(0x8012B67C, 3);
+                BLOCK(0x8012B67C, 3);
                 CALL(items::give_item(item), 0x8012B688, 2);
                 CALL(items::show_collection(self), 0x8012B690, 2);
                 self->main_state() = Life::released;
@@ -238,7 +238,7 @@ Answer sliding_block() {
                     index = s16(self->colour_index() + 1);
                     self->colour_index() = index;
                     if (index >= colour_count) {
-                        JOIN(0x8012B7A0, 1);
+                        BLOCK(0x8012B7A0, 1);
                         self->colour_index() = 0;
                     }
                     JOIN(0x8012B7A4, 17);
@@ -259,7 +259,7 @@ Answer sliding_block() {
         RUN(0x8012B4D0, 0x8012B690, run_placement());
         BLOCK(0x8012B698, 4);
         if (self->visible()) {
-            JOIN(0x8012B6A8, 2);
+            BLOCK(0x8012B6A8, 2);
             CALL(update_actor_matrix(self), 0x8012B6B0, 4);
             if ((wait = self->colour_wait()) != 0) {
                 wait = wait - 1;
@@ -268,7 +268,7 @@ Answer sliding_block() {
                 index = s16(self->colour_index() + 1);
                 self->colour_index() = index;
                 if (index >= colour_count) {
-                    JOIN(0x8012B6E4, 1);
+                    BLOCK(0x8012B6E4, 1);
                     self->colour_index() = 0;
                 }
                 JOIN(0x8012B6E8, 17);

@@ -102,7 +102,7 @@ Answer drive() {
         a1 = self->visible();
         self->contact() = 0;
         if (a1) {
-            JOIN(0x80127478, 2);
+            BLOCK(0x80127478, 2);
             CALL(update_jointed_model(self), 0x80127480, 2);
         }
     epilogue:

@@ -162,7 +162,7 @@ Answer play_scene_or_finale() {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
             if (alternate_scene_flag) {
-                JOIN(0x8012280C, 5);
+                BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {
                 BLOCK(0x80122820, 4);
@@ -188,7 +188,7 @@ Answer play_scene_or_finale() {
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
             if (second_stretch_task == ScriptStatus::finished) {
-                JOIN(0x8012286C, 1);
+                BLOCK(0x8012286C, 1);
                 self->state() = finale_state;
             }
             JOIN(0x80122870, 2);
@@ -227,7 +227,7 @@ Answer count_and_play_scene() {
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
             if ((level = challenge_level) < highest_level) {
-                JOIN(0x801229E8, 1);
+                BLOCK(0x801229E8, 1);
                 challenge_level = level + 1;
             }
             JOIN(0x801229EC, 2);

@@ -36,13 +36,13 @@ Answer set_up() {
         JOIN(0x8012C024, 9);
         self->resource() = animation_resource;
         if (grey_mode_flag) {
-            JOIN(0x8012C048, 2);
+            BLOCK(0x8012C048, 2);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x8012C050, 7);
         if (task_done()) {
-            JOIN(0x8012C06C, 5);
+            BLOCK(0x8012C06C, 5);
             self->mode() = 0;
             a2 = 0;
         } else {
@@ -59,7 +59,7 @@ Answer set_up() {
         self->event() = 0;
         ++self->main_state();
         if (self->mode() == 0) {
-            JOIN(0x8012C0E4, 3);
+            BLOCK(0x8012C0E4, 3);
             self->state() = done_type_state;
         }
         return done();
@@ -84,7 +84,7 @@ Answer run() {
         WHEN(showing) {
             BLOCK(0x8012C190, 7);
             if (u16(self->notice_timer() = s16(self->notice_timer() - 1)) == 0) {
-                JOIN(0x8012C1AC, 4);
+                BLOCK(0x8012C1AC, 4);
                 self->flags() = ActorFlag::dealt_with;
                 ++self->sub_state();
             }
@@ -99,11 +99,11 @@ Answer run() {
             }
             JOIN(0x8012C148, 4);
             if (self->event() == touched) {
-                JOIN(0x8012C158, 7);
+                BLOCK(0x8012C158, 7);
                 self->notice_timer() = notice_frames;
                 ++self->sub_state();
                 if (self->mode()) {
-                    JOIN(0x8012C174, 1);
+                    BLOCK(0x8012C174, 1);
                     a0 = open_notice;
                 } else {
                     a0 = done_notice;
