@@ -132,7 +132,7 @@ struct PathActor : Actor {
 /// A short-lived visual. It has an actor's head, but a whole-unit position.
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
-    FIELD(u8, visible, 0x01)
+    FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
@@ -147,7 +147,7 @@ struct EffectActor : Record {
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
-    FIELD(s16, depth_offset, 0x32)
+    FIELD(s16, draw_bias, 0x32)  // the drawing calls pass it on
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };

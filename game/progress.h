@@ -55,6 +55,7 @@ inline constexpr Cell<s32> second_area_latch{0x800BF864};
 inline constexpr Cell<u8> area_number{0x800BF870};
 inline constexpr Cell<u8> area_section{0x800BF871};            // the entrance, and so the stretch of the area
 inline constexpr Cell<u8> grey_mode_flag{0x800BF873};          // the area is greyed out: other spawns, no ground probe
+inline constexpr Cell<u8> health_mark{0x800BF87D};             // the health up to which stage Z restores the main actor
 inline constexpr Cell<u8> status_display_request{0x800BF880};  // some waits read the whole word
 inline constexpr Cell<u8> appearance_flags{0x800BF881};        // with bit 2 the doorkeeper refuses the main actor
 inline constexpr Cell<u8> listed_id_count{0x800BF883};
@@ -75,6 +76,8 @@ inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};
 inline constexpr Cell<u8> boundary_task{0x800BF8CD};  // until it is done the main actor is kept in bounds
+// Stage Z's lowered prop, its sequence chain and its four-part object wait for this one.
+inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 inline constexpr Cell<u8> multi_part_task{0x800BF8DE};
 inline constexpr Cell<u8> travel_task{0x800BF8DF};
 inline constexpr Cell<u8> wader_task{0x800BF8E0};
@@ -86,14 +89,30 @@ inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
 inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
+inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
 inline constexpr Cell<u8> stage_e_cover_task{0x800BF916};
 inline constexpr Cell<u8> hidden_faces_task{0x800BF917};  // from 2 on, marked ground faces are not drawn
+// An entry of stage Z's spawn list stands between the ends of these two; the back-and-forth mover reads the second.
+inline constexpr Cell<u8> opening_task{0x800BF91C};
+inline constexpr Cell<u8> closing_task{0x800BF91D};
 inline constexpr Cell<u8> hinted_task{0x800BF91F};
 inline constexpr Cell<u8> room_watch_task{0x800BF922};
 inline constexpr Cell<u8> extending_column_task{0x800BF923};
+// Stage Z's spawn list keeps an entry until it is done; the restoring object appears and the bursting effect runs
+// freely once it is, and the gated script object speaks while it has not begun.
+inline constexpr Cell<u8> guarded_task{0x800BF924};
+// Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
+inline constexpr Cell<u8> effects_task{0x800BF926};
 inline constexpr Cell<u8> two_height_task{0x800BF928};
 inline constexpr Cell<u8> leap_task{0x800BF929};
+// 255, 0 or another value picks the answer of stage Z's fixed-place object; nonzero lets the spawn list's side
+// entries spawn.
+inline constexpr Cell<u8> answer_task{0x800BF92B};
+// Stage Z's three stretches: its scripted event object picks its form by them, and the nine-kind object its model.
+inline constexpr Cell<u8> first_stretch_task{0x800BF92D};
+inline constexpr Cell<u8> second_stretch_task{0x800BF92E};
+inline constexpr Cell<u8> closing_stretch_task{0x800BF92F};
 inline constexpr Cell<u8> hopper_task{0x800BF936};  // a bit for each hopper that has been taken
 inline constexpr Cell<u8> collector_task{0x800BF937};
 inline constexpr Cell<u8> falling_object_task{0x800BF938};
@@ -103,11 +122,18 @@ inline constexpr Cell<u8> slider_task{0x800BF93E};
 
 // How far each area's scenes have come.
 inline constexpr Cell<u8> column_flags{0x800BF9B4};
+inline constexpr Cell<u8> hit_object_flags{0x800BF9BA};  // stage Z's hit-flag object: bit 0 hit, bit 1 its sprite gone
 inline constexpr Cell<u8> event_step{0x800BF9BB};
-inline constexpr Cell<u8> contest_choice{0x800BF9BC};     // bits 4-5: the group that wins the bout; below, a count
+inline constexpr Cell<u8> contest_choice{0x800BF9BC};  // bits 4-5: the group that wins the bout; below, a count
+/// Bits by which stage Z's objects hand on their scenes: 0x01 the sequence chain's first meeting, 0x02 and 0x04 let
+/// the four-part object turn and 0x04 lets the gate rise, 0x08 says that the turn or the rise is over.
+inline constexpr Cell<u8> scene_bits{0x800BF9BE};
+inline constexpr Cell<u8> scene_progress{0x800BF9BF};  // how far stage Z's six-step sequence has come
+/// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their task is done.
+inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> area_screen_flags{0x800BF9C3};  // bit 7: areas 5 and 20 have a screen of their own
 inline constexpr Cell<u8> route_tally{0x800BF9C4};      // hopper routes run, in the high nibble; a bit per variant run
-inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // picks the stage of stage Z's staged object
+inline constexpr Cell<u8> staged_progress{0x800BF9C5};  // stage Z's staged object, sliding block and keeper follow it
 inline constexpr Cell<u8> scene_stage{0x800BF9C6};      // how far the scenes of stage Z's stretch have come
 inline constexpr Cell<u8> grabber_tally{0x800BF9C8};
 inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
@@ -125,11 +151,19 @@ inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
+/// Bits 2 and 3: stage Z's four-variant object has seen its first and second waiter finish; the attached object's
+/// spawner tests them, and bit 1.
+inline constexpr Cell<u8> finished_waiters{0x800BFA08};
 inline constexpr Cell<u8> shrink_stages{0x800BFA0A};  // a nibble for each of two event actors
 inline constexpr Cell<u8> item_bits{0x800BFA0C};      // bits 0-4: taken; bit 7: released
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
-inline constexpr Cell<u8> contest_counter{0x800BFA15};            // the contest's objects wait on it and count it up
+/// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
+/// for 2 and leaves 3, and the second emitter waits for 4.
+inline constexpr Cell<u8> started_sequence_stage{0x800BFA11};
+/// Bit n: the dispenser of number n has been used; stage Z's two-mode object of kind n takes its other shape.
+inline constexpr Cell<u8> used_dispensers{0x800BFA13};
+inline constexpr Cell<u8> contest_counter{0x800BFA15};  // the contest and the turn sequence wait on it and count it up
 inline constexpr Cell<u8> swing_completed_bits{0x800BFA17};
 inline constexpr Cell<u8> swing_removed_bits{0x800BFA19};
 inline constexpr Cell<u8> circler_met_bits{0x800BFA1A};

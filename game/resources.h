@@ -17,6 +17,8 @@ using namespace psx;
 //   42 0x800ED000   43 0x800ED004   44 0x800ED008   45 0x800ED00C   46 0x800ED010   47 0x800ED014
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
 
+/// The words that the resident image drawer takes, by image number.
+inline constexpr Table<u32> image_words{0x80017334};
 inline constexpr Table<u32> message_table{0x800A2854};  // addresses of texts
 
 // Scripts that actors of any area run.

@@ -6,6 +6,11 @@
 /// By a weapon's kind: the low bits of its class, to which each case adds the rest.
 inline constexpr Table<u8> weapon_classes{0x8013FF3C};
 
+/// (main actor, object): the contact with a standing cylinder. Answers a ContactResult.
+inline constexpr Routine meet_cylinder{0x8010C8B4};
+/// (main actor, object, part): the contact with a ridge. Answers no_contact or a ContactResult.
+inline constexpr Routine meet_ridge{0x8010DB48};
+
 /// What a room's props run.
 inline constexpr Routine prop_behaviour{0x8011A9E4};
 

@@ -112,8 +112,8 @@ inline constexpr Routine run_touched_floating_object{0x8012CE34};
 inline constexpr Routine spawn_swinging_companion{0x801339A4};
 /// (record): draws the frame at the record's cursor +0x78 at its position, and moves the cursor on; installed at +0x7C.
 inline constexpr Routine step_data_cursor{0x8013A5F0};
-/// Marks the effect that it spawns; a0 is not read.
-inline constexpr Routine spawn_marked_effect{0x80139E2C};
+/// Asks for one record of a fixed kind and marks it as the spawners mark theirs; a0 is not read.
+inline constexpr Routine request_marked_record{0x80139E2C};
 
 // ---- what the object classes of the model-drawing stretch call ----
 

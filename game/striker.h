@@ -20,6 +20,17 @@ inline Call rebound_from(Ptr<Actor> striker, Ptr<Actor> object, Ptr<Part> part =
     return resident_8001E860(striker, object, part, manner);
 }
 
+/// The striker has caught the object: both end, and the object goes with the striker as its parent.
+inline void catch_object(Ptr<Actor> striker, Ptr<Actor> object) {
+    striker->flags() = ActorFlag::dealt_with;
+    striker->main_state() = Life::ending;
+    striker->state() = 2;
+    object->parent() = striker;
+    object->main_state() = Life::ending;
+    object->state() = 0;
+    object->sub_state() = 0;
+}
+
 /// Nonzero: the striker touches the object's part.
 inline Call test_part_contact(Ptr<Actor> striker, Ptr<Actor> object, Ptr<Part> part) {
     return resident_8002313C(striker, object, part);

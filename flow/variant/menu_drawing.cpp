@@ -22,7 +22,6 @@ constexpr int first_menu_labels = 142, second_menu_labels = 144;
 constexpr int left_item_x = 90, right_item_x = 230, item_y = 180, pointer_y = 176, item_layer = 4, dimmed = 80;
 
 constexpr Table<s16> pointer_columns{0x80107704};  // by item set, then by item
-constexpr Table<Address> label_sprites{0x80017334};
 constexpr int label_resource = 0;
 
 template <class P>
@@ -77,7 +76,7 @@ Call draw_item(int x, int label, int shade) {
     style->shade() = shade;
     style->layer() = item_layer;
     style->options() = 0;
-    return resident_8007E1B8(position, label_sprites[label], resource_ptr_table[label_resource], style);
+    return resident_8007E1B8(position, image_words[label], resource_ptr_table[label_resource], style);
 }
 
 /// Draws the pointer at the selected item, and dims the other.

@@ -16,8 +16,8 @@ constexpr int first_kind = 3, kind_count = 101;
 constexpr int plain_variant = 2;
 constexpr PointMargins notice_margins{.reach = 200, .top = 320, .span = 320};
 
-constexpr Routine touch_scene_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_ledge{0x8010BDE4},
-    touch_ledge_at_part{0x8010BF50}, touch_pillar{0x8010C0BC}, touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
+constexpr Routine touch_scene_trigger{0x8010A51C}, touch_hollow{0x8010B9FC}, touch_pillar{0x8010C0BC},
+    touch_bouncer{0x8010CED8}, touch_current{0x8010D334};
 
 constexpr Ref<MainActor> player{s1};
 constexpr Ref<Object> object{s0};

@@ -1,11 +1,10 @@
 // Ledges: a rising main actor passes through them, and they never push it sideways.
+#include "game/stage_a_routines.h"
 #include "overlays/stage-a/contacts/steps.h"
 
 namespace {
 
 using namespace stage_a_contacts;
-
-constexpr Routine touch_plain_ledge{0x8010BDE4};
 
 constexpr Ref<Player> player{s0};
 /// What the height test leaves for the placement, in the registers where a resume there finds it: the height
@@ -64,7 +63,7 @@ Answer place_at_ledge(Ptr<Actor> ledge, Centre centre, Int dx, Int dz, Int offse
     }
 }
 
-Answer touch_ledge() {
+Answer meet_ledge() {
     constexpr Frame frame{40, 16, s0, ra, s4, s3, s2, s1};
     constexpr Ref<Actor> ledge{s1};
     constexpr Int dx{s4}, dz{s3}, offset{s2}, result{v0};
@@ -93,7 +92,7 @@ Answer touch_ledge() {
 }
 
 /// The ledge stands at the part that is its third argument.
-Answer touch_ledge_at_part() {
+Answer meet_ledge_at_part() {
     constexpr Frame frame{48, 16, s0, s2, ra, s5, s4, s3, s1};
     constexpr Ref<Actor> ledge{s2};
     constexpr Ref<Part> centre{s3};
@@ -125,6 +124,6 @@ Answer forward_to(Routine handler) {
 
 }  // namespace
 
-BODY(stage_a, func_8010BDE4, touch_ledge());
-BODY(stage_a, func_8010BF50, touch_ledge_at_part());
-BODY(stage_a, func_8010F47C, forward_to(touch_plain_ledge));
+BODY(stage_a, func_8010BDE4, meet_ledge());
+BODY(stage_a, func_8010BF50, meet_ledge_at_part());
+BODY(stage_a, func_8010F47C, forward_to(touch_ledge));

@@ -27,7 +27,6 @@ constexpr int looked_at = 3, notice_time = 30, first_use_notice = 91, unused_not
 
 constexpr Address animations = 0x8001B7B0;  // indexed by Shape
 constexpr Address stage_a_places = 0x80145400;
-constexpr Cell<u8> used_dispensers{0x800BFA13};
 
 constexpr Routine take_shape{0x8012022C}, run_sequence{0x80120338};
 

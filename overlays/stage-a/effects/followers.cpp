@@ -40,7 +40,7 @@ void set_up() {
     self->texture_phase() = 0;
     self->model() = wake_model;
     self->strength() = 0;
-    self->depth_offset() = depth_offset;
+    self->draw_bias() = depth_offset;
     self->side() = rider->side();
 }
 
@@ -115,7 +115,7 @@ Answer follow() {
             self->strength() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());
-        self->visible() = rider->visible();
+        self->frame_flag() = rider->visible();
         return done();
     }
 }
@@ -168,7 +168,7 @@ void set_up() {
     self->model() = swell_model;
     self->texture_phase() = 0;
     self->level() = 0;
-    self->depth_offset() = depth_offset;
+    self->draw_bias() = depth_offset;
 }
 
 s32 ease_level_toward(s32 target) {
@@ -187,7 +187,7 @@ Answer play_frame() {
 
     SECTION(0x8011720C) {
         JOIN(0x8011720C, 5);
-        self->visible() = true;
+        self->frame_flag() = true;
         if (state == Life::running) {
             BLOCK(0x80117220, 12);
             ease_level_toward(full_level);
@@ -268,7 +268,7 @@ constexpr Ref<Halo> self{s0};
 constexpr Ref<Oriented<Actor>> parent{s1};
 
 void set_up() {
-    self->depth_offset() = depth_offset;
+    self->draw_bias() = depth_offset;
     self->next_sprite_frame() = 0;
     self->main_state() = Life::running;
     self->time_left() = lifetime;
@@ -382,7 +382,7 @@ Answer run() {
                 if (!passed()) goto finish;
             }
             JOIN(0x80117170, 3);
-            self->visible() = parent->visible();
+            self->frame_flag() = parent->visible();
         }
         WHEN(Life::released) {
             BLOCK(0x8011717C, 2);
@@ -419,7 +419,7 @@ Answer draw() {
             CALL(begin_world_points(), 0x8011B548, 7);
             sprite_frame = self->sprite_frame();
             load_point(self->position());
-            CALL(project_effect_point(self->depth_offset()), 0x8011B564, 2);
+            CALL(project_effect_point(self->draw_bias()), 0x8011B564, 2);
             if (!hidden) {
                 BLOCK(0x8011B56C, 3);
                 CALL(resident_sin(self->opening()), 0x8011B578, 20);

@@ -32,7 +32,7 @@ void set_up_flash() {
     flash->length(2) = long_ray;
     flash->length(0) = short_ray;
     flash->length(3) = short_ray;
-    flash->depth_offset() = flash_depth_offset;
+    flash->draw_bias() = flash_depth_offset;
 }
 
 u32 shrink_ray(int ray) {
@@ -67,7 +67,7 @@ Answer twinkle() {
         }
         JOIN(0x8011B270, 47);
         for (int ray = 0; ray < ray_count - 1; ++ray) show_ray(ray);
-        flash->visible() = true;
+        flash->frame_flag() = true;
         show_ray(ray_count - 1);
         return done();
     }

@@ -170,7 +170,7 @@ Answer play_frame() {
         BLOCK(0x801187A0, 11);
         self->heading() += column_spin;
         column->spiral_angle() += spiral_spin;
-        self->visible() = true;
+        self->frame_flag() = true;
         return done();
     }
 }
@@ -194,7 +194,7 @@ Answer run() {
             JOIN(0x80118588, 5);
             if (main_actor->zone() == home_zone) goto play;
             BLOCK(0x8011859C, 2);
-            self->visible() = false;
+            self->frame_flag() = false;
         }
         WHEN(Life::ending) {
         play:
@@ -251,7 +251,7 @@ Answer draw_four_quarters(Address model) {
         do {
             JOIN(0x00, 3);
             CALL(place_effect(self->position(), scale, self->rotation()), 0x0C, 5);
-            CALL(draw_effect_model(model, self->depth_offset()), 0x20, 7);
+            CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
             self->heading() += quarter_turn;
         } while (++index < 4);
         return done();

@@ -245,7 +245,7 @@ Answer linger() {
         BLOCK(0x8011916C, 5);
         if (view_origin->x() >= first_hidden_view_x) {
             BLOCK(0x80119180, 2);
-            self->visible() = false;
+            self->frame_flag() = false;
             return done(false);
         }
         BLOCK(0x80119188, 4);
@@ -257,7 +257,7 @@ Answer linger() {
             BLOCK(0x80119198, 2);
             if (state != flickering) {
                 BLOCK(0x801191A0, 2);
-                self->visible() = true;
+                self->frame_flag() = true;
                 return done(false);
             }
         }
@@ -318,7 +318,7 @@ Answer run() {
             JOIN(0x801191E0, 1);
         show:
             JOIN(0x801191E4, 2);
-            self->visible() = true;
+            self->frame_flag() = true;
         }
         WHEN(released) {
             BLOCK(0x801191EC, 2);

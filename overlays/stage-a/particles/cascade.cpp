@@ -27,13 +27,13 @@ Answer cascade() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011B8BC, 3);
-                self->depth_offset() = depth_offset;
+                self->draw_bias() = depth_offset;
                 self->main_state() = Life::running;
                 self->frames_run() = 0;
             }
             JOIN(0x8011B8C8, 6);
             frames_run = self->frames_run();
-            self->visible() = true;
+            self->frame_flag() = true;
             v0 = frames_run + 1;  // worked out under the test, so the count that stays returns with it too
             if (frames_run < column_delay) {
                 BLOCK(0x8011B8E0, 2);
@@ -76,7 +76,7 @@ Answer draw_foam(int enlargement) {
     SECTION(0) {
         CALL(place_point(foam_point), 0x00, 6);
         load_point(foam_point);
-        CALL(project_effect_point(self->depth_offset()), 0x18, 2);
+        CALL(project_effect_point(self->draw_bias()), 0x18, 2);
         if (!hidden) {
             BLOCK(0x20, 17);
             depth_cue_level = 0;
@@ -210,7 +210,7 @@ Answer draw_drop() {
         drop->y() = source->y() + mul(age, gravity * age + fall_speed);
         CALL(place_point(drop), 0x80117DD4, 7);
         load_point(Ptr<ShortVector>{drop_address});
-        CALL(project_effect_point(self->depth_offset()), 0x80117DF0, 2);
+        CALL(project_effect_point(self->draw_bias()), 0x80117DF0, 2);
         if (hidden) return done();
         BLOCK(0x80117DF8, 14);
         depth_cue_level = 0;

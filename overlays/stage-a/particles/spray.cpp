@@ -28,7 +28,7 @@ Answer spray() {
         WHEN(Life::set_up, Life::running) {
             if (state == Life::set_up) {
                 BLOCK(0x8011BD18, 2);
-                self->depth_offset() = depth_offset;
+                self->draw_bias() = depth_offset;
                 self->main_state() = Life::running;
             }
             JOIN(0x8011BD20, 11);
@@ -39,7 +39,7 @@ Answer spray() {
             } else {
                 BLOCK(0x8011BD58, 10);
                 height = brightest_y - grandparent->y();
-                self->visible() = true;
+                self->frame_flag() = true;
                 self->fade() = fade_per_unit * height;
             }
         }

@@ -47,19 +47,19 @@ Answer drift() {
         JOIN(0x8011B404, 6);
         if (freed_areas & clearing_area) {
             BLOCK(0x8011B41C, 2);
-            self->visible() = false;
+            self->frame_flag() = false;
             return done();
         }
         BLOCK(0x8011B424, 4);
         if (in_room) {
             BLOCK(0x8011B434, 5);
-            self->visible() = false;
+            self->frame_flag() = false;
             RUN(0x8011B448, 0x8011B448, forget_points(Cursor<ScreenPoint>{a1}, a0));
             BLOCK(0x8011B458, 2);
             return done();
         }
         BLOCK(0x8011B460, 12);
-        self->visible() = true;
+        self->frame_flag() = true;
         self->x() += drift_x;
         self->z() += drift_z;
         self->y() += drift_y;

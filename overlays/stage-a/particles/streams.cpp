@@ -48,7 +48,7 @@ Answer spout() {
                 self->particle_count() = count + 1;
             }
             JOIN(0x8011BBC0, 3);
-            self->visible() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::ending) {
             BLOCK(0x8011BBCC, 4);
@@ -59,7 +59,7 @@ Answer spout() {
                 self->particle_count() = count - 1;
             }
             JOIN(0x8011BBF4, 2);
-            self->visible() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::released) {
         release:

@@ -45,7 +45,7 @@ Answer set_up() {
                 }
             }
         }
-        BLOCK(0x8013C9C0, 20);
+        JOIN(0x8013C9C0, 20);
         self->flags() = approachable;
         set_extents(self, 140, 280, 80, 144);
         self->event() = 0;

@@ -146,7 +146,7 @@ Answer hinting_frame() {
                 }
             }
         }
-        BLOCK(0x8013C698, 2);
+        JOIN(0x8013C698, 2);
         CALL(animate_actor(self), 0x8013C6A0, 5);
         return worker_frame.ret();
     }

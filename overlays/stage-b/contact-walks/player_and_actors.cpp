@@ -1,4 +1,5 @@
 // The main actor against the other actors.
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -17,7 +18,7 @@ constexpr Table<u32> contact_cases{0x801092E8};
 
 constexpr Routine meet_bystander{0x8010AC8C}, meet_idle_object{0x8010B168}, meet_fixed_object{0x8010B2FC},
     meet_lasher{0x8010B8A0}, meet_loose_object{0x8010BA18}, meet_heavy_object{0x8010BC80}, meet_biter{0x8010C320},
-    meet_cylinder{0x8010C8B4}, meet_character{0x8010DEF0};
+    meet_character{0x8010DEF0};
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> actor{s0};

@@ -1,5 +1,6 @@
 // The main actor against the scenery.
 #include "game/main_actor_contact.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/contacts/contacts.h"
 
 namespace stage_b::contacts {
@@ -17,7 +18,7 @@ constexpr int rising_dome = 8, falling_dome = 6;  // variants that slope one way
 constexpr Table<u32> contact_cases{0x80109608};
 
 constexpr Routine meet_scene_trigger{0x8010A514}, meet_springboard{0x8010B45C}, meet_cushion{0x8010C03C},
-    meet_cylinder{0x8010C8B4}, meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4}, meet_ridge{0x8010DB48};
+    meet_tapered_block{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<Player> player{s1};
 constexpr Ref<Actor> object{s0};

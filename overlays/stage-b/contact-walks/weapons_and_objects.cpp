@@ -99,13 +99,7 @@ Answer hit_portable_object() {
         RUN(0x80110268, 0x801102E8, test_carrying_weapon(weapon, weapon_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
-            weapon->flags() = ActorFlag::dealt_with;
-            weapon->main_state() = Life::ending;
-            weapon->state() = 2;
-            object->parent() = weapon;
-            object->main_state() = Life::ending;
-            object->state() = 0;
-            object->sub_state() = 0;
+            catch_object(weapon, object);
         }
         return done(true);
     }

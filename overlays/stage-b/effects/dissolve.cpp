@@ -32,7 +32,7 @@ Answer dissolve(Cell<u8> task) {
                 self->main_state() = Life::running;
                 self->fade() = 0;
                 self->palette_step() = 0;
-                self->depth_offset() = cover_bias;
+                self->draw_bias() = cover_bias;
             }
             JOIN(0x8013CE6C, 6);
             IF (run_pass_count & 1, AND(0x8013CE84, 8, ++self->palette_step() == palette_steps)) {
@@ -42,7 +42,7 @@ Answer dissolve(Cell<u8> task) {
             }
             JOIN(0x8013CEB4, 1);
             JOIN(0x8013CEB8, 2);
-            self->visible() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::ending) {
             BLOCK(0x8013CEC0, 7);
@@ -51,7 +51,7 @@ Answer dissolve(Cell<u8> task) {
                 self->main_state() = Life::released;
             }
             JOIN(0x8013CEE0, 2);
-            self->visible() = true;
+            self->frame_flag() = true;
         }
         WHEN(Life::released) {
             BLOCK(0x8013CEE8, 2);
@@ -72,7 +72,7 @@ Answer draw_cover() {
         self = a0;
         set_fade(self->fade());
         CALL(place_effect(self->position(), effect_default_scale, self->rotation()), 0x8013CF48, 6);
-        CALL(draw_model(cover_model, self->palette_step(), self->depth_offset(), 0), 0x8013CF60, 4);
+        CALL(draw_model(cover_model, self->palette_step(), self->draw_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }
 }

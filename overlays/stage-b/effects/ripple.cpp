@@ -95,7 +95,7 @@ Answer draw_piece() {
 
         BLOCK(0x8013C5D0, 16);
         store_average_depth(gte::AVSZ3, slot.cell());
-        depth = slot + self->depth_offset();
+        depth = slot + self->draw_bias();
         RUN(0x8013C610, 0x8013C614, section::store_slot_index(slot.cell(), depth));
         if (!passed()) return done();
 

@@ -1,5 +1,6 @@
 // Solid objects that the main actor pushes or slips off.
 #include "game/main_actor_contact.h"
+#include "game/stage_b_routines.h"
 #include "overlays/stage-b/pair-handlers/pair.h"
 
 namespace stage_b_pairs {
@@ -8,8 +9,6 @@ namespace {
 constexpr int side_bit = 1, pushing_bit = 8;  // in a turn code
 constexpr int pushing_pose = 198, slippery_footing = 10;
 constexpr int steep = 768, gentle = 256;
-
-constexpr Routine push_out{0x8010C8B4}, push_out_of_part{0x8010DB48};
 
 constexpr Ref<MainActor> player{s0};
 constexpr Ref<Actor> object{s1};
@@ -82,7 +81,7 @@ Answer slip_off() {
     STORES(0x80110D70, 0x80110D78, 0x80110D7C, 0x80110DB4, 0x80110DC0, 0x80110E00, 0x80110E08);
     ROUTINE(0x80110D6C, 7) {
         open_pair(player, object);
-        CALL(push_out(player, object), 0x80110D88, 3);
+        CALL(meet_cylinder(player, object), 0x80110D88, 3);
         v1 = contact;
         v0 = 1;  // readied by the game for the next test
         if (v1 < 0) goto finish;
@@ -135,7 +134,7 @@ Answer slip_back() {
     STORES(0x80110E24, 0x80110E28, 0x80110E68, 0x80110E6C, 0x80110E74);
     ROUTINE(0x80110E20, 5) {
         open_mover(player);
-        CALL(push_out(player, a1), 0x80110E34, 3);
+        CALL(meet_cylinder(player, a1), 0x80110E34, 3);
         v1 = contact;
         v0 = progress_page;  // readied by the game for the stage byte
         if (v1 >= 0) {
@@ -166,7 +165,7 @@ Answer push_out_of_first_part() {
 
     ROUTINE(0x801114A0, 5) {
         frame.open();
-        CALL(push_out_of_part(a0, object, object->part(0)), 0x801114B4, 4);
+        CALL(meet_ridge(a0, object, object->part(0)), 0x801114B4, 4);
         return frame.ret();
     }
 }

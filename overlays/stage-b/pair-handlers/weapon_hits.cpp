@@ -172,13 +172,7 @@ Answer catch_weapon() {
         JOIN(0x80111078, 3);
         if ((code & class_mask) == caught_class) {
             BLOCK(0x80111084, 7);
-            weapon->flags() = ActorFlag::dealt_with;
-            weapon->main_state() = Life::ending;
-            weapon->state() = 2;
-            object->parent() = weapon;
-            object->main_state() = Life::ending;
-            object->state() = 0;
-            object->sub_state() = 0;
+            catch_object(weapon, object);
         }
         JOIN(0x801110A0, 1);
         end_walk();

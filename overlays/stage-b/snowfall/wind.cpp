@@ -79,7 +79,7 @@ Answer behave() {
         WHEN(Life::running) {
         run:
             JOIN(0x8013AB94, 7);
-            self->visible() = true;
+            self->frame_flag() = true;
             if (!is_sheltered()) {
                 BLOCK(0x8013ABB0, 42);
                 blow();

@@ -112,7 +112,7 @@ Answer play_or_advance() {
     wait:
         BLOCK(0x80120B94, 4);
         if (self->event() == touched) {
-            JOIN(0x80120BA4, 4);
+            BLOCK(0x80120BA4, 4);
             next = 1;
             self->sub_state() = next;
             CALL(begin_scripted_scene(1, 1), 0x80120BB4, 2);

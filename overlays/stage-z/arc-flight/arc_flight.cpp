@@ -86,7 +86,7 @@ Answer arc_flight() {
         BLOCK(0x80139B98, 2);
         CALL(resident_rand(), 0x80139BA0, 6);
         self->fade() = (random & flicker_mask) - flicker_centre;
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto done;
 
     fade_out:
@@ -95,7 +95,7 @@ Answer arc_flight() {
         self->fade() = fade;
         if (s16(fade) < faded) {
             BLOCK(0x80139BDC, 2);
-            self->visible() = 1;
+            self->frame_flag() = 1;
         } else {
             BLOCK(0x80139BE4, 2);
             self->main_state() = ended;

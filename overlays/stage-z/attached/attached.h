@@ -13,8 +13,7 @@ inline constexpr u8 kind_bits = 0x1F;
 
 struct Attached : Actor {
     FIELD(u8, kind_byte, 0x03)
-    FIELD(u16, angle, 0x58)
-    FIELD(u16, parent_angle, 0x5A)  // the parent's angle, for objects that do not turn with it
+    FIELD(u16, parent_roll, 0x5A)  // the parent's roll, for objects that do not turn with it
     FIELD(u8, kind_variant, 0x5E)
     FIELD(u16, offset_x, 0x60)
     FIELD(u16, offset_y, 0x62)

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int first_kind = 4, gate_count = 23;
 constexpr Table<u32> gates{0x80109FF4};
-constexpr Cell<u8> taken_kinds{0x800BF9C4}, opening_flag{0x800BF8AD}, spent_kinds{0x800BFA08};
 
 /// (parent, kind): the new attached object, or 0 when the kind may not exist now.
 Answer spawn() {
@@ -30,7 +29,7 @@ Answer spawn() {
         BLOCK(0x80133EC8, 8);
         JUMP(gates[gate])
         CASE(0x80133EE8, 9) {
-            if ((taken_kinds >> (gate & 31)) & 1) goto store;
+            if ((route_tally >> (gate & 31)) & 1) goto store;
             JOIN(0x80133F0C, 2);
             goto allocate_turning;
         }
@@ -51,18 +50,18 @@ Answer spawn() {
             goto allocate;
         }
         CASE(0x80133F58, 6) {
-            if (opening_flag != 1) goto store;
+            if (second_card_bonus != 1) goto store;
             JOIN(0x80133F70, 3);
-            if (spent_kinds & 0x02) goto store;
+            if (finished_waiters & 0x02) goto store;
             goto allocate;
         }
         CASE(0x80133F7C, 4) {
-            if (spent_kinds & 0x04) goto store;
+            if (finished_waiters & 0x04) goto store;
             goto allocate;
         }
         CASE(0x80133F8C, 4) {
-            if (spent_kinds & 0x08) {
-                JOIN(0x80133F9C, 2);
+            if (finished_waiters & 0x08) {
+                BLOCK(0x80133F9C, 2);
                 goto store;
             }
         allocate:
@@ -74,7 +73,7 @@ Answer spawn() {
     store:
         BLOCK(0x80133FB4, 2);
         if (made) {
-            JOIN(0x80133FBC, 9);
+            BLOCK(0x80133FBC, 9);
             made->kind() = attached_class;
             made->kind_byte() = kind | turns;
             made->behaviour() = behave;
@@ -82,7 +81,7 @@ Answer spawn() {
             made->kind_variant() = parent->kind_variant();
         }
     finish:
-        BLOCK(0x80133FE0, 8);
+        JOIN(0x80133FE0, 8);
         return frame.ret(made);
     }
 }
@@ -104,18 +103,18 @@ Answer follow() {
         JOIN(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
-            self->parent_angle() = parent->angle();
+            self->parent_roll() = parent->roll();
             return done();
         }
         BLOCK(0x80134740, 4);
         if (!self->mirrored()) {
-            JOIN(0x80134750, 3);
-            self->angle() = parent->angle();
+            BLOCK(0x80134750, 3);
+            self->roll() = parent->roll();
         } else {
             BLOCK(0x8013475C, 5);
-            self->angle() = -parent->angle() & angle_mask;
+            self->roll() = -parent->roll() & angle_mask;
         }
-        BLOCK(0x80134770, 2);
+        JOIN(0x80134770, 2);
         CALL(update_actor_matrix(self), 0x80134778, 2);
         return done();
     }

@@ -25,14 +25,14 @@ void copy_parent_place(Ptr<Actor> parent, Int x, Int y, Int z) {
 
 /// An object that turns with its parent starts on the heading that the path read left; the others start unturned.
 void take_ground_heading() {
-    self->angle() = 0;
+    self->roll() = 0;
     self->pitch() = 0;
     self->heading() = u16(ground_heading);
 }
 
 void clear_turns() {
-    self->parent_angle() = 0;
-    self->angle() = 0;
+    self->parent_roll() = 0;
+    self->roll() = 0;
     self->heading() = 0;
     self->pitch() = 0;
 }
@@ -100,7 +100,7 @@ void take_sprite_resource(Cell<u32> resource) { self->resource() = resource; }
 void start_sprite_form() {
     self->draw_flags() = 0;
     self->draw_type() = 16;
-    self->parent_angle() = 0;
+    self->parent_roll() = 0;
 }
 
 /// A jointed model from the first descriptor, placed on the parent and standing still.
@@ -113,7 +113,7 @@ Answer model_variant() {
         s3 = resource_ptr_table.address;
         CALL(build_model(), 0x8013409C, 2);
         if (refused) {
-            JOIN(0x801340A4, 2);
+            BLOCK(0x801340A4, 2);
             self->main_state() = Life::released;
         } else {
             BLOCK(0x801340AC, 18);
@@ -137,7 +137,7 @@ Answer turned_model_variant() {
         s3 = resource_ptr_table.address;
         CALL(build_model(), 0x80134180, 2);
         if (refused) {
-            JOIN(0x80134188, 2);
+            BLOCK(0x80134188, 2);
             self->main_state() = Life::released;
         } else {
             BLOCK(0x80134190, 18);
@@ -147,7 +147,7 @@ Answer turned_model_variant() {
         }
         BLOCK(0x80134218, 3);
         if (u32(kind) < first_far_kind) {
-            JOIN(0x80134224, 5);
+            BLOCK(0x80134224, 5);
             self->motion_group() = 0;
             a2 = 2;
         } else {
@@ -155,10 +155,10 @@ Answer turned_model_variant() {
             self->motion_group() = 2;
             a2 = 0;
         }
-        BLOCK(0x8013424C, 2);
+        JOIN(0x8013424C, 2);
         CALL(start_animation(self, turned_motions, a2), 0x80134254, 3);
         if (kind & 1) {
-            JOIN(0x80134260, 6);
+            BLOCK(0x80134260, 6);
             self->mirrored() = 1;
             self->heading() = (self->heading() + 0x800) & angle_mask;
         }
@@ -192,7 +192,7 @@ Answer set_up() {
             self->offset_y() = 80;
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
             if (!ok) {
-                JOIN(0x80134294, 2);
+                BLOCK(0x80134294, 2);
                 self->main_state() = Life::released;
                 goto finish;
             }
@@ -240,7 +240,7 @@ Answer set_up() {
             CALL(read_path_angles(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
             JOIN(0x801342E4, 2);
-            self->parent_angle() = 0;
+            self->parent_roll() = 0;
             goto unturned;
         }
         CASE(0x80134438, 8) {
@@ -257,10 +257,10 @@ Answer set_up() {
                 goto finish;
             }
             JOIN(0x801344C4, 1);
-            self->parent_angle() = 0;
+            self->parent_roll() = 0;
         unturned:
             BLOCK(0x801344C8, 3);
-            self->angle() = 0;
+            self->roll() = 0;
             self->heading() = 0;
             self->pitch() = 0;
         }
@@ -293,7 +293,7 @@ Answer hand_over() {
             record->x() = parent->x() + record->offset_x();
             record->y() = parent->y() + record->offset_y();
             record->z() = parent->z() + record->offset_z();
-            record->angle() = 0;
+            record->roll() = 0;
             record->zone() = parent->zone();
         }
         if (u32(kind_now - first_kind) >= kind_count) goto released;

@@ -166,7 +166,7 @@ Answer held() {
                 self->reversed() = 0;
                 main_actor->z() = u16(main_actor->z()) + hand_over_gap;
             }
-            BLOCK(0x80114064, 10);
+            JOIN(0x80114064, 10);
             self->top() = 128;
             self->height() = 224;
             self->vertical_speed() = 0;

@@ -32,7 +32,7 @@ Answer control_speed() {
                 BLOCK(0x8011349C, 1);
                 self->z() = far_limit;
             }
-            BLOCK(0x801134A0, 3);
+            JOIN(0x801134A0, 3);
             past_line = self->z() >= far_line;
         } else {
             BLOCK(0x801134AC, 5);
@@ -40,7 +40,7 @@ Answer control_speed() {
                 BLOCK(0x801134C0, 1);
                 self->z() = near_limit;
             }
-            BLOCK(0x801134C4, 3);
+            JOIN(0x801134C4, 3);
             past_line = self->z() < near_line;
         }
         JOIN(0x801134D0, 3);
@@ -152,7 +152,7 @@ Answer start_run() {
             BLOCK(0x801137D8, 6);
             self->hop_countdown() = self->timer() / 4;
         }
-        BLOCK(0x801137F0, 5);
+        JOIN(0x801137F0, 5);
         self->vertical_speed() = 0;
         ++self->sub_state();
         return done();
@@ -224,7 +224,7 @@ Answer run_on() {
             }
             BLOCK(0x80113990, 6);
         }
-        BLOCK(0x801139A8, 6);
+        JOIN(0x801139A8, 6);
         CALL(keep_speed(self, self->timer()), 0x801139C0, 4);
         if (v0 != 0) {
             BLOCK(0x801139D0, 2);

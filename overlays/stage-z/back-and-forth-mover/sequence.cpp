@@ -9,8 +9,6 @@ enum SceneStep { dropping, awaiting_main_actor, second_motion, starting_hold, ho
 
 constexpr Table<u32> step_cases{0x80109814};
 constexpr Address greeting = 0x8013C548, first_reply = 0x8013C570, second_reply = 0x8013C5C8;
-constexpr Cell<u8> reply_choice{0x800BF91D};
-constexpr Cell<u8> scene_flags{0x800BFA07};
 constexpr u8 holding_flag = 0x20;
 constexpr Cell<u32> visit_word{progress_flags};  // item_use_state and item_use_number in its upper half
 constexpr u32 closing_item_in_use = 0x86010000;
@@ -54,7 +52,7 @@ Answer play_first_scene() {
         CASE(0x80113B84, 4) {
             if (self->script_status() != ScriptStatus::finished) goto finish;
             BLOCK(0x80113B94, 4);
-            if (reply_choice != 0) {
+            if (closing_task != 0) {
                 BLOCK(0x80113BAC, 1);
                 a1 = second_reply;
             } else {
@@ -74,7 +72,7 @@ Answer play_first_scene() {
             RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
             BLOCK(0x80113C30, 13);
             self->timer() = hold_frames;
-            scene_flags |= holding_flag;
+            event_actor_flags |= holding_flag;
             ++self->sub_state();
             goto finish;
         }
@@ -99,7 +97,7 @@ Answer play_first_scene() {
             self->reference_sum() = 0;
             self->sub_state() = dropping;
             self->phase() = next_phase;
-            scene_flags &= ~holding_flag;
+            event_actor_flags &= ~holding_flag;
             goto finish;
         }
         END_JUMP

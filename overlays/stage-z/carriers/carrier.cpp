@@ -63,13 +63,13 @@ Answer carrier() {
             }
             JOIN(0x8012C8C0, 2);
             if (building_state != arriving) {
-                JOIN(0x8012C8C8, 2);
+                BLOCK(0x8012C8C8, 2);
                 goto exit;
             }
             BLOCK(0x8012C91C, 2);
             CALL(carry_on_arrival(self), 0x8012C924, 2);
             if (answer) {
-                JOIN(0x8012C92C, 4);
+                BLOCK(0x8012C92C, 4);
                 self->main_state() = building_state;  // still 1, the arriving sub-state
                 self->state() = 0;
                 self->sub_state() = 0;
@@ -128,7 +128,7 @@ Answer arrive() {
         WHEN(arrival_pause) {
             BLOCK(0x8012C4F4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
-                JOIN(0x8012C514, 3);
+                BLOCK(0x8012C514, 3);
                 self->step_timer() = arrival_lowering_frames;
                 ++self->sub_state();
             }
@@ -137,7 +137,7 @@ Answer arrive() {
             BLOCK(0x8012C520, 15);
             carry_both(self, -carry_speed);
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
-                JOIN(0x8012C55C, 1);
+                BLOCK(0x8012C55C, 1);
                 JOIN(0x8012C560, 4);
                 ++self->sub_state();
             }
@@ -163,7 +163,7 @@ Answer arrive() {
         if (self->sub_state() == arrival_due) goto exit;
         JOIN(0x8012C5D0, 13);
         if (rumble_is_due()) {
-            JOIN(0x8012C604, 4);
+            BLOCK(0x8012C604, 4);
             CALL(carrier_rumble(), 0x8012C614);
         }
         BLOCK(0x8012C614, 1);
@@ -244,7 +244,7 @@ Answer board() {
         if (self->sub_state() == boarding_due) goto exit;
         JOIN(0x8012C7F8, 14);
         if (rumble_is_due()) {
-            JOIN(0x8012C830, 3);
+            BLOCK(0x8012C830, 3);
             CALL(carrier_rumble(), 0x8012C83C);
         }
     exit:

@@ -95,7 +95,7 @@ Answer two_part_carrier() {
             CALL(carry_on_boarding(self), 0x8012A080, 2);
             CALL(test_visibility(self), 0x8012A088, 2);
             if (in_view) {
-                JOIN(0x8012A090, 2);
+                BLOCK(0x8012A090, 2);
                 CALL(stage_objects::update_scaled_model(self), 0x8012A098, 2);
             }
             self->contact() = 0;
@@ -116,7 +116,7 @@ Answer two_part_carrier() {
             BLOCK(0x8012A044, 2);
             CALL(carry_on_arrival(self), 0x8012A04C, 2);
             if (ended) {
-                JOIN(0x8012A054, 3);
+                BLOCK(0x8012A054, 3);
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->sub_state() = 0;

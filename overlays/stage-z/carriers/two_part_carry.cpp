@@ -63,7 +63,7 @@ Answer carry_on_arrival() {
         WHEN(arrival_pause) {
             BLOCK(0x80129AA4, 8);
             if ((self->step_timer() = s16(self->step_timer() - 1)) == -1) {
-                JOIN(0x80129AC4, 5);
+                BLOCK(0x80129AC4, 5);
                 self->step_timer() = arrival_lowering_frames;
                 ++self->sub_state();
             }
@@ -72,7 +72,7 @@ Answer carry_on_arrival() {
             BLOCK(0x80129AD8, 17);
             carry(carried(self), -carry_speed);
             if (u16(self->step_timer() = s16(self->step_timer() - 1)) == 0) {
-                JOIN(0x80129B1C, 14);
+                BLOCK(0x80129B1C, 14);
                 ++self->sub_state();
                 camera->mode() = stage_objects::camera_follows;
                 stage_objects::snap_camera_to_main_actor();
@@ -97,7 +97,7 @@ Answer carry_on_arrival() {
         if (self->sub_state() == arrival_due) goto exit;
         JOIN(0x80129B9C, 13);
         if (rumble_is_due()) {
-            JOIN(0x80129BD0, 4);
+            BLOCK(0x80129BD0, 4);
             CALL(rumble(), 0x80129BE0);
         }
         BLOCK(0x80129BE0, 1);
@@ -189,7 +189,7 @@ Answer carry_on_boarding() {
         if (carrier->sub_state() == boarding_due) goto exit;
         JOIN(0x80129E0C, 14);
         if (rumble_is_due()) {
-            JOIN(0x80129E44, 3);
+            BLOCK(0x80129E44, 3);
             CALL(rumble(), 0x80129E50);
         }
     exit:

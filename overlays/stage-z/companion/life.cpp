@@ -35,7 +35,7 @@ Answer spawn() {
             made->behaviour() = companion_behaviour;
             made->variant() = mode;
         }
-        BLOCK(0x801271B8, 1);
+        JOIN(0x801271B8, 1);
         answer = made;
     epilogue:
         BLOCK(0x801271BC, 4);
@@ -103,13 +103,13 @@ Answer live() {
             self->cleared_47() = 0;
             self->part_count() = 0;
             if (mode == riding) {
-                JOIN(0x80126EEC, 21);
+                BLOCK(0x80126EEC, 21);
                 perch_on(self->parent().as<Carrier>());
             } else {
                 BLOCK(0x80126F40, 7);
                 place_on_stage();
             }
-            BLOCK(0x80126F5C, 8);
+            JOIN(0x80126F5C, 8);
             set_extents(self, 32, 64, 64, 128);
             goto epilogue;
         }
@@ -246,7 +246,7 @@ Answer ride() {
             self->sub_state() = 0;
         }
     epilogue:
-        BLOCK(0x801272D8, 5);
+        JOIN(0x801272D8, 5);
         return frame.ret();
     }
 }

@@ -26,7 +26,7 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
             self->visible() = 1;
             CALL(submit_actor(self), 0x70, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x80, 1);
+                BLOCK(0x80, 1);
                 self->sub_state() = 0;
             }
             return done(to_pair);
@@ -58,11 +58,11 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         if (step == 1) {
             BLOCK(0x78, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x88, 4);
+                BLOCK(0x88, 4);
                 self->sub_state() = 0;
                 ++self->state();
             }
-            BLOCK(0x98, 2);
+            JOIN(0x98, 2);
             CALL(animate_actor(self), 0xA0, 2);
             CALL(run_script(self), 0xA8, 2);
             return done();
@@ -75,13 +75,13 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         JOIN(0x28, 4);
         scene_signal = 0;
         if (contest_progress == 0) {
-            JOIN(0x38, 4);
+            BLOCK(0x38, 4);
             a1 = first;
         } else {
             BLOCK(0x48, 3);
             a1 = second;
         }
-        BLOCK(0x54, 2);
+        JOIN(0x54, 2);
         CALL(start_actor_script(self, a1), 0x5C, 7);
         self->step() = 0;
         self->script_status() = ScriptStatus::playing;
@@ -100,7 +100,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
         if (step == 1) {
             BLOCK(0x38, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x48, 4);
+                BLOCK(0x48, 4);
                 self->step() = 0;
                 self->sub_state() = 0;
                 self->state() = last_phase;
@@ -166,7 +166,7 @@ Answer first_contestant() {
             self->idle_animation() = 5;
             CALL(set_actor_motion(self, 5, 0), 0x8011861C, 4);
             if (contest_progress == finished_contest) {
-                JOIN(0x8011862C, 3);
+                BLOCK(0x8011862C, 3);
                 JOIN(0x80118638, 8);
                 place(self, -8116, 11530);
             } else {
@@ -268,7 +268,7 @@ Answer first_contestant() {
     tail:
         BLOCK(0x80118970, 4);
         if (self->visible()) {
-            JOIN(0x80118980, 2);
+            BLOCK(0x80118980, 2);
             CALL(update_jointed_model(self), 0x80118988);
         }
         BLOCK(0x80118988, 2);
@@ -303,7 +303,7 @@ Answer second_contestant() {
             self->idle_animation() = one;
             CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
             if (contest_progress == finished_contest) {
-                JOIN(0x80118E60, 3);
+                BLOCK(0x80118E60, 3);
                 JOIN(0x80118E6C, 9);
                 place(self, -8076, 11230);
             } else {
@@ -383,7 +383,7 @@ Answer second_contestant() {
     tail:
         BLOCK(0x80119140, 4);
         if (self->visible()) {
-            JOIN(0x80119150, 2);
+            BLOCK(0x80119150, 2);
             CALL(update_jointed_model(self), 0x80119158);
         }
         BLOCK(0x80119158, 2);
@@ -418,7 +418,7 @@ Answer third_contestant() {
             self->idle_animation() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
             if (contest_progress == finished_contest) {
-                JOIN(0x80119530, 3);
+                BLOCK(0x80119530, 3);
                 JOIN(0x8011953C, 9);
                 place(self, -8076, 11830);
             } else {
@@ -492,10 +492,10 @@ Answer third_contestant() {
                     JOIN(0x80119780, 5);
                     v0 = 70;
                     if (closing_flag != 0) {
-                        JOIN(0x80119794, 1);
+                        BLOCK(0x80119794, 1);
                         v0 = 71;
                     }
-                    BLOCK(0x80119798, 5);
+                    JOIN(0x80119798, 5);
                     self->script_choice() = v0;
                     CALL(start_actor_script(self, 0x8013D84C), 0x801197AC, 6);
                     self->script_status() = ScriptStatus::playing;
@@ -533,7 +533,7 @@ Answer third_contestant() {
     tail:
         BLOCK(0x80119880, 4);
         if (self->visible()) {
-            JOIN(0x80119890, 2);
+            BLOCK(0x80119890, 2);
             CALL(update_jointed_model(self), 0x80119898);
         }
         BLOCK(0x80119898, 2);

@@ -99,7 +99,7 @@ Answer play_bout() {
             ++self->sub_state();
             three = 3;
             if (self->event() == trigger) {
-                JOIN(0x80116C70, 3);
+                BLOCK(0x80116C70, 3);
                 CALL(begin_scripted_scene(1, 1), 0x80116C7C, 4);
                 CALL(start_actor_script(self, trigger_sequence), 0x80116C8C, 7);
                 self->script_status() = ScriptStatus::playing;
@@ -114,13 +114,13 @@ Answer play_bout() {
             scene_signal = no_signal;
             bout_open = 0;
             if (self->event() == item_trigger) {
-                JOIN(0x80116CE0, 6);
+                BLOCK(0x80116CE0, 6);
                 main_actor->z() = self->z();
                 CALL(begin_scripted_scene(1, 1), 0x80116CF8, 3);
                 CALL(resident_8006FB0C(self, item_use_number), 0x80116D04, 2);
                 handled_object_ptr = handed_item;
                 if (handed_item) {
-                    JOIN(0x80116D0C, 1);
+                    BLOCK(0x80116D0C, 1);
                     handed_item->selector() = 0;
                 }
                 JOIN(0x80116D10, 2);
@@ -129,7 +129,7 @@ Answer play_bout() {
                 BLOCK(0x80116D18, 1);
                 self->sub_state() = item_refused;
             }
-            BLOCK(0x80116D1C, 3);
+            JOIN(0x80116D1C, 3);
             self->cue_latch() = 0;
             self->step() = 0;
             goto end;
@@ -156,9 +156,9 @@ Answer play_bout() {
                 BLOCK(0x80116D98, 1);
                 chained = 0;
             }
-            BLOCK(0x80116D9C, 2);
+            JOIN(0x80116D9C, 2);
             if (chained != 0) {
-                JOIN(0x80116DA4, 2);
+                BLOCK(0x80116DA4, 2);
                 sequence = chained;
                 goto start_sequence;
             }
@@ -188,7 +188,7 @@ Answer play_bout() {
                 if (self->script_status() != ScriptStatus::finished) goto pair;
                 JOIN(0x80116E40, 6);
                 if (group_was_chosen()) {
-                    JOIN(0x80116E58, 2);
+                    BLOCK(0x80116E58, 2);
                     scene_signal = part;
                     RUN(0x80116E60, 0x80116E88, section::pass_long_tree_of_three(sequence));
                     SELECT(sequence)
@@ -267,7 +267,7 @@ Answer play_bout() {
             WHEN(following_won) {
                 BLOCK(0x8011700C, 5);
                 if (scene_signal == no_signal) {
-                    JOIN(0x80117020, 3);
+                    BLOCK(0x80117020, 3);
                     CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x8011702C, 4);
                     a1 = bout;
                     finish_bout(won);
@@ -276,7 +276,7 @@ Answer play_bout() {
                 }
                 BLOCK(0x80117088, 6);
                 if (self->animation_frame()->cue() == 1) {
-                    JOIN(0x801170A0, 4);
+                    BLOCK(0x801170A0, 4);
                     if (self->cue_latch() != 0) goto end;
                     JOIN(0x801170B0, 4);
                     self->cue_latch() = 1;

@@ -41,25 +41,25 @@ Answer draw_winner() {
         }
         JOIN(0x80117D90, 2);
         if (step != playing) {
-            JOIN(0x80117D98, 2);
+            BLOCK(0x80117D98, 2);
             goto out;
         }
         BLOCK(0x80117E30, 4);
         if (self->script_status() == ScriptStatus::finished) {
-            JOIN(0x80117E40, 4);
+            BLOCK(0x80117E40, 4);
             part = self->step();
             PASS(0x80117E50, 2, part != second_playing);
             PASS(0x80117E58, 2, part == first_playing);
             if (part == first_playing) {
                 JOIN(0x80117E60, 5);
                 if (contest_progress != 0) {
-                    JOIN(0x80117E74, 3);
+                    BLOCK(0x80117E74, 3);
                     a1 = 0x8013D424;
                 } else {
                     BLOCK(0x80117E80, 2);
                     a1 = 0x8013D39C;
                 }
-                BLOCK(0x80117E88, 2);
+                JOIN(0x80117E88, 2);
                 CALL(start_actor_script(self, a1), 0x80117E90, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();

@@ -14,7 +14,7 @@ Answer redraw_choice() {
     ROUTINE(0x801189B4, 6) {
         frame.open();
         if (selector == -1) {
-            JOIN(0x801189CC, 7);
+            BLOCK(0x801189CC, 7);
             count = (contest_choice + 1) & 3;
             CALL(resident_rand(), 0x801189E8, 13);
             v0 = choice_after_loss(v0, count);

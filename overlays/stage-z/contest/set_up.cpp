@@ -29,7 +29,7 @@ Answer set_up_contestant(Look look) {
             prepare_contestant(self, look.height);
             v0 = 1;
         }
-        BLOCK(0x80117498, 5);
+        JOIN(0x80117498, 5);
         return frame.ret();
     }
 }

@@ -37,14 +37,14 @@ Answer shuffle_fields() {
         do {
             BLOCK(0x80118100, 5);
             if (counts[index] == 2) {
-                JOIN(0x80118114, 2);
+                BLOCK(0x80118114, 2);
                 CALL(resident_rand(), 0x8011811C, 4);
                 counts[index] = (v0 & 1) + 1;
             } else {
                 BLOCK(0x8011812C, 2);
                 counts[index] = draw_anew;
             }
-            BLOCK(0x80118134, 4);
+            JOIN(0x80118134, 4);
             ++index;
         } while (index < 3);
         JOIN(0x80118144, 5);
@@ -56,7 +56,7 @@ Answer shuffle_fields() {
             slot = u32(counts.get()) | u32(value);
             count = at<u8>(u32(slot));
             if (count == draw_anew) {
-                JOIN(0x80118188, 2);
+                BLOCK(0x80118188, 2);
                 CALL(resident_rand(), 0x80118190, 4);
                 sum = value + (v0 & 1) + 1;
             } else {
@@ -64,7 +64,7 @@ Answer shuffle_fields() {
                 sum = count + value;
                 at<u8>(u32(slot)) = count + 1;
                 if (u8(count + 1) >= 3) {
-                    JOIN(0x801181C4, 2);
+                    BLOCK(0x801181C4, 2);
                     at<u8>(u32(slot)) = 1;
                 }
             }

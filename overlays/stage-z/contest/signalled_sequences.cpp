@@ -101,7 +101,7 @@ Answer first_member() {
                 scene_signal = first_is_done;
                 ++self->sub_state();
             }
-            BLOCK(0x80118030, 2);
+            JOIN(0x80118030, 2);
             CALL(run_script(self), 0x80118038, 2);
             goto last_call;
         }
@@ -110,7 +110,7 @@ Answer first_member() {
         WHEN(starting) {
             BLOCK(0x80117F28, 4);
             if (scene_signal == second_is_done) {
-                JOIN(0x80117F38, 3);
+                BLOCK(0x80117F38, 3);
                 CALL(start_actor_script(self, 0x8013D454), 0x80117F44, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = first_playing;
@@ -120,7 +120,7 @@ Answer first_member() {
         WHEN(closing) {
             BLOCK(0x80118040, 4);
             if (scene_signal == round_is_over) {
-                JOIN(0x80118050, 5);
+                BLOCK(0x80118050, 5);
                 finish_turns();
             }
         }
@@ -147,7 +147,7 @@ Answer second_member() {
                 scene_signal = part;
                 ++self->sub_state();
             }
-            BLOCK(0x80118BD8, 2);
+            JOIN(0x80118BD8, 2);
             CALL(run_script(self), 0x80118BE0, 2);
             goto last_call;
         }
@@ -163,7 +163,7 @@ Answer second_member() {
         WHEN(closing) {
             BLOCK(0x80118BE8, 4);
             if (scene_signal == round_is_over) {
-                JOIN(0x80118BF8, 5);
+                BLOCK(0x80118BF8, 5);
                 finish_turns();
             }
         }
@@ -186,7 +186,7 @@ Answer third_member() {
         if (step == starting) {
             BLOCK(0x801191AC, 5);
             if (scene_signal == first_is_done) {
-                JOIN(0x801191C0, 3);
+                BLOCK(0x801191C0, 3);
                 CALL(start_actor_script(self, 0x8013D78C), 0x801191CC, 7);
                 self->script_status() = ScriptStatus::playing;
                 self->step() = first_playing;
@@ -196,7 +196,7 @@ Answer third_member() {
         }
         JOIN(0x8011919C, 2);
         if (step != playing) {
-            JOIN(0x801191A4, 2);
+            BLOCK(0x801191A4, 2);
             goto last_call;
         }
         BLOCK(0x801191E8, 4);

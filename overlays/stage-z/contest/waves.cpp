@@ -180,7 +180,7 @@ Answer follow_waves() {
         }
         CASE(0x80118C74, 4) {
             if (follower->script_status() == ScriptStatus::finished) {
-                JOIN(0x80118C84, 5);
+                BLOCK(0x80118C84, 5);
                 ++follower->sub_state();
             }
             goto run;
@@ -196,7 +196,7 @@ Answer follow_waves() {
         CASE(0x80118CF0, 5) {
             signal = scene_signal;
             if (signal == waves_over) {
-                JOIN(0x80118D04, 3);
+                BLOCK(0x80118D04, 3);
                 ++follower->sub_state();
                 goto end;
             }
@@ -222,7 +222,7 @@ Answer follow_waves() {
         }
         CASE(0x80118D78, 4) {
             if (follower->script_status() == ScriptStatus::finished) {
-                JOIN(0x80118D88, 5);
+                BLOCK(0x80118D88, 5);
                 finish_waves(follower);
             }
         }
@@ -257,7 +257,7 @@ Answer follow_waves_to_the_end() {
         }
         CASE(0x80119360, 4) {
             if (follower->script_status() == ScriptStatus::finished) {
-                JOIN(0x80119370, 5);
+                BLOCK(0x80119370, 5);
                 ++follower->sub_state();
             }
             goto run;
@@ -273,7 +273,7 @@ Answer follow_waves_to_the_end() {
         CASE(0x801193DC, 5) {
             signal = scene_signal;
             if (signal == waves_over) {
-                JOIN(0x801193F0, 4);
+                BLOCK(0x801193F0, 4);
                 CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119400, 3);
                 a1 = 0x8013D80C;
             start:
@@ -293,7 +293,7 @@ Answer follow_waves_to_the_end() {
         }
         CASE(0x8011944C, 4) {
             if (follower->script_status() == ScriptStatus::finished) {
-                JOIN(0x8011945C, 5);
+                BLOCK(0x8011945C, 5);
                 finish_waves(follower);
             }
         }

@@ -5,7 +5,6 @@ namespace {
 
 constexpr int text_x = 128, text_y = 112, text_style = 0, text_layer = 4;
 
-constexpr Cell<u8> shown_number{0x800BF9CA};
 constexpr Address number_format = 0x801097F0;
 
 constexpr Routine draw_text = resident_80079374;
@@ -18,7 +17,7 @@ Answer show_number() {
 
     ROUTINE(0x801124AC, 9) {
         frame.open();
-        CALL(resident_print_to_buffer(text, number_format, shown_number + 1), 0x801124D0, 7);
+        CALL(resident_print_to_buffer(text, number_format, challenge_level + 1), 0x801124D0, 7);
         layer = text_layer;
         CALL(draw_text(text_x, text_y, text_style, text), 0x801124EC, 4);
         return frame.ret();

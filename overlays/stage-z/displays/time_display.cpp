@@ -26,7 +26,6 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
 constexpr Table<u16> digit_x{0x8013C3A4}, mark_x{0x8013C398};
 constexpr Cell<u16> separator_x{0x8013C3AE}, point_x{0x8013C3B0};
 constexpr Table<u8> digit_images{0x8013C3B4};
-constexpr Table<u32> image_words{0x80017334};
 constexpr Cell<u32> separator_image{0x80017768}, point_image{0x80017764};
 constexpr Cell<Address> mark_images{0x80140E44};  // two words: lit, then blinking off
 

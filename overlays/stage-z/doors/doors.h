@@ -10,7 +10,6 @@ using namespace doors;
 struct StageZDoor : Door {
     FIELD(s16, wait, 0x40)    // the count-down of the sequences that swing the leaf backward
     FIELD(s16, delay, 0x42)   // the same for the sequences that swing it forward
-    FIELD(u8, on_base, 0x46)  // its kind's set-up stands it on the ground
     FIELD(s16, hidden, 0x7C)  // 1 while another room is shown and the door is out of the walks
     FIELD(u16, spare, 0x7E)   // cleared at set-up
     FIELD(s16, home_y, 0x8A)
@@ -33,7 +32,7 @@ inline Answer restore_home(Ref<StageZDoor> self) {
         if (in_room) {
             JOIN(0x00, 5);
             if (leads_to_shown_room(self)) {
-                JOIN(0x14, 9);
+                BLOCK(0x14, 9);
                 self->x() = self->home_x() + shown_room_shift_x;
                 self->y() = self->home_y();
                 self->z() = self->home_z() + shown_room_shift_z;

@@ -93,13 +93,13 @@ Answer set_up() {
                 self->part(0)->model() = 0;
             }
             CASE(0x8012919C, 15) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 save_home();
                 if (in_room) {
-                    JOIN(0x801291D8, 4);
+                    BLOCK(0x801291D8, 4);
                     if (room_number == opening_room) {
-                        JOIN(0x801291E8, 4);
+                        BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
                         self->sub_state() = opening_room;
@@ -112,21 +112,21 @@ Answer set_up() {
                 self->has_leaf() = false;
             }
             CASE(0x80129214, 5) {
-                self->on_base() = false;
+                self->hinge_side() = 0;
                 self->has_leaf() = true;
                 CALL(stage_objects::finish_task(placed_notice), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 save_home();
             }
             CASE(0x80129258, 4) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
             }
             CASE(0x80129268, 8) {
-                self->on_base() = true;
+                self->hinge_side() = 1;
                 self->has_leaf() = true;
                 if (grey_mode_flag) {
                     BLOCK(0x80129288, 3);
@@ -150,11 +150,11 @@ Answer follow_shown_room() {
         BLOCK(0x801292A0, 4);
         hidden = self->hidden();
         if (hidden == 0) {
-            JOIN(0x801292B0, 2);
+            BLOCK(0x801292B0, 2);
             if (in_room) {
-                JOIN(0x801292B8, 2);
+                BLOCK(0x801292B8, 2);
                 if (!leads_to_shown_room(self)) {
-                    JOIN(0x801292C0, 5);
+                    BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
                     self->hidden() = hidden + 1;
                 }
@@ -163,9 +163,9 @@ Answer follow_shown_room() {
         }
         BLOCK(0x801292D4, 5);
         if (hidden == 1) {
-            JOIN(0x801292E8, 5);
+            BLOCK(0x801292E8, 5);
             if (!in_room) {
-                JOIN(0x801292FC, 4);
+                BLOCK(0x801292FC, 4);
                 self->flags() = ActorFlag::active;
                 JOIN(0x8012930C, 2);
                 self->hidden() = 0;
@@ -188,7 +188,7 @@ Answer run() {
         } else {
             JOIN(0x80129328, 5);
             if (leads_to_shown_room(self)) {
-                JOIN(0x8012933C, 2);
+                BLOCK(0x8012933C, 2);
                 CALL(stage_objects::show_object(self), 0x80129344, 2);
             }
         }

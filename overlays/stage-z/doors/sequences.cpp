@@ -6,7 +6,6 @@ using namespace stage_z_doors;
 namespace {
 
 /// Nonzero: the door at the entrance may be passed; else the main actor is turned away.
-constexpr Cell<u8> passage_granted{0x800BFA11};
 
 constexpr int entrance_section = 4, entered_section = 7, visit_notice = 120, refusal_notice = 43;
 constexpr int closing_label = 87;
@@ -45,7 +44,7 @@ Answer entrance_door() {
             JUMP(cases[state])
             CASE(0x801286D8, 5) {
                 if (area_section == entrance_section) {
-                    JOIN(0x801286EC, 8);
+                    BLOCK(0x801286EC, 8);
                     self->state() = counting_down;
                     self->flags() = ActorFlag::dealt_with;
                     self->swing() = leaf_swing;
@@ -58,7 +57,7 @@ Answer entrance_door() {
             }
             CASE(0x80128720, 8) {
                 if (counted_down(self->delay())) {
-                    JOIN(0x80128740, 2);
+                    BLOCK(0x80128740, 2);
                     BLOCK(0x8012889C, 1);
                     JOIN(0x801288A0, 2);
                     ++self->state();
@@ -68,7 +67,7 @@ Answer entrance_door() {
             CASE(0x80128748, 2) {
                 CALL(swing_shut(self), 0x80128750, 2);
                 if (done_yet) {
-                    JOIN(0x80128758, 8);
+                    BLOCK(0x80128758, 8);
                     self->flags() = ActorFlag::active;
                     ++self->state();
                     area_section = entered_section;
@@ -82,8 +81,8 @@ Answer entrance_door() {
                 if (player->busy()) goto closing_call;
                 JOIN(0x801287A8, 2);
                 CALL(stage_objects::announce_task(visit_notice), 0x801287B0, 5);
-                if (!passage_granted) {
-                    JOIN(0x801287C4, 5);
+                if (!started_sequence_stage) {
+                    BLOCK(0x801287C4, 5);
                     ++self->state();
                     goto closing;
                 }
@@ -124,7 +123,7 @@ Answer entrance_door() {
             CASE(0x801288B0, 2) {
                 CALL(swing_open(self), 0x801288B8, 2);
                 if (done_yet) {
-                    JOIN(0x801288C0, 10);
+                    BLOCK(0x801288C0, 10);
                     ++self->state();
                     leave_for(entrance_exit);
                 }
@@ -169,7 +168,7 @@ Answer reverse_swing_door() {
         }
         CASE(0x80128984, 8) {
             if (counted_down(self->wait())) {
-                JOIN(0x801289A4, 2);
+                BLOCK(0x801289A4, 2);
                 goto advance;
             }
         }
@@ -208,7 +207,7 @@ Answer reverse_swing_door() {
         }
         END_JUMP
     finish:
-        BLOCK(0x80128A60, 5);
+        JOIN(0x80128A60, 5);
         return frame.ret();
     }
 }

@@ -36,10 +36,10 @@ Answer end_steps() {
 
     ROUTINE(0x80128674, 5) {
         if (self->sub_state() >= touch_kept_below) {
-            JOIN(0x80128688, 1);
+            BLOCK(0x80128688, 1);
             self->contact() = 0;
         }
-        BLOCK(0x8012868C, 2);
+        JOIN(0x8012868C, 2);
         return ret(0);
     }
 }

@@ -35,9 +35,9 @@ Answer passing_door() {
         self = a0;
         player = main_actor;
         if (in_room) {
-            JOIN(0x80128AA4, 5);
+            BLOCK(0x80128AA4, 5);
             if (leads_to_shown_room(self)) {
-                JOIN(0x80128AB8, 3);
+                BLOCK(0x80128AB8, 3);
                 value = self->home_z() - 256;
                 goto store_z;
             }
@@ -61,7 +61,7 @@ Answer passing_door() {
             CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
             object_gate_byte = door_gate;
             if (player->condition() & passes_high) {
-                JOIN(0x80128B58, 3);
+                BLOCK(0x80128B58, 3);
                 self->state() = passing_high;
                 value = high_pass_state;
             } else {
@@ -90,13 +90,13 @@ Answer passing_door() {
         pass_through:
             CALL(run_plain_door(self), 0x80128BC8, 2);
             if (over) {
-                JOIN(0x80128BD0, 2);
+                BLOCK(0x80128BD0, 2);
                 self->state() = waiting;
             }
         }
         CASE(0x80128BD8, 5) {
             if (main_actor_ready) {
-                JOIN(0x80128BEC, 5);
+                BLOCK(0x80128BEC, 5);
                 ++self->state();
             }
         }
@@ -114,9 +114,9 @@ Answer passing_door() {
             if (step == refused) {
                 BLOCK(0x80128C4C, 4);
                 if (!self->contact()) {
-                    JOIN(0x80128C5C, 6);
+                    BLOCK(0x80128C5C, 6);
                     if (side_matches(player)) {
-                        JOIN(0x80128C74, 3);
+                        BLOCK(0x80128C74, 3);
                         self->sub_state() = refusing;
                         self->state() = waiting;
                         goto exit;
@@ -167,7 +167,7 @@ Answer last_stretch_door() {
         JUMP(cases[state])
         CASE(0x80128D34, 5) {
             if (area_section == last_section) {
-                JOIN(0x80128D48, 8);
+                BLOCK(0x80128D48, 8);
                 self->state() = counting_down;
                 self->flags() = ActorFlag::dealt_with;
                 self->swing() = leaf_swing;
@@ -180,7 +180,7 @@ Answer last_stretch_door() {
         }
         CASE(0x80128D7C, 8) {
             if ((self->delay() = s16(self->delay() - 1)) == -1) {
-                JOIN(0x80128D9C, 2);
+                BLOCK(0x80128D9C, 2);
                 BLOCK(0x80128EF8, 1);
                 JOIN(0x80128EFC, 2);
                 ++self->state();
@@ -190,7 +190,7 @@ Answer last_stretch_door() {
         CASE(0x80128DA4, 2) {
             CALL(swing_shut(self), 0x80128DAC, 2);
             if (over) {
-                JOIN(0x80128DB4, 8);
+                BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
                 ++self->state();
                 area_section = shut_section;
@@ -205,7 +205,7 @@ Answer last_stretch_door() {
             JOIN(0x80128E04, 6);
             object_gate_byte = door_gate;
             if (!(freed_areas & way_out_open)) {
-                JOIN(0x80128E1C, 5);
+                BLOCK(0x80128E1C, 5);
                 ++self->state();
                 goto exit;
             }
@@ -244,7 +244,7 @@ Answer last_stretch_door() {
         CASE(0x80128F0C, 2) {
             CALL(swing_open(self), 0x80128F14, 2);
             if (over) {
-                JOIN(0x80128F1C, 12);
+                BLOCK(0x80128F1C, 12);
                 ++self->state();
                 transition_style = 1;
                 transition_state = 2;

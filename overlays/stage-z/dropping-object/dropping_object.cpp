@@ -59,7 +59,7 @@ Answer fall() {
             self->vertical_speed() = top_fall;
         }
     on_the_ground:
-        BLOCK(0x801147C8, 2);
+        JOIN(0x801147C8, 2);
         CALL(update_actor_matrix(self), 0x801147D0, 2);
         CALL(follow_path(self), 0x801147D8, 8);
         CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x801147F8, 2);

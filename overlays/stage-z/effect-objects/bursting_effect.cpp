@@ -30,7 +30,6 @@ constexpr s32 burst_effect = 13, burst_bias = -5, burst_interval = 256;
 constexpr s32 first_burst_size = 14, first_burst_spread = 5, later_burst_spread = 6;
 constexpr u8 placed = 255;  // the object starts at rest and runs whatever the scenes say
 
-constexpr Cell<u8> placement{0x800BF924}, scene_progress{0x800BF9BF};
 constexpr s32 first_running_scene = 2;
 
 constexpr Ref<BurstingEffect> self{s1};
@@ -43,7 +42,7 @@ void set_up() {
     self->model() = model_data;
     self->colour() = grey;
     set_point(self->position(), start_x, start_y, start_z);
-    self->depth_offset() = start_depth_offset;
+    self->draw_bias() = start_depth_offset;
     self->main_state() = Life::running;
     self->burst_made() = 0;
     self->look() = 0;
@@ -52,7 +51,7 @@ void set_up() {
     self->burst_timer() = 0;
 }
 
-bool runs_freely() { return placement == placed; }
+bool runs_freely() { return guarded_task == placed; }
 
 /// The random spread of a burst around the object, on one axis.
 s32 scatter(s32 centre) { return u16(centre) + ((random - 0x4000) >> (spread & 31)); }
@@ -95,7 +94,7 @@ Answer bursting_effect() {
         CALL(test_effect_visibility(self), 0x80137360, 5);
         if (grey_mode_flag != 0) goto done;
         BLOCK(0x80137374, 4);
-        if (self->visible() == 0) goto done;
+        if (self->frame_flag() == 0) goto done;
 
         BLOCK(0x80137384, 2);
         CALL(resident_rand(), 0x8013738C, 14);

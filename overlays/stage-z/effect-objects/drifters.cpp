@@ -73,7 +73,7 @@ Answer rising_drifter() {
             self->levels() = even_levels;
             self->phase() = 0;
             self->look() = 0;
-            self->depth_offset() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137788, 5);
             angle = lowest_angle + (random & angle_spread_mask);
             self->turn() = 0;
@@ -92,7 +92,7 @@ Answer rising_drifter() {
 
         JOIN(0x801377CC, 6);
         if (counts_down(self->frames_left())) {
-            JOIN(0x801377E4, 6);
+            BLOCK(0x801377E4, 6);
             if (scene_stage < last_scene) {
                 BLOCK(0x80137808, 23);
                 drift();
@@ -161,7 +161,7 @@ Answer level_drifter() {
             self->speed() = 0;
             self->swell_phase() = 0;
             self->look() = 0;
-            self->depth_offset() = depth_offset;
+            self->draw_bias() = depth_offset;
             CALL(resident_rand(), 0x80137AD8, 2);
             angle = random;
             CALL(resident_rand(), 0x80137AE0, 6);

@@ -19,7 +19,7 @@ struct ModelActor : EffectActor {
 constexpr s32 copies = 4, quarter_turn = 1024;
 
 Call draw_own_model(Ptr<ModelActor> self) {
-    return resident_80027768(self->model(), self->palette_step(), self->depth_offset(), self->look());
+    return resident_80027768(self->model(), self->palette_step(), self->draw_bias(), self->look());
 }
 
 /// Both pairs keep the record in s0.
@@ -67,7 +67,7 @@ Answer draw_quarter_copies() {
         do {
             JOIN(0x8013A0B4, 3);
             CALL(resident_80031AC4(self->position(), self->levels().address, self->rotation()), 0x8013A0C0, 5);
-            CALL(draw_effect_model(self->model(), self->depth_offset()), 0x8013A0D4, 7);
+            CALL(draw_effect_model(self->model(), self->draw_bias()), 0x8013A0D4, 7);
             self->copy_turn() += quarter_turn;
             pass = pass + 1;
         } while (pass < copies);

@@ -100,12 +100,12 @@ Answer spray() {
         frames_left = self->frames_left();
         self->frames_left() = frames_left + 255;
         if (frames_left == 0) {
-            JOIN(0x80138698, 3);
+            BLOCK(0x80138698, 3);
             self->main_state() = Life::ending;
             goto done;
         }
         BLOCK(0x801386A4, 4);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         particle = self->particles().address;
         s1 = particle_count;
         do {

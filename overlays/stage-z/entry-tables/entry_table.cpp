@@ -70,7 +70,7 @@ Answer set_up_from_entry() {
             BLOCK(0x80113260, 1);
             self->form_code() = second_form_code;
         }
-        BLOCK(0x80113264, 3);
+        JOIN(0x80113264, 3);
         CALL(resident_8004A828(self), 0x80113270, 9);
         self->main_state() = one;
         self->state() = 0;

@@ -20,7 +20,7 @@ Answer place_record() {
             found->y() = u16(self->y());
             found->z() = u16(self->z());
         }
-        BLOCK(0x801132DC, 4);
+        JOIN(0x801132DC, 4);
         return frame.ret();
     }
 }

@@ -24,7 +24,6 @@ enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_co
 enum DropIn : u8 { appearing, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
-constexpr Cell<s16> probed_reference{0x1F8001A0};
 constexpr u16 arrives_late = 0x20;  // of freed_areas
 constexpr int model_bank = 12, model = 33;
 constexpr s32 fall_step = 16, fall_gain = 32, fall_limit = 4096, thud_fall = 256;
@@ -47,7 +46,7 @@ void fall_and_aim() {
 }
 
 void take_ground() {
-    self->ground_reference() = probed_reference;
+    self->ground_reference() = ground_heading;
     self->hold() = self->hold() | Hold::on_ground;
 }
 
@@ -76,7 +75,7 @@ Answer falling_object() {
             JOIN(0x8012B8B8, 2);
             CALL(read_path_angles(self), 0x8012B8C0, 8);
             {
-                const s16 reference = probed_reference;
+                const s16 reference = ground_heading;
                 self->tilt() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;
@@ -97,7 +96,7 @@ Answer falling_object() {
         }
         CASE(0x8012B92C, 4) {
             if (self->hidden_in_low_zones()) {
-                JOIN(0x8012B93C, 5);
+                BLOCK(0x8012B93C, 5);
                 if (ref_zone < 3) goto shown;
             }
             BLOCK(0x8012B950, 2);
@@ -109,11 +108,11 @@ Answer falling_object() {
             JOIN(0x8012B968, 2);
             CALL(follow_path(self), 0x8012B970, 5);
             if (!(self->hold() & Hold::held)) {
-                JOIN(0x8012B984, 15);
+                BLOCK(0x8012B984, 15);
                 fall_and_aim();
                 CALL(rest_on_point(), 0x8012B9C0, 3);
                 if (answer == 1) {
-                    JOIN(0x8012B9CC, 2);
+                    BLOCK(0x8012B9CC, 2);
                     CALL(read_floor_angles(self), 0x8012B9D4, 7);
                     take_ground();
                 }
@@ -124,7 +123,7 @@ Answer falling_object() {
                 speed = s16(self->fall_speed() + fall_gain);
                 self->fall_speed() = speed;
                 if (speed >= fall_limit) {
-                    JOIN(0x8012BA50, 1);
+                    BLOCK(0x8012BA50, 1);
                     self->fall_speed() = fall_limit;
                 }
                 goto matrix;
@@ -134,7 +133,7 @@ Answer falling_object() {
             if (speed == 0) goto matrix;
             JOIN(0x8012BA14, 2);
             if (speed >= thud_fall) {
-                JOIN(0x8012BA1C, 2);
+                BLOCK(0x8012BA1C, 2);
                 CALL(land_with_thud(self), 0x8012BA24);
             }
             BLOCK(0x8012BA24, 2);
@@ -167,25 +166,25 @@ Answer falling_object() {
             }
             JOIN(0x8012BAD0, 2);
             if (drop_in != dropping) {
-                JOIN(0x8012BAD8, 2);
+                BLOCK(0x8012BAD8, 2);
                 goto clear_hold;
             }
             BLOCK(0x8012BAE8, 2);
             CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
             CALL(follow_path(self), 0x8012BAF8, 5);
             if (!(self->hold() & Hold::held)) {
-                JOIN(0x8012BB0C, 15);
+                BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
                 CALL(rest_on_point(), 0x8012BB48, 2);
                 if (answer == drop_in) {
-                    JOIN(0x8012BB50, 2);
+                    BLOCK(0x8012BB50, 2);
                     CALL(read_floor_angles(self), 0x8012BB58, 7);
                     take_ground();
                 }
             }
             BLOCK(0x8012BB74, 5);
             if (self->hold() & Hold::either) {
-                JOIN(0x8012BB88, 2);
+                BLOCK(0x8012BB88, 2);
                 self->fall_speed() = 0;  // in the call's delay slot
                 CALL(update_actor_matrix(self), 0x8012BB90, 3);
                 self->main_state() = falling;
@@ -195,11 +194,11 @@ Answer falling_object() {
             speed = s16(self->fall_speed() + fall_gain);
             self->fall_speed() = speed;
             if (speed >= fall_limit) {
-                JOIN(0x8012BBC0, 1);
+                BLOCK(0x8012BBC0, 1);
                 self->fall_speed() = fall_limit;
             }
         clear_hold:
-            BLOCK(0x8012BBC4, 1);
+            JOIN(0x8012BBC4, 1);
             self->hold() = 0;
         }
         END_JUMP_WITH_WORD
@@ -223,9 +222,9 @@ Answer land_with_a_thud() {
         thud_point->y() = u16(thud_point->y()) + thud_raise;
         CALL(spawn_effect_at(thud_effect, word(thud_point), thud_bias), 0x8012B1CC, 4);
         if (self->kind() == block_kind) {
-            JOIN(0x8012B1DC, 4);
+            BLOCK(0x8012B1DC, 4);
             if (self->thud_suppressed()) {
-                JOIN(0x8012B1EC, 2);
+                BLOCK(0x8012B1EC, 2);
                 self->thud_suppressed() = 0;
                 goto exit;
             }

@@ -53,14 +53,14 @@ Answer behave() {
         BLOCK(0x8011A2B8, 8);
         freed = stage_objects::area_is_freed();
         if (freed == 0) {
-            JOIN(0x8011A2D8, 3);
+            BLOCK(0x8011A2D8, 3);
             a3 = part_table;
         } else {
             BLOCK(0x8011A2E4, 3);
             a3 = freed_part_table;
             self->variant() = freed_variant;
         }
-        BLOCK(0x8011A2F0, 6);
+        JOIN(0x8011A2F0, 6);
         tables = resource_ptr_table.address;
         CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
@@ -212,7 +212,7 @@ Answer behave() {
     tail:
         BLOCK(0x8011A5B4, 4);
         if (self->request() != 0) {
-            JOIN(0x8011A5C4, 2);
+            BLOCK(0x8011A5C4, 2);
             CALL(update_jointed_model(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);

@@ -10,7 +10,6 @@ constexpr Table<Address> event_cases{0x8010997C};
 constexpr u32 event_steps = 9;
 constexpr Address opening = 0x8013DB64, branch_on = 0x8013DC40, branch_off = 0x8013DFA8, counted = 0x8013DE00,
                   closing = 0x8013DE28, released = 0x8013DEA0;
-constexpr Cell<u8> event_branch_byte{0x800BF9C4};  // its high four bits pick the branch of the third step
 constexpr u8 scene_stage_reached = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
 constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
@@ -57,12 +56,12 @@ Answer work() {
             JOIN(0x80119970, 4);
             area_signal = word & 0xFFFFFF0F;
             if (word & 0xF) {
-                JOIN(0x80119980, 3);
+                BLOCK(0x80119980, 3);
                 area_signal = (word & 0xFFFFFF0F) | 0x10;
                 goto timer;
             }
             BLOCK(0x8011998C, 6);
-            if ((event_branch_byte >> 4) != 3) goto branch_off_sequence;
+            if ((route_tally >> 4) != 3) goto branch_off_sequence;
             JOIN(0x801199A4, 3);
             CALL(start_actor_script(self, branch_on), 0x801199B0, 4);
             self->script_status() = ScriptStatus::playing;
@@ -126,7 +125,7 @@ Answer work() {
         counted_down:
             BLOCK(0x80119AE8, 6);
             if ((run_pass_count & 0xF) == 0) {
-                JOIN(0x80119B00, 2);
+                BLOCK(0x80119B00, 2);
                 CALL(resident_rand(), 0x80119B08, 4);
                 CALL(spawn_child(self, (v0 & 1) + spawn_kinds), 0x80119B18);
             }
@@ -179,13 +178,13 @@ Answer work() {
             if (scene_stage != scene_stage_reached) goto timer;
             JOIN(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
-                JOIN(0x80119C44, 2);
+                BLOCK(0x80119C44, 2);
                 CALL(spawn_child(self, 2), 0x80119C4C);
             }
             BLOCK(0x80119C4C, 4);
             count = s16(self->step_count());
             if (count != 0) {
-                JOIN(0x80119C5C, 2);
+                BLOCK(0x80119C5C, 2);
                 self->step_count() = count - 1;
                 goto timer;
             }
@@ -240,10 +239,10 @@ Answer work() {
         JOIN(0x80119D4C, 2);
         mask = 127;
         if (t < 931) {
-            JOIN(0x80119D54, 1);
+            BLOCK(0x80119D54, 1);
             mask = 63;
         }
-        BLOCK(0x80119D58, 2);
+        JOIN(0x80119D58, 2);
         half = u32(mask) >> 1;
         CALL(resident_rand(), 0x80119D60, 6);
         view->focus()->x() += s16(half - (v0 & mask));
@@ -256,7 +255,7 @@ Answer work() {
         t = self->event_timer();
         JOIN(0x80119DA8, 3);
         if (t != 870) {
-            JOIN(0x80119DB4, 2);
+            BLOCK(0x80119DB4, 2);
             if (t != 875) goto count_up;
         }
         BLOCK(0x80119DBC, 5);

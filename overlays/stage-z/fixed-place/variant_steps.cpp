@@ -15,8 +15,6 @@ constexpr Address signalled_opening = 0x8013DFB8, plain_opening = 0x8013E000, an
                   short_close = 0x8013E1B0;
 constexpr u8 task_done = 255, finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
-constexpr Cell<u8> answer_byte{0x800BF92B};   // 255, 0 or another value picks the third variant's answer
-constexpr Cell<u8> closing_bits{0x800BFA4D};  // all three low bits set: the full closing sequence
 
 /// (actor): the first variant's worker.
 constexpr Routine work{0x801198B8};
@@ -59,10 +57,10 @@ Answer first_variant() {
                 BLOCK(0x80119F0C, 5);
                 choice = open_choice;
                 if (boundary_task == task_done) {
-                    JOIN(0x80119F20, 3);
+                    BLOCK(0x80119F20, 3);
                     choice = finished_choice;
                 }
-                BLOCK(0x80119F2C, 4);
+                JOIN(0x80119F2C, 4);
                 self->script_choice() = choice;
                 a1 = follow_up;
                 goto start_sequence;
@@ -161,7 +159,7 @@ Answer third_variant() {
         CALL(begin_scripted_scene(1, 3), 0x8011A098, 7);
         word = area_signal;
         if ((word & 7) != 0) {
-            JOIN(0x8011A0B4, 7);
+            BLOCK(0x8011A0B4, 7);
             area_signal = word & 0x7FFFFFFF;
             CALL(start_actor_script(self, signalled_opening), 0x8011A0D0, 3);
             self->event_step() = 2;
@@ -195,16 +193,16 @@ Answer third_variant() {
         SELECT(sub_step)
         WHEN(0) {
             BLOCK(0x8011A160, 4);
-            answer = answer_byte;
+            answer = answer_task;
             if (answer == 255) {
-                JOIN(0x8011A170, 5);
+                BLOCK(0x8011A170, 5);
                 self->script_choice() = done_choice;
                 CALL(start_actor_script(self, answer_sequence), 0x8011A184, 2);
                 goto answered;
             }
             BLOCK(0x8011A18C, 2);
             if (answer == 0) {
-                JOIN(0x8011A194, 4);
+                BLOCK(0x8011A194, 4);
                 a1 = silent_answer;
             } else {
                 BLOCK(0x8011A1A4, 5);
@@ -217,14 +215,14 @@ Answer third_variant() {
             BLOCK(0x8011A1C0, 6);
             word = area_signal;
             if ((word & 7) != 0) {
-                JOIN(0x8011A1D8, 7);
+                BLOCK(0x8011A1D8, 7);
                 area_signal = word | 0x10;
                 scene_signal = 0;
                 CALL(start_actor_script(self, signalled_repeat), 0x8011A1F4, 2);
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
-            if ((closing_bits & 7) == 7) {
+            if ((delivered_posts & 7) == 7) {  // all three: the full closing sequence
                 JOIN(0x8011A214, 3);
                 a1 = full_close;
                 goto start_sequence;

@@ -31,8 +31,7 @@ constexpr u8 part_draw_mode = 24, object_draw_flags = 4;
 constexpr s16 hidden_drop = 640;
 constexpr u8 shown_flag = 0x80;  // of area_screen_flags: the object travels and can be touched
 
-/// The level sets the object's speed and its timer, and 0 holds it still.
-constexpr Cell<u8> level{0x800BF9CA};
+/// challenge_level sets the object's speed and its timer, and 0 holds it still.
 constexpr s16 near_distance = 360, far_distance = 480;
 
 constexpr Ref<FloatingObject> self{s0};
@@ -141,7 +140,7 @@ Answer run_travel() {
         frame.open();
         self = a0;
         travel = self->state();
-        now = level;
+        now = challenge_level;
         one = 1;
         if (travel == travelling) goto travel_on;
         RUN(0x8012D0F8, 0x8012D11C, section::pass_tree_of_three(travel));
@@ -275,7 +274,7 @@ Answer behave() {
             BLOCK(0x8012D54C, 1);
             object->flags() = 2;
         }
-        BLOCK(0x8012D550, 4);
+        JOIN(0x8012D550, 4);
         if (object->enabled() == 1) {
             BLOCK(0x8012D560, 2);
             JOIN(0x8012D568, 2);

@@ -41,13 +41,13 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
         }
         JOIN(0x14, 3);
         if (gap > far) {
-            JOIN(0x20, 2);
+            BLOCK(0x20, 2);
             placed = target + jump_short;
             if (s32(distance) > 0) {
-                JOIN(0x28, 1);
+                BLOCK(0x28, 1);
                 placed = target - jump_short;
             }
-            BLOCK(0x2C, 3);
+            JOIN(0x2C, 3);
             position = placed;
             CALL(advance_animation(self), 0x38, 2);
             arrived = 0;
@@ -56,19 +56,19 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
         BLOCK(0x40, 3);
         magnitude = step = (distance << 16) >> (16 + axis.shift);
         if (s32(step) < 0) {
-            JOIN(0x4C, 1);
+            BLOCK(0x4C, 1);
             magnitude = -step;
         }
         JOIN(0x50, 3);
         if (s32(magnitude) < axis.least_step) {
-            JOIN(0x5C, 2);
+            BLOCK(0x5C, 2);
             step = -axis.least_step;
             if (s32(distance) > 0) {
-                JOIN(0x64, 1);
+                BLOCK(0x64, 1);
                 step = axis.least_step;
             }
         }
-        BLOCK(0x68, 5);
+        JOIN(0x68, 5);
         position = position + step;
         arrived = 0;
     tally:
@@ -100,7 +100,7 @@ Answer follow_leader() {
             leader = self->joined_after()->part(0);
             lift = later_height;
         }
-        BLOCK(0x8011E05C, 6);
+        JOIN(0x8011E05C, 6);
         scratch_vector->y() = lift;
         CALL(resident_80051B34(main_actor->part(1)->matrix(), self->transform()), 0x8011E074, 8);
         offset = scratch_vector.address;
@@ -112,7 +112,7 @@ Answer follow_leader() {
             (leader->world_y() + scratch_rotated_vector->y() + scratch_vector->y()) >> 1;
         scratch_rotated_vector->z() = (leader->world_z() + scratch_rotated_vector->z()) >> 1;
         if (s16(height) < self->y()) {
-            JOIN(0x8011E0F8, 1);
+            BLOCK(0x8011E0F8, 1);
             self->y() = height;
         }
         JOIN(0x8011E0FC, 8);
@@ -132,10 +132,10 @@ Answer follow_leader() {
         JOIN(0x8011E32C, 2);
         a1 = 3;
         if (t1 != 0) {
-            JOIN(0x8011E334, 1);
+            BLOCK(0x8011E334, 1);
             a1 = 0;
         }
-        BLOCK(0x8011E338, 2);
+        JOIN(0x8011E338, 2);
         CALL(change_actor_motion(self, a1, 4), 0x8011E340, 4);
         CALL(resident_80084470(self->transform(), self->transform_input(), self->translation()), 0x8011E350, 14);
         {
@@ -187,10 +187,10 @@ Answer follow() {
         do {
             BLOCK(0x8011E44C, 3);
             if (signal & (one << (bit & 31))) {
-                JOIN(0x8011E458, 1);
+                BLOCK(0x8011E458, 1);
                 members = members + 1;
             }
-            BLOCK(0x8011E45C, 4);
+            JOIN(0x8011E45C, 4);
         } while ((bit = bit + 1) < 3);
         JOIN(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;

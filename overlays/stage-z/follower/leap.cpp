@@ -83,12 +83,12 @@ Answer point_speed(u32 last_count) {
     SECTION(0) {
         JOIN(0x00, 4);
         if ((magnitude = self->speed()) < 0) {
-            JOIN(0x10, 1);
+            BLOCK(0x10, 1);
             magnitude = -magnitude;
         }
         JOIN(0x14, 2);
         if (self->reversed()) {
-            JOIN(0x1C, 1);
+            BLOCK(0x1C, 1);
             magnitude = -magnitude;
         }
         BLOCK(0x20, last_count);
@@ -134,35 +134,35 @@ Answer fly() {
     SECTION(0x8011E630) {
         BLOCK(0x8011E630, 9);
         if ((self->timer() += time_step) >= lifetime) {
-            JOIN(0x8011E654, 1);
+            BLOCK(0x8011E654, 1);
             self->main_state() = Life::released;
         }
-        BLOCK(0x8011E658, 10);
+        JOIN(0x8011E658, 10);
         if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= fastest_fall) {
-            JOIN(0x8011E680, 2);
+            BLOCK(0x8011E680, 2);
             self->vertical_speed() = fastest_fall;
         }
-        BLOCK(0x8011E688, 6);
+        JOIN(0x8011E688, 6);
         self->fine_y() += self->vertical_speed() << 8;
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
         if (!(self->contact() & no_ground_test)) {
-            JOIN(0x8011E6B4, 2);
+            BLOCK(0x8011E6B4, 2);
             CALL(follow_path(self), 0x8011E6BC, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x8011E6DC, 2);
             if (found == one) {
-                JOIN(0x8011E6E4, 4);
+                BLOCK(0x8011E6E4, 4);
                 self->contact() |= on_ground;
             }
         }
         BLOCK(0x8011E6F4, 5);
         if ((self->flag_word() & contact_bits) != 0) {
-            JOIN(0x8011E708, 4);
+            BLOCK(0x8011E708, 4);
             if (self->vertical_speed() > 0) RUN(0x8011E718, 0x8011E79C, bounce());
         }
         BLOCK(0x8011E7AC, 5);
         a0 = self;
         if ((self->turn_code() & pushed_aside) == 0) {
-            JOIN(0x8011E7C0, 6);
+            BLOCK(0x8011E7C0, 6);
             CALL(probe_for_wall(self, s16(self->reach() + wall_margin), 0), 0x8011E7D8, 2);
             if (!blocked) goto step;
         }
@@ -181,10 +181,10 @@ Answer leap() {
         frame.open();
         self = a0;
         if ((flags = self->contact()) & touched) {
-            JOIN(0x8011E4EC, 2);
+            BLOCK(0x8011E4EC, 2);
             self->contact() = (flags & 0xFE) | no_ground_test;
         }
-        BLOCK(0x8011E4F4, 2);
+        JOIN(0x8011E4F4, 2);
         CALL(test_visibility(self), 0x8011E4FC, 4);
         if ((stage = self->state()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());

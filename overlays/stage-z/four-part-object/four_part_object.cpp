@@ -31,12 +31,9 @@ constexpr Array<PartEntry> part_entries{0x8013EF08};
 constexpr Address scene_script = 0x8013EF30;
 
 /// 255 once this stretch of the area is settled; until then the object only waits for the turn.
-constexpr Cell<u8> settled_mark{0x800BF8CE};
-constexpr Cell<u8> turn_flags{0x800BF9BE};
 constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr Cell<u8> scene_flags{0x800BFA4B};
 constexpr u8 scene_played = 0x02;
-constexpr Cell<u8> scene_cue{0x800BFAD9};
 
 constexpr int part_total = 4, model_bank = 12, plain_model = 15, cued_model = 19;
 constexpr int called = 3;
@@ -69,7 +66,7 @@ Answer set_up() {
         ++self->main_state();
         index = 0;
         if (index < self->part_count()) {
-            JOIN(0x8012814C, 3);
+            BLOCK(0x8012814C, 3);
             do {
                 JOIN(0x80128158, 2);
                 index = index + 1;  // in the call's delay slot
@@ -98,14 +95,14 @@ Answer set_up() {
 Answer wait_for_progress() {
     SECTION(0x80128248) {
         BLOCK(0x80128248, 5);
-        if (settled_mark != 255) {
+        if (lowered_prop_task != 255) {
             BLOCK(0x801282DC, 2);
             v0 = awaiting_turn;
             return continue_at(0x801282D4);
         }
         JOIN(0x8012825C, 4);
         if (collector_task == 0) {
-            JOIN(0x8012826C, 3);
+            BLOCK(0x8012826C, 3);
             CALL(show_part_model(plain_model), 0x80128278, 2);
             v0 = finished;
             return continue_at(0x801282D4);
@@ -136,18 +133,18 @@ Answer turn_parts() {
 
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
-        if (!(turn_flags & turn_running)) return done();
+        if (!(scene_bits & turn_running)) return done();
         JOIN(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
-            JOIN(0x80128358, 15);
+            BLOCK(0x80128358, 15);
             const u16 pose = source->animation_frame().as<PoseSource>()->pose();
             self->part(1)->pitch() = (turn_origin - (pose << turn_per_pose)) & 0xFFF;
             self->part(2)->pitch() += spin_step;
         }
         JOIN(0x80128394, 5);
-        if (turn_flags & turn_ended) {
-            JOIN(0x801283A8, 7);
+        if (scene_bits & turn_ended) {
+            BLOCK(0x801283A8, 7);
             self->part(2)->pitch() = 0;
             self->part(1)->pitch() = 0;
             self->state() = finished;
@@ -163,16 +160,12 @@ Answer run_scene() {
     SECTION(0x801283C4) {
         BLOCK(0x801283C4, 4);
         step = self->sub_state();
-        PASS(0x801283D4, 2, step != awaiting_cue);
-        PASS(0x801283DC, 2, step < awaiting_cue);
-        PASS(0x801283E4, 2, step < awaiting_call);
-        PASS(0x801283EC, 2, step > awaiting_cue);
-        PASS(0x801283F4, 2, step > playing);
+        RUN(0x801283D4, 0x801283F4, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_call) {
             BLOCK(0x801283FC, 4);
             if (self->flag_event() == called) {
-                JOIN(0x8012840C, 10);
+                BLOCK(0x8012840C, 10);
                 main_actor->main_state() = player_taken_state;
                 main_actor->state() = player_taken_sub_state;
                 main_actor->sub_state() = 0;
@@ -189,8 +182,8 @@ Answer run_scene() {
         WHEN(awaiting_cue, playing) {
             if (step == awaiting_cue) {
                 BLOCK(0x80128458, 6);
-                if (scene_cue != 0) {
-                    JOIN(0x80128470, 3);
+                if (collector_items_held[1] != 0) {
+                    BLOCK(0x80128470, 3);
                     CALL(show_part_model(cued_model), 0x8012847C, 8);
                     scene_flags = scene_flags | scene_played;
                     ++self->sub_state();
@@ -199,7 +192,7 @@ Answer run_scene() {
             BLOCK(0x8012849C, 2);
             CALL(run_script(self), 0x801284A4, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x801284B4, 2);
+                BLOCK(0x801284B4, 2);
                 CALL(end_scripted_scene(), 0x801284BC, 4);
                 self->state() = finished;
                 self->sub_state() = 0;
@@ -231,7 +224,7 @@ Answer four_part_object() {
         BLOCK(0x801281F0, 2);
         CALL(test_visibility(self), 0x801281F8, 2);
         if (in_view) {
-            JOIN(0x80128200, 2);
+            BLOCK(0x80128200, 2);
             CALL(update_actor_matrix(self), 0x80128208);
         }
         BLOCK(0x80128208, 4);
@@ -246,8 +239,8 @@ Answer four_part_object() {
         WHEN(waiting) RUN(0x80128248, 0x801282DC, wait_for_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
-            if (turn_flags & turn_allowed) {
-                JOIN(0x801282FC, 3);
+            if (scene_bits & turn_allowed) {
+                BLOCK(0x801282FC, 3);
                 CALL(play_sound(turn_sound, turn_sound_pitch, 0), 0x80128308, 4);
                 CALL(show_part_model(plain_model), 0x80128318, 5);
                 ++self->state();

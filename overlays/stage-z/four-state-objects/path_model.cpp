@@ -21,7 +21,7 @@ Answer path_model() {
             BLOCK(0x801296F4, 2);
             CALL(test_visibility(self), 0x801296FC, 2);
             if (answer) {
-                JOIN(0x80129704, 2);
+                BLOCK(0x80129704, 2);
                 CALL(update_actor_matrix(self), 0x8012970C, 2);
             }
             goto exit;
@@ -46,7 +46,7 @@ Answer path_model() {
             self->pitch() = 0;
             CALL(follow_path(self), 0x801296D8, 2);
             if (answer) {
-                JOIN(0x801296E0, 5);
+                BLOCK(0x801296E0, 5);
                 ++self->main_state();
             }
         }

@@ -11,8 +11,6 @@ constexpr int follower_code = 86, first_waiter_code = 37, second_waiter_code = 1
 constexpr int waiter_event = 26;
 constexpr u8 first_waiter_finished = 0x04, second_waiter_finished = 0x08;
 
-constexpr Cell<u8> waiter_flags{0x800BFA08};
-
 constexpr Routine finish_follower{0x80112778};
 
 constexpr Ref<FourVariantObject> self{s0};
@@ -58,7 +56,7 @@ Answer set_up() {
                 self->variant_code() = code;
             }
         }
-        BLOCK(0x80112A0C, 4);
+        JOIN(0x80112A0C, 4);
         ++self->main_state();
         return done();
     }
@@ -152,7 +150,7 @@ Answer finish() {
             BLOCK(0x80112C20, 3);
             CALL(items::give_item(sprite_reward), 0x80112C2C, 2);
             CALL(items::show_collection(self), 0x80112C34, 7);
-            sprite_flags |= sprite_finished;
+            hit_object_flags |= sprite_finished;
             CALL(resident_80040B48(sprite_event), 0x80112C50, 2);
             goto released;
         }
@@ -165,7 +163,7 @@ Answer finish() {
             CALL(resident_80040B48(waiter_event), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
-                waiter_flags |= first_waiter_finished;
+                finished_waiters |= first_waiter_finished;
                 CALL(resident_8004A3D4(self), 0x80112C90);
             }
         released:
@@ -175,7 +173,7 @@ Answer finish() {
         }
         WHEN(second_waiter) {
             BLOCK(0x80112C9C, 6);
-            waiter_flags |= second_waiter_finished;
+            finished_waiters |= second_waiter_finished;
             CALL(resident_8004A3D4(self), 0x80112CB4, 2);
             self->main_state() = kept_variant;  // which is Life::released
         }

@@ -24,7 +24,6 @@ inline constexpr int above_parent = 100, once_spin = 1024;
 
 // The sprite's finish.
 inline constexpr int sprite_reward = 78, sprite_event = 122;
-inline constexpr Cell<u8> sprite_flags{0x800BF9BA};
 inline constexpr u8 sprite_finished = 0x02;
 
 /// The parent's position, a little above it.

@@ -106,7 +106,7 @@ Answer finish_sprite() {
         self = a0;
         CALL(items::give_item(sprite_reward), 0x80112F4C, 2);
         CALL(items::show_collection(self), 0x80112F54, 7);
-        sprite_flags |= sprite_finished;
+        hit_object_flags |= sprite_finished;
         CALL(resident_80040B48(sprite_event), 0x80112F70, 6);
         self->main_state() = Life::released;
         return frame.ret();

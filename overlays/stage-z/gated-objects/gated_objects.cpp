@@ -9,7 +9,7 @@ namespace {
 constexpr int model_bank = 12;
 
 struct GatedObject : Actor {
-    FIELD(u8, object_number, 0x03)  // the bit of drop_releases that starts its drop
+    FIELD(u8, object_number, 0x03)  // the bit of area_screen_choice that starts its drop
     FIELD(s16, drop_speed, 0x4A)
     FIELD(u8, drop_mode, 0x5E)
     FIELD(s16, rest_y, 0x60)
@@ -58,7 +58,6 @@ Answer run_marked() {
 
 /// Bit of area_screen_flags that has the objects drop in, and the byte whose bits release them one by one.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr Cell<u8> drop_releases{0x800BF9C9};
 constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_sound = 145, drop_model = 7;
 enum DropMode : u8 { placed, dropping };
 enum DropPhase : u8 { waiting, moving };
@@ -98,12 +97,12 @@ Answer drop() {
         if (phase >= 2) return done();
         JOIN(0x801336F0, 2);
         if (phase != waiting) {
-            JOIN(0x801336F8, 2);
+            BLOCK(0x801336F8, 2);
             return done();
         }
         BLOCK(0x80133700, 7);
-        if ((drop_releases >> (self->object_number() & 31)) & 1) {
-            JOIN(0x8013371C, 3);
+        if ((area_screen_choice >> (self->object_number() & 31)) & 1) {
+            BLOCK(0x8013371C, 3);
             self->state() = moving;
             self->drop_speed() = drop_speed;
         } else {
@@ -115,10 +114,10 @@ Answer drop() {
         BLOCK(0x80133730, 12);
         self->fine_y() += self->drop_speed() << 8;
         if (self->rest_y() < self->y()) {
-            JOIN(0x80133760, 12);
+            BLOCK(0x80133760, 12);
             self->y() = self->rest_y();
             ++self->state();
-            drop_releases |= arrived_bit;
+            area_screen_choice |= arrived_bit;
             return leave_to_callee(play_sound(arrival_sound, 0, 0), 0x80133790);
         }
         return done();

@@ -20,9 +20,8 @@ constexpr Address part_table = 0x8013BA8C, motions = 0x80141AF8;
 constexpr Address opening_script = 0x8013C748, closing_script = 0x8013C83C;
 constexpr Address early_reply = 0x8013C768, middle_reply = 0x8013C7C0, late_reply = 0x8013C810;
 
-constexpr Cell<u8> scene_progress{0x800BF9BF};
 constexpr u8 played_out = 0x80;
-constexpr Cell<u8> reply_task{0x800BF924}, late_reply_flag{0x800BFB18};
+constexpr Cell<u8> late_reply_flag{0x800BFB18};
 
 constexpr Routine answer_signal{0x801141F8};
 
@@ -56,7 +55,7 @@ Answer answer_signals() {
             CALL(run_script(self), 0x8011428C, 4);
             if (self->script_status() != ScriptStatus::finished) goto nothing_yet;
             BLOCK(0x8011429C, 4);
-            if (reply_task == 0) {
+            if (guarded_task == 0) {
                 BLOCK(0x801142AC, 3);
                 a2 = early_reply;
             } else {

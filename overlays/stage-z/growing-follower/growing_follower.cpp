@@ -145,7 +145,7 @@ Answer follow() {
                 BLOCK(0x8012E5D0, 1);
                 self->part(self->part_cursor() - 1)->scale_y() = full_height;
             }
-            BLOCK(0x8012E5D4, 10);
+            JOIN(0x8012E5D4, 10);
             if (++self->counter() >= 2 * self->part_cursor()) {
                 BLOCK(0x8012E5FC, 8);
                 self->part(self->part_cursor() - 1)->scale_y() = full_height;
@@ -252,7 +252,7 @@ Answer follow() {
             BLOCK(0x8012E880, 3);
             --self->state();
         }
-        BLOCK(0x8012E88C, 1);
+        JOIN(0x8012E88C, 1);
     follow_leader:
         JOIN(0x8012E890, 19);
         self->x() = leader->x();

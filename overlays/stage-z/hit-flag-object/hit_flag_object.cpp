@@ -19,14 +19,13 @@ struct HitFlagObject : Actor {
     FIELD(Ptr<ModelHolder>, model_holder, 0xC0)
 };
 
-/// Bits of hit_flags, which the saved game keeps.
+/// Bits of hit_object_flags.
 struct HitFlag {
     enum : u8 {
         hit = 1,         // it has been hit: it never comes back
         sprite_gone = 2  // the sprite that marks where it stood has been taken too
     };
 };
-constexpr Cell<u8> hit_flags{0x800BF9BA};
 
 enum State : u8 { setting_up, live, tested, released };
 enum SpriteMode : u8 { counting_sprite, marking_sprite };
@@ -70,8 +69,8 @@ Answer behave() {
         SELECT(life)
         WHEN(setting_up) {
             BLOCK(0x801201B4, 5);
-            if (!(hit_flags & HitFlag::hit)) {
-                JOIN(0x801201C8, 3);
+            if (!(hit_object_flags & HitFlag::hit)) {
+                BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_sprite(self, counting_sprite), 0x801201D4, 2);
                 self->sprite() = sprite;
                 BLOCK(0x80120220, 4);
@@ -83,7 +82,7 @@ Answer behave() {
                 goto leave;
             }
             BLOCK(0x801201DC, 2);
-            if (hit_flags & HitFlag::sprite_gone) {
+            if (hit_object_flags & HitFlag::sprite_gone) {
                 BLOCK(0x80120218, 2);
                 self->main_state() = released;
                 goto leave;
@@ -116,7 +115,7 @@ Answer behave() {
             CALL(burst_model(self->model_holder()->model(), self->position(), burst_speed, burst_style), 0x8012031C,
                  11);
             self->main_state() = released;
-            hit_flags = hit_flags | HitFlag::hit;
+            hit_object_flags = hit_object_flags | HitFlag::hit;
             CALL(play_sound(hit_sound, hit_pitch, 0), 0x80120348);
         }
         WHEN(live) {

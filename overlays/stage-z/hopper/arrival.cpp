@@ -129,7 +129,7 @@ Answer turn_back() {
         JOIN(0x00, 7);
         heading = forward_heading;
         if ((self->reversed() = 1 - self->reversed()) != 0) {
-            JOIN(0x1C, 1);
+            BLOCK(0x1C, 1);
             heading = backward_heading;
         }
         JOIN(0x20, 1);
@@ -188,7 +188,7 @@ Answer arrive() {
                 RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
                 JOIN(0x8011CEFC, 4);
                 if (self->timer() != 0) {
-                    JOIN(0x8011CF0C, 2);
+                    BLOCK(0x8011CF0C, 2);
                     --self->timer();
                     goto leave;
                 }
@@ -204,7 +204,7 @@ Answer arrive() {
             }
             JOIN(0x8011CEB8, 2);
             if (sub_step != in_flight) {
-                JOIN(0x8011CEC0, 2);
+                BLOCK(0x8011CEC0, 2);
                 goto leave;
             }
             RUN(0x8011D010, 0x8011D0D4, fly());
@@ -218,10 +218,10 @@ Answer arrive() {
             CALL(resident_rand(), 0x8011D10C, 4);
             heading = forward_heading;
             if ((self->reversed() = random & 1) != 0) {
-                JOIN(0x8011D11C, 1);
+                BLOCK(0x8011D11C, 1);
                 heading = backward_heading;
             }
-            BLOCK(0x8011D120, 3);
+            JOIN(0x8011D120, 3);
             self->heading() = heading;
             self->timer() = 0;
             CALL(resident_rand(), 0x8011D12C, 15);
@@ -240,13 +240,13 @@ Answer arrive() {
             }
             BLOCK(0x8011D270, 5);
             if (scene_stage != self->progress_seen()) {
-                JOIN(0x8011D284, 5);
+                BLOCK(0x8011D284, 5);
                 self->ground_speed() += speed_up;
                 self->progress_seen() = scene_stage;
             }
             JOIN(0x8011D298, 4);
             if (self->reversed()) {
-                JOIN(0x8011D2A8, 3);
+                BLOCK(0x8011D2A8, 3);
                 ground_speed = -self->ground_speed();
             } else {
                 BLOCK(0x8011D2B4, 1);
@@ -272,19 +272,19 @@ Answer arrive() {
             if (sub_step == spinning) {
                 BLOCK(0x8011D384, 2);
                 if (self->variant() & 1) {
-                    JOIN(0x8011D38C, 5);
+                    BLOCK(0x8011D38C, 5);
                     spin = self->spin() + spin_odd;
                 } else {
                     BLOCK(0x8011D3A0, 1);
                     spin = self->spin() + spin_even;
                 }
-                BLOCK(0x8011D3A4, 1);
+                JOIN(0x8011D3A4, 1);
                 self->spin() = spin;
             }
             if (sub_step == spinning || sub_step == coming_down) {
                 JOIN(0x8011D3A8, 4);
                 if (self->vertical_speed() == 0) {
-                    JOIN(0x8011D3B8, 2);
+                    BLOCK(0x8011D3B8, 2);
                     self->spin() = 0;
                     CALL(resident_rand(), 0x8011D3C0, 6);
                     self->sub_state() = on_ground;
@@ -300,22 +300,22 @@ Answer arrive() {
             BLOCK(0x8011D4B8, 4);
             bound = 0;
             if (!self->reversed()) {
-                JOIN(0x8011D4C8, 5);
+                BLOCK(0x8011D4C8, 5);
                 if (self->z() >= far_bound) {
-                    JOIN(0x8011D4DC, 5);
+                    BLOCK(0x8011D4DC, 5);
                     self->z() = bound = far_stop;
                     self->x() = far_stop_x;
                 }
             } else {
                 BLOCK(0x8011D4F0, 5);
                 if (self->z() < near_bound) {
-                    JOIN(0x8011D504, 4);
+                    BLOCK(0x8011D504, 4);
                     self->z() = bound = near_stop;
                     self->x() = near_stop_x;
                     JOIN(0x8011D514, 1);
                 }
             }
-            BLOCK(0x8011D518, 2);
+            JOIN(0x8011D518, 2);
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
             if (scene_stage >= quiet_from) goto leave;
@@ -324,10 +324,10 @@ Answer arrive() {
             JOIN(0x8011D57C, 5);
             count = 0;
             if (scene_stage >= double_bursts_from) {
-                JOIN(0x8011D590, 1);
+                BLOCK(0x8011D590, 1);
                 count = 1;
             }
-            BLOCK(0x8011D594, 4);
+            JOIN(0x8011D594, 4);
             position = self->position();
             shuttle_loop_end = -1;
             RUN(0x8011D5A4, 0x8011D624, raise_effects(count, position, shuttle_loop_end));
@@ -336,7 +336,7 @@ Answer arrive() {
             self->timer() = burst_time + (random & burst_spread);
             CALL(resident_rand(), 0x8011D64C, 3);
             if ((random & 3) == 0) {
-                JOIN(0x8011D658, 2);
+                BLOCK(0x8011D658, 2);
                 if (!bound) RUN(0x8011D660, 0x8011D680, turn_back());
             }
             BLOCK(0x8011D684, 4);

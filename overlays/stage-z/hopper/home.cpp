@@ -33,7 +33,7 @@ Answer rest() {
         spot->y() = spot->y() - effect_rise;
         CALL(spawn_effect_at(a0, word(spot), effect_bias), 0x8011D850, 3);
         if (effect) {
-            JOIN(0x8011D85C, 4);
+            BLOCK(0x8011D85C, 4);
             actor_presets::mark_as_child(effect);
         }
         JOIN(0x8011D86C, 4);
@@ -54,7 +54,7 @@ Answer move_about() {
         CALL(resident_rand(), 0x8011D78C, 3);
         a0 = self;
         if ((random & 0xE) != 0) {
-            JOIN(0x8011D798, 4);
+            BLOCK(0x8011D798, 4);
             CALL(start_animation(self, motions, home_motion), 0x8011D7A8, 2);
             CALL(resident_rand(), 0x8011D7B0, 2);
             self->walk_direction() = random;
@@ -104,7 +104,7 @@ Answer live_at_home() {
         WHEN(resting) {
             BLOCK(0x8011D8A0, 7);
             if (s16(--self->timer()) < 0) {
-                JOIN(0x8011D8BC, 2);
+                BLOCK(0x8011D8BC, 2);
                 self->state() = choosing;
             }
         }
@@ -112,7 +112,7 @@ Answer live_at_home() {
             BLOCK(0x8011D8C4, 5);
             CALL(turn_actor_toward(self, self->walk_direction() << 4, self->stride()), 0x8011D8D8, 2);
             if (done_walking) {
-                JOIN(0x8011D8E0, 2);
+                BLOCK(0x8011D8E0, 2);
                 self->state() = choosing;
             }
         }

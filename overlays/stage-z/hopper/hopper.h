@@ -57,7 +57,7 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
         self->fine_y() += speed << 8;
         // It never rests in the air: a speed that comes to 0 is kept at 1.
         if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) == 0) {
-            JOIN(0x24, 2);
+            BLOCK(0x24, 2);
             self->vertical_speed() = 1;
         }
         JOIN(0x2C, 4);
@@ -66,17 +66,17 @@ inline Answer climb(Ref<Hopper> self, Int speed) {
             if (self->vertical_speed() < 0) return done(false);
             BLOCK(0x5C, 4);
             if ((pull = self->acceleration()) < 0) {
-                JOIN(0x6C, 1);
+                BLOCK(0x6C, 1);
                 pull = pull + 3;
             }
-            BLOCK(0x70, 6);
+            JOIN(0x70, 6);
             self->acceleration() = pull >> 2;
             ++self->step();
             return done(false);
         }
         JOIN(0x3C, 2);
         if (self->step() != falling) {
-            JOIN(0x44, 2);
+            BLOCK(0x44, 2);
             return done(false);
         }
         return done(true);

@@ -35,7 +35,7 @@ Answer walk_toward(int bound, int x, int z, u8 next) {
     SECTION(0) {
         CALL(stage_objects::move_along_path(self, 1), 0x00, 5);
         if (self->z() < bound) {
-            JOIN(0x14, 5);
+            BLOCK(0x14, 5);
             self->x() = x;
             self->z() = z;
             self->state() = next;
@@ -70,7 +70,7 @@ Answer land_on_first_ledge() {
     SECTION(0x8011DB50) {
         BLOCK(0x8011DB50, 4);
         if (self->parts_held() != 0) {
-            JOIN(0x8011DB60, 2);
+            BLOCK(0x8011DB60, 2);
             index = 0;
             do {
                 BLOCK(0x8011DB68, 8);
@@ -102,7 +102,7 @@ Answer wait_at_stop() {
         if (!arrived) return done();
         JOIN(0x8011DCC0, 4);
         if (self->state() == waiting) {
-            JOIN(0x8011DCD0, 10);
+            BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
             CALL(start_actor_script(self, stop_table + (route_tally >> 4) * stop_entry_size), 0x8011DCF8, 7);
             self->walk_speed() = walk_speed;

@@ -26,7 +26,6 @@ constexpr int part_total = 15, resting_motion = 4, first_motion = 223, greeting_
 constexpr int kept_item = 102;  // the item after which it takes no more
 
 /// Its task in the progress bytes: done, it takes no items.
-constexpr Cell<u8> own_task{0x800BF911};
 constexpr Cell<u32> image_resource = resource_ptr_table[14], model_resource = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC, motions = 0x80140F7C, state_table = 0x800A3D18;
 constexpr Address greeting_start = 0x800A3D70, own_greeting_end = 0x8013CEDC, item_greeting_end = 0x8013CDD4,
@@ -41,7 +40,7 @@ Answer test_item(Int item) {
     SECTION(0x80115C28) {
         JOIN(0x80115C28, 2);
         if (item >= 93) {
-            JOIN(0x80115C30, 2);
+            BLOCK(0x80115C30, 2);
             if (item >= 105) return done(false);
             JOIN(0x80115C38, 2);
             if (item < kept_item) return done(false);
@@ -62,7 +61,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         JOIN(0x80115BAC, 4);
         event = self->event();
         if (event == signalled) {
-            JOIN(0x80115BBC, 3);
+            BLOCK(0x80115BBC, 3);
             CALL(begin_scripted_scene(1, 1), 0x80115BC8, 4);
             CALL(start_actor_script(self, greeting_start), 0x80115BD8, 6);
             self->script_status() = playing;
@@ -85,10 +84,10 @@ Answer await_signal_or_item(Int one, Int playing) {
         CALL(resident_8006FB0C(self, item_use_number), 0x80115C5C, 4);  // the record that goes with the item, or 0
         handled_object_ptr = owner;
         if (owner != 0) {
-            JOIN(0x80115C6C, 1);
+            BLOCK(0x80115C6C, 1);
             owner->selector() = 0;
         }
-        BLOCK(0x80115C70, 2);
+        JOIN(0x80115C70, 2);
         CALL(start_actor_script(self, item_taken), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;
@@ -151,7 +150,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
         WHEN(choosing) {
             BLOCK(0x80115D7C, 4);
             if (self->item_number() == kept_item) {
-                JOIN(0x80115D8C, 4);
+                BLOCK(0x80115D8C, 4);
                 CALL(start_actor_script(self, kept_item_answer), 0x80115D9C, 2);
                 next_step = handed_on;
             } else {
@@ -226,7 +225,7 @@ Answer set_up(Int one) {
         self->roll() = 0;
         self->heading() = 0;
         self->pitch() = 0;
-        if (own_task == task_done) {
+        if (item_taking_task == task_done) {
             BLOCK(0x80115F3C, 3);
             CALL(set_actor_motion(self, resting_motion, 0), 0x80115F48, 1);
             self->mode() = one;  // done_with_items
@@ -285,7 +284,7 @@ Answer run_own_states(Int one, Int finished) {
         } else {
             JOIN(0x8011603C, 2);
             if (step == 1) {
-                JOIN(0x80116044, 2);
+                BLOCK(0x80116044, 2);
                 self->state() = own_waiting;
             }
         }
@@ -307,13 +306,13 @@ Answer run(Int one, Int finished) {
         } else {
             JOIN(0x80115F70, 4);
             if (mode == taking_items) {
-                JOIN(0x80115F80, 2);
+                BLOCK(0x80115F80, 2);
                 CALL(run_item_mode(self), 0x80115F88, 2);
             }
         }
         BLOCK(0x8011608C, 4);
         if (self->visible() != 0) {
-            JOIN(0x8011609C, 2);
+            BLOCK(0x8011609C, 2);
             CALL(update_jointed_model(self), 0x801160A4);
         }
         BLOCK(0x801160A4, 2);

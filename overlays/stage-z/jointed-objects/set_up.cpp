@@ -86,7 +86,7 @@ Answer test_ground() {
             BLOCK(0x8011EC84, 4);
             self->y() += lift;
         }
-        BLOCK(0x8011EC94, 2);
+        JOIN(0x8011EC94, 2);
         CALL(follow_path(self), 0x8011EC9C, 8);
         CALL(probe_under(self), 0x8011ECBC, 3);
         if (found != 1) {

@@ -48,7 +48,7 @@ Answer arc_with_parts() {
                 self->part(2)->roll() -= 64;
                 self->part(1)->heading() -= 16;
                 if (s16(--self->timer()) == -1) {
-                    JOIN(0x80131DEC, 1);
+                    BLOCK(0x80131DEC, 1);
                     self->main_state() = Life::released;
                 }
             } else {
@@ -86,7 +86,7 @@ Answer arc_forward() {
             } else {
                 JOIN(0x80132324, 2);
                 if (variant == 0) {
-                    JOIN(0x8013232C, 7);
+                    BLOCK(0x8013232C, 7);
                     self->rise_speed() = launch_speed;
                     self->rise_change() = pull;
                     self->spread_step() = 0;
@@ -112,7 +112,7 @@ Answer arc_forward() {
             if (self->sub_state() == flying) {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
-                    JOIN(0x801323B0, 1);
+                    BLOCK(0x801323B0, 1);
                     self->main_state() = Life::released;
                 }
                 JOIN(0x801323B4, 17);

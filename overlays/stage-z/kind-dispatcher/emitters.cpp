@@ -39,12 +39,12 @@ Answer emit_for_a_phase() {
         self = a0;
         sub_state = self->sub_state();
         if (sub_state != active) {
-            JOIN(0x80131E34, 2);
+            BLOCK(0x80131E34, 2);
             if (sub_state >= 2) goto finish;
             JOIN(0x80131E3C, 2);
             if (sub_state != arming) goto finish;
             JOIN(0x80131E44, 4);
-            if (model_stage != phase_stage) goto finish;
+            if (started_sequence_stage != phase_stage) goto finish;
             JOIN(0x80131E54, 5);
             self->sub_state() = active;
             camera->mode() = stage_objects::camera_watches;
@@ -54,13 +54,13 @@ Answer emit_for_a_phase() {
         }
         BLOCK(0x80131E74, 5);
         if ((self->timer() & 7) == 0) {
-            JOIN(0x80131E88, 11);
+            BLOCK(0x80131E88, 11);
             aim_above(point, smoke_rise);
             CALL(spawn_effect_at(smoke, word(point), effect_bias), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((run_pass_count & 3) == 0) {
-            JOIN(0x80131ECC, 2);
+            BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
             aim_above(point, spark_rise);
             CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80131F00);
@@ -72,7 +72,7 @@ Answer emit_for_a_phase() {
             goto finish;
         }
         JOIN(0x80131F1C, 8);
-        model_stage = after_phase_stage;
+        started_sequence_stage = after_phase_stage;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(spawn_effect_at(burst, word(self->position()), effect_bias), 0x80131F3C, 4);
@@ -99,9 +99,9 @@ Answer give_off_sparks() {
         WHEN(sparking) {
             BLOCK(0x80132020, 6);
             if ((area_screen_flags & sparks_allowed) != 0) {
-                JOIN(0x80132038, 4);
+                BLOCK(0x80132038, 4);
                 if (area_latch != 0) {
-                    JOIN(0x80132048, 5);
+                    BLOCK(0x80132048, 5);
                     if ((run_pass_count & 7) != 0) return done();
                     JOIN(0x8013205C, 11);
                     aim_above(point, spark_rise);
@@ -111,7 +111,7 @@ Answer give_off_sparks() {
             }
             BLOCK(0x80132088, 5);
             if (area_screen_flags != 2) {
-                JOIN(0x8013209C, 2);
+                BLOCK(0x8013209C, 2);
                 if (area_screen_flags != 1) return done();
             }
             BLOCK(0x801320A4, 5);
@@ -120,7 +120,7 @@ Answer give_off_sparks() {
         WHEN(smoking) {
             BLOCK(0x801320B8, 4);
             if (area_screen_flags == 0) {
-                JOIN(0x801320C8, 3);
+                BLOCK(0x801320C8, 3);
                 self->step() = 2;
                 return done();
             }
@@ -156,9 +156,9 @@ Answer emit_while_flagged() {
             if (variant == second_model) {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
-                    JOIN(0x80131FD0, 5);
-                    if (model_stage >= late_model_stage) {
-                        JOIN(0x80131FE4, 3);
+                    BLOCK(0x80131FD0, 5);
+                    if (started_sequence_stage >= late_model_stage) {
+                        BLOCK(0x80131FE4, 3);
                         CALL(set_part_model(self->part(0), model_bank, early_model), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
@@ -193,7 +193,6 @@ bool status_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr Cell<u8> scene_task{0x800BF926}, scene_stage{0x800BF9C0};
     constexpr int scene_effect = 1556, scene_effect_bias = -32, start_sound = 46, main_actor_move = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, watching = 99 };
@@ -212,10 +211,10 @@ Answer trigger_on_main_actor() {
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x801321A0, 5);
-            if (scene_task != 0) {
-                JOIN(0x801321B4, 4);
-                if (scene_stage == task_done) {
-                    JOIN(0x801321C4, 5);
+            if (effects_task != 0) {
+                BLOCK(0x801321B4, 4);
+                if (entry_bits == task_done) {
+                    BLOCK(0x801321C4, 5);
                     self->state() = watching;
                     CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x801321D8, 7);
                     take_effect();
@@ -227,8 +226,8 @@ Answer trigger_on_main_actor() {
         }
         WHEN(waiting) {
             BLOCK(0x801321FC, 5);
-            if (scene_stage == task_done) {
-                JOIN(0x80132210, 5);
+            if (entry_bits == task_done) {
+                BLOCK(0x80132210, 5);
                 self->state() = watching;
                 CALL(spawn_effect_at(scene_effect, word(self->position()), scene_effect_bias), 0x80132224, 9);
                 take_effect();
@@ -251,7 +250,7 @@ Answer trigger_on_main_actor() {
                 if (sub_state == triggered) {
                     BLOCK(0x801322B8, 5);
                     if (status_clear()) {
-                        JOIN(0x801322CC, 1);
+                        BLOCK(0x801322CC, 1);
                         self->sub_state() = ready;
                     }
                 } else {

@@ -31,8 +31,7 @@ enum Kind : u8 {
     kind_count = 9,
 };
 
-/// The task byte and the saved stage by which one set-up picks its model.
-inline constexpr Cell<u8> model_stage{0x800BFA11}, model_task{0x800BF92E};
+/// One set-up picks its model by started_sequence_stage and second_stretch_task.
 inline constexpr int model_bank = 12, early_model = 85, late_model = 86, late_stage = 2;
 
 /// The images that the random pose picks from, and where it stands.

@@ -72,7 +72,7 @@ Answer lead_through_poses() {
     renew_rumble:
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & rumble_period_mask) == 0) {
-            JOIN(0x80131AFC, 2);
+            BLOCK(0x80131AFC, 2);
             CALL(resident_800310F4(rumble, rumble_strength), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
@@ -110,7 +110,7 @@ Answer lead_main_actor() {
         WHEN(count_with_sound) {
             BLOCK(0x80131C44, 4);
             if (self->state() == 0) {
-                JOIN(0x80131C54, 4);
+                BLOCK(0x80131C54, 4);
                 self->state() = s2;
                 CALL(play_sound(first_sound, 0, 0), 0x80131C64);
             }

@@ -139,7 +139,7 @@ Answer set_up_random_parts() {
         // A draw of 3 counts as 1, so that the middle comes twice as often as either side.
         tilt = v0 & 3;
         if (tilt == 3) {
-            JOIN(0x801312DC, 1);
+            BLOCK(0x801312DC, 1);
             tilt = 1;
         }
         JOIN(0x801312E0, 11);
@@ -190,13 +190,13 @@ Answer set_up_parts_from() {
             BLOCK(0x80131590, 3);
             heading = eighth_turn;
             if (variant != 1) {
-                JOIN(0x8013159C, 1);
+                BLOCK(0x8013159C, 1);
                 heading = -eighth_turn;
             }
             JOIN(0x801315A0, 1);
             self->heading() = heading;
         }
-        BLOCK(0x801315A4, 16);
+        JOIN(0x801315A4, 16);
         self->scale_x() = unit_scale;
         self->scale_y() = unit_scale;
         self->scale_z() = unit_scale;

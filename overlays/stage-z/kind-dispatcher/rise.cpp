@@ -59,12 +59,12 @@ Answer rise_and_spread() {
                 BLOCK(0x8013140C, 53);
                 rise_and_turn_parts();
                 if (count_down(0)) {
-                    JOIN(0x801314E0, 3);
+                    BLOCK(0x801314E0, 3);
                     self->main_state() = Life::released;
                 } else {
                     BLOCK(0x801314EC, 2);
                     if (s16(self->timer()) == whoosh_at) {
-                        JOIN(0x801314F4, 3);
+                        BLOCK(0x801314F4, 3);
                         CALL(play_sound(whoosh, whoosh_pitch, 0), 0x80131500);
                     }
                 }
@@ -94,7 +94,7 @@ Answer rise_jointed() {
             BLOCK(0x801316F8, 8);
             chosen_pull = pull;
             if (self->kind_variant() != 0) {
-                JOIN(0x80131718, 1);
+                BLOCK(0x80131718, 1);
                 chosen_pull = strong_pull;
             }
             JOIN(0x8013171C, 4);
@@ -105,7 +105,7 @@ Answer rise_jointed() {
                 BLOCK(0x8013172C, 53);
                 rise_and_turn_parts();
                 if (count_down(-1)) {
-                    JOIN(0x80131800, 1);
+                    BLOCK(0x80131800, 1);
                     self->main_state() = Life::released;
                 }
             } else {

@@ -54,7 +54,7 @@ Answer spawn_placed() {
             made->object_kind() = placed_kind;
             made->z() = placed_z;
         }
-        BLOCK(0x80132740, 4);
+        JOIN(0x80132740, 4);
         return frame.ret();
     }
 }
@@ -75,7 +75,7 @@ Answer spawn_follower() {
             store_constant(made->object_kind(), follower_kind);
             made->parent() = parent;
         }
-        BLOCK(0x801327E8, 4);
+        JOIN(0x801327E8, 4);
         return frame.ret();
     }
 }
@@ -102,11 +102,11 @@ Answer spawn_piece() {
                 store_constant(made->object_kind(), launched_kind);
                 n = n - piece_variants;
             }
-            BLOCK(0x80132858, 2);
+            JOIN(0x80132858, 2);
             made->kind_variant() = n;
             made->parent() = parent;
         }
-        BLOCK(0x80132860, 5);
+        JOIN(0x80132860, 5);
         return frame.ret();
     }
 }
@@ -137,7 +137,7 @@ Answer spawn_answering(Answering spawner) {
             made->kind_variant() = variant;
             made->parent() = parent;
         }
-        BLOCK(0x801328C4, 6);
+        JOIN(0x801328C4, 6);
         answer = made;
         return frame.ret();
     }
@@ -162,7 +162,7 @@ Answer spawn_launched() {
             made->kind_variant() = variant;
             made->parent() = parent;
         }
-        BLOCK(0x80132A6C, 5);
+        JOIN(0x80132A6C, 5);
         return frame.ret();
     }
 }
@@ -180,7 +180,7 @@ Answer spawn_emitted() {
             install(drive);
             store_constant(made->object_kind(), emitted_kind);
         }
-        BLOCK(0x80132AB8, 4);
+        JOIN(0x80132AB8, 4);
         answer = made;
         return frame.ret();
     }

@@ -62,7 +62,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
     SECTION(0x80116180) {
         BLOCK(0x80116180, 5);
         if (object_gate_byte != 0) {
-            JOIN(0x80116194, 2);
+            BLOCK(0x80116194, 2);
             CALL(test_visibility(self), 0x8011619C, 2);
             if (in_view == 0) return done();
             JOIN(0x801161A4, 2);
@@ -73,12 +73,12 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         table = self->table();
         self->current_table() = table;
         if (table == 0) {
-            JOIN(0x801161C4, 3);
+            BLOCK(0x801161C4, 3);
             self->current_table() = own_table;
         }
-        BLOCK(0x801161D0, 4);
+        JOIN(0x801161D0, 4);
         if (self->stop_request() != 0) {
-            JOIN(0x801161E0, 4);
+            BLOCK(0x801161E0, 4);
             self->main_state() = Life::ending;
             self->worker() = tumbling;
             CALL(submit_actor(self), 0x801161F0, 2);
@@ -88,14 +88,14 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         left = self->frames_left();
         self->frames_left() = u8(left + 255);
         if (left == 0) {
-            JOIN(0x8011620C, 3);
+            BLOCK(0x8011620C, 3);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x80116218, 3);
         CALL(resident_80077A4C(self, 0, 0, 0), 0x80116224, 3);
         if (self->visible() == 0) {
-            JOIN(0x80116230, 3);
+            BLOCK(0x80116230, 3);
             self->main_state() = Life::released;
             return done();
         }
@@ -105,11 +105,11 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         CALL(follow_path(self), 0x80116280, 4);
         CALL(resident_800495DC(self, self->reach(), 0), 0x80116290, 2);
         if (hit != 0) {
-            JOIN(0x80116298, 2);
+            BLOCK(0x80116298, 2);
             self->main_state() = Life::ending;
             self->worker() = one;  // tumbling
         }
-        BLOCK(0x801162A0, 2);
+        JOIN(0x801162A0, 2);
         CALL(submit_actor(self), 0x801162A8, 2);
         return done();
     }
@@ -127,7 +127,7 @@ Answer run_worker(Ptr<LaunchedObject> self) {
         }
         JOIN(0x801162C0, 3);
         if (worker < 2) {
-            JOIN(0x801162CC, 2);
+            BLOCK(0x801162CC, 2);
             if (worker == bursting) {
                 BLOCK(0x801162E8, 2);
                 CALL(burst(self), 0x801162F0, 2);
@@ -229,10 +229,10 @@ Answer splash_here() {
         a1 = self->position();
         effect = falling_splash;
         if (velocity_z >= 0) {
-            JOIN(0x801165D4, 1);
+            BLOCK(0x801165D4, 1);
             effect = rising_splash;
         }
-        BLOCK(0x801165D8, 4);
+        JOIN(0x801165D8, 4);
         CALL(spawn_effect_at(effect, a1, effect_bias), 0x801165E8, 4);
         return frame.ret();
     }

@@ -51,13 +51,13 @@ Answer spawn_aimed_shot() {
         shot->z() = parent->aim_source()->z();
         pitch = (angle + rounding) & sixteenths;
         if (parent->any_pitch() == 0) {
-            JOIN(0x801163D8, 3);
+            BLOCK(0x801163D8, 3);
             if (pitch < half_turn) {
-                JOIN(0x801163E4, 1);
+                BLOCK(0x801163E4, 1);
                 pitch = 0;
             }
         }
-        BLOCK(0x801163E8, 8);
+        JOIN(0x801163E8, 8);
         shot->pitch_angle() = pitch;
         CALL(resident_sin(pitch), 0x80116408, 4);
         shot->velocity_y() = result >> 4;
@@ -73,7 +73,7 @@ Answer spawn_aimed_shot() {
         shot->velocity_x() = mul(u16(shot->velocity_x()), speed);
         shot->velocity_z() = mul(unscaled_z, speed);
         if (parent->visible() != 0) {
-            JOIN(0x801164A0, 4);
+            BLOCK(0x801164A0, 4);
             CALL(play_sound(launch_sound, 0, 0), 0x801164B0);
         }
     exit:

@@ -31,7 +31,6 @@ constexpr int dark = 0x20, bright = 0x80, fade_rate = 8, cure = 2, cure_effect =
 constexpr int landing_sound = 7, footstep_period = 7;
 constexpr Footstep on_ground{0, 5}, in_hollow{2, 0};
 
-constexpr Cell<u8> full_health{0x800BF87D};
 constexpr Table<Address> step_cases{0x801095F4};
 
 constexpr Ref<Bather> self{s1};
@@ -125,7 +124,7 @@ Answer recover() {
     constexpr Int recovery{s0};
 
     SECTION(0x8010F640) {
-        recovery = full_health == self->health() ? healed : 0;
+        recovery = health_mark == self->health() ? healed : 0;
         if (self->condition() & ailing) {
             if ((self->red() += fade_rate) >= bright) {
                 BLOCK(0x8010F640, 6);

@@ -62,13 +62,13 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         if (u32(entrance - 1) < 3) {
-            JOIN(0x801364BC, 4);
+            BLOCK(0x801364BC, 4);
             grid = inner_grid;
         } else {
             BLOCK(0x801364CC, 4);
             grid = stage_grid;
         }
-        BLOCK(0x801364DC, 25);
+        JOIN(0x801364DC, 25);
         list->model() = grid;
         take_sizes(list, grid);
         wedge_depth = depth;
@@ -89,10 +89,10 @@ Answer list_cells_in_view() {
         CALL(resident_sin(view_pitch), 0x801365F4, 3);
         tilt = sine;
         if (tilt < 0) {
-            JOIN(0x80136600, 1);
+            BLOCK(0x80136600, 1);
             tilt = -tilt;
         }
-        BLOCK(0x80136604, 2);
+        JOIN(0x80136604, 2);
         CALL(resident_sin(view_direction()), 0x8013660C, 7);
         tilted_x = fixed_mul(sine, tilt);
         CALL(resident_cos(view_direction()), 0x80136628, 80);

@@ -54,7 +54,7 @@ Answer blend_row() {
             blue = colour >> 10 & channel_mask;
             translucent = colour & translucency_bit;
             if (translucent) {
-                JOIN(0x80134FC4, 4);
+                BLOCK(0x80134FC4, 4);
                 red = red << 5;
                 green = green << 5;
                 blue = blue << 5;
@@ -64,22 +64,22 @@ Answer blend_row() {
                 green = mul(green, kept) + grey_share;
                 blue = mul(blue, kept) + grey_share;
             }
-            BLOCK(0x8013500C, 9);
+            JOIN(0x8013500C, 9);
             red = level_of(red);
             green = level_of(green);
             blue = level_of(blue);
             if (u32(red) > brightest) {
-                JOIN(0x80135030, 1);
+                BLOCK(0x80135030, 1);
                 red = brightest;
             }
             JOIN(0x80135034, 3);
             if (u32(green) > brightest) {
-                JOIN(0x80135040, 1);
+                BLOCK(0x80135040, 1);
                 green = brightest;
             }
             JOIN(0x80135044, 3);
             if (u32(blue) > brightest) {
-                JOIN(0x80135050, 2);
+                BLOCK(0x80135050, 2);
                 blue = brightest;
             }
             JOIN(0x80135058, 5);

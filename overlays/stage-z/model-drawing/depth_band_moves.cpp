@@ -47,7 +47,7 @@ Answer link_band_moves() {
             JOIN(0x80135220, 4);
             quarter = three_bands = band * 2 + band;
             if (three_bands < 0) {
-                JOIN(0x80135230, 1);
+                BLOCK(0x80135230, 1);
                 quarter = three_bands + 3;
             }
             JOIN(0x80135234, 16);

@@ -148,7 +148,7 @@ Answer draw_model() {
         BLOCK(0x8013638C, 6);
         t0 = cued_far_colour;
         if (main_actor->zone() < first_uncued_zone) {
-            JOIN(0x801363A4, 4);
+            BLOCK(0x801363A4, 4);
             if (!in_room) {
                 BLOCK(0x801363E0, 10);
                 set_far_colour(t0, t0, t0);

@@ -27,7 +27,7 @@ Answer extreme_of_three(bool farthest) {
         first = depths[0];
         second = depths[1];
         if (wins(farthest, first, second)) {
-            JOIN(0x18, 5);
+            BLOCK(0x18, 5);
             chosen = depths[2];
             if (!wins(farthest, first, chosen)) goto scale;
             JOIN(0x2C, 2);
@@ -37,11 +37,11 @@ Answer extreme_of_three(bool farthest) {
         BLOCK(0x34, 5);
         chosen = depths[2];
         if (wins(farthest, second, chosen)) {
-            JOIN(0x48, 1);
+            BLOCK(0x48, 1);
             chosen = second;
         }
     scale:
-        BLOCK(0x4C, 1);
+        JOIN(0x4C, 1);
         scaled = chosen >> 2;
     store:
         BLOCK(0x50, 2);
@@ -59,22 +59,22 @@ Answer extreme_of_four(bool farthest) {
         front = depths[1];
         back = depths[0];
         if (wins(farthest, back, front)) {
-            JOIN(0x18, 1);
+            BLOCK(0x18, 1);
             front = back;
         }
-        BLOCK(0x1C, 6);
+        JOIN(0x1C, 6);
         back = depths[3];
         other = depths[2];
         if (wins(farthest, other, back)) {
-            JOIN(0x34, 2);
+            BLOCK(0x34, 2);
             back = other;
         }
-        BLOCK(0x3C, 2);
+        JOIN(0x3C, 2);
         if (wins(farthest, front, back)) {
-            JOIN(0x44, 2);
+            BLOCK(0x44, 2);
             back = front;
         }
-        BLOCK(0x4C, 2);
+        JOIN(0x4C, 2);
         poly_depth_word = back >> 2;
         return done();
     }
@@ -102,21 +102,21 @@ Answer squeeze_depth(Int flags, u32 length) {
     SECTION(0) {
         BLOCK(0x00, 6);
         if (u32(poly_depth_word + 399) < u32(nearest_depth + 399)) {
-            JOIN(0x18, 1);
+            BLOCK(0x18, 1);
             poly_depth_word = nearest_depth;
         }
-        BLOCK(0x1C, 11);
+        JOIN(0x1C, 11);
         poly_depth_word = compress_depth(poly_depth_word);
         if (u32(poly_depth_word - nearest_slot) >= u32(farthest_slot + 1 - nearest_slot)) {
-            JOIN(0x48, 1);
+            BLOCK(0x48, 1);
             poly_depth_word = -1;
         }
-        BLOCK(0x4C, 3);
+        JOIN(0x4C, 3);
         if (flags & biased) {
-            JOIN(0x58, 4);
+            BLOCK(0x58, 4);
             poly_depth_word -= bias;
         }
-        BLOCK(0x68, 4);
+        JOIN(0x68, 4);
         link_length = length;
         return done(poly_depth_word >= 0);
     }
@@ -214,7 +214,7 @@ Answer draw_triangles() {
         v0 = remaining;
         remaining = remaining - 1;
         if (v0 != 0) {
-            JOIN(0x80134874, 4);
+            BLOCK(0x80134874, 4);
             mask = colour_only;
             do {
                 JOIN(0x80134884, 26);
@@ -336,7 +336,7 @@ Answer draw_quads() {
         v0 = remaining;
         remaining = remaining - 1;
         if (v0 != 0) {
-            JOIN(0x80134B9C, 4);
+            BLOCK(0x80134B9C, 4);
             mask = colour_only;
             do {
                 JOIN(0x80134BAC, 26);

@@ -16,16 +16,16 @@ Answer set_up_arc() {
 
     ROUTINE(0x80126788, 9) {
         if ((frames = 3 * self->level() + 1) >= most_taken_by_level + 1) {
-            JOIN(0x801267AC, 1);
+            BLOCK(0x801267AC, 1);
             frames = most_taken_by_level;
         }
-        BLOCK(0x801267B0, 3);
+        JOIN(0x801267B0, 3);
         height = high_arc;
         if (high == 0) {
-            JOIN(0x801267BC, 1);
+            BLOCK(0x801267BC, 1);
             height = low_arc;
         }
-        BLOCK(0x801267C0, 7);
+        JOIN(0x801267C0, 7);
         frames = arc_frames - pace - frames;
         dividend = height << 9;
         RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
@@ -60,10 +60,10 @@ Answer set_up_run() {
 
     ROUTINE(0x80126880, 7) {
         if ((frames = self->level() + 1) >= most_taken_by_level + 1) {
-            JOIN(0x8012689C, 1);
+            BLOCK(0x8012689C, 1);
             frames = most_taken_by_level;
         }
-        BLOCK(0x801268A0, 8);
+        JOIN(0x801268A0, 8);
         frames = run_frames - pace - frames;
         dividend = distance << 9;
         RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));

@@ -54,17 +54,17 @@ Answer closing_hold_phase() {
     hold:
         BLOCK(0x80125A8C, 8);
         if ((left = s16(--self->hold_left())) == 0) {
-            JOIN(0x80125AAC, 15);
+            BLOCK(0x80125AAC, 15);
             ++self->sub_state();
             pace = pace + 1;
             if (area_screen_choice == beaten) {
-                JOIN(0x80125AE8, 3);
+                BLOCK(0x80125AE8, 3);
                 area_screen_choice = beaten_and_seen;
             }
         } else {
             BLOCK(0x80125AF4, 2);
             if (left == sound_when_left) {
-                JOIN(0x80125AFC, 4);
+                BLOCK(0x80125AFC, 4);
                 CALL(play_sound(end_sound, end_pitch, 0), 0x80125B0C, 1);
             }
         }

@@ -34,7 +34,7 @@ Answer count_frames() {
             JOIN(0x20, 1);
             frames = fewest_level_frames;
         }
-        BLOCK(0x24, 9);
+        JOIN(0x24, 9);
         frames = arc_frames - pace - frames;
         height = arc_height;
         return done();
@@ -53,18 +53,18 @@ Answer fall_to_ground() {
             JOIN(0x2C, 2);
             self->vertical_speed() = fastest_fall;
         }
-        BLOCK(0x34, 2);
+        JOIN(0x34, 2);
         CALL(follow_path(self), 0x3C, 8);
         CALL(probe_ground(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(read_floor_angles(self), 0x80, 5);
-            if (self->turn_sense() & 1) {
+            if (self->heading_mode() & reversed_heading) {
                 BLOCK(0x94, 5);
             } else {
                 BLOCK(0xA8, 1);
             }
-            BLOCK(0xAC, 10);
+            JOIN(0xAC, 10);
             face_ground(self);
         } else {
             BLOCK(0xD4, 2);

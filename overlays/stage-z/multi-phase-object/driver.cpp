@@ -44,7 +44,7 @@ Answer set_up() {
             self->draw_flags() = 4;
             self->part(0)->draw_mode() = first_part_mode;
             if (1 < self->parts_held()) {
-                BLOCK(0x80125CD8, 2);
+                JOIN(0x80125CD8, 2);
                 k = 1;
                 do {
                     BLOCK(0x80125CE0, 8);
@@ -72,7 +72,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
             JOIN(0x80125DB4, 1);
         }
-        BLOCK(0x80125DB8, 7);
+        JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
         CALL(start_animation(self, animations, standing), 0x80125DD4, 20);
         self->reach() = 72;
@@ -301,7 +301,7 @@ Answer drive() {
                     if (placement_choice) goto signal_done;
                     JOIN(0x8012623C, 1);
                 }
-                BLOCK(0x80126240, 2);
+                JOIN(0x80126240, 2);
                 object_gate_byte = 0;
             signal_done:
                 BLOCK(0x80126248, 2);
@@ -328,12 +328,12 @@ Answer drive() {
                 if (self->zone() == limited_zone) {
                     BLOCK(0x801262D4, 8);
                     if (below_floor(lowest_z_above_base_later)) {
-                        JOIN(0x801262F4, 1);
+                        BLOCK(0x801262F4, 1);
                         lift_to_floor(lowest_z_above_base_later);
                     }
                 }
             }
-            BLOCK(0x801262F8, 2);
+            JOIN(0x801262F8, 2);
             CALL(advance_animation(self), 0x80126300, 2);
             CALL(update_jointed_model(self), 0x80126308, 9);
             self->event() = 0;

@@ -47,12 +47,12 @@ Answer spin(Int step) {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(read_floor_angles(self), 0xDC, 5);
-            if (self->turn_sense() & 1) {
+            if (self->heading_mode() & reversed_heading) {
                 BLOCK(0xF0, 5);
             } else {
                 BLOCK(0x104, 1);
             }
-            BLOCK(0x108, 10);
+            JOIN(0x108, 10);
             face_ground(self);
         } else {
             BLOCK(0x130, 2);
@@ -99,7 +99,7 @@ Answer knocked_arc() {
                     BLOCK(0x801248B4, 1);
                     self->speed() = 0;
                 }
-                BLOCK(0x801248B8, 4);
+                JOIN(0x801248B8, 4);
                 CALL(play_sound(knock_sound, 0, knock_volume), 0x801248C8, 2);
                 goto epilogue;
             }

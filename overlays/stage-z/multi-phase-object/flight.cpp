@@ -7,18 +7,13 @@ namespace {
 
 enum Step : u8 { launching, signalling, flying, rebounding, rebound_wait, falling, step_count };
 
-/// Bits of flight_mode.
-enum FlightMode : u8 { backward = 0x01, steep = 0x08 };
-
 struct Flier : PhaseObject {
     FIELD(u16, rebound_timer, 0x40)
-    FIELD(u8, flight_mode, 0x46)
-    FIELD(s16, pitch, 0x52)
 };
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 sent_steep = 0x08, sent_backward = 0x01;  // in the main actor's move_input
-constexpr u8 ends_the_fight = 0x80;                    // in event, after a hit
+constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's move_input
+constexpr u8 ends_the_fight = 0x80;                                   // in event, after a hit
 constexpr int flight_animation = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fastest_fall = 0x3000, spin_step = 512;
 constexpr int hit_sound = 14, flight_sound = 139, flight_volume = -40, hit_effect = 2;
@@ -29,16 +24,6 @@ constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))); }
 Call probe_ahead() { return probe_for_wall(self, s16(u16(self->reach()) + 32), 0); }
-
-/// Moves it across by the cosine of its pitch, and leaves -dz in a0 and dx in a1 for the heading.
-void fly_across(s32 cosine) {
-    const s32 step = mul(cosine, self->speed()) >> 4;
-    const s32 dx = mul(self->motion_x(), step);
-    const s32 dz = mul(self->motion_z(), step);
-    self->fine_x() += dx;
-    self->fine_z() += dz;
-    a0 = -dz, a1 = dx;
-}
 
 Answer flight_phase() {
     constexpr Frame frame{40, 24, s0, s1, ra};
@@ -53,20 +38,20 @@ Answer flight_phase() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if (main_actor->move_input() & sent_steep) {
+            if (main_actor->move_input() & sent_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
-                self->flight_mode() = steep;
+                self->heading_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
-                if (main_actor->move_input() & sent_backward) {
+                if (main_actor->move_input() & sent_reversed_heading) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
-                    self->flight_mode() = backward;
+                    self->heading_mode() = reversed_heading;
                 } else {
                     BLOCK(0x80124AEC, 2);
                     self->pitch() = 0;
-                    self->flight_mode() = 0;
+                    self->heading_mode() = 0;
                 }
             }
             BLOCK(0x80124AF4, 10);
@@ -86,8 +71,8 @@ Answer flight_phase() {
             CALL(resident_sin(self->pitch()), 0x80124B78, 10);
             self->fine_y() += mul(answer, self->speed()) << 4;
             CALL(resident_cos(self->pitch()), 0x80124BA0, 21);
-            fly_across(answer);
-            if (!(self->flight_mode() & steep)) {
+            move_across(self, answer);
+            if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124BF4, 2);
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
                 self->heading() = answer;
@@ -98,24 +83,24 @@ Answer flight_phase() {
             CALL(find_obstacles(self, 1), 0x80124C1C, 2);
             if (answer) goto hit;
             BLOCK(0x80124C24, 4);
-            if (self->flight_mode() == steep) {
+            if (self->heading_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
                 CALL(probe_ground(), 0x80124C50, 2);
                 if (answer) {
-                    JOIN(0x80124C58, 1);
+                    BLOCK(0x80124C58, 1);
                     self->event() = 1;
                 }
-                BLOCK(0x80124C5C, 7);
+                JOIN(0x80124C5C, 7);
                 CALL(probe_ahead(), 0x80124C78, 2);
             } else {
                 BLOCK(0x80124C80, 3);
                 CALL(resident_800495AC(self, 0, 0), 0x80124C8C, 2);
                 if (answer) {
-                    JOIN(0x80124C94, 1);
+                    BLOCK(0x80124C94, 1);
                     self->event() = 1;
                 }
             }
-            BLOCK(0x80124C98, 1);
+            JOIN(0x80124C98, 1);
             JOIN(0x80124C9C, 3);
             if (!self->event()) goto epilogue;
         hit:
@@ -130,14 +115,14 @@ Answer flight_phase() {
                 BLOCK(0x80124CD0, 4);
                 CALL(play_sound(hit_sound, 0, 0), 0x80124CE0, 7);
                 hit_angles->x() = self->heading();
-                if (self->flight_mode() == steep) {
+                if (self->heading_mode() == held_heading) {
                     BLOCK(0x80124CFC, 2);
                     a2 = quarter_turn;
                 } else {
                     BLOCK(0x80124D04, 1);
                     a2 = 0;
                 }
-                BLOCK(0x80124D08, 5);
+                JOIN(0x80124D08, 5);
                 hit_angles->y() = a2;
                 CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
                 ++self->sub_state();
@@ -151,21 +136,21 @@ Answer flight_phase() {
             self->speed() = rebound_speed;
             ++self->sub_state();
             // It comes back the other way.
-            if (!(self->flight_mode() & steep)) {
-                JOIN(0x80124D78, 3);
-                if (self->flight_mode() & backward) {
-                    JOIN(0x80124D84, 3);
-                    self->flight_mode() = 0;
+            if (!(self->heading_mode() & held_heading)) {
+                BLOCK(0x80124D78, 3);
+                if (self->heading_mode() & reversed_heading) {
+                    BLOCK(0x80124D84, 3);
+                    self->heading_mode() = 0;
                     a2 = 0;
                 } else {
                     BLOCK(0x80124D90, 3);
-                    self->flight_mode() = backward;
+                    self->heading_mode() = reversed_heading;
                     a2 = half_turn;
                 }
-                BLOCK(0x80124D9C, 1);
+                JOIN(0x80124D9C, 1);
                 self->pitch() = a2;
             }
-            BLOCK(0x80124DA0, 10);
+            JOIN(0x80124DA0, 10);
             self->vertical_speed() = rebound_rise;
             self->gravity() = fall_gravity;
             ENTRY(0x80124DAC, 7);
@@ -178,7 +163,7 @@ Answer flight_phase() {
                     if (placement_choice) goto gate_kept;
                     JOIN(0x80124DFC, 1);
                 }
-                BLOCK(0x80124E00, 2);
+                JOIN(0x80124E00, 2);
                 object_gate_byte = 0;
             gate_kept:
                 BLOCK(0x80124E08, 1);
@@ -191,8 +176,8 @@ Answer flight_phase() {
         CASE(0x80124E0C, 5) {
             self->slope_heading() += spin_step;
             CALL(resident_cos(self->pitch()), 0x80124E20, 21);
-            fly_across(answer);
-            if (!(self->flight_mode() & steep)) {
+            move_across(self, answer);
+            if (!(self->heading_mode() & held_heading)) {
                 BLOCK(0x80124E74, 2);
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);
                 self->heading() = answer;
@@ -205,21 +190,21 @@ Answer flight_phase() {
             if (s16(a2) <= 0) goto epilogue;
             JOIN(0x80124ED0, 2);
             if (s16(a2) > fastest_fall) {
-                JOIN(0x80124ED8, 1);
+                BLOCK(0x80124ED8, 1);
                 self->vertical_speed() = fastest_fall;
             }
-            BLOCK(0x80124EDC, 2);
+            JOIN(0x80124EDC, 2);
             CALL(follow_path(self), 0x80124EE4, 8);
             CALL(probe_ground(), 0x80124F04, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(read_floor_angles(self), 0x80124F28, 5);
-                if (self->flight_mode() & backward) {
+                if (self->heading_mode() & reversed_heading) {
                     BLOCK(0x80124F3C, 5);
                 } else {
                     BLOCK(0x80124F50, 1);
                 }
-                BLOCK(0x80124F54, 10);
+                JOIN(0x80124F54, 10);
                 face_ground(self);
             } else {
                 BLOCK(0x80124F7C, 2);

@@ -8,14 +8,11 @@ namespace {
 
 struct Glider : PhaseObject {
     FIELD(u16, glide_timer, 0x40)
-    FIELD(u8, flight_mode, 0x46)
     NESTED(MatrixRow, glide_speed, 0x4E)  // 1/16 unit a frame
-    FIELD(s16, pitch, 0x52)               // before the glide, which keeps its z speed here
     NESTED(MatrixRow, first_point, 0x6E)
     NESTED(MatrixRow, second_point, 0x7A)
 };
 
-constexpr u8 steep = 0x08;                   // in flight_mode
 constexpr u8 glide_is_due = 0x80;            // in area_screen_choice
 constexpr u8 camera_follows_the_glide = 17;  // camera->mode()
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
@@ -62,15 +59,8 @@ Answer wait_and_glide_phase() {
                 CALL(resident_sin(self->pitch(), a1), 0x80125258, 10);
                 self->fine_y() += mul(answer, self->speed()) << 4;
                 CALL(resident_cos(self->pitch()), 0x80125280, 21);
-                {
-                    const s32 stride = mul(answer, self->speed()) >> 4;
-                    const s32 dx = mul(self->motion_x(), stride);
-                    const s32 dz = mul(self->motion_z(), stride);
-                    self->fine_x() += dx;
-                    self->fine_z() += dz;
-                    a0 = -dz, a1 = dx;
-                }
-                if (!(self->flight_mode() & steep)) {
+                move_across(self, answer);
+                if (!(self->heading_mode() & held_heading)) {
                     BLOCK(0x801252D4, 2);
                     CALL(resident_atan2(a0, a1), 0x801252DC, 2);
                     self->heading() = answer;
@@ -79,25 +69,25 @@ Answer wait_and_glide_phase() {
             WHEN(2) {
                 BLOCK(0x80125450, 7);
                 if (--self->glide_timer() == 0) {
-                    JOIN(0x8012546C, 9);
+                    BLOCK(0x8012546C, 9);
                     self->sub_state() = 0;
                     ++self->state();
                     area_screen_choice &= ~glide_is_due;
                 }
-                BLOCK(0x80125490, 35);
+                JOIN(0x80125490, 35);
                 glide(true);
                 watch_first_glide();
                 if (area_counter < 3) {
-                    JOIN(0x8012551C, 2);
+                    BLOCK(0x8012551C, 2);
                     heading = first_camera_heading;
                 } else {
                     BLOCK(0x80125524, 1);
                     heading = -first_camera_heading;
                 }
-                BLOCK(0x80125528, 7);
+                JOIN(0x80125528, 7);
                 camera->heading() = heading;
                 if ((run_pass_count & 7) == 0) {
-                    JOIN(0x80125544, 3);
+                    BLOCK(0x80125544, 3);
                     CALL(play_sound(glide_sound, 0, 0), 0x80125550);
                 }
             }
@@ -105,7 +95,7 @@ Answer wait_and_glide_phase() {
         }
         BLOCK(0x801252E4, 6);
         if (area_screen_choice & glide_is_due) {
-            JOIN(0x801252FC, 13);
+            BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             camera->mode() = camera_follows_the_glide;
             distance = (self->first_point()->x() - self->x()) << 4;
@@ -127,11 +117,11 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->y() = speed_y;
             self->glide_speed()->z() = quotient();
         }
-        BLOCK(0x801253E8, 20);
+        JOIN(0x801253E8, 20);
         self->visible() = 0;
         watch_first_glide();
         if (area_counter < 3) {
-            JOIN(0x80125438, 3);
+            BLOCK(0x80125438, 3);
             camera->heading() = first_camera_heading;
         } else {
             BLOCK(0x80125444, 3);
@@ -186,7 +176,7 @@ Answer table_point_glide_phase() {
             WHEN(2) {
                 BLOCK(0x80125740, 7);
                 if (--self->glide_timer() == 0) {
-                    JOIN(0x8012575C, 4);
+                    BLOCK(0x8012575C, 4);
                     self->sub_state() = 0;
                     ++self->state();
                 }
@@ -196,18 +186,18 @@ Answer table_point_glide_phase() {
         }
         BLOCK(0x801256D4, 7);
         if (--self->glide_timer() == 0) {
-            JOIN(0x801256F0, 4);
+            BLOCK(0x801256F0, 4);
             self->glide_timer() = hold_frames;
             ++self->sub_state();
         }
-        BLOCK(0x80125700, 16);
+        JOIN(0x80125700, 16);
         glide(false);
     to_common_end:
         BLOCK(0x8012576C, 1);
     common_end:
         BLOCK(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
-            JOIN(0x80125784, 4);
+            BLOCK(0x80125784, 4);
             CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
         }
         BLOCK(0x80125798, 20);

@@ -40,7 +40,7 @@ Answer take_step() {
         BLOCK(0x80122D24, 4);
         JOIN(0x80122D34, 4);
         if (self->sense() == 0) {
-            JOIN(0x80122D44, 15);
+            BLOCK(0x80122D44, 15);
             self->fine_x() += mul(self->speed(), self->motion_x());
             self->fine_z() += mul(self->speed(), self->motion_z());
         } else {
@@ -48,18 +48,18 @@ Answer take_step() {
             self->fine_x() -= mul(self->speed(), self->motion_x());
             self->fine_z() -= mul(self->speed(), self->motion_z());
         }
-        BLOCK(0x80122DB8, 2);
+        JOIN(0x80122DB8, 2);
         if (level_only == 0) {
             BLOCK(0x80122DC0, 4);
             if ((speed = self->speed()) < 0) {
-                JOIN(0x80122DD0, 1);
+                BLOCK(0x80122DD0, 1);
                 speed = -speed;
             }
             JOIN(0x80122DD4, 5);
             product = mul(speed, self->vertical_speed());
             self->fine_y() += product;
         }
-        BLOCK(0x80122DE8, 6);
+        JOIN(0x80122DE8, 6);
         CALL(probe_for_wall(self, s16(u16(self->reach()) + probe_above_base), 0), 0x80122E00);
     epilogue:
         BLOCK(0x80122E00, 4);

@@ -60,7 +60,7 @@ Answer choose() {
                 self->next_action() = 0;
             }
         }
-        BLOCK(0x801231EC, 2);
+        JOIN(0x801231EC, 2);
         row = turns_row;
         goto reconsider;
 
@@ -87,7 +87,7 @@ Answer choose() {
             if (answer >= far) JOIN(0x801232BC, 1);
         }
     draw:
-        BLOCK(0x801232C0, 2);
+        JOIN(0x801232C0, 2);
         CALL(resident_rand(), 0x801232C8, 10);
         self->next_action() = choices[16 * row + (answer & 15)] - 1;
 

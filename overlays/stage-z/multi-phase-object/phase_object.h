@@ -31,13 +31,20 @@ enum Action : u8 {
     action_count
 };
 
+/// Bits of heading_mode.
+enum HeadingMode : u8 {
+    reversed_heading = 0x01,  // a contact turns the heading half a turn
+    held_heading = 0x08,      // the travel step leaves the heading alone
+};
+
 struct PhaseObject : Actor {
     TABLE(u8, tint, 0x18)   // red, green, blue
     FIELD(u8, level, 0x1B)  // the higher, the shorter its rests and the bolder its choices
     FIELD(s16, wait, 0x40)
-    FIELD(u8, turn_sense, 0x46)  // a copy of `sense` from a phase's start
+    FIELD(u8, heading_mode, 0x46)  // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, gravity, 0x50)
+    FIELD(s16, pitch, 0x52)  // of the travel step and the flight
     FIELD(s16, slope_heading, 0x58)
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, slope, 0x62)

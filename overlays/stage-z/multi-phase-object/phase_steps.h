@@ -13,11 +13,22 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) { return self->zone() == 
 /// Where the contact walks left the ground's angles: the heading, turned about if it went against its motion.
 inline void face_ground(Ptr<PhaseObject> self) {
     u16 heading = ground_heading;
-    if (self->turn_sense() & 1) heading = (heading - half_turn) & 0xFFF;
+    if (self->heading_mode() & reversed_heading) heading = (heading - half_turn) & 0xFFF;
     self->heading() = heading;
     self->slope_heading() = ground_slope;
     self->turn_from() = ground_heading;
     self->slope() = ground_slope;
+}
+
+/// Moves it across by `cosine`, that of its pitch, at its speed along its motion vector, and leaves -dz in a0 and dx
+/// in a1 for the heading that faces the way it goes.
+inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
+    const s32 step = mul(cosine, self->speed()) >> 4;
+    const s32 dx = mul(self->motion_x(), step);
+    const s32 dz = mul(self->motion_z(), step);
+    self->fine_x() += dx;
+    self->fine_z() += dz;
+    a0 = -dz, a1 = dx;
 }
 
 /// The camera looks at it from close by, as the closing sequence wants it.
@@ -47,12 +58,12 @@ Answer aim_and_turn(Ref<Object> self, s32 animation) {
             dx = u16(main_actor->x()) - u16(self->x());
             dz = u16(main_actor->z()) - u16(self->z());
         }
-        BLOCK(0x2C, 7);
+        JOIN(0x2C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x48, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x5C, 4);
         self->sense() = answer;
         CALL(stage_objects::align_with_path(self, 0), 0x6C, 7);
-        self->turn_sense() = self->sense();
+        self->heading_mode() = self->sense();
         return leave_to_callee(start_animation(self, animations, animation), 0x88);
     }
 }

@@ -86,10 +86,10 @@ Answer release_phase() {
         }
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {
-            JOIN(0x801258FC, 4);
+            BLOCK(0x801258FC, 4);
             ++self->sub_state();
         }
-        BLOCK(0x8012590C, 16);
+        JOIN(0x8012590C, 16);
         self->x() = u16(self->x()) + drift;
         {
             const s16 speed = self->vertical_speed();

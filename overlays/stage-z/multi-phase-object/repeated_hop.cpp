@@ -65,21 +65,21 @@ Answer hop_phase() {
                 self->fine_y() += rise * 256;
                 // Where the sum would wrap, the fall goes on at its fastest.
                 if (s16(speed) <= 0) {
-                    JOIN(0x80123F94, 2);
+                    BLOCK(0x80123F94, 2);
                     self->vertical_speed() = fastest_fall;
                 }
-                BLOCK(0x80123F9C, 2);
+                JOIN(0x80123F9C, 2);
                 CALL(follow_path(self), 0x80123FA4, 8);
                 CALL(probe_ground(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(read_floor_angles(self), 0x80123FE8, 5);
-                    if (self->turn_sense() & 1) {
+                    if (self->heading_mode() & reversed_heading) {
                         BLOCK(0x80123FFC, 5);
                     } else {
                         BLOCK(0x80124010, 1);
                     }
-                    BLOCK(0x80124014, 10);
+                    JOIN(0x80124014, 10);
                     face_ground(self);
                 } else {
                     BLOCK(0x8012403C, 2);
@@ -89,7 +89,7 @@ Answer hop_phase() {
                 if (!self->contact()) goto epilogue;
                 JOIN(0x80124054, 9);
                 if (s16(++self->hops()) < most_hops) {
-                    JOIN(0x80124078, 4);
+                    BLOCK(0x80124078, 4);
                     if (self->blocked() == 0) {
                         BLOCK(0x80124094, 2);
                         self->sub_state() = launching;
@@ -110,10 +110,10 @@ Answer hop_phase() {
         frames = 3 * self->level() + 1;
         ++self->sub_state();
         if (frames >= fewest_level_frames + 1) {
-            JOIN(0x80123DFC, 1);
+            BLOCK(0x80123DFC, 1);
             frames = fewest_level_frames;
         }
-        BLOCK(0x80123E00, 10);
+        JOIN(0x80123E00, 10);
         frames = hop_frames - pace - frames;
         height = hop_height;
         RUN(0x80123E28, 0x80123E40, checked_divide(height, frames));

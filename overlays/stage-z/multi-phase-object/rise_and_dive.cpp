@@ -47,10 +47,10 @@ Answer rise_and_dive_phase() {
                 RUN(0x801238E0, 0x8012394C, aim_and_turn(self, rise_animation));
                 BLOCK(0x80123968, 8);
                 if ((frames = 3 * self->level() + 1) >= fewest_level_frames + 1) {
-                    JOIN(0x80123988, 1);
+                    BLOCK(0x80123988, 1);
                     frames = fewest_level_frames;
                 }
-                BLOCK(0x8012398C, 9);
+                JOIN(0x8012398C, 9);
                 frames = rise_frames - pace - frames;
                 height = rise_height;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
@@ -84,15 +84,15 @@ Answer rise_and_dive_phase() {
                 BLOCK(0x80123B1C, 12);
                 limit = top_dive_factor * self->acceleration();
                 if (limit < s16(self->speed() += self->acceleration())) {
-                    JOIN(0x80123B4C, 1);
+                    BLOCK(0x80123B4C, 1);
                     self->speed() = limit;
                 }
-                BLOCK(0x80123B50, 2);
+                JOIN(0x80123B50, 2);
                 CALL(step_and_probe(self, 1), 0x80123B58, 8);
                 self->blocked() = answer;
                 self->fine_y() += self->vertical_speed() * 256;
                 if (self->fall() == speeding_up) {
-                    JOIN(0x80123B78, 10);
+                    BLOCK(0x80123B78, 10);
                     if (s16(self->vertical_speed() += self->gravity()) >= top_fall_speed) {
                         BLOCK(0x80123BA0, 2);
                         self->fall() = one;
@@ -100,7 +100,7 @@ Answer rise_and_dive_phase() {
                 } else {
                     BLOCK(0x80123BA8, 2);
                     if (self->fall() == easing_off) {
-                        JOIN(0x80123BB0, 9);
+                        BLOCK(0x80123BB0, 9);
                         if (s16(self->vertical_speed() -= easing) < cruising_fall_speed) {
                             // The dive's own sub-state, which is holding_speed's value.
                             JOIN(0x80123BD4, 1);
@@ -108,18 +108,18 @@ Answer rise_and_dive_phase() {
                         }
                     }
                 }
-                BLOCK(0x80123BD8, 2);
+                JOIN(0x80123BD8, 2);
                 CALL(follow_path(self), 0x80123BE0, 8);
                 CALL(probe_ground(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(read_floor_angles(self), 0x80123C24, 5);
-                    if (self->turn_sense() & 1) {
+                    if (self->heading_mode() & reversed_heading) {
                         BLOCK(0x80123C38, 5);
                     } else {
                         BLOCK(0x80123C4C, 1);
                     }
-                    BLOCK(0x80123C50, 10);
+                    JOIN(0x80123C50, 10);
                     face_ground(self);
                 } else {
                     BLOCK(0x80123C78, 2);
@@ -127,7 +127,7 @@ Answer rise_and_dive_phase() {
                 }
                 BLOCK(0x80123C80, 4);
                 if (self->contact()) {
-                    JOIN(0x80123C90, 8);
+                    BLOCK(0x80123C90, 8);
                     self->state() = recovering;
                     self->sub_state() = 0;
                     RUN(0x80123CB0, 0x80123CC4, contact_ending(self));

@@ -40,10 +40,10 @@ Answer run_phase() {
             RUN(0x80123374, 0x801233E0, aim_and_turn(self, run_animation));
             BLOCK(0x801233FC, 6);
             if ((frames = self->level() + 1) >= fewest_level_frames + 1) {
-                JOIN(0x80123414, 1);
+                BLOCK(0x80123414, 1);
                 frames = fewest_level_frames;
             }
-            BLOCK(0x80123418, 8);
+            JOIN(0x80123418, 8);
             frames = run_frames - pace - frames;
             distance = run_distance;
             RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
@@ -83,12 +83,12 @@ Answer run_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(read_floor_angles(self), 0x801235AC, 5);
-                if (self->turn_sense() & 1) {
+                if (self->heading_mode() & reversed_heading) {
                     BLOCK(0x801235C0, 5);
                 } else {
                     BLOCK(0x801235D4, 1);
                 }
-                BLOCK(0x801235D8, 10);
+                JOIN(0x801235D8, 10);
                 face_ground(self);
             } else {
                 BLOCK(0x80123600, 2);
@@ -124,7 +124,7 @@ Answer run_phase() {
             if (!(self->contact() |= answer)) goto off_the_ground;
             BLOCK(0x801236FC, 2);
             CALL(read_floor_angles(self), 0x80123704, 5);
-            if (!(self->turn_sense() & 1)) goto heading_as_found;
+            if (!(self->heading_mode() & reversed_heading)) goto heading_as_found;
             BLOCK(0x80123718, 5);
             goto face_the_ground;
         }
@@ -139,7 +139,7 @@ Answer run_phase() {
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(read_floor_angles(self), 0x801237AC, 5);
-                if (self->turn_sense() & 1) {
+                if (self->heading_mode() & reversed_heading) {
                     BLOCK(0x801237C0, 5);
                     goto face_the_ground;
                 }

@@ -5,20 +5,13 @@
 namespace stage_z::phase_object {
 namespace {
 
-constexpr u8 steep = 0x08;  // in the mode byte at +0x46
-
-struct Traveller : PhaseObject {
-    FIELD(u8, mode, 0x46)
-    FIELD(s16, pitch, 0x52)
-};
-
 constexpr int spin_step = 512;
 constexpr Int answer{v0};
 
 /// Nonzero when it ran into anything: a character, or the scenery by the test that its mode asks for.
 Answer collision_test() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Traveller> self{s1};
+    constexpr Ref<PhaseObject> self{s1};
     constexpr Int with_scenery{s0};
 
     ROUTINE(0x8012640C, 7) {
@@ -32,24 +25,24 @@ Answer collision_test() {
             goto epilogue;
         }
         BLOCK(0x80126444, 4);
-        if (self->mode() == steep) {
+        if (self->heading_mode() == held_heading) {
             BLOCK(0x80126454, 7);
             CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80126470, 2);
             if (answer) {
-                JOIN(0x80126478, 1);
+                BLOCK(0x80126478, 1);
                 self->event() = 1;
             }
-            BLOCK(0x8012647C, 7);
+            JOIN(0x8012647C, 7);
             CALL(probe_for_wall(self, s16(u16(self->reach()) + 32), 0), 0x80126498, 2);
         } else {
             BLOCK(0x801264A0, 3);
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
             if (answer) {
-                JOIN(0x801264B4, 1);
+                BLOCK(0x801264B4, 1);
                 self->event() = 1;
             }
         }
-        BLOCK(0x801264B8, 1);
+        JOIN(0x801264B8, 1);
         answer = self->event();
     epilogue:
         JOIN(0x801264BC, 5);
@@ -70,12 +63,12 @@ Answer landing_test() {
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(read_floor_angles(self), 0x80126528, 5);
-            if (self->turn_sense() & 1) {
+            if (self->heading_mode() & reversed_heading) {
                 BLOCK(0x8012653C, 5);
             } else {
                 BLOCK(0x80126550, 1);
             }
-            BLOCK(0x80126554, 10);
+            JOIN(0x80126554, 10);
             face_ground(self);
         } else {
             BLOCK(0x8012657C, 2);
@@ -89,7 +82,7 @@ Answer landing_test() {
 /// One frame along its pitch at its speed: up or down unless asked not to, and across, facing the way it goes.
 Answer travel_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Traveller> self{s0};
+    constexpr Ref<PhaseObject> self{s0};
     constexpr Int level_only{a1};
 
     ROUTINE(0x80126598, 9) {
@@ -97,22 +90,15 @@ Answer travel_step() {
         self = a0;
         self->slope_heading() += spin_step;
         if (level_only == 0) {
-            JOIN(0x801265BC, 3);
+            BLOCK(0x801265BC, 3);
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);
             self->fine_y() += mul(answer, self->speed()) << 4;
         }
         BLOCK(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
-        {
-            const s32 stride = mul(answer, self->speed()) >> 4;
-            const s32 dx = mul(self->motion_x(), stride);
-            const s32 dz = mul(self->motion_z(), stride);
-            self->fine_x() += dx;
-            self->fine_z() += dz;
-            a0 = -dz, a1 = dx;
-        }
-        if (!(self->mode() & steep)) {
-            JOIN(0x80126648, 2);
+        move_across(self, answer);
+        if (!(self->heading_mode() & held_heading)) {
+            BLOCK(0x80126648, 2);
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
             self->heading() = answer;
         }
@@ -143,7 +129,7 @@ Answer distance_between() {
 /// Turns the first record toward the second, or away from it, and answers the way that it turns.
 Answer aim_at() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Traveller> self{s0};
+    constexpr Ref<PhaseObject> self{s0};
     constexpr Ref<Actor> target{a1};
     constexpr Int away{a2}, dx{a1}, dz{v1};
 
@@ -151,7 +137,7 @@ Answer aim_at() {
         frame.open();
         self = a0;
         if (away == 0) {
-            JOIN(0x80126700, 6);
+            BLOCK(0x80126700, 6);
             dz = u16(target->z()) - u16(self->z());
             dx = u16(target->x()) - u16(self->x());
         } else {
@@ -159,12 +145,12 @@ Answer aim_at() {
             dz = u16(self->z()) - u16(target->z());
             dx = u16(self->x()) - u16(target->x());
         }
-        BLOCK(0x8012672C, 7);
+        JOIN(0x8012672C, 7);
         CALL(resident_atan2(s16(-dz), s16(dx)), 0x80126748, 5);
         CALL(resident_turn_direction(s16(answer), self->turn_from(), 0), 0x8012675C, 4);
         self->sense() = answer;
         CALL(stage_objects::align_with_path(self, 0), 0x8012676C, 7);
-        self->mode() = answer = self->sense();
+        self->heading_mode() = answer = self->sense();
         return frame.ret();
     }
 }

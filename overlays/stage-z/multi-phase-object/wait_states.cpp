@@ -33,7 +33,7 @@ Answer rest_then_choose() {
                 } else {
                     JOIN(0x80126A18, 5);
                     if ((rest = wait_base - rest) <= 0) {
-                        JOIN(0x80126A2C, 3);
+                        BLOCK(0x80126A2C, 3);
                         self->sub_state() = choosing;
                         goto epilogue;
                     }
@@ -53,7 +53,7 @@ Answer rest_then_choose() {
         }
         BLOCK(0x80126A64, 7);
         if (u16(--self->wait()) == 0) {
-            JOIN(0x80126A80, 5);
+            BLOCK(0x80126A80, 5);
             ++self->sub_state();
         }
 
@@ -80,12 +80,12 @@ Answer hold_then_choose() {
         }
         JOIN(0x80126944, 2);
         if (step != waiting) {
-            JOIN(0x8012694C, 2);
+            BLOCK(0x8012694C, 2);
             goto epilogue;
         }
         BLOCK(0x8012697C, 7);
         if (u16(--self->wait()) == 0) {
-            JOIN(0x80126998, 2);
+            BLOCK(0x80126998, 2);
             CALL(choose_next_action(self), 0x801269A0, 2);
             self->state() = answer;
             self->sub_state() = 0;

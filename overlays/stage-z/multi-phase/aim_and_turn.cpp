@@ -48,7 +48,7 @@ Answer aim() {
         }
         BLOCK(0x8011BADC, 3);
         if (row == fire) {
-            JOIN(0x8011BAE8, 5);
+            BLOCK(0x8011BAE8, 5);
             CALL(spawn_aimed_shot(self, s16(angle), self->shot_speed()), 0x8011BAFC, 2);
             goto no_change;
         }
@@ -89,7 +89,7 @@ Answer turn_round() {
             BLOCK(0x8011BBC4, 4);
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8011BBD4, 4);
             if (self->turn_sense() != 0) {
-                JOIN(0x8011BBE4, 4);
+                BLOCK(0x8011BBE4, 4);
                 self->turn_step() = u16(-turn_rate);
                 JOIN(0x8011BBF4, 4);
                 v0 = u16(self->heading()) - half_turn_angle;
@@ -98,14 +98,14 @@ Answer turn_round() {
                 self->turn_step() = turn_rate;
                 v0 = u16(self->heading()) + half_turn_angle;
             }
-            BLOCK(0x8011BC1C, 6);
+            JOIN(0x8011BC1C, 6);
             self->target_heading() = v0;
             self->busy() = 1;
             self->turn_state() = turning;
         } else {
             JOIN(0x8011BBB4, 2);
             if (state != turning) {
-                JOIN(0x8011BBBC, 2);
+                BLOCK(0x8011BBBC, 2);
                 v0 = 0;
                 goto out;
             }
@@ -114,7 +114,7 @@ Answer turn_round() {
         heading = u16(self->heading()) + self->turn_step();
         self->heading() = heading;
         if (self->turn_sense() != 0) {
-            JOIN(0x8011BC50, 4);
+            BLOCK(0x8011BC50, 4);
             if (self->target_heading() < s16(heading)) goto not_yet;
             goto done;
         }

@@ -88,16 +88,16 @@ Answer behave() {
         countdown = self->effect_countdown();
         self->listed() = v0;
         if (countdown != 0) {
-            JOIN(0x8011AAAC, 3);
+            BLOCK(0x8011AAAC, 3);
             if (countdown == effect_at) {
-                JOIN(0x8011AAB8, 3);
+                BLOCK(0x8011AAB8, 3);
                 CALL(spawn_effect_at(effect_id, word(self) + 0x2C, effect_bias), 0x8011AAC4, 2);
                 if (effect) {
-                    JOIN(0x8011AACC, 1);
+                    BLOCK(0x8011AACC, 1);
                     Ptr<Actor>(effect)->parent() = self;
                 }
             }
-            BLOCK(0x8011AAD0, 5);
+            JOIN(0x8011AAD0, 5);
             --self->effect_countdown();
             goto after_phase;
         }
@@ -161,7 +161,7 @@ Answer behave() {
         CASE(0x8011AC30, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8011AC40, 2);
             if (v0 != 0) {
-                JOIN(0x8011AC48, 2);
+                BLOCK(0x8011AC48, 2);
                 self->main_state() = Life::released;
                 goto out;
             }
@@ -182,7 +182,7 @@ Answer behave() {
     after_step:
         BLOCK(0x8011AC70, 2);
         if (v0 != 0) {
-            JOIN(0x8011AC78, 2);
+            BLOCK(0x8011AC78, 2);
             CALL(update_jointed_model(self), 0x8011AC80, 2);
         }
     out:

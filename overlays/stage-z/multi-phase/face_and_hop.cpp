@@ -30,7 +30,7 @@ Answer face_and_hop_step() {
         CALL(range_class(a0), 0x8011AE94, 4);
         range = u16(v0);
         if (range == 0) {
-            JOIN(0x8011AEA4, 4);
+            BLOCK(0x8011AEA4, 4);
             if (self->return_mode() != not_returning) goto steps;
             JOIN(0x8011AEB4, 5);
             CALL(blend_to_animation(self, animations, 0, 4), 0x8011AEC8, 5);
@@ -40,7 +40,7 @@ Answer face_and_hop_step() {
         }
         BLOCK(0x8011AEDC, 2);
         if (range & 0x80) {
-            JOIN(0x8011AEE4, 3);
+            BLOCK(0x8011AEE4, 3);
             next = watching;
             goto hand_over;
         }
@@ -84,17 +84,17 @@ Answer face_and_hop_step() {
             if (--self->phase_timer() != 0) goto out;
             JOIN(0x8011AFC4, 4);
             if (self->return_mode() == returning) {
-                JOIN(0x8011AFD4, 7);
+                BLOCK(0x8011AFD4, 7);
                 if (--self->return_count() == 0) {
-                    JOIN(0x8011AFF0, 1);
+                    BLOCK(0x8011AFF0, 1);
                     self->return_mode() = return_given_up;
                 }
             }
-            BLOCK(0x8011AFF4, 2);
+            JOIN(0x8011AFF4, 2);
             CALL(resident_rand(), 0x8011AFFC, 4);
             random = v0 & 0xF;
             if (random < hop_chances) {
-                JOIN(0x8011B00C, 12);
+                BLOCK(0x8011B00C, 12);
                 self->busy() = 1;
                 self->motion_mode() = 0;
                 self->sub_state() = hopping;
@@ -179,11 +179,11 @@ Answer face_and_hop_step() {
         home_ahead:
             BLOCK(0x8011B1D8, 4);
             if (self->return_mode() == not_returning) {
-                JOIN(0x8011B1E8, 3);
+                BLOCK(0x8011B1E8, 3);
                 self->return_mode() = returning;
             }
         pause_then_choose:
-            BLOCK(0x8011B1F4, 2);
+            JOIN(0x8011B1F4, 2);
             self->sub_state() = choosing;
             self->phase_timer() = 1;
             goto out;
@@ -231,18 +231,18 @@ Answer hop_step() {
         speed = v0 & hop_speeds;
         self->horizontal_speed() = speed;
         if (speed < slowest_hop) {
-            JOIN(0x8011BEF0, 1);
+            BLOCK(0x8011BEF0, 1);
             self->horizontal_speed() = slowest_hop;
         }
-        BLOCK(0x8011BEF4, 4);
+        JOIN(0x8011BEF4, 4);
         if (self->turn_sense() != 0) {
-            JOIN(0x8011BF04, 4);
+            BLOCK(0x8011BF04, 4);
             self->horizontal_speed() = 0 - self->horizontal_speed();
         }
-        BLOCK(0x8011BF14, 2);
+        JOIN(0x8011BF14, 2);
         CALL(resident_rand(), 0x8011BF1C, 3);
         if (v0 & 1) {
-            JOIN(0x8011BF28, 1);
+            BLOCK(0x8011BF28, 1);
             v0 = u16(high_hop);
         } else {
             v0 = u16(low_hop);

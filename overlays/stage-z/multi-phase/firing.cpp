@@ -41,10 +41,10 @@ Answer fire_step() {
             JOIN(0x8011B45C, 4);
             height = self->height_difference();
             if (s16(height) < 0) {
-                JOIN(0x8011B46C, 1);
+                BLOCK(0x8011B46C, 1);
                 height = s16(0 - height);
             }
-            BLOCK(0x8011B470, 5);
+            JOIN(0x8011B470, 5);
             height = s16(height);
             if (s16(height) >= low_reach) goto jump_up;
             JOIN(0x8011B484, 3);
@@ -148,20 +148,20 @@ Answer fire_step() {
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
             reload = slow_reload;
             if (self->shot_speed() == fast_shot) {
-                JOIN(0x8011B6E8, 1);
+                BLOCK(0x8011B6E8, 1);
                 reload = fast_reload;
             }
-            BLOCK(0x8011B6EC, 2);
+            JOIN(0x8011B6EC, 2);
             self->phase_timer() = reload;
             goto aim_again_on_the_ground;
         }
         CASE(0x8011B6F4, 4) {
             if (self->motion_mode() != 0) {
-                JOIN(0x8011B704, 2);
+                BLOCK(0x8011B704, 2);
                 CALL(vertical_speed_step(self), 0x8011B70C, 3);
                 CALL(move_step(self, 0), 0x8011B718, 2);
                 if (v0 != 0) {
-                    JOIN(0x8011B720, 2);
+                    BLOCK(0x8011B720, 2);
                     self->horizontal_speed() = 0;
                     self->motion_mode() = 0;
                 }
@@ -205,7 +205,7 @@ Answer fire_step() {
                 self->inner_step() = two;
             }
         jump_tail:
-            BLOCK(0x8011B81C, 4);
+            JOIN(0x8011B81C, 4);
             if (self->turn_state() != no_turn) goto turn;
         check:
             JOIN(0x8011B82C, 2);
@@ -248,13 +248,13 @@ Answer fire_step() {
             CALL(aim_pose(self, 5), 0x8011B90C, 4);
             reload = slow_reload;
             if (self->shot_speed() == fast_shot) {
-                JOIN(0x8011B91C, 1);
+                BLOCK(0x8011B91C, 1);
                 reload = fast_reload;
             }
-            BLOCK(0x8011B920, 5);
+            JOIN(0x8011B920, 5);
             self->phase_timer() = reload;
             if (self->motion_mode() != 0) {
-                JOIN(0x8011B934, 3);
+                BLOCK(0x8011B934, 3);
                 self->sub_state() = jumping;
                 self->inner_step() = 3;
                 goto out;
@@ -316,13 +316,13 @@ Answer start_jump_body() {
         CALL(blend_to_animation(self, animations, 6, 6), 0x8011CBD8, 4);
         self->motion_mode() = rising;
         if (self->turn_sense() != 0) {
-            JOIN(0x8011CBE8, 3);
+            BLOCK(0x8011CBE8, 3);
             self->horizontal_speed() = 0 - speed;
         } else {
             BLOCK(0x8011CBF4, 1);
             self->horizontal_speed() = speed;
         }
-        BLOCK(0x8011CBF8, 9);
+        JOIN(0x8011CBF8, 9);
         self->vertical_speed() = rise;
         self->gravity() = pull;
         v0 = 1;

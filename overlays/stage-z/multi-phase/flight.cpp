@@ -29,7 +29,7 @@ Answer fly_step() {
             CALL(start_animation(self, animations, thrown_animation), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {
-                JOIN(0x8011C80C, 3);
+                BLOCK(0x8011C80C, 3);
                 CALL(resident_cos(self->heading()), 0x8011C818, 5);
                 self->direction_x() = (0 - v0) >> 4;
                 CALL(resident_sin(self->heading()), 0x8011C82C, 2);
@@ -46,7 +46,7 @@ Answer fly_step() {
             self->vertical_speed() = first_rise;
             self->horizontal_speed() = flight_speed;
             if (self->state() == tinted_phase) {
-                JOIN(0x8011C87C, 4);
+                BLOCK(0x8011C87C, 4);
                 CALL(resident_80077E20(self, 240, 80, 80), 0x8011C88C);
             }
             BLOCK(0x8011C88C, 5);
@@ -55,7 +55,7 @@ Answer fly_step() {
         }
         JOIN(0x8011C7B0, 2);
         if (step != flying) {
-            JOIN(0x8011C7B8, 2);
+            BLOCK(0x8011C7B8, 2);
             goto out;
         }
         BLOCK(0x8011C8A0, 26);
@@ -72,9 +72,9 @@ Answer fly_step() {
         CALL(follow_path(self), 0x8011C908, 4);
         CALL(resident_800495DC(self, hit_reach, hit_reach), 0x8011C918, 2);
         if (v0 != 0) {
-            JOIN(0x8011C920, 4);
+            BLOCK(0x8011C920, 4);
             if (self->post_step_flag() != 0) {
-                JOIN(0x8011C930, 3);
+                BLOCK(0x8011C930, 3);
                 CALL(play_sound(hit_sound, 0, 0), 0x8011C93C, 2);
                 CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);
             }
@@ -86,11 +86,11 @@ Answer fly_step() {
         fall = self->vertical_speed() + gravity_step;
         self->vertical_speed() = fall;
         if (s16(fall) > fastest_fall) {
-            JOIN(0x8011C974, 1);
+            BLOCK(0x8011C974, 1);
             self->vertical_speed() = fastest_fall;
         }
     out:
-        BLOCK(0x8011C978, 4);
+        JOIN(0x8011C978, 4);
         return frame.ret();
     }
 }

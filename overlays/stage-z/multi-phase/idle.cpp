@@ -20,10 +20,10 @@ Answer idle_step() {
         frame.open();
         self = a0;
         if (self->busy() == 0) {
-            JOIN(0x8011ACE4, 2);
+            BLOCK(0x8011ACE4, 2);
             CALL(range_class(a0), 0x8011ACEC, 3);
             if (u16(v0) != 0) {
-                JOIN(0x8011ACF8, 4);
+                BLOCK(0x8011ACF8, 4);
                 self->return_mode() = not_returning;
                 self->state() = facing;
                 self->sub_state() = 0;
@@ -54,7 +54,7 @@ Answer idle_step() {
             CALL(resident_rand(), 0x8011AD88, 7);
             self->phase_timer() = (random & pause_spread) + short_pause;
             if ((random & 3) == 0) {
-                JOIN(0x8011ADA4, 4);
+                BLOCK(0x8011ADA4, 4);
                 self->sub_state() = turning;
                 self->turn_state() = 0;
                 goto out;

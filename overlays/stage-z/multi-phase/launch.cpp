@@ -26,14 +26,14 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->main_state() = Life::running;
         CALL(range_class(self), 0x00, 3);
         if (u16(v0) == 0) {
-            JOIN(0x0C, 2);
+            BLOCK(0x0C, 2);
             self->return_mode() = not_returning;
             self->state() = facing;
         } else {
             BLOCK(0x14, 2);
             self->state() = idling;
         }
-        BLOCK(0x1C, 18);
+        JOIN(0x1C, 18);
         self->sub_state() = 0;
         self->pose_index() = no_pose;
         self->turn_state() = no_turn;
@@ -69,7 +69,7 @@ Answer launch_step() {
         WHEN(launching) {
             BLOCK(0x8011C33C, 5);
             if ((self->flag_bits() & 0x40) == 0) {
-                JOIN(0x8011C350, 5);
+                BLOCK(0x8011C350, 5);
                 CALL(resident_800331D8(self, self->part()[0], detach_offset, 0), 0x8011C364, 5);
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
@@ -79,10 +79,10 @@ Answer launch_step() {
             CALL(follow_path(self), 0x8011C3A0, 2);
             CALL(read_path_angles(self), 0x8011C3A8, 4);
             if (self->turn_state() != no_turn) {
-                JOIN(0x8011C3B8, 4);
+                BLOCK(0x8011C3B8, 4);
                 self->turn_state() = no_turn;
                 if (self->turn_sense() != 0) {
-                    JOIN(0x8011C3C8, 6);
+                    BLOCK(0x8011C3C8, 6);
                     self->heading() = (u16(ground_heading) + 0x800) & 0xFFF;
                     JOIN(0x8011C3E0, 2);
                 } else {
@@ -97,18 +97,18 @@ Answer launch_step() {
             CALL(resident_turn_direction(self->effect_countdown() << 4, ground_heading, 1), 0x8011C420, 2);
             value = launch_speed;
             if (v0 == 0) {
-                JOIN(0x8011C428, 1);
+                BLOCK(0x8011C428, 1);
                 value = -launch_speed;
             }
-            BLOCK(0x8011C42C, 6);
+            JOIN(0x8011C42C, 6);
             self->horizontal_speed() = value;
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 1), 0x8011C444, 2);
             value = -spin;
             if (v0 == 0) {
-                JOIN(0x8011C44C, 1);
+                BLOCK(0x8011C44C, 1);
                 value = spin;
             }
-            BLOCK(0x8011C450, 10);
+            JOIN(0x8011C450, 10);
             self->spin_rate() = value;
             self->phase_timer() = landings;
             self->effect_countdown() = 0;
@@ -138,7 +138,7 @@ Answer launch_step() {
         WHEN(resting) {
             BLOCK(0x8011C5F4, 7);
             if (--self->phase_timer() == 0) {
-                JOIN(0x8011C610, 3);
+                BLOCK(0x8011C610, 3);
                 RUN(0x8011C61C, 0x8011C694, end_launch(self));
                 goto out;
             }
@@ -165,13 +165,13 @@ Answer launch_step() {
                 BLOCK(0x8011C730, 9);
                 self->vertical_speed() = self->vertical_speed() + rest_gravity;
                 if (self->vertical_speed() >= fastest_rest_fall) {
-                    JOIN(0x8011C754, 2);
+                    BLOCK(0x8011C754, 2);
                     self->vertical_speed() = fastest_rest_fall;
                 }
-                BLOCK(0x8011C75C, 2);
+                JOIN(0x8011C75C, 2);
                 CALL(move_step(self, 1), 0x8011C764, 2);
                 if (v0 != 0) {
-                    JOIN(0x8011C76C, 3);
+                    BLOCK(0x8011C76C, 3);
                     self->motion_mode() = grounded;
                     self->return_count() = unsupported_steps;
                     self->inner_step() = standing;
@@ -187,7 +187,7 @@ Answer launch_step() {
         if (mode == climbing) {
             BLOCK(0x8011C4B4, 4);
             if (self->vertical_speed() >= 0) {
-                JOIN(0x8011C4C4, 1);
+                BLOCK(0x8011C4C4, 1);
                 self->motion_mode() = dropping;
             }
             goto gravity;
@@ -201,17 +201,17 @@ Answer launch_step() {
         BLOCK(0x8011C4C8, 10);
         self->vertical_speed() = self->vertical_speed() + self->gravity();
         if (self->vertical_speed() > fastest_flight_fall) {
-            JOIN(0x8011C4F0, 2);
+            BLOCK(0x8011C4F0, 2);
             self->vertical_speed() = fastest_flight_fall;
         }
     move:
-        BLOCK(0x8011C4F8, 1);
+        JOIN(0x8011C4F8, 1);
         JOIN(0x8011C4FC, 2);
         CALL(move_step(self, 1), 0x8011C504, 2);
         if (v0 == 0) goto out;
         JOIN(0x8011C50C, 7);
         if (--self->phase_timer() != 0) {
-            JOIN(0x8011C528, 4);
+            BLOCK(0x8011C528, 4);
             self->motion_mode() = climbing;
             self->vertical_speed() = bounce_rise;
             goto out;
@@ -219,7 +219,7 @@ Answer launch_step() {
         BLOCK(0x8011C538, 6);
         self->motion_mode() = grounded;
         if (self->spin_rate() > 0) {
-            JOIN(0x8011C550, 8);
+            BLOCK(0x8011C550, 8);
             self->phase_timer() = self->spin_angle() & 0xFFF;
             self->return_count() = self->spin_rate();
         } else {
@@ -227,7 +227,7 @@ Answer launch_step() {
             self->phase_timer() = 0x1000 - (self->spin_angle() & 0xFFF);
             self->return_count() = 0 - self->spin_rate();
         }
-        BLOCK(0x8011C584, 4);
+        JOIN(0x8011C584, 4);
         ++self->sub_state();
     out:
         BLOCK(0x8011C778, 6);

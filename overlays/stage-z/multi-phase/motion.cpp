@@ -35,13 +35,13 @@ Answer move() {
             BLOCK(0x8011C034, 4);
             self->y() += ground_pull;
         }
-        BLOCK(0x8011C044, 2);
+        JOIN(0x8011C044, 2);
         CALL(follow_path(self), 0x8011C04C, 4);
         CALL(probe_for_wall(self, self->reach(), 0), 0x8011C05C, 4);
         if (self->motion_mode() == rising) {
-            JOIN(0x8011C06C, 5);
+            BLOCK(0x8011C06C, 5);
             if ((self->contact() & pushed_up) == 0) {
-                JOIN(0x8011C080, 6);
+                BLOCK(0x8011C080, 6);
                 CALL(resident_800493E8(self, 0, s16(-u16(self->top()))), 0x8011C098, 2);
                 if (v0 == 0) goto settle;
             }
@@ -54,13 +54,13 @@ Answer move() {
         CALL(probe_for_ground(self, 0, self->top()), 0x8011C0C0, 4);
         contacts = v0;
         if (self->contact() == touched) {
-            JOIN(0x8011C0D0, 3);
+            BLOCK(0x8011C0D0, 3);
             ++contacts;
             goto settle;
         }
         BLOCK(0x8011C0DC, 6);
         if (contacts == 2 && ((ground_flags >> 8) & 0xF) == deadly_surface) {
-            JOIN(0x8011C0F4, 3);
+            BLOCK(0x8011C0F4, 3);
             self->main_state() = Life::released;
             v0 = 0;
             goto out;
@@ -69,7 +69,7 @@ Answer move() {
     settle:
         JOIN(0x8011C104, 2);
         if (contacts != 0) {
-            JOIN(0x8011C10C, 2);
+            BLOCK(0x8011C10C, 2);
             CALL(read_floor_angles(self), 0x8011C114, 4);
             self->horizontal_speed() = 0;
             self->vertical_speed() = landing_rise;
@@ -81,18 +81,18 @@ Answer move() {
         if (self->turn_state() != no_turn) goto answer;
         JOIN(0x8011C13C, 2);
         if (mode == 0) {
-            JOIN(0x8011C144, 5);
+            BLOCK(0x8011C144, 5);
             self->spin_angle() = ground_slope >> 2;
         }
-        BLOCK(0x8011C158, 4);
+        JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
-            JOIN(0x8011C168, 6);
+            BLOCK(0x8011C168, 6);
             self->heading() = (u16(ground_heading) + half_circle) & 0xFFF;
             if (mode == 0) {
-                JOIN(0x8011C180, 5);
+                BLOCK(0x8011C180, 5);
                 self->spin_angle() = 0x1000 - self->spin_angle();
             }
-            BLOCK(0x8011C194, 3);
+            JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
             self->heading() = ground_heading;
@@ -100,7 +100,7 @@ Answer move() {
         self->contact_angle() = ground_heading;
         self->target_heading() = self->heading();
     answer:
-        BLOCK(0x8011C1B4, 1);
+        JOIN(0x8011C1B4, 1);
         v0 = contacts;
     out:
         JOIN(0x8011C1B8, 7);
@@ -138,7 +138,7 @@ Answer start_fall() {
         self->motion_mode() = falling;
         self->gravity() = fall_gravity;
         if (mode == 0) {
-            JOIN(0x8011C260, 8);
+            BLOCK(0x8011C260, 8);
             self->state() = facing;
             self->sub_state() = 4;
             self->inner_step() = 2;
@@ -148,7 +148,7 @@ Answer start_fall() {
         }
         BLOCK(0x8011C280, 2);
         if (mode == one) {
-            JOIN(0x8011C288, 5);
+            BLOCK(0x8011C288, 5);
             self->state() = firing;
             self->sub_state() = 4;
             self->inner_step() = 1;

@@ -102,10 +102,10 @@ Answer test_height_window() {
     ROUTINE(0x8011BDF4, 4) {
         answer = middle;
         if (distance <= (bound | 0x1000)) {
-            JOIN(0x8011BE04, 1);
+            BLOCK(0x8011BE04, 1);
             answer = near;
         }
-        BLOCK(0x8011BE08, 10);
+        JOIN(0x8011BE08, 10);
         {
             const u32 rise = u16(ref_position->y()) - u32(u16(self->y()));
             self->height_difference() = rise;

@@ -38,7 +38,7 @@ Answer take_over() {
         set_extents(self, extent, 2 * extent, extent, 2 * extent);
         self->target_heading() = heading;
         if (self->turn_sense() != 0) {
-            JOIN(0x8011CA34, 3);
+            BLOCK(0x8011CA34, 3);
             self->contact_angle() = heading + 0x800;
         } else {
             BLOCK(0x8011CA40, 1);

@@ -23,9 +23,9 @@ Answer watch_step() {
         CALL(range_class(self), 0x8011B23C, 4);
         range = v0;
         if (self->busy() == 0) {
-            JOIN(0x8011B24C, 5);
+            BLOCK(0x8011B24C, 5);
             if (s16(range) < 2) {
-                JOIN(0x8011B260, 5);
+                BLOCK(0x8011B260, 5);
                 CALL(blend_to_animation(self, animations, 0, 4), 0x8011B274, 4);
                 self->return_mode() = not_returning;
                 self->state() = facing;
@@ -56,7 +56,7 @@ Answer watch_step() {
             BLOCK(0x8011B2E4, 2);
             CALL(wants_to_face(self), 0x8011B2EC, 2);
             if (v0 == 0) {
-                JOIN(0x8011B2F4, 3);
+                BLOCK(0x8011B2F4, 3);
                 self->sub_state() = choosing;
                 self->phase_timer() = 1;
             } else {
@@ -75,14 +75,14 @@ Answer watch_step() {
                 JOIN(0x8011B364, 3);
                 chances = 0;
                 if ((range & 2) != 0) {
-                    JOIN(0x8011B370, 1);
+                    BLOCK(0x8011B370, 1);
                     chances = near_chances;
                 }
             }
-            BLOCK(0x8011B374, 2);
+            JOIN(0x8011B374, 2);
             CALL(resident_rand(), 0x8011B37C, 4);
             if (s32(v0 & 0xF) < chances) {
-                JOIN(0x8011B38C, 2);
+                BLOCK(0x8011B38C, 2);
                 JOIN(0x8011B394, 3);
                 self->state() = firing;
                 self->sub_state() = 0;
@@ -99,7 +99,7 @@ Answer watch_step() {
             self->sub_state() = facing_it;
         }
     out:
-        BLOCK(0x8011B3CC, 7);
+        JOIN(0x8011B3CC, 7);
         return frame.ret();
     }
 }

@@ -14,8 +14,7 @@ struct Oscillator : Actor {
 
 enum Travel : u8 { moving, pausing };
 
-constexpr Cell<u8> pause_allowed{0x800BF9CA};  // bit 0
-constexpr u32 pausing_kinds = 2;               // kinds 1 and 2
+constexpr u32 pausing_kinds = 2;  // kinds 1 and 2
 
 constexpr Ref<Oscillator> self{a1};
 constexpr Int one{a2};
@@ -57,8 +56,8 @@ Answer oscillate() {
         JOIN(0x8012C9FC, 4);
         v0 = 0;
         if (word(self->variant() - 1) < pausing_kinds) {
-            JOIN(0x8012CA0C, 2);
-            v0 = pause_allowed;
+            BLOCK(0x8012CA0C, 2);
+            v0 = challenge_level;
         }
         JOIN(0x8012CA14, 5);
         if (!(v0 & 1)) return jump_to(0x8012CA70);

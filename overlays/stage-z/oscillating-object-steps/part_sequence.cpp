@@ -26,10 +26,8 @@ enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Table<s16> first_models{0x8013F208}, second_models{0x8013F210};
 constexpr Array<WaitFactors> wait_factors{0x8013F218};
-constexpr Cell<u8> cycle_count{0x800BF9CA};
-constexpr Cell<u32> time_left{0x800BF858};
-constexpr Cell<u8> sound_bits{0x800BF9C9};
-constexpr Cell<u32> sound_word{0x800BF9C8};
+constexpr Cell<u32> time_left{area_latch.address};      // this area counts a time down in the latch
+constexpr Cell<u32> sound_word{grabber_tally.address};  // the four bytes from grabber_tally as one word
 constexpr u32 parking_time = 90, last_count_entry = 5;
 constexpr int model_bank = 12, step_frames = 4, steps = 3;
 constexpr int first_sound = 135, second_sound = 134;
@@ -40,7 +38,7 @@ constexpr Int count{s1}, kind{v1};
 bool kind_sounds() {
     const u8 k = self->variant();
     if (k == 2) return true;
-    if (k == 3) return sound_bits & 0x04;
+    if (k == 3) return area_screen_choice & 0x04;
     if (k == 5) return (sound_word & 0xC00) == 0xC00;
     return false;
 }
@@ -81,9 +79,9 @@ Answer part_sequence() {
         JOIN(0x8012CAA0, 2);
         if (kind == 4) goto exit;
         JOIN(0x8012CAA8, 5);
-        count = cycle_count;
+        count = challenge_level;
         if (word(count) > last_count_entry) {
-            JOIN(0x8012CABC, 1);
+            BLOCK(0x8012CABC, 1);
             count = last_count_entry;
         }
         JOIN(0x8012CAC0, 5);
@@ -93,7 +91,7 @@ Answer part_sequence() {
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
             if (time_left < parking_time) {
-                JOIN(0x8012CB08, 2);
+                BLOCK(0x8012CB08, 2);
                 self->step() = parked;
                 goto exit;
             }
@@ -124,7 +122,7 @@ Answer part_sequence() {
         CASE(0x8012CC60, 7) {
             left = self->wait() = u16(self->wait() - 1);
             if (left != 0) {
-                JOIN(0x8012CC7C, 5);
+                BLOCK(0x8012CC7C, 5);
                 if (time_left >= parking_time) goto exit;
             }
             BLOCK(0x8012CC90, 9);
@@ -156,9 +154,9 @@ Answer part_sequence() {
             self->wait() = u16(mul(wait_factors[count]->before_first_steps(), self->half_cycle_length()));
             JOIN(0x8012CDD4, 4);
             if (word(self->variant() - 1) < 2) {
-                JOIN(0x8012CDE4, 2);
+                BLOCK(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
-                if (cycle_count & 1) {
+                if (challenge_level & 1) {
                     ++self->step();  // to finished
                     JOIN(0x8012CE00, 2);
                     goto exit;

@@ -22,7 +22,6 @@ struct Watcher : Actor {
 enum Step : u8 { starting, turning, falling, rising, sinking, resting, step_count };
 
 constexpr Table<u32> steps{0x80109E1C};
-constexpr Cell<u8> kind_done_bits{0x800BF9C9};
 constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
 constexpr int pulse_sound = 133, puff_effect = 1548, puff_bias = -50;
@@ -90,20 +89,20 @@ Answer sink_sequence() {
             JOIN(0x8012CFB4, 9);
             rises = self->rises() = s16(self->rises() + 1);
             if (rises >= pulses) {
-                JOIN(0x8012CFD8, 14);
+                BLOCK(0x8012CFD8, 14);
                 self->frames_left() = sink_frames;
                 ++self->sub_state();
-                kind_done_bits = kind_done_bits | (1 << (self->variant() & 31));
+                area_screen_choice = area_screen_choice | (1 << (self->variant() & 31));
                 goto puff;
             }
             BLOCK(0x8012D010, 2);
             if (rises == 1) {
-                JOIN(0x8012D018, 4);
+                BLOCK(0x8012D018, 4);
                 self->frames_left() = pulse_frames;
                 --self->sub_state();
             }
         puff:
-            BLOCK(0x8012D028, 16);
+            JOIN(0x8012D028, 16);
             aim_puff();
             CALL(spawn_effect_at(puff_effect, word(puff_point), puff_bias), 0x8012D068);
         rise:
@@ -112,7 +111,7 @@ Answer sink_sequence() {
         }
         CASE(0x8012D07C, 7) {
             if ((self->frames_left() = u16(self->frames_left() - 1)) == 0) {
-                JOIN(0x8012D098, 4);
+                BLOCK(0x8012D098, 4);
                 ++self->sub_state();
             }
             JOIN(0x8012D0A8, 4);

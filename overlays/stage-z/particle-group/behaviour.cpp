@@ -79,7 +79,7 @@ Answer particle_group() {
             ++particle;
         } while (--left != 0);
         JOIN(0x80139224, 3);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto done;
 
     hand_over:

@@ -44,10 +44,10 @@ Answer set_up() {
         BLOCK(0x80133448, 7);
         CALL(attach_jointed_model(self, part_count, model, part_table), 0x80133464, 2);
         if (!refused) {
-            JOIN(0x8013346C, 3);
+            BLOCK(0x8013346C, 3);
             self->resource() = animation;
         }
-        BLOCK(0x80133478, 21);
+        JOIN(0x80133478, 21);
         self->kind_byte() = self->kind_byte() - kind_offset;
         {
             const Ptr<StartPosition> start = start_positions[self->kind_byte()];

@@ -41,7 +41,7 @@ Answer idle() {
             JOIN(0x80132C4C, 2);
             CALL(resident_rand(), 0x80132C54, 3);
             if (random & 0xE) {
-                JOIN(0x80132C60, 4);
+                BLOCK(0x80132C60, 4);
                 CALL(play_motion(self, standing), 0x80132C70, 2);
                 CALL(resident_rand(), 0x80132C78, 2);
                 self->turn_goal() = random;
@@ -61,7 +61,7 @@ Answer idle() {
         WHEN(waiting) {
             BLOCK(0x80132D1C, 7);
             if (s16(--self->count()) < 0) {
-                JOIN(0x80132D38, 2);
+                BLOCK(0x80132D38, 2);
                 self->state() = choosing;
             }
         }
@@ -69,7 +69,7 @@ Answer idle() {
             BLOCK(0x80132D40, 5);
             CALL(resident_80041438(self, self->turn_goal() << 4, self->turn_step()), 0x80132D54, 2);
             if (turned) {
-                JOIN(0x80132D5C, 2);
+                BLOCK(0x80132D5C, 2);
                 self->state() = choosing;
             }
         }
@@ -150,7 +150,7 @@ Answer shuttle_on_leave() {
         WHEN(coming_back) {
             BLOCK(0x80133248, 3);
             if (viewer_in_band()) {
-                JOIN(0x80133254, 2);
+                BLOCK(0x80133254, 2);
                 JOIN(0x8013325C, 6);
                 self->sub_state() = 0;
                 next_state = going;
@@ -193,7 +193,7 @@ Answer shuttle_on_return() {
             JOIN(0x80133318, 5);
             x = ref_position->x();
             if (x < 12400) {
-                JOIN(0x8013332C, 3);
+                BLOCK(0x8013332C, 3);
                 if (x < 12300) goto finish;
             } else if (x >= 12601) {
                 goto finish;
@@ -216,7 +216,7 @@ Answer shuttle_on_return() {
             JOIN(0x80133380, 5);
             x = ref_position->x();
             if (x < 11900) {
-                JOIN(0x80133394, 3);
+                BLOCK(0x80133394, 3);
                 if (x < 11820) goto finish;
             } else {
                 BLOCK(0x801333A8, 2);

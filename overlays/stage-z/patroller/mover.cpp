@@ -81,16 +81,16 @@ Answer walk_to_target() {
         }
         CASE(0x80132F98, 6) {
             if ((run_pass_count & 7) == 0) {
-                JOIN(0x80132FB0, 3);
+                BLOCK(0x80132FB0, 3);
                 CALL(play_sound(step_sound, 0, sound_volume), 0x80132FBC);
             }
             BLOCK(0x80132FBC, 18);
             self->fine_x() += mul(self->motion_x(), self->speed());
             self->fine_z() += mul(self->motion_z(), self->speed());
             if (flags & Leg::along_z) {
-                JOIN(0x80133004, 3);
+                BLOCK(0x80133004, 3);
                 if (!(flags & Leg::arrive_from_above)) {
-                    JOIN(0x80133010, 5);
+                    BLOCK(0x80133010, 5);
                     v1 = arrived(false, self->z(), s16(target_z));
                     goto judged;
                 }
@@ -100,7 +100,7 @@ Answer walk_to_target() {
             } else {
                 BLOCK(0x8013303C, 5);
                 if (!(flags & Leg::arrive_from_above)) {
-                    JOIN(0x80133050, 2);
+                    BLOCK(0x80133050, 2);
                     v1 = arrived(false, self->x(), s16(target_x));
                     goto judged;
                 }
@@ -108,9 +108,9 @@ Answer walk_to_target() {
                 v1 = arrived(true, self->x(), s16(target_x));
             }
         judged:
-            BLOCK(0x80133060, 3);
+            JOIN(0x80133060, 3);
             if (!v1) {
-                JOIN(0x8013306C, 1);
+                BLOCK(0x8013306C, 1);
                 JOIN(0x80133070, 2);
                 goto answer_zero;
             }

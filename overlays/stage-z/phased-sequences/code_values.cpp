@@ -16,7 +16,7 @@ Answer map_code() {
         if (code == 2) return leave(0x801171A4);
         JOIN(0x80117168, 2);
         if (code < 3) {
-            JOIN(0x80117170, 2);
+            BLOCK(0x80117170, 2);
             if (code == 1) return leave(0x801171AC);
         common:
             JOIN(0x80117178, 2);

@@ -34,7 +34,7 @@ Answer close(Address sequence) {
         if (step == waiting) {
             BLOCK(0x20, 5);
             if (contest_counter == counter_cue) {
-                JOIN(0x34, 3);
+                BLOCK(0x34, 3);
                 CALL(start_actor_script(self, sequence), 0x40, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->sub_state();
@@ -43,7 +43,7 @@ Answer close(Address sequence) {
             BLOCK(0x58, 2);
             CALL(run_script(self), 0x60, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x70, 7);
+                BLOCK(0x70, 7);
                 ++contest_counter;
                 self->main_state() = Life::released;
             }
@@ -80,7 +80,7 @@ Answer first_sequencer() {
             CALL(set_actor_motion(self, 5, 0), 0x801172D4, 5);
             self->heading() = 0;
             if (leap_task != 0) {
-                JOIN(0x801172E8, 2);
+                BLOCK(0x801172E8, 2);
             } else {
                 BLOCK(0x801172F0, 1);
             }
@@ -108,7 +108,7 @@ Answer first_sequencer() {
             if (step == waiting) {
                 BLOCK(0x80117360, 6);
                 if (contest_counter == counter_cue) {
-                    JOIN(0x80117378, 4);
+                    BLOCK(0x80117378, 4);
                     scene_signal = 0;
                     CALL(start_actor_script(self, 0x8013D174), 0x80117388, 7);
                     self->step() = 0;
@@ -119,11 +119,11 @@ Answer first_sequencer() {
                 BLOCK(0x801173A4, 2);
                 CALL(run_script(self), 0x801173AC, 4);
                 if (self->script_status() == ScriptStatus::finished) {
-                    JOIN(0x801173BC, 1);
+                    BLOCK(0x801173BC, 1);
                     self->main_state() = Life::released;
                 }
             }
-            BLOCK(0x801173C0, 2);
+            JOIN(0x801173C0, 2);
             CALL(animate_actor(self), 0x801173C8);
         } else {
             JOIN(0x80117320, 2);
@@ -137,7 +137,7 @@ Answer first_sequencer() {
         BLOCK(0x801173C8, 2);
         CALL(test_visibility(self), 0x801173D0, 2);
         if (visible) {
-            JOIN(0x801173D8, 2);
+            BLOCK(0x801173D8, 2);
             CALL(update_jointed_model(self), 0x801173E0);
         }
         BLOCK(0x801173E0, 2);
@@ -173,7 +173,7 @@ Answer second_sequencer() {
             CALL(set_actor_motion(self, 1, 0), 0x801175BC, 7);
             self->heading() = 0xA00;
             if (leap_task != 0) {
-                JOIN(0x801175D8, 2);
+                BLOCK(0x801175D8, 2);
             } else {
                 BLOCK(0x801175E0, 1);
             }
@@ -211,7 +211,7 @@ Answer second_sequencer() {
             if (step == waiting) {
                 BLOCK(0x80117704, 4);
                 if (self->event() == trigger) {
-                    JOIN(0x80117714, 3);
+                    BLOCK(0x80117714, 3);
                     CALL(begin_scripted_scene(1, 1), 0x80117720, 4);
                     CALL(start_actor_script(self, trigger_sequence), 0x80117730, 6);
                     self->script_status() = ScriptStatus::playing;
@@ -221,7 +221,7 @@ Answer second_sequencer() {
             } else if (step == playing) {
                 BLOCK(0x80117748, 4);
                 if (self->script_status() == ScriptStatus::finished) {
-                    JOIN(0x80117758, 4);
+                    BLOCK(0x80117758, 4);
                     part = self->step();
                     PASS(0x80117768, 2, part != second_sequence);
                     PASS(0x80117770, 2, part != second_sequence && part != first_sequence);
@@ -236,14 +236,14 @@ Answer second_sequencer() {
                         self->sub_state() = waiting;
                     }
                 }
-                BLOCK(0x801177A4, 2);
+                JOIN(0x801177A4, 2);
                 CALL(run_script(self), 0x801177AC);
             }
         }
     end_of_run:
         BLOCK(0x801177AC, 4);
         if (self->visible()) {
-            JOIN(0x801177BC, 2);
+            BLOCK(0x801177BC, 2);
             CALL(update_jointed_model(self), 0x801177C4);
         }
         BLOCK(0x801177C4, 2);
@@ -279,7 +279,7 @@ Answer third_sequencer() {
             CALL(set_actor_motion(self, 0, 0), 0x80117A94, 7);
             self->heading() = 0x600;
             if (leap_task != 0) {
-                JOIN(0x80117AB0, 2);
+                BLOCK(0x80117AB0, 2);
             } else {
                 BLOCK(0x80117AB8, 1);
             }
@@ -317,7 +317,7 @@ Answer third_sequencer() {
             if (step == waiting) {
                 BLOCK(0x80117BDC, 4);
                 if (self->event() == trigger) {
-                    JOIN(0x80117BEC, 2);
+                    BLOCK(0x80117BEC, 2);
                     CALL(begin_scripted_scene(1, 1), 0x80117BF4, 4);
                     CALL(start_actor_script(self, trigger_sequence), 0x80117C04, 6);
                     self->script_status() = ScriptStatus::playing;
@@ -328,7 +328,7 @@ Answer third_sequencer() {
                 BLOCK(0x80117C1C, 2);
                 CALL(run_script(self), 0x80117C24, 4);
                 if (self->script_status() == ScriptStatus::finished) {
-                    JOIN(0x80117C34, 4);
+                    BLOCK(0x80117C34, 4);
                     part = self->step();
                     PASS(0x80117C44, 2, part != second_sequence);
                     PASS(0x80117C4C, 2, part != second_sequence && part != first_sequence);
@@ -346,9 +346,9 @@ Answer third_sequencer() {
             }
         }
     end_of_run:
-        BLOCK(0x80117C80, 4);
+        JOIN(0x80117C80, 4);
         if (self->visible()) {
-            JOIN(0x80117C90, 2);
+            BLOCK(0x80117C90, 2);
             CALL(update_jointed_model(self), 0x80117C98);
         }
         BLOCK(0x80117C98, 2);

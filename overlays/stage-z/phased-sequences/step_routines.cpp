@@ -21,7 +21,6 @@ constexpr Address keep_answer = 0x8011A670;
 
 /// Bits of area_signal that must all be set before the countdown starts.
 constexpr u32 all_switches = 0x1F00;
-constexpr Cell<u8> scene_stage{0x800BF9C6};
 constexpr Cell<u8> step_flag{0x1F800233};
 
 /// (actor): waits for all the switches, then counts 30 calls down and moves the scene on.
@@ -45,7 +44,7 @@ Answer count_down_after_switches() {
         }
         JOIN(0x8011A600, 2);
         if (step != 1) {
-            JOIN(0x8011A608, 2);
+            BLOCK(0x8011A608, 2);
             v0 = 0;
             return leave(keep_answer);
         }
@@ -103,18 +102,18 @@ Answer burst_then_wait() {
     burst:
         JOIN(0x8011A6D4, 5);
         if ((self->step_timer() & 1) == 0) {
-            JOIN(0x8011A6E8, 4);
+            BLOCK(0x8011A6E8, 4);
             count = 0;
             if (burst_size(self) > 0) {
-                JOIN(0x8011A6F8, 1);
+                BLOCK(0x8011A6F8, 1);
                 do {
                     BLOCK(0x8011A6FC, 2);
                     CALL(resident_800310F4(burst_effect, -20), 0x8011A704, 3);
                     if (v0 != 0) {
-                        JOIN(0x8011A710, 4);
+                        BLOCK(0x8011A710, 4);
                         actor_presets::mark_as_child(Ptr<Actor>(v0));
                     }
-                    BLOCK(0x8011A720, 8);
+                    JOIN(0x8011A720, 8);
                     ++count;
                 } while (count < burst_size(self));
             }
@@ -122,7 +121,7 @@ Answer burst_then_wait() {
         BLOCK(0x8011A740, 9);
         v0 = 0;
         if (s16(++self->step_timer()) >= burst_calls) {
-            JOIN(0x8011A764, 5);
+            BLOCK(0x8011A764, 5);
             self->step_timer() = 0;
             self->script_step() = 2;
         }
@@ -220,18 +219,18 @@ Answer spawn_or_end_child() {
         frame.open();
         self = a0;
         if (s16(self->step_timer()) == 0) {
-            JOIN(0x8011A8F8, 2);
+            BLOCK(0x8011A8F8, 2);
             CALL(spawn_step_child(self), 0x8011A900, 2);
             self->companion() = Ptr<Actor>(v0);
         } else {
             BLOCK(0x8011A908, 4);
             child = self->companion();
             if (child) {
-                JOIN(0x8011A918, 1);
+                BLOCK(0x8011A918, 1);
                 child->main_state() = Life::released;
             }
         }
-        BLOCK(0x8011A91C, 5);
+        JOIN(0x8011A91C, 5);
         v0 = 1;
         return frame.ret();
     }
@@ -245,13 +244,13 @@ Answer choose_dialogue() {
     STORES(0x8011A950);
     ROUTINE(0x8011A930, 5) {
         if (remarked_item_held != 0) {
-            JOIN(0x8011A944, 2);
+            BLOCK(0x8011A944, 2);
             choice = 16;
         } else {
             BLOCK(0x8011A94C, 1);
             choice = 13;
         }
-        BLOCK(0x8011A950, 3);
+        JOIN(0x8011A950, 3);
         self->script_choice() = choice;
         return ret(1);
     }

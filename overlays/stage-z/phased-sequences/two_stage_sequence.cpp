@@ -25,7 +25,7 @@ Answer play_two_stages() {
         if (step == playing) {
             BLOCK(0x8011790C, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x8011791C, 4);
+                BLOCK(0x8011791C, 4);
                 part = self->step();
                 if (part == first_playing) {
                     BLOCK(0x8011793C, 5);

@@ -34,7 +34,7 @@ Answer spawn_placed_object() {
         variant = a1;
         CALL(resident_actor_alloc(0, 1, 4, 31), 0x80129950, 2);
         if (child) {
-            JOIN(0x80129958, 11);
+            BLOCK(0x80129958, 11);
             const u8 spawn_flags = child->spawn_flags();
             child->behaviour() = placed_object_behaviour;
             child->variant() = variant;
@@ -80,7 +80,7 @@ Answer placed_object() {
             self->contact() = 0;
             self->main_state() = life + 1;
             if (variant == 0) {
-                JOIN(0x8012985C, 16);
+                BLOCK(0x8012985C, 16);
                 place(self);
             }
             JOIN(0x8012989C, 5);

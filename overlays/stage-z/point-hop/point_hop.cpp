@@ -81,7 +81,7 @@ Answer spawn() {
             BLOCK(0x80133E44, 1);
             made->kind_number() = kind_of_bit(8);
         }
-        BLOCK(0x80133E48, 9);
+        JOIN(0x80133E48, 9);
         made->start_point() = start;
         made->target_point() = target;
         made->behaviour() = behave;
@@ -168,7 +168,7 @@ Answer travel() {
         CALL(resident_sin(angle), 0x80133C88, 8);
         self->y() = target->y() - (s32(v0) >> 4);
         if (parent->countdown() == 0) {
-            JOIN(0x80133CA8, 1);
+            BLOCK(0x80133CA8, 1);
             self->main_state() = Life::released;
         }
         return done();
@@ -187,7 +187,7 @@ Answer hop_step() {
         phase = self->state();
         parent = self->hop_parent();
         if (phase != travelling) {
-            JOIN(0x80133A9C, 2);
+            BLOCK(0x80133A9C, 2);
             if (phase == starting) {
                 RUN(0x80133AAC, 0x80133B90, set_off());
             } else {

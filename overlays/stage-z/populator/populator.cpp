@@ -41,6 +41,33 @@ void place_child(u8 kind) {
     child->high_flags() = entry->packed() & 0xF0;
 }
 
+/// Places a child for each entry of a table. False when no record was free, which ends the filling. The lines
+/// above its loop run in the caller's block.
+Answer place_all(Address table, s32 count, Routine routine, u8 kind) {
+    SECTION(0x00) {
+        index = 0;
+        entry = table;
+        entry_end = table + 7;
+        behaviour = routine.address;
+        do {
+            JOIN(0x00, 5);
+            variant = entry->variant();
+            CALL(resident_actor_alloc_alt(1, 4, 0), 0x14, 3);
+            if (!child) {
+                BLOCK(0x20, 2);
+                return done(false);
+            }
+            BLOCK(0x28, 21);
+            place_child(kind);
+            index = index + 1;
+            entry = word(entry) + Placement::size;
+            entry_end = entry_end + Placement::size;
+        } while (index < count);
+        JOIN(0x7C, 2);
+        return done(true);
+    }
+}
+
 Answer populator() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int life{v1}, section_less_one{v0};
@@ -67,49 +94,15 @@ Answer populator() {
             JOIN(0x8012AF70, 5);
             self->main_state() = Life::running;
             if (!grey_mode_flag) {
-                JOIN(0x8012AF84, 6);
-                index = 0;
-                entry = block_placements;
-                entry_end = block_placements + 7;
-                behaviour = breakable_block.address;
-                do {
-                    JOIN(0x8012AF9C, 5);
-                    variant = entry->variant();
-                    CALL(resident_actor_alloc_alt(1, 4, 0), 0x8012AFB0, 3);
-                    if (!child) {
-                        JOIN(0x8012AFBC, 2);
-                        goto exit;
-                    }
-                    BLOCK(0x8012AFC4, 21);
-                    place_child(block_kind);
-                    index = index + 1;
-                    entry = word(entry) + Placement::size;
-                    entry_end = entry_end + Placement::size;
-                } while (index < block_count);
-                JOIN(0x8012B018, 2);
+                BLOCK(0x8012AF84, 6);
+                RUN(0x8012AF9C, 0x8012B018, place_all(block_placements, block_count, breakable_block, block_kind));
+                if (!passed()) goto exit;
                 JOIN(0x8012B020, 4);
             }
-            BLOCK(0x8012B030, 1);
+            JOIN(0x8012B030, 1);
             JOIN(0x8012B034, 5);
-            index = 0;
-            entry = falling_placements;
-            entry_end = falling_placements + 7;
-            behaviour = falling_object.address;
-            do {
-                JOIN(0x8012B048, 5);
-                variant = entry->variant();
-                CALL(resident_actor_alloc_alt(1, 4, 0), 0x8012B05C, 3);
-                if (!child) {
-                    JOIN(0x8012B068, 2);
-                    goto exit;
-                }
-                BLOCK(0x8012B070, 21);
-                place_child(falling_kind);
-                index = index + 1;
-                entry = word(entry) + Placement::size;
-                entry_end = entry_end + Placement::size;
-            } while (index < falling_count);
-            JOIN(0x8012B0C4, 2);
+            RUN(0x8012B048, 0x8012B0C4, place_all(falling_placements, falling_count, falling_object, falling_kind));
+            if (!passed()) goto exit;
         }
         WHEN(Life::ending, Life::released) {
             BLOCK(0x8012B0F0, 2);

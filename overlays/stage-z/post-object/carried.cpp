@@ -82,7 +82,7 @@ Answer hand_over_parts() {
         if ((count = ++self->timer()) < part_delay) return done();
         JOIN(0x8011F540, 4);
         if (s8(self->part_to_hand_over()) < 0) {
-            JOIN(0x8011F550, 3);
+            BLOCK(0x8011F550, 3);
             scene_signal = parts_handed_over;
             return done();
         }
@@ -114,7 +114,7 @@ Answer play_scene() {
             }
             BLOCK(0x8011F4A8, 5);
             if ((run_pass_count & 0x1F) == 0) {
-                JOIN(0x8011F4BC, 3);
+                BLOCK(0x8011F4BC, 3);
                 CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F4C8);
             }
             BLOCK(0x8011F4C8, 2);
@@ -141,7 +141,7 @@ Answer play_scene() {
         scene_effect_step:
             JOIN(0x8011F58C, 5);
             if ((run_pass_count & 0xF) == 0) {
-                JOIN(0x8011F5A0, 3);
+                BLOCK(0x8011F5A0, 3);
                 CALL(spawn_effect_at_position(scene_effect, self->position(), scene_effect_bias), 0x8011F5AC);
             }
             BLOCK(0x8011F5AC, 2);
@@ -166,12 +166,12 @@ Answer fly() {
         self->fine_x() += step_x;
         self->fine_z() += step_z;
         if (s16(rise) > fastest_fall) {
-            JOIN(0x8011F718, 2);
+            BLOCK(0x8011F718, 2);
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x8011F720, 5);
         if (self->y() >= floor_y) {
-            JOIN(0x8011F734, 2);
+            BLOCK(0x8011F734, 2);
             self->y() = floor_y;
             CALL(resident_rand(), 0x8011F73C, 7);
             self->vertical_speed() = (v0 & bounce_spread) + bounce_rise;
@@ -179,7 +179,7 @@ Answer fly() {
         }
         BLOCK(0x8011F758, 5);
         if (self->x() < target_x + 1) {
-            JOIN(0x8011F76C, 3);
+            BLOCK(0x8011F76C, 3);
             CALL(spawn_follow_up(self, self->variant() + follow_up_first), 0x8011F778, 4);
             scene_signal = landed;
             self->main_state() = s0;
@@ -215,7 +215,7 @@ Answer carry_off() {
                 }
                 JOIN(0x8011F408, 5);
                 if (main_actor_ready) {
-                    JOIN(0x8011F41C, 5);
+                    BLOCK(0x8011F41C, 5);
                     scene_signal = taken;
                     ++self->state();
                 }

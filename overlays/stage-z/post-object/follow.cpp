@@ -26,14 +26,14 @@ Answer deliver() {
         do {
             BLOCK(0x8011F288, 3);
             if (signal & (one << (bit & 31))) {
-                JOIN(0x8011F294, 1);
+                BLOCK(0x8011F294, 1);
                 members = members + 1;
             }
-            BLOCK(0x8011F298, 4);
+            JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
         JOIN(0x8011F2A8, 4);
         if (members - 1 == self->list_place()) {
-            JOIN(0x8011F2B8, 24);
+            BLOCK(0x8011F2B8, 24);
             {
                 const u32 asked = area_signal & ~delivery_asked;
                 area_signal = asked;
@@ -83,12 +83,12 @@ Answer follow() {
         } else {
             JOIN(0x8011F258, 2);
             if (step != waiting_to_be_carried) {
-                JOIN(0x8011F260, 2);
+                BLOCK(0x8011F260, 2);
                 goto leave;
             }
             BLOCK(0x8011F348, 4);
             if (main_actor_ready) {
-                JOIN(0x8011F358, 3);
+                BLOCK(0x8011F358, 3);
                 self->state() = 0;
                 self->sub_state() = 0;
                 self->phase() = carried;

@@ -49,7 +49,7 @@ Answer keep_in_zone() {
         } else {
             JOIN(0x8011F0BC, 2);
             if (zone != short_stretch) {
-                JOIN(0x8011F0C4, 2);
+                BLOCK(0x8011F0C4, 2);
                 return done();
             }
             BLOCK(0x8011F0F0, 2);
@@ -58,7 +58,7 @@ Answer keep_in_zone() {
         }
         JOIN(0x8011F0F8, 2);
         if (self->z() > most) {
-            JOIN(0x8011F100, 5);
+            BLOCK(0x8011F100, 5);
             limit = most;
         } else {
             BLOCK(0x8011F114, 2);
@@ -66,7 +66,7 @@ Answer keep_in_zone() {
             JOIN(0x8011F11C, 2);
             limit = least;
         }
-        BLOCK(0x8011F124, 1);
+        JOIN(0x8011F124, 1);
         self->z() = limit;
     mark:
         JOIN(0x8011F128, 1);
@@ -145,9 +145,9 @@ Answer roam() {
             CALL(advance_animation(self), 0x8011F160, 2);
             CALL(update_jointed_model(self), 0x8011F168, 6);
             if (self->motion_frame()->sound_cue() == 1) {
-                JOIN(0x8011F180, 5);
+                BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
-                    JOIN(0x8011F194, 3);
+                    BLOCK(0x8011F194, 3);
                     CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x8011F1A0);
                 }
             }

@@ -92,7 +92,7 @@ Answer set_up() {
         else {
             BLOCK(0x8011F8B0, 2);
         }
-        BLOCK(0x8011F8B8, 19);
+        JOIN(0x8011F8B8, 19);
         self->motion_table() = motions;
         self->flags() = one;
         self->reach() = 96;

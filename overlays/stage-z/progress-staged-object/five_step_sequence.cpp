@@ -47,7 +47,7 @@ Answer run_five_steps() {
             JOIN(0x80120450, 9);
             ++self->sub_state();
             if (!two_height_task) {
-                JOIN(0x80120474, 5);
+                BLOCK(0x80120474, 5);
                 a2 = plain_second_table;
                 goto set_up_table;
             }

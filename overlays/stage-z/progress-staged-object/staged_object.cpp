@@ -65,20 +65,20 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x80120540, 5);
             if (freed_areas & plain_parts_bit) {
-                JOIN(0x80120554, 6);
+                BLOCK(0x80120554, 6);
                 parts = other_parts;
             } else {
                 BLOCK(0x8012056C, 5);
                 parts = plain_parts;
             }
-            BLOCK(0x80120580, 2);
+            JOIN(0x80120580, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
             if (answer) goto leave;
             JOIN(0x80120590, 26);
             prepare();
             progress = staged_progress;
             if (progress >= 7) {
-                JOIN(0x801205F8, 4);
+                BLOCK(0x801205F8, 4);
                 stage = 6;
                 if (two_height_task != task_done) goto plain_heading;
                 JOIN(0x80120608, 2);
@@ -87,7 +87,7 @@ Answer behave() {
             }
             BLOCK(0x80120610, 2);
             if (progress == 5) {
-                JOIN(0x80120618, 4);
+                BLOCK(0x80120618, 4);
                 stage = 4;
                 if (!two_height_task) goto plain_heading;
                 JOIN(0x80120628, 2);
@@ -96,21 +96,21 @@ Answer behave() {
             }
             BLOCK(0x80120654, 2);
             if (progress == 4) {
-                JOIN(0x8012065C, 6);
+                BLOCK(0x8012065C, 6);
                 self->state() = 3;
                 self->heading() = turned_heading;
                 goto turned;
             }
             BLOCK(0x80120674, 2);
             if (progress == 3) {
-                JOIN(0x8012067C, 6);
+                BLOCK(0x8012067C, 6);
                 self->state() = 2;
                 self->heading() = turned_heading;
                 goto turned;
             }
             BLOCK(0x80120694, 2);
             if (progress == 2) {
-                JOIN(0x8012069C, 4);
+                BLOCK(0x8012069C, 4);
                 self->state() = 1;
                 BLOCK(0x801206C4, 6);
                 self->heading() = turned_heading;
@@ -226,7 +226,7 @@ Answer behave() {
                 if (!answer) goto tail;
                 JOIN(0x801208D4, 4);
                 if (two_height_task) {
-                    JOIN(0x801208E4, 3);
+                    BLOCK(0x801208E4, 3);
                     stage = 6;
                     goto store_stage;
                 }

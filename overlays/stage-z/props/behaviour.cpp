@@ -19,13 +19,13 @@ constexpr s32 paired_model = 84, turned_model = 42;
 /// caller's block.
 Answer claim_sub_type(u8 bit) {
     SECTION(0) {
-        if (sub_type_claims & bit) {
+        if (entry_bits & bit) {
             BLOCK(0x00, 3);
             self->selector() = 1;
             return done();
         }
         BLOCK(0x0C, 4);
-        sub_type_claims |= bit;
+        entry_bits |= bit;
         self->selector() = 0;
         return done();
     }
@@ -47,7 +47,7 @@ Answer set_up_lowered_prop() {
             BLOCK(0x8013020C, 2);
             self->y() = lowered_start_y;
         }
-        BLOCK(0x80130214, 3);
+        JOIN(0x80130214, 3);
         CALL(attach_model(self, model_bank, lowered_model), 0x80130220, 2);
         return done();
     }
@@ -68,7 +68,7 @@ Answer set_up_paired_prop() {
             self->y() = -13200;
             self->roll() = 512;
         }
-        BLOCK(0x80130258, 8);
+        JOIN(0x80130258, 8);
         self->z() = 17980;
         CALL(attach_model(self, model_bank, paired_model), 0x80130278, 2);
         if (refused) return done();
@@ -260,7 +260,7 @@ Answer run_case() {
             return done();
         }
         CASE(0x80130714, 5) {
-            if (sequence_progress >= dormant_from_step) {
+            if (scene_stage >= dormant_from_step) {
                 BLOCK(0x80130728, 2);
                 self->main_state() = PropLife::dormant;
             }

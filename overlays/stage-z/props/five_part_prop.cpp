@@ -9,8 +9,7 @@ constexpr Table<PartPose> part_poses{0x8013F310};
 constexpr s32 part_bank = 12, part_model = 14;
 
 /// The effects wait until this task has not been begun when the prop first runs, then for the bit.
-constexpr Cell<u8> effects_task{0x800BF926};
-constexpr u8 effects_due = 0x80;  // in sub_type_claims
+constexpr u8 effects_due = 0x80;  // in entry_bits
 
 enum Effects : u8 { starting, armed, spent = 99 };
 
@@ -101,7 +100,7 @@ Answer release_effects() {
 
     wait_for_bit:
         BLOCK(0x8012EE20, 5);
-        if (!(sub_type_claims & effects_due)) goto closing;
+        if (!(entry_bits & effects_due)) goto closing;
         BLOCK(0x8012EE34, 4);
         link = self;
         done_count = 0;

@@ -77,7 +77,7 @@ Answer hold_throw_and_land() {
             BLOCK(0x801300DC, 1);
             self->main_state() = PropLife::ending;
         }
-        BLOCK(0x801300E0, 5);
+        JOIN(0x801300E0, 5);
         return frame.ret();
     }
 }

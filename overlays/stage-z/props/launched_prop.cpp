@@ -207,7 +207,7 @@ Answer slide_and_bounce() {
             self->main_state() = step;
         }
     finish:
-        BLOCK(0x8012F3F4, 4);
+        JOIN(0x8012F3F4, 4);
         return frame.ret();
     }
 }

@@ -61,19 +61,13 @@ inline constexpr Address model_table = 0x80140E40;
 inline constexpr Cell<u32> model_images = resource_ptr_table[10];
 
 // ---- progress that the props follow ----
+// scene_stage, a counter that several props test and advance in turn; entry_bits, a bit for each of the image props
+// that a first record claims (the first gets sub-type 0, later ones 1); lowered_prop_task, which decides where the
+// lowered prop starts; and route_tally, whose upper nibble counts how many parts of the thirteen-part prop's second
+// group, from the last down, stand at their full height, less the two that always do.
 
-/// A counter that several props test and advance in turn.
-inline constexpr Cell<u8> sequence_progress{0x800BF9C6};
-/// The upper nibble counts how many parts of the thirteen-part prop's second group, from the last down, stand at
-/// their full height; at least two always do.
-inline constexpr Cell<u8> raised_parts{0x800BF9C4};
-/// One bit for each of the image props that a first record claims: the first gets sub-type 0, later ones 1.
-inline constexpr Cell<u8> sub_type_claims{0x800BF9C0};
-/// Bit 0x04 lets the gate rise; the gate sets 0x08 once it has risen.
-inline constexpr Cell<u8> gate_flags{0x800BF9BE};
+/// Of scene_bits: 0x04 lets the gate rise, and the gate sets 0x08 once it has risen.
 inline constexpr u8 gate_may_rise = 0x04, gate_has_risen = 0x08;
-/// The task that decides where the lowered prop starts.
-inline constexpr Cell<u8> lowered_prop_task{0x800BF8CE};
 /// In its second form the area has none of the props that check this bit.
 inline constexpr u16 area_freed = 0x20;
 
@@ -194,7 +188,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
             return done();
         }
         BLOCK(0x10, 6);
-        if (!(gate_flags & gate_may_rise)) return done();
+        if (!(scene_bits & gate_may_rise)) return done();
         BLOCK(0x28, 9);
         if ((self->y() -= step) < past_top) goto next_state;
         BLOCK(0x4C, 5);
@@ -206,7 +200,7 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
     arrived:
         BLOCK(0x74, 7);
         self->y() = top;
-        gate_flags |= gate_has_risen;
+        scene_bits |= gate_has_risen;
     next_state:
         JOIN(0x90, last_count);
         ++self->state();

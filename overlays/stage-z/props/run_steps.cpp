@@ -40,7 +40,7 @@ Answer rest_after_sequence() {
     ROUTINE(0x80130C00, 8) {
         frame.open();
         self = a0;
-        if (sequence_progress >= dormant_from_step) {
+        if (scene_stage >= dormant_from_step) {
             BLOCK(0x80130C20, 2);
             self->main_state() = PropLife::dormant;
         }
@@ -62,7 +62,7 @@ Answer animate_launched_image() {
             BLOCK(0x80130E60, 2);
             CALL(launch_and_land(self), 0x80130E68, 1);
         }
-        BLOCK(0x80130E6C, 3);
+        JOIN(0x80130E6C, 3);
         mark_shown(self);
         CALL(advance_sprite_animation(self), 0x80130E78, 4);
         return frame.ret();

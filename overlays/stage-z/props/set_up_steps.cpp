@@ -40,7 +40,7 @@ Answer set_up_lowered_prop() {
             BLOCK(0x801308B4, 2);
             self->y() = lowered_start_y;
         }
-        BLOCK(0x801308BC, 3);
+        JOIN(0x801308BC, 3);
         CALL(attach_model(self, model_bank, lowered_model), 0x801308C8);
     finish:
         BLOCK(0x801308C8, 4);
@@ -87,7 +87,7 @@ Answer set_up_parent_prop() {
         }
         v0 = placed_heading;
     finish:
-        BLOCK(0x80130BB8, 4);
+        JOIN(0x80130BB8, 4);
         return frame.ret();
     }
 }
@@ -105,7 +105,7 @@ Answer set_up_placed_prop(s32 model) {
             BLOCK(0x80130BEC, 1);
             self->heading() = placed_heading;
         }
-        BLOCK(0x80130BF0, 4);
+        JOIN(0x80130BF0, 4);
         return frame.ret(placed_heading);
     }
 }
@@ -140,7 +140,7 @@ Answer set_up_tilted_image_step() {
         CALL(bind_image(self, tilted_image), 0x80130DE0, 16);
         set_up_tilted_image(self);
         base = area_number.address;
-        old_claims = sub_type_claims;
+        old_claims = entry_bits;
         a1 = 1;
         v0 = old_claims | claim;
         if (old_claims & claim) {
@@ -148,10 +148,10 @@ Answer set_up_tilted_image_step() {
             self->selector() = a1;
         } else {
             BLOCK(0x80130E20, 3);
-            sub_type_claims = v0;
+            entry_bits = v0;
             self->selector() = 0;
         }
-        BLOCK(0x80130E30, 4);
+        JOIN(0x80130E30, 4);
         return frame.ret();
     }
 }
@@ -167,17 +167,17 @@ Answer set_up_upright_image_step(s32 image, u8 claim) {
         CALL(bind_image(self, image), 0x80130EB4, 14);
         set_up_upright_image(self);
         base = area_number.address;
-        old_claims = sub_type_claims;
+        old_claims = entry_bits;
         v0 = 1;
         if (old_claims & claim) {
             BLOCK(0x80130EFC, 1);
             self->selector() = v0;
         } else {
             BLOCK(0x80130EEC, 4);
-            sub_type_claims = v0 = old_claims | claim;
+            entry_bits = v0 = old_claims | claim;
             self->selector() = 0;
         }
-        BLOCK(0x80130F00, 4);
+        JOIN(0x80130F00, 4);
         return frame.ret();
     }
 }

@@ -20,7 +20,7 @@ Answer spawn_with_sub_type(u8 variant) {
             BLOCK(0x801309F0, 9);
             make_prop(prop, variant, u8(sub_type), parent);
         }
-        BLOCK(0x80130A14, 6);
+        JOIN(0x80130A14, 6);
         return frame.ret();
     }
 }
@@ -43,7 +43,7 @@ Answer spawn_by_offset() {
             BLOCK(0x80130D7C, 8);
             v1 = make_prop(prop, u8(offset + first_variant), parent);
         }
-        BLOCK(0x80130D9C, 6);
+        JOIN(0x80130D9C, 6);
         return frame.ret();
     }
 }
@@ -64,7 +64,7 @@ Answer spawn_last_variant() {
             BLOCK(0x80131128, 8);
             v1 = make_prop(prop, last_variant, parent);
         }
-        BLOCK(0x80131148, 5);
+        JOIN(0x80131148, 5);
         return frame.ret();
     }
 }
@@ -94,7 +94,7 @@ Answer request_by_id() {
             BLOCK(0x80130ADC, 4);
             v0 = record->spawn_flags() |= 0x80;
         }
-        BLOCK(0x80130AEC, 4);
+        JOIN(0x80130AEC, 4);
         return frame.ret();
     }
 }

@@ -56,7 +56,7 @@ Answer run_sequence() {
         if (!(area_signal & request)) goto finish;
         BLOCK(0x8012F940, 3);
         CALL(play_sound(request_sound, request_pitch, 0), 0x8012F94C, 8);
-        nibble_count = (raised_parts >> 4) + 2;
+        nibble_count = (route_tally >> 4) + 2;
         if (s32(nibble_count) >= 5) {
             BLOCK(0x8012F96C, 10);
             answer_request();
@@ -70,7 +70,7 @@ Answer run_sequence() {
             BLOCK(0x8012F99C, 1);
             slid_link = word(self) + 4 * second_sliding_part;
         }
-        BLOCK(0x8012F9A0, 8);
+        JOIN(0x8012F9A0, 8);
         stop = slid_stop;
         slid = slid_link->part();
         if (slid->offset_y() == slid_stop) goto finish;
@@ -89,7 +89,7 @@ Answer run_sequence() {
         BLOCK(0x8012FA1C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8012FA38, 5) {
-            if (sequence_progress == progress_begun) {
+            if (scene_stage == progress_begun) {
                 BLOCK(0x8012FA4C, 3);
                 self->part_index() = 0;
                 ++self->sub_state();
@@ -113,10 +113,10 @@ Answer run_sequence() {
                 ++self->sub_state();
             }
             JOIN(0x8012FB1C, 5);
-            sequence_progress = self->part_index_low() + 1;
+            scene_stage = self->part_index_low() + 1;
         }
         CASE(0x8012FB30, 5) {
-            if (sequence_progress != progress_raise) goto shake_test;
+            if (scene_stage != progress_raise) goto shake_test;
             BLOCK(0x8012FB44, 1);
             index = 0;
             do {
@@ -134,13 +134,13 @@ Answer run_sequence() {
                 index = index + 1;
             } while (index < group_size);
             BLOCK(0x8012FBB0, 4);
-            sequence_progress = progress_raised;
+            scene_stage = progress_raised;
             ++self->sub_state();
         }
         CASE(0x8012FBC0, 5) {
-            if (sequence_progress != progress_shake) goto shake_test;
+            if (scene_stage != progress_shake) goto shake_test;
             BLOCK(0x8012FBD4, 2);
-            CALL(spawn_marked_effect(self), 0x8012FBDC, 11);
+            CALL(request_marked_record(self), 0x8012FBDC, 11);
             {
                 const u8 was = self->sub_state();
                 self->shake_mask() = first_mask;
@@ -168,10 +168,10 @@ Answer run_sequence() {
             self->timer() = stage_frames;
             self->shake_mask() = self->shake_mask() >> 1;
             self->shake_amplitude() += amplitude_step;
-            ++sequence_progress;
+            ++scene_stage;
         }
         CASE(0x8012FC84, 6) {
-            if (sequence_progress >= progress_end) {
+            if (scene_stage >= progress_end) {
                 BLOCK(0x8012FC9C, 1);
                 self->main_state() = PropLife::dormant;
             }

@@ -60,7 +60,7 @@ Answer count_in() {
             goto done;
         }
         BLOCK(0x8013A504, 11);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         result = self->levels() + level_steps;
         self->levels() = result;
         self->depth_cue() += depth_cue_step;

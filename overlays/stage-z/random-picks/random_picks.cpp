@@ -26,7 +26,7 @@ Answer pick_value_by_choice() {
             BLOCK(0x80116628, 4);
             index = group * 2;
             if (index != last_winning_value) {
-                JOIN(0x80116638, 2);
+                BLOCK(0x80116638, 2);
                 CALL(resident_rand(), 0x80116640, 2);
                 index = index | (draw & 1);
             }
@@ -42,10 +42,10 @@ Answer pick_value_by_choice() {
             JOIN(0x80116678, 3);
             rounded = draw;
             if (draw < 0) {
-                JOIN(0x80116684, 1);
+                BLOCK(0x80116684, 1);
                 rounded = draw + 3;
             }
-            BLOCK(0x80116688, 5);
+            JOIN(0x80116688, 5);
             index = draw - ((rounded >> 2) << 2) + last_group_start;
             goto look_up;
         }
@@ -100,11 +100,11 @@ Answer pick_code_by_counts() {
         do {
             BLOCK(0x80116744, 5);
             if (((fields >> ((place * 2) & 31)) & 3) == column) {
-                JOIN(0x80116758, 5);
+                BLOCK(0x80116758, 5);
                 own_places[own_count] = 1 << (place & 31);
                 ++own_count;
             }
-            BLOCK(0x8011676C, 4);
+            JOIN(0x8011676C, 4);
             ++place;
         } while (place < places);
 
@@ -118,12 +118,12 @@ Answer pick_code_by_counts() {
             do {
                 BLOCK(0x801167BC, 5);
                 if (((fields >> ((place * 2) & 31)) & 3) == wanted) {
-                    JOIN(0x801167D0, 10);
+                    BLOCK(0x801167D0, 10);
                     count = other_counts[other];
                     other_places[other * 2 + count] = 1 << (place & 31);
                     other_counts[other] = count + 1;
                 }
-                BLOCK(0x801167F8, 4);
+                JOIN(0x801167F8, 4);
                 ++place;
             } while (place < places);
             JOIN(0x80116808, 4);
@@ -186,7 +186,7 @@ Answer pick_code_by_counts() {
         if (picked == 1 << 1) goto place_1;
         JOIN(0x801168FC, 2);
         if (picked < 3) {
-            JOIN(0x80116904, 3);
+            BLOCK(0x80116904, 3);
             if (picked == 1 << 0) goto place_0;
             JOIN(0x80116910, 2);
             goto none;

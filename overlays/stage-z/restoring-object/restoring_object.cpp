@@ -12,8 +12,6 @@ struct RestoringObject : Actor {
 
 enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count };
 
-constexpr Cell<u8> object_allowed{0x800BF924};  // 255 once the object is to appear
-constexpr Cell<u8> health_mark{0x800BF87D};
 constexpr Cell<u8> restore_flags{0x800ED061};
 constexpr u8 restoring_now = 0x02;
 
@@ -30,7 +28,7 @@ Answer set_up() {
 
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
-        if (object_allowed != 255) return done();
+        if (guarded_task != 255) return done();
         JOIN(0x8012C260, 3);
         CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();
@@ -78,7 +76,7 @@ Answer restoring_object() {
             wait = (health_mark - main_actor->health()) * (1 << wait_per_point);
             self->wait() = wait;
             if (s16(wait) < full_wait) {
-                JOIN(0x8012C324, 7);
+                BLOCK(0x8012C324, 7);
                 self->wait() = full_wait - wait;
                 self->state() = phase + 1;
             } else {
@@ -97,7 +95,7 @@ Answer restoring_object() {
             if (!answer) goto flag;
             JOIN(0x8012C3A0, 7);
             if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
-                JOIN(0x8012C3BC, 6);
+                BLOCK(0x8012C3BC, 6);
                 if (main_actor->health() != health_mark) goto steps_go_on;
             }
             BLOCK(0x8012C3D4, 4);

@@ -100,7 +100,7 @@ Answer scatter() {
         JOIN(0x80138E2C, 2);
         CALL(resident_rand(), 0x80138E34, 5);
         self->spin_x() += random >> spin_shift;
-        self->visible() = 1;
+        self->frame_flag() = 1;
         CALL(resident_rand(), 0x80138E48, 7);
         self->spin_y() += random >> spin_shift;
         goto done;

@@ -22,9 +22,6 @@ constexpr Routine drive_form{0x80121BA0};
 /// The challenge: bit 7 of area_screen_flags says that it is under way, and its countdown starts from 2700.
 constexpr u8 challenge_pending = 0x80;
 constexpr s32 challenge_frames = 2700;
-/// Saved bytes that the form table reads besides the challenge and the count of touches.
-constexpr Cell<u8> first_stretch_done{0x800BF92D}, second_stretch_done{0x800BF92E}, closing_due{0x800BF92F};
-constexpr Cell<u8> flagged_touch{0x800BFA11};
 
 /// Values of state in the second variant, as the set-up picks them.
 enum Form : u8 {
@@ -83,13 +80,13 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x80122050, 5);
             if (freed_areas & plain_parts_bit) {
-                JOIN(0x80122064, 6);
+                BLOCK(0x80122064, 6);
                 parts = other_parts;
             } else {
                 BLOCK(0x8012207C, 5);
                 parts = plain_parts;
             }
-            BLOCK(0x80122090, 2);
+            JOIN(0x80122090, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
             if (answer) goto leave;
             JOIN(0x801220A0, 17);
@@ -106,7 +103,7 @@ Answer behave() {
             BLOCK(0x801220F8, 5);
             screens = area_screen_flags;
             if (screens & challenge_pending) {
-                JOIN(0x8012210C, 6);
+                BLOCK(0x8012210C, 6);
                 area_latch = challenge_frames;
                 self->state() = challenge_form;
                 JOIN(0x80122124, 20);
@@ -122,12 +119,12 @@ Answer behave() {
             BLOCK(0x8012219C, 3);
             if (screens != 0) goto after_a_challenge;
             JOIN(0x801221A8, 4);
-            if (second_stretch_done != task_done) goto before_the_second;
+            if (second_stretch_task != task_done) goto before_the_second;
             JOIN(0x801221B8, 4);
             form = finale_form;
-            if (!closing_due) goto store_form;
+            if (!closing_stretch_task) goto store_form;
             JOIN(0x801221C8, 2);
-            if (closing_due != task_done) goto third;
+            if (closing_stretch_task != task_done) goto third;
             JOIN(0x801221D0, 2);
             form = closing_form;
             goto store_form;
@@ -137,7 +134,7 @@ Answer behave() {
             goto store_form;
         before_the_second:
             BLOCK(0x801221E0, 4);
-            if (first_stretch_done != task_done) goto before_the_first;
+            if (first_stretch_task != task_done) goto before_the_first;
             JOIN(0x801221F0, 6);
             self->state() = placed_form;
             CALL(start_animation(self, script_data, placed_motion), 0x80122208, 7);
@@ -145,7 +142,7 @@ Answer behave() {
             goto plain_extents;
         before_the_first:
             BLOCK(0x80122224, 2);
-            if (first_stretch_done) goto third;
+            if (first_stretch_task) goto third;
             JOIN(0x8012222C, 2);
             form = opening_form;
             goto store_form;
@@ -164,7 +161,7 @@ Answer behave() {
         counted_through:
             BLOCK(0x8012225C, 4);
             form = closing_count_form;
-            if (closing_due == task_done) goto closing_count_done;
+            if (closing_stretch_task == task_done) goto closing_count_done;
             JOIN(0x8012226C, 2);
             goto store_form;
         closing_count_done:
@@ -174,7 +171,7 @@ Answer behave() {
         late:
             BLOCK(0x8012227C, 4);
             form = late_form;
-            if (closing_due != task_done) goto store_form;
+            if (closing_stretch_task != task_done) goto store_form;
             JOIN(0x8012228C, 1);
             form = late_closing_form;
         store_form:
@@ -217,7 +214,7 @@ Answer behave() {
                 if (self->event() != touched) goto frame_end;
                 JOIN(0x80122330, 5);
                 self->sub_state() = one;
-                flagged_touch = one;
+                started_sequence_stage = one;
                 CALL(resident_80042354(1, 3), 0x80122344, 2);
             }
             WHEN(playing) {
@@ -232,7 +229,7 @@ Answer behave() {
         frame_end:
             BLOCK(0x801223B4, 4);
             if (self->visible()) {
-                JOIN(0x801223C4, 2);
+                BLOCK(0x801223C4, 2);
                 CALL(animate_actor(self), 0x801223CC, 2);
                 CALL(update_jointed_model(self), 0x801223D4);
             }

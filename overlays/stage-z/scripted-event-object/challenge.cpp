@@ -64,13 +64,13 @@ Answer run_challenge() {
         self = a0;
         runner = main_actor;
         if (runner->zone() == challenge_zone) {
-            JOIN(0x801211FC, 5);
+            BLOCK(0x801211FC, 5);
             if (runner->z() < start_line) {
-                JOIN(0x80121210, 1);
+                BLOCK(0x80121210, 1);
                 runner->z() = start_line;
             }
         }
-        BLOCK(0x80121214, 5);
+        JOIN(0x80121214, 5);
         if (self->step() >= step_count) goto leave;
         JOIN(0x80121228, 7);
         JUMP_OUT(steps[self->step()])
@@ -90,10 +90,10 @@ Answer run_challenge() {
             JOIN(0x80121284, 7);
             marker = self->marker();
             if (marker->main_state() < marker_shown) {
-                JOIN(0x801212A0, 1);
+                BLOCK(0x801212A0, 1);
                 marker->main_state() = marker_shown;
             }
-            BLOCK(0x801212A4, 6);
+            JOIN(0x801212A4, 6);
             next_step();
             a1 = ready_marker;
             goto spawn_next;
@@ -106,10 +106,10 @@ Answer run_challenge() {
             next_step();
             marker = self->marker();
             if (marker) {
-                JOIN(0x801212E8, 2);
+                BLOCK(0x801212E8, 2);
                 marker->main_state() = marker_done;
             }
-            BLOCK(0x801212F0, 2);
+            JOIN(0x801212F0, 2);
             a1 = go_marker;
         spawn_next:
             BLOCK(0x801212F8, 2);
@@ -135,7 +135,7 @@ Answer run_challenge() {
             flags_base = area_number.address;
             JOIN(0x80121350, 5);
             if (area_screen_choice == finish_reached) {
-                JOIN(0x80121364, 5);
+                BLOCK(0x80121364, 5);
                 area_screen_flags = finished;
                 CALL(spawn_marker(self, finish_marker), 0x80121378, 4);
                 self->frames() = after_finish;
@@ -171,13 +171,13 @@ Answer run_challenge() {
         cue:
             BLOCK(0x80121440, 2);
             if (s32(seconds) < 4) {
-                JOIN(0x80121448, 2);
+                BLOCK(0x80121448, 2);
                 pitch = late_cue_pitch;
             } else {
                 BLOCK(0x80121450, 1);
                 pitch = early_cue_pitch;
             }
-            BLOCK(0x80121454, 2);
+            JOIN(0x80121454, 2);
             CALL(play_sound(cue_sound, pitch, cue_volume), 0x8012145C, 1);
         count_down:
             BLOCK(0x80121460, 6);
@@ -222,7 +222,7 @@ Answer run_challenge() {
             JOIN(0x80121550, 7);
             next_step();
             if (answer == 1) {
-                JOIN(0x8012156C, 2);
+                BLOCK(0x8012156C, 2);
                 CALL(answer_start_again(), 0x80121574, 4);
                 answer = again;
             } else {

@@ -9,7 +9,6 @@ namespace {
 constexpr Address script_data = 0x80140F7C;
 constexpr u8 step_count = 5, most_challenge_level = 9;
 /// 255: the second form hands over to the closing form, else to the first.
-constexpr Cell<u8> closing_due{0x800BF92F};
 
 /// Forms, in state, that these sequences hand the driver.
 enum Form : u8 { first_form = 3, waiting_form = 6, closing_form = 9 };
@@ -84,7 +83,7 @@ Answer run_first_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121740, 5);
+                BLOCK(0x80121740, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
                 if (challenge_level == 1) goto chosen;
@@ -151,7 +150,7 @@ Answer run_second_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121888, 5);
+                BLOCK(0x80121888, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
                 if (challenge_level >= 2) goto two_further;
@@ -184,7 +183,7 @@ Answer run_second_form() {
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
-                JOIN(0x80121980, 5);
+                BLOCK(0x80121980, 5);
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
                 if (challenge_level >= 2) goto two_further;
@@ -220,11 +219,11 @@ Answer run_second_form() {
             JOIN(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
-            if (closing_due != status) {
-                JOIN(0x80121A30, 1);
+            if (closing_stretch_task != status) {
+                BLOCK(0x80121A30, 1);
                 form = first_form;
             }
-            BLOCK(0x80121A34, 2);
+            JOIN(0x80121A34, 2);
             self->state() = form;
             self->sub_state() = 0;
         }

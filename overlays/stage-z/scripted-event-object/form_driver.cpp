@@ -15,7 +15,6 @@ constexpr Address script_data = 0x80140F7C;
 constexpr Table<u32> form_handlers{0x80109B7C};
 constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
     run_challenge{0x801211C8};
-constexpr Cell<u8> second_stretch_done{0x800BF92E};
 enum Form : u8 { finale_form = 7, closing_form = 9 };
 
 constexpr Ref<Actor> self{s0};
@@ -86,10 +85,10 @@ Answer drive() {
                 BLOCK(0x80121D10, 5);
                 a2 = 0x8013EBD0;
                 if (alternate_scene_flag) {
-                    JOIN(0x80121D24, 4);
+                    BLOCK(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }
-                BLOCK(0x80121D34, 2);
+                JOIN(0x80121D34, 2);
                 self->sub_state() = playing;
                 CALL(resident_object_set_state_table(self, script_data, a2), 0x80121D3C, 3);
                 self->script_status() = 1;
@@ -109,7 +108,7 @@ Answer drive() {
                 if (self->script_status() != ScriptStatus::finished) goto leave;
                 JOIN(0x80121D60, 4);
                 form = finale_form;
-                if (second_stretch_done != task_done) goto end_scene;
+                if (second_stretch_task != task_done) goto end_scene;
                 JOIN(0x80121D70, 2);
                 goto store_form;
             }

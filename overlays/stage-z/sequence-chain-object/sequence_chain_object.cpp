@@ -33,9 +33,8 @@ constexpr Address collector_line = 0x8013E2C4, late_line = 0x8013E2DC, hand_over
 constexpr Address plain_line = 0x800A3E38;
 
 // The saved game's bytes that steer the chain; the first two are tasks.
-constexpr Cell<u8> companion_task{0x800BF8CE};
 constexpr Cell<s8> collector_task_signed = at<s8>(collector_task.address);
-constexpr Cell<u8> meetings{0x800BF9BE}, late_meeting{0x800BFAD9}, single_answered{0x800BFB1F};
+constexpr Cell<u8> single_answered{0x800BFB1F};
 constexpr u8 met_once = 1;
 constexpr s32 meeting_music = 5, meeting_volume = 7;
 
@@ -88,7 +87,7 @@ Answer run_chain() {
         JOIN(0x8011FBB4, 2);
         CALL(test_visibility(self), 0x8011FBBC, 2);
         if (!answer) {
-            JOIN(0x8011FBC4, 2);
+            BLOCK(0x8011FBC4, 2);
             goto leave;
         }
         BLOCK(0x8011FBCC, 4);
@@ -112,18 +111,18 @@ Answer run_chain() {
         JUMP(chain_steps[self->sub_state()])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
-            if (companion_task != task_done) {
-                JOIN(0x8011FC70, 5);
-                if (!(meetings & met_once)) {
-                    JOIN(0x8011FC84, 2);
+            if (lowered_prop_task != task_done) {
+                BLOCK(0x8011FC70, 5);
+                if (!(scene_bits & met_once)) {
+                    BLOCK(0x8011FC84, 2);
                     CALL(resident_800782F0(meeting_music, meeting_volume), 0x8011FC8C, 7);
-                    meetings = meetings | met_once;
+                    scene_bits = scene_bits | met_once;
                     CALL(start_actor_script(self, first_meeting), 0x8011FCA8, 2);
                     step = 2;
                     goto store_step;
                 }
                 BLOCK(0x8011FCB0, 4);
-                if (late_meeting) goto play_late_line;
+                if (collector_items_held[1]) goto play_late_line;
                 JOIN(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
                 CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
@@ -132,7 +131,7 @@ Answer run_chain() {
             }
             BLOCK(0x8011FCE4, 4);
             if (collector_task_signed > 0) {
-                JOIN(0x8011FCF4, 7);
+                BLOCK(0x8011FCF4, 7);
                 self->script_choice() = freed_choice;
                 CALL(start_actor_script(self, collector_line), 0x8011FD10, 2);
                 goto next_step;
@@ -140,10 +139,10 @@ Answer run_chain() {
             BLOCK(0x8011FD18, 1);
             choice = bounded_choice;
             if (boundary_task == task_done) {
-                JOIN(0x8011FD1C, 5);
+                BLOCK(0x8011FD1C, 5);
                 choice = stage_objects::area_is_freed() ? freed_choice : plain_choice;
             }
-            BLOCK(0x8011FD30, 4);
+            JOIN(0x8011FD30, 4);
             self->script_choice() = choice;
             CALL(start_actor_script(self, common_line), 0x8011FD40);
         next_step:
@@ -156,7 +155,7 @@ Answer run_chain() {
             goto tail;
         }
         CASE(0x8011FD54, 5) {
-            if (late_meeting) {
+            if (collector_items_held[1]) {
             play_late_line:
                 BLOCK(0x8011FD68, 3);
                 CALL(start_actor_script(self, late_line), 0x8011FD74, 2);
@@ -174,10 +173,10 @@ Answer run_chain() {
         CASE(0x8011FD9C, 4) {
             companion = self->companion();
             if (companion) {
-                JOIN(0x8011FDAC, 1);
+                BLOCK(0x8011FDAC, 1);
                 companion->main_state() = Life::released;
             }
-            BLOCK(0x8011FDB0, 6);
+            JOIN(0x8011FDB0, 6);
             area_actor_ptr = self;
             CALL(start_actor_script(self, hand_over), 0x8011FDC8, 6);
             self->script_status() = chain_started;
@@ -209,7 +208,7 @@ Answer run_single() {
         self = a0;
         CALL(test_visibility(self), 0x8011FE1C, 2);
         if (answer) {
-            JOIN(0x8011FE24, 2);
+            BLOCK(0x8011FE24, 2);
             CALL(animate_actor(self), 0x8011FE2C);
         }
         BLOCK(0x8011FE2C, 4);
@@ -220,21 +219,21 @@ Answer run_single() {
             CALL(resident_object_set_state_table(self, script_data, single_table), 0x8011FEAC, 9);
             choice = single_freed;
             if (!stage_objects::area_is_freed()) {
-                JOIN(0x8011FED0, 4);
+                BLOCK(0x8011FED0, 4);
                 choice = single_answered_choice;
                 if (!single_answered) {
-                    JOIN(0x8011FEE0, 5);
+                    BLOCK(0x8011FEE0, 5);
                     choice = single_seen;
                     if (!(appearance_flags & 2)) {
-                        JOIN(0x8011FEF4, 3);
+                        BLOCK(0x8011FEF4, 3);
                         if (!(appearance_flags & 1)) {
-                            JOIN(0x8011FF00, 1);
+                            BLOCK(0x8011FF00, 1);
                             choice = single_plain;
                         }
                     }
                 }
             }
-            BLOCK(0x8011FF04, 4);
+            JOIN(0x8011FF04, 4);
             self->script_choice() = choice;
             self->script_status() = single_started;
             goto leave;
@@ -276,13 +275,13 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8011FF94, 8);
             if (stage_objects::area_is_freed()) {
-                JOIN(0x8011FFB4, 3);
+                BLOCK(0x8011FFB4, 3);
                 parts = freed_parts;
             } else {
                 BLOCK(0x8011FFC0, 1);
                 parts = plain_parts;
             }
-            BLOCK(0x8011FFC4, 6);
+            JOIN(0x8011FFC4, 6);
             resources = resource_ptr_table.address;
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x8011FFDC, 2);
             {
@@ -308,8 +307,8 @@ Answer behave() {
             self->fine_z() = 0x38180000;
             self->heading() = 640;
             self->idle_animation() = 0;
-            if (companion_task != task_done) {
-                JOIN(0x801200B0, 2);
+            if (lowered_prop_task != task_done) {
+                BLOCK(0x801200B0, 2);
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
@@ -331,7 +330,7 @@ Answer behave() {
         shown:
             BLOCK(0x80120124, 4);
             if (self->visible()) {
-                JOIN(0x80120134, 2);
+                BLOCK(0x80120134, 2);
                 CALL(update_jointed_model(self), 0x8012013C);
             }
             BLOCK(0x8012013C, 2);

@@ -12,7 +12,6 @@ struct SequenceObject : Actor {
 enum Step { waiting, turning, waiting_for_release, waiting_for_scene, first_motion, last_motion, step_count };
 
 /// The saved byte that follows the scene: `begun`, then `turned` too, then `finished`.
-constexpr Cell<u8> scene_progress{0x800BF9BF};
 constexpr u8 begun = 1, finished = 2, turned = 0x80;
 
 constexpr u8 main_actor_ready_state = 18;
@@ -58,7 +57,7 @@ Answer run_scene() {
                 scene_progress |= turned;
                 ++self->state();
             }
-            BLOCK(0x801125CC, 4);
+            JOIN(0x801125CC, 4);
             self->heading() = u16(player->heading());
             goto hold_to_hand;
         }

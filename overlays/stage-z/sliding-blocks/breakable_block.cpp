@@ -7,7 +7,6 @@ namespace {
 
 constexpr Table<u32> life_cases{0x80109D6C}, breaking_cases{0x80109D84};
 constexpr u32 breaking_case_count = 9;
-constexpr Cell<u8> blocks_held{0x1F80027A};  // nonzero: no block slides
 constexpr Routine set_up{0x8012A0C8}, respond_to_hit{0x8012AA64}, spawn_fragment{0x801327F8};
 constexpr int burst_effect = 36, burst_bias = -20, burst_sound = 131;
 constexpr int growth_step = 256, grown = 5120;
@@ -31,7 +30,7 @@ Answer breakable_block() {
         }
         CASE(0x8012AC4C, 4) {
             if (self->hidden_in_low_zones()) {
-                JOIN(0x8012AC5C, 5);
+                BLOCK(0x8012AC5C, 5);
                 if (ref_zone < 4) goto zone_test;
             }
             BLOCK(0x8012AC70, 2);
@@ -40,7 +39,7 @@ Answer breakable_block() {
             JOIN(0x8012AC7C, 5);
             shown = ref_zone;
             if (word(shown - 1) < 3) {
-                JOIN(0x8012AC90, 2);
+                BLOCK(0x8012AC90, 2);
                 goto low_zones;
             }
             BLOCK(0x8012AC98, 5);
@@ -56,7 +55,7 @@ Answer breakable_block() {
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::fixed) goto no_slide;
             JOIN(0x8012ACDC, 5);
-            if (blocks_held == 0) {
+            if (platforms_halted == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
                 goto matrix;
@@ -76,7 +75,7 @@ Answer breakable_block() {
             CALL(update_jointed_model(self), 0x8012AD28, 5);
             breaking = self->state();
             if (word(breaking) < breaking_case_count) {
-                JOIN(0x8012AD3C, 7);
+                BLOCK(0x8012AD3C, 7);
                 JUMP(breaking_cases[breaking])
                 CASE(0x8012AD58, 2) {
                     CALL(respond_to_hit(self), 0x8012AD60, 2);
@@ -95,35 +94,35 @@ Answer breakable_block() {
                     }
                     JOIN(0x8012AD78, 2);
                     if (step != 1) {
-                        JOIN(0x8012AD80, 2);
+                        BLOCK(0x8012AD80, 2);
                         goto copy_growth;
                     }
                     BLOCK(0x8012ADE0, 8);
                     grown_by = self->growth() + growth_step;
                     self->growth() = grown_by;
                     if (u16(grown_by) >= grown) {
-                        JOIN(0x8012AE00, 4);
+                        BLOCK(0x8012AE00, 4);
                         companion = self->parent();
                         if (companion) {
-                            JOIN(0x8012AE10, 2);
+                            BLOCK(0x8012AE10, 2);
                             self->parent()->state() = 0;
                             self->parent()->main_state() = Life::ending;
                         }
-                        BLOCK(0x8012AE18, 2);
+                        JOIN(0x8012AE18, 2);
                         self->main_state() = Life::released;
                     }
                 copy_growth:
-                    BLOCK(0x8012AE20, 4);
+                    JOIN(0x8012AE20, 4);
                     self->growth_z() = self->growth();
                     JOIN(0x8012AE30, 1);
                     self->growth_y() = self->growth();
                 }
                 END_JUMP
             }
-            BLOCK(0x8012AE34, 5);
+            JOIN(0x8012AE34, 5);
             shown = ref_zone;
             if (word(shown - 1) < 3) {
-                JOIN(0x8012AE48, 2);
+                BLOCK(0x8012AE48, 2);
                 goto low_zones_breaking;
             }
             BLOCK(0x8012AE50, 5);
@@ -155,13 +154,13 @@ Answer breakable_block() {
             }
             JOIN(0x8012AEB4, 2);
             if (step != 1) {
-                JOIN(0x8012AEBC, 2);
+                BLOCK(0x8012AEBC, 2);
                 goto exit;
             }
             BLOCK(0x8012AEC4, 2);
             companion = self->parent();
             if (companion) {
-                JOIN(0x8012AECC, 4);
+                BLOCK(0x8012AECC, 4);
                 self->parent()->state() = 0;
                 self->parent()->main_state() = Life::ending;
             }

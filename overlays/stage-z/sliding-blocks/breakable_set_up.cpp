@@ -7,7 +7,6 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Routine spawn_companion{0x80133E8C};
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
 constexpr int model_bank = 12, model = 36, sturdy_model = 34;
 constexpr u32 companion_kinds = 31;  // kinds 1 to 31 may have one
 constexpr u16 blocks_gone = 0x20;    // of freed_areas: the blocks end at once
@@ -25,7 +24,7 @@ Answer set_up_breakable_block() {
         kind = self->variant() & BlockVariant::kind_mask;
         self->parent() = nullptr;
         if (word(kind - 1) < companion_kinds) {
-            JOIN(0x8012A100, 2);
+            BLOCK(0x8012A100, 2);
             CALL(spawn_companion(self, kind), 0x8012A108, 2);
             self->parent() = Ptr<Actor>{word(answer)};
             if (!answer) {
@@ -36,7 +35,7 @@ Answer set_up_breakable_block() {
         }
         BLOCK(0x8012A120, 3);
         if (kind == sturdy_kind) {
-            JOIN(0x8012A12C, 3);
+            BLOCK(0x8012A12C, 3);
             a2 = sturdy_model;
             goto attach;
         }
@@ -59,16 +58,16 @@ Answer set_up_breakable_block() {
         CALL(read_path_angles(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;
-        self->ground_reference() = probed_reference;
+        self->ground_reference() = ground_heading;
         CALL(stage_objects::align_with_path(self, 0), 0x8012A1B0, 3);
         self->landing() = 0;
         CALL(settle_on_ground(self), 0x8012A1BC, 2);
         if (answer) {
-            JOIN(0x8012A1C4, 4);
-            self->tilt() = probed_tilt;
-            self->roll() = probed_tilt;
+            BLOCK(0x8012A1C4, 4);
+            self->tilt() = ground_slope;
+            self->roll() = ground_slope;
         }
-        BLOCK(0x8012A1D4, 2);
+        JOIN(0x8012A1D4, 2);
         CALL(update_actor_matrix(self), 0x8012A1DC, 11);
         self->fall() = 0;
         self->slide_flags() = 0;
@@ -76,7 +75,7 @@ Answer set_up_breakable_block() {
         self->damage_taken() = 0;
         self->late_start() = 0;
         if (freed_areas & blocks_gone) {
-            JOIN(0x8012A208, 2);
+            BLOCK(0x8012A208, 2);
             if (kind != sturdy_kind) {
                 BLOCK(0x8012A218, 4);
                 self->main_state() = BlockLife::delayed_end;

@@ -7,8 +7,6 @@ using namespace sliding_blocks;
 namespace {
 
 constexpr Table<u32> choices{0x80109D4C};
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
-constexpr Cell<u16> probed_surface{0x1F8001A6};
 constexpr u16 unbreaking_surface = 0x0F00;
 constexpr s32 fall_step = 16, corner_inset = 70, tilting_speed = 768;
 constexpr u8 floored_zone = 1;
@@ -53,12 +51,12 @@ Answer settle() {
         y = u16(self->y()) + fall_step + (self->fall() >> 4);
         self->y() = y;
         if (self->zone() == floored_zone) {
-            JOIN(0x8012A2B0, 5);
+            BLOCK(0x8012A2B0, 5);
             z = self->z();
             if (word(z - floor_first_z) < floor_z_span) {
-                JOIN(0x8012A2C4, 2);
+                BLOCK(0x8012A2C4, 2);
                 if (s16(y) >= floor_y) {
-                    JOIN(0x8012A2CC, 4);
+                    BLOCK(0x8012A2CC, 4);
                     self->y() = floor_y;
                     JOIN(0x8012A2DC, 5);
                     self->landing() = self->landing() | Landing::on_ground;
@@ -88,7 +86,7 @@ Answer settle() {
         CALL(probe_point(), 0x8012A3D8, 3);
         right_bit = 0;
         if (answer == probe_hit) {
-            JOIN(0x8012A3E4, 1);
+            BLOCK(0x8012A3E4, 1);
             right_bit = 2;
         }
         JOIN(0x8012A3E8, 21);
@@ -96,7 +94,7 @@ Answer settle() {
         CALL(probe_point(), 0x8012A43C, 3);
         left_bit = 0;
         if (answer == probe_hit) {
-            JOIN(0x8012A448, 2);
+            BLOCK(0x8012A448, 2);
             left_bit = 4;
         }
         JOIN(0x8012A450, 3);
@@ -106,7 +104,7 @@ Answer settle() {
         CASE(0x8012A478, 3) {
             answer = 0;
             if (centre_probe == probe_breaks) {
-                JOIN(0x8012A484, 6);
+                BLOCK(0x8012A484, 6);
                 break_block();
                 answer = 0;
             }
@@ -144,19 +142,19 @@ Answer settle() {
         JOIN(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(read_floor_angles(self), 0x8012A57C, 6);
-        self->ground_reference() = probed_reference;
+        self->ground_reference() = ground_heading;
         speed = self->speed();
         if (speed < 0) {
-            JOIN(0x8012A594, 1);
+            BLOCK(0x8012A594, 1);
             speed = -speed;
         }
         JOIN(0x8012A598, 3);
         if (speed >= tilting_speed) {
-            JOIN(0x8012A5A4, 4);
-            self->tilt() = probed_tilt;
+            BLOCK(0x8012A5A4, 4);
+            self->tilt() = ground_slope;
         }
-        BLOCK(0x8012A5B4, 6);
-        if (probed_surface & unbreaking_surface) goto result;
+        JOIN(0x8012A5B4, 6);
+        if (ground_flags & unbreaking_surface) goto result;
         JOIN(0x8012A5CC, 5);
         if (self->variant() & BlockVariant::unbreakable) goto result;
         JOIN(0x8012A5E0, 3);

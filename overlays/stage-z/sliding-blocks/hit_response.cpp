@@ -30,10 +30,10 @@ Answer respond_to_hit() {
             BLOCK(0x8012AA94, 10);
             total = s16(self->damage_taken() = self->damage_taken() + self->damage());
             if (total < breaking_damage) {
-                JOIN(0x8012AABC, 5);
+                BLOCK(0x8012AABC, 5);
                 a0 = self->part(0);
                 if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) {
-                    JOIN(0x8012AAD0, 3);
+                    BLOCK(0x8012AAD0, 3);
                     a1 = model_bank, a2 = sturdy_standing_model;
                     goto set_model;
                 }
@@ -44,7 +44,7 @@ Answer respond_to_hit() {
                 CALL(resident_80051B04(), 0x8012AAEC, 4);
                 self->main_state() = BlockLife::standing;
                 if (self->speed() != 0) {
-                    JOIN(0x8012AAFC, 3);
+                    BLOCK(0x8012AAFC, 3);
                     self->state() = sliding;
                 } else {
                     BLOCK(0x8012AB08, 1);
@@ -57,7 +57,7 @@ Answer respond_to_hit() {
             }
             BLOCK(0x8012AB28, 4);
             if (self->visible()) {
-                JOIN(0x8012AB38, 2);
+                BLOCK(0x8012AB38, 2);
                 CALL(spawn_fragment(self, 0), 0x8012AB40, 3);
                 CALL(spawn_fragment(self, 1), 0x8012AB4C, 3);
                 CALL(spawn_fragment(self, 2), 0x8012AB58, 4);
@@ -70,16 +70,16 @@ Answer respond_to_hit() {
         }
         JOIN(0x8012AA84, 2);
         if (step != shaking) {
-            JOIN(0x8012AA8C, 2);
+            BLOCK(0x8012AA8C, 2);
             goto exit;
         }
         BLOCK(0x8012AB80, 8);
         left = self->shake() = s16(self->shake() - 1);
         if (left == 0) {
-            JOIN(0x8012ABA0, 4);
+            BLOCK(0x8012ABA0, 4);
             companion = self->parent();
             if (companion) {
-                JOIN(0x8012ABB0, 2);
+                BLOCK(0x8012ABB0, 2);
                 self->parent()->state() = 0;
                 self->parent()->main_state() = Life::ending;
             }
@@ -89,7 +89,7 @@ Answer respond_to_hit() {
         }
         BLOCK(0x8012ABB8, 3);
         if (left < 2) {
-            JOIN(0x8012ABC4, 2);
+            BLOCK(0x8012ABC4, 2);
             shake = narrow_shake;
         } else {
             BLOCK(0x8012ABCC, 1);

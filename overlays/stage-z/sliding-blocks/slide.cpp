@@ -79,13 +79,13 @@ Answer slide_step() {
             }
             JOIN(0x8012A6C0, 4);
             if ((timer = self->shake()) != 0) {
-                JOIN(0x8012A6D0, 2);
+                BLOCK(0x8012A6D0, 2);
                 self->shake() = timer - 1;
                 goto settle;
             }
             BLOCK(0x8012A6D8, 4);
             if ((flags & 0xF0) == backward_push) {
-                JOIN(0x8012A6E8, 3);
+                BLOCK(0x8012A6E8, 3);
                 self->speed() = -start_speed;
                 self->acceleration() = -speed_step;
                 goto started;
@@ -103,9 +103,9 @@ Answer slide_step() {
             speed = s16(self->speed() + self->acceleration());
             self->speed() = speed;
             if (self->acceleration() > 0) {
-                JOIN(0x8012A744, 2);
+                BLOCK(0x8012A744, 2);
                 if (speed > top_speed) {
-                    JOIN(0x8012A74C, 5);
+                    BLOCK(0x8012A74C, 5);
                     self->speed() = top_speed;
                 }
                 goto timed;
@@ -116,7 +116,7 @@ Answer slide_step() {
         timed:
             BLOCK(0x8012A774, 4);
             if (self->shake() != 0) {
-                JOIN(0x8012A784, 3);
+                BLOCK(0x8012A784, 3);
                 if ((self->shake() = s16(self->shake() - 1)) == 0) {
                     CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
                 }
@@ -124,9 +124,9 @@ Answer slide_step() {
             BLOCK(0x8012A7A4, 4);
             flags = self->slide_flags();
             if (flags & (Slide::stops_backward | Slide::stops_forward)) {
-                JOIN(0x8012A7B4, 2);
+                BLOCK(0x8012A7B4, 2);
                 if (self->speed() >= 0) {
-                    JOIN(0x8012A7BC, 2);
+                    BLOCK(0x8012A7BC, 2);
                     if (flags & Slide::stops_backward) goto moving;
                 } else {
                     BLOCK(0x8012A7C4, 2);
@@ -138,21 +138,21 @@ Answer slide_step() {
                 self->state() = idle;
             }
         moving:
-            BLOCK(0x8012A7D4, 4);
+            JOIN(0x8012A7D4, 4);
             if (self->speed() == 0) goto settle;
             JOIN(0x8012A7E4, 3);
             start_z = u16(self->z());
             CALL(stage_objects::move_along_path(self, 1), 0x8012A7F0, 2);
             CALL(follow_path(self), 0x8012A7F8, 5);
             if (self->z() == s16(start_z)) {
-                JOIN(0x8012A80C, 3);
+                BLOCK(0x8012A80C, 3);
                 self->slide_flags() = self->slide_flags() | Slide::blocked;
                 goto judge_block;
             }
             BLOCK(0x8012A818, 4);
             speed = self->speed();
             if (speed != 0) {
-                JOIN(0x8012A828, 2);
+                BLOCK(0x8012A828, 2);
                 if (speed > 0) {
                     a1 = self->reach();
                     goto probe;
@@ -185,7 +185,7 @@ Answer slide_step() {
                 self->slide_flags() = self->slide_flags() | Slide::blocked;
             }
         judge_block:
-            BLOCK(0x8012A8FC, 4);
+            JOIN(0x8012A8FC, 4);
             if (!(self->slide_flags() & Slide::blocked)) goto settle;
             JOIN(0x8012A90C, 1);
             speed = self->speed();
@@ -193,7 +193,7 @@ Answer slide_step() {
             if (speed < 0) speed = -speed;
             JOIN(0x8012A924, 4);
             if (speed >= hard_speed) {
-                JOIN(0x8012A934, 1);
+                BLOCK(0x8012A934, 1);
                 JOIN(0x8012A938, 3);
                 JOIN(0x8012A944, 6);
                 hard_stop();
@@ -203,32 +203,32 @@ Answer slide_step() {
             self->state() = idle;
         }
     settle:
-        BLOCK(0x8012A960, 2);
+        JOIN(0x8012A960, 2);
         CALL(settle_on_ground(self), 0x8012A968, 5);
         if (!(self->landing() & (Landing::on_ground | Landing::settled_for_good))) {
             BLOCK(0x8012AA28, 9);
             fall = s16(self->fall() + fall_gain);
             self->fall() = fall;
             if (fall >= fall_limit) {
-                JOIN(0x8012AA4C, 1);
+                BLOCK(0x8012AA4C, 1);
                 self->fall() = fall_limit;
             }
             goto exit;
         }
         JOIN(0x8012A97C, 4);
         if ((fall = self->fall()) != 0) {
-            JOIN(0x8012A98C, 2);
+            BLOCK(0x8012A98C, 2);
             if (fall >= thud_fall) {
-                JOIN(0x8012A994, 12);
+                BLOCK(0x8012A994, 12);
                 thud_point->fine_x() = self->fine_x();
                 thud_point->fine_y() = self->fine_y();
                 thud_point->fine_z() = self->fine_z();
                 thud_point->y() = u16(thud_point->y()) + thud_raise;
                 CALL(spawn_effect_at(thud_effect, word(thud_point), thud_bias), 0x8012A9C4, 4);
                 if (self->kind() == populator_block_kind) {
-                    JOIN(0x8012A9D4, 4);
+                    BLOCK(0x8012A9D4, 4);
                     if (self->thud_suppressed()) {
-                        JOIN(0x8012A9E4, 2);
+                        BLOCK(0x8012A9E4, 2);
                         self->thud_suppressed() = 0;
                         goto thud_done;
                     }
@@ -245,12 +245,12 @@ Answer slide_step() {
             BLOCK(0x8012A9F8, 1);
             self->fall() = 0;
         }
-        BLOCK(0x8012A9FC, 5);
+        JOIN(0x8012A9FC, 5);
         if (self->landing() & Landing::settled_for_good) {
-            JOIN(0x8012AA10, 1);
+            BLOCK(0x8012AA10, 1);
             self->tilt() = 0;
         }
-        BLOCK(0x8012AA14, 3);
+        JOIN(0x8012AA14, 3);
         CALL(tilt_toward(word(self) + 0x58, self->tilt(), 64), 0x8012AA20, 2);
     exit:
         BLOCK(0x8012AA50, 5);

@@ -25,7 +25,6 @@ struct Place3 : Record {
 enum Placement : u8 { awaiting_push, dropping, sliding_on, resting, awaiting_item, placement_count };
 
 /// The block's progress, which places it at every later set-up: 0 unmoved, 1 dropped, 2 slid on.
-constexpr Cell<u8> block_progress{0x800BF9C5};
 constexpr u8 item_due = 6;
 
 constexpr Table<u32> placement_cases{0x80109DA8};
@@ -39,7 +38,6 @@ constexpr u16 late_part_heading = 0x0800;
 constexpr u8 block_zone = 8, draws_lit = 0x08, dropping_draw_flags = 4;
 constexpr s16 drop_end_y = -8100, slide_end_y = -6349, lit_below_z = 7400;
 constexpr int thud_sound = 50, thud_pitch = -5, item = 136;
-constexpr Cell<s16> probed_reference{0x1F8001A0}, probed_tilt{0x1F8001A2};
 
 constexpr Ref<SlidingBlockRecord> self{s1};
 constexpr Int one{s0}, answer{v0}, progress{v1};
@@ -62,8 +60,8 @@ u16 show_colour() {
 Answer set_up() {
     SECTION(0x8012B268) {
         BLOCK(0x8012B268, 5);
-        if (block_progress >= awaiting_item) {
-            JOIN(0x8012B27C, 3);
+        if (staged_progress >= awaiting_item) {
+            BLOCK(0x8012B27C, 3);
             CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
             JOIN(0x8012B290, 3);
@@ -81,9 +79,9 @@ Answer set_up() {
         self->zone() = block_zone;
         ++self->main_state();
         self->variant() = self->variant() | BlockVariant::unbreakable;
-        progress = block_progress;
+        progress = staged_progress;
         if (progress == 0) {
-            JOIN(0x8012B300, 20);
+            BLOCK(0x8012B300, 20);
             self->selector() = awaiting_push;
             self->spawn_flags() = self->spawn_flags() & 0x7F;
             place_at(0, 159, 318, 160, 320);
@@ -91,14 +89,14 @@ Answer set_up() {
         }
         BLOCK(0x8012B350, 3);
         if (progress == 1) {
-            JOIN(0x8012B35C, 18);
+            BLOCK(0x8012B35C, 18);
             self->selector() = sliding_on;
             place_at(1, 159, 318, 160, 320);
             goto common;
         }
         BLOCK(0x8012B3A4, 5);
         if (progress < awaiting_item) {
-            JOIN(0x8012B3B8, 18);
+            BLOCK(0x8012B3B8, 18);
             self->selector() = resting;
             place_at(2, 159, 318, 160, 320);
             goto common;
@@ -119,8 +117,8 @@ Answer set_up() {
         CALL(follow_path(self), 0x8012B478, 2);
         CALL(read_path_angles(self), 0x8012B480, 10);
         self->holds_still() = 0;
-        self->ground_reference() = probed_reference;
-        self->tilt() = probed_tilt;
+        self->ground_reference() = ground_heading;
+        self->tilt() = ground_slope;
         CALL(stage_objects::align_with_path(self, 0), 0x8012B4A8, 8);
         self->pitch() = 0;
         self->roll() = self->tilt();
@@ -160,13 +158,13 @@ Answer run_placement() {
             CALL(slide(self), 0x8012B574, 2);
             CALL(stage_objects::focus_camera_on(self->position()), 0x8012B57C, 5);
             if (self->z() < lit_below_z) {
-                JOIN(0x8012B590, 1);
+                BLOCK(0x8012B590, 1);
                 self->draw_flags() = dropping_draw_flags;
             }
             JOIN(0x8012B594, 5);
             if (self->y() >= drop_end_y) {
-                JOIN(0x8012B5A8, 9);
-                block_progress = 1;
+                BLOCK(0x8012B5A8, 9);
+                staged_progress = 1;
                 object_gate_byte = 0;
                 scene_running = 0;
                 camera->mode() = stage_objects::camera_follows;
@@ -178,8 +176,8 @@ Answer run_placement() {
             CALL(stage_objects::show_object(self), 0x8012B5DC, 2);
             CALL(slide(self), 0x8012B5E4, 5);
             if (self->y() >= slide_end_y) {
-                JOIN(0x8012B5F8, 16);
-                block_progress = 2;
+                BLOCK(0x8012B5F8, 16);
+                staged_progress = 2;
                 self->selector() = resting;
                 {
                     const Ptr<Place3> place = places[2];
@@ -197,8 +195,8 @@ Answer run_placement() {
         CASE(0x8012B658, 4) {
             self->visible() = true;
             CALL(stage_objects::show_object(self), 0x8012B668, 5);
-            if (block_progress == item_due) {
-                JOIN(0x8012B67C, 3);
+            if (staged_progress == item_due) {
+                BLOCK(0x8012B67C, 3);
                 CALL(items::give_item(item), 0x8012B688, 2);
                 CALL(items::show_collection(self), 0x8012B690, 2);
                 self->main_state() = Life::released;
@@ -240,13 +238,13 @@ Answer sliding_block() {
                     index = s16(self->colour_index() + 1);
                     self->colour_index() = index;
                     if (index >= colour_count) {
-                        JOIN(0x8012B7A0, 1);
+                        BLOCK(0x8012B7A0, 1);
                         self->colour_index() = 0;
                     }
                     JOIN(0x8012B7A4, 17);
                     wait = show_colour();
                 }
-                BLOCK(0x8012B7E8, 2);
+                JOIN(0x8012B7E8, 2);
                 self->colour_wait() = wait;
                 JOIN(0x8012B7F0, 4);
                 CALL(play_sound(thud_sound, thud_pitch, 0), 0x8012B800, 2);
@@ -261,7 +259,7 @@ Answer sliding_block() {
         RUN(0x8012B4D0, 0x8012B690, run_placement());
         BLOCK(0x8012B698, 4);
         if (self->visible()) {
-            JOIN(0x8012B6A8, 2);
+            BLOCK(0x8012B6A8, 2);
             CALL(update_actor_matrix(self), 0x8012B6B0, 4);
             if ((wait = self->colour_wait()) != 0) {
                 wait = wait - 1;
@@ -270,16 +268,16 @@ Answer sliding_block() {
                 index = s16(self->colour_index() + 1);
                 self->colour_index() = index;
                 if (index >= colour_count) {
-                    JOIN(0x8012B6E4, 1);
+                    BLOCK(0x8012B6E4, 1);
                     self->colour_index() = 0;
                 }
                 JOIN(0x8012B6E8, 17);
                 wait = show_colour();
             }
-            BLOCK(0x8012B72C, 1);
+            JOIN(0x8012B72C, 1);
             self->colour_wait() = wait;
         }
-        BLOCK(0x8012B730, 3);
+        JOIN(0x8012B730, 3);
         self->slide_flags() = 0;
         self->landing() = 0;
     exit:

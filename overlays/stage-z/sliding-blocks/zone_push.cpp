@@ -16,7 +16,7 @@ Answer zone_filtered_push() {
         frame.open();
         shown = ref_zone;
         if (word(shown - 1) < 3) {
-            JOIN(0x8012B130, 2);
+            BLOCK(0x8012B130, 2);
             goto low_zones;
         }
         BLOCK(0x8012B138, 5);

@@ -88,7 +88,7 @@ Answer spawn_span() {
         CALL(resident_actor_alloc(0, 0, 3, 24), 0x801339CC, 3);
         made = v0;
         if (!made) {
-            JOIN(0x801339D8, 2);
+            BLOCK(0x801339D8, 2);
             v0 = 0;
             goto finish;
         }

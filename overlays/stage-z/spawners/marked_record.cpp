@@ -19,7 +19,7 @@ Answer request_marked_record() {
             v0 = made->spawn_flags() | 0x80;
             made->spawn_flags() = v0;
         }
-        BLOCK(0x80139E5C, 4);
+        JOIN(0x80139E5C, 4);
         return frame.ret();
     }
 }

@@ -8,7 +8,7 @@ constexpr s32 made_depth_offset = -300, made_bias = -30;
 
 /// A made record starts at `position` turned by `rotation`, and counts as a child.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
-    made->depth_offset() = made_depth_offset;
+    made->draw_bias() = made_depth_offset;
     made->x() = position->x();
     made->y() = position->y();
     made->z() = position->z();
@@ -204,7 +204,7 @@ Answer burst_spawner() {
         else goto done;
 
         JOIN(0x8013896C, 21);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         raise_level();
         if ((count_frame() & 0xFF) != first_burst) {
             BLOCK(0x801389C0, 4);
@@ -246,7 +246,7 @@ Answer burst_spawner() {
             goto done;
         }
         BLOCK(0x80138B04, 5);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         self->turn() += turn_step;
         goto done;
 

@@ -24,7 +24,7 @@ Answer take_second_form() {
         self = a0;
         answer = 1;
         if (self->form() == plain_form) {
-            JOIN(0x80127FF0, 6);
+            BLOCK(0x80127FF0, 6);
             self->form() = second_form;  // in the call's delay slot
             CALL(set_part_model(self->part(0), model_bank, second_model), 0x80128008, 4);
             CALL(spawn_effect_at(change_effect, self->position().address, change_effect_bias), 0x80128018, 1);
@@ -51,7 +51,7 @@ Answer take_plain_form() {
         if (freed_areas & kept_in_second_form) goto keep;
         BLOCK(0x80128058, 6);
         if (self->zone() == ref_zone) {
-            JOIN(0x80128070, 2);
+            BLOCK(0x80128070, 2);
             goto keep;
         }
         BLOCK(0x80128078, 4);

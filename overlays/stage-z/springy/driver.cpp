@@ -102,7 +102,7 @@ Answer drive() {
         a1 = self->visible();
         self->contact() = 0;
         if (a1) {
-            JOIN(0x80127478, 2);
+            BLOCK(0x80127478, 2);
             CALL(update_jointed_model(self), 0x80127480, 2);
         }
     epilogue:
@@ -133,7 +133,7 @@ Answer set_up() {
             JOIN(0x8012754C, 1);
             self->size() = 0;
         }
-        BLOCK(0x80127550, 31);
+        JOIN(0x80127550, 31);
         {
             const u8 life = self->main_state();
             self->spring()->scale_x() = unit;
@@ -163,7 +163,7 @@ Answer set_up() {
             self->heading() = u16(ground_heading);
             self->roll() = ground_slope & 0xFFF;
         }
-        BLOCK(0x801275F8, 2);
+        JOIN(0x801275F8, 2);
         CALL(update_jointed_model(self), 0x80127600, 3);
         CALL(spawn_flagged_actor(self, 0), 0x8012760C);
     epilogue:

@@ -61,7 +61,7 @@ Answer sway() {
             BLOCK(0x801277F4, 3);
             set_strength(soft_sway);
         }
-        BLOCK(0x80127800, 1);
+        JOIN(0x80127800, 1);
     aim:
         JOIN(0x80127804, 6);
         self->sway_acceleration() = -drag;
@@ -70,12 +70,12 @@ Answer sway() {
             BLOCK(0x80127824, 6);
             reverse(self);
         }
-        BLOCK(0x8012783C, 2);
+        JOIN(0x8012783C, 2);
         if (reward) {
             BLOCK(0x80127844, 3);
             reward->kick_speed() = u16(self->sway_speed());
         }
-        BLOCK(0x80127850, 5);
+        JOIN(0x80127850, 5);
         a1 = self->visible();
         self->event() = 0;
         self->swaying_hard() = true;
@@ -92,7 +92,7 @@ Answer sway() {
             self->sway_stage() = sway_starting;
         }
     epilogue:
-        BLOCK(0x80127998, 7);
+        JOIN(0x80127998, 7);
         return frame.ret();
     }
 }

@@ -38,7 +38,7 @@ Answer fall() {
             BLOCK(0x80113098, 12);
         }
         move();
-        BLOCK(0x801130C8, 13);
+        JOIN(0x801130C8, 13);
         fall_step = mul(speed, self->vertical_speed());
         self->fine_y() += fall_step;
         CALL(follow_path(self), 0x801130FC, 4);

@@ -14,12 +14,6 @@ constexpr Address side_sections_list = 0x8013BF18;
 constexpr Table<u32> spawn_lists{0x8013BEF4}, spawn_tests{0x801096AC}, variant_tests{0x80109714};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> guarded_task{0x800BF924};                            // its entry stays until it is done
-constexpr Cell<u8> opening_task{0x800BF91C}, closing_task{0x800BF91D};  // an entry spawns between their ends
-constexpr Cell<u8> second_hidden_task{0x800BF911};
-constexpr Cell<u8> entry_bits{0x800BF9C0};  // four bits, each of which lets one entry spawn
-constexpr Cell<u8> scene_stage{0x800BF9C5}, second_scene_flag{0x800BFA11};
-constexpr Cell<u8> side_spawn_flag{0x800BF92B};
 constexpr u8 flagged_spawn_done = 0x80;  // in second_springy_flags
 
 constexpr Ref<StageKeeper> owner{s1};
@@ -102,7 +96,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (side_spawn_flag != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
+                if (answer_task != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -110,7 +104,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(delivered_posts, variant - 52) && side_spawn_flag != 0) goto spawn;
+                if (bit_of(delivered_posts, variant - 52) && answer_task != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;
@@ -137,11 +131,11 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111DF8, 6) {
-            if (scene_stage == 0) goto spawn;
+            if (staged_progress == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111E10, 8) {
-            if (u8(scene_stage - 1) < 5) goto spawn;
+            if (u8(staged_progress - 1) < 5) goto spawn;
             goto step_past;
         }
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
@@ -159,7 +153,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E90, 6) {
-            if (second_scene_flag == 0) goto spawn;
+            if (started_sequence_stage == 0) goto spawn;
             goto step_past;
         }
         CASE(0x80111EA8, 14) {
@@ -168,7 +162,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111EE0, 10) {
-            if (hidden_faces_task != task_done || second_hidden_task != task_done) goto spawn;
+            if (hidden_faces_task != task_done || item_taking_task != task_done) goto spawn;
             goto step_past;
         }
         CASE(0x80111F08, 13) {

@@ -15,7 +15,6 @@ constexpr int scene_waiting = 3, scene_leaving = 4;
 constexpr int opening_sound_bank = 8, all_voices = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
-constexpr Cell<u8> scene_stage{0x800BF9C5};
 
 constexpr Ref<StageKeeper> self{s0};
 
@@ -67,15 +66,15 @@ Answer keep_stage() {
                     }
                 }
             }
-            BLOCK(0x80112154, 6);
-            if (scene_stage == scene_waiting) {
+            JOIN(0x80112154, 6);
+            if (staged_progress == scene_waiting) {
                 BLOCK(0x8011216C, 4);
                 if (exit_request != 0) {
                     BLOCK(0x8011217C, 1);
-                    scene_stage = scene_leaving;
+                    staged_progress = scene_leaving;
                 }
             }
-            BLOCK(0x80112180, 3);
+            JOIN(0x80112180, 3);
             CALL(resident_80026A68(self), 0x8011218C, 2);
         }
         WHEN(Life::released) {

@@ -17,19 +17,19 @@ Answer approach() {
         frame.open();
         near_limit = slow_near + 8;
         if (fast) {
-            JOIN(0x8011EDDC, 1);
+            BLOCK(0x8011EDDC, 1);
             near_limit = fast_near + 8;
         }
-        BLOCK(0x8011EDE0, 9);
+        JOIN(0x8011EDE0, 9);
         distance = s16(u16(target) - at<u16>(u32(half_address)));
         gap = distance;
         if (s32(distance) < 0) {
-            JOIN(0x8011EE04, 1);
+            BLOCK(0x8011EE04, 1);
             gap = -distance;
         }
         JOIN(0x8011EE08, 4);
         if (gap + 8 <= near_limit) {
-            JOIN(0x8011EE18, 5);
+            BLOCK(0x8011EE18, 5);
             at<u16>(u32(half_address)) = target;
             v0 = 1;
             goto leave;
@@ -40,10 +40,10 @@ Answer approach() {
         JOIN(0x8011EE38, 2);
         least = near_limit / 2;
         if (gap > far) {
-            JOIN(0x8011EE40, 2);
+            BLOCK(0x8011EE40, 2);
             placed = target + jump_short;
             if (s32(distance) > 0) {
-                JOIN(0x8011EE48, 2);
+                BLOCK(0x8011EE48, 2);
                 placed = target - jump_short;
             }
             BLOCK(0x8011EE9C, 3);
@@ -56,21 +56,21 @@ Answer approach() {
         step = s32(distance) >> 3;
         JOIN(0x8011EE54, 4);
         if (fast) {
-            JOIN(0x8011EE64, 1);
+            BLOCK(0x8011EE64, 1);
             step = s32(distance) >> 2;
         }
-        BLOCK(0x8011EE68, 5);
+        JOIN(0x8011EE68, 5);
         size = step;
         if (s32(size) < 0) size = -size;
         if (s32(size) < s32(least)) {
-            JOIN(0x8011EE7C, 2);
+            BLOCK(0x8011EE7C, 2);
             step = -least;
             if (s32(distance) > 0) {
-                JOIN(0x8011EE84, 1);
+                BLOCK(0x8011EE84, 1);
                 step = least;
             }
         }
-        BLOCK(0x8011EE88, 5);
+        JOIN(0x8011EE88, 5);
         at<u16>(u32(half_address)) = at<u16>(u32(half_address)) + step;
         v0 = 0;
     leave:

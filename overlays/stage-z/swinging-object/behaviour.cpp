@@ -39,9 +39,6 @@ constexpr Routine test_selector{0x8012DFA0}, touch{0x8012DE08}, swing{0x8012D908
 
 constexpr Address model_table = 0x80140E40;
 constexpr Cell<u32> model_images = resource_ptr_table[10];
-/// Nonzero: the first form, and the object holds still.
-constexpr Cell<u8> held_still{0x800BF873};
-constexpr Cell<u16> placed_heading{0x1F8001A0};
 constexpr Table<u16> rest_lengths{0x8013F230};
 constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
@@ -85,7 +82,7 @@ void set_up_common(Int one) {
 /// The anchor lies one rest length above where the object was placed.
 void hang_from_anchor() {
     self->anchor_x() = u16(self->x());
-    self->heading() = placed_heading;
+    self->heading() = ground_heading;
     const u16 length = rest_lengths[self->variant()];
     self->swing_speed() = 0;
     self->swing_next_speed() = 0;
@@ -115,7 +112,7 @@ Answer behave() {
             BLOCK(0x8012D6D0, 9);
             self->main_state() = one;
             self->resource() = model_images;
-            if (held_still != 0) {
+            if (grey_mode_flag != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
                 CALL(attach_sprite(self, model_table, first_form_image), 0x8012D708, 8);
@@ -175,7 +172,7 @@ Answer behave() {
             CALL(advance_sprite_animation(self), 0x8012D840, 1);
         }
         JOIN(0x8012D844, 4);
-        if (held_still != 0) goto finish;
+        if (grey_mode_flag != 0) goto finish;
         BLOCK(0x8012D854, 2);
         CALL(touch(self), 0x8012D85C, 2);
         CALL(swing(self), 0x8012D864, 2);

@@ -4,7 +4,6 @@
 namespace stage_z_swinging_object {
 namespace {
 
-constexpr Cell<u8> selector_cell{0x1F800207};
 constexpr Table<u32> selector_cases{0x80109E84};  // for selectors 4 to 8
 constexpr u32 first_case = 4, case_count = 5, selector_count = 10;
 constexpr u8 shown_zone = 6;
@@ -16,10 +15,10 @@ Answer test_selector() {
 
     ROUTINE(0x8012DFA0, 6) {
         v1 = 0x1F800000;
-        selector = selector_cell;
+        selector = ref_zone;
         if (word(selector) >= selector_count) goto answer_no;
         BLOCK(0x8012DFB8, 6);
-        index = selector_cell - first_case;
+        index = ref_zone - first_case;
         v0 = 0x80110000;
         if (word(index) >= case_count) goto answer_yes;
         BLOCK(0x8012DFD0, 7);

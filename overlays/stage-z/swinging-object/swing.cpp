@@ -81,7 +81,7 @@ Answer swing() {
                     BLOCK(0x8012D9E8, 2);
                     turn_to = Swing::back_from_below;
                 }
-                BLOCK(0x8012D9F0, 2);
+                JOIN(0x8012D9F0, 2);
             } else {
                 BLOCK(0x8012D9F8, 7);
                 self->speed() = 0 - first_speed;

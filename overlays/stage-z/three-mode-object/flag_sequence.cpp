@@ -11,7 +11,6 @@ constexpr Table<u32> step_cases{0x80109840};
 constexpr Address first_scripts[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
 constexpr Address second_scripts[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
 constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
-constexpr Cell<u8> entry_bits{0x800BF9C0};
 constexpr Cell<u8> main_actor_pose_request{0x800E806C};
 constexpr u8 facing_pose = 8;
 

@@ -104,7 +104,7 @@ Answer trail_ring() {
         lay_point();
     mark_frame:
         JOIN(0x80137ED8, 3);
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto done;
 
     hand_over:

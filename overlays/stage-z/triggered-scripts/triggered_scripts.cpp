@@ -13,7 +13,6 @@ constexpr u8 touched = 3;
 constexpr Address script_data = 0x80140F7C;
 
 constexpr u8 handed_on_state = 9, finale_state = 7;
-constexpr Cell<u8> flagged_touch{0x800BFA11}, finale_due{0x800BF92E};
 constexpr u8 highest_level = 9;
 
 constexpr Ref<Actor> self{s1};
@@ -63,7 +62,7 @@ Answer play_once(Address table) {
             BLOCK(0x80122680, 4);
             ++self->sub_state();
         }
-        BLOCK(0x80122690, 5);
+        JOIN(0x80122690, 5);
         return frame.ret();
     }
 }
@@ -130,7 +129,7 @@ Answer play_scene_and_end() {
             if (self->event() != touched) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
-            flagged_touch = one;
+            started_sequence_stage = one;
             CALL(resident_80042354(1, 3, one), 0x8012246C, 2);
         }
         WHEN(playing) {
@@ -163,13 +162,13 @@ Answer play_scene_or_finale() {
             BLOCK(0x801227F0, 7);
             self->sub_state() = playing;
             if (alternate_scene_flag) {
-                JOIN(0x8012280C, 5);
+                BLOCK(0x8012280C, 5);
                 a2 = 0x8013EC00;
             } else {
                 BLOCK(0x80122820, 4);
                 a2 = 0x8013EBD0;
             }
-            BLOCK(0x80122830, 2);
+            JOIN(0x80122830, 2);
             CALL(resident_object_set_state_table(self, script_data, a2), 0x80122838, 3);
             self->script_status() = 1;
             goto epilogue;
@@ -188,11 +187,11 @@ Answer play_scene_or_finale() {
             CALL(run_script(self), 0x8012284C, 4);
             if (self->script_status() != ScriptStatus::finished) goto epilogue;
             BLOCK(0x8012285C, 4);
-            if (finale_due == ScriptStatus::finished) {
-                JOIN(0x8012286C, 1);
+            if (second_stretch_task == ScriptStatus::finished) {
+                BLOCK(0x8012286C, 1);
                 self->state() = finale_state;
             }
-            BLOCK(0x80122870, 2);
+            JOIN(0x80122870, 2);
             self->sub_state() = waiting_for_trigger;
             CALL(end_scripted_scene(), 0x80122878);
         }
@@ -228,10 +227,10 @@ Answer count_and_play_scene() {
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x801229CC, 7);
             if ((level = challenge_level) < highest_level) {
-                JOIN(0x801229E8, 1);
+                BLOCK(0x801229E8, 1);
                 challenge_level = level + 1;
             }
-            BLOCK(0x801229EC, 2);
+            JOIN(0x801229EC, 2);
             area_screen_flags = 0;
         }
         WHEN(playing) {

@@ -1,5 +1,5 @@
-// A short motion sequence that actors of the stage play in turn: each waits for the saved turn byte, plays the motion
-// of its kind, hands the turn on and moves its own state on.
+// A short motion sequence that actors of the stage play in turn: each waits for the turn in contest_counter, plays the
+// motion of its kind, hands the turn on and moves its own state on.
 #include "game/game.h"
 
 namespace {
@@ -7,7 +7,6 @@ namespace {
 enum SubState { starting, playing };
 enum Step { first_motion, last_motion };
 
-constexpr Cell<u8> turn{0x800BFA15};
 constexpr u8 my_turn = 1, signalled = 3;
 constexpr u8 first_kind = 35, second_kind = 36, third_kind = 37;
 constexpr Address signalled_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4, second_kind_motion = 0x8013CFDC,
@@ -35,7 +34,7 @@ Answer play_turn() {
                 goto finish;
             }
             BLOCK(0x80116A48, 5);
-            if (turn != my_turn) goto finish;
+            if (contest_counter != my_turn) goto finish;
             BLOCK(0x80116A5C, 4);
             kind = self->kind();
             if (kind == second_kind) {
@@ -79,7 +78,7 @@ Answer play_turn() {
         BLOCK(0x80116AF8, 4);
         if ((step = self->step()) == first_motion) {
             BLOCK(0x80116B18, 7);
-            turn = my_turn;
+            contest_counter = my_turn;
             kind = self->kind();
             if (kind == second_kind) {
                 BLOCK(0x80116B64, 3);
@@ -112,7 +111,7 @@ Answer play_turn() {
         BLOCK(0x80116B08, 2);
         if (step == last_motion) {
             BLOCK(0x80116BA0, 10);
-            ++turn;
+            ++contest_counter;
             self->step() = 0;
             self->sub_state() = starting;
             ++self->state();

@@ -13,7 +13,6 @@ struct TwoModeObject : Actor {
 
 enum Notice : u8 { awaiting_touch, showing, shown };
 
-constexpr Cell<u8> task_bits{0x800BFA13};  // bit n: the object of kind n has done its work
 constexpr Cell<u32> model_resource = resource_ptr_table[36], animation_resource = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8, motions = 0x8001B7B0;
 constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
@@ -24,7 +23,7 @@ constexpr int notice_frames = 30, open_notice = 97, done_notice = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-bool task_done() { return task_bits >> (self->variant() & 31) & 1; }
+bool task_done() { return used_dispensers >> (self->variant() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
@@ -37,13 +36,13 @@ Answer set_up() {
         JOIN(0x8012C024, 9);
         self->resource() = animation_resource;
         if (grey_mode_flag) {
-            JOIN(0x8012C048, 2);
+            BLOCK(0x8012C048, 2);
             self->main_state() = Life::released;
             return done();
         }
         BLOCK(0x8012C050, 7);
         if (task_done()) {
-            JOIN(0x8012C06C, 5);
+            BLOCK(0x8012C06C, 5);
             self->mode() = 0;
             a2 = 0;
         } else {
@@ -60,7 +59,7 @@ Answer set_up() {
         self->event() = 0;
         ++self->main_state();
         if (self->mode() == 0) {
-            JOIN(0x8012C0E4, 3);
+            BLOCK(0x8012C0E4, 3);
             self->state() = done_type_state;
         }
         return done();
@@ -85,7 +84,7 @@ Answer run() {
         WHEN(showing) {
             BLOCK(0x8012C190, 7);
             if (u16(self->notice_timer() = s16(self->notice_timer() - 1)) == 0) {
-                JOIN(0x8012C1AC, 4);
+                BLOCK(0x8012C1AC, 4);
                 self->flags() = ActorFlag::dealt_with;
                 ++self->sub_state();
             }
@@ -98,13 +97,13 @@ Answer run() {
                 self->sub_state() = awaiting_touch;
                 actors_frozen = 0;
             }
-            BLOCK(0x8012C148, 4);
+            JOIN(0x8012C148, 4);
             if (self->event() == touched) {
-                JOIN(0x8012C158, 7);
+                BLOCK(0x8012C158, 7);
                 self->notice_timer() = notice_frames;
                 ++self->sub_state();
                 if (self->mode()) {
-                    JOIN(0x8012C174, 1);
+                    BLOCK(0x8012C174, 1);
                     a0 = open_notice;
                 } else {
                     a0 = done_notice;

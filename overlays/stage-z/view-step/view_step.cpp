@@ -41,7 +41,7 @@ Answer step_view() {
                 }
             }
         }
-        BLOCK(0x80111B2C, 2);
+        JOIN(0x80111B2C, 2);
         CALL(resident_8006D02C(self), 0x80111B34, 5);
         return frame.ret();
     }
