@@ -146,7 +146,7 @@ Answer step_column() {
         BLOCK(0x801394C8, 11);
         self->spin() = self->spin() + spin_step;
         self->helix_angle() = self->helix_angle() - helix_step;
-        self->visible() = 1;
+        self->frame_flag() = 1;
         goto finish;
 
     release:
