@@ -6,7 +6,7 @@ namespace stage_d::bounds {
 namespace {
 
 constexpr u8 first_rooms_end = 2, exit_room = 2, floor_mode = 8;
-constexpr s16 z_limit = 6660;  // the least z, in room 2 with the ground mode at 8
+constexpr s16 z_limit = 6660;                         // the least z, in room 2 with the ground mode at 8
 constexpr s16 exit_box_y = -3700, exit_box_z = 5201;  // the box lies below and before these
 constexpr u16 exit_way = 0x100;
 
