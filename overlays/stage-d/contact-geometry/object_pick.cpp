@@ -10,7 +10,7 @@ struct Pick {
 };
 
 /// a0 is the record; its caller has cleared its event byte and reads it afterwards.
-Answer pick_primary_object() {
+Answer touch_primary_chain() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> object{s0}, record{s1};
     constexpr Var<u8> code{v1};
@@ -59,4 +59,4 @@ Answer pick_primary_object() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_801141C8, geometry::pick_primary_object());
+BODY(stage_d, func_801141C8, geometry::touch_primary_chain());

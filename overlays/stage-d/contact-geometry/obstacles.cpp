@@ -18,7 +18,7 @@ constexpr u8 offset_variant = 5;  // an obstacle of this variant stands 70 units
 constexpr s16 variant_offset = -70;
 
 /// a0 the moving record, a1 the obstacle, a2 the obstacle's link, a3 bit 0 for step mode. Answers a Contact.
-Answer meet_obstacle() {
+Answer meet_part() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<StepMover> mover{s1};
     constexpr Ref<Actor> obstacle{s6};
@@ -123,4 +123,4 @@ Answer meet_obstacle() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111620, geometry::meet_obstacle());
+BODY(stage_d, func_80111620, geometry::meet_part());

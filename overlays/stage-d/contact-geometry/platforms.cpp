@@ -18,7 +18,7 @@ constexpr int bearing_radius = 81;  // nearer the axis than this, the record sta
 constexpr u8 knocked_back = 19;
 
 /// a0 the record, a1 the platform, a2 its link. Answers a Contact.
-Answer meet_platform() {
+Answer meet_support_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<Player> record{s0};
     constexpr Ref<Platform> platform{s1};
@@ -124,4 +124,4 @@ Answer meet_platform() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111E18, geometry::meet_platform());
+BODY(stage_d, func_80111E18, geometry::meet_support_part());

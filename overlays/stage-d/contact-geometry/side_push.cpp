@@ -78,8 +78,8 @@ Answer push_out_beside() {
         CALL(resident_cos(contact_angle + half_turn), 0x80111478, 11);
         push_x = along_reach(steered, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x801114A4, 14);
-        v0 = object->z() - along_reach(steered, object, v0);
-        steered->x() = object->x() + push_x;
+        v0 = u16(object->z()) - along_reach(steered, object, v0);
+        steered->x() = u16(object->x()) + push_x;
         steered->z() = v0;
     finish:
         JOIN(0x801114DC, 6);

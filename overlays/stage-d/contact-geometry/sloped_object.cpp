@@ -26,7 +26,7 @@ constexpr int slope_clearance = 100;
 constexpr u8 edge_prompt = 0x46, settled_pose = 20, edge_path = 0x41, edge_state = 14;
 
 /// a0 the record, a1 the object that it stands on, a2 that object's turned link.
-Answer keep_on_sloped_object() {
+Answer ride_part() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Player> rider{s0};
     constexpr Ref<SlopedObject> object{s1};
@@ -131,4 +131,4 @@ Answer keep_on_sloped_object() {
 }  // namespace
 }  // namespace stage_d::geometry
 
-BODY(stage_d, func_80111B34, geometry::keep_on_sloped_object());
+BODY(stage_d, func_80111B34, geometry::ride_part());

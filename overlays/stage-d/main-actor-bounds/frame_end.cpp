@@ -6,7 +6,7 @@ namespace stage_d::bounds {
 namespace {
 
 constexpr u8 first_rooms_end = 2, exit_room = 2, floor_mode = 8;
-constexpr s16 back_wall_z = 6660;
+constexpr s16 z_limit = 6660;                         // the least z, in room 2 with the ground mode at 8
 constexpr s16 exit_box_y = -3700, exit_box_z = 5201;  // the box lies below and before these
 constexpr u16 exit_way = 0x100;
 
@@ -34,9 +34,9 @@ Answer check_frame_end() {
             BLOCK(0x8010E94C, 4);
             if (main_actor->ground_mode() != floor_mode) goto exit_box;
             BLOCK(0x8010E95C, 5);
-            if (self->z() <= back_wall_z) {
+            if (self->z() <= z_limit) {
                 BLOCK(0x8010E970, 1);
-                self->z() = back_wall_z;
+                self->z() = z_limit;
             }
         }
         JOIN(0x8010E974, 5);

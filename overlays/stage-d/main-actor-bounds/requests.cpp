@@ -5,7 +5,6 @@
 namespace stage_d::bounds {
 namespace {
 
-inline constexpr Cell<u8> level_snap_lock{0x800BF9DF};    // nonzero: no snap to the level
 inline constexpr Cell<u8> held_request_lock{0x1F80027B};  // with the action at 4, no request of the first kind
 inline constexpr Cell<s32> zone_angle{0x1F800080};
 inline constexpr Table<u16> level_goals{0x80146EF8};  // two triples, for the two places
@@ -157,7 +156,7 @@ Answer serve_main_actor_requests() {
             goto finish;
         }
         BLOCK(0x8010E6FC, 4);
-        if (level_snap_lock != 0) goto finish;
+        if (stage_d_scene_bits != 0) goto finish;
         BLOCK(0x8010E70C, 5);
         if (self->main_state() > 1) goto finish;
         BLOCK(0x8010E720, 4);

@@ -33,6 +33,13 @@ TEST(SidePush, MarksTheSideAndPushesOut) {
               {within, {math::cos, 2048}, {math::sin, 2048}},
               only({{event, 2}, {x, 900}, {z, 3000}})},
              {"one short of touching", beside(101), {}, {within}, only({event, 2}), 1},
+             // the object's z is an unsigned half, so the answer is the new z without a sign
+             {"touching beyond z 0x8000",
+              {beside(100), {object.u16(0x36), 0x9000}, {angle, 0}},
+              {},
+              {within, {math::cos, 2048}, {math::sin, 2048}},
+              only({{event, 2}, {x, 900}, {z, 0x9000}}),
+              0x9000},
          });
 }
 
