@@ -11,6 +11,9 @@ constexpr int skipped_flags = 2, out_of_pairs = 0x08;  // a list-0 object's flag
 constexpr int reacting_type = 3;
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
 constexpr int first_walked_part = 2;
+constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the objects that a list-2 object meets
+constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
+constexpr int out_of_lists = 7;                                   // a list-0 object's flags
 
 constexpr Routine meet_barrier_part{0x80111620}, meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
 
@@ -192,8 +195,156 @@ Answer list_0_meets_list_1() {
     }
 }
 
+
+/// A list-2 object meets the objects of list 1, then the type-8 objects of list 0.
+Answer item_meets_lists() {
+    constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};
+    constexpr Ref<Actor> item{s3};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Entry entry{s2}, second_entry{s0};
+    constexpr Int type{v1};
+
+    ROUTINE(0x80112A60, 16) {
+        frame.open();
+        item = a0;
+        if (!begin_list_a(entry, object_lists)) goto list_0;
+        BLOCK(0x80112AA0, 2);
+        s1 = scratchpad, s4 = 2;
+        do {
+            JOIN(0x80112AA8, 9);
+            if (!take_active(entry, object)) goto dealt_with;
+            BLOCK(0x80112ACC, 4);
+            if ((type = object->kind()) == carried_type) {
+                BLOCK(0x80112ADC, 2);
+                CALL(resident_8002423C(item, object), 0x80112AE4, 2);
+                v1 = scratchpad;
+                goto next;
+            }
+            BLOCK(0x80112AEC, 2);
+            if (type != faced_type) goto next;
+            BLOCK(0x80112AF4, 5);
+            CALL(resident_80023D48(item, object, object->part(2), 0), 0x80112B08, 2);
+            if (!answer) goto second_face;
+            BLOCK(0x80112B10, 2);
+            if (answer == face_taken) goto take_face;
+            BLOCK(0x80112B18, 2);
+            end_walk();
+            goto dealt_with;
+        second_face:
+            BLOCK(0x80112B20, 5);
+            if (!(object->part_flags() & tests_part_3)) goto next;
+            BLOCK(0x80112B34, 5);
+            CALL(resident_80023D48(item, object, object->part(3), 0), 0x80112B48, 2);
+            if (answer != face_taken) goto next;
+        take_face:
+            BLOCK(0x80112B50, 4);
+            item->turn_code() = object->selector();
+            end_walk();
+        dealt_with:
+            JOIN(0x80112B60, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x80112B64, 4);
+        } while (object_pass_cursor != 0);
+    list_0:
+        BLOCK(0x80112B74, 9);
+        s1 = scratchpad;
+        if (!begin_list_a(second_entry, actor_lists)) goto finish;
+        BLOCK(0x80112B98, 1);
+        s2 = bearer_type;
+        do {
+            JOIN(0x80112B9C, 9);
+            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, item, bearer_type, resident_8002423C));
+        } while (passed());
+    finish:
+        BLOCK(0x80112BEC, 8);
+        return frame.ret();
+    }
+}
+
+/// Every pair within list 0 of an object of type 3 or 7 and one of type 8; the 3 or 7 comes first.
+Answer pairs_within_list_0() {
+    constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Entry outer{s2}, inner{s1};
+    constexpr Ref<Actor> first{s0}, second{a1};
+    constexpr Int count{v1}, flags{v1}, type{v1};
+
+    ROUTINE(0x80112F14, 18) {
+        frame.open();
+        count = actor_lists->count_a(), a0 = scratchpad;
+        outer_pass_cursor = count;
+        if (u32(count) < 2) goto finish;
+        BLOCK(0x80112F5C, 7);
+        outer = actor_lists->list_a();
+        fp = 2;
+        if ((outer_pass_cursor = count - 1) == 0) goto finish;
+        BLOCK(0x80112F78, 5);
+        s3 = 7, s4 = s7 = scratchpad, s6 = 3, s5 = bearer_type;
+        do {
+            JOIN(0x80112F8C, 6);
+            first = outer->actor(), ++outer;
+            if ((flags = first->flags()) == skipped_flags) goto next_outer;
+            BLOCK(0x80112FA4, 2);
+            if (flags == out_of_lists) goto next_outer;
+            BLOCK(0x80112FAC, 6);
+            inner = outer;
+            if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_outer;
+            do {
+                BLOCK(0x80112FC4, 8);
+                take_next(inner, second);
+                if ((flags = second->flags()) == skipped_flags) goto next;
+                BLOCK(0x80112FE4, 2);
+                v0 = scratchpad;
+                if (flags == out_of_lists) goto test;
+                BLOCK(0x80112FEC, 4);
+                type = first->kind();
+                PASS(0x80112FFC, 2, type != bearer_type);
+                if (type == reacting_type || type == 7) {
+                    BLOCK(0x80113004, 2);
+                    BLOCK(0x80113024, 4);
+                    if (second->kind() != bearer_type) goto next;
+                    BLOCK(0x80113034, 2);
+                    a0 = first;
+                    goto meet;
+                }
+                if (type != bearer_type) {
+                    PASS(0x8011300C, 2, type < bearer_type);
+                    PASS(0x8011301C, 2, type > bearer_type);
+                    goto next;
+                }
+                BLOCK(0x80113014, 2);
+                BLOCK(0x8011303C, 4);
+                a0 = second;
+                if ((type = second->kind()) == reacting_type) goto bearer_second;
+                BLOCK(0x8011304C, 2);
+                if (type != 7) goto next;
+                BLOCK(0x80113054, 1);
+                a0 = second;
+            bearer_second:
+                JOIN(0x80113058, 1);
+                a1 = first;
+            meet:
+                JOIN(0x8011305C, 2);
+                CALL(resident_80023A04(a0, a1, 0), 0x80113064);
+            next:
+                BLOCK(0x80113064, 1);
+                v0 = scratchpad;
+            test:
+                JOIN(0x80113068, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x80113078, 7);
+        } while ((outer_pass_cursor = outer_pass_cursor - 1) != 0);
+    finish:
+        BLOCK(0x80113094, 12);
+        return frame.ret();
+    }
+}
+
 }  // namespace
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_801114F4, stage_d_passes::meet_faces());
+BODY(stage_d, func_80112A60, stage_d_passes::item_meets_lists());
 BODY(stage_d, func_80112C0C, stage_d_passes::list_0_meets_list_1());
+BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());
