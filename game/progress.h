@@ -114,6 +114,7 @@ inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up 
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> scripted_sequence{0x800BF9E5};  // a scripted actor's sequence; 6 while it hands over
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};       // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};  // two bits for each of four actors
 inline constexpr Cell<u8> sequence_stage{0x800BFA00};

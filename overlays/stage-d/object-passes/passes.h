@@ -33,4 +33,23 @@ inline void start_reaction(Ptr<Actor> object) {
 
 inline constexpr int reacting = 3;  // an object's flags while it reacts
 
+/// How long a knocked-back acting record takes no further hit.
+inline constexpr int knock_back_time = 120;
+/// The scripted sequence during which a touch hands the object over instead of knocking back.
+inline constexpr int hand_over_sequence = 6;
+
+/// Knocks the acting record back from the last contact, in the order that the passes store it.
+inline void knock_back(Ptr<MainActor> actor) {
+    actor->main_state() = 2;
+    actor->state() = 2;
+    actor->flags() = reacting;
+    actor->sub_state() = 0;
+    actor->recovery_timer() = knock_back_time;
+    actor->event() = to_byte_angle(contact_angle);
+}
+
+/// The acting record may be knocked back: no scene holds the objects, it is settled and clings to nothing.
+inline constexpr int unsettled = 0x06;  // in the acting record's flags
+inline constexpr int firm_pounce = 2;   // and above, a pounce that nothing knocks back
+
 }  // namespace stage_d_passes
