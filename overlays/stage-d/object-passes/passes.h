@@ -3,6 +3,7 @@
 
 #include "game/contact.h"
 #include "game/main_actor.h"
+#include "game/main_actor_contact.h"
 #include "game/object_walk.h"
 
 namespace stage_d_passes {
