@@ -9,7 +9,7 @@ constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
 constexpr int loose_type = 0, part_type = 1, carried_type = 4, thrown_type = 7;
-constexpr int loose_variant = 1;  // a part that meets the lists like a loose one
+constexpr int loose_variant = 1;     // a part that meets the lists like a loose one
 constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},

@@ -9,8 +9,8 @@ constexpr Table<u32> grip_cases{0x80109640};
 constexpr int grip_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int second_face_mark = 0x81;
-constexpr int grip_allowance = 12;         // taken off the summed radii of a face hold
-constexpr int ledge_height = 20;           // of a hold on a ledge
+constexpr int grip_allowance = 12;  // taken off the summed radii of a face hold
+constexpr int ledge_height = 20;    // of a hold on a ledge
 constexpr int tall_hold = -88, low_hold = -30;
 constexpr int tall_variant = 1;
 

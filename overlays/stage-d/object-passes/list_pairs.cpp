@@ -195,7 +195,6 @@ Answer list_0_meets_list_1() {
     }
 }
 
-
 /// A list-2 object meets the objects of list 1, then the type-8 objects of list 0.
 Answer item_meets_lists() {
     constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};

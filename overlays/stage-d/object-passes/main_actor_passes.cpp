@@ -16,8 +16,8 @@ constexpr int first_walked_part = 2;
 
 constexpr Routine meet_bystander{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
 constexpr Routine keep_on_support{0x80111B34}, meet_support_part{0x80111E18}, meet_slope_base{0x8010EC58},
-    meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390}, bound_by_chain{0x80134990},
-    meet_ramp{0x8010F608}, meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
+    meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
+    meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
@@ -123,7 +123,8 @@ Answer main_actor_meets_second_list() {
     constexpr Ref<MainActor> actor{s3};
     constexpr Entry entry{s7};
     constexpr Int part_index{s1}, count{v1};
-    constexpr Ref<Actor> part_slot{s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `part_index`
+    constexpr Ref<Actor> part_slot{
+        s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `part_index`
     constexpr Ref<PartState> part{a2}, last_part{v0};
 
     ROUTINE(0x8011334C, 19) {

@@ -10,9 +10,9 @@ namespace stage_d_passes {
 
 /// An object of the lists, with the fields that the passes read and mark.
 struct ListObject : Actor {
-    FIELD(u8, bearing, 0x46)     // a direction in 256 units per turn, or the face code of a support handler
-    FIELD(u8, face_mark, 0x47)   // what the last contact did to it
-    FIELD(u16, part_flags, 0x60) // bit 1: its part 3 is tested as well as part 2
+    FIELD(u8, bearing, 0x46)      // a direction in 256 units per turn, or the face code of a support handler
+    FIELD(u8, face_mark, 0x47)    // what the last contact did to it
+    FIELD(u16, part_flags, 0x60)  // bit 1: its part 3 is tested as well as part 2
 };
 
 inline constexpr u16 tests_part_3 = 0x02;
