@@ -7,9 +7,9 @@ namespace {
 
 /// A record that rides its parent's base part (part 1) between the two end parts (2 and 3).
 struct BaseRider : Actor {
-    FIELD(u8, placement_mode, 0x5E)  // bit 0: the offset is clamped
-    FIELD(u8, stop_side, 0x5F)       // the end at which mode 1 turns into mode 3
-    FIELD(u8, placement_flags, 0xBF) // bit 0: its height is never written
+    FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is clamped
+    FIELD(u8, stop_side, 0x5F)        // the end at which mode 1 turns into mode 3
+    FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
 };
 
 /// BaseRider::placement_mode.
@@ -24,8 +24,8 @@ Answer place_on_base() {
     constexpr Ref<BaseRider> rider{s3};
     constexpr Ref<Actor> parent{s6};
     constexpr Ref<Part> base{s2}, end_part{v0};
-    constexpr Int offset{s4}, short_offset{s0}, scale{s1}, x_term{s1}, end_index{s5}, side{s7}, mode{v1},
-        limit{v0}, height{a1}, y_term{a1}, answer{v0};
+    constexpr Int offset{s4}, short_offset{s0}, scale{s1}, x_term{s1}, end_index{s5}, side{s7}, mode{v1}, limit{v0},
+        height{a1}, y_term{a1}, answer{v0};
 
     ROUTINE(0x80110EE4, 22) {
         frame.open();

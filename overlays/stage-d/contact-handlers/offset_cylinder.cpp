@@ -42,8 +42,7 @@ Answer meet_offset_cylinder_test() {
         if (reach_sum(mover, object) < u16(distance)) goto miss;
         BLOCK(0x8010E0B0, 17);
         dy = u16(mover->y()) - (u16(object->y()) + object->level_raise());
-        if (!(s16(mover->height()) + s16(object->height()) <
-              s32(u16(u16(object->top()) + u16(mover->top()) + dy))))
+        if (!(s16(mover->height()) + s16(object->height()) < s32(u16(u16(object->top()) + u16(mover->top()) + dy))))
             goto measure;
     miss:
         BLOCK(0x8010E0F4, 2);
@@ -80,8 +79,8 @@ Answer meet_offset_cylinder_test() {
         if (no_placement) goto above_only;
         BLOCK(0x8010E1D8, 15);
         note_ceiling_bump();
-        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->top())) +
-                     (u16(mover->height()) - u16(mover->top()));
+        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->top()))
+                     + (u16(mover->height()) - u16(mover->top()));
         if (mover->jump_phase() == 1) {
             BLOCK(0x8010E214, 4);
             if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;

@@ -31,8 +31,8 @@ Answer meet_support_or_faces() {
     constexpr Ref<Striker> record{s3};
     constexpr Ref<SlidingObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
-    constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0}, mark{v0},
-        placement{v0};
+    constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
+        mark{v0}, placement{v0};
 
     ROUTINE(0x801125EC, 13) {
         v0 = main_actor->ground_mode();

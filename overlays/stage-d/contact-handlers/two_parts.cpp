@@ -5,7 +5,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int carried = 16;        // Striker::weapon: the record may be placed
+constexpr int carried = 16;  // Striker::weapon: the record may be placed
 constexpr int report_manner = 0x200;
 
 /// How a record that is placed comes to rest, from Striker::aim >> 1.

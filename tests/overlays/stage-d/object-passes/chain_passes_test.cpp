@@ -7,14 +7,17 @@ constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, rebound = 
                   sound = 0x80074590;
 constexpr Record next_record = record(6);
 
-const Values chain{{mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_record},
-                   {next_record.u8(0), 1}};
+const Values chain{
+    {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_record}, {next_record.u8(0), 1}};
 
 Values list_0_case(int type, Address block) {
     return {chain, listed(actors, {first}), active(first, type), {mem.u32(0x801093C8 + 4 * type), block}};
 }
 Values list_1_case(int type, Address block) {
-    return {chain, listed(objects, {first}), active(first, type), {mem.u32(0x80109488 + 4 * type), block},
+    return {chain,
+            listed(objects, {first}),
+            active(first, type),
+            {mem.u32(0x80109488 + 4 * type), block},
             {first.u32(0xC0), part}};
 }
 
@@ -34,7 +37,9 @@ TEST(ChainPasses, TheChainMeetsList0) {
     play({"stage-d-05", list_0_pass, {}, list_0_case(1, 0x801137F0)},
          {
              {"a resident handler", {}, {}, {{0x80021AB0, mover, first, 1}, {0x80021AB0, next_record, first, 1}}},
-             {"the plain touch", list_0_case(2, 0x80113808), {touch, 1},
+             {"the plain touch",
+              list_0_case(2, 0x80113808),
+              {touch, 1},
               {{touch, mover, first}, {rebound, mover, first, 0, 0}, etc}},
          });
 }
@@ -48,18 +53,19 @@ TEST(ChainPasses, TheChainMeetsList1) {
               {},
               {},
               {first.u8(0x2B), 0x81}},
-             {"a test before it", list_1_case(4, 0x80113A94), {0x8002313C, {1, 0}},
+             {"a test before it",
+              list_1_case(4, 0x80113A94),
+              {0x8002313C, {1, 0}},
               {{0x8002313C, mover, first, part}, {rebound, mover, first, part, 0x400}, {0x8002313C, next_record}},
               {first.u8(0x2B), 1}},
          });
-    play({"stage-d-05", list_1_pass, {}, {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {mover.u8(2), 1}, {next_record.u8(2), 1}}},
+    play({"stage-d-05",
+          list_1_pass,
+          {},
+          {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {mover.u8(2), 1}, {next_record.u8(2), 1}}},
          {
              {"the held object is left to the main actor", {}, {}, {}},
-             {"except by a record of type 0",
-              {mover.u8(2), 0},
-              {},
-              {{0x801125EC, mover, first}},
-              {}},
+             {"except by a record of type 0", {mover.u8(2), 0}, {}, {{0x801125EC, mover, first}}, {}},
          });
     constexpr Record p2 = record(20), p3 = record(21);
     play({"stage-d-05", list_1_pass, {}, {list_1_case(7, 0x80113B1C), {first.u8(8), 4}, {first.u32(0xC8), {p2, p3}}}},

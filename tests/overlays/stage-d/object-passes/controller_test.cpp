@@ -12,15 +12,25 @@ const Calls tail{{shared_step}, {chain_0}, {chain_1}};
 const Calls last{{pair_pass}, {pairs}, {area_step, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
-    const Values given{{actor.u8(0), 9}, listed(items, {first, second, third}), active(first, 0), active(second, 7),
+    const Values given{{actor.u8(0), 9},
+                       listed(items, {first, second, third}),
+                       active(first, 0),
+                       active(second, 7),
                        active(third, 1, 1)};
     play({"stage-d-05", controller, {}, given},
          {
              {"every pass",
               {},
               {},
-              {{step, actor}, {settle, actor}, {first_pass, actor}, {second_pass, actor}, tail,
-               {item_pass, first}, {item_pass, second}, {item_pass, third}, last},
+              {{step, actor},
+               {settle, actor},
+               {first_pass, actor},
+               {second_pass, actor},
+               tail,
+               {item_pass, first},
+               {item_pass, second},
+               {item_pass, third},
+               last},
               {outer_left, 0}},
              {"the second main actor pass only while nothing is held",
               {mem.u32(0x800E7FD8), 2},

@@ -13,9 +13,10 @@ Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * typ
 const Values reacting{{mover.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {mover.u8(0x2B), 0x23}};
 
 TEST(ListPairs, List0MeetsList1ByType) {
-    const Values given{listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),
-                       active(first, 2),        active(second, 4),               pair_case(2, 0x80112D48),
-                       pair_case(4, 0x80112DE4), {first.u32(0xC0), part},       {angle, 0x1230}};
+    const Values given{
+        listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),         active(first, 2),
+        active(second, 4),       pair_case(2, 0x80112D48),         pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
+        {angle, 0x1230}};
     play({"stage-d-05", pair_pass, {}, given},
          {
              {"each object its handler",
@@ -41,15 +42,25 @@ TEST(ListPairs, List0MeetsList1ByType) {
              {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
              {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
              {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
-             {"an empty list 1 walks nothing, but the count is set", {mem.u8(objects.count), 0}, {}, {}, {outer_left, 1}},
+             {"an empty list 1 walks nothing, but the count is set",
+              {mem.u8(objects.count), 0},
+              {},
+              {},
+              {outer_left, 1}},
              {"the guard reads two bytes", {mem.u16(objects.count), 0x100}, {}, {}, {outer_left, 0}},
          });
 }
 
 TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
-    const Values given{listed(actors, {mover}), listed(objects, {first}), active(mover, 3), active(first, 9),
-                       pair_case(9, 0x80112DF8), {first.u8(8), 4}, {first.u32(0xC8), {p2, p3}}, {mover.s16(0x56), 77}};
+    const Values given{listed(actors, {mover}),
+                       listed(objects, {first}),
+                       active(mover, 3),
+                       active(first, 9),
+                       pair_case(9, 0x80112DF8),
+                       {first.u8(8), 4},
+                       {first.u32(0xC8), {p2, p3}},
+                       {mover.s16(0x56), 77}};
     play({"stage-d-05", pair_pass, {}, given},
          {
              {"four parts: part 2 is the last but one", {}, {}, {{face_test, mover, first, p2, 1}}},
@@ -70,31 +81,36 @@ TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
 
 TEST(ListPairs, TwoFacesOfAListObject) {
     constexpr Record face_2 = record(20), face_3 = record(21);
-    const Values given{active(mover, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230},
-                       {left, 5}};
-    play({"stage-d-25", two_faces, {mover, first}, given},
-         {
-             {"the first face starts the reaction", {}, {face_test, 1}, {{face_test, mover, first, face_2, 1}},
-              {reacting, {left, 0}}},
-             {"a blocked variant only ends the walk",
-              {mover.u8(3), 0x80},
-              {face_test, 1},
-              {face_test},
-              only({left, 0})},
-             {"a selector below 2 too", {first.u8(0x5E), 1}, {face_test, 1}, {face_test}, only({left, 0})},
-             {"the second face when the object has one",
-              {first.u16(0x60), 2},
-              {face_test, {0, 1}},
-              {face_test, {face_test, mover, first, face_3, 1}},
-              {reacting, {left, 0}}},
-             {"no contact leaves the walk", {}, {}, {face_test}, only()},
-         });
+    const Values given{
+        active(mover, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
+    play(
+        {"stage-d-25", two_faces, {mover, first}, given},
+        {
+            {"the first face starts the reaction",
+             {},
+             {face_test, 1},
+             {{face_test, mover, first, face_2, 1}},
+             {reacting, {left, 0}}},
+            {"a blocked variant only ends the walk", {mover.u8(3), 0x80}, {face_test, 1}, {face_test}, only({left, 0})},
+            {"a selector below 2 too", {first.u8(0x5E), 1}, {face_test, 1}, {face_test}, only({left, 0})},
+            {"the second face when the object has one",
+             {first.u16(0x60), 2},
+             {face_test, {0, 1}},
+             {face_test, {face_test, mover, first, face_3, 1}},
+             {reacting, {left, 0}}},
+            {"no contact leaves the walk", {}, {}, {face_test}, only()},
+        });
 }
 
 TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
     constexpr Place copied = mover.u8(0x5F);
-    const Values given{listed(objects, {first, second}), active(first, 0), active(second, 3), listed(actors, {third}),
-                       active(third, 8), {first.u32(0xC8), {part, fourth}}, {first.u8(0x5E), 9}};
+    const Values given{listed(objects, {first, second}),
+                       active(first, 0),
+                       active(second, 3),
+                       listed(actors, {third}),
+                       active(third, 8),
+                       {first.u32(0xC8), {part, fourth}},
+                       {first.u8(0x5E), 9}};
     play({"stage-d-05", item_pass, {mover}, given},
          {
              {"both lists",

@@ -12,7 +12,9 @@ Values first_case(int type, Address block) {
     return {listed(actors, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
 }
 Values second_case(int type, Address block) {
-    return {listed(objects, {first}), active(first, type), {mem.u32(0x80109230 + 4 * type), block},
+    return {listed(objects, {first}),
+            active(first, type),
+            {mem.u32(0x80109230 + 4 * type), block},
             {first.u32(0xC0), {part, second, third, record(5)}}};
 }
 
@@ -61,7 +63,10 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {support_test, 2},
               {{support_test, actor, first, third}},
               {{first.u8(0x29), 1}, {support_code, 16}}},
-             {"another answer is no support", {support_code, 1}, {support_test, 1}, {support_test},
+             {"another answer is no support",
+              {support_code, 1},
+              {support_test, 1},
+              {support_test},
               {{first.u8(0x29), 0}, {support_code, 1}}},
              {"part 3 when part 2 misses",
               {{first.u16(0x60), 2}, {support_code, 1}},
@@ -82,7 +87,10 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {sloped_face, 2},
               {{sloped_face, actor, first, second, 1}},
               {first.u8(0x29), 1}},
-             {"then the top", {}, {sloped_face, {3, 2}}, {sloped_face, {sloped_face, actor, first, part, 0}},
+             {"then the top",
+              {},
+              {sloped_face, {3, 2}},
+              {sloped_face, {sloped_face, actor, first, part, 0}},
               {first.u8(0x29), 1}},
              {"neither", {first.u8(0x29), 9}, {}, {sloped_face, sloped_face}, {first.u8(0x29), 0}},
              {"no table from type 102", {first.u8(2), 102}, {}, {}},
