@@ -28,7 +28,12 @@ TEST(PartWalks, FromPart2On) {
          });
     play({"stage-d-05", struck_parts, {mover, first}, four_parts},
          {
-             {"every part to the last", {}, {}, {{part_test, mover, first, p2}, {part_test, mover, first, p3}}, only(), 0},
+             {"every part to the last",
+              {},
+              {},
+              {{part_test, mover, first, p2}, {part_test, mover, first, p3}},
+              only(),
+              0},
              {"a struck part rings and ends the pass",
               {},
               {part_test, {0, 1}},
@@ -42,17 +47,13 @@ TEST(PartWalks, FromPart2On) {
 TEST(PartWalks, TheFirstParts) {
     play({"stage-d-05", raised_part, {mover, first, 0, 5}, four_parts, {0x8010F034, 3}},
          {{"part 1 with the flags as they come", {}, {}, {{0x8010F034, mover, first, second, 5}}, only(), 3}});
-    play({"stage-d-05", sloped_faces, {mover, first}, {four_parts, {first.u8(0x29), 9}}},
-         {
-             {"sideways on part 1", {}, {face, 2}, {{face, mover, first, second, 1}}, only({first.u8(0x29), 1}), 1},
-             {"then on part 0",
-              {},
-              {face, {1, 2}},
-              {face, {face, mover, first, part, 0}},
-              only({first.u8(0x29), 1}),
-              1},
-             {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
-         });
+    play(
+        {"stage-d-05", sloped_faces, {mover, first}, {four_parts, {first.u8(0x29), 9}}},
+        {
+            {"sideways on part 1", {}, {face, 2}, {{face, mover, first, second, 1}}, only({first.u8(0x29), 1}), 1},
+            {"then on part 0", {}, {face, {1, 2}}, {face, {face, mover, first, part, 0}}, only({first.u8(0x29), 1}), 1},
+            {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
+        });
 }
 
 TEST(HandOvers, ATouchGoesToTheResidentReaction) {
@@ -88,8 +89,15 @@ TEST(StateEntries, KnockBackAndRecovery) {
          });
     play({"stage-d-05", recovery, {mover}, {mover.u8(0x149), 0xFD}},
          {
-             {"from the rise", {{mover.u8(5), 6}, {mover.u8(0x144), 1}}, {}, {},
-              only({{mover.u8(4), {1, 50}}, {mover.u8(7), 0}, {mover.u8(0x149), 3}, {mover.u16(0x6A), 0}, {mover.u8(0x144), 0}}),
+             {"from the rise",
+              {{mover.u8(5), 6}, {mover.u8(0x144), 1}},
+              {},
+              {},
+              only({{mover.u8(4), {1, 50}},
+                    {mover.u8(7), 0},
+                    {mover.u8(0x149), 3},
+                    {mover.u16(0x6A), 0},
+                    {mover.u8(0x144), 0}}),
               1},
              {"otherwise", {mover.u8(6), 9}, {}, {}, {{mover.u8(4), {1, 29, 0, 0}}, {mover.u8(0x149), 0xFD}}, 1},
              {"not while riding", {mover.u8(0x181), 1}, {}, {}, only(), 4},
@@ -101,25 +109,46 @@ TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
     constexpr Record parent = record(6), base = record(7), low_end = record(8), high_end = record(9);
     constexpr Place mode = mover.u8(0x5E);
     // Level angles: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
-    const Values given{{mover.u32(0x10), parent}, {parent.u32(0xC4), {base, low_end, high_end}},
-                       {base.s16(0x2C), {100, 0, 200, 0, 300}}, {mover.s16(0x84), {10, 30}}, {mover.s16(0x32), 500},
-                       {parent.s16(0x84), 5}, {low_end.s16(0x30), 150}, {high_end.s16(0x30), 160}};
+    const Values given{{mover.u32(0x10), parent},
+                       {parent.u32(0xC4), {base, low_end, high_end}},
+                       {base.s16(0x2C), {100, 0, 200, 0, 300}},
+                       {mover.s16(0x84), {10, 30}},
+                       {mover.s16(0x32), 500},
+                       {parent.s16(0x84), 5},
+                       {low_end.s16(0x30), 150},
+                       {high_end.s16(0x30), 160}};
     play({"stage-d-19", base_placement, {mover}, given},
          {
-             {"free on the base", {mover.s16(0x36), 350}, {}, {etc},
-              only({{mover.s16(0x2E), 100}, {mover.s16(0x32), 200 - 20 - 100}}), 1},
+             {"free on the base",
+              {mover.s16(0x36), 350},
+              {},
+              {etc},
+              only({{mover.s16(0x2E), 100}, {mover.s16(0x32), 200 - 20 - 100}}),
+              1},
              {"clamped at the far end, where it turns to the end's height",
               {{mode, 1}, {mover.s16(0x36), 1000}, {mover.u8(0x5F), 1}},
               {},
               {etc},
               {{mover.s16(0x36), 300 + 580}, {mode, 3}},
               1},
-             {"at an end, the end's height", {{mode, 3}, {mover.s16(0x36), 250}}, {}, {etc},
-              {mover.s16(0x32), 150 - 20 - 5}, 1},
-             {"not lifted from below", {{mover.s16(0x36), 350}, {mover.s16(0x32), 0}}, {}, {etc},
-              only({mover.s16(0x2E), 100}), 0},
-             {"nor when it keeps its height", {{mover.s16(0x36), 350}, {mover.u8(0xBF), 1}}, {}, {etc},
-              only({mover.s16(0x2E), 100}), 0},
+             {"at an end, the end's height",
+              {{mode, 3}, {mover.s16(0x36), 250}},
+              {},
+              {etc},
+              {mover.s16(0x32), 150 - 20 - 5},
+              1},
+             {"not lifted from below",
+              {{mover.s16(0x36), 350}, {mover.s16(0x32), 0}},
+              {},
+              {etc},
+              only({mover.s16(0x2E), 100}),
+              0},
+             {"nor when it keeps its height",
+              {{mover.s16(0x36), 350}, {mover.u8(0xBF), 1}},
+              {},
+              {etc},
+              only({mover.s16(0x2E), 100}),
+              0},
          });
 }
 
