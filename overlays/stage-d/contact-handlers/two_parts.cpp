@@ -17,7 +17,6 @@ Answer meet_two_parts() {
     constexpr Ref<ListObject> object{s3};
     constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is the part
     constexpr Int slot_address{s1}, ring_x{s0}, answer{v0}, placement{v0};
-    constexpr Ref<Part> part{a2};
 
     ROUTINE(0x80110298, 11) {
         frame.open();

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
-constexpr int loose_type = 0, part_type = 1, carried_type = 4, thrown_type = 7;
+constexpr int part_type = 1, carried_type = 4, thrown_type = 7;
 constexpr int loose_variant = 1;     // a part that meets the lists like a loose one
 constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
 

@@ -8,7 +8,7 @@ constexpr Address resting_chain = 0x8011454C, struck_parts = 0x801146E0, raised_
                   touch_or_knock_back = 0x80114408, recovery = 0x801140D0, base_placement = 0x80110EE4;
 constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, rebound = 0x8001E860,
                   sound = 0x80074590, classify = 0x8001F40C, face = 0x8010F390;
-constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
+constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
 
 const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};

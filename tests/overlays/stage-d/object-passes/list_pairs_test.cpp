@@ -6,7 +6,7 @@ namespace {
 constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, item_pass = 0x80112A60, pairs = 0x80112F14;
 constexpr Address barrier = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, carried = 0x8002423C,
                   turn = 0x80077768, bearer = 0x80023A04;
-constexpr Record fourth = record(5), parts = record(6);
+constexpr Record fourth = record(5);
 
 Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
 /// The reaction state of a list-0 object of type 3, after a contact at angle 0x1230.
