@@ -65,3 +65,4 @@ inline constexpr Cell<u8> stage_step_mark{0x1F800232};            // cleared at 
 inline constexpr Cell<u8> transition_style{0x1F800236};           // how the screen changes on the next exit
 inline constexpr Cell<u32> resume_state_word{0x1F80023C};         // the main actor's, for after a change of item
 inline constexpr Cell<u8> platforms_halted{0x1F80027A};           // set while an item is used: platforms stand still
+inline constexpr Cell<u8> action_hold_byte{0x1F80027B};  // nonzero: an acting record in action 4 keeps its state

@@ -83,7 +83,7 @@ Answer spawn_list() {
         CASE(0x80115E0C, 4) {  // the first two children, once their stage has come and until they have come
             if ((variant = entry->variant()) < 2) {
                 BLOCK(0x80115E34, 5);
-                if (child_progress < 2) {
+                if (scene_sequence < 2) {
                     BLOCK(0x80115E2C, 2);
                     goto step_past;
                 }
@@ -112,13 +112,13 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115EAC, 4) {
-            if (child_progress == 4) goto spawn;
+            if (scene_sequence == 4) goto spawn;
             JOIN(0x80115EBC, 2);
             goto step_past;
         }
         CASE(0x80115EC4, 2) {
             JOIN(0x80115ECC, 2);
-            if (child_progress == 2) goto spawn;
+            if (scene_sequence == 2) goto spawn;
             JOIN(0x80115ED4, 2);
             goto step_past;
         }

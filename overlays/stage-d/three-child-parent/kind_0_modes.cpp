@@ -123,7 +123,7 @@ Answer kind_0_modes() {
             self->sub_state() = 0;
         }
         CASE(0x8011A7E8, 2) {
-            CALL(scripted_sequence(self), 0x8011A7F0);
+            CALL(scene_sequence(self), 0x8011A7F0);
         }
         END_JUMP_WITH_WORD
     done:

@@ -178,7 +178,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C99C, 3);
             CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
-            child_progress = 2;
+            scene_sequence = 2;
             companion_out = held;
             self->main_state() = Life::ending;
         }

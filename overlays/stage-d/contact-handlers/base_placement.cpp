@@ -1,0 +1,111 @@
+// Keeps a record on the base part of its parent: its z offset along the base is held within a limit from the base's
+// two angles, and its height follows the base, or in one mode the end part that it has reached.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+/// A record that rides its parent's base part (part 1) between the two end parts (2 and 3).
+struct BaseRider : Actor {
+    FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is clamped
+    FIELD(u8, stop_side, 0x5F)        // the end at which mode 1 turns into mode 3
+    FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
+};
+
+/// BaseRider::placement_mode.
+enum PlacementMode { free_offset = 0, clamped = 1, at_end = 3 };
+constexpr u8 clamps = 0x01, keeps_height = 0x01;
+enum Side { negative_end = 0, positive_end = 1, no_end = 2 };  // the side at which the clamp stopped it
+constexpr int negative_end_part = 2, positive_end_part = 3;
+constexpr int base_clearance = 100;
+
+Answer place_on_base() {
+    constexpr Frame frame{56, 16, s3, s5, ra, s7, s6, s4, s2, s1, s0};
+    constexpr Ref<BaseRider> rider{s3};
+    constexpr Ref<Actor> parent{s6};
+    constexpr Ref<Part> base{s2}, end_part{v0};
+    constexpr Int offset{s4}, short_offset{s0}, scale{s1}, x_term{s1}, end_index{s5}, side{s7}, mode{v1}, limit{v0},
+        height{a1}, y_term{a1}, answer{v0};
+
+    ROUTINE(0x80110EE4, 22) {
+        frame.open();
+        rider = a0, end_index = positive_end_part;
+        parent = rider->parent(), base = parent->part(1);
+        offset = u16(rider->z()) - u16(base->z());
+        mode = rider->placement_mode(), side = no_end;
+        short_offset = s16(offset);
+        if (!(mode & clamps)) goto place;
+        BLOCK(0x80110F3C, 2);
+        if (mode == at_end) {
+            BLOCK(0x80110F44, 3);
+            CALL(resident_cos(base->heading()), 0x80110F50, 8);
+            scale = (u32(answer) * 425) >> 11;  // 25 times and 400 times the cosine, added
+        } else {
+            BLOCK(0x80110F70, 3);
+            CALL(resident_cos(base->heading()), 0x80110F7C, 5);
+            scale = (u32(answer) * 145) >> 10;  // (8 + 1) * 16 + 1 times the cosine
+        }
+        BLOCK(0x80110F90, 4);
+        if (short_offset < 0) {
+            BLOCK(0x80110FA0, 2);
+            scale = -scale, end_index = negative_end_part;
+        }
+        BLOCK(0x80110FA8, 3);
+        CALL(resident_cos(base->pitch()), 0x80110FB4, 6);
+        limit = fixed_mul(answer, s16(scale));
+        if (short_offset < 0) {
+            BLOCK(0x80110FE0, 4);
+            if (!(short_offset < s16(limit))) goto place;
+            BLOCK(0x80110FF0, 5);
+            side = negative_end;
+            goto clamp;
+        }
+        BLOCK(0x80110FCC, 5);
+        if (!(s16(limit) < short_offset)) goto place;
+        BLOCK(0x80111004, 3);
+        side = positive_end;
+    clamp:
+        BLOCK(0x80111010, 2);
+        offset = limit, short_offset = s16(limit);
+        rider->z() = u16(base->z()) + limit;
+    place:
+        BLOCK(0x80111018, 3);
+        CALL(resident_sin(base->heading()), 0x80111024, 6);
+        x_term = fixed_mul(answer, short_offset);
+        CALL(resident_sin(base->pitch()), 0x8011103C, 9);
+        y_term = fixed_mul(answer, short_offset);
+        rider->x() = u16(base->x()) + x_term;
+        if (rider->placement_mode() == at_end) {
+            BLOCK(0x80111060, 11);
+            end_part = parent->part(end_index);
+            height = u16(end_part->y()) - (u16(rider->height()) - u16(rider->top())) - u16(parent->top());
+        } else {
+            BLOCK(0x8011108C, 7);
+            height = u16(base->y()) - y_term - (u16(rider->height()) - u16(rider->top()) + base_clearance);
+        }
+        BLOCK(0x801110A8, 6);
+        if (rider->y() < s16(height)) goto unmoved;
+        BLOCK(0x801110C0, 5);
+        if (rider->placement_flags() & keeps_height) goto unmoved;
+        BLOCK(0x801110D4, 4);
+        rider->y() = height;
+        if (rider->placement_mode() == clamped) {
+            BLOCK(0x801110E4, 4);
+            if (rider->stop_side() == side) rider->placement_mode() = at_end;
+        }
+        BLOCK(0x801110F4, 1);
+        answer = 1;
+        goto finish;
+    unmoved:
+        BLOCK(0x801110F8, 1);
+        answer = 0;
+    finish:
+        JOIN(0x801110FC, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_80110EE4, stage_d_passes::place_on_base());

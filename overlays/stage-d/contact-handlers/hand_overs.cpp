@@ -1,0 +1,147 @@
+// Contact routines that hand what they find to the resident reactions, and the state entries of the acting record.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr int touch_code = -32767, touch_a = 16, touch_b = 32;  // what a hand-over tells the object
+constexpr int knock_notice = 42;
+
+constexpr Int answer{v0};
+
+/// Marks the object with the acting record's heading before it hands the contact over.
+Answer mark_and_hand_over() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Ref<Actor> acting{s1};
+
+    ROUTINE(0x801143A4, 7) {
+        frame.open();
+        object = a1, acting = a0;
+        CALL(test_actor_contact(acting, object), 0x801143C0, 2);
+        if (!answer) goto finish;
+        BLOCK(0x801143C8, 9);
+        object->event() = 1;
+        object->bearing() = u16(acting->heading()) >> 4;
+        CALL(rebound_from(acting, object), 0x801143EC, 2);
+        end_walk();
+        v0 = scratchpad;
+    finish:
+        JOIN(0x801143F4, 5);
+        return frame.ret();
+    }
+}
+
+Answer hand_over() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> acting{s0}, object{s1};
+
+    ROUTINE(0x8011479C, 7) {
+        frame.open();
+        acting = a0, object = a1;
+        CALL(test_actor_contact(acting, object), 0x801147B8, 2);
+        if (!answer) goto finish;
+        BLOCK(0x801147C0, 4);
+        CALL(rebound_from(acting, object), 0x801147D0, 2);
+        end_walk();
+        v0 = scratchpad;
+    finish:
+        JOIN(0x801147D8, 5);
+        return frame.ret();
+    }
+}
+
+/// A touch ends the pass; in the hand-over sequence it goes to the object, else it knocks the acting record back.
+Answer touch_or_knock_back() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> acting{s0};
+    constexpr Ref<Actor> object{s1};
+    constexpr Int contact{v1};
+
+    ROUTINE(0x80114408, 8) {
+        frame.open();
+        acting = a0, object = a1;
+        CALL(resident_8001F40C(acting, object, 1), 0x80114428, 3);
+        contact = answer, v0 = scratchpad;
+        if (contact < 0) goto finish;
+        BLOCK(0x80114434, 6);
+        end_walk();
+        if (scene_sequence != hand_over_sequence) goto gates;
+        BLOCK(0x8011444C, 4);
+        if (acting->pounce() != 1) goto gates;
+        BLOCK(0x8011445C, 3);
+        if (contact >= 2) goto gates;
+        BLOCK(0x80114468, 4);
+        CALL(resident_8001FDB4(object, touch_code, touch_a, touch_b), 0x80114478, 2);
+        goto finish;
+    gates:
+        BLOCK(0x80114480, 1);
+        JOIN(0x80114484, 4);
+        if ((answer = object_gate_byte)) goto finish;
+        BLOCK(0x80114494, 5);
+        if ((answer = acting->flags() & unsettled)) goto finish;
+        BLOCK(0x801144A8, 5);
+        if (!(answer = acting->pounce() < firm_pounce)) goto finish;
+        BLOCK(0x801144BC, 4);
+        v0 = progress_page;
+        if (acting->hold_state()) goto finish;
+        BLOCK(0x801144CC, 4);
+        if (scene_sequence == hand_over_sequence) goto knocked;
+        BLOCK(0x801144DC, 2);
+        CALL(show_notice(knock_notice), 0x801144E4);
+    knocked:
+        BLOCK(0x801144E4, 12);
+        knock_back(acting);
+        v0 = knock_back_time;
+    finish:
+        JOIN(0x80114514, 5);
+        return frame.ret();
+    }
+}
+
+/// Starts the acting record's recovery: from state 6 into 50, which also marks it at rest, else into 29.
+Answer start_recovery() {
+    constexpr Ref<MainActor> acting{a0};
+    constexpr int held_action = 4, rising_state = 6, from_rise = 50, plain_recovery = 29;
+    constexpr u8 keeps_side = 0x01, at_rest = 0x02;
+
+    ROUTINE(0x801140D0, 4) {
+        v0 = held_action;
+        if ((v1 = acting->riding())) goto finish;
+        BLOCK(0x801140E0, 4);
+        if ((v1 = acting->action()) != held_action) goto recover;
+        BLOCK(0x801140F0, 4);
+        if ((v0 = action_hold_byte)) goto finish;
+    recover:
+        BLOCK(0x80114100, 4);
+        acting->surface_flags() = 0;
+        if ((v1 = acting->state()) != rising_state) {
+            BLOCK(0x8011412C, 3);
+            acting->state() = plain_recovery;
+            acting->sub_state() = 0;
+        } else {
+            BLOCK(0x80114110, 7);
+            acting->state() = from_rise;
+            acting->turn_input() = (acting->turn_input() & keeps_side) | at_rest;
+        }
+        BLOCK(0x80114138, 6);
+        acting->main_state() = 1;
+        acting->step() = 0;
+        v0 = 1;
+        if (acting->pounce() == 1) {
+            BLOCK(0x80114150, 1);
+            acting->pounce() = 0;
+        }
+    finish:
+        BLOCK(0x80114154, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_801140D0, stage_d_passes::start_recovery());
+BODY(stage_d, func_801143A4, stage_d_passes::mark_and_hand_over());
+BODY(stage_d, func_80114408, stage_d_passes::touch_or_knock_back());
+BODY(stage_d, func_8011479C, stage_d_passes::hand_over());

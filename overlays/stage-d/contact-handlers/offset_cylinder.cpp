@@ -1,0 +1,158 @@
+// An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
+// acting record meets it; its handler reports the contact and turns a waiting object away.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+/// An object with its contact centre shifted along its heading.
+struct OffsetObject : Actor {
+    FIELD(u16, proximity_flags, 0x62)  // bit 3: a near miss is dealt with too
+    FIELD(s16, centre_shift, 0x7C)
+    FIELD(u16, level_raise, 0x7E)
+    FIELD(Ptr<Part>, near_point, 0xFC)
+};
+
+constexpr u16 near_misses = 0x08;
+constexpr int near_reach = 100, near_height = 100, near_lead = 50;
+constexpr int waiting_state = 1, turnable_variant = 0x81;
+
+/// What the test answers (ContactResult::none when they miss).
+enum CylinderContact { below_taller = 0, below = 1, beside = 2, above = 3 };
+
+constexpr Routine test_offset_cylinder{0x8010DFD8};
+
+Answer meet_offset_cylinder_test() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<MainActor> mover{s2};
+    constexpr Ref<OffsetObject> object{s1};
+    constexpr Int no_placement{fp}, shift_x{s0}, dx{s3}, dz{s4}, distance{s5}, dy{s6}, reach_depth{s7},
+        height_depth{s0}, answer{v0};
+
+    ROUTINE(0x8010DFD8, 16) {
+        frame.open();
+        mover = a0, object = a1, no_placement = a2;
+        CALL(resident_cos(object->heading()), 0x8010E018, 7);
+        shift_x = fixed_mul(answer, object->centre_shift());
+        CALL(resident_sin(object->heading()), 0x8010E034, 23);
+        dx = s16(u16(mover->x()) - (u16(object->x()) + shift_x));
+        dz = s16(u16(mover->z()) - (u16(object->z()) - fixed_mul(answer, object->centre_shift())));
+        CALL(measure_distance(dx, dz), 0x8010E090, 8);
+        distance = answer;
+        if (reach_sum(mover, object) < u16(distance)) goto miss;
+        BLOCK(0x8010E0B0, 17);
+        dy = u16(mover->y()) - (u16(object->y()) + object->level_raise());
+        if (!(s16(mover->height()) + s16(object->height()) < s32(u16(u16(object->top()) + u16(mover->top()) + dy))))
+            goto measure;
+    miss:
+        BLOCK(0x8010E0F4, 2);
+        v0 = ContactResult::none;
+        goto finish;
+    measure:
+        BLOCK(0x8010E0FC, 3);
+        CALL(measure_direction(dx, dz), 0x8010E108, 9);
+        contact_angle = answer;
+        reach_depth = u16(mover->reach()) + u16(object->reach()) - distance;
+        if (s16(dy) < 0) {
+            BLOCK(0x8010E12C, 2);
+            height_depth = u16(object->top()) + u16(mover->top()) + dy;
+        } else {
+            BLOCK(0x8010E134, 7);
+            height_depth = clearance_below(mover, object) - dy;
+        }
+        BLOCK(0x8010E150, 12);
+        if (s16(dy) < -(mover->top() / 2)) {
+            BLOCK(0x8010E180, 5);
+            v0 = s16(reach_depth) >= s16(height_depth) ? below : below_taller;
+            goto finish;
+        }
+        BLOCK(0x8010E194, 5);
+        if (s16(reach_depth) < s16(height_depth)) {
+            v0 = beside;
+            goto finish;
+        }
+        BLOCK(0x8010E1A8, 5);
+        if (u16(mover->status()) & MainStatus::intangible) goto above_only;
+        BLOCK(0x8010E1BC, 5);
+        if (ceiling_bump_gate) goto above_only;
+        BLOCK(0x8010E1D0, 2);
+        if (no_placement) goto above_only;
+        BLOCK(0x8010E1D8, 15);
+        note_ceiling_bump();
+        mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->top()))
+                     + (u16(mover->height()) - u16(mover->top()));
+        if (mover->jump_phase() == 1) {
+            BLOCK(0x8010E214, 4);
+            if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;
+        }
+    above_only:
+        BLOCK(0x8010E224, 1);
+        v0 = above;
+    finish:
+        JOIN(0x8010E228, 12);
+        return frame.ret();
+    }
+}
+
+/// Reports a contact and turns a waiting object away from the acting record; a near miss of an object that asks for
+/// it is dealt as a hit.
+Answer meet_offset_cylinder() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<MainActor> mover{s3};
+    constexpr Ref<OffsetObject> object{s4};
+    constexpr Ref<Part> point{s1};
+    constexpr Int dx{s0}, dz{s2}, answer{v0};
+
+    ROUTINE(0x8010E258, 11) {
+        frame.open();
+        mover = a0, object = a1;
+        CALL(test_offset_cylinder(mover, object, 1), 0x8010E284, 2);
+        if (answer >= 0) goto touched;
+        BLOCK(0x8010E28C, 5);
+        if (u16(mover->status()) & MainStatus::intangible) goto finish;
+        BLOCK(0x8010E2A0, 5);
+        if (!(object->proximity_flags() & near_misses)) goto finish;
+        BLOCK(0x8010E2B4, 19);
+        point = object->near_point();
+        dx = s16(u16(mover->x()) - u16(point->x())), dz = s16(u16(mover->z()) - u16(point->z()));
+        CALL(measure_distance(dx, dz), 0x8010E300, 6);
+        if (mover->reach() + near_reach < u16(answer)) goto out_of_reach;
+        BLOCK(0x8010E318, 12);
+        if (!in_contact_window(u16(mover->y()) - u16(point->y()), u16(mover->top()) + near_lead,
+                               mover->height() + near_height))
+            goto out_of_reach;
+        BLOCK(0x8010E348, 3);
+        CALL(measure_direction(dx, dz), 0x8010E354, 3);
+        contact_angle = answer;
+        goto deal_hit;
+    out_of_reach:
+        BLOCK(0x8010E360, 2);
+        goto finish;
+    deal_hit:
+        BLOCK(0x8010E368, 8);
+        note_contact_direction(mover);
+        CALL(resident_80022D08(mover, object, 1, 0), 0x8010E388, 2);
+        goto finish;
+    touched:
+        BLOCK(0x8010E390, 4);
+        CALL(resident_8001FF7C(mover, object, answer, 1), 0x8010E3A0, 4);
+        if (object->main_state() != waiting_state) goto finish;
+        BLOCK(0x8010E3B0, 4);
+        if (object->variant() != turnable_variant) goto finish;
+        BLOCK(0x8010E3C0, 10);
+        object->flags() = reacting;
+        object->main_state() = 2;
+        object->state() = 0;
+        object->sub_state() = 0;
+        object->event() = to_byte_angle(contact_angle + half_turn);
+    finish:
+        JOIN(0x8010E3E8, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_8010DFD8, stage_d_passes::meet_offset_cylinder_test());
+BODY(stage_d, func_8010E258, stage_d_passes::meet_offset_cylinder());

@@ -1,0 +1,146 @@
+// Contact routines over one object's part records: two walks from entry 2 on, and two forms of a test on the first
+// parts.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr int first_walked_part = 2;
+constexpr int hit_sound = 141;
+constexpr int face_taken = 2;  // what a sloped-face test answers for the contact that marks the object
+
+constexpr Routine meet_raised_part{0x8010F034}, meet_sloped_face{0x8010F390};
+
+constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
+constexpr Ref<Actor> acting{s3};
+constexpr Ref<ListObject> object{s2};
+constexpr Int index{s1}, count{v1}, answer{v0};
+constexpr Ref<Actor> part_slot{s0};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
+constexpr Ref<PartState> part{a2}, last_part{v0};
+
+/// Up to the last part but one; that one is tested the other way when the last is at rest.
+Answer walk_resting_chain() {
+    ROUTINE(0x8011454C, 14) {
+        walk_frame.open();
+        acting = a0, object = a1;
+        count = object->part_count(), index = first_walked_part, part_slot = object + 4 * first_walked_part;
+        if (!(answer = first_walked_part < count - 1)) goto finish;
+        do {
+            BLOCK(0x80114584, 6);
+            part = part_slot->part(0);
+            answer = count - 2;
+            if (part->walk_state() == walk_ends) goto finish;
+            BLOCK(0x8011459C, 2);
+            if (index != count - 2) goto plain_test;
+            BLOCK(0x801145A4, 8);
+            last_part = object->part(count - 1);
+            if (last_part->walk_state() != 0) goto plain_test;
+            BLOCK(0x801145C4, 2);
+            CALL(resident_80022E04(acting, object, part), 0x801145CC, 2);
+            if (!answer) goto next_part;
+            BLOCK(0x801145D4, 6);
+            object->contact() = 1;
+            CALL(measure_turn(acting->heading()), 0x801145EC, 2);
+            object->face_mark() = answer;
+            goto finish;
+        plain_test:
+            BLOCK(0x801145F4, 2);
+            JOIN(0x801145FC, 2);
+            CALL(resident_8001F650(acting, object, part), 0x80114604, 2);
+            if (answer) goto finish;
+        next_part:
+            BLOCK(0x8011460C, 6);
+            count = object->part_count(), ++index, part_slot = part_slot + 4;
+        } while ((answer = index < count - 1));
+    finish:
+        JOIN(0x80114624, 7);
+        return walk_frame.ret();
+    }
+}
+
+/// Every part from entry 2 on; the first that touches is handed over with a sound, and ends the pass.
+Answer walk_struck_parts() {
+    ROUTINE(0x801146E0, 12) {
+        walk_frame.open();
+        acting = a0, object = a1;
+        count = object->part_count(), index = first_walked_part;
+        if (!(answer = first_walked_part < count)) goto finish;
+        BLOCK(0x80114710, 1);
+        part_slot = object + 4 * first_walked_part;
+        do {
+            JOIN(0x80114714, 6);
+            part = part_slot->part(0);
+            if ((answer = part->walk_state()) == walk_ends) goto finish;
+            BLOCK(0x8011472C, 2);
+            CALL(resident_80022E04(acting, object, part), 0x80114734, 2);
+            ++index;
+            if (answer) {
+                BLOCK(0x8011473C, 5);
+                CALL(rebound_from(acting, object, part_slot->part(0)), 0x80114750, 4);
+                CALL(play_sound(hit_sound, 0, 0), 0x80114760, 3);
+                end_walk();
+                v0 = scratchpad;
+                goto finish;
+            }
+            BLOCK(0x8011476C, 5);
+            if (!(answer = index < object->part_count())) goto finish;
+            part_slot = part_slot + 4;
+        } while (true);
+    finish:
+        BLOCK(0x80114780, 7);
+        return walk_frame.ret();
+    }
+}
+
+Answer meet_raised_first_part() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> target{a1};
+
+    ROUTINE(0x80114640, 5) {
+        frame.open();
+        CALL(meet_raised_part(a0, target, target->part(1), a3), 0x80114654, 4);
+        return frame.ret();
+    }
+}
+
+/// The sideways test on part 1, then the plain one on part 0; the object is marked when one of them finds the face.
+Answer meet_sloped_faces() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListObject> target{s0};
+    constexpr Ref<Actor> mover{s1};
+
+    ROUTINE(0x80114664, 10) {
+        frame.open();
+        target = a1, mover = a0;
+        target->contact() = 0;
+        CALL(meet_sloped_face(mover, target, target->part(1), 1), 0x8011468C, 3);
+        if (answer == face_taken) {
+            v0 = 1;
+            BLOCK(0x80114698, 2);
+            goto mark;
+        }
+        v0 = 1;
+        BLOCK(0x801146A0, 5);
+        CALL(meet_sloped_face(mover, target, target->part(0), 0), 0x801146B4, 3);
+        if (answer != face_taken) {
+            v0 = answer == 0 ? 2 : 1;
+            goto finish;
+        }
+        BLOCK(0x801146C0, 2);
+        v0 = 1;
+    mark:
+        JOIN(0x801146C8, 1);
+        target->contact() = answer;
+    finish:
+        JOIN(0x801146CC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_8011454C, stage_d_passes::walk_resting_chain());
+BODY(stage_d, func_80114640, stage_d_passes::meet_raised_first_part());
+BODY(stage_d, func_80114664, stage_d_passes::meet_sloped_faces());
+BODY(stage_d, func_801146E0, stage_d_passes::walk_struck_parts());

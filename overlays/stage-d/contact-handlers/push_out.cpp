@@ -1,0 +1,82 @@
+// The main actor against a solid object: it is handed to a resident reaction or pushed out to the rim. Against any
+// other object it is knocked back.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr int solid = 1;  // a list object's flags
+constexpr int bump_code = -32766, bump_a = 3, bump_b = 32;
+
+Answer push_out_or_knock_back() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Ref<Actor> object{s2};
+    constexpr Int answer{v0}, contact{v1}, push_x{s0};
+
+    ROUTINE(0x8010EA80, 11) {
+        frame.open();
+        actor = a0, object = a1, s0 = scratchpad;
+        if (u16(actor->status()) & MainStatus::intangible) goto finish;
+        BLOCK(0x8010EAAC, 5);
+        if (scene_running) goto finish;
+        BLOCK(0x8010EAC0, 2);
+        CALL(resident_8001F40C(actor, object, 1), 0x8010EAC8, 3);
+        if ((contact = answer) < 0) goto finish;
+        BLOCK(0x8010EAD4, 5);
+        end_walk();
+        if (object->flags() != solid) goto knock_back;
+        BLOCK(0x8010EAE8, 4);
+        if (actor->pounce() != 1) goto push_out;
+        BLOCK(0x8010EAF8, 3);
+        if (contact >= 2) goto push_out;
+        BLOCK(0x8010EB04, 5);
+        if (actor->status() < 0) {
+            BLOCK(0x8010EB18, 2);
+            CALL(resident_8001F830(actor, object), 0x8010EB20, 2);
+        } else {
+            BLOCK(0x8010EB28, 5);
+            CALL(resident_8001FDB4(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);
+        }
+        goto finish;
+    push_out:
+        BLOCK(0x8010EB44, 3);
+        CALL(resident_cos(contact_angle), 0x8010EB50, 9);
+        push_x = fixed_mul(reach_sum(actor, object), answer);
+        CALL(resident_sin(contact_angle), 0x8010EB74, 15);
+        actor->x() = object->x() + push_x;
+        BLOCK(0x8010EBB0, 4);
+        actor->z() = object->z() - fixed_mul(reach_sum(actor, object), answer);
+        goto finish;
+    knock_back:
+        BLOCK(0x8010EBC0, 5);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010EBD4, 5);
+        if (actor->flags() & unsettled) goto finish;
+        BLOCK(0x8010EBE8, 4);
+        if (actor->pounce() >= firm_pounce) goto finish;
+        CALL(resident_turn_direction(actor->heading(), at<s16>(contact_angle.address), 0), 0x8010EBF8, 2);
+        if (answer) {
+            BLOCK(0x8010EC00, 3);
+            v0 = contact_angle >> 4;
+        } else {
+            BLOCK(0x8010EC0C, 4);
+            v0 = (contact_angle + half_turn) >> 4;
+        }
+        BLOCK(0x8010EC1C, 9);
+        actor->event() = answer;
+        actor->main_state() = 2;
+        actor->state() = 2;
+        actor->flags() = reacting;
+        actor->sub_state() = 0;
+        actor->recovery_timer() = knock_back_time;
+    finish:
+        BLOCK(0x8010EC40, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_8010EA80, stage_d_passes::push_out_or_knock_back());

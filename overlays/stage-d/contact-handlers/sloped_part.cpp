@@ -1,0 +1,222 @@
+// A chain record against a list object's sloped part: the part's angle and the object's reach make a slope from the
+// part's origin along z and y. A record that meets it may be lifted onto it, and the object is set moving away.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u8> push_directions{0x80146F04};  // by the low three bits of Striker::aim, 256 units per turn
+constexpr u8 straight_push = 0x08;                // in Striker::aim: the push goes at direction 64
+constexpr int straight_direction = 64;
+constexpr int x_window = 600;
+constexpr int window_lead = 64, window_margin = 128;
+constexpr int slow_push = 0xA00, fast_push = 0xE00;
+constexpr int carried = 16;  // Striker::weapon: the record may be lifted
+constexpr int lift_manner = 0x200;
+
+/// How the slope lies: mostly level (0 and 2) or mostly steep (1 and 3); 2 and 3 lie flat along one axis.
+enum SlopeClass { level = 0, steep = 1, flat = 2, upright = 3 };
+
+/// The low half as signed, negated when it is negative.
+s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
+
+/// How far the record lies within the slope's window, in one axis.
+bool within(s32 v, s32 margin) { return !(margin + window_margin < s32(u16(v))); }
+
+Answer meet_sloped_part() {
+    constexpr Frame frame{56, 16, s1, s2, ra, s7, s6, s5, s4, s3, s0};
+    constexpr Ref<Striker> record{s1};
+    constexpr Ref<ListObject> object{s5};
+    constexpr Ref<Part> part{s2};
+    constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
+        size_y{a0}, height{v1}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4}, answer{v0};
+
+    ROUTINE(0x8010FB88, 21) {
+        frame.open();
+        record = a0, object = a1, part = a2;
+        if (u16(u16(record->x()) - u16(part->x()) + x_window) > x_window) goto finish;
+        BLOCK(0x8010FBDC, 11);
+        dz = u16(record->z()) - u16(part->z());
+        if (object->width() < s32(u16(u16(object->reach()) + dz))) goto finish;
+        BLOCK(0x8010FC08, 10);
+        dy = u16(record->y()) - u16(part->y());
+        if (object->width() < s32(u16(u16(object->reach()) + dy))) goto finish;
+        BLOCK(0x8010FC30, 3);
+        CALL(resident_cos(part->roll()), 0x8010FC3C, 7);
+        along_z = along_z_too = fixed_mul(answer, object->reach());
+        CALL(resident_sin(part->roll()), 0x8010FC58, 13);
+        along_y = s32(0 - u32(mul(answer, object->reach()))) >> 12;
+        lifted = 0;
+        size_z = along_z;
+        if (s16(along_z) < 0) {
+            BLOCK(0x8010FC8C, 1);
+            size_z = -along_z;
+        }
+        JOIN(0x8010FC90, 3);
+        slope = upright;
+        if (s16(size_z) == 0) {
+            BLOCK(0x8010FC9C, 1);
+            goto by_class;
+        }
+        BLOCK(0x8010FCA0, 6);
+        size_y = along_y;
+        if (s16(along_y) < 0) {
+            BLOCK(0x8010FCB8, 1);
+            size_y = -along_y;
+        }
+        JOIN(0x8010FCBC, 2);
+        if (s16(size_y) == 0) {
+            BLOCK(0x8010FCC4, 2);
+            slope = flat;
+            goto by_class;
+        }
+        BLOCK(0x8010FCCC, 2);
+        if (s16(size_z) < s16(size_y)) {
+            BLOCK(0x8010FCD4, 1);
+            slope = steep;
+            goto by_class;
+        }
+        BLOCK(0x8010FCD8, 1);
+        slope = level;
+    by_class:
+        JOIN(0x8010FCDC, 3);
+        if (slope == steep) goto steep_slope;
+        BLOCK(0x8010FCE8, 2);
+        if (slope >= flat) goto flat_classes;
+        BLOCK(0x8010FCF0, 2);
+        if (slope == level) goto level_slope;
+        BLOCK(0x8010FCF8, 2);
+        goto push;
+    flat_classes:
+        BLOCK(0x8010FD00, 2);
+        if (slope == flat) goto flat_slope;
+        BLOCK(0x8010FD08, 2);
+        if (slope == upright) goto upright_slope;
+        BLOCK(0x8010FD10, 2);
+        goto push;
+
+    level_slope:
+        BLOCK(0x8010FD18, 3);
+        if (s16(dz) < 0) {
+            BLOCK(0x8010FD24, 1);
+        }
+        JOIN(0x8010FD28, 5);
+        if (s16(size_of(along_z)) < s16(size_of(dz))) goto finish;
+        BLOCK(0x8010FD3C, 8);
+        product = mul(s16(dz), s16(along_y));
+        height = divide(product, s16(along_z));
+        PASS(0x8010FD5C, 1, s16(along_z) == 0);
+        BLOCK(0x8010FD60, 3);
+        PASS(0x8010FD6C, 2, s16(along_z) == -1);
+        PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
+        BLOCK(0x8010FD78, 15);
+        if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), record->height()))
+            goto finish;
+        BLOCK(0x8010FDB4, 4);
+        if (record->weapon() != carried) goto push;
+        BLOCK(0x8010FDC4, 9);
+        if (!(s16(u16(part->y())) - s16(height) < record->y())) goto push;
+        BLOCK(0x8010FDE8, 4);
+        record->y() = u16(part->y()) - (height - window_lead) + (u16(record->height()) - u16(record->top()));
+        lifted = 1;
+        goto push;
+
+    steep_slope:
+        BLOCK(0x8010FDF8, 4);
+        if (s16(dy) < 0) {
+            BLOCK(0x8010FE08, 1);
+        }
+        JOIN(0x8010FE0C, 5);
+        if (s16(size_of(along_y)) < s16(size_of(dy))) goto finish;
+        BLOCK(0x8010FE20, 8);
+        product = mul(s16(dy), s16(along_z));
+        height = divide(product, s16(along_y));
+        PASS(0x8010FE40, 1, s16(along_y) == 0);
+        BLOCK(0x8010FE44, 3);
+        PASS(0x8010FE50, 2, s16(along_y) == -1);
+        PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
+        BLOCK(0x8010FE5C, 9);
+        if (!within(u16(record->z()) - (u16(part->z()) - height) + window_lead + u16(record->reach()), record->width()))
+            goto finish;
+        goto push;
+
+    flat_slope:
+        BLOCK(0x8010FE80, 13);
+        if (!within(u16(record->y()) - u16(part->y()) + window_lead + u16(record->top()), record->height()))
+            goto finish;
+        BLOCK(0x8010FEB4, 4);
+        if (record->weapon() != carried) goto push;
+        BLOCK(0x8010FEC4, 4);
+        if (!(s16(u16(part->y())) < record->y())) goto push;
+        BLOCK(0x8010FED4, 2);
+        record->y() = u16(part->y()) + window_lead + (u16(record->height()) - u16(record->top()));
+        BLOCK(0x8010FEDC, 3);
+        lifted = 1;
+        goto push;
+
+    upright_slope:
+        BLOCK(0x8010FEE8, 7);
+        BLOCK(0x8010FF04, 6);
+        if (!within(u16(record->z()) - u16(part->z()) + window_lead + u16(record->reach()), record->width()))
+            goto finish;
+
+    push:
+        JOIN(0x8010FF1C, 7);
+        direction = (u16(part->roll()) >> 4) & 0xFF;
+        if (!(slope & steep)) goto level_turn;
+        BLOCK(0x8010FF38, 3);
+        if (s16(along_y) <= 0) goto falling_slope;
+        BLOCK(0x8010FF44, 2);
+        if (s16(dy) > 0) goto turn_round;
+        goto set_speed;
+    falling_slope:
+        BLOCK(0x8010FF4C, 2);
+        if (s16(dy) < 0) goto turn_round;
+        BLOCK(0x8010FF54, 1);
+        goto set_speed;
+    level_turn:
+        BLOCK(0x8010FF58, 2);
+        if (s16(dz) >= 0) goto set_speed;
+    turn_round:
+        JOIN(0x8010FF60, 1);
+        direction = (direction + 128) & 0xFF;
+    set_speed:
+        JOIN(0x8010FF64, 5);
+        if (record->aim() & straight_push) {
+            BLOCK(0x8010FF78, 5);
+            bearing = straight_direction;
+            goto heading_set;
+        }
+        BLOCK(0x8010FF8C, 7);
+        bearing = push_directions[record->aim() & 7];
+        JOIN(0x8010FFA8, 1);
+    heading_set:
+        JOIN(0x8010FFAC, 3);
+        speed = slow_push;
+        if (record->strong()) {
+            BLOCK(0x8010FFB8, 2);
+            speed = fast_push;
+        }
+        BLOCK(0x8010FFC0, 1);
+        turn = (bearing - direction) & 0xFF;
+        JOIN(0x8010FFC4, 2);
+        if (turn < 128) {
+            BLOCK(0x8010FFDC, 3);
+            object->speed() = speed;
+        } else {
+            BLOCK(0x8010FFCC, 4);
+            object->speed() = -speed;
+        }
+        BLOCK(0x8010FFE8, 2);
+        CALL(rebound_from(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
+        end_walk();
+    finish:
+        BLOCK(0x8010FFF8, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_8010FB88, stage_d_passes::meet_sloped_part());

@@ -1,0 +1,211 @@
+// A chain record against a list object with a sloped support part and two faces. While the main actor rides the
+// object the record pushes it down the slope; otherwise a face contact places the record or marks the face.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u32> face_codes{0x80109070};
+constexpr int last_face_code = 8;
+constexpr int support_reach = 580, support_clearance = 80;
+constexpr int slow_slide = 0x800, fast_slide = 0x1200;
+constexpr int sliding = 4;  // the list object's contact while it slides
+constexpr int face_sound = 130;
+constexpr int carried = 16;  // Striker::weapon: the record may be placed
+constexpr int face_manner = 0x1200;
+constexpr int strong_face = 0x80;
+
+/// What the face test answers, and the marks that it leaves on the face.
+enum FaceContact { side_face = 1, lower_face = 2, upper_face = 3 };
+enum FaceMark { mark_upper = 2, mark_lower = 3, mark_level = 5, mark_above = 6, mark_below = 7 };
+enum Placement { ring_placement, ring_placement_too, top_placement, top_placement_too };
+
+/// A list object that can carry the main actor down its slope.
+struct SlidingObject : ListObject {
+    FIELD(s16, slide_speed, 0x48)
+    FIELD(s16, slide_locked, 0x78)  // nonzero: it is not set sliding
+};
+
+Answer meet_support_or_faces() {
+    constexpr Frame frame{40, 16, s3, s1, s4, ra, s2, s0};
+    constexpr Ref<Striker> record{s3};
+    constexpr Ref<SlidingObject> object{s1};
+    constexpr Ref<Part> support{s0}, part{s0};
+    constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
+        mark{v0}, placement{v0};
+
+    ROUTINE(0x801125EC, 13) {
+        v0 = main_actor->ground_mode();
+        frame.open();
+        record = a0, object = a1, s4 = record + 0x60;
+        if (!v0) goto faces;
+        BLOCK(0x80112620, 5);
+        if (focus_object_ptr != object) goto faces;
+        BLOCK(0x80112634, 19);
+        support = object->part(1);
+        dz = s16(u16(record->z()) - u16(support->z()));
+        CALL(measure_distance(u16(record->x()) - u16(support->x()), dz), 0x80112680, 6);
+        if (record->reach() + support_reach < u16(answer)) goto faces;
+        BLOCK(0x80112698, 3);
+        CALL(resident_sin(support->pitch()), 0x801126A4, 14);
+        if (record->y() < s16(u16(support->y()) - fixed_mul(answer, dz) - (u16(record->top()) + support_clearance)))
+            goto faces;
+        BLOCK(0x801126DC, 4);
+        if (object->slide_locked()) goto slide_sound;
+        BLOCK(0x801126EC, 6);
+        object->contact() = sliding;
+        speed = slow_slide;
+        if (record->strong()) {
+            BLOCK(0x80112704, 1);
+            speed = fast_slide;
+        }
+        BLOCK(0x80112708, 2);
+        if (dz > 0) {
+            BLOCK(0x80112718, 1);
+            speed = -speed;
+            JOIN(0x8011271C, 1);
+        } else {
+            BLOCK(0x80112710, 2);
+        }
+        BLOCK(0x80112720, 2);
+        object->slide_speed() = speed;
+    slide_sound:
+        BLOCK(0x80112728, 3);
+        CALL(play_sound(face_sound, 0, 0), 0x80112734, 5);
+        CALL(rebound_from(record, object), 0x80112748, 2);
+        end_walk();
+        goto finish;
+
+    faces:
+        BLOCK(0x80112750, 1);
+        face = 2;
+        JOIN(0x80112754, 4);
+        CALL(resident_80020DB8(record, object, object->part(2)), 0x80112764, 3);
+        if (contact >= 0) goto touched;
+        BLOCK(0x80112770, 5);
+        if (!(object->part_flags() & tests_part_3)) goto untouched;
+        BLOCK(0x80112784, 4);
+        face = 3;
+        CALL(resident_80020DB8(record, object, object->part(3)), 0x80112794, 3);
+        if (contact < 0) goto untouched;
+    touched:
+        BLOCK(0x801127A0, 4);
+        part = object->part(face);
+        if (main_actor->ground_mode()) {
+            a0 = record, a1 = object, a2 = part, a3 = 0;
+            goto report_call;
+        }
+        BLOCK(0x801127B0, 6);
+        if (record->weapon() != carried) goto mark_face;
+        BLOCK(0x801127C8, 4);
+        v1 = contact;
+        if ((placement = record->aim() >> 1) < top_placement) goto ring;
+        BLOCK(0x801127D8, 5);
+        if (placement > top_placement_too) goto placed;
+        BLOCK(0x801127EC, 2);
+        if (v1 != upper_face) goto ring;
+        BLOCK(0x801127F4, 2);
+        JOIN(0x801127FC, 2);
+        JOIN(0x80112804, 21);
+        record->x() = part->x();
+        record->z() = part->z();
+        record->y() = u16(part->y()) + (u16(object->height()) - u16(object->top())) + u16(record->top());
+        goto placed;
+    ring:
+        BLOCK(0x80112858, 3);
+        CALL(resident_cos(record->flight_heading() + half_turn), 0x80112864, 11);
+        ring_x = fixed_mul(answer, reach_sum(record, object));
+        CALL(resident_sin(record->flight_heading() + half_turn), 0x80112890, 21);
+        record->x() = u16(object->part(face)->x()) + ring_x;
+        record->z() = u16(object->part(face)->z()) - fixed_mul(answer, reach_sum(record, object));
+    placed:
+        BLOCK(0x801128E4, 5);
+        goto report;
+
+    mark_face:
+        BLOCK(0x801128F8, 7);
+        if (u32(code = record->aim()) > last_face_code) goto by_contact;
+        JUMP(face_codes[code])
+        CASE(0x80112914, 2) {
+            contact = side_face;
+            goto by_kind;
+        }
+        CASE(0x8011291C, 2) {
+            contact = upper_face;
+            goto by_kind;
+        }
+        CASE(0x80112924, 1) {
+            contact = lower_face;
+            goto by_contact;
+        }
+        ALSO(0x80112928);
+        END_JUMP
+    by_contact:
+        BLOCK(0x80112928, 3);
+        if (contact == lower_face) goto lower;
+    by_kind:
+        BLOCK(0x80112934, 2);
+        if (contact == upper_face) goto upper;
+        BLOCK(0x8011293C, 2);
+        if (contact != side_face) goto no_mark;
+        BLOCK(0x80112944, 2);
+        goto side;
+    upper:
+        BLOCK(0x8011294C, 3);
+        object->face_mark() = mark_upper;
+        goto strength;
+    no_mark:
+        BLOCK(0x80112958, 2);
+        BLOCK(0x801129E0, 1);
+        goto strength;
+    side:
+        BLOCK(0x80112960, 10);
+        size = dy = u16(record->y()) - u16(part->y());
+        if (s16(dy) < 0) {
+            BLOCK(0x80112988, 1);
+            size = -dy;
+        }
+        JOIN(0x8011298C, 8);
+        if (s16(size) < s16(object->top()) >> 2) goto level;
+        BLOCK(0x801129B4, 1);
+        mark = s16(dy) >= 0 ? mark_above : mark_below;
+        goto side_mark;
+    level:
+        BLOCK(0x801129AC, 2);
+        mark = mark_level;
+    side_mark:
+        BLOCK(0x801129B8, 7);
+        object->face_mark() = mark;
+        object->bearing() = to_byte_angle(contact_angle);
+        goto strength;
+    lower:
+        BLOCK(0x801129D4, 3);
+        object->face_mark() = mark_lower;
+    strength:
+        BLOCK(0x801129E4, 4);
+        if (record->strong()) {
+            BLOCK(0x801129F4, 4);
+            object->face_mark() = object->face_mark() | strong_face;
+        }
+        BLOCK(0x80112A04, 1);
+        object->event() = face;
+    report:
+        JOIN(0x80112A08, 6);
+        a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;
+    report_call:
+        JOIN(0x80112A20, 2);
+        CALL(resident_8001E860(a0, a1, a2, a3), 0x80112A28, 4);
+        CALL(play_sound(face_sound, 0, 0), 0x80112A38, 1);
+        end_walk();
+    untouched:
+        JOIN(0x80112A3C, 1);
+    finish:
+        JOIN(0x80112A40, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_801125EC, stage_d_passes::meet_support_or_faces());

@@ -1,0 +1,293 @@
+// The primary chain against lists 0 and 1. The type of the list object picks the handler; a contact ends the walk
+// of the list for that chain record, and the next record starts afresh.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u32> list_0_cases{0x801093C8}, list_1_cases{0x80109488};
+constexpr int list_0_types = 48, list_1_types = 102;
+constexpr int first_walked_part = 2;
+constexpr int taken = 2;  // the flags of a list object that a chain record has taken
+constexpr int hit_sound = 141;
+constexpr int strong_mark = 0x81;
+
+constexpr Routine meet_support_or_faces{0x801125EC}, meet_turned_part{0x80110024}, meet_chain_surface{0x80134C5C},
+    meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, meet_grounded_object{0x8010DE0C};
+
+constexpr Ref<Striker> chain{s1};
+constexpr Ref<ListObject> object{s0};
+constexpr Entry entry{s2};
+constexpr Int answer{v0}, type{v1};
+
+/// A chain record takes part while it is active and has not yet hit anything this frame.
+bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::active; }
+
+Answer chain_meets_list_0() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+    constexpr Int wide_count{v0};
+
+    ROUTINE(0x80113700, 10) {
+        wide_count = actor_lists->wide_count_a();
+        frame.open();
+        if (s16(wide_count) == 0) goto finish;
+        BLOCK(0x80113728, 5);
+        chain = primary_object_ptr, s3 = scratchpad;
+        if (!chain) goto finish;
+        BLOCK(0x8011373C, 2);
+        s4 = list_0_cases;
+        do {
+            JOIN(0x80113744, 5);
+            if (!takes_part(chain)) goto next_record;
+            BLOCK(0x80113758, 4);
+            if (chain->event()) goto next_record;
+            BLOCK(0x80113768, 8);
+            if (!begin_list_a(entry, actor_lists)) goto next_record;
+            do {
+                BLOCK(0x80113788, 9);
+                if (!take_active(entry, object)) goto dealt_with;
+                BLOCK(0x801137AC, 5);
+                v0 = scratchpad;
+                if (u32(type = object->kind()) >= list_0_types) goto next;
+                BLOCK(0x801137C0, 6);
+                JUMP_OUT(list_0_cases[type])
+                CASE(0x801137D8, 4) {
+                    CALL(resident_8002192C(chain, object, 0), 0x801137E8, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x801137F0, 4) {
+                    CALL(resident_80021AB0(chain, object, 1), 0x80113800, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113808, 3) {
+                    CALL(test_actor_contact(chain, object), 0x80113814, 2);
+                    if (!answer) {
+                        v0 = scratchpad;
+                        goto next;
+                    }
+                    v0 = scratchpad;
+                    BLOCK(0x8011381C, 5);
+                    a0 = chain, a1 = object, a2 = 0, a3 = 0;
+                    goto rebound;
+                }
+                CASE(0x80113830, 4) {
+                    CALL(resident_80021394(chain, object, 256), 0x80113840, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113848, 4) {
+                    CALL(resident_800216B4(chain, object, 0), 0x80113858, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113860, 3) {
+                    CALL(test_actor_contact(chain, object), 0x8011386C, 2);
+                    if (!answer) {
+                        v0 = scratchpad;
+                        goto next;
+                    }
+                    v0 = scratchpad;
+                    BLOCK(0x80113874, 9);
+                    object->event() = 1;
+                    object->bearing() = u16(chain->heading()) >> 4;
+                }
+                END_JUMP
+            rebound:
+                JOIN(0x80113898, 2);
+                CALL(rebound_from(chain, object), 0x801138A0, 1);
+                end_walk();
+            dealt_with:
+                JOIN(0x801138A4, 1);
+                v0 = scratchpad;
+            next:
+                JOIN(0x801138A8, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x801138B8, 4);
+        } while ((chain = chain->next()));
+    finish:
+        BLOCK(0x801138C8, 8);
+        return frame.ret();
+    }
+}
+
+/// The object that the main actor holds is left to it, except by a chain record of type 0.
+bool held_by_main_actor(Ptr<Actor> record) { return main_actor->held() == record; }
+
+Answer chain_meets_list_1() {
+    constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Ref<Striker> record{s3};
+    constexpr Entry slot{s6};
+    constexpr Int wide_count{v0}, index{s1};
+    constexpr Ref<Actor> part_slot{s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
+    constexpr Ref<PartState> part{a2};
+
+    ROUTINE(0x801138E8, 14) {
+        wide_count = object_lists->wide_count_a();
+        frame.open();
+        if (s16(wide_count) == 0) goto finish;
+        BLOCK(0x80113920, 5);
+        record = primary_object_ptr, s5 = scratchpad;
+        if (!record) goto finish;
+        BLOCK(0x80113934, 3);
+        fp = main_actor, s7 = 2;
+        do {
+            JOIN(0x80113940, 5);
+            if (!takes_part(record)) goto next_record;
+            BLOCK(0x80113954, 4);
+            if (record->event()) goto next_record;
+            BLOCK(0x80113964, 8);
+            if (!begin_list_a(slot, object_lists)) goto next_record;
+            do {
+                BLOCK(0x80113984, 9);
+                if (!take_active(slot, object)) goto list_step;
+                BLOCK(0x801139A8, 5);
+                if (u32(type = object->kind()) >= list_1_types) goto list_step;
+                BLOCK(0x801139BC, 8);
+                JUMP_OUT(list_1_cases[type])
+                CASE(0x801139DC, 4) {
+                    if (record->kind() == 0) goto meet_support;
+                    BLOCK(0x801139EC, 4);
+                    if (held_by_main_actor(object)) goto list_step;
+                    BLOCK(0x801139FC, 1);
+                meet_support:
+                    JOIN(0x80113A00, 2);
+                    CALL(meet_support_or_faces(record, object), 0x80113A08, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113A10, 4) {
+                    if (record->kind() == 0) goto meet_part;
+                    BLOCK(0x80113A20, 4);
+                    if (held_by_main_actor(object)) goto list_step;
+                    BLOCK(0x80113A30, 1);
+                meet_part:
+                    JOIN(0x80113A34, 4);
+                    CALL(resident_80020F7C(record, object, object->part(0), 0x1200), 0x80113A44, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113A4C, 4) {
+                    CALL(meet_turned_part(record, object, object->part(0)), 0x80113A5C, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113A64, 3) {
+                    CALL(meet_chain_surface(record, object), 0x80113A70, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113A78, 5) {
+                    CALL(resident_80021150(record, object, object->part(1), 0x200), 0x80113A8C, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113A94, 4) {
+                    CALL(test_part_contact(record, object, object->part(0)), 0x80113AA4, 2);
+                    if (!answer) {
+                        v0 = scratchpad;
+                        goto next;
+                    }
+                    BLOCK(0x80113AAC, 5);
+                    CALL(rebound_from(record, object, object->part(0), 0x400), 0x80113AC0);
+                    goto mark;
+                }
+                CASE(0x80113AC0, 10) {
+                mark:
+                    object->event() = 1;
+                    object->bearing() = to_byte_angle(contact_angle);
+                    if (!record->strong()) goto ends_walk;
+                    BLOCK(0x80113AE8, 2);
+                    object->event() = strong_mark;
+                    goto ends_walk;
+                }
+                CASE(0x80113AF0, 3) {
+                    CALL(meet_two_parts(record, object), 0x80113AFC, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113B04, 4) {
+                    CALL(meet_sloped_part(record, object, object->part(0)), 0x80113B14, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113B1C, 5) {  // the parts from entry 2 on, up to one whose state ends the walk
+                    index = first_walked_part;
+                    if (!(first_walked_part < object->part_count())) goto list_step;
+                    BLOCK(0x80113B30, 1);
+                    part_slot = object + 4 * first_walked_part, s4 = part_slot;
+                    do {
+                        JOIN(0x80113B34, 7);
+                        part = part_slot->part(0);
+                        if (part->walk_state() == walk_ends) goto list_step;
+                        BLOCK(0x80113B50, 2);
+                        CALL(resident_80022E04(record, object, part), 0x80113B58, 2);
+                        ++index;
+                        if (answer) goto hit_part;
+                        BLOCK(0x80113B60, 5);
+                        part_slot = part_slot + 4, s4 = part_slot;
+                    } while (index < object->part_count());
+                    BLOCK(0x80113B74, 2);
+                    goto list_step;
+                }
+                CASE(0x80113B7C, 3) {
+                    CALL(resident_80023618(record, object), 0x80113B88, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113B90, 4) {
+                    CALL(resident_800216B4(record, object, 0), 0x80113BA0, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80113BA8, 3) {
+                    CALL(test_actor_contact(record, object), 0x80113BB4, 2);
+                    if (!answer) {
+                        v0 = scratchpad;
+                        goto next;
+                    }
+                    BLOCK(0x80113BBC, 3);
+                    object->flags() = taken;
+                    object->main_state() = 2;
+                    object->state() = 0;
+                    goto ends_walk;
+                }
+                CASE(0x80113BFC, 3) {
+                    CALL(meet_grounded_object(record, object), 0x80113C08);
+                    goto list_step;
+                }
+                END_JUMP
+            hit_part:
+                BLOCK(0x80113BD0, 5);
+                CALL(rebound_from(record, object, part_slot->part(0)), 0x80113BE4, 4);
+                CALL(play_sound(hit_sound, 0, 0), 0x80113BF4, 2);
+                end_walk();
+                v0 = scratchpad;
+                goto next;
+            ends_walk:
+                BLOCK(0x80113BC8, 2);
+                end_walk();
+                v0 = scratchpad;
+                goto next;
+            list_step:
+                BLOCK(0x80113C08, 1);
+                v0 = scratchpad;
+            next:
+                JOIN(0x80113C0C, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x80113C1C, 4);
+        } while ((record = record->next()));
+    finish:
+        BLOCK(0x80113C2C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_80113700, stage_d_passes::chain_meets_list_0());
+BODY(stage_d, func_801138E8, stage_d_passes::chain_meets_list_1());

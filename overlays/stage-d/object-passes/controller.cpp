@@ -1,0 +1,95 @@
+// The per-frame behaviour controller: the main actor's resident step and its state, then every object pass in a
+// fixed order, and last the area step.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u32> state_steps{0x80109620};
+constexpr int last_listed_state = 7;
+constexpr int skipped = 0x02;  // in a list-2 object's flags
+constexpr int part_type = 1, carried_type = 4, thrown_type = 7;
+constexpr int loose_variant = 1;     // a part that meets the lists like a loose one
+constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
+
+constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
+    chain_meets_list_0{0x80113700}, chain_meets_list_1{0x801138E8}, item_meets_lists{0x80112A60},
+    list_0_meets_list_1{0x80112C0C}, pairs_within_list_0{0x80112F14}, area_step{0x8010E904};
+
+Answer run_object_passes() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> item{a0};
+    constexpr Int state{v1}, type{v1};
+
+    ROUTINE(0x80113C5C, 9) {
+        frame.open();
+        s0 = 0x800E0000, actor = main_actor;
+        CALL(resident_8002288C(main_actor), 0x80113C80, 5);
+        if (u32(state = main_actor->flags()) > last_listed_state) goto both_passes;
+        BLOCK(0x80113C94, 7);
+        JUMP(state_steps[state])
+        CASE(0x80113CB0, 2) {
+        both_passes:
+            CALL(resident_80022760(main_actor), 0x80113CB8, 2);
+            CALL(main_actor_meets_first_list(main_actor), 0x80113CC0);
+            goto second_pass;
+        }
+        ALSO(0x80113CC0);
+        ALSO(0x80113CDC);
+        END_JUMP
+    second_pass:
+        BLOCK(0x80113CC0, 5);
+        if (u32(main_actor->held()) <= held_nothing) {
+            BLOCK(0x80113CD4, 2);
+            CALL(main_actor_meets_second_list(main_actor), 0x80113CDC);
+        }
+        BLOCK(0x80113CDC, 2);
+        CALL(resident_80022554(), 0x80113CE4, 2);
+        CALL(chain_meets_list_0(), 0x80113CEC, 2);
+        CALL(chain_meets_list_1(), 0x80113CF4, 9);
+        s2 = scratchpad;
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto pairs;
+        do {
+            JOIN(0x80113D18, 9);
+            take_next(entry, item, outer_pass_cursor);
+            if (item->flags() & skipped) goto next;
+            BLOCK(0x80113D3C, 4);
+            if ((type = item->kind()) == part_type) goto part;
+            BLOCK(0x80113D4C, 2);
+            if (type >= 2) goto other_types;
+            BLOCK(0x80113D54, 2);
+            BLOCK(0x80113D5C, 2);
+            goto meet;
+        other_types:
+            BLOCK(0x80113D64, 2);
+            if (type == carried_type) goto meet;
+            BLOCK(0x80113D6C, 2);
+            if (type == thrown_type) goto meet;
+            BLOCK(0x80113D74, 2);
+            goto next;
+        part:
+            BLOCK(0x80113D7C, 4);
+            if (item->variant() != loose_variant) goto next;
+        meet:
+            JOIN(0x80113D8C, 2);
+            CALL(item_meets_lists(item), 0x80113D94);
+        next:
+            BLOCK(0x80113D94, 1);
+            v1 = scratchpad;
+            JOIN(0x80113D98, 4);
+        } while (outer_pass_cursor != 0);
+    pairs:
+        BLOCK(0x80113DA8, 2);
+        CALL(list_0_meets_list_1(), 0x80113DB0, 2);
+        CALL(pairs_within_list_0(), 0x80113DB8, 2);
+        CALL(area_step(main_actor), 0x80113DC0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_80113C5C, stage_d_passes::run_object_passes());

@@ -1,0 +1,266 @@
+// The acting record against list B of the second descriptor: the first object that it touches is marked and kept in
+// selected_object_ptr. Two of the handlers also stand as routines of their own, beside a third marker.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u32> grip_cases{0x80109640};
+constexpr int grip_types = 18;
+constexpr int first_walked_part = 2;
+constexpr int second_face_mark = 0x81;
+constexpr int grip_allowance = 12;  // taken off the summed radii of a face hold
+constexpr int ledge_height = 20;    // of a hold on a ledge
+constexpr int tall_hold = -88, low_hold = -30;
+constexpr int tall_variant = 1;
+
+/// How the acting record clings to what it touches (MainActor::hold_state).
+enum Hold { face_hold = 1, ledge_hold = 2, turned_hold = 3, chain_hold = 5 };
+
+constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C}, meet_hanging_part{0x80110584};
+
+constexpr Int answer{v0};
+
+/// Both faces of the object mark it the same way; the second also says so in hold_mode.
+void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
+    selected_object_ptr = object;
+    acting->hold_mode() = second;
+    acting->hold_state() = face_hold;
+}
+
+/// The stores of a face hold, in their order.
+void hold_face(Ptr<MainActor> acting, Ptr<ListObject> object) {
+    const s32 reach = u16(object->reach());
+    object->contact() = 1;
+    const s32 own_reach = u16(acting->reach());
+    acting->hold_state() = face_hold;
+    acting->hold_mode() = 0;
+    selected_object_ptr = object;
+    end_walk();
+    acting->hold_distance() = own_reach + reach - grip_allowance;
+}
+
+Answer acting_meets_grip_list() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<MainActor> acting{s3};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Entry entry{s7};
+    constexpr Int type{v1}, index{s2}, count{v1};
+    constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
+    constexpr Ref<PartState> part{a2};
+    constexpr Ref<Part> ledge{v0};
+
+    ROUTINE(0x80113DD8, 19) {
+        frame.open();
+        acting = a0;
+        if (!begin_list_b(entry, object_lists)) goto finish;
+        BLOCK(0x80113E24, 3);
+        s6 = s5 = scratchpad, s4 = 1;
+        do {
+            JOIN(0x80113E30, 9);
+            if (!take_active(entry, object)) goto next;
+            BLOCK(0x80113E54, 5);
+            if (u32(type = object->kind()) >= grip_types) goto next;
+            BLOCK(0x80113E68, 7);
+            JUMP(grip_cases[type])
+            CASE(0x80113E84, 4) {
+                CALL(meet_hand_point(acting, object, object->part(2)), 0x80113E94, 2);
+                if (answer) {
+                    BLOCK(0x80113E9C, 5);
+                    note_face(acting, object, 0);
+                    object->contact() = 1;
+                    goto next;
+                }
+                BLOCK(0x80113EB0, 5);
+                if (!(object->part_flags() & tests_part_3)) goto next;
+                BLOCK(0x80113EC4, 4);
+                CALL(meet_hand_point(acting, object, object->part(3)), 0x80113ED4, 2);
+                if (!answer) goto next;
+                BLOCK(0x80113EDC, 6);
+                note_face(acting, object, 1);
+                object->contact() = second_face_mark;
+                goto next;
+            }
+            CASE(0x80113EF4, 4) {
+                CALL(test_grip_contact(acting, object, object->part(0)), 0x80113F04, 2);
+                if (!answer) goto next;
+                BLOCK(0x80113F0C, 11);
+                hold_face(acting, object);
+                goto next;
+            }
+            CASE(0x80113F38, 4) {
+                CALL(meet_turned_point(acting, object, object->part(0)), 0x80113F48, 2);
+                if (!answer) goto next;
+                BLOCK(0x80113F50, 3);
+                acting->hold_state() = turned_hold;
+                goto mark;
+            }
+            CASE(0x80113F5C, 4) {
+                CALL(test_grip_contact(acting, object, object->part(1)), 0x80113F6C, 2);
+                if (!answer) goto next;
+                BLOCK(0x80113F74, 4);
+                object->contact() = 1;
+                acting->hold_state() = turned_hold;
+                goto mark;
+            }
+            CASE(0x80113F84, 4) {
+                CALL(test_grip_contact(acting, object, object->part(1)), 0x80113F94, 2);
+                if (!answer) goto next;
+                BLOCK(0x80113F9C, 4);
+                if (acting->side()) goto next;
+                BLOCK(0x80113FAC, 8);
+                ledge = object->part(1);
+                if (ledge->world_x() - object->reach() < acting->x()) goto next;
+                BLOCK(0x80113FCC, 12);
+                acting->hold_height() = ledge_height;
+                acting->hold_state() = ledge_hold;
+                selected_object_ptr = object;
+                end_walk();
+                acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
+                goto next;
+            }
+            CASE(0x80113FFC, 4) {
+                CALL(meet_hanging_part(acting, object, object->part(0)), 0x8011400C, 2);
+                goto next;
+            }
+            CASE(0x8011402C, 6) {  // the parts from entry 2 on, while they hang at rest
+                count = object->part_count(), index = first_walked_part;
+                if (!(first_walked_part < count - 1)) goto next;
+                BLOCK(0x80114044, 1);
+                part_slot = object + 4 * first_walked_part;
+                do {
+                    JOIN(0x80114048, 6);
+                    part = part_slot->part(0);
+                    if (part->walk_state() > 0) goto next;
+                    BLOCK(0x80114060, 2);
+                    CALL(test_grip_contact(acting, object, part), 0x80114068, 2);
+                    ++index;
+                    if (answer) goto chain_held;
+                    BLOCK(0x80114070, 6);
+                    count = object->part_count();
+                    if (!(index < count - 1)) goto next;
+                    part_slot = part_slot + 4;
+                } while (true);
+            }
+            ALSO(0x80114088);
+            END_JUMP
+        chain_held:
+            BLOCK(0x80114014, 3);
+            acting->hold_state() = chain_hold;
+            acting->hold_mode() = 1;
+        mark:
+            JOIN(0x80114020, 3);
+            selected_object_ptr = object;
+            end_walk();
+        next:
+            BLOCK(0x80114088, 1);
+            JOIN(0x8011408C, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8011409C, 13);
+        return frame.ret(selected_object_ptr);
+    }
+}
+
+/// The first case of the pass as a routine: a hand point on either face.
+Answer grip_face() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Ref<MainActor> acting{s1};
+
+    ROUTINE(0x80114290, 8) {
+        frame.open();
+        object = a1, acting = a0;
+        CALL(meet_hand_point(acting, object, object->part(2)), 0x801142B0, 2);
+        if (answer) {
+            BLOCK(0x801142B8, 5);
+            note_face(acting, object, 0);
+            goto mark;
+        }
+        BLOCK(0x801142CC, 5);
+        if (!(answer = object->part_flags() & tests_part_3)) goto finish;
+        BLOCK(0x801142E0, 3);
+        CALL(meet_hand_point(acting, object, object->part(3)), 0x801142EC, 2);
+        if (!answer) {
+            v0 = scratchpad;
+            goto finish;
+        }
+        BLOCK(0x801142F4, 5);
+        note_face(acting, object, 1);
+        answer = second_face_mark;
+    mark:
+        JOIN(0x80114308, 1);
+        object->contact() = answer;
+    finish:
+        JOIN(0x8011430C, 5);
+        return frame.ret();
+    }
+}
+
+/// The second case of the pass as a routine.
+Answer grip_held_face() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Ref<MainActor> acting{s1};
+
+    ROUTINE(0x8011415C, 8) {
+        frame.open();
+        object = a1, acting = a0;
+        CALL(test_grip_contact(acting, object, object->part(0)), 0x8011417C, 2);
+        if (!answer) {
+            v0 = 1;
+            goto finish;
+        }
+        v0 = 1;
+        BLOCK(0x80114184, 12);
+        hold_face(acting, object);
+        v0 = scratchpad;
+    finish:
+        BLOCK(0x801141B4, 5);
+        return frame.ret();
+    }
+}
+
+/// A hold on an object that the resident test finds, at a height that its variant picks.
+Answer grip_object() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> acting{s0};
+    constexpr Ref<ListObject> object{s1};
+    constexpr Int height{v1};
+
+    ROUTINE(0x80114320, 7) {
+        frame.open();
+        acting = a0, object = a1;
+        CALL(resident_80024338(acting, object, a2, a3), 0x8011433C, 2);
+        if (!answer) {
+            v0 = 1;
+            goto finish;
+        }
+        v0 = 1;
+        BLOCK(0x80114344, 4);
+        height = low_hold;
+        if (object->variant() != tall_variant) goto hold;
+        BLOCK(0x80114354, 1);
+        height = tall_hold;
+    hold:
+        JOIN(0x80114358, 14);
+        acting->hold_height() = height;
+        acting->hold_distance() = u16(object->reach()) + u16(acting->reach()) - grip_allowance;
+        object->selector() = 1;
+        acting->hold_state() = face_hold;
+        selected_object_ptr = object;
+        end_walk();
+        v0 = scratchpad;
+    finish:
+        BLOCK(0x80114390, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_grip_list());
+BODY(stage_d, func_8011415C, stage_d_passes::grip_held_face());
+BODY(stage_d, func_80114290, stage_d_passes::grip_face());
+BODY(stage_d, func_80114320, stage_d_passes::grip_object());

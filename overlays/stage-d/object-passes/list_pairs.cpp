@@ -1,0 +1,349 @@
+// The passes in which the lists meet each other: list 0 against list 1, a list-2 object against both, and the pairs
+// within list 0.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr Table<u32> pair_cases{0x80109098};
+constexpr int last_pair_type = 16;
+constexpr int skipped_flags = 2, out_of_pairs = 0x08;  // a list-0 object's flags
+constexpr int reacting_type = 3;
+constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
+constexpr int first_walked_part = 2;
+constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the objects that a list-2 object meets
+constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
+constexpr int out_of_lists = 7;                                   // a list-0 object's flags
+
+constexpr Routine meet_barrier_part{0x80111620}, meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
+
+constexpr Ref<Actor> mover{s3};
+constexpr Ref<ListObject> other{s0};
+constexpr Int answer{v0};
+
+/// The object of list 0 meets the first of the other's two faces, and the second when it has one.
+Answer meet_faces() {
+    constexpr Frame frame{40, 16, s0, s1, s3, ra, s2};
+    constexpr Ref<Actor> object{s0};
+    constexpr Ref<ListObject> faces{s1};
+    constexpr Int flag{s2};
+
+    ROUTINE(0x801114F4, 15) {
+        frame.open();
+        object = a0, faces = a1, s3 = reacting_type;
+        flag = a3 = object->kind() == reacting_type;
+        CALL(resident_80023D48(object, faces, faces->part(2), a3), 0x80111530, 2);
+        if (answer) {
+            IF (AT(0x80111538, 4, object->kind() != reacting_type)) goto end_walk;
+            IF (AT(0x80111548, 4, object->variant() == blocks_reaction)) goto end_walk;
+            IF (AT(0x80111558, 5, faces->selector() < 2)) goto end_walk;
+            BLOCK(0x8011156C, 3);
+            object->flags() = reacting;
+        } else {
+            IF (AT(0x80111578, 5, !(faces->part_flags() & tests_part_3))) goto finish;
+            BLOCK(0x8011158C, 4);
+            CALL(resident_80023D48(object, faces, faces->part(3), flag), 0x8011159C, 2);
+            if (!answer) goto finish;
+            IF (AT(0x801115A4, 4, (a0 = object->kind()) != reacting_type)) goto end_walk;
+            IF (AT(0x801115B4, 4, object->variant() == blocks_reaction)) goto end_walk;
+            IF (AT(0x801115C4, 5, faces->selector() < 2)) goto end_walk;
+            BLOCK(0x801115D8, 2);
+            object->flags() = a0;
+        }
+        BLOCK(0x801115E0, 8);
+        start_reaction(object);
+    end_walk:
+        JOIN(0x80111600, 1);
+        end_walk();
+    finish:
+        JOIN(0x80111604, 7);
+        return frame.ret();
+    }
+}
+
+/// Every object of list 0 meets every object of list 1; the type of the list-1 object picks the handler.
+Answer list_0_meets_list_1() {
+    constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Entry outer{s7}, inner{s4};
+    constexpr Int count{a0}, wide_count{v0}, flags{v0}, type{v1}, tries{s2};
+    constexpr Ref<Actor> face_slot{s1};
+    constexpr Int index{s1}, parts{v1};
+    constexpr Ref<Actor> slot{s2};  // the object moved on by four bytes a part: slot->part(0) is part `index`
+    constexpr Ref<PartState> part{a2}, last_part{v0};
+
+    ROUTINE(0x80112C0C, 20) {
+        frame.open();
+        outer = actor_lists->list_a();
+        count = actor_lists->count_a(), wide_count = object_lists->wide_count_a(), v1 = scratchpad;
+        outer_pass_cursor = count;
+        if (s16(wide_count) == 0) goto finish;
+        BLOCK(0x80112C5C, 3);
+        s6 = 2;
+        if (u8(count) == 0) goto finish;
+        BLOCK(0x80112C68, 2);
+        s5 = scratchpad, fp = 3;
+        do {
+            JOIN(0x80112C70, 8);
+            take_next(outer, mover, outer_pass_cursor);
+            if ((flags = mover->flags()) == skipped_flags) goto next_outer;
+            IF (AT(0x80112C90, 3, flags & out_of_pairs)) goto next_outer;
+            IF (AT(0x80112C9C, 8, !begin_list_a(inner, object_lists))) goto outer_test;
+            do {
+                BLOCK(0x80112CBC, 9);
+                if (!take_active(inner, other)) goto dealt_with;
+                BLOCK(0x80112CE0, 5);
+                v0 = scratchpad;
+                if (u32(type = other->kind()) > last_pair_type) goto next;
+                BLOCK(0x80112CF4, 8);
+                JUMP_OUT(pair_cases[type])
+                CASE(0x80112D14, 3) {
+                    CALL(meet_two_faces(mover, other), 0x80112D20, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80112D28, 4) {
+                    CALL(resident_80023870(mover, other, other->part(0)), 0x80112D38, 2);
+                    v0 = scratchpad;
+                    if (!answer) goto next;
+                    goto end_walk;
+                }
+                CASE(0x80112D48, 7) {
+                    CALL(meet_barrier_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type),
+                         0x80112D64, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x80112D6C, 4);
+                    v0 = 1;
+                    if ((a0 = mover->kind()) != reacting_type) goto end_walk;
+                    BLOCK(0x80112D7C, 4);
+                    v0 = scratchpad;
+                    if (other->turn_code() != 1) goto end_walk;
+                    BLOCK(0x80112D8C, 8);
+                    mover->flags() = reacting;
+                    start_reaction(mover);
+                    goto end_walk;
+                }
+                CASE(0x80112DAC, 2) {
+                    tries = 0, face_slot = other;
+                    do {
+                        JOIN(0x80112DB4, 5);
+                        CALL(resident_80023D48(mover, other, face_slot->part(0), 0), 0x80112DC8, 2);
+                        ++tries;
+                        if (answer) goto end_walk;
+                        BLOCK(0x80112DD0, 3);
+                        face_slot = face_slot + 4;
+                    } while (tries < 2);
+                    BLOCK(0x80112DDC, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80112DE4, 3) {
+                    CALL(meet_part_chain(mover, other), 0x80112DF0, 2);
+                    v0 = scratchpad;
+                    goto next;
+                }
+                CASE(0x80112DF8, 6) {  // the parts of a chain from entry 2 on; the last but one is tested the other way
+                    parts = other->part_count(), index = first_walked_part;
+                    if (!(first_walked_part < parts - 1)) goto next;
+                    BLOCK(0x80112E10, 1);
+                    slot = other + 4 * first_walked_part;
+                    do {
+                        JOIN(0x80112E14, 6);
+                        part = slot->part(0);
+                        if (part->walk_state() == walk_ends) goto dealt_with;
+                        BLOCK(0x80112E2C, 2);
+                        if (index != parts - 2) goto plain_test;
+                        BLOCK(0x80112E34, 9);
+                        last_part = other->part(parts - 1);
+                        if (last_part->walk_state() != 0) goto plain_test;
+                        BLOCK(0x80112E58, 5);
+                        CALL(resident_80023D48(mover, other, part, a3 = mover->kind() == reacting_type), 0x80112E6C, 2);
+                        if (!answer) goto next_part;
+                        BLOCK(0x80112E74, 6);
+                        other->contact() = 1;
+                        CALL(measure_turn(mover->heading()), 0x80112E8C, 2);
+                        other->face_mark() = answer;
+                        goto dealt_with;
+                    plain_test:
+                        BLOCK(0x80112E94, 2);
+                        CALL(resident_80023870(mover, other, part), 0x80112E9C, 2);
+                        if (answer) goto next;
+                    next_part:
+                        BLOCK(0x80112EA4, 6);
+                        parts = other->part_count(), ++index, slot = slot + 4;
+                    } while (index < parts - 1);
+                    goto dealt_with;
+                }
+                END_JUMP
+            end_walk:
+                BLOCK(0x80112D40, 2);
+                end_walk();
+            dealt_with:
+                BLOCK(0x80112EBC, 1);
+                v0 = scratchpad;
+            next:
+                JOIN(0x80112EC0, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x80112ED0, 1);
+            v1 = scratchpad;
+        outer_test:
+            JOIN(0x80112ED4, 4);
+        } while (outer_pass_cursor != 0);
+    finish:
+        BLOCK(0x80112EE4, 12);
+        return frame.ret();
+    }
+}
+
+/// A list-2 object meets the objects of list 1, then the type-8 objects of list 0.
+Answer item_meets_lists() {
+    constexpr Frame frame{40, 16, s3, s2, ra, s4, s1, s0};
+    constexpr Ref<Actor> item{s3};
+    constexpr Ref<ListObject> object{s0};
+    constexpr Entry entry{s2}, second_entry{s0};
+    constexpr Int type{v1};
+
+    ROUTINE(0x80112A60, 16) {
+        frame.open();
+        item = a0;
+        if (!begin_list_a(entry, object_lists)) goto list_0;
+        BLOCK(0x80112AA0, 2);
+        s1 = scratchpad, s4 = 2;
+        do {
+            JOIN(0x80112AA8, 9);
+            if (!take_active(entry, object)) goto dealt_with;
+            BLOCK(0x80112ACC, 4);
+            if ((type = object->kind()) == carried_type) {
+                BLOCK(0x80112ADC, 2);
+                CALL(resident_8002423C(item, object), 0x80112AE4, 2);
+                v1 = scratchpad;
+                goto next;
+            }
+            BLOCK(0x80112AEC, 2);
+            if (type != faced_type) goto next;
+            BLOCK(0x80112AF4, 5);
+            CALL(resident_80023D48(item, object, object->part(2), 0), 0x80112B08, 2);
+            if (!answer) goto second_face;
+            BLOCK(0x80112B10, 2);
+            if (answer == face_taken) goto take_face;
+            BLOCK(0x80112B18, 2);
+            end_walk();
+            goto dealt_with;
+        second_face:
+            BLOCK(0x80112B20, 5);
+            if (!(object->part_flags() & tests_part_3)) goto next;
+            BLOCK(0x80112B34, 5);
+            CALL(resident_80023D48(item, object, object->part(3), 0), 0x80112B48, 2);
+            if (answer != face_taken) goto next;
+        take_face:
+            BLOCK(0x80112B50, 4);
+            item->turn_code() = object->selector();
+            end_walk();
+        dealt_with:
+            JOIN(0x80112B60, 1);
+            v1 = scratchpad;
+        next:
+            JOIN(0x80112B64, 4);
+        } while (object_pass_cursor != 0);
+    list_0:
+        BLOCK(0x80112B74, 9);
+        s1 = scratchpad;
+        if (!begin_list_a(second_entry, actor_lists)) goto finish;
+        BLOCK(0x80112B98, 1);
+        s2 = bearer_type;
+        do {
+            JOIN(0x80112B9C, 9);
+            RUN(0x80112BC0, 0x80112BDC, visit_next(second_entry, item, bearer_type, resident_8002423C));
+        } while (passed());
+    finish:
+        BLOCK(0x80112BEC, 8);
+        return frame.ret();
+    }
+}
+
+/// Every pair within list 0 of an object of type 3 or 7 and one of type 8; the 3 or 7 comes first.
+Answer pairs_within_list_0() {
+    constexpr Frame frame{56, 16, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
+    constexpr Entry outer{s2}, inner{s1};
+    constexpr Ref<Actor> first{s0}, second{a1};
+    constexpr Int count{v1}, flags{v1}, type{v1};
+
+    ROUTINE(0x80112F14, 18) {
+        frame.open();
+        count = actor_lists->count_a(), a0 = scratchpad;
+        outer_pass_cursor = count;
+        if (u32(count) < 2) goto finish;
+        BLOCK(0x80112F5C, 7);
+        outer = actor_lists->list_a();
+        fp = 2;
+        if ((outer_pass_cursor = count - 1) == 0) goto finish;
+        BLOCK(0x80112F78, 5);
+        s3 = 7, s4 = s7 = scratchpad, s6 = 3, s5 = bearer_type;
+        do {
+            JOIN(0x80112F8C, 6);
+            first = outer->actor(), ++outer;
+            if ((flags = first->flags()) == skipped_flags) goto next_outer;
+            BLOCK(0x80112FA4, 2);
+            if (flags == out_of_lists) goto next_outer;
+            BLOCK(0x80112FAC, 6);
+            inner = outer;
+            if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_outer;
+            do {
+                BLOCK(0x80112FC4, 8);
+                take_next(inner, second);
+                if ((flags = second->flags()) == skipped_flags) goto next;
+                BLOCK(0x80112FE4, 2);
+                v0 = scratchpad;
+                if (flags == out_of_lists) goto test;
+                BLOCK(0x80112FEC, 4);
+                type = first->kind();
+                PASS(0x80112FFC, 2, type != bearer_type);
+                if (type == reacting_type || type == 7) {
+                    BLOCK(0x80113004, 2);
+                    BLOCK(0x80113024, 4);
+                    if (second->kind() != bearer_type) goto next;
+                    BLOCK(0x80113034, 2);
+                    a0 = first;
+                    goto meet;
+                }
+                if (type != bearer_type) {
+                    PASS(0x8011300C, 2, type < bearer_type);
+                    PASS(0x8011301C, 2, type > bearer_type);
+                    goto next;
+                }
+                BLOCK(0x80113014, 2);
+                BLOCK(0x8011303C, 4);
+                a0 = second;
+                if ((type = second->kind()) == reacting_type) goto bearer_second;
+                BLOCK(0x8011304C, 2);
+                if (type != 7) goto next;
+                BLOCK(0x80113054, 1);
+                a0 = second;
+            bearer_second:
+                JOIN(0x80113058, 1);
+                a1 = first;
+            meet:
+                JOIN(0x8011305C, 2);
+                CALL(resident_80023A04(a0, a1, 0), 0x80113064);
+            next:
+                BLOCK(0x80113064, 1);
+                v0 = scratchpad;
+            test:
+                JOIN(0x80113068, 4);
+            } while (object_pass_cursor != 0);
+        next_outer:
+            BLOCK(0x80113078, 7);
+        } while ((outer_pass_cursor = outer_pass_cursor - 1) != 0);
+    finish:
+        BLOCK(0x80113094, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_801114F4, stage_d_passes::meet_faces());
+BODY(stage_d, func_80112A60, stage_d_passes::item_meets_lists());
+BODY(stage_d, func_80112C0C, stage_d_passes::list_0_meets_list_1());
+BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());

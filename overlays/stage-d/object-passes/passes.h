@@ -1,0 +1,56 @@
+// What the object passes of this stage share: the objects as the passes see them, and the reaction state.
+#pragma once
+
+#include "game/contact.h"
+#include "game/main_actor.h"
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+
+namespace stage_d_passes {
+
+/// An object of the lists, with the fields that the passes read and mark.
+struct ListObject : Actor {
+    FIELD(u8, bearing, 0x46)      // a direction in 256 units per turn, or the face code of a support handler
+    FIELD(u8, face_mark, 0x47)    // what the last contact did to it
+    FIELD(u16, part_flags, 0x60)  // bit 1: its part 3 is tested as well as part 2
+};
+
+inline constexpr u16 tests_part_3 = 0x02;
+
+/// A part record's state; 2 ends the part walks.
+struct PartState : Part {
+    FIELD(s16, walk_state, 0x16)
+};
+inline constexpr s16 walk_ends = 2;
+
+/// The object that reacts to a contact: +0 is set to 3 by the caller, then these.
+inline void start_reaction(Ptr<Actor> object) {
+    const s32 angle = contact_angle;
+    object->main_state() = 2;
+    object->state() = 0;
+    object->sub_state() = 0;
+    object->event() = to_byte_angle(angle);
+}
+
+inline constexpr int reacting = 3;  // an object's flags while it reacts
+
+/// How long a knocked-back acting record takes no further hit.
+inline constexpr int knock_back_time = 120;
+/// The scripted sequence during which a touch hands the object over instead of knocking back.
+inline constexpr int hand_over_sequence = 6;
+
+/// Knocks the acting record back from the last contact, in the order that the passes store it.
+inline void knock_back(Ptr<MainActor> actor) {
+    actor->main_state() = 2;
+    actor->state() = 2;
+    actor->flags() = reacting;
+    actor->sub_state() = 0;
+    actor->recovery_timer() = knock_back_time;
+    actor->event() = to_byte_angle(contact_angle);
+}
+
+/// The acting record may be knocked back: no scene holds the objects, it is settled and clings to nothing.
+inline constexpr int unsettled = 0x06;  // in the acting record's flags
+inline constexpr int firm_pounce = 2;   // and above, a pounce that nothing knocks back
+
+}  // namespace stage_d_passes

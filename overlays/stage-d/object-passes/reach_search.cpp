@@ -1,0 +1,90 @@
+// Looks for an object within reach of the main actor: first among the bystanders of list B0, then, when none is
+// there, among two types of list B1. What it finds stays in selected_object_ptr.
+#include "overlays/stage-d/object-passes/passes.h"
+
+namespace stage_d_passes {
+namespace {
+
+constexpr int reached_type = 6, near_type = 16, touched_type = 50;
+constexpr int reached_mark = 2;
+
+constexpr Ref<ListObject> object{s0};
+constexpr Int answer{v0}, count{v0}, type{v1};
+
+Answer search_reach() {
+    constexpr Frame frame{40, 16, s1, s4, ra, s3, s2, s0};
+    constexpr Entry first_entry{s1}, second_entry{s2};
+
+    ROUTINE(0x80111128, 19) {
+        frame.open();
+        first_entry = actor_lists->list_b(), count = actor_lists->count_b();
+        selected_object_ptr = 0;
+        s4 = main_actor;
+        if ((object_pass_cursor = count) == 0) goto second_list;
+        BLOCK(0x80111174, 1);
+        s2 = scratchpad;
+        do {
+            JOIN(0x80111178, 9);
+            if (!take_active(first_entry, object)) goto next;
+            BLOCK(0x8011119C, 4);
+            if (object->category() != bystander_category) goto next;
+            BLOCK(0x801111AC, 4);
+            if (object->kind() != reached_type) goto next;
+            BLOCK(0x801111BC, 4);
+            CALL(test_within_radius(main_actor, object, object->reach() << 2), 0x801111CC, 2);
+            if (!answer) goto next;
+            BLOCK(0x801111D4, 5);
+            selected_object_ptr = object;
+            end_walk();
+            object->event() = reached_mark;
+        next:
+            JOIN(0x801111E8, 1);
+            JOIN(0x801111EC, 4);
+        } while (object_pass_cursor != 0);
+    second_list:
+        BLOCK(0x801111FC, 5);
+        if ((answer = selected_object_ptr)) goto finish;
+        BLOCK(0x80111210, 9);
+        s1 = scratchpad;
+        if (!begin_list_b(second_entry, object_lists)) goto found;
+        BLOCK(0x80111234, 1);
+        s3 = scratchpad;
+        do {
+            JOIN(0x80111238, 9);
+            if (!take_active(second_entry, object)) goto next_in_second;
+            BLOCK(0x8011125C, 4);
+            if ((type = object->kind()) != near_type) goto other_type;
+            BLOCK(0x8011126C, 6);
+            CALL(test_within_radius(main_actor, object, 3 * object->reach()), 0x80111284, 2);
+            if (!answer) goto next_in_second;
+            BLOCK(0x8011128C, 3);
+            end_walk();
+            selected_object_ptr = object;
+            goto next_in_second;
+        other_type:
+            BLOCK(0x80111298, 2);
+            if (type != touched_type) goto next_in_second;
+            BLOCK(0x801112A0, 4);
+            CALL(test_within_radius(main_actor, object, object->reach()), 0x801112B0, 2);
+            if (!answer) goto next_in_second;
+            BLOCK(0x801112B8, 4);
+            end_walk();
+            selected_object_ptr = object;
+            object->event() = reached_mark;
+        next_in_second:
+            JOIN(0x801112C8, 1);
+            JOIN(0x801112CC, 4);
+        } while (object_pass_cursor != 0);
+    found:
+        BLOCK(0x801112DC, 2);
+        answer = selected_object_ptr;
+    finish:
+        JOIN(0x801112E4, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d_passes
+
+BODY(stage_d, func_80111128, stage_d_passes::search_reach());

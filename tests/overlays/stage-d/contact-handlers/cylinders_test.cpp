@@ -1,0 +1,94 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
+                  resolve = 0x8001FF7C, deal_hit = 0x80022D08, classify = 0x8001F40C, turn = 0x80077768;
+constexpr Place bump = mem.u8(0x1F800253);
+
+/// The mover 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
+const Values cylinder{{mover.s16(0x2E), 1050},      {mover.s16(0x36), 1000},    {mover.s16(0x80), 40},
+                      {mover.s16(0x84), {20, 100}}, {first.s16(0x2E), 1000},    {first.s16(0x36), 1000},
+                      {first.s16(0x80), 40},        {first.s16(0x84), {0, 200}}};
+
+TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
+    play({"stage-d-05", cylinder_test, {mover, first, 0}, cylinder},
+         {
+             {"beside", {mover.s16(0x32), 150}, {}, {etc}, {angle, 0}, 2},
+             {"on top, and placed there", {mover.s16(0x32), 270}, {}, {etc}, {{mover.s16(0x32), 280}, {bump, 4}}, 3},
+             {"not placed with the flag", {{mover.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
+             {"underneath", {mover.s16(0x32), -15}, {}, {etc}, {}, 1},
+             {"underneath, deeper than wide", {{mover.s16(0x32), -15}, {mover.s16(0x2E), 1078}}, {}, {etc}, {}, 0},
+             {"out of reach", {mover.s16(0x2E), 1081}, {}, {etc}, only(), -1},
+             {"too high", {mover.s16(0x32), 281}, {}, {etc}, only(), -1},
+             {"the centre lies along the heading",
+              {{first.s16(0x7C), 60}, {mover.s16(0x32), 150}},
+              {},
+              {etc},
+              {angle, 2048},
+              2},
+         });
+}
+
+TEST(OffsetCylinder, ItsHandlerTurnsAWaitingObjectAway) {
+    constexpr Record point = record(6);
+    const Values given{cylinder, {mover.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
+    play({"stage-d-05", cylinder_handler, {mover, first}, given, {cylinder_test, -1}},
+         {
+             {"a contact",
+              {},
+              {cylinder_test, 2},
+              {cylinder_test, {resolve, mover, first, 2, 1}},
+              {{first.u8(0), {3, 0, 0, 0x81, 2, 0, 0}}, {first.u8(0x2B), 0x80}}},
+             {"another object keeps its state",
+              {first.u8(4), 3},
+              {cylinder_test, 0},
+              {cylinder_test, resolve},
+              {first.u8(0), 0}},
+             {"a near miss is dealt as a hit",
+              {{mover.s16(0x2E), 1100},
+               {first.u16(0x62), 8},
+               {first.u32(0xFC), point},
+               {point.s16(0x2C), 1100},
+               {point.s16(0x34), 1050},
+               {mover.s16(0x32), 0}},
+              {},
+              {cylinder_test, etc, {deal_hit, mover, first, 1, 0}},
+              {{angle, 1024}, {mover.u8(0x2B), 0x40}}},
+             {"unless the object asks for none", {mover.s16(0x2E), 1100}, {}, {cylinder_test}, only()},
+         });
+}
+
+TEST(PushOut, SolidObjectsPushTheMainActorOut) {
+    const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {left, 5}};
+    play(
+        {"stage-d-05", push_out, {mover, first}, given},
+        {
+            {"to the rim",
+             {},
+             {},
+             {{classify, mover, first, 1}, etc},
+             only({{mover.s16(0x2E), 1080}, {mover.s16(0x36), 1000}, {left, 0}})},
+            {"or it is handed on", {mover.u8(0x144), 1}, {classify, 1}, {classify, {0x8001FDB4, first, -32766, 3, 32}}},
+            {"small, the other way",
+             {{mover.u8(0x144), 1}, {mover.s16(0x17E), -32768}},
+             {classify, 1},
+             {classify, {0x8001F830, mover, first}}},
+            {"no contact", {}, {classify, -1}, {classify}, only()},
+            {"not while intangible", {mover.u16(0x17E), 0x200}, {}, {}, only()},
+        });
+    play({"stage-d-05", push_out, {mover, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
+         {
+             {"others knock it back, facing the contact",
+              {},
+              {turn, 1},
+              {classify, {turn, 0, 0x400, 0}},
+              {{mover.u8(0x2B), 0x40}, {mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}}},
+             {"or facing away", {}, {turn, 0}, {classify, turn}, {mover.u8(0x2B), 0xC0}},
+             {"not while a scene holds the objects", {mem.u8(0x1F800137), 1}, {}, {classify}, only({left, 0})},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,150 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298, rebound = 0x8001E860,
+                  sound = 0x80074590, face_test = 0x80020DB8, part_test = 0x80022E04;
+constexpr Record actor{0x800E7E80};
+constexpr Place speed = first.s16(0x44), y = mover.s16(0x32);
+
+/// A flat part (angle 0) at the origin, of reach 100 with a window of 300; the record stands 10 above it.
+const Values flat{{mover.s16(0x2E), -10},
+                  {mover.s16(0x32), 10},
+                  {mover.s16(0x86), 50},
+                  {first.s16(0x80), {100, 300}},
+                  {mover.u8(0x46), 8}};
+
+TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
+    play(
+        {"stage-d-05", sloped_part, {mover, first, part}, {flat, {left, 3}}},
+        {
+            {"the object is pushed away", {}, {}, {etc, {rebound, mover, first, part, 0}}, {{speed, 0xA00}, {left, 0}}},
+            {"from the other side the other way", {mover.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
+            {"a strong record pushes harder", {mover.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
+            {"by the direction table",
+             {{mover.u8(0x46), 3}, {mem.u8(0x80146F04 + 3), 200}},
+             {},
+             {etc},
+             {speed, -0xA00}},
+            {"a carried record is lifted onto it",
+             {mover.u8(0x5F), 16},
+             {},
+             {etc, {rebound, mover, first, part, 0x200}},
+             {{y, 114}, {speed, 0xA00}}},
+            {"beyond the part's x", {mover.s16(0x2E), 1}, {}, {}, only()},
+            {"too far below it", {mover.s16(0x2E), -601}, {}, {}, only()},
+            {"above the window", {mover.s16(0x32), 115}, {}, {etc}, only()},
+            {"a window that is negative takes nothing", {first.s16(0x82), -1}, {}, {}, only()},
+        });
+    play({"stage-d-05", sloped_part, {mover, first, part}, {flat, {part.s16(0x0C), 256}}},
+         {
+             // Along z 92 and along y -39: at z 50 the slope lies 21 above the part.
+             {"a level slope lifts by its height at the record",
+              {{mover.u8(0x5F), 16}, {mover.s16(0x36), 50}, {mover.s16(0x32), 30}},
+              {},
+              {etc},
+              {y, 21 + 64 + 50}},
+             {"not a record below it",
+              {{mover.u8(0x5F), 16}, {mover.s16(0x36), 50}, {mover.s16(0x32), 21}},
+              {},
+              {etc},
+              {y, 21}},
+         });
+}
+
+TEST(SupportAndFaces, TheRiddenObjectSlides) {
+    const Values riding{{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
+    play({"stage-d-05", support_or_faces, {mover, first}, riding},
+         {
+             {"down the slope",
+              {},
+              {},
+              {etc, {sound, 130, 0, 0}, {rebound, mover, first, 0, 0}},
+              {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}}},
+             {"a strong record faster, and against the slope",
+              {{mover.u8(0x5E), 1}, {mover.s16(0x36), 10}},
+              {},
+              {etc},
+              {first.s16(0x48), -0x1200}},
+             {"a locked object still reports",
+              {first.s16(0x78), 1},
+              {},
+              {etc, sound, rebound},
+              {{first.u8(0x29), 0}, {left, 0}}},
+         });
+}
+
+TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
+    constexpr Record face_2 = record(20), face_3 = record(21);
+    const Values given{{first.u32(0xC8), {face_2, face_3}}, {mover.u8(0x46), 9}, {left, 2}};
+    play({"stage-d-05", support_or_faces, {mover, first}, given, {face_test, 2}},
+         {
+             {"the lower face",
+              {},
+              {},
+              {{face_test, mover, first, face_2}, {rebound, mover, first, face_2, 0x1200}, {sound, 130, 0, 0}},
+              {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {left, 0}}},
+             {"a strong record marks it so", {mover.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
+             {"the face code picks the contact",
+              {{mover.u8(0x46), 4}, {mem.u32(0x80109070 + 16), 0x8011291C}},
+              {},
+              {etc},
+              {first.u8(0x47), 2}},
+             {"the second face",
+              {first.u16(0x60), 2},
+              {face_test, {-1, 2}},
+              {face_test, {face_test, mover, first, face_3}, {rebound, mover, first, face_3}, sound},
+              {first.u8(0x2B), 3}},
+             {"a carried record is placed on top",
+              {{mover.u8(0x5F), 16},
+               {mover.u8(0x46), 4},
+               {face_2.s16(0x2C), {7, 0, 8, 0, 9}},
+               {first.s16(0x84), {5, 25}},
+               {mover.s16(0x84), 3}},
+              {face_test, 3},
+              {etc},
+              {{mover.s16(0x2E), 7}, {mover.s16(0x32), 8 + 20 + 3}, {mover.s16(0x36), 9}, {first.u8(0x47), 0}}},
+             {"while riding only reported",
+              {actor.u8(0x16B), 1},
+              {},
+              {face_test, {rebound, mover, first, face_2, 0}, sound},
+              {first.u8(0x47), 0}},
+             {"no face", {}, {face_test, -1}, {face_test}, only()},
+         });
+}
+
+TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
+    constexpr Record part_1 = record(20);
+    const Values given{{first.u32(0xC0), {part, part_1}},
+                       {part_1.s16(0x30), 40},
+                       {first.s16(0x84), 6},
+                       {mover.s16(0x84), 4},
+                       {mover.u8(0x5F), 16},
+                       {mover.u8(0x46), 4},
+                       {left, 2}};
+    play({"stage-d-05", two_parts, {mover, first}, given},
+         {
+             {"by height",
+              {},
+              {part_test, {0, 1}},
+              {{part_test, mover, first, part},
+               {part_test, mover, first, part_1},
+               {rebound, mover, first, part_1, 0x200}},
+              only({{y, 50}, {left, 0}})},
+             {"not carried: only reported", {mover.u8(0x5F), 0}, {part_test, 1}, {part_test, rebound}, only({left, 0})},
+             {"on the ring beside it",
+              {{mover.u8(0x46), 0},
+               {part.s16(0x2C), {100, 0, 30, 0, 200}},
+               {mover.s16(0x80), 20},
+               {first.s16(0x80), 30},
+               {mover.s16(0x68), -2048}},
+              {part_test, 1},
+              {etc},
+              {{mover.s16(0x2E), 150}, {mover.s16(0x32), 30}, {mover.s16(0x36), 200}}},
+             {"no part touches", {}, {}, {part_test, part_test}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,156 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address resting_chain = 0x8011454C, struck_parts = 0x801146E0, raised_part = 0x80114640,
+                  sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
+                  touch_or_knock_back = 0x80114408, recovery = 0x801140D0, base_placement = 0x80110EE4;
+constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, rebound = 0x8001E860,
+                  sound = 0x80074590, classify = 0x8001F40C, face = 0x8010F390;
+constexpr Record p2 = record(20), p3 = record(21);
+constexpr Place sequence = mem.u8(0x800BF9E5);
+
+const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};
+
+TEST(PartWalks, FromPart2On) {
+    play({"stage-d-05", resting_chain, {mover, first}, {four_parts, {mover.s16(0x56), 99}}},
+         {
+             {"the last but one the other way while the last rests",
+              {},
+              {{part_test, 1}, {turn, -1}},
+              {{part_test, mover, first, p2}, {turn, any, 99, 1}},
+              {{first.u8(0x29), 1}, {first.u8(0x47), 0xFF}}},
+             {"a miss there ends the walk", {}, {}, {part_test}, only(), 0},
+             {"plainly while the last moves", {p3.s16(0x16), 1}, {}, {{plain_test, mover, first, p2}}, only(), 0},
+             {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
+             {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
+         });
+    play({"stage-d-05", struck_parts, {mover, first}, four_parts},
+         {
+             {"every part to the last",
+              {},
+              {},
+              {{part_test, mover, first, p2}, {part_test, mover, first, p3}},
+              only(),
+              0},
+             {"a struck part rings and ends the pass",
+              {},
+              {part_test, {0, 1}},
+              {part_test, part_test, {rebound, mover, first, p3, 0}, {sound, 141, 0, 0}},
+              only({left, 0}),
+              0x1F800000},
+             {"three parts test one", {first.u8(8), 3}, {}, {part_test}},
+         });
+}
+
+TEST(PartWalks, TheFirstParts) {
+    play({"stage-d-05", raised_part, {mover, first, 0, 5}, four_parts, {0x8010F034, 3}},
+         {{"part 1 with the flags as they come", {}, {}, {{0x8010F034, mover, first, second, 5}}, only(), 3}});
+    play(
+        {"stage-d-05", sloped_faces, {mover, first}, {four_parts, {first.u8(0x29), 9}}},
+        {
+            {"sideways on part 1", {}, {face, 2}, {{face, mover, first, second, 1}}, only({first.u8(0x29), 1}), 1},
+            {"then on part 0", {}, {face, {1, 2}}, {face, {face, mover, first, part, 0}}, only({first.u8(0x29), 1}), 1},
+            {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
+        });
+}
+
+TEST(HandOvers, ATouchGoesToTheResidentReaction) {
+    play({"stage-d-05", mark_and_hand_over, {mover, first, 7, 8}, {{mover.u16(0x56), 0x1FF0}, {left, 3}}},
+         {
+             {"marked with the heading",
+              {},
+              {touch, 1},
+              {{touch, mover, first, 7, 8}, {rebound, mover, first, 0, 0}},
+              only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {left, 0}})},
+             {"no touch", {}, {}, {touch}, only(), 0},
+         });
+    play({"stage-d-05", hand_over, {mover, first}, {left, 3}},
+         {
+             {"handed over", {}, {touch, 1}, {touch, {rebound, mover, first, 0, 0}}, only({left, 0}), 0x1F800000},
+             {"no touch", {}, {}, {touch}, only(), 0},
+         });
+}
+
+TEST(StateEntries, KnockBackAndRecovery) {
+    const Values knocked{{mover.u8(0), 3}, {mover.u8(4), {2, 2, 0}}, {mover.u16(0x172), 120}, {mover.u8(0x2B), 0x00}};
+    play({"stage-d-05", touch_or_knock_back, {mover, first}, {{angle, -4096}, {left, 3}}},
+         {
+             {"knocked back", {}, {}, {{classify, mover, first, 1}, {0x8004ED94, 42, 65}}, {knocked, {left, 0}}, 120},
+             {"handed over in the sequence",
+              {{sequence, 6}, {mover.u8(0x144), 1}},
+              {classify, 1},
+              {classify, {0x8001FDB4, first, -32767, 16, 32}},
+              only({left, 0})},
+             {"knocked back quietly in it", {sequence, 6}, {}, {classify}, knocked},
+             {"not while it clings", {mover.u8(0x164), 1}, {}, {classify}, only({left, 0}), 0x800C0000},
+             {"no contact", {}, {classify, -1}, {classify}, only(), 0x1F800000},
+         });
+    play({"stage-d-05", recovery, {mover}, {mover.u8(0x149), 0xFD}},
+         {
+             {"from the rise",
+              {{mover.u8(5), 6}, {mover.u8(0x144), 1}},
+              {},
+              {},
+              only({{mover.u8(4), {1, 50}},
+                    {mover.u8(7), 0},
+                    {mover.u8(0x149), 3},
+                    {mover.u16(0x6A), 0},
+                    {mover.u8(0x144), 0}}),
+              1},
+             {"otherwise", {mover.u8(6), 9}, {}, {}, {{mover.u8(4), {1, 29, 0, 0}}, {mover.u8(0x149), 0xFD}}, 1},
+             {"not while riding", {mover.u8(0x181), 1}, {}, {}, only(), 4},
+             {"nor while the action is held", {{mover.u8(0x146), 4}, {mem.u8(0x1F80027B), 5}}, {}, {}, only(), 5},
+         });
+}
+
+TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
+    constexpr Record parent = record(6), base = record(7), low_end = record(8), high_end = record(9);
+    constexpr Place mode = mover.u8(0x5E);
+    // Level angles: the offset along z is kept within 145 / 1024 of the cosine's 4096, 580.
+    const Values given{{mover.u32(0x10), parent},
+                       {parent.u32(0xC4), {base, low_end, high_end}},
+                       {base.s16(0x2C), {100, 0, 200, 0, 300}},
+                       {mover.s16(0x84), {10, 30}},
+                       {mover.s16(0x32), 500},
+                       {parent.s16(0x84), 5},
+                       {low_end.s16(0x30), 150},
+                       {high_end.s16(0x30), 160}};
+    play({"stage-d-19", base_placement, {mover}, given},
+         {
+             {"free on the base",
+              {mover.s16(0x36), 350},
+              {},
+              {etc},
+              only({{mover.s16(0x2E), 100}, {mover.s16(0x32), 200 - 20 - 100}}),
+              1},
+             {"clamped at the far end, where it turns to the end's height",
+              {{mode, 1}, {mover.s16(0x36), 1000}, {mover.u8(0x5F), 1}},
+              {},
+              {etc},
+              {{mover.s16(0x36), 300 + 580}, {mode, 3}},
+              1},
+             {"at an end, the end's height",
+              {{mode, 3}, {mover.s16(0x36), 250}},
+              {},
+              {etc},
+              {mover.s16(0x32), 150 - 20 - 5},
+              1},
+             {"not lifted from below",
+              {{mover.s16(0x36), 350}, {mover.s16(0x32), 0}},
+              {},
+              {etc},
+              only({mover.s16(0x2E), 100}),
+              0},
+             {"nor when it keeps its height",
+              {{mover.s16(0x36), 350}, {mover.u8(0xBF), 1}},
+              {},
+              {etc},
+              only({mover.s16(0x2E), 100}),
+              0},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

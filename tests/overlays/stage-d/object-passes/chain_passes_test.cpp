@@ -1,0 +1,91 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address list_0_pass = 0x80113700, list_1_pass = 0x801138E8, rebound = 0x8001E860, part_test = 0x80022E04,
+                  sound = 0x80074590;
+constexpr Record next_record = record(6);
+
+const Values chain{
+    {mem.u32(0x800F2738), mover}, {mover.u8(0), 1}, {mover.u32(0x24), next_record}, {next_record.u8(0), 1}};
+
+Values list_0_case(int type, Address block) {
+    return {chain, listed(actors, {first}), active(first, type), {mem.u32(0x801093C8 + 4 * type), block}};
+}
+Values list_1_case(int type, Address block) {
+    return {chain,
+            listed(objects, {first}),
+            active(first, type),
+            {mem.u32(0x80109488 + 4 * type), block},
+            {first.u32(0xC0), part}};
+}
+
+TEST(ChainPasses, TheChainMeetsList0) {
+    play({"stage-d-05", list_0_pass, {}, list_0_case(5, 0x80113860)},
+         {
+             {"a touch marks the object with the heading and ends the walk",
+              {mover.u16(0x56), 0x0FFF},
+              {touch, {1, 0}},
+              {{touch, mover, first}, {rebound, mover, first, 0, 0}, {touch, next_record, first}},
+              {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
+             {"without a touch both records try", {}, {}, {{touch, mover, first}, {touch, next_record, first}}},
+             {"a record that has hit is passed over", {mover.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
+             {"no handler from type 48", {first.u8(2), 48}, {}, {}},
+             {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
+         });
+    play({"stage-d-05", list_0_pass, {}, list_0_case(1, 0x801137F0)},
+         {
+             {"a resident handler", {}, {}, {{0x80021AB0, mover, first, 1}, {0x80021AB0, next_record, first, 1}}},
+             {"the plain touch",
+              list_0_case(2, 0x80113808),
+              {touch, 1},
+              {{touch, mover, first}, {rebound, mover, first, 0, 0}, etc}},
+         });
+}
+
+TEST(ChainPasses, TheChainMeetsList1) {
+    play({"stage-d-05", list_1_pass, {}, list_1_case(4, 0x80113AC0)},
+         {
+             {"the marking block alone", {angle, 0x0AB0}, {}, {}, {{first.u8(0x2B), 1}, {first.u8(0x46), 0xAB}}},
+             {"a strong record marks harder",
+              {{mover.u8(0x5E), 1}, {mover.u32(0x24), 0}},
+              {},
+              {},
+              {first.u8(0x2B), 0x81}},
+             {"a test before it",
+              list_1_case(4, 0x80113A94),
+              {0x8002313C, {1, 0}},
+              {{0x8002313C, mover, first, part}, {rebound, mover, first, part, 0x400}, {0x8002313C, next_record}},
+              {first.u8(0x2B), 1}},
+         });
+    play({"stage-d-05",
+          list_1_pass,
+          {},
+          {list_1_case(6, 0x801139DC), {mem.u32(0x800E7FD8), first}, {mover.u8(2), 1}, {next_record.u8(2), 1}}},
+         {
+             {"the held object is left to the main actor", {}, {}, {}},
+             {"except by a record of type 0", {mover.u8(2), 0}, {}, {{0x801125EC, mover, first}}, {}},
+         });
+    constexpr Record p2 = record(20), p3 = record(21);
+    play({"stage-d-05", list_1_pass, {}, {list_1_case(7, 0x80113B1C), {first.u8(8), 4}, {first.u32(0xC8), {p2, p3}}}},
+         {
+             {"the part walk to the last part",
+              {},
+              {},
+              {{part_test, mover, first, p2}, {part_test, mover, first, p3}, {part_test, next_record}, etc}},
+             {"a part contact rings and ends the walk",
+              {},
+              {part_test, 1},
+              {part_test, {rebound, mover, first, p2, 0}, {sound, 141, 0, 0}, part_test, rebound, sound}},
+             {"a part in state 2 stops it", {p2.s16(0x16), 2}, {}, {}},
+         });
+    play({"stage-d-05", list_1_pass, {}, list_1_case(8, 0x80113BA8)},
+         {
+             {"a touch takes the object", {}, {touch, 1}, {touch}, {first.u8(0), {2, 0, 8, 0, 2, 0}}},
+             {"no handler from type 102", {first.u8(2), 102}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,55 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address controller = 0x80113C5C, step = 0x8002288C, settle = 0x80022760, first_pass = 0x801130C4,
+                  second_pass = 0x8011334C, shared_step = 0x80022554, chain_0 = 0x80113700, chain_1 = 0x801138E8,
+                  item_pass = 0x80112A60, pair_pass = 0x80112C0C, pairs = 0x80112F14, area_step = 0x8010E904;
+
+const Calls tail{{shared_step}, {chain_0}, {chain_1}};
+const Calls last{{pair_pass}, {pairs}, {area_step, actor}};
+
+TEST(BehaviourController, RunsThePassesInOrder) {
+    const Values given{{actor.u8(0), 9},
+                       listed(items, {first, second, third}),
+                       active(first, 0),
+                       active(second, 7),
+                       active(third, 1, 1)};
+    play({"stage-d-05", controller, {}, given},
+         {
+             {"every pass",
+              {},
+              {},
+              {{step, actor},
+               {settle, actor},
+               {first_pass, actor},
+               {second_pass, actor},
+               tail,
+               {item_pass, first},
+               {item_pass, second},
+               {item_pass, third},
+               last},
+              {outer_left, 0}},
+             {"the second main actor pass only while nothing is held",
+              {mem.u32(0x800E7FD8), 2},
+              {},
+              {step, settle, first_pass, tail, etc}},
+             {"list 2 passes over other types and dealt-with objects",
+              {{second.u8(2), 5}, {third.u8(3), 0}, {first.u8(0), 3}},
+              {},
+              {step, settle, first_pass, second_pass, tail, last}},
+             {"a state of the table may skip the main actor passes",
+              {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(items.count), 0}},
+              {},
+              {step, tail, last}},
+             {"or only the first",
+              {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(items.count), 0}},
+              {},
+              {step, second_pass, tail, last}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

@@ -1,0 +1,150 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address grip_pass = 0x80113DD8, grip_face = 0x80114290, grip_held_face = 0x8011415C, grip_object = 0x80114320,
+                  hand_point = 0x80111A00, grip_test = 0x80024BD8, object_test = 0x80024338;
+constexpr Place selected = mem.u32(0x1F800080), hold_state = mover.u8(0x164), hold_mode = mover.u8(0x15C),
+                distance = mover.s16(0x152), height = mover.s16(0x156);
+constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
+
+Values grip_case(int type, Address block) {
+    return {listed(objects_b, {first, second}),
+            active(first, type),
+            active(second, 0),
+            {mem.u32(0x80109640 + 4 * type), block},
+            {first.u32(0xC0), {part, p2, p3, p4}},
+            {mem.u32(0x80109640), 0x80114088}};
+}
+
+TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
+    play({"stage-d-05", grip_pass, {mover}, {grip_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
+         {
+             {"a ledge at the right side",
+              {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
+              {grip_test, 1},
+              {{grip_test, mover, first, p2}},
+              {{height, 20}, {hold_state, 2}, {selected, first}, {distance, -50}, {left, 0}},
+              first},
+             {"not beyond it",
+              {{p2.s32(0x2C), 529}, {mover.s16(0x2E), 500}, {selected, third}},
+              {grip_test, 1},
+              {grip_test},
+              {{hold_state, 0}, {left, 0}},
+              third},
+             {"not while it looks the other way", {mover.u8(0x147), 1}, {grip_test, 1}, {etc}, {hold_state, 0}},
+         });
+    play({"stage-d-05", grip_pass, {mover}, grip_case(5, 0x80113E84)},
+         {
+             {"the second face",
+              {first.u16(0x60), 2},
+              {hand_point, {0, 1}},
+              {{hand_point, mover, first, p3}, {hand_point, mover, first, p4}},
+              {{selected, first}, {hold_mode, 1}, {hold_state, 1}, {first.u8(0x29), 0x81}}},
+             {"the first face leaves the end to the test",
+              {},
+              {hand_point, sets({left, 0}, 1)},
+              {hand_point},
+              {{hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}},
+         });
+    play({"stage-d-05", grip_pass, {mover}, {grip_case(7, 0x8011402C), {first.u8(8), 5}}},
+         {
+             {"the chain's parts from 2 while they hang at rest",
+              {p4.s16(0x16), 1},
+              {},
+              {{grip_test, mover, first, p3}}},
+             {"five parts test two", {}, {}, {{grip_test, mover, first, p3}, {grip_test, mover, first, p4}}},
+             {"a chain grip",
+              {},
+              {grip_test, 1},
+              {{grip_test, mover, first, p3}},
+              {{hold_state, 5}, {hold_mode, 1}, {selected, first}}},
+         });
+    play({"stage-d-05", grip_pass, {mover}, {grip_case(0, 0x80114088), {selected, third}}},
+         {
+             {"no handler", {}, {}, {}, {left, 0}, third},
+             {"an empty list", {mem.u8(objects_b.count), 0}, {}, {}, {left, 0}, third},
+         });
+}
+
+TEST(GripContacts, TheMarkersAsRoutines) {
+    const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {mover.s16(0x80), 20}, {left, 4}};
+    play({"stage-d-05", grip_face, {mover, first}, given},
+         {
+             {"the first face",
+              {},
+              {hand_point, 1},
+              {{hand_point, mover, first, p3}},
+              only({{selected, first}, {hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}),
+              1},
+             {"no second face", {}, {}, {hand_point}, only(), 0},
+             {"the second",
+              {first.u16(0x60), 2},
+              {hand_point, {0, 1}},
+              {hand_point, {hand_point, mover, first, p4}},
+              {{hold_mode, 1}, {first.u8(0x29), 0x81}},
+              0x81},
+         });
+    play(
+        {"stage-d-05", grip_held_face, {mover, first}, given},
+        {
+            {"held",
+             {},
+             {grip_test, 1},
+             {{grip_test, mover, first, part}},
+             only({{first.u8(0x29), 1}, {hold_state, 1}, {hold_mode, 0}, {selected, first}, {left, 0}, {distance, 38}}),
+             0x1F800000},
+            {"missed", {}, {}, {grip_test}, only(), 1},
+        });
+    play({"stage-d-05", grip_object, {mover, first, 7, 8}, given},
+         {
+             {"low",
+              {},
+              {object_test, 1},
+              {{object_test, mover, first, 7, 8}},
+              {{height, -30}, {distance, 38}, {first.u8(0x5E), 1}, {hold_state, 1}, {selected, first}, {left, 0}}},
+             {"tall", {first.u8(3), 1}, {object_test, 1}, {object_test}, {height, -88}},
+             {"missed", {}, {}, {object_test}, only(), 1},
+         });
+}
+
+TEST(ReachSearch, FindsOneObjectWithinReach) {
+    constexpr Address reach = 0x8002300C, search = 0x80111128;
+    constexpr Record actor{0x800E7E80};
+    const Values given{listed(actors_b, {first}),
+                       active(first, 6),
+                       {first.u8(0xC), 9},
+                       {first.s16(0x80), 10},
+                       listed(objects_b, {second, third}),
+                       active(second, 16),
+                       active(third, 50),
+                       {second.s16(0x80), 10},
+                       {third.s16(0x80), 10}};
+    play({"stage-d-06", search, {}, given},
+         {
+             {"a bystander first",
+              {},
+              {reach, 1},
+              {{reach, actor, first, 40}},
+              {{selected, first}, {first.u8(0x2B), 2}, {left, 0}},
+              first},
+             {"then the second list",
+              {},
+              {reach, {0, 0, 1}},
+              {reach, {reach, actor, second, 30}, {reach, actor, third, 10}},
+              {{selected, third}, {third.u8(0x2B), 2}},
+              third},
+             {"a near object is not marked",
+              {},
+              {reach, {0, 1}},
+              {reach, reach},
+              {{selected, second}, {second.u8(0x2B), 0}},
+              second},
+             {"nothing within reach", {}, {}, {reach, reach, reach}, {selected, 0}, 0},
+             {"only bystanders of the first list", {first.u8(0xC), 8}, {}, {{reach, actor, second}, reach}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

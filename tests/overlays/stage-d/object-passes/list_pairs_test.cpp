@@ -1,0 +1,157 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, item_pass = 0x80112A60, pairs = 0x80112F14;
+constexpr Address barrier = 0x80111620, face_test = 0x80023D48, plain_test = 0x80023870, carried = 0x8002423C,
+                  turn = 0x80077768, bearer = 0x80023A04;
+constexpr Record fourth = record(5);
+
+Values pair_case(int type, Address block) { return {mem.u32(0x80109098 + 4 * type), block}; }
+/// The reaction state of a list-0 object of type 3, after a contact at angle 0x1230.
+const Values reacting{{mover.u8(0), {3, 0, 3, 0, 2, 0, 0}}, {mover.u8(0x2B), 0x23}};
+
+TEST(ListPairs, List0MeetsList1ByType) {
+    const Values given{
+        listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),         active(first, 2),
+        active(second, 4),       pair_case(2, 0x80112D48),         pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
+        {angle, 0x1230}};
+    play({"stage-d-05", pair_pass, {}, given},
+         {
+             {"each object its handler",
+              {},
+              {},
+              {{barrier, mover, first, part, 1}, {0x80134DE8, mover, second}},
+              {{outer_left, 0}, {left, 0}}},
+             {"a contact with a waiting object starts the reaction",
+              {first.u8(0x5F), 1},
+              {barrier, 1},
+              {barrier},
+              reacting},
+             {"a contact with another ends the walk only",
+              {},
+              {barrier, 1},
+              {barrier},
+              {{mover.u8(0), 1}, {mover.u8(4), 0}}},
+             {"an object of another type tests without a4",
+              {mover.u8(2), 5},
+              {},
+              {{barrier, mover, first, part, 0}, etc}},
+             {"skipped in list 0", {mover.u8(0), 9}, {}, {}},
+             {"skipped as state 2", {mover.u8(0), 2}, {}, {}},
+             {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
+             {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
+             {"an empty list 1 walks nothing, but the count is set",
+              {mem.u8(objects.count), 0},
+              {},
+              {},
+              {outer_left, 1}},
+             {"the guard reads two bytes", {mem.u16(objects.count), 0x100}, {}, {}, {outer_left, 0}},
+         });
+}
+
+TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
+    constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
+    const Values given{listed(actors, {mover}),
+                       listed(objects, {first}),
+                       active(mover, 3),
+                       active(first, 9),
+                       pair_case(9, 0x80112DF8),
+                       {first.u8(8), 4},
+                       {first.u32(0xC8), {p2, p3}},
+                       {mover.s16(0x56), 77}};
+    play({"stage-d-05", pair_pass, {}, given},
+         {
+             {"four parts: part 2 is the last but one", {}, {}, {{face_test, mover, first, p2, 1}}},
+             {"its contact marks the object",
+              {},
+              {{face_test, 1}, {turn, 3}},
+              {{face_test}, {turn, any, 77, 1}},
+              {{first.u8(0x29), 1}, {first.u8(0x47), 3}}},
+             {"the last part moves", {p3.s16(0x16), 1}, {}, {{plain_test, mover, first, p2}}},
+             {"a part at rest state 2 ends it", {p2.s16(0x16), 2}, {}, {}},
+             {"three parts test none", {first.u8(8), 3}, {}, {}},
+             {"five parts test 2 plainly, then 3",
+              {{first.u8(8), 5}, {first.u32(0xD0), p4}},
+              {},
+              {{plain_test, mover, first, p2}, {face_test, mover, first, p3, 1}}},
+         });
+}
+
+TEST(ListPairs, TwoFacesOfAListObject) {
+    constexpr Record face_2 = record(20), face_3 = record(21);
+    const Values given{
+        active(mover, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
+    play(
+        {"stage-d-25", two_faces, {mover, first}, given},
+        {
+            {"the first face starts the reaction",
+             {},
+             {face_test, 1},
+             {{face_test, mover, first, face_2, 1}},
+             {reacting, {left, 0}}},
+            {"a blocked variant only ends the walk", {mover.u8(3), 0x80}, {face_test, 1}, {face_test}, only({left, 0})},
+            {"a selector below 2 too", {first.u8(0x5E), 1}, {face_test, 1}, {face_test}, only({left, 0})},
+            {"the second face when the object has one",
+             {first.u16(0x60), 2},
+             {face_test, {0, 1}},
+             {face_test, {face_test, mover, first, face_3, 1}},
+             {reacting, {left, 0}}},
+            {"no contact leaves the walk", {}, {}, {face_test}, only()},
+        });
+}
+
+TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
+    constexpr Place copied = mover.u8(0x5F);
+    const Values given{listed(objects, {first, second}),
+                       active(first, 0),
+                       active(second, 3),
+                       listed(actors, {third}),
+                       active(third, 8),
+                       {first.u32(0xC8), {part, fourth}},
+                       {first.u8(0x5E), 9}};
+    play({"stage-d-05", item_pass, {mover}, given},
+         {
+             {"both lists",
+              {},
+              {},
+              {{face_test, mover, first, part, 0}, {carried, mover, second}, {carried, mover, third}}},
+             {"a contact of 2 copies the selector and ends list 1",
+              {},
+              {face_test, 2},
+              {face_test, {carried, mover, third}},
+              {copied, 9}},
+             {"another contact ends list 1 without a copy", {}, {face_test, 3}, {face_test, carried}, {copied, 0}},
+             {"the second face ends it only with 2",
+              {first.u16(0x60), 2},
+              {face_test, {0, 1}},
+              {face_test, {face_test, mover, first, fourth, 0}, {carried, mover, second}, carried},
+              {copied, 0}},
+             {"list 0 passes only its bearers", {third.u8(2), 7}, {}, {face_test, carried}},
+             {"empty list 1", {mem.u8(objects.count), 0}, {}, {{carried, mover, third}}},
+         });
+}
+
+TEST(ListPairs, PairsWithinList0) {
+    const Values given{listed(actors, {mover, first, second}), active(mover, 8), active(first, 3), active(second, 7)};
+    play({"stage-d-05", pairs, {}, given},
+         {
+             {"the type 3 or 7 object comes first",
+              {},
+              {},
+              {{bearer, first, mover, 0}, {bearer, second, mover, 0}},
+              {{outer_left, 0}, {left, 0}}},
+             {"a pair of bearers meets nothing",
+              {first.u8(2), 8},
+              {},
+              {{bearer, second, mover, 0}, {bearer, second, first, 0}}},
+             {"a pair of 3 and 7 neither", {mover.u8(2), 3}, {}, {}},
+             {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{bearer, second, mover, 0}}},
+             {"nor one in state 2", {mover.u8(0), 2}, {}, {}},
+             {"one object", listed(actors, {mover}), {}, {}, {outer_left, 1}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes

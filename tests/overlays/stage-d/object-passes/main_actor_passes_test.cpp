@@ -1,0 +1,101 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80};
+constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, classify = 0x8001F40C, hand_over = 0x8001FDB4,
+                  notice = 0x8004ED94, support_test = 0x80111E18, sloped_face = 0x8010F390;
+constexpr Place sequence = mem.u8(0x800BF9E5), pounce = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
+
+Values first_case(int type, Address block) {
+    return {listed(actors, {first}), active(first, type), {mem.u32(0x801090E0 + 4 * (type - 3)), block}};
+}
+Values second_case(int type, Address block) {
+    return {listed(objects, {first}),
+            active(first, type),
+            {mem.u32(0x80109230 + 4 * type), block},
+            {first.u32(0xC0), {part, second, third, record(5)}}};
+}
+
+const Values knocked_back{{actor.u8(0), 3}, {actor.u8(4), {2, 2, 0}}, {actor.u16(0x172), 120}, {actor.u8(0x2B), 0xF0}};
+
+TEST(MainActorPasses, TheFirstListsResidentContact) {
+    play({"stage-d-05", first_pass, {actor}, {first_case(10, 0x801131CC), {angle, -256}}},
+         {
+             {"a contact knocks the main actor back",
+              {},
+              {},
+              {{classify, actor, first, 1}, {notice, 42, 65}},
+              {knocked_back, {left, 0}}},
+             {"the hand-over sequence hands the object over",
+              {{sequence, 6}, {pounce, 1}},
+              {classify, 1},
+              {classify, {hand_over, first, -32767, 16, 32}},
+              {{actor.u8(0), 0}, {left, 0}}},
+             {"a firm contact is knocked back without the notice",
+              {{sequence, 6}, {pounce, 1}},
+              {classify, 2},
+              {classify},
+              knocked_back},
+             {"no knock-back while a scene holds the objects",
+              {mem.u8(0x1F800137), 1},
+              {},
+              {classify},
+              {{actor.u8(4), 0}, {left, 0}}},
+             {"nor while it clings", {actor.u8(0x164), 1}, {}, {classify}, {actor.u8(4), 0}},
+             {"no contact", {}, {classify, -1}, {classify}, {{actor.u8(4), 0}, {left, 0}}},
+         });
+    play({"stage-d-05", first_pass, {actor}, first_case(10, 0x80113300)},
+         {
+             {"a handler in mode 2", {}, {}, {{0x80020364, actor, first, 2}}},
+             {"a bystander has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
+             {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x200}}, {}, {}},
+             {"no table below type 3", {first.u8(2), 2}, {}, {}},
+         });
+}
+
+TEST(MainActorPasses, TheSecondListsSupportParts) {
+    play({"stage-d-05", second_pass, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
+         {
+             {"part 2 bears the main actor",
+              {support_code, 1},
+              {support_test, 2},
+              {{support_test, actor, first, third}},
+              {{first.u8(0x29), 1}, {support_code, 16}}},
+             {"another answer is no support",
+              {support_code, 1},
+              {support_test, 1},
+              {support_test},
+              {{first.u8(0x29), 0}, {support_code, 1}}},
+             {"part 3 when part 2 misses",
+              {{first.u16(0x60), 2}, {support_code, 1}},
+              {support_test, {0, 2}},
+              {support_test, {support_test, actor, first, record(5)}},
+              {{first.u8(0x29), 0x81}, {support_code, 32}}},
+             {"riding, only the support object is kept on",
+              {{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}},
+              {},
+              {{0x80111B34, actor, first, second}},
+              {first.u8(0x29), 0}},
+             {"riding, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
+         });
+    play({"stage-d-05", second_pass, {actor}, second_case(4, 0x80113504)},
+         {
+             {"the side face first",
+              {},
+              {sloped_face, 2},
+              {{sloped_face, actor, first, second, 1}},
+              {first.u8(0x29), 1}},
+             {"then the top",
+              {},
+              {sloped_face, {3, 2}},
+              {sloped_face, {sloped_face, actor, first, part, 0}},
+              {first.u8(0x29), 1}},
+             {"neither", {first.u8(0x29), 9}, {}, {sloped_face, sloped_face}, {first.u8(0x29), 0}},
+             {"no table from type 102", {first.u8(2), 102}, {}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
