@@ -64,11 +64,11 @@ inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 inline constexpr u8 countdown_over = 255;  // what the state table leaves in +0x70 and +0x71 when it has run out
 
 // Routines of this overlay that the parent calls.
-inline constexpr Routine spawn_and_turn{0x8011965C};     // (parent): 1 once the sequence is over
-inline constexpr Routine choose_children{0x80119828};    // mode routine
-inline constexpr Routine spawn_mode_three{0x80119A9C};   // mode routine
-inline constexpr Routine spawn_mode_five{0x80119BD4};    // mode routine
-inline constexpr Routine scene_sequence{0x8011A14C};  // mode routine
+inline constexpr Routine spawn_and_turn{0x8011965C};    // (parent): 1 once the sequence is over
+inline constexpr Routine choose_children{0x80119828};   // mode routine
+inline constexpr Routine spawn_mode_three{0x80119A9C};  // mode routine
+inline constexpr Routine spawn_mode_five{0x80119BD4};   // mode routine
+inline constexpr Routine scene_sequence{0x8011A14C};    // mode routine
 inline constexpr Routine kind_0_run{0x8011A600};
 inline constexpr Routine kind_1_run{0x8011A804};
 inline constexpr Routine target_point_steps{0x80119D14};
