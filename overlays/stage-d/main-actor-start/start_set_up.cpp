@@ -1,9 +1,12 @@
 // Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
 // marks it as in a room and starts the room's data loading; the second takes it out of the room again.
+#include "game/main_actor_moves.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
+
+using namespace main_actor_moves;
 
 constexpr u8 turned_entry = 0xFF;  // in entry_turn: it comes in facing the other way
 constexpr Cell<u8> entry_turn{0x800BF8BC};
@@ -68,7 +71,7 @@ Answer start_in_room() {
         room_entry_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
-        CALL(resident_80054198(self), 0x8010CC94, 6);
+        CALL(reset_stance(self), 0x8010CC94, 6);
         a0 = area_number;
         self->state() = starting_state;
         self->sub_state() = 0;
@@ -101,7 +104,7 @@ Answer start_outside_room() {
             door_side = 0;
         }
         JOIN(0x8010DB34, 2);
-        CALL(resident_80054198(self), 0x8010DB3C, 7);
+        CALL(reset_stance(self), 0x8010DB3C, 7);
         self->state() = starting_state;
         self->sub_state() = 0;
         return frame.ret();

@@ -10,9 +10,9 @@ enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
 
 struct RoomViewPoint : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
 };
 constexpr Array<RoomViewPoint> room_points{0x80146ED8};  // by entry
 constexpr Cell<u8> entry_turn{0x800BF8BC};
