@@ -8,8 +8,6 @@ namespace {
 
 using namespace main_actor_moves;
 
-constexpr u8 turned_entry = 0xFF;  // in entry_turn: it comes in facing the other way
-constexpr Cell<u8> entry_turn{0x800BF8BC};
 constexpr int first_room_zone = 38, room_exit_zone = 31;
 
 /// The main actor's extended fields that the room's entrance sets.
@@ -45,7 +43,7 @@ Answer start_in_room() {
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
         self->zone() = first_room_zone;
-        if (entry_turn == turned_entry) {
+        if (turned_entry_task == task_done) {
             JOIN(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;

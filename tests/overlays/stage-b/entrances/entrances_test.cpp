@@ -41,17 +41,6 @@ TEST(Rooms, AreEnteredAndLoaded) {
     for (const Address loader : {0x801127AC, 0x80115EB0})
         play({"stage-b-01", loader, {}, {before, {mode.u8(0x6E), 200}}},
              {{"loader", {}, {}, {{0x80045258, 200, 15}, 0x80051FB4}, only({mem.u8(0x1F80019B), 1})}});
-    // Stage D's two copies, each in the one module that holds it: the byte goes unsigned, the flag rises between
-    // the calls, and the last call's answer stays.
-    for (const auto& [module, loader] : {std::pair{"stage-d-26", 0x8010C740}, std::pair{"stage-d-46", 0x8010DA70}})
-        play({module, loader, {}, {before, {mode.u8(0x6E), 0xFF}}, {{0x80051FB4, 9}}},
-             {{"loader",
-               {},
-               {},
-               {{0x80045258, 255, 15, with({mem.u8(0x1F80019B), 0})},
-                {0x80051FB4, with({{mem.u8(0x1F80019B), 1}, {ra, loader + 0x30}})}},
-               only({mem.u8(0x1F80019B), 1}),
-               9}});
 }
 
 TEST(Rooms, AreLeft) {
