@@ -1,9 +1,12 @@
 // The holds of an attached actor on anchors of two more kinds: it swings on an arm from one, and hangs from the
 // other until the ground below lets it stand again.
+#include "game/main_actor_moves.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
+
+using namespace main_actor_moves;
 
 enum HoldMark : u8 { let_go_mark, hanging_mark, swinging_mark };
 
@@ -12,9 +15,7 @@ constexpr int stand_pose = 2, swing_reach = 40;
 constexpr u16 letting_go_buttons = 0x50;
 
 struct Holder : Rider {
-    FIELD(s16, arm, 0x64)           // the swing arm's length
-    FIELD(u16, ground_kind, 0x6A)   // taken from the ground when it lets go
-    FIELD(s16, ground_reach, 0x62)  // how far down the ground is looked for
+    FIELD(s16, arm, 0x64)  // the swing arm's length
 };
 
 bool lets_go(Ptr<Holder> self) {
@@ -40,16 +41,16 @@ Answer hang_on(Ref<Holder> self, Ref<Anchor> anchor) {
         }
         BLOCK(0x4C, 2);
         CALL(place_on_anchor(self, anchor), 0x54, 4);
-        CALL(resident_80049280(self, 0, self->ground_reach()), 0x64, 8);
+        CALL(resident_80049280(self, 0, self->foot_offset()), 0x64, 8);
         if (!v0) return done();
         self->contact() = 1;
-        self->ground_kind() = ground_flags;
+        self->surface_flags() = ground_flags;
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = ground_slope;
         anchor->hold_mark() = let_go_mark;
         self->hold_state() = 0;
         self->anchor_link() = nullptr;
-        CALL(resident_80054198(self), 0xA4, 7);
+        CALL(reset_stance(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;

@@ -1,5 +1,5 @@
-// An actor that watches another record's ground: when that record comes down on ground of the first two kinds, it
-// lets effects go off at the actor's place and holds a state for a while.
+// An actor that watches another record: when the record stands on ground of the first two kinds, it lets effects go
+// off at the actor's place and holds a state for a while.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -9,26 +9,24 @@ namespace {
 struct Watcher : Actor {
     FIELD(u8, slow, 0x06)  // the watched record was slow when the effect went off
     FIELD(u16, hold_timer, 0x0E)
-    FIELD(u8, seen_landing, 0x5F)  // the watched record's landing mark, as last tested
+    FIELD(u8, latch, 0x5F)  // the watched record's `riding`, as last tested
 };
 
-struct Watched : MainActor {
-    FIELD(s16, reach_below, 0x84)
-    FIELD(u8, landing_mark, 0x181)  // nonzero once it has landed
-};
+/// The record watched: its `riding` byte arms the trigger, `top` lifts its y for the second kind.
+using Watched = MainActor;
 
 /// Values of the watcher's `state`: 0 watches, the others hold.
 enum Hold : u8 { watching, quiet_hold, burst_hold, high_hold, low_hold, hold_states };
 
 /// The kind of ground, in bits 8-11 of the watched record's surface_flags.
-enum GroundKind : u32 { level_ground = 1, raised_ground = 2 };
+enum GroundKind : u32 { first_kind = 1, second_kind = 2 };
 
 constexpr Table<u32> hold_steps{0x80109000};
 constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
-constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, splash_speed = 0x1000;
+constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, fast_watched = 0x1000;
 constexpr int low_enough = 20, burst_rise = 80;
-constexpr int big_splash = 269, second_splash = 263, ripple = 8, splash_bias = -10, ripple_bias = -80;
-constexpr int splash_sound = 7;
+constexpr int burst_effect = 269, burst_follow_up = 263, quiet_effect = 8, burst_bias = -10, quiet_bias = -80;
+constexpr int burst_sound = 7;
 
 constexpr s32 magnitude(s16 value) { return value >= 0 ? value : 0 - s32(value); }
 
@@ -46,10 +44,14 @@ Answer watch() {
         BLOCK(0x8010C5CC, 9);
         JUMP_OUT(hold_steps[u32(self->state())])
         CASE(0x8010C5F0, 7) {
-            v0 = watched->landing_mark();
-            if (v0 && self->seen_landing()) goto finish;
+            // Latched already: the routine answers the latch.
+            v1 = watched->riding();
+            if (v1) {
+                v0 = self->latch();
+                if (v0) goto finish;
+            }
             BLOCK(0x8010C60C, 5);
-            self->seen_landing() = v0;
+            self->latch() = v1;
             CALL(Routine{0x8010C40C}(self, watched), 0x8010C620, 5);
             {
                 const u8 hold = v0;
@@ -105,8 +107,8 @@ Answer watch() {
     }
 }
 
-/// Answers the hold that the watched record's landing starts, 0 for none.
-Answer test_landing() {
+/// Answers the hold that the watched record starts by its kind of ground, 0 for none.
+Answer test_trigger() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Watcher> self{s0};
@@ -118,49 +120,49 @@ Answer test_landing() {
         self = a0;
         watched = a1;
         ground = (u16(watched->surface_flags()) >> 8) & 15;
-        if (ground == level_ground) {
+        if (ground == first_kind) {
             BLOCK(0x8010C44C, 17);
             spot->x() = self->x();
             spot->y() = u16(ground_level);
             spot->z() = self->z();
             if (watched->jump_phase()) {
-                CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010C490, 7);
+                CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C490, 7);
                 spot->y() += burst_rise;
-                CALL(spawn_effect_at(second_splash, word(spot), splash_bias), 0x8010C4AC, 4);
-                CALL(play_sound(splash_sound, 0, 0), 0x8010C4BC, 2);
+                CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010C4AC, 4);
+                CALL(play_sound(burst_sound, 0, 0), 0x8010C4BC, 2);
                 v0 = burst_hold;
                 goto finish;
             }
             BLOCK(0x8010C4C4, 4);
-            CALL(spawn_effect_at(ripple, word(spot), ripple_bias), 0x8010C4D4, 2);
+            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_bias), 0x8010C4D4, 2);
             v0 = quiet_hold;
             goto finish;
         }
         BLOCK(0x8010C440, 3);
         v0 = 0;
-        if (ground != raised_ground) goto finish;
+        if (ground != second_kind) goto finish;
         BLOCK(0x8010C4DC, 3);
         CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
-        if (watched->y() + watched->reach_below() - ground_height <= low_enough) {
+        if (watched->y() + watched->top() - ground_height <= low_enough) {
             v0 = low_hold;
             goto finish;
         }
         spot->x() = self->x();
         spot->y() = u16(ground_height);
         spot->z() = self->z();
-        CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010C538, 4);
+        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C538, 4);
         speed = watched->speed();
         if (speed < 0) {
             JOIN(0x8010C548, 2);
             speed = -speed;
         }
         JOIN(0x8010C550, 13);
-        if (s16(speed) > splash_speed) {
+        if (s16(speed) > fast_watched) {
             spot->x() = self->x();
             spot->y() = u16(ground_height);
             spot->z() = self->z();
-            CALL(spawn_effect_at(ripple, word(spot), ripple_bias), 0x8010C584);
+            CALL(spawn_effect_at(quiet_effect, word(spot), quiet_bias), 0x8010C584);
         }
         BLOCK(0x8010C584, 2);
         v0 = high_hold;
@@ -181,10 +183,10 @@ Answer burst() {
         spot->x() = self->x();
         spot->y() = u16(ground_height);
         spot->z() = self->z();
-        CALL(spawn_effect_at(big_splash, word(spot), splash_bias), 0x8010CB24, 7);
+        CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010CB24, 7);
         spot->y() += burst_rise;
-        CALL(spawn_effect_at(second_splash, word(spot), splash_bias), 0x8010CB40, 4);
-        CALL(play_sound(splash_sound, 0, 0), 0x8010CB50, 3);
+        CALL(spawn_effect_at(burst_follow_up, word(spot), burst_bias), 0x8010CB40, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8010CB50, 3);
         return frame.ret();
     }
 }
@@ -193,5 +195,5 @@ Answer burst() {
 }  // namespace stage_d::contact_effects
 
 BODY(stage_d, func_8010C5A8, stage_d::contact_effects::watch());
-BODY(stage_d, func_8010C40C, stage_d::contact_effects::test_landing());
+BODY(stage_d, func_8010C40C, stage_d::contact_effects::test_trigger());
 BODY(stage_d, func_8010CAEC, stage_d::contact_effects::burst());

@@ -1,14 +1,16 @@
 // An actor that leaps up from the ground level, falls back, settles a little below it and may bob there.
 #include "game/game.h"
+#include "game/main_actor_moves.h"
 #include "game/maths.h"
 
 namespace stage_d::leaping {
 namespace {
 
+using namespace main_actor_moves;
+
+/// Its `airborne` is 1 while y lies more than half its `foot_offset` above the level.
 struct Leaper : MainActor {
-    FIELD(s16, launch_push, 0x4A)  // sets the launch speed
-    FIELD(s16, clearance, 0x62)    // twice the height above the level at which it counts as raised
-    FIELD(u8, raised, 0x148)       // 1 while y lies more than half the clearance above the level
+    FIELD(u16, launch_push, 0x4A)  // sets the launch speed
 };
 
 /// Values of `step`, the leap state. Both falls take one entry of the table.
@@ -177,7 +179,7 @@ Answer leap(Table<u32> steps) {
         }
     raised_test:
         JOIN(0x8010A7A8, 14);
-        self->raised() = ground_level + self->clearance() / 2 < self->y();
+        self->airborne() = ground_level + self->foot_offset() / 2 < self->y();
         v0 = 1;
     finish:
         JOIN(0x8010A7E0, 6);
@@ -194,9 +196,9 @@ Answer move_and_leap() {
         frame.open();
         self = a0;
         pacing = a1;
-        CALL(resident_80056B48(self, 1), 0x8010C8BC, 3);
+        CALL(move_along_path(self, 1), 0x8010C8BC, 3);
         CALL(Routine{0x8010A33C}(self, pacing), 0x8010C8C8, 2);
-        CALL(resident_80055D5C(self), 0x8010C8D0, 5);
+        CALL(face_along_path(self), 0x8010C8D0, 5);
         return frame.ret();
     }
 }

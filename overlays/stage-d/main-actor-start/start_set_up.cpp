@@ -1,12 +1,13 @@
 // Sets the main actor up in the state by which it starts in this area, by the way that it came in: the first pair
 // marks it as in a room and starts the room's data loading; the second takes it out of the room again.
+#include "game/main_actor_moves.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
 namespace stage_d::main_actor_start {
 namespace {
 
-constexpr u8 turned_entry = 0xFF;  // in entry_turn: it comes in facing the other way
-constexpr Cell<u8> entry_turn{0x800BF8BC};
+using namespace main_actor_moves;
+
 constexpr int first_room_zone = 38, room_exit_zone = 31;
 
 /// The main actor's extended fields that the room's entrance sets.
@@ -42,7 +43,7 @@ Answer start_in_room() {
         BLOCK(0x8010CBC0, 6);
         self->entry_offset() = 0;
         self->zone() = first_room_zone;
-        if (entry_turn == turned_entry) {
+        if (turned_entry_task == task_done) {
             JOIN(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;
@@ -68,7 +69,7 @@ Answer start_in_room() {
         room_entry_facing = self->facing();
     stance:
         JOIN(0x8010CC8C, 2);
-        CALL(resident_80054198(self), 0x8010CC94, 6);
+        CALL(reset_stance(self), 0x8010CC94, 6);
         a0 = area_number;
         self->state() = starting_state;
         self->sub_state() = 0;
@@ -101,7 +102,7 @@ Answer start_outside_room() {
             door_side = 0;
         }
         JOIN(0x8010DB34, 2);
-        CALL(resident_80054198(self), 0x8010DB3C, 7);
+        CALL(reset_stance(self), 0x8010DB3C, 7);
         self->state() = starting_state;
         self->sub_state() = 0;
         return frame.ret();

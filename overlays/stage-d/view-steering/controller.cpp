@@ -506,7 +506,6 @@ Answer steer() {
             BLOCK(0x8010D884, 1);
             set_state(next);
         }
-        ALSO(0x8010D884);
         ALSO(0x8010D888);
         END_JUMP
     finish:

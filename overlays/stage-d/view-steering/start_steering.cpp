@@ -10,13 +10,11 @@ enum Entry : u8 { plain_entry, first_room_entry, second_room_entry };
 
 struct RoomViewPoint : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
-    FIELD(s16, z, 4)
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
 };
 constexpr Array<RoomViewPoint> room_points{0x80146ED8};  // by entry
-constexpr Cell<u8> entry_turn{0x800BF8BC};
-constexpr u8 turned_entry = 0xFF;
 constexpr int lift_speed = 20, low_lift = 400, high_lift = 760, near_zones = 40, middle_zones = 49;
 
 Answer steer_in_room() {
@@ -37,7 +35,7 @@ Answer steer_in_room() {
         BLOCK(0x8010CCEC, 3);
         if (entry != second_room_entry) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (entry_turn == turned_entry) goto turned;
+        if (turned_entry_task == task_done) goto turned;
         BLOCK(0x8010CD04, 2);
         goto second_room_point;
     from_table:

@@ -24,6 +24,8 @@ TEST(ContactEffect, TriggersOnLandingAndHolds) {
              {"tests while nothing landed", {}, {{landing_test, 0}}, {{landing_test, self, watched}}, only()},
              {"tests once on landing", {landed, 3}, {{landing_test, 0}}, {landing_test}, only({seen, 3})},
              {"not twice", {{landed, 3}, {seen, 3}}, {}, {}, only()},
+             {"answers the latch, not the record's byte", {{landed, 3}, {seen, 5}}, {}, {}, only(), 5},
+             {"no answer keeps the state", {}, {{landing_test, 0}}, {landing_test}, only(), 2},
              {"burst", {}, {{landing_test, 2}}, {landing_test}, only({{state, 2}, {timer, 10}})},
              {"slow", {speed, -0x800}, {}, {landing_test}, only({{state, 3}, {timer, 11}, {slow, 1}})},
              {"just fast", {{speed, 0x801}, {slow, 1}}, {}, {landing_test}, only({{state, 3}, {timer, 11}, {slow, 0}})},

@@ -36,6 +36,17 @@ TEST(Steering, StartsInRoomsAndStopsPastItsStates) {
          });
 }
 
+TEST(Steering, LeavesThroughTheHostForAWordThatNamesNoHandler) {
+    // The common state write is an entry of its own, but no handler: a table word naming it goes through the host.
+    Machine machine("stage-d-09");
+    machine.given({handlers(), {mem.u32(0x80109014 + 4 * 14), 0x8010D884}, {state, 14}});
+    machine.call(0x8010CF90, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8010D884});
+    machine.given({state, 16});
+    machine.call(0x8010CF90, self);
+    EXPECT_TRUE(machine.jumps().empty());
+}
+
 TEST(Steering, NearTheStart) {
     const Values given{handlers(), in(0, 1), {point_x, 5000}, {reference_x, 20000}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
