@@ -119,6 +119,30 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
          });
 }
 
+// The paths that keep the step byte branch straight to the epilogue (12 + 7 + the step's blocks + 6 instructions);
+// only those that store it pass the one-instruction block at 0x8011980C.
+TEST(ThreeChildParent, SpawnAndTurnReturnPaths) {
+    const struct {
+        const char* name;
+        Values given;
+        u64 cycles;
+    } paths[] = {
+        {"out of range", {step, 5}, 12 + 6},
+        {"the countdown runs", {{step, 0}, {countdown, 1}}, 12 + 7 + 4 + 6},
+        {"the pause runs", {{step, 2}, {self.u16(0x40), 5}}, 12 + 7 + 7 + 6},
+        {"the main actor still turns", {step, 4}, 12 + 7 + 4 + 6 + 6},
+        {"the countdown is over", {step, 0}, 12 + 7 + 4 + 3 + 3 + 1 + 6},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-d-01");
+        machine.given({{mem.u32(0x80109720), {0x801196A8, 0x8011970C, 0x80119778, 0x801197A8, 0x801197D8}},
+                       {self.s16(0x42), 100}});
+        machine.given(path.given).answer(0x800776F8, 5);
+        EXPECT_EQ(machine.call(0x8011965C, self), 0) << path.name;
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
     const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
     play({"stage-d-01", 0x80119828, {self}, choosing},
