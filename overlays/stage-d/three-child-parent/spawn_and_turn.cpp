@@ -113,8 +113,9 @@ Answer spawn_and_turn_step() {
         }
         ALSO(0x801197D8);
         END_JUMP
+        // A branch that leaves the step byte takes the answer into its delay slot and passes the block below.
         if (false) {
-        step_kept:  // a branch that leaves the step byte takes the answer into its delay slot and passes the block below
+        step_kept:
             v0 = 0;
             goto done;
         }

@@ -305,11 +305,7 @@ TEST(ThreeChildParent, TargetPoint) {
               only({{countdown, 1}, {self.u16(0x42), 0x1234}, {step, 1}})},
              {"waits for the countdown", {{step, 1}, {countdown, 1}}, {}, {}, only()},
              {"turns", {{step, 2}, {self.s16(0x42), -5}}, {turn, 0}, {{turn, self, -5, 128}}, only()},
-             {"has turned",
-              {step, 2},
-              {turn, 1},
-              {turn, {set_motion, self, 2, 2, with({step, 3})}},
-              only({step, 3})},
+             {"has turned", {step, 2}, {turn, 1}, {turn, {set_motion, self, 2, 2, with({step, 3})}}, only({step, 3})},
              {"settles while the countdown runs",
               {{step, 3}, {countdown, 1}},
               {settle, 1},
@@ -341,7 +337,8 @@ TEST(ThreeChildParent, MoreProgressActions) {
     const auto action = [](int progress_value, Address target) {
         return Values{{progress, progress_value}, {mem.u32(actions + 4 * (progress_value - 4)), target}};
     };
-    const Values scene = {{mem.u32(0x1F800214), partner}, {main_actor.s16(0x36), 1000}, {mem.s16(0x80148878), {1, 2, 3}}};
+    const Values scene = {
+        {mem.u32(0x1F800214), partner}, {main_actor.s16(0x36), 1000}, {mem.s16(0x80148878), {1, 2, 3}}};
     play({"stage-d-01", 0x80119E98, {self}, scene},
          {
              {"turns the main actor and the partner",
