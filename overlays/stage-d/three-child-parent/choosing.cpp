@@ -1,5 +1,6 @@
-// The kind-0 parent's first mode: it keeps facing the main actor until its state table has ended, then works out which
-// children are still to come out and picks the mode that brings them. Also the scan alone, which the host enters.
+// The kind-0 parent's first mode: it keeps facing the reference position until its event byte says it has been met,
+// then, once its state table has ended, works out which children are still to come out and picks the mode that
+// brings them. Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -7,9 +8,8 @@ namespace {
 
 enum SubStep : u8 { facing, choosing_mode };
 
-constexpr u8 met_event = 3, waiting_pose = 38;
+constexpr u8 met_event = 3, main_actor_state_while_spawning = 38;
 constexpr int child_count = 3;
-constexpr Address greeting_script = 0x80148680;
 constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
 constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
 
@@ -39,8 +39,8 @@ Answer scan_children() {
     }
 }
 
-void show_waiting_pose() {
-    main_actor->state() = waiting_pose;
+void hold_main_actor_for_spawning() {
+    main_actor->state() = main_actor_state_while_spawning;
     main_actor->sub_state() = 0;
 }
 
@@ -68,7 +68,7 @@ Answer choose_pending_children() {
         if (event == met_event) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
-            CALL(resident_80040D68(self, greeting_script), 0x80119884, 6);
+            CALL(resident_80040D68(self, first_state_table), 0x80119884, 6);
             self->countdown() = 1;
             ++self->sub_state();
             goto done;
@@ -80,7 +80,7 @@ Answer choose_pending_children() {
 
     choosing:
         BLOCK(0x801198B8, 4);
-        if (self->script_flags() != countdown_over) goto done;
+        if (self->script_flags() != ScriptStatus::finished) goto done;
         BLOCK(0x801198C8, 4);
         if (!main_actor_ready) goto done;
         BLOCK(0x801198D8, 5);
@@ -100,7 +100,7 @@ Answer choose_pending_children() {
         JOIN(0x80119960, 3);
         if (pending) {
             BLOCK(0x8011996C, 9);
-            show_waiting_pose();
+            hold_main_actor_for_spawning();
             if (self->pending_children() & 4) {
                 BLOCK(0x80119990, 3);
                 CALL(resident_80040D68(self, first_pass_third), 0x8011999C, 2);
@@ -131,7 +131,7 @@ Answer choose_pending_children() {
         JOIN(0x80119A40, 3);
         if (pending) {
             BLOCK(0x80119A4C, 8);
-            show_waiting_pose();
+            hold_main_actor_for_spawning();
             CALL(resident_80040D68(self, later_pass_some), 0x80119A6C, 2);
             taken = Mode::spawning_later;
             goto take;

@@ -5,7 +5,7 @@ namespace stage_d::three_child_parent {
 namespace {
 
 constexpr int model_parts = 17;
-constexpr Address model_table = 0x801485F8, state_data = 0x8014C9C0, state_table = 0x80148680;
+constexpr Address model_table = 0x801485F8, state_data = 0x8014C9C0;
 constexpr Cell<u32> model_resource = resource_ptr_table[15], state_resource = resource_ptr_table[20];
 
 constexpr Ref<Parent> self{s0};
@@ -64,7 +64,7 @@ Answer parent_life() {
         self->pitch() = 0;
         self->cleared_flag() = 0;
         self->resource() = state_resource;
-        CALL(resident_object_set_state_table(self, state_data, state_table), 0x8011A9D8, 4);
+        CALL(resident_object_set_state_table(self, state_data, first_state_table), 0x8011A9D8, 4);
         if (self->variant() == sequence_kind) {
             BLOCK(0x8011A9E8, 7);
             size_as_sequence_kind();

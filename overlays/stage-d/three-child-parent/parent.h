@@ -61,7 +61,8 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
 
 inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 
-inline constexpr u8 countdown_over = 255;  // what the state table leaves in +0x70 and +0x71 when it has run out
+/// The state table that the set-up installs and the first mode starts again once the actor has been met.
+inline constexpr Address first_state_table = 0x80148680;
 
 // Routines of this overlay that the parent calls.
 inline constexpr Routine spawn_and_turn{0x8011965C};    // (parent): 1 once the sequence is over

@@ -42,11 +42,11 @@ Answer spawn_and_turn_step() {
         self = a0;
         step = self->step();
         player = main_actor;
-        if (u32(step) >= step_count) goto not_yet;
+        if (u32(step) >= step_count) goto step_kept;
         BLOCK(0x8011968C, 7);
         JUMP(steps[step])
         CASE(0x801196A8, 4) {
-            if (self->countdown() > 0) goto not_yet;
+            if (self->countdown() > 0) goto step_kept;
             BLOCK(0x801196B8, 3);
             goto advance;
         }
@@ -81,20 +81,20 @@ Answer spawn_and_turn_step() {
             v1 = pause_after_spawn;
             if (!v0) {
                 self->step() = no_child_left;
-                goto not_yet;
+                goto step_stored;
             }
             BLOCK(0x80119764, 2);
             self->timer() = pause_after_spawn;
         advance:
             JOIN(0x8011976C, 3);
             ++self->step();
-            goto not_yet;
+            goto step_stored;
         }
         CASE(0x80119778, 7) {
-            if (--self->timer() != 0) goto not_yet;
+            if (--self->timer() != 0) goto step_kept;
             BLOCK(0x80119794, 5);
             --self->step();
-            goto not_yet;
+            goto step_stored;
         }
         CASE(0x801197A8, 3) {
             position = player + 0x2C;
@@ -105,7 +105,7 @@ Answer spawn_and_turn_step() {
             ENTRY(0x801197D8, 4);
             CALL(resident_angle_approach(s16(self->aim()), player->heading(), turn_step), 0x801197E8, 6);
             player->heading() = v0;
-            if (s16(self->aim()) != s16(v0)) goto not_yet;
+            if (s16(self->aim()) != s16(v0)) goto step_kept;
             BLOCK(0x80119800, 3);
             self->step() = waiting;
             v0 = 1;
@@ -113,7 +113,13 @@ Answer spawn_and_turn_step() {
         }
         ALSO(0x801197D8);
         END_JUMP
-    not_yet:
+        // A branch that leaves the step byte takes the answer into its delay slot and passes the block below.
+        if (false) {
+        step_kept:
+            v0 = 0;
+            goto done;
+        }
+    step_stored:
         BLOCK(0x8011980C, 1);
         v0 = 0;
     done:

@@ -1,4 +1,5 @@
-// The kind-1 parent: it waits in a room until the main actor has come up to it, then plays one script and waits again.
+// The kind-1 parent: it waits until two progress bytes, its event byte and the reference zone all allow, then plays
+// one script until its state table has run out, and waits again.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
 namespace stage_d::three_child_parent {
@@ -8,7 +9,7 @@ enum WaitMode : u8 { waiting, playing };
 
 constexpr u8 wanted_room = 2, wanted_zone = 42, met_event = 3;
 constexpr u8 usual_choice = 37, later_choice = 38;
-constexpr Address greeting_script = 0x80148884;
+constexpr Address activation_script = 0x80148884;
 
 constexpr Ref<Parent> self{s0};
 constexpr Int mode{v1};
@@ -47,7 +48,7 @@ Answer waiting_parent() {
         }
         JOIN(0x8011A8AC, 5);
         self->script_choice() = v0;
-        CALL(resident_80040D68(self, greeting_script), 0x8011A8C0, 7);
+        CALL(resident_80040D68(self, activation_script), 0x8011A8C0, 7);
         self->countdown() = 2;
         self->sub_state() = 0;
         ++self->state();
@@ -58,7 +59,7 @@ Answer waiting_parent() {
         self->visible() = mode;
         CALL(resident_80077E7C(self), 0x8011A8E4, 2);
         CALL(resident_object_step_state_table(self), 0x8011A8EC, 4);
-        if (self->script_status() == countdown_over) {
+        if (self->script_status() == ScriptStatus::finished) {
             BLOCK(0x8011A8FC, 1);
             self->state() = waiting;
         }

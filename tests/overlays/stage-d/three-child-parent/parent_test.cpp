@@ -119,6 +119,30 @@ TEST(ThreeChildParent, SpawnsItsPendingChildren) {
          });
 }
 
+// The paths that keep the step byte branch straight to the epilogue (12 + 7 + the step's blocks + 6 instructions);
+// only those that store it pass the one-instruction block at 0x8011980C.
+TEST(ThreeChildParent, SpawnAndTurnReturnPaths) {
+    const struct {
+        const char* name;
+        Values given;
+        u64 cycles;
+    } paths[] = {
+        {"out of range", {step, 5}, 12 + 6},
+        {"the countdown runs", {{step, 0}, {countdown, 1}}, 12 + 7 + 4 + 6},
+        {"the pause runs", {{step, 2}, {self.u16(0x40), 5}}, 12 + 7 + 7 + 6},
+        {"the main actor still turns", {step, 4}, 12 + 7 + 4 + 6 + 6},
+        {"the countdown is over", {step, 0}, 12 + 7 + 4 + 3 + 3 + 1 + 6},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-d-01");
+        machine.given({{mem.u32(0x80109720), {0x801196A8, 0x8011970C, 0x80119778, 0x801197A8, 0x801197D8}},
+                       {self.s16(0x42), 100}});
+        machine.given(path.given).answer(0x800776F8, 5);
+        EXPECT_EQ(machine.call(0x8011965C, self), 0) << path.name;
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
     const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
     play({"stage-d-01", 0x80119828, {self}, choosing},
@@ -229,6 +253,181 @@ TEST(ThreeChildParent, ProgressActions) {
               {},
               only({{step, 12}, {partner.u16(0x56), 0x400}}),
               0},
+         });
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(ThreeChildParent, WaitingKind) {
+    constexpr Address submit = 0x80077E7C, begin_scene = 0x80042354;
+    const Values in_room_2 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}};
+    const Values met = in_room_2 + Values{{self.u8(0x2B), 3}, {mem.u8(0x1F800207), 42}, {sub, 9}};
+    play({"stage-d-01", 0x8011A804, {self}},
+         {
+             {"not in the room", {mem.u8(0x800BF817), 2}, {}, {}, only()},
+             {"in another room", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 3}}, {}, {}, only()},
+             {"not met yet",
+              in_room_2,
+              {},
+              {{submit, self, with({self.u8(1), 1})}, {animate, self}},
+              only({self.u8(1), 1})},
+             {"met, elsewhere", {in_room_2, {self.u8(0x2B), 3}, {mem.u8(0x1F800207), 41}}, {}, {submit, animate}},
+             {"activates",
+              {met, {mem.u8(0x800BF8CD), 255}},
+              {},
+              {submit, {begin_scene, 1, 1}, {set_script, self, 0x80148884, with({self.u8(0x7A), 38})}, animate},
+              only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
+             {"the usual choice", {met, {mem.u8(0x800BF8CD), 254}}, {}, {etc}, {self.u8(0x7A), 37}},
+             {"plays until the table has run out",
+              {mode, 1},
+              {},
+              {{submit, self, with({self.u8(1), 1})}, {step_table, self}, {animate, self}},
+              only({self.u8(1), 1})},
+             {"back to waiting", {{mode, 1}, {countdown, 255}}, {}, {etc}, only({{self.u8(1), 1}, {mode, 0}})},
+             {"no such mode", {{mode, 2}, {self.u8(1), 1}}, {}, {{animate, self}}, only()},
+         });
+}
+
+TEST(ThreeChildParent, TargetPoint) {
+    constexpr Address table = 0x80109768, turn = 0x80041438, settle = 0x80041BF0;
+    const Values steps = {{mem.u32(table), {0x80119D58, 0x80119DA0, 0x80119DB8, 0x80119DF0, 0x80119E28, 0x80119E58}},
+                          {mem.s16(0x8014887E), {100, 200, -300}}};
+    play({"stage-d-01", 0x80119D14, {self}, steps},
+         {
+             {"sets off, keeping the angle",
+              {},
+              {0x800782B0, 0x1234},
+              {{0x80041B08, self, 0x8014887E, 15, with({countdown, 1})}, {0x800782B0, self + 0x2C, 100, -300}},
+              only({{countdown, 1}, {self.u16(0x42), 0x1234}, {step, 1}})},
+             {"waits for the countdown", {{step, 1}, {countdown, 1}}, {}, {}, only()},
+             {"turns", {{step, 2}, {self.s16(0x42), -5}}, {turn, 0}, {{turn, self, -5, 128}}, only()},
+             {"has turned", {step, 2}, {turn, 1}, {turn, {set_motion, self, 2, 2, with({step, 3})}}, only({step, 3})},
+             {"settles while the countdown runs",
+              {{step, 3}, {countdown, 1}},
+              {settle, 1},
+              {{settle, self}, {set_motion, self, 0, 2}},
+              only()},
+             {"settles", {step, 3}, {settle, 1}, {settle, set_motion}, only({{countdown, 1}, {step, 4}})},
+             {"moves on", {step, 4}, {}, {{set_motion, self, 5, 0}}, only({step, 5})},
+             {"waits for the animation", {{step, 5}, {self.u8(0x79), 2}}, {}, {}, only()},
+             {"ends the parent's step",
+              {{step, 5}, {self.u8(0x79), 1}, {sub, 4}},
+              {},
+              {{0x80074590, 50, 0, 0, with({step, 5})}},
+              only({{step, 0}, {sub, 5}})},
+             {"no such sub-step", {step, 6}, {}, {}, only()},
+         });
+}
+
+TEST(ThreeChildParent, SequenceModel) {
+    const Values resources = {{mem.u32(0x800ECFB8), 0x11}, {mem.u32(0x800ECFBC), 0x22}};
+    play({"stage-d-14", 0x8011D8AC, {self}, resources},
+         {
+             {"refused", {}, {attach_model, 1}, {{attach_model, self, 13, 0x11, 0x8014C0BC}}, only(), 0},
+             {"attached", {}, {}, {attach_model}, only({{self.u32(0x7C), 0x8014DE54}, {self.u32(0x3C), 0x22}}), 1},
+         });
+}
+
+TEST(ThreeChildParent, MoreProgressActions) {
+    constexpr Address actions = 0x80109780, change_state = 0x80054D14;
+    const auto action = [](int progress_value, Address target) {
+        return Values{{progress, progress_value}, {mem.u32(actions + 4 * (progress_value - 4)), target}};
+    };
+    const Values scene = {
+        {mem.u32(0x1F800214), partner}, {main_actor.s16(0x36), 1000}, {mem.s16(0x80148878), {1, 2, 3}}};
+    play({"stage-d-01", 0x80119E98, {self}, scene},
+         {
+             {"turns the main actor and the partner",
+              action(5, 0x80119F24),
+              {},
+              {{change_state, main_actor, 185, 0, with({main_actor.u16(0x56), 0xA00})}, {0x80041768, partner, 8, 0}},
+              only({{step, 5}, {main_actor.u16(0x56), 0xA00}, {partner.u16(0x56), 0xA00}}),
+              0},
+             {"faces them about",
+              action(6, 0x80119F5C),
+              {},
+              {{0x80054DAC, main_actor, 180, 0}},
+              only({{step, 6}, {main_actor.u16(0x56), 0x400}, {partner.u16(0x56), 0x400}, {partner.s16(0x52), 1010}}),
+              0},
+             {"places all",
+              {action(11, 0x8011A038), {self.u16(0x56), 5}},
+              {},
+              {},
+              only({{step, 11},
+                    {self.s16(0x2E), 1},
+                    {self.s16(0x32), 2},
+                    {self.s16(0x36), 3},
+                    {self.u16(0x56), 0},
+                    {main_actor.s16(0x2E), 0x4FC2},
+                    {main_actor.s16(0x32), -2636},
+                    {main_actor.s16(0x36), 0x1A00},
+                    {main_actor.u16(0x56), 0x400}}),
+              0},
+             {"hands the view to the scene",
+              action(13, 0x8011A09C),
+              {},
+              {{set_motion, self, 4, 0},
+               {set_motion, partner, 3, 0},
+               {change_state, main_actor, 193, 0},
+               {0x8006CBA8, main_actor + 0x2C}},
+              only({{step, 13},
+                    {main_actor.u16(0x56), 0x800},
+                    {partner.u16(0x56), 0x800},
+                    {partner.s16(0x52), 1090},
+                    {main_actor.u8(0x1EC), 1},
+                    {main_actor.u16(0x1F6), 0x180},
+                    {main_actor.u16(0x1F8), 0x240}}),
+              0},
+             {"a sound ends the step",
+              action(14, 0x8011A118),
+              {},
+              {{0x80074590, 114, 0, 0}},
+              only({{step, 14}, {countdown, 1}}),
+              1},
+             {"the partner's motion ends the step",
+              action(8, 0x80119FC0),
+              {},
+              {{0x800708B4, 1}, {0x80041768, partner, 8, 0}},
+              only({step, 8}),
+              1},
+         });
+}
+
+TEST(ThreeChildParent, ModeThreeSteps) {
+    const Values steps = {
+        {mem.u32(0x80109738), {0x80119ADC, 0x80119B00, 0x80119B2C, 0x80119B54, 0x80119B8C, 0x80119BB0}},
+        {mem.u8(0x800BF843), 1}};
+    play({"stage-d-01", 0x80119A9C, {self}, steps},
+         {
+             {"opens", {}, {}, {{0x80070724, 1, 0, 99}, {0x80070888, 0x80148698}}, only({sub, 1})},
+             {"the gate is shut", {{sub, 1}, {mem.u8(0x800BF843), 0}}, {}, {}, only()},
+             {"the scene goes on", {sub, 1}, {0x800707E0, 1}, {0x800707E0}, only({sub, 2})},
+             {"waits for the scene", {sub, 2}, {}, {0x80070830}, only()},
+             {"arms the countdown",
+              {{sub, 2}, {step, 9}},
+              {0x80070830, 1},
+              {0x80070830},
+              only({{countdown, 1}, {step, 0}, {sub, 3}})},
+             {"a negative countdown is over", {{sub, 4}, {countdown, 0x80}}, {}, {}, only({sub, 5})},
+             {"closes", {sub, 5}, {}, {0x80070798}, only({{mode, 6}, {sub, 0}})},
+             {"no such step", {sub, 6}, {}, {}, only()},
+         });
+    const Values five = {{mem.u32(0x80109750), {0x80119C14, 0x80119C4C, 0x80119C7C, 0x80119CA8, 0x80119CE0}},
+                         {mem.u8(0x800BF843), 1}};
+    play({"stage-d-01", 0x80119BD4, {self}, five},
+         {
+             {"the countdown is over", {{sub, 1}, {step, 9}}, {}, {}, only({{step, 0}, {sub, 2}})},
+             {"some children still to come",
+              {{sub, 2}, {spawn_flags, 0x30}},
+              {0x8011965C, 1},
+              {{0x8011965C, self}},
+              only({sub, 3})},
+             {"all out", {{sub, 2}, {spawn_flags, 0x70}}, {0x8011965C, 1}, {etc}, only({{mode, 7}, {sub, 0}})},
+             {"closes", {sub, 4}, {0x80070830, 1}, {0x80070830, 0x80070798}, only({{mode, 6}, {sub, 0}})},
          });
 }
 
