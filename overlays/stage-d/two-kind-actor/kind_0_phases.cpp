@@ -140,6 +140,7 @@ Answer kind_0_phases_body() {
             if (self->script_status() != table_over) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
+            a0 = self;
             if (items_collected) {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = scene_flags;
@@ -149,7 +150,7 @@ Answer kind_0_phases_body() {
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
-            CALL(resident_8006E1E4(), 0x8011C8F0, 5);
+            CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
             scene_signal = 2;
             self->state() = 3;
             goto tail;

@@ -261,7 +261,6 @@ Answer variant_0_machine_body() {
             self->state() = waiting;
             self->variant() = 1;
         }
-        ALSO(0x8011D534);
         END_JUMP_WITH_WORD
     end_of_sequence:
         JOIN(0x8011D534, 4);

@@ -242,7 +242,6 @@ Answer diagonal_phases_body() {
             self->spin() = v0 + 32;
             CALL(circle_pivot(block, 0, a2), 0x8011B2F8);
         }
-        ALSO(0x8011B2F8);
         END_JUMP_WITH_WORD
     end:
         BLOCK(0x8011B2F8, 2);

@@ -178,6 +178,14 @@ TEST(VariantChildren, DiagonalPhases) {
          });
 }
 
+TEST(VariantChildren, OnlyTheEightPhasesContinueInTheBody) {
+    Machine machine("stage-d-01");
+    const Record child = machine.record();
+    machine.given({{child.u8(6), 0}, {mem.u32(0x80109838), 0x8011B2F8}});
+    machine.call(0x8011ADA8, child);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8011B2F8});
+}
+
 TEST(VariantChildren, SwingAndDescent) {
     play({"stage-d-01", 0x8011B324, {self}},
          {
