@@ -139,7 +139,7 @@ Answer seven_steps_body() {
                 point_x = v1.as<GlowSource>()->low_x();
                 point_y = v1.as<GlowSource>()->low_y();
                 point_z = v1.as<GlowSource>()->low_z();
-                CALL(resident_8003116C(glow_effect, glow_point.get(), 0), 0x8011D070);
+                CALL(spawn_effect_at(glow_effect, glow_point.get(), 0), 0x8011D070);
             }
             BLOCK(0x8011D070, 7);
             if (--self->countdown() != 0) goto end;
