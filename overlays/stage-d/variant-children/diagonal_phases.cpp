@@ -25,14 +25,16 @@ constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
 Call rise_sound_call() { return play_sound(rise_sound, sound_pitch, rise_volume); }
 
+Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
+
+/// The game reads the variant afresh for each half of the point.
 void place_at_first_point() {
-    const Address entry = first_points + 4 * u32(self->variant() - first_variant);
-    self->x() = at<u16>(entry);
+    self->x() = at<u16>(first_point());
     self->y() = start_y;
     self->spin() = 0;
     self->pause() = drift_runs;
     ++self->sub_state();
-    self->z() = at<u16>(entry + 2);
+    self->z() = at<u16>(first_point() + 2);
 }
 
 void place_at_second_point() {
