@@ -8,7 +8,7 @@ namespace {
 constexpr int model_parts = 13;
 constexpr Address model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54, greeting_script = 0x80148D2C;
 constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Table<u8> record_sets{0x8014934C};   // by pose: which pair of data offsets the linked records take
+constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
 constexpr u8 met_event = 3, greeting_choice = 20, near_zone = 10;
 constexpr s16 near_x = 8000;
 enum WaitStep : u8 { waiting, acting };
