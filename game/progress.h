@@ -72,7 +72,8 @@ inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
 // Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
 // They are named after the actors that they govern.
 inline constexpr u8 task_done = 255;
-inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, its second room is entered turned round
+inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
+                                                          // round and the variant children of variant 3 end at once
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
 inline constexpr Cell<u8> lift_ride_task{0x800BF8CA};
 inline constexpr Cell<u8> follow_up_spawn_task{0x800BF8CB};

@@ -13,7 +13,7 @@ constexpr u8 late_variant = 20, late_count_limit = 17;
 constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
-constexpr Cell<u8> first_gate{0x800BF8B8}, second_gate{0x800BF8BC}, second_gate_extra{0x800BF8BD};
+constexpr Cell<u8> first_gate{0x800BF8B8}, second_gate_extra{0x800BF8BD};
 constexpr Cell<u8> third_gate{0x800BF8F7};
 constexpr Cell<u8> pair_choice{0x800BF9EF};  // which of a pair of entries spawns
 constexpr Cell<u8> entry_bits{0x800BFA23};   // a set bit keeps the entry of that variant out
@@ -61,7 +61,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115D98, 4) {
-            if (second_gate == never_set) goto step_past;
+            if (turned_entry_task == never_set) goto step_past;
             BLOCK(0x80115DA8, 7);
             if (!bit_of(child_spawn_flags, entry->variant() - first_numbered_variant)) goto step_past;
             JOIN(0x80115DC4, 2);
@@ -160,7 +160,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             BLOCK(0x80115F98, 4);
-            if (second_gate != never_set) goto spawn;
+            if (turned_entry_task != never_set) goto spawn;
             JOIN(0x80115FA8, 2);
             goto step_past;
         }

@@ -79,7 +79,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C734, 4);
             if (room_number != wanted_room) goto tail;
             BLOCK(0x8011C744, 2);
-            CALL(resident_8007778C(self), 0x8011C74C, 2);
+            CALL(test_visibility(self), 0x8011C74C, 2);
             if (!answer) goto tail;
             BLOCK(0x8011C754, 4);
             if (self->event() != met_event) goto tail;
@@ -136,10 +136,11 @@ Answer kind_0_phases_body() {
         }
         CASE(0x8011C888, 4) {
             self->switch_request() = 1;
-            CALL(resident_80077E7C(self), 0x8011C898, 4);
+            CALL(submit_actor(self), 0x8011C898, 4);
             if (self->script_status() != table_over) goto tail;
             BLOCK(0x8011C8A8, 5);
             held = area_number.address;
+            a0 = self;
             if (items_collected) {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = scene_flags;
@@ -149,7 +150,7 @@ Answer kind_0_phases_body() {
                 goto tail;
             }
             BLOCK(0x8011C8E8, 2);
-            CALL(resident_8006E1E4(), 0x8011C8F0, 5);
+            CALL(resident_8006E1E4(), 0x8011C8F0, 5);  // a0 is the actor from the test
             scene_signal = 2;
             self->state() = 3;
             goto tail;
@@ -157,7 +158,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C904, 4) {
             held = 1;
             self->switch_request() = 1;
-            CALL(resident_80077E7C(self), 0x8011C914, 5);
+            CALL(submit_actor(self), 0x8011C914, 5);
             if (scene_finished != 255) goto tail;
             BLOCK(0x8011C928, 2);
             CALL(resident_80042310(), 0x8011C930, 2);
@@ -167,7 +168,7 @@ Answer kind_0_phases_body() {
         CASE(0x8011C938, 4) {  // the end: a companion and two children come out
             held = 1;
             self->switch_request() = 1;
-            CALL(resident_80077E7C(self), 0x8011C948, 4);
+            CALL(submit_actor(self), 0x8011C948, 4);
             if (self->script_status() != table_over) goto tail;
             BLOCK(0x8011C958, 4);
             CALL(resident_actor_alloc(0, 3, 2, 3), 0x8011C968, 3);
@@ -191,7 +192,7 @@ Answer kind_0_phases_body() {
             CALL(resident_object_step_state_table(self), 0x8011C9E8);
         }
         BLOCK(0x8011C9E8, 2);
-        CALL(resident_8004190C(self), 0x8011C9F0, 5);
+        CALL(animate_actor(self), 0x8011C9F0, 5);
         return frame.ret();
     }
 }

@@ -6,7 +6,6 @@ namespace stage_d::two_kind_actor {
 namespace {
 
 constexpr Address scene_data = 0x8014DC2C, early_dialogues = 0x80148C7C, late_dialogues = 0x80148CC4;
-constexpr Cell<u8> late_game{0x800BF8BC};  // 255 from the third variant's end on
 constexpr Cell<u8> early_mark_a{0x800BF8BA}, early_mark_b{0x800BF8BB};
 constexpr Cell<u8> late_mark{0x800BF902}, late_extra{0x800BFB2B}, late_choice{0x800BF9EA};
 constexpr u8 met_event = 3, placed_flags = 9;
@@ -59,13 +58,13 @@ Answer kind_1_phases_body() {
 
     waiting:
         BLOCK(0x8011CAAC, 2);
-        CALL(resident_8007778C(self), 0x8011CAB4, 2);
+        CALL(test_visibility(self), 0x8011CAB4, 2);
         if (!answer) goto tail;
         BLOCK(0x8011CABC, 4);
         if (self->event() != met_event) goto tail;
         BLOCK(0x8011CACC, 2);
-        CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (late_game == 255) goto late;
+        CALL(begin_scripted_scene(1, 1), 0x8011CAD4, 6);
+        if (turned_entry_task == task_done) goto late;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
         if (early_mark_a != 255) goto early_table;
@@ -119,10 +118,10 @@ Answer kind_1_phases_body() {
     shown:
         BLOCK(0x8011CBA8, 4);
         self->switch_request() = 1;
-        CALL(resident_80077E7C(self), 0x8011CBB8);
+        CALL(submit_actor(self), 0x8011CBB8);
     tail:
         BLOCK(0x8011CBB8, 2);
-        CALL(resident_8004190C(self), 0x8011CBC0, 4);
+        CALL(animate_actor(self), 0x8011CBC0, 4);
         return frame.ret();
     }
 }

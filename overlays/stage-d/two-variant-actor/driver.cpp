@@ -8,8 +8,7 @@ namespace {
 constexpr int model_parts = 13;
 constexpr Address model_table = 0x8014C0BC, sequence_data_address = 0x8014DE54, greeting_script = 0x80148D2C;
 constexpr Cell<u32> model_block = resource_ptr_table[24], actor_resource = resource_ptr_table[25];
-constexpr Cell<u8> gone_for_good{0x800BF8BC};  // 255: a variant-1 actor out of view ends
-constexpr Table<u8> record_sets{0x8014934C};   // by pose: which pair of data offsets the linked records take
+constexpr Table<u8> record_sets{0x8014934C};  // by pose: which pair of data offsets the linked records take
 constexpr u8 met_event = 3, greeting_choice = 20, near_zone = 10;
 constexpr s16 near_x = 8000;
 enum WaitStep : u8 { waiting, acting };
@@ -67,7 +66,7 @@ Answer drive() {
     set_up:
         BLOCK(0x8011D5D0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(a0, model_parts, model_block, model_table), 0x8011D5EC, 2);
+        CALL(resident_800519E0(a0, model_parts, model_block, model_table), 0x8011D5EC, 2);  // a0 from the dispatch
         if (answer) goto epilogue;
         BLOCK(0x8011D5F4, 6);
         v1 = actor_resource;
@@ -125,10 +124,10 @@ Answer drive() {
         if (ref_position->x() < near_x) goto step_table;
     look:
         BLOCK(0x8011D740, 2);
-        CALL(resident_8007778C(self), 0x8011D748, 2);
+        CALL(test_visibility(self), 0x8011D748, 2);
         if (answer) goto greet;
         BLOCK(0x8011D750, 5);
-        if (gone_for_good != 255) goto step_table;
+        if (turned_entry_task != task_done) goto step_table;  // out of view, it ends
         BLOCK(0x8011D764, 2);
         self->main_state() = Life::released;
         goto step_table;
@@ -137,8 +136,8 @@ Answer drive() {
         if (self->event() != met_event) goto step_table;
         BLOCK(0x8011D77C, 4);
         self->script_choice() = greeting_choice;
-        CALL(resident_80042354(1, 1), 0x8011D78C, 4);
-        CALL(resident_80040D68(self, greeting_script), 0x8011D79C, 5);
+        CALL(begin_scripted_scene(1, 1), 0x8011D78C, 4);
+        CALL(start_actor_script(self, greeting_script), 0x8011D79C, 5);
         v0 = self->state() + 1;
         self->script_status() = 2;
         goto store_step;
@@ -146,7 +145,7 @@ Answer drive() {
     act:
         BLOCK(0x8011D7B0, 2);
         self->shown() = step;
-        CALL(resident_80077E7C(self), 0x8011D7B8, 4);
+        CALL(submit_actor(self), 0x8011D7B8, 4);
         if (self->script_status() != action_over) goto step_table;
         v0 = self->state();
         BLOCK(0x8011D7C8, 3);
@@ -157,7 +156,7 @@ Answer drive() {
     step_table:
         JOIN(0x8011D7D8, 2);
         CALL(resident_object_step_state_table(self), 0x8011D7E0, 2);
-        CALL(resident_8004190C(self), 0x8011D7E8);
+        CALL(animate_actor(self), 0x8011D7E8);
     shown:
         BLOCK(0x8011D7E8, 4);
         if (self->shown()) {

@@ -11,13 +11,22 @@ constexpr int tick_calls = 5, glow_effect = 14;
 constexpr u8 full_tint = 127, glowing = 0x02;  // in draw_flags
 constexpr u8 started = 2;                      // in script_status
 
+/// A linked record as the glow reads it: the low halves of its 16.16 position words, which the game passes on as
+/// whole units.
+struct GlowSource : Actor {
+    FIELD(s16, low_x, 0x2C)
+    FIELD(s16, low_y, 0x30)
+    FIELD(s16, low_z, 0x34)
+};
+
 constexpr Ref<TwoVariantActor> self{s0};
 constexpr Int flag{s1}, step{v1}, ready{v0}, tint{v1}, source{v1};
 
 bool second_pair() { return u16(flag) != 0; }
 
+/// Reads the step for the shared tail to raise, and marks the action started.
 void start_and_count() {
-    v0 = self->step() + 1;
+    v0 = self->step();
     self->script_status() = started;
 }
 
@@ -35,6 +44,9 @@ Answer seven_steps_body() {
     constexpr LocalTable<u32> glow_point{0x10};
     constexpr Local<s16> point_x{0x12}, point_y{0x16}, point_z{0x1A};
 
+    STORES(0x8011CE98, 0x8011CEA0, 0x8011CEA4, 0x8011CF00, 0x8011CF10, 0x8011CF38, 0x8011CFA8, 0x8011CFC0, 0x8011CFC8,
+           0x8011CFDC, 0x8011CFEC, 0x8011D004, 0x8011D010, 0x8011D050, 0x8011D05C, 0x8011D06C, 0x8011D07C, 0x8011D09C,
+           0x8011D0A8, 0x8011D0AC, 0x8011D0C0, 0x8011D0C4, 0x8011D0C8, 0x8011D0D0, 0x8011D0E4, 0x8011D0EC, 0x8011D0F0);
     ROUTINE(0x8011CE94, 10) {
         frame.open();
         self = a0;
@@ -65,7 +77,7 @@ Answer seven_steps_body() {
         set_stage:
             JOIN(0x8011CF38, 4);
             script_progress = v0;
-            v0 = self->step() + 1;
+            v0 = self->step();
             goto count;
         }
         CASE(0x8011CF48, 3) {  // the scene answers with the value after the one set
@@ -88,7 +100,7 @@ Answer seven_steps_body() {
         CASE(0x8011CFAC, 4) {
             if (self->script_status()) goto end;
             BLOCK(0x8011CFBC, 4);
-            v0 = self->step() + 1;
+            v0 = self->step();
             self->sequence_flag() = 0;
             self->script_status() = started;
             goto count;
@@ -105,6 +117,7 @@ Answer seven_steps_body() {
             BLOCK(0x8011D000, 2);
             v0 = self->step();
             self->countdown() = tick_calls;
+        count:  // every step that moves on raises the step that it read
             JOIN(0x8011D008, 1);
             v0 = v0 + 1;
             JOIN(0x8011D00C, 2);
@@ -123,10 +136,10 @@ Answer seven_steps_body() {
                     v1 = self->part(4);
                 }
                 JOIN(0x8011D044, 11);
-                point_x = v1.as<Actor>()->x();
-                point_y = v1.as<Actor>()->y();
-                point_z = v1.as<Actor>()->z();
-                CALL(resident_8003116C(glow_effect, glow_point.get(), 0), 0x8011D070);
+                point_x = v1.as<GlowSource>()->low_x();
+                point_y = v1.as<GlowSource>()->low_y();
+                point_z = v1.as<GlowSource>()->low_z();
+                CALL(spawn_effect_at(glow_effect, glow_point.get(), 0), 0x8011D070);
             }
             BLOCK(0x8011D070, 7);
             if (--self->countdown() != 0) goto end;
@@ -142,18 +155,15 @@ Answer seven_steps_body() {
             tint = self->tint_b();
             self->tint_g() = tint;
             self->tint_r() = tint;
-            if (tint < 128) {
-                self->countdown() = tick_calls;
-                goto end;
-            }
+            if (tint < 128) goto next_tick;
             BLOCK(0x8011D0BC, 13);
             end_glow();
             goto end;
+        next_tick:
+            BLOCK(0x8011D0F0, 1);
+            self->countdown() = tick_calls;
         }
         END_JUMP
-    count:
-        BLOCK(0x8011D0F0, 1);
-        self->step() = v0;
     end:
         JOIN(0x8011D0F4, 5);
         return frame.ret();

@@ -81,7 +81,7 @@ Answer variant_0_machine_body() {
         if (ref_depth < near_depth) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
-        CALL(resident_8007778C(self), 0x8011D1B8, 2);
+        CALL(test_visibility(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
         if (self->event() == met_event) {
@@ -98,7 +98,7 @@ Answer variant_0_machine_body() {
         JOIN(0x8011D208, 2);
         if (meeting == 0) goto idle;
         BLOCK(0x8011D210, 2);
-        CALL(resident_80042354(1, 3), 0x8011D218, 3);
+        CALL(begin_scripted_scene(1, 3), 0x8011D218, 3);
         one = 1;
         if (meeting == 1) goto first_meeting_script;
         BLOCK(0x8011D224, 2);
@@ -108,12 +108,12 @@ Answer variant_0_machine_body() {
         goto start_acting;
     first_meeting_script:
         BLOCK(0x8011D234, 4);
-        CALL(resident_80040D68(self, meeting_script), 0x8011D244, 2);
+        CALL(start_actor_script(self, meeting_script), 0x8011D244, 2);
         self->sub_state() = first_meeting;
         goto armed;
     second_meeting_script_:
         BLOCK(0x8011D24C, 4);
-        CALL(resident_80040D68(self, second_meeting_script), 0x8011D25C, 1);
+        CALL(start_actor_script(self, second_meeting_script), 0x8011D25C, 1);
         self->sub_state() = one;
     armed:
         JOIN(0x8011D260, 2);
@@ -136,7 +136,7 @@ Answer variant_0_machine_body() {
     acting:
         BLOCK(0x8011D2C8, 3);
         self->shown() = state;
-        CALL(resident_80077E7C(self), 0x8011D2D4, 4);
+        CALL(submit_actor(self), 0x8011D2D4, 4);
         status = self->script_status();
         if (status != action_over) goto closing;
         BLOCK(0x8011D2E4, 4);
@@ -188,12 +188,12 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D3AC, 5);
         if (script_progress != 0) goto second_start;
         BLOCK(0x8011D3C0, 3);
-        CALL(resident_80040D68(self, first_sequence_script), 0x8011D3CC, 2);
+        CALL(start_actor_script(self, first_sequence_script), 0x8011D3CC, 2);
         v0 = first_sequence;
         goto begin;
     second_start:
         BLOCK(0x8011D3D4, 3);
-        CALL(resident_80040D68(self, second_sequence_script), 0x8011D3E0, 1);
+        CALL(start_actor_script(self, second_sequence_script), 0x8011D3E0, 1);
         v0 = second_sequence;
     begin:
         JOIN(0x8011D3E4, 7);
@@ -261,19 +261,18 @@ Answer variant_0_machine_body() {
             self->state() = waiting;
             self->variant() = 1;
         }
-        ALSO(0x8011D534);
         END_JUMP_WITH_WORD
     end_of_sequence:
         JOIN(0x8011D534, 4);
         if (self->sequence_flag()) {
             BLOCK(0x8011D544, 3);
             self->shown() = 1;
-            CALL(resident_80077E7C(self), 0x8011D550);
+            CALL(submit_actor(self), 0x8011D550);
         }
     closing:
         BLOCK(0x8011D550, 2);
         CALL(resident_object_step_state_table(self), 0x8011D558, 2);
-        CALL(resident_8004190C(self), 0x8011D560, 6);
+        CALL(animate_actor(self), 0x8011D560, 6);
         return frame.ret();
     }
 }

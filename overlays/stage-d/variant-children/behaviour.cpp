@@ -10,7 +10,6 @@ constexpr Table<u32> run_handlers{0x801098B8};
 constexpr u32 variant_count = 21;
 constexpr Address set_up_points = 0x80148914;  // 8-byte entries for variants 0 and 1
 constexpr Cell<u32> child_images = resource_ptr_table[10];
-constexpr Cell<u8> third_variant_gone{0x800BF8BC};  // 255: variant 3 ends as soon as it is set up
 
 constexpr int set_up_image = 8, pause_image = 7, ending_image = 12;
 constexpr u8 roaming_zone = 26;  // of the main actor: the children roam only from there on
@@ -138,7 +137,7 @@ Answer variant_child() {
         goto epilogue;
     third_variant:
         BLOCK(0x8011C288, 4);
-        if (third_variant_gone != 255) goto epilogue;
+        if (turned_entry_task != task_done) goto epilogue;
         BLOCK(0x8011C298, 2);
         self->main_state() = variant;
         goto epilogue;
@@ -173,7 +172,7 @@ Answer variant_child() {
 
         pause:
             BLOCK(0x8011C430, 2);
-            CALL(resident_80077B5C(self), 0x8011C438, 4);
+            CALL(advance_sprite_animation(self), 0x8011C438, 4);
             selector = self->step();
             if (selector == starting) goto start_pause;
             BLOCK(0x8011C448, 2);
@@ -203,18 +202,18 @@ Answer variant_child() {
             offset[2] = -22;
             offset[1] = 0;
             offset_argument = offset.get();
-            a2 = self->parent_link()->part(7);
+            a2 = self->parent()->part(7);
             CALL(place_on_parts(self, 1, a2, a2), 0x8011C4EC, 2);
-            CALL(resident_80077B5C(self), 0x8011C4F4, 4);
+            CALL(advance_sprite_animation(self), 0x8011C4F4, 4);
             self->visible() = 1;
-            CALL(resident_80077E7C(self), 0x8011C504, 2);
+            CALL(submit_actor(self), 0x8011C504, 2);
             goto run_done;
         }
         CASE(0x8011C50C, 2) {
             CALL(swing_and_descent(self), 0x8011C514, 2);
-            CALL(resident_80077B5C(self), 0x8011C51C, 4);
+            CALL(advance_sprite_animation(self), 0x8011C51C, 4);
             self->visible() = 1;
-            CALL(resident_80077E7C(self), 0x8011C52C, 2);
+            CALL(submit_actor(self), 0x8011C52C, 2);
             goto run_done;
         }
         CASE(0x8011C534, 2) {
@@ -226,7 +225,7 @@ Answer variant_child() {
             goto run_done;
         }
         CASE(0x8011C554, 2) {
-            CALL(resident_8007778C(self), 0x8011C55C, 2);
+            CALL(test_visibility(self), 0x8011C55C, 2);
             if (!answer) goto run_done;
             BLOCK(0x8011C564, 2);
             CALL(hop_on_view(self), 0x8011C56C);
@@ -241,7 +240,7 @@ Answer variant_child() {
     ending:
         BLOCK(0x8011C574, 3);
         self->visible() = 1;
-        CALL(resident_80077E7C(self), 0x8011C580, 4);
+        CALL(submit_actor(self), 0x8011C580, 4);
         selector = self->state();
         if (selector == turning_away) goto turn_away;
         BLOCK(0x8011C590, 2);

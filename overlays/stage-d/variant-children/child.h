@@ -21,13 +21,12 @@ struct Child : SpriteActor {
     FIELD(s16, swing_change, 0x52)  // of motion_z on every run of a swing; of second_y_speed in a flight
     FIELD(s16, home_y, 0x60)        // the height that a swing comes back to
     FIELD(u16, spare, 0x62)
-    FIELD(Ptr<Actor>, parent_link, 0x10)
 };
 
 inline constexpr Address child_sprites = 0x8014C808;  // the images of every variant, by number
 
 /// Shows one of the children's images.
-inline Call show_image(Ptr<Actor> child, int image) { return resident_80077B38(child, child_sprites, image); }
+inline Call show_image(Ptr<Actor> child, int image) { return attach_sprite(child, child_sprites, image); }
 
 // The workers of the variants.
 inline constexpr Routine diagonal_phases{0x8011ADA8};  // variants 10 to 13

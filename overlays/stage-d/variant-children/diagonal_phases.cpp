@@ -16,23 +16,25 @@ constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, fall_speed_ste
 constexpr s16 fall_speed_limit = 0x2E00;
 constexpr u8 sprite_depth = 216;
 constexpr int start_image = 8, turned_image = 12, rising_image = 7;
-constexpr int whoosh_sound = 0, whoosh_volume = 5, whoosh_pan = -15, landing_sound = 143;
+constexpr int rise_sound = 0, sound_pitch = 5, rise_volume = -15, landing_sound = 143;
 
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
 /// The runs on which a rising child is heard: one in eight.
 bool on_sound_beat() { return (run_pass_count & 7) == 0; }
-Call whoosh() { return resident_80074590(whoosh_sound, whoosh_volume, whoosh_pan); }
+Call rise_sound_call() { return play_sound(rise_sound, sound_pitch, rise_volume); }
 
+Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
+
+/// The game reads the variant afresh for each half of the point.
 void place_at_first_point() {
-    const Address entry = first_points + 4 * u32(self->variant() - first_variant);
-    self->x() = at<u16>(entry);
+    self->x() = at<u16>(first_point());
     self->y() = start_y;
     self->spin() = 0;
     self->pause() = drift_runs;
     ++self->sub_state();
-    self->z() = at<u16>(entry + 2);
+    self->z() = at<u16>(first_point() + 2);
 }
 
 void place_at_second_point() {
@@ -50,7 +52,8 @@ void move_by(s16 dx, s16 dz) {
     self->z() += dz;
 }
 
-/// Variants before 12 turn up to a quarter, the others down to three quarters.
+/// One run of the eight phases. In the turn, variants before 12 turn up to a quarter, the others down to three
+/// quarters.
 Answer diagonal_phases_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
@@ -100,7 +103,7 @@ Answer diagonal_phases_body() {
             move_by(drift_step, -drift_step);
             if (!on_sound_beat()) goto end;
             BLOCK(0x8011AF24, 4);
-            CALL(whoosh(), 0x8011AF34, 2);
+            CALL(rise_sound_call(), 0x8011AF34, 2);
             goto end;
         drift_3:
             BLOCK(0x8011AF3C, 3);
@@ -135,7 +138,7 @@ Answer diagonal_phases_body() {
                 BLOCK(0x8011B004, 5);
                 if (on_sound_beat()) {
                     BLOCK(0x8011B018, 3);
-                    CALL(whoosh(), 0x8011B024);
+                    CALL(rise_sound_call(), 0x8011B024);
                 }
             }
             BLOCK(0x8011B024, 9);
@@ -152,7 +155,7 @@ Answer diagonal_phases_body() {
             if (self->variant() == leading_variant) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
-                CALL(resident_80074590(landing_sound, whoosh_volume, 0), 0x8011B124);
+                CALL(play_sound(landing_sound, sound_pitch, 0), 0x8011B124);
             }
             BLOCK(0x8011B124, 9);
             self->vertical_speed() = 0;
@@ -242,14 +245,13 @@ Answer diagonal_phases_body() {
             self->spin() = v0 + 32;
             CALL(circle_pivot(block, 0, a2), 0x8011B2F8);
         }
-        ALSO(0x8011B2F8);
         END_JUMP_WITH_WORD
     end:
         BLOCK(0x8011B2F8, 2);
-        CALL(resident_8007778C(self), 0x8011B300, 2);
+        CALL(test_visibility(self), 0x8011B300, 2);
         if (answer) {
             BLOCK(0x8011B308, 2);
-            CALL(resident_80077B5C(self), 0x8011B310);
+            CALL(advance_sprite_animation(self), 0x8011B310);
         }
         BLOCK(0x8011B310, 5);
         return frame.ret();

@@ -10,6 +10,7 @@ enum HopStep : u8 { starting, launching, flying, landed };
 enum RepeatStep : u8 { repeat_start, repeat_launch, repeat_flight, pause_set, pausing };
 
 constexpr int start_image = 11, landing_image = 10, tired_image = 7;
+constexpr int launch_sound = 5, landing_sound = 3, landing_pitch = 3, landing_volume = -10;
 constexpr int launch_base = 9728, speed_step = 1024;
 constexpr s16 speed_limit = 12288, floor_y = -1980;
 constexpr u8 hops_stop = 17, child_ends = 18;  // values of script_progress
@@ -35,7 +36,7 @@ Answer hop_to_ground() {
     ROUTINE(0x8011BC3C, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80077B5C(self), 0x8011BC54, 4);
+        CALL(advance_sprite_animation(self), 0x8011BC54, 4);
         go = v0;
         one = 1;
         step = self->step();
@@ -65,7 +66,7 @@ Answer hop_to_ground() {
         BLOCK(0x8011BCAC, 2);
         if (!go) goto done;
         BLOCK(0x8011BCB4, 3);
-        CALL(resident_80074590(5, 0, 0), 0x8011BCC0, 3);
+        CALL(play_sound(launch_sound, 0, 0), 0x8011BCC0, 3);
         self->turn_code() = 0;
         self->contact() = 0;
         CALL(resident_rand(), 0x8011BCCC, 8);
@@ -82,7 +83,7 @@ Answer hop_to_ground() {
         }
         BLOCK(0x8011BD24, 2);
         CALL(follow_path(self), 0x8011BD2C, 4);
-        CALL(resident_80049250(self, 0, 20), 0x8011BD3C, 2);
+        CALL(probe_for_ground(self, 0, 20), 0x8011BD3C, 2);
         if (answer == one) {
             BLOCK(0x8011BD44, 2);
             self->vertical_speed() = 0;
@@ -91,7 +92,7 @@ Answer hop_to_ground() {
         BLOCK(0x8011BD4C, 4);
         if (!self->contact()) goto done;
         BLOCK(0x8011BD5C, 3);
-        CALL(resident_80074590(3, 3, -10), 0x8011BD68, 4);
+        CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x8011BD68, 4);
         a0 = self;
         a1 = child_sprites;
         a2 = landing_image;
@@ -119,9 +120,9 @@ Answer hop_to_floor() {
     ROUTINE(0x8011BDB8, 6) {
         frame.open();
         self = a0;
-        CALL(resident_80077B5C(self), 0x8011BDD0, 3);
+        CALL(advance_sprite_animation(self), 0x8011BDD0, 3);
         first_answer = v0;
-        CALL(resident_80077B5C(self), 0x8011BDDC, 5);
+        CALL(advance_sprite_animation(self), 0x8011BDDC, 5);
         go = first_answer | v0;
         one = 1;
         step = self->step();
@@ -195,10 +196,10 @@ Answer hop_on_view_body() {
     ROUTINE(0x8011BF04, 5) {
         frame.open();
         self = a0;
-        CALL(resident_8007778C(self), 0x8011BF18, 2);
+        CALL(test_visibility(self), 0x8011BF18, 2);
         if (!answer) goto epilogue;
         BLOCK(0x8011BF20, 2);
-        CALL(resident_80077B5C(self), 0x8011BF28, 5);
+        CALL(advance_sprite_animation(self), 0x8011BF28, 5);
         go = v0;
         step = self->state();
         if (u32(step) >= repeat_step_count) goto check_end;

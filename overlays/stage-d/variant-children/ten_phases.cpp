@@ -61,7 +61,7 @@ Answer ten_phases_body() {
             a3 = entry_of(flight_targets);
             self->x() = at<u16>(a3);
             self->z() = at<u16>(a3 + 4);
-            CALL(resident_800782B0(player + 0x2C, self->x(), s16(at<u16>(a3 + 4))), 0x8011B7E4, 18);
+            CALL(heading_to_point(player + 0x2C, self->x(), s16(at<u16>(a3 + 4))), 0x8011B7E4, 18);
             self->heading() = v0;
             ++self->state();
             camera->mode() = 8;
@@ -128,13 +128,13 @@ Answer ten_phases_body() {
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();
-            CALL(resident_8003116C(burst_effect, block, burst_offset), 0x8011BAA4, 3);
+            CALL(spawn_effect_at(burst_effect, block, burst_offset), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
             BLOCK(0x8011BAC0, 3);
-            CALL(resident_80074590(burst_sound, 0, 0), 0x8011BACC, 2);
+            CALL(play_sound(burst_sound, 0, 0), 0x8011BACC, 2);
             goto end;
         }
         ALSO(0x8011B9F4);
@@ -179,10 +179,10 @@ Answer ten_phases_body() {
         END_JUMP_WITH_WORD
     end:
         JOIN(0x8011BC08, 2);
-        CALL(resident_80077B5C(self), 0x8011BC10, 4);
+        CALL(advance_sprite_animation(self), 0x8011BC10, 4);
         if (self->visible()) {
             BLOCK(0x8011BC20, 2);
-            CALL(resident_80077E7C(self), 0x8011BC28);
+            CALL(submit_actor(self), 0x8011BC28);
         }
         BLOCK(0x8011BC28, 5);
         return frame.ret();

@@ -77,6 +77,11 @@ TEST(TwoKindActor, Kind0Phases) {
               {0x8007778C, 1},
               {0x8007778C, 0x8004190C},
               only()},
+             {"the scene over without the items",
+              {{phase, 2}, {mem.u32(phases + 8), 0x8011C888}, {status, 255}},
+              {},
+              {{submit, self}, {0x8006E1E4, self}, tail},
+              only({{request, 1}, {mem.u8(0x800BF9EB), 2}, {phase, 3}})},
          });
 }
 

@@ -105,6 +105,14 @@ TEST(TwoVariantActor, Variant0Machine) {
          });
 }
 
+TEST(TwoVariantActor, OnlyTheFourSecondStepsContinueInTheBody) {
+    Machine machine("stage-d-01");
+    const Record actor = machine.record();
+    machine.given({{actor.u8(5), 3}, {actor.u8(7), 0}, {mem.u32(0x80109958), 0x8011D534}});
+    machine.call(0x8011D108, actor);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8011D534});
+}
+
 TEST(TwoVariantActor, SevenSteps) {
     constexpr Address table = 0x80109938;
     const Values ramp = {{mem.u32(table), 0x8011D014}, {self.u32(0x38), block}, {self.u16(0x40), 1}};
@@ -131,10 +139,18 @@ TEST(TwoVariantActor, SevenSteps) {
               {},
               only({{self.u16(0x40), 5}, {self.u8(0x18), {2, 2, 2}}})},
              {"the glow from the second link",
-              {ramp, {block.u16(4), 2}, {self.u32(0xD0), first_link}, {first_link.s16(0x2E), 9}, {self.u16(0x40), 3}},
+              {ramp,
+               {block.u16(4), 2},
+               {self.u32(0xD0), first_link},
+               {first_link.u32(0x2C), {0x00090001, 0x00080002, 0x00070003}},
+               {self.u16(0x40), 3}},
               {},
-              {{0x8003116C, 14, any, 0}},
+              {{0x8003116C, 14, halves({any, 1, any, 2, any, 3}), 0}},
               only({self.u16(0x40), 2})},
+             {"the glow from the first link",
+              {ramp, {block.u16(4), 1}, {self.u32(0xDC), second_link}, {second_link.u16(0x30), 5}},
+              {},
+              {{0x8003116C, 14, halves({any, any, any, 5, any, any}), 0}}},
              {"publishes the actor",
               {mem.u32(table), 0x8011CEDC},
               {},

@@ -65,6 +65,18 @@ TEST(VariantChildren, Life) {
               {},
               {0x80077E7C, {show_image, self, images, 12}},
               only({{self.u8(1), 1}, {sub, 1}, {spin, 0}})},
+             {"held by the parent",
+              {{life, 1},
+               {variant, 2},
+               {mem.u32(0x801098B8 + 8), 0x8011C4B8},
+               {self.u32(0x10), parent},
+               {parent.u32(0xDC), 0x3333},
+               {self.u8(0x29), 1}},
+              {},
+              {{0x8004BD64, self, 1, 0x3333, 0x3333, halves({0xFFFE, 0, 0xFFEA})},
+               {animate_image, self},
+               {0x80077E7C, self, with({self.u8(1), 1})}},
+              only({{self.u8(1), 1}, {self.u8(0x29), 0}})},
              {"unknown state", {life, 4}, {}, {}, only()},
          });
 }
@@ -178,6 +190,14 @@ TEST(VariantChildren, DiagonalPhases) {
          });
 }
 
+TEST(VariantChildren, OnlyTheEightPhasesContinueInTheBody) {
+    Machine machine("stage-d-01");
+    const Record child = machine.record();
+    machine.given({{child.u8(6), 0}, {mem.u32(0x80109838), 0x8011B2F8}});
+    machine.call(0x8011ADA8, child);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8011B2F8});
+}
+
 TEST(VariantChildren, SwingAndDescent) {
     play({"stage-d-01", 0x8011B324, {self}},
          {
@@ -219,6 +239,35 @@ TEST(VariantChildren, TenPhases) {
     play({"stage-d-01", 0x8011B738, {self}},
          {
              {"no such phase", {state, 10}, {}, {animate_image, 0x80077E7C}, only({self.u8(1), 1})},
+             {"comes out beside the main actor, which turns to it in the same run",
+              {{variant, 5},
+               {mem.u32(phases), 0x8011B788},
+               {mem.u16(0x801488F2), {64, 96, 32}},
+               {mem.s16(0x1F800160), {1, 2, 3}},
+               {main_actor.u16(0x56), 0x100}},
+              {{0x800782B0, 0x123}, {0x800776F8, 0x123}},
+              {{0x800782B0, main_actor + 0x2C, 64, 32},
+               {0x8006CBA8, self + 0x2C},
+               {0x800776F8, 0x123, 0x100, 256},
+               animate_image,
+               0x80077E7C},
+              only({{self.u8(1), 1},
+                    {self.u16(0x56), 0x123},
+                    {main_actor.u16(0x56), 0x123},
+                    {mem.u8(0x800E806C), 8},
+                    {self.s16(0x2E), 1},
+                    {self.s16(0x32), 2},
+                    {self.s16(0x36), 3},
+                    {state, 2}})},
+             {"held in the main actor's hands",
+              {{state, 3},
+               {mem.u32(phases + 12), 0x8011B880},
+               {pause, 1},
+               {main_actor.u32(0xD0), 0x2222},
+               {main_actor.u32(0xDC), 0x1111}},
+              {},
+              {{0x8004BD64, self, 0, 0x1111, 0x2222, 0}, {0x8006CBA8, self + 0x2C}, animate_image, 0x80077E7C},
+              only({{self.u8(1), 1}, {pause, 0}, {state, 4}})},
              {"aims at its point and takes off",
               {{variant, 5},
                {state, 4},
