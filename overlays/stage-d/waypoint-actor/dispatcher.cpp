@@ -49,7 +49,7 @@ Answer behave() {
                         CALL(travel(self), 0x8011DA88, 2);
                     } else {
                         BLOCK(0x8011DA90, 2);
-                        CALL(follow_path(self), 0x8011DA98, 2);
+                        CALL(path_follower(self), 0x8011DA98, 2);
                     }
                     return continue_at(closing_call);
                 }

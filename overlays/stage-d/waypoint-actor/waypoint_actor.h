@@ -63,7 +63,7 @@ constexpr int sound_of_step = 149;
 inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }
 
 constexpr Routine dispatcher{0x8011D988};
-constexpr Routine set_up{0x8011DCAC}, follow_path{0x8011DFC0}, travel{0x8011E340}, keep_station{0x8011EAD0},
+constexpr Routine set_up{0x8011DCAC}, path_follower{0x8011DFC0}, travel{0x8011E340}, keep_station{0x8011EAD0},
     turn_and_bob{0x8011F088}, sway{0x8011F278}, aim_turn_and_ease{0x8011F998}, act_at_random{0x8011FC78};
 constexpr Routine choose_heading{0x8011FD94}, aim_at_reference{0x801200D0}, move_step{0x80120498},
     count_down_and_close{0x801206F4}, arc{0x80120A64}, six_phases{0x80120C50};
