@@ -41,6 +41,7 @@ struct WaypointActor : Actor {
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, mark_range, 0x6E)  // the lowest and highest main actor zone, one byte each
+    FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
 };
 
 struct Point : Record {
