@@ -193,7 +193,10 @@ Answer measure_range_to_point() {
         }
         BLOCK(0x80121620, 25);
         dy = s16(dy);
-        CALL(resident_isqrt(mul(dx, dx) + mul(dy, dy) + mul(dz, dz)), 0x80121684, 3);
+        a0 = mul(dx, dx);
+        a0 = a0 + mul(dy, dy);
+        a0 = a0 + mul(dz, dz);
+        CALL(resident_isqrt(a0), 0x80121684, 3);
         if (flags & with_direction) {
             JOIN(0x80121690, 30);
             self->dir_x() = divide(dx * 256, distance);

@@ -40,7 +40,7 @@ struct WaypointActor : Actor {
     FIELD(s16, level, 0x68)
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, mark_range, 0x6E)  // the lowest and highest main actor zone, one byte each
+    FIELD(u16, mark_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
 };
 
@@ -69,7 +69,6 @@ constexpr Routine set_up{0x8011DCAC}, path_follower{0x8011DFC0}, travel{0x8011E3
 constexpr Routine choose_heading{0x8011FD94}, aim_at_reference{0x801200D0}, move_step{0x80120498},
     count_down_and_close{0x801206F4}, arc{0x80120A64}, six_phases{0x80120C50};
 constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, main_state_2_step{0x801217F4};
-constexpr Routine prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574},
-    range_to_point{0x801215B4};
+constexpr Routine prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574}, range_to_point{0x801215B4};
 
 }  // namespace stage_d::waypoint_actor

@@ -1,0 +1,194 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(2), points = record(3);
+constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
+constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137), status = mem.s16(0x800E7FFE);
+constexpr Address in_view = 0x8007778C, advance = 0x80076D68, model = 0x800518FC, release = 0x8007A624,
+                  capture = 0x80080750, random = 0x8009A450, isqrt = 0x80084080, atan2 = 0x80085690, alloc = 0x80072DDC,
+                  sound = 0x80074590, start = 0x80077C40, blend = 0x80077CFC;
+
+TEST(WaypointActor, DispatchesByLifeAndState) {
+    const Values tables = {
+        {mem.u32(0x80109980), {0x8011DA3C, 0x8011DAA0, 0x8011DAF0, 0x8011DB14, 0x8011DB6C, 0x8011DB84}},
+        {mem.u32(0x80109998), {0x8011DBD4, 0x8011DC08, 0x8011DC18, 0x8011DC48, 0x8011DC50, 0x80123456}}};
+    play({"stage-d-01", 0x8011D988, {self}, {tables, {self.u32(0x10), parent}, {self.u8(1), 1}}},
+         {{"sets up", {}, {}, {{0x8011DCAC, self}}, only()},
+          {"waits",
+           {{life, 1}, {self.u8(0x2B), 1}},
+           {},
+           {in_view, model},
+           only({{self.u8(0x2B), 0}, {self.u8(0x29), 0}})},
+          {"follows its path", {life, 1}, {}, {in_view, advance, {0x8011DFC0, self}, {0x8012185C, self}, model}},
+          {"travels when odd", {{life, 1}, {self.u8(3), 1}}, {}, {in_view, advance, 0x8011E340, 0x8012185C, model}},
+          {"held by a scene", {{life, 1}, {gate, 1}}, {}, {in_view, advance, model}},
+          {"variant 3 ignores the gates",
+           {{life, 1}, {self.u8(3), 3}, {frozen, 1}},
+           {},
+           {in_view, advance, 0x8011E340, 0x8012185C, model}},
+          {"keeps station", {life, {1, 1}}, {}, {in_view, 0x8011EAD0, 0x8012185C, model}},
+          {"turns and bobs", {{life, {1, 1}}, {self.u8(3), 3}}, {}, {in_view, 0x8011F088, 0x8012185C, model}},
+          {"sways", {life, {1, 2}}, {}, {in_view, 0x8011F278, model}},
+          {"sways only while unfrozen", {{life, {1, 2}}, {frozen, 1}, {gate, 1}}, {}, {in_view, model}},
+          {"aims", {life, {1, 3}}, {}, {in_view, 0x8011F998, advance, advance, advance, model}},
+          {"acts at random", {life, {1, 4}}, {}, {in_view, 0x8011FC78, 0x8012185C, model}},
+          {"six phases", {life, {1, 5}}, {}, {in_view, advance, 0x80120C50, model}},
+          {"no such state", {life, {1, 6}}, {}, {in_view, model}},
+          {"counts down", {life, 2}, {}, {in_view, 0x801206F4, model}},
+          {"starts up", {life, {2, 1}}, {}, {in_view, 0x8012175C, model}},
+          {"is captured", {life, {2, 2}}, {capture, 1}, {in_view, 0x801217F4, {capture, self, 0, 0}}, only({life, 3})},
+          {"arcs",
+           {life, {2, 2}},
+           {},
+           {in_view, 0x801217F4, capture, 0x80120A64, model},
+           {{state, 2}, {self.u8(0x29), 0}}},
+          {"a state with no handler", {life, {2, 4}}, {}, {in_view, model}},
+          {.name = "a foreign table word", .given = {life, {2, 5}}, .calls = {in_view}, .exit = 0x80123456},
+          {"lets go first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+          {"closes", {{life, 3}, {parent.u32(0xC), self}}, {}, {{release, self}}, only({parent.u32(0xC), 0})},
+          {"no such life", {life, 4}, {}, {}, only()}});
+}
+
+TEST(WaypointActor, Steers) {
+    play({"stage-d-01",
+          0x8011FD94,
+          {self, 1},
+          {{mem.u32(0x80109A60), {0x8011FDD0, 0x8011FE34, 0x8011FEA8, 0x8011FEF8, 0x8011FF2C}},
+           {mem.u32(0x80149460), points},
+           {self.s16(0x56), 0xF000}}},
+         {{"no such mode", {a1, 5}, {}, {}, only(), 0},
+          {"keeps its heading while the main actor is held", {status, 0x200}, {}, {}, only(), -4096},
+          {"aims from its point at the reference", {status, 0}, {atan2, 1024}, {{atan2, 0, 0}}, only(), 3072},
+          {"quarter turns", {{a1, 4}, {self.u8(3), 1}}, {}, {}, only(), 1024}});
+    play({"stage-d-01", 0x801214AC, {self, 2}, {}},
+         {{"straight ahead", {}, {}, {}, only(), 64},
+          {"half a turn is the long way", {self.s16(0x66), 2048}, {}, {}, only({self.s16(0x66), -2048}), -64},
+          {"cut to a half", {a1, 1024}, {}, {}, only(), -32768}});
+    play({"stage-d-01", 0x80121518, {self}, {}}, {{"never arrives at rate 0", {}, {}, {}, only(), 0},
+                                                  {"passes a lowered target",
+                                                   {{self.s16(0x50), -64}, {self.s16(0x56), 10}, {self.s16(0x66), -50}},
+                                                   {},
+                                                   {},
+                                                   only({self.s16(0x56), -54}),
+                                                   1}});
+    play({"stage-d-01", 0x80121574, {}, {}}, {{"short", {}, {random, 4}, {random}, only(), 90},
+                                              {"middle", {}, {random, 10}, {random}, only(), 150},
+                                              {"long", {}, {random, 0x1B}, {random}, only(), 210}});
+    play({"stage-d-01", 0x801215B4, {self, 2, 1}, {{mem.u32(0x80149460), points}}},
+         {{"on its point", {}, {isqrt, 0}, {{isqrt, 0}}, only({self.s16(0x48), {-1, -1, -1}}), 1},
+          {"lowered and in range",
+           {{a1, 3}, {a2, 300}},
+           {isqrt, 200},
+           {{isqrt, 40000}},
+           only({self.s16(0x48), {0, -256, 0}}),
+           1}});
+}
+
+TEST(WaypointActor, Moves) {
+    const Values facing = {{self.s16(0x48), {256, -3, 1}}, {self.s16(0x44), 1}};
+    play({"stage-d-01", 0x80120498, {self, 0, 0, 0}, {facing}},
+         {{"forward and probes",
+           {},
+           {0x8004954C, 5},
+           {{0x8004766C, self, -3}, {0x80049250, self, 0, 200}, {0x8004954C, self, 100, 0}},
+           only({self.s32(0x2C), {256, -3, 1}}),
+           1},
+          {"back by half, rounding to zero",
+           {{a1, 3}, {self.s16(0x4A), -3}},
+           {},
+           {},
+           only({self.s32(0x2C), {-128, 1, 0}}),
+           0},
+          {"no wall probe", {a1, 4}, {0x8004954C, 5}, {0x8004766C, 0x80049250}, {}, 0}});
+}
+
+TEST(WaypointActor, StartsUpAndFollowsItsSignal) {
+    play({"stage-d-01", 0x8012175C, {self}, {{self.u8(0x1B), 0x41}, {self.u8(0x5E), 9}}},
+         {{"first call",
+           {},
+           {},
+           {{start, self, 0x8014E1A4, 7}, {0x80026100, 6}, {sound, 153, 0, 0}, {advance, self}},
+           only({{self.u8(0x1B), 1}, {self.u8(0x5E), 0}, {self.u16(0x84), {40, 80}}, {sub_state, 1}})},
+          {"held animation", {{sub_state, 1}, {self.s16(0x72), 1}}, {}, {}, only()}});
+    play({"stage-d-01", 0x8012185C, {self}, {{self.u32(0x10), parent}}},
+         {{"close", {parent.s16(0xA), 1}, {}, {}, only({life, 3}), 3},
+          {"hand back", {parent.s16(0xA), 2}, {}, {}, only({life, {0, 3, 0, 1}}), 3},
+          {"nothing", {parent.s16(0xA), -1}, {}, {}, only(), 3}});
+}
+
+TEST(WaypointActor, ActsAtRandom) {
+    play({"stage-d-01", 0x8011FC78, {self}, {{self.u8(1), 1}}},
+         {{"counting", {self.s16(0x40), 1}, {}, {advance}, only({self.s16(0x40), 0})},
+          {"starts an action",
+           {},
+           {random, 0x1C},
+           {advance, {sound, 149, 0, 0}, random, {blend, self, 0x8014E1A4, 6, 8}},
+           only({{self.s16(0x40), {0x1C + 120, 4}}, {sub_state, 1}})},
+          {"only reloads", {self.u8(1), 0}, {random, 0x1D}, {advance, random}, only({self.s16(0x40), 0x1D + 120})},
+          {"acting, not yet", {{sub_state, 1}, {self.s16(0x42), 1}}, {advance, 2}, {advance}, only()},
+          {"ends the action",
+           {{sub_state, 1}, {self.s16(0x42), 1}},
+           {advance, 1},
+           {advance, {start, self, 0x8014E1A4, 5}},
+           only({{self.s16(0x42), 0}, {sub_state, 0}})},
+          {"other sub-states", {sub_state, 2}, {}, {advance}, only()}});
+}
+
+TEST(WaypointActor, IsSpawnedForASlot) {
+    play({"stage-d-01", 0x80121918, {parent, 0x12345, 0x104}, {}},
+         {{"spawned",
+           {},
+           {alloc, child},
+           {{alloc, parent, 3, 2, 7}},
+           only({{child.u8(3), 6}, {child.u32(0x1C), 0x8011D988}, {child.u8(0x5E), 4}, {child.u16(0x68), 0x2345}}),
+           6},
+          {"no room", {}, {}, {alloc}, only(), 0x80120000}});
+}
+
+TEST(WaypointActor, ControlsItsSpawns) {
+    constexpr Record controller = parent;
+    play({"stage-d-01", 0x80120F3C, {controller}, {}},
+         {{"initialises",
+           {fill(controller, 0x30, 0xEE), {controller.u8(4), 0}},
+           {},
+           {},
+           only({{controller.u8(3), 0xFF},
+                 {controller.u8(4), 1},
+                 {controller.u16(8), 0xFFFF},
+                 {controller.u32(0xC), {0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
+          {"nothing at state 4", {controller.u8(4), 4}, {}, {}, only()},
+          {"hands back", {controller.u8(4), 3}, {}, {{0x8007ADD0, controller}}},
+          {"chooses and spawns",
+           {controller.u8(4), 1},
+           {0x801210D8, 1},
+           {0x8012138C, 0x80126C00, {0x801210D8, controller}, {0x801218A0, controller}}},
+          {"counts an answer",
+           {controller.u8(4), 1},
+           {0x80126C00, 0x10001},
+           {0x8012138C, 0x80126C00, {0x80042354, 1, 1}, 0x801210D8},
+           {{controller.u32(0x18), 1}, {controller.u32(0x1C), 1}}},
+          {"an answer of 0x10000 is none",
+           {controller.u8(4), 1},
+           {0x80126C00, 0x10000},
+           {0x8012138C, 0x80126C00, 0x801210D8}},
+          {"resets the count",
+           {{controller.u8(4), 1}, {controller.u32(0x1C), 1}},
+           {},
+           {0x8012138C, 0x80042310, 0x80126C00, 0x801210D8},
+           {controller.u32(0x1C), 0}},
+          {"waits out its delay",
+           {{controller.u8(4), 1}, {controller.u32(0x24), 2}},
+           {},
+           {0x8012138C, 0x801210D8},
+           {controller.u32(0x24), 1}},
+          {"watches its actor",
+           {{controller.u8(4), 1}, {controller.u32(0xC), child}},
+           {},
+           {0x8012138C, 0x80126C00, {0x8012128C, controller}}},
+          {"held by a scene", {{controller.u8(4), 1}, {gate, 1}}, {}, {0x8012138C, 0x80126C00}}});
+}
+
+}  // namespace
+}  // namespace test
