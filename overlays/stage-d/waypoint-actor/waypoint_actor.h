@@ -19,7 +19,7 @@ struct SpawnController : Record {
     FIELD(u32, answer_count, 0x18)
     FIELD(u32, answer_counted, 0x1C)
     FIELD(u32, answer_delay, 0x24)
-    FIELD(Ptr<Record>, companion, 0x28)
+    FIELD(Ptr<Actor>, companion, 0x28)
     FIELD(u32, companion_countdown, 0x2C)
     TABLE(u32, words, 0x0C)  // the nine words from here to 0x2C
 };

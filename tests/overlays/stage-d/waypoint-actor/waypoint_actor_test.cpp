@@ -4,6 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), points = record(3);
+constexpr Record controller = parent;  // the parent of the actors
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place frozen = mem.u8(0x800BF809), gate = mem.u8(0x1F800137), status = mem.s16(0x800E7FFE);
 constexpr Address in_view = 0x8007778C, advance = 0x80076D68, model = 0x800518FC, release = 0x8007A624,
@@ -148,7 +149,6 @@ TEST(WaypointActor, IsSpawnedForASlot) {
 }
 
 TEST(WaypointActor, ControlsItsSpawns) {
-    constexpr Record controller = parent;
     play({"stage-d-01", 0x80120F3C, {controller}, {}},
          {{"initialises",
            {fill(controller, 0x30, 0xEE), {controller.u8(4), 0}},
@@ -188,6 +188,94 @@ TEST(WaypointActor, ControlsItsSpawns) {
            {},
            {0x8012138C, 0x80126C00, {0x8012128C, controller}}},
           {"held by a scene", {{controller.u8(4), 1}, {gate, 1}}, {}, {0x8012138C, 0x80126C00}}});
+}
+
+TEST(WaypointActor, ChoosesItsVariant) {
+    constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
+                    depth = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
+    const auto takes = [](int code, int point) {
+        return only({{controller.u8(3), code}, {controller.u16(8), point}, {countdown, 0}});
+    };
+    play({"stage-d-01", 0x801210D8, {controller}, {{countdown, 5}, {controller.u8(3), 0xFF}}},
+         {{"zone 1, early", {{zone, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
+          {"zone 1, middle", {{zone, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
+          {"zone 1, late", {{zone, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
+          {"zone 1 by the other route", {{zone, 1}, {x, 100}, {route, 2}}, {}, {}, only({countdown, 4}), 0},
+          {"zone 1, far", {{zone, 1}, {x, 13501}, {depth, 14}}, {}, {}, takes(3, 1), 1},
+          {"zone 1, far and deep", {{zone, 1}, {x, 13501}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+          {"zone 10", {{zone, 10}, {x, 7925}}, {}, {}, takes(0, 4), 1},
+          {"zone 10 by the other route", {{zone, 10}, {x, 5900}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
+          {"zone 3, watched", {{zone, 3}, {route, 2}, {controller.u32(0x14), 1}}, {}, {}, only({countdown, 4}), 0},
+          {"zone 3", {{zone, 3}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
+          {"zones 13 to 19", {{zone, 19}, {depth, 15}}, {}, {}, takes(1, 1), 1},
+          {"zone 20", {zone, 20}, {}, {}, only({countdown, 4}), 0},
+          {"unchanged", {{zone, 19}, {controller.u8(3), 1}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+          {.name = "forced when the countdown runs out",
+           .given = {{zone, 19}, {controller.u8(3), 1}, {depth, 15}, {countdown, 1}},
+           .result = 1,
+           .stores = {{countdown, 0}, {countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
+          {"forced to no code", {{zone, 20}, {countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
+          {"below 0", {{zone, 20}, {countdown, 0}}, {}, {}, only({countdown, -1}), 0}});
+}
+
+TEST(WaypointActor, SignalsItsRelease) {
+    constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
+                    signal = controller.s16(0xA), code = controller.u8(3);
+    const auto signalled = [](int value) { return only({{controller.s16(0xA), value}, {controller.s32(0x10), 30}}); };
+    play({"stage-d-01", 0x8012128C, {controller}, {{signal, 7}}},
+         {{"code 0 near", {x, 12900}, {}, {}, only({signal, 0}), 30},
+          {"code 0 far", {x, 12901}, {}, {}, signalled(1), 30},
+          {"code 0 by the other route", {route, 2}, {}, {}, signalled(1), 30},
+          {"code 1 in its zones", {{code, 1}, {zone, 21}}, {}, {}, only({signal, 0}), 30},
+          {"code 1 elsewhere", {{code, 1}, {zone, 22}}, {}, {}, signalled(2), 30},
+          {"code 3 behind", {{code, 3}, {x, 13499}}, {}, {}, signalled(2), 30},
+          {"code 3 ahead", {{code, 3}, {x, 13500}, {zone, 17}}, {}, {}, only({signal, 0}), 30},
+          {"code 5 in zone 10", {{code, 5}, {zone, 10}, {x, 5900}}, {}, {}, only({signal, 0}), 30},
+          {"code 5 past it", {{code, 5}, {zone, 10}, {x, 5901}}, {}, {}, signalled(1), 30},
+          {"code 5 elsewhere", {{code, 5}, {zone, 4}}, {}, {}, signalled(1), 30},
+          {"other codes", {code, 2}, {}, {}, only({signal, 0}), 30}});
+}
+
+TEST(WaypointActor, KeepsACompanion) {
+    constexpr Record companion = child;
+    constexpr Place zone = mem.u8(0x800E7EAA), caught = mem.u8(0x800E7EA9), y = mem.s16(0x1F800162),
+                    waiting = mem.u16(0x800E7E84), countdown = controller.u32(0x2C), link = controller.u32(0x28);
+    constexpr Address make = 0x8007E038;
+    const Values ready = {{zone, 3}, {y, -2499}, {waiting, 0x1401}};
+    play({"stage-d-01", 0x8012138C, {controller}, {}},
+         {{"resting", {{countdown, 101}, {caught, 0x81}}, {}, {}, only({countdown, 0})},
+          {"creates one", ready, {make, companion}, {{make, 102, 2}}, only({{link, companion}, {countdown, 70}})},
+          {"the top of the window", {ready, {y, -1499}}, {make, 0}, {make}, only({countdown, 70})},
+          {"outside the window", {ready, {y, -2500}}, {}, {}, only()},
+          {"not while the main actor moves", {ready, {waiting, 0x1400}}, {}, {}, only()},
+          {"in a scene", {ready, {gate, 1}}, {}, {}, only()},
+          {"counts down", {{link, companion}, {countdown, 70}}, {}, {}, only({countdown, 69})},
+          {"lets it go",
+           {{link, companion}, {countdown, 0}},
+           {},
+           {},
+           only({{countdown, -1}, {link, 0}, {companion.u8(4), 2}})},
+          {"cut short",
+           {{link, companion}, {countdown, 50}, {y, -2500}},
+           {},
+           {},
+           only({{countdown, -1}, {link, 0}, {companion.u8(4), 2}})}});
+}
+
+TEST(WaypointActor, IsSpawnedByItsController) {
+    play({"stage-d-01", 0x801218A0, {controller}, {{controller.u8(3), 3}, {controller.u16(8), 0xFFFF}}},
+         {{"spawned",
+           {},
+           {alloc, child},
+           {{alloc, controller, 3, 2, 7}},
+           only({{child.u32(0x1C), 0x8011D988},
+                 {child.u8(3), 3},
+                 {child.s16(0x6C), -1},
+                 {controller.u32(0xC), child},
+                 {controller.u32(0x10), 30}}),
+           30},
+          {"a slow respawn", {controller.u8(3), 0}, {alloc, child}, {alloc}, {controller.u32(0x10), 1350}, 1350},
+          {"no room", {}, {}, {alloc}, only(), 0x80120000}});
 }
 
 }  // namespace
