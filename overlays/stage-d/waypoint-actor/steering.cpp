@@ -33,7 +33,7 @@ Answer choose_heading_by_mode() {
                 goto finish;
             }
             BLOCK(0x8011FDF4, 8);
-            turned = (self->heading_u() + quarter_turn) & angle_mask;
+            turned = (u16(self->heading()) + quarter_turn) & angle_mask;
             if (self->point_index() < 13) {
                 JOIN(0x8011FE14, 4);
                 v0 = turned < half_turn ? 512 : 1536;
@@ -80,7 +80,7 @@ Answer choose_heading_by_mode() {
                 v0 = self->heading() < half_turn ? quarter_turn : 3 * quarter_turn;
             } else {
                 BLOCK(0x8011FF50, 6);
-                v0 = ((self->heading_u() + quarter_turn) & angle_mask) >= half_turn ? half_turn : 0;
+                v0 = ((u16(self->heading()) + quarter_turn) & angle_mask) >= half_turn ? half_turn : 0;
             }
             goto finish;
         }

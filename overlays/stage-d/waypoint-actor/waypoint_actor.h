@@ -35,7 +35,7 @@ struct WaypointActor : Actor {
     FIELD(s16, roll_rate, 0x4E)
     FIELD(s16, turn_rate, 0x50)
     FIELD(s16, roll, 0x54)
-    FIELD(u16, heading_u, 0x56)
+    FIELD(s16, near_radius, 0x82)
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
     FIELD(s16, pitch_to_target, 0x6A)

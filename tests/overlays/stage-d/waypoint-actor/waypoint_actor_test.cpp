@@ -262,6 +262,39 @@ TEST(WaypointActor, KeepsACompanion) {
            only({{countdown, -1}, {link, 0}, {companion.u8(4), 2}})}});
 }
 
+TEST(WaypointActor, AimsByRangeAndChance) {
+    constexpr Place ref = mem.s16(0x1F800160), zone = mem.u8(0x800E7EAA), chances = mem.u16(0x80149474);
+    const Values aimed = {{self.s16(0x40), {4, 111}}, {self.s16(0x48), {230, 115, 0}}, {self.s16(0x6A), 300}};
+    play({"stage-d-01",
+          0x801200D0,
+          {self},
+          {{ref, {100, 50, 0}},
+           {self.u16(0x6E), 0xFF00},
+           {self.s16(0x68), 1},
+           {self.u8(3), 1},
+           {chances, {0, 16, 0, 0, 0, 5, 0, 0, 0, 0}}}},
+         {{"held still", {status, 0x8000}, {}, {}, only(), 0},
+          {"the main actor's zone below the range", {{zone, 1}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
+          {"above it", {{zone, 4}, {self.u16(0x6E), 0x0302}}, {}, {}, only(), 0},
+          {"no level", {self.s16(0x68), 0}, {}, {}, only(), 0},
+          {"too near and below", {{self.s16(0x82), 101}, {self.s16(0x32), 51}}, {}, {{isqrt, 10000}}, only(), 0},
+          {"near band",
+           {},
+           {{random, 15}, {atan2, 300}},
+           {{isqrt, 10000}, random, {atan2, 50, 100}, {isqrt, 12500}},
+           only(aimed),
+           1},
+          {"middle band",
+           {{self.s16(0x68), 2}, {ref, 200}},
+           {random, 4},
+           {{isqrt, 40000}, random, atan2, {isqrt, 42500}},
+           {self.s16(0x42), 206},
+           1},
+          {"middle band, out of luck", {{self.s16(0x68), 2}, {ref, 200}}, {random, 5}, {isqrt, random}, only(), 0},
+          {"beyond the far band", {ref, 600}, {}, {isqrt}, only(), 0},
+          {"no width at point 17", {{self.u8(3), 0}, {self.s16(0x6C), 17}}, {}, {isqrt}, only(), 0}});
+}
+
 TEST(WaypointActor, IsSpawnedByItsController) {
     play({"stage-d-01", 0x801218A0, {controller}, {{controller.u8(3), 3}, {controller.u16(8), 0xFFFF}}},
          {{"spawned",
