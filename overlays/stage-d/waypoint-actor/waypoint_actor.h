@@ -32,16 +32,20 @@ struct WaypointActor : Actor {
     FIELD(s16, dir_x, 0x48)     // 256 for a unit direction
     FIELD(s16, dir_y, 0x4A)
     FIELD(s16, dir_z, 0x4C)
-    FIELD(s16, roll_rate, 0x4E)
+    FIELD(s16, tilt_rate, 0x4E)
     FIELD(s16, turn_rate, 0x50)
-    FIELD(s16, roll, 0x54)
-    FIELD(s16, near_radius, 0x82)
+    FIELD(s16, tilt, 0x54)           // within -256 to 256 on the path
+    FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
+    FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
+    FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, point_index, 0x6C)
     FIELD(u16, mark_range, 0x6E)      // the lowest and highest main actor zone, one byte each
+    FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
     FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
+    FIELD(s16, near_radius, 0x82)
 };
 
 struct Point : Record {
@@ -58,7 +62,9 @@ constexpr u8 no_code = 0xFF;
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;
-constexpr int sound_of_step = 149;
+constexpr int sound_of_step = 149, last_path_point = 19;
+/// The zone ranges that mark_range holds, low byte the lowest.
+constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
 
 /// The actor's list of points, read afresh from the table.
 inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }
