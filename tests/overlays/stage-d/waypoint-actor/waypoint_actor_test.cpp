@@ -979,6 +979,58 @@ TEST(WaypointActor, HandlesItsSecondStates) {
           {"no such sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
+TEST(WaypointActor, RunsSixPhases) {
+    constexpr Address sin = 0x80083E80;
+    constexpr Place count = self.s16(0x40), cue = mem.u8(0x800BFA47), zone = mem.u8(0x800E7EAA),
+                    heading = self.s16(0x56), bob = self.u16(0x50), y = self.u16(0x32), options = self.u16(0x68);
+    const Values table = {mem.u32(0x80109A78),
+                          {0x80120C90, 0x80120D68, 0x80120DC8, 0x80120DFC, 0x80120E60, 0x80120F14}};
+    play({"stage-d-01", 0x80120C50, {self}, {table, {self.u8(1), 1}}},
+         {{"takes its cue", {cue, 1}, {}, {}, only({{count, 30}, {sub_state, 1}})},
+          {"the short one", {{cue, 1}, {options, 1}}, {}, {}, only({{count, 10}, {sub_state, 1}})},
+          {"keeps watching", {{zone, 10}, {mem.s16(0x1F800160), 5900}}, {}, {}, only()},
+          {"the main actor has gone", {{zone, 10}, {mem.s16(0x1F800160), 5901}}, {}, {}, only({life, 3})},
+          {"idles",
+           {{zone, 3}, {count, 1}},
+           {{random, {1, 0x25}}},
+           {random, {sound, 152, 18, 0}, random},
+           only({count, 5})},
+          {"idles unseen", {{zone, 3}, {self.u8(1), 0}}, {random, 0x3F}, {random}, only({count, 0x1F})},
+          {"counts down",
+           {{sub_state, 1}, {count, 1}},
+           {},
+           {{blend, self, 0x8014E1A4, 2, 8}},
+           only({{self.u16(0x4C), 4}, {bob, 0}, {count, 60}, {sub_state, 2}})},
+          {"turns as it drifts",
+           {{sub_state, 2}, {heading, 5000}, {count, 9}, {y, 100}, {self.u16(0x4C), 4}},
+           {sin, 4096},
+           {{sin, 128}},
+           only({{heading, 1024}, {sub_state, 3}, {y, 94}, {self.u16(0x36), -4}, {bob, 128}, {count, 8}})},
+          {"drifts out",
+           {{sub_state, 3}, {count, 1}},
+           {sin, 0},
+           {sin},
+           only({{y, -2}, {bob, 128}, {count, 0}, {sub_state, 4}})},
+          {"comes round",
+           {{sub_state, 4}, {heading, 100}, {y, 50}, {mem.u16(0x1F800162), 20}},
+           {sin, 0},
+           {{sin, 128}},
+           only({{bob, 30},
+                 {heading, 0},
+                 {cue, 128},
+                 {mem.u8(0x800E7E85), {18, 0, 0}},
+                 {mem.u8(0x800BF80A), 3},
+                 {mem.u16(0x800BF83A), 2064},
+                 {sub_state, 5}})},
+          {"comes round quietly",
+           {{sub_state, 4}, {heading, 100}, {options, 1}},
+           {sin, 0},
+           {sin},
+           only({{bob, 0}, {heading, 0}, {sub_state, 5}})},
+          {"keeps its height", {{sub_state, 5}, {bob, 30}, {mem.u16(0x1F800162), 20}}, {}, {}, only({y, 50})},
+          {"no such phase", {sub_state, 6}, {}, {}, only()}});
+}
+
 TEST(WaypointActor, IsSpawnedByItsController) {
     play({"stage-d-01", 0x801218A0, {controller}, {{controller.u8(3), 3}, {controller.u16(8), 0xFFFF}}},
          {{"spawned",
