@@ -5,7 +5,7 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
-constexpr int state1_count = 6, state2_count = 12, handed_over = 3, after_capture = 2;
+constexpr int state1_count = 6, state2_count = 12, after_capture = 2;
 constexpr Routine try_capture = resident_80080750;
 
 constexpr Ref<WaypointActor> self{s0};

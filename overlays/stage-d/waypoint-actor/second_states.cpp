@@ -49,7 +49,7 @@ Answer mark_from_segment() {
 
 Answer count_down_lifted() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{s1}, left{v0}, angle{v0};
+    constexpr Int sub_state{s1}, left{v0};
     constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
                       second_set_up = 0x80120800, counting = 0x8012092C, firing = 0x801209C8;
 

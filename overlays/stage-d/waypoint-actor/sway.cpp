@@ -12,7 +12,7 @@ constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, countin
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_range = 20, sway_limit = 128;
 constexpr int backing_animation = 3, backing_blend = 4, backing_sound = 152, running_animation = 2;
-constexpr int backward_half = 1, movement_only = 2;
+constexpr int backward_half = 1;
 
 struct SwayActor : WaypointActor {
     FIELD(u16, count, 0x40)

@@ -392,7 +392,7 @@ TEST(WaypointActor, ChoosesItsVariant) {
     constexpr Place zone = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
                     depth = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
     const auto takes = [](int code, int point) {
-        return only({{controller.u8(3), code}, {controller.u16(8), point}, {countdown, 0}});
+        return only({{controller.u8(3), code}, {controller.u16(8), point}, {controller.s32(0x10), 0}});
     };
     play({"stage-d-01", 0x801210D8, {controller}, {{countdown, 5}, {controller.u8(3), 0xFF}}},
          {{"zone 1, early", {{zone, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
