@@ -85,7 +85,7 @@ Answer aim_at_reference_by_chance() {
         across = v0;
         dy = u16(ref_position->y()) - u16(self->y());
         if (s16(across) < self->near_radius()) {
-            JOIN(0x801201D8, 3);
+            JOIN(0x801201D8, 16);
             if (s16(dy) < 0) goto fail;
         }
         RUN(0x80120218, 0x801202D0, choose_band_width());
@@ -105,14 +105,14 @@ Answer aim_at_reference_by_chance() {
                 chance = chance_table[self->level() + 2 * band_levels];
             }
         }
-        BLOCK(0x80120350, 5);
+        BLOCK(0x80120350, 7);
         CALL(resident_rand(), 0x8012036C, 5);
         if ((v0 & 15) >= s16(chance)) goto fail;
         BLOCK(0x80120380, 6);
         CALL(resident_atan2(s16(dy), s16(across)), 0x80120398, 5);
         self->pitch_to_target() = v0;
         a0 = mul(s16(dy), s16(dy));
-        CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 31);
+        CALL(resident_isqrt(a0 + flat_sum), 0x801203AC, 48);
         self->timer() = aimed_time;
         self->counter() = distance;
         distance = s16(distance);

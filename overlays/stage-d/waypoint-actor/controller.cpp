@@ -28,7 +28,7 @@ Answer run_controller() {
         self = a0;
         state = self->state();
         if (state == initialising) {
-            JOIN(0x80120F58, 14);
+            JOIN(0x80120F58, 25);
             self->code() = no_code;
             self->start_point() = 0xFFFF;
             for (int i = 0; i < cleared_words; ++i) self->words(i) = 0;
@@ -75,7 +75,7 @@ Answer run_controller() {
         watch_gate:
             BLOCK(0x8012106C, 4);
             if (object_gate_byte) goto finish;
-            BLOCK(0x8012107C, 4);
+            BLOCK(0x8012107C, 5);
             if (self->linked_actor()) {
                 JOIN(0x80121090, 2);
                 CALL(decide_release(self), 0x80121098, 2);
@@ -315,7 +315,7 @@ Answer keep_companion_record() {
         left = self->companion_countdown() - 1;
         self->companion_countdown() = left;
         if (u32(left) <= u32(companion_limit)) goto finish;
-        BLOCK(0x80121484, 5);
+        BLOCK(0x80121484, 6);
         self->companion()->main_state() = companion_mode;
         self->companion() = 0;
     finish:

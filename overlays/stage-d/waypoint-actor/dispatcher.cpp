@@ -68,7 +68,7 @@ Answer behave() {
                 }
                 return continue_at(common_tail);
             }
-            CASE(0x8011DAF0, 4) {
+            CASE(0x8011DAF0, 5) {
                 if (!actors_frozen) {
                     BLOCK(0x8011DB04, 2);
                     CALL(sway(self), 0x8011DB0C, 2);

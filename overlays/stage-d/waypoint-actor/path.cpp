@@ -151,7 +151,7 @@ Answer tilt_with_climb() {
                 self->tilt() = -tilt_limit;
             }
         }
-        BLOCK(0x80120054, 2);
+        BLOCK(0x80120054, 7);
         return ret();
 
         BLOCK(0x80120070, 4);
@@ -168,7 +168,7 @@ Answer tilt_with_climb() {
                 JOIN(0x801200A4, 4);
                 tilt = tilt + tilt_ease;
                 if (tilt > 0) tilt = 0;
-                BLOCK(0x801200B4, 2);
+                BLOCK(0x801200B4, 5);
                 self->tilt() = tilt;
             }
         }
@@ -290,25 +290,28 @@ Answer follow_closed_path() {
             CALL(blend_to_animation(self, param_table_d, 1, 8), 0x8011E298, 7);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
-            stop = self->point_index();
-            SELECT(stop)  // the stops take turns: 9 and 17, and 4 and 13
-            WHEN(9) {
-                BLOCK(0x8011E2B4, 3);
-                self->point_index() = 17;
-            }
-            WHEN(17) {
-                BLOCK(0x8011E2C4, 3);
-                self->point_index() = 9;
-            }
-            WHEN(4) {
-                BLOCK(0x8011E2DC, 3);
-                self->point_index() = 13;
-            }
-            WHEN(13) {
-                BLOCK(0x8011E2F4, 3);
-                self->point_index() = 4;
-            }
-            BLOCK(0x8011E308, 4);
+            stop = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
+            if (stop == 9) return continue_at(0x8011E2E0);
+            JOIN(0x8011E2B4, 3);
+            if (stop == 17) return continue_at(0x8011E2EC);
+            JOIN(0x8011E2C0, 3);
+            if (stop == 4) return continue_at(0x8011E2F8);
+            JOIN(0x8011E2CC, 3);
+            if (stop == 13) return continue_at(0x8011E304);
+            JOIN(0x8011E2D8, 2);
+            return continue_at(0x8011E308);
+            BLOCK(0x8011E2E0, 3);
+            self->point_index() = 17;
+            return continue_at(0x8011E308);
+            BLOCK(0x8011E2EC, 3);
+            self->point_index() = 9;
+            return continue_at(0x8011E308);
+            BLOCK(0x8011E2F8, 3);
+            self->point_index() = 13;
+            return continue_at(0x8011E308);
+            BLOCK(0x8011E304, 1);
+            self->point_index() = 4;
+            JOIN(0x8011E308, 4);
             CALL(resident_rand(), 0x8011E318, 4);
             self->timer() = (v0 & 7) + 3;
             self->sub_state() = cruising;

@@ -26,7 +26,7 @@ Answer act_now_and_then() {
             if (left >= 0) goto finish;
             BLOCK(0x8011FCC8, 3);
             if (self->visible()) {
-                JOIN(0x8011FCD4, 4);
+                JOIN(0x8011FCD4, 6);
                 CALL(play_sound(sound_of_step, 0, 0), 0x8011FCEC);
             }
             BLOCK(0x8011FCEC, 2);

@@ -87,7 +87,7 @@ Answer run_six_phases() {
                 self->heading() = quarter_turn;
                 ++self->sub_state();
             }
-            JOIN(0x80120DFC, 12);
+            JOIN(0x80120DFC, 13);
             bob = u16(self->bob_phase() + bob_step);
             self->y() = u16(self->y()) - 2;
             self->z() = u16(self->z()) - self->z_step();
@@ -101,7 +101,7 @@ Answer run_six_phases() {
             self->sub_state() = drift_phase;
         }
         ALSO(0x80120DFC);
-        CASE(0x80120E60, 6) {  // back round to heading 0
+        CASE(0x80120E60, 7) {  // back round to heading 0
             bob = u16(self->bob_phase() + bob_step);
             self->bob_phase() = bob;
             CALL(resident_sin(s16(bob)), 0x80120E7C, 9);

@@ -49,7 +49,7 @@ Answer choose_heading_by_mode() {
                 v0 = self->heading();
                 goto finish;
             }
-            BLOCK(0x8011FE58, 14);
+            BLOCK(0x8011FE58, 20);
             {
                 const Ptr<Point> point = point_list(self)[self->point_index()];
                 a0 = ref_position->z() - point->z();

@@ -27,11 +27,6 @@ struct SwayActor : WaypointActor {
 constexpr Ref<SwayActor> self{s1};
 constexpr Int passes{s0}, flags{s0}, one{s3}, halving{s2}, value{v0}, product{v0};
 
-/// Speeds above 2048 lose 1024 a run.
-inline void slow_down() {
-    if (self->speed() >= least_speed) self->speed() = self->speed() - speed_loss;
-}
-
 Answer sway_and_return() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Address tail = 0x8011F974, at_once = 0x8011F97C, shared_run = 0x8011F4F0, approach = 0x8011F7F4,
@@ -173,7 +168,10 @@ Answer sway_and_return() {
         }
         BLOCK(0x8011F550, 6);
         self->sway_angle() = self->sway_angle() - self->swing_step();
-        slow_down();
+        if (self->speed() >= least_speed) {
+            JOIN(0x8011F568, 2);
+            self->speed() = self->speed() - speed_loss;
+        }
         BLOCK(0x8011F570, 4);
         if (self->sway_angle() < lowest_angle) {
             JOIN(0x8011F580, 25);
@@ -246,9 +244,9 @@ Answer sway_and_return() {
             self->swing_step() = -16;
             CALL(resident_cos(s16(self->heading())), 0x8011F73C, 5);
             self->dir_x() = v0 >> 4;
+            self->dir_y() = 0;
             CALL(resident_sin(s16(self->heading())), 0x8011F750, 11);
             self->dir_z() = -v0 >> 4;
-            self->dir_y() = 0;
             self->speed() = return_speed;
             self->count() = return_time;
             ++self->step();

@@ -79,7 +79,7 @@ Answer travel_between_points() {
             target_y = s16(target_y - u16(self->y()));
             target_z = s16(target_z - u16(self->z()));
             // any other step goes on with the differences that the caller left in these registers
-            BLOCK(0x8011E420, 26);
+            BLOCK(0x8011E420, 28);
             a3 = mul(s16(target_x), s16(target_x));
             a3 = a3 + mul(s16(target_y), s16(target_y));
             a3 = a3 + mul(s16(target_z), s16(target_z));
