@@ -11,8 +11,6 @@ constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, 
 constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
 constexpr Routine keep_companion{0x8012138C}, watch_condition{0x80126C00}, decide_release{0x8012128C},
     choose_variant{0x801210D8}, spawn_actor{0x801218A0};
-constexpr Cell<u8> visit_depth{0x800BF9DD}, slot_flags{0x800BF9F3};
-constexpr int alternative_route = 0x02;  // in slot_flags
 constexpr Cell<u16> main_actor_states{0x800E7E84};
 constexpr u16 main_actor_waiting = 0x1401;
 
@@ -100,9 +98,9 @@ Answer run_controller() {
 /// with a real code.
 Answer choose_variant_and_point() {
     constexpr Ref<SpawnController> controller{a0};
-    constexpr Int code{v1}, point{a1}, zone{a2}, x{a3}, depth{t0}, left{v0};
+    constexpr Int code{v1}, point{a1}, zone{a2}, x{a3}, progress{t0}, left{v0};
     constexpr int early_end = 8400, middle_end = 11000, first_end = 13500, second_end = 5901, second_split = 7925;
-    constexpr int deep = 15;
+    constexpr int late_stage = 15;
 
     ROUTINE(0x801210D8, 6) {
         zone = main_actor->zone();
@@ -113,7 +111,7 @@ Answer choose_variant_and_point() {
             x = ref_position->x();
             if (x <= first_end) {
                 JOIN(0x80121100, 4);
-                if (slot_flags & alternative_route) goto decided;
+                if (slot_flags & first_slot_set) goto decided;
                 JOIN(0x80121110, 3);
                 if (x < early_end) {
                     JOIN(0x8012111C, 3);
@@ -128,8 +126,8 @@ Answer choose_variant_and_point() {
                 goto decided;
             }
             BLOCK(0x80121140, 4);
-            depth = visit_depth;
-            if (depth < deep) {
+            progress = spawn_progress;
+            if (progress < late_stage) {
                 JOIN(0x80121150, 3);
                 code = 3, point = 1;
                 goto decided;
@@ -143,7 +141,7 @@ Answer choose_variant_and_point() {
         if (zone == 10) {
             JOIN(0x80121180, 4);
             x = ref_position->x();
-            if (slot_flags & alternative_route) {
+            if (slot_flags & first_slot_set) {
                 JOIN(0x80121190, 3);
                 if (x < second_end) code = 5;
                 goto decided;
@@ -158,14 +156,14 @@ Answer choose_variant_and_point() {
             JOIN(0x801211B4, 3);
             if (controller->condition_flag()) goto decided;
             JOIN(0x801211C0, 4);
-            if (slot_flags & alternative_route) code = 5;
+            if (slot_flags & first_slot_set) code = 5;
             goto decided;
         }
         BLOCK(0x801211D0, 3);
         if (u32(zone - 13) < 7) {
             JOIN(0x801211DC, 4);
             point = 1;
-            code = visit_depth < deep ? 3 : 1;
+            code = spawn_progress < late_stage ? 3 : 1;
         }
     decided:
         BLOCK(0x801211EC, 5);
@@ -220,7 +218,7 @@ Answer decide_release_signal() {
                 signal = 1;
             } else {
                 BLOCK(0x801212C0, 4);
-                if (slot_flags & alternative_route) signal = 1;
+                if (slot_flags & first_slot_set) signal = 1;
             }
             goto signalled;
         }

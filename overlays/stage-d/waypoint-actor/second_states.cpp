@@ -1,12 +1,12 @@
 // The waypoint actor's handlers of main state 2: a countdown that lifts it and hands it back to its first states, an
-// arc that flies it until it meets something, and the mark that its segment gives it.
+// arc that flies it until it meets something, and the zone that its segment gives it.
 #include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
 
 namespace stage_d::waypoint_actor {
 namespace {
 
-constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
-constexpr Routine mark_by_segment{0x801217F4}, probe_ahead = resident_800495DC;
+constexpr Table<u32> zone_branch_table{0x80109A90};  // by the segment, from segment 3 on
+constexpr Routine zone_by_segment{0x801217F4}, probe_ahead = resident_800495DC;
 constexpr int start_sound = 153, landing_sound = 27, countdown_time = 100, lift_step = 16, angle_drop = 256;
 constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
 constexpr int arc_rise = -512, arc_speed = 4096, arc_gravity = 48, arc_fall_limit = 4096, arc_spin = 384;
@@ -20,8 +20,8 @@ struct LiftedActor : WaypointActor {
 
 constexpr Ref<LiftedActor> self{s0};
 
-/// Stores 1 or 10 in the mark, by the table word for its segment; variants other than 0 keep theirs.
-Answer mark_from_segment() {
+/// Stores zone 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
+Answer zone_from_segment() {
     constexpr Ref<WaypointActor> actor{a0};
     constexpr Int look{v0};
 
@@ -31,14 +31,14 @@ Answer mark_from_segment() {
         look = s16(u16(actor->segment()) - 3);
         if (u32(look) >= 16) return continue_at(0x80121854);
         BLOCK(0x8012181C, 9);
-        JUMP(mark_branch_table[look])
+        JUMP(zone_branch_table[look])
         CASE(0x80121840, 3) {
             v0 = 1;
-            actor->mark() = 1;
+            actor->zone() = 1;
         }
         CASE(0x8012184C, 2) {
             v0 = 10;
-            actor->mark() = 10;
+            actor->zone() = 10;
         }
         ALSO(0x80121854);
         END_JUMP
@@ -84,7 +84,7 @@ Answer count_down_lifted() {
             self->spin() = self->spin() & angle_mask;
         }
         BLOCK(0x801207A4, 2);
-        CALL(mark_by_segment(self), 0x801207AC, 2);
+        CALL(zone_by_segment(self), 0x801207AC, 2);
         CALL(::follow_path(self), 0x801207B4, 3);
         if (self->contact()) return continue_at(first_set_up);
         JOIN(0x801207C0, 4);
@@ -250,7 +250,7 @@ Answer fly_arc() {
         self->dir_y() = arc_rise;
         self->speed() = arc_speed;
         ++self->sub_state();
-        CALL(mark_by_segment(self), 0x80120B60, 4);
+        CALL(zone_by_segment(self), 0x80120B60, 4);
         v1 = self->state();
         if (v1 == 7) return continue_at(0x80120B84);
         JOIN(0x80120B70, 3);
@@ -299,4 +299,4 @@ Answer fly_arc() {
 
 BODY(stage_d, func_801206F4, waypoint_actor::count_down_lifted());
 BODY(stage_d, func_80120A64, waypoint_actor::fly_arc());
-BODY(stage_d, func_801217F4, waypoint_actor::mark_from_segment());
+BODY(stage_d, func_801217F4, waypoint_actor::zone_from_segment());

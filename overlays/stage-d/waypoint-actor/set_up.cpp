@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u32> start_table{0x801099C8};
 constexpr Address setup_table_d = 0x80149358;
-constexpr int start_count = 7, model_parts = 15, fixed_place = 2, fixed_mark = 3, path_start_point = 11;
+constexpr int start_count = 7, model_parts = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
 constexpr u16 zones_16_and_17 = 0x1110;
 
 constexpr Ref<WaypointActor> self{s0};
@@ -57,12 +57,12 @@ Answer set_up_waypoint_actor() {
             JOIN(0x8011DD94, 2);
             if (stop != 17) return continue_at(0x8011DDB8);
             JOIN(0x8011DD9C, 3);
-            self->mark_range() = zone_10_only;
+            self->zone_range() = zone_10_only;
             return continue_at(0x8011DDB8);
             BLOCK(0x8011DDA8, 2);
             self->skip_stop() = 1;
             JOIN(0x8011DDB0, 2);
-            self->mark_range() = zone_1_only;
+            self->zone_range() = zone_1_only;
             JOIN(0x8011DDB8, 23);
             {
                 const Ptr<Point> start = point_list(self)[path_start_point];
@@ -85,7 +85,7 @@ Answer set_up_waypoint_actor() {
                 self->z() = start->z();
             }
             self->segment() = 0;
-            self->mark_range() = zones_16_and_17;
+            self->zone_range() = zones_16_and_17;
             JOIN(0x8011DE70, 3);
             CALL(choose_heading(self, 1), 0x8011DE7C, 7);
             self->heading() = v0 & angle_mask;
@@ -97,7 +97,7 @@ Answer set_up_waypoint_actor() {
             self->x() = 4160;
             self->y() = -2880;
             self->z() = 7200;
-            self->mark() = fixed_mark;
+            self->zone() = fixed_zone;
             self->heading() = quarter_turn;
             self->timer() = 120;
             CALL(start_animation(self, param_table_d, 5), 0x8011DEEC, 2);
@@ -106,7 +106,7 @@ Answer set_up_waypoint_actor() {
         }
         CASE(0x8011DEF4, 10) {
             self->flags() = fixed_place;
-            self->mark() = fixed_mark;
+            self->zone() = fixed_zone;
             self->x() = 4160;
             self->y() = -2748;
             if (self->level() == 0) {

@@ -26,7 +26,7 @@ inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]
 
 Answer keep_station_at_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int sub_state{v1}, left{v0}, zone{v1}, marks{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
+    constexpr Int sub_state{v1}, left{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
     constexpr Address end_of_stay = 0x8011EC70;
 
     ROUTINE(0x8011EAD0, 6) {
@@ -66,9 +66,9 @@ Answer keep_station_at_point() {
             self->stay_timer() = left;
             if (left > 0) return continue_at(0x8011ECA8);
             JOIN(0x8011EBC8, 10);
-            marks = self->mark_range();
+            range = self->zone_range();
             zone = main_actor->zone();
-            if (zone < (marks & 0xFF) || (marks >> 8) < zone) return continue_at(end_of_stay);
+            if (zone < (range & 0xFF) || (range >> 8) < zone) return continue_at(end_of_stay);
             BLOCK(0x8011EBF0, 32);
             {
                 const Ptr<Point> point = station_point();

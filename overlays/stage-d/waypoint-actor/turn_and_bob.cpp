@@ -6,9 +6,8 @@ namespace stage_d::waypoint_actor {
 namespace {
 
 enum : u8 { aiming, turning, bobbing, counting_down };
-constexpr Cell<u8> visit_depth{0x800BF9DD};
 constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
-constexpr int bob_animation = 4, bob_mark = 17, next_code = 1;
+constexpr int bob_animation = 4, bob_zone = 17, next_code = 1;
 
 Answer turn_and_bob_in_place() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -25,7 +24,7 @@ Answer turn_and_bob_in_place() {
         SELECT(sub_state)
         WHEN(aiming) {
             BLOCK(0x8011F0E0, 4);
-            self->mark() = bob_mark;
+            self->zone() = bob_zone;
             CALL(resident_80048750(self), 0x8011F0F0, 3);
             CALL(choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;
@@ -69,7 +68,7 @@ Answer turn_and_bob_in_place() {
             }
             BLOCK(0x8011F1F0, 3);
             CALL(move_step(self, 4), 0x8011F1FC, 6);
-            if (visit_depth < called_away) goto finish;
+            if (spawn_progress < called_away) goto finish;
             JOIN(0x8011F214, 5);
             self->timer() = last_wait;
             ++self->sub_state();

@@ -27,9 +27,8 @@ struct SpawnController : Record {
 struct WaypointActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
     FIELD(u8, delay_flags, 0x1B)  // release_delayed holds back the closing by one run
-    FIELD(u8, mark, 0x2A)
-    FIELD(u8, countdown, 0x2B)  // main state 1 waits while it is nonzero
-    FIELD(s16, dir_x, 0x48)     // 256 for a unit direction
+    FIELD(u8, countdown, 0x2B)    // main state 1 waits while it is nonzero
+    FIELD(s16, dir_x, 0x48)       // 256 for a unit direction
     FIELD(s16, dir_y, 0x4A)
     FIELD(s16, dir_z, 0x4C)
     FIELD(s16, tilt_rate, 0x4E)
@@ -42,7 +41,7 @@ struct WaypointActor : Actor {
     FIELD(s16, level, 0x68)
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, point_index, 0x6C)
-    FIELD(u16, mark_range, 0x6E)      // the lowest and highest main actor zone, one byte each
+    FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
     FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
     FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
     FIELD(s16, near_radius, 0x82)
@@ -60,10 +59,14 @@ enum : u8 { setting_up, first_states, second_states, closing };
 constexpr int release_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
+/// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
+constexpr Cell<u8> spawn_progress{0x800BF9DD}, slot_flags{0x800BF9F3};
+constexpr int first_slot_set = 0x02;  // in slot_flags
+
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;
 constexpr int sound_of_step = 149, last_path_point = 19;
-/// The zone ranges that mark_range holds, low byte the lowest.
+/// The zone ranges that zone_range holds, low byte the lowest.
 constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
 
 /// The actor's list of points, read afresh from the table.
