@@ -1,0 +1,168 @@
+// The waypoint actor's aim, turn and ease: it sets out along a chosen heading, turns to it, eases its sway angle to
+// zero while it moves, and when its time is up closes or hands itself to the sway's return.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { setting_out, turning, easing };
+constexpr int short_time = 30, long_time = 60, slow = 2048, fast = 8192, ease_step = 256, level_dir_y = -256;
+constexpr int setting_out_animation = 2, setting_out_blend = 8, sway_return = 4, ramp_step = 1, approach_step = 3;
+
+struct EasingActor : WaypointActor {
+    FIELD(u16, count, 0x40)
+    FIELD(s16, eased, 0x42)  // 1 once the angle is 0
+    FIELD(s16, ease_step, 0x52)
+    FIELD(s16, sway_angle, 0x58)
+};
+
+constexpr Ref<EasingActor> self{s0};
+
+Answer aim_turn_and_ease_angle() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int sub_state{v1}, step{v1}, speed{v1}, angle{v0}, next{v1}, left{v0};
+    constexpr Address finish_now = 0x8011FC68, ease = 0x8011FB60, set_speed = 0x8011FA98, common = 0x8011FA9C;
+
+    ROUTINE(0x8011F998, 7) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state == turning) return continue_at(0x8011FB30);
+        JOIN(0x8011F9B4, 2);
+        if (sub_state < turning) {
+            JOIN(0x8011F9BC, 2);
+            if (sub_state == setting_out) return continue_at(0x8011F9E0);
+            JOIN(0x8011F9C4, 2);
+            return continue_at(finish_now);
+        }
+        BLOCK(0x8011F9CC, 3);
+        if (sub_state == easing) return continue_at(ease);
+        JOIN(0x8011F9D8, 2);
+        return continue_at(finish_now);
+
+        BLOCK(0x8011F9E0, 5);
+        self->heading() = self->heading() & angle_mask;
+        step = self->step();
+        if (step == 0) return continue_at(0x8011FA08);
+        JOIN(0x8011F9F4, 3);
+        if (step == 1) return continue_at(0x8011FA50);
+        JOIN(0x8011FA00, 2);
+        return continue_at(common);
+
+        BLOCK(0x8011FA08, 3);
+        CALL(choose_heading(self, 3), 0x8011FA14, 5);
+        CALL(resident_turn_direction(s16(v0), self->target_heading(), 0), 0x8011FA28, 2);
+        if (v0) {
+            JOIN(0x8011FA30, 4);
+            self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
+        }
+        BLOCK(0x8011FA40, 4);
+        self->count() = short_time;
+        speed = slow;
+        return continue_at(set_speed);
+
+        BLOCK(0x8011FA50, 3);
+        if (self->variant() == 3) {
+            JOIN(0x8011FA5C, 7);
+            CALL(blend_to_animation(self, param_table_d, setting_out_animation, setting_out_blend), 0x8011FA78, 2);
+            v0 = 256;
+            return continue_at(0x8011FA88);
+        }
+        BLOCK(0x8011FA80, 2);
+        CALL(choose_heading(self, 3), 0x8011FA88, 4);
+        self->target_heading() = v0;
+        self->count() = long_time;
+        speed = fast;
+        JOIN(set_speed, 1);
+        self->speed() = speed;
+        JOIN(common, 3);
+        CALL(prepare_turn(self, 2), 0x8011FAA8, 3);
+        self->turn_rate() = v0;
+        CALL(resident_cos(self->target_heading()), 0x8011FAB4, 4);
+        self->dir_x() = v0 >> 4;
+        CALL(resident_sin(self->target_heading()), 0x8011FAC4, 13);
+        self->dir_z() = -v0 >> 4;  // along the target heading, not the current one
+        self->dir_y() = level_dir_y;
+        angle = self->sway_angle() & angle_mask;
+        self->sway_angle() = angle;
+        ++self->sub_state();
+        if (angle == 0) {
+            JOIN(0x8011FAF8, 3);
+            self->eased() = 1;
+            return continue_at(finish_now);
+        }
+        BLOCK(0x8011FB04, 3);
+        if (angle < half_turn) {
+            JOIN(0x8011FB10, 4);
+            self->ease_step() = ease_step;
+            self->eased() = 0;
+            return continue_at(finish_now);
+        }
+        BLOCK(0x8011FB20, 4);
+        self->sway_angle() = angle - full_turn;
+        self->ease_step() = -ease_step;
+        self->eased() = 0;
+        return continue_at(finish_now);
+
+        BLOCK(0x8011FB30, 2);
+        CALL(turn_step(self), 0x8011FB38, 3);
+        if (u16(v0)) {
+            JOIN(0x8011FB44, 7);
+            self->target_heading() = self->target_heading() & angle_mask;
+            self->heading() = self->target_heading();
+            ++self->sub_state();
+        }
+        BLOCK(ease, 3);
+        if (self->eased() == 0) {
+            JOIN(0x8011FB6C, 6);
+            next = s16(self->sway_angle() - self->ease_step());
+            if (self->step()) {
+                JOIN(0x8011FB84, 2);
+                self->flags() = 2;
+            }
+            BLOCK(0x8011FB8C, 5);
+            if (mul(self->sway_angle(), next) > 0) {
+                JOIN(0x8011FBA0, 2);
+                self->sway_angle() = next;
+            } else {
+                BLOCK(0x8011FBA8, 3);  // it reached or would cross zero
+                self->sway_angle() = 0;
+                self->eased() = 1;
+            }
+        }
+        BLOCK(0x8011FBB4, 5);
+        CALL(move_step(self, 2), 0x8011FBC8, 6);
+        left = s16(self->count() - 1);
+        self->count() = left;
+        if (left >= 0) return continue_at(finish_now);
+        JOIN(0x8011FBE0, 3);
+        if (self->step()) {
+            JOIN(0x8011FBEC, 2);
+            self->main_state() = closing;
+            return continue_at(finish_now);
+        }
+        BLOCK(0x8011FBF4, 11);
+        self->state() = 2;
+        self->sub_state() = sway_return;
+        self->count() = short_time;
+        CALL(choose_heading(self, 2), 0x8011FC20, 5);
+        if (s16(v0) == self->heading()) {
+            JOIN(0x8011FC34, 6);
+            self->step() = approach_step;
+            CALL(range_to_point(self, 3, 0), 0x8011FC4C, 3);
+            self->speed() = slow;
+            return continue_at(finish_now);
+        }
+        BLOCK(0x8011FC58, 4);
+        self->step() = ramp_step;
+        self->sway_angle() = 1;
+        self->ease_step() = 0;
+        JOIN(0x8011FC68, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011F998, waypoint_actor::aim_turn_and_ease_angle());

@@ -1,0 +1,357 @@
+// The spawn controller: keeps at most one waypoint actor alive, chooses its variant from where the main actor is, tells
+// it when to go, and keeps a companion record for a while.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { initialising, controlling, handing_back, handed_back };
+constexpr int cleared_words = 9;
+constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, main_actor_caught = 0x81;
+constexpr int respawn_wait = 1350, short_respawn_wait = 30, signal_wait = 30;
+constexpr Routine keep_companion{0x8012138C}, watch_condition{0x80126C00}, decide_release{0x8012128C},
+    choose_variant{0x801210D8}, spawn_actor{0x801218A0};
+constexpr Cell<u16> main_actor_states{0x800E7E84};
+constexpr u16 main_actor_waiting = 0x1401;
+
+constexpr Ref<SpawnController> self{s0};
+
+Answer run_controller() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int state{v1}, delay{v0}, counted{v1};
+    constexpr Var<u16> answer{v0};
+
+    ROUTINE(0x80120F3C, 7) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        if (state == initialising) {
+            JOIN(0x80120F58, 25);
+            self->code() = no_code;
+            self->start_point() = 0xFFFF;
+            for (int i = 0; i < cleared_words; ++i) self->words(i) = 0;
+            self->state() = self->state() + 1;
+            goto finish;
+        }
+        BLOCK(0x80120FBC, 3);
+        if (state != controlling) {
+            JOIN(0x80120FC8, 4);
+            if (u32(state - handing_back) < 2) {
+                BLOCK(0x801210C0, 2);
+                CALL(resident_8007ADD0(self), 0x801210C8);
+            }
+            goto finish;
+        }
+        {
+            BLOCK(0x80120FD8, 2);
+            CALL(keep_companion(self), 0x80120FE0, 4);
+            IF (self->answer_count() == 0, AND(0x80120FF0, 3, self->answer_counted() != 0),
+                AND(0x80120FFC, 3, self->answer_delay() == 0)) {
+                BLOCK(0x80121008, 4);
+                self->answer_counted() = 0;
+                CALL(end_scripted_scene(), 0x80121018);
+            }
+            BLOCK(0x80121018, 3);
+            delay = self->answer_delay();
+            if (delay) {
+                JOIN(0x80121024, 3);
+                self->answer_delay() = delay - 1;
+                if (delay - 1) goto watch_gate;
+            }
+            BLOCK(0x80121030, 2);
+            CALL(watch_condition(self), 0x80121038, 3);
+            if (answer == 0) goto watch_gate;
+            BLOCK(0x80121044, 6);
+            counted = self->answer_counted();
+            self->answer_count() = self->answer_count() + 1;
+            if (!counted) {
+                JOIN(0x8012105C, 2);
+                CALL(begin_scripted_scene(1, 1), 0x80121064);
+            }
+            BLOCK(0x80121064, 2);
+            self->answer_counted() = 1;
+        watch_gate:
+            BLOCK(0x8012106C, 4);
+            if (object_gate_byte) goto finish;
+            BLOCK(0x8012107C, 5);
+            if (self->linked_actor()) {
+                JOIN(0x80121090, 2);
+                CALL(decide_release(self), 0x80121098, 2);
+                goto finish;
+            }
+            BLOCK(0x801210A0, 2);
+            CALL(choose_variant(self), 0x801210A8, 2);
+            if (v0) {
+                JOIN(0x801210B0, 2);
+                CALL(spawn_actor(self), 0x801210B8, 2);
+            }
+            goto finish;
+        }
+    finish:
+        BLOCK(0x801210C8, 4);
+        return frame.ret();
+    }
+}
+
+/// Chooses a variant and its start point from the main actor's zone and the reference position. A choice is taken
+/// when its code differs from the last, or whatever it is when the countdown reaches 0; nonzero when it was taken
+/// with a real code.
+Answer choose_variant_and_point() {
+    constexpr Ref<SpawnController> controller{a0};
+    constexpr Int code{v1}, point{a1}, zone{a2}, x{a3}, progress{t0}, left{v0};
+    constexpr int early_end = 8400, middle_end = 11000, first_end = 13500, second_end = 5901, second_split = 7925;
+    constexpr int late_stage = 15;
+
+    ROUTINE(0x801210D8, 6) {
+        zone = main_actor->zone();
+        code = no_code;
+        point = 0xFFFF;
+        if (zone == 1) {
+            JOIN(0x801210F0, 4);
+            x = ref_position->x();
+            if (x <= first_end) {
+                JOIN(0x80121100, 4);
+                if (slot_flags & first_slot_set) goto decided;
+                JOIN(0x80121110, 3);
+                if (x < early_end) {
+                    JOIN(0x8012111C, 3);
+                    code = 0, point = 13;
+                    goto decided;
+                }
+                BLOCK(0x80121128, 3);
+                if (x < middle_end) {
+                    JOIN(0x80121134, 3);
+                    code = 0, point = 9;
+                }
+                goto decided;
+            }
+            BLOCK(0x80121140, 4);
+            progress = spawn_progress;
+            if (progress < late_stage) {
+                JOIN(0x80121150, 3);
+                code = 3, point = 1;
+                goto decided;
+            }
+            BLOCK(0x8012115C, 6);  // the test of the route and the position again, with the same outcome
+            x = slot_flags;
+            x = ref_position->x();
+            goto decided;
+        }
+        BLOCK(0x80121174, 3);
+        if (zone == 10) {
+            JOIN(0x80121180, 4);
+            x = ref_position->x();
+            if (slot_flags & first_slot_set) {
+                JOIN(0x80121190, 3);
+                if (x < second_end) code = 5;
+                goto decided;
+            }
+            BLOCK(0x8012119C, 3);
+            code = 0;
+            point = x < second_split ? 17 : 4;
+            goto decided;
+        }
+        BLOCK(0x801211A8, 3);
+        if (zone == 3) {
+            JOIN(0x801211B4, 3);
+            if (controller->condition_flag()) goto decided;
+            JOIN(0x801211C0, 4);
+            if (slot_flags & first_slot_set) code = 5;
+            goto decided;
+        }
+        BLOCK(0x801211D0, 3);
+        if (u32(zone - 13) < 7) {
+            JOIN(0x801211DC, 4);
+            point = 1;
+            code = spawn_progress < late_stage ? 3 : 1;
+        }
+    decided:
+        BLOCK(0x801211EC, 5);
+        {
+            left = controller->reselect_countdown() - 1;
+            controller->reselect_countdown() = left;
+        }
+        if (left == 0) {  // the countdown forces the choice, even an unchanged one
+            JOIN(0x80121200, 8);
+            controller->reselect_countdown() = 0;
+            controller->code() = code;
+            controller->start_point() = point;
+            v0 = code != no_code;
+            return ret();
+        }
+        BLOCK(0x80121220, 3);
+        if (code == no_code) {
+            v0 = 0;
+            return ret();
+        }
+        BLOCK(0x8012122C, 4);
+        if (code == controller->code()) {
+            v0 = 0;
+            return ret();
+        }
+        BLOCK(0x8012123C, 6);
+        {
+            controller->code() = code;
+            controller->start_point() = point;
+            controller->reselect_countdown() = 0;
+        }
+        v0 = 1;
+        return ret();
+    }
+}
+
+/// Tells the linked actor, through the release signal, whether it is to close (1) or hand itself back (2).
+Answer decide_release_signal() {
+    constexpr Ref<SpawnController> controller{a0};
+    constexpr Int code{v1}, zone{a1}, x{a2}, signal{a3};
+    constexpr int first_limit = 12900, second_limit = 13500, second_zone_end = 18, fifth_limit = 5901;
+
+    ROUTINE(0x8012128C, 8) {
+        controller->release_signal() = 0;
+        code = controller->code();
+        zone = main_actor->zone();
+        signal = 0;
+        if (code == 0) {
+            JOIN(0x801212AC, 5);
+            x = ref_position->x();
+            if (x > first_limit) {
+                signal = 1;
+            } else {
+                BLOCK(0x801212C0, 4);
+                if (slot_flags & first_slot_set) signal = 1;
+            }
+            goto signalled;
+        }
+        BLOCK(0x801212D0, 3);
+        if (code == 1) {
+            JOIN(0x801212DC, 3);
+            if (u8(zone - 12) >= 10) signal = 2;
+            goto signalled;
+        }
+        BLOCK(0x801212E8, 3);
+        if (code == 3) {
+            JOIN(0x801212F4, 4);
+            x = ref_position->x();
+            if (x < second_limit || zone >= second_zone_end) signal = 2;
+            goto signalled;
+        }
+        BLOCK(0x80121304, 3);
+        if (code == 5) {
+            JOIN(0x80121310, 3);
+            if (zone == 3) goto signalled;
+            JOIN(0x8012131C, 3);
+            if (zone != 10) {
+                signal = 1;
+                goto signalled;
+            }
+            BLOCK(0x80121328, 4);
+            if (ref_position->x() >= fifth_limit) signal = 1;
+        }
+    signalled:
+        BLOCK(0x80121338, 3);
+        if (signal) {
+            JOIN(0x80121344, 2);
+            controller->release_signal() = signal;
+        }
+        BLOCK(0x8012134C, 5);
+        v0 = signal_wait;
+        if (controller->release_signal()) {
+            JOIN(0x80121360, 2);
+            controller->reselect_countdown() = signal_wait;
+        }
+        BLOCK(0x80121368, 2);
+        return ret();
+    }
+}
+
+/// Keeps a companion record for a while where the main actor waits in zone 3, and lets it go when the countdown
+/// passes 0 or the main actor leaves.
+Answer keep_companion_record() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int left{v0}, y{v1};
+    constexpr int window_top = -2499, window_height = 1000, waiting_zone = 3, companion_mode = 2;
+
+    ROUTINE(0x8012138C, 8) {
+        frame.open();
+        self = a0;
+        if (self->companion_countdown() > u32(companion_limit)) {
+            JOIN(0x801213AC, 5);
+            if (main_actor->contact() == main_actor_caught) {
+                JOIN(0x801213C0, 2);
+                self->companion_countdown() = 0;
+            }
+            goto finish;
+        }
+        BLOCK(0x801213C8, 4);
+        if (!self->companion()) {
+            JOIN(0x801213D8, 4);
+            if (main_actor->zone() != waiting_zone) goto finish;
+            JOIN(0x801213E8, 4);
+            if (object_gate_byte) goto finish;
+            JOIN(0x801213F8, 5);
+            if (u16(ref_position->y() - window_top) > window_height) goto finish;
+            JOIN(0x8012140C, 5);
+            if (main_actor_states != main_actor_waiting) goto finish;
+            JOIN(0x80121420, 5);
+            CALL(resident_8007E038(companion_kind, 2), 0x80121434, 4);
+            self->companion() = v0;
+            self->companion_countdown() = companion_life;
+            goto finish;
+        }
+        BLOCK(0x80121444, 4);
+        y = ref_position->y();
+        if (y < window_top) {
+            JOIN(0x80121454, 1);
+            self->companion_countdown() = 0;
+        }
+        BLOCK(0x80121458, 5);
+        if (main_actor->contact() == main_actor_caught) {
+            JOIN(0x8012146C, 1);
+            self->companion_countdown() = 0;
+        }
+        BLOCK(0x80121470, 5);
+        left = self->companion_countdown() - 1;
+        self->companion_countdown() = left;
+        if (u32(left) <= u32(companion_limit)) goto finish;
+        BLOCK(0x80121484, 6);
+        self->companion()->main_state() = companion_mode;
+        self->companion() = 0;
+    finish:
+        BLOCK(0x8012149C, 4);
+        return frame.ret();
+    }
+}
+
+/// Spawns the controller's actor with the chosen variant and start point, and links it.
+Answer spawn_chosen_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WaypointActor> actor{v1};
+
+    ROUTINE(0x801218A0, 8) {
+        frame.open();
+        self = a0;
+        CALL(resident_actor_alloc(a0, 3, 2, 7), 0x801218C0, 3);
+        actor = v0;
+        v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
+        if (!actor) goto finish;
+        BLOCK(0x801218CC, 12);
+        actor->behaviour() = dispatcher;
+        actor->variant() = self->code();
+        actor->point_index() = self->start_point();
+        self->linked_actor() = actor;
+        v0 = self->code() == 3 ? short_respawn_wait : respawn_wait;
+        self->reselect_countdown() = v0;
+    finish:
+        BLOCK(0x801218FC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_80120F3C, waypoint_actor::run_controller());
+BODY(stage_d, func_801210D8, waypoint_actor::choose_variant_and_point());
+BODY(stage_d, func_8012128C, waypoint_actor::decide_release_signal());
+BODY(stage_d, func_8012138C, waypoint_actor::keep_companion_record());
+BODY(stage_d, func_801218A0, waypoint_actor::spawn_chosen_actor());

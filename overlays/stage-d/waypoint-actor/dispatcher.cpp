@@ -1,0 +1,168 @@
+// The waypoint actor's behaviour routine: its life, and the handlers that its state selects.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
+constexpr int state1_count = 6, state2_count = 12, after_capture = 2;
+constexpr Routine try_capture = resident_80080750;
+
+constexpr Ref<WaypointActor> self{s0};
+constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, captured{v0}, model_due{v1};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Address common_tail = 0x8011DC50, closing_call = 0x8011DB74;
+
+    ROUTINE(0x8011D988, 7) {
+        frame.open();
+        self = a0;
+        main_state = self->main_state();
+        RUN(0x8011D9A4, 0x8011D9D0, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
+        WHEN(setting_up) {
+            BLOCK(0x8011D9D8, 3);
+            CALL(set_up(self), 0x8011D9E4, 2);
+            goto finish;
+        }
+        WHEN(first_states) {
+            BLOCK(0x8011D9EC, 2);
+            CALL(test_visibility(self), 0x8011D9F4, 4);
+            wait = self->countdown();
+            if (wait) {
+                BLOCK(0x8011DA04, 3);
+                self->countdown() = wait - 1;
+                return continue_at(common_tail);
+            }
+            BLOCK(0x8011DA10, 5);
+            state = self->state();
+            if (state >= state1_count) return continue_at(common_tail);
+            BLOCK(0x8011DA24, 6);
+            JUMP(state1_branch_table[state])
+            CASE(0x8011DA3C, 2) {
+                CALL(advance_animation(self), 0x8011DA44, 4);
+                IF (self->variant() == 3, OR(0x8011DA54, 4, !actors_frozen), AND(0x8011DA64, 4, !object_gate_byte)) {
+                    BLOCK(0x8011DA74, 3);
+                    if (self->variant() & 1) {
+                        JOIN(0x8011DA80, 2);
+                        CALL(travel(self), 0x8011DA88, 2);
+                    } else {
+                        BLOCK(0x8011DA90, 2);
+                        CALL(path_follower(self), 0x8011DA98, 2);
+                    }
+                    return continue_at(closing_call);
+                }
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DAA0, 4) {
+                if (self->variant() == 3) {
+                    JOIN(0x8011DAB0, 2);
+                    CALL(turn_and_bob(self), 0x8011DAB8, 2);
+                    return continue_at(closing_call);
+                }
+                IF (AT(0x8011DAC0, 4, !actors_frozen), AND(0x8011DAD0, 4, !object_gate_byte)) {
+                    BLOCK(0x8011DAE0, 2);
+                    CALL(keep_station(self), 0x8011DAE8, 2);
+                    return continue_at(closing_call);
+                }
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DAF0, 5) {
+                if (!actors_frozen) {
+                    BLOCK(0x8011DB04, 2);
+                    CALL(sway(self), 0x8011DB0C, 2);
+                }
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DB14, 4) {
+                IF (self->variant() == 3, OR(0x8011DB24, 4, !actors_frozen), AND(0x8011DB34, 4, !object_gate_byte)) {
+                    BLOCK(0x8011DB44, 2);
+                    CALL(aim_turn_and_ease(self), 0x8011DB4C, 2);
+                    CALL(advance_animation(self), 0x8011DB54, 2);
+                    CALL(advance_animation(self), 0x8011DB5C, 2);
+                    CALL(advance_animation(self), 0x8011DB64, 2);
+                }
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DB6C, 2) {
+                CALL(act_at_random(self), 0x8011DB74, 2);
+                CALL(follow_signal(self), 0x8011DB7C, 2);
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DB84, 2) {
+                CALL(advance_animation(self), 0x8011DB8C, 2);
+                CALL(six_phases(self), 0x8011DB94, 2);
+                return continue_at(common_tail);
+            }
+            ALSO(0x8011DC50);
+            END_JUMP
+        }
+        WHEN(second_states) {
+            BLOCK(0x8011DB9C, 2);
+            CALL(test_visibility(self), 0x8011DBA4, 5);
+            state = self->state();
+            if (state >= state2_count) return continue_at(common_tail);
+            BLOCK(0x8011DBB8, 7);
+            JUMP(state2_branch_table[state])
+            CASE(0x8011DBD4, 4) {
+                IF (!actors_frozen, AND(0x8011DBE4, 4, !object_gate_byte)) {
+                    BLOCK(0x8011DBF4, 3);
+                    CALL(count_down_and_close(self), 0x8011DC00, 2);
+                }
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DC08, 2) {
+                CALL(start_up(self), 0x8011DC10, 2);
+                return continue_at(common_tail);
+            }
+            CASE(0x8011DC18, 2) {
+                CALL(main_state_2_step(self), 0x8011DC20, 4);
+                CALL(try_capture(self, 0, 0), 0x8011DC30, 2);
+                if (captured) {
+                    BLOCK(0x8011DC38, 3);
+                    self->main_state() = closing;
+                    goto finish;
+                }
+                BLOCK(0x8011DC44, 1);
+                self->state() = after_capture;
+                JOIN(0x8011DC48, 2);
+                CALL(arc(self), 0x8011DC50);
+            }
+            ALSO(0x8011DC48);
+            ALSO(0x8011DC50);
+            END_JUMP
+        }
+        WHEN(closing) {
+            BLOCK(0x8011DC70, 5);
+            flags = self->delay_flags();
+            if (flags & release_delayed) {  // whatever holds on to it gets one more run to let go
+                JOIN(0x8011DC84, 2);
+                self->delay_flags() = flags & ~release_delayed;
+                goto finish;
+            }
+            BLOCK(0x8011DC8C, 4);
+            self->controller()->linked_actor() = 0;
+            CALL(release_actor(self), 0x8011DC9C);
+            goto finish;
+        }
+        else goto finish;
+
+        BLOCK(0x8011DC50, 4);
+        model_due = self->visible();
+        self->contact() = 0;
+        if (model_due) {
+            BLOCK(0x8011DC60, 2);
+            CALL(update_jointed_model(self), 0x8011DC68);
+        }
+        BLOCK(0x8011DC68, 2);
+    finish:
+        BLOCK(0x8011DC9C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011D988, waypoint_actor::behave());

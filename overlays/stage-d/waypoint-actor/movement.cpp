@@ -1,0 +1,67 @@
+// The waypoint actor's movement step: one step along its direction vector, then the resident path, ground and wall
+// steps as far as the caller wants them.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+/// Flags of the step.
+constexpr int backward_half = 1, movement_only = 2, no_wall_probe = 4;
+
+/// Answers 1 when the wall probe found something, 0 when it did not or was not made.
+Answer move_along_direction() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<WaypointActor> self{s0};
+    constexpr Int flags{s1}, px{t0}, py{a1}, pz{a0}, hx{v1}, hy{a0}, hz{a1}, sign{a2};
+
+    ROUTINE(0x80120498, 8) {
+        frame.open();
+        self = a0;
+        flags = a1;
+        a1 = flags & backward_half;
+        if (!a1) {
+            JOIN(0x801204B8, 19);
+            px = mul(self->dir_x(), self->speed());
+            py = mul(self->dir_y(), self->speed());
+            pz = mul(self->dir_z(), self->speed());
+            self->fine_x() = self->fine_x() + px;
+            self->fine_y() = self->fine_y() + py;
+            self->fine_z() = self->fine_z() + pz;
+        } else {
+            BLOCK(0x80120504, 31);
+            px = mul(self->dir_x(), self->speed());
+            py = mul(self->dir_y(), self->speed());
+            pz = mul(self->dir_z(), self->speed());
+            sign = u32(px) >> 31;
+            hx = (px + s32(sign)) >> 1;  // halves round toward zero
+            hy = (py + s32(u32(py) >> 31)) >> 1;
+            hz = (pz + s32(u32(pz) >> 31)) >> 1;
+            self->fine_x() = self->fine_x() - hx;
+            self->fine_y() = self->fine_y() - hy;
+            self->fine_z() = self->fine_z() - hz;
+        }
+        BLOCK(0x80120580, 4);
+        if (flags & movement_only) {
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x80120590, 5);
+        CALL(::follow_path(self), 0x801205A4, 4);
+        CALL(probe_for_ground(self, 0, 200), 0x801205B4, 4);
+        if (flags & no_wall_probe) {
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x801205C4, 2);
+        CALL(probe_for_wall(self, 100, 0), 0x801205CC, 2);
+        v0 = v0 != 0;
+    finish:
+        BLOCK(0x801205D4, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_80120498, waypoint_actor::move_along_direction());

@@ -1,0 +1,66 @@
+// The waypoint actor's timed random action: a countdown of random length, after which one time in four an action
+// repeats a random number of times.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { counting_down, acting };
+constexpr int action_animation = 6, rest_animation = 5, action_blend = 8, shortest_wait = 120;
+
+Answer act_now_and_then() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<WaypointActor> self{s0};
+    constexpr Int draw{s1}, cycle_ended{a0}, left{v0}, sub_state{v1};
+
+    ROUTINE(0x8011FC78, 6) {
+        frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x8011FC90, 5);
+        cycle_ended = v0;
+        sub_state = self->sub_state();
+        if (sub_state == counting_down) {
+            BLOCK(0x8011FCB0, 6);
+            left = s16(self->timer() - 1);
+            self->timer() = left;
+            if (left >= 0) goto finish;
+            BLOCK(0x8011FCC8, 3);
+            if (self->visible()) {
+                JOIN(0x8011FCD4, 6);
+                CALL(play_sound(sound_of_step, 0, 0), 0x8011FCEC);
+            }
+            BLOCK(0x8011FCEC, 2);
+            CALL(resident_rand(), 0x8011FCF4, 4);
+            draw = v0 & 0xFF;
+            if ((v0 & 3) == 0) {
+                JOIN(0x8011FD04, 6);
+                CALL(blend_to_animation(self, param_table_d, action_animation, action_blend), 0x8011FD1C, 10);
+                self->counter() = ((draw >> 2) & 3) + 1;
+                ++self->sub_state();
+            }
+            BLOCK(0x8011FD44, 3);
+            self->timer() = draw + shortest_wait;
+            goto finish;
+        }
+        BLOCK(0x8011FCA4, 3);
+        if (sub_state == acting) {
+            BLOCK(0x8011FD50, 4);
+            if (s16(cycle_ended) != 1) goto finish;
+            BLOCK(0x8011FD60, 5);
+            left = s16(self->counter() - 1);
+            self->counter() = left;
+            if (left > 0) goto finish;
+            BLOCK(0x8011FD74, 2);
+            CALL(start_animation(self, param_table_d, rest_animation), 0x8011FD7C, 2);
+            self->sub_state() = counting_down;
+        }
+    finish:
+        BLOCK(0x8011FD84, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011FC78, waypoint_actor::act_now_and_then());

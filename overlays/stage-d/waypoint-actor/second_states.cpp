@@ -1,0 +1,302 @@
+// The waypoint actor's handlers of main state 2: a countdown that lifts it and hands it back to its first states, an
+// arc that flies it until it meets something, and the zone that its segment gives it.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> zone_branch_table{0x80109A90};  // by the segment, from segment 3 on
+constexpr Routine zone_by_segment{0x801217F4}, probe_ahead = resident_800495DC;
+constexpr int start_sound = 153, landing_sound = 27, countdown_time = 100, lift_step = 16, angle_drop = 256;
+constexpr int launched_flag = release_delayed;  // the one-time launch call has been made
+constexpr int arc_rise = -512, arc_speed = 4096, arc_gravity = 48, arc_fall_limit = 4096, arc_spin = 384;
+
+struct LiftedActor : WaypointActor {
+    FIELD(u16, frames_left, 0x42)
+    FIELD(s16, spin, 0x58)
+    FIELD(u8, sway_flag, 0x5E)
+    FIELD(Ptr<Record>, launcher, 0xC4)
+};
+
+constexpr Ref<LiftedActor> self{s0};
+
+/// Stores zone 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
+Answer zone_from_segment() {
+    constexpr Ref<WaypointActor> actor{a0};
+    constexpr Int look{v0};
+
+    ROUTINE(0x801217F4, 3) {
+        if (actor->variant()) return continue_at(0x80121854);
+        BLOCK(0x80121800, 7);
+        look = s16(u16(actor->segment()) - 3);
+        if (u32(look) >= 16) return continue_at(0x80121854);
+        BLOCK(0x8012181C, 9);
+        JUMP(zone_branch_table[look])
+        CASE(0x80121840, 3) {
+            v0 = 1;
+            actor->zone() = 1;
+        }
+        CASE(0x8012184C, 2) {
+            v0 = 10;
+            actor->zone() = 10;
+        }
+        ALSO(0x80121854);
+        END_JUMP
+        JOIN(0x80121854, 2);
+        return ret();
+    }
+}
+
+Answer count_down_lifted() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int sub_state{s1}, left{v0};
+    constexpr Address closing_step = 0x80120A38, by_state = 0x80120844, first_set_up = 0x801207D8,
+                      second_set_up = 0x80120800, counting = 0x8012092C, firing = 0x801209C8;
+
+    ROUTINE(0x801206F4, 8) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state == 0) return continue_at(0x80120728);
+        JOIN(0x80120714, 3);
+        if (sub_state == 1) return continue_at(0x8012089C);
+        JOIN(0x80120720, 2);
+        return continue_at(closing_step);
+
+        BLOCK(0x80120728, 4);
+        self->countdown() = 0;
+        self->sway_flag() = 0;
+        if (self->visible()) {
+            JOIN(0x80120738, 4);
+            CALL(play_sound(start_sound, 0, 0), 0x80120748);
+        }
+        BLOCK(0x80120748, 3);
+        if (!(self->delay_flags() & launched_flag)) {
+            JOIN(0x80120754, 6);
+            CALL(resident_800331D8(self, self->launcher(), -50, 0), 0x8012076C, 4);
+            self->delay_flags() = self->delay_flags() | launched_flag;
+        }
+        BLOCK(0x8012077C, 8);
+        self->frames_left() = countdown_time;
+        ++self->sub_state();
+        if (self->spin() > 0) {
+            JOIN(0x8012079C, 2);
+            self->spin() = self->spin() & angle_mask;
+        }
+        BLOCK(0x801207A4, 2);
+        CALL(zone_by_segment(self), 0x801207AC, 2);
+        CALL(::follow_path(self), 0x801207B4, 3);
+        if (self->contact()) return continue_at(first_set_up);
+        JOIN(0x801207C0, 4);
+        CALL(probe_for_ground(self, 0, 150), 0x801207D0, 2);
+        if (!v0) return continue_at(second_set_up);
+        JOIN(first_set_up, 5);
+        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801207EC, 5);
+        self->flags() = 7;
+        self->step() = 1;
+        return continue_at(by_state);
+
+        BLOCK(second_set_up, 4);
+        CALL(start_animation(self, param_table_d, 10), 0x80120810, 6);
+        self->top() = 150;
+        self->step() = 0;
+        self->height() = 300;
+        CALL(resident_rand(), 0x80120828, 3);
+        if (v0 & 1) {
+            JOIN(0x80120834, 2);
+            self->turn_rate() = 256;
+        } else {
+            BLOCK(0x8012083C, 2);
+            self->turn_rate() = -256;
+        }
+        BLOCK(by_state, 3);
+        v1 = self->state();
+        if (v1 == 4) return continue_at(0x80120864);
+        JOIN(0x80120850, 3);
+        if (v1 == 5) return continue_at(0x80120884);
+        JOIN(0x8012085C, 2);
+        self->animation_hold() = 0;
+        return continue_at(closing_step);
+
+        BLOCK(0x80120864, 6);
+        self->animation_hold() = 1;
+        self->turn_rate() = 0;
+        CALL(resident_80077E20(self, 32, 48, 255), 0x8012087C, 2);
+        return continue_at(closing_step);
+
+        BLOCK(0x80120884, 4);
+        CALL(resident_80077E20(self, 240, 64, 64), 0x80120894, 2);
+        self->animation_hold() = 0;
+        return continue_at(closing_step);
+
+        BLOCK(0x8012089C, 7);
+        left = u16(self->frames_left() - 1);
+        self->frames_left() = left;
+        if (left) return continue_at(counting);
+        JOIN(0x801208B8, 5);  // the countdown is over: back to the first states
+        CALL(blend_to_animation(self, param_table_d, 2, 8), 0x801208CC, 17);
+        self->top() = 40;
+        self->height() = 80;
+        self->state() = 3;
+        self->flags() = sub_state;
+        self->main_state() = sub_state;
+        self->draw_flags() = 0;
+        self->animation_hold() = 0;
+        self->sub_state() = 0;
+        self->delay_flags() = self->delay_flags() & ~launched_flag;
+        if (self->point_index() == self->segment()) {
+            JOIN(0x80120910, 3);
+            if (self->fraction() == 0) {
+                JOIN(0x8012091C, 2);
+                self->step() = 0;
+                return continue_at(closing_step);
+            }
+        }
+        BLOCK(0x80120924, 2);
+        self->step() = 1;
+        return continue_at(closing_step);
+
+        BLOCK(counting, 7);
+        self->spin() = self->spin() - angle_drop;
+        CALL(::follow_path(self), 0x80120948, 5);
+        self->y() = self->y() + lift_step;
+        v1 = self->step();
+        if (v1 == 0) return continue_at(0x80120968);
+        JOIN(0x8012095C, 3);
+        if (v1 != 1) return continue_at(closing_step);
+        return continue_at(0x80120A10);
+
+        BLOCK(0x80120968, 4);
+        if (self->spin() < -1024) {
+            JOIN(0x80120978, 7);
+            self->heading() = u16(self->heading()) + u16(self->turn_rate());
+            if (self->spin() < -3071) {
+                JOIN(0x80120994, 2);
+                self->spin() = -3072;
+            }
+        }
+        BLOCK(0x8012099C, 3);
+        if (self->contact()) return continue_at(firing);
+        JOIN(0x801209A8, 6);
+        CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
+        if (!v0) return continue_at(closing_step);
+        JOIN(firing, 5);
+        CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801209DC, 13);
+        self->flags() = 7;
+        self->top() = 40;
+        self->height() = 80;
+        self->spin() = self->spin() & angle_mask;
+        ++self->step();
+        return continue_at(closing_step);
+
+        BLOCK(0x80120A10, 4);
+        if (self->spin() < -383) {
+            JOIN(0x80120A20, 2);
+            self->spin() = -384;
+        }
+        BLOCK(0x80120A28, 4);
+        CALL(probe_for_ground(self, 0, 100), 0x80120A38);
+        BLOCK(0x80120A38, 3);
+        if (self->animation_hold() == 0) {
+            JOIN(0x80120A44, 3);
+            CALL(advance_animation(self), 0x80120A50);
+        }
+        BLOCK(0x80120A50, 5);
+        return frame.ret();
+    }
+}
+
+/// Flies an arc along or against its heading until the probe ahead meets something.
+Answer fly_arc() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int sub_state{v1}, fall{v0};
+    constexpr Address store_z = 0x80120B38, finish_now = 0x80120C40;
+
+    ROUTINE(0x80120A64, 7) {
+        frame.open();
+        self = a0;
+        sub_state = self->sub_state();
+        if (sub_state == 0) return continue_at(0x80120A94);
+        JOIN(0x80120A80, 3);
+        if (sub_state == 1) return continue_at(0x80120BB4);
+        JOIN(0x80120A8C, 2);
+        return continue_at(finish_now);
+
+        BLOCK(0x80120A94, 6);
+        self->sway_flag() = 0;
+        self->delay_flags() = self->delay_flags() & ~launched_flag;
+        if (self->visible()) {
+            JOIN(0x80120AAC, 4);
+            CALL(play_sound(start_sound, 0, 0), 0x80120ABC);
+        }
+        BLOCK(0x80120ABC, 5);
+        CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
+        CALL(resident_turn_direction(self->countdown() * 16, self->heading(), 0), 0x80120AE4, 3);
+        if (v0) {
+            JOIN(0x80120AF0, 2);
+            CALL(resident_cos(self->heading()), 0x80120AF8, 5);
+            self->dir_x() = -v0 >> 4;
+            CALL(resident_sin(self->heading()), 0x80120B0C, 3);
+            v0 = v0 >> 4;
+            return continue_at(store_z);
+        }
+        BLOCK(0x80120B18, 2);
+        CALL(resident_cos(self->heading()), 0x80120B20, 4);
+        self->dir_x() = v0 >> 4;
+        CALL(resident_sin(self->heading()), 0x80120B30, 2);
+        v0 = -v0 >> 4;
+        JOIN(store_z, 10);
+        self->dir_z() = v0;
+        self->dir_y() = arc_rise;
+        self->speed() = arc_speed;
+        ++self->sub_state();
+        CALL(zone_by_segment(self), 0x80120B60, 4);
+        v1 = self->state();
+        if (v1 == 7) return continue_at(0x80120B84);
+        JOIN(0x80120B70, 3);
+        if (v1 == 8) return continue_at(0x80120B9C);
+        JOIN(0x80120B7C, 2);
+        return continue_at(finish_now);
+
+        BLOCK(0x80120B84, 4);
+        CALL(resident_80077E20(self, 32, 48, 255), 0x80120B94, 2);
+        return continue_at(finish_now);
+
+        BLOCK(0x80120B9C, 4);
+        CALL(resident_80077E20(self, 240, 64, 64), 0x80120BAC, 2);
+        return continue_at(finish_now);
+
+        BLOCK(0x80120BB4, 2);
+        CALL(move_step(self, 2), 0x80120BBC, 2);
+        CALL(::follow_path(self), 0x80120BC4, 7);
+        self->spin() = self->spin() + arc_spin;
+        CALL(probe_ahead(self, 50, 0), 0x80120BE0, 3);
+        if (v0) {
+            JOIN(0x80120BEC, 2);
+            if (self->visible()) {
+                JOIN(0x80120BF4, 4);
+                CALL(play_sound(landing_sound, 0, 0), 0x80120C04);
+            }
+            BLOCK(0x80120C04, 2);
+            CALL(resident_800315D4(self->fine_x().address), 0x80120C0C, 4);
+            self->main_state() = closing;
+            return continue_at(finish_now);
+        }
+        BLOCK(0x80120C1C, 7);
+        fall = s16(self->dir_y() + arc_gravity);
+        self->dir_y() = fall;
+        if (fall > arc_fall_limit) {
+            JOIN(0x80120C38, 2);
+            self->dir_y() = arc_fall_limit;
+        }
+        BLOCK(finish_now, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_801206F4, waypoint_actor::count_down_lifted());
+BODY(stage_d, func_80120A64, waypoint_actor::fly_arc());
+BODY(stage_d, func_801217F4, waypoint_actor::zone_from_segment());

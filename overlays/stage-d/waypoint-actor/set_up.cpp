@@ -1,0 +1,154 @@
+// The waypoint actor's set-up: its defaults, and a start on its path or at one of two fixed places by its variant.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> start_table{0x801099C8};
+constexpr Address setup_table_d = 0x80149358;
+constexpr int start_count = 7, model_parts = 15, fixed_place = 2, fixed_zone = 3, path_start_point = 11;
+constexpr u16 zones_16_and_17 = 0x1110;
+
+constexpr Ref<WaypointActor> self{s0};
+constexpr Int stop{v1};
+
+/// Nonzero: there were too few part records, and it tries again on the next run.
+Answer set_up_waypoint_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x8011DCAC, 12) {
+        frame.open();
+        self = a0;
+        CALL(attach_jointed_model(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
+        s1 = resource_ptr_table.address;
+        if (v0) {
+            JOIN(0x8011DCE8, 2);
+            v0 = 1;
+            goto finish;
+        }
+        BLOCK(0x8011DCF0, 20);
+        self->flags() = 1;
+        self->reach() = 120;
+        self->width() = 240;
+        self->top() = 40;
+        self->height() = 80;
+        self->scale_z() = fixed_one;
+        self->scale_y() = fixed_one;
+        self->scale_x() = fixed_one;
+        self->draw_type() = 0;
+        self->skip_stop() = 0;
+        self->resource() = resource_ptr_table[27];
+        self->main_state() = self->main_state() + 1;
+        if (self->variant() >= start_count) return continue_at(0x8011DF94);
+        BLOCK(0x8011DD40, 8);
+        JUMP(start_table[self->variant()])
+        CASE(0x8011DD60, 4) {  // on the path, from point 11
+            stop = self->point_index();
+            if (stop == 9) return continue_at(0x8011DDB0);
+            JOIN(0x8011DD70, 2);
+            if (stop < 10) {
+                JOIN(0x8011DD78, 2);
+                if (stop == 4) return continue_at(0x8011DD9C);
+                JOIN(0x8011DD80, 2);
+                return continue_at(0x8011DDB8);
+            }
+            BLOCK(0x8011DD88, 3);
+            if (stop == 13) return continue_at(0x8011DDA8);
+            JOIN(0x8011DD94, 2);
+            if (stop != 17) return continue_at(0x8011DDB8);
+            JOIN(0x8011DD9C, 3);
+            self->zone_range() = zone_10_only;
+            return continue_at(0x8011DDB8);
+            BLOCK(0x8011DDA8, 2);
+            self->skip_stop() = 1;
+            JOIN(0x8011DDB0, 2);
+            self->zone_range() = zone_1_only;
+            JOIN(0x8011DDB8, 23);
+            {
+                const Ptr<Point> start = point_list(self)[path_start_point];
+                self->x() = start->x();
+                self->y() = start->y();
+                self->z() = start->z();
+            }
+            self->segment() = path_start_point;
+            self->fraction() = 0;
+            self->fraction_step() = 4;
+            CALL(resident_rand(), 0x8011DE14, 6);
+            self->timer() = (v0 & 7) + 3;
+            return continue_at(0x8011DE70);
+        }
+        CASE(0x8011DE2C, 17) {  // on the path, from its first point; the fraction and its step stay
+            {
+                const Ptr<Point> start = point_list(self)[0];
+                self->x() = start->x();
+                self->y() = start->y();
+                self->z() = start->z();
+            }
+            self->segment() = 0;
+            self->zone_range() = zones_16_and_17;
+            JOIN(0x8011DE70, 3);
+            CALL(choose_heading(self, 1), 0x8011DE7C, 7);
+            self->heading() = v0 & angle_mask;
+            CALL(start_animation(self, param_table_d, 1), 0x8011DE98, 2);
+            return continue_at(0x8011DF94);
+        }
+        CASE(0x8011DEA0, 19) {
+            self->flags() = fixed_place;
+            self->x() = 4160;
+            self->y() = -2880;
+            self->z() = 7200;
+            self->zone() = fixed_zone;
+            self->heading() = quarter_turn;
+            self->timer() = 120;
+            CALL(start_animation(self, param_table_d, 5), 0x8011DEEC, 2);
+            self->state() = 4;
+            return continue_at(0x8011DF94);
+        }
+        CASE(0x8011DEF4, 10) {
+            self->flags() = fixed_place;
+            self->zone() = fixed_zone;
+            self->x() = 4160;
+            self->y() = -2748;
+            if (self->level() == 0) {
+                JOIN(0x8011DF1C, 2);
+                v0 = 7121;
+            } else {
+                BLOCK(0x8011DF24, 1);
+                v0 = 6977;
+            }
+            BLOCK(0x8011DF28, 5);
+            self->z() = v0;
+            if (!self->selector()) {
+                JOIN(0x8011DF3C, 4);
+                a1 = 64, a2 = 128, a3 = 138;
+            } else {
+                BLOCK(0x8011DF4C, 3);
+                a1 = 138, a2 = 96, a3 = 80;
+            }
+            JOIN(0x8011DF58, 2);
+            CALL(resident_80077E20(self, a1, a2, a3), 0x8011DF60, 11);
+            self->heading() = 3 * quarter_turn;
+            self->scale_z() = half_turn;
+            self->scale_y() = half_turn;
+            self->scale_x() = half_turn;
+            CALL(start_animation(self, param_table_d, 5), 0x8011DF8C, 2);
+            self->state() = 5;
+        }
+        ALSO(0x8011DF94);
+        END_JUMP
+        JOIN(0x8011DF94, 6);
+        self->tilt() = 0;
+        self->roll() = 0;
+        self->tilt_rate() = 0;
+        self->countdown() = 0;
+        CALL(update_jointed_model(self), 0x8011DFAC);
+    finish:
+        BLOCK(0x8011DFAC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011DCAC, waypoint_actor::set_up_waypoint_actor());

@@ -1,0 +1,71 @@
+// The waypoint actor's start-up in main state 2, and how it follows its controller's release signal.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr int start_up_animation = 7, start_up_points = 6, start_up_sound = 153;
+/// Values of SpawnController::release_signal.
+enum : s16 { no_signal, close_now, hand_back };
+
+Answer start_up_in_second_states() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<WaypointActor> self{s0};
+    constexpr Int flags{v0};
+
+    ROUTINE(0x8012175C, 7) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() == 0) {
+            JOIN(0x80121778, 8);
+            flags = self->delay_flags();
+            self->selector() = 0;
+            self->delay_flags() = flags & ~release_delayed;
+            CALL(start_animation(self, param_table_d, start_up_animation), 0x80121798, 2);
+            CALL(resident_80026100(start_up_points), 0x801217A0, 4);
+            CALL(play_sound(start_up_sound, 0, 0), 0x801217B0, 8);
+            self->top() = 40;
+            self->height() = 80;
+            ++self->sub_state();
+        }
+        BLOCK(0x801217D0, 3);
+        if (self->animation_hold() == 0) {
+            JOIN(0x801217DC, 2);
+            CALL(advance_animation(self), 0x801217E4);
+        }
+        BLOCK(0x801217E4, 4);
+        return frame.ret();
+    }
+}
+
+/// Signal 2 leaves it as the turn and bob handler leaves itself when its countdown ends.
+Answer follow_release_signal() {
+    constexpr Ref<WaypointActor> self{a0};
+    constexpr Int signal{v1};
+
+    ROUTINE(0x8012185C, 6) {
+        signal = self->controller()->release_signal();
+        if (signal == close_now) {
+            JOIN(0x80121874, 3);
+            v0 = closing;
+            self->main_state() = closing;
+            return ret();
+        }
+        BLOCK(0x80121880, 2);
+        v0 = 3;
+        if (signal == hand_back) {
+            JOIN(0x80121888, 4);
+            self->state() = 3;
+            self->sub_state() = 0;
+            self->step() = 1;
+        }
+        BLOCK(0x80121898, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8012175C, waypoint_actor::start_up_in_second_states());
+BODY(stage_d, func_8012185C, waypoint_actor::follow_release_signal());

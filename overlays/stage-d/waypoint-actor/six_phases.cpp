@@ -1,0 +1,139 @@
+// The waypoint actor's six phases in main state 1: it waits for its cue, counts down, turns a full turn as it drifts
+// away, comes back round, and then keeps its height to the reference position.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> phase_branch_table{0x80109A78};
+constexpr int phase_count = 6, cued = 1, cue_taken = 128, drift_time = 60, turn_step_size = 128, bob_step = 128;
+constexpr int drift_phase = 4, waiting_zone = 3, watching_zone = 10, watch_limit = 5901, turn_end = 5120;
+constexpr int idle_sound = 152, idle_pitch = 18, main_actor_scene_state = 18, scene_item_state = 3;
+constexpr u16 scene_destination = 2064;
+
+struct PhasedActor : WaypointActor {
+    FIELD(s16, count, 0x40)
+    FIELD(u16, z_step, 0x4C)
+    FIELD(u16, bob_phase, 0x50)      // during the turn and the drift
+    FIELD(u16, height_offset, 0x50)  // from the reference position, once it has come round
+    FIELD(u16, options, 0x68)        // bit 0: the short variant, which writes no progress
+};
+
+constexpr Ref<PhasedActor> self{s0};
+
+Answer run_six_phases() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Int phase{v1}, left{v0}, zone{v1}, bob{a0};
+    constexpr Address finish_now = 0x80120F2C;
+
+    ROUTINE(0x80120C50, 9) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase >= phase_count) return continue_at(finish_now);
+        BLOCK(0x80120C74, 7);
+        JUMP(phase_branch_table[phase])
+        CASE(0x80120C90, 4) {  // wait for the cue
+            if (shift_actor_flags == cued) {
+                JOIN(0x80120CA0, 8);
+                self->count() = 30 - 20 * (self->options() & 1);
+                ++self->sub_state();
+                return continue_at(finish_now);
+            }
+            BLOCK(0x80120CC0, 5);
+            zone = main_actor->zone();
+            if (zone != waiting_zone) {
+                JOIN(0x80120CD4, 2);
+                if (zone == watching_zone) {
+                    JOIN(0x80120CDC, 5);
+                    if (ref_position->x() < watch_limit) return continue_at(finish_now);
+                }
+                BLOCK(0x80120CF0, 3);
+                self->main_state() = closing;
+                return continue_at(finish_now);
+            }
+            BLOCK(0x80120CFC, 10);
+            left = s16(self->count() - 1);
+            self->count() = left;
+            if (left > 0) return continue_at(finish_now);
+            JOIN(0x80120D24, 6);
+            if (self->visible()) {
+                CALL(resident_rand(), 0x80120D3C, 4);
+                if (v0 & 1) {
+                    JOIN(0x80120D4C, 2);
+                    CALL(play_sound(idle_sound, idle_pitch, 0), 0x80120D54);
+                }
+            }
+            BLOCK(0x80120D54, 2);
+            CALL(resident_rand(), 0x80120D5C, 3);
+            self->count() = v0 & 0x1F;
+        }
+        CASE(0x80120D68, 7) {  // count down
+            left = s16(self->count() - 1);
+            self->count() = left;
+            if (left > 0) return continue_at(finish_now);
+            JOIN(0x80120D84, 5);
+            CALL(blend_to_animation(self, param_table_d, 2, 8), 0x80120D98, 12);
+            self->z_step() = self->options() & 1 ? 6 : 4;
+            self->bob_phase() = 0;
+            self->count() = drift_time;
+            ++self->sub_state();
+        }
+        CASE(0x80120DC8, 7) {  // a full turn, drifting all the while
+            left = s16(self->heading() + turn_step_size);
+            self->heading() = left;
+            if (left >= turn_end) {
+                JOIN(0x80120DE4, 6);
+                self->heading() = quarter_turn;
+                ++self->sub_state();
+            }
+            JOIN(0x80120DFC, 13);
+            bob = u16(self->bob_phase() + bob_step);
+            self->y() = u16(self->y()) - 2;
+            self->z() = u16(self->z()) - self->z_step();
+            self->bob_phase() = bob;
+            CALL(resident_sin(s16(bob)), 0x80120E30, 10);
+            self->y() = u16(self->y()) - (v0 >> 10);
+            left = s16(self->count() - 1);
+            self->count() = left;
+            if (left > 0) return continue_at(finish_now);
+            JOIN(0x80120E58, 2);
+            self->sub_state() = drift_phase;
+        }
+        ALSO(0x80120DFC);
+        CASE(0x80120E60, 7) {  // back round to heading 0
+            bob = u16(self->bob_phase() + bob_step);
+            self->bob_phase() = bob;
+            CALL(resident_sin(s16(bob)), 0x80120E7C, 9);
+            self->y() = u16(self->y()) - (v0 >> 10);
+            left = s16(self->heading() - turn_step_size);
+            self->heading() = left;
+            if (left > 0) return continue_at(finish_now);
+            JOIN(0x80120EA0, 9);
+            self->heading() = 0;
+            self->height_offset() = u16(self->y()) - u16(ref_position->y());
+            if (!(self->options() & 1)) {
+                JOIN(0x80120EC4, 14);
+                shift_actor_flags = cue_taken;
+                main_actor->state() = main_actor_scene_state;
+                main_actor->sub_state() = 0;
+                main_actor->step() = 0;
+                item_use_state = scene_item_state;
+                exit_destination = scene_destination;
+            }
+            BLOCK(0x80120EFC, 6);
+            ++self->sub_state();
+        }
+        CASE(0x80120F14, 6) {  // keep to the reference height
+            self->y() = u16(ref_position->y()) + self->height_offset();
+        }
+        END_JUMP
+        BLOCK(0x80120F2C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_80120C50, waypoint_actor::run_six_phases());

@@ -1,0 +1,43 @@
+// The spawner of waypoint actors for a slot: kind 6, with the slot and its option in the record.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr int slot_kind = 6;
+
+struct SlotActor : WaypointActor {
+    FIELD(u16, slot, 0x68)
+    FIELD(u8, option, 0x5E)
+};
+
+/// The allocator makes the caller's a0 the parent; nothing links the new actor.
+Answer spawn_slot_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int slot{s0}, option{s1};
+    constexpr Ref<SlotActor> actor{v1};
+
+    ROUTINE(0x80121918, 10) {
+        frame.open();
+        slot = a1;
+        option = a2;
+        CALL(resident_actor_alloc(a0, 3, 2, 7), 0x80121940, 3);
+        actor = v0;
+        v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
+        if (actor) {
+            JOIN(0x8012194C, 7);
+            actor->behaviour() = dispatcher;
+            v0 = slot_kind;
+            actor->variant() = slot_kind;
+            actor->slot() = slot;
+            actor->option() = option;
+        }
+        BLOCK(0x80121968, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_80121918, waypoint_actor::spawn_slot_actor());

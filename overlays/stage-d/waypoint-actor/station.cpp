@@ -1,0 +1,317 @@
+// The waypoint actor at a station point: it watches and turns, rises and sinks between three heights above the
+// point, aims at the reference position now and then, and goes back to the point's height when its stay is over.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> station_branch_table{0x80109A28};
+constexpr int station_states = 7, returning = 5, aimed = 2, stay_radius_squared = 1500 * 1500;
+constexpr int climb_speed = 2048, climb_change = 64, return_speed = 3072, level_spacing = 150, level_base = -50;
+constexpr Routine choose_level{0x801205EC};
+
+struct StationActor : WaypointActor {
+    FIELD(s16, stay_timer, 0x40)  // in the return, the height still to go
+    FIELD(s16, wait_or_rise, 0x42)
+    FIELD(s16, start_rise, 0x48)
+    FIELD(s16, rise, 0x4A)  // 8.8
+    FIELD(s16, rise_change, 0x4C)
+};
+
+constexpr Ref<StationActor> self{s0};
+constexpr Int climb_ended{a0};
+
+/// The current point, read afresh from the table.
+inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]; }
+
+Answer keep_station_at_point() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int sub_state{v1}, left{v0}, zone{v1}, range{a1}, dx{a2}, dz{a3}, vy{v1}, rest{a1}, step{s1};
+    constexpr Address end_of_stay = 0x8011EC70;
+
+    ROUTINE(0x8011EAD0, 6) {
+        frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x8011EAE8, 6);
+        climb_ended = v0;
+        sub_state = self->sub_state();
+        if (sub_state >= station_states) goto finish;
+        BLOCK(0x8011EB00, 6);
+        JUMP(station_branch_table[sub_state])
+        CASE(0x8011EB18, 2) {  // set up the stay
+            CALL(random_delay(self), 0x8011EB20, 3);
+            self->stay_timer() = v0;
+            CALL(resident_80048750(self), 0x8011EB2C, 3);
+            CALL(choose_heading(self, 1), 0x8011EB38, 7);
+            self->target_heading() = v0;
+            CALL(resident_turn_direction(ground_heading, s16(v0), 1), 0x8011EB54, 3);
+            if (v0) {
+                JOIN(0x8011EB60, 2);
+                self->target_heading() = u16(ground_heading);
+            } else {
+                BLOCK(0x8011EB68, 3);
+                self->target_heading() = (ground_heading + half_turn) & angle_mask;
+            }
+            BLOCK(0x8011EB74, 5);
+            CALL(prepare_turn(self, 4), 0x8011EB88, 9);
+            self->turn_rate() = v0;
+            self->speed() = 2048;
+            self->wait_or_rise() = 1;
+            self->level() = 0;
+            self->sub_state() = 2;
+            goto finish;
+        }
+        CASE(0x8011EBAC, 7) {  // watch
+            left = s16(self->stay_timer() - 1);
+            self->stay_timer() = left;
+            if (left > 0) return continue_at(0x8011ECA8);
+            JOIN(0x8011EBC8, 10);
+            range = self->zone_range();
+            zone = main_actor->zone();
+            if (zone < (range & 0xFF) || (range >> 8) < zone) return continue_at(end_of_stay);
+            BLOCK(0x8011EBF0, 32);
+            {
+                const Ptr<Point> point = station_point();
+                dx = s16(ref_position->x() - point->x());
+                dz = s16(ref_position->z() - point->z());
+            }
+            a0 = mul(dx, dx);
+            a0 = a0 + mul(dz, dz);
+            if (a0 <= stay_radius_squared) return continue_at(0x8011EC80);
+            JOIN(0x8011EC70, 4);  // the stay is over
+            self->sub_state() = returning;
+            self->step() = 0;
+            goto finish;
+
+            BLOCK(0x8011EC80, 2);
+            CALL(resident_rand(), 0x8011EC88, 4);
+            if ((v0 & 15) >= 4) return continue_at(end_of_stay);
+            JOIN(0x8011EC98, 2);
+            CALL(random_delay(self), 0x8011ECA0, 2);
+            self->stay_timer() = v0;
+            goto finish;
+
+            BLOCK(0x8011ECA8, 2);
+            CALL(choose_heading(self, 1), 0x8011ECB0, 10);
+            self->target_heading() = v0;
+            if (((s16(v0) - self->heading() - quarter_turn) & angle_mask) >= half_turn) return continue_at(0x8011ED20);
+            JOIN(0x8011ECD8, 2);
+            CALL(resident_rand(), 0x8011ECE0, 3);
+            if (v0 & 1) {
+                JOIN(0x8011ECEC, 4);
+                self->turn_rate() = 128;
+                v0 = u16(self->heading()) + half_turn;
+            } else {
+                BLOCK(0x8011ECFC, 3);
+                self->turn_rate() = -128;
+                v0 = u16(self->heading()) - half_turn;
+            }
+            BLOCK(0x8011ED08, 6);
+            self->target_heading() = v0;
+            self->wait_or_rise() = 0;
+            ++self->sub_state();
+            goto finish;
+
+            BLOCK(0x8011ED20, 3);
+            CALL(aim_at_reference(self), 0x8011ED2C, 2);
+            if (!v0) return continue_at(0x8011ED8C);
+            JOIN(0x8011ED34, 2);
+            self->state() = aimed;
+            self->sub_state() = 0;
+            goto finish;
+        }
+        CASE(0x8011ED3C, 5) {  // turn
+            self->stay_timer() = self->stay_timer() - 1;
+            CALL(turn_step(self), 0x8011ED50, 3);
+            if (u16(v0) == 0) goto finish;
+            JOIN(0x8011ED5C, 6);
+            self->target_heading() = self->target_heading() & angle_mask;
+            self->heading() = self->target_heading();
+            if (self->wait_or_rise()) return continue_at(0x8011ED8C);
+            JOIN(0x8011ED74, 2);
+            CALL(aim_at_reference(self), 0x8011ED7C, 2);
+            if (!v0) return continue_at(0x8011ED8C);
+            JOIN(0x8011ED84, 2);
+            self->state() = aimed;
+            self->sub_state() = 0;
+            goto finish;
+
+            BLOCK(0x8011ED8C, 3);
+            CALL(choose_level(self), 0x8011ED98, 2);
+            self->sub_state() = v0;
+            goto finish;
+        }
+        CASE(0x8011EDA0, 9) {  // wait
+            self->stay_timer() = self->stay_timer() - 1;
+            left = s16(self->wait_or_rise() - 1);
+            self->wait_or_rise() = left;
+            if (left >= 0) goto finish;
+            JOIN(0x8011EDC4, 2);
+            self->sub_state() = 1;
+            goto finish;
+        }
+        CASE(0x8011EDCC, 6) {  // rise or sink to the level
+            self->stay_timer() = self->stay_timer() - 1;
+            if (u16(climb_ended)) {
+                JOIN(0x8011EDE4, 3);
+                self->rise() = self->start_rise();
+            } else {
+                BLOCK(0x8011EDF0, 5);
+                self->rise() = self->rise() - self->rise_change();
+            }
+            BLOCK(0x8011EE04, 12);
+            vy = self->rise() >> 8;
+            rest = u16(self->wait_or_rise());
+            if (mul(vy, s16(rest - vy)) >= 0) {
+                JOIN(0x8011EE34, 6);
+                self->y() = self->y() + vy;
+                self->wait_or_rise() = rest - vy;
+            } else {
+                BLOCK(0x8011EE4C, 7);  // it would pass the level: it stops on it
+                self->y() = self->y() + rest;
+                self->wait_or_rise() = 0;
+                self->sub_state() = 1;
+            }
+            goto finish;
+        }
+        CASE(0x8011EE68, 4) {  // back to the point's height, by step
+            step = self->step();
+            RUN(0x8011EE78, 0x8011EE9C, section::pass_tree_of_three(step));
+            SELECT(step)
+            WHEN(0) {
+                BLOCK(0x8011EEA4, 16);
+                left = s16(self->y() - station_point()->y());
+                self->stay_timer() = left;
+                if (left >= 0) {
+                    JOIN(0x8011EEE4, 2);
+                    v0 = return_speed;
+                } else {
+                    BLOCK(0x8011EEEC, 1);
+                    v0 = -return_speed;
+                }
+                BLOCK(0x8011EEF0, 6);
+                self->rise() = v0;
+                self->wait_or_rise() = 0;
+                CALL(choose_heading(self, 0), 0x8011EF08, 4);
+                if (self->variant() == 0) {
+                    JOIN(0x8011EF18, 2);
+                    self->target_heading() = v0;
+                } else {
+                    BLOCK(0x8011EF20, 5);
+                    self->target_heading() = s16(v0) == 1536 ? 512 : 3584;
+                }
+                BLOCK(0x8011EF34, 3);
+                CALL(prepare_turn(self, 4), 0x8011EF40, 5);
+                self->turn_rate() = v0;
+                ++self->step();
+                goto finish;
+            }
+            WHEN(1, 2) {
+                if (step == 1) {
+                    BLOCK(0x8011EF54, 2);
+                    CALL(turn_step(self), 0x8011EF5C, 3);
+                    if (u16(v0)) {
+                        JOIN(0x8011EF68, 8);
+                        self->wait_or_rise() = 1;
+                        self->target_heading() = self->target_heading() & angle_mask;
+                        self->heading() = self->target_heading();
+                        ++self->step();
+                    }
+                }
+                JOIN(0x8011EF88, 12);
+                vy = self->rise() >> 8;
+                self->y() = self->y() - vy;
+                self->stay_timer() = self->stay_timer() - vy;
+                if (self->rise()) goto arrival;
+                BLOCK(0x8011EFB8, 3);
+                if (self->wait_or_rise() == 0) goto arrival;
+                JOIN(0x8011EFC4, 5);
+                CALL(choose_heading(self, 4), 0x8011EFD8, 4);
+                self->target_heading() = v0;
+                CALL(prepare_turn(self, 1), 0x8011EFE8, 5);
+                self->turn_rate() = v0;
+                self->state() = 0;
+                if (self->variant()) {  // the travel handler takes it from here to point 0
+                    JOIN(0x8011EFFC, 4);
+                    self->sub_state() = 0;
+                    self->step() = 1;
+                } else {
+                    BLOCK(0x8011F00C, 4);
+                    self->sub_state() = 3;
+                    self->step() = 0;
+                }
+                goto finish;
+            arrival:
+                BLOCK(0x8011F01C, 7);
+                if (mul(self->stay_timer(), self->rise()) > 0) goto finish;
+                BLOCK(0x8011F038, 15);
+                self->rise() = 0;
+                self->y() = station_point()->y();
+                self->stay_timer() = 1;
+            }
+            goto finish;
+        }
+        ALSO(0x8011F074);
+        END_JUMP
+    finish:
+        BLOCK(0x8011F074, 5);
+        return frame.ret();
+    }
+}
+
+/// Chooses the next of three heights above the point and sets up the rise or the wait. The closing block is a
+/// secondary entry too, and in one module the second half is.
+Answer choose_next_level() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int point_y{s1}, draw{a2}, level{a1}, result{a0}, rise{v0};
+
+    ROUTINE(0x801205EC, 18) {
+        frame.open();
+        self = a0;
+        point_y = station_point()->y().address;
+        CALL(resident_rand(), 0x80120634, 5);
+        draw = v0 & 15;
+        level = 1;
+        if (draw >= 6) {
+            JOIN(0x80120648, 3);
+            level = draw >= 11 ? 3 : 2;
+        }
+        BLOCK(0x80120654, 5);
+        v0 = level * 4;
+        v1 = level;
+        if (level == self->level()) {
+            JOIN(0x80120668, 5);
+            self->wait_or_rise() = draw;
+            result = 3;
+            self->rise() = 0;
+            return continue_at(0x801206D8);
+        }
+        BLOCK(0x8012067C, 14);
+        rise = s16(Cell<u16>{u32(point_y)} + level_spacing * level + level_base - u16(self->y()));
+        self->wait_or_rise() = rise;
+        if (rise > 0) {
+            JOIN(0x801206B4, 4);
+            self->start_rise() = climb_speed;
+            self->rise() = climb_speed;
+            v1 = climb_change;
+        } else {
+            BLOCK(0x801206C4, 4);
+            self->start_rise() = -climb_speed;
+            self->rise() = -climb_speed;
+            v1 = -climb_change;
+        }
+        BLOCK(0x801206D4, 1);
+        self->rise_change() = v1;
+        result = 4;
+        JOIN(0x801206D8, 7);
+        self->level() = a1;
+        v0 = a0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011EAD0, waypoint_actor::keep_station_at_point());
+BODY(stage_d, func_801205EC, waypoint_actor::choose_next_level());

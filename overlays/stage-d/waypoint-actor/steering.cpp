@@ -1,0 +1,219 @@
+// How the waypoint actor's handlers steer it: a heading chosen in one of five ways, turns toward it, the range to the
+// current point and a random delay.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+constexpr Table<u32> heading_mode_table{0x80109A60};
+constexpr int heading_mode_count = 5, turn_rate_scale = 32;
+constexpr int held_still = 0x8200;  // bits of the main actor's status under which the current heading is kept
+
+/// Chooses a heading in the mode that the caller gives: two fixed sets, and three aims between the actor, its current
+/// point and the reference position.
+Answer choose_heading_by_mode() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<WaypointActor> self{a3};
+    constexpr Int mode{v0}, heading{v0}, turned{v0};
+
+    ROUTINE(0x8011FD94, 8) {
+        frame.open();
+        self = a0;
+        mode = s16(a1);
+        if (u32(mode) >= heading_mode_count) {
+            v0 = 0;
+            goto finish;
+        }
+        BLOCK(0x8011FDB4, 7);
+        JUMP(heading_mode_table[mode])
+        CASE(0x8011FDD0, 4) {
+            if (self->variant()) {
+                BLOCK(0x8011FDE0, 5);
+                v0 = self->heading() < half_turn ? 1536 : 2560;
+                goto finish;
+            }
+            BLOCK(0x8011FDF4, 8);
+            turned = (u16(self->heading()) + quarter_turn) & angle_mask;
+            if (self->point_index() < 13) {
+                JOIN(0x8011FE14, 4);
+                v0 = turned < half_turn ? 512 : 1536;
+            } else {
+                BLOCK(0x8011FE24, 4);
+                v0 = turned < half_turn ? -512 : 2560;
+            }
+            goto finish;
+        }
+        CASE(0x8011FE34, 6) {
+            if (main_actor->status() & held_still) {
+                BLOCK(0x8011FE4C, 3);
+                v0 = self->heading();
+                goto finish;
+            }
+            BLOCK(0x8011FE58, 20);
+            {
+                const Ptr<Point> point = point_list(self)[self->point_index()];
+                a0 = ref_position->z() - point->z();
+                a1 = ref_position->x() - point->x();
+            }
+            return continue_at(0x8011FF18);
+        }
+        CASE(0x8011FEA8, 14) {
+            {
+                const Ptr<Point> point = point_list(self)[self->point_index()];
+                a0 = point->z() - self->z();
+                a1 = point->x() - self->x();
+            }
+            BLOCK(0x8011FEE0, 6);
+            return continue_at(0x8011FF18);
+        }
+        CASE(0x8011FEF8, 10) {
+            a0 = self->z() - ref_position->z();
+            a1 = self->x() - ref_position->x();
+            JOIN(0x8011FF18, 2);
+            CALL(resident_atan2(a0, a1), 0x8011FF20, 3);
+            heading = -v0 & angle_mask;
+            goto finish;
+        }
+        CASE(0x8011FF2C, 4) {
+            if (self->variant()) {
+                BLOCK(0x8011FF3C, 5);
+                v0 = self->heading() < half_turn ? quarter_turn : 3 * quarter_turn;
+            } else {
+                BLOCK(0x8011FF50, 6);
+                v0 = ((u16(self->heading()) + quarter_turn) & angle_mask) >= half_turn ? half_turn : 0;
+            }
+            goto finish;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x8011FF68, 4);
+        return frame.ret();
+    }
+}
+
+/// Moves the target heading by a full turn where that puts it on the near side, and answers the turn rate toward it.
+Answer prepare_turn_toward_target() {
+    constexpr Ref<WaypointActor> self{a0};
+    constexpr Int step{a1}, target{v1}, heading{a2};
+
+    ROUTINE(0x801214AC, 10) {
+        step = s16(a1);
+        target = self->target_heading();
+        heading = self->heading();
+        if (((target - heading) & angle_mask) < half_turn) {
+            JOIN(0x801214D4, 3);
+            if (target < heading) {
+                JOIN(0x801214E0, 2);
+                self->target_heading() = target + full_turn;
+            }
+            BLOCK(0x801214E8, 3);
+            v0 = s16(step * turn_rate_scale);
+            return ret();
+        }
+        BLOCK(0x801214F4, 3);
+        if (heading < target) {
+            JOIN(0x80121500, 2);
+            self->target_heading() = target - full_turn;
+        }
+        BLOCK(0x80121508, 4);
+        v0 = s16(-(step * turn_rate_scale));
+        return ret();
+    }
+}
+
+/// One step of the turn. The heading may pass the target by up to a step, and is not brought back into a turn.
+Answer turn_toward_target() {
+    constexpr Ref<WaypointActor> self{a0};
+    constexpr Int rate{v1}, heading{a1};
+
+    ROUTINE(0x80121518, 8) {
+        rate = self->turn_rate();
+        heading = s16(rate + self->heading());
+        self->heading() = heading;
+        if (rate > 0) {
+            JOIN(0x80121538, 4);
+            v0 = heading >= self->target_heading();
+            return ret();
+        }
+        BLOCK(0x80121548, 2);
+        if (rate == 0) {
+            JOIN(0x80121550, 2);
+            v0 = 0;
+            return ret();
+        }
+        BLOCK(0x80121558, 7);
+        v0 = self->target_heading() >= heading;
+        return ret();
+    }
+}
+
+/// One of three delays, the middle one the likeliest.
+Answer draw_random_delay() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Int draw{v1};
+
+    ROUTINE(0x80121574, 4) {
+        frame.open();
+        CALL(resident_rand(), 0x80121584, 5);
+        draw = v0 & 15;
+        if (draw < 5) {
+            v0 = 90;
+            goto finish;
+        }
+        BLOCK(0x80121598, 3);
+        v0 = draw < 11 ? 150 : 210;
+    finish:
+        BLOCK(0x801215A4, 4);
+        return frame.ret();
+    }
+}
+
+/// Whether the actor is nearer its current point than `range`; with `with_direction` it also leaves the direction
+/// to the point in its direction vector.
+Answer measure_range_to_point() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<WaypointActor> self{s3};
+    constexpr Int flags{s4}, range{s5}, dx{s0}, dy{s1}, dz{s2}, distance{v0};
+    constexpr int lower_aim = 1, with_direction = 2, aim_below = 200;
+
+    ROUTINE(0x801215B4, 26) {
+        frame.open();
+        self = a0;
+        flags = a1;
+        range = a2;
+        {
+            const Ptr<Point> point = point_list(self)[self->point_index()];
+            dx = s16(point->x() - self->x());
+            dy = point->y() - self->y();
+            dz = s16(point->z() - self->z());
+        }
+        if (flags & lower_aim) {
+            JOIN(0x8012161C, 1);
+            dy = dy - aim_below;
+        }
+        BLOCK(0x80121620, 25);
+        dy = s16(dy);
+        a0 = mul(dx, dx);
+        a0 = a0 + mul(dy, dy);
+        a0 = a0 + mul(dz, dz);
+        CALL(resident_isqrt(a0), 0x80121684, 3);
+        if (flags & with_direction) {
+            JOIN(0x80121690, 30);
+            self->dir_x() = divide(dx * 256, distance);
+            self->dir_y() = divide(dy * 256, distance);
+            self->dir_z() = divide(dz * 256, distance);
+        }
+        BLOCK(0x80121708, 11);
+        v0 = distance < range;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011FD94, waypoint_actor::choose_heading_by_mode());
+BODY(stage_d, func_801214AC, waypoint_actor::prepare_turn_toward_target());
+BODY(stage_d, func_80121518, waypoint_actor::turn_toward_target());
+BODY(stage_d, func_80121574, waypoint_actor::draw_random_delay());
+BODY(stage_d, func_801215B4, waypoint_actor::measure_range_to_point());

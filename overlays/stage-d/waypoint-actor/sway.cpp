@@ -1,0 +1,341 @@
+// The waypoint actor's sway: it rises to the reference height, backs off, runs forward along a sine, and returns to
+// its current point by a half-turn and a swaying approach.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { rising, backing_off, running, returning_home = 4 };
+enum : u8 { counting, ramping, turning_back, approaching_point, landing };
+constexpr Table<u32> return_step_table{0x80109A48};
+constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
+constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_angle = -384;
+constexpr int return_speed = 3072, return_time = 30, near_range = 200, landing_range = 20, sway_limit = 128;
+constexpr int backing_animation = 3, backing_blend = 4, backing_sound = 152, running_animation = 2;
+constexpr int backward_half = 1;
+
+struct SwayActor : WaypointActor {
+    FIELD(u16, count, 0x40)
+    FIELD(s16, run_left, 0x42)  // its sign ends the run's first steps
+    FIELD(s16, swing, 0x4E)
+    FIELD(s16, swing_step, 0x52)
+    FIELD(s16, sway_angle, 0x58)
+    FIELD(u8, backed_off, 0x5E)
+    FIELD(s16, sway_goal, 0x6A)
+};
+
+constexpr Ref<SwayActor> self{s1};
+constexpr Int passes{s0}, flags{s0}, one{s3}, halving{s2}, value{v0}, product{v0};
+
+Answer sway_and_return() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Address tail = 0x8011F974, at_once = 0x8011F97C, shared_run = 0x8011F4F0, approach = 0x8011F7F4,
+                      twice = 0x8011F964;
+
+    ROUTINE(0x8011F278, 11) {
+        frame.open();
+        self = a0;
+        passes = self->sub_state();
+        halving = 1;
+        if (passes == backing_off) return continue_at(0x8011F314);
+        JOIN(0x8011F2A4, 2);
+        if (passes < 2) {
+            JOIN(0x8011F2AC, 2);
+            if (passes == rising) return continue_at(0x8011F2DC);
+            JOIN(0x8011F2B4, 2);
+            return continue_at(at_once);
+        }
+        BLOCK(0x8011F2BC, 3);
+        if (passes == running) return continue_at(0x8011F464);
+        JOIN(0x8011F2C8, 3);
+        if (passes == returning_home) return continue_at(0x8011F5FC);
+        JOIN(0x8011F2D4, 2);
+        return continue_at(at_once);
+
+        BLOCK(0x8011F2DC, 10);
+        value = s16(self->y() + rise_step);
+        self->y() = value;
+        if (value < ref_position->y() - below_reference) return continue_at(tail);
+        JOIN(0x8011F304, 4);
+        ++self->sub_state();
+        return continue_at(tail);
+
+        BLOCK(0x8011F314, 3);
+        CALL(move_step(self, backward_half), 0x8011F320, 3);
+        if (self->dir_y() > 0) {
+            JOIN(0x8011F32C, 4);
+            value = self->speed();
+            if (value < 0) {
+                JOIN(0x8011F33C, 1);
+                value = value + 511;  // rounds toward zero
+            }
+            BLOCK(0x8011F340, 6);
+            self->run_left() = self->run_left() - (value >> 9);
+        } else {
+            BLOCK(0x8011F358, 5);
+            self->run_left() = self->run_left() + (self->speed() >> 7);
+        }
+        BLOCK(0x8011F36C, 10);
+        passes = 0;
+        one = 1;
+        halving = 32;
+        self->sway_angle() = self->sway_angle() - 4;
+        self->sway_goal() = self->sway_goal() + 4;
+        do {
+            JOIN(0x8011F394, 2);
+            CALL(advance_animation(self), 0x8011F39C, 2);
+            if (v0 == one) {
+                JOIN(0x8011F3A4, 3);
+                value = u16(self->count() - 1);
+                self->count() = value;
+                if (value == 0) return continue_at(0x8011F3C0);
+            }
+            BLOCK(0x8011F3B0, 4);
+        } while (++passes < backing_passes);
+        return continue_at(at_once);
+
+        BLOCK(0x8011F3C0, 5);
+        CALL(blend_to_animation(self, param_table_d, backing_animation, backing_blend), 0x8011F3D4, 3);
+        if (self->visible()) {
+            JOIN(0x8011F3E0, 4);
+            CALL(play_sound(backing_sound, 0, 0), 0x8011F3F0);
+        }
+        BLOCK(0x8011F3F0, 6);
+        value = self->sway_goal();
+        self->count() = value;
+        if (value > 0) {
+            JOIN(0x8011F408, 3);
+            self->swing_step() = 32;
+        } else {
+            BLOCK(0x8011F414, 4);
+            if (value == 0) {
+                self->swing_step() = 32;
+                self->sway_angle() = 0;
+            } else {
+                BLOCK(0x8011F424, 2);
+                self->swing_step() = -32;
+            }
+        }
+        BLOCK(0x8011F42C, 14);
+        self->speed() = run_speed;
+        self->step() = 0;
+        self->backed_off() = 1;
+        ++self->sub_state();
+        return continue_at(at_once);
+
+        BLOCK(0x8011F464, 3);
+        CALL(move_step(self, 0), 0x8011F470, 4);
+        v1 = self->step();
+        if (v1 == 0) {
+            BLOCK(0x8011F498, 5);
+            if (self->sway_goal() == self->sway_angle()) return continue_at(shared_run);
+            JOIN(0x8011F4AC, 10);
+            value = s16(self->count() - self->swing_step());
+            self->count() = value;
+            product = mul(value, self->swing_step());
+            if (product < 0) {
+                JOIN(0x8011F4D4, 4);
+                self->sway_angle() = self->sway_goal();
+                ++self->step();
+            } else {
+                BLOCK(0x8011F4E4, 3);
+                self->sway_angle() = self->sway_angle() + self->swing_step();
+            }
+            BLOCK(0x8011F4F0, 4);
+            if (self->speed() < top_speed) {
+                JOIN(0x8011F500, 2);
+                self->speed() = self->speed() + speed_gain;
+            }
+            BLOCK(0x8011F508, 8);
+            value = s16(self->run_left() - (self->speed() >> 8));
+            self->run_left() = value;
+            if (value >= 0) return continue_at(tail);
+            JOIN(0x8011F528, 3);
+            if (self->swing_step() < 0) {
+                JOIN(0x8011F534, 2);
+                self->swing_step() = -self->swing_step();
+            }
+            BLOCK(0x8011F53C, 5);
+            ++self->step();
+            return continue_at(tail);
+        }
+        BLOCK(0x8011F480, 2);
+        if (v1 == 1) return continue_at(shared_run);
+        JOIN(0x8011F488, 2);
+        if (v1 != 2) {
+            JOIN(0x8011F490, 2);
+            return continue_at(tail);
+        }
+        BLOCK(0x8011F550, 6);
+        self->sway_angle() = self->sway_angle() - self->swing_step();
+        if (self->speed() >= least_speed) {
+            JOIN(0x8011F568, 2);
+            self->speed() = self->speed() - speed_loss;
+        }
+        BLOCK(0x8011F570, 4);
+        if (self->sway_angle() < lowest_angle) {
+            JOIN(0x8011F580, 25);
+            self->sway_angle() = lowest_angle;
+            self->count() = 3;
+            self->sub_state() = returning_home;
+            self->step() = counting;
+            self->backed_off() = 0;
+            CALL(start_animation(self, param_table_d, running_animation), 0x8011F5E4);
+        }
+        BLOCK(0x8011F5E4, 3);
+        CALL(resident_sin(s16(self->sway_angle())), 0x8011F5F0, 3);
+        self->dir_y() = v0 >> 4;
+        return continue_at(tail);
+
+        BLOCK(0x8011F5FC, 2);
+        CALL(move_step(self, 0), 0x8011F604, 6);
+        v1 = self->step();
+        if (v1 >= 5) return continue_at(at_once);
+        BLOCK(0x8011F61C, 6);
+        JUMP(return_step_table[v1])
+        CASE(0x8011F634, 4) {
+            if (self->speed() >= least_speed) {
+                JOIN(0x8011F644, 2);
+                self->speed() = self->speed() - speed_loss;
+            }
+            BLOCK(0x8011F64C, 1);
+            passes = 0;
+            do {  // the passes go on after the count runs out
+                JOIN(0x8011F650, 2);
+                CALL(advance_animation(self), 0x8011F658, 4);
+                if (v0) {
+                    JOIN(0x8011F668, 5);
+                    value = u16(self->count() - 1);
+                    self->count() = value;
+                    if (value == 0) {
+                        JOIN(0x8011F67C, 3);
+                        ++self->step();
+                    }
+                }
+                BLOCK(0x8011F688, 4);
+            } while (++passes < counting_passes);
+            JOIN(0x8011F698, 3);
+            return continue_at(at_once);
+        }
+        CASE(0x8011F6A4, 4) {
+            if (self->speed() >= least_speed) {
+                JOIN(0x8011F6B4, 2);
+                self->speed() = self->speed() - speed_loss;
+            }
+            BLOCK(0x8011F6BC, 8);
+            self->sway_angle() = self->sway_angle() + self->swing_step();
+            CALL(resident_sin(s16(self->sway_angle())), 0x8011F6DC, 4);
+            self->dir_y() = v0 >> 4;
+            if (self->sway_angle() <= 0) return continue_at(tail);
+            JOIN(0x8011F6EC, 2);
+            self->sway_angle() = 0;
+            CALL(resident_rand(), 0x8011F6F4, 3);
+            if (v0 & 1) {
+                JOIN(0x8011F700, 4);
+                self->turn_rate() = 128;
+                self->target_heading() = u16(self->heading()) + half_turn;
+            } else {
+                BLOCK(0x8011F710, 3);
+                self->turn_rate() = -128;
+                self->target_heading() = u16(self->heading()) - half_turn;
+            }
+            BLOCK(0x8011F71C, 8);
+            self->swing() = -sway_limit;
+            self->swing_step() = -16;
+            CALL(resident_cos(s16(self->heading())), 0x8011F73C, 5);
+            self->dir_x() = v0 >> 4;
+            self->dir_y() = 0;
+            CALL(resident_sin(s16(self->heading())), 0x8011F750, 11);
+            self->dir_z() = -v0 >> 4;
+            self->speed() = return_speed;
+            self->count() = return_time;
+            ++self->step();
+            return continue_at(tail);
+        }
+        CASE(0x8011F77C, 6) {
+            self->speed() = self->speed() + self->swing_step();
+            CALL(resident_cos(s16(self->heading())), 0x8011F794, 4);
+            self->dir_x() = v0 >> 4;
+            CALL(resident_sin(s16(self->heading())), 0x8011F7A4, 5);
+            self->dir_z() = -v0 >> 4;
+            CALL(turn_step(self), 0x8011F7B8, 3);
+            if (u16(v0) == 0) return continue_at(approach);
+            JOIN(0x8011F7C4, 7);
+            self->target_heading() = self->target_heading() & angle_mask;
+            self->heading() = self->target_heading();
+            CALL(range_to_point(self, 3, 0), 0x8011F7E0, 5);
+            self->speed() = return_speed;
+            ++self->step();
+            JOIN(0x8011F7F4, 8);
+            self->swing() = self->swing() - self->swing_step();
+            if (u16(self->swing() + sway_limit) >= 2 * sway_limit + 1) {
+                JOIN(0x8011F814, 3);
+                self->swing_step() = -self->swing_step();
+            }
+            BLOCK(0x8011F820, 14);
+            self->fine_y() = self->fine_y() + mul(self->swing(), self->speed());
+            value = s16(self->count() - 1);
+            self->count() = value;
+            if (value < 0) {
+                JOIN(0x8011F858, 4);
+                flags = 3;
+                self->count() = return_time;
+            } else {
+                BLOCK(0x8011F868, 1);
+                flags = 1;
+            }
+            BLOCK(0x8011F86C, 4);
+            CALL(range_to_point(self, flags, near_range), 0x8011F87C, 2);
+            if (!v0) return continue_at(tail);
+            JOIN(0x8011F884, 3);
+            CALL(range_to_point(self, 2, 0), 0x8011F890, 5);
+            ++self->step();
+            return continue_at(tail);
+        }
+        ALSO(0x8011F7F4);
+        CASE(0x8011F8A4, 8) {
+            value = s16(self->sway_angle() + 24);
+            self->sway_angle() = value;
+            if (value >= -255) {
+                JOIN(0x8011F8C4, 2);
+                self->sway_angle() = -256;
+            }
+            BLOCK(0x8011F8CC, 4);
+            CALL(range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
+            if (!v0) return continue_at(twice);
+            JOIN(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
+            {
+                const Ptr<Point> point = point_list(self)[self->point_index()];
+                self->x() = point->x();
+                self->y() = point->y();
+                self->speed() = 2048;
+                self->sway_angle() = 0;
+                self->level() = 0;
+                self->state() = 1;
+                self->z() = point->z();
+            }
+            CALL(resident_rand(), 0x8011F948, 3);
+            if (v0 & 1) {
+                JOIN(0x8011F954, 2);
+                self->sub_state() = 0;
+            } else {
+                BLOCK(0x8011F95C, 2);
+                self->sub_state() = 5;
+                self->step() = 0;
+            }
+            BLOCK(0x8011F964, 2);
+            CALL(advance_animation(self), 0x8011F96C, 2);
+            CALL(advance_animation(self), 0x8011F974);
+        }
+        END_JUMP
+        BLOCK(0x8011F974, 2);
+        CALL(advance_animation(self), 0x8011F97C);
+        BLOCK(0x8011F97C, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011F278, waypoint_actor::sway_and_return());

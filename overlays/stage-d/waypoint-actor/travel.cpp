@@ -1,0 +1,184 @@
+// The waypoint actor's travel in a straight line: a first leg to point 1, on which it turns as it nears the point and
+// lands on it, and a later leg back to point 0, at whose end it closes.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { setting_up_leg, first_leg, second_leg };
+enum : u8 { approaching, turning_in, arriving };
+constexpr int fast = 8192, slow = 4096, approach_runs = 20, countdown_mask = 0x5F, approach_zone = 17;
+
+struct TravelActor : WaypointActor {
+    FIELD(s16, leg_left, 0x40)
+    FIELD(s16, sound_countdown, 0x42)
+};
+
+constexpr Ref<TravelActor> self{s3};
+constexpr Int target_x{s2}, target_y{s1}, target_z{s0};
+
+/// One run of travel at its speed, without the resident steps, and the countdown to the sound.
+Answer travel_one_run() {
+    constexpr Int travelled{v1}, left{v0};
+
+    SECTION(0x8011E580) {
+        travelled = self->speed() >> 8;
+        self->leg_left() = self->leg_left() - travelled;
+        left = u16(self->sound_countdown() - 1);
+        self->sound_countdown() = left;
+        if (left) return done();
+        JOIN(0x8011E580, 3);
+        if (!self->visible()) return done();
+        JOIN(0x8011E58C, 4);
+        return leave_to_callee(play_sound(sound_of_step, 0, 0), 0x8011E59C);
+    }
+}
+
+Answer travel_between_points() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Int length{v1}, step{v1};
+    constexpr Address exit = 0x8011E7B0, set_heading = 0x8011E77C;
+
+    ROUTINE(0x8011E340, 11) {
+        frame.open();
+        self = a0;
+        v1 = self->sub_state();
+        RUN(0x8011E36C, 0x8011E390, section::pass_tree_of_three(v1));
+        SELECT(v1)
+        WHEN(setting_up_leg) {
+            BLOCK(0x8011E398, 4);
+            step = self->step();
+            if (step == 0) return continue_at(0x8011E3E8);
+            JOIN(0x8011E3A8, 2);
+            if (step == 1) {  // back to point 0
+                JOIN(0x8011E3B0, 14);
+                {
+                    const Ptr<Point> target = point_list(self)[0];
+                    target_x = u16(target->x());
+                    target_y = u16(target->y());
+                    target_z = u16(target->z());
+                }
+                self->sub_state() = second_leg;
+                self->speed() = slow;
+                return continue_at(0x8011E408);
+                BLOCK(0x8011E3E8, 8);  // to point 1
+                {
+                    const Ptr<Point> target = point_list(self)[1];
+                    target_x = u16(target->x());
+                    target_y = u16(target->y());
+                    target_z = u16(target->z());
+                }
+                self->speed() = fast;
+                self->step() = 0;
+                self->sub_state() = first_leg;
+            } else {
+                return continue_at(0x8011E420);
+            }
+            JOIN(0x8011E408, 6);
+            target_x = s16(target_x - u16(self->x()));
+            target_y = s16(target_y - u16(self->y()));
+            target_z = s16(target_z - u16(self->z()));
+            // any other step goes on with the differences that the caller left in these registers
+            BLOCK(0x8011E420, 28);
+            a3 = mul(s16(target_x), s16(target_x));
+            a3 = a3 + mul(s16(target_y), s16(target_y));
+            a3 = a3 + mul(s16(target_z), s16(target_z));
+            CALL(resident_isqrt(a3), 0x8011E490, 43);
+            length = v0;
+            self->leg_left() = length;
+            self->dir_x() = divide(s16(target_x) * 256, length);
+            self->dir_y() = divide(s16(target_y) * 256, length);
+            a0 = divide(s16(target_z) * 256, length);
+            self->dir_z() = a0;
+            CALL(resident_rand(), 0x8011E53C, 3);
+            self->sound_countdown() = v0 & countdown_mask;
+            goto finish;
+        }
+        WHEN(first_leg) {
+            BLOCK(0x8011E548, 3);
+            CALL(move_step(self, 2), 0x8011E554, 11);
+            RUN(0x8011E580, 0x8011E58C, travel_one_run());
+            BLOCK(0x8011E59C, 5);
+            s1 = 1;
+            step = self->step();
+            if (step == turning_in) return continue_at(0x8011E640);
+            JOIN(0x8011E5B0, 2);
+            if (step > turning_in) {
+                JOIN(0x8011E5B8, 2);
+                if (step == arriving) return continue_at(0x8011E65C);
+                JOIN(0x8011E5C0, 2);
+                goto finish;
+            }
+            BLOCK(0x8011E5C8, 11);
+            if (self->leg_left() >= approach_runs * (self->speed() >> 8)) goto finish;
+            JOIN(0x8011E5F4, 6);
+            CALL(choose_heading(self, 0), 0x8011E60C, 4);
+            self->target_heading() = v0;
+            CALL(prepare_turn(self, 2), 0x8011E61C, 9);
+            self->turn_rate() = v0;
+            self->speed() = slow;
+            self->zone() = approach_zone;
+            ++self->step();
+            goto finish;
+
+            BLOCK(0x8011E640, 2);
+            CALL(turn_step(self), 0x8011E648, 3);
+            if (u16(v0) == 0) goto finish;
+            JOIN(0x8011E654, 2);
+            a2 = 2;
+            return continue_at(set_heading);
+
+            BLOCK(0x8011E65C, 5);
+            CALL(advance_animation(self), 0x8011E670, 2);
+            CALL(advance_animation(self), 0x8011E678, 4);
+            if (self->leg_left() >= 0) goto finish;
+            JOIN(0x8011E688, 18);  // there: it lands on the point
+            {
+                const Ptr<Point> target = point_list(self)[1];
+                self->x() = target->x();
+                self->y() = target->y();
+                self->z() = target->z();
+            }
+            self->state() = s1;
+            self->sub_state() = setting_up_leg;
+            goto finish;
+        }
+        WHEN(second_leg) {
+            BLOCK(0x8011E6D0, 2);
+            CALL(move_step(self, 2), 0x8011E6D8, 11);
+            RUN(0x8011E704, 0x8011E710, travel_one_run());
+            BLOCK(0x8011E720, 3);
+            if (self->leg_left() < 0) {
+                JOIN(0x8011E72C, 2);
+                self->main_state() = closing;
+                goto finish;
+            }
+            BLOCK(0x8011E734, 3);
+            if (self->sound_countdown()) {
+                JOIN(0x8011E740, 4);
+                CALL(advance_animation(self), 0x8011E750, 2);
+                CALL(advance_animation(self), 0x8011E758);
+            }
+            BLOCK(0x8011E758, 2);
+            CALL(turn_step(self), 0x8011E760, 3);
+            if (u16(v0) == 0) goto finish;
+            JOIN(0x8011E76C, 4);  // on every run that finds the heading reached
+            self->flags() = 2;
+            self->speed() = fast;
+            a2 = 1;
+            JOIN(0x8011E77C, 6);
+            CALL(blend_to_animation(self, param_table_d, a2, 8), 0x8011E794, 7);
+            self->target_heading() = self->target_heading() & angle_mask;
+            self->heading() = self->target_heading();
+            ++self->step();
+        }
+    finish:
+        BLOCK(exit, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011E340, waypoint_actor::travel_between_points());

@@ -1,0 +1,97 @@
+// The waypoint actor that turns along the ground's heading and bobs up and down until a progress flag calls it away,
+// then tells its controller to choose afresh.
+#include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
+
+namespace stage_d::waypoint_actor {
+namespace {
+
+enum : u8 { aiming, turning, bobbing, counting_down };
+constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
+constexpr int bob_animation = 4, bob_zone = 17, next_code = 1;
+
+Answer turn_and_bob_in_place() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<WaypointActor> self{s0};
+    constexpr Int sub_state{v1}, bob{v0};
+
+    ROUTINE(0x8011F088, 6) {
+        frame.open();
+        self = a0;
+        CALL(advance_animation(self), 0x8011F0A0, 4);
+        sub_state = self->sub_state();
+        a0 = 1;
+        RUN(0x8011F0B0, 0x8011F0D8, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
+        WHEN(aiming) {
+            BLOCK(0x8011F0E0, 4);
+            self->zone() = bob_zone;
+            CALL(resident_80048750(self), 0x8011F0F0, 3);
+            CALL(choose_heading(self, 1), 0x8011F0FC, 7);
+            self->target_heading() = v0;
+            s1 = 0x1F800000;
+            CALL(resident_turn_direction(ground_heading, s16(v0), 1), 0x8011F118, 2);
+            if (v0) {
+                JOIN(0x8011F120, 3);
+                v0 = u16(ground_heading);
+            } else {
+                BLOCK(0x8011F12C, 3);
+                v0 = (ground_heading + half_turn) & angle_mask;  // against it
+            }
+            BLOCK(0x8011F138, 5);
+            self->target_heading() = v0;
+            CALL(prepare_turn(self, 4), 0x8011F14C, 5);
+            self->turn_rate() = v0;
+            ++self->sub_state();
+        }
+        WHEN(turning) {
+            BLOCK(0x8011F160, 2);
+            CALL(turn_step(self), 0x8011F168, 3);
+            if (u16(v0) == 0) goto finish;
+            JOIN(0x8011F174, 16);
+            self->dir_y() = -bob_limit;
+            self->turn_rate() = -bob_step;
+            self->dir_x() = 0;
+            self->dir_z() = 0;
+            self->speed() = bob_speed;
+            self->target_heading() = self->target_heading() & angle_mask;
+            self->heading() = self->target_heading();
+            CALL(start_animation(self, param_table_d, bob_animation), 0x8011F1B4, 4);
+            ++self->sub_state();
+        }
+        WHEN(bobbing) {
+            BLOCK(0x8011F1C4, 8);
+            bob = self->dir_y() - self->turn_rate();
+            self->dir_y() = bob;
+            if (u16(bob + bob_limit) >= 2 * bob_limit + 1) {  // it swings one step past the limit before it turns
+                JOIN(0x8011F1E4, 3);
+                self->turn_rate() = -self->turn_rate();
+            }
+            BLOCK(0x8011F1F0, 3);
+            CALL(move_step(self, 4), 0x8011F1FC, 6);
+            if (spawn_progress < called_away) goto finish;
+            JOIN(0x8011F214, 5);
+            self->timer() = last_wait;
+            ++self->sub_state();
+        }
+        WHEN(counting_down) {
+            BLOCK(0x8011F228, 5);
+            v0 = u16(self->timer() - 1);
+            self->timer() = v0;
+            if (v0) goto finish;
+            JOIN(0x8011F23C, 10);
+            self->state() = sub_state;
+            self->sub_state() = 0;
+            self->step() = 1;
+            self->controller()->code() = next_code;
+            self->controller()->reselect_countdown() = reselect_wait;
+        }
+    finish:
+        BLOCK(0x8011F264, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::waypoint_actor
+
+BODY(stage_d, func_8011F088, waypoint_actor::turn_and_bob_in_place());

@@ -1,0 +1,83 @@
+// The waypoint actor: a kind that a spawn controller keeps alive, steered along a list of points by its handlers.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/maths.h"
+
+namespace stage_d::waypoint_actor {
+
+/// The controller that keeps at most one waypoint actor alive, and is its parent.
+struct SpawnController : Record {
+    FIELD(u8, code, 0x03)  // the chosen variant, no_code before the first choice
+    FIELD(u8, state, 0x04)
+    FIELD(u16, start_point, 0x08)
+    FIELD(s16, release_signal, 0x0A)
+    FIELD(Ptr<Record>, linked_actor, 0x0C)
+    FIELD(s32, reselect_countdown, 0x10)
+    FIELD(u32, condition_flag, 0x14)
+    FIELD(u32, answer_count, 0x18)
+    FIELD(u32, answer_counted, 0x1C)
+    FIELD(u32, answer_delay, 0x24)
+    FIELD(Ptr<Actor>, companion, 0x28)
+    FIELD(u32, companion_countdown, 0x2C)
+    TABLE(u32, words, 0x0C)  // the nine words from here to 0x2C
+};
+
+struct WaypointActor : Actor {
+    FIELD(Ptr<SpawnController>, controller, 0x10)
+    FIELD(u8, delay_flags, 0x1B)  // release_delayed holds back the closing by one run
+    FIELD(u8, countdown, 0x2B)    // main state 1 waits while it is nonzero
+    FIELD(s16, dir_x, 0x48)       // 256 for a unit direction
+    FIELD(s16, dir_y, 0x4A)
+    FIELD(s16, dir_z, 0x4C)
+    FIELD(s16, tilt_rate, 0x4E)
+    FIELD(s16, turn_rate, 0x50)
+    FIELD(s16, tilt, 0x54)           // within -256 to 256 on the path
+    FIELD(s16, segment, 0x60)        // of the closed path: from point segment to the next
+    FIELD(s16, fraction, 0x62)       // within the segment, 0 to 127
+    FIELD(s16, fraction_step, 0x64)  // added on every run
+    FIELD(s16, target_heading, 0x66)
+    FIELD(s16, level, 0x68)
+    FIELD(s16, pitch_to_target, 0x6A)
+    FIELD(s16, point_index, 0x6C)
+    FIELD(u16, zone_range, 0x6E)      // the lowest and highest main actor zone, one byte each
+    FIELD(s16, skip_stop, 0x70)       // nonzero: the next stop is passed once
+    FIELD(s16, animation_hold, 0x72)  // nonzero: the start-up leaves its animation alone
+    FIELD(s16, near_radius, 0x82)
+};
+
+struct Point : Record {
+    static constexpr u32 size = 6;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+/// Main states of the waypoint actor.
+enum : u8 { setting_up, first_states, second_states, closing };
+constexpr int release_delayed = 0x40;
+constexpr u8 no_code = 0xFF;
+
+/// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
+constexpr Cell<u8> spawn_progress{0x800BF9DD}, slot_flags{0x800BF9F3};
+constexpr int first_slot_set = 0x02;  // in slot_flags
+
+constexpr Table<u32> point_list_table{0x80149460};
+constexpr Address param_table_d = 0x8014E1A4;
+constexpr int sound_of_step = 149, last_path_point = 19;
+/// The zone ranges that zone_range holds, low byte the lowest.
+constexpr u16 zone_1_only = 0x0101, zone_10_only = 0x0A0A;
+
+/// The actor's list of points, read afresh from the table.
+inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }
+
+constexpr Routine dispatcher{0x8011D988};
+constexpr Routine set_up{0x8011DCAC}, path_follower{0x8011DFC0}, travel{0x8011E340}, keep_station{0x8011EAD0},
+    turn_and_bob{0x8011F088}, sway{0x8011F278}, aim_turn_and_ease{0x8011F998}, act_at_random{0x8011FC78};
+constexpr Routine choose_heading{0x8011FD94}, aim_at_reference{0x801200D0}, move_step{0x80120498},
+    count_down_and_close{0x801206F4}, arc{0x80120A64}, six_phases{0x80120C50};
+constexpr Routine start_up{0x8012175C}, follow_signal{0x8012185C}, main_state_2_step{0x801217F4};
+constexpr Routine prepare_turn{0x801214AC}, turn_step{0x80121518}, random_delay{0x80121574}, range_to_point{0x801215B4};
+
+}  // namespace stage_d::waypoint_actor
