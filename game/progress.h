@@ -118,7 +118,8 @@ inline constexpr Cell<u8> sequence_progress{0x800BF9DE};   // stage D: the scrip
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};  // bits 4-5: which of stage D's scenes have been played
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};    // bits 0-2: a child may come; bits 4-6: it has come
-inline constexpr Cell<u8> child_progress{0x800BF9E5};       // 2 once the first children are out, 7 once they are done
+inline constexpr Cell<u8> child_progress{0x800BF9E5};       // 2 once the first children are out, 7 once they are done;
+                                                             // 4, 6 and 7 also mark the scripted actor's phases
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
