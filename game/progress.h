@@ -142,12 +142,14 @@ inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
-inline constexpr Cell<u8> hopper_present{0x800BF9D4};      // only one is out at a time
-inline constexpr Cell<u8> sequence_progress{0x800BF9DE};   // stage D: the scripted sequence and its workers' steps
-inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};  // bits 4-5: which of stage D's scenes have been played
+inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
+// Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
+inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
-inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};    // bits 0-2: a child may come; bits 4-6: it has come
-inline constexpr Cell<u8> scene_sequence{0x800BF9E5};       // 2 once children are out, 7 once done; 6 in a hand-over
+inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};  // bits 0-2: a child may come; bits 4-6: it has come
+// 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
+inline constexpr Cell<u8> scene_sequence{0x800BF9E5};
 inline constexpr Cell<u8> scene_signal{0x800BF9EB};         // the actors of a scene take turns through it
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // two bits for each of four actors
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through

@@ -147,11 +147,15 @@ Answer reach_for_handle(int handle_part) {
         frame.open();
         player = a0, object = a1;
         CALL(test_grip_contact(player, object, object->part(handle_part)), 0x80110734, 2);
-        if (caught) {
-            BLOCK(0x8011073C, 7);
-            take_handle();
-            select_object();
+        {
+            const bool taken = caught != 0;
+            caught = 1;  // set in the test's delay slot, so the routine leaves 1 either way
+            if (!taken) goto out;
         }
+        BLOCK(0x8011073C, 7);
+        take_handle();
+        select_object();
+    out:
         JOIN(0x80110758, 5);
         return frame.ret();
     }

@@ -8,11 +8,11 @@ namespace {
 // Progress bytes that only these triggers read or set.
 constexpr Cell<u8> scene_trigger_gate{0x800BF830};  // 255 while the area lets a trigger start its scene
 constexpr Cell<u8> third_trigger_task{0x800BF8B6};
-constexpr Cell<u8> first_trigger_gate{0x800BF9D2};   // 0 or 255 lets the first trigger fire
-constexpr Cell<u8> first_trigger_latch{0x800BF9DF};  // bit 6 until the gate byte lets it go
+constexpr Cell<u8> first_trigger_gate{0x800BF9D2};  // 0 or 255 lets the first trigger fire
 constexpr Cell<u8> second_trigger_latch{0x800BF9E9};
 constexpr Cell<u8> first_trigger_mark{0x1F800230};  // set on every call while the latch keeps bit 6
 
+/// What the first trigger leaves in stage_d_scene_bits: bit 0 once it has fired, bit 6 until the gate byte lets go.
 constexpr u8 gate_open = 255, fired_latch = 0x41, held_bit = 0x40;
 /// The state that the first trigger puts the main actor in, and the pose it takes.
 constexpr u8 scene_state = 4, scene_step = 33;
@@ -38,7 +38,7 @@ Answer watch_main_actor() {
         areas = area_number.address;
         if (in_room != 0) goto bounds;
         JOIN(0x801160C4, 6);
-        if (first_trigger_latch != 0) goto after_first;
+        if (stage_d_scene_bits != 0) goto after_first;
         JOIN(0x801160DC, 4);
         if (first_trigger_gate != 0) {
             JOIN(0x801160EC, 2);
@@ -60,19 +60,19 @@ Answer watch_main_actor() {
         }
         JOIN(0x8011614C, 2);
         CALL(begin_scripted_scene(1, 3), 0x80116154, 6);
-        first_trigger_latch = fired_latch;
+        stage_d_scene_bits = fired_latch;
         CALL(resident_80070724(14, 4, 25), 0x8011616C, 1);
 
     after_first:
         JOIN(0x80116170, 6);
         flags = area_number.address;
-        bits = first_trigger_latch;
+        bits = stage_d_scene_bits;
         if (bits & held_bit) {
             JOIN(0x80116188, 4);
             bits = bits & ~held_bit;
             if (object_gate_byte == 0) {
                 JOIN(0x80116198, 1);
-                first_trigger_latch = bits;
+                stage_d_scene_bits = bits;
             }
             JOIN(0x8011619C, 3);
             first_trigger_mark = 1;

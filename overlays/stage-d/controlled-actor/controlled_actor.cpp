@@ -253,12 +253,11 @@ Answer behave() {
         BLOCK(0x801179AC, 4);
         if (block->count() == 0) goto count_over;
         JOIN(0x801179BC, 4);
-        if (self->selector() == 0) goto count_over;
+        if (self->selector() != 0) goto count_down;
+        // A single instruction, so it runs on into the end of the count.
         JOIN(0x801179CC, 1);
-        block->count() = u16(block->count()) - 1;
-        goto follow;
     count_over:
-        BLOCK(0x801179D0, 7);
+        JOIN(0x801179D0, 7);
         block->swing() = last_swing;
         block->spin() = last_spin;
         variant = self->variant();
@@ -281,7 +280,10 @@ Answer behave() {
         self->selector() = 2;
         JOIN(0x80117A24, 2);
         ++self->state();
-        JOIN(0x80117A2C, 1);
+        goto follow;
+    count_down:
+        BLOCK(0x80117A2C, 1);
+        block->count() = u16(block->count()) - 1;
     follow:
         JOIN(0x80117A30, 4);
         variant = self->variant();

@@ -105,9 +105,9 @@ Answer run() {
                 periodic_countdown = wait;
                 CALL(play_sound(periodic_id, 0, 0), 0x80116460, 1);
                 periodic_handle = v0;
-            } else {
-                BLOCK(0x80116464, 1);
             }
+            // The restart's store is a block of one instruction, so it runs on into this one.
+            JOIN(0x80116464, 1);
         }
         JOIN(0x80116468, 6);
         a1 = (ref_position->y() + level_offset) >> 6;
@@ -148,60 +148,67 @@ Answer run() {
             }
             JOIN(0x80116578, 6);
             level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
-            if (level < 0) goto silent;
+            if (level >= 0) goto audible;
             JOIN(0x80116590, 3);
-            if (level < top_level + 1) goto aim;
-            JOIN(0x8011659C, 2);
-            level = top_level;
-            goto aim;
-        silent:
-            BLOCK(0x801165A4, 1);
             level = 0;
             packed = 0;
             goto rules;
+        audible:
+            BLOCK(0x8011659C, 2);
+            if (level < top_level + 1) goto aim;
+            // One instruction, which runs on into the aim.
+            JOIN(0x801165A4, 1);
+            level = top_level;
         aim:
-            BLOCK(0x801165A8, 2);
+            JOIN(0x801165A8, 2);
             CALL(resident_atan2(dz, dx), 0x801165B0, 3);
             CALL(resident_80074A60(level, v0), 0x801165BC, 1);
             packed = v0;
         rules:
+            // Which points the progress quiets: a compare tree on the index, then the test of each rule.
             JOIN(0x801165C0, 5);
-            if (u32(index - 1) < 2) {
-                JOIN(0x801165D4, 2);
-                if (quiet_second_and_third != 0) goto quiet;
-            }
+            if (index >= 3) goto upper_points;
+            JOIN(0x801165D4, 2);
+            if (index < 1) goto weigh;
             JOIN(0x801165DC, 2);
-            if (index != 4) goto weigh;
-            JOIN(0x801165E4, 2);
+            goto second_and_third;
+        upper_points:
+            BLOCK(0x801165E4, 2);
+            if (index == 4) goto last_point;
+            JOIN(0x801165EC, 2);
+            goto weigh;
+        second_and_third:
+            BLOCK(0x801165F4, 4);
+            if (quiet_second_and_third != 0) goto quiet;
+            JOIN(0x80116604, 2);
+            goto weigh;
+        last_point:
+            BLOCK(0x8011660C, 5);
             if (script_progress < last_point_quiet_from) goto weigh;
         quiet:
-            JOIN(0x801165EC, 2);
+            JOIN(0x80116620, 1);
             level = 0;
+            JOIN(0x80116624, 1);
             packed = 0;
         weigh:
-            JOIN(0x801165F4, 4);
-            v0 = mul(level, point->weight());
-            JOIN(0x80116604, 2);
-            overall = overall - (v0 >> 7);
+            JOIN(0x80116628, 7);
+            overall = overall - (mul(level, point->weight()) >> 7);
+            JOIN(0x80116644, 1);
         apart:
-            JOIN(0x8011660C, 5);
+            JOIN(0x80116648, 1);
+            JOIN(0x8011664C, 4);
             if (object_gate_byte == 1) {
-                JOIN(0x80116620, 1);
+                JOIN(0x8011665C, 3);
                 packed = halved(packed);
             }
-            JOIN(0x80116624, 1);
+            JOIN(0x80116668, 4);
             handle_state = point->handle_state();
-            JOIN(0x80116628, 7);
             if (handle_state == running) goto feed;
-            // The blocks of the rest of the compare tree only take time.
-            PASS(0x80116644, 1, true);
-            PASS(0x80116648, 1, true);
-            PASS(0x8011664C, 4, true);
-            PASS(0x8011665C, 3, true);
-            PASS(0x80116668, 4, handle_state != to_start);
-            PASS(0x80116678, 2, handle_state != to_start);
-            PASS(0x80116680, 2, handle_state != to_start);
-            if (handle_state != to_start) goto next;
+            JOIN(0x80116678, 2);
+            if (handle_state != to_start) {
+                JOIN(0x80116680, 2);
+                goto next;
+            }
             BLOCK(0x80116688, 4);
             a0 = point->handle();
             point->handle_state() = running;

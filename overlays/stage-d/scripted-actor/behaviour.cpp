@@ -48,7 +48,7 @@ Answer behave() {
                 set_extents(self, 40, 80, 75, 115);
                 actor_presets::clear_rotation(self);
                 self->contact() = 0;
-                if (arc_sequence == arc_started) {
+                if (scene_sequence == arc_started) {
                     JOIN(0x8011730C, 1);
                     self->selector() = one;
                 }
@@ -79,7 +79,7 @@ Answer behave() {
             self->main_state() = variant;
             self->state() = 0;
             self->sub_state() = 0;
-            arc_sequence = phase_two_given;
+            scene_sequence = phase_two_given;
         }
         WHEN(Life::released) {
             BLOCK(0x801173E8, 2);
@@ -130,7 +130,7 @@ Answer hand_over() {
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = 0;
-        arc_sequence = phase_two_given;
+        scene_sequence = phase_two_given;
     out:
         JOIN(0x80117618, 4);
         return frame.ret();

@@ -1,5 +1,5 @@
 // The variant 1 actor's phases: it follows its parent's source part until the parent is ready, arcs to a fixed point
-// and holds there, then drops from another fixed point; the third phase shows it while arc_sequence runs on.
+// and holds there, then drops from another fixed point; the third phase shows it while scene_sequence runs on.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -94,7 +94,7 @@ Answer arc() {
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_ready) goto finish;
             JOIN(0x801169B4, 8);
-            arc_sequence = arc_started;
+            scene_sequence = arc_started;
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
             CALL(set_camera_mode(camera_watches), 0x801169DC, 2);
@@ -305,7 +305,7 @@ Answer select_phase() {
         a2 = 3;
     shown:
         JOIN(0x80116F10, 6);
-        if (arc_sequence == phase_two_over) {
+        if (scene_sequence == phase_two_over) {
             JOIN(0x80116F28, 3);
             self->main_state() = Life::released;
             goto out;

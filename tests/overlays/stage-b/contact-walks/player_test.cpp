@@ -279,8 +279,8 @@ TEST(Handhold, HandleAlone) {
     const auto check = [](const char* module, Address start, int link) {
         play({module, start, {mover, other}, {other.u32(link), part}},
              {
-                 {"missed", {}, {}, {{test_hand, mover, other, part}}, only()},
-                 {.name = "taken", .answers = {test_hand, 1}, .stores = {touched, {hold, 3}, found}},
+                 {"missed", {}, {}, {{test_hand, mover, other, part}}, only(), 1},
+                 {.name = "taken", .answers = {test_hand, 5}, .result = 1, .stores = {touched, {hold, 3}, found}},
              });
     };
     check("stage-b-01", 0x80110714, 0xC0);

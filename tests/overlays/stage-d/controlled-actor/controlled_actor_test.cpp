@@ -84,7 +84,24 @@ TEST(ControlledActor, RunsAndCounts) {
                  {self.s16(0x36), 3968},
                  {self.u8(0), 1},
                  {phase, 2},
-                 {step, 2}})}});
+                 {step, 2}})},
+          // The block after the phase test is one instruction, so a run resumed there ends the count, and the
+          // count goes down in the block before the follow step.
+          {.name = "resumed after the phase test",
+           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
+           .calls = {{visible}},
+           .holds = only({{swing, -10240},
+                          {block.s16(0x1A), 0x200},
+                          {self.s16(0x36), 5520},
+                          {self.u8(0), 1},
+                          {phase, 2},
+                          {step, 2}}),
+           .start = 0x801179CC},
+          {.name = "resumed at the count's step down",
+           .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
+           .calls = {{visible}},
+           .holds = only({block.s16(0x18), 4}),
+           .start = 0x80117A2C}});
 }
 
 TEST(ControlledActor, TurnsTheBlockOnAContact) {

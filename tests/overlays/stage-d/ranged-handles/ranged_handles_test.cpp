@@ -93,6 +93,29 @@ TEST(RangedHandles, QuietPoints) {
           {"the fifth point is quiet", {fifth, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {overall, 0x1FFF}}, only()}});
 }
 
+/// The host may resume the pass at any block of the last point; its registers are as the pass leaves them there.
+TEST(RangedHandles, ResumesInTheLastPoint) {
+    const Record last = point(4);
+    const Values in_pass = {idle_points(),
+                            {{s1, last}, {s3, 4}, {s5, 0x7FFC}, {s6, 0x800BF870}, {s7, 1}, {fp, 5}},
+                            {{s2, 40}, {s4, 30}, {s0, 50}, {a2, 0x00400020}},
+                            {{last.s16(0xC), 128}, {last.u8(0x0E), 1}, {last.u32(0x10), 0x1234}}};
+    play({"stage-d-01", 0x80116328, {}, in_pass, {{aim, 0x200}, {pack, 0x00400020}, {feed, 1}}},
+         {{.name = "at the level's bound, which runs on into the aim",
+           .given = {s0, 200},
+           .calls = {{aim, 40, 30}, {pack, 127, 0x200}, {feed, 0x1234, 0x40, 0x20}, {keep, 0x1234}, {overall, 0x1FDF}},
+           .holds = only(),
+           .start = 0x801165A4},
+          {.name = "entered where the progress quiets the point",
+           .calls = {{feed, 0x1234, 0, 0}, {keep, 0x1234}, {overall, 0x1FFF}},
+           .holds = only(),
+           .start = 0x80116620},
+          {.name = "at the test of the handle's state",
+           .calls = {{feed, 0x1234, 0x40, 0x20}, {keep, 0x1234}, {overall, 0x1FFF}},
+           .holds = only(),
+           .start = 0x80116668}});
+}
+
 TEST(RangedHandles, StartEachPointsHandle) {
     const Calls around = {{feed}};
     const Rows rows = {
