@@ -89,7 +89,8 @@ inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
-inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> house_scene_task{0x800BF8F5};    // stage A's portal stays shut until it is done
+inline constexpr Cell<u8> quiet_handles_task{0x800BF8F7};  // stage D: nonzero, two of the ranged handles count nothing
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};
@@ -143,6 +144,7 @@ inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up 
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
+inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};

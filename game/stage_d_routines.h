@@ -1,4 +1,4 @@
-// Routines of stage D that objects in several of its folders call or install, each under one name.
+// Routines and tables of stage D that objects in several of its folders use, each under one name.
 #pragma once
 
 #include "game/game.h"
@@ -26,3 +26,8 @@ inline constexpr Routine variant_child_behaviour{0x8011C164};
 inline constexpr Routine circle_pivot{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine angle_to_pivot{0x8012CE8C};
+
+// ---- overlay tables ----
+
+/// A zone byte for each look of the actors that settle into a zone.
+inline constexpr Table<u8> zone_by_look{0x801485F0};

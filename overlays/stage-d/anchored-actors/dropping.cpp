@@ -1,6 +1,7 @@
 // The dropping actor: it waits until its parent's mode is 0, takes the parent's current anchor for its own, and
 // falls from above it until the ground holds it.
 #include "game/compare_tree.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/anchored-actors/anchored_actors.h"
 
 namespace anchored_actors {
@@ -8,7 +9,7 @@ namespace {
 
 struct DroppingActor : Actor {
     FIELD(Ptr<Part>, anchor, 0x10)  // its parent until it drops
-    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_table
+    FIELD(s16, zone_choice, 0x40)   // picks its zone from zone_by_look
     FIELD(u8, first_mode, 0x47)     // the parent's mode when it was set up
     FIELD(u16, vertical_acceleration, 0x50)
 };
@@ -16,7 +17,6 @@ struct DroppingActor : Actor {
 enum State { noting_mode, waiting, dropping };
 enum Drop { setting_off, falling, lying };
 
-constexpr Table<u8> zone_table{0x801485F0};
 constexpr u8 release_mode = 0;
 constexpr s16 drop_speed = 4096, drop_pull = 512;
 
@@ -78,7 +78,7 @@ Answer dropping_actor() {
                     if (drop == setting_off) {
                         BLOCK(0x80118E68, 21);
                         self->sub_state() = a1;
-                        self->zone() = zone_table[self->zone_choice()];
+                        self->zone() = zone_by_look[self->zone_choice()];
                         self->x() = u16(anchor->x());
                         self->y() = u16(anchor->y()) + drop_height;
                         self->vertical_speed() = drop_speed;

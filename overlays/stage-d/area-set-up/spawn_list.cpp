@@ -14,7 +14,6 @@ constexpr Table<u32> spawn_lists{0x80148064}, spawn_tests{0x80109688};
 
 // Saved cells that only the spawn tests read.
 constexpr Cell<u8> first_gate{0x800BF8B8}, second_gate_extra{0x800BF8BD};
-constexpr Cell<u8> third_gate{0x800BF8F7};
 constexpr Cell<u8> pair_choice{0x800BF9EF};  // which of a pair of entries spawns
 constexpr Cell<u8> entry_bits{0x800BFA23};   // a set bit keeps the entry of that variant out
 constexpr Cell<u8> held_item = collector_items_held[0];
@@ -139,7 +138,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115F30, 4) {
-            if (third_gate != never_set) goto spawn;
+            if (quiet_handles_task != never_set) goto spawn;
             JOIN(0x80115F40, 2);
             goto step_past;
         }

@@ -1,5 +1,6 @@
 // The falling child: it starts below its parent's reference point and falls ever faster until it meets the ground.
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::child_actors {
 namespace {
@@ -12,7 +13,6 @@ struct FallingChild : Actor {
 /// Values of Actor::sub_state.
 enum Fall : u8 { placing, dropping, landed };
 
-constexpr Table<u8> zone_by_look{0x801485F0};
 constexpr s16 drop_below = 240, first_fall_speed = 4096;
 constexpr u16 acceleration = 512;
 

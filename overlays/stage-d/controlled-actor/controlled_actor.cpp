@@ -49,7 +49,6 @@ constexpr u8 shown = 4, closed_flag = 1;
 constexpr s32 start_cue = 146, counted_calls = 36, contact_on_turn = 2;
 constexpr s16 first_swing = 0x2800, first_spin = 0x580, last_swing = -10240, last_spin = 0x200;
 constexpr s32 closing_item = 40, notice = 45, notice_style = 66, first_finish_item = 58;
-constexpr Cell<u8> closing_flags{0x800BF9DC};  // bit 0: the closing sequence has handed its item over
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and the block swings back.
 Answer idle(Ptr<ControlBlock> block) {

@@ -13,7 +13,7 @@ constexpr u32 link_offset = 0x60;
 constexpr int kind = 2, pool = 5;
 
 // Saved cells that keep one of the two from being made.
-constexpr Cell<u8> first_barrier{0x800BFAEE}, first_done{0x800BF9C0}, second_done{0x800BF9DC};
+constexpr Cell<u8> first_barrier{0x800BFAEE}, first_done{0x800BF9C0};
 
 constexpr Ref<Actor> source{s0};
 constexpr Ref<TrailingRecord> made{v0};
@@ -60,7 +60,7 @@ Answer spawn_second() {
     ROUTINE(0x80117F3C, 8) {
         frame.open();
         source = a0;
-        if (second_done & 1) goto nothing;
+        if (closing_flags & 1) goto nothing;  // the closing sequence has handed its item over
         BLOCK(0x80117F5C, 4);
         CALL(resident_actor_alloc_alt(1, pool, 0), 0x80117F6C, 2);
         if (v0 != 0) {

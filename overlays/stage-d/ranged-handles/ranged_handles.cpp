@@ -30,7 +30,6 @@ constexpr Cell<s32> periodic_countdown{0x801480EC};
 constexpr Cell<u32> periodic_handle{0x801480F0};
 constexpr Table<Address> start_cases{0x801096D8};
 
-constexpr Cell<u8> quiet_second_and_third{0x800BF8F7};  // nonzero: points 1 and 2 count nothing
 constexpr u8 last_point_quiet_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
 
 constexpr u8 periodic_first_zone = 18, periodic_zones = 9;
@@ -179,7 +178,7 @@ Answer run() {
             goto weigh;
         second_and_third:
             BLOCK(0x801165F4, 4);
-            if (quiet_second_and_third != 0) goto quiet;
+            if (quiet_handles_task != 0) goto quiet;
             JOIN(0x80116604, 2);
             goto weigh;
         last_point:

@@ -8,7 +8,6 @@ namespace {
 constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine run_start_steering{0x8010CCC0}, ramp_by_reference{0x8010CED0};
-constexpr Cell<u8> far_stretch_open{0x800BF9DF};
 constexpr u8 steering = 0x80, steering_bits = 0x3F;
 constexpr int point_reach = 224;
 
@@ -380,7 +379,7 @@ Answer steer() {
             self->zone_pitch() = 128;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D63C, 4);
-            if (!far_stretch_open) goto near_view_10;
+            if (!stage_d_scene_bits) goto near_view_10;
             BLOCK(0x8010D64C, 4);
             if (player->zone() != 29) goto near_view_10_b;
             BLOCK(0x8010D65C, 5);
@@ -444,7 +443,7 @@ Answer steer() {
             self->zone_pitch() = 0;
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
-            if (far_stretch_open) {
+            if (stage_d_scene_bits) {
                 JOIN(0x8010D77C, 5);
                 if (player->y() >= -2299) {
                     JOIN(0x8010D790, 5);
