@@ -239,7 +239,7 @@ Answer set_up() {
             CALL(follow_path(self), 0x801342C8, 2);
             CALL(read_path_angles(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
-            JOIN(0x801342E4, 2);
+            BLOCK(0x801342E4, 2);
             self->parent_roll() = 0;
             goto unturned;
         }

@@ -67,12 +67,12 @@ Answer follow_sequences(u32 column, Address second) {
     SECTION(0) {
         BLOCK(0x00, 4);
         if (self->script_status() != ScriptStatus::finished) return done(still_playing);
-        JOIN(0x10, 4);
+        BLOCK(0x10, 4);
         part = self->step();
         if (part == second_playing) return done(handing_over);
-        JOIN(0x20, 2);
+        BLOCK(0x20, 2);
         if (part != first_playing) return done(still_playing);
-        JOIN(0x28, 2);
+        BLOCK(0x28, 2);
         JOIN(0x30, 2);
         RUN(0x38, 0xA0, pick_and_start(column, second));
         return done(still_playing);
@@ -201,7 +201,7 @@ Answer third_member() {
         }
         BLOCK(0x801191E8, 4);
         if (self->script_status() != ScriptStatus::finished) goto running_script;
-        JOIN(0x801191F8, 4);
+        BLOCK(0x801191F8, 4);
         part = self->step();
         if (part == second_playing) {
             BLOCK(0x801192A8, 3);

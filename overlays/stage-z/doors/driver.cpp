@@ -186,7 +186,7 @@ Answer run() {
             BLOCK(0x8012934C, 2);
             CALL(test_visibility(self), 0x80129354);
         } else {
-            JOIN(0x80129328, 5);
+            BLOCK(0x80129328, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x8012933C, 2);
                 CALL(stage_objects::show_object(self), 0x80129344, 2);

@@ -42,7 +42,7 @@ Answer wait() {
             BLOCK(0x8011E9E0, 1);
             a1 = standing;
         } else {
-            JOIN(0x8011E9D4, 3);
+            BLOCK(0x8011E9D4, 3);
             a1 = falling;
         }
         BLOCK(0x8011E9E4, 2);

@@ -29,7 +29,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
     SECTION(0) {
         gap = distance;
         if (s32(distance) < 0) {
-            JOIN(0x00, 1);
+            BLOCK(0x00, 1);
             gap = -distance;
         }
         JOIN(0x04, 4);
@@ -181,7 +181,7 @@ Answer follow() {
         signal = area_signal;
         members = 0;
         if (!(signal & hand_over_asked)) goto leave;
-        JOIN(0x8011E440, 3);
+        BLOCK(0x8011E440, 3);
         bit = 0;
         one = 1;
         do {
@@ -194,7 +194,7 @@ Answer follow() {
         } while ((bit = bit + 1) < 3);
         JOIN(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
-        JOIN(0x8011E47C, 14);
+        BLOCK(0x8011E47C, 14);
         area_signal = (area_signal & ~hand_over_asked) | handed_over;
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;

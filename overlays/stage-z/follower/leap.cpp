@@ -26,7 +26,7 @@ Answer face_the_ground() {
             BLOCK(0x0C, 5);
             self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
         } else {
-            JOIN(0x00, 3);
+            BLOCK(0x00, 3);
             self->heading() = ground_heading;
         }
         return done();
@@ -57,7 +57,7 @@ Answer start() {
             BLOCK(0x8011E5D4, 2);
             self->speed() = -speed;
         } else {
-            JOIN(0x8011E5CC, 2);
+            BLOCK(0x8011E5CC, 2);
             self->speed() = speed;
         }
         BLOCK(0x8011E5DC, 11);
@@ -106,7 +106,7 @@ Answer bounce() {
             self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
             self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
         } else {
-            JOIN(0x8011E730, 6);
+            BLOCK(0x8011E730, 6);
             self->heading() = ground_heading;
             self->roll() = ground_slope;
         }
@@ -189,11 +189,11 @@ Answer leap() {
         if ((stage = self->state()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());
         } else {
-            JOIN(0x8011E50C, 2);
+            BLOCK(0x8011E50C, 2);
             if (stage == airborne) {
                 RUN(0x8011E630, 0x8011E844, fly());
             } else {
-                JOIN(0x8011E514, 2);
+                BLOCK(0x8011E514, 2);
             }
         }
         BLOCK(0x8011E84C, 2);

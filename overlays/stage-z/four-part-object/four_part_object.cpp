@@ -134,7 +134,7 @@ Answer turn_parts() {
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
         if (!(scene_bits & turn_running)) return done();
-        JOIN(0x80128348, 4);
+        BLOCK(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
             BLOCK(0x80128358, 15);

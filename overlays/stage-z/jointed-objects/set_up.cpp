@@ -135,7 +135,7 @@ Answer stand() {
             BLOCK(0x8011EDA0, 1);
             a1 = walking;
         } else {
-            JOIN(0x8011ED94, 3);
+            BLOCK(0x8011ED94, 3);
             a1 = airborne;
         }
         BLOCK(0x8011EDA4, 2);

@@ -48,7 +48,7 @@ Answer blend_row() {
             JOIN(0x80134F8C, 5);
             colour = pixel->colour();
             if (colour == 0) goto next;
-            JOIN(0x80134FA0, 9);
+            BLOCK(0x80134FA0, 9);
             red = colour & channel_mask;
             green = colour >> 5 & channel_mask;
             blue = colour >> 10 & channel_mask;

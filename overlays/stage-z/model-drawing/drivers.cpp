@@ -48,7 +48,7 @@ Answer draw_greyed_cells() {
         start_walk();
         if (!cells_remain()) return done();
         do {
-            JOIN(0x8013613C, 9);
+            BLOCK(0x8013613C, 9);
             take_next_cell();
             CALL(greyed_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
                  0x80136160, 5);
@@ -67,7 +67,7 @@ Answer draw_cells(FaceDrawers drawers) {
         start_walk();
         if (!cells_remain()) return done();
         do {
-            JOIN(0x28, 8);
+            BLOCK(0x28, 8);
             take_next_cell();
             CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
             face_counts = u32(face_counts) >> 16;

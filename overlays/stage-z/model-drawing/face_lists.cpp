@@ -30,7 +30,7 @@ Answer extreme_of_three(bool farthest) {
             BLOCK(0x18, 5);
             chosen = depths[2];
             if (!wins(farthest, first, chosen)) goto scale;
-            JOIN(0x2C, 2);
+            BLOCK(0x2C, 2);
             scaled = first >> 2;
             goto store;
         }

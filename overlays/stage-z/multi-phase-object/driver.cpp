@@ -44,7 +44,7 @@ Answer set_up() {
             self->draw_flags() = 4;
             self->part(0)->draw_mode() = first_part_mode;
             if (1 < self->parts_held()) {
-                JOIN(0x80125CD8, 2);
+                BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     BLOCK(0x80125CE0, 8);
@@ -299,7 +299,7 @@ Answer drive() {
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80126234, 2);
                     if (placement_choice) goto signal_done;
-                    JOIN(0x8012623C, 1);
+                    BLOCK(0x8012623C, 1);
                 }
                 JOIN(0x80126240, 2);
                 object_gate_byte = 0;

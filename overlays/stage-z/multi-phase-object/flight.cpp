@@ -155,13 +155,13 @@ Answer flight_phase() {
             self->gravity() = fall_gravity;
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
-                JOIN(0x80124DC8, 11);
+                BLOCK(0x80124DC8, 11);
                 ++self->sub_state();
                 camera->mode() = 0;
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80124DF4, 2);
                     if (placement_choice) goto gate_kept;
-                    JOIN(0x80124DFC, 1);
+                    BLOCK(0x80124DFC, 1);
                 }
                 JOIN(0x80124E00, 2);
                 object_gate_byte = 0;
@@ -188,7 +188,7 @@ Answer flight_phase() {
             self->vertical_speed() = a2 = fall + self->gravity();
             self->fine_y() += fall * 256;
             if (s16(a2) <= 0) goto epilogue;
-            JOIN(0x80124ED0, 2);
+            BLOCK(0x80124ED0, 2);
             if (s16(a2) > fastest_fall) {
                 BLOCK(0x80124ED8, 1);
                 self->vertical_speed() = fastest_fall;
@@ -212,7 +212,7 @@ Answer flight_phase() {
             }
             BLOCK(0x80124F84, 4);
             if (!self->contact()) goto epilogue;
-            JOIN(0x80124F94, 3);
+            BLOCK(0x80124F94, 3);
             self->main_state() = active;
             CALL(choose_next_action(self), 0x80124FA0, 8);
             self->state() = answer;

@@ -157,7 +157,7 @@ Answer launch_step() {
                 }
                 JOIN(0x8011C6F4, 7);
                 if (s16(--self->return_count()) > 0) goto out;
-                JOIN(0x8011C710, 6);
+                BLOCK(0x8011C710, 6);
                 self->motion_mode() = dropping;
                 self->vertical_speed() = rest_fall;
                 ++self->inner_step();
@@ -194,7 +194,7 @@ Answer launch_step() {
         }
         JOIN(0x8011C498, 3);
         if (mode == grounded) goto move;
-        JOIN(0x8011C4A4, 2);
+        BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
         if (mode != dropping) goto move;
     gravity:
@@ -209,7 +209,7 @@ Answer launch_step() {
         JOIN(0x8011C4FC, 2);
         CALL(move_step(self, 1), 0x8011C504, 2);
         if (v0 == 0) goto out;
-        JOIN(0x8011C50C, 7);
+        BLOCK(0x8011C50C, 7);
         if (--self->phase_timer() != 0) {
             BLOCK(0x8011C528, 4);
             self->motion_mode() = climbing;

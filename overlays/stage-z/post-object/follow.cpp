@@ -20,7 +20,7 @@ Answer deliver() {
         signal = area_signal;
         members = 0;
         if (!(signal & delivery_asked)) return done();
-        JOIN(0x8011F27C, 3);
+        BLOCK(0x8011F27C, 3);
         bit = 0;
         one = 1;
         do {
@@ -81,7 +81,7 @@ Answer follow() {
         if ((step = self->sub_state()) == waiting_to_deliver) {
             RUN(0x8011F268, 0x8011F32C, deliver());
         } else {
-            JOIN(0x8011F258, 2);
+            BLOCK(0x8011F258, 2);
             if (step != waiting_to_be_carried) {
                 BLOCK(0x8011F260, 2);
                 goto leave;

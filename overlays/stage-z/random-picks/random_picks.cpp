@@ -132,11 +132,11 @@ Answer pick_code_by_counts() {
 
         JOIN(0x80116818, 6);
         if ((u32(contest_choice) & winner_bits) != u32(column) << 4) goto not_winning;
-        JOIN(0x80116830, 2);
+        BLOCK(0x80116830, 2);
         if (own_count == 0) goto second_of_either;
-        JOIN(0x80116838, 2);
+        BLOCK(0x80116838, 2);
         if (own_count == 1) goto second_by_chance;
-        JOIN(0x80116840, 2);
+        BLOCK(0x80116840, 2);
         goto by_counts;
 
     second_of_either:
@@ -148,26 +148,26 @@ Answer pick_code_by_counts() {
     by_counts:
         BLOCK(0x80116868, 4);
         if (other_counts[0] != 1) goto by_first_count;
-        JOIN(0x80116878, 3);
+        BLOCK(0x80116878, 3);
         if (other_counts[1] == 1) goto none;
-        JOIN(0x80116884, 2);
+        BLOCK(0x80116884, 2);
         goto by_first_count;
 
     second_by_chance:
         BLOCK(0x8011688C, 2);
         CALL(resident_rand(), 0x80116894, 3);
         if ((draw & 3) == 0) goto none;
-        JOIN(0x801168A0, 4);
+        BLOCK(0x801168A0, 4);
         picked = other_places[1];
         if (picked != no_place) goto to_code;
-        JOIN(0x801168B0, 3);
+        BLOCK(0x801168B0, 3);
         picked = other_places[3];
         goto to_code;
 
     by_first_count:
         BLOCK(0x801168BC, 4);
         if (other_counts[0] != 2) goto second_of_last;
-        JOIN(0x801168CC, 3);
+        BLOCK(0x801168CC, 3);
         picked = other_places[1];
         goto to_code;
     second_of_last:
@@ -178,24 +178,24 @@ Answer pick_code_by_counts() {
     not_winning:
         BLOCK(0x801168E4, 2);
         if (own_count == 0) goto none;
-        JOIN(0x801168EC, 1);
+        BLOCK(0x801168EC, 1);
         picked = own_places[0];
 
     to_code:
         BLOCK(0x801168F0, 3);
         if (picked == 1 << 1) goto place_1;
-        JOIN(0x801168FC, 2);
+        BLOCK(0x801168FC, 2);
         if (picked < 3) {
             BLOCK(0x80116904, 3);
             if (picked == 1 << 0) goto place_0;
-            JOIN(0x80116910, 2);
+            BLOCK(0x80116910, 2);
             goto none;
         }
         BLOCK(0x80116918, 3);
         if (picked == 1 << 2) goto place_2;
-        JOIN(0x80116924, 3);
+        BLOCK(0x80116924, 3);
         if (picked == 1 << 3) goto place_3;
-        JOIN(0x80116930, 2);
+        BLOCK(0x80116930, 2);
         goto none;
     place_3:
         BLOCK(0x80116938, 2);
