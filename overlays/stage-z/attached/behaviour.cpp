@@ -71,7 +71,7 @@ Answer spawn() {
         }
         END_JUMP
     store:
-        BLOCK(0x80133FB4, 2);
+        JOIN(0x80133FB4, 2);
         if (made) {
             BLOCK(0x80133FBC, 9);
             made->kind() = attached_class;

@@ -169,7 +169,7 @@ Answer arrive() {
         BLOCK(0x8012C614, 1);
         answer = 0;
     exit:
-        BLOCK(0x8012C618, 4);
+        JOIN(0x8012C618, 4);
         return frame.ret(answer);
     }
 }
@@ -231,7 +231,7 @@ Answer board() {
             transition_state = 2;
             exit_destination = away_destination;
         advance:
-            BLOCK(0x8012C7B4, 5);
+            JOIN(0x8012C7B4, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -240,7 +240,7 @@ Answer board() {
             carry_both(self, carry_speed);
         }
     tail:
-        BLOCK(0x8012C7E8, 4);
+        JOIN(0x8012C7E8, 4);
         if (self->sub_state() == boarding_due) goto exit;
         BLOCK(0x8012C7F8, 14);
         if (rumble_is_due()) {

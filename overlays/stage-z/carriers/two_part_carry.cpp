@@ -103,7 +103,7 @@ Answer carry_on_arrival() {
         BLOCK(0x80129BE0, 1);
         answer = 0;
     exit:
-        BLOCK(0x80129BE4, 5);
+        JOIN(0x80129BE4, 5);
         return frame.ret(answer);
     }
 }
@@ -176,7 +176,7 @@ Answer carry_on_boarding() {
             exit_request = 1;
             exit_destination = away_destination;
         advance:
-            BLOCK(0x80129DC0, 5);
+            JOIN(0x80129DC0, 5);
             ++carrier->sub_state();
             goto tail;
         }
@@ -185,7 +185,7 @@ Answer carry_on_boarding() {
             carry(carried(carrier), carry_speed);
         }
     tail:
-        BLOCK(0x80129DFC, 4);
+        JOIN(0x80129DFC, 4);
         if (carrier->sub_state() == boarding_due) goto exit;
         BLOCK(0x80129E0C, 14);
         if (rumble_is_due()) {

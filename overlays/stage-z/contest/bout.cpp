@@ -240,7 +240,7 @@ Answer play_bout() {
                 self->state() = two;
             }
         pair:
-            BLOCK(0x80116F7C, 2);
+            JOIN(0x80116F7C, 2);
             CALL(run_script(self), 0x80116F84, 2);
             goto end;
         }
@@ -297,7 +297,7 @@ Answer play_bout() {
         }
         END_JUMP
     end:
-        BLOCK(0x801170F0, 2);
+        JOIN(0x801170F0, 2);
         CALL(animate_actor(self), 0x801170F8, 9);
         v0 = result;
         return frame.ret();

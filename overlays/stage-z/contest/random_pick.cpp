@@ -70,7 +70,7 @@ Answer draw_winner() {
                 ++self->state();
             }
         }
-        BLOCK(0x80117EBC, 2);
+        JOIN(0x80117EBC, 2);
         CALL(animate_actor(self), 0x80117EC4, 2);
         CALL(run_script(self), 0x80117ECC);
     out:

@@ -68,7 +68,7 @@ Answer shuffle_fields() {
                     at<u8>(u32(slot)) = 1;
                 }
             }
-            BLOCK(0x801181CC, 18);
+            JOIN(0x801181CC, 18);
             {
                 const u32 k = u8(sum);
                 self->wave_fields() = (self->wave_fields() << 2) | (k - divide_unsigned_by<3>(k) * 3);

@@ -125,7 +125,7 @@ Answer first_member() {
             }
         }
     last_call:
-        BLOCK(0x80118064, 2);
+        JOIN(0x80118064, 2);
         CALL(animate_actor(self), 0x8011806C, 4);
         return frame.ret();
     }
@@ -168,7 +168,7 @@ Answer second_member() {
             }
         }
     last_call:
-        BLOCK(0x80118C0C, 2);
+        JOIN(0x80118C0C, 2);
         CALL(animate_actor(self), 0x80118C14, 4);
         return frame.ret();
     }
@@ -245,7 +245,7 @@ Answer third_member() {
             finish_turns();
         }
     running_script:
-        BLOCK(0x801192F0, 2);
+        JOIN(0x801192F0, 2);
         CALL(run_script(self), 0x801192F8);
     last_call:
         BLOCK(0x801192F8, 2);

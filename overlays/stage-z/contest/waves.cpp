@@ -149,7 +149,7 @@ Answer lead_waves() {
         }
         END_JUMP
     run:
-        BLOCK(0x80118544, 2);
+        JOIN(0x80118544, 2);
         CALL(run_script(self), 0x8011854C);
     end:
         BLOCK(0x8011854C, 2);
@@ -228,7 +228,7 @@ Answer follow_waves() {
         }
         END_JUMP
     run:
-        BLOCK(0x80118D9C, 2);
+        JOIN(0x80118D9C, 2);
         CALL(run_script(follower), 0x80118DA4);
     end:
         BLOCK(0x80118DA4, 2);
@@ -299,7 +299,7 @@ Answer follow_waves_to_the_end() {
         }
         END_JUMP
     run:
-        BLOCK(0x80119470, 2);
+        JOIN(0x80119470, 2);
         CALL(run_script(follower), 0x80119478);
     end:
         BLOCK(0x80119478, 2);

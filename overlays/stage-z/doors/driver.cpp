@@ -135,7 +135,7 @@ Answer set_up() {
             }
             END_JUMP_WITH_WORD
         }
-        BLOCK(0x80129298, 2);
+        JOIN(0x80129298, 2);
         self->spare() = 0;
         self->hidden() = 0;
         return done();
@@ -171,7 +171,7 @@ Answer follow_shown_room() {
                 self->hidden() = 0;
             }
         }
-        BLOCK(0x80129314, 1);
+        JOIN(0x80129314, 1);
         return done();
     }
 }

@@ -131,7 +131,7 @@ Answer entrance_door() {
             END_JUMP_WITH_WORD
         }
     closing:
-        BLOCK(0x801288E8, 1);
+        JOIN(0x801288E8, 1);
         a0 = self;
     closing_call:
         JOIN(0x801288EC, 2);

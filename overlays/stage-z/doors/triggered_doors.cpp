@@ -142,7 +142,7 @@ Answer passing_door() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x80128CDC, 5);
+        JOIN(0x80128CDC, 5);
         return frame.ret();
     }
 }
@@ -254,7 +254,7 @@ Answer last_stretch_door() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x80128F4C, 4);
+        JOIN(0x80128F4C, 4);
         return frame.ret();
     }
 }

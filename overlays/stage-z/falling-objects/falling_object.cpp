@@ -117,7 +117,7 @@ Answer falling_object() {
                     take_ground();
                 }
             }
-            BLOCK(0x8012B9F0, 5);
+            JOIN(0x8012B9F0, 5);
             if (!(self->hold() & Hold::either)) {
                 BLOCK(0x8012BA2C, 9);
                 speed = s16(self->fall_speed() + fall_gain);
@@ -182,7 +182,7 @@ Answer falling_object() {
                     take_ground();
                 }
             }
-            BLOCK(0x8012BB74, 5);
+            JOIN(0x8012BB74, 5);
             if (self->hold() & Hold::either) {
                 BLOCK(0x8012BB88, 2);
                 self->fall_speed() = 0;  // in the call's delay slot

@@ -168,7 +168,7 @@ Answer third_variant() {
             CALL(start_actor_script(self, plain_opening), 0x8011A0EC, 1);
             self->event_step() = 0;
         }
-        BLOCK(0x8011A0F0, 6);
+        JOIN(0x8011A0F0, 6);
         {
             const u8 index = self->step_index();
             self->script_status() = ScriptStatus::playing;

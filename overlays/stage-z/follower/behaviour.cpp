@@ -37,7 +37,7 @@ Answer wait() {
                 self->contact() |= on_ground;
             }
         }
-        BLOCK(0x8011E9C4, 4);
+        JOIN(0x8011E9C4, 4);
         if (self->contact()) {
             BLOCK(0x8011E9E0, 1);
             a1 = standing;

@@ -201,7 +201,7 @@ Answer follow() {
         self->state() = 0;
         self->phase() = hopper_route_phase;
     leave:
-        BLOCK(0x8011E4B4, 4);
+        JOIN(0x8011E4B4, 4);
         return frame.ret();
     }
 }

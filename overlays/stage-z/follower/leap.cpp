@@ -47,7 +47,7 @@ Answer start() {
             CALL(resident_rand(), 0x8011E55C, 5);
             self->reversed() = (self->variant() + v0) & 1;
         }
-        BLOCK(0x8011E570, 2);
+        JOIN(0x8011E570, 2);
         CALL(stage_objects::update_path_direction(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
@@ -91,7 +91,7 @@ Answer point_speed(u32 last_count) {
             BLOCK(0x1C, 1);
             magnitude = -magnitude;
         }
-        BLOCK(0x20, last_count);
+        JOIN(0x20, last_count);
         self->speed() = magnitude;
         return done();
     }
@@ -154,7 +154,7 @@ Answer fly() {
                 self->contact() |= on_ground;
             }
         }
-        BLOCK(0x8011E6F4, 5);
+        JOIN(0x8011E6F4, 5);
         if ((self->flag_word() & contact_bits) != 0) {
             BLOCK(0x8011E708, 4);
             if (self->vertical_speed() > 0) RUN(0x8011E718, 0x8011E79C, bounce());

@@ -137,7 +137,7 @@ Answer live_at_home() {
             self->y() = height;
         }
     leave:
-        BLOCK(0x8011DA18, 5);
+        JOIN(0x8011DA18, 5);
         return frame.ret();
     }
 }

@@ -110,7 +110,7 @@ Answer wait_at_stop() {
             self->turn_speed() = turn_speed;
             self->walk_options() = walk_options;
         }
-        BLOCK(0x8011DD14, 5);
+        JOIN(0x8011DD14, 5);
         ++self->state();
         return done();
     }

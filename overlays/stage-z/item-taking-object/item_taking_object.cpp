@@ -158,7 +158,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
                 CALL(start_actor_script(self, other_item_answer), 0x80115DB0, 1);
                 next_step = answered;
             }
-            BLOCK(0x80115DB4, 3);
+            JOIN(0x80115DB4, 3);
             self->step() = next_step;
             self->script_status() = playing;
         }

@@ -104,7 +104,7 @@ Answer arc_forward() {
             self->rise_change() = pull;
             self->spread_step() = side_speed;
         timed:
-            BLOCK(0x8013237C, 6);
+            JOIN(0x8013237C, 6);
             self->timer() = flight_frames;
             ++self->sub_state();
         } else {

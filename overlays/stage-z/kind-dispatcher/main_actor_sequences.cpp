@@ -58,7 +58,7 @@ Answer lead_through_poses() {
             CALL(main_actor_moves::set_pose(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
-            BLOCK(0x80131ABC, 4);
+            JOIN(0x80131ABC, 4);
             ++self->state();
         }
         CASE(0x80131ACC, 2) {
@@ -68,7 +68,7 @@ Answer lead_through_poses() {
         }
         END_JUMP
     tail:
-        BLOCK(0x80131AE4, 1);
+        JOIN(0x80131AE4, 1);
     renew_rumble:
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & rumble_period_mask) == 0) {
@@ -120,7 +120,7 @@ Answer lead_main_actor() {
             CALL(update_actor_matrix(self), 0x80131C74, 1);
             self->visible() = s2;
         }
-        BLOCK(0x80131C78, 6);
+        JOIN(0x80131C78, 6);
         return frame.ret();
     }
 }

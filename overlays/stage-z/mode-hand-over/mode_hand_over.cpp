@@ -58,7 +58,7 @@ Answer hand_over() {
         BLOCK(0x801225B8, 1);
         answer = 0;
     done:
-        BLOCK(0x801225BC, 4);
+        JOIN(0x801225BC, 4);
         return frame.ret();
     }
 }

@@ -85,7 +85,7 @@ Answer blend_row() {
             JOIN(0x80135058, 5);
             pixel->colour() = blue << 10 | translucent | green << 5 | red;
         next:
-            BLOCK(0x8013506C, 5);
+            JOIN(0x8013506C, 5);
             ++pixel;
         } while (s32(word(pixel)) < s32(word(pixels[row_width])));
         JOIN(0x80135080, 4);

@@ -44,7 +44,7 @@ Answer extreme_of_three(bool farthest) {
         JOIN(0x4C, 1);
         scaled = chosen >> 2;
     store:
-        BLOCK(0x50, 2);
+        JOIN(0x50, 2);
         poly_depth_word = scaled;
         return done();
     }

@@ -248,7 +248,7 @@ Answer drive() {
                     self->blocked() = 1;
                 }
             }
-            BLOCK(0x801260CC, 4);
+            JOIN(0x801260CC, 4);
             if (self->visible()) {
                 BLOCK(0x801260DC, 2);
                 CALL(advance_animation(self), 0x801260E4, 2);
@@ -264,7 +264,7 @@ Answer drive() {
                     }
                 }
             }
-            BLOCK(0x80126144, 7);
+            JOIN(0x80126144, 7);
             self->event() = 0;
             self->contact() = 0;
             if (self->zone() < main_actor->zone()) {
@@ -304,7 +304,7 @@ Answer drive() {
                 JOIN(0x80126240, 2);
                 object_gate_byte = 0;
             signal_done:
-                BLOCK(0x80126248, 2);
+                JOIN(0x80126248, 2);
                 scene_running = 0;
             }
             CASE(0x80126250, 3) {

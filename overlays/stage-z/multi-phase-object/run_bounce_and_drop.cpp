@@ -103,7 +103,7 @@ Answer run_phase() {
             self->vertical_speed() = drop_rise;
             gravity_to_be = fall_gravity;
         take_off:
-            BLOCK(0x80123644, 7);
+            JOIN(0x80123644, 7);
             self->gravity() = gravity_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
@@ -168,7 +168,7 @@ Answer run_phase() {
         END_JUMP_WITH_WORD
 
     epilogue:
-        BLOCK(0x80123870, 4);
+        JOIN(0x80123870, 4);
         return frame.ret();
     }
 }

@@ -92,7 +92,7 @@ Answer hold_then_choose() {
         }
 
     epilogue:
-        BLOCK(0x801269A8, 4);
+        JOIN(0x801269A8, 4);
         return frame.ret();
     }
 }

@@ -180,7 +180,7 @@ Answer behave() {
         self->flag_byte() = 0;
         self->effect_countdown() = 0;
     after_step:
-        BLOCK(0x8011AC70, 2);
+        JOIN(0x8011AC70, 2);
         if (v0 != 0) {
             BLOCK(0x8011AC78, 2);
             CALL(update_jointed_model(self), 0x8011AC80, 2);

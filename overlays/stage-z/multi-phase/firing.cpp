@@ -131,7 +131,7 @@ Answer fire_step() {
                 ++self->sub_state();
             }
         ground_tail:
-            BLOCK(0x8011B668, 4);
+            JOIN(0x8011B668, 4);
             if (self->turn_state() == no_turn) goto check;
             BLOCK(0x8011B678, 2);
             goto turn;
@@ -166,7 +166,7 @@ Answer fire_step() {
                     self->motion_mode() = 0;
                 }
             }
-            BLOCK(0x8011B728, 4);
+            JOIN(0x8011B728, 4);
             one = 1;
             two = 2;
             step = self->inner_step();

@@ -29,7 +29,7 @@ Answer take_hold() {
         self->height() = held_height;
         ++self->sub_state();
     out:
-        BLOCK(0x8011CCAC, 4);
+        JOIN(0x8011CCAC, 4);
         return frame.ret();
     }
 }

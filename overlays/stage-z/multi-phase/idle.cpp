@@ -75,7 +75,7 @@ Answer idle_step() {
             self->turn_sense() = self->turn_sense() ^ 1;
         }
     out:
-        BLOCK(0x8011AE4C, 4);
+        JOIN(0x8011AE4C, 4);
         return frame.ret();
     }
 }

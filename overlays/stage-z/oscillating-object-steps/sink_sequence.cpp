@@ -121,7 +121,7 @@ Answer sink_sequence() {
         ALSO(0x8012D0B8);
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x8012D0B8, 4);
+        JOIN(0x8012D0B8, 4);
         return frame.ret();
     }
 }

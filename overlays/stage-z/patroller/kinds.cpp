@@ -85,7 +85,7 @@ Answer idle() {
             self->state() = choosing;
         }
     finish:
-        BLOCK(0x80132DD4, 4);
+        JOIN(0x80132DD4, 4);
         return frame.ret();
     }
 }

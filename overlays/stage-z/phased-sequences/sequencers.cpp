@@ -48,7 +48,7 @@ Answer close(Address sequence) {
                 self->main_state() = Life::released;
             }
         }
-        BLOCK(0x8C, 2);
+        JOIN(0x8C, 2);
         CALL(animate_actor(self), 0x94, 2);
         return done();
     }

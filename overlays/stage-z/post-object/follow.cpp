@@ -43,7 +43,7 @@ Answer deliver() {
             CALL(resident_800440E4(s32(main_actor), delivery_motion, delivery_blend), 0x8011F318, 5);
             ++self->sub_state();
         }
-        BLOCK(0x8011F32C, 7);
+        JOIN(0x8011F32C, 7);
         area_signal &= ~in_the_list;
         return done();
     }
@@ -95,7 +95,7 @@ Answer follow() {
             }
         }
     leave:
-        BLOCK(0x8011F364, 4);
+        JOIN(0x8011F364, 4);
         return frame.ret();
     }
 }

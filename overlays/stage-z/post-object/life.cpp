@@ -48,7 +48,7 @@ Answer spawn() {
         }
         v0 = child;
     leave:
-        BLOCK(0x8011FB70, 6);
+        JOIN(0x8011FB70, 6);
         return frame.ret();
     }
 }

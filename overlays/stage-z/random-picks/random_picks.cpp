@@ -30,7 +30,7 @@ Answer pick_value_by_choice() {
                 CALL(resident_rand(), 0x80116640, 2);
                 index = index | (draw & 1);
             }
-            BLOCK(0x80116648, 5);
+            JOIN(0x80116648, 5);
             value = s16(winning_values[index & 0xFF]);
             goto out;
         }

@@ -230,7 +230,7 @@ Answer run_challenge() {
                 CALL(answer_leave(), 0x8012158C, 3);
                 answer = timed_out;
             }
-            BLOCK(0x80121598, 2);
+            JOIN(0x80121598, 2);
             area_screen_flags = answer;
             area_screen_choice = 0;
         }

@@ -229,7 +229,7 @@ Answer run_second_form() {
         }
         END_JUMP
     leave:
-        BLOCK(0x80121A3C, 5);
+        JOIN(0x80121A3C, 5);
         return frame.ret();
     }
 }

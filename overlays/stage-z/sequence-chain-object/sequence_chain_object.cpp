@@ -165,7 +165,7 @@ Answer run_chain() {
                 CALL(start_actor_script(self, plain_line), 0x8011FD88, 1);
                 step = 1;
             }
-            BLOCK(0x8011FD8C, 4);
+            JOIN(0x8011FD8C, 4);
             self->sub_state() = step;
             self->script_status() = chain_started;
             goto tail;
@@ -189,7 +189,7 @@ Answer run_chain() {
         END_JUMP
 
     tail:
-        BLOCK(0x8011FDE4, 2);
+        JOIN(0x8011FDE4, 2);
         CALL(run_script(self), 0x8011FDEC, 2);
         CALL(animate_actor(self), 0x8011FDF4);
     leave:
@@ -312,7 +312,7 @@ Answer behave() {
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
-            BLOCK(0x801200BC, 4);
+            JOIN(0x801200BC, 4);
             CALL(set_actor_motion(self, self->idle_animation(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {

@@ -169,7 +169,7 @@ Answer breakable_block() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x8012AEEC, 4);
+        JOIN(0x8012AEEC, 4);
         return frame.ret();
     }
 }

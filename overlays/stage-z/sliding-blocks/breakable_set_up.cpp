@@ -33,7 +33,7 @@ Answer set_up_breakable_block() {
                 self->variant() = self->variant() & ~BlockVariant::kind_mask;
             }
         }
-        BLOCK(0x8012A120, 3);
+        JOIN(0x8012A120, 3);
         if (kind == sturdy_kind) {
             BLOCK(0x8012A12C, 3);
             a2 = sturdy_model;

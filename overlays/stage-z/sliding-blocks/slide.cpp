@@ -121,7 +121,7 @@ Answer slide_step() {
                     CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
                 }
             }
-            BLOCK(0x8012A7A4, 4);
+            JOIN(0x8012A7A4, 4);
             flags = self->slide_flags();
             if (flags & (Slide::stops_backward | Slide::stops_forward)) {
                 BLOCK(0x8012A7B4, 2);
@@ -168,7 +168,7 @@ Answer slide_step() {
                 CALL(probe_ahead(), 0x8012A870, 4);
                 self->slide_flags() = self->slide_flags() | (answer << 3);
             }
-            BLOCK(0x8012A880, 4);
+            JOIN(0x8012A880, 4);
             zone = self->zone();
             PASS(0x8012A890, 2, zone != 6);
             PASS(0x8012A898, 2, zone > 6);

@@ -50,7 +50,7 @@ Answer set_up() {
             CALL(change_shape(self, first_shape, sequence_id), 0x8012C08C, 4);
             a2 = 1;
         }
-        BLOCK(0x8012C09C, 2);
+        JOIN(0x8012C09C, 2);
         a0 = self, a1 = motions;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
