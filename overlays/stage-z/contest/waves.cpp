@@ -75,13 +75,13 @@ Answer lead_waves() {
             fields = self->wave_fields();
             index = 0, one = 1;
             do {
-                BLOCK(0x80118374, 5);
+                JOIN(0x80118374, 5);
                 CALL(spawn_selected_child(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
                 source = u32(source) >> 2;
                 fields = u32(fields) >> 2;
                 ++index;
             } while (u8(index) < child_count);
-            JOIN(0x801183A0, 4);
+            BLOCK(0x801183A0, 4);
             CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x801183B0, 6);
             scene_signal = children_out;
             ++self->sub_state();

@@ -79,7 +79,7 @@ Answer join() {
             }
             JOIN(0x8011EAA4, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011EAB4, 14);
+        BLOCK(0x8011EAB4, 14);
         area_signal |= 1 << (self->variant() & 31);
         self->motion_table() = motions;
         CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);

@@ -185,14 +185,14 @@ Answer follow() {
         bit = 0;
         one = 1;
         do {
-            BLOCK(0x8011E44C, 3);
+            JOIN(0x8011E44C, 3);
             if (signal & (one << (bit & 31))) {
                 BLOCK(0x8011E458, 1);
                 members = members + 1;
             }
             JOIN(0x8011E45C, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011E46C, 4);
+        BLOCK(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
         BLOCK(0x8011E47C, 14);
         area_signal = (area_signal & ~hand_over_asked) | handed_over;

@@ -86,7 +86,7 @@ Answer raise_effects(Int count, Int position, Int last) {
             }
             JOIN(0x48, 3);
         } while ((count = count - 1) != last);
-        JOIN(0x54, 2);
+        BLOCK(0x54, 2);
         JOIN(0x5C, 2);
         JOIN(0x64, 2);
         JOIN(0x6C, 2);

@@ -73,7 +73,7 @@ Answer land_on_first_ledge() {
             BLOCK(0x8011DB60, 2);
             index = 0;
             do {
-                BLOCK(0x8011DB68, 8);
+                JOIN(0x8011DB68, 8);
                 self->part(index)->draw_mode() = ledge_part_draw_mode;
                 index = index + 1;
             } while (s32(index) < s32(self->parts_held()));

@@ -55,7 +55,7 @@ Answer draw_greyed_cells() {
             CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
                  0x80136174, 3);
         } while (cells_remain());
-        JOIN(0x80136180, 2);
+        BLOCK(0x80136180, 2);
         return done();
     }
 }

@@ -47,7 +47,7 @@ Answer set_up() {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
-                    BLOCK(0x80125CE0, 8);
+                    JOIN(0x80125CE0, 8);
                     self->part(k)->draw_mode() = other_part_mode;
                 } while (++k < self->parts_held());
             }

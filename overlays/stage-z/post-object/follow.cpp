@@ -24,14 +24,14 @@ Answer deliver() {
         bit = 0;
         one = 1;
         do {
-            BLOCK(0x8011F288, 3);
+            JOIN(0x8011F288, 3);
             if (signal & (one << (bit & 31))) {
                 BLOCK(0x8011F294, 1);
                 members = members + 1;
             }
             JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011F2A8, 4);
+        BLOCK(0x8011F2A8, 4);
         if (members - 1 == self->list_place()) {
             BLOCK(0x8011F2B8, 24);
             {

@@ -86,19 +86,19 @@ Answer pick_code_by_counts() {
         other_counts[0] = 0;
         place = 0;
         do {
-            BLOCK(0x80116714, 8);
+            JOIN(0x80116714, 8);
             own_places[place] = no_place;
             other_places[place] = no_place;
             other_places[place + 2] = no_place;
             ++place;
         } while (place < 2);
 
-        JOIN(0x80116734, 4);
+        BLOCK(0x80116734, 4);
         fields = contest_counter;
         own_count = 0;
         place = 0;
         do {
-            BLOCK(0x80116744, 5);
+            JOIN(0x80116744, 5);
             if (((fields >> ((place * 2) & 31)) & 3) == column) {
                 BLOCK(0x80116758, 5);
                 own_places[own_count] = 1 << (place & 31);
@@ -108,15 +108,15 @@ Answer pick_code_by_counts() {
             ++place;
         } while (place < places);
 
-        JOIN(0x8011677C, 1);
+        BLOCK(0x8011677C, 1);
         other = 0;
         do {
-            BLOCK(0x80116780, 15);
+            JOIN(0x80116780, 15);
             wanted = u8(modulo_by<values>(column + 1 + other));
             fields = contest_counter;
             place = 0;
             do {
-                BLOCK(0x801167BC, 5);
+                JOIN(0x801167BC, 5);
                 if (((fields >> ((place * 2) & 31)) & 3) == wanted) {
                     BLOCK(0x801167D0, 10);
                     count = other_counts[other];
@@ -126,11 +126,11 @@ Answer pick_code_by_counts() {
                 JOIN(0x801167F8, 4);
                 ++place;
             } while (place < places);
-            JOIN(0x80116808, 4);
+            BLOCK(0x80116808, 4);
             ++other;
         } while (other < 2);
 
-        JOIN(0x80116818, 6);
+        BLOCK(0x80116818, 6);
         if ((u32(contest_choice) & winner_bits) != u32(column) << 4) goto not_winning;
         BLOCK(0x80116830, 2);
         if (own_count == 0) goto second_of_either;
