@@ -233,7 +233,7 @@ Answer take_post() {
             place(self, {14129, -8988, 8200});
             self->heading() = 1322;
             if (turning_object_stage == wants_second_thing) {
-                JOIN(0x8013BE48, 2);
+                BLOCK(0x8013BE48, 2);
                 self->selector() = wants_second_thing;
             } else {
                 BLOCK(0x8013BE50, 3);

@@ -42,7 +42,7 @@ Answer play_on_trigger(Address data, Address table) {
         if (step < setting_up) {
             BLOCK(0x80120E94, 2);
             if (step == waiting) goto wait;
-            JOIN(0x80120E9C, 2);
+            BLOCK(0x80120E9C, 2);
             goto not_ended;
         }
         JOIN(0x80120E84, 2);
@@ -55,7 +55,7 @@ Answer play_on_trigger(Address data, Address table) {
     wait:
         BLOCK(0x80120EA4, 4);
         if (self->event() != touched) goto not_ended;
-        JOIN(0x80120EB4, 4);
+        BLOCK(0x80120EB4, 4);
         next = 1;
         self->sub_state() = next;
         CALL(begin_scripted_scene(1, 1), 0x80120EC4, 2);
@@ -64,7 +64,7 @@ Answer play_on_trigger(Address data, Address table) {
         BLOCK(0x80120EF4, 2);
         CALL(run_script(self), 0x80120EFC, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
-        JOIN(0x80120F0C, 2);
+        BLOCK(0x80120F0C, 2);
         self->sub_state() = waiting;
         CALL(end_scripted_scene(), 0x80120F14, 2);
         ended = 1;
@@ -101,7 +101,7 @@ Answer play_or_advance() {
         if (step < setting_up) {
             BLOCK(0x80120B84, 2);
             if (step == waiting) goto wait;
-            JOIN(0x80120B8C, 2);
+            BLOCK(0x80120B8C, 2);
             goto not_ended;
         }
         JOIN(0x80120B74, 2);
@@ -120,7 +120,7 @@ Answer play_or_advance() {
         }
         BLOCK(0x80120BBC, 4);
         if (staged_progress != 2) goto not_ended;
-        JOIN(0x80120BCC, 10);
+        BLOCK(0x80120BCC, 10);
         {
             const u8 stage = self->state();
             self->heading() = advanced_heading;
@@ -132,7 +132,7 @@ Answer play_or_advance() {
         BLOCK(0x80120C24, 2);
         CALL(run_script(self), 0x80120C2C, 4);
         if (self->script_status() != ScriptStatus::finished) goto not_ended;
-        JOIN(0x80120C3C, 2);
+        BLOCK(0x80120C3C, 2);
         self->sub_state() = waiting;
         CALL(end_scripted_scene(), 0x80120C44, 2);
         ended = 1;
@@ -161,7 +161,7 @@ Answer arm_then_play() {
         if (step == opened_waiting) {
             BLOCK(0x80120CC0, 4);
             if (self->event() != touched) goto not_ended;
-            JOIN(0x80120CD0, 5);
+            BLOCK(0x80120CD0, 5);
             self->sub_state() = 2;
             CALL(begin_scripted_scene(1, 1), 0x80120CE4, 2);
             goto not_ended;
@@ -184,7 +184,7 @@ Answer arm_then_play() {
             BLOCK(0x80120D10, 2);
             CALL(run_script(self), 0x80120D18, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
-            JOIN(0x80120D28, 2);
+            BLOCK(0x80120D28, 2);
             self->sub_state() = opening;
             CALL(end_scripted_scene(), 0x80120D30, 2);
             ended = 1;
@@ -214,7 +214,7 @@ Answer turn_then_play() {
         if (step == opened_waiting) {
             BLOCK(0x80120DC8, 4);
             if (self->event() != touched) goto not_ended;
-            JOIN(0x80120DD8, 5);
+            BLOCK(0x80120DD8, 5);
             self->sub_state() = 2;
             CALL(begin_scripted_scene(1, 1), 0x80120DEC, 2);
             goto not_ended;
@@ -239,7 +239,7 @@ Answer turn_then_play() {
             BLOCK(0x80120E18, 2);
             CALL(run_script(self), 0x80120E20, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
-            JOIN(0x80120E30, 2);
+            BLOCK(0x80120E30, 2);
             self->sub_state() = opening;
             CALL(end_scripted_scene(), 0x80120E38, 2);
             ended = 1;

@@ -83,7 +83,7 @@ Answer arc_flight() {
             CALL(resident_sin(self->pulse_phase()), 0x80139B90, 2);
             self->size() = flying_size + (random >> flying_pulse_shift);
         }
-        BLOCK(0x80139B98, 2);
+        JOIN(0x80139B98, 2);
         CALL(resident_rand(), 0x80139BA0, 6);
         self->fade() = (random & flicker_mask) - flicker_centre;
         self->frame_flag() = 1;

@@ -30,7 +30,7 @@ Answer spawn() {
         JUMP(gates[gate])
         CASE(0x80133EE8, 9) {
             if ((route_tally >> (gate & 31)) & 1) goto store;
-            JOIN(0x80133F0C, 2);
+            BLOCK(0x80133F0C, 2);
             goto allocate_turning;
         }
         CASE(0x80133F14, 3) {
@@ -51,7 +51,7 @@ Answer spawn() {
         }
         CASE(0x80133F58, 6) {
             if (second_card_bonus != 1) goto store;
-            JOIN(0x80133F70, 3);
+            BLOCK(0x80133F70, 3);
             if (finished_waiters & 0x02) goto store;
             goto allocate;
         }
@@ -71,7 +71,7 @@ Answer spawn() {
         }
         END_JUMP
     store:
-        BLOCK(0x80133FB4, 2);
+        JOIN(0x80133FB4, 2);
         if (made) {
             BLOCK(0x80133FBC, 9);
             made->kind() = attached_class;
@@ -100,7 +100,7 @@ Answer follow() {
         self->z() = parent->z() + self->offset_z();
         CALL(resident_800777FC(self), 0x80134724, 2);
         if (!in_view) return done();
-        JOIN(0x8013472C, 5);
+        BLOCK(0x8013472C, 5);
         if (!(self->kind_byte() & turns_with_parent)) {
             BLOCK(0x80134780, 3);
             self->parent_roll() = parent->roll();

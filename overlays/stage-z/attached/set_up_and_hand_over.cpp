@@ -239,7 +239,7 @@ Answer set_up() {
             CALL(follow_path(self), 0x801342C8, 2);
             CALL(read_path_angles(self), 0x801342D0, 5);
             if (self->kind_byte() & turns_with_parent) goto turned;
-            JOIN(0x801342E4, 2);
+            BLOCK(0x801342E4, 2);
             self->parent_roll() = 0;
             goto unturned;
         }
@@ -259,14 +259,14 @@ Answer set_up() {
             JOIN(0x801344C4, 1);
             self->parent_roll() = 0;
         unturned:
-            BLOCK(0x801344C8, 3);
+            JOIN(0x801344C8, 3);
             self->roll() = 0;
             self->heading() = 0;
             self->pitch() = 0;
         }
         END_JUMP
     finish:
-        BLOCK(0x801344D4, 8);
+        JOIN(0x801344D4, 8);
         return frame.ret();
     }
 }
@@ -336,7 +336,7 @@ Answer hand_over() {
         }
         END_JUMP
     finish:
-        BLOCK(0x8013465C, 4);
+        JOIN(0x8013465C, 4);
         return frame.ret();
     }
 }

@@ -192,7 +192,7 @@ Answer held() {
                 ++self->sub_state();
             }
         }
-        BLOCK(0x8011413C, 2);
+        JOIN(0x8011413C, 2);
         CALL(animate_actor(self), 0x80114144, 2);
         CALL(update_jointed_model(self), 0x8011414C, 3);
         self->blocked_side() = 0;

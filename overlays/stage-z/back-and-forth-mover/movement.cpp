@@ -96,10 +96,10 @@ Answer control_speed() {
         RUN(0x80113630, 0x80113650, switch_entry(self, brake_entry, 8));
         BLOCK(0x80113660, 1);
     keep_going:
-        BLOCK(0x80113664, 1);
+        JOIN(0x80113664, 1);
         answer = 0;
     finish:
-        BLOCK(0x80113668, 4);
+        JOIN(0x80113668, 4);
         return frame.ret();
     }
 }
@@ -179,7 +179,7 @@ Answer run_on() {
                 clear_step(self);
             }
         }
-        BLOCK(0x80113880, 3);
+        JOIN(0x80113880, 3);
         CALL(follow_path(self), 0x8011388C, 8);
         self->fine_y() += self->vertical_speed() << 8;
         CALL(stage_objects::move_along_path(self, 1), 0x801138AC, 8);

@@ -93,7 +93,7 @@ Answer play_first_scene() {
             self->category() = free_category;
             next_phase = moving;
         leave:
-            BLOCK(0x80113CDC, 11);
+            JOIN(0x80113CDC, 11);
             self->reference_sum() = 0;
             self->sub_state() = dropping;
             self->phase() = next_phase;
@@ -106,7 +106,7 @@ Answer play_first_scene() {
         BLOCK(0x80113D08, 3);
         ++self->sub_state();
     finish:
-        BLOCK(0x80113D14, 4);
+        JOIN(0x80113D14, 4);
         return frame.ret();
     }
 }

@@ -53,7 +53,7 @@ Answer set_up() {
         self->speed_magnitude() = 0;
         v0 = one;
     finish:
-        BLOCK(0x80113454, 5);
+        JOIN(0x80113454, 5);
         return frame.ret();
     }
 }

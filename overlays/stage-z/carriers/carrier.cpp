@@ -49,7 +49,7 @@ Answer carrier() {
                 BLOCK(0x8012C8D0, 3);
                 CALL(attach_model(self, model_bank, model), 0x8012C8DC, 2);
                 if (answer) goto exit;
-                JOIN(0x8012C8E4, 14);
+                BLOCK(0x8012C8E4, 14);
                 self->draw_flags() = self->draw_flags() | 0x04;
                 self->part(0)->draw_mode() = linked_draw_mode;
                 {
@@ -109,7 +109,7 @@ Answer arrive() {
         WHEN(arrival_due) {
             BLOCK(0x8012C4A0, 4);
             if (area_section != arrival_section) goto return_one;
-            JOIN(0x8012C4B0, 17);
+            BLOCK(0x8012C4B0, 17);
             {
                 const u16 y = self->y();
                 self->sub_state() = arrival_pause;
@@ -161,7 +161,7 @@ Answer arrive() {
         BLOCK(0x8012C5C0, 4);
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
-        JOIN(0x8012C5D0, 13);
+        BLOCK(0x8012C5D0, 13);
         if (rumble_is_due()) {
             BLOCK(0x8012C604, 4);
             CALL(carrier_rumble(), 0x8012C614);
@@ -169,7 +169,7 @@ Answer arrive() {
         BLOCK(0x8012C614, 1);
         answer = 0;
     exit:
-        BLOCK(0x8012C618, 4);
+        JOIN(0x8012C618, 4);
         return frame.ret(answer);
     }
 }
@@ -193,19 +193,19 @@ Answer board() {
         WHEN(boarding_due) {
             BLOCK(0x8012C68C, 4);
             if (player->zone() != boarding_zone) goto tail;
-            JOIN(0x8012C69C, 5);
+            BLOCK(0x8012C69C, 5);
             if (player->z() <= stop_z) goto tail;
-            JOIN(0x8012C6B0, 5);
+            BLOCK(0x8012C6B0, 5);
             player->x() = stop_x;
             player->z() = stop_z;
             if (!player->contact()) goto tail;
-            JOIN(0x8012C6C4, 4);
+            BLOCK(0x8012C6C4, 4);
             if (player->busy()) goto tail;
-            JOIN(0x8012C6D4, 5);
+            BLOCK(0x8012C6D4, 5);
             if (scene_lock != 0) goto tail;
-            JOIN(0x8012C6E8, 4);
+            BLOCK(0x8012C6E8, 4);
             if (exit_request != 0) goto tail;
-            JOIN(0x8012C6F8, 11);
+            BLOCK(0x8012C6F8, 11);
             object_gate_byte = stage_objects::scene_gate;
             self->step_timer() = boarding_lift_frames;
             ++self->sub_state();  // in the call's delay slot
@@ -221,7 +221,7 @@ Answer board() {
             BLOCK(0x8012C748, 16);
             carry_both(self, carry_speed);
             if ((self->step_timer() = s16(self->step_timer() - 1)) != -1) goto tail;
-            JOIN(0x8012C788, 2);
+            BLOCK(0x8012C788, 2);
             goto advance;
         }
         WHEN(boarding_exit) {
@@ -231,7 +231,7 @@ Answer board() {
             transition_state = 2;
             exit_destination = away_destination;
         advance:
-            BLOCK(0x8012C7B4, 5);
+            JOIN(0x8012C7B4, 5);
             ++self->sub_state();
             goto tail;
         }
@@ -240,9 +240,9 @@ Answer board() {
             carry_both(self, carry_speed);
         }
     tail:
-        BLOCK(0x8012C7E8, 4);
+        JOIN(0x8012C7E8, 4);
         if (self->sub_state() == boarding_due) goto exit;
-        JOIN(0x8012C7F8, 14);
+        BLOCK(0x8012C7F8, 14);
         if (rumble_is_due()) {
             BLOCK(0x8012C830, 3);
             CALL(carrier_rumble(), 0x8012C83C);

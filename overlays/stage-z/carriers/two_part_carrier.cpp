@@ -112,7 +112,7 @@ Answer two_part_carrier() {
             }
             JOIN(0x80129EDC, 2);
             if (building_state != arriving) goto exit;
-            JOIN(0x80129EE4, 2);
+            BLOCK(0x80129EE4, 2);
             BLOCK(0x8012A044, 2);
             CALL(carry_on_arrival(self), 0x8012A04C, 2);
             if (ended) {

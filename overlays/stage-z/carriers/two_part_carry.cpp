@@ -54,7 +54,7 @@ Answer carry_on_arrival() {
         WHEN(arrival_due) {
             BLOCK(0x801299F8, 4);
             if (area_section) goto return_one;
-            JOIN(0x80129A08, 26);
+            BLOCK(0x80129A08, 26);
             place_on_arrival(spot);
             CALL(stage_objects::focus_camera_on(spot), 0x80129A70, 11);
             place_scene_camera();
@@ -95,7 +95,7 @@ Answer carry_on_arrival() {
         BLOCK(0x80129B8C, 4);
         answer = 0;
         if (self->sub_state() == arrival_due) goto exit;
-        JOIN(0x80129B9C, 13);
+        BLOCK(0x80129B9C, 13);
         if (rumble_is_due()) {
             BLOCK(0x80129BD0, 4);
             CALL(rumble(), 0x80129BE0);
@@ -103,7 +103,7 @@ Answer carry_on_arrival() {
         BLOCK(0x80129BE0, 1);
         answer = 0;
     exit:
-        BLOCK(0x80129BE4, 5);
+        JOIN(0x80129BE4, 5);
         return frame.ret(answer);
     }
 }
@@ -132,20 +132,20 @@ Answer carry_on_boarding() {
         WHEN(boarding_due) {
             BLOCK(0x80129C58, 4);
             if (player->zone() != one) goto tail;
-            JOIN(0x80129C68, 7);
+            BLOCK(0x80129C68, 7);
             if (player->z() >= carrier->z()) goto tail;
-            JOIN(0x80129C84, 4);
+            BLOCK(0x80129C84, 4);
             player->z() = carrier->z();
             if (grey_mode_flag) goto tail;
-            JOIN(0x80129C94, 4);
+            BLOCK(0x80129C94, 4);
             if (!player->contact()) goto tail;
-            JOIN(0x80129CA4, 4);
+            BLOCK(0x80129CA4, 4);
             if (player->busy()) goto tail;
-            JOIN(0x80129CB4, 5);
+            BLOCK(0x80129CB4, 5);
             if (scene_lock != 0) goto tail;
-            JOIN(0x80129CC8, 4);
+            BLOCK(0x80129CC8, 4);
             if (exit_request != 0) goto tail;
-            JOIN(0x80129CD8, 7);
+            BLOCK(0x80129CD8, 7);
             object_gate_byte = stage_objects::scene_gate;
             ++carrier->sub_state();  // in the call's delay slot
             CALL(stage_objects::focus_camera_on(player->position()), 0x80129CF4, 15);
@@ -166,7 +166,7 @@ Answer carry_on_boarding() {
             BLOCK(0x80129D4C, 18);
             carry(carried(carrier), carry_speed);
             if ((carrier->step_timer() = s16(carrier->step_timer() - 1)) != -1) goto tail;
-            JOIN(0x80129D94, 2);
+            BLOCK(0x80129D94, 2);
             goto advance;
         }
         WHEN(boarding_exit) {
@@ -176,7 +176,7 @@ Answer carry_on_boarding() {
             exit_request = 1;
             exit_destination = away_destination;
         advance:
-            BLOCK(0x80129DC0, 5);
+            JOIN(0x80129DC0, 5);
             ++carrier->sub_state();
             goto tail;
         }
@@ -185,9 +185,9 @@ Answer carry_on_boarding() {
             carry(carried(carrier), carry_speed);
         }
     tail:
-        BLOCK(0x80129DFC, 4);
+        JOIN(0x80129DFC, 4);
         if (carrier->sub_state() == boarding_due) goto exit;
-        JOIN(0x80129E0C, 14);
+        BLOCK(0x80129E0C, 14);
         if (rumble_is_due()) {
             BLOCK(0x80129E44, 3);
             CALL(rumble(), 0x80129E50);

@@ -134,7 +134,7 @@ Answer step_column() {
                     } else {
                         BLOCK(0x80139474, 6);
                         if (self->main_state() == Life::shrinking) {
-                            JOIN(0x8013948C, 4);
+                            BLOCK(0x8013948C, 4);
                             self->bar_heights(bar) = 0;
                         }
                     }

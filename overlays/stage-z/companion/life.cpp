@@ -38,7 +38,7 @@ Answer spawn() {
         JOIN(0x801271B8, 1);
         answer = made;
     epilogue:
-        BLOCK(0x801271BC, 4);
+        JOIN(0x801271BC, 4);
         return frame.ret();
     }
 }
@@ -177,7 +177,7 @@ Answer live() {
                 CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x8012707C, 3);
                 land(one);
             steady:
-                BLOCK(0x80127088, 3);
+                JOIN(0x80127088, 3);
                 self->state() = 0;
                 self->sub_state() = 0;
             }
@@ -241,7 +241,7 @@ Answer ride() {
             CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x801272C4, 3);
             land(one);
         steady:
-            BLOCK(0x801272D0, 2);
+            JOIN(0x801272D0, 2);
             self->state() = 0;
             self->sub_state() = 0;
         }

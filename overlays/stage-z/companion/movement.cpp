@@ -89,7 +89,7 @@ Answer ride_with_bob() {
         self->z() = u16(scratch_vector->z());
         self->fine_y() += self->bob_offset() << 8;
     epilogue:
-        BLOCK(0x80126CBC, 6);
+        JOIN(0x80126CBC, 6);
         return frame.ret();
     }
 }
@@ -150,7 +150,7 @@ Answer hop() {
             self->state() = taking_off;
         }
     epilogue:
-        BLOCK(0x80126E3C, 4);
+        JOIN(0x80126E3C, 4);
         return frame.ret();
     }
 }

@@ -261,7 +261,7 @@ Answer meet_all_pairs() {
         BLOCK(0x8010D104, 7);
         entry = stack_top;
         outer_pass_cursor = count - 1;
-        BLOCK(0x8010D120, 5);
+        JOIN(0x8010D120, 5);
         s3 = s4 = scratchpad, s5 = second_cases, s6 = first_cases;
         do {
             JOIN(0x8010D134, 7);

@@ -206,7 +206,7 @@ Answer meet_each_other() {
         BLOCK(0x8010D350, 7);
         entry = creatures->list_a();
         outer_pass_cursor = count - 1;
-        BLOCK(0x8010D36C, 5);
+        JOIN(0x8010D36C, 5);
         s3 = s6 = scratchpad, s4 = Creature::sturdy, s5 = Creature::roamer, s7 = carried_off, fp = 2;
         do {
             JOIN(0x8010D380, 8);

@@ -130,7 +130,7 @@ Answer hazard() {
             at<s32>(contact_distance.address) = s16(answer);
             CALL(measure_direction(dx, dz), 0x8010B518, 3);
             contact_angle = answer;
-            BLOCK(0x8010B524, 2);
+            JOIN(0x8010B524, 2);
             BLOCK(0x8010B52C, 2);
             CALL(change_condition(player, 1), 0x8010B534, 5);
             if (!hazard_guard_held) {

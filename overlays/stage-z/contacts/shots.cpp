@@ -164,10 +164,10 @@ Answer shoot_creatures() {
         s2 = scratchpad;
         if (creatures->wide_count_a() == 0) goto finish;
         for (shot = primary_object_ptr; word(shot) != 0; shot = shot->next()) {
-            JOIN(0x8010DB8C, 17);
+            BLOCK(0x8010DB8C, 17);
             if (start_flight(entry, creatures)) {
                 do {
-                    JOIN(0x8010DBD0, 9);
+                    BLOCK(0x8010DBD0, 9);
                     if (take_active(entry, target)) RUN(0x8010DBF4, 0x8010DD6C, shoot_creature());
                     JOIN(0x8010DD70, 4);
                 } while (walk_goes_on());
@@ -256,10 +256,10 @@ Answer shoot_scenery() {
         s2 = scratchpad, s3 = 2, s5 = area_number.address;
         if (scenery->wide_count_a() == 0) goto finish;
         for (shot = primary_object_ptr; word(shot) != 0; shot = shot->next()) {
-            JOIN(0x8010DDFC, 17);
+            BLOCK(0x8010DDFC, 17);
             if (start_flight(entry, scenery)) {
                 do {
-                    JOIN(0x8010DE40, 9);
+                    BLOCK(0x8010DE40, 9);
                     if (take_active(entry, target)) RUN(0x8010DE64, 0x8010E1F8, shoot_object());
                     JOIN(0x8010E1FC, 4);
                 } while (walk_goes_on());

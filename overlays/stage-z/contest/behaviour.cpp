@@ -33,13 +33,13 @@ Answer wait_for_trigger(Ptr<Contestant> self, u8 choice, Address sequence) {
         }
         JOIN(0x00, 2);
         if (step != 0) return done(to_pair);
-        JOIN(0x08, 2);
+        BLOCK(0x08, 2);
         JOIN(0x10, 2);
         CALL(test_visibility(self), 0x18, 2);
         if (v0 == 0) return done(to_tail);
-        JOIN(0x20, 4);
+        BLOCK(0x20, 4);
         if (self->event() != trigger) return done(to_pair);
-        JOIN(0x30, 2);
+        BLOCK(0x30, 2);
         CALL(begin_scripted_scene(1, 1), 0x38, 6);
         self->script_choice() = choice;
         CALL(start_actor_script(self, sequence), 0x50, 6);
@@ -69,10 +69,10 @@ Answer wait_for_counter(Ptr<Contestant> self, Address first, Address second) {
         }
         JOIN(0x00, 2);
         if (step != 0) return done();
-        JOIN(0x08, 2);
+        BLOCK(0x08, 2);
         JOIN(0x10, 6);
         if (contest_counter != counter_cue) return done();
-        JOIN(0x28, 4);
+        BLOCK(0x28, 4);
         scene_signal = 0;
         if (contest_progress == 0) {
             BLOCK(0x38, 4);
@@ -109,7 +109,7 @@ Answer close_contest(Ptr<Contestant> self, Address sequence) {
         }
         JOIN(0x00, 2);
         if (step != 0) return done(to_last_call);
-        JOIN(0x08, 2);
+        BLOCK(0x08, 2);
         JOIN(0x10, 4);
         CALL(start_actor_script(self, sequence), 0x20, 6);
         self->script_status() = ScriptStatus::playing;
@@ -158,7 +158,7 @@ Answer first_contestant() {
             BLOCK(0x801185D0, 2);
             CALL(set_up_first(self), 0x801185D8, 2);
             if (v0 == 0) goto out;
-            JOIN(0x801185E0, 9);
+            BLOCK(0x801185E0, 9);
             flags_base = area_number.address;
             scene_signal = 0;
             bout_open = 0;
@@ -191,7 +191,7 @@ Answer first_contestant() {
         CALL(test_visibility(self), 0x801186AC, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
-        JOIN(0x801186C0, 7);
+        BLOCK(0x801186C0, 7);
         JUMP(phase_cases[phase])
         CASE(0x801186DC, 2) {
             CALL(run_opening_phase(self), 0x801186E4, 2);
@@ -208,9 +208,9 @@ Answer first_contestant() {
         CASE(0x80118710, 7) {
             CALL(play_bout(self, 0x00, 0x8013D454, 0x8013D494), 0x8011872C, 3);
             if (result == -1) goto redraw_after_loss;
-            JOIN(0x80118738, 2);
+            BLOCK(0x80118738, 2);
             if (result == 0) goto tail;
-            JOIN(0x80118740, 9);
+            BLOCK(0x80118740, 9);
             copy_choice_patterns(pattern.get());
             CALL(resident_rand(), 0x80118764, 17);
             {
@@ -298,7 +298,7 @@ Answer second_contestant() {
             BLOCK(0x80118E14, 2);
             CALL(set_up_second(self), 0x80118E1C, 2);
             if (v0 == 0) goto out;
-            JOIN(0x80118E24, 5);
+            BLOCK(0x80118E24, 5);
             CALL(resident_object_set_state_table(self, motion_data, state_table), 0x80118E38, 5);
             self->idle_animation() = one;
             CALL(set_actor_motion(self, one, 0), 0x80118E4C, 5);
@@ -323,7 +323,7 @@ Answer second_contestant() {
         CALL(test_visibility(self), 0x80118EAC, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
-        JOIN(0x80118EC0, 7);
+        BLOCK(0x80118EC0, 7);
         JUMP(phase_cases[phase])
         CASE(0x80118EDC, 2) {
             CALL(run_opening_phase(self), 0x80118EE4, 2);
@@ -413,7 +413,7 @@ Answer third_contestant() {
             BLOCK(0x801194E4, 2);
             CALL(set_up_third(self), 0x801194EC, 2);
             if (v0 == 0) goto out;
-            JOIN(0x801194F4, 5);
+            BLOCK(0x801194F4, 5);
             CALL(resident_object_set_state_table(self, motion_data, state_table), 0x80119508, 5);
             self->idle_animation() = 0;
             CALL(set_actor_motion(self, 0, 0), 0x8011951C, 5);
@@ -438,7 +438,7 @@ Answer third_contestant() {
         CALL(test_visibility(self), 0x8011957C, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
-        JOIN(0x80119590, 7);
+        BLOCK(0x80119590, 7);
         JUMP(phase_cases[phase])
         CASE(0x801195AC, 2) {
             CALL(run_opening_phase(self), 0x801195B4, 2);
@@ -484,12 +484,12 @@ Answer third_contestant() {
             if (step == 1) {
                 BLOCK(0x80119750, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
-                JOIN(0x80119760, 4);
+                BLOCK(0x80119760, 4);
                 part = self->step();
                 PASS(0x80119770, 2, part != 1);
                 PASS(0x80119778, 2, part == 0);
                 if (part == 0) {
-                    JOIN(0x80119780, 5);
+                    BLOCK(0x80119780, 5);
                     v0 = 70;
                     if (closing_flag != 0) {
                         BLOCK(0x80119794, 1);
@@ -511,7 +511,7 @@ Answer third_contestant() {
             }
             JOIN(0x80119714, 2);
             if (step != 0) goto last_call;
-            JOIN(0x8011971C, 2);
+            BLOCK(0x8011971C, 2);
             JOIN(0x80119724, 4);
             CALL(start_actor_script(self, 0x8013D81C), 0x80119734, 7);
             self->script_status() = ScriptStatus::playing;

@@ -92,7 +92,7 @@ Answer play_bout() {
         step = self->sub_state();
         group = a1 & 0xF0;
         if (u32(step) >= step_case_count) goto end;
-        JOIN(0x80116C24, 8);
+        BLOCK(0x80116C24, 8);
         JUMP_OUT(step_cases[step])
         CASE(0x80116C44, 11) {
             bout_open = 1;
@@ -110,7 +110,7 @@ Answer play_bout() {
             BLOCK(0x80116CA8, 7);
             flags_base = progress_flags;
             if (!bout_item_is_offered()) goto end;
-            JOIN(0x80116CC4, 7);
+            BLOCK(0x80116CC4, 7);
             scene_signal = no_signal;
             bout_open = 0;
             if (self->event() == item_trigger) {
@@ -136,7 +136,7 @@ Answer play_bout() {
         }
         CASE(0x80116D28, 4) {
             if (self->script_status() != ScriptStatus::finished) goto pair;
-            JOIN(0x80116D38, 4);
+            BLOCK(0x80116D38, 4);
             counter = self->step();
             RUN(0x80116D48, 0x80116D74, section::pass_tree_of_four(counter));
             SELECT(counter)
@@ -174,7 +174,7 @@ Answer play_bout() {
             WHEN(waiting_for_item) {
                 BLOCK(0x80116DF8, 4);
                 if (item_use_state != 0) goto pair;
-                JOIN(0x80116E08, 2);
+                BLOCK(0x80116E08, 2);
                 sequence = bout_sequence;
             start_sequence:
                 JOIN(0x80116E10, 2);
@@ -186,7 +186,7 @@ Answer play_bout() {
             WHEN(deciding) {
                 BLOCK(0x80116E30, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
-                JOIN(0x80116E40, 6);
+                BLOCK(0x80116E40, 6);
                 if (group_was_chosen()) {
                     BLOCK(0x80116E58, 2);
                     scene_signal = part;
@@ -225,7 +225,7 @@ Answer play_bout() {
             WHEN(ending_won) {
                 BLOCK(0x80116EE4, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
-                JOIN(0x80116EF4, 3);
+                BLOCK(0x80116EF4, 3);
                 CALL(change_actor_motion(self, self->idle_animation(), won_motion_blend), 0x80116F00, 4);
                 a1 = bout;
                 finish_bout(won);
@@ -235,12 +235,12 @@ Answer play_bout() {
             WHEN(ending_lost) {
                 BLOCK(0x80116F5C, 4);
                 if (self->script_status() != ScriptStatus::finished) goto pair;
-                JOIN(0x80116F6C, 4);
+                BLOCK(0x80116F6C, 4);
                 finish_bout(lost);
                 self->state() = two;
             }
         pair:
-            BLOCK(0x80116F7C, 2);
+            JOIN(0x80116F7C, 2);
             CALL(run_script(self), 0x80116F84, 2);
             goto end;
         }
@@ -259,7 +259,7 @@ Answer play_bout() {
                     CALL(change_actor_motion(self, cheer_motion, first_cheer_pose + (group >> 4)), 0x80117004, 2);
                     self->step() = following_won;
                 } else if (signal == bout_lost) {
-                    JOIN(0x80116FE8, 2);
+                    BLOCK(0x80116FE8, 2);
                     self->step() = following_lost;
                 }
                 goto end;
@@ -278,7 +278,7 @@ Answer play_bout() {
                 if (self->animation_frame()->cue() == 1) {
                     BLOCK(0x801170A0, 4);
                     if (self->cue_latch() != 0) goto end;
-                    JOIN(0x801170B0, 4);
+                    BLOCK(0x801170B0, 4);
                     self->cue_latch() = 1;
                     CALL(play_sound(cue_sound, cue_pitch, cue_volume), 0x801170C0, 2);
                     goto end;
@@ -290,14 +290,14 @@ Answer play_bout() {
             WHEN(following_lost) {
                 BLOCK(0x801170D0, 4);
                 if (scene_signal != no_signal) goto end;
-                JOIN(0x801170E0, 4);
+                BLOCK(0x801170E0, 4);
                 finish_bout(lost);
                 self->state() = lost_phase;
             }
         }
         END_JUMP
     end:
-        BLOCK(0x801170F0, 2);
+        JOIN(0x801170F0, 2);
         CALL(animate_actor(self), 0x801170F8, 9);
         v0 = result;
         return frame.ret();

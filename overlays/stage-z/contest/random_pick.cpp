@@ -24,7 +24,7 @@ Answer draw_winner() {
             BLOCK(0x80117DA0, 6);
             flags_base = area_number.address;
             if (contest_counter != counter_cue) goto out;
-            JOIN(0x80117DB8, 2);
+            BLOCK(0x80117DB8, 2);
             CALL(resident_rand(), 0x80117DC0, 3);
             contest_choice = v0 & 3;
             CALL(resident_rand(), 0x80117DCC, 18);
@@ -51,7 +51,7 @@ Answer draw_winner() {
             PASS(0x80117E50, 2, part != second_playing);
             PASS(0x80117E58, 2, part == first_playing);
             if (part == first_playing) {
-                JOIN(0x80117E60, 5);
+                BLOCK(0x80117E60, 5);
                 if (contest_progress != 0) {
                     BLOCK(0x80117E74, 3);
                     a1 = 0x8013D424;
@@ -70,7 +70,7 @@ Answer draw_winner() {
                 ++self->state();
             }
         }
-        BLOCK(0x80117EBC, 2);
+        JOIN(0x80117EBC, 2);
         CALL(animate_actor(self), 0x80117EC4, 2);
         CALL(run_script(self), 0x80117ECC);
     out:

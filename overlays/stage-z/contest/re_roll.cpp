@@ -26,7 +26,7 @@ Answer redraw_choice() {
             v0 = index_of_pattern(v0);
             contest_choice = at<u8>(patterns.get() + (v0 & 0xFF)) | v0;
         }
-        BLOCK(0x80118A88, 5);
+        JOIN(0x80118A88, 5);
         return frame.ret();
     }
 }

@@ -25,7 +25,7 @@ Answer set_up_contestant(Look look) {
         if (refused) {
             v0 = 0;
         } else {
-            JOIN(0x8011743C, 23);
+            BLOCK(0x8011743C, 23);
             prepare_contestant(self, look.height);
             v0 = 1;
         }

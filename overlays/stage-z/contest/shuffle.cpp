@@ -27,15 +27,15 @@ Answer shuffle_fields() {
         source = contest_counter;
         index = 0;
         do {
-            BLOCK(0x801180C0, 11);
+            JOIN(0x801180C0, 11);
             ++counts[source & 3];
             source = u32(source) >> 2;
             ++index;
         } while (index < places);
-        JOIN(0x801180EC, 5);
+        BLOCK(0x801180EC, 5);
         index = 0;
         do {
-            BLOCK(0x80118100, 5);
+            JOIN(0x80118100, 5);
             if (counts[index] == 2) {
                 BLOCK(0x80118114, 2);
                 CALL(resident_rand(), 0x8011811C, 4);
@@ -47,11 +47,11 @@ Answer shuffle_fields() {
             JOIN(0x80118134, 4);
             ++index;
         } while (index < 3);
-        JOIN(0x80118144, 5);
+        BLOCK(0x80118144, 5);
         self->wave_fields() = 0;
         index = 0;
         do {
-            BLOCK(0x80118158, 12);
+            JOIN(0x80118158, 12);
             value = (contest_counter >> ((2 * (3 - index)) & 31)) & 3;
             slot = u32(counts.get()) | u32(value);
             count = at<u8>(u32(slot));
@@ -68,14 +68,14 @@ Answer shuffle_fields() {
                     at<u8>(u32(slot)) = 1;
                 }
             }
-            BLOCK(0x801181CC, 18);
+            JOIN(0x801181CC, 18);
             {
                 const u32 k = u8(sum);
                 self->wave_fields() = (self->wave_fields() << 2) | (k - divide_unsigned_by<3>(k) * 3);
             }
             ++index;
         } while (index < places);
-        JOIN(0x80118214, 9);
+        BLOCK(0x80118214, 9);
         v0 = 0;
         return frame.ret();
     }

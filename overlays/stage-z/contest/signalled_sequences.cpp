@@ -67,12 +67,12 @@ Answer follow_sequences(u32 column, Address second) {
     SECTION(0) {
         BLOCK(0x00, 4);
         if (self->script_status() != ScriptStatus::finished) return done(still_playing);
-        JOIN(0x10, 4);
+        BLOCK(0x10, 4);
         part = self->step();
         if (part == second_playing) return done(handing_over);
-        JOIN(0x20, 2);
+        BLOCK(0x20, 2);
         if (part != first_playing) return done(still_playing);
-        JOIN(0x28, 2);
+        BLOCK(0x28, 2);
         JOIN(0x30, 2);
         RUN(0x38, 0xA0, pick_and_start(column, second));
         return done(still_playing);
@@ -125,7 +125,7 @@ Answer first_member() {
             }
         }
     last_call:
-        BLOCK(0x80118064, 2);
+        JOIN(0x80118064, 2);
         CALL(animate_actor(self), 0x8011806C, 4);
         return frame.ret();
     }
@@ -168,7 +168,7 @@ Answer second_member() {
             }
         }
     last_call:
-        BLOCK(0x80118C0C, 2);
+        JOIN(0x80118C0C, 2);
         CALL(animate_actor(self), 0x80118C14, 4);
         return frame.ret();
     }
@@ -201,7 +201,7 @@ Answer third_member() {
         }
         BLOCK(0x801191E8, 4);
         if (self->script_status() != ScriptStatus::finished) goto running_script;
-        JOIN(0x801191F8, 4);
+        BLOCK(0x801191F8, 4);
         part = self->step();
         if (part == second_playing) {
             BLOCK(0x801192A8, 3);
@@ -245,7 +245,7 @@ Answer third_member() {
             finish_turns();
         }
     running_script:
-        BLOCK(0x801192F0, 2);
+        JOIN(0x801192F0, 2);
         CALL(run_script(self), 0x801192F8);
     last_call:
         BLOCK(0x801192F8, 2);

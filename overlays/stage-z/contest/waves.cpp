@@ -19,7 +19,7 @@ constexpr Routine shuffle_fields{0x8011807C};
 Answer answer_signal(Ptr<Contestant> self, u8 signal, s32 code) {
     SECTION(0) {
         if (scene_signal == signal) {
-            JOIN(0x00, 3);
+            BLOCK(0x00, 3);
             CALL(change_actor_motion(self, code, motion_blend), 0x0C, 3);
             ++self->sub_state();
         }
@@ -45,7 +45,7 @@ Answer lead_waves() {
         self = a0;
         step = self->sub_state();
         if (u32(step) >= step_count) goto end;
-        JOIN(0x8011826C, 7);
+        BLOCK(0x8011826C, 7);
         JUMP(step_cases[step])
         CASE(0x80118288, 4) {
             CALL(start_actor_script(self, 0x8013D4B4), 0x80118298, 4);
@@ -55,7 +55,7 @@ Answer lead_waves() {
         }
         CASE(0x801182A8, 4) {
             if (self->script_status() != ScriptStatus::finished) goto run;
-            JOIN(0x801182B8, 2);
+            BLOCK(0x801182B8, 2);
             CALL(resident_rand(), 0x801182C0, 18);
             contest_counter = first_fields;
             contest_choice = modulo_by<3>(v0) << 4;
@@ -68,20 +68,20 @@ Answer lead_waves() {
         }
         CASE(0x8011833C, 7) {
             if (--self->wave_delay() > 0) goto end;
-            JOIN(0x80118358, 2);
+            BLOCK(0x80118358, 2);
             self->wave_runs() = 0;
             CALL(shuffle_fields(self), 0x80118360, 5);
             source = contest_counter;
             fields = self->wave_fields();
             index = 0, one = 1;
             do {
-                BLOCK(0x80118374, 5);
+                JOIN(0x80118374, 5);
                 CALL(spawn_selected_child(self, one << (index & 31), source & 3, fields & 3), 0x80118388, 6);
                 source = u32(source) >> 2;
                 fields = u32(fields) >> 2;
                 ++index;
             } while (u8(index) < child_count);
-            JOIN(0x801183A0, 4);
+            BLOCK(0x801183A0, 4);
             CALL(change_actor_motion(self, greeting_motion, motion_blend), 0x801183B0, 6);
             scene_signal = children_out;
             ++self->sub_state();
@@ -89,7 +89,7 @@ Answer lead_waves() {
         }
         CASE(0x801183C8, 6) {
             if (self->animation_frame()->cue() != 1) goto end;
-            JOIN(0x801183E0, 2);
+            BLOCK(0x801183E0, 2);
             self->wave_runs() = wave_runs;
             JOIN(0x801183E8, 1);
             JOIN(0x801183EC, 2);
@@ -107,7 +107,7 @@ Answer lead_waves() {
                     self->sub_state() = 2;
                     self->wave_delay() = 2 * waves + 8;
                 } else {
-                    JOIN(0x80118450, 5);
+                    BLOCK(0x80118450, 5);
                     ++self->sub_state();
                 }
                 BLOCK(0x80118484, 4);
@@ -116,14 +116,14 @@ Answer lead_waves() {
             }
             JOIN(0x8011840C, 3);
             if (runs != waning_at) goto end;
-            JOIN(0x80118418, 3);
+            BLOCK(0x80118418, 3);
             CALL(change_actor_motion(self, waning_motion, motion_blend), 0x80118424, 4);
             scene_signal = wave_waning;
             goto end;
         }
         CASE(0x80118494, 4) {
             if (self->animation_done() != 1) goto end;
-            JOIN(0x801184A4, 6);
+            BLOCK(0x801184A4, 6);
             scene_signal = waves_over;
             CALL(start_actor_script(self, 0x8013CFB4), 0x801184BC, 7);
             self->script_status() = ScriptStatus::playing;
@@ -133,12 +133,12 @@ Answer lead_waves() {
         }
         CASE(0x801184D8, 4) {
             if (self->script_status() != ScriptStatus::finished) goto run;
-            JOIN(0x801184E8, 4);
+            BLOCK(0x801184E8, 4);
             part = self->step();
             PASS(0x801184F8, 2, part != 1);
             PASS(0x80118500, 2, part == 0);
             if (part == 0) {
-                JOIN(0x80118508, 4);
+                BLOCK(0x80118508, 4);
                 CALL(start_actor_script(self, 0x8013D50C), 0x80118518, 6);
                 self->script_status() = ScriptStatus::playing;
                 ++self->step();
@@ -149,7 +149,7 @@ Answer lead_waves() {
         }
         END_JUMP
     run:
-        BLOCK(0x80118544, 2);
+        JOIN(0x80118544, 2);
         CALL(run_script(self), 0x8011854C);
     end:
         BLOCK(0x8011854C, 2);
@@ -172,7 +172,7 @@ Answer follow_waves() {
         follower = a0;
         step = follower->sub_state();
         if (u32(step) >= step_count) goto end;
-        JOIN(0x80118C48, 7);
+        BLOCK(0x80118C48, 7);
         JUMP(step_cases[step])
         CASE(0x80118C64, 4) {
             a1 = 0x8013D694;
@@ -202,14 +202,14 @@ Answer follow_waves() {
             }
             BLOCK(0x80118D10, 2);
             if (signal != next_wave) goto end;
-            JOIN(0x80118D18, 3);
+            BLOCK(0x80118D18, 3);
             CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D24, 3);
             follower->sub_state() = 2;
             goto end;
         }
         CASE(0x80118D30, 4) {
             if (follower->animation_done() != 1) goto end;
-            JOIN(0x80118D40, 3);
+            BLOCK(0x80118D40, 3);
             CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80118D4C, 3);
             a1 = 0x8013D6B4;
         start:
@@ -228,7 +228,7 @@ Answer follow_waves() {
         }
         END_JUMP
     run:
-        BLOCK(0x80118D9C, 2);
+        JOIN(0x80118D9C, 2);
         CALL(run_script(follower), 0x80118DA4);
     end:
         BLOCK(0x80118DA4, 2);
@@ -249,7 +249,7 @@ Answer follow_waves_to_the_end() {
         follower = a0;
         step = follower->sub_state();
         if (u32(step) >= step_count) goto end;
-        JOIN(0x80119334, 7);
+        BLOCK(0x80119334, 7);
         JUMP(step_cases[step])
         CASE(0x80119350, 4) {
             a1 = 0x8013D7EC;
@@ -286,7 +286,7 @@ Answer follow_waves_to_the_end() {
             }
             BLOCK(0x8011942C, 2);
             if (signal != next_wave) goto end;
-            JOIN(0x80119434, 3);
+            BLOCK(0x80119434, 3);
             CALL(change_actor_motion(follower, follower->idle_animation(), motion_blend), 0x80119440, 3);
             follower->sub_state() = 2;
             goto end;
@@ -299,7 +299,7 @@ Answer follow_waves_to_the_end() {
         }
         END_JUMP
     run:
-        BLOCK(0x80119470, 2);
+        JOIN(0x80119470, 2);
         CALL(run_script(follower), 0x80119478);
     end:
         BLOCK(0x80119478, 2);

@@ -88,7 +88,7 @@ Answer count_up_to_full() {
         BLOCK(0x80115B34, 1);
         answer = 0;
     finish:
-        BLOCK(0x80115B38, 4);
+        JOIN(0x80115B38, 4);
         return frame.ret();
     }
 }

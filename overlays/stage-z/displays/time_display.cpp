@@ -89,7 +89,7 @@ Answer draw_time() {
         index = 0;
 
     next_digit:
-        BLOCK(0x8011231C, 17);
+        JOIN(0x8011231C, 17);
         place->x() = digit_x[index];
         CALL(draw_image(place, image_words[digit_images[digits[index]]], resource_ptr_table[0], style), 0x80112360, 5);
         if (++index < digit_count) goto next_digit;
@@ -112,7 +112,7 @@ Answer draw_time() {
         index = 0;
 
     next_mark:
-        BLOCK(0x8011241C, 6);
+        JOIN(0x8011241C, 6);
         if (u32(index) < area_spare_word) {  // the marks earned so far
             BLOCK(0x80112434, 1);
             v1 = plain_mode;

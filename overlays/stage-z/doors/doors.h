@@ -30,7 +30,7 @@ inline constexpr int shown_room_shift_x = -621, shown_room_shift_z = 916;
 inline Answer restore_home(Ref<StageZDoor> self) {
     SECTION(0x00) {
         if (in_room) {
-            JOIN(0x00, 5);
+            BLOCK(0x00, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x14, 9);
                 self->x() = self->home_x() + shown_room_shift_x;

@@ -135,7 +135,7 @@ Answer set_up() {
             }
             END_JUMP_WITH_WORD
         }
-        BLOCK(0x80129298, 2);
+        JOIN(0x80129298, 2);
         self->spare() = 0;
         self->hidden() = 0;
         return done();
@@ -171,7 +171,7 @@ Answer follow_shown_room() {
                 self->hidden() = 0;
             }
         }
-        BLOCK(0x80129314, 1);
+        JOIN(0x80129314, 1);
         return done();
     }
 }
@@ -186,7 +186,7 @@ Answer run() {
             BLOCK(0x8012934C, 2);
             CALL(test_visibility(self), 0x80129354);
         } else {
-            JOIN(0x80129328, 5);
+            BLOCK(0x80129328, 5);
             if (leads_to_shown_room(self)) {
                 BLOCK(0x8012933C, 2);
                 CALL(stage_objects::show_object(self), 0x80129344, 2);

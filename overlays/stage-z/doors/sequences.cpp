@@ -75,11 +75,11 @@ Answer entrance_door() {
             }
             CASE(0x80128778, 4) {
                 if (!self->contact()) goto closing_call;
-                JOIN(0x80128788, 4);
+                BLOCK(0x80128788, 4);
                 if (!player->contact()) goto closing_call;
-                JOIN(0x80128798, 4);
+                BLOCK(0x80128798, 4);
                 if (player->busy()) goto closing_call;
-                JOIN(0x801287A8, 2);
+                BLOCK(0x801287A8, 2);
                 CALL(stage_objects::announce_task(visit_notice), 0x801287B0, 5);
                 if (!started_sequence_stage) {
                     BLOCK(0x801287C4, 5);
@@ -88,9 +88,9 @@ Answer entrance_door() {
                 }
                 BLOCK(0x801287D8, 5);
                 if (scene_lock != 0) goto closing_call;
-                JOIN(0x801287EC, 4);
+                BLOCK(0x801287EC, 4);
                 if (exit_request != 0) goto closing_call;
-                JOIN(0x801287FC, 6);
+                BLOCK(0x801287FC, 6);
                 self->state() = opening;
                 object_gate_byte = 2;
                 area_screen_allowed = 0;
@@ -106,17 +106,17 @@ Answer entrance_door() {
                     CALL(play_refusal_sound(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {
-                    JOIN(0x8012882C, 2);
+                    BLOCK(0x8012882C, 2);
                     if (step == refused) {
                         BLOCK(0x80128868, 4);
                         if (self->contact()) goto closing_call;
-                        JOIN(0x80128878, 6);
+                        BLOCK(0x80128878, 6);
                         if (self->side() != (player->side() & 1)) goto closing_call;
-                        JOIN(0x80128890, 3);
+                        BLOCK(0x80128890, 3);
                         self->sub_state() = refusing;
                         self->state() = starting;
                     } else {
-                        JOIN(0x80128834, 2);
+                        BLOCK(0x80128834, 2);
                     }
                 }
             }
@@ -131,7 +131,7 @@ Answer entrance_door() {
             END_JUMP_WITH_WORD
         }
     closing:
-        BLOCK(0x801288E8, 1);
+        JOIN(0x801288E8, 1);
         a0 = self;
     closing_call:
         JOIN(0x801288EC, 2);
@@ -178,15 +178,15 @@ Answer reverse_swing_door() {
         }
         CASE(0x801289BC, 4) {
             if (!self->contact()) goto finish;
-            JOIN(0x801289CC, 4);
+            BLOCK(0x801289CC, 4);
             if (!player->contact()) goto finish;
-            JOIN(0x801289DC, 4);
+            BLOCK(0x801289DC, 4);
             if (player->busy()) goto finish;
-            JOIN(0x801289EC, 5);
+            BLOCK(0x801289EC, 5);
             if (scene_lock != 0) goto finish;
-            JOIN(0x80128A00, 4);
+            BLOCK(0x80128A00, 4);
             if (exit_request != 0) goto finish;
-            JOIN(0x80128A10, 5);
+            BLOCK(0x80128A10, 5);
             ++self->state();
             s1 = 0x800C0000;  // the page of the progress flags, kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);

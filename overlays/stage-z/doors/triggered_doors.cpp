@@ -49,15 +49,15 @@ Answer passing_door() {
         self->z() = value;
         state = self->state();
         if (word(state) >= state_count) goto exit;
-        JOIN(0x80128AE4, 7);
+        BLOCK(0x80128AE4, 7);
         JUMP(cases[state])
         CASE(0x80128B00, 4) {
             if (!self->contact()) goto exit;
-            JOIN(0x80128B10, 5);
+            BLOCK(0x80128B10, 5);
             if (!(player->contact() & reaching)) goto exit;
-            JOIN(0x80128B24, 4);
+            BLOCK(0x80128B24, 4);
             if (player->busy()) goto exit;
-            JOIN(0x80128B34, 2);
+            BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(touch_notice), 0x80128B3C, 7);
             object_gate_byte = door_gate;
             if (player->condition() & passes_high) {
@@ -130,11 +130,11 @@ Answer passing_door() {
         hand_back:
             BLOCK(0x80128C8C, 5);
             if (!(player->condition() & passes_high)) goto exit;
-            JOIN(0x80128CA0, 5);
+            BLOCK(0x80128CA0, 5);
             if (!(player->contact() & reaching)) goto exit;
-            JOIN(0x80128CB4, 4);
+            BLOCK(0x80128CB4, 4);
             if (player->busy()) goto exit;
-            JOIN(0x80128CC4, 6);
+            BLOCK(0x80128CC4, 6);
             area_screen_allowed = 0;
             object_gate_byte = door_gate;
             self->state() = handing_back;
@@ -142,7 +142,7 @@ Answer passing_door() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x80128CDC, 5);
+        JOIN(0x80128CDC, 5);
         return frame.ret();
     }
 }
@@ -198,11 +198,11 @@ Answer last_stretch_door() {
         }
         CASE(0x80128DD4, 4) {
             if (!self->contact()) goto exit;
-            JOIN(0x80128DE4, 4);
+            BLOCK(0x80128DE4, 4);
             if (!player->contact()) goto exit;
-            JOIN(0x80128DF4, 4);
+            BLOCK(0x80128DF4, 4);
             if (player->busy()) goto exit;
-            JOIN(0x80128E04, 6);
+            BLOCK(0x80128E04, 6);
             object_gate_byte = door_gate;
             if (!(freed_areas & way_out_open)) {
                 BLOCK(0x80128E1C, 5);
@@ -211,9 +211,9 @@ Answer last_stretch_door() {
             }
             BLOCK(0x80128E30, 6);
             if (scene_lock != 0) goto exit;
-            JOIN(0x80128E48, 4);
+            BLOCK(0x80128E48, 4);
             if (exit_request != 0) goto exit;
-            JOIN(0x80128E58, 6);
+            BLOCK(0x80128E58, 6);
             self->state() = opening;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
             CALL(play_sound(leaving_sound, 0, 15), 0x80128E70, 2);
@@ -232,9 +232,9 @@ Answer last_stretch_door() {
             if (step == refused) {
                 BLOCK(0x80128EC4, 4);
                 if (self->contact()) goto exit;
-                JOIN(0x80128ED4, 6);
+                BLOCK(0x80128ED4, 6);
                 if (!side_matches(player)) goto exit;
-                JOIN(0x80128EEC, 3);
+                BLOCK(0x80128EEC, 3);
                 self->sub_state() = refusing;
                 self->state() = starting;
                 goto exit;
@@ -254,7 +254,7 @@ Answer last_stretch_door() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x80128F4C, 4);
+        JOIN(0x80128F4C, 4);
         return frame.ret();
     }
 }

@@ -75,7 +75,7 @@ Answer fall() {
         BLOCK(0x80114824, 1);
         answer = 0;
     finish:
-        BLOCK(0x80114828, 4);
+        JOIN(0x80114828, 4);
         return frame.ret();
     }
 }

@@ -86,7 +86,7 @@ Answer spray() {
                 motion()->step_z() = throw_z;
                 ++particle;
             } while (--left != 0);
-            JOIN(0x80138668, 6);
+            BLOCK(0x80138668, 6);
             self->main_state() = Life::running;
             self->rotation_w() = 0;
             self->frames_left() = frames;
@@ -115,7 +115,7 @@ Answer spray() {
             motion()->angle() += spin + (random >> spin_shift);
             ++particle;
         } while (--s1 != 0);
-        JOIN(0x80138718, 2);
+        BLOCK(0x80138718, 2);
         goto done;
 
     hand_over:

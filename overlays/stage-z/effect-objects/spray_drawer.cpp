@@ -27,7 +27,7 @@ Answer draw_spray() {
         self = a0;
         s4 = image_scale_x.address, s5 = image_scale_y.address;
         if (self->images() == 0) goto finish;
-        JOIN(0x8013A2F0, 2);
+        BLOCK(0x8013A2F0, 2);
         CALL(begin_world_points(), 0x8013A2F8, 5);
         depth_cue_level = 0;
         particle = self->particles().address;

@@ -54,7 +54,7 @@ Answer set_up_from_long_entry() {
             v0 = s16(self->shape());
             self->step_size() = step_size;
         }
-        BLOCK(0x801148B0, 2);
+        JOIN(0x801148B0, 2);
         form = shaped_form;
         if (v0 == 0) {
             BLOCK(0x801148B8, 1);

@@ -59,12 +59,12 @@ Answer falling_object() {
         self = a0;
         life = self->main_state();
         if (word(life) >= case_count) goto exit;
-        JOIN(0x8012B84C, 7);
+        BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
             CALL(attach_model(self, model_bank, model), 0x8012B878, 2);
             if (answer) goto exit;
-            JOIN(0x8012B880, 12);
+            BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;
             set_extents(self, 160, 320, 160, 320);
             self->roll() = 0;
@@ -72,7 +72,7 @@ Answer falling_object() {
             self->pitch() = 0;
             CALL(follow_path(self), 0x8012B8B0, 2);
             if (!answer) goto exit;
-            JOIN(0x8012B8B8, 2);
+            BLOCK(0x8012B8B8, 2);
             CALL(read_path_angles(self), 0x8012B8C0, 8);
             {
                 const s16 reference = ground_heading;
@@ -105,7 +105,7 @@ Answer falling_object() {
             BLOCK(0x8012B958, 2);
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);
             if (!answer) goto cleared;
-            JOIN(0x8012B968, 2);
+            BLOCK(0x8012B968, 2);
             CALL(follow_path(self), 0x8012B970, 5);
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012B984, 15);
@@ -117,7 +117,7 @@ Answer falling_object() {
                     take_ground();
                 }
             }
-            BLOCK(0x8012B9F0, 5);
+            JOIN(0x8012B9F0, 5);
             if (!(self->hold() & Hold::either)) {
                 BLOCK(0x8012BA2C, 9);
                 speed = s16(self->fall_speed() + fall_gain);
@@ -131,7 +131,7 @@ Answer falling_object() {
             JOIN(0x8012BA04, 4);
             speed = self->fall_speed();
             if (speed == 0) goto matrix;
-            JOIN(0x8012BA14, 2);
+            BLOCK(0x8012BA14, 2);
             if (speed >= thud_fall) {
                 BLOCK(0x8012BA1C, 2);
                 CALL(land_with_thud(self), 0x8012BA24);
@@ -182,7 +182,7 @@ Answer falling_object() {
                     take_ground();
                 }
             }
-            BLOCK(0x8012BB74, 5);
+            JOIN(0x8012BB74, 5);
             if (self->hold() & Hold::either) {
                 BLOCK(0x8012BB88, 2);
                 self->fall_speed() = 0;  // in the call's delay slot

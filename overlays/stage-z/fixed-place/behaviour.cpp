@@ -35,18 +35,18 @@ Answer behave() {
         self = a0;
         life = self->main_state();
         if (life == Life::running) goto running;
-        JOIN(0x8011A284, 2);
+        BLOCK(0x8011A284, 2);
         if (s32(life) >= 2) goto later_states;
-        JOIN(0x8011A28C, 2);
+        BLOCK(0x8011A28C, 2);
         if (life == Life::set_up) goto set_up;
-        JOIN(0x8011A294, 2);
+        BLOCK(0x8011A294, 2);
         goto out;
     later_states:
         BLOCK(0x8011A29C, 3);
         if (life == Life::ending) goto out;
-        JOIN(0x8011A2A8, 2);
+        BLOCK(0x8011A2A8, 2);
         if (life == Life::released) goto release;
-        JOIN(0x8011A2B0, 2);
+        BLOCK(0x8011A2B0, 2);
         goto out;
 
     set_up:
@@ -64,7 +64,7 @@ Answer behave() {
         tables = resource_ptr_table.address;
         CALL(attach_jointed_model(self, model_parts, resource_ptr_table[15], a3), 0x8011A308, 2);
         if (refused) goto out;
-        JOIN(0x8011A310, 7);
+        BLOCK(0x8011A310, 7);
         self->resource() = resource_ptr_table[14];
         CALL(resident_object_set_state_table(self, motion_data, state_table), 0x8011A32C, 26);
         self->reach() = 120;
@@ -92,7 +92,7 @@ Answer behave() {
         WHEN(0) {
             BLOCK(0x8011A3BC, 4);
             if (boundary_task != 0) goto raised_place;
-            JOIN(0x8011A3CC, 10);
+            BLOCK(0x8011A3CC, 10);
             self->fine_x() = low_x;
             self->fine_z() = low_z;
             self->fine_y() = ground_y;
@@ -161,17 +161,17 @@ Answer behave() {
         BLOCK(0x8011A4B8, 4);
         step = self->step_index();
         if (step == waiting) goto wait_for_trigger;
-        JOIN(0x8011A4C8, 2);
+        BLOCK(0x8011A4C8, 2);
         if (step == playing) goto play;
-        JOIN(0x8011A4D0, 2);
+        BLOCK(0x8011A4D0, 2);
         goto resident_pair;
     wait_for_trigger:
         BLOCK(0x8011A4D8, 2);
         CALL(test_visibility(self), 0x8011A4E0, 2);
         if (v0 == 0) goto tail;
-        JOIN(0x8011A4E8, 4);
+        BLOCK(0x8011A4E8, 4);
         if (self->event() != triggered) goto resident_pair;
-        JOIN(0x8011A4F8, 2);
+        BLOCK(0x8011A4F8, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011A500, 4);
         CALL(start_actor_script(self, first_sequence), 0x8011A510, 7);
         self->script_status() = ScriptStatus::playing;
@@ -183,12 +183,12 @@ Answer behave() {
         self->request() = step;
         CALL(submit_actor(self), 0x8011A534, 4);
         if (self->script_status() != ScriptStatus::finished) goto resident_pair;
-        JOIN(0x8011A544, 4);
+        BLOCK(0x8011A544, 4);
         sub_step = s8(self->event_step());
         if (sub_step == 0) goto second_sequence_start;
-        JOIN(0x8011A554, 2);
+        BLOCK(0x8011A554, 2);
         if (sub_step == 1) goto back_to_waiting;
-        JOIN(0x8011A55C, 2);
+        BLOCK(0x8011A55C, 2);
         goto resident_pair;
     second_sequence_start:
         BLOCK(0x8011A564, 5);

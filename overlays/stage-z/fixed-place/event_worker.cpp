@@ -35,7 +35,7 @@ Answer work() {
         self = a0;
         step = self->event_step();
         if (u32(step) >= event_steps) goto timer;
-        JOIN(0x801198E8, 7);
+        BLOCK(0x801198E8, 7);
         JUMP(event_cases[step])
         CASE(0x80119904, 4) {
             CALL(start_actor_script(self, opening), 0x80119914, 4);
@@ -45,7 +45,7 @@ Answer work() {
         }
         CASE(0x80119924, 4) {
             if (self->script_status() != ScriptStatus::finished) goto timer;
-            JOIN(0x80119934, 8);
+            BLOCK(0x80119934, 8);
             area_signal = area_signal | 0x10;
             step = self->event_step();
             goto advance_read;
@@ -53,7 +53,7 @@ Answer work() {
         CASE(0x80119954, 7) {
             word = area_signal;
             if ((word & 0x80) == 0) goto timer;
-            JOIN(0x80119970, 4);
+            BLOCK(0x80119970, 4);
             area_signal = word & 0xFFFFFF0F;
             if (word & 0xF) {
                 BLOCK(0x80119980, 3);
@@ -62,7 +62,7 @@ Answer work() {
             }
             BLOCK(0x8011998C, 6);
             if ((route_tally >> 4) != 3) goto branch_off_sequence;
-            JOIN(0x801199A4, 3);
+            BLOCK(0x801199A4, 3);
             CALL(start_actor_script(self, branch_on), 0x801199B0, 4);
             self->script_status() = ScriptStatus::playing;
             step = self->event_step();
@@ -78,7 +78,7 @@ Answer work() {
         CASE(0x801199E4, 4) {
             status = self->script_status();
             if (status != ScriptStatus::finished) goto timer;
-            JOIN(0x801199F4, 2);
+            BLOCK(0x801199F4, 2);
             self->step_count() = 0;
             CALL(resident_800725D4(s32(self) + 0x60), 0x801199FC, 3);
             self->level() = status;
@@ -88,7 +88,7 @@ Answer work() {
             count = u16(self->step_count() + 1);
             self->step_count() = count;
             if (s16(count) < count_to) goto timer;
-            JOIN(0x80119A2C, 5);
+            BLOCK(0x80119A2C, 5);
             self->level() = unset_level;
             CALL(start_actor_script(self, counted), 0x80119A40, 4);
             self->script_status() = ScriptStatus::playing;
@@ -97,7 +97,7 @@ Answer work() {
         }
         CASE(0x80119A50, 4) {
             if (self->script_status() != ScriptStatus::finished) goto timer;
-            JOIN(0x80119A60, 4);
+            BLOCK(0x80119A60, 4);
             self->level() = full_level;
             self->step_count() = countdown;
         advance:
@@ -111,9 +111,9 @@ Answer work() {
         CASE(0x80119A7C, 4) {
             count = s16(self->step_count());
             if (count == 0) goto counted_down;
-            JOIN(0x80119A8C, 2);
+            BLOCK(0x80119A8C, 2);
             if (count != countdown) goto count_down;
-            JOIN(0x80119A94, 4);
+            BLOCK(0x80119A94, 4);
             CALL(resident_800440E4(s32(main_actor), main_actor_motion, 0), 0x80119AA4, 5);
             CALL(change_actor_motion(scratch_actor_ptr, partner_motion, 0), 0x80119AB8, 4);
             CALL(change_actor_motion(self, own_motion, 0), 0x80119AC8, 3);
@@ -133,7 +133,7 @@ Answer work() {
             level = u16(self->level() - level_drop);
             self->level() = level;
             if (s16(level) >= lowest_level) goto timer;
-            JOIN(0x80119B3C, 5);
+            BLOCK(0x80119B3C, 5);
             self->level() = closed_level;
             CALL(start_actor_script(self, closing), 0x80119B50, 7);
             self->script_status() = ScriptStatus::playing;
@@ -143,7 +143,7 @@ Answer work() {
         }
         CASE(0x80119B6C, 4) {
             if (self->script_status() != ScriptStatus::finished) goto spawning;
-            JOIN(0x80119B7C, 4);
+            BLOCK(0x80119B7C, 4);
             sub_step = s8(self->spawn_step());
             if (sub_step == 1) goto wait_for_child;
             RUN(0x80119B8C, 0x80119BAC, section::pass_short_tree_of_three(sub_step));
@@ -164,7 +164,7 @@ Answer work() {
         wait_for_child:
             BLOCK(0x80119BD0, 4);
             if (self->awaited_child() == 0) goto child_gone;
-            JOIN(0x80119BE0, 4);
+            BLOCK(0x80119BE0, 4);
             if (self->awaited_child()->state() == 0) goto timer;
         child_gone:
             BLOCK(0x80119BF0, 4);
@@ -176,7 +176,7 @@ Answer work() {
         spawning:
             BLOCK(0x80119C20, 4);
             if (scene_stage != scene_stage_reached) goto timer;
-            JOIN(0x80119C30, 5);
+            BLOCK(0x80119C30, 5);
             if ((run_pass_count & 0xF) == 0) {
                 BLOCK(0x80119C44, 2);
                 CALL(spawn_child(self, 2), 0x80119C4C);
@@ -198,15 +198,15 @@ Answer work() {
     timer:
         BLOCK(0x80119C84, 5);
         if (self->event_step() < 4) goto out;
-        JOIN(0x80119C98, 6);
+        BLOCK(0x80119C98, 6);
         view = camera;
         t = u16(self->event_timer());
         if (u32(t - 890) > 1100 - 890) goto copy_window;
-        JOIN(0x80119CB0, 4);
+        BLOCK(0x80119CB0, 4);
         if (s16(t) <= 950) goto low_rumble;
-        JOIN(0x80119CC0, 4);
+        BLOCK(0x80119CC0, 4);
         if (s16(t) <= 1000) goto middle_rumble;
-        JOIN(0x80119CD0, 3);
+        BLOCK(0x80119CD0, 3);
         a1 = 0;
         a2 = 160;
         a3 = 6;
@@ -229,14 +229,14 @@ Answer work() {
         BLOCK(0x80119D00, 6);
         t = u16(self->event_timer());
         if (u32(t - 900) > 1000 - 900) goto quake_window;
-        JOIN(0x80119D18, 13);
+        BLOCK(0x80119D18, 13);
         view->focus()->x() = self->focus_x();
         view->focus()->y() = self->focus_y();
         view->focus()->z() = self->focus_z();
         t = self->event_timer();
         // At 1000 the focus is held where it is, unshaken.
         if (t == 1000) goto quake_window;
-        JOIN(0x80119D4C, 2);
+        BLOCK(0x80119D4C, 2);
         mask = 127;
         if (t < 931) {
             BLOCK(0x80119D54, 1);
@@ -270,7 +270,7 @@ Answer work() {
         BLOCK(0x80119DF0, 5);
         t = self->event_timer();
         if (t >= timer_end) goto out;
-        JOIN(0x80119E04, 1);
+        BLOCK(0x80119E04, 1);
         self->event_timer() = t + 1;
     out:
         JOIN(0x80119E08, 7);

@@ -30,13 +30,13 @@ Answer first_variant() {
         self = a0;
         step = self->step_index();
         if (u32(step) >= first_variant_steps) goto tail;
-        JOIN(0x80119E48, 7);
+        BLOCK(0x80119E48, 7);
         JUMP(first_variant_cases[step])
         CASE(0x80119E64, 2) {
             // Whether it is in sight does not matter here: only the scene gate does.
             CALL(test_visibility(self), 0x80119E6C, 5);
             if (object_gate_byte != 0) goto tail;
-            JOIN(0x80119E80, 2);
+            BLOCK(0x80119E80, 2);
             CALL(begin_scripted_scene(1, 1), 0x80119E88, 4);
             CALL(start_actor_script(self, gated_sequence), 0x80119E98, 7);
             {
@@ -51,7 +51,7 @@ Answer first_variant() {
             self->request() = 1;
             CALL(submit_actor(self), 0x80119EC4, 4);
             if (self->script_status() != ScriptStatus::finished) goto tail;
-            JOIN(0x80119ED4, 4);
+            BLOCK(0x80119ED4, 4);
             sub_step = s8(self->event_step());
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
@@ -71,7 +71,7 @@ Answer first_variant() {
                 BLOCK(0x80119F3C, 5);
                 next = signalled_step;
                 if ((area_signal & 0xF) == 0) goto unsignalled;
-                JOIN(0x80119F50, 1);
+                BLOCK(0x80119F50, 1);
                 self->event_step() = 0;
                 goto set_step;
             }
@@ -97,9 +97,9 @@ Answer first_variant() {
         CASE(0x80119F84, 2) {
             CALL(test_visibility(self), 0x80119F8C, 2);
             if (v0 == 0) goto out;
-            JOIN(0x80119F94, 4);
+            BLOCK(0x80119F94, 4);
             if (self->event() != triggered) goto tail;
-            JOIN(0x80119FA4, 2);
+            BLOCK(0x80119FA4, 2);
             CALL(begin_scripted_scene(1, 1), 0x80119FAC, 4);
             CALL(start_actor_script(self, triggered_sequence), 0x80119FBC, 6);
             self->script_status() = ScriptStatus::playing;
@@ -109,7 +109,7 @@ Answer first_variant() {
         }
         CASE(0x80119FD4, 5) {
             if (object_gate_byte != 0) goto tail;
-            JOIN(0x80119FE8, 2);
+            BLOCK(0x80119FE8, 2);
             CALL(begin_scripted_scene(1, 1), 0x80119FF0, 5);
             ++self->step_index();
             goto tail;
@@ -143,19 +143,19 @@ Answer third_variant() {
         self = a0;
         step = self->step_index();
         if (step == waiting) goto wait_for_trigger;
-        JOIN(0x8011A060, 2);
+        BLOCK(0x8011A060, 2);
         a0 = self;
         if (step == playing) goto play;
-        JOIN(0x8011A068, 2);
+        BLOCK(0x8011A068, 2);
         goto tail;
 
     wait_for_trigger:
         BLOCK(0x8011A070, 2);
         CALL(test_visibility(self), 0x8011A078, 2);
         if (v0 == 0) goto out;
-        JOIN(0x8011A080, 4);
+        BLOCK(0x8011A080, 4);
         if (self->event() != triggered) goto tail;
-        JOIN(0x8011A090, 2);
+        BLOCK(0x8011A090, 2);
         CALL(begin_scripted_scene(1, 3), 0x8011A098, 7);
         word = area_signal;
         if ((word & 7) != 0) {
@@ -168,7 +168,7 @@ Answer third_variant() {
             CALL(start_actor_script(self, plain_opening), 0x8011A0EC, 1);
             self->event_step() = 0;
         }
-        BLOCK(0x8011A0F0, 6);
+        JOIN(0x8011A0F0, 6);
         {
             const u8 index = self->step_index();
             self->script_status() = ScriptStatus::playing;
@@ -182,7 +182,7 @@ Answer third_variant() {
         CALL(submit_actor(self), 0x8011A110, 2);
         CALL(run_script(self), 0x8011A118, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
-        JOIN(0x8011A128, 4);
+        BLOCK(0x8011A128, 4);
         sub_step = s8(self->event_step());
         if (sub_step == 1) {
             BLOCK(0x8011A1B8, 2);

@@ -225,7 +225,7 @@ Answer behave() {
             link = object;
             setup = part_setups;
             do {
-                BLOCK(0x8012D410, 2);
+                JOIN(0x8012D410, 2);
                 CALL(allocate_part_record(), 0x8012D418, 38);
                 link->part() = part;
                 part->parent_index() = Cell<u16>{u32(setup)};

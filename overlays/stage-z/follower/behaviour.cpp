@@ -37,12 +37,12 @@ Answer wait() {
                 self->contact() |= on_ground;
             }
         }
-        BLOCK(0x8011E9C4, 4);
+        JOIN(0x8011E9C4, 4);
         if (self->contact()) {
             BLOCK(0x8011E9E0, 1);
             a1 = standing;
         } else {
-            JOIN(0x8011E9D4, 3);
+            BLOCK(0x8011E9D4, 3);
             a1 = falling;
         }
         BLOCK(0x8011E9E4, 2);
@@ -79,7 +79,7 @@ Answer join() {
             }
             JOIN(0x8011EAA4, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011EAB4, 14);
+        BLOCK(0x8011EAB4, 14);
         area_signal |= 1 << (self->variant() & 31);
         self->motion_table() = motions;
         CALL(set_actor_motion(self, 0, 0), 0x8011EAEC, 6);

@@ -29,7 +29,7 @@ Answer approach(Cell<s16> position, Int target, Int distance, Int arrived, Axis 
     SECTION(0) {
         gap = distance;
         if (s32(distance) < 0) {
-            JOIN(0x00, 1);
+            BLOCK(0x00, 1);
             gap = -distance;
         }
         JOIN(0x04, 4);
@@ -181,27 +181,27 @@ Answer follow() {
         signal = area_signal;
         members = 0;
         if (!(signal & hand_over_asked)) goto leave;
-        JOIN(0x8011E440, 3);
+        BLOCK(0x8011E440, 3);
         bit = 0;
         one = 1;
         do {
-            BLOCK(0x8011E44C, 3);
+            JOIN(0x8011E44C, 3);
             if (signal & (one << (bit & 31))) {
                 BLOCK(0x8011E458, 1);
                 members = members + 1;
             }
             JOIN(0x8011E45C, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011E46C, 4);
+        BLOCK(0x8011E46C, 4);
         if (members - 1 != self->list_place()) goto leave;
-        JOIN(0x8011E47C, 14);
+        BLOCK(0x8011E47C, 14);
         area_signal = (area_signal & ~hand_over_asked) | handed_over;
         self->behaviour() = hopper_behaviour;
         self->main_state() = Life::running;
         self->state() = 0;
         self->phase() = hopper_route_phase;
     leave:
-        BLOCK(0x8011E4B4, 4);
+        JOIN(0x8011E4B4, 4);
         return frame.ret();
     }
 }

@@ -26,7 +26,7 @@ Answer face_the_ground() {
             BLOCK(0x0C, 5);
             self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
         } else {
-            JOIN(0x00, 3);
+            BLOCK(0x00, 3);
             self->heading() = ground_heading;
         }
         return done();
@@ -47,7 +47,7 @@ Answer start() {
             CALL(resident_rand(), 0x8011E55C, 5);
             self->reversed() = (self->variant() + v0) & 1;
         }
-        BLOCK(0x8011E570, 2);
+        JOIN(0x8011E570, 2);
         CALL(stage_objects::update_path_direction(self), 0x8011E578, 4);
         RUN(0x8011E588, 0x8011E594, face_the_ground());
         BLOCK(0x8011E5A8, 9);
@@ -57,7 +57,7 @@ Answer start() {
             BLOCK(0x8011E5D4, 2);
             self->speed() = -speed;
         } else {
-            JOIN(0x8011E5CC, 2);
+            BLOCK(0x8011E5CC, 2);
             self->speed() = speed;
         }
         BLOCK(0x8011E5DC, 11);
@@ -91,7 +91,7 @@ Answer point_speed(u32 last_count) {
             BLOCK(0x1C, 1);
             magnitude = -magnitude;
         }
-        BLOCK(0x20, last_count);
+        JOIN(0x20, last_count);
         self->speed() = magnitude;
         return done();
     }
@@ -106,7 +106,7 @@ Answer bounce() {
             self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
             self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
         } else {
-            JOIN(0x8011E730, 6);
+            BLOCK(0x8011E730, 6);
             self->heading() = ground_heading;
             self->roll() = ground_slope;
         }
@@ -154,7 +154,7 @@ Answer fly() {
                 self->contact() |= on_ground;
             }
         }
-        BLOCK(0x8011E6F4, 5);
+        JOIN(0x8011E6F4, 5);
         if ((self->flag_word() & contact_bits) != 0) {
             BLOCK(0x8011E708, 4);
             if (self->vertical_speed() > 0) RUN(0x8011E718, 0x8011E79C, bounce());
@@ -189,11 +189,11 @@ Answer leap() {
         if ((stage = self->state()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());
         } else {
-            JOIN(0x8011E50C, 2);
+            BLOCK(0x8011E50C, 2);
             if (stage == airborne) {
                 RUN(0x8011E630, 0x8011E844, fly());
             } else {
-                JOIN(0x8011E514, 2);
+                BLOCK(0x8011E514, 2);
             }
         }
         BLOCK(0x8011E84C, 2);

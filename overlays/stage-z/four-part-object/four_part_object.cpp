@@ -134,7 +134,7 @@ Answer turn_parts() {
     SECTION(0x8012832C) {
         BLOCK(0x8012832C, 7);
         if (!(scene_bits & turn_running)) return done();
-        JOIN(0x80128348, 4);
+        BLOCK(0x80128348, 4);
         source = area_actor_ptr;
         if (source) {
             BLOCK(0x80128358, 15);
@@ -176,7 +176,7 @@ Answer run_scene() {
                 self->script_status() = ScriptStatus::playing;
                 self->sub_state() = awaiting_cue;
             }
-            BLOCK(0x80128450, 2);
+            JOIN(0x80128450, 2);
             self->flag_event() = 0;
         }
         WHEN(awaiting_cue, playing) {
@@ -189,7 +189,7 @@ Answer run_scene() {
                     ++self->sub_state();
                 }
             }
-            BLOCK(0x8012849C, 2);
+            JOIN(0x8012849C, 2);
             CALL(run_script(self), 0x801284A4, 4);
             if (self->script_status() == ScriptStatus::finished) {
                 BLOCK(0x801284B4, 2);

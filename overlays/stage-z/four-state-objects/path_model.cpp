@@ -32,7 +32,7 @@ Answer path_model() {
             BLOCK(0x8012967C, 3);
             CALL(attach_model(self, model_bank, model), 0x80129688, 2);
             if (answer) goto exit;
-            JOIN(0x80129690, 18);
+            BLOCK(0x80129690, 18);
             {
                 const u8 flags = self->draw_flags();
                 const Ptr<Part> part = self->part(0);

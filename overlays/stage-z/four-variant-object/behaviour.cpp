@@ -91,7 +91,7 @@ Answer run_sprite() {
                 self->spin() = once_spin;
             }
         }
-        BLOCK(0x80112B44, 2);
+        JOIN(0x80112B44, 2);
         CALL(test_visibility(self), 0x80112B4C, 3);
         CALL(resident_8004B374(self, 0), 0x80112B58, 2);
         return done();
@@ -220,7 +220,7 @@ Answer spawn() {
             object->mode() = mode;
             object->behaviour() = Routine{0x801128F0};
         }
-        BLOCK(0x80112D18, 4);
+        JOIN(0x80112D18, 4);
         return frame.ret();
     }
 }

@@ -49,7 +49,7 @@ Answer set_up_once() {
             CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80112E20, 2);
             self->spin() = once_spin;
         }
-        BLOCK(0x80112E28, 4);
+        JOIN(0x80112E28, 4);
         return frame.ret();
     }
 }
@@ -88,7 +88,7 @@ Answer run_sprite() {
                 self->spin() = once_spin;
             }
         }
-        BLOCK(0x80112F0C, 2);
+        JOIN(0x80112F0C, 2);
         CALL(test_visibility(self), 0x80112F14, 3);
         CALL(resident_8004B374(self, 0), 0x80112F20);
     finish:

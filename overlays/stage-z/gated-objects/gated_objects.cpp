@@ -34,7 +34,7 @@ Answer run_marked() {
             BLOCK(0x80133810, 3);
             CALL(attach_model(self, model_bank, 0), 0x8013381C, 2);
             if (refused) goto finish;
-            JOIN(0x80133824, 10);
+            BLOCK(0x80133824, 10);
             self->draw_flags() |= marked;
             ++self->main_state();
             self->part(0)->draw_mode() = part_mode;
@@ -90,12 +90,12 @@ Answer drop() {
         BLOCK(0x801336C8, 4);
         self->visible() = 1;
         if (self->drop_mode() != dropping) return done();
-        JOIN(0x801336D8, 2);
+        BLOCK(0x801336D8, 2);
         phase = self->state();
         if (phase == moving) goto move;
-        JOIN(0x801336E0, 4);
+        BLOCK(0x801336E0, 4);
         if (phase >= 2) return done();
-        JOIN(0x801336F0, 2);
+        BLOCK(0x801336F0, 2);
         if (phase != waiting) {
             BLOCK(0x801336F8, 2);
             return done();
@@ -137,7 +137,7 @@ Answer run_dropping() {
             BLOCK(0x80133664, 3);
             CALL(attach_model(self, model_bank, drop_model), 0x80133670, 2);
             if (refused) goto finish;
-            JOIN(0x80133678, 10);
+            BLOCK(0x80133678, 10);
             ++self->main_state();
             RUN(0x801336A0, 0x801336A8, prepare_drop());
         }

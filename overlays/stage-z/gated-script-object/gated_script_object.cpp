@@ -68,7 +68,7 @@ Answer answer_signals() {
                     a2 = late_reply;
                 }
             }
-            BLOCK(0x801142E0, 8);
+            JOIN(0x801142E0, 8);
             CALL(start_script(a2), 0x80114300, 5);
             self->script_status() = one;
             ++self->sub_state();
@@ -86,7 +86,7 @@ Answer answer_signals() {
         BLOCK(0x8011433C, 1);
         answer = 0;
     finish:
-        BLOCK(0x80114340, 5);
+        JOIN(0x80114340, 5);
         return frame.ret();
     }
 }

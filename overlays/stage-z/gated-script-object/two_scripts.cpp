@@ -51,7 +51,7 @@ Answer play_two_scripts() {
         BLOCK(0x801146CC, 1);
         answer = 0;
     finish:
-        BLOCK(0x801146D0, 6);
+        JOIN(0x801146D0, 6);
         return frame.ret();
     }
 }

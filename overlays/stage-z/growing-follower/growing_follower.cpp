@@ -205,7 +205,7 @@ Answer follow() {
         BLOCK(0x8012E76C, 2);
         fragment = 0;
         do {
-            BLOCK(0x8012E774, 2);
+            JOIN(0x8012E774, 2);
             CALL(resident_8007B26C(), 0x8012E77C, 3);
             if (piece) {
                 BLOCK(0x8012E788, 23);

@@ -76,7 +76,7 @@ Answer behave() {
                 BLOCK(0x80120220, 4);
                 CALL(attach_model(self, model_bank, model), 0x80120230, 2);
                 if (answer) goto leave;
-                JOIN(0x80120238, 20);
+                BLOCK(0x80120238, 20);
                 prepare();
                 CALL(stage_objects::place_on_ground(self, a1, 0, 0), 0x80120288, 2);
                 goto leave;
@@ -101,16 +101,16 @@ Answer behave() {
         WHEN(tested) {
             BLOCK(0x80120290, 5);
             if (s8(self->test_phase()) >= last_tested_phase + 1) goto live_step;
-            JOIN(0x801202A4, 2);
+            BLOCK(0x801202A4, 2);
             if (s8(self->test_phase()) < first_tested_phase) goto live_step;
-            JOIN(0x801202AC, 7);
+            BLOCK(0x801202AC, 7);
             self->spin() = self->spin() + spin_step;
             self->y() = u16(self->y()) + rise_step;
             CALL(follow_path(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
             CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
-            JOIN(0x801202F0, 11);
+            BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->sprite()) ++counter->selector();
             CALL(burst_model(self->model_holder()->model(), self->position(), burst_speed, burst_style), 0x8012031C,
                  11);

@@ -42,7 +42,7 @@ constexpr Int random{v0};
 Answer turn_at_random(u32 last_count) {
     SECTION(0) {
         if ((run_pass_count & 3) != 0) return done();
-        JOIN(0x00, 2);
+        BLOCK(0x00, 2);
         CALL(resident_rand(), 0x08, last_count);
         self->heading() = self->heading() - 256 + (random & 0x1FF);
         return done();
@@ -86,7 +86,7 @@ Answer raise_effects(Int count, Int position, Int last) {
             }
             JOIN(0x48, 3);
         } while ((count = count - 1) != last);
-        JOIN(0x54, 2);
+        BLOCK(0x54, 2);
         JOIN(0x5C, 2);
         JOIN(0x64, 2);
         JOIN(0x6C, 2);
@@ -148,11 +148,11 @@ Answer arrive() {
         self = a0;
         CALL(test_visibility(self), 0x8011CD54, 5);
         if ((step = self->state()) >= step_count) goto leave;
-        JOIN(0x8011CD68, 7);
+        BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
             if (scene_stage != walk_cue) goto leave;
-            JOIN(0x8011CD98, 3);
+            BLOCK(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
             a1 = stop_table + count;
@@ -168,7 +168,7 @@ Answer arrive() {
         CASE(0x8011CDEC, 2) {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
             if (!arrived) goto leave;
-            JOIN(0x8011CDFC, 13);
+            BLOCK(0x8011CDFC, 13);
             area_signal |= 1 << ((self->variant() + first_homed_variant) & 31);
             ++self->state();
         }
@@ -176,7 +176,7 @@ Answer arrive() {
             RUN(0x8011CE48, 0x8011CE50, turn_at_random(6));
             JOIN(0x8011CE68, 4);
             if (scene_stage != leap_cue) goto leave;
-            JOIN(0x8011CE78, 2);
+            BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
             self->timer() = self->variant() * 2 + (random & 7);
             self->sub_state() = crouching;
@@ -260,7 +260,7 @@ Answer arrive() {
                 BLOCK(0x8011D2FC, 2);
                 CALL(stage_objects::move_along_path(self, 1), 0x8011D304, 7);
                 if (--self->counter() != 0) goto move;
-                JOIN(0x8011D320, 4);
+                BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {
                     self->sub_state() = coming_down;
                     goto move;
@@ -319,9 +319,9 @@ Answer arrive() {
             if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
             BLOCK(0x8011D544, 7);
             if (scene_stage >= quiet_from) goto leave;
-            JOIN(0x8011D560, 7);
+            BLOCK(0x8011D560, 7);
             if (--self->timer() > 0) goto leave;
-            JOIN(0x8011D57C, 5);
+            BLOCK(0x8011D57C, 5);
             count = 0;
             if (scene_stage >= double_bursts_from) {
                 BLOCK(0x8011D590, 1);
@@ -341,7 +341,7 @@ Answer arrive() {
             }
             BLOCK(0x8011D684, 4);
             if (self->vertical_speed() != 0) goto leave;
-            JOIN(0x8011D694, 2);
+            BLOCK(0x8011D694, 2);
             CALL(resident_rand(), 0x8011D69C, 3);
             if (random & 2) goto leave;
             RUN(0x8011D6A8, 0x8011D6DC, take_off(hop_speed, hop_spread, 4));

@@ -87,7 +87,7 @@ Answer live_at_home() {
         CALL(test_visibility(self), 0x8011D724, 2);
         one = 1;
         if (!shown) goto leave;
-        JOIN(0x8011D72C, 4);
+        BLOCK(0x8011D72C, 4);
         action = self->state();
         RUN(0x8011D73C, 0x8011D768, section::pass_tree_of_four(action));
         SELECT(action)
@@ -137,7 +137,7 @@ Answer live_at_home() {
             self->y() = height;
         }
     leave:
-        BLOCK(0x8011DA18, 5);
+        JOIN(0x8011DA18, 5);
         return frame.ret();
     }
 }

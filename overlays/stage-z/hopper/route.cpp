@@ -73,7 +73,7 @@ Answer land_on_first_ledge() {
             BLOCK(0x8011DB60, 2);
             index = 0;
             do {
-                BLOCK(0x8011DB68, 8);
+                JOIN(0x8011DB68, 8);
                 self->part(index)->draw_mode() = ledge_part_draw_mode;
                 index = index + 1;
             } while (s32(index) < s32(self->parts_held()));
@@ -94,13 +94,13 @@ Answer wait_at_stop() {
 
     SECTION(0x8011DCA4) {
         if ((run_pass_count & 7) == 0) {
-            JOIN(0x8011DCA4, 3);
+            BLOCK(0x8011DCA4, 3);
             CALL(play_sound(step_sound, 0, effect_bias), 0x8011DCB0);
         }
         BLOCK(0x8011DCB0, 2);
         CALL(resident_80043108(self), 0x8011DCB8, 2);
         if (!arrived) return done();
-        JOIN(0x8011DCC0, 4);
+        BLOCK(0x8011DCC0, 4);
         if (self->state() == waiting) {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
@@ -110,7 +110,7 @@ Answer wait_at_stop() {
             self->turn_speed() = turn_speed;
             self->walk_options() = walk_options;
         }
-        BLOCK(0x8011DD14, 5);
+        JOIN(0x8011DD14, 5);
         ++self->state();
         return done();
     }
@@ -135,7 +135,7 @@ Answer follow_route() {
         self = a0;
         CALL(test_visibility(self), 0x8011DA40, 5);
         if ((leg = self->state()) >= leg_count) goto leave;
-        JOIN(0x8011DA54, 7);
+        BLOCK(0x8011DA54, 7);
         JUMP(route_cases[leg])
         CASE(0x8011DA70, 6) {
             RUN(0x8011DA88, 0x8011DADC, set_off());

@@ -42,7 +42,7 @@ Answer test_item(Int item) {
         if (item >= 93) {
             BLOCK(0x80115C30, 2);
             if (item >= 105) return done(false);
-            JOIN(0x80115C38, 2);
+            BLOCK(0x80115C38, 2);
             if (item < kept_item) return done(false);
         }
         return done(true);
@@ -58,7 +58,7 @@ Answer await_signal_or_item(Int one, Int playing) {
         BLOCK(0x80115B9C, 2);
         CALL(test_visibility(self), 0x80115BA4, 2);
         if (in_view == 0) return done();
-        JOIN(0x80115BAC, 4);
+        BLOCK(0x80115BAC, 4);
         event = self->event();
         if (event == signalled) {
             BLOCK(0x80115BBC, 3);
@@ -71,9 +71,9 @@ Answer await_signal_or_item(Int one, Int playing) {
         }
         BLOCK(0x80115BF0, 5);
         if (item_use_state != one) return done();
-        JOIN(0x80115C04, 3);
+        BLOCK(0x80115C04, 3);
         if (event != item_offered) return done();
-        JOIN(0x80115C10, 6);
+        BLOCK(0x80115C10, 6);
         item = item_use_number;
         self->item_number() = item;  // kept even when it takes no such item
         if (item < 89) return done();
@@ -105,7 +105,7 @@ Answer greet(Int one, Int finished, Int playing) {
         self->visible() = one;
         CALL(submit_actor(self), 0x80115C9C, 4);
         if (self->script_status() != finished) return done();
-        JOIN(0x80115CAC, 3);
+        BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
             CALL(start_actor_script(self, item_greeting_end), 0x80115CD8, 3);
@@ -115,7 +115,7 @@ Answer greet(Int one, Int finished, Int playing) {
         }
         JOIN(0x80115CB8, 2);
         if (step != 1) return done();
-        JOIN(0x80115CC0, 2);
+        BLOCK(0x80115CC0, 2);
         self->state() = waiting;
         return done();
     }
@@ -133,7 +133,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
         if ((sub_state = self->sub_state()) == 0) {
             BLOCK(0x80115D54, 4);
             if (item_use_state != 0) return done();
-            JOIN(0x80115D64, 6);
+            BLOCK(0x80115D64, 6);
             self->script_status() = playing;
             self->step() = choosing;
             ++self->sub_state();
@@ -141,9 +141,9 @@ Answer answer_item(Int one, Int finished, Int playing) {
         }
         JOIN(0x80115D00, 2);
         if (sub_state != 1) return done();
-        JOIN(0x80115D08, 4);
+        BLOCK(0x80115D08, 4);
         if (self->script_status() != finished) return done();
-        JOIN(0x80115D18, 4);
+        BLOCK(0x80115D18, 4);
         step = self->step();
         RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
         SELECT(step)
@@ -158,7 +158,7 @@ Answer answer_item(Int one, Int finished, Int playing) {
                 CALL(start_actor_script(self, other_item_answer), 0x80115DB0, 1);
                 next_step = answered;
             }
-            BLOCK(0x80115DB4, 3);
+            JOIN(0x80115DB4, 3);
             self->step() = next_step;
             self->script_status() = playing;
         }
@@ -213,7 +213,7 @@ Answer set_up(Int one) {
         BLOCK(0x80115E60, 7);
         CALL(attach_jointed_model(self, part_total, model_resource, part_table), 0x80115E7C, 2);
         if (refused) return done();  // too few part records: again next frame
-        JOIN(0x80115E84, 7);
+        BLOCK(0x80115E84, 7);
         self->resource() = image_resource;
         CALL(resident_object_set_state_table(self, motions, state_table), 0x80115EA0, 23);
         self->draw_type() = set_up_draw_type;
@@ -253,14 +253,14 @@ Answer run_own_states(Int one, Int finished) {
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
         if ((state = self->state()) == own_greeting) goto greeting;
-        JOIN(0x80115FA0, 2);
+        BLOCK(0x80115FA0, 2);
         if (state != own_waiting) return done();
-        JOIN(0x80115FA8, 4);
+        BLOCK(0x80115FA8, 4);
         CALL(test_visibility(self), 0x80115FB8, 2);
         if (in_view == 0) return done();
-        JOIN(0x80115FC0, 4);
+        BLOCK(0x80115FC0, 4);
         if (self->event() != signalled) return done();
-        JOIN(0x80115FD0, 3);
+        BLOCK(0x80115FD0, 3);
         CALL(change_actor_motion(self, self->idle_animation(), 4), 0x80115FDC, 3);
         CALL(begin_scripted_scene(1, 1), 0x80115FE8, 4);
         CALL(start_actor_script(self, greeting_start), 0x80115FF8, 6);
@@ -274,7 +274,7 @@ Answer run_own_states(Int one, Int finished) {
         self->visible() = one;
         CALL(submit_actor(self), 0x8011601C, 4);
         if (self->script_status() != finished) goto step_script;
-        JOIN(0x8011602C, 4);
+        BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
             self->script_choice() = greeting_choice;
@@ -282,7 +282,7 @@ Answer run_own_states(Int one, Int finished) {
             self->script_status() = ScriptStatus::playing;
             ++self->sub_state();
         } else {
-            JOIN(0x8011603C, 2);
+            BLOCK(0x8011603C, 2);
             if (step == 1) {
                 BLOCK(0x80116044, 2);
                 self->state() = own_waiting;
@@ -304,7 +304,7 @@ Answer run(Int one, Int finished) {
             BLOCK(0x80116084, 2);
             CALL(animate_actor(self), 0x8011608C);
         } else {
-            JOIN(0x80115F70, 4);
+            BLOCK(0x80115F70, 4);
             if (mode == taking_items) {
                 BLOCK(0x80115F80, 2);
                 CALL(run_item_mode(self), 0x80115F88, 2);

@@ -65,7 +65,7 @@ Answer set_up() {
         }
         v0 = 1;
     leave:
-        BLOCK(0x8011EC40, 6);
+        JOIN(0x8011EC40, 6);
         return frame.ret();
     }
 }
@@ -99,7 +99,7 @@ Answer test_ground() {
         JOIN(0x8011ECD8, 1);
         v0 = self->contact();
     leave:
-        BLOCK(0x8011ECDC, 4);
+        JOIN(0x8011ECDC, 4);
         return frame.ret();
     }
 }
@@ -130,12 +130,12 @@ Answer stand() {
                 self->contact() |= on_ground;
             }
         }
-        BLOCK(0x8011ED84, 4);
+        JOIN(0x8011ED84, 4);
         if (self->contact()) {
             BLOCK(0x8011EDA0, 1);
             a1 = walking;
         } else {
-            JOIN(0x8011ED94, 3);
+            BLOCK(0x8011ED94, 3);
             a1 = airborne;
         }
         BLOCK(0x8011EDA4, 2);

@@ -38,7 +38,7 @@ Answer arc_with_parts() {
             CALL(resident_rand(), 0x80131D2C, 8);
             self->part(2)->offset_z() += spread + (random & spread_jitter);
         } else {
-            JOIN(0x80131CB0, 2);
+            BLOCK(0x80131CB0, 2);
             if (state == flying) {
                 BLOCK(0x80131D4C, 40);
                 self->fine_y() += step_of(self->rise_speed());
@@ -52,7 +52,7 @@ Answer arc_with_parts() {
                     self->main_state() = Life::released;
                 }
             } else {
-                JOIN(0x80131CB8, 2);
+                BLOCK(0x80131CB8, 2);
             }
         }
         BLOCK(0x80131DF0, 2);
@@ -78,13 +78,13 @@ Answer arc_forward() {
             variant = self->kind_variant();
             side_speed = -side_step;
             if (variant == 1) goto to_one_side;
-            JOIN(0x8013231C, 2);
+            BLOCK(0x8013231C, 2);
             if (variant >= 2) {
                 BLOCK(0x80132348, 2);
                 side_speed = side_step;
                 if (variant == 2) goto to_one_side;
             } else {
-                JOIN(0x80132324, 2);
+                BLOCK(0x80132324, 2);
                 if (variant == 0) {
                     BLOCK(0x8013232C, 7);
                     self->rise_speed() = launch_speed;
@@ -104,11 +104,11 @@ Answer arc_forward() {
             self->rise_change() = pull;
             self->spread_step() = side_speed;
         timed:
-            BLOCK(0x8013237C, 6);
+            JOIN(0x8013237C, 6);
             self->timer() = flight_frames;
             ++self->sub_state();
         } else {
-            JOIN(0x801322FC, 2);
+            BLOCK(0x801322FC, 2);
             if (self->sub_state() == flying) {
                 BLOCK(0x80132394, 7);
                 if (u16(--self->timer()) == 0) {
@@ -121,7 +121,7 @@ Answer arc_forward() {
                 self->fine_y() += step_of(self->rise_speed());
                 self->rise_speed() += self->rise_change();
             } else {
-                JOIN(0x80132304, 2);
+                BLOCK(0x80132304, 2);
             }
         }
         BLOCK(0x801323F8, 2);

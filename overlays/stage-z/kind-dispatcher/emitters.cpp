@@ -41,11 +41,11 @@ Answer emit_for_a_phase() {
         if (sub_state != active) {
             BLOCK(0x80131E34, 2);
             if (sub_state >= 2) goto finish;
-            JOIN(0x80131E3C, 2);
+            BLOCK(0x80131E3C, 2);
             if (sub_state != arming) goto finish;
-            JOIN(0x80131E44, 4);
+            BLOCK(0x80131E44, 4);
             if (started_sequence_stage != phase_stage) goto finish;
-            JOIN(0x80131E54, 5);
+            BLOCK(0x80131E54, 5);
             self->sub_state() = active;
             camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80131E68, 3);
@@ -103,7 +103,7 @@ Answer give_off_sparks() {
                 if (area_latch != 0) {
                     BLOCK(0x80132048, 5);
                     if ((run_pass_count & 7) != 0) return done();
-                    JOIN(0x8013205C, 11);
+                    BLOCK(0x8013205C, 11);
                     aim_above(point, spark_rise);
                     a0 = spark;
                     goto emit;
@@ -126,7 +126,7 @@ Answer give_off_sparks() {
             }
             BLOCK(0x801320D4, 5);
             if ((run_pass_count & 3) != 0) return done();
-            JOIN(0x801320E8, 11);
+            BLOCK(0x801320E8, 11);
             aim_above(point, spark_rise);
             CALL(spawn_effect_at(spark, word(point), effect_bias), 0x80132114, 6);
             point->y() = u16(self->y()) - smoke_rise;
@@ -152,7 +152,7 @@ Answer emit_while_flagged() {
             BLOCK(0x80131FB0, 2);
             CALL(routine::emit_for_a_phase(self), 0x80131FB8, 2);
         } else {
-            JOIN(0x80131FA0, 2);
+            BLOCK(0x80131FA0, 2);
             if (variant == second_model) {
                 BLOCK(0x80131FC0, 4);
                 if (self->sub_state() == 0) {
@@ -164,7 +164,7 @@ Answer emit_while_flagged() {
                     }
                 }
             } else {
-                JOIN(0x80131FA8, 2);
+                BLOCK(0x80131FA8, 2);
             }
         }
         RUN(0x80132000, 0x8013212C, give_off_sparks());
@@ -240,13 +240,13 @@ Answer trigger_on_main_actor() {
             if (sub_state == ready) {
                 BLOCK(0x80132270, 6);
                 if (u32(u16(main_actor->z()) - first_z) >= stretch) goto finish;
-                JOIN(0x80132288, 5);
+                BLOCK(0x80132288, 5);
                 if (!status_clear()) goto finish;
-                JOIN(0x8013229C, 2);
+                BLOCK(0x8013229C, 2);
                 CALL(resident_80058304(main_actor, main_actor_move), 0x801322A4, 5);
                 ++self->sub_state();
             } else {
-                JOIN(0x80132260, 2);
+                BLOCK(0x80132260, 2);
                 if (sub_state == triggered) {
                     BLOCK(0x801322B8, 5);
                     if (status_clear()) {
@@ -254,7 +254,7 @@ Answer trigger_on_main_actor() {
                         self->sub_state() = ready;
                     }
                 } else {
-                    JOIN(0x80132268, 2);
+                    BLOCK(0x80132268, 2);
                 }
             }
         }

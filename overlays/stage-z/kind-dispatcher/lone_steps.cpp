@@ -24,7 +24,7 @@ Answer update_in_room() {
                 self->visible() = 1;
             }
         }
-        BLOCK(0x80132794, 4);
+        JOIN(0x80132794, 4);
         return frame.ret();
     }
 }

@@ -39,14 +39,14 @@ Answer lead_through_poses() {
         }
         CASE(0x801319F8, 4) {
             if (actor->state() != 0) goto renew_rumble;
-            JOIN(0x80131A08, 9);
+            BLOCK(0x80131A08, 9);
             pose_scene::go_on_after_wait();
             CALL(main_actor_moves::set_pose(actor, kneel, pose_scene::pose_blend), 0x80131A2C, 7);
             pose_scene::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
             if (u16(--self->timer()) != 0) goto renew_rumble;
-            JOIN(0x80131A64, 4);
+            BLOCK(0x80131A64, 4);
             CALL(main_actor_moves::set_pose(actor, rise, pose_scene::pose_blend), 0x80131A74, 5);
             actor->sub_state() = 0;
             self->timer() = rise_frames;
@@ -54,11 +54,11 @@ Answer lead_through_poses() {
         }
         CASE(0x80131A88, 7) {
             if (u16(--self->timer()) != 0) goto renew_rumble;
-            JOIN(0x80131AA4, 4);
+            BLOCK(0x80131AA4, 4);
             CALL(main_actor_moves::set_pose(actor, stand, pose_scene::pose_blend), 0x80131AB4, 2);
             actor->sub_state() = 0;
         next_step:
-            BLOCK(0x80131ABC, 4);
+            JOIN(0x80131ABC, 4);
             ++self->state();
         }
         CASE(0x80131ACC, 2) {
@@ -68,7 +68,7 @@ Answer lead_through_poses() {
         }
         END_JUMP
     tail:
-        BLOCK(0x80131AE4, 1);
+        JOIN(0x80131AE4, 1);
     renew_rumble:
         JOIN(0x80131AE8, 5);
         if ((run_pass_count & rumble_period_mask) == 0) {
@@ -120,7 +120,7 @@ Answer lead_main_actor() {
             CALL(update_actor_matrix(self), 0x80131C74, 1);
             self->visible() = s2;
         }
-        BLOCK(0x80131C78, 6);
+        JOIN(0x80131C78, 6);
         return frame.ret();
     }
 }

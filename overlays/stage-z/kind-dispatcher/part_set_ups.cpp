@@ -250,7 +250,7 @@ Answer set_up_listed_parts(PartLists tables) {
         self->heading() = 0;
         entry = Table<u32>{tables.lists}[self->kind_variant()];
         if (self->part_count() == 0) goto finish;
-        JOIN(0x801318DC, 1);
+        BLOCK(0x801318DC, 1);
         start_parts();
         do {
             JOIN(0x801318E0, 2);

@@ -54,7 +54,7 @@ Answer rise_and_spread() {
             BLOCK(0x801313E4, 10);
             launch(how, pull);
         } else {
-            JOIN(0x801313D4, 2);
+            BLOCK(0x801313D4, 2);
             if (state == rising) {
                 BLOCK(0x8013140C, 53);
                 rise_and_turn_parts();
@@ -69,7 +69,7 @@ Answer rise_and_spread() {
                     }
                 }
             } else {
-                JOIN(0x801313DC, 2);
+                BLOCK(0x801313DC, 2);
             }
         }
         BLOCK(0x80131500, 2);
@@ -100,7 +100,7 @@ Answer rise_jointed() {
             JOIN(0x8013171C, 4);
             launch(how, chosen_pull);
         } else {
-            JOIN(0x801316E4, 3);
+            BLOCK(0x801316E4, 3);
             if (state == rising) {
                 BLOCK(0x8013172C, 53);
                 rise_and_turn_parts();
@@ -109,7 +109,7 @@ Answer rise_jointed() {
                     self->main_state() = Life::released;
                 }
             } else {
-                JOIN(0x801316F0, 2);
+                BLOCK(0x801316F0, 2);
             }
         }
         BLOCK(0x80131804, 2);

@@ -65,7 +65,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
             BLOCK(0x80116194, 2);
             CALL(test_visibility(self), 0x8011619C, 2);
             if (in_view == 0) return done();
-            JOIN(0x801161A4, 2);
+            BLOCK(0x801161A4, 2);
             CALL(update_jointed_model(self), 0x801161AC, 2);
             return done();
         }
@@ -171,7 +171,7 @@ Answer behave() {
         }
         JOIN(0x80116170, 2);
         if (life == Life::released) goto release;
-        JOIN(0x80116178, 2);
+        BLOCK(0x80116178, 2);
         goto exit;
     release:
         BLOCK(0x80116310, 2);

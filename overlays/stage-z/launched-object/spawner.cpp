@@ -40,7 +40,7 @@ Answer spawn_aimed_shot() {
         CALL(resident_actor_alloc_alt(2, 2, 0), 0x80116360, 3);
         shot = v0;
         if (shot == 0) goto exit;
-        JOIN(0x8011636C, 27);
+        BLOCK(0x8011636C, 27);
         shot->behaviour() = launched_object;
         shot->parent() = parent;
         shot->kind() = launched_kind;

@@ -53,7 +53,7 @@ Answer burst_when_touched() {
         v0 = Life::released;
         self->main_state() = v0;
     finish:
-        BLOCK(0x80114998, 4);
+        JOIN(0x80114998, 4);
         return frame.ret();
     }
 }

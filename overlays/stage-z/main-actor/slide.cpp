@@ -240,7 +240,7 @@ Answer brake() {
         CALL(jump_is_pressed(), 0x8010FE94, 3);
         if (answer) {
             self->footing() = 0;
-            JOIN(0x8010FEA0, 4);
+            BLOCK(0x8010FEA0, 4);
             enter_state(self, Steered::jumping);
             return done();
         }

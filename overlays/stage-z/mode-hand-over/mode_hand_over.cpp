@@ -43,7 +43,7 @@ Answer hand_over() {
         BLOCK(0x80122554, 6);
         scripted_input_bits = held_input;
         if (transition_state) goto not_yet;
-        JOIN(0x8012256C, 19);
+        BLOCK(0x8012256C, 19);
         ++self->sub_state();
         mode_record_ptr->sub_mode() = next_sub_mode;
         mode_record_ptr->step() = 0;
@@ -58,7 +58,7 @@ Answer hand_over() {
         BLOCK(0x801225B8, 1);
         answer = 0;
     done:
-        BLOCK(0x801225BC, 4);
+        JOIN(0x801225BC, 4);
         return frame.ret();
     }
 }

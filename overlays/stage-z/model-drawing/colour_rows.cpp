@@ -48,7 +48,7 @@ Answer blend_row() {
             JOIN(0x80134F8C, 5);
             colour = pixel->colour();
             if (colour == 0) goto next;
-            JOIN(0x80134FA0, 9);
+            BLOCK(0x80134FA0, 9);
             red = colour & channel_mask;
             green = colour >> 5 & channel_mask;
             blue = colour >> 10 & channel_mask;
@@ -85,10 +85,10 @@ Answer blend_row() {
             JOIN(0x80135058, 5);
             pixel->colour() = blue << 10 | translucent | green << 5 | red;
         next:
-            BLOCK(0x8013506C, 5);
+            JOIN(0x8013506C, 5);
             ++pixel;
         } while (s32(word(pixel)) < s32(word(pixels[row_width])));
-        JOIN(0x80135080, 4);
+        BLOCK(0x80135080, 4);
         row->x() = to_x;
         row->y() = to_y;
         CALL(write_vram(row, buffer), 0x80135090, 2);
@@ -127,9 +127,9 @@ Answer make_blended_copies() {
                 ++line;
                 ++to_line;
             } while (line < first_end);
-            JOIN(0x80135140, 4);
+            BLOCK(0x80135140, 4);
         } while (++copy < copy_count);
-        JOIN(0x80135150, 3);
+        BLOCK(0x80135150, 3);
         copy = 0;
         do {
             JOIN(0x8013515C, 7);
@@ -143,7 +143,7 @@ Answer make_blended_copies() {
                 ++line;
                 ++to_line;
             } while (line < second_end);
-            JOIN(0x801351A8, 4);
+            BLOCK(0x801351A8, 4);
         } while (++copy < copy_count);
     finish:
         BLOCK(0x801351B8, 9);

@@ -73,7 +73,7 @@ Answer link_band_moves() {
             slot_offset = slot_offset + 4 * band_slots;
         } while (band < band_count);
 
-        JOIN(0x80135334, 17);
+        BLOCK(0x80135334, 17);
         s3 = 0x00FFFFFF, s7 = last_copy_x, s6 = copy_width, s4 = prim_buffer_page;
         first_move = prim_buffer_ptr;
         source->y() = first_copy_y;

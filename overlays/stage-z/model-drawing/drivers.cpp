@@ -48,14 +48,14 @@ Answer draw_greyed_cells() {
         start_walk();
         if (!cells_remain()) return done();
         do {
-            JOIN(0x8013613C, 9);
+            BLOCK(0x8013613C, 9);
             take_next_cell();
             CALL(greyed_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
                  0x80136160, 5);
             CALL(greyed_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
                  0x80136174, 3);
         } while (cells_remain());
-        JOIN(0x80136180, 2);
+        BLOCK(0x80136180, 2);
         return done();
     }
 }
@@ -67,7 +67,7 @@ Answer draw_cells(FaceDrawers drawers) {
         start_walk();
         if (!cells_remain()) return done();
         do {
-            JOIN(0x28, 8);
+            BLOCK(0x28, 8);
             take_next_cell();
             CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
             face_counts = u32(face_counts) >> 16;

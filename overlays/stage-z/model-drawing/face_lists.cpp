@@ -30,7 +30,7 @@ Answer extreme_of_three(bool farthest) {
             BLOCK(0x18, 5);
             chosen = depths[2];
             if (!wins(farthest, first, chosen)) goto scale;
-            JOIN(0x2C, 2);
+            BLOCK(0x2C, 2);
             scaled = first >> 2;
             goto store;
         }
@@ -44,7 +44,7 @@ Answer extreme_of_three(bool farthest) {
         JOIN(0x4C, 1);
         scaled = chosen >> 2;
     store:
-        BLOCK(0x50, 2);
+        JOIN(0x50, 2);
         poly_depth_word = scaled;
         return done();
     }

@@ -68,7 +68,7 @@ Answer closing_hold_phase() {
                 CALL(play_sound(end_sound, end_pitch, 0), 0x80125B0C, 1);
             }
         }
-        BLOCK(0x80125B10, 16);
+        JOIN(0x80125B10, 16);
         keep_camera_on(self);
 
     epilogue:

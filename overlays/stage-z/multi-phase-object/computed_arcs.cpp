@@ -31,7 +31,7 @@ Answer count_frames() {
     SECTION(0x20) {
         frames = 3 * self->level() + 1;
         if (frames >= fewest_level_frames + 1) {
-            JOIN(0x20, 1);
+            BLOCK(0x20, 1);
             frames = fewest_level_frames;
         }
         JOIN(0x24, 9);
@@ -50,7 +50,7 @@ Answer fall_to_ground() {
         self->fine_y() += rise * 256;
         // Where the sum would wrap, the fall goes on at its fastest.
         if (s16(speed) <= 0) {
-            JOIN(0x2C, 2);
+            BLOCK(0x2C, 2);
             self->vertical_speed() = fastest_fall;
         }
         JOIN(0x34, 2);
@@ -72,7 +72,7 @@ Answer fall_to_ground() {
         }
         BLOCK(0xDC, 4);
         if (!self->contact()) return done();
-        JOIN(0xEC, 8);
+        BLOCK(0xEC, 8);
         self->state() = recovering;
         self->sub_state() = 0;
         RUN(0x10C, 0x120, contact_ending(self));

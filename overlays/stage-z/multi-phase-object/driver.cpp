@@ -44,10 +44,10 @@ Answer set_up() {
             self->draw_flags() = 4;
             self->part(0)->draw_mode() = first_part_mode;
             if (1 < self->parts_held()) {
-                JOIN(0x80125CD8, 2);
+                BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
-                    BLOCK(0x80125CE0, 8);
+                    JOIN(0x80125CE0, 8);
                     self->part(k)->draw_mode() = other_part_mode;
                 } while (++k < self->parts_held());
             }
@@ -248,7 +248,7 @@ Answer drive() {
                     self->blocked() = 1;
                 }
             }
-            BLOCK(0x801260CC, 4);
+            JOIN(0x801260CC, 4);
             if (self->visible()) {
                 BLOCK(0x801260DC, 2);
                 CALL(advance_animation(self), 0x801260E4, 2);
@@ -264,7 +264,7 @@ Answer drive() {
                     }
                 }
             }
-            BLOCK(0x80126144, 7);
+            JOIN(0x80126144, 7);
             self->event() = 0;
             self->contact() = 0;
             if (self->zone() < main_actor->zone()) {
@@ -299,12 +299,12 @@ Answer drive() {
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80126234, 2);
                     if (placement_choice) goto signal_done;
-                    JOIN(0x8012623C, 1);
+                    BLOCK(0x8012623C, 1);
                 }
                 JOIN(0x80126240, 2);
                 object_gate_byte = 0;
             signal_done:
-                BLOCK(0x80126248, 2);
+                JOIN(0x80126248, 2);
                 scene_running = 0;
             }
             CASE(0x80126250, 3) {

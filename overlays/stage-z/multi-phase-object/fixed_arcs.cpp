@@ -60,7 +60,7 @@ Answer spin(Int step) {
         }
         BLOCK(0x138, 4);
         if (!self->contact()) return done();
-        JOIN(0x148, 4);
+        BLOCK(0x148, 4);
         self->flags() = ActorFlag::active;
         self->main_state() = active;
         CALL(choose_next_action(self), 0x158, 7);

@@ -54,7 +54,7 @@ Answer flight_phase() {
                     self->heading_mode() = 0;
                 }
             }
-            BLOCK(0x80124AF4, 10);
+            JOIN(0x80124AF4, 10);
             self->speed() = flight_speed;
             ++self->sub_state();
             CALL(start_animation(self, animations, flight_animation), 0x80124B1C, 8);
@@ -77,7 +77,7 @@ Answer flight_phase() {
                 CALL(resident_atan2(a0, a1), 0x80124BFC, 1);
                 self->heading() = answer;
             }
-            BLOCK(0x80124C00, 2);
+            JOIN(0x80124C00, 2);
             CALL(follow_path(self), 0x80124C08, 2);
             CALL(read_path_angles(self), 0x80124C10, 3);
             CALL(find_obstacles(self, 1), 0x80124C1C, 2);
@@ -127,7 +127,7 @@ Answer flight_phase() {
                 CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
                 ++self->sub_state();
             }
-            BLOCK(0x80124D2C, 4);
+            JOIN(0x80124D2C, 4);
             CALL(play_sound(flight_sound, 0, flight_volume), 0x80124D3C, 2);
         }
         CASE(0x80124D44, 13) {
@@ -155,18 +155,18 @@ Answer flight_phase() {
             self->gravity() = fall_gravity;
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
-                JOIN(0x80124DC8, 11);
+                BLOCK(0x80124DC8, 11);
                 ++self->sub_state();
                 camera->mode() = 0;
                 if (!(placement_choice & 0x80)) {
                     BLOCK(0x80124DF4, 2);
                     if (placement_choice) goto gate_kept;
-                    JOIN(0x80124DFC, 1);
+                    BLOCK(0x80124DFC, 1);
                 }
                 JOIN(0x80124E00, 2);
                 object_gate_byte = 0;
             gate_kept:
-                BLOCK(0x80124E08, 1);
+                JOIN(0x80124E08, 1);
                 scene_running = 0;
             }
             return continue_at(fall_move);
@@ -182,13 +182,13 @@ Answer flight_phase() {
                 CALL(resident_atan2(a0, a1), 0x80124E7C, 1);
                 self->heading() = answer;
             }
-            BLOCK(0x80124E80, 7);
+            JOIN(0x80124E80, 7);
             CALL(probe_ahead(), 0x80124E9C, 13);
             fall = self->vertical_speed();
             self->vertical_speed() = a2 = fall + self->gravity();
             self->fine_y() += fall * 256;
             if (s16(a2) <= 0) goto epilogue;
-            JOIN(0x80124ED0, 2);
+            BLOCK(0x80124ED0, 2);
             if (s16(a2) > fastest_fall) {
                 BLOCK(0x80124ED8, 1);
                 self->vertical_speed() = fastest_fall;
@@ -212,7 +212,7 @@ Answer flight_phase() {
             }
             BLOCK(0x80124F84, 4);
             if (!self->contact()) goto epilogue;
-            JOIN(0x80124F94, 3);
+            BLOCK(0x80124F94, 3);
             self->main_state() = active;
             CALL(choose_next_action(self), 0x80124FA0, 8);
             self->state() = answer;

@@ -195,12 +195,12 @@ Answer table_point_glide_phase() {
     to_common_end:
         BLOCK(0x8012576C, 1);
     common_end:
-        BLOCK(0x80125770, 5);
+        JOIN(0x80125770, 5);
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x80125784, 4);
             CALL(play_sound(glide_sound, 0, 0), 0x80125794, 1);
         }
-        BLOCK(0x80125798, 20);
+        JOIN(0x80125798, 20);
         keep_camera_on(self);
         self->visible() = 0;
         return frame.ret();

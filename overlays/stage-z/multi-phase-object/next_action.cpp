@@ -41,7 +41,7 @@ Answer choose() {
         if (previous == 0 || previous == 2 || previous == 4 || previous == 6) {
             BLOCK(0x80123164, 2);
             CALL(resident_rand(), 0x8012316C, 3);
-            if (answer < 0) JOIN(0x80123178, 2);
+            if (answer < 0) BLOCK(0x80123178, 2);
             BLOCK(0x80123180, 6);
             self->next_action() = 2 * (s32(answer) % 4) + 1;
         } else {
@@ -52,7 +52,7 @@ Answer choose() {
             if (previous == 1 || previous == 3 || previous == 5 || previous == 7) {
                 BLOCK(0x801231B8, 2);
                 CALL(resident_rand(), 0x801231C0, 3);
-                if (answer < 0) JOIN(0x801231CC, 2);
+                if (answer < 0) BLOCK(0x801231CC, 2);
                 BLOCK(0x801231D4, 5);
                 self->next_action() = 2 * (s32(answer) % 4);
             } else {
@@ -84,7 +84,7 @@ Answer choose() {
                 if (self->level() < bold_when_middle) goto draw;
             }
             BLOCK(0x801232A8, 5);
-            if (answer >= far) JOIN(0x801232BC, 1);
+            if (answer >= far) BLOCK(0x801232BC, 1);
         }
     draw:
         JOIN(0x801232C0, 2);

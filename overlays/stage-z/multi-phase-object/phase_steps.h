@@ -77,7 +77,7 @@ Answer contact_ending(Ref<Object> self) {
             BLOCK(0x00, 4);
             CALL(play_sound(landing_sound, 0, phase_sound_volume), 0x10, 1);
         }
-        BLOCK(0x14, 3);
+        JOIN(0x14, 3);
         return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_bias), 0x20);
     }
 }

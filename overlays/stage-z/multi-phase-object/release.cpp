@@ -42,7 +42,7 @@ Answer release_phase() {
                 BLOCK(0x80125838, 2);
                 part = 0, slot = self;
                 do {
-                    BLOCK(0x80125840, 6);
+                    JOIN(0x80125840, 6);
                     CALL(set_part_model(slot->part(), released_model_bank, part), 0x80125858, 3);
                     ++slot;
                 } while (++part < linked_parts);

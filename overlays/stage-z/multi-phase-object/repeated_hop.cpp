@@ -87,7 +87,7 @@ Answer hop_phase() {
                 }
                 BLOCK(0x80124044, 4);
                 if (!self->contact()) goto epilogue;
-                JOIN(0x80124054, 9);
+                BLOCK(0x80124054, 9);
                 if (s16(++self->hops()) < most_hops) {
                     BLOCK(0x80124078, 4);
                     if (self->blocked() == 0) {

@@ -96,14 +96,14 @@ Answer run_phase() {
             }
             BLOCK(0x80123608, 4);
             if (self->contact()) goto epilogue;
-            JOIN(0x80123618, 6);
+            BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
             CALL(start_animation(self, animations, air_animation), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
             gravity_to_be = fall_gravity;
         take_off:
-            BLOCK(0x80123644, 7);
+            JOIN(0x80123644, 7);
             self->gravity() = gravity_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
@@ -155,7 +155,7 @@ Answer run_phase() {
             }
             BLOCK(0x8012380C, 4);
             if (!self->contact()) goto epilogue;
-            JOIN(0x8012381C, 7);
+            BLOCK(0x8012381C, 7);
             self->sub_state() = finishing;
             RUN(0x80123838, 0x8012384C, contact_ending(self));
             BLOCK(0x80123858, 2);
@@ -168,7 +168,7 @@ Answer run_phase() {
         END_JUMP_WITH_WORD
 
     epilogue:
-        BLOCK(0x80123870, 4);
+        JOIN(0x80123870, 4);
         return frame.ret();
     }
 }

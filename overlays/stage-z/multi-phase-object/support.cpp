@@ -94,7 +94,7 @@ Answer travel_step() {
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);
             self->fine_y() += mul(answer, self->speed()) << 4;
         }
-        BLOCK(0x801265E8, 3);
+        JOIN(0x801265E8, 3);
         CALL(resident_cos(self->pitch()), 0x801265F4, 21);
         move_across(self, answer);
         if (!(self->heading_mode() & held_heading)) {
@@ -102,7 +102,7 @@ Answer travel_step() {
             CALL(resident_atan2(a0, a1), 0x80126650, 1);
             self->heading() = answer;
         }
-        BLOCK(0x80126654, 4);
+        JOIN(0x80126654, 4);
         return frame.ret();
     }
 }

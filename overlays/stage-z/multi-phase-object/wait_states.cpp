@@ -31,7 +31,7 @@ Answer rest_then_choose() {
                     BLOCK(0x80126A38, 1);
                     rest = short_wait;
                 } else {
-                    JOIN(0x80126A18, 5);
+                    BLOCK(0x80126A18, 5);
                     if ((rest = wait_base - rest) <= 0) {
                         BLOCK(0x80126A2C, 3);
                         self->sub_state() = choosing;
@@ -92,7 +92,7 @@ Answer hold_then_choose() {
         }
 
     epilogue:
-        BLOCK(0x801269A8, 4);
+        JOIN(0x801269A8, 4);
         return frame.ret();
     }
 }

@@ -28,12 +28,12 @@ Answer aim() {
         self = a0;
         row = a1;
         if (self->listed() == 0) goto no_change;
-        JOIN(0x8011BA14, 4);
+        BLOCK(0x8011BA14, 4);
         if (self->aim_source() != 0) {
             BLOCK(0x8011BAA0, 15);
             angle = angle_of_column(self->pose_index());
         } else {
-            JOIN(0x8011BA24, 24);
+            BLOCK(0x8011BA24, 24);
             {
                 const s16 dx = s16(u16(main_actor->x()) - u16(self->x()));
                 const s16 dz = s16(u16(main_actor->z()) - u16(self->z()));
@@ -55,7 +55,7 @@ Answer aim() {
         BLOCK(0x8011BB04, 8);
         index = column_of_angle(angle) + columns * row;
         if (index == self->pose_index()) goto no_change;
-        JOIN(0x8011BB24, 11);
+        BLOCK(0x8011BB24, 11);
         self->pose_index() = index;
         CALL(blend_to_animation(self, animations, poses[s16(index)], pose_blend), 0x8011BB50, 10);
         self->part()[1]->scale_x() = unit_scale;
@@ -103,7 +103,7 @@ Answer turn_round() {
             self->busy() = 1;
             self->turn_state() = turning;
         } else {
-            JOIN(0x8011BBB4, 2);
+            BLOCK(0x8011BBB4, 2);
             if (state != turning) {
                 BLOCK(0x8011BBBC, 2);
                 v0 = 0;

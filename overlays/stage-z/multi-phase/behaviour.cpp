@@ -59,7 +59,7 @@ Answer behave() {
             tables = resource_ptr_table.address;
             CALL(attach_jointed_model(self, model_parts, resource_ptr_table[25], 0x8013B984), 0x8011A9D4, 2);
             if (v0 != 0) goto out;
-            JOIN(0x8011A9DC, 6);
+            BLOCK(0x8011A9DC, 6);
             self->resource() = resource_ptr_table[26];
             CALL(start_animation(self, animations, 0), 0x8011A9F4, 13);
             start_life();
@@ -75,7 +75,7 @@ Answer behave() {
                 BLOCK(0x8011ACA4, 2);
                 self->flag_bits() = self->flag_bits() & 0xBF;
             } else {
-                JOIN(0x8011AC9C, 2);
+                BLOCK(0x8011AC9C, 2);
                 CALL(release_actor(self), 0x8011ACAC);
             }
         }
@@ -103,9 +103,9 @@ Answer behave() {
         }
         BLOCK(0x8011AAE4, 5);
         if (actors_frozen != 0) goto out;
-        JOIN(0x8011AAF8, 4);
+        BLOCK(0x8011AAF8, 4);
         if (object_gate_byte != 0) goto out;
-        JOIN(0x8011AB08, 2);
+        BLOCK(0x8011AB08, 2);
         CALL(advance_animation(self), 0x8011AB10, 4);
         self->step_event() = v0;
         phase = self->state();
@@ -142,13 +142,13 @@ Answer behave() {
         phase = self->state();
         self->listed() = v0;
         if (u32(phase) >= handler_count) goto closing;
-        JOIN(0x8011ABC0, 7);
+        BLOCK(0x8011ABC0, 7);
         JUMP(handler_cases[phase])
         CASE(0x8011ABDC, 5) {
             if (actors_frozen != 0) goto closing;
-            JOIN(0x8011ABF0, 4);
+            BLOCK(0x8011ABF0, 4);
             if (object_gate_byte != 0) goto closing;
-            JOIN(0x8011AC00, 2);
+            BLOCK(0x8011AC00, 2);
             CALL(advance_animation(self), 0x8011AC08, 2);
             CALL(launch_and_bounce(self), 0x8011AC10, 2);
             goto closing;
@@ -180,7 +180,7 @@ Answer behave() {
         self->flag_byte() = 0;
         self->effect_countdown() = 0;
     after_step:
-        BLOCK(0x8011AC70, 2);
+        JOIN(0x8011AC70, 2);
         if (v0 != 0) {
             BLOCK(0x8011AC78, 2);
             CALL(update_jointed_model(self), 0x8011AC80, 2);

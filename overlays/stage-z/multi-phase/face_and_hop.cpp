@@ -24,15 +24,15 @@ Answer face_and_hop_step() {
         frame.open();
         self = a0;
         if (self->return_mode() == returning) goto steps;
-        JOIN(0x8011AE7C, 4);
+        BLOCK(0x8011AE7C, 4);
         if (self->busy() != 0) goto steps;
-        JOIN(0x8011AE8C, 2);
+        BLOCK(0x8011AE8C, 2);
         CALL(range_class(a0), 0x8011AE94, 4);
         range = u16(v0);
         if (range == 0) {
             BLOCK(0x8011AEA4, 4);
             if (self->return_mode() != not_returning) goto steps;
-            JOIN(0x8011AEB4, 5);
+            BLOCK(0x8011AEB4, 5);
             CALL(blend_to_animation(self, animations, 0, 4), 0x8011AEC8, 5);
             self->return_count() = returning_pauses;
             self->sub_state() = homing;
@@ -60,12 +60,12 @@ Answer face_and_hop_step() {
         BLOCK(0x8011AF10, 5);
         step = self->sub_state();
         if (u32(step) >= facing_steps) goto out;
-        JOIN(0x8011AF24, 7);
+        BLOCK(0x8011AF24, 7);
         JUMP(facing_cases[step])
         CASE(0x8011AF40, 2) {
             CALL(wants_to_face(self), 0x8011AF48, 2);
             if (v0 == 0) goto pause_then_choose;
-            JOIN(0x8011AF50, 3);
+            BLOCK(0x8011AF50, 3);
             self->turn_state() = 0;
             goto next_sub_state;
         }
@@ -73,7 +73,7 @@ Answer face_and_hop_step() {
             CALL(move_step(self, 0), 0x8011AF68, 2);
             CALL(turn_around(self), 0x8011AF70, 3);
             if (u16(v0) == 0) goto out;
-            JOIN(0x8011AF7C, 8);
+            BLOCK(0x8011AF7C, 8);
             self->phase_timer() = 1;
             self->turn_sense() = self->turn_sense() ^ 1;
             ++self->sub_state();
@@ -82,7 +82,7 @@ Answer face_and_hop_step() {
         CASE(0x8011AF9C, 3) {
             CALL(move_step(self, 0), 0x8011AFA8, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011AFC4, 4);
+            BLOCK(0x8011AFC4, 4);
             if (self->return_mode() == returning) {
                 BLOCK(0x8011AFD4, 7);
                 if (--self->return_count() == 0) {
@@ -107,7 +107,7 @@ Answer face_and_hop_step() {
             }
             BLOCK(0x8011B03C, 3);
             if (random >= pose_chances) goto pause_long;
-            JOIN(0x8011B048, 5);
+            BLOCK(0x8011B048, 5);
             CALL(blend_to_animation(self, animations, long_pause, 2), 0x8011B05C, 4);
             ++self->sub_state();
         pause_long:
@@ -118,14 +118,14 @@ Answer face_and_hop_step() {
         CASE(0x8011B074, 3) {
             CALL(move_step(self, 0), 0x8011B080, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011B09C, 5);
+            BLOCK(0x8011B09C, 5);
             CALL(blend_to_animation(self, animations, 0, 4), 0x8011B0B0, 2);
             goto home_or_face;
         }
         CASE(0x8011B0B8, 2) {
             CALL(hop(self), 0x8011B0C0, 2);
             if (v0 == 0) goto out;
-            JOIN(0x8011B0C8, 6);
+            BLOCK(0x8011B0C8, 6);
             self->busy() = 0;
             CALL(blend_to_animation(self, animations, 0, 4), 0x8011B0E0, 3);
             self->phase_timer() = long_pause;
@@ -137,11 +137,11 @@ Answer face_and_hop_step() {
         CASE(0x8011B0F8, 5) {
             // Only x and z count: a hop that changed nothing but the height left the object in place.
             if (self->x() != self->mark_x()) goto moved;
-            JOIN(0x8011B10C, 5);
+            BLOCK(0x8011B10C, 5);
             if (self->z() != self->mark_z()) goto moved;
-            JOIN(0x8011B120, 4);
+            BLOCK(0x8011B120, 4);
             if (self->return_mode() != not_returning) goto back_to_idle;
-            JOIN(0x8011B130, 3);
+            BLOCK(0x8011B130, 3);
             self->return_count() = returning_pauses;
             goto go_home;
         moved:
@@ -163,7 +163,7 @@ Answer face_and_hop_step() {
             CALL(move_step(self, 0), 0x8011B19C, 2);
             CALL(test_home_facing(self), 0x8011B1A4, 2);
             if (v0 == 0) goto home_ahead;
-            JOIN(0x8011B1AC, 4);
+            BLOCK(0x8011B1AC, 4);
             if (self->return_mode() == not_returning) goto turn_for_home;
         back_to_idle:
             JOIN(0x8011B1BC, 4);
@@ -225,7 +225,7 @@ Answer hop_step() {
         BLOCK(0x8011BEB8, 3);
         CALL(move_step(self, 0), 0x8011BEC4, 4);
         if (self->step_event() != 1) goto not_landed;
-        JOIN(0x8011BED4, 2);
+        BLOCK(0x8011BED4, 2);
         self->motion_mode() = 1;
         CALL(resident_rand(), 0x8011BEDC, 5);
         speed = v0 & hop_speeds;
@@ -258,7 +258,7 @@ Answer hop_step() {
         BLOCK(0x8011BF4C, 2);
         CALL(vertical_speed_step(self), 0x8011BF54, 2);
         if (v0 == 0) goto move_and_test;
-        JOIN(0x8011BF5C, 4);
+        BLOCK(0x8011BF5C, 4);
         ++self->inner_step();
     come_down:
         JOIN(0x8011BF6C, 1);
@@ -266,7 +266,7 @@ Answer hop_step() {
         JOIN(0x8011BF70, 2);
         CALL(move_step(self, 0), 0x8011BF78, 2);
         if (v0 == 0) goto not_landed;
-        JOIN(0x8011BF80, 3);
+        BLOCK(0x8011BF80, 3);
         self->motion_mode() = 0;
         self->horizontal_speed() = 0;
         v0 = 1;

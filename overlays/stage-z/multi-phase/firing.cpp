@@ -28,17 +28,17 @@ Answer fire_step() {
         self = a0;
         CALL(test_support(self, 2), 0x8011B408, 2);
         if (v0 != 0) goto out;
-        JOIN(0x8011B410, 5);
+        BLOCK(0x8011B410, 5);
         step = self->sub_state();
         if (u32(step) >= firing_steps) goto out;
-        JOIN(0x8011B424, 7);
+        BLOCK(0x8011B424, 7);
         JUMP(firing_cases[step])
         CASE(0x8011B440, 3) {
             self->motion_mode() = 0;
             CALL(range_class(self), 0x8011B44C, 4);
             range = v0;
             if ((range & 2) == 0) goto out;
-            JOIN(0x8011B45C, 4);
+            BLOCK(0x8011B45C, 4);
             height = self->height_difference();
             if (s16(height) < 0) {
                 BLOCK(0x8011B46C, 1);
@@ -47,7 +47,7 @@ Answer fire_step() {
             JOIN(0x8011B470, 5);
             height = s16(height);
             if (s16(height) >= low_reach) goto jump_up;
-            JOIN(0x8011B484, 3);
+            BLOCK(0x8011B484, 3);
             CALL(aim_pose(self, 2), 0x8011B490, 5);
             self->phase_timer() = short_pause;
             next = self->sub_state() + 1;
@@ -55,7 +55,7 @@ Answer fire_step() {
         jump_up:
             BLOCK(0x8011B4A4, 3);
             if (s16(height) >= high_reach) goto jump_high;
-            JOIN(0x8011B4B0, 3);
+            BLOCK(0x8011B4B0, 3);
             a1 = low_jump_speed;
             a2 = low_jump;
             goto start_the_jump;
@@ -63,7 +63,7 @@ Answer fire_step() {
             BLOCK(0x8011B4BC, 3);
             a2 = high_jump;
             if ((range & 0x81) == 0) goto jump_in_place;
-            JOIN(0x8011B4C8, 2);
+            BLOCK(0x8011B4C8, 2);
             a1 = high_jump_speed;
             goto start_the_jump;
         jump_in_place:
@@ -86,14 +86,14 @@ Answer fire_step() {
                 distance = across + up + mul(dz, dz);
             }
             if (s32(distance) > near_range) goto farther;
-            JOIN(0x8011B560, 5);
+            BLOCK(0x8011B560, 5);
             self->return_count() = 3;
             self->shot_speed() = fast_shot;
             goto out;
         farther:
             BLOCK(0x8011B574, 4);
             if (s32(distance) > middle_range) goto farthest;
-            JOIN(0x8011B584, 5);
+            BLOCK(0x8011B584, 5);
             self->return_count() = 2;
             self->shot_speed() = middle_shot;
             goto out;
@@ -110,7 +110,7 @@ Answer fire_step() {
                 BLOCK(0x8011B604, 3);
                 CALL(aim_pose(self, 3), 0x8011B610, 7);
                 if (--self->phase_timer() != 0) goto ground_tail;
-                JOIN(0x8011B62C, 5);
+                BLOCK(0x8011B62C, 5);
                 ++self->inner_step();
                 goto ground_tail;
             }
@@ -119,32 +119,32 @@ Answer fire_step() {
             WHEN(0) {
                 BLOCK(0x8011B5EC, 4);
                 if (self->step_event() != 1) goto ground_tail;
-                JOIN(0x8011B5FC, 2);
+                BLOCK(0x8011B5FC, 2);
                 self->inner_step() = 1;
             }
             WHEN(2) {
                 BLOCK(0x8011B640, 4);
                 if (self->turn_state() != no_turn) goto turn;
-                JOIN(0x8011B650, 2);
+                BLOCK(0x8011B650, 2);
                 CALL(aim_pose(self, 4), 0x8011B658, 4);
                 self->inner_step() = 0;
                 ++self->sub_state();
             }
         ground_tail:
-            BLOCK(0x8011B668, 4);
+            JOIN(0x8011B668, 4);
             if (self->turn_state() == no_turn) goto check;
-            JOIN(0x8011B678, 2);
+            BLOCK(0x8011B678, 2);
             goto turn;
         }
         CASE(0x8011B680, 3) {
             CALL(move_step(self, 0), 0x8011B68C, 4);
             if (self->inner_step() != 0) goto out;
-            JOIN(0x8011B69C, 4);
+            BLOCK(0x8011B69C, 4);
             if (self->step_event() != 1) goto out;
-            JOIN(0x8011B6AC, 2);
+            BLOCK(0x8011B6AC, 2);
             CALL(aim_pose(self, fire), 0x8011B6B4, 7);
             if (--self->return_count() == 0) goto hand_over;
-            JOIN(0x8011B6D0, 2);
+            BLOCK(0x8011B6D0, 2);
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
             reload = slow_reload;
             if (self->shot_speed() == fast_shot) {
@@ -166,14 +166,14 @@ Answer fire_step() {
                     self->motion_mode() = 0;
                 }
             }
-            BLOCK(0x8011B728, 4);
+            JOIN(0x8011B728, 4);
             one = 1;
             two = 2;
             step = self->inner_step();
             if (step == one) {
                 BLOCK(0x8011B794, 4);
                 if (self->step_event() != one) goto jump_tail;
-                JOIN(0x8011B7A4, 2);
+                BLOCK(0x8011B7A4, 2);
                 self->inner_step() = two;
                 goto jump_tail;
             }
@@ -182,7 +182,7 @@ Answer fire_step() {
             WHEN(0) {
                 BLOCK(0x8011B768, 4);
                 if (self->step_event() != one) goto jump_tail;
-                JOIN(0x8011B778, 2);
+                BLOCK(0x8011B778, 2);
                 CALL(aim_pose(self, 5), 0x8011B780, 5);
                 ++self->inner_step();
             }
@@ -190,9 +190,9 @@ Answer fire_step() {
                 BLOCK(0x8011B7AC, 3);
                 CALL(aim_pose(self, 6), 0x8011B7B8, 4);
                 if (self->motion_mode() == one) goto jump_tail;
-                JOIN(0x8011B7C8, 4);
+                BLOCK(0x8011B7C8, 4);
                 if (self->turn_state() != no_turn) goto turn;
-                JOIN(0x8011B7D8, 2);
+                BLOCK(0x8011B7D8, 2);
                 CALL(aim_pose(self, 7), 0x8011B7E0, 5);
                 self->inner_step() = 0;
                 ++self->sub_state();
@@ -201,7 +201,7 @@ Answer fire_step() {
                 BLOCK(0x8011B7F4, 2);
                 CALL(aim_pose(self, 6), 0x8011B7FC, 7);
                 if (--self->phase_timer() != 0) goto jump_tail;
-                JOIN(0x8011B818, 1);
+                BLOCK(0x8011B818, 1);
                 self->inner_step() = two;
             }
         jump_tail:
@@ -211,35 +211,35 @@ Answer fire_step() {
             JOIN(0x8011B82C, 2);
             CALL(wants_to_face(self), 0x8011B834, 2);
             if (v0 == 0) goto out;
-            JOIN(0x8011B83C, 2);
+            BLOCK(0x8011B83C, 2);
             self->turn_state() = 0;
             goto out;
         turn:
             BLOCK(0x8011B844, 2);
             CALL(turn_around(self), 0x8011B84C, 3);
             if (u16(v0) == 0) goto out;
-            JOIN(0x8011B858, 5);
+            BLOCK(0x8011B858, 5);
             self->turn_sense() = self->turn_sense() ^ 1;
             goto out;
         }
         CASE(0x8011B86C, 4) {
             step = self->inner_step();
             if (step == 0) goto fire_in_the_air;
-            JOIN(0x8011B87C, 2);
+            BLOCK(0x8011B87C, 2);
             if (step == 1) goto come_down;
-            JOIN(0x8011B884, 2);
+            BLOCK(0x8011B884, 2);
             goto out;
         fire_in_the_air:
             BLOCK(0x8011B88C, 2);
             CALL(follow_path(self), 0x8011B894, 4);
             CALL(probe_for_wall(self, self->reach(), 0), 0x8011B8A4, 4);
             if (self->step_event() != 1) goto out;
-            JOIN(0x8011B8B4, 2);
+            BLOCK(0x8011B8B4, 2);
             CALL(aim_pose(self, fire), 0x8011B8BC, 7);
             if (--self->return_count() != 0) goto shots_left;
-            JOIN(0x8011B8D8, 4);
+            BLOCK(0x8011B8D8, 4);
             if (self->motion_mode() == 0) goto hand_over_aimed;
-            JOIN(0x8011B8E8, 2);
+            BLOCK(0x8011B8E8, 2);
             CALL(aim_pose(self, 1), 0x8011B8F0, 5);
             ++self->inner_step();
             goto out;
@@ -267,10 +267,10 @@ Answer fire_step() {
         come_down:
             BLOCK(0x8011B950, 4);
             if (self->motion_mode() == 0) goto hand_over;
-            JOIN(0x8011B960, 2);
+            BLOCK(0x8011B960, 2);
             CALL(vertical_speed_step(self), 0x8011B968, 4);
             if (self->contact() != 0) goto landed;
-            JOIN(0x8011B978, 2);
+            BLOCK(0x8011B978, 2);
             CALL(move_step(self, 0), 0x8011B980, 2);
             if (v0 == 0) goto still_in_the_air;
         landed:
@@ -340,18 +340,18 @@ Answer vertical_speed_step_body() {
         JOIN(0x8011CCCC, 2);
         v0 = 0;
         if (mode != rising && mode != falling) return leave(0x8011CD28);
-        JOIN(0x8011CCD4, 2);
+        BLOCK(0x8011CCD4, 2);
         if (mode != rising) goto fall;
-        JOIN(0x8011CCDC, 4);
+        BLOCK(0x8011CCDC, 4);
         if (self->vertical_speed() < 0) goto fall;
-        JOIN(0x8011CCEC, 1);
+        BLOCK(0x8011CCEC, 1);
         self->motion_mode() = falling;
     fall:
         JOIN(0x8011CCF0, 10);
         sum = u16(self->vertical_speed()) + u16(self->gravity());
         self->vertical_speed() = sum;
         if (s16(sum) <= fastest_fall) return leave(0x8011CD24);
-        JOIN(0x8011CD18, 3);
+        BLOCK(0x8011CD18, 3);
         self->vertical_speed() = fastest_fall;
         return ret(1);
     }

@@ -41,7 +41,7 @@ Answer fly_step() {
                 CALL(resident_sin(self->heading()), 0x8011C850, 2);
                 v0 = (0 - v0) >> 4;
             }
-            BLOCK(0x8011C858, 9);
+            JOIN(0x8011C858, 9);
             self->direction_z() = v0;
             self->vertical_speed() = first_rise;
             self->horizontal_speed() = flight_speed;

@@ -17,7 +17,7 @@ Answer take_hold() {
         frame.open();
         self = a0;
         if (self->sub_state() != 0) goto out;
-        JOIN(0x8011CC3C, 6);
+        BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
         CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011CC54, 5);
         CALL(start_animation(self, animations, held_animation), 0x8011CC68, 10);
@@ -29,7 +29,7 @@ Answer take_hold() {
         self->height() = held_height;
         ++self->sub_state();
     out:
-        BLOCK(0x8011CCAC, 4);
+        JOIN(0x8011CCAC, 4);
         return frame.ret();
     }
 }

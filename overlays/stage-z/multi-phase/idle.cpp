@@ -39,7 +39,7 @@ Answer idle_step() {
         if (step == posing) {
             BLOCK(0x8011ADE4, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011AE00, 5);
+            BLOCK(0x8011AE00, 5);
             CALL(blend_to_animation(self, animations, 0, 4), 0x8011AE14, 4);
             self->phase_timer() = settled_pause;
             self->sub_state() = pausing;
@@ -50,7 +50,7 @@ Answer idle_step() {
         WHEN(pausing) {
             BLOCK(0x8011AD64, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011AD80, 2);
+            BLOCK(0x8011AD80, 2);
             CALL(resident_rand(), 0x8011AD88, 7);
             self->phase_timer() = (random & pause_spread) + short_pause;
             if ((random & 3) == 0) {
@@ -61,7 +61,7 @@ Answer idle_step() {
             }
             BLOCK(0x8011ADB4, 2);
             if ((random & 4) == 0) goto out;
-            JOIN(0x8011ADBC, 5);
+            BLOCK(0x8011ADBC, 5);
             CALL(blend_to_animation(self, animations, short_pause, 2), 0x8011ADD0, 5);
             ++self->sub_state();
         }
@@ -69,13 +69,13 @@ Answer idle_step() {
             BLOCK(0x8011AE24, 2);
             CALL(turn_around(self), 0x8011AE2C, 3);
             if (u16(v0) == 0) goto out;
-            JOIN(0x8011AE38, 5);
+            BLOCK(0x8011AE38, 5);
             self->phase_timer() = settled_pause;
             self->sub_state() = pausing;
             self->turn_sense() = self->turn_sense() ^ 1;
         }
     out:
-        BLOCK(0x8011AE4C, 4);
+        JOIN(0x8011AE4C, 4);
         return frame.ret();
     }
 }

@@ -73,7 +73,7 @@ Answer launch_step() {
                 CALL(resident_800331D8(self, self->part()[0], detach_offset, 0), 0x8011C364, 5);
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
-            BLOCK(0x8011C378, 3);
+            JOIN(0x8011C378, 3);
             CALL(set_part_model(self->part()[0], held_model_bank, held_model), 0x8011C384, 5);
             CALL(start_animation(self, animations, launch_animation), 0x8011C398, 2);
             CALL(follow_path(self), 0x8011C3A0, 2);
@@ -90,7 +90,7 @@ Answer launch_step() {
                     self->heading() = ground_heading;
                 }
             }
-            BLOCK(0x8011C3F4, 11);
+            JOIN(0x8011C3F4, 11);
             self->motion_mode() = climbing;
             self->vertical_speed() = launch_rise;
             self->gravity() = launch_gravity;
@@ -157,7 +157,7 @@ Answer launch_step() {
                 }
                 JOIN(0x8011C6F4, 7);
                 if (s16(--self->return_count()) > 0) goto out;
-                JOIN(0x8011C710, 6);
+                BLOCK(0x8011C710, 6);
                 self->motion_mode() = dropping;
                 self->vertical_speed() = rest_fall;
                 ++self->inner_step();
@@ -194,7 +194,7 @@ Answer launch_step() {
         }
         JOIN(0x8011C498, 3);
         if (mode == grounded) goto move;
-        JOIN(0x8011C4A4, 2);
+        BLOCK(0x8011C4A4, 2);
         JOIN(0x8011C4AC, 2);
         if (mode != dropping) goto move;
     gravity:
@@ -209,7 +209,7 @@ Answer launch_step() {
         JOIN(0x8011C4FC, 2);
         CALL(move_step(self, 1), 0x8011C504, 2);
         if (v0 == 0) goto out;
-        JOIN(0x8011C50C, 7);
+        BLOCK(0x8011C50C, 7);
         if (--self->phase_timer() != 0) {
             BLOCK(0x8011C528, 4);
             self->motion_mode() = climbing;

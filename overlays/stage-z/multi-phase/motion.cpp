@@ -22,7 +22,7 @@ Answer move() {
         mode = a1;
         contacts = 0;
         if (self->listed() == 0) goto answer;
-        JOIN(0x8011BFD4, 17);
+        BLOCK(0x8011BFD4, 17);
         {
             const s16 speed = self->horizontal_speed();
             self->fine_x() = self->fine_x() + mul(speed, self->direction_x());
@@ -79,7 +79,7 @@ Answer move() {
         }
         BLOCK(0x8011C12C, 4);
         if (self->turn_state() != no_turn) goto answer;
-        JOIN(0x8011C13C, 2);
+        BLOCK(0x8011C13C, 2);
         if (mode == 0) {
             BLOCK(0x8011C144, 5);
             self->spin_angle() = ground_slope >> 2;
@@ -121,11 +121,11 @@ Answer start_fall() {
         one = 1;
         v0 = 0;
         if (self->listed() == 0) goto out;
-        JOIN(0x8011C1FC, 4);
+        BLOCK(0x8011C1FC, 4);
         if (self->motion_mode() != on_the_ground) goto out;
-        JOIN(0x8011C20C, 2);
+        BLOCK(0x8011C20C, 2);
         if (self->contact() == one) goto out;
-        JOIN(0x8011C214, 4);
+        BLOCK(0x8011C214, 4);
         self->y() += ground_pull;
         JOIN(0x8011C224, 5);
         CALL(follow_path(self), 0x8011C238, 4);
@@ -160,7 +160,7 @@ Answer start_fall() {
             BLOCK(0x8011C2BC, 1);
             next_step = 3;
         } else {
-            JOIN(0x8011C2AC, 2);
+            BLOCK(0x8011C2AC, 2);
             if (step != 2) {
                 v0 = 0;
                 goto out;

@@ -30,12 +30,12 @@ Answer test_range() {
         zone = self->zone();
         v0 = zone < 7;
         if (zone == 6) return leave(zone_gate);
-        JOIN(0x8011BCD8, 2);
+        BLOCK(0x8011BCD8, 2);
         if (v0 == 0) {
             BLOCK(0x8011BCEC, 2);
             v0 = out_of_range;
             if (zone != 8) return leave(keep_answer);
-            JOIN(0x8011BCF4, 2);
+            BLOCK(0x8011BCF4, 2);
             return leave(zone_gate);
         }
         JOIN(0x8011BCE0, 3);
@@ -44,9 +44,9 @@ Answer test_range() {
         BLOCK(0x8011BCFC, 2);
         JOIN(0x8011BD04, 5);
         if (ref_zone >= first_zones_end) goto answer_given;
-        JOIN(0x8011BD18, 5);
+        BLOCK(0x8011BD18, 5);
         if (s16 z = ref_position->z(); z <= first_z_above || z >= first_z_below) goto answer_given;
-        JOIN(0x8011BD2C, 2);
+        BLOCK(0x8011BD2C, 2);
         v0 = 0x1F800000;
         return leave(distance_classes);
     answer_given:
@@ -61,7 +61,7 @@ Answer test_zone_then_classes() {
     ROUTINE(0x8011BD3C, 6) {
         v0 = out_of_range;
         if (ref_zone != self->zone()) return leave(give_answer);
-        JOIN(0x8011BD54, 5);
+        BLOCK(0x8011BD54, 5);
         if (ref_position->z() <= second_z_above) return leave(give_answer);
         v0 = 0x1F800000;
         JOIN(0x8011BD68, 23);
@@ -73,10 +73,10 @@ Answer test_zone_then_classes() {
         }
         v0 = out_of_range;
         if (distance > far_limit) return leave(give_answer);
-        JOIN(0x8011BDC4, 4);
+        BLOCK(0x8011BDC4, 4);
         v0 = far;
         if (distance > near_limit) return leave(give_answer);
-        JOIN(0x8011BDD4, 2);
+        BLOCK(0x8011BDD4, 2);
         v0 = 0x000E0000;
         return leave(inner_classes);
     }

@@ -58,7 +58,7 @@ Answer take_over() {
             v0 = updated;
         }
         if (v0 != 0) {
-            JOIN(0x8011CA7C, 4);
+            BLOCK(0x8011CA7C, 4);
             CALL(play_sound(takeover_sound, 0, 0), 0x8011CA8C);
         }
         BLOCK(0x8011CA8C, 5);

@@ -44,7 +44,7 @@ Answer watch_step() {
             BLOCK(0x8011B30C, 2);
             CALL(turn_around(self), 0x8011B314, 3);
             if (u16(v0) == 0) goto out;
-            JOIN(0x8011B320, 8);
+            BLOCK(0x8011B320, 8);
             self->phase_timer() = step;
             self->turn_sense() = self->turn_sense() ^ 1;
             ++self->sub_state();
@@ -68,11 +68,11 @@ Answer watch_step() {
         WHEN(choosing) {
             BLOCK(0x8011B340, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011B35C, 2);
+            BLOCK(0x8011B35C, 2);
             if ((range & 1) != 0) {
                 chances = middle_chances;
             } else {
-                JOIN(0x8011B364, 3);
+                BLOCK(0x8011B364, 3);
                 chances = 0;
                 if ((range & 2) != 0) {
                     BLOCK(0x8011B370, 1);
@@ -95,7 +95,7 @@ Answer watch_step() {
         WHEN(pausing) {
             BLOCK(0x8011B3AC, 7);
             if (--self->phase_timer() != 0) goto out;
-            JOIN(0x8011B3C8, 1);
+            BLOCK(0x8011B3C8, 1);
             self->sub_state() = facing_it;
         }
     out:
@@ -114,9 +114,9 @@ Answer test_facing() {
         frame.open();
         self = a0;
         if (main_actor->status() & MainStatus::unnoticed) goto facing_already;
-        JOIN(0x8011CB28, 4);
+        BLOCK(0x8011CB28, 4);
         if (self->aim_source() != 0) goto facing_already;
-        JOIN(0x8011CB38, 12);
+        BLOCK(0x8011CB38, 12);
         CALL(resident_atan2(s16(u16(ref_position->z()) - u16(self->z())), s16(u16(ref_position->x()) - u16(self->x()))),
              0x8011CB68, 6);
         CALL(resident_turn_direction(s16(0 - v0), self->heading(), 0), 0x8011CB80, 2);

@@ -38,7 +38,7 @@ Answer oscillate() {
         v0 = 1;
         travel = self->sub_state();
         if (travel == moving) goto rising_half;
-        JOIN(0x8012C98C, 2);
+        BLOCK(0x8012C98C, 2);
         if (travel == pausing) goto end_pause;
     bare_return:
         JOIN(0x8012C994, 2);
@@ -48,9 +48,9 @@ Answer oscillate() {
         BLOCK(0x8012C99C, 4);
         one = 1;
         if (self->rising() != one) goto falling_half;
-        JOIN(0x8012C9AC, 14);
+        BLOCK(0x8012C9AC, 14);
         if (!advance(-(self->travel_speed() << 8))) goto bare_return;
-        JOIN(0x8012C9E4, 6);
+        BLOCK(0x8012C9E4, 6);
         self->rising() = 0;
         self->half_cycle_frame() = 0;
         JOIN(0x8012C9FC, 4);
@@ -67,7 +67,7 @@ Answer oscillate() {
     falling_half:
         BLOCK(0x8012CA28, 14);
         if (!advance(self->travel_speed() << 8)) return jump_to(0x8012CA70);
-        JOIN(0x8012CA60, 3);
+        BLOCK(0x8012CA60, 3);
         self->rising() = one;
         self->half_cycle_frame() = 0;
         return ret();

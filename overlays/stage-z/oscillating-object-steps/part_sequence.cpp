@@ -58,7 +58,7 @@ Answer check_sound(int sound, u32 last_count) {
         if (!kind_sounds()) return done(false);
         BLOCK(0x64, 2);
         if (transition_state != 0) return done(false);
-        JOIN(0x6C, last_count);
+        BLOCK(0x6C, last_count);
         a0 = sound;
         return done(true);
     }
@@ -76,9 +76,9 @@ Answer part_sequence() {
         self = a0;
         kind = self->variant();
         if (word(kind) < 2) goto exit;
-        JOIN(0x8012CAA0, 2);
+        BLOCK(0x8012CAA0, 2);
         if (kind == 4) goto exit;
-        JOIN(0x8012CAA8, 5);
+        BLOCK(0x8012CAA8, 5);
         count = challenge_level;
         if (word(count) > last_count_entry) {
             BLOCK(0x8012CABC, 1);
@@ -87,7 +87,7 @@ Answer part_sequence() {
         JOIN(0x8012CAC0, 5);
         phase = self->step();
         if (word(phase) >= phase_count) goto exit;
-        JOIN(0x8012CAD4, 7);
+        BLOCK(0x8012CAD4, 7);
         JUMP(phases[phase])
         CASE(0x8012CAF0, 6) {
             if (time_left < parking_time) {
@@ -97,7 +97,7 @@ Answer part_sequence() {
             }
             BLOCK(0x8012CB10, 7);
             if ((self->wait() = u16(self->wait() - 1)) != 0) goto exit;
-            JOIN(0x8012CB2C, 9);
+            BLOCK(0x8012CB2C, 9);
             self->step_timer() = step_frames;
             self->step_index() = 0;
             ++self->step();
@@ -107,12 +107,12 @@ Answer part_sequence() {
         }
         CASE(0x8012CBC4, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
-            JOIN(0x8012CBE0, 8);
+            BLOCK(0x8012CBE0, 8);
             a0 = self->sequenced_part(), a1 = model_bank, a2 = first_models[self->step_index()];
             CALL(resident_80051B04(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
-            JOIN(0x8012CC20, 16);
+            BLOCK(0x8012CC20, 16);
             self->step_index() = 0;
             ++self->step();
             self->selector() = 0;
@@ -138,7 +138,7 @@ Answer part_sequence() {
         }
         CASE(0x8012CD34, 7) {
             if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
-            JOIN(0x8012CD50, 8);
+            BLOCK(0x8012CD50, 8);
             a0 = self->sequenced_part(), a1 = model_bank, a2 = second_models[self->step_index()];
             CALL(resident_80051B04(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
@@ -158,7 +158,7 @@ Answer part_sequence() {
                 JOIN(0x8012CDEC, 5);
                 if (challenge_level & 1) {
                     ++self->step();  // to finished
-                    JOIN(0x8012CE00, 2);
+                    BLOCK(0x8012CE00, 2);
                     goto exit;
                 }
             }

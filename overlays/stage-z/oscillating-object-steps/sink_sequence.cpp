@@ -49,7 +49,7 @@ Answer sink_sequence() {
         self = a0;
         step = self->sub_state();
         if (word(step) >= step_count) goto exit;
-        JOIN(0x8012CE58, 7);
+        BLOCK(0x8012CE58, 7);
         JUMP(steps[step])
         CASE(0x8012CE74, 10) {
             self->angle() = 0;
@@ -60,7 +60,7 @@ Answer sink_sequence() {
             CALL(resident_cos(), 0x8012CE9C, 7);
             self->factor() = (answer >> 2) + unit_factor;
             if (self->angle() != end_angle) goto exit;
-            JOIN(0x8012CEB8, 9);
+            BLOCK(0x8012CEB8, 9);
             self->frames_left() = pulse_frames;
             self->rises() = 0;
             ++self->sub_state();  // in the call's delay slot
@@ -74,7 +74,7 @@ Answer sink_sequence() {
         }
         CASE(0x8012CF0C, 7) {
             if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto fall;
-            JOIN(0x8012CF28, 19);
+            BLOCK(0x8012CF28, 19);
             self->frames_left() = pulse_frames;
             ++self->sub_state();
             aim_puff();
@@ -86,7 +86,7 @@ Answer sink_sequence() {
         }
         CASE(0x8012CF98, 7) {
             if ((left = self->frames_left() = u16(self->frames_left() - 1)) != 0) goto rise;
-            JOIN(0x8012CFB4, 9);
+            BLOCK(0x8012CFB4, 9);
             rises = self->rises() = s16(self->rises() + 1);
             if (rises >= pulses) {
                 BLOCK(0x8012CFD8, 14);
@@ -121,7 +121,7 @@ Answer sink_sequence() {
         ALSO(0x8012D0B8);
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x8012D0B8, 4);
+        JOIN(0x8012D0B8, 4);
         return frame.ret();
     }
 }

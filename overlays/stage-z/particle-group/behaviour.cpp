@@ -54,7 +54,7 @@ Answer particle_group() {
                 particle->base_y() = centre_y - height_below;
                 ++particle;
             } while (--left != 0);
-            JOIN(0x801391B8, 3);
+            BLOCK(0x801391B8, 3);
             self->main_state() = Life::running;
         }
         WHEN(Life::running) {
@@ -78,7 +78,7 @@ Answer particle_group() {
             move_particle();
             ++particle;
         } while (--left != 0);
-        JOIN(0x80139224, 3);
+        BLOCK(0x80139224, 3);
         self->frame_flag() = 1;
         goto done;
 

@@ -78,7 +78,7 @@ Answer run_frame() {
         JOIN(0x80133504, 2);
         CALL(test_visibility(self), 0x8013350C, 2);
         if (!in_view) return done();
-        JOIN(0x80133514, 4);
+        BLOCK(0x80133514, 4);
         kind = self->kind_byte();
         PASS(0x80133524, 2, kind != 1);
         PASS(0x8013352C, 2, kind == 0);

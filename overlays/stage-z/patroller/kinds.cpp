@@ -79,13 +79,13 @@ Answer idle() {
             self->vertical_speed() += self->hop_pull();
             ground = start_positions[self->kind_byte()]->y();
             if (self->y() < ground) goto finish;
-            JOIN(0x80132DBC, 5);
+            BLOCK(0x80132DBC, 5);
             self->y() = ground;
             CALL(play_motion(self, standing), 0x80132DD0, 1);
             self->state() = choosing;
         }
     finish:
-        BLOCK(0x80132DD4, 4);
+        JOIN(0x80132DD4, 4);
         return frame.ret();
     }
 }
@@ -119,9 +119,9 @@ Answer shuttle_on_leave() {
         WHEN(waiting_for_viewer) {
             BLOCK(0x80133174, 6);
             if (!viewer_in_band()) goto finish;
-            JOIN(0x8013318C, 5);
+            BLOCK(0x8013318C, 5);
             if (!shuttles_may_go()) goto finish;
-            JOIN(0x801331A0, 2);
+            BLOCK(0x801331A0, 2);
             self->sub_state() = 0;
             goto next;
         }
@@ -129,7 +129,7 @@ Answer shuttle_on_leave() {
             BLOCK(0x801331A8, 5);
             CALL(walk_leg(self, 11213, 17945, Leg::arrive_from_above | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
-            JOIN(0x801331C4, 3);
+            BLOCK(0x801331C4, 3);
             self->count() = 0;
             goto next;
         }
@@ -143,7 +143,7 @@ Answer shuttle_on_leave() {
             }
             JOIN(0x8013321C, 9);
             if (s16(++self->count()) < away_frames) goto finish;
-            JOIN(0x80133240, 2);
+            BLOCK(0x80133240, 2);
             self->sub_state() = 0;
             goto next;
         }
@@ -190,7 +190,7 @@ Answer shuttle_on_return() {
         WHEN(waiting_for_viewer) {
             BLOCK(0x80133304, 5);
             if (!shuttles_may_go()) goto finish;
-            JOIN(0x80133318, 5);
+            BLOCK(0x80133318, 5);
             x = ref_position->x();
             if (x < 12400) {
                 BLOCK(0x8013332C, 3);
@@ -206,14 +206,14 @@ Answer shuttle_on_return() {
             BLOCK(0x80133340, 5);
             CALL(walk_leg(self, 12317, 18905, Leg::arrive_from_above), 0x80133354, 2);
             if (!done_walking) goto finish;
-            JOIN(0x8013335C, 3);
+            BLOCK(0x8013335C, 3);
             next_state = self->state() + 1;
             goto store_state;
         }
         WHEN(staying) {
             BLOCK(0x80133368, 6);
             if (!shuttles_may_go()) goto finish;
-            JOIN(0x80133380, 5);
+            BLOCK(0x80133380, 5);
             x = ref_position->x();
             if (x < 11900) {
                 BLOCK(0x80133394, 3);

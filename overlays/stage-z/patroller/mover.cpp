@@ -34,11 +34,11 @@ Answer walk_to_target() {
         JUMP(steps[step])
         CASE(0x80132E3C, 3) {
             if (flags & Leg::no_hop) goto skip_hop;
-            JOIN(0x80132E48, 2);
+            BLOCK(0x80132E48, 2);
             CALL(resident_rand(), 0x80132E50, 3);
             // One start in four opens with a hop.
             if (random & 3) goto skip_hop;
-            JOIN(0x80132E5C, 4);
+            BLOCK(0x80132E5C, 4);
             CALL(play_sound(hop_sound, 0, sound_volume), 0x80132E6C, 9);
             self->vertical_speed() = hop_speed;
             self->hop_pull() = hop_pull;
@@ -54,7 +54,7 @@ Answer walk_to_target() {
             self->fine_y() += self->vertical_speed() << 8;
             self->vertical_speed() += self->hop_pull();
             if (self->y() < ground_y) goto answer_zero;
-            JOIN(0x80132ED4, 4);
+            BLOCK(0x80132ED4, 4);
             self->y() = ground_y;
             next_step = self->sub_state() + 1;
             goto store_step;
@@ -69,7 +69,7 @@ Answer walk_to_target() {
         CASE(0x80132F30, 4) {
             CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x80132F40, 2);
             if (!reached) goto answer_zero;
-            JOIN(0x80132F48, 4);
+            BLOCK(0x80132F48, 4);
             CALL(play_motion(self, walking), 0x80132F58, 3);
             CALL(resident_cos(self->goal_heading()), 0x80132F64, 4);
             self->motion_x() = s32(v0) >> 4;
@@ -126,7 +126,7 @@ Answer walk_to_target() {
         CASE(0x801330CC, 4) {
             CALL(resident_80041438(self, self->goal_heading(), turn_step), 0x801330DC, 2);
             if (!reached) goto answer_zero;
-            JOIN(0x801330E4, 4);
+            BLOCK(0x801330E4, 4);
             CALL(play_motion(self, facing), 0x801330F4, 2);
             answer = 1;
             goto finish;

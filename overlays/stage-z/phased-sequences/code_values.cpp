@@ -14,7 +14,7 @@ Answer map_code() {
     ROUTINE(0x80117154, 5) {
         code = s16(code);
         if (code == 2) return leave(0x801171A4);
-        JOIN(0x80117168, 2);
+        BLOCK(0x80117168, 2);
         if (code < 3) {
             BLOCK(0x80117170, 2);
             if (code == 1) return leave(0x801171AC);
@@ -25,9 +25,9 @@ Answer map_code() {
         }
         BLOCK(0x80117180, 3);
         if (code == 4) return leave(0x8011719C);
-        JOIN(0x8011718C, 2);
+        BLOCK(0x8011718C, 2);
         if (code != 8) goto common;
-        JOIN(0x80117194, 2);
+        BLOCK(0x80117194, 2);
         return ret(0x32);
     }
 }

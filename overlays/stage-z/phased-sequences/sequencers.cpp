@@ -48,7 +48,7 @@ Answer close(Address sequence) {
                 self->main_state() = Life::released;
             }
         }
-        BLOCK(0x8C, 2);
+        JOIN(0x8C, 2);
         CALL(animate_actor(self), 0x94, 2);
         return done();
     }
@@ -70,7 +70,7 @@ Answer first_sequencer() {
             BLOCK(0x80117214, 7);
             CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[20], 0x8013B24C), 0x80117230, 2);
             if (refused) goto out;
-            JOIN(0x80117238, 23);
+            BLOCK(0x80117238, 23);
             prepare_contestant(self, 0x100);
             JOIN(0x80117294, 2);
             JOIN(0x8011729C, 8);
@@ -126,12 +126,12 @@ Answer first_sequencer() {
             JOIN(0x801173C0, 2);
             CALL(animate_actor(self), 0x801173C8);
         } else {
-            JOIN(0x80117320, 2);
+            BLOCK(0x80117320, 2);
             if (phase == opening) {
                 BLOCK(0x80117330, 2);
                 CALL(run_opening_phase(self), 0x80117338, 2);
             } else {
-                JOIN(0x80117328, 2);
+                BLOCK(0x80117328, 2);
             }
         }
         BLOCK(0x801173C8, 2);
@@ -164,7 +164,7 @@ Answer second_sequencer() {
             BLOCK(0x80117508, 7);
             CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[21], 0x8013B2C4), 0x80117524, 2);
             if (refused) goto out;
-            JOIN(0x8011752C, 23);
+            BLOCK(0x8011752C, 23);
             prepare_contestant(self, 0xE0);
             JOIN(0x80117588, 2);
             JOIN(0x80117590, 5);
@@ -270,7 +270,7 @@ Answer third_sequencer() {
             BLOCK(0x801179E4, 7);
             CALL(attach_jointed_model(self, contestant_parts, resource_ptr_table[22], 0x8013B33C), 0x80117A00, 2);
             if (refused) goto out;
-            JOIN(0x80117A08, 23);
+            BLOCK(0x80117A08, 23);
             prepare_contestant(self, 0xD0);
             JOIN(0x80117A64, 2);
             JOIN(0x80117A6C, 5);

@@ -50,7 +50,7 @@ Answer count_down_after_switches() {
         }
         BLOCK(0x8011A640, 7);
         if (--self->timer() != 0) return leave(answer_nothing);
-        JOIN(0x8011A65C, 4);
+        BLOCK(0x8011A65C, 4);
         scene_stage = 8;
         return ret(1);
     }
@@ -107,7 +107,7 @@ Answer burst_then_wait() {
             if (burst_size(self) > 0) {
                 BLOCK(0x8011A6F8, 1);
                 do {
-                    BLOCK(0x8011A6FC, 2);
+                    JOIN(0x8011A6FC, 2);
                     CALL(resident_800310F4(burst_effect, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
@@ -168,7 +168,7 @@ Answer make_helper() {
             handled_object_ptr = helper;
             helper = self->companion();
             if (!helper) goto out;
-            JOIN(0x8011A82C, 13);
+            BLOCK(0x8011A82C, 13);
             helper->outer_size() = 0x60;
             helper->inner_size() = 0x30;
             helper->selector() = 1;

@@ -34,12 +34,12 @@ Answer play_two_stages() {
                     self->script_status() = ScriptStatus::playing;
                     ++self->step();
                 } else {
-                    JOIN(0x8011792C, 2);
+                    BLOCK(0x8011792C, 2);
                     if (part == step) {
                         BLOCK(0x80117968, 1);
                         self->sub_state() = waiting;
                     } else {
-                        JOIN(0x80117934, 2);
+                        BLOCK(0x80117934, 2);
                     }
                 }
             }
@@ -52,7 +52,7 @@ Answer play_two_stages() {
         if (step == waiting) {
             BLOCK(0x801178C4, 4);
             if (self->event() != trigger) goto out;
-            JOIN(0x801178D4, 3);
+            BLOCK(0x801178D4, 3);
             CALL(begin_scripted_scene(1, 1), 0x801178E0, 4);
             CALL(start_actor_script(self, 0x800A3D40), 0x801178F0, 7);
             self->script_status() = ScriptStatus::playing;

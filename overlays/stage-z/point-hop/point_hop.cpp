@@ -191,7 +191,7 @@ Answer hop_step() {
             if (phase == starting) {
                 RUN(0x80133AAC, 0x80133B90, set_off());
             } else {
-                JOIN(0x80133AA4, 2);
+                BLOCK(0x80133AA4, 2);
             }
         } else {
             RUN(0x80133BAC, 0x80133CA8, travel());

@@ -63,7 +63,7 @@ Answer place_all(Address table, s32 count, Routine routine, u8 kind) {
             entry = word(entry) + Placement::size;
             entry_end = entry_end + Placement::size;
         } while (index < count);
-        JOIN(0x7C, 2);
+        BLOCK(0x7C, 2);
         return done(true);
     }
 }

@@ -80,7 +80,7 @@ Answer hand_over_parts() {
 
     SECTION(0x8011F540) {
         if ((count = ++self->timer()) < part_delay) return done();
-        JOIN(0x8011F540, 4);
+        BLOCK(0x8011F540, 4);
         if (s8(self->part_to_hand_over()) < 0) {
             BLOCK(0x8011F550, 3);
             scene_signal = parts_handed_over;
@@ -101,7 +101,7 @@ Answer play_scene() {
     SECTION(0x8011F430) {
         BLOCK(0x8011F430, 7);
         if (u32(stage = scene_signal - first_scene_case) >= scene_case_count) return done();
-        JOIN(0x8011F44C, 7);
+        BLOCK(0x8011F44C, 7);
         JUMP(scene_cases[stage])
         CASE(0x8011F468, 4) {
             CALL(set_actor_motion(self, first_scene_motion, 0), 0x8011F478, 9);
@@ -109,7 +109,7 @@ Answer play_scene() {
             ENTRY(0x8011F484, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
-                JOIN(0x8011F49C, 3);
+                BLOCK(0x8011F49C, 3);
                 CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F4A8);
             }
             BLOCK(0x8011F4A8, 5);
@@ -128,7 +128,7 @@ Answer play_scene() {
             ENTRY(0x8011F4F8, 6);
             scratch = scratchpad;
             if ((run_pass_count & 7) == 0) {
-                JOIN(0x8011F510, 3);
+                BLOCK(0x8011F510, 3);
                 CALL(play_sound(scene_sound, scene_sound_pitch, 0), 0x8011F51C);
             }
             BLOCK(0x8011F51C, 9);

@@ -20,18 +20,18 @@ Answer deliver() {
         signal = area_signal;
         members = 0;
         if (!(signal & delivery_asked)) return done();
-        JOIN(0x8011F27C, 3);
+        BLOCK(0x8011F27C, 3);
         bit = 0;
         one = 1;
         do {
-            BLOCK(0x8011F288, 3);
+            JOIN(0x8011F288, 3);
             if (signal & (one << (bit & 31))) {
                 BLOCK(0x8011F294, 1);
                 members = members + 1;
             }
             JOIN(0x8011F298, 4);
         } while ((bit = bit + 1) < 3);
-        JOIN(0x8011F2A8, 4);
+        BLOCK(0x8011F2A8, 4);
         if (members - 1 == self->list_place()) {
             BLOCK(0x8011F2B8, 24);
             {
@@ -43,7 +43,7 @@ Answer deliver() {
             CALL(resident_800440E4(s32(main_actor), delivery_motion, delivery_blend), 0x8011F318, 5);
             ++self->sub_state();
         }
-        BLOCK(0x8011F32C, 7);
+        JOIN(0x8011F32C, 7);
         area_signal &= ~in_the_list;
         return done();
     }
@@ -81,7 +81,7 @@ Answer follow() {
         if ((step = self->sub_state()) == waiting_to_deliver) {
             RUN(0x8011F268, 0x8011F32C, deliver());
         } else {
-            JOIN(0x8011F258, 2);
+            BLOCK(0x8011F258, 2);
             if (step != waiting_to_be_carried) {
                 BLOCK(0x8011F260, 2);
                 goto leave;
@@ -95,7 +95,7 @@ Answer follow() {
             }
         }
     leave:
-        BLOCK(0x8011F364, 4);
+        JOIN(0x8011F364, 4);
         return frame.ret();
     }
 }

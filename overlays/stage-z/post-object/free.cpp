@@ -37,7 +37,7 @@ Answer keep_in_zone() {
         if ((zone = self->zone()) == open_end) {
             BLOCK(0x8011F0CC, 5);
             if (self->z() >= open_end_least) return done();
-            JOIN(0x8011F0E0, 2);
+            BLOCK(0x8011F0E0, 2);
             self->z() = open_end_least;
             goto mark;
         }
@@ -47,7 +47,7 @@ Answer keep_in_zone() {
             most = long_most;
             least = long_least;
         } else {
-            JOIN(0x8011F0BC, 2);
+            BLOCK(0x8011F0BC, 2);
             if (zone != short_stretch) {
                 BLOCK(0x8011F0C4, 2);
                 return done();
@@ -63,7 +63,7 @@ Answer keep_in_zone() {
         } else {
             BLOCK(0x8011F114, 2);
             if (self->z() >= least) return done();
-            JOIN(0x8011F11C, 2);
+            BLOCK(0x8011F11C, 2);
             limit = least;
         }
         JOIN(0x8011F124, 1);

@@ -48,7 +48,7 @@ Answer spawn() {
         }
         v0 = child;
     leave:
-        BLOCK(0x8011FB70, 6);
+        JOIN(0x8011FB70, 6);
         return frame.ret();
     }
 }
@@ -129,7 +129,7 @@ Answer join() {
             }
             JOIN(0x8011FA24, 4);
         } while ((post = post + 1) < 3);
-        JOIN(0x8011FA34, 16);
+        BLOCK(0x8011FA34, 16);
         area_signal = area_signal | (1 << (self->variant() & 31)) | in_the_list;
         a3 = progress;
         self->motion_table() = motions;

@@ -21,7 +21,7 @@ Answer run_five_steps() {
         frame.open();
         self = a0;
         if (self->sub_state() >= step_count) goto not_ended;
-        JOIN(0x8012039C, 7);
+        BLOCK(0x8012039C, 7);
         JUMP(steps[self->sub_state()])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
@@ -31,7 +31,7 @@ Answer run_five_steps() {
         }
         CASE(0x801203E4, 4) {
             if (self->event() != touched) goto not_ended;
-            JOIN(0x801203F4, 6);
+            BLOCK(0x801203F4, 6);
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x8012040C, 2);
             goto not_ended;
@@ -44,7 +44,7 @@ Answer run_five_steps() {
         CASE(0x80120438, 2) {
             CALL(run_script(self), 0x80120440, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
-            JOIN(0x80120450, 9);
+            BLOCK(0x80120450, 9);
             ++self->sub_state();
             if (!two_height_task) {
                 BLOCK(0x80120474, 5);
@@ -62,7 +62,7 @@ Answer run_five_steps() {
         CASE(0x801204AC, 2) {
             CALL(run_script(self), 0x801204B4, 4);
             if (self->script_status() != ScriptStatus::finished) goto not_ended;
-            JOIN(0x801204C4, 2);
+            BLOCK(0x801204C4, 2);
             self->sub_state() = 0;
             CALL(end_scripted_scene(), 0x801204CC, 2);
             ended = 1;

@@ -74,14 +74,14 @@ Answer behave() {
             JOIN(0x80120580, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80120588, 2);
             if (answer) goto leave;
-            JOIN(0x80120590, 26);
+            BLOCK(0x80120590, 26);
             prepare();
             progress = staged_progress;
             if (progress >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
                 if (two_height_task != task_done) goto plain_heading;
-                JOIN(0x80120608, 2);
+                BLOCK(0x80120608, 2);
                 stage = 7;
                 goto plain_heading;
             }
@@ -90,7 +90,7 @@ Answer behave() {
                 BLOCK(0x80120618, 4);
                 stage = 4;
                 if (!two_height_task) goto plain_heading;
-                JOIN(0x80120628, 2);
+                BLOCK(0x80120628, 2);
                 stage = 5;
                 goto plain_heading;
             }
@@ -133,22 +133,22 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x801206E4, 5);
             if (self->state() >= stage_count) goto tail_from_running;
-            JOIN(0x801206F8, 7);
+            BLOCK(0x801206F8, 7);
             JUMP(stage_handlers[self->state()])
             // Waits for its trigger and plays its table; untriggered, it moves on once the saved game has come far
             // enough.
             CASE(0x80120714, 4) {
                 step = self->sub_state();
                 if (step == 1) goto first_set_up;
-                JOIN(0x80120724, 2);
+                BLOCK(0x80120724, 2);
                 if (step == 2) goto play_to_the_end;
-                JOIN(0x8012072C, 2);
+                BLOCK(0x8012072C, 2);
                 if (step != 0) goto tail;
-                JOIN(0x80120734, 4);
+                BLOCK(0x80120734, 4);
                 if (self->event() == touched) goto trigger_from_step;
-                JOIN(0x80120744, 4);
+                BLOCK(0x80120744, 4);
                 if (staged_progress != 2) goto tail;
-                JOIN(0x80120754, 9);
+                BLOCK(0x80120754, 9);
                 self->heading() = turned_heading;
                 ++self->state();
                 CALL(start_animation(self, script_data, advancing_animation), 0x80120778, 2);
@@ -180,14 +180,14 @@ Answer behave() {
                     BLOCK(0x80120814, 2);
                     CALL(run_script(self), 0x8012081C, 4);
                     if (self->script_status() != ScriptStatus::finished) goto tail;
-                    JOIN(0x8012082C, 2);
+                    BLOCK(0x8012082C, 2);
                     goto end_and_advance;
                 }
                 else goto tail;
             second_waits:
                 BLOCK(0x801207E0, 4);
                 if (self->event() == touched) goto trigger_from_step;
-                JOIN(0x801207F0, 3);
+                BLOCK(0x801207F0, 3);
                 goto tail;
             }
             // Turns to its opening heading, then plays its table on the trigger.
@@ -217,14 +217,14 @@ Answer behave() {
             third_waits:
                 BLOCK(0x80120894, 4);
                 if (self->event() == touched) goto trigger_from_step;
-                JOIN(0x801208A4, 2);
+                BLOCK(0x801208A4, 2);
                 goto tail;
             }
             // Runs the five-step sequence, and then takes the stage that the saved game names.
             CASE(0x801208C4, 2) {
                 CALL(run_five_steps(self), 0x801208CC, 2);
                 if (!answer) goto tail;
-                JOIN(0x801208D4, 4);
+                BLOCK(0x801208D4, 4);
                 if (two_height_task) {
                     BLOCK(0x801208E4, 3);
                     stage = 6;
@@ -237,11 +237,11 @@ Answer behave() {
             CASE(0x801208F8, 4) {
                 step = self->sub_state();
                 if (step == 1) goto fifth_set_up;
-                JOIN(0x80120908, 1);
+                BLOCK(0x80120908, 1);
                 if (step == 2) goto play_to_the_end;
-                JOIN(0x8012090C, 2);
+                BLOCK(0x8012090C, 2);
                 if (step != 0) goto tail;
-                JOIN(0x80120914, 2);
+                BLOCK(0x80120914, 2);
                 goto wait_for_trigger;
             fifth_set_up:
                 BLOCK(0x8012091C, 5);
@@ -302,7 +302,7 @@ Answer behave() {
             CASE(0x80120A00, 4) {
                 step = self->sub_state();
                 if (step != 1) goto eighth_tree;
-                JOIN(0x80120A10, 6);
+                BLOCK(0x80120A10, 6);
                 self->sub_state() = step + 1;
                 a2 = seventh_table;
                 goto set_up_seventh;
@@ -317,7 +317,7 @@ Answer behave() {
                 WHEN(0) {
                     BLOCK(0x80120A60, 4);
                     if (self->event() != touched) goto tail;
-                    JOIN(0x80120A70, 1);
+                    BLOCK(0x80120A70, 1);
                     next = step + 1;
                     JOIN(0x80120A74, 3);
                     self->sub_state() = next;
@@ -329,7 +329,7 @@ Answer behave() {
                     BLOCK(0x80120AB0, 2);
                     CALL(run_script(self), 0x80120AB8, 4);
                     if (self->script_status() != ScriptStatus::finished) goto tail;
-                    JOIN(0x80120AC8, 2);
+                    BLOCK(0x80120AC8, 2);
                     self->sub_state() = 0;
                     CALL(end_scripted_scene(), tail_at);
                     goto tail;
@@ -361,9 +361,9 @@ Answer behave() {
             CALL(animate_actor(self), 0x80120AE8, 2);
             CALL(update_jointed_model(self), 0x80120AF0, 6);
             if (!self->marked_frame()->marker_due()) goto leave;
-            JOIN(0x80120B08, 5);
+            BLOCK(0x80120B08, 5);
             if (run_pass_count & marker_period) goto leave;
-            JOIN(0x80120B1C, 2);
+            BLOCK(0x80120B1C, 2);
             CALL(spawn_marker(self), 0x80120B24, 2);
             goto leave;
         }

@@ -52,7 +52,7 @@ Answer build_parts() {
         link = self;
         pose = part_poses.address;
         do {
-            BLOCK(0x8012ED0C, 3);
+            JOIN(0x8012ED0C, 3);
             CALL(allocate_part_record(), 0x8012ED18, 30);
             link->part() = part;
             part->parent_index() = -1;

@@ -120,7 +120,7 @@ Answer run_sequence() {
             BLOCK(0x8012FB44, 1);
             index = 0;
             do {
-                BLOCK(0x8012FB48, 10);
+                JOIN(0x8012FB48, 10);
                 self->part(raised_group + index)->offset_y() += raising_step;
                 index = index + 1;
             } while (index < group_size);
@@ -129,7 +129,7 @@ Answer run_sequence() {
             BLOCK(0x8012FB8C, 2);
             index = 0;
             do {
-                BLOCK(0x8012FB94, 7);
+                JOIN(0x8012FB94, 7);
                 self->part(raised_group + index)->offset_y() = raised_height;
                 index = index + 1;
             } while (index < group_size);

@@ -45,7 +45,7 @@ Answer build_parts() {
         self->heading() = built_heading;
         self->roll() = 0;
         do {
-            BLOCK(0x8012F5C0, 2);
+            JOIN(0x8012F5C0, 2);
             CALL(allocate_part_record(), 0x8012F5C8, 14);
             link->part() = part;
             part->parent_index() = unset;
@@ -65,7 +65,7 @@ Answer build_parts() {
         first_vector = prop_part_vectors_0_3;
         link = self;
         do {
-            BLOCK(0x8012F624, 15);
+            JOIN(0x8012F624, 15);
             link->part()->offset_x() = first_vector->x();
             link->part()->offset_y() = first_vector->y();
             link->part()->offset_z() = first_vector->z();

@@ -30,7 +30,7 @@ Answer pick_value_by_choice() {
                 CALL(resident_rand(), 0x80116640, 2);
                 index = index | (draw & 1);
             }
-            BLOCK(0x80116648, 5);
+            JOIN(0x80116648, 5);
             value = s16(winning_values[index & 0xFF]);
             goto out;
         }
@@ -86,19 +86,19 @@ Answer pick_code_by_counts() {
         other_counts[0] = 0;
         place = 0;
         do {
-            BLOCK(0x80116714, 8);
+            JOIN(0x80116714, 8);
             own_places[place] = no_place;
             other_places[place] = no_place;
             other_places[place + 2] = no_place;
             ++place;
         } while (place < 2);
 
-        JOIN(0x80116734, 4);
+        BLOCK(0x80116734, 4);
         fields = contest_counter;
         own_count = 0;
         place = 0;
         do {
-            BLOCK(0x80116744, 5);
+            JOIN(0x80116744, 5);
             if (((fields >> ((place * 2) & 31)) & 3) == column) {
                 BLOCK(0x80116758, 5);
                 own_places[own_count] = 1 << (place & 31);
@@ -108,15 +108,15 @@ Answer pick_code_by_counts() {
             ++place;
         } while (place < places);
 
-        JOIN(0x8011677C, 1);
+        BLOCK(0x8011677C, 1);
         other = 0;
         do {
-            BLOCK(0x80116780, 15);
+            JOIN(0x80116780, 15);
             wanted = u8(modulo_by<values>(column + 1 + other));
             fields = contest_counter;
             place = 0;
             do {
-                BLOCK(0x801167BC, 5);
+                JOIN(0x801167BC, 5);
                 if (((fields >> ((place * 2) & 31)) & 3) == wanted) {
                     BLOCK(0x801167D0, 10);
                     count = other_counts[other];
@@ -126,17 +126,17 @@ Answer pick_code_by_counts() {
                 JOIN(0x801167F8, 4);
                 ++place;
             } while (place < places);
-            JOIN(0x80116808, 4);
+            BLOCK(0x80116808, 4);
             ++other;
         } while (other < 2);
 
-        JOIN(0x80116818, 6);
+        BLOCK(0x80116818, 6);
         if ((u32(contest_choice) & winner_bits) != u32(column) << 4) goto not_winning;
-        JOIN(0x80116830, 2);
+        BLOCK(0x80116830, 2);
         if (own_count == 0) goto second_of_either;
-        JOIN(0x80116838, 2);
+        BLOCK(0x80116838, 2);
         if (own_count == 1) goto second_by_chance;
-        JOIN(0x80116840, 2);
+        BLOCK(0x80116840, 2);
         goto by_counts;
 
     second_of_either:
@@ -148,26 +148,26 @@ Answer pick_code_by_counts() {
     by_counts:
         BLOCK(0x80116868, 4);
         if (other_counts[0] != 1) goto by_first_count;
-        JOIN(0x80116878, 3);
+        BLOCK(0x80116878, 3);
         if (other_counts[1] == 1) goto none;
-        JOIN(0x80116884, 2);
+        BLOCK(0x80116884, 2);
         goto by_first_count;
 
     second_by_chance:
         BLOCK(0x8011688C, 2);
         CALL(resident_rand(), 0x80116894, 3);
         if ((draw & 3) == 0) goto none;
-        JOIN(0x801168A0, 4);
+        BLOCK(0x801168A0, 4);
         picked = other_places[1];
         if (picked != no_place) goto to_code;
-        JOIN(0x801168B0, 3);
+        BLOCK(0x801168B0, 3);
         picked = other_places[3];
         goto to_code;
 
     by_first_count:
         BLOCK(0x801168BC, 4);
         if (other_counts[0] != 2) goto second_of_last;
-        JOIN(0x801168CC, 3);
+        BLOCK(0x801168CC, 3);
         picked = other_places[1];
         goto to_code;
     second_of_last:
@@ -178,24 +178,24 @@ Answer pick_code_by_counts() {
     not_winning:
         BLOCK(0x801168E4, 2);
         if (own_count == 0) goto none;
-        JOIN(0x801168EC, 1);
+        BLOCK(0x801168EC, 1);
         picked = own_places[0];
 
     to_code:
         BLOCK(0x801168F0, 3);
         if (picked == 1 << 1) goto place_1;
-        JOIN(0x801168FC, 2);
+        BLOCK(0x801168FC, 2);
         if (picked < 3) {
             BLOCK(0x80116904, 3);
             if (picked == 1 << 0) goto place_0;
-            JOIN(0x80116910, 2);
+            BLOCK(0x80116910, 2);
             goto none;
         }
         BLOCK(0x80116918, 3);
         if (picked == 1 << 2) goto place_2;
-        JOIN(0x80116924, 3);
+        BLOCK(0x80116924, 3);
         if (picked == 1 << 3) goto place_3;
-        JOIN(0x80116930, 2);
+        BLOCK(0x80116930, 2);
         goto none;
     place_3:
         BLOCK(0x80116938, 2);

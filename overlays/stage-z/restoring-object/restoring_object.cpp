@@ -29,10 +29,10 @@ Answer set_up() {
     SECTION(0x8012C250) {
         BLOCK(0x8012C250, 4);
         if (guarded_task != 255) return done();
-        JOIN(0x8012C260, 3);
+        BLOCK(0x8012C260, 3);
         CALL(attach_model(self, model_bank, model), 0x8012C26C, 2);
         if (refused) return done();
-        JOIN(0x8012C274, 18);
+        BLOCK(0x8012C274, 18);
         set_extents(self, 100, 200, 200, 328);
         self->part_count() = 0;
         self->flags() = one;
@@ -70,7 +70,7 @@ Answer restoring_object() {
         BLOCK(0x8012C2C4, 5);
         phase = self->state();
         if (word(phase) >= phase_count) goto tail;
-        JOIN(0x8012C2D8, 7);
+        BLOCK(0x8012C2D8, 7);
         JUMP(phases[phase])
         CASE(0x8012C2F4, 12) {
             wait = (health_mark - main_actor->health()) * (1 << wait_per_point);
@@ -93,7 +93,7 @@ Answer restoring_object() {
         CASE(0x8012C38C, 3) {
             CALL(resident_80049E54(self, 1), 0x8012C398, 2);
             if (!answer) goto flag;
-            JOIN(0x8012C3A0, 7);
+            BLOCK(0x8012C3A0, 7);
             if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
                 BLOCK(0x8012C3BC, 6);
                 if (main_actor->health() != health_mark) goto steps_go_on;

@@ -74,7 +74,7 @@ Answer scatter() {
                 fragment->speed_y() += jitter();
                 ++fragment;
             } while (--left != 0);
-            JOIN(0x80138DB0, 1);
+            BLOCK(0x80138DB0, 1);
         }
         WHEN(Life::running) {
         }
@@ -97,7 +97,7 @@ Answer scatter() {
             move_fragment();
             ++fragment;
         } while (--left != 0);
-        JOIN(0x80138E2C, 2);
+        BLOCK(0x80138E2C, 2);
         CALL(resident_rand(), 0x80138E34, 5);
         self->spin_x() += random >> spin_shift;
         self->frame_flag() = 1;

@@ -89,13 +89,13 @@ Answer behave() {
             JOIN(0x80122090, 2);
             CALL(attach_jointed_model(self, part_count, resource_ptr_table[model_word], parts), 0x80122098, 2);
             if (answer) goto leave;
-            JOIN(0x801220A0, 17);
+            BLOCK(0x801220A0, 17);
             variant = self->variant();
             prepare();
             if (variant == forms) goto choose_form;
-            JOIN(0x801220E4, 3);
+            BLOCK(0x801220E4, 3);
             if (variant != single_sequence) goto leave;
-            JOIN(0x801220F0, 2);
+            BLOCK(0x801220F0, 2);
             motion = single_motion;
             goto start_motion;
 
@@ -118,14 +118,14 @@ Answer behave() {
             }
             BLOCK(0x8012219C, 3);
             if (screens != 0) goto after_a_challenge;
-            JOIN(0x801221A8, 4);
+            BLOCK(0x801221A8, 4);
             if (second_stretch_task != task_done) goto before_the_second;
-            JOIN(0x801221B8, 4);
+            BLOCK(0x801221B8, 4);
             form = finale_form;
             if (!closing_stretch_task) goto store_form;
-            JOIN(0x801221C8, 2);
+            BLOCK(0x801221C8, 2);
             if (closing_stretch_task != task_done) goto third;
-            JOIN(0x801221D0, 2);
+            BLOCK(0x801221D0, 2);
             form = closing_form;
             goto store_form;
         third:
@@ -135,7 +135,7 @@ Answer behave() {
         before_the_second:
             BLOCK(0x801221E0, 4);
             if (first_stretch_task != task_done) goto before_the_first;
-            JOIN(0x801221F0, 6);
+            BLOCK(0x801221F0, 6);
             self->state() = placed_form;
             CALL(start_animation(self, script_data, placed_motion), 0x80122208, 7);
             place(15200, -11378, 18130);
@@ -143,26 +143,26 @@ Answer behave() {
         before_the_first:
             BLOCK(0x80122224, 2);
             if (first_stretch_task) goto third;
-            JOIN(0x8012222C, 2);
+            BLOCK(0x8012222C, 2);
             form = opening_form;
             goto store_form;
         after_a_challenge:
             BLOCK(0x80122234, 2);
             if (screens != 1) goto late;
-            JOIN(0x8012223C, 4);
+            BLOCK(0x8012223C, 4);
             count = challenge_level;
             form = second_count_form;
             if (count == 2) goto store_form;
-            JOIN(0x8012224C, 2);
+            BLOCK(0x8012224C, 2);
             if (count == 9) goto counted_through;
-            JOIN(0x80122254, 2);
+            BLOCK(0x80122254, 2);
             form = counted_form;
             goto store_form;
         counted_through:
             BLOCK(0x8012225C, 4);
             form = closing_count_form;
             if (closing_stretch_task == task_done) goto closing_count_done;
-            JOIN(0x8012226C, 2);
+            BLOCK(0x8012226C, 2);
             goto store_form;
         closing_count_done:
             BLOCK(0x80122274, 2);
@@ -172,7 +172,7 @@ Answer behave() {
             BLOCK(0x8012227C, 4);
             form = late_form;
             if (closing_stretch_task != task_done) goto store_form;
-            JOIN(0x8012228C, 1);
+            BLOCK(0x8012228C, 1);
             form = late_closing_form;
         store_form:
             BLOCK(0x80122290, 1);
@@ -197,7 +197,7 @@ Answer behave() {
             }
             JOIN(0x801222D8, 2);
             if (variant != single_sequence) goto frame_end;
-            JOIN(0x801222E0, 2);
+            BLOCK(0x801222E0, 2);
             step = self->sub_state();
             JOIN(0x801222E8, 4);
             if (step == one) {
@@ -212,7 +212,7 @@ Answer behave() {
             WHEN(waiting) {
                 BLOCK(0x80122320, 4);
                 if (self->event() != touched) goto frame_end;
-                JOIN(0x80122330, 5);
+                BLOCK(0x80122330, 5);
                 self->sub_state() = one;
                 started_sequence_stage = one;
                 CALL(resident_80042354(1, 3), 0x80122344, 2);
@@ -221,7 +221,7 @@ Answer behave() {
                 BLOCK(0x80122374, 2);
                 CALL(run_script(self), 0x8012237C, 4);
                 if (self->script_status() != ScriptStatus::finished) goto frame_end;
-                JOIN(0x8012238C, 5);
+                BLOCK(0x8012238C, 5);
                 ++self->sub_state();
                 CALL(end_scripted_scene(), 0x801223A0, 3);
                 self->main_state() = Life::released;

@@ -72,14 +72,14 @@ Answer run_challenge() {
         }
         JOIN(0x80121214, 5);
         if (self->step() >= step_count) goto leave;
-        JOIN(0x80121228, 7);
+        BLOCK(0x80121228, 7);
         JUMP_OUT(steps[self->step()])
         // Asks for the first marker until one is free.
         CASE(0x80121244, 3) {
             CALL(spawn_first_marker(first_marker_kind, first_marker_count), 0x80121250, 2);
             self->marker() = answer;
             if (!answer) goto leave;
-            JOIN(0x80121258, 4);
+            BLOCK(0x80121258, 4);
             self->frames() = before_ready;
             next_step();
             goto leave;
@@ -87,7 +87,7 @@ Answer run_challenge() {
         // Shows the marker, and after its time brings out the next.
         CASE(0x80121268, 7) {
             if (!frames_run_out()) goto leave;
-            JOIN(0x80121284, 7);
+            BLOCK(0x80121284, 7);
             marker = self->marker();
             if (marker->main_state() < marker_shown) {
                 BLOCK(0x801212A0, 1);
@@ -101,7 +101,7 @@ Answer run_challenge() {
         // Waits for the main actor to be ready; then the sign to go.
         CASE(0x801212BC, 4) {
             if (runner->main_state() != 1) goto leave;
-            JOIN(0x801212CC, 7);
+            BLOCK(0x801212CC, 7);
             self->frames() = before_go;
             next_step();
             marker = self->marker();
@@ -120,12 +120,12 @@ Answer run_challenge() {
         // The run: the sign goes after its time; the finish, and the countdown with its cues and the time-out.
         CASE(0x80121308, 4) {
             if (s16(self->frames()) == 0) goto finish_test;
-            JOIN(0x80121318, 4);
+            BLOCK(0x80121318, 4);
             if (!frames_run_out()) goto finish_test;
-            JOIN(0x80121328, 4);
+            BLOCK(0x80121328, 4);
             marker = self->marker();
             if (!marker) goto step_on;
-            JOIN(0x80121338, 1);
+            BLOCK(0x80121338, 1);
             marker->main_state() = marker_done;
         step_on:
             BLOCK(0x8012133C, 4);
@@ -144,20 +144,20 @@ Answer run_challenge() {
             }
             BLOCK(0x80121388, 5);
             if (scene_running) goto leave;
-            JOIN(0x8012139C, 4);
+            BLOCK(0x8012139C, 4);
             if (runner->path_change()) goto leave;
-            JOIN(0x801213AC, 4);
+            BLOCK(0x801213AC, 4);
             if (object_gate_byte) goto leave;
-            JOIN(0x801213BC, 5);
+            BLOCK(0x801213BC, 5);
             left = countdown;
             if (u32(left) >= cue_from + 1) goto count_down;
-            JOIN(0x801213D0, 10);
+            BLOCK(0x801213D0, 10);
             reciprocal = 0x88888889;  // 2^36 / 30, rounded up
             seconds = divide_unsigned_by<frames_per_second>(u32(left));
             if (u32(seconds) * frames_per_second != u32(left)) goto count_down;
-            JOIN(0x801213F8, 2);
+            BLOCK(0x801213F8, 2);
             if (seconds != 0) goto cue;
-            JOIN(0x80121400, 2);
+            BLOCK(0x80121400, 2);
             scratch_base = 0x1F800000;
             two = 2;
             JOIN(0x80121408, 4);
@@ -187,9 +187,9 @@ Answer run_challenge() {
         // After a finish it goes on; after a time-out it prepares the question.
         CASE(0x80121478, 7) {
             if (!frames_run_out()) goto leave;
-            JOIN(0x80121494, 5);
+            BLOCK(0x80121494, 5);
             if (area_screen_flags != finished) goto prepare_prompt;
-            JOIN(0x801214A8, 1);
+            BLOCK(0x801214A8, 1);
             JOIN(0x801214AC, 4);
             next_step();
             goto leave;
@@ -210,7 +210,7 @@ Answer run_challenge() {
         // A pause before the question, whose screen it then asks for.
         CASE(0x801214FC, 7) {
             if (!frames_run_out()) goto leave;
-            JOIN(0x80121518, 9);
+            BLOCK(0x80121518, 9);
             next_step();
             transition_state = transition_state | prompt_due;
             goto leave;
@@ -219,7 +219,7 @@ Answer run_challenge() {
         CASE(0x8012153C, 2) {
             CALL(ask_two_choices(), 0x80121544, 3);
             if (!answer) goto leave;
-            JOIN(0x80121550, 7);
+            BLOCK(0x80121550, 7);
             next_step();
             if (answer == 1) {
                 BLOCK(0x8012156C, 2);
@@ -230,7 +230,7 @@ Answer run_challenge() {
                 CALL(answer_leave(), 0x8012158C, 3);
                 answer = timed_out;
             }
-            BLOCK(0x80121598, 2);
+            JOIN(0x80121598, 2);
             area_screen_flags = answer;
             area_screen_choice = 0;
         }

@@ -31,12 +31,12 @@ Answer run_first_form() {
         step = self->sub_state();
         answer = 0x80110000;
         if (step >= step_count) goto leave;
-        JOIN(0x801215E4, 7);
+        BLOCK(0x801215E4, 7);
         JUMP(steps[step])
         CASE(0x80121600, 5) {
             answer = transition_state;
             if (answer) goto leave;
-            JOIN(0x80121614, 5);
+            BLOCK(0x80121614, 5);
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x80121628, 7);
             {
@@ -54,7 +54,7 @@ Answer run_first_form() {
                 BLOCK(0x80121688, 5);
                 a2 = 0x8013E970;
             } else {
-                JOIN(0x80121674, 5);
+                BLOCK(0x80121674, 5);
                 a2 = 0x8013E9C8;
             }
             goto set_up;
@@ -63,7 +63,7 @@ Answer run_first_form() {
             CALL(run_script(self), 0x801216A4, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
-            JOIN(0x801216B4, 4);
+            BLOCK(0x801216B4, 4);
             camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x801216C4, 8);
             ++self->sub_state();
@@ -79,7 +79,7 @@ Answer run_first_form() {
             CALL(run_script(self), 0x80121704, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
-            JOIN(0x80121714, 11);
+            BLOCK(0x80121714, 11);
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
@@ -87,7 +87,7 @@ Answer run_first_form() {
                 CALL(resident_object_set_state_table(self, script_data, 0x8013E9B0), 0x80121754, 4);
                 choice = 4;
                 if (challenge_level == 1) goto chosen;
-                JOIN(0x80121764, 2);
+                BLOCK(0x80121764, 2);
                 choice = 5;
                 goto chosen;
             }
@@ -95,7 +95,7 @@ Answer run_first_form() {
             CALL(resident_object_set_state_table(self, script_data, 0x8013EA08), 0x80121780, 5);
             choice = 4;
             if (challenge_level < most_challenge_level) goto chosen;
-            JOIN(0x80121794, 1);
+            BLOCK(0x80121794, 1);
             choice = 5;
         chosen:
             BLOCK(0x80121798, 2);
@@ -110,7 +110,7 @@ Answer run_first_form() {
             CALL(run_script(self), 0x801217B0, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
-            JOIN(0x801217C0, 5);
+            BLOCK(0x801217C0, 5);
             ++self->sub_state();
             CALL(end_scripted_scene(), 0x801217D4);
         }
@@ -136,12 +136,12 @@ Answer run_second_form() {
         step = self->sub_state();
         answer = 0x80110000;
         if (step >= step_count) goto leave;
-        JOIN(0x80121810, 7);
+        BLOCK(0x80121810, 7);
         JUMP(steps[step])
         CASE(0x8012182C, 5) {
             answer = transition_state;
             if (answer) goto leave;
-            JOIN(0x80121840, 5);
+            BLOCK(0x80121840, 5);
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x80121854, 2);
             goto leave;
@@ -154,7 +154,7 @@ Answer run_second_form() {
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA20), 0x8012189C, 5);
                 choice = 11;
                 if (challenge_level >= 2) goto two_further;
-                JOIN(0x801218B0, 2);
+                BLOCK(0x801218B0, 2);
                 self->script_choice() = choice;
                 goto started;
             }
@@ -162,14 +162,14 @@ Answer run_second_form() {
             CALL(resident_object_set_state_table(self, script_data, 0x8013EA70), 0x801218CC, 5);
             choice = 10;
             if (challenge_level >= most_challenge_level) goto two_further;
-            JOIN(0x801218E0, 2);
+            BLOCK(0x801218E0, 2);
             goto chosen;
         }
         CASE(0x801218E8, 2) {
             CALL(run_script(self), 0x801218F0, 4);
             answer = ScriptStatus::finished;
             if (self->script_status() != answer) goto leave;
-            JOIN(0x80121900, 4);
+            BLOCK(0x80121900, 4);
             camera->mode() = stage_objects::camera_watches;
             CALL(stage_objects::focus_camera_on(self->position()), 0x80121910, 9);
             ++self->sub_state();
@@ -179,7 +179,7 @@ Answer run_second_form() {
         CASE(0x8012193C, 2) {
             CALL(run_script(self), 0x80121944, 4);
             if (self->script_status() != ScriptStatus::finished) goto follow;
-            JOIN(0x80121954, 11);
+            BLOCK(0x80121954, 11);
             ++self->sub_state();
             flags_base = area_number.address;
             if (challenge_level < 3) {
@@ -187,7 +187,7 @@ Answer run_second_form() {
                 CALL(resident_object_set_state_table(self, script_data, 0x8013EA58), 0x80121994, 5);
                 choice = 12;
                 if (challenge_level >= 2) goto two_further;
-                JOIN(0x801219A8, 2);
+                BLOCK(0x801219A8, 2);
                 goto chosen;
             }
             BLOCK(0x801219B0, 5);
@@ -216,7 +216,7 @@ Answer run_second_form() {
             status = self->script_status();
             answer = ScriptStatus::finished;
             if (status != answer) goto leave;
-            JOIN(0x80121A14, 2);
+            BLOCK(0x80121A14, 2);
             CALL(end_scripted_scene(), 0x80121A1C, 5);
             form = closing_form;
             if (closing_stretch_task != status) {
@@ -229,7 +229,7 @@ Answer run_second_form() {
         }
         END_JUMP
     leave:
-        BLOCK(0x80121A3C, 5);
+        JOIN(0x80121A3C, 5);
         return frame.ret();
     }
 }
@@ -261,7 +261,7 @@ Answer run_third_form() {
             BLOCK(0x80121AA8, 4);
             answer = transition_state;
             if (answer) goto leave;
-            JOIN(0x80121AB8, 3);
+            BLOCK(0x80121AB8, 3);
             self->sub_state() = one;
             CALL(begin_scripted_scene(1, 1), 0x80121AC4, 7);
             {
@@ -281,7 +281,7 @@ Answer run_third_form() {
             CALL(run_script(self), 0x80121B1C, 4);
             answer = 0x800C0000;
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x80121B2C, 4);
+            BLOCK(0x80121B2C, 4);
             if (alternate_scene_flag) {
                 BLOCK(0x80121B54, 5);
                 self->timer() = pause;

@@ -30,13 +30,13 @@ Answer drive() {
         self = a0;
         taken = self->state();
         if (taken >= form_count) goto leave;
-        JOIN(0x80121BC8, 7);
+        BLOCK(0x80121BC8, 7);
         JUMP(form_handlers[taken])
         // Plays its table once, on a touch.
         CASE(0x80121BE4, 4) {
             step = self->sub_state();
             if (step != setting_up) goto once_tree;
-            JOIN(0x80121BF4, 6);
+            BLOCK(0x80121BF4, 6);
             a2 = 0x8013E820;
             goto set_up;
         }
@@ -52,11 +52,11 @@ Answer drive() {
         CASE(0x80121C2C, 4) {
             step = self->sub_state();
             if (step == setting_up) goto scene_set_up;
-            JOIN(0x80121C3C, 2);
+            BLOCK(0x80121C3C, 2);
             if (step == playing) goto scene_playing;
-            JOIN(0x80121C44, 2);
+            BLOCK(0x80121C44, 2);
             if (step != waiting) goto leave;
-            JOIN(0x80121C4C, 2);
+            BLOCK(0x80121C4C, 2);
             goto wait_for_touch;
         scene_set_up:
             BLOCK(0x80121C54, 6);
@@ -66,7 +66,7 @@ Answer drive() {
             BLOCK(0x80121C6C, 2);
             CALL(run_script(self), 0x80121C74, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x80121C84, 5);
+            BLOCK(0x80121C84, 5);
             ++self->sub_state();
             CALL(end_scripted_scene(), leave_at);
         }
@@ -106,10 +106,10 @@ Answer drive() {
                 BLOCK(0x80121D48, 2);
                 CALL(run_script(self), 0x80121D50, 4);
                 if (self->script_status() != ScriptStatus::finished) goto leave;
-                JOIN(0x80121D60, 4);
+                BLOCK(0x80121D60, 4);
                 form = finale_form;
                 if (second_stretch_task != task_done) goto end_scene;
-                JOIN(0x80121D70, 2);
+                BLOCK(0x80121D70, 2);
                 goto store_form;
             }
             else goto leave;
@@ -121,9 +121,9 @@ Answer drive() {
         once_tree:
             BLOCK(0x80121D88, 2);
             if (step == playing) goto once_playing;
-            JOIN(0x80121D90, 2);
+            BLOCK(0x80121D90, 2);
             if (step != waiting) goto leave;
-            JOIN(0x80121D98, 2);
+            BLOCK(0x80121D98, 2);
             goto wait_for_touch;
         once_set_up:
             BLOCK(0x80121DA0, 6);
@@ -133,7 +133,7 @@ Answer drive() {
             BLOCK(0x80121DB8, 2);
             CALL(run_script(self), 0x80121DC0, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x80121DD0, 5);
+            BLOCK(0x80121DD0, 5);
             ++self->sub_state();
             goto leave;
         }
@@ -147,11 +147,11 @@ Answer drive() {
             }
             JOIN(0x80121DF4, 2);
             if (step == playing) goto play_to_closing;
-            JOIN(0x80121DFC, 2);
+            BLOCK(0x80121DFC, 2);
             if (step != waiting) goto leave;
-            JOIN(0x80121E04, 4);
+            BLOCK(0x80121E04, 4);
             if (transition_state) goto leave;
-            JOIN(0x80121E14, 3);
+            BLOCK(0x80121E14, 3);
             self->sub_state() = setting_up;
             CALL(begin_scripted_scene(1, 1), 0x80121E20, 7);
             {
@@ -170,14 +170,14 @@ Answer drive() {
         CASE(0x80121E60, 4) {
             step = self->sub_state();
             if (step == setting_up) goto again_set_up;
-            JOIN(0x80121E70, 2);
+            BLOCK(0x80121E70, 2);
             if (step != playing) goto again_not_playing;
-            JOIN(0x80121E78, 2);
+            BLOCK(0x80121E78, 2);
             goto again_playing;
         again_not_playing:
             BLOCK(0x80121E80, 2);
             if (step != waiting) goto again_leave;
-            JOIN(0x80121E88, 2);
+            BLOCK(0x80121E88, 2);
             goto wait_for_touch;
         again_leave:
             BLOCK(0x80121E90, 2);
@@ -199,7 +199,7 @@ Answer drive() {
             BLOCK(0x80121ED8, 2);
             CALL(run_script(self), 0x80121EE0, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x80121EF0, 2);
+            BLOCK(0x80121EF0, 2);
             goto end_scene;
         }
         // Once the screen has settled it plays its table; then the closing form. It shares the last case's steps.
@@ -212,7 +212,7 @@ Answer drive() {
             }
             JOIN(0x80121F08, 2);
             if (step == playing) goto play_to_closing;
-            JOIN(0x80121F10, 2);
+            BLOCK(0x80121F10, 2);
             goto settled_tree;
         }
         // Once the screen has settled it plays its table; then the closing form. The table's set-up, the play to
@@ -220,14 +220,14 @@ Answer drive() {
         CASE(0x80121F30, 4) {
             step = self->sub_state();
             if (step == setting_up) goto settled_set_up;
-            JOIN(0x80121F40, 2);
+            BLOCK(0x80121F40, 2);
             if (step != playing) goto settled_tree;
-            JOIN(0x80121F48, 2);
+            BLOCK(0x80121F48, 2);
             goto play_to_closing;
         settled_tree:
             BLOCK(0x80121F50, 2);
             if (step != waiting) goto settled_leave;
-            JOIN(0x80121F58, 2);
+            BLOCK(0x80121F58, 2);
             goto wait_until_settled;
         settled_leave:
             BLOCK(0x80121F60, 2);
@@ -235,7 +235,7 @@ Answer drive() {
         wait_until_settled:
             BLOCK(0x80121F68, 4);
             if (transition_state) goto leave;
-            JOIN(0x80121F78, 3);
+            BLOCK(0x80121F78, 3);
             self->sub_state() = setting_up;
             CALL(begin_scripted_scene(1, 1), 0x80121F84, 3);
             area_screen_flags = 0;
@@ -253,7 +253,7 @@ Answer drive() {
             BLOCK(0x80121FB8, 2);
             CALL(run_script(self), 0x80121FC0, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x80121FD0, 1);
+            BLOCK(0x80121FD0, 1);
             form = closing_form;
         store_form:
             BLOCK(0x80121FD4, 1);

@@ -82,9 +82,9 @@ Answer run_chain() {
         phase = self->state();
         one = 1;
         if (phase == playing_chain) goto playing;
-        JOIN(0x8011FBAC, 2);
+        BLOCK(0x8011FBAC, 2);
         if (phase != waiting) goto tail;
-        JOIN(0x8011FBB4, 2);
+        BLOCK(0x8011FBB4, 2);
         CALL(test_visibility(self), 0x8011FBBC, 2);
         if (!answer) {
             BLOCK(0x8011FBC4, 2);
@@ -92,7 +92,7 @@ Answer run_chain() {
         }
         BLOCK(0x8011FBCC, 4);
         if (self->event() != touched) goto tail;
-        JOIN(0x8011FBDC, 2);
+        BLOCK(0x8011FBDC, 2);
         CALL(begin_scripted_scene(1, 1), 0x8011FBE4, 4);
         CALL(start_actor_script(self, opening), 0x8011FBF4, 7);
         self->script_status() = chain_started;
@@ -105,9 +105,9 @@ Answer run_chain() {
         self->visible() = one;
         CALL(submit_actor(self), 0x8011FC18, 4);
         if (self->script_status() != ScriptStatus::finished) goto tail;
-        JOIN(0x8011FC28, 5);
+        BLOCK(0x8011FC28, 5);
         if (self->sub_state() >= step_count) goto tail;
-        JOIN(0x8011FC3C, 7);
+        BLOCK(0x8011FC3C, 7);
         JUMP(chain_steps[self->sub_state()])
         CASE(0x8011FC58, 6) {
             flags = area_number.address;
@@ -123,7 +123,7 @@ Answer run_chain() {
                 }
                 BLOCK(0x8011FCB0, 4);
                 if (collector_items_held[1]) goto play_late_line;
-                JOIN(0x8011FCC0, 5);
+                BLOCK(0x8011FCC0, 5);
                 self->script_choice() = first_choice;
                 CALL(start_actor_script(self, common_line), 0x8011FCD4, 4);
                 step = self->sub_state() + 1;
@@ -165,7 +165,7 @@ Answer run_chain() {
                 CALL(start_actor_script(self, plain_line), 0x8011FD88, 1);
                 step = 1;
             }
-            BLOCK(0x8011FD8C, 4);
+            JOIN(0x8011FD8C, 4);
             self->sub_state() = step;
             self->script_status() = chain_started;
             goto tail;
@@ -189,7 +189,7 @@ Answer run_chain() {
         END_JUMP
 
     tail:
-        BLOCK(0x8011FDE4, 2);
+        JOIN(0x8011FDE4, 2);
         CALL(run_script(self), 0x8011FDEC, 2);
         CALL(animate_actor(self), 0x8011FDF4);
     leave:
@@ -243,7 +243,7 @@ Answer run_single() {
         WHEN(waiting_for_trigger) {
             BLOCK(0x8011FE64, 4);
             if (self->event() != touched) goto leave;
-            JOIN(0x8011FE74, 4);
+            BLOCK(0x8011FE74, 4);
             self->sub_state() = starting;
             CALL(begin_scripted_scene(1, 1), 0x8011FE84, 2);
         }
@@ -251,7 +251,7 @@ Answer run_single() {
             BLOCK(0x8011FF14, 2);
             CALL(run_script(self), 0x8011FF1C, 4);
             if (self->script_status() != ScriptStatus::finished) goto leave;
-            JOIN(0x8011FF2C, 2);
+            BLOCK(0x8011FF2C, 2);
             self->sub_state() = waiting_for_trigger;
             CALL(end_scripted_scene(), 0x8011FF34);
         }
@@ -300,7 +300,7 @@ Answer behave() {
             }
             JOIN(0x80120058, 2);
             if (variant != chained) goto leave;
-            JOIN(0x80120060, 6);
+            BLOCK(0x80120060, 6);
             CALL(resident_object_set_state_table(self, script_data, chain_table), 0x80120078, 14);
             self->fine_x() = 0x36060000;
             self->fine_y() = s32(0xD0350000);
@@ -312,7 +312,7 @@ Answer behave() {
                 CALL(spawn_companion(self, 0), 0x801200B8, 1);
                 self->companion() = answer;
             }
-            BLOCK(0x801200BC, 4);
+            JOIN(0x801200BC, 4);
             CALL(set_actor_motion(self, self->idle_animation(), 0), 0x801200CC, 2);
         }
         WHEN(Life::running) {
@@ -322,9 +322,9 @@ Answer behave() {
                 BLOCK(0x80120114, 2);
                 CALL(chained_variant(self), 0x8012011C, 2);
             } else {
-                JOIN(0x801200FC, 2);
+                BLOCK(0x801200FC, 2);
                 if (variant != single) goto shown;
-                JOIN(0x80120104, 2);
+                BLOCK(0x80120104, 2);
                 CALL(single_variant(self), 0x8012010C, 2);
             }
         shown:

@@ -23,7 +23,7 @@ Answer breakable_block() {
         self = a0;
         life = self->main_state();
         if (word(life) >= BlockLife::count) goto exit;
-        JOIN(0x8012AC20, 7);
+        BLOCK(0x8012AC20, 7);
         JUMP(life_cases[life])
         CASE(0x8012AC3C, 2) {
             CALL(set_up(self), 0x8012AC44, 2);
@@ -44,7 +44,7 @@ Answer breakable_block() {
             }
             BLOCK(0x8012AC98, 5);
             if (self->zone() != shown) goto cleared;
-            JOIN(0x8012ACAC, 2);
+            BLOCK(0x8012ACAC, 2);
             goto push;
         low_zones:
             BLOCK(0x8012ACB4, 5);
@@ -54,7 +54,7 @@ Answer breakable_block() {
             CALL(push_contact_actor(self), 0x8012ACD0, 1);
             JOIN(0x8012ACD4, 2);
             if (self->variant() & BlockVariant::fixed) goto no_slide;
-            JOIN(0x8012ACDC, 5);
+            BLOCK(0x8012ACDC, 5);
             if (platforms_halted == 0) {
                 BLOCK(0x8012AD00, 2);
                 CALL(slide(self), 0x8012AD08);
@@ -127,7 +127,7 @@ Answer breakable_block() {
             }
             BLOCK(0x8012AE50, 5);
             if (self->zone() != shown) goto cleared_breaking;
-            JOIN(0x8012AE64, 2);
+            BLOCK(0x8012AE64, 2);
             goto push_breaking;
         low_zones_breaking:
             BLOCK(0x8012AE6C, 5);
@@ -169,7 +169,7 @@ Answer breakable_block() {
         }
         END_JUMP_WITH_WORD
     exit:
-        BLOCK(0x8012AEEC, 4);
+        JOIN(0x8012AEEC, 4);
         return frame.ret();
     }
 }

@@ -28,12 +28,12 @@ Answer set_up_breakable_block() {
             CALL(spawn_companion(self, kind), 0x8012A108, 2);
             self->parent() = Ptr<Actor>{word(answer)};
             if (!answer) {
-                JOIN(0x8012A110, 4);
+                BLOCK(0x8012A110, 4);
                 kind = 0;
                 self->variant() = self->variant() & ~BlockVariant::kind_mask;
             }
         }
-        BLOCK(0x8012A120, 3);
+        JOIN(0x8012A120, 3);
         if (kind == sturdy_kind) {
             BLOCK(0x8012A12C, 3);
             a2 = sturdy_model;
@@ -46,7 +46,7 @@ Answer set_up_breakable_block() {
         a0 = self, a1 = model_bank;
         CALL(resident_80051B70(), 0x8012A148, 2);
         if (answer) goto exit;
-        JOIN(0x8012A150, 12);
+        BLOCK(0x8012A150, 12);
         self->flags() = one;
         set_extents(self, 160, 320, 160, 320);
         self->roll() = 0;
@@ -54,7 +54,7 @@ Answer set_up_breakable_block() {
         self->speed() = 0;  // in the call's delay slot
         CALL(follow_path(self), 0x8012A180, 2);
         if (!answer) goto exit;
-        JOIN(0x8012A188, 2);
+        BLOCK(0x8012A188, 2);
         CALL(read_path_angles(self), 0x8012A190, 8);
         self->tilt() = 0;
         self->holds_still() = 0;

@@ -47,7 +47,7 @@ Answer settle() {
         frame.open();
         self = a0;
         if (self->landing() & Landing::settled_for_good) goto result;
-        JOIN(0x8012A288, 10);
+        BLOCK(0x8012A288, 10);
         y = u16(self->y()) + fall_step + (self->fall() >> 4);
         self->y() = y;
         if (self->zone() == floored_zone) {
@@ -117,7 +117,7 @@ Answer settle() {
         CASE(0x8012A4A8, 4) {
             choice = corner;
             if (self->speed() >= 0) goto settle_at;
-            JOIN(0x8012A4B8, 2);
+            BLOCK(0x8012A4B8, 2);
             choice = -corner;
             goto settle_at;
         }
@@ -139,7 +139,7 @@ Answer settle() {
         a3 = self->ground_reference();
         CALL(rest_on_point(), 0x8012A560, 2);
         if (!answer) goto result;
-        JOIN(0x8012A568, 5);
+        BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(read_floor_angles(self), 0x8012A57C, 6);
         self->ground_reference() = ground_heading;
@@ -155,11 +155,11 @@ Answer settle() {
         }
         JOIN(0x8012A5B4, 6);
         if (ground_flags & unbreaking_surface) goto result;
-        JOIN(0x8012A5CC, 5);
+        BLOCK(0x8012A5CC, 5);
         if (self->variant() & BlockVariant::unbreakable) goto result;
-        JOIN(0x8012A5E0, 3);
+        BLOCK(0x8012A5E0, 3);
         if ((self->variant() & BlockVariant::kind_mask) == sturdy_kind) goto result;
-        JOIN(0x8012A5EC, 5);
+        BLOCK(0x8012A5EC, 5);
         break_block();
     result:
         BLOCK(0x8012A600, 1);

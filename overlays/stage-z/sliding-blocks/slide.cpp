@@ -64,7 +64,7 @@ Answer slide_step() {
         WHEN(idle) {
             BLOCK(0x8012A680, 5);
             if (!(self->slide_flags() & Slide::pushed)) goto settle;
-            JOIN(0x8012A694, 6);
+            BLOCK(0x8012A694, 6);
             self->shake() = push_delay;
             self->sub_state() = 0;
             ++self->state();
@@ -121,7 +121,7 @@ Answer slide_step() {
                     CALL(play_sound(slide_sound, 0, 0), 0x8012A790, 5);
                 }
             }
-            BLOCK(0x8012A7A4, 4);
+            JOIN(0x8012A7A4, 4);
             flags = self->slide_flags();
             if (flags & (Slide::stops_backward | Slide::stops_forward)) {
                 BLOCK(0x8012A7B4, 2);
@@ -140,7 +140,7 @@ Answer slide_step() {
         moving:
             JOIN(0x8012A7D4, 4);
             if (self->speed() == 0) goto settle;
-            JOIN(0x8012A7E4, 3);
+            BLOCK(0x8012A7E4, 3);
             start_z = u16(self->z());
             CALL(stage_objects::move_along_path(self, 1), 0x8012A7F0, 2);
             CALL(follow_path(self), 0x8012A7F8, 5);
@@ -168,7 +168,7 @@ Answer slide_step() {
                 CALL(probe_ahead(), 0x8012A870, 4);
                 self->slide_flags() = self->slide_flags() | (answer << 3);
             }
-            BLOCK(0x8012A880, 4);
+            JOIN(0x8012A880, 4);
             zone = self->zone();
             PASS(0x8012A890, 2, zone != 6);
             PASS(0x8012A898, 2, zone > 6);
@@ -187,7 +187,7 @@ Answer slide_step() {
         judge_block:
             JOIN(0x8012A8FC, 4);
             if (!(self->slide_flags() & Slide::blocked)) goto settle;
-            JOIN(0x8012A90C, 1);
+            BLOCK(0x8012A90C, 1);
             speed = self->speed();
             JOIN(0x8012A910, 5);
             if (speed < 0) speed = -speed;

@@ -64,14 +64,14 @@ Answer set_up() {
             BLOCK(0x8012B27C, 3);
             CALL(attach_model(self, model_bank, late_model), 0x8012B288, 2);
             if (answer) return done();
-            JOIN(0x8012B290, 3);
+            BLOCK(0x8012B290, 3);
             self->part(0)->heading() = late_part_heading;
             goto placed;
         }
         BLOCK(0x8012B29C, 3);
         CALL(attach_model(self, model_bank, model), 0x8012B2A8, 2);
         if (answer) return done();
-        JOIN(0x8012B2B0, 4);
+        BLOCK(0x8012B2B0, 4);
         self->draw_flags() = self->draw_flags() | draws_lit;
     placed:
         BLOCK(0x8012B2C0, 16);
@@ -135,16 +135,16 @@ Answer run_placement() {
         BLOCK(0x8012B4D0, 5);
         placement = self->selector();
         if (word(placement) >= placement_count) return done();
-        JOIN(0x8012B4E4, 7);
+        BLOCK(0x8012B4E4, 7);
         JUMP(placement_cases[placement])
         CASE(0x8012B500, 2) {
             CALL(test_visibility(self), 0x8012B508, 2);
             CALL(push_if_in_current_zone(self), 0x8012B510, 2);
             if (!answer) return done();
-            JOIN(0x8012B518, 2);
+            BLOCK(0x8012B518, 2);
             CALL(slide(self), 0x8012B520, 4);
             if (self->state() != 2) return done();
-            JOIN(0x8012B530, 9);
+            BLOCK(0x8012B530, 9);
             object_gate_byte = stage_objects::scene_gate;
             scene_running = 1;
             camera->mode() = stage_objects::camera_watches;
@@ -234,7 +234,7 @@ Answer sliding_block() {
                 if ((wait = self->colour_wait()) != 0) {
                     wait = wait - 1;
                 } else {
-                    JOIN(0x8012B77C, 9);
+                    BLOCK(0x8012B77C, 9);
                     index = s16(self->colour_index() + 1);
                     self->colour_index() = index;
                     if (index >= colour_count) {
@@ -264,7 +264,7 @@ Answer sliding_block() {
             if ((wait = self->colour_wait()) != 0) {
                 wait = wait - 1;
             } else {
-                JOIN(0x8012B6C0, 9);
+                BLOCK(0x8012B6C0, 9);
                 index = s16(self->colour_index() + 1);
                 self->colour_index() = index;
                 if (index >= colour_count) {

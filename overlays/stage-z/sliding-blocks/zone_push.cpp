@@ -21,7 +21,7 @@ Answer zone_filtered_push() {
         }
         BLOCK(0x8012B138, 5);
         if (self->zone() != ref_zone) goto refused;
-        JOIN(0x8012B14C, 2);
+        BLOCK(0x8012B14C, 2);
         goto accepted;
     refused:
         BLOCK(0x8012B154, 1);

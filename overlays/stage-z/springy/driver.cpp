@@ -130,7 +130,7 @@ Answer set_up() {
             BLOCK(0x80127534, 4);
             CALL(attach_model(self, model_bank, first_model), 0x80127544, 2);
             if (answer) goto epilogue;
-            JOIN(0x8012754C, 1);
+            BLOCK(0x8012754C, 1);
             self->size() = 0;
         }
         JOIN(0x80127550, 31);

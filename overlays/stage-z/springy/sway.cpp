@@ -88,7 +88,7 @@ Answer sway() {
 
         BLOCK(final_test, 4);
         if (self->event()) {
-            JOIN(0x80127994, 1);
+            BLOCK(0x80127994, 1);
             self->sway_stage() = sway_starting;
         }
     epilogue:

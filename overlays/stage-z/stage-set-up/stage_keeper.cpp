@@ -45,7 +45,7 @@ Answer keep_stage() {
                     self->state() = styled_list_out;
                 }
             }
-            BLOCK(0x801120E4, 2);
+            JOIN(0x801120E4, 2);
             CALL(resident_80075D24(all_voices), 0x801120EC, 2);
         }
         WHEN(Life::running) {

@@ -63,7 +63,7 @@ Answer draw_cursor_frame() {
             self->data_cursor() = next_frame;
         }
     finish:
-        BLOCK(0x8013A6DC, 9);
+        JOIN(0x8013A6DC, 9);
         return frame.ret();
     }
 }

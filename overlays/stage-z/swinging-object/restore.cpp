@@ -41,7 +41,7 @@ Answer restore_first_form() {
             self->draw_flags() = 0;
             self->height() = 80;
         }
-        BLOCK(0x8012DEF8, 8);
+        JOIN(0x8012DEF8, 8);
         make_active(self, one);
         return frame.ret();
     }
@@ -67,7 +67,7 @@ Answer restore_second_form() {
             self->draw_flags() = one;
             self->height() = 140;
         }
-        BLOCK(0x8012DF78, 5);
+        JOIN(0x8012DF78, 5);
         return frame.ret();
     }
 }

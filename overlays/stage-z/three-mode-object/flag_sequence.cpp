@@ -63,7 +63,7 @@ Answer play_variant_scene() {
                     }
                 }
             }
-            BLOCK(0x80114AD4, 1);
+            JOIN(0x80114AD4, 1);
             self->variant_index() = index;
         started:
             BLOCK(0x80114AD8, 3);

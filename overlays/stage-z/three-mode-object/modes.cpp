@@ -68,7 +68,7 @@ Answer run_first_mode() {
                     }
                 }
             }
-            BLOCK(0x80114DE4, 2);
+            JOIN(0x80114DE4, 2);
             if (v0 != 0) {
                 BLOCK(0x80114DEC, 5);
                 self->mode_state() = pausing;

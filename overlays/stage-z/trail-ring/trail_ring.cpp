@@ -65,7 +65,7 @@ Answer trail_ring() {
                 clear_point(clearing.get());
                 ++clearing;
             } while (--left != 0);
-            JOIN(0x80137E00, 3);
+            BLOCK(0x80137E00, 3);
             self->main_state() = Life::running;
             CALL(resident_rand(), 0x80137E0C, 3);
             self->trail_step() = random & 1;

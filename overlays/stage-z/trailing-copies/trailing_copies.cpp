@@ -76,7 +76,7 @@ Answer draw_trailing_copies() {
                     step_back(step_shift);
                 }
             }
-            BLOCK(0x80137A14, 2);
+            JOIN(0x80137A14, 2);
             copy = copy + 1;
             JOIN(0x80137A1C, 4);
         } while (copy < copies);

@@ -60,7 +60,7 @@ Answer play_turn() {
                     a1 = third_kind_motion;
                 }
             }
-            BLOCK(0x80116AB8, 4);
+            JOIN(0x80116AB8, 4);
             CALL(start_actor_script(self, a1), 0x80116AC8);
         started:
             BLOCK(0x80116AC8, 6);
@@ -100,7 +100,7 @@ Answer play_turn() {
                     a1 = third_kind_motion;
                 }
             }
-            BLOCK(0x80116B78, 4);
+            JOIN(0x80116B78, 4);
             CALL(start_actor_script(self, a1), 0x80116B88);
         next_step:
             BLOCK(0x80116B88, 6);

@@ -33,7 +33,7 @@ Answer set_up() {
         s0 = resource_ptr_table.address;
         CALL(resident_800519E0(self, part_total, model_resource, part_table), 0x8012C01C, 2);
         if (refused) return done();
-        JOIN(0x8012C024, 9);
+        BLOCK(0x8012C024, 9);
         self->resource() = animation_resource;
         if (grey_mode_flag) {
             BLOCK(0x8012C048, 2);
@@ -50,7 +50,7 @@ Answer set_up() {
             CALL(change_shape(self, first_shape, sequence_id), 0x8012C08C, 4);
             a2 = 1;
         }
-        BLOCK(0x8012C09C, 2);
+        JOIN(0x8012C09C, 2);
         a0 = self, a1 = motions;
         CALL(resident_80077C40(), 0x8012C0A4, 16);
         self->flags() = ActorFlag::active;
@@ -73,7 +73,7 @@ Answer run() {
         BLOCK(0x8012C0F0, 2);
         CALL(test_visibility(self), 0x8012C0F8, 2);
         if (!in_view) goto clear_flags;
-        JOIN(0x8012C100, 2);
+        BLOCK(0x8012C100, 2);
         CALL(advance_animation(self), 0x8012C108, 4);
         notice = self->sub_state();
         PASS(0x8012C118, 2, notice != showing);
