@@ -10,12 +10,20 @@ namespace {
 using namespace ::driven_kinds;
 
 struct ProgressActor : DrivenActor {
-    FIELD(u8, show_mode, 0x01)     // 1 or 2 when it is to be shown; nonzero makes the closing calls
-    FIELD(u8, model_on, 0x07)      // the model toggle
+    FIELD(u8, show_mode, 0x01)  // 1 or 2 when it is to be shown; nonzero makes the closing calls
+    FIELD(u8, model_on, 0x07)   // the model toggle
     FIELD(u8, animation_done, 0x79)
 };
 
-enum ScriptState : u8 { setting_up, bringing_companion, first_scene, repeated_scene, closing_scene, last_scene, states };
+enum ScriptState : u8 {
+    setting_up,
+    bringing_companion,
+    first_scene,
+    repeated_scene,
+    closing_scene,
+    last_scene,
+    states
+};
 enum SceneStep : u8 { awaiting_trigger, starting, playing };
 
 constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};

@@ -30,8 +30,11 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
               {},
               {{segment, start, end, with({end.s16(0), {15, 107, -30}})}},
               only()},
-             {"handed over first, also when nothing is drawn", {{line_end, 4}, {self.u8(1), 1}}, {},
-              {{hand_over, self}}, only()},
+             {"handed over first, also when nothing is drawn",
+              {{line_end, 4}, {self.u8(1), 1}},
+              {},
+              {{hand_over, self}},
+              only()},
              {"not handed over otherwise", {{line_end, 4}, {self.u8(1), 2}}, {}, {}, only()},
          });
 }
@@ -42,7 +45,9 @@ TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
         return Call{segment, from, to,
                     with({{from.s16(0), x0}, {from.s16(4), 8 * (k - 1)}, {to.s16(0), {x1, 0, 8 * k}}})};
     };
-    play({"stage-d-01", 0x80122974, {self},
+    play({"stage-d-01",
+          0x80122974,
+          {self},
           {{line_end, 3}, {mem.u32(0x800BF868), companion}, {companion.s16(0x2E), -9}, {companion.s16(0x36), 64}}},
          {{"rounding toward zero, the last piece at the companion",
            {},
@@ -50,7 +55,11 @@ TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
            {piece(1, 0, -1), piece(2, -1, -2), piece(3, -2, -3), piece(4, -3, -4), piece(5, -4, -5), piece(6, -5, -6),
             piece(7, -6, -7), piece(8, -7, -9)},
            only()},
-          {"eight pieces when the ends meet", {companion.s16(0x36), 0}, {}, {segment, segment, segment, segment, segment, segment, segment, segment}, only()}});
+          {"eight pieces when the ends meet",
+           {companion.s16(0x36), 0},
+           {},
+           {segment, segment, segment, segment, segment, segment, segment, segment},
+           only()}});
 }
 
 TEST(CameraSequence, MovesWaitsAndWatches) {
@@ -66,8 +75,7 @@ TEST(CameraSequence, MovesWaitsAndWatches) {
              {"moves", {step, 1}, {{0x8006CDCC, 2}}, {{0x8006CDCC, 0x800E8008}}, only(), 0},
              {"has arrived", {step, 1}, {{0x8006CDCC, 1}}, {0x8006CDCC}, only({{count, 30}, {step, 2}}), 0},
              {"holds", {{step, 2}, {count, 1}}, {}, {}, only({count, 0}), 0},
-             {"lets the camera go", {step, 2}, {}, {{0x8006E1E4, with({step, 3})}}, only({{count, -1}, {step, 3}}),
-              0},
+             {"lets the camera go", {step, 2}, {}, {{0x8006E1E4, with({step, 3})}}, only({{count, -1}, {step, 3}}), 0},
              {"watches", {{step, 3}, {mem.u8(0x800E806E), 2}}, {}, {}, only(), 0},
              {"sees it arrive", {{step, 3}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 1},
              {"no such step", {{step, 4}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 0},
@@ -77,25 +85,40 @@ TEST(CameraSequence, MovesWaitsAndWatches) {
 }
 
 TEST(KindSevenSpawner, InstallsItsBehaviour) {
-    play({"stage-d-01", 0x80122F5C, {self}},
-         {
-             {"spawns", {}, {{alloc, child}}, {{alloc, self, 0, 3, 16}},
-              only({{child.u8(3), 7}, {child.u32(0x1C), 0x8012DA04}}), 1},
-             {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0},
-         });
+    play({"stage-d-01", 0x80122F5C, {self}}, {
+                                                 {"spawns",
+                                                  {},
+                                                  {{alloc, child}},
+                                                  {{alloc, self, 0, 3, 16}},
+                                                  only({{child.u8(3), 7}, {child.u32(0x1C), 0x8012DA04}}),
+                                                  1},
+                                                 {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0},
+                                             });
 }
 
 TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
     play({"stage-d-01", 0x80122FAC, {self}},
          {
              {"waits", {self.u8(0x2B), 2}, {}, {}, only(), 0},
-             {"takes its trigger", {self.u8(0x2B), 3}, {}, {{begin_scene, 1, 1, with({sub_state, 1})}},
-              only({{sub_state, 1}, {stage, 1}}), 0},
-             {"starts its script", {sub_state, 1}, {}, {{set_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
-              only({{sub_state, 2}, {marker, 1}}), 0},
+             {"takes its trigger",
+              {self.u8(0x2B), 3},
+              {},
+              {{begin_scene, 1, 1, with({sub_state, 1})}},
+              only({{sub_state, 1}, {stage, 1}}),
+              0},
+             {"starts its script",
+              {sub_state, 1},
+              {},
+              {{set_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
+              only({{sub_state, 2}, {marker, 1}}),
+              0},
              {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},
-             {"ends, and does again on every later call", {sub_state, 2}, {{run_table, sets({marker, 0xFF})}},
-              {run_table, end_scene, {announce, 66}}, only({{marker, 0xFF}, {stage, 2}}), 1},
+             {"ends, and does again on every later call",
+              {sub_state, 2},
+              {{run_table, sets({marker, 0xFF})}},
+              {run_table, end_scene, {announce, 66}},
+              only({{marker, 0xFF}, {stage, 2}}),
+              1},
              {"no such step", {sub_state, 3}, {}, {}, only(), 0},
          });
 }
