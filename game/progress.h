@@ -49,6 +49,7 @@ inline constexpr Cell<s32> area_latch{0x800BF858};  // the first strong sway has
 inline constexpr Cell<u32> area_spare_word{0x800BF85C};
 inline constexpr Cell<Ptr<Actor>> area_actor_ptr{0x800BF860};
 inline constexpr Cell<s32> second_area_latch{0x800BF864};
+inline constexpr Cell<Ptr<Actor>> spawned_actor_ptr{0x800BF868};  // stage D's companion of the progress script
 
 // ---- the saved game ----
 
@@ -89,8 +90,10 @@ inline constexpr Cell<u8> colour_effect_task{0x800BF8E3};
 inline constexpr Cell<u8> timed_object_task{0x800BF8E4};
 inline constexpr Cell<u8> grey_object_task{0x800BF8EA};
 inline constexpr Cell<u8> shift_actor_task{0x800BF8F4};
-inline constexpr Cell<u8> house_scene_task{0x800BF8F5};    // stage A's portal stays shut until it is done
-inline constexpr Cell<u8> quiet_handles_task{0x800BF8F7};  // stage D: nonzero, two of the ranged handles count nothing
+inline constexpr Cell<u8> house_scene_task{0x800BF8F5};  // stage A's portal stays shut until it is done
+// Stage D's progress script skips its companion once the first is done, and is let go once the second is.
+inline constexpr Cell<u8> companion_task{0x800BF8F6};
+inline constexpr Cell<u8> script_release_task{0x800BF8F7};  // also quiets two of the ranged handles
 inline constexpr Cell<u8> fixed_object_task{0x800BF8F8};
 inline constexpr Cell<u8> item_taking_task{0x800BF911};  // stage Z's spawn list also waits for it
 inline constexpr Cell<u8> sequenced_object_task{0x800BF915};

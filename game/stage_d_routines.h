@@ -27,6 +27,15 @@ inline constexpr Routine circle_pivot{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine angle_to_pivot{0x8012CE8C};
 
+// ---- the third group's actors ----
+
+/// (record): 0 when it touches no live entry of the scratchpad object list; the scene lock while that is set.
+inline constexpr Routine scan_for_record_contact{0x80110DE8};
+/// (start, end): draws the 3D segment between two triples of s16.
+inline constexpr Routine draw_segment{0x8013DD34};
+/// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
+inline constexpr Address driver_param_table = 0x8014E4EC;
+
 // ---- overlay tables ----
 
 /// A zone byte for each look of the actors that settle into a zone.

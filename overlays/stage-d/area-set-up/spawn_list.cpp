@@ -138,7 +138,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80115F30, 4) {
-            if (quiet_handles_task != never_set) goto spawn;
+            if (script_release_task != never_set) goto spawn;
             JOIN(0x80115F40, 2);
             goto step_past;
         }

@@ -1,0 +1,164 @@
+// The anchor point that the driven kinds hang from a linked block, and the line that is drawn from it.
+#include "overlays/stage-d/driven-kinds/driven_kinds.h"
+
+namespace stage_d::driven_kinds {
+namespace {
+
+using namespace ::driven_kinds;
+
+constexpr s16 anchor_drop = -119, line_depth = 400, offset_line_drop = 100;
+constexpr int companion_pieces = 8;
+
+/// Puts the anchor point 119 units above the linked block's origin, turned by the block's matrix.
+Answer place_anchor() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<DrivenActor> self{s3};
+    constexpr Ref<Part> block{s1};
+
+    ROUTINE(0x80122BF4, 11) {
+        frame.open();
+        self = a0;
+        if (self->anchor_flag() != anchored) goto finish;
+        BLOCK(0x80122C20, 11);
+        block = self->linked_block();
+        scratch_vector->x() = 0;
+        scratch_vector->y() = anchor_drop;
+        scratch_vector->z() = 0;
+        CALL(rotate_by_matrix(block->matrix(), scratch_vector, scratch_rotated_vector), 0x80122C4C, 15);
+        self->anchor_x() = u16(scratch_rotated_vector->x()) + u16(block->x());
+        self->anchor_y() = u16(scratch_rotated_vector->y()) + u16(block->y());
+        self->anchor_z() = u16(scratch_rotated_vector->z()) + u16(block->z());
+    finish:
+        BLOCK(0x80122C88, 7);
+        return frame.ret();
+    }
+}
+
+/// Draws the line from the anchor point to the end that line_end picks; the one to the companion in eight pieces,
+/// each ending at start + (end - start) * k / 8, rounded toward zero.
+Answer draw_anchor_line() {
+    constexpr Frame frame{64, 48, s0, s1, s2, ra};
+    constexpr Ref<DrivenActor> self{s0};
+    constexpr Ref<Actor> player{s1}, companion{v0};
+    constexpr Int one{s2}, end_kind{a1}, span{v0}, scale{a2}, piece{s0};
+    constexpr LocalRecord<ShortVector> start{16}, end{24}, from{32}, to{40};
+
+    ROUTINE(0x80122974, 12) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        one = 1;
+        if (self->visible() == one) {
+            BLOCK(0x801229A4, 2);
+            CALL(resident_8003CCA4(self), 0x801229AC);
+        }
+        BLOCK(0x801229AC, 9);
+        start->x() = u16(self->anchor_x());
+        start->y() = u16(self->anchor_y());
+        start->z() = u16(self->anchor_z());
+        end_kind = self->line_end();
+        if (end_kind == one) goto to_main_actor;
+        BLOCK(0x801229D0, 2);
+        if (s32(end_kind) >= 2) goto further;
+        BLOCK(0x801229D8, 2);
+        if (end_kind != line_down) goto finish;
+        BLOCK(0x801229E0, 6);
+        end->x() = u16(self->anchor_x());
+        end->y() = u16(self->anchor_y()) + line_depth;
+        end->z() = u16(self->anchor_z());
+        CALL(draw_segment(start, end), 0x801229F8, 2);
+        goto finish;
+
+    to_main_actor:
+        BLOCK(0x80122A00, 11);
+        end->x() = u16(player->x());
+        end->y() = u16(player->y());
+        end->z() = u16(player->z());
+        CALL(draw_segment(start, end), 0x80122A2C, 2);
+        goto finish;
+
+    further:
+        BLOCK(0x80122A34, 2);
+        if (end_kind != line_to_offset) goto to_companion;
+        BLOCK(0x80122A3C, 10);
+        end->x() = u16(self->anchor_x()) + u16(self->reach());
+        end->y() = u16(self->top()) + offset_line_drop;
+        end->z() = u16(self->anchor_z());
+        CALL(draw_segment(start, end), 0x80122A64, 2);
+        goto finish;
+
+    to_companion:
+        BLOCK(0x80122A6C, 3);
+        if (end_kind != line_to_companion) goto finish;
+        BLOCK(0x80122A78, 15);
+        companion = spawned_actor_ptr;
+        end->x() = u16(companion->x());
+        end->y() = u16(companion->y());
+        end->z() = u16(companion->z());
+        from->x() = u16(start->x());
+        from->y() = u16(start->y());
+        from->z() = u16(start->z());
+        span = s32(end->x()) - s32(start->x());
+        if (span < 0) {
+            BLOCK(0x80122AB4, 1);
+            span += 7;
+        }
+        JOIN(0x80122AB8, 8);
+        to->x() = u16(start->x()) + (span >> 3);
+        span = s32(end->y()) - s32(start->y());
+        if (span < 0) {
+            BLOCK(0x80122AD8, 1);
+            span += 7;
+        }
+        JOIN(0x80122ADC, 8);
+        to->y() = u16(start->y()) + (span >> 3);
+        span = s32(end->z()) - s32(start->z());
+        if (span < 0) {
+            BLOCK(0x80122AFC, 1);
+            span += 7;
+        }
+        JOIN(0x80122B00, 5);
+        to->z() = u16(start->z()) + (span >> 3);
+        piece = 0;
+
+    next_piece:
+        BLOCK(0x80122B14, 4);
+        CALL(draw_segment(from, to), 0x80122B24, 14);
+        from->x() = u16(to->x());
+        from->y() = u16(to->y());
+        from->z() = u16(to->z());
+        scale = piece + 2;
+        span = mul(s32(end->x()) - s32(start->x()), scale);
+        if (span < 0) {
+            BLOCK(0x80122B5C, 1);
+            span += 7;
+        }
+        JOIN(0x80122B60, 12);
+        to->x() = u16(start->x()) + (span >> 3);
+        span = mul(s32(end->y()) - s32(start->y()), scale);
+        if (span < 0) {
+            BLOCK(0x80122B90, 1);
+            span += 7;
+        }
+        JOIN(0x80122B94, 11);
+        to->y() = u16(start->y()) + (span >> 3);
+        span = mul(s32(end->z()) - s32(start->z()), scale);
+        if (span < 0) {
+            BLOCK(0x80122BC0, 1);
+            span += 7;
+        }
+        JOIN(0x80122BC4, 6);
+        to->z() = u16(start->z()) + (span >> 3);
+        if (s32(++piece) < companion_pieces) goto next_piece;
+
+    finish:
+        BLOCK(0x80122BDC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::driven_kinds
+
+BODY(stage_d, func_80122974, stage_d::driven_kinds::draw_anchor_line());
+BODY(stage_d, func_80122BF4, stage_d::driven_kinds::place_anchor());

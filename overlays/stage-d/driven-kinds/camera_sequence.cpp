@@ -1,0 +1,77 @@
+// A four-step camera sequence on the main actor: it puts the camera on its track, waits until the move has arrived,
+// counts 31 calls, lets the camera go, and then answers 1 whenever the camera reports that it has fully arrived.
+#include "game/compare_tree.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-d/driven-kinds/driven_kinds.h"
+
+namespace stage_d::driven_kinds {
+namespace {
+
+using namespace ::stage_objects;
+
+enum CameraStep : u8 { starting_move, moving, holding, watching };
+
+constexpr Address track_shot = 0x801494F0;
+constexpr s32 track_frames = 64;
+constexpr s16 hold_calls = 30;
+
+Answer run_camera_sequence() {
+    constexpr Frame frame{48, 32, s0, s1, ra};
+    constexpr Ref<Actor> self{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80122DF0, 7) {
+        frame.open();
+        self = a0;
+        step = self->script_step();
+        RUN(0x80122E0C, 0x80122E34, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(starting_move) {
+            BLOCK(0x80122E44, 2);
+            CALL(set_camera_mode(camera_on_track), 0x80122E4C, 3);
+            CALL(focus_camera_on(main_actor->position()), 0x80122E58, 6);
+            CALL(start_camera_move(camera, track_shot, track_frames), 0x80122E70, 3);
+            ++self->script_step();
+            goto answer_nothing;
+        }
+        WHEN(moving) {
+            BLOCK(0x80122E7C, 3);
+            CALL(continue_camera_move(camera), 0x80122E88, 4);
+            if (v0 != 1) goto answer_nothing;
+            BLOCK(0x80122E98, 4);
+            self->timer() = hold_calls;
+            ++self->script_step();
+            goto answer_nothing;
+        }
+        WHEN(holding) {
+            BLOCK(0x80122EA8, 8);
+            if (--self->timer() != -1) goto answer_nothing;
+            BLOCK(0x80122EC8, 5);
+            ++self->script_step();
+            CALL(release_camera(), 0x80122EDC, 2);
+            goto answer_nothing;
+        }
+        WHEN(watching) {
+            BLOCK(0x80122EE4, 5);
+            if (camera->arrived() != CameraArrived::fully) goto answer_nothing;
+            BLOCK(0x80122EF8, 2);
+            v0 = 1;
+            goto finish;
+        }
+        else {
+            BLOCK(0x80122E3C, 2);
+            goto answer_nothing;
+        }
+    answer_nothing:
+        BLOCK(0x80122F44, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80122F48, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::driven_kinds
+
+BODY(stage_d, func_80122DF0, stage_d::driven_kinds::run_camera_sequence());

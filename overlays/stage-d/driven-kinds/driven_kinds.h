@@ -1,0 +1,37 @@
+// Actors that the third group's driver runs by their kind byte, and the routines that their scripts and drawing use.
+#pragma once
+
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace driven_kinds {
+
+/// What the driver runs: a kind routine, then the anchor step, and then it clears the trigger byte.
+struct DrivenActor : Actor {
+    FIELD(u8, anchor_flag, 0x0B)  // 1: the anchor step places the anchor point
+    FIELD(u8, trigger, 0x2B)      // scripts go on when it reads triggered
+    NESTED(ShortVector, anchor, 0x4E)
+    FIELD(s16, anchor_x, 0x4E)
+    FIELD(s16, anchor_y, 0x50)
+    FIELD(s16, anchor_z, 0x52)
+    FIELD(u8, line_end, 0x47)  // LineEnd: where the anchor line goes
+    FIELD(u8, first_pass_done, 0x5E)
+    FIELD(Ptr<Part>, linked_block, 0xE8)
+};
+
+/// Values of DrivenActor::line_end.
+enum LineEnd : u8 { line_down, line_to_main_actor, line_to_offset, line_to_companion };
+
+inline constexpr u8 triggered = 3;
+/// How far the scene of the progress script has come: its scripts write 1 and 2; other code writes 3 and 4.
+inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
+/// The first script of that scene, which the three-step sequence plays too.
+inline constexpr Address companion_scene_script = 0x801494FC;
+/// What the end of a scene's script announces.
+inline constexpr s32 scene_end_task = 66;
+inline constexpr u8 anchored = 1;
+
+/// The extents that the scripted kinds take at their set-up.
+inline void set_script_extents(Ptr<Actor> actor) { set_extents(actor, 80, 160, 128, 224); }
+
+}  // namespace driven_kinds

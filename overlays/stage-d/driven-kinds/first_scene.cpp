@@ -1,0 +1,66 @@
+// The first scene of the progress script as a routine of its own: on the trigger it plays the scene's first script,
+// moving the scene's stage to 1 and then to 2, and answers 1 whenever it finds that script ended.
+#include "game/stage_objects.h"
+#include "overlays/stage-d/driven-kinds/driven_kinds.h"
+
+namespace stage_d::driven_kinds {
+namespace {
+
+using namespace ::driven_kinds;
+
+enum SceneStep : u8 { awaiting_trigger, starting, playing };
+
+Answer play_first_scene() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<DrivenActor> self{s0};
+    constexpr Int step{s1}, one{s2};
+
+    ROUTINE(0x80122FAC, 10) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        one = 1;
+        if (step == one) goto start;
+        BLOCK(0x80122FD4, 2);
+        if (step == playing) goto play;
+        BLOCK(0x80122FDC, 2);
+        if (step != awaiting_trigger) goto answer_nothing;
+        BLOCK(0x80122FE4, 4);
+        if (self->trigger() != triggered) goto answer_nothing;
+        BLOCK(0x80122FF4, 10);
+        self->sub_state() = one;
+        CALL(begin_scripted_scene(1, 1), 0x8012301C, 3);
+        companion_scene_stage = one;
+        goto answer_nothing;
+
+    start:
+        BLOCK(0x80123028, 8);
+        self->sub_state() = playing;
+        CALL(resident_object_set_state_table(self, driver_param_table, companion_scene_script), 0x80123048, 2);
+        self->script_status() = one;
+        goto answer_nothing;
+
+    play:
+        BLOCK(0x80123050, 2);
+        CALL(run_script(self), 0x80123058, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+        BLOCK(0x80123068, 2);
+        CALL(end_scripted_scene(), 0x80123070, 2);
+        CALL(stage_objects::announce_task(scene_end_task), 0x80123078, 4);
+        companion_scene_stage = 2;
+        v0 = one;
+        goto finish;
+
+    answer_nothing:
+        BLOCK(0x80123088, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x8012308C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::driven_kinds
+
+BODY(stage_d, func_80122FAC, stage_d::driven_kinds::play_first_scene());

@@ -1,0 +1,404 @@
+// Kind 95: a script tied to the progress of a scene. It sets itself up, brings its companion in, plays the scene's
+// scripts on their triggers, and hands its last two states to two workers. Every call then keeps its jointed model
+// on or off by ref_zone, and shows and animates itself in the zones where it is to be seen.
+#include "game/stage_objects.h"
+#include "overlays/stage-d/driven-kinds/driven_kinds.h"
+
+namespace stage_d::driven_kinds {
+namespace {
+
+using namespace ::driven_kinds;
+
+struct ProgressActor : DrivenActor {
+    FIELD(u8, show_mode, 0x01)  // 1 or 2 when it is to be shown; nonzero makes the closing calls
+    FIELD(u8, model_on, 0x07)   // the model toggle
+    FIELD(u8, animation_done, 0x79)
+};
+
+enum ScriptState : u8 {
+    setting_up,
+    bringing_companion,
+    first_scene,
+    repeated_scene,
+    closing_scene,
+    last_scene,
+    states
+};
+enum SceneStep : u8 { awaiting_trigger, starting, playing };
+
+constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
+constexpr Address repeated_scene_script = 0x80149564, closing_script = 0x8014959C;
+constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
+constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
+constexpr Address model_parts = 0x8014C02C;
+constexpr Cell<u32> model_resource{0x800ECFCC};
+constexpr Cell<u8> scene_choice{0x800BFAF9};
+constexpr Routine companion_behaviour{0x80127798};
+constexpr Routine run_closing_scene{0x80121E30}, run_last_scene{0x80121FD8};
+
+constexpr u8 model_zone = 25, shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
+constexpr s16 low_enough_y = -3299;
+constexpr s16 closing_wait = 65;
+
+/// The closing scene: a wait of 66 calls and an animation, a wait for its stage and for the animation to end, and
+/// two scripts. Answers 1 on the call that ends the second.
+Answer closing_scene_steps() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80121E30, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) >= 6) goto answer_nothing;
+        BLOCK(0x80121E50, 8);
+        JUMP(closing_steps_table[u32(step)])
+        CASE(0x80121E70, 5) {
+            self->timer() = closing_wait;
+            self->sub_state() = step + 1;
+            JOIN(0x80121E84, 7);
+            if (--self->timer() != -1) goto answer_nothing;
+            BLOCK(0x80121EA0, 6);
+            CALL(start_animation(self, driver_param_table, 7), 0x80121EB8, 3);
+            ++self->sub_state();
+            goto answer_nothing;
+        }
+        ALSO(0x80121E84);
+        CASE(0x80121EC4, 5) {
+            if (companion_scene_stage != 4) goto answer_nothing;
+            BLOCK(0x80121ED8, 4);
+            if (self->animation_done() == 0) goto answer_nothing;
+            BLOCK(0x80121EE8, 5);
+            self->line_end() = line_down;
+            ++self->sub_state();
+            goto answer_nothing;
+        }
+        CASE(0x80121EFC, 3) {
+            a2 = closing_script;
+            goto start_script;
+        }
+        CASE(0x80121F20, 2) {
+            CALL(run_script(self), 0x80121F28, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+            BLOCK(0x80121F38, 5);
+            a2 = first_closing_end;
+            if (scene_choice != 0) {
+                BLOCK(0x80121F4C, 2);
+                a2 = second_closing_end;
+            }
+        start_script:
+            BLOCK(0x80121F68, 8);
+            ++self->sub_state();
+            CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x80121F88, 3);
+            self->script_status() = 1;
+            goto answer_nothing;
+        }
+        CASE(0x80121F94, 2) {
+            CALL(run_script(self), 0x80121F9C, 4);
+            if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+            BLOCK(0x80121FAC, 2);
+            CALL(end_scripted_scene(), 0x80121FB4, 4);
+            camera->mode() = stage_objects::camera_follows;
+            v0 = 1;
+            goto finish;
+        }
+        END_JUMP
+    answer_nothing:
+        BLOCK(0x80121FC4, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80121FC8, 4);
+        return frame.ret();
+    }
+}
+
+/// The last scene, played again on every trigger: its script is picked by the scene's choice and by whether the
+/// actor has been let go. Answers 1 on the call that ends it.
+Answer last_scene_steps() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ProgressActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80121FD8, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == starting) goto start;
+        BLOCK(0x80121FF8, 2);
+        if (step == playing) goto play;
+        BLOCK(0x80122000, 2);
+        if (step != awaiting_trigger) goto answer_nothing;
+        BLOCK(0x80122008, 4);
+        if (self->trigger() != triggered) goto answer_nothing;
+        BLOCK(0x80122018, 6);
+        self->sub_state() = starting;
+        JOIN(0x80122030, 4);
+        CALL(begin_scripted_scene(1, 1), 0x80122040, 2);
+        goto answer_nothing;
+
+    start:
+        BLOCK(0x80122058, 6);
+        self->sub_state() = playing;
+        a2 = chosen_last_script;
+        if (scene_choice != 0) goto start_script;
+        BLOCK(0x80122070, 5);
+        a2 = released_last_script;
+        if (script_release_task == task_done) goto start_script;
+        BLOCK(0x8012208C, 2);
+        a2 = first_last_script;
+    start_script:
+        BLOCK(0x80122094, 8);
+        CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
+        self->script_status() = 1;
+        goto answer_nothing;
+
+    play:
+        BLOCK(0x801220C0, 2);
+        CALL(run_script(self), 0x801220C8, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+        BLOCK(0x801220D8, 2);
+        CALL(end_scripted_scene(), 0x801220E0, 2);
+        v0 = 1;
+        goto finish;
+
+    answer_nothing:
+        BLOCK(0x801220E8, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801220EC, 4);
+        return frame.ret();
+    }
+}
+
+Answer progress_script() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<ProgressActor> self{s0};
+    constexpr Ref<Actor> player{s5}, companion{v0};
+    constexpr Int done{s1}, shown{s4}, state{v1}, step{v1};
+
+    ROUTINE(0x801220FC, 14) {
+        frame.open();
+        self = a0;
+        player = main_actor;
+        state = self->state();
+        if (u32(state) >= states) goto keep_model;
+        BLOCK(0x80122134, 8);
+        JUMP(state_table[u32(state)])
+        CASE(0x80122154, 23) {
+            self->flags() = 9;
+            set_script_extents(self);
+            self->heading() = -1024;
+            self->anchor_flag() = anchored;
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->line_end() = line_to_companion;
+            self->state() = state + 1;
+            CALL(resident_8007ADDC(self), 0x801221B0, 2);
+        }
+        CASE(0x801221B8, 4) {
+            if (companion_task == task_done) {
+                BLOCK(0x801221C8, 4);
+                self->state() = last_scene;
+                self->line_end() = line_down;
+                goto keep_model;
+            }
+            BLOCK(0x801221D8, 6);
+            CALL(resident_actor_alloc(self, 1, 2, companion_kind), 0x801221F0, 2);
+            if (v0 == 0) goto keep_model;
+            BLOCK(0x801221F8, 3);
+            companion->behaviour() = companion_behaviour;
+            JOIN(0x80122204, 6);
+            step = companion_scene_stage;
+            spawned_actor_ptr = companion;
+            v0 = repeated_scene;
+            if (step == 0) {
+                BLOCK(0x8012221C, 1);
+                v0 = first_scene;
+            }
+            JOIN(0x80122220, 3);
+            self->state() = v0;
+        }
+        CASE(0x8012222C, 5) {
+            if (companion_scene_stage == 3) {
+                BLOCK(0x80122240, 4);
+                self->state() = closing_scene;
+                self->sub_state() = awaiting_trigger;
+                goto keep_model;
+            }
+            BLOCK(0x80122250, 4);
+            done = 0;
+            step = self->sub_state();
+            if (step == starting) goto start_first;
+            BLOCK(0x80122260, 2);
+            if (step == playing) goto play_first;
+            BLOCK(0x80122268, 2);
+            if (step != awaiting_trigger) goto advance;
+            BLOCK(0x80122270, 4);
+            if (self->trigger() != triggered) goto advance;
+            BLOCK(0x80122280, 10);
+            self->sub_state() = starting;
+            CALL(begin_scripted_scene(1, 1), 0x801222A8, 2);
+            companion_scene_stage = 1;
+            goto advance;
+
+        start_first:
+            BLOCK(0x801222B0, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, driver_param_table, companion_scene_script), 0x801222D0, 2);
+            self->script_status() = 1;
+            goto advance;
+
+        play_first:
+            BLOCK(0x801222D8, 2);
+            CALL(run_script(self), 0x801222E0, 4);
+            if (self->script_status() != ScriptStatus::finished) goto advance;
+            BLOCK(0x801222F0, 2);
+            CALL(end_scripted_scene(), 0x801222F8, 2);
+            CALL(stage_objects::announce_task(scene_end_task), 0x80122300, 5);
+            companion_scene_stage = 2;
+            done = 1;
+            goto advance;
+        }
+        CASE(0x80122314, 5) {
+            if (companion_scene_stage == 3) {
+                BLOCK(0x80122328, 4);
+                self->state() = closing_scene;
+                self->sub_state() = awaiting_trigger;
+                goto keep_model;
+            }
+            BLOCK(0x80122338, 4);
+            done = 0;
+            step = self->sub_state();
+            if (step == starting) goto start_repeated;
+            BLOCK(0x80122348, 2);
+            if (step == playing) goto play_repeated;
+            BLOCK(0x80122350, 2);
+            if (step != awaiting_trigger) goto restart;
+            BLOCK(0x80122358, 4);
+            if (self->trigger() != triggered) goto restart;
+            BLOCK(0x80122368, 9);
+            self->sub_state() = starting;
+            CALL(begin_scripted_scene(1, 1), 0x8012238C, 2);
+            goto restart;
+
+        start_repeated:
+            BLOCK(0x80122394, 8);
+            self->sub_state() = playing;
+            CALL(resident_object_set_state_table(self, driver_param_table, repeated_scene_script), 0x801223B4, 2);
+            self->script_status() = 1;
+            goto restart;
+
+        play_repeated:
+            BLOCK(0x801223BC, 2);
+            CALL(run_script(self), 0x801223C4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto restart;
+            BLOCK(0x801223D4, 2);
+            CALL(end_scripted_scene(), 0x801223DC, 2);
+            done = 1;
+        restart:
+            BLOCK(0x801223E4, 2);
+            if (done != 0) self->sub_state() = awaiting_trigger;
+            goto keep_model;
+        }
+        CASE(0x801223EC, 2) {
+            CALL(run_closing_scene(self), 0x801223F4, 2);
+            done = v0;
+        advance:
+            BLOCK(0x801223FC, 2);
+            if (done == 0) goto keep_model;
+            BLOCK(0x80122404, 3);
+            self->sub_state() = awaiting_trigger;
+            ++self->state();
+        }
+        CASE(0x80122410, 2) {
+            CALL(run_last_scene(self), 0x80122418, 2);
+            if (v0 == 0) goto keep_model;
+            BLOCK(0x80122420, 1);
+            self->sub_state() = awaiting_trigger;
+        }
+        END_JUMP
+
+    keep_model:
+        BLOCK(0x80122424, 4);
+        step = self->model_on();
+        if (step == 0) goto model_off;
+        BLOCK(0x80122434, 2);
+        if (step == 1) goto model_on;
+        BLOCK(0x8012243C, 2);
+        goto choose_branch;
+
+    model_off:
+        BLOCK(0x80122444, 4);
+        shown = 0;
+        if (ref_zone < model_zone) goto choose_branch;
+        BLOCK(0x80122454, 9);
+        CALL(attach_jointed_model(self, 18, model_resource, model_parts), 0x80122478, 4);
+        shown = 1;
+        if (v0 != 0) goto choose_branch;
+        BLOCK(0x80122488, 8);
+        ++self->model_on();
+        a2 = 15;
+        if (companion_task == task_done) {
+            BLOCK(0x801224A8, 1);
+            a2 = 4;
+        }
+        JOIN(0x801224AC, 7);
+        CALL(start_animation(self, driver_param_table, a2), 0x801224C8, 2);
+        goto choose_branch;
+
+    model_on:
+        BLOCK(0x801224D0, 5);
+        shown = 1;
+        if (ref_zone >= model_zone) goto choose_branch;
+        BLOCK(0x801224E4, 2);
+        CALL(resident_8007ADDC(self), 0x801224EC, 4);
+        --self->model_on();
+        shown = 0;
+
+    choose_branch:
+        BLOCK(0x801224FC, 2);
+        if (shown != 0) goto show;
+        BLOCK(0x80122504, 5);
+        if (script_release_task != task_done) goto finish;
+        BLOCK(0x80122518, 2);
+        self->main_state() = Life::released;
+        goto finish;
+
+    show:
+        BLOCK(0x80122520, 4);
+        if (object_gate_byte != 0) goto mode_one;
+        BLOCK(0x80122530, 4);
+        if (u32(player->zone() - shown_zone_first) < shown_zones) goto mode_one;
+        BLOCK(0x80122540, 4);
+        if (self->line_end() != line_to_companion) goto closing_calls;
+        BLOCK(0x80122550, 2);
+        if (ref_position->y() >= low_enough_y) goto closing_calls;
+        BLOCK(0x80122558, 2);
+        v0 = 2;
+        goto set_mode;
+    mode_one:
+        BLOCK(0x80122560, 2);
+        v0 = 1;
+    set_mode:
+        JOIN(0x80122568, 4);
+        self->show_mode() = v0;
+        CALL(submit_actor(self), 0x80122578);
+    closing_calls:
+        BLOCK(0x80122578, 4);
+        if (self->show_mode() == 0) goto finish;
+        BLOCK(0x80122588, 2);
+        CALL(animate_actor(self), 0x80122590, 2);
+        CALL(update_jointed_model(self), 0x80122598);
+    finish:
+        BLOCK(0x80122598, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::driven_kinds
+
+BODY(stage_d, func_80121E30, stage_d::driven_kinds::closing_scene_steps());
+BODY(stage_d, func_80121FD8, stage_d::driven_kinds::last_scene_steps());
+BODY(stage_d, func_801220FC, stage_d::driven_kinds::progress_script());

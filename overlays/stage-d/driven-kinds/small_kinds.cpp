@@ -1,0 +1,169 @@
+// The driver's three small kinds: the one that waits for its trigger, rises and plays a script (96), the one that
+// stays until a task is done (98), and the one set at a fixed point with its anchor (1).
+#include "overlays/stage-d/driven-kinds/driven_kinds.h"
+
+namespace stage_d::driven_kinds {
+namespace {
+
+using namespace ::driven_kinds;
+
+struct RisingActor : DrivenActor {
+    FIELD(u8, raised, 0x79)  // nonzero ends the rise
+};
+
+enum RisingStep : u8 { setting_up, waiting, rising, starting_script, playing_script, rising_steps };
+
+constexpr Table<u32> rising_steps_table{0x80109AD0};
+constexpr Address rising_script = 0x801494B0;
+constexpr Cell<u8> waiting_actor_task{0x800BF8B9};
+constexpr int rise_step = 80;
+
+/// Kind 96: set up once, then wait for the trigger; the first time it rises until told to stop, and from then on it
+/// plays its script on every trigger.
+Answer rising_actor() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<RisingActor> self{s0};
+    constexpr Int step{v1}, trigger{s1};
+
+    ROUTINE(0x80121B44, 9) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        if (u32(step) >= rising_steps) goto closing;
+        BLOCK(0x80121B68, 8);
+        JUMP(rising_steps_table[u32(step)])
+        CASE(0x80121B88, 20) {
+            self->flags() = 9;
+            set_script_extents(self);
+            self->anchor_flag() = 0;
+            self->state() = step + 1;
+            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80121BD8, 4);
+            self->heading() = 3072;
+            self->first_pass_done() = 0;
+        }
+        CASE(0x80121BE8, 4) {
+            trigger = self->trigger();
+            if (trigger != triggered) goto closing;
+            BLOCK(0x80121BF8, 2);
+            CALL(begin_scripted_scene(1, 1), 0x80121C00, 4);
+            if (self->first_pass_done() != 0) {
+                BLOCK(0x80121C3C, 2);
+                self->state() = trigger;
+                goto closing;
+            }
+            BLOCK(0x80121C10, 8);
+            self->state() = self->state() + 1;
+            CALL(blend_to_animation(self, driver_param_table, 9, 4), 0x80121C30, 3);
+            self->first_pass_done() = 1;
+        }
+        CASE(0x80121C44, 11) {
+            self->y() = u16(self->y()) + rise_step;
+            self->z() = u16(self->z()) + rise_step;
+            if (self->raised() != 0) {
+                BLOCK(0x80121C70, 3);
+                self->state() = self->state() + 1;
+            }
+        }
+        CASE(0x80121C7C, 9) {
+            self->state() = self->state() + 1;
+            CALL(resident_object_set_state_table(self, driver_param_table, rising_script), 0x80121CA0, 3);
+            self->script_status() = 1;
+        }
+        CASE(0x80121CAC, 2) {
+            CALL(run_script(self), 0x80121CB4, 4);
+            if (self->script_status() == ScriptStatus::finished) {
+                BLOCK(0x80121CC4, 2);
+                self->state() = waiting;
+                CALL(end_scripted_scene(), 0x80121CCC);
+            }
+        }
+        END_JUMP
+    closing:
+        BLOCK(0x80121CCC, 2);
+        CALL(animate_actor(self), 0x80121CD4, 2);
+        CALL(test_visibility(self), 0x80121CDC, 2);
+        CALL(update_jointed_model(self), 0x80121CE4, 5);
+        return frame.ret();
+    }
+}
+
+/// Kind 98: released at once until its task is done; then set up once and animated on every call.
+Answer waiting_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<DrivenActor> self{s0};
+    constexpr Int stage{v1};
+
+    ROUTINE(0x80122CA4, 9) {
+        frame.open();
+        self = a0;
+        if (waiting_actor_task != task_done) {
+            BLOCK(0x80122CC8, 2);
+            self->main_state() = Life::released;
+            goto finish;
+        }
+        BLOCK(0x80122CD0, 4);
+        stage = self->sub_state();
+        if (stage == 0) {
+            BLOCK(0x80122CF0, 14);
+            self->sub_state() = 1;
+            self->flags() = 2;
+            self->heading() = 1024;
+            self->anchor_flag() = 0;
+            self->timer() = 8;
+            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122D28, 2);
+            goto closing;
+        }
+        BLOCK(0x80122CE0, 2);
+        if (stage == 1) {
+            BLOCK(0x80122D30, 2);
+            CALL(advance_animation(self), 0x80122D38);
+            goto closing;
+        }
+        BLOCK(0x80122CE8, 2);
+    closing:
+        BLOCK(0x80122D38, 2);
+        CALL(update_jointed_model(self), 0x80122D40, 2);
+        CALL(test_visibility(self), 0x80122D48);
+    finish:
+        BLOCK(0x80122D48, 4);
+        return frame.ret();
+    }
+}
+
+/// Kind 1: placed once at its fixed point with its anchor on, then animated while it is in view.
+Answer fixed_point_actor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<DrivenActor> self{s0};
+
+    ROUTINE(0x80122D58, 8) {
+        frame.open();
+        self = a0;
+        if (self->state() == 0) {
+            BLOCK(0x80122D78, 18);
+            self->state() = 1;
+            self->flags() = 2;
+            self->anchor_flag() = anchored;
+            self->x() = 0x3900;
+            self->y() = -2784;
+            self->z() = 0x240;
+            self->heading() = 1024;
+            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x80122DC0);
+        }
+        BLOCK(0x80122DC0, 2);
+        CALL(test_visibility(self), 0x80122DC8, 2);
+        if (v0 != 0) {
+            BLOCK(0x80122DD0, 2);
+            CALL(advance_animation(self), 0x80122DD8, 2);
+            CALL(update_jointed_model(self), 0x80122DE0);
+        }
+        BLOCK(0x80122DE0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::driven_kinds
+
+BODY(stage_d, func_80121B44, stage_d::driven_kinds::rising_actor());
+BODY(stage_d, func_80122CA4, stage_d::driven_kinds::waiting_actor());
+BODY(stage_d, func_80122D58, stage_d::driven_kinds::fixed_point_actor());

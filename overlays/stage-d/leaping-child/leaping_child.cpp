@@ -1,0 +1,328 @@
+// A child that rides a point in one of its parent's frame blocks until the parent's trigger reaches 2, then leaps
+// along an eased arc to a landing point of its kind's table, and ends when the leap is over or it meets the main
+// actor.
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::leaping_child {
+namespace {
+
+struct LeapingChild : Actor {
+    FIELD(u32, display_address, 0x18)
+    FIELD(s16, phase, 0x40)   // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)  // an angle, whose cosine feeds the turn
+    NESTED(ShortVector, leap_start, 0x48)
+    FIELD(s16, leap_start_x, 0x48)
+    FIELD(s16, leap_start_y, 0x4A)
+    FIELD(s16, leap_start_z, 0x4C)
+    FIELD(s16, leap_stage, 0x60)  // 0 while riding; 0 to 5 along the leap
+    FIELD(s16, turn, 0x62)
+    FIELD(s16, ride_count, 0x64)  // from 20 down to 0 along the ride
+    FIELD(s16, landing_x, 0x88)
+    FIELD(s16, landing_z, 0x8C)
+};
+
+struct LeapParent : Actor {
+    FIELD(s8, landing_index, 0x46)
+};
+
+enum Riding : u8 { waiting_for_signal, waiting_for_leap, leaping };
+
+constexpr Address landing_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
+constexpr u32 display_block = 0x8013D454;
+constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
+constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
+constexpr s32 landing_effect = 263, contact_effect = 259;
+
+constexpr Ref<LeapingChild> self{s0};
+constexpr Ref<LeapParent> parent{s2};
+
+/// Puts the child at its point of the ride: an offset that runs from (0, -146, 27) at ride_count 20 to (0, 25, -163)
+/// at 0, turned by the frame block's matrix and moved by its translation. Counts the ride down and turns the child.
+Answer ride_frame_block() {
+    constexpr Ref<Matrix> matrix{s1};
+    constexpr Ref<Part> block{v0};
+    constexpr Int left{v1}, done_part{a0}, sum{v0}, other{a1}, twenty{a3}, y{t0}, z{t1};
+    constexpr LocalRecord<ShortVector> offset{16};
+    constexpr LocalRecord<Vector> turned{24};
+
+    SECTION(0) {
+        BLOCK(0x00, 21);
+        block = parent->part(s32(parent->part_count()) - 1);
+        matrix = block->matrix();
+        left = self->ride_count();
+        if (left >= 0) goto not_below;
+        BLOCK(0x54, 1);
+        left = 0;
+    not_below:
+        JOIN(0x58, 2);
+        if (left < ride_frames + 1) goto clamped;
+        BLOCK(0x60, 1);
+        left = ride_frames;
+    clamped:
+        JOIN(0x64, 10);
+        twenty = ride_frames;
+        done_part = twenty - left;
+        sum = mul(left, -146);
+        other = mul(done_part, 25);
+        sum += other;
+        RUN(0x8C, 0xA4, checked_divide(sum, twenty));
+        BLOCK(0xA8, 8);
+        y = quotient();
+        sum = mul(left, 27);
+        other = mul(done_part, -163);
+        sum += other;
+        RUN(0xC8, 0xE0, checked_divide(sum, twenty));
+        BLOCK(0xE4, 8);
+        z = quotient();
+        offset->x() = 0;
+        offset->y() = y;
+        offset->z() = z;
+        CALL(resident_80084470(matrix, offset, turned), 0x104, 17);
+        turned->x() = turned->x() + matrix->translation()->x();
+        turned->y() = turned->y() + matrix->translation()->y();
+        turned->z() = turned->z() + matrix->translation()->z();
+        self->x() = turned->x();
+        self->y() = turned->y();
+        self->z() = turned->z();
+        if (self->ride_count() <= 0) goto counted;
+        BLOCK(0x148, 2);
+        self->ride_count() = u16(self->ride_count()) - 1;
+    counted:
+        JOIN(0x150, 6);
+        self->leap_stage() = 0;
+        if (self->turn() >= turn_limit) goto turned_enough;
+        BLOCK(0x168, 3);
+        self->turn() = u16(self->turn()) + turn_step;
+    turned_enough:
+        JOIN(0x174, 9);
+        CALL(resident_cos(self->wobble()), 0x198, 8);
+        self->turn() = u16(self->turn()) + (v0 >> 8);
+        self->wobble() = self->wobble() + wobble_step;
+        return done();
+    }
+}
+
+Answer leaping_child() {
+    constexpr Frame frame{56, 40, s0, s1, s2, ra};
+    constexpr Int life{v1}, kind{v1}, index{a0}, riding{v1};
+    constexpr Int phase{s1}, wave{t0}, high{t1}, along{t2}, base_y{t3}, y{t4}, ease{t5}, x{t6}, z{t7}, stage{t8};
+    constexpr Int work{v0}, stride{v1};
+    constexpr LocalRecord<Position> spot{16};
+
+    ROUTINE(0x801234A4, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent();
+        life = self->main_state();
+        RUN(0x801234CC, 0x801234F8, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80123508, 24);
+            self->draw_type() = 32;
+            self->display_address() = display_block;
+            self->flags() = 2;
+            self->reach() = 100;
+            self->width() = 200;
+            self->top() = 80;
+            self->main_state() = Life::running;
+            self->height() = 160;
+            self->phase() = 0;
+            kind = parent->variant();
+            self->variant() = kind;
+            index = parent->landing_index() << 2;
+            if (kind == 2) goto second_kind;
+            BLOCK(0x80123568, 2);
+            if (s32(kind) >= 3) goto third_kind;
+            BLOCK(0x80123570, 2);
+            // Parents of kinds 1 to 3 only are expected: any other leaves a1 as the caller had it.
+            if (kind != 1) goto take_landing;
+            BLOCK(0x80123578, 3);
+            a1 = landing_tables[0] + index;
+            goto take_landing;
+        second_kind:
+            BLOCK(0x80123584, 3);
+            a1 = landing_tables[1] + index;
+            goto take_landing;
+        third_kind:
+            BLOCK(0x80123590, 2);
+            if (kind != 3) goto take_landing;
+            BLOCK(0x80123598, 2);
+            a1 = landing_tables[2] + index;
+        take_landing:
+            BLOCK(0x801235A0, 9);
+            self->landing_x() = Cell<u16>{word(a1)};
+            self->turn() = 0;
+            self->ride_count() = ride_frames;
+            self->wobble() = 0;
+            self->landing_z() = Cell<u16>{word(a1) + 2};
+            goto finish;
+        }
+        WHEN(Life::running) {
+            BLOCK(0x801235C4, 9);
+            self->pitch() = 0;
+            self->roll() = 0;
+            self->heading() = -u16(view_heading);
+            riding = self->state();
+            if (riding == waiting_for_leap) goto ride_to_leap;
+            BLOCK(0x801235E8, 2);
+            if (riding == waiting_for_signal) goto ride_to_signal;
+            BLOCK(0x801235F0, 2);
+            if (riding != leaping) goto draw;
+            BLOCK(0x801235F8, 2);
+            goto leap;
+        }
+        WHEN(Life::ending) goto ending;
+        WHEN(Life::released) goto release;
+        else {
+            BLOCK(0x80123500, 2);
+            goto finish;
+        }
+
+    ride_to_signal:
+        BLOCK(0x80123600, 4);
+        if (parent->event() != 0) {
+            BLOCK(0x80123610, 2);
+            self->state() = waiting_for_leap;
+        }
+        RUN(0x80123650, 0x801237E8, ride_frame_block());
+        BLOCK(0x80123808, 2);
+        goto draw;
+
+    ride_to_leap:
+        RUN(0x80123810, 0x801239A8, ride_frame_block());
+        if (u32(parent->event()) < 2) goto draw;
+        BLOCK(0x801239C8, 13);
+        ++self->state();
+        self->leap_start_x() = u16(self->x());
+        self->leap_start_y() = u16(self->y());
+        self->leap_start_z() = u16(self->z());
+        goto draw;
+
+    leap:
+        BLOCK(0x801239FC, 5);
+        phase = u16(self->phase());
+        CALL(resident_cos(self->wobble()), 0x80123A10, 14);
+        wave = v0 >> 8;
+        high = s8(u8(phase >> 8));
+        along = high + 2;
+        self->wobble() = self->wobble() + wobble_step;
+        self->turn() = u16(self->turn()) + wave;
+        base_y = self->leap_start_y();
+        if (along >= 0) goto rising;
+        BLOCK(0x80123A48, 1);
+        along = 0;
+    rising:
+        JOIN(0x80123A4C, 12);
+        work = mul(along - 32, along - 32);
+        y = mul(work, 12800);
+        y = (s32(u32(y) + 0xFF380000) >> 16) + base_y;
+        if (along >= 64) goto full_ease;
+        BLOCK(0x80123A7C, 6);
+        work = mul(along - 64, along - 64);
+        work = -(work << 16);
+        if (work >= 0) goto eased_down;
+        BLOCK(0x80123A94, 1);
+        work += 4095;
+    eased_down:
+        JOIN(0x80123A98, 3);
+        ease = 65536 + (work >> 12);
+        goto eased;
+    full_ease:
+        BLOCK(0x80123AA4, 1);
+        ease = 65536;
+    eased:
+        JOIN(0x80123AA8, 16);
+        work = mul(self->landing_x() - self->leap_start_x(), ease);
+        x = self->leap_start_x() + (work >> 16);
+        work = mul(self->landing_z() - self->leap_start_z(), ease);
+        z = self->leap_start_z() + (work >> 16);
+        stage = 0;
+        if (high < 32) goto staged;
+        BLOCK(0x80123AE8, 4);
+        stage = high - 32;
+        if (stage >= 0) goto quartered;
+        BLOCK(0x80123AF8, 1);
+        stage += 3;
+    quartered:
+        JOIN(0x80123AFC, 4);
+        stage >>= 2;
+        if (stage < 6) goto staged;
+        BLOCK(0x80123B0C, 1);
+        stage = 5;
+    staged:
+        JOIN(0x80123B10, 4);
+        stride = s16(phase) - peak_phase;
+        if (stride >= 0) goto distance_taken;
+        BLOCK(0x80123B20, 1);
+        stride = -stride;
+    distance_taken:
+        JOIN(0x80123B24, 5);
+        stride = (s16(stride) >> 3) + 256;
+        if (stride < 769) goto stepped;
+        BLOCK(0x80123B38, 1);
+        stride = 768;
+    stepped:
+        JOIN(0x80123B3C, 14);
+        self->leap_stage() = stage;
+        self->x() = x;
+        self->y() = y;
+        self->z() = z;
+        phase += stride;
+        if (s16(phase) < leap_end) goto under_way;
+        BLOCK(0x80123B8C, 6);
+        CALL(spawn_effect_at(landing_effect, self->position(), -60), 0x80123BA4, 3);
+        self->main_state() = Life::released;
+        goto keep_phase;
+
+    under_way:
+        BLOCK(0x80123BB0, 2);
+        if (s16(phase) < contact_from) goto keep_phase;
+        BLOCK(0x80123BB8, 2);
+        CALL(scan_for_record_contact(self), 0x80123BC0, 2);
+        if (v0 != 0) goto keep_phase;
+        BLOCK(0x80123BC8, 3);
+        CALL(test_actor_contact(main_actor, self), 0x80123BD4, 2);
+        if (v0 == 0) goto keep_phase;
+        BLOCK(0x80123BDC, 11);
+        self->main_state() = Life::released;
+        spot->x() = u16(self->x());
+        spot->y() = u16(self->y());
+        spot->z() = u16(self->z());
+        CALL(spawn_effect_at(contact_effect, spot->address, -4), 0x80123C08, 2);
+        goto draw;
+
+    keep_phase:
+        BLOCK(0x80123C10, 1);
+        self->phase() = phase;
+    draw:
+        JOIN(0x80123C14, 4);
+        if (self->variant() != 1) goto show;
+        BLOCK(0x80123C24, 4);
+        if (u32(main_actor->zone()) >= 4) goto finish;
+    show:
+        BLOCK(0x80123C34, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80123C44, 2);
+        goto finish;
+
+    ending:
+        BLOCK(0x80123C4C, 10);
+        spot->x() = u16(self->x());
+        spot->y() = u16(self->y());
+        spot->z() = u16(self->z());
+        CALL(spawn_effect_at(contact_effect, spot->address, -4), 0x80123C74);
+    release:
+        BLOCK(0x80123C74, 2);
+        CALL(release_actor(self), 0x80123C7C);
+    finish:
+        BLOCK(0x80123C7C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::leaping_child
+
+BODY(stage_d, func_801234A4, stage_d::leaping_child::leaping_child());

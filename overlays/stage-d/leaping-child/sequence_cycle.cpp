@@ -1,0 +1,77 @@
+// A cycle of four steps: play a script, wait until it has ended, wait for the release word, and report the end of
+// the cycle once before starting over.
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::leaping_child {
+namespace {
+
+enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
+
+constexpr Address cycle_script = 0x80149794;
+constexpr Cell<u16> cycle_release{0x800BF830};  // all bits set lets the cycle end
+constexpr Cell<u8> cycle_released{0x800BF9DD};
+constexpr u16 released = 0xFFFF;
+
+Answer run_sequence_cycle() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> self{s0};
+    constexpr Int one{s1}, step{v1};
+
+    ROUTINE(0x801232DC, 10) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->sub_state();
+        if (step == one) goto play;
+        BLOCK(0x80123304, 2);
+        if (s32(step) >= 2) goto later_steps;
+        BLOCK(0x8012330C, 2);
+        if (step != starting) goto answer_nothing;
+        BLOCK(0x80123314, 14);
+        self->sub_state() = one;
+        CALL(resident_object_set_state_table(self, driver_param_table, cycle_script), 0x8012334C, 4);
+        self->script_status() = one;
+        scene_signal = 0;
+        goto answer_nothing;
+
+    play:
+        BLOCK(0x8012335C, 2);
+        CALL(run_script(self), 0x80123364, 4);
+        if (self->script_status() != ScriptStatus::finished) goto answer_nothing;
+        BLOCK(0x80123374, 3);
+        ++self->sub_state();
+        goto answer_nothing;
+
+    later_steps:
+        BLOCK(0x80123380, 2);
+        if (step == reporting) goto report;
+        BLOCK(0x80123388, 2);
+        if (step != awaiting_release) goto answer_nothing;
+        BLOCK(0x80123390, 5);
+        if (cycle_release != released) goto answer_nothing;
+        BLOCK(0x801233A4, 3);
+        self->sub_state() = reporting;
+        cycle_released = one;
+        CALL(end_scripted_scene(), 0x801233B0, 2);
+        goto answer_nothing;
+
+    report:
+        BLOCK(0x801233B8, 3);
+        self->sub_state() = starting;
+        v0 = one;
+        goto finish;
+
+    answer_nothing:
+        BLOCK(0x801233C4, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x801233C8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::leaping_child
+
+BODY(stage_d, func_801232DC, stage_d::leaping_child::run_sequence_cycle());

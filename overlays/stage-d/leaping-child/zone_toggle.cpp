@@ -1,0 +1,69 @@
+// The model toggle on ref_zone: from zone 25 on the actor takes its jointed model and starts its animation, below it
+// lets the model go. Answers 1 on the side of 25 and up, 0 below.
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::leaping_child {
+namespace {
+
+struct ToggledActor : Actor {
+    FIELD(u8, model_on, 0x07)
+};
+
+constexpr Address model_parts = 0x8014C02C;
+constexpr Cell<u32> model_resource{0x800ECFCC};
+constexpr u8 model_zone = 25;
+
+Answer toggle_model_by_zone() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ToggledActor> self{s0};
+    constexpr Int side{v1};
+
+    ROUTINE(0x801231E0, 7) {
+        frame.open();
+        self = a0;
+        side = self->model_on();
+        if (side == 1) goto model_on;
+        BLOCK(0x801231FC, 2);
+        // Only sides 0 and 1 are ever stored; any other answers what the caller left in a1.
+        v0 = a1;
+        if (side != 0) goto finish;
+        BLOCK(0x80123204, 5);
+        v0 = 0;
+        if (ref_zone < model_zone) goto finish;
+        BLOCK(0x80123218, 11);
+        CALL(attach_jointed_model(self, 18, model_resource, model_parts), 0x80123244, 3);
+        if (v0 != 0) goto answer_one;
+        BLOCK(0x80123250, 7);
+        ++self->model_on();
+        a2 = 15;
+        if (companion_task == task_done) {
+            BLOCK(0x8012326C, 1);
+            a2 = 4;
+        }
+        JOIN(0x80123270, 9);
+        CALL(start_animation(self, driver_param_table, a2), 0x80123294, 2);
+        goto answer_one;
+
+    model_on:
+        BLOCK(0x8012329C, 5);
+        if (ref_zone >= model_zone) goto answer_one;
+        BLOCK(0x801232B0, 2);
+        CALL(resident_8007ADDC(self), 0x801232B8, 4);
+        --self->model_on();
+        v0 = 0;
+        goto finish;
+
+    answer_one:
+        BLOCK(0x801232C8, 1);
+        v0 = 1;
+    finish:
+        JOIN(0x801232CC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::leaping_child
+
+BODY(stage_d, func_801231E0, stage_d::leaping_child::toggle_model_by_zone());

@@ -1,0 +1,114 @@
+// A record held at a point of its parent's first part, given by its own offset vector, with a bob of nine frames
+// added to its height while the parent keeps it.
+#include "overlays/stage-d/parent-placement/parent_placement.h"
+
+namespace stage_d::parent_placement {
+namespace {
+
+using namespace ::parent_placement;
+
+enum Placing : u8 { waiting, following, finishing };
+
+constexpr s16 bob_top = 8192, bob_change = -2048, bob_bottom = -8192;
+
+constexpr Ref<PlacedActor> self{s2};
+constexpr Ref<PlacementParent> parent{s1};
+
+/// One frame of the bob: the step is added to the height, and the change to the step. Leaves the new step in v0.
+void step_bob() {
+    v1 = u16(self->bob_step());
+    self->bob() = u16(self->bob()) + v1;
+    v0 = v1 + u16(self->bob_step_change());
+    self->bob_step() = v0;
+}
+
+/// Takes the point that the resident program has left, and lifts the 16.16 height by the bob.
+void take_point() {
+    self->x() = u16(scratch_vector->x());
+    self->y() = u16(scratch_vector->y());
+    self->z() = u16(scratch_vector->z());
+    self->fine_y() = self->fine_y() + (self->bob() << 8);
+}
+
+Call find_point() { return resident_80051D90(parent->part(0), self->offset(), scratch_vector); }
+
+/// Answers 1 while the record is placed, 0 while it waits or once its bob has ended.
+Answer place_on_parent() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Int placing{v1};
+
+    ROUTINE(0x80123C94, 9) {
+        frame.open();
+        self = a0;
+        placing = self->sub_state();
+        if (placing == following) goto follow;
+        BLOCK(0x80123CB8, 2);
+        if (s32(placing) >= 2) goto finish_bob;
+        BLOCK(0x80123CC0, 2);
+        if (placing != waiting) goto answer_nothing;
+        BLOCK(0x80123CC8, 5);
+        parent = self->parent();
+        if (parent->follow_flag() == 0) goto answer_nothing;
+        BLOCK(0x80123CDC, 3);
+        if (parent->follow_value() == 0) goto answer_nothing;
+        BLOCK(0x80123CE8, 9);
+        self->bob_step() = bob_top;
+        self->sub_state() = following;
+        self->counter() = 0;
+        self->bob_step_change() = bob_change;
+        goto place;
+
+    follow:
+        BLOCK(0x80123D0C, 5);
+        parent = self->parent();
+        if (parent->follow_flag() != 0) goto bob;
+        BLOCK(0x80123D20, 3);
+        self->sub_state() = finishing;
+        goto answer_placed;
+
+    bob:
+        BLOCK(0x80123D2C, 14);
+        step_bob();
+        if (s16(v0) >= bob_bottom) goto follow_point;
+        BLOCK(0x80123D64, 3);
+        self->bob_step() = bob_top;
+        self->bob_step_change() = bob_change;
+    follow_point:
+        JOIN(0x80123D70, 14);
+        CALL(find_point(), 0x80123DA8, 13);
+        take_point();
+        goto answer_placed;
+
+    finish_bob:
+        BLOCK(0x80123DDC, 2);
+        if (placing != finishing) goto answer_nothing;
+        BLOCK(0x80123DE4, 10);
+        parent = self->parent();
+        step_bob();
+        if (s16(v0) >= bob_bottom) goto place;
+        BLOCK(0x80123E0C, 4);
+        self->sub_state() = waiting;
+        self->bob() = 0;
+        goto answer_nothing;
+
+    place:
+        BLOCK(0x80123E1C, 8);
+        CALL(find_point(), 0x80123E3C, 13);
+        take_point();
+    answer_placed:
+        BLOCK(0x80123E70, 2);
+        v0 = 1;
+        goto finish;
+    answer_nothing:
+        BLOCK(0x80123E80, 1);
+        v0 = 0;
+    finish:
+        JOIN(0x80123E84, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::parent_placement
+
+BODY(stage_d, func_80123C94, stage_d::parent_placement::place_on_parent());

@@ -1,0 +1,82 @@
+// The swing: after a set-up, 90-frame waits alternate with half turns of the heading, out to 2048 and back to 0 at
+// 128 a frame, while the offset's x swings with a speed that the pull turns round.
+#include "overlays/stage-d/parent-placement/parent_placement.h"
+
+namespace stage_d::parent_placement {
+namespace {
+
+using namespace ::parent_placement;
+
+enum SwingStep : u8 { setting_up, swing_steps = 5 };
+
+constexpr Table<u32> swing_branch_table{0x80109B18};
+constexpr Address swing_set_table = 0x8014C808;
+constexpr u16 wait_frames = 90;
+constexpr s16 swing_start_speed = 16, swing_start_pull = -2, turn_step = 128, turned_out = 2048;
+
+/// Moves the offset's x by the swing speed, and the speed by the pull.
+template <class View>
+void swing_offset(const View& self) {
+    self->offset_x() = u16(self->offset_x()) + u16(self->swing_speed());
+    self->swing_speed() = u16(self->swing_speed()) + u16(self->swing_pull());
+}
+
+/// Answers what the sprite animation answers.
+Answer swing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PlacedActor> self{s0};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80123E9C, 8) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        if (u32(step) >= swing_steps) goto animate;
+        BLOCK(0x80123EBC, 8);
+        JUMP(swing_branch_table[u32(step)])
+        CASE(0x80123EDC, 8) {
+            ++self->state();
+            CALL(attach_sprite(self, swing_set_table, 3), 0x80123EFC, 13);
+            self->wait() = wait_frames;
+            self->swing_speed() = swing_start_speed;
+            self->swing_pull() = swing_start_pull;
+            self->offset_x() = 0;
+            self->offset_z() = 0;
+            LANDING(0x80123F1C, 5);
+            if (--self->wait() != 0) goto animate;
+            BLOCK(0x80123F30, 5);
+            ++self->state();
+        }
+        ALSO(0x80123F1C);
+        CASE(0x80123F44, 15) {
+            swing_offset(self);
+            self->heading() = u16(self->heading()) + turn_step;
+            if (self->heading() != turned_out) goto animate;
+            BLOCK(0x80123F80, 9);
+            self->wait() = wait_frames;
+            self->swing_speed() = -swing_start_speed;
+            self->swing_pull() = -swing_start_pull;
+            ++self->state();
+        }
+        CASE(0x80123FA4, 12) {
+            swing_offset(self);
+            self->heading() = u16(self->heading()) - turn_step;
+            if (u16(self->heading()) != 0) goto animate;
+            BLOCK(0x80123FD4, 8);
+            self->state() = 1;
+            self->wait() = wait_frames;
+            self->swing_speed() = swing_start_speed;
+            self->swing_pull() = swing_start_pull;
+        }
+        END_JUMP
+    animate:
+        BLOCK(0x80123FF4, 2);
+        CALL(advance_sprite_animation(self), 0x80123FFC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::parent_placement
+
+BODY(stage_d, func_80123E9C, stage_d::parent_placement::swing());

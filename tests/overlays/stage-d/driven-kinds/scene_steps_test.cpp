@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1), child = record(2);
+constexpr Record player{0x800E7E80};
+constexpr Address segment = 0x8013DD34, hand_over = 0x8003CCA4, alloc = 0x80072DDC, begin_scene = 0x80042354,
+                  set_table = 0x80040CDC, run_table = 0x80041098, end_scene = 0x80042310, announce = 0x80040B48;
+constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
+                stage = mem.u8(0x800BF9B5);
+constexpr Record start = frame(64) + 16, end = frame(64) + 24, from = frame(64) + 32, to = frame(64) + 40;
+
+TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
+    const Values anchor = {self.s16(0x4E), {10, 32767, -30}};
+    play({"stage-d-01", 0x80122974, {self}, anchor},
+         {
+             {"down, kept to 16 bits",
+              {},
+              {},
+              {{segment, start, end, with({{start.s16(0), {10, 32767, -30}}, {end.s16(0), {10, -32369, -30}}})}},
+              only()},
+             {"to the main actor",
+              {{line_end, 1}, {player.s16(0x2E), {1, 0}}, {player.s16(0x32), 2}, {player.s16(0x36), 3}},
+              {},
+              {{segment, start, end, with({end.s16(0), {1, 2, 3}})}},
+              only()},
+             {"to its own offset",
+              {{line_end, 2}, {self.s16(0x80), 5}, {self.s16(0x84), 7}},
+              {},
+              {{segment, start, end, with({end.s16(0), {15, 107, -30}})}},
+              only()},
+             {"handed over first, also when nothing is drawn",
+              {{line_end, 4}, {self.u8(1), 1}},
+              {},
+              {{hand_over, self}},
+              only()},
+             {"not handed over otherwise", {{line_end, 4}, {self.u8(1), 2}}, {}, {}, only()},
+         });
+}
+
+TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
+    // x runs to -9 and z to 64: each piece ends at -9k/8 and 8k, rounded toward zero.
+    const auto piece = [](s32 k, s32 x0, s32 x1) {
+        return Call{segment, from, to,
+                    with({{from.s16(0), x0}, {from.s16(4), 8 * (k - 1)}, {to.s16(0), {x1, 0, 8 * k}}})};
+    };
+    play({"stage-d-01",
+          0x80122974,
+          {self},
+          {{line_end, 3}, {mem.u32(0x800BF868), companion}, {companion.s16(0x2E), -9}, {companion.s16(0x36), 64}}},
+         {{"rounding toward zero, the last piece at the companion",
+           {},
+           {},
+           {piece(1, 0, -1), piece(2, -1, -2), piece(3, -2, -3), piece(4, -3, -4), piece(5, -4, -5), piece(6, -5, -6),
+            piece(7, -6, -7), piece(8, -7, -9)},
+           only()},
+          {"eight pieces when the ends meet",
+           {companion.s16(0x36), 0},
+           {},
+           {segment, segment, segment, segment, segment, segment, segment, segment},
+           only()}});
+}
+
+TEST(CameraSequence, MovesWaitsAndWatches) {
+    constexpr Place count = self.s16(0x40);
+    play({"stage-d-01", 0x80122DF0, {self}},
+         {
+             {"starts the move",
+              {},
+              {},
+              {{0x8006E1C0, 7}, {0x8006CBA8, 0x800E7EAC}, {0x8006CC1C, 0x800E8008, 0x801494F0, 64}},
+              only({step, 1}),
+              0},
+             {"moves", {step, 1}, {{0x8006CDCC, 2}}, {{0x8006CDCC, 0x800E8008}}, only(), 0},
+             {"has arrived", {step, 1}, {{0x8006CDCC, 1}}, {0x8006CDCC}, only({{count, 30}, {step, 2}}), 0},
+             {"holds", {{step, 2}, {count, 1}}, {}, {}, only({count, 0}), 0},
+             {"lets the camera go", {step, 2}, {}, {{0x8006E1E4, with({step, 3})}}, only({{count, -1}, {step, 3}}), 0},
+             {"watches", {{step, 3}, {mem.u8(0x800E806E), 2}}, {}, {}, only(), 0},
+             {"sees it arrive", {{step, 3}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 1},
+             {"no such step", {{step, 4}, {mem.u8(0x800E806E), 3}}, {}, {}, only(), 0},
+         });
+    play({"stage-d-01", 0x80122EA8, {self}, {{s1, self}, {step, 2}}},
+         {{"enters at the hold", {}, {}, {0x8006E1E4}, only({{count, -1}, {step, 3}}), 0}});
+}
+
+TEST(KindSevenSpawner, InstallsItsBehaviour) {
+    play({"stage-d-01", 0x80122F5C, {self}}, {
+                                                 {"spawns",
+                                                  {},
+                                                  {{alloc, child}},
+                                                  {{alloc, self, 0, 3, 16}},
+                                                  only({{child.u8(3), 7}, {child.u32(0x1C), 0x8012DA04}}),
+                                                  1},
+                                                 {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0},
+                                             });
+}
+
+TEST(FirstScene, PlaysOnItsTriggerAndReportsItsEnd) {
+    play({"stage-d-01", 0x80122FAC, {self}},
+         {
+             {"waits", {self.u8(0x2B), 2}, {}, {}, only(), 0},
+             {"takes its trigger",
+              {self.u8(0x2B), 3},
+              {},
+              {{begin_scene, 1, 1, with({sub_state, 1})}},
+              only({{sub_state, 1}, {stage, 1}}),
+              0},
+             {"starts its script",
+              {sub_state, 1},
+              {},
+              {{set_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
+              only({{sub_state, 2}, {marker, 1}}),
+              0},
+             {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},
+             {"ends, and does again on every later call",
+              {sub_state, 2},
+              {{run_table, sets({marker, 0xFF})}},
+              {run_table, end_scene, {announce, 66}},
+              only({{marker, 0xFF}, {stage, 2}}),
+              1},
+             {"no such step", {sub_state, 3}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

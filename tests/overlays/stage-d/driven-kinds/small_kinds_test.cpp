@@ -1,0 +1,122 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), block = record(1);
+constexpr Address blend = 0x80077CFC, begin_scene = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
+                  end_scene = 0x80042310, animate = 0x8004190C, visible = 0x8007778C, model = 0x800518FC,
+                  advance = 0x80076D68, rotate = 0x800844C0, params = 0x8014E4EC;
+constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
+const Calls closing = {animate, visible, model};
+
+TEST(RisingActor, RunsItsFiveSteps) {
+    const Values table = {mem.u32(0x80109AD0), {0x80121B88, 0x80121BE8, 0x80121C44, 0x80121C7C, 0x80121CAC}};
+    play({"stage-d-01", 0x80121B44, {self}, table},
+         {
+             {"sets up",
+              {},
+              {},
+              Calls{{blend, self, params, 4, 4, with({step, 1})}} + closing,
+              only({{self.u8(0), 9},
+                    {self.s16(0x80), {80, 160, 128, 224}},
+                    {step, 1},
+                    {self.u16(0x56), 3072},
+                    {self.u8(0xB), 0}}),
+              any,
+              {{self.u8(0), 9},
+               {self.s16(0x80), {80, 160, 128, 224}},
+               {self.u8(0xB), 0},
+               {step, 1},
+               {self.u16(0x56), 3072},
+               {first_done, 0}}},
+             {"waits for its trigger", {{step, 1}, {trigger, 2}}, {}, closing, only()},
+             {"first trigger blends to the rise",
+              {{step, 1}, {trigger, 3}},
+              {},
+              Calls{{begin_scene, 1, 1}, {blend, self, params, 9, 4, with({step, 2})}} + closing,
+              only({{step, 2}, {first_done, 1}})},
+             {"later triggers start the script",
+              {{step, 1}, {trigger, 3}, {first_done, 1}},
+              {},
+              Calls{{begin_scene, 1, 1}} + closing,
+              only({step, 3})},
+             {"rises",
+              {{step, 2}, {self.s16(0x32), -100}, {self.s16(0x36), 0x7FF0}},
+              {},
+              closing,
+              only({{self.s16(0x32), -20}, {self.u16(0x36), 0x8040}})},
+             {"stops rising when told, after a last step",
+              {{step, 2}, {self.u8(0x79), 1}},
+              {},
+              closing,
+              only({{self.s16(0x32), 80}, {self.s16(0x36), 80}, {step, 3}})},
+             {"starts its script",
+              {step, 3},
+              {},
+              Calls{{set_table, self, params, 0x801494B0, with({step, 4})}} + closing,
+              only({{step, 4}, {marker, 1}})},
+             {"plays it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{run_table, self}} + closing, only()},
+             {"goes back to waiting at its end",
+              {step, 4},
+              {{run_table, sets({marker, 0xFF})}},
+              Calls{{run_table, self}, {end_scene, with({step, 1})}} + closing,
+              only({{step, 1}, {marker, 0xFF}})},
+             {"no such step", {step, 5}, {}, closing, only()},
+         });
+}
+
+TEST(RisingActor, EntersAtTheSecondBlend) {
+    play({"stage-d-35", 0x80121C10, {self}, {{s0, self}, {s1, 3}, {step, 1}}},
+         {{"blends", {}, {}, Calls{{blend, self, params, 9, 4}} + closing, only({{step, 2}, {first_done, 1}})}});
+}
+
+TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
+    play({"stage-d-01", 0x80122BF4, {self}, {{self.u32(0xE8), block}, {block.s32(0x2C), {0x10005, -7, 100}}}},
+         {
+             {"unanchored", {self.u8(0xB), 2}, {}, {}, only()},
+             {"anchored",
+              {self.u8(0xB), 1},
+              {{rotate, sets({mem.s16(0x1F8000C8), {3, -119, 0x7FFF}})}},
+              {{rotate, block + 0x18, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C0), {0, -119, 0}})}},
+              only({{self.s16(0x4E), {8, -126, -32669}},
+                    {mem.s16(0x1F8000C0), {0, -119, 0}},
+                    {mem.s16(0x1F8000C8), {3, -119, 0x7FFF}}})},
+         });
+}
+
+TEST(WaitingActor, WaitsForItsTask) {
+    constexpr Place task = mem.u8(0x800BF8B9), sub_state = self.u8(6);
+    play({"stage-d-01", 0x80122CA4, {self}, {task, 0xFF}},
+         {
+             {"released until the task is done", {task, 0xFE}, {}, {}, only({self.u8(4), 3})},
+             {"sets up",
+              {},
+              {},
+              {{blend, self, params, 4, 4, with({self.s16(0x40), 8})}, model, visible},
+              only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
+             {"animates", {sub_state, 1}, {}, {{advance, self}, model, visible}, only()},
+             {"other sub-states", {sub_state, 7}, {}, {model, visible}, only()},
+         });
+}
+
+TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileInView) {
+    play({"stage-d-01", 0x80122D58, {self}, {}, {{visible, 1}}},
+         {
+             {"sets up",
+              {},
+              {},
+              {{blend, self, params, 4, 4, with({self.u16(0x56), 1024})}, visible, advance, model},
+              only({{step, 1},
+                    {self.u8(0), 2},
+                    {self.u8(0xB), 1},
+                    {self.s16(0x2E), 0x3900},
+                    {self.s16(0x32), -2784},
+                    {self.s16(0x36), 0x240},
+                    {self.u16(0x56), 1024}})},
+             {"out of view", {step, 1}, {{visible, 0}}, {{visible, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

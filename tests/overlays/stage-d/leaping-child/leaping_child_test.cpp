@@ -1,0 +1,191 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), block = record(2);
+constexpr Address attach = 0x800519E0, start_animation = 0x80077C40, release_model = 0x8007ADDC, set_table = 0x80040CDC,
+                  run_table = 0x80041098, end_scene = 0x80042310, turn = 0x80084470, cos = 0x80083F50,
+                  effect = 0x8003116C, scan = 0x80110DE8, contact = 0x80022F04, submit = 0x80077E7C,
+                  release = 0x8007A624, params = 0x8014E4EC;
+constexpr Place zone = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
+
+TEST(ZoneToggle, TakesAndLetsGoOfItsModel) {
+    play({"stage-d-02", 0x801231E0, {self}},
+         {
+             {"below zone 25", {zone, 24}, {}, {}, only(), 0},
+             {"takes it",
+              {zone, 25},
+              {},
+              {{attach, self, 18, 0, 0x8014C02C}, {start_animation, self, params, 15}},
+              only({side, 1}),
+              1},
+             {"refused", {zone, 25}, {{attach, 3}}, {attach}, only(), 1},
+             {"the other animation",
+              {{zone, 25}, {mem.u8(0x800BF8F6), 0xFF}},
+              {},
+              {attach, {start_animation, self, params, 4}},
+              only({side, 1}),
+              1},
+             {"keeps it", {{side, 1}, {zone, 25}}, {}, {}, only(), 1},
+             {"lets it go", {{side, 1}, {zone, 24}}, {}, {{release_model, self}}, only({side, 0}), 0},
+             {"another side answers what a1 held", {{side, 5}, {a1, 0x1234}}, {}, {}, only(), 0x1234},
+         });
+}
+
+TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
+    constexpr Place release_word = mem.u16(0x800BF830);
+    play({"stage-d-02", 0x801232DC, {self}},
+         {
+             {"starts",
+              {mem.u8(0x800BF9EB), 5},
+              {},
+              {{set_table, self, params, 0x80149794, with({step, 1})}},
+              only({{step, 1}, {marker, 1}, {mem.u8(0x800BF9EB), 0}}),
+              0},
+             {"plays", {{step, 1}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},
+             {"has played",
+              {step, 1},
+              {{run_table, sets({marker, 0xFF})}},
+              {run_table},
+              only({{marker, 0xFF}, {step, 2}}),
+              0},
+             {"waits", {{step, 2}, {release_word, 0xFFFE}}, {}, {}, only(), 0},
+             {"released",
+              {{step, 2}, {release_word, 0xFFFF}},
+              {},
+              {{end_scene, with({{step, 3}, {mem.u8(0x800BF9DD), 1}})}},
+              only({{step, 3}, {mem.u8(0x800BF9DD), 1}}),
+              0},
+             {"reports", {step, 3}, {}, {}, only({step, 0}), 1},
+             {"no such step", {step, 4}, {}, {}, only(), 0},
+         });
+}
+
+constexpr Place life = self.u8(4), riding = self.u8(5), phase = self.s16(0x40), count = self.s16(0x64);
+constexpr Record offset = frame(56) + 16, turned = frame(56) + 24;
+const Values riding_on = {
+    {self.u32(0x10), parent}, {parent.u8(8), 2}, {parent.u32(0xC4), block}, {life, 1}, {parent.u8(3), 2}};
+
+TEST(LeapingChild, SetsUpWithItsLandingPoint) {
+    play({"stage-d-02", 0x801234A4, {self}, {{self.u32(0x10), parent}, {parent.s8(0x46), -1}}},
+         {{"by its parent's kind and index",
+           {{parent.u8(3), 2}, {mem.u16(0x80149898), {300, 400}}},
+           {},
+           {},
+           only({{self.u8(0xB), 32},
+                 {self.u32(0x18), 0x8013D454},
+                 {self.u8(0), 2},
+                 {self.s16(0x80), {100, 200, 80, 160}},
+                 {life, 1},
+                 {self.u8(3), 2},
+                 {self.s16(0x88), 300},
+                 {self.s16(0x8C), 400},
+                 {count, 20}})}});
+}
+
+TEST(LeapingChild, RidesItsParentsBlock) {
+    play(
+        {"stage-d-02",
+         0x801234A4,
+         {self},
+         riding_on + Values{{mem.u16(0x1F8000F2), 0x100}, {count, 20}},
+         {{cos, 4096}}},
+        {
+            {"at the start of the ride, noting the trigger",
+             {{parent.u8(0x2B), 1}, {block.s32(0x2C), {0x10000, -5, 7}}},
+             {{turn, sets({turned.s32(0), {2, 0x20000, -7}})}},
+             {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, -146, 27}})}, {cos, 0}, {submit, self}},
+             only({{riding, 1},
+                   {self.u16(0x56), 0xFF00},
+                   {self.s16(0x2E), 2},
+                   {self.s16(0x32), -5},
+                   {self.s16(0x36), 0},
+                   {count, 19},
+                   {self.s16(0x62), 12 + 16},
+                   {self.u16(0x42), 409},
+                   {self.u8(1), 1}})},
+            {"half way",
+             {count, 10},
+             {},
+             {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, -60, -68}})}, etc}},
+            {"below the end keeps its count",
+             {count, -3},
+             {},
+             {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, 25, -163}})}, etc},
+             {{count, -3}}},
+            {"turns no further past 256", {self.s16(0x62), 257}, {}, {turn, cos, submit}, {{self.s16(0x62), 257 + 16}}},
+            {"sets off on the second trigger",
+             {{riding, 1}, {parent.u8(0x2B), 2}},
+             {{turn, sets({turned.s32(0), {5, 6, 7}})}},
+             {turn, cos, submit},
+             {{riding, 2}, {self.s16(0x48), {5, 6, 7}}}},
+        });
+}
+
+TEST(LeapingChild, Leaps) {
+    const Values leaping =
+        riding_on + Values{{riding, 2}, {self.s16(0x48), {0, 100, 0}}, {self.s16(0x88), 1000}, {self.s16(0x8C), 2000}};
+    play({"stage-d-02", 0x801234A4, {self}, leaping, {{cos, 4096}}},
+         {
+             {"from the start",
+              {},
+              {},
+              {{cos, 0}, {submit, self}},
+              only({{phase, 768},
+                    {self.u16(0x42), 409},
+                    {self.s16(0x62), 16},
+                    {self.s16(0x60), 0},
+                    {self.s16(0x2E), 61},
+                    {self.s16(0x32), 75},
+                    {self.s16(0x36), 123},
+                    {self.u8(1), 1}})},
+             {"slowly over the top",
+              {phase, 8192},
+              {{scan, 0}, {contact, 0}},
+              {cos, {scan, self}, {contact, 0x800E7E80, self}, submit},
+              {{phase, 8448}, {self.s16(0x60), 0}}},
+             {"lands",
+              {phase, 25000},
+              {},
+              {cos, {effect, 263, self + 0x2C, -60}, submit},
+              {{life, 3},
+               {phase, 25768},
+               {self.s16(0x60), 5},
+               {self.s16(0x2E), 1000},
+               {self.s16(0x32), 776},
+               {self.s16(0x36), 2000}}},
+             {"meets the main actor",
+              {phase, 8192},
+              {{contact, 1}},
+              {cos,
+               scan,
+               contact,
+               {effect, 259, frame(56) + 16, -4,
+                with({{frame(56).s16(18), 780}, {frame(56).s16(22), -100}, {frame(56).s16(26), 1560}})},
+               submit},
+              {{life, 3}, {phase, 8192}, {self.s16(0x2E), 780}}},
+             {"no contact test while another record is touched",
+              {phase, 8192},
+              {{scan, 1}},
+              {cos, scan, submit},
+              {{phase, 8448}}},
+             {"kind 1 is not shown from zone 4", {{self.u8(3), 1}, {mem.u8(0x800E7EAA), 4}}, {}, {cos}, {}},
+         });
+}
+
+TEST(LeapingChild, Ends) {
+    play({"stage-d-02", 0x801234A4, {self}},
+         {
+             {"after a last effect",
+              {{life, 2}, {self.s16(0x2E), {7, 0, 8, 0, 9}}},
+              {},
+              {{effect, 259, frame(56) + 16, -4, with({frame(56).s16(18), {7, 0, 8, 0, 9}})}, {release, self}},
+              only()},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"no such state", {life, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

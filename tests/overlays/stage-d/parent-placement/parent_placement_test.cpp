@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), part = record(2);
+constexpr Address find_point = 0x80051D90, attach_sprite = 0x80077B38, animate_sprite = 0x80077B5C;
+constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
+const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
+
+TEST(Placement, FollowsItsParentWithABob) {
+    const Values parented = {
+        {self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u8(0x5F), 1}, {parent.s16(0x62), 5}};
+    const Call placed = {find_point, part, self + 0x64, 0x1F8000C0};
+    play({"stage-d-02", 0x80123C94, {self}, parented, {{find_point, sets(point)}}},
+         {
+             {"no such sub-state", {placing, 3}, {}, {}, only(), 0},
+             {"waits for its parent", {parent.s16(0x62), 0}, {}, {}, only(), 0},
+             {"starts, the fraction of y kept",
+              {{self.u16(0x30), 0x1234}, {bob, 2}, {self.s16(0x42), 9}},
+              {},
+              {placed},
+              only(point
+                   + Values{{bob_step, 8192},
+                            {placing, 1},
+                            {self.s16(0x42), 0},
+                            {bob_change, -2048},
+                            {self.s16(0x2E), 0x111},
+                            {self.u32(0x30), 0x02221234 + 2 * 256},
+                            {self.s16(0x36), 0x333}}),
+              1},
+             {"bobs",
+              {{placing, 1}, {bob_step, 2048}, {bob_change, -2048}, {bob, 100}},
+              {},
+              {placed},
+              {{bob, 2148}, {bob_step, 0}},
+              1},
+             {"starts the bob over",
+              {{placing, 1}, {bob_step, -8192}, {bob_change, -2048}},
+              {},
+              {placed},
+              {{bob, -8192}, {bob_step, 8192}, {bob_change, -2048}},
+              1},
+             {"let go", {{placing, 1}, {parent.u8(0x5F), 0}, {bob, 7}}, {}, {}, only({placing, 2}), 1},
+             {"finishes its bob",
+              {{placing, 2}, {bob_step, -8192}, {bob_change, -2048}, {bob, 7}},
+              {},
+              {},
+              only({{bob, 0}, {bob_step, -10240}, {placing, 0}}),
+              0},
+             {"before the bob has ended",
+              {{placing, 2}, {bob_step, 0}, {bob_change, -2048}},
+              {},
+              {placed},
+              {{bob_step, -2048}},
+              1},
+         });
+}
+
+TEST(Swing, WaitsAndTurnsBackAndForth) {
+    constexpr Place step = self.u8(5), wait = self.u16(0x40), speed = self.s16(0x48), pull = self.s16(0x4E),
+                    heading = self.s16(0x56), swing_x = self.s16(0x64);
+    const Values table = {mem.u32(0x80109B18), {0x80123EDC, 0x80123F1C, 0x80123F44, 0x80123F1C, 0x80123FA4}};
+    play({"stage-d-02", 0x80123E9C, {self}, table, {{animate_sprite, 0x77}}},
+         {
+             {"sets up, and waits in the same frame",
+              {{swing_x, 5}, {self.s16(0x68), 6}},
+              {},
+              {{attach_sprite, self, 0x8014C808, 3, with({step, 1})}, {animate_sprite, self}},
+              only({{step, 1}, {wait, 89}, {speed, 16}, {pull, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
+              0x77},
+             {"waits out", {{step, 1}, {wait, 1}}, {}, {animate_sprite}, only({{wait, 0}, {step, 2}}), 0x77},
+             {"a wait from 0 wraps", {{step, 3}, {wait, 0}}, {}, {animate_sprite}, only({wait, 0xFFFF}), 0x77},
+             {"turns out",
+              {{step, 2}, {speed, 16}, {pull, -2}, {heading, 128}},
+              {},
+              {animate_sprite},
+              only({{swing_x, 16}, {speed, 14}, {heading, 256}}),
+              0x77},
+             {"has turned out",
+              {{step, 2}, {speed, -14}, {pull, -2}, {heading, 1920}, {swing_x, 30}},
+              {},
+              {animate_sprite},
+              only({{swing_x, 16}, {heading, 2048}, {wait, 90}, {speed, -16}, {pull, 2}, {step, 3}}),
+              0x77},
+             {"passes 2048 when off the grid",
+              {{step, 2}, {heading, 1930}},
+              {},
+              {animate_sprite},
+              only({heading, 2058}),
+              0x77},
+             {"has turned back",
+              {{step, 4}, {heading, 128}, {speed, 14}, {pull, 2}},
+              {},
+              {animate_sprite},
+              only({{swing_x, 14}, {heading, 0}, {step, 1}, {wait, 90}, {speed, 16}, {pull, -2}}),
+              0x77},
+             {"no such step", {step, 5}, {}, {{animate_sprite, self}}, only(), 0x77},
+         });
+}
+
+}  // namespace
+}  // namespace test
