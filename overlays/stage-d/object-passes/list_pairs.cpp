@@ -103,8 +103,11 @@ Answer list_0_meets_list_1() {
                 }
                 CASE(0x80112D28, 4) {
                     CALL(resident_80023870(mover, other, other->part(0)), 0x80112D38, 2);
-                    v0 = scratchpad;
-                    if (!answer) goto next;
+                    {
+                        const bool touched = answer != 0;  // tested before v0 takes the scratchpad's base
+                        v0 = scratchpad;
+                        if (!touched) goto next;
+                    }
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
@@ -297,21 +300,21 @@ Answer pairs_within_list_0() {
                 if (flags == out_of_lists) goto test;
                 BLOCK(0x80112FEC, 4);
                 type = first->kind();
-                PASS(0x80112FFC, 2, type != bearer_type);
+                // The compiled switch tests 7 first, then sends what lies above it to the test for 8 and what lies
+                // below to the test for 3.
+                PASS(0x80112FFC, 2, type != 7);
+                PASS(0x80113004, 2, type < 7);
+                PASS(0x8011300C, 2, type < 7 && type != reacting_type);
+                PASS(0x80113014, 2, type > 7);
+                PASS(0x8011301C, 2, type > bearer_type);
                 if (type == reacting_type || type == 7) {
-                    BLOCK(0x80113004, 2);
                     BLOCK(0x80113024, 4);
                     if (second->kind() != bearer_type) goto next;
                     BLOCK(0x80113034, 2);
                     a0 = first;
                     goto meet;
                 }
-                if (type != bearer_type) {
-                    PASS(0x8011300C, 2, type < bearer_type);
-                    PASS(0x8011301C, 2, type > bearer_type);
-                    goto next;
-                }
-                BLOCK(0x80113014, 2);
+                if (type != bearer_type) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = second;
                 if ((type = second->kind()) == reacting_type) goto bearer_second;
