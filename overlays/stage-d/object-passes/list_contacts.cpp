@@ -175,6 +175,7 @@ Answer grip_face() {
         if (answer) {
             BLOCK(0x801142B8, 5);
             note_face(acting, object, 0);
+            answer = 1;  // the mark, whatever the test answered
             goto mark;
         }
         BLOCK(0x801142CC, 5);

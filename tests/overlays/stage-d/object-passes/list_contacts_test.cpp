@@ -78,6 +78,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {{hand_point, mover, first, p3}},
               only({{selected, first}, {hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}),
               1},
+             {"any contact marks 1", {}, {hand_point, 2}, {hand_point}, {first.u8(0x29), 1}, 1},
              {"no second face", {}, {}, {hand_point}, only(), 0},
              {"the second",
               {first.u16(0x60), 2},
