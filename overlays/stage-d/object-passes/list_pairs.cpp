@@ -15,7 +15,7 @@ constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the obje
 constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
 constexpr int out_of_lists = 7;                                   // a list-0 object's flags
 
-constexpr Routine meet_barrier_part{0x80111620}, meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
+constexpr Routine meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
 
 constexpr Ref<Actor> mover{s3};
 constexpr Ref<ListObject> other{s0};
@@ -111,7 +111,7 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
-                    CALL(meet_barrier_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type),
+                    CALL(meet_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type),
                          0x80112D64, 2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);

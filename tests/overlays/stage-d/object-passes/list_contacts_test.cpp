@@ -21,7 +21,7 @@ Values grip_case(int type, Address block) {
 TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
     play({"stage-d-05", grip_pass, {mover}, {grip_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
          {
-             {"a ledge at the right side",
+             {"past the edge of part 1",
               {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
               {grip_test, 1},
               {{grip_test, mover, first, p2}},
