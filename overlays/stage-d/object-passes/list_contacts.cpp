@@ -9,8 +9,8 @@ constexpr Table<u32> grip_cases{0x80109640};
 constexpr int grip_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int second_face_mark = 0x81;
-constexpr int grip_allowance = 12;  // taken off the summed radii of a face hold
-constexpr int edge_hold_height = 20;  // of a hold past the far edge of part 1
+constexpr int grip_allowance = 12;                         // taken off the summed radii of a face hold
+constexpr int edge_hold_height = 20;                       // of a hold past the far edge of part 1
 constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an object found by the resident test
 
 /// How the acting record clings to what it touches (MainActor::hold_state).

@@ -111,8 +111,7 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
-                    CALL(meet_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type),
-                         0x80112D64, 2);
+                    CALL(meet_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type), 0x80112D64, 2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);
                     v0 = 1;

@@ -15,9 +15,8 @@ constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
 constexpr Routine meet_bystander{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine meet_slope_base{0x8010EC58},
-    meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
-    meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
+constexpr Routine meet_slope_base{0x8010EC58}, meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390},
+    bound_by_chain{0x80134990}, meet_ramp{0x8010F608}, meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
