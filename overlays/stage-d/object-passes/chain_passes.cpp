@@ -20,7 +20,7 @@ constexpr Ref<ListObject> object{s0};
 constexpr Entry entry{s2};
 constexpr Int answer{v0}, type{v1};
 
-/// A chain record takes part while it is active and has not yet hit anything this frame.
+/// A chain record takes part while it is active; the pass also passes over one whose event byte is set.
 bool takes_part(Ptr<Actor> record) { return record->flags() & ActorFlag::active; }
 
 Answer chain_meets_list_0() {

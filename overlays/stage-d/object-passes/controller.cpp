@@ -27,11 +27,11 @@ Answer run_object_passes() {
         frame.open();
         s0 = 0x800E0000, actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x80113C80, 5);
-        if (u32(state = main_actor->flags()) > last_listed_state) goto both_passes;
+        // The states above the table begin at its first case, block and all.
+        if (u32(state = main_actor->flags()) > last_listed_state) goto at_0x80113CB0;
         BLOCK(0x80113C94, 7);
         JUMP(state_steps[state])
         CASE(0x80113CB0, 2) {
-        both_passes:
             CALL(resident_80022760(main_actor), 0x80113CB8, 2);
             CALL(main_actor_meets_first_list(main_actor), 0x80113CC0);
             goto second_pass;
@@ -60,8 +60,9 @@ Answer run_object_passes() {
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);
-            BLOCK(0x80113D5C, 2);
-            goto meet;
+            if (type == 0) goto meet;
+            BLOCK(0x80113D5C, 2);  // the tree's way for what lies below 0, which a byte never does
+            goto next;
         other_types:
             BLOCK(0x80113D64, 2);
             if (type == carried_type) goto meet;

@@ -9,13 +9,12 @@ constexpr Table<u32> grip_cases{0x80109640};
 constexpr int grip_types = 18;
 constexpr int first_walked_part = 2;
 constexpr int second_face_mark = 0x81;
-constexpr int grip_allowance = 12;  // taken off the summed radii of a face hold
-constexpr int ledge_height = 20;    // of a hold on a ledge
-constexpr int tall_hold = -88, low_hold = -30;
-constexpr int tall_variant = 1;
+constexpr int grip_allowance = 12;                         // taken off the summed radii of a face hold
+constexpr int edge_hold_height = 20;                       // of a hold past the far edge of part 1
+constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an object found by the resident test
 
 /// How the acting record clings to what it touches (MainActor::hold_state).
-enum Hold { face_hold = 1, ledge_hold = 2, turned_hold = 3, chain_hold = 5 };
+enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
 
 constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C}, meet_hanging_part{0x80110584};
 
@@ -48,7 +47,7 @@ Answer acting_meets_grip_list() {
     constexpr Int type{v1}, index{s2}, count{v1};
     constexpr Ref<Actor> part_slot{s1};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
     constexpr Ref<PartState> part{a2};
-    constexpr Ref<Part> ledge{v0};
+    constexpr Ref<Part> edge_part{v0};
 
     ROUTINE(0x80113DD8, 19) {
         frame.open();
@@ -109,11 +108,11 @@ Answer acting_meets_grip_list() {
                 BLOCK(0x80113F9C, 4);
                 if (acting->side()) goto next;
                 BLOCK(0x80113FAC, 8);
-                ledge = object->part(1);
-                if (ledge->world_x() - object->reach() < acting->x()) goto next;
+                edge_part = object->part(1);
+                if (edge_part->world_x() - object->reach() < acting->x()) goto next;
                 BLOCK(0x80113FCC, 12);
-                acting->hold_height() = ledge_height;
-                acting->hold_state() = ledge_hold;
+                acting->hold_height() = edge_hold_height;
+                acting->hold_state() = edge_hold;
                 selected_object_ptr = object;
                 end_walk();
                 acting->hold_distance() = -(u16(object->reach()) + u16(acting->reach()));
@@ -175,6 +174,7 @@ Answer grip_face() {
         if (answer) {
             BLOCK(0x801142B8, 5);
             note_face(acting, object, 0);
+            answer = 1;  // the mark, whatever the test answered
             goto mark;
         }
         BLOCK(0x801142CC, 5);
@@ -238,10 +238,10 @@ Answer grip_object() {
         }
         v0 = 1;
         BLOCK(0x80114344, 4);
-        height = low_hold;
-        if (object->variant() != tall_variant) goto hold;
+        height = other_height;
+        if (object->variant() != 1) goto hold;
         BLOCK(0x80114354, 1);
-        height = tall_hold;
+        height = variant_1_height;
     hold:
         JOIN(0x80114358, 14);
         acting->hold_height() = height;

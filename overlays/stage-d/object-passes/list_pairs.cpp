@@ -15,7 +15,7 @@ constexpr int faced_type = 0, carried_type = 3, bearer_type = 8;  // of the obje
 constexpr int face_taken = 2;                                     // the answer of a face test that copies the selector
 constexpr int out_of_lists = 7;                                   // a list-0 object's flags
 
-constexpr Routine meet_barrier_part{0x80111620}, meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
+constexpr Routine meet_part_chain{0x80134DE8}, meet_two_faces{0x801114F4};
 
 constexpr Ref<Actor> mover{s3};
 constexpr Ref<ListObject> other{s0};
@@ -103,13 +103,15 @@ Answer list_0_meets_list_1() {
                 }
                 CASE(0x80112D28, 4) {
                     CALL(resident_80023870(mover, other, other->part(0)), 0x80112D38, 2);
-                    v0 = scratchpad;
-                    if (!answer) goto next;
+                    {
+                        const bool touched = answer != 0;  // tested before v0 takes the scratchpad's base
+                        v0 = scratchpad;
+                        if (!touched) goto next;
+                    }
                     goto end_walk;
                 }
                 CASE(0x80112D48, 7) {
-                    CALL(meet_barrier_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type),
-                         0x80112D64, 2);
+                    CALL(meet_part(mover, other, other->part(0), a3 = mover->kind() == reacting_type), 0x80112D64, 2);
                     if (!answer) goto next;
                     BLOCK(0x80112D6C, 4);
                     v0 = 1;
@@ -297,21 +299,21 @@ Answer pairs_within_list_0() {
                 if (flags == out_of_lists) goto test;
                 BLOCK(0x80112FEC, 4);
                 type = first->kind();
-                PASS(0x80112FFC, 2, type != bearer_type);
+                // The compiled switch tests 7 first, then sends what lies above it to the test for 8 and what lies
+                // below to the test for 3.
+                PASS(0x80112FFC, 2, type != 7);
+                PASS(0x80113004, 2, type < 7);
+                PASS(0x8011300C, 2, type < 7 && type != reacting_type);
+                PASS(0x80113014, 2, type > 7);
+                PASS(0x8011301C, 2, type > bearer_type);
                 if (type == reacting_type || type == 7) {
-                    BLOCK(0x80113004, 2);
                     BLOCK(0x80113024, 4);
                     if (second->kind() != bearer_type) goto next;
                     BLOCK(0x80113034, 2);
                     a0 = first;
                     goto meet;
                 }
-                if (type != bearer_type) {
-                    PASS(0x8011300C, 2, type < bearer_type);
-                    PASS(0x8011301C, 2, type > bearer_type);
-                    goto next;
-                }
-                BLOCK(0x80113014, 2);
+                if (type != bearer_type) goto next;
                 BLOCK(0x8011303C, 4);
                 a0 = second;
                 if ((type = second->kind()) == reacting_type) goto bearer_second;

@@ -15,9 +15,8 @@ constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
 constexpr Routine meet_bystander{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine keep_on_support{0x80111B34}, meet_support_part{0x80111E18}, meet_slope_base{0x8010EC58},
-    meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
-    meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
+constexpr Routine meet_slope_base{0x8010EC58}, meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390},
+    bound_by_chain{0x80134990}, meet_ramp{0x8010F608}, meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
@@ -146,7 +145,7 @@ Answer main_actor_meets_second_list() {
                     BLOCK(0x8011340C, 4);
                     if (focus_object_ptr != object) goto next;
                     BLOCK(0x8011341C, 4);
-                    CALL(keep_on_support(actor, object, object->part(1)), 0x8011342C, 2);
+                    CALL(ride_part(actor, object, object->part(1)), 0x8011342C, 2);
                     goto next;
                 }
                 BLOCK(0x80113434, 4);

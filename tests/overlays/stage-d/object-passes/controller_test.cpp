@@ -51,5 +51,46 @@ TEST(BehaviourController, RunsThePassesInOrder) {
          });
 }
 
+// With list 2 empty: 9 + 5 instructions up to the state test, then the table jump (7) or not, the first pass's two
+// blocks (2 + 2), the test of the held word (5), the second pass's call (2) and 2 + 2 + 2 + 9 + 2 + 2 + 2 + 6 after.
+TEST(BehaviourController, TheStatesAboveTheTableRunTheFirstPassBlock) {
+    const struct {
+        const char* name;
+        int state;
+        u64 cycles;
+    } paths[] = {
+        {"state 8, past the table", 8, 9 + 5 + 2 + 2 + 5 + 2 + 27},
+        {"state 0, through the table", 0, 9 + 5 + 7 + 2 + 2 + 5 + 2 + 27},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-d-05");
+        machine.given({{actor.u8(0), path.state}, {mem.u32(0x80109620), 0x80113CB0}});
+        machine.call(controller);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
+// One list-2 object: 40 instructions up to the walk, 9 + 4 for the entry, the blocks of its type's way, 2 + 1 + 4 for
+// the call and the loop test, and 12 after.
+TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
+    const struct {
+        const char* name;
+        int type, variant;
+        u64 cycles;
+    } paths[] = {
+        {"0 after the test for 0", 0, 0, 40 + 13 + 2 + 2 + 7 + 12},
+        {"1 with variant 1", 1, 1, 40 + 13 + 4 + 7 + 12},
+        {"4 after the test for 4", 4, 0, 40 + 13 + 2 + 2 + 7 + 12},
+        {"7 after the tests for 4 and 7", 7, 0, 40 + 13 + 2 + 2 + 2 + 7 + 12},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-d-05");
+        machine.given({{actor.u8(0), 8}, listed(items, {first}), active(first, path.type, path.variant)});
+        machine.call(controller);
+        EXPECT_EQ(machine.count(item_pass), 1u) << path.name;
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
+}
+
 }  // namespace
 }  // namespace test::passes

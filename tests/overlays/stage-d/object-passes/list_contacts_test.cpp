@@ -21,7 +21,7 @@ Values grip_case(int type, Address block) {
 TEST(GripContacts, TheFirstObjectGrippedIsMarked) {
     play({"stage-d-05", grip_pass, {mover}, {grip_case(3, 0x80113F84), {first.s16(0x80), 30}, {mover.s16(0x80), 20}}},
          {
-             {"a ledge at the right side",
+             {"past the edge of part 1",
               {{p2.s32(0x2C), 530}, {mover.s16(0x2E), 500}},
               {grip_test, 1},
               {{grip_test, mover, first, p2}},
@@ -78,6 +78,7 @@ TEST(GripContacts, TheMarkersAsRoutines) {
               {{hand_point, mover, first, p3}},
               only({{selected, first}, {hold_mode, 0}, {hold_state, 1}, {first.u8(0x29), 1}}),
               1},
+             {"any contact marks 1", {}, {hand_point, 2}, {hand_point}, {first.u8(0x29), 1}, 1},
              {"no second face", {}, {}, {hand_point}, only(), 0},
              {"the second",
               {first.u16(0x60), 2},

@@ -51,6 +51,30 @@ TEST(ListPairs, List0MeetsList1ByType) {
          });
 }
 
+TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
+    const Values given{
+        listed(actors, {mover}), listed(objects, {first, second}), active(mover, 3),          active(first, 1),
+        active(second, 1),       {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
+    const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
+    play({"stage-d-05", pair_pass, {}, given},
+         {
+             {"one part, no contact: the next object",
+              one_part,
+              {},
+              {{plain_test, mover, first, part}, {plain_test, mover, second, fourth}},
+              {left, 0}},
+             {"one part, a contact ends the walk", one_part, {plain_test, 1}, {{plain_test, mover, first, part}}},
+             {"two parts in turn",
+              two_parts,
+              {},
+              {{face_test, mover, first, part, 0}, {face_test, mover, first, third, 0}, face_test, face_test}},
+             {"the second part's contact ends the walk",
+              two_parts,
+              {face_test, {0, 1}},
+              {{face_test, mover, first, part, 0}, {face_test, mover, first, third, 0}}},
+         });
+}
+
 TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
     constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
     const Values given{listed(actors, {mover}),
@@ -151,6 +175,29 @@ TEST(ListPairs, PairsWithinList0) {
              {"nor one in state 2", {mover.u8(0), 2}, {}, {}},
              {"one object", listed(actors, {mover}), {}, {}, {outer_left, 1}},
          });
+}
+
+// The switch on the first object's type tests 7 at once, then splits at 7: what lies below it meets the test for 3,
+// what lies above it the test for 8. One pair, so the path is 58 instructions before the tree and 24 after the case.
+TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
+    const struct {
+        const char* name;
+        int first, second;
+        u64 cycles;
+    } paths[] = {
+        {"7 at once", 7, 8, 58 + 4 + 2 + 2 + 24},
+        {"3 below 7", 3, 8, 58 + 2 + 2 + 4 + 2 + 2 + 24},
+        {"8 above 7, with a 3", 8, 3, 58 + 2 + 2 + 4 + 1 + 2 + 24},
+        {"8 above 7, with a 7", 8, 7, 58 + 2 + 2 + 4 + 2 + 1 + 1 + 2 + 24},
+        {"another below 7", 5, 8, 58 + 2 + 2 + 2 + 24},
+        {"another above 8", 9, 3, 58 + 2 + 2 + 2 + 24},
+    };
+    for (const auto& path : paths) {
+        Machine machine("stage-d-05");
+        machine.given({listed(actors, {mover, first}), active(mover, path.first), active(first, path.second)});
+        machine.call(pairs);
+        EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
+    }
 }
 
 }  // namespace
