@@ -172,7 +172,7 @@ TEST(WaypointActor, StepsAlongItsPath) {
            {{a1, 2}, {a2, 1}, {self.s16(0x56), 2048}},
            {},
            {},
-           only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}})},
+           only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}, {a1, 2}})},
           {"level ground keeps the rate",
            {{a1, 0}, {self.s16(0x4E), 16}, {self.s16(0x54), 250}},
            {},
