@@ -273,12 +273,12 @@ Answer fly_arc() {
         CALL(probe_ahead(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             JOIN(0x80120BEC, 2);
-            if (self->visible()) {
+            if (self->visible()) {  // the landing's sound and its effect both go by it
                 JOIN(0x80120BF4, 4);
-                CALL(play_sound(landing_sound, 0, 0), 0x80120C04);
+                CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
+                CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
             }
-            BLOCK(0x80120C04, 2);
-            CALL(resident_800315D4(self->fine_x().address), 0x80120C0C, 4);
+            BLOCK(0x80120C0C, 4);
             self->main_state() = closing;
             return continue_at(finish_now);
         }

@@ -1,4 +1,4 @@
-// The waypoint actor that turns along the ground's heading and bobs up and down until a progress flag calls it away,
+// The waypoint actor that turns along the reference heading and bobs up and down until a progress flag calls it
 // then tells its controller to choose afresh.
 #include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
 
