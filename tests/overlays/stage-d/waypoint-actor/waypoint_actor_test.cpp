@@ -988,7 +988,11 @@ TEST(WaypointActor, HandlesItsSecondStates) {
            {probe, 1},
            {move, follow, probe, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
            only({{spin, 384}, {life, 3}})},
-          {"lands out of view", {{sub_state, 1}, {self.u8(1), 0}}, {probe, 1}, {move, follow, probe}, only({{spin, 384}, {life, 3}})},
+          {"lands out of view",
+           {{sub_state, 1}, {self.u8(1), 0}},
+           {probe, 1},
+           {move, follow, probe},
+           only({{spin, 384}, {life, 3}})},
           {"no such sub-state", {sub_state, 2}, {}, {}, only()}});
 }
 
