@@ -123,7 +123,7 @@ struct RidingParent : Actor {
 
 /// An actor that follows the ground's paths, in either direction.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ground_heading
+    FIELD(s16, path_heading, 0x60)  // from ref_heading
     FIELD(s16, path_slope, 0x62)    // from ground_slope
     FIELD(u8, reversed, 0xBE)       // 1: it travels against path_heading
     FIELD(u8, airborne, 0xBF)

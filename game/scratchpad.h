@@ -31,7 +31,7 @@ inline constexpr Cell<u8> load_status{0x1F80019C};    // 3 while one is being st
 
 // What the last ground probe found.
 inline constexpr Cell<s16> ground_level{0x1F80019E};  // the height that the main actor goes by
-inline constexpr Cell<s16> ground_heading{0x1F8001A0};
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};   // a heading of the 4096-unit circle
 inline constexpr Cell<s16> ground_slope{0x1F8001A2};
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<u16> ground_flags{0x1F8001A6};  // bits 8-11: the kind of surface

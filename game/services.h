@@ -90,7 +90,7 @@ inline Call start_actor_script(Ptr<Record> actor, Address table) { return reside
 
 // ---- contact and geometry ----
 
-/// (actor): the angles of the floor under it, and of the path that it follows, both left in ground_heading.
+/// (actor): the angles of the floor under it, and of the path that it follows, both left in ref_heading.
 inline constexpr Routine read_floor_angles = resident_80049674, read_path_angles = resident_80049760;
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.

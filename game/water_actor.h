@@ -78,14 +78,14 @@ inline s32 squared_distance(Ptr<Actor> actor) {
 }
 
 inline void face_along_path(Ptr<WaterActor> self) {
-    const s16 heading = ground_heading;
+    const s16 heading = ref_heading;
     self->reversed() = false;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
 inline void turn_round(Ptr<WaterActor> self) {
-    self->heading() = opposite(ground_heading);
+    self->heading() = opposite(ref_heading);
     self->reversed() ^= 1;
 }
 

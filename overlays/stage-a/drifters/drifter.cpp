@@ -99,8 +99,8 @@ Answer follow_surface() {
             BLOCK(0x8012F224, 3);
             self->surface_y() = ground_height;
             CALL(read_floor_angles(self), 0x8012F230, 8);
-            self->path_heading() = ground_heading;
-            self->heading() = ground_heading;
+            self->path_heading() = ref_heading;
+            self->heading() = ref_heading;
             self->path_slope() = ground_slope;
         }
         JOIN(0x8012F250, 7);

@@ -52,8 +52,8 @@ Answer swim_on() {
         BLOCK(0x80137720, 4);
         CALL(probe_for_ground(self, 0, floor_reach), 0x80137730, 2);
         CALL(read_floor_angles(self), 0x80137738, 16);
-        self->path_heading() = ground_heading;
-        self->heading() = self->reversed() ? opposite(ground_heading) : ground_heading;
+        self->path_heading() = ref_heading;
+        self->heading() = self->reversed() ? opposite(ref_heading) : ref_heading;
         return frame.ret(s16(blocked));
     }
 }

@@ -276,7 +276,7 @@ Answer haul() {
         BLOCK(0x80111298, 2);
         CALL(resident_80048654(self), 0x801112A0, 11);
         self->roll() = ground_slope + quarter_turn;
-        self->facing() = ground_heading;
+        self->facing() = ref_heading;
         if (is_between(wall, first_stop, last_stop)) {
             BLOCK(0x801112CC, 4);
             CALL(play_sound(stop_sound, 0, 0), 0x801112DC, 2);

@@ -44,7 +44,7 @@ inline bool is_at_junction(Ptr<Player> self) {
 inline void note_junction(JunctionCode code) {
     interaction_code = code;
     junction_heading = ground_slope & angle_mask;
-    target_heading = ground_heading & angle_mask;
+    target_heading = ref_heading & angle_mask;
 }
 
 /// Ends a change of path.

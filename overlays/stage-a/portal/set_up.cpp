@@ -58,7 +58,7 @@ Answer build() {
         self->event() = 0;
         CALL(follow_path(self), 0x80124D98, 2);
         CALL(read_ground_angles(self), 0x80124DA0, 11);
-        heading = ground_heading;
+        heading = ref_heading;
         self->path_heading() = heading;
         self->path_slope() = ground_slope;
         self->heading() = heading;

@@ -42,7 +42,7 @@ Answer set_up() {
         if (on_ground) {
             BLOCK(0x80124B84, 2);
             CALL(read_floor_angles(self), 0x80124B8C, 5);
-            self->heading() = self->path_heading() = ground_heading;
+            self->heading() = self->path_heading() = ref_heading;
         }
         JOIN(0x80124BA0, 3);
         self->contact_data(0) = 0;

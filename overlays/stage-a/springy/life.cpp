@@ -160,7 +160,7 @@ void start_at_rest(Ptr<Springy> self) {
 }
 
 void align_with_ground(Ptr<Springy> self) {
-    self->heading() = ground_heading;
+    self->heading() = ref_heading;
     self->roll() = ground_slope & angle_mask;
 }
 

@@ -27,7 +27,7 @@ Answer abandon_turn() {
     SECTION(0x80134120) {
         BLOCK(0x80134120, 5);
         self->turn_phase() = Turn::none;
-        heading = ground_heading;
+        heading = ref_heading;
         self->path_heading() = heading;
         if (self->reversed()) {
             BLOCK(0x80134134, 4);

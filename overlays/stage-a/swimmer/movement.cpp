@@ -199,7 +199,7 @@ Answer steer_by_path() {
             CALL(read_floor_angles(self), 0x8013552C, 1);
         }
         JOIN(0x80135530, 5);
-        direction = ground_heading;
+        direction = ref_heading;
         self->path_heading() = direction;
         if (self->turn_phase() == Turn::none) {
             BLOCK(0x80135544, 4);

@@ -113,7 +113,7 @@ inline Answer settle_on_ground(Ptr<EventActor> self, int sink, u32 last_count) {
             self->path_slope() = 0;
         }
         JOIN(0x8C, last_count);
-        self->path_heading() = ground_heading;
+        self->path_heading() = ref_heading;
         return done();
     }
 }

@@ -150,7 +150,7 @@ void take_starting_pose(Ptr<Grabber> self) {
     self->grip() = Grip::none;
     self->wing_phase() = 0;
     const bool reversed = self->reversed() = is_large(self);
-    self->heading() = (ground_heading + (reversed ? half_turn : 0)) & angle_mask;
+    self->heading() = (ref_heading + (reversed ? half_turn : 0)) & angle_mask;
     self->target_heading() = self->heading();
     const s16 y = self->y();
     if (starts_high(self)) {

@@ -49,7 +49,7 @@ Answer move_vertically() {
             return frame.ret(Move::under_way);
         }
         CALL(find_path_heading(self), 0x8012EB54, 15);
-        self->path_heading() = ground_heading;
+        self->path_heading() = ref_heading;
         stride = mul(self->motion_y(), self->speed());
         self->fine_y() += stride;
         CALL(probe_for_wall(self, self->wall_reach(), 0, stride), 0x8012EB90, 13);

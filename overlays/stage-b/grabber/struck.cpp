@@ -23,7 +23,7 @@ Answer measure_turn(Ref<Grabber> self) {
     constexpr Int along_path{v0};
 
     SECTION(0x8012E360) {
-        CALL(resident_turn_direction(self->target_heading(), ground_heading, 1), 0x8012E360, 4);
+        CALL(resident_turn_direction(self->target_heading(), ref_heading, 1), 0x8012E360, 4);
         self->reversed() = !along_path;
         JOIN(0x8012E370, 28);
         const s32 target = self->target_heading() &= angle_mask;
@@ -130,7 +130,7 @@ Answer start() {
 Answer plan_turn() {
     SECTION(0x8012E340) {
         CALL(find_path_heading(self), 0x8012E340, 8);
-        self->path_heading() = ground_heading;
+        self->path_heading() = ref_heading;
         RUN(0x8012E360, 0x8012E370, measure_turn(self));
         return done();
     }

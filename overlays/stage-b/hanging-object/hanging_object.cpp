@@ -226,7 +226,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(follow_path(self), 0x80138D7C, 2);
         CALL(read_ground_angles(self), 0x80138D84, 9);
-        self->heading() = ground_heading;
+        self->heading() = ref_heading;
         self->part(0)->roll() = 0x300;
         CALL(spawn_tether(self, 0), 0x80138DA8, 3);
         CALL(spawn_tether(self, 1), 0x80138DB4, 3);

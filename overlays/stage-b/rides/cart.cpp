@@ -308,7 +308,7 @@ Answer build(Ref<Cart> self) {
         BLOCK(0x8011F54C, 2);
         CALL(follow_path(self), 0x8011F554, 2);
         CALL(read_ground_angles(self), 0x8011F55C, 8);
-        self->heading() = ground_heading;
+        self->heading() = ref_heading;
         ++self->state();
         return done();
     }

@@ -29,17 +29,17 @@ Answer face_along_ground(Ptr<SpinActor> self, Int keeps_spin, u32 last_count) {
         JOIN(0x80135138, 4);
         if (self->facing_flag()) {
             BLOCK(0x80135148, 6);
-            self->heading() = (ground_heading + half_turn) & angle_mask;
+            self->heading() = (ref_heading + half_turn) & angle_mask;
             if (!keeps_spin) {
                 BLOCK(0x80135160, 5);
                 self->spin_angle() = full_turn - self->spin_angle();
             }
         } else {
             BLOCK(0x80135174, 3);
-            self->heading() = ground_heading;
+            self->heading() = ref_heading;
         }
         JOIN(0x80135180, last_count);
-        self->path_heading() = ground_heading;
+        self->path_heading() = ref_heading;
         self->turn_target() = self->heading();
         return done();
     }

@@ -49,10 +49,10 @@ Answer flinch() {
         self->turn_phase() = not_turning;
         if (self->facing_flag()) {
             BLOCK(0x80134A78, 6);
-            heading = (ground_heading + half_turn) & angle_mask;
+            heading = (ref_heading + half_turn) & angle_mask;
         } else {
             BLOCK(0x80134A90, 2);
-            heading = ground_heading;
+            heading = ref_heading;
         }
         JOIN(0x80134A98, 3);
         self->heading() = heading;
@@ -68,7 +68,7 @@ Answer tumble_away() {
         JOIN(0x80134AA4, 11);
         self->air_state() = rising;
         start_jump(self);
-        CALL(measure_hit_side(ground_heading, 1), 0x80134AD0, 2);
+        CALL(measure_hit_side(ref_heading, 1), 0x80134AD0, 2);
         speed = side ? knock_speed : -knock_speed;
         PASS(0x80134AD8, 1, speed < 0);
         JOIN(0x80134ADC, 6);

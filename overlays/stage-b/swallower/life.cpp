@@ -12,7 +12,7 @@ constexpr Ref<Swallower> self{s0};
 void take_root() {
     constexpr int stem_height = 70;
 
-    const s16 ground = ground_height, heading = ground_heading, slope = ground_slope;
+    const s16 ground = ground_height, heading = ref_heading, slope = ground_slope;
     const u8 life = self->main_state();
     self->mouth_offset()->y() = resting_mouth_height;
     self->shown_layout() = unset;

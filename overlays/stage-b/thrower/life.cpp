@@ -48,9 +48,9 @@ Answer spawn() {
 
 void stand_on_path() {
     self->pitch() = 0;
-    self->heading() = ground_heading;
+    self->heading() = ref_heading;
     self->roll() = ground_slope;
-    self->path_heading() = ground_heading;
+    self->path_heading() = ref_heading;
     self->patrols_left() = 0;
     self->stance() = 0;
     self->flags() = ActorFlag::active;

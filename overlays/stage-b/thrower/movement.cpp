@@ -19,7 +19,7 @@ Answer look_for_ground(Ref<Thrower> self, Int met) {
             self->surface_height() = ground_height;
             self->landed() = true;
             CALL(read_floor_angles(self), 0x80124AE4, 14);
-            self->path_heading() = ground_heading;
+            self->path_heading() = ref_heading;
             met |= Met::ground;
             self->roll() = is_mirrored(self) ? (full_turn - ground_slope) & angle_mask : +ground_slope;
         } else if (found) {
@@ -29,7 +29,7 @@ Answer look_for_ground(Ref<Thrower> self, Int met) {
         } else {
             BLOCK(0x80124B48, 2);
             CALL(resident_80049760(self), 0x80124B50, 4);
-            self->path_heading() = ground_heading;
+            self->path_heading() = ref_heading;
         }
         JOIN(0x80124B60, 7);
         if (ground_flags & deadly) defeat(self);
@@ -62,12 +62,12 @@ Answer follow_ground() {
         if (self->landed()) {
             BLOCK(0x80124A8C, 2);
             CALL(resident_80049760(self), 0x80124A94, 3);
-            self->path_heading() = ground_heading;
+            self->path_heading() = ref_heading;
         } else {
             RUN(0x80124AA0, 0x80124B60, look_for_ground(self, met));
         }
         JOIN(0x80124B7C, 11);
-        self->heading() = is_mirrored(self) ? (ground_heading - half_turn) & angle_mask : +ground_heading;
+        self->heading() = is_mirrored(self) ? (ref_heading - half_turn) & angle_mask : +ref_heading;
     finish:
         JOIN(0x80124BB0, 8);
         return frame.ret(met);

@@ -95,7 +95,6 @@ Answer behave() {
                 CALL(six_phases(self), 0x8011DB94, 2);
                 return continue_at(common_tail);
             }
-            ALSO(0x8011DC50);
             END_JUMP
         }
         WHEN(second_states) {

@@ -100,7 +100,7 @@ Answer step_along_path() {
 /// Tilts the actor along the climb: a level heading leans it by the climb's sign, and easing brings it back to 0.
 Answer tilt_with_climb() {
     constexpr Ref<WaypointActor> self{a0};
-    constexpr Int climb{a1}, mode{a2}, rate{v0}, tilt{v1};
+    constexpr Int climb{a3}, mode{a2}, rate{v0}, tilt{v1};  // a1 stays as the caller gave it
 
     ROUTINE(0x8011FF78, 5) {
         mode = s16(a2);

@@ -15,7 +15,7 @@ struct LiftedActor : WaypointActor {
     FIELD(u16, frames_left, 0x42)
     FIELD(s16, spin, 0x58)
     FIELD(u8, sway_flag, 0x5E)
-    FIELD(Ptr<Record>, launcher, 0xC4)
+    FIELD(Ptr<Record>, linked_record, 0xC4)
 };
 
 constexpr Ref<LiftedActor> self{s0};
@@ -73,7 +73,7 @@ Answer count_down_lifted() {
         BLOCK(0x80120748, 3);
         if (!(self->delay_flags() & launched_flag)) {
             JOIN(0x80120754, 6);
-            CALL(resident_800331D8(self, self->launcher(), -50, 0), 0x8012076C, 4);
+            CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x8012076C, 4);
             self->delay_flags() = self->delay_flags() | launched_flag;
         }
         BLOCK(0x8012077C, 8);
@@ -273,12 +273,12 @@ Answer fly_arc() {
         CALL(probe_ahead(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
             JOIN(0x80120BEC, 2);
-            if (self->visible()) {
+            if (self->visible()) {  // the landing's sound and its effect both go by it
                 JOIN(0x80120BF4, 4);
-                CALL(play_sound(landing_sound, 0, 0), 0x80120C04);
+                CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
+                CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
             }
-            BLOCK(0x80120C04, 2);
-            CALL(resident_800315D4(self->fine_x().address), 0x80120C0C, 4);
+            BLOCK(0x80120C0C, 4);
             self->main_state() = closing;
             return continue_at(finish_now);
         }

@@ -128,9 +128,9 @@ Answer set_up_waypoint_actor() {
             JOIN(0x8011DF58, 2);
             CALL(resident_80077E20(self, a1, a2, a3), 0x8011DF60, 11);
             self->heading() = 3 * quarter_turn;
-            self->scale_z() = half_turn;
-            self->scale_y() = half_turn;
-            self->scale_x() = half_turn;
+            self->scale_z() = fixed_one / 2;
+            self->scale_y() = fixed_one / 2;
+            self->scale_x() = fixed_one / 2;
             CALL(start_animation(self, param_table_d, 5), 0x8011DF8C, 2);
             self->state() = 5;
         }

@@ -44,13 +44,13 @@ Answer keep_station_at_point() {
             CALL(resident_80048750(self), 0x8011EB2C, 3);
             CALL(choose_heading(self, 1), 0x8011EB38, 7);
             self->target_heading() = v0;
-            CALL(resident_turn_direction(ground_heading, s16(v0), 1), 0x8011EB54, 3);
+            CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011EB54, 3);
             if (v0) {
                 JOIN(0x8011EB60, 2);
-                self->target_heading() = u16(ground_heading);
+                self->target_heading() = u16(ref_heading);
             } else {
                 BLOCK(0x8011EB68, 3);
-                self->target_heading() = (ground_heading + half_turn) & angle_mask;
+                self->target_heading() = (ref_heading + half_turn) & angle_mask;
             }
             BLOCK(0x8011EB74, 5);
             CALL(prepare_turn(self, 4), 0x8011EB88, 9);

@@ -66,7 +66,7 @@ Answer choose_heading_by_mode() {
             BLOCK(0x8011FEE0, 6);
             return continue_at(0x8011FF18);
         }
-        CASE(0x8011FEF8, 10) {
+        CASE(0x8011FEF8, 8) {
             a0 = self->z() - ref_position->z();
             a1 = self->x() - ref_position->x();
             JOIN(0x8011FF18, 2);

@@ -67,7 +67,7 @@ Answer sway_and_return() {
             value = self->speed();
             if (value < 0) {
                 JOIN(0x8011F33C, 1);
-                value = value + 511;  // rounds toward zero
+                value = value + 1;  // not a true rounding toward zero: -511 still gives -1
             }
             BLOCK(0x8011F340, 6);
             self->run_left() = self->run_left() - (value >> 9);

@@ -1,4 +1,4 @@
-// The waypoint actor that turns along the ground's heading and bobs up and down until a progress flag calls it away,
+// The waypoint actor that turns along the reference heading and bobs up and down until a progress flag calls it
 // then tells its controller to choose afresh.
 #include "overlays/stage-d/waypoint-actor/waypoint_actor.h"
 
@@ -29,13 +29,13 @@ Answer turn_and_bob_in_place() {
             CALL(choose_heading(self, 1), 0x8011F0FC, 7);
             self->target_heading() = v0;
             s1 = 0x1F800000;
-            CALL(resident_turn_direction(ground_heading, s16(v0), 1), 0x8011F118, 2);
+            CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011F118, 2);
             if (v0) {
                 JOIN(0x8011F120, 3);
-                v0 = u16(ground_heading);
+                v0 = u16(ref_heading);
             } else {
                 BLOCK(0x8011F12C, 3);
-                v0 = (ground_heading + half_turn) & angle_mask;  // against it
+                v0 = (ref_heading + half_turn) & angle_mask;  // against it
             }
             BLOCK(0x8011F138, 5);
             self->target_heading() = v0;

@@ -41,7 +41,7 @@ Answer fall() {
             CALL(stage_objects::read_ground_angles(self), 0x80114774, 7);
             self->vertical_speed() = 0;
             self->fall_acceleration() = acceleration;
-            self->heading() = u16(ground_heading);
+            self->heading() = u16(ref_heading);
             goto fall_on;
         }
         BLOCK(0x80114750, 2);
@@ -67,7 +67,7 @@ Answer fall() {
         BLOCK(0x80114800, 2);
         CALL(stage_objects::read_ground_angles(self), 0x80114808, 7);
         self->sub_state() = setting_up;
-        self->heading() = u16(ground_heading);
+        self->heading() = u16(ref_heading);
         self->roll() = u16(ground_slope);
         answer = 1;
         goto finish;

@@ -46,7 +46,7 @@ void fall_and_aim() {
 }
 
 void take_ground() {
-    self->ground_reference() = ground_heading;
+    self->ground_reference() = ref_heading;
     self->hold() = self->hold() | Hold::on_ground;
 }
 
@@ -75,7 +75,7 @@ Answer falling_object() {
             BLOCK(0x8012B8B8, 2);
             CALL(read_path_angles(self), 0x8012B8C0, 8);
             {
-                const s16 reference = ground_heading;
+                const s16 reference = ref_heading;
                 self->tilt() = 0;
                 self->holds_still() = 0;
                 self->ground_reference() = reference;

@@ -24,10 +24,10 @@ Answer face_the_ground() {
     SECTION(0) {
         if (self->reversed()) {
             BLOCK(0x0C, 5);
-            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+            self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
         } else {
             BLOCK(0x00, 3);
-            self->heading() = ground_heading;
+            self->heading() = ref_heading;
         }
         return done();
     }
@@ -103,11 +103,11 @@ Answer bounce() {
         CALL(read_floor_angles(self), 0x8011E720, 4);
         if (self->reversed()) {
             BLOCK(0x8011E748, 11);
-            self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+            self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
             self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;
         } else {
             BLOCK(0x8011E730, 6);
-            self->heading() = ground_heading;
+            self->heading() = ref_heading;
             self->roll() = ground_slope;
         }
         RUN(0x8011E774, 0x8011E794, point_speed(2));

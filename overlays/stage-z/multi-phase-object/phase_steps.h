@@ -12,11 +12,11 @@ inline bool in_main_actors_zone(Ptr<PhaseObject> self) { return self->zone() == 
 
 /// Where the contact walks left the ground's angles: the heading, turned about if it went against its motion.
 inline void face_ground(Ptr<PhaseObject> self) {
-    u16 heading = ground_heading;
+    u16 heading = ref_heading;
     if (self->heading_mode() & reversed_heading) heading = (heading - half_turn) & 0xFFF;
     self->heading() = heading;
     self->slope_heading() = ground_slope;
-    self->turn_from() = ground_heading;
+    self->turn_from() = ref_heading;
     self->slope() = ground_slope;
 }
 

@@ -87,7 +87,7 @@ Answer move() {
         JOIN(0x8011C158, 4);
         if (self->turn_sense() != 0) {
             BLOCK(0x8011C168, 6);
-            self->heading() = (u16(ground_heading) + half_circle) & 0xFFF;
+            self->heading() = (u16(ref_heading) + half_circle) & 0xFFF;
             if (mode == 0) {
                 BLOCK(0x8011C180, 5);
                 self->spin_angle() = 0x1000 - self->spin_angle();
@@ -95,9 +95,9 @@ Answer move() {
             JOIN(0x8011C194, 3);
         } else {
             BLOCK(0x8011C1A0, 5);
-            self->heading() = ground_heading;
+            self->heading() = ref_heading;
         }
-        self->contact_angle() = ground_heading;
+        self->contact_angle() = ref_heading;
         self->target_heading() = self->heading();
     answer:
         JOIN(0x8011C1B4, 1);

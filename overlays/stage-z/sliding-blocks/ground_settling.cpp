@@ -142,7 +142,7 @@ Answer settle() {
         BLOCK(0x8012A568, 5);
         self->landing() = self->landing() | Landing::on_ground;
         CALL(read_floor_angles(self), 0x8012A57C, 6);
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = ref_heading;
         speed = self->speed();
         if (speed < 0) {
             BLOCK(0x8012A594, 1);

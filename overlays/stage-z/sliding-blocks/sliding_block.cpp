@@ -117,7 +117,7 @@ Answer set_up() {
         CALL(follow_path(self), 0x8012B478, 2);
         CALL(read_path_angles(self), 0x8012B480, 10);
         self->holds_still() = 0;
-        self->ground_reference() = ground_heading;
+        self->ground_reference() = ref_heading;
         self->tilt() = ground_slope;
         CALL(stage_objects::align_with_path(self, 0), 0x8012B4A8, 8);
         self->pitch() = 0;

@@ -160,7 +160,7 @@ Answer set_up() {
         CALL(stage_objects::read_ground_angles(self), 0x801275D4, 2);
         if (answer) {
             BLOCK(0x801275DC, 7);
-            self->heading() = u16(ground_heading);
+            self->heading() = u16(ref_heading);
             self->roll() = ground_slope & 0xFFF;
         }
         JOIN(0x801275F8, 2);

@@ -38,7 +38,7 @@ Answer face_ground() {
         base = scratchpad;
         if (self->reversed()) return leave(0x8011EF08);
         BLOCK(0x8011EEEC, 3);
-        self->heading() = ground_heading;
+        self->heading() = ref_heading;
         if (!also_roll) return leave(0x8011EF38);
         BLOCK(0x8011EEF8, 4);
         self->roll() = ground_slope;
@@ -49,7 +49,7 @@ Answer face_ground() {
 /// The same turned half a circle and mirrored; v0 holds the scratchpad's base.
 Answer face_ground_reversed() {
     ROUTINE(0x8011EF08, 6) {
-        self->heading() = (u16(ground_heading) + half_turn) & 0xFFF;
+        self->heading() = (u16(ref_heading) + half_turn) & 0xFFF;
         if (also_roll) {
             BLOCK(0x8011EF20, 6);
             self->roll() = (full_turn - u16(ground_slope)) & 0xFFF;

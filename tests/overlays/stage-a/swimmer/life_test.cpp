@@ -18,7 +18,7 @@ TEST(Swimmer, SetsUpAfloat) {
            {y, -70},
            {z, 8},
            {ground, -100},
-           {ground_heading, 3000}}},
+           {ref_heading, 3000}}},
          {
              {"no parts free", {}, {attach, 1}, {{attach, self, 15, 0x111, 0x801416E4}}, only()},
              {"facing the player",
@@ -119,7 +119,7 @@ TEST(Swimmer, LiesStunnedAndRecovers) {
                     {frozen, 1},
                     {step, 1}})},
              {"struck again while turning",
-              {{marks, 0x40}, {state, 5}, {frozen, 1}, {turn, 1}, {reversed, 1}, {ground_heading, 3000}, {stranded, 1}},
+              {{marks, 0x40}, {state, 5}, {frozen, 1}, {turn, 1}, {reversed, 1}, {ref_heading, 3000}, {stranded, 1}},
               {},
               {set_model, animate, 0x80049760, {tint, self, 255, 64, 64}, {animate, self, 17, 8}},
               {{turn, -1}, {path, 3000}, {heading, 952}, {frozen, 0}, {step, 3}, {stranded, 0}}},

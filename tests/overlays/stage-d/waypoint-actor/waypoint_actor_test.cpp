@@ -52,6 +52,18 @@ TEST(WaypointActor, DispatchesByLifeAndState) {
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 
+TEST(WaypointActor, LeavesThroughTheHostForTheTailInTheFirstTable) {
+    // The first table names only its six handler blocks; the second also names the common tail.
+    Machine machine("stage-d-01");
+    machine.given({{mem.u32(0x80109980 + 4 * 5), 0x8011DC50}, {mem.u32(0x80109998 + 4 * 4), 0x8011DC50}});
+    machine.given({{life, {1, 5}}, {self.u8(1), 0}});
+    machine.call(0x8011D988, self);
+    EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8011DC50});
+    machine.given({life, {2, 4}});
+    machine.call(0x8011D988, self);
+    EXPECT_TRUE(machine.jumps().empty());
+}
+
 TEST(WaypointActor, IsSetUpByVariant) {
     constexpr Address attach = 0x800519E0, heading = 0x8011FD94, model_of = 0x80077E20;
     const Values defaults = {{self.u8(0), 1},
@@ -160,7 +172,7 @@ TEST(WaypointActor, StepsAlongItsPath) {
            {{a1, 2}, {a2, 1}, {self.s16(0x56), 2048}},
            {},
            {},
-           only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}})},
+           only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}, {a1, 2}})},
           {"level ground keeps the rate",
            {{a1, 0}, {self.s16(0x4E), 16}, {self.s16(0x54), 250}},
            {},
@@ -767,7 +779,7 @@ TEST(WaypointActor, SwaysAndReturns) {
            {advance},
            only({{self.s16(0x32), 116}, {sub_state, 1}})},
           {"backs off",
-           {{sub_state, 1}, {self.s16(0x4A), 1}, {speed, -1024}, {count, 5}},
+           {{sub_state, 1}, {self.s16(0x4A), 1}, {speed, -1023}, {count, 5}},
            {advance, {1, 0}},
            {{move, self, 1}, advance, advance},
            only({{run_left, 2}, {angle, -4}, {goal, 4}, {count, 4}})},
@@ -975,6 +987,11 @@ TEST(WaypointActor, HandlesItsSecondStates) {
            {sub_state, 1},
            {probe, 1},
            {move, follow, probe, {sound, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+           only({{spin, 384}, {life, 3}})},
+          {"lands out of view",
+           {{sub_state, 1}, {self.u8(1), 0}},
+           {probe, 1},
+           {move, follow, probe},
            only({{spin, 384}, {life, 3}})},
           {"no such sub-state", {sub_state, 2}, {}, {}, only()}});
 }
