@@ -29,7 +29,8 @@ Answer meet_sloped_part() {
     constexpr Ref<ListObject> object{s5};
     constexpr Ref<Part> part{s2};
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
-        size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4}, answer{v0};
+        size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
+        answer{v0};
 
     ROUTINE(0x8010FB88, 21) {
         frame.open();
