@@ -85,6 +85,7 @@ Answer meet_part() {
         }
         BLOCK(0x80111884, 18);
         contact_angle = v0;
+        s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
         if (h(mover->width()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
             JOIN(0x801118CC, 4);
             if (mover->category() == StepMover::turning) {

@@ -29,7 +29,8 @@ Answer meet_sloped_part() {
     constexpr Ref<ListObject> object{s5};
     constexpr Ref<Part> part{s2};
     constexpr Int dz{s6}, dy{s3}, along_z{s0}, along_z_too{s4}, along_y{t2}, slope{t1}, lifted{s7}, size_z{v1},
-        size_y{a0}, height{v1}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4}, answer{v0};
+        size_y{a0}, height{v1}, edge{v1}, sign{v0}, direction{a1}, bearing{t0}, turn{v0}, speed{t3}, product{t4},
+        answer{v0};
 
     ROUTINE(0x8010FB88, 21) {
         frame.open();
@@ -117,9 +118,8 @@ Answer meet_sloped_part() {
         BLOCK(0x8010FDC4, 9);
         if (!(s16(u16(part->y())) - s16(height) < record->y())) goto push;
         BLOCK(0x8010FDE8, 4);
-        record->y() = u16(part->y()) - (height - window_lead) + (u16(record->height()) - u16(record->top()));
-        lifted = 1;
-        goto push;
+        edge = u16(part->y()) - height;
+        goto lift;
 
     steep_slope:
         BLOCK(0x8010FDF8, 4);
@@ -136,9 +136,8 @@ Answer meet_sloped_part() {
         PASS(0x8010FE50, 2, s16(along_y) == -1);
         PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
         BLOCK(0x8010FE5C, 9);
-        if (!within(u16(record->z()) - (u16(part->z()) - height) + window_lead + u16(record->reach()), record->width()))
-            goto finish;
-        goto push;
+        edge = u16(part->z()) - height;
+        goto z_window;
 
     flat_slope:
         BLOCK(0x8010FE80, 13);
@@ -149,34 +148,39 @@ Answer meet_sloped_part() {
         BLOCK(0x8010FEC4, 4);
         if (!(s16(u16(part->y())) < record->y())) goto push;
         BLOCK(0x8010FED4, 2);
-        record->y() = u16(part->y()) + window_lead + (u16(record->height()) - u16(record->top()));
-        BLOCK(0x8010FEDC, 3);
+        edge = u16(part->y());
+    lift:  // the level slopes share the store, the steep ones the z window below
+        JOIN(0x8010FEDC, 3);
+        record->y() = edge + window_lead + (u16(record->height()) - u16(record->top()));
         lifted = 1;
         goto push;
 
     upright_slope:
         BLOCK(0x8010FEE8, 7);
-        BLOCK(0x8010FF04, 6);
-        if (!within(u16(record->z()) - u16(part->z()) + window_lead + u16(record->reach()), record->width()))
-            goto finish;
+        edge = u16(part->z());
+    z_window:
+        JOIN(0x8010FF04, 6);
+        if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), record->width())) goto finish;
 
     push:
         JOIN(0x8010FF1C, 7);
         direction = (u16(part->roll()) >> 4) & 0xFF;
-        if (!(slope & steep)) goto level_turn;
+        if (!(slope & steep)) {
+            sign = dz;
+            goto turn_test;
+        }
         BLOCK(0x8010FF38, 3);
         if (s16(along_y) <= 0) goto falling_slope;
         BLOCK(0x8010FF44, 2);
         if (s16(dy) > 0) goto turn_round;
-        goto set_speed;
-    falling_slope:
         BLOCK(0x8010FF4C, 2);
-        if (s16(dy) < 0) goto turn_round;
-        BLOCK(0x8010FF54, 1);
         goto set_speed;
-    level_turn:
-        BLOCK(0x8010FF58, 2);
-        if (s16(dz) >= 0) goto set_speed;
+    falling_slope:  // dy takes the place of dz in the level slopes' test
+        BLOCK(0x8010FF54, 1);
+        sign = dy;
+    turn_test:
+        JOIN(0x8010FF58, 2);
+        if (s16(sign) >= 0) goto set_speed;
     turn_round:
         JOIN(0x8010FF60, 1);
         direction = (direction + 128) & 0xFF;

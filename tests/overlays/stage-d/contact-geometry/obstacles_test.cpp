@@ -74,3 +74,68 @@ TEST(Obstacle, LooksOneStepAhead) {
 
 }  // namespace
 }  // namespace test::geometry
+
+namespace test::geometry {
+namespace {
+
+/// What the routine holds when it reaches its fifth instruction past the height test, where the flow controller
+/// enters it: A's radii 40 and 80 against B's 60 at a distance of 100, so that the two depths are 0 and 400 - s2.
+Values found_at_entry(int gap, int upper, int span) {
+    return {link_at(1000, 2000, 3000),
+            {mover.s16(0x80), {40, 80}},
+            {object.s16(0x80), 60},
+            {mover.s16(0x60), 0x456},
+            {s1, mover},
+            {s6, object},
+            {fp, link},
+            {v1, upper},
+            {v0, span},
+            {s2, gap},
+            {s3, 0},
+            {s5, 100},
+            {s7, 10},
+            {stack.u16(0x10), 5},
+            {stack.u16(0x18), 3},
+            {stack.u16(0x20), -70},
+            {stack.u16(0x28), 100},
+            {stack.u32(0x30), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x1E}},
+            {stack.u32(0x54), caller}};
+}
+
+/// The caller's registers, from the frame that the entry finds, and that frame closed.
+const Values restored{{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {s4, 0x14},
+                      {s5, 0x15}, {s6, 0x16}, {s7, 0x17}, {fp, 0x1E}, {sp, stack + 88}};
+
+TEST(Obstacle, TheFlowControllersEntryRunsOnWithTheRegistersAndFrameItFinds) {
+    const Values scratchpad_base{{s3, 0x1F800000}};
+    play({"stage-d-09", 0x8011185C, {}, {}, {math::atan2, 0}},
+         {
+             {"pushed out sideways",
+              found_at_entry(100, 150, 250),
+              {},
+              {{math::atan2, 0, 100}, {math::cos, 0, with(scratchpad_base)}, {math::sin, 0, with(scratchpad_base)}},
+              only({restored, {angle, 0}, {x, 1025}, {z, 2997}}),
+              1},
+             {"turned when it follows contacts",
+              {found_at_entry(100, 150, 250), {mover.u8(0x0C), 2}},
+              {{turn, -1}},
+              {math::atan2, {turn, 0, 0x456, 1, with(scratchpad_base)}, math::cos, math::sin},
+              {restored, {turn_code, 1}, {x, 1025}},
+              1},
+             {"equal depths place it on the high end",
+              found_at_entry(400, 150, 250),
+              {},
+              {math::atan2},
+              only({restored, {angle, 0}, {fine_y, 2390 << 16}}),
+              3},
+             {"no height above makes it stand",
+              found_at_entry(400, 0, 0),
+              {},
+              {math::atan2},
+              only({restored, {angle, 0}, {stood, 1}, {fine_y, 1990 << 16}}),
+              2},
+         });
+}
+
+}  // namespace
+}  // namespace test::geometry

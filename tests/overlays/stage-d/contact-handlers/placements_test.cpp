@@ -53,6 +53,28 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
          });
 }
 
+TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
+    // Along z 25 and along y -100, or 100 with the sine turned: at y 40 the slope lies 10 toward -z, or toward +z.
+    const Values steep{{mover.s16(0x32), 40}, {part.s16(0x0C), 800}};
+    const Answers falling{{math::cos, 1024}, {math::sin, 4096}}, rising{{math::cos, 1024}, {math::sin, -4096}};
+    play({"stage-d-05", sloped_part, {mover, first, part}, {flat, steep, {left, 3}}},
+         {
+             {"at the edge of its z window", {mover.s16(0x36), 74}, falling, {etc}, {{speed, 0xA00}, {left, 0}}},
+             {"beyond it", {mover.s16(0x36), 75}, falling, {etc}, only()},
+             {"below it the push turns round", {mover.s16(0x32), -40}, falling, {etc}, {speed, -0xA00}},
+             {"a rising slope turns it above", {}, rising, {etc}, {speed, -0xA00}},
+             {"and keeps it below", {{mover.s16(0x32), -40}, {mover.s16(0x36), 74}}, rising, {etc}, {speed, 0xA00}},
+             {"never lifted", {mover.u8(0x5F), 16}, falling, {etc}, {{y, 40}, {speed, 0xA00}}},
+             {"higher than the slope is long", {mover.s16(0x32), 101}, falling, {etc}, only()},
+         });
+    play({"stage-d-05", sloped_part, {mover, first, part}, {flat, {part.s16(0x0C), 1024}}},
+         {
+             {"an upright part by z alone", {mover.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
+             {"but no further", {mover.s16(0x36), 65}, {}, {etc}, only()},
+             {"below its origin the push turns round", {mover.s16(0x32), -5}, {}, {etc}, {speed, -0xA00}},
+         });
+}
+
 TEST(SupportAndFaces, TheRiddenObjectSlides) {
     const Values riding{{actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
     play({"stage-d-05", support_or_faces, {mover, first}, riding},
