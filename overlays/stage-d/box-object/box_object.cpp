@@ -69,7 +69,7 @@ Answer keep_box() {
     place:
         BLOCK(0x8012A170, 69);
         {
-            Ptr<StageDBox> box = box_table[u32(self->variant())];
+            Ptr<BoxEntry> box = box_table[u32(self->variant())];
             self->first_x_bound() = box->first_x();
             self->second_x_bound() = box->second_x();
             self->first_z_bound() = box->first_z();

@@ -11,8 +11,8 @@ struct Jumper : Actor {
     FIELD(u16, rest_left, 0x40)
     FIELD(u8, spare_flag, 0x47)
     FIELD(s16, fall_acceleration, 0x50)
-    FIELD(u16, sprite_field_5a, 0x5A)
-    FIELD(u16, sprite_field_5c, 0x5C)
+    FIELD(u16, spare_half_5a, 0x5A)
+    FIELD(u16, spare_half_5c, 0x5C)
     FIELD(s16, timeout_state, 0x60)
     FIELD(u16, timeout_left, 0x62)
     FIELD(u16, signal, 0x64)      // bit 0 flips on every signal frame of the animation
@@ -67,9 +67,9 @@ Answer jump_about() {
         self->main_state() = one;
         self->draw_flags() = 0;
         self->draw_type() = 16;
-        self->sprite_field_5a() = 0;
+        self->spare_half_5a() = 0;
         self->part_count() = 0;
-        self->sprite_field_5c() = 0;
+        self->spare_half_5c() = 0;
         self->selector() = 0;
         self->variant() = one;
         self->resource() = resource_ptr_table[10];
