@@ -40,3 +40,16 @@ inline constexpr Address driver_param_table = 0x8014E4EC;
 
 /// A zone byte for each look of the actors that settle into a zone.
 inline constexpr Table<u8> zone_by_look{0x801485F0};
+
+/// A box by kind: its height, then the first x and z bounds, then the second.
+struct BoxEntry : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, height, 0)
+    FIELD(s16, first_x, 2)
+    FIELD(s16, first_z, 4)
+    FIELD(s16, second_x, 6)
+    FIELD(s16, second_z, 8)
+};
+inline constexpr Array<BoxEntry> box_table{0x80149EC4};
+/// (record): fills the eight point pairs at +0x60 from the record's kind, bounds and heights.
+inline constexpr Routine build_box_points{0x80129E8C};

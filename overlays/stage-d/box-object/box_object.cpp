@@ -1,0 +1,107 @@
+// The box object: it spawns its children by kind, stands at the centre of its kind's box and keeps a row of points
+// built from the box, rebuilt while the reference zone lies in a window.
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::box_object {
+namespace {
+
+struct BoxObject : Actor {
+    FIELD(u32, shape_data, 0x18)
+    FIELD(u16, centre_x, 0x4E)
+    FIELD(u16, first_height, 0x50)
+    FIELD(u16, second_height, 0x52)
+    FIELD(u16, first_x_bound, 0x80)
+    FIELD(u16, second_x_bound, 0x82)
+    FIELD(u16, first_z_bound, 0x84)
+    FIELD(u16, second_z_bound, 0x86)
+};
+
+constexpr Routine spawn_near_child{0x801360F4}, spawn_paired_child{0x80139838}, spawn_far_child{0x8013AC34};
+constexpr Address box_shape{0x8013EA64};
+constexpr u8 first_refresh_zone = 25, last_refresh_zone = 31;
+constexpr u8 near_kinds = 2, paired_children = 2;
+
+/// The mean of two bounds, truncated toward zero.
+s32 middle(s16 first, s16 second) { return (s32(first) + second) / 2; }
+
+Answer keep_box() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<BoxObject> self{s1};
+    constexpr Int state{s0}, child{s0};
+
+    ROUTINE(0x8012A0B8, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto refresh;
+        BLOCK(0x8012A0DC, 3);
+        v0 = s32(state) < 4;
+        if (s32(state) < 2) goto low;
+        BLOCK(0x8012A0E8, 2);
+        if (v0 != 0) goto release;
+        BLOCK(0x8012A0F0, 2);
+        goto back;
+    low:
+        BLOCK(0x8012A0F8, 2);
+        if (state != Life::set_up) goto back;
+        BLOCK(0x8012A100, 13);
+        self->draw_type() = 32;
+        self->main_state() = Life::running;
+        self->part_count() = 0;
+        self->parts_held() = 0;
+        self->shape_data() = box_shape;
+        a1 = self->variant();
+        if (a1 >= near_kinds) goto far_child;
+        BLOCK(0x8012A134, 3);
+        CALL(spawn_near_child(self, a1), 0x8012A140, 1);
+        child = 0;
+    next_child:
+        BLOCK(0x8012A144, 2);
+        CALL(spawn_paired_child(self, child), 0x8012A14C, 4);
+        child = child + 1;
+        if (s32(child) < paired_children) goto next_child;
+        BLOCK(0x8012A15C, 2);
+        goto place;
+    far_child:
+        BLOCK(0x8012A164, 3);
+        CALL(spawn_far_child(self, a1), 0x8012A170);
+    place:
+        BLOCK(0x8012A170, 69);
+        {
+            Ptr<BoxEntry> box = box_table[u32(self->variant())];
+            self->first_x_bound() = box->first_x();
+            self->second_x_bound() = box->second_x();
+            self->first_z_bound() = box->first_z();
+            self->second_z_bound() = box->second_z();
+            self->x() = middle(box->first_x(), box->second_x());
+            self->y() = box->height();
+            self->centre_x() = self->x();
+            self->z() = middle(box->first_z(), box->second_z());
+            self->first_height() = self->y();
+            self->second_height() = self->y();
+        }
+        CALL(build_box_points(self, u16(self->y())), 0x8012A284, 4);
+        goto back;
+
+    refresh:
+        BLOCK(0x8012A294, 8);
+        v0 = ref_zone;
+        if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
+        CALL(build_box_points(self), 0x8012A2B4, 2);
+        self->visible() = 1;
+        goto back;
+
+    release:
+        BLOCK(0x8012A2BC, 2);
+        CALL(release_actor(self), 0x8012A2C4);
+    back:
+        BLOCK(0x8012A2C4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::box_object
+
+BODY(stage_d, func_8012A0B8, stage_d::box_object::keep_box());

@@ -1,0 +1,253 @@
+// The actor that rests for a random time, waits for its animation's signal and jumps, until the ground holds it again.
+// It ends itself after a timeout, or when it misses the ground below the zero line; another state, set from outside,
+// gives an item and ends it.
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_d::jumping_actor {
+namespace {
+
+struct Jumper : Actor {
+    FIELD(u16, rest_left, 0x40)
+    FIELD(u8, spare_flag, 0x47)
+    FIELD(s16, fall_acceleration, 0x50)
+    FIELD(u16, spare_half_5a, 0x5A)
+    FIELD(u16, spare_half_5c, 0x5C)
+    FIELD(s16, timeout_state, 0x60)
+    FIELD(u16, timeout_left, 0x62)
+    FIELD(u16, signal, 0x64)      // bit 0 flips on every signal frame of the animation
+    FIELD(s16, steps_left, 0x66)  // the animation advances while it is nonzero
+};
+
+// Values of Actor::state in the running state, and of Actor::main_state.
+enum Phase : u8 { resting, waiting, jumping };
+enum Hop : u8 { rising, falling };
+enum Timeout : s16 { armed, counting };
+enum : u8 { giving_item = 2 };
+
+constexpr Address sprite_table{0x8014C808};
+constexpr int sprite_count = 24, signal_frame = 7;
+constexpr int jump_speed = -5120, gravity = 256, fastest_fall = 8192;
+constexpr int shortest_rest = 30, timeout_calls = 90;
+constexpr int ground_offset = 0, ground_reach = 30;
+constexpr int item = 64;
+constexpr u8 item_taken = 2;  // its bit of hopper_task
+
+constexpr Int one{s1};
+
+Answer jump_about() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Jumper> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x80127D1C, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == Life::running) goto running;
+        BLOCK(0x80127D40, 3);
+        v0 = giving_item;
+        if (state >= 2) goto higher;
+        BLOCK(0x80127D4C, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80127D54, 2);
+        goto back;
+    higher:
+        BLOCK(0x80127D5C, 2);
+        v0 = Life::released;
+        if (state == giving_item) goto give_item;
+        BLOCK(0x80127D64, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x80127D6C, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80127D74, 16);
+        self->main_state() = one;
+        self->draw_flags() = 0;
+        self->draw_type() = 16;
+        self->spare_half_5a() = 0;
+        self->part_count() = 0;
+        self->spare_half_5c() = 0;
+        self->selector() = 0;
+        self->variant() = one;
+        self->resource() = resource_ptr_table[10];
+        CALL(attach_sprite(self, sprite_table, sprite_count), 0x80127DB4, 3);
+        self->spare_flag() = 0;
+        CALL(follow_path(self), 0x80127DC0, 20);
+        self->reach() = 30;
+        self->width() = 60;
+        self->top() = 60;
+        self->height() = 90;
+        self->fall_acceleration() = gravity;
+        self->flags() = one;
+        self->vertical_speed() = 0;
+        self->state() = jumping;
+        self->sub_state() = one;
+        self->timeout_state() = armed;
+        self->signal() = 0;
+        self->steps_left() = 0;
+        goto finish;
+
+    running:
+        BLOCK(0x80127E10, 3);
+        if (self->steps_left() == 0) goto check_signal;
+        BLOCK(0x80127E1C, 2);
+        CALL(advance_sprite_animation(self), 0x80127E24);
+    check_signal:
+        BLOCK(0x80127E24, 4);
+        if (s16(self->animation_timer()) != signal_frame) goto step_path;
+        BLOCK(0x80127E34, 4);
+        self->signal() = self->signal() ^ 1;
+    step_path:
+        JOIN(0x80127E44, 2);
+        CALL(follow_path(self), 0x80127E4C, 3);
+        state = self->state();
+        if (state == waiting) goto wait;
+        BLOCK(0x80127E58, 3);
+        v0 = jumping;
+        if (state >= 2) goto beyond_waiting;
+        BLOCK(0x80127E64, 2);
+        if (state == resting) goto rest;
+        BLOCK(0x80127E6C, 2);
+        goto phase_done;
+    beyond_waiting:
+        BLOCK(0x80127E74, 2);
+        if (state == jumping) goto jump;
+        BLOCK(0x80127E7C, 2);
+        goto phase_done;
+
+    rest:
+        BLOCK(0x80127E84, 6);
+        if (--self->rest_left() != 0) goto phase_done;
+        BLOCK(0x80127E9C, 5);
+        ++self->state();
+        goto phase_done;
+
+    wait:
+        BLOCK(0x80127EB0, 3);
+        if (s16(self->signal()) == 0) goto phase_done;
+        BLOCK(0x80127EBC, 12);
+        self->state() = jumping;
+        self->vertical_speed() = jump_speed;
+        self->sub_state() = rising;
+        self->fall_acceleration() = gravity;
+        self->steps_left() = s16(self->animation_timer()) - 1;
+        goto phase_done;
+
+    jump:
+        BLOCK(0x80127EEC, 12);
+        {
+            s16 speed = self->vertical_speed();
+            self->y() = self->y() + (speed >> 8);
+            self->vertical_speed() = speed + self->fall_acceleration();
+        }
+        if (self->steps_left() == 0) goto hop;
+        BLOCK(0x80127F1C, 2);
+        --self->steps_left();
+    hop:
+        JOIN(0x80127F24, 3);
+        v0 = self->sub_state();
+        if (v0 == rising) goto rise;
+        BLOCK(0x80127F30, 2);
+        if (v0 == falling) goto fall;
+        BLOCK(0x80127F38, 2);
+        goto phase_done;
+
+    rise:
+        BLOCK(0x80127F40, 3);
+        if (self->vertical_speed() < 0) goto phase_done;
+        BLOCK(0x80127F4C, 3);
+        self->sub_state() = one;
+        goto phase_done;
+
+    fall:
+        BLOCK(0x80127F58, 3);
+        if (self->contact() != 0) goto land;
+        BLOCK(0x80127F64, 7);
+        CALL(probe_for_ground(self, ground_offset, ground_reach), 0x80127F80, 2);
+        if (v0 != one) goto missed;
+    land:
+        BLOCK(0x80127F88, 4);
+        self->state() = resting;
+        CALL(resident_rand(), 0x80127F98, 6);
+        self->rest_left() = (v0 & 0x3F) + shortest_rest;
+        self->steps_left() = one;
+        goto cap;
+
+    missed:
+        BLOCK(0x80127FB0, 3);
+        if (self->y() <= 0) goto cap;
+        BLOCK(0x80127FBC, 4);
+        hopper_present = 0;
+        self->main_state() = Life::released;
+    cap:
+        JOIN(0x80127FCC, 4);
+        v0 = fastest_fall;
+        if (self->vertical_speed() <= fastest_fall) goto phase_done;
+        BLOCK(0x80127FDC, 1);
+        self->vertical_speed() = v0;
+    phase_done:
+        JOIN(0x80127FE0, 2);
+        CALL(test_visibility(self), 0x80127FE8, 3);
+        v1 = self->timeout_state();
+        if (s16(v1) == armed) goto arm;
+        BLOCK(0x80127FF4, 2);
+        if (s16(v1) == counting) goto count;
+        BLOCK(0x80127FFC, 2);
+        goto finish;
+
+    arm:
+        BLOCK(0x80128004, 3);
+        if (self->visible() != 0) goto finish;
+        BLOCK(0x80128010, 6);
+        self->timeout_state() = counting;
+        self->timeout_left() = timeout_calls;
+        goto finish;
+
+    count:
+        BLOCK(0x80128028, 3);
+        if (self->visible() == 0) goto count_down;
+        BLOCK(0x80128034, 3);
+        self->timeout_state() = armed;
+        goto finish;
+    count_down:
+        BLOCK(0x80128040, 7);
+        if (s16(--self->timeout_left()) >= 0) goto finish;
+        BLOCK(0x8012805C, 4);
+        hopper_present = 0;
+        self->main_state() = Life::released;
+    finish:
+        JOIN(0x8012806C, 4);
+        self->contact() = 0;
+        goto back;
+
+    give_item:
+        BLOCK(0x8012807C, 5);
+        if (u32(self->state() - 2) >= 2) goto visibility;
+        BLOCK(0x80128090, 7);
+        hopper_present = 0;
+        hopper_task = hopper_task | item_taken;
+        CALL(items::give_item(item), 0x801280AC);
+        BLOCK(0x801280AC, 2);
+        CALL(items::show_collection(self), 0x801280B4, 2);
+        self->main_state() = Life::released;
+    visibility:
+        JOIN(0x801280BC, 2);
+        CALL(test_visibility(self), 0x801280C4, 2);
+        goto back;
+
+    release:
+        BLOCK(0x801280CC, 2);
+        CALL(release_actor(self), 0x801280D4);
+    back:
+        BLOCK(0x801280D4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::jumping_actor
+
+BODY(stage_d, func_80127D1C, stage_d::jumping_actor::jump_about());

@@ -1,0 +1,50 @@
+// The ramp step: once a record's value has come up to zero it goes on adding its step to that value, up to a cap.
+#include "game/game.h"
+
+namespace stage_d::ramp_step {
+namespace {
+
+struct Ramped : Actor {
+    FIELD(s16, ramped, 0x4A)
+    FIELD(s16, ramp_step, 0x50)
+    FIELD(s16, ramp_phase, 0x64)
+};
+
+enum RampPhase : s16 { waiting = 1, ramping = 2 };
+
+constexpr s16 cap = 8192;
+
+Answer ramp() {
+    constexpr Ref<Ramped> self{a0};
+    constexpr Int phase{v1};
+
+    ROUTINE(0x80127450, 4) {
+        phase = self->ramp_phase();
+        v0 = waiting;
+        if (s16(phase) != waiting) goto test_ramping;
+        BLOCK(0x80127460, 3);
+        if (self->ramped() < 0) goto add;
+        BLOCK(0x8012746C, 2);
+        phase = s16(phase) + 1;
+        self->ramp_phase() = phase;
+    test_ramping:
+        JOIN(0x80127474, 3);
+        v0 = ramping;
+        if (s16(phase) != ramping) goto back;
+    add:
+        BLOCK(0x80127480, 7);
+        v0 = u16(self->ramped()) + u16(self->ramp_step());
+        self->ramped() = v0;
+        if (s16(v0) <= cap) goto back;
+        BLOCK(0x8012749C, 2);
+        self->ramped() = cap;
+    back:
+        JOIN(0x801274A4, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::ramp_step
+
+BODY(stage_d, func_80127450, stage_d::ramp_step::ramp());

@@ -1,0 +1,201 @@
+// The segment chain's behaviour routines: the whole life, and the running work of each variant alone. Both let the
+// linked actor go when the link is empty or the linked actor asks for it.
+#include "overlays/stage-d/segment-chain/segment_chain.h"
+
+namespace stage_d::segment_chain {
+namespace {
+
+enum Phase : u8 { linked_on, let_go };
+enum Variant : u8 { straight, swinging };
+
+constexpr u8 asks_to_go = 2;   // in the linked actor's selector
+constexpr u8 swing_zones = 6;  // ref_zone below this lets the second variant move while linked
+
+Answer live() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SegmentChain> self{s0};
+    constexpr Int value{v1};
+    constexpr Ref<Actor> linked{v0};
+
+    ROUTINE(0x80128760, 8) {
+        frame.open();
+        self = a0;
+        value = self->main_state();
+        v0 = s32(value) < 2;
+        if (value == Life::running) goto running;
+        BLOCK(0x80128780, 2);
+        if (v0 == 0) goto higher;
+        BLOCK(0x80128788, 2);
+        if (value == Life::set_up) goto set_up;
+        BLOCK(0x80128790, 2);
+        goto back;
+    higher:
+        BLOCK(0x80128798, 3);
+        if (value == Life::ending) goto back;
+        BLOCK(0x801287A4, 2);
+        if (value == Life::released) goto release;
+        BLOCK(0x801287AC, 2);
+        goto back;
+    set_up:
+        BLOCK(0x801287B4, 2);
+        CALL(set_up_chain(self), 0x801287BC, 2);
+        goto back;
+
+    running:
+        BLOCK(0x801287C4, 3);
+        value = self->variant();
+        if (value == swinging) goto second;
+        BLOCK(0x801287D0, 2);
+        if (value == straight) goto first;
+        BLOCK(0x801287D8, 2);
+        goto back;
+
+    first:
+        BLOCK(0x801287E0, 3);
+        value = self->state();
+        if (value == linked_on) goto first_linked;
+        BLOCK(0x801287EC, 2);
+        if (value == let_go) goto straight_move;
+        BLOCK(0x801287F4, 2);
+        goto back;
+    first_linked:
+        BLOCK(0x801287FC, 3);
+        linked = self->linked();
+        if (linked == 0) goto first_release;
+        BLOCK(0x80128808, 4);
+        if (linked->selector() != asks_to_go) goto straight_move;
+    first_release:
+        BLOCK(0x80128818, 6);
+        value = self->state();
+        self->draw_type() = 0;
+        self->linked() = 0;
+        self->state() = value + 1;
+        goto straight_move;
+
+    second:
+        BLOCK(0x80128830, 3);
+        value = self->state();
+        if (value == linked_on) goto second_linked;
+        BLOCK(0x8012883C, 2);
+        if (value == let_go) goto straight_move;
+        BLOCK(0x80128844, 2);
+        goto back;
+    second_linked:
+        BLOCK(0x8012884C, 3);
+        linked = self->linked();
+        if (linked == 0) goto second_release;
+        BLOCK(0x80128858, 4);
+        if (linked->selector() != asks_to_go) goto gate;
+    second_release:
+        BLOCK(0x80128868, 5);
+        value = self->state();
+        self->draw_type() = 0;
+        self->linked() = 0;
+        self->state() = value + 1;
+    gate:
+        JOIN(0x8012887C, 5);
+        if (ref_zone >= swing_zones) goto back;
+        BLOCK(0x80128890, 4);
+        CALL(move_chain(self), 0x801288A0, 2);
+        CALL(swing_chain(self), 0x801288A8, 2);
+        goto back;
+
+    straight_move:
+        BLOCK(0x801288B0, 2);
+        CALL(move_chain(self), 0x801288B8, 2);
+        goto back;
+    release:
+        BLOCK(0x801288C0, 2);
+        CALL(release_actor(self), 0x801288C8);
+    back:
+        BLOCK(0x801288C8, 4);
+        return frame.ret();
+    }
+}
+
+/// The first variant's running work, whatever the life and the variant hold.
+Answer run_straight() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<SegmentChain> self{a0};
+    constexpr Int value{v1};
+    constexpr Ref<Actor> linked{v0};
+
+    ROUTINE(0x801288D8, 5) {
+        frame.open();
+        value = self->state();
+        if (value == linked_on) goto linked_on_it;
+        BLOCK(0x801288EC, 2);
+        if (value == let_go) goto straight_move;
+        BLOCK(0x801288F4, 2);
+        goto back;
+    linked_on_it:
+        BLOCK(0x801288FC, 3);
+        linked = self->linked();
+        if (linked == 0) goto release;
+        BLOCK(0x80128908, 4);
+        if (linked->selector() != asks_to_go) goto straight_move;
+    release:
+        BLOCK(0x80128918, 5);
+        value = self->state();
+        self->draw_type() = 0;
+        self->linked() = 0;
+        self->state() = value + 1;
+    straight_move:
+        JOIN(0x8012892C, 4);
+        CALL(move_chain(self), 0x8012893C);
+    back:
+        BLOCK(0x8012893C, 4);
+        return frame.ret();
+    }
+}
+
+/// The second variant's running work, whatever the life and the variant hold.
+Answer run_swinging() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SegmentChain> self{s0};
+    constexpr Int value{v1};
+    constexpr Ref<Actor> linked{v0};
+
+    ROUTINE(0x8012894C, 7) {
+        frame.open();
+        self = a0;
+        value = self->state();
+        if (value == linked_on) goto linked_on_it;
+        BLOCK(0x80128968, 2);
+        if (value == let_go) goto straight_move;
+        BLOCK(0x80128970, 2);
+        goto back;
+    linked_on_it:
+        BLOCK(0x80128978, 3);
+        linked = self->linked();
+        if (linked == 0) goto release;
+        BLOCK(0x80128984, 4);
+        if (linked->selector() != asks_to_go) goto gate;
+    release:
+        BLOCK(0x80128994, 5);
+        value = self->state();
+        self->draw_type() = 0;
+        self->linked() = 0;
+        self->state() = value + 1;
+    gate:
+        JOIN(0x801289A8, 5);
+        if (ref_zone >= swing_zones) goto back;
+        BLOCK(0x801289BC, 5);
+        CALL(move_chain(self), 0x801289D0, 2);
+        CALL(swing_chain(self), 0x801289D8, 2);
+        goto back;
+    straight_move:
+        BLOCK(0x801289E0, 2);
+        CALL(move_chain(self), 0x801289E8);
+    back:
+        BLOCK(0x801289E8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::segment_chain
+
+BODY(stage_d, func_80128760, stage_d::segment_chain::live());
+BODY(stage_d, func_801288D8, stage_d::segment_chain::run_straight());
+BODY(stage_d, func_8012894C, stage_d::segment_chain::run_swinging());

@@ -1,0 +1,212 @@
+// The segment chain's motion: the anchor taken from its last part, the spring that bends every part, and the swing
+// that turns the placed point about the anchor.
+#include "overlays/stage-d/segment-chain/segment_chain.h"
+
+namespace stage_d::segment_chain {
+namespace {
+
+constexpr Routine anchor_step{0x801284AC};
+constexpr int spring_stiffness = 6, spring_damping = 100, fastest_spring = 15360;
+constexpr int swing_edge = 60, edge_damping = 128, fast_swing = 270, fastest_swing = 12800, widest_swing = 300;
+
+/// Bits 1 to 16 of the difference of two position words, as a signed half.
+s32 halved(s32 far, s32 near) { return s32(u32(far - near) << 15) >> 16; }
+
+Answer move() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SegmentChain> self{s0};
+    constexpr Int index{a1}, bend{a2};
+
+    ROUTINE(0x801281B8, 5) {
+        frame.open();
+        self = a0;
+        CALL(anchor_step(self), 0x801281CC, 9);
+        v0 = u16(self->spring_pull()) + u16(self->spring_rate());
+        self->spring_rate() = v0;
+        if (!(self->reference() < self->spring())) goto damp;
+        BLOCK(0x801281F0, 5);
+        self->spring_rate() = s32(v0) - spring_stiffness * (self->spring() - self->reference());
+    damp:
+        JOIN(0x80128204, 3);
+        if (self->spring_rate() >= 0) goto slow_down;
+        BLOCK(0x80128210, 5);
+        self->spring_rate() = self->spring_rate() + spring_damping;
+        if (self->spring_rate() <= 0) goto bound;
+        BLOCK(0x80128224, 2);
+        self->spring_rate() = 0;
+        goto bound;
+    slow_down:
+        BLOCK(0x8012822C, 5);
+        self->spring_rate() = self->spring_rate() - spring_damping;
+        if (self->spring_rate() >= 0) goto bound;
+        BLOCK(0x80128240, 1);
+        self->spring_rate() = 0;
+    bound:
+        JOIN(0x80128244, 4);
+        if (self->spring_rate() >= -fastest_spring) goto upper_bound;
+        BLOCK(0x80128254, 3);
+        self->spring_rate() = -fastest_spring;
+        goto spring;
+    upper_bound:
+        BLOCK(0x80128260, 3);
+        if (self->spring_rate() <= fastest_spring) goto spring;
+        BLOCK(0x8012826C, 2);
+        self->spring_rate() = fastest_spring;
+    spring:
+        JOIN(0x80128274, 10);
+        self->spring() = self->spring() + (self->spring_rate() >> 8);
+        self->point_x() = self->anchor_x();
+        self->point_y() = self->anchor_y() + self->reference();
+        bend = ((5 * self->spring()) >> 4) + 25;
+        index = 0;
+        if (self->part_count() == 0) goto back;
+    next_part:
+        BLOCK(0x8012829C, 13);
+        self->part()[u32(index)]->roll() = (mul(s32(index) + 2, s32(bend)) >> 4) - (s32(bend) >> 5);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    back:
+        BLOCK(0x801282D0, 4);
+        return frame.ret();
+    }
+}
+
+Answer step_anchor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SegmentChain> self{s0};
+    constexpr Ref<Actor> linked{s1};
+    constexpr Ref<ChainPoint> point{s2};
+    constexpr Ref<Part> last{v1}, first{v0};
+
+    ROUTINE(0x801284AC, 26) {
+        frame.open();
+        self = a0;
+        point = a0 + 0x60;
+        last = self->part()[chain_parts - 1];
+        first = self->part()[0];
+        linked = self->linked();
+        a1 = halved(last->world_x(), first->world_x());
+        a2 = halved(last->world_y(), first->world_y());
+        a3 = halved(last->world_z(), first->world_z());
+        CALL(resident_800779D0(self, a1, a2, a3), 0x80128514, 2);
+        if (v0 != 0) goto step;
+        BLOCK(0x8012851C, 3);
+        if (linked == 0) goto back;
+        BLOCK(0x80128528, 3);
+        if (linked->visible() == 0) goto back;
+    step:
+        BLOCK(0x80128534, 6);
+        self->visible() = 1;
+        ++self->part_count();
+        CALL(update_actor_matrix(self), 0x8012854C, 2);
+        if (linked == 0) goto count_back;
+        BLOCK(0x80128554, 21);
+        linked->z() = self->part()[chain_parts - 1]->z();
+        self->last_point_x() = point->x();
+        self->last_point_y() = point->y();
+        self->anchor_link() = point + 6;
+        self->last_linked_z() = linked->z();
+        self->anchor_x() = self->part()[chain_parts - 1]->x();
+        self->anchor_y() = self->part()[chain_parts - 1]->y();
+        self->anchor_z() = self->part()[chain_parts - 1]->z();
+    count_back:
+        JOIN(0x801285A8, 4);
+        --self->part_count();
+    back:
+        JOIN(0x801285B8, 6);
+        return frame.ret();
+    }
+}
+
+Answer swing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ChainPoint> point{s0};
+    constexpr Int rate{v0}, angle{v1};
+
+    ROUTINE(0x801285EC, 11) {
+        frame.open();
+        point = a0 + 0x60;
+        angle = point->angle();
+        if (s16(angle) > swing_edge) goto edge;
+        BLOCK(0x80128618, 3);
+        if (s16(angle) >= -swing_edge) goto step_rate;
+    edge:
+        BLOCK(0x80128624, 3);
+        rate = point->rate();
+        if (s16(rate) <= 0) goto edge_up;
+        BLOCK(0x80128630, 2);
+        rate = s16(rate) - edge_damping;
+        goto edge_store;
+    edge_up:
+        BLOCK(0x80128638, 1);
+        rate = s16(rate) + edge_damping;
+    edge_store:
+        JOIN(0x8012863C, 1);
+        point->rate() = rate;
+    step_rate:
+        JOIN(0x80128640, 3);
+        rate = point->rate();
+        if (s16(rate) <= 0) goto rate_up;
+        BLOCK(0x8012864C, 3);
+        if (s16(rate) <= fast_swing) goto down_slowly;
+        BLOCK(0x80128658, 2);
+        rate = s16(rate) - 1024;
+        goto stepped;
+    down_slowly:
+        BLOCK(0x80128660, 2);
+        rate = s16(rate) - 512;
+        goto stepped;
+    rate_up:
+        BLOCK(0x80128668, 3);
+        if (s16(rate) >= -fast_swing) goto up_slowly;
+        BLOCK(0x80128674, 2);
+        rate = s16(rate) + 1024;
+        goto stepped;
+    up_slowly:
+        BLOCK(0x8012867C, 1);
+        rate = s16(rate) + 512;
+    stepped:
+        JOIN(0x80128680, 4);
+        point->rate() = rate;
+        if (s16(rate) <= fastest_swing) goto lower_rate_bound;
+        BLOCK(0x80128690, 3);
+        rate = fastest_swing;
+        point->rate() = rate;
+        goto turn;
+    lower_rate_bound:
+        BLOCK(0x8012869C, 3);
+        if (s16(rate) >= -fastest_swing) goto turn;
+        BLOCK(0x801286A8, 2);
+        rate = -fastest_swing;
+        point->rate() = rate;
+    turn:
+        JOIN(0x801286B0, 6);
+        angle = s16(point->angle()) + (s32(s16(rate)) >> 8);
+        point->angle() = angle;
+        if (s16(angle) == 0) goto place;
+        BLOCK(0x801286C8, 3);
+        if (s16(angle) < widest_swing) goto lower_angle_bound;
+        BLOCK(0x801286D4, 3);
+        point->angle() = widest_swing;
+        goto place;
+    lower_angle_bound:
+        BLOCK(0x801286E0, 3);
+        if (s16(angle) >= -(widest_swing - 1)) goto place;
+        BLOCK(0x801286EC, 2);
+        point->angle() = -widest_swing;
+    place:
+        JOIN(0x801286F4, 5);
+        CALL(resident_sin(point->angle()), 0x80128708, 10);
+        point->x() = point->anchor_x() + (mul(v0, point->reference()) >> 12);
+        CALL(resident_cos(point->angle()), 0x80128730, 10);
+        point->y() = point->anchor_y() + (mul(v0, point->reference()) >> 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::segment_chain
+
+BODY(stage_d, func_801281B8, stage_d::segment_chain::move());
+BODY(stage_d, func_801284AC, stage_d::segment_chain::step_anchor());
+BODY(stage_d, func_801285EC, stage_d::segment_chain::swing());

@@ -1,0 +1,46 @@
+// The segment chain: an actor of thirteen part records, each hung on the one before, that springs along y and, in its
+// second variant, swings from side to side, carrying a linked actor at its far end.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::segment_chain {
+
+inline constexpr int chain_parts = 13;  // the last one is kept out of the count once they are made
+
+struct SegmentChain : Actor {
+    FIELD(Ptr<Actor>, linked, 0x10)
+    FIELD(u32, anchor_link, 0x14)  // the address of anchor_x, once the linked actor has been moved
+    FIELD(u32, shape_data, 0x18)
+    FIELD(u16, last_point_x, 0x4E)
+    FIELD(u16, last_point_y, 0x50)
+    FIELD(u16, last_linked_z, 0x52)
+    FIELD(s16, point_x, 0x60)
+    FIELD(s16, point_y, 0x62)
+    FIELD(s16, anchor_x, 0x66)
+    FIELD(s16, anchor_y, 0x68)
+    FIELD(s16, anchor_z, 0x6A)
+    FIELD(s16, swing_angle, 0x6C)
+    FIELD(s16, swing_rate, 0x6E)
+    FIELD(s16, spring, 0x72)
+    FIELD(s16, spring_rate, 0x74)
+    FIELD(s16, spare_78, 0x78)
+    FIELD(s16, spring_pull, 0x7A)
+    FIELD(s16, reference, 0x7C)  // where the spring rests, and the point's distance from the anchor
+    FIELD(s16, spare_7e, 0x7E)
+};
+
+/// The same fields seen from the placed point, as the swing addresses them.
+struct ChainPoint : Record {
+    FIELD(s16, x, 0x00)
+    FIELD(s16, y, 0x02)
+    FIELD(s16, anchor_x, 0x06)
+    FIELD(s16, anchor_y, 0x08)
+    FIELD(s16, angle, 0x0C)
+    FIELD(s16, rate, 0x0E)
+    FIELD(s16, reference, 0x1C)
+};
+
+inline constexpr psx::Routine set_up_chain{0x80128308}, move_chain{0x801281B8}, swing_chain{0x801285EC};
+
+}  // namespace stage_d::segment_chain

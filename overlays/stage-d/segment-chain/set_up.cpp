@@ -1,0 +1,98 @@
+// The segment chain's set-up: its thirteen parts, its linked actor by variant, and the spring's constants.
+#include "overlays/stage-d/segment-chain/segment_chain.h"
+
+namespace stage_d::segment_chain {
+namespace {
+
+constexpr Table<u16> part_drops{0x801498C4};  // each part's offset below the one it hangs on
+constexpr Address chain_shape{0x8013E9D8};
+constexpr Routine spawn_first_linked{0x80117CF8}, spawn_second_linked{0x80117F3C};
+constexpr int part_bank = 12, first_model = 24;
+constexpr u8 linked_draw_type = 32;
+constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
+constexpr s16 linked_pull = 640, lone_pull = 512;
+
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<SegmentChain> self{s3};
+    constexpr Int index{s1}, reference{s0};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x80128308, 13) {
+        frame.open();
+        self = a0;
+        self->part_count() = chain_parts;
+        if (object_stack_count >= chain_parts) goto allocate;
+        BLOCK(0x8012833C, 3);
+        self->main_state() = Life::released;
+        goto back;
+
+    allocate:
+        BLOCK(0x80128348, 7);
+        self->parts_held() = chain_parts;
+        index = 0;
+    next_part:
+        BLOCK(0x80128364, 2);
+        CALL(allocate_part_record(), 0x8012836C, 16);
+        self->part()[u32(index)] = part;
+        part->parent_index() = index - 1;
+        part->offset_x() = 0;
+        part->offset_z() = 0;
+        part->pitch() = 0;
+        part->heading() = 0;
+        part->roll() = 0;
+        part->offset_y() = part_drops[u32(index)];
+        CALL(set_part_model(part, part_bank, index + first_model), 0x801283AC, 5);
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+        BLOCK(0x801283C0, 23);
+        self->draw_type() = linked_draw_type;
+        self->draw_flags() = 0;
+        self->shape_data() = chain_shape;
+        --self->part_count();
+        for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
+        v1 = self->variant();
+        v0 = 1;
+        if (v1 == v0) goto second_variant;
+        BLOCK(0x8012841C, 2);
+        if (v1 != 0) goto check_link;
+        BLOCK(0x80128424, 3);
+        reference = first_reference;
+        self->heading() = first_heading;
+        CALL(spawn_first_linked(self), 0x80128430, 2);
+        self->linked() = v0;
+        goto constants;
+
+    second_variant:
+        BLOCK(0x80128438, 3);
+        reference = second_reference;
+        self->heading() = second_heading;
+        CALL(spawn_second_linked(self), 0x80128444, 1);
+        self->linked() = v0;
+    constants:
+        JOIN(0x80128448, 7);
+        self->spare_78() = 0;
+        self->spring() = reference;
+        self->spring_rate() = 0;
+        self->spring_pull() = linked_pull;
+        self->reference() = reference;
+        self->spare_7e() = 0;
+    check_link:
+        JOIN(0x80128464, 3);
+        if (self->linked() != 0) goto advance;
+        BLOCK(0x80128470, 3);
+        self->draw_type() = 0;
+        self->spring_pull() = lone_pull;
+    advance:
+        JOIN(0x8012847C, 3);
+        ++self->main_state();
+    back:
+        JOIN(0x80128488, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::segment_chain
+
+BODY(stage_d, func_80128308, stage_d::segment_chain::set_up());

@@ -1,0 +1,130 @@
+// The nine-step sequenced object: it lowers a value 1280 below the saved level and raises it back, spawns its helpers
+// between the two, and turns toward the reference point while the screen changes.
+#include "overlays/stage-d/sequenced-objects/sequenced_object.h"
+
+namespace stage_d::sequenced_objects {
+namespace {
+
+struct NineStepObject : Actor {
+    FIELD(s16, rise_speed, 0x4A)
+    FIELD(s16, height, 0x50)
+    FIELD(u32, sound, 0x80)  // what the first sound answered, for the resident call that stops it
+};
+
+constexpr Table<Address> nine_steps{0x80109C20};
+constexpr Cell<s16> level{0x800BF82A};
+constexpr Routine spawn_held_one{0x80118920}, spawn_guarded{0x801252C0};
+constexpr int depth = 1280, fastest_descent = -80, slowest_ascent = 8, speed_step = 2;
+constexpr u8 helper_bits = 0x12, all_helpers = 0x0F;
+
+Answer nine_steps_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<NineStepObject> self{s0};
+    constexpr Ref<Camera> view{s1};
+
+    ROUTINE(0x80128D04, 11) {
+        frame.open();
+        self = a0;
+        view = camera;
+        v1 = self->sub_state();
+        if (v1 >= 9) goto tail;
+        BLOCK(0x80128D30, 7);
+        JUMP(nine_steps[u32(v1)])
+        CASE(0x80128D4C, 4) {
+            CALL(play_sound(157, -13, 40), 0x80128D5C, 12);
+            self->sound() = v0;
+            CALL(start_chosen_table(self), 0x80128D8C, 4);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128D9C, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128DA8, 4);
+            self->rise_speed() = -8;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128DB8, 8) {
+            self->rise_speed() = self->rise_speed() - speed_step;
+            if (self->rise_speed() >= fastest_descent + 1) goto descend;
+            BLOCK(0x80128DD8, 2);
+            self->rise_speed() = fastest_descent;
+        descend:
+            JOIN(0x80128DE0, 12);
+            self->height() = self->height() + self->rise_speed();
+            if (s32(level) - depth < s32(self->height())) goto tail;
+            BLOCK(0x80128E10, 4);
+            CALL(resident_80074AF0(self->sound()), 0x80128E20, 4);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128E30, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128E3C, 3);
+            CALL(spawn_held_one(self, 0), 0x80128E48, 9);
+            stage_d_scene_bits = stage_d_scene_bits | helper_bits;
+            CALL(play_sound(144, -23, 56), 0x80128E6C, 3);
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128E78, 6) {
+            if ((stage_d_scene_bits & all_helpers) != all_helpers) goto tail;
+            BLOCK(0x80128E90, 3);
+            CALL(spawn_guarded(self, 5, 2), 0x80128E9C, 4);
+            CALL(spawn_guarded(self, 5, 3), 0x80128EAC, 4);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128EBC, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128EC8, 3);
+            CALL(resident_8006EA00(), 0x80128ED4, 10);
+            view->mode() = 0;
+            CALL(resident_atan2(self->z() - ref_position->z(), ref_position->x() - self->x()), 0x80128EFC, 9);
+            self->heading() = v0 & 0xFFF;
+            transition_state = 3;
+            CALL(change_actor_motion(self, 0, 4), 0x80128F20, 3);
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128F2C, 4) {
+            if (transition_state != 0) goto tail;
+            BLOCK(0x80128F3C, 6);
+            self->rise_speed() = 72;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128F54, 8) {
+            self->rise_speed() = self->rise_speed() - speed_step;
+            if (self->rise_speed() >= slowest_ascent) goto ascend;
+            BLOCK(0x80128F74, 2);
+            self->rise_speed() = slowest_ascent;
+        ascend:
+            JOIN(0x80128F7C, 9);
+            self->height() = self->height() + self->rise_speed();
+            if (self->height() < level) goto last_step;
+            BLOCK(0x80128FA0, 9);
+            self->height() = level;
+            self->script_status() = ScriptStatus::playing;
+            ++self->sub_state();
+        }
+        ALSO(0x80128FC4);
+        END_JUMP
+    last_step:
+        JOIN(0x80128FC4, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x80128FD4, 2);
+        CALL(resident_80070798(), 0x80128FDC);
+    tail:
+        BLOCK(0x80128FDC, 2);
+        CALL(run_script(self), 0x80128FE4, 2);
+        CALL(resident_80070E60(self), 0x80128FEC, 2);
+        CALL(animate_actor(self), 0x80128FF4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::sequenced_objects
+
+BODY(stage_d, func_80128D04, stage_d::sequenced_objects::nine_steps_body());

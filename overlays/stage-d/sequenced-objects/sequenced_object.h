@@ -1,0 +1,25 @@
+// The sequenced objects: each plays a state table picked by the saved game and walks through a fixed row of steps on
+// its sub-state, handing over to the table between them through its script status.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::sequenced_objects {
+
+inline constexpr Table<u32> state_table_list{0x80149E50};
+inline constexpr Cell<u8> state_table_choice{0x800BF830};
+inline constexpr Address state_table_data = 0x8001B860;
+
+/// Starts the state table that the saved game picks.
+inline Call start_chosen_table(Ptr<Actor> self) {
+    return resident_object_set_state_table(self, state_table_data, state_table_list[u32(state_table_choice)]);
+}
+
+/// Hands the step over to the state table, and moves on to the next.
+inline void end_step(Ptr<Actor> self) {
+    u8 step = self->sub_state();
+    self->script_status() = ScriptStatus::playing;
+    self->sub_state() = step + 1;
+}
+
+}  // namespace stage_d::sequenced_objects

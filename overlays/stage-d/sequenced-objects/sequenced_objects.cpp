@@ -1,0 +1,206 @@
+// Three sequenced objects: one that waits on its parent link and the main actor's animation, one that sets up the
+// level that the nine-step object moves to, and one that restarts its table for as long as a saved byte says so.
+#include "game/main_actor_moves.h"
+#include "overlays/stage-d/sequenced-objects/sequenced_object.h"
+
+namespace stage_d::sequenced_objects {
+namespace {
+
+struct LinkedSequence : Actor {
+    FIELD(u16, countdown, 0x40)
+};
+
+struct RepeatingSequence : Actor {
+    FIELD(u8, draw_code, 0xBF)
+};
+
+constexpr Table<Address> linked_steps{0x80109BE8}, level_steps{0x80109C08};
+constexpr int first_motion = 189, second_motion = 190, last_motion = 2, motion_blend = 4;
+constexpr int pause_calls = 40, pause_event = 4;
+
+// The saved cells of the level set-up.
+constexpr Cell<u8> level_stage{0x800BF9DD};
+constexpr Cell<u16> level_base{0x800BF826}, level{0x800BF82A}, level_range{0x800BF82E};
+
+// The saved byte that lets the third object restart, and the table that it restarts with.
+constexpr Cell<u8> repeat_allowed{0x800BFAD8};
+constexpr Cell<u32> repeat_table = state_table_list[8];
+
+/// Waits for its table and its parent, plays two motions of the main actor about a pause, and waits for the main
+/// actor to be ready.
+Answer linked_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<LinkedSequence> self{s0};
+    constexpr Ref<Actor> frame_owner{v0};
+
+    ROUTINE(0x801289F8, 8) {
+        frame.open();
+        self = a0;
+        v1 = self->sub_state();
+        if (v1 >= 7) goto tail;
+        BLOCK(0x80128A18, 8);
+        JUMP(linked_steps[u32(v1)])
+        CASE(0x80128A38, 11) {
+            CALL(start_chosen_table(self), 0x80128A64, 4);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128A74, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128A80, 5);
+            self->parent() = 0;
+            self->script_status() = ScriptStatus::idling;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128A94, 3) {
+            if (self->parent() == 0) goto tail;
+            BLOCK(0x80128AA0, 5);
+            CALL(main_actor_moves::set_main_actor_motion(first_motion, motion_blend), 0x80128AB4, 4);
+            self->countdown() = pause_calls;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128AC4, 6) {
+            if (--self->countdown() != 0) goto tail;
+            BLOCK(0x80128ADC, 3);
+            CALL(resident_80040C00(pause_event), 0x80128AE8, 5);
+            CALL(main_actor_moves::set_main_actor_motion(second_motion, motion_blend), 0x80128AFC, 5);
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x80128B10, 6) {
+            frame_owner = main_actor->animation_frame();
+            if (at<u8>(word(frame_owner) + 4) != 2) goto flag_test;
+            BLOCK(0x80128B28, 4);
+            CALL(resident_80074810(3, 0), 0x80128B38, 4);
+            ++self->sub_state();
+        }
+        ALSO(0x80128B48);
+        ALSO(0x80128B80);
+        END_JUMP
+    flag_test:
+        JOIN(0x80128B48, 4);
+        if (main_actor_ready == 0) goto tail;
+        BLOCK(0x80128B58, 5);
+        CALL(main_actor_moves::set_main_actor_motion(last_motion, motion_blend), 0x80128B6C, 5);
+        self->script_status() = ScriptStatus::playing;
+        self->sub_state() = 6;
+        goto tail;
+        BLOCK(0x80128B80, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x80128B90, 2);
+        CALL(resident_80070798(), 0x80128B98);
+    tail:
+        BLOCK(0x80128B98, 2);
+        CALL(run_script(self), 0x80128BA0, 2);
+        CALL(resident_80070E60(self), 0x80128BA8, 2);
+        CALL(animate_actor(self), 0x80128BB0, 4);
+        return frame.ret();
+    }
+}
+
+/// Sets up the level and its range in the saved game, and waits for the resident test before its last step.
+Answer level_sequence() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> self{s0};
+
+    ROUTINE(0x80128BC0, 8) {
+        frame.open();
+        self = a0;
+        v1 = self->sub_state();
+        if (v1 >= 5) goto tail;
+        BLOCK(0x80128BE0, 8);
+        JUMP(level_steps[u32(v1)])
+        CASE(0x80128C00, 11) {
+            CALL(start_chosen_table(self), 0x80128C2C, 2);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128C34, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128C40, 3);
+            CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
+            level_stage = 9;
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128C5C, 3) {
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128C68, 8);
+            level = 180;
+            level_base = 0;
+            level_range = 250;
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128C88, 3) {
+            CALL(resident_8007101C(self, 0), 0x80128C94, 3);
+            if (v0 == 0) goto tail;
+            BLOCK(0x80128CA0, 3);
+            if (self->script_status() != ScriptStatus::stopped) goto tail;
+            BLOCK(0x80128CAC, 6);
+            end_step(self);
+            goto tail;
+        }
+        CASE(0x80128CC4, 4) {
+            if (self->script_status() != ScriptStatus::finished) goto tail;
+            BLOCK(0x80128CD4, 2);
+            CALL(resident_80070798(), 0x80128CDC);
+        }
+        END_JUMP
+    tail:
+        BLOCK(0x80128CDC, 2);
+        CALL(run_script(self), 0x80128CE4, 2);
+        CALL(resident_80070E60(self), 0x80128CEC, 2);
+        CALL(animate_actor(self), 0x80128CF4, 4);
+        return frame.ret();
+    }
+}
+
+/// Plays its table, and each time the table has run out restarts another while the saved byte allows.
+Answer repeating_sequence() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<RepeatingSequence> self{s0};
+    constexpr Int step{s1};
+
+    ROUTINE(0x80129008, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step != 0) goto later;
+        BLOCK(0x80129028, 16);
+        CALL(start_chosen_table(self), 0x80129068, 4);
+        end_step(self);
+        goto tail;
+    later:
+        BLOCK(0x80129078, 3);
+        if (step != 1) goto tail;
+        BLOCK(0x80129084, 4);
+        if (self->script_status() != ScriptStatus::finished) goto tail;
+        BLOCK(0x80129094, 4);
+        if (repeat_allowed == 0) goto finish;
+        BLOCK(0x801290A4, 4);
+        CALL(resident_object_set_state_table(self, state_table_data, repeat_table), 0x801290B4, 6);
+        self->script_status() = ScriptStatus::playing;
+        self->draw_code() = 13;
+        self->sub_state() = 1;
+        goto tail;
+    finish:
+        BLOCK(0x801290CC, 2);
+        CALL(resident_80070798(), 0x801290D4);
+    tail:
+        BLOCK(0x801290D4, 2);
+        CALL(run_script(self), 0x801290DC, 2);
+        CALL(resident_80070E60(self), 0x801290E4, 2);
+        CALL(animate_actor(self), 0x801290EC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::sequenced_objects
+
+BODY(stage_d, func_801289F8, stage_d::sequenced_objects::linked_sequence());
+BODY(stage_d, func_80128BC0, stage_d::sequenced_objects::level_sequence());
+BODY(stage_d, func_80129008, stage_d::sequenced_objects::repeating_sequence());

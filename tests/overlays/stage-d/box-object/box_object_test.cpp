@@ -1,0 +1,52 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place life = self.u8(4), kind = self.u8(3), zone = mem.u8(0x1F800207);
+constexpr Address points = 0x80129E8C;
+
+/// Boxes 1 and 2: bounds whose sums are odd and negative.
+const Values boxes = {{mem.u16(0x80149ECE), {100, u16(-3), 7, 0, 20}}, {mem.u16(0x80149ED8), {200, 3, u16(-9), 0, 0}}};
+
+TEST(BoxObject, SetsUp) {
+    play({"stage-d-41", 0x8012A0B8, {self}, boxes},
+         {
+             {"a near kind",
+              {kind, 1},
+              {},
+              {{0x801360F4, self, 1}, {0x80139838, self, 0}, {0x80139838, self, 1}, {points, self, 100}},
+              only({{self.u8(0x0B), 32},
+                    {life, 1},
+                    {self.u32(0x18), 0x8013EA64},
+                    {self.s16(0x80), {-3, 0, 7, 20}},
+                    {self.s16(0x2E), -1},
+                    {self.s16(0x32), 100},
+                    {self.s16(0x4E), -1},
+                    {self.s16(0x36), 13},
+                    {self.s16(0x50), {100, 100}}})},
+             {"a far kind",
+              {{kind, 2}, {self.u8(8), 5}, {self.u8(9), 5}},
+              {},
+              {{0x8013AC34, self, 2}, {points, self, 200}},
+              {{self.s16(0x80), {3, 0, -9, 0}}, {self.s16(0x2E), 1}, {self.s16(0x36), -4}, {self.u8(8), {0, 0}}}},
+         });
+}
+
+TEST(BoxObject, Refreshes) {
+    play({"stage-d-41", 0x8012A0B8, {self}, {life, 1}},
+         {
+             {"below the window", {zone, 24}, {}, {}, only()},
+             {"first", {zone, 25}, {}, {{points, self}}, only({self.u8(1), 1})},
+             {"last", {zone, 31}, {}, {points}, only({self.u8(1), 1})},
+             {"above the window", {zone, 32}, {}, {}, only()},
+             {"ends", {life, 2}, {}, {{0x8007A624, self}}, only()},
+             {"ends too", {life, 3}, {}, {0x8007A624}, only()},
+             {"idle", {life, 4}, {}, {}, only()},
+             {"idle high", {life, 255}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,196 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), first = record(2), last = record(3);
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), draw = self.u8(11),
+                spring = self.s16(0x72), rate = self.s16(0x74), pull = self.s16(0x7A), reference = self.s16(0x7C),
+                angle = self.s16(0x6C), swing_rate = self.s16(0x6E), point_x = self.s16(0x60), point_y = self.s16(0x62);
+constexpr Address part = 0x8007AAE8, model = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
+                  anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, sine = 0x80083E80, cosine = 0x80083F50;
+
+TEST(SegmentChain, SetsUp) {
+    Values drops;
+    for (u32 i = 0; i < 13; ++i) drops += {mem.u16(0x801498C4 + 2 * i), 100 + i};
+    play({"stage-d-27 stage-d-52 stage-d-66",
+          0x80128308,
+          {self},
+          drops + Values{{mem.s16(0x800ED098), 13}, {self.u16(0x60), {1, 2, 3}}, {self.u16(0x7E), 9}}},
+         {
+             {"first variant",
+              {},
+              {{part,
+                {record(10), record(11), record(12), record(13), record(14), record(15), record(16), record(17),
+                 record(18), record(19), record(20), record(21), record(22)}},
+               {spawn_first, linked}},
+              {part, {model, record(10), 12, 24}, etc, part, {model, record(22), 12, 36}, {spawn_first, self}},
+              {{life, 1},
+               {count, 12},
+               {self.u8(9), 13},
+               {draw, 32},
+               {self.u32(0x18), 0x8013E9D8},
+               {self.u32(0xC0), record(10)},
+               {self.u32(0xF0), record(22)},
+               {record(10).s16(6), -1},
+               {record(22).s16(6), 11},
+               {record(22).u16(2), 112},
+               {self.s16(0x56), 3368},
+               {link, linked},
+               {self.u16(0x60), {0, 0, 0}},
+               {spring, 420},
+               {reference, 420},
+               {pull, 640},
+               {self.u16(0x7E), 0}}},
+             {"second variant alone",
+              {self.u8(3), 1},
+              {{part, record(10)}, {spawn_second, 0}},
+              {part, model, etc, {spawn_second, self}},
+              {{self.s16(0x56), 1700}, {link, 0}, {draw, 0}, {spring, 400}, {reference, 400}, {pull, 512}, {life, 1}}},
+             {"other variant",
+              {self.u8(3), 2},
+              {{part, record(10)}},
+              {part, model, etc},
+              {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {pull, 512}, {draw, 0}}},
+             {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
+         });
+}
+
+TEST(SegmentChain, Springs) {
+    Values parts;
+    for (u32 i = 0; i < 12; ++i) parts += {self.u32(0xC0 + 4 * i), record(10 + i)};
+    play({"stage-d-52",
+          0x801281B8,
+          {self},
+          parts
+              + Values{{count, 12},
+                       {spring, 420},
+                       {reference, 420},
+                       {pull, 640},
+                       {self.s16(0x66), 7},
+                       {self.s16(0x68), -50}}},
+         {
+             {"one step",
+              {},
+              {},
+              {{anchor, self}},
+              {{rate, 540},
+               {spring, 422},
+               {point_x, 7},
+               {point_y, 370},
+               {record(10).s16(0xC), 15},
+               {record(11).s16(0xC), 25},
+               {record(12).s16(0xC), 35},
+               {record(21).s16(0xC), 122}}},
+             {"pulled back", {{spring, 432}, {rate, 1000}}, {}, {etc}, {{rate, 1468}, {spring, 437}}},
+             {"damps to rest", {{pull, 50}}, {}, {etc}, {{rate, 0}, {spring, 420}}},
+             {"damps a fall", {{pull, 0}, {rate, -150}}, {}, {etc}, {{rate, -50}, {spring, 419}}},
+             {"bounded", {{pull, 0}, {rate, -20000}}, {}, {etc}, {{rate, -15360}, {spring, 360}}},
+             {"bounded up", {{pull, 0}, {rate, 20000}, {reference, 2000}}, {}, {etc}, {{rate, 15360}}},
+         });
+}
+
+TEST(SegmentChain, StepsTheAnchor) {
+    play({"stage-d-27",
+          0x801284AC,
+          {self},
+          {{self.u32(0xF0), last},
+           {self.u32(0xC0), first},
+           {last.s32(0x2C), 0x30005},
+           {first.s32(0x2C), 1},
+           {last.s32(0x30), -8},
+           {last.s32(0x34), 0x22},
+           {count, 12},
+           {point_x, 5},
+           {point_y, 6}}},
+         {
+             {"asks and moves",
+              {link, linked},
+              {{0x800779D0, 1}},
+              {{0x800779D0, self, -32766, -4, 0x11}, {0x800517F8, self}},
+              only({{self.u8(1), 1},
+                    {count, 12},
+                    {linked.s16(0x36), 0x22},
+                    {self.u16(0x4E), 5},
+                    {self.u16(0x50), 6},
+                    {self.u32(0x14), self + 0x66},
+                    {self.u16(0x52), 0x22},
+                    {self.s16(0x66), 5},
+                    {self.s16(0x68), -8},
+                    {self.s16(0x6A), 0x22}})},
+             {"the linked actor asks",
+              {{link, linked}, {linked.u8(1), 1}},
+              {{0x800779D0, 0}},
+              {0x800779D0, 0x800517F8},
+              {{self.s16(0x66), 5}}},
+             {"nobody asks", {link, linked}, {{0x800779D0, 0}}, {0x800779D0}, only()},
+             {"alone",
+              {},
+              {{0x800779D0, 3}},
+              {0x800779D0, {0x800517F8, with({count, 13})}},
+              only({{self.u8(1), 1}, {count, 12}})},
+         });
+}
+
+TEST(SegmentChain, Swings) {
+    play({"stage-d-27 stage-d-52 stage-d-66",
+          0x801285EC,
+          {self},
+          {{reference, 420}, {self.s16(0x66), 10}, {self.s16(0x68), 20}}},
+         {
+             {"from rest",
+              {},
+              {{sine, 0}, {cosine, 4096}},
+              {{sine, 2}, {cosine, 2}},
+              {{swing_rate, 512}, {angle, 2}, {point_x, 10}, {point_y, 440}}},
+             {"back",
+              {{angle, 2}, {swing_rate, 512}},
+              {{sine, 2048}, {cosine, 0}},
+              {{sine, 0}, {cosine, 0}},
+              {{swing_rate, -512}, {angle, 0}, {point_x, 220}, {point_y, 20}}},
+             {"270 slowly", {{swing_rate, 270}}, {}, {etc}, {{swing_rate, -242}}},
+             {"271 fast", {{swing_rate, 271}}, {}, {etc}, {{swing_rate, -753}}},
+             {"-270 slowly", {{swing_rate, -270}}, {}, {etc}, {{swing_rate, 242}}},
+             {"-271 fast", {{swing_rate, -271}}, {}, {etc}, {{swing_rate, 753}}},
+             {"edge damps", {{angle, 61}, {swing_rate, 1000}}, {}, {etc}, {{swing_rate, -152}, {angle, 60}}},
+             {"edge lifts", {{angle, -61}, {swing_rate, -1000}}, {}, {etc}, {{swing_rate, 152}, {angle, -61}}},
+             {"bounded", {{angle, 299}, {swing_rate, 20000}}, {}, {etc}, {{swing_rate, 12800}, {angle, 300}}},
+             {"bounded below", {{angle, -250}, {swing_rate, -20000}}, {}, {etc}, {{swing_rate, -12800}, {angle, -300}}},
+             {"keeps -299", {{angle, -297}, {swing_rate, -1500}}, {}, {etc}, {{swing_rate, -348}, {angle, -299}}},
+         });
+}
+
+TEST(SegmentChain, Drives) {
+    play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{life, 1}, {link, linked}, {draw, 32}}},
+         {
+             {"sets up", {life, 0}, {}, {{0x80128308, self}}, only()},
+             {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 2", {life, 2}, {}, {}, only()},
+             {"linked", {}, {}, {{move, self}}, only()},
+             {"let go", {linked.u8(0x5E), 2}, {}, {move}, only({{draw, 0}, {link, 0}, {phase, 1}})},
+             {"swings", {self.u8(3), 1}, {}, {{move, self}, {swing, self}}, only()},
+             {"swing gated",
+              {{self.u8(3), 1}, {mem.u8(0x1F800207), 6}, {link, 0}},
+              {},
+              {},
+              only({{draw, 0}, {link, 0}, {phase, 1}})},
+             {"released swing", {{self.u8(3), 1}, {phase, 1}, {mem.u8(0x1F800207), 6}}, {}, {move}, only()},
+             {"other variant", {self.u8(3), 2}, {}, {}, only()},
+             {"other phase", {phase, 2}, {}, {}, only()},
+         });
+    play({"stage-d-66", 0x801288D8, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
+         {
+             {"runs alone", {}, {}, {{move, self}}, only()},
+             {"let go", {link, 0}, {}, {move}, only({{phase, 1}})},
+         });
+    play(
+        {"stage-d-66", 0x8012894C, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
+        {
+            {"runs alone", {}, {}, {{move, self}, {swing, self}}, only()},
+            {"let go, gated", {{linked.u8(0x5E), 2}, {mem.u8(0x1F800207), 200}}, {}, {}, only({{link, 0}, {phase, 1}})},
+            {"released", {phase, 1}, {}, {move}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,200 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), shown = record(2);
+constexpr Place step = self.u8(6), status = self.u8(0x70);
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, after_table = 0x80070E60, animate = 0x8004190C,
+                  ended = 0x80070798, motion = 0x800440E4;
+const Calls finals = {{step_table, self}, {after_table, self}, {animate, self}};
+
+/// The saved game picks table 2 of the list.
+const Values chosen_table = {{mem.u8(0x800BF830), 2}, {mem.u32(0x80149E58), 0x8014AAA0}};
+
+Calls then_finals(Calls calls) { return {Call(calls), Call(finals)}; }
+
+TEST(SequencedObjects, LinkedSequence) {
+    const Values table = {mem.u32(0x80109BE8),
+                          {0x80128A38, 0x80128A74, 0x80128A94, 0x80128AC4, 0x80128B10, 0x80128B48, 0x80128B80}};
+    play({"stage-d-52 stage-d-66 stage-d-79", 0x801289F8, {self}, table + chosen_table},
+         {
+             {"sets up",
+              {},
+              {},
+              then_finals({{set_table, self, 0x8001B860, 0x8014AAA0}}),
+              only({{step, 1}, {status, 2}})},
+             {"the table's own step carries on", {}, {{set_table, sets({step, 4})}}, {etc}, {{step, 5}}},
+             {"waits for its table", {{step, 1}, {status, 2}, {self.u32(0x10), parent}}, {}, finals, only()},
+             {"drops its parent",
+              {{step, 1}, {self.u32(0x10), parent}},
+              {},
+              finals,
+              only({{self.u32(0x10), 0}, {status, 1}, {step, 2}})},
+             {"waits for a parent", {step, 2}, {}, finals, only()},
+             {"a parent again",
+              {{step, 2}, {status, 9}, {self.u32(0x10), parent}},
+              {},
+              then_finals({{motion, 0x800E7E80, 189, 4}}),
+              only({{self.u16(0x40), 40}, {step, 3}})},
+             {"pauses", {{step, 3}, {self.u16(0x40), 2}}, {}, finals, only({self.u16(0x40), 1})},
+             {"a pause of 0 wraps", {step, 3}, {}, finals, only({self.u16(0x40), 0xFFFF})},
+             {"ends its pause",
+              {{step, 3}, {self.u16(0x40), 1}},
+              {},
+              then_finals({{0x80040C00, 4}, {motion, 0x800E7E80, 190, 4}}),
+              only({{self.u16(0x40), 0}, {step, 4}})},
+             {"the main actor's frame",
+              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}},
+              {},
+              then_finals({{0x80074810, 3, 0}}),
+              only({step, 5})},
+             {"and ready at once",
+              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {shown.u8(4), 2}, {mem.u8(0x800BF80E), 1}},
+              {},
+              then_finals({0x80074810, {motion, 0x800E7E80, 2, 4}}),
+              only({{step, 6}, {status, 2}})},
+             {"ready from step 4",
+              {{step, 4}, {mem.u32(0x800E7EB8), shown}, {mem.u8(0x800BF80E), 1}},
+              {},
+              then_finals({motion}),
+              {{step, 6}}},
+             {"last step", {{step, 6}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"last step waits", {{step, 6}, {status, 2}}, {}, finals, only()},
+             {"beyond the steps", {step, 7}, {}, finals, only()},
+         });
+    play({"stage-d-52", 0x801289F8, {self}, {{step, 1}, {mem.u32(0x80109BEC), 0x80125000}}},
+         {{"a foreign word", {}, {}, {}, only(), any, any_stores(), {etc}, 0x80125000}});
+}
+
+TEST(SequencedObjects, LevelSequence) {
+    const Values table = {mem.u32(0x80109C08), {0x80128C00, 0x80128C34, 0x80128C5C, 0x80128C88, 0x80128CC4}};
+    play({"stage-d-60", 0x80128BC0, {self}, table + chosen_table},
+         {
+             {"sets up",
+              {},
+              {},
+              then_finals({{set_table, self, 0x8001B860, 0x8014AAA0}}),
+              only({{step, 1}, {status, 2}})},
+             {"first wait",
+              {step, 1},
+              {},
+              then_finals({{0x8004D688, 36, 1}}),
+              only({{mem.u8(0x800BF9DD), 9}, {status, 2}, {step, 2}})},
+             {"level",
+              {step, 2},
+              {},
+              finals,
+              only({{mem.u16(0x800BF82A), 180},
+                    {mem.u16(0x800BF826), 0},
+                    {mem.u16(0x800BF82E), 250},
+                    {status, 2},
+                    {step, 3}}),
+              any,
+              {{mem.u16(0x800BF82A), 180},
+               {mem.u16(0x800BF826), 0},
+               {mem.u16(0x800BF82E), 250},
+               {status, 2},
+               {step, 3}}},
+             {"tests while waiting",
+              {{step, 3}, {status, 2}},
+              {{0x8007101C, 1}},
+              then_finals({{0x8007101C, self, 0}}),
+              only()},
+             {"test holds", {step, 3}, {{0x8007101C, 1}}, then_finals({0x8007101C}), only({{status, 2}, {step, 4}})},
+             {"test fails", {step, 3}, {{0x8007101C, 0}}, then_finals({0x8007101C}), only()},
+             {"last step", {{step, 4}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"beyond the steps", {step, 5}, {}, finals, only()},
+         });
+}
+
+TEST(SequencedObjects, RepeatingSequence) {
+    play({"stage-d-80", 0x80129008, {self}, chosen_table + Values{mem.u32(0x80149E70), 0x8014BBB0}},
+         {
+             {"sets up",
+              {},
+              {},
+              then_finals({{set_table, self, 0x8001B860, 0x8014AAA0}}),
+              only({{step, 1}, {status, 2}})},
+             {"restarts",
+              {{step, 1}, {status, 255}, {mem.u8(0x800BFAD8), 1}},
+              {},
+              then_finals({{set_table, self, 0x8001B860, 0x8014BBB0}}),
+              only({{status, 2}, {self.u8(0xBF), 13}, {step, 1}})},
+             {"ends", {{step, 1}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"waits", {{step, 1}, {status, 2}, {mem.u8(0x800BFAD8), 1}}, {}, finals, only()},
+             {"beyond the steps", {step, 2}, {}, finals, only()},
+         });
+}
+
+TEST(SequencedObjects, NineSteps) {
+    const Values table = {
+        mem.u32(0x80109C20),
+        {0x80128D4C, 0x80128D9C, 0x80128DB8, 0x80128E30, 0x80128E78, 0x80128EBC, 0x80128F2C, 0x80128F54, 0x80128FC4}};
+    constexpr Place speed = self.s16(0x4A), height = self.s16(0x50), level = mem.s16(0x800BF82A),
+                    bits = mem.u8(0x800BF9DF), screen = mem.u8(0x800BF80F);
+    play({"stage-d-60", 0x80128D04, {self}, table + chosen_table + Values{level, 180}},
+         {
+             {"sets up",
+              {},
+              {{0x80074590, 0x5151}},
+              then_finals({{0x80074590, 157, -13, 40}, {set_table, self, 0x8001B860, 0x8014AAA0}}),
+              only({{self.u32(0x80), 0x5151}, {status, 2}, {step, 1}})},
+             {"starts down", {step, 1}, {}, finals, only({{speed, -8}, {step, 2}})},
+             {"goes down", {{step, 2}, {speed, -8}, {height, 180}}, {}, finals, only({{speed, -10}, {height, 170}})},
+             {"floors the speed",
+              {{step, 2}, {speed, -79}, {height, 180}},
+              {},
+              finals,
+              only({{speed, -80}, {height, 100}})},
+             {"reaches the depth",
+              {{step, 2}, {speed, -20}, {height, -1078}, {self.u32(0x80), 0x5151}},
+              {},
+              then_finals({{0x80074AF0, 0x5151}}),
+              only({{speed, -22}, {height, -1100}, {status, 2}, {step, 3}})},
+             {"no wrap below",
+              {{step, 2}, {speed, -80}, {height, -32700}, {level, -32768}},
+              {},
+              finals,
+              only({{speed, -80}, {height, 32756}})},
+             {"spawns its helper",
+              {{step, 3}, {bits, 1}},
+              {},
+              then_finals({{0x80118920, self, 0}, {0x80074590, 144, -23, 56}}),
+              only({{bits, 0x13}, {step, 4}})},
+             {"waits for the helpers", {{step, 4}, {bits, 0x17}}, {}, finals, only()},
+             {"spawns the guarded pair",
+              {{step, 4}, {bits, 0x0F}, {status, 2}},
+              {},
+              then_finals({{0x801252C0, self, 5, 2}, {0x801252C0, self, 5, 3}}),
+              only({{status, 2}, {step, 5}})},
+             {"turns",
+              {{step, 5},
+               {mem.s16(0x1F800164), 30},
+               {mem.s16(0x1F800160), 100},
+               {self.s16(0x2E), 40},
+               {self.s16(0x36), 10},
+               {mem.u8(0x800E806C), 0x80}},
+              {{0x80085690, 0x1234}},
+              then_finals({0x8006EA00, {0x80085690, -20, 60}, {0x80041768, self, 0, 4}}),
+              only({{mem.u8(0x800E806C), 0}, {self.u16(0x56), 0x234}, {screen, 3}, {step, 6}})},
+             {"waits for the screen", {{step, 6}, {screen, 3}}, {}, finals, only()},
+             {"starts up", {step, 6}, {}, finals, only({{speed, 72}, {step, 7}})},
+             {"goes up", {{step, 7}, {speed, 72}, {height, 0}}, {}, finals, only({{speed, 70}, {height, 70}})},
+             {"slowest",
+              {{step, 7}, {speed, 9}, {height, 0}, {status, 255}},
+              {},
+              then_finals({ended}),
+              only({{speed, 8}, {height, 8}})},
+             {"reaches the level",
+              {{step, 7}, {speed, 30}, {height, 170}, {status, 255}},
+              {},
+              finals,
+              only({{speed, 28}, {height, 180}, {status, 2}, {step, 8}})},
+             {"last step", {{step, 8}, {status, 255}}, {}, then_finals({ended}), only()},
+             {"beyond the steps", {step, 9}, {}, finals, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
