@@ -68,7 +68,7 @@ Answer ride_part() {
                 if (h(offset) >= h(band)) goto along;
                 edge = BandEdge::low_edge;
             }
-            JOIN(0x80111C4C, 4);
+            BLOCK(0x80111C4C, 4);
             rider->z() = u16(link->z()) + band;
             offset = band;
         }

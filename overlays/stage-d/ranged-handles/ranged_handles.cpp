@@ -241,7 +241,7 @@ Answer run() {
             }
             END_JUMP
         start:
-            JOIN(0x80116704, 3);
+            BLOCK(0x80116704, 3);
             CALL(play_sound(a0, 0, start_level), 0x80116710, 2);
             point->handle() = v0;
             goto next;
