@@ -98,7 +98,7 @@ Answer anchored_actor() {
                     self->launch_mode() = parent->mode();
                 }
             }
-            BLOCK(0x80118C38, 11);
+            JOIN(0x80118C38, 11);
             self->x() = u16(anchor->x());
             self->y() = u16(anchor->y()) - hang_depth;
             v0 = u16(anchor->z());
@@ -119,7 +119,7 @@ Answer anchored_actor() {
                     self->sub_state() = a2;
                     self->vertical_acceleration() = first_bounce_pull;
                 }
-                BLOCK(0x80118CBC, 15);
+                JOIN(0x80118CBC, 15);
                 if (!has_landed()) goto tail;
                 BLOCK(0x80118CF8, 7);
                 self->vertical_speed() = bounce_speed;
@@ -222,7 +222,7 @@ Answer fly_away() {
             ++self->sub_state();
         }
     back:
-        BLOCK(0x80118B00, 4);
+        JOIN(0x80118B00, 4);
         return frame.ret();
     }
 }

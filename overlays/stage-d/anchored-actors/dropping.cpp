@@ -87,7 +87,7 @@ Answer dropping_actor() {
                     }
                 }
             }
-            BLOCK(0x80118F20, 2);
+            JOIN(0x80118F20, 2);
             CALL(test_visibility(self), 0x80118F28);
         }
         BLOCK(0x80118F28, 4);

@@ -27,7 +27,7 @@ Answer switch_sub_state() {
         if (sub == 1) return leave(second_case);
         BLOCK(0x80119174, 2);
         if (below_two == 0) goto at_0x8011918C;
-        JOIN(0x8011917C, 2);
+        BLOCK(0x8011917C, 2);
         v0 = first_case_speed;
         if (sub == 0) return leave(first_case);
         BLOCK(0x80119184, 2);
@@ -45,7 +45,7 @@ Answer switch_sub_state() {
         v1 = self->y();
         v0 = v0 < v1;
         if (v0 != 0) {
-            JOIN(0x80119244, 2);
+            BLOCK(0x80119244, 2);
             self->state() = next_state;
             self->sub_state() = 0;
         }

@@ -37,21 +37,21 @@ Answer watch_main_actor() {
         flags = progress_flags;
         areas = area_number.address;
         if (in_room != 0) goto bounds;
-        JOIN(0x801160C4, 6);
+        BLOCK(0x801160C4, 6);
         if (stage_d_scene_bits != 0) goto after_first;
-        JOIN(0x801160DC, 4);
+        BLOCK(0x801160DC, 4);
         if (first_trigger_gate != 0) {
-            JOIN(0x801160EC, 2);
+            BLOCK(0x801160EC, 2);
             if (first_trigger_gate != gate_open) goto after_first;
         }
-        JOIN(0x801160F4, 2);
+        BLOCK(0x801160F4, 2);
         CALL(main_actor_is_free(), 0x801160FC, 2);
         if (v0 == 0) goto after_first;
-        JOIN(0x80116104, 4);
+        BLOCK(0x80116104, 4);
         if (scene_trigger_gate != gate_open) goto after_first;
-        JOIN(0x80116114, 4);
+        BLOCK(0x80116114, 4);
         if (player->hold_state() == 0) {
-            JOIN(0x80116124, 9);
+            BLOCK(0x80116124, 9);
             player->main_state() = scene_state;
             player->state() = scene_step;
             player->sub_state() = 0;
@@ -68,10 +68,10 @@ Answer watch_main_actor() {
         flags = area_number.address;
         bits = stage_d_scene_bits;
         if (bits & held_bit) {
-            JOIN(0x80116188, 4);
+            BLOCK(0x80116188, 4);
             bits = bits & ~held_bit;
             if (object_gate_byte == 0) {
-                JOIN(0x80116198, 1);
+                BLOCK(0x80116198, 1);
                 stage_d_scene_bits = bits;
             }
             JOIN(0x8011619C, 3);
@@ -79,23 +79,23 @@ Answer watch_main_actor() {
         }
         JOIN(0x801161A8, 6);
         if (house_scene_task != 0) goto third;
-        JOIN(0x801161C0, 4);
+        BLOCK(0x801161C0, 4);
         if (second_trigger_latch != 0) goto third;
-        JOIN(0x801161D0, 4);
+        BLOCK(0x801161D0, 4);
         if (player->zone() != second_trigger_zone) goto third;
-        JOIN(0x801161E0, 5);
+        BLOCK(0x801161E0, 5);
         if (!(player->z() < second_trigger_min_z + 1)) goto third;
-        JOIN(0x801161F4, 5);
+        BLOCK(0x801161F4, 5);
         if (!(player->y() < second_trigger_below_y)) goto third;
-        JOIN(0x80116208, 2);
+        BLOCK(0x80116208, 2);
         CALL(main_actor_is_free(), 0x80116210, 2);
         if (v0 == 0) goto hold_z;
-        JOIN(0x80116218, 4);
+        BLOCK(0x80116218, 4);
         if (scene_trigger_gate != gate_open) {
             v0 = second_trigger_min_z;
             goto store_z;
         }
-        JOIN(0x80116228, 3);
+        BLOCK(0x80116228, 3);
         CALL(begin_scripted_scene(1, 2), 0x80116234, 6);
         second_trigger_latch = 1;
         CALL(resident_80070724(0, 5, 9), 0x8011624C, 2);
@@ -110,13 +110,13 @@ Answer watch_main_actor() {
     third:
         JOIN(0x80116260, 5);
         if (third_trigger_task != 0) goto out;
-        JOIN(0x80116274, 4);
+        BLOCK(0x80116274, 4);
         if (demo_running == 1) goto out;
-        JOIN(0x80116284, 5);
+        BLOCK(0x80116284, 5);
         if (opening_state < third_trigger_opening) goto out;
-        JOIN(0x80116298, 4);
+        BLOCK(0x80116298, 4);
         if (transition_state != 0) goto out;
-        JOIN(0x801162A8, 2);
+        BLOCK(0x801162A8, 2);
         CALL(resident_80040B48(2), 0x801162B0, 2);
         goto out;
 
@@ -124,17 +124,17 @@ Answer watch_main_actor() {
         BLOCK(0x801162B8, 4);
         mode = room_number;
         if (mode == room_with_near_bound) goto near_bound;
-        JOIN(0x801162C8, 5);
+        BLOCK(0x801162C8, 5);
         if (mode != room_with_far_bound) goto out;
-        JOIN(0x801162DC, 2);
+        BLOCK(0x801162DC, 2);
         if (player->z() < far_bound_z + 1) goto out;
-        JOIN(0x801162E4, 2);
+        BLOCK(0x801162E4, 2);
         player->fine_z() = far_bound_z << 16;
         goto copy_z;
     near_bound:
         BLOCK(0x801162EC, 5);
         if (!(player->z() < near_bound_z)) goto out;
-        JOIN(0x80116300, 1);
+        BLOCK(0x80116300, 1);
         player->fine_z() = near_bound_z << 16;
     copy_z:
         JOIN(0x80116304, 3);

@@ -21,14 +21,14 @@ Answer open_high_exit() {
     ROUTINE(0x80114CD0, 6) {
         a1 = progress_flags;
         if (in_room == 0) goto out;
-        JOIN(0x80114CE8, 4);
+        BLOCK(0x80114CE8, 4);
         mode = room_number;
         if (mode != exit_room) goto out;
-        JOIN(0x80114CF8, 5);
+        BLOCK(0x80114CF8, 5);
         if (!(record->y() < exit_below_y)) goto out;
-        JOIN(0x80114D0C, 5);
+        BLOCK(0x80114D0C, 5);
         if (record->z() > exit_up_to_z) goto out;
-        JOIN(0x80114D20, 8);
+        BLOCK(0x80114D20, 8);
         object_gate_byte = mode;
         transition_state = exit_transition;
         exit_destination = exit_to;
@@ -52,25 +52,25 @@ Answer keep_above_floor() {
         mode = room_number;
         record = a0;
         if (u32(mode) < 2) goto clamp;
-        JOIN(0x80114D68, 3);
+        BLOCK(0x80114D68, 3);
         if (mode == exit_room) {
             BLOCK(0x80114D7C, 4);
             if (main_actor->ground_mode() != room_floor_mode) goto out;
-            JOIN(0x80114D8C, 5);
+            BLOCK(0x80114D8C, 5);
             if (record->z() < floor_room_min_z + 1) {
-                JOIN(0x80114DA0, 1);
+                BLOCK(0x80114DA0, 1);
                 record->z() = floor_room_min_z;
             }
             goto clamp;
         }
-        JOIN(0x80114D74, 2);
+        BLOCK(0x80114D74, 2);
         goto out;
     clamp:
         JOIN(0x80114DA4, 5);
         if (record->jump_phase() & 1) goto out;
-        JOIN(0x80114DB8, 8);
+        BLOCK(0x80114DB8, 8);
         if (record->y() < s16(floor_y) - record->foot_offset()) goto out;
-        JOIN(0x80114DD8, 3);
+        BLOCK(0x80114DD8, 3);
         record->y() = u16(floor_y) - u16(record->foot_offset());
         CALL(report_landing(a0), 0x80114DE4);
     out:

@@ -21,7 +21,7 @@ Answer choose_by_zone() {
         v0 = u32(zone - first_upper_zone) < upper_zones;
         zone = zone & 0xFF;
         if (v0 == 0) return leave(0x80114C94);
-        JOIN(0x80114C84, 4);
+        BLOCK(0x80114C84, 4);
         v1 = progress_high;
         v0 = upper_section;
         area_section = v0;
@@ -34,11 +34,11 @@ Answer choose_by_side() {
     ROUTINE(0x80114C94, 3) {
         v0 = split_zone;
         if (zone != split_zone) return leave(0x80114CC8);
-        JOIN(0x80114CA0, 5);
+        BLOCK(0x80114CA0, 5);
         v0 = record->x() < split_line_x;
         v1 = progress_high;
         if (v0 != 0) return leave(0x80114CC0);
-        JOIN(0x80114CB4, 3);
+        BLOCK(0x80114CB4, 3);
         v0 = far_section;
         area_section = v0;
         return ret();

@@ -42,7 +42,7 @@ Answer spawn_list() {
         entry_tail = word(entry) + 12;
 
     judge_entry:
-        BLOCK(0x80115D1C, 2);
+        JOIN(0x80115D1C, 2);
         IF (list_number != base_list, AND(0x80115D24, 5, owner->child_count() >= StageKeeper::most_children))
             goto step_past;
         BLOCK(0x80115D38, 5);
@@ -63,19 +63,19 @@ Answer spawn_list() {
             if (turned_entry_task == never_set) goto step_past;
             BLOCK(0x80115DA8, 7);
             if (!bit_of(child_spawn_flags, entry->variant() - first_numbered_variant)) goto step_past;
-            JOIN(0x80115DC4, 2);
+            BLOCK(0x80115DC4, 2);
             goto spawn;
         }
         CASE(0x80115DCC, 4) {  // variants 0 and 1 are a pair, of which the saved choice spawns one
             if ((variant = entry->variant()) == 0) {
-                JOIN(0x80115DDC, 4);
+                BLOCK(0x80115DDC, 4);
                 if (pair_choice != 0) goto step_past;
-                JOIN(0x80115DEC, 2);
+                BLOCK(0x80115DEC, 2);
                 goto spawn;
             }
             BLOCK(0x80115DF4, 4);
             if (variant != 1) goto spawn;
-            JOIN(0x80115E04, 2);
+            BLOCK(0x80115E04, 2);
             if (pair_choice == 1) goto spawn;
             goto step_past;
         }
@@ -86,60 +86,60 @@ Answer spawn_list() {
                     BLOCK(0x80115E2C, 2);
                     goto step_past;
                 }
-                JOIN(0x80115E48, 5);
+                BLOCK(0x80115E48, 5);
                 if (bit_of(child_spawn_flags, variant)) goto step_past;
                 goto spawn;
             }
-            JOIN(0x80115E1C, 2);
+            BLOCK(0x80115E1C, 2);
             if (variant != late_variant) {
-                JOIN(0x80115E24, 2);
+                BLOCK(0x80115E24, 2);
                 goto spawn;
             }
             BLOCK(0x80115E5C, 5);
             if (script_progress >= late_count_limit) goto step_past;
-            JOIN(0x80115E70, 2);
+            BLOCK(0x80115E70, 2);
             goto spawn;
         }
         CASE(0x80115E78, 5) {
             if ((stage_d_scene_bits & 0x30) == 0x10) goto spawn;
-            JOIN(0x80115E8C, 2);
+            BLOCK(0x80115E8C, 2);
             goto step_past;
         }
         CASE(0x80115E94, 4) {
             if (held_item != 0) goto spawn;
-            JOIN(0x80115EA4, 2);
+            BLOCK(0x80115EA4, 2);
             goto step_past;
         }
         CASE(0x80115EAC, 4) {
             if (scene_sequence == 4) goto spawn;
-            JOIN(0x80115EBC, 2);
+            BLOCK(0x80115EBC, 2);
             goto step_past;
         }
         CASE(0x80115EC4, 2) {
             JOIN(0x80115ECC, 2);
             if (scene_sequence == 2) goto spawn;
-            JOIN(0x80115ED4, 2);
+            BLOCK(0x80115ED4, 2);
             goto step_past;
         }
         CASE(0x80115EDC, 4) {  // variant 0 until the first gate is reached, variant 1 after it until the sequence
             if ((variant = entry->variant()) != 0) {
-                JOIN(0x80115EEC, 2);
+                BLOCK(0x80115EEC, 2);
                 if (variant != 1) goto spawn;
-                JOIN(0x80115EF4, 2);
+                BLOCK(0x80115EF4, 2);
                 if (first_gate != never_set) goto step_past;
-                JOIN(0x80115EFC, 4);
+                BLOCK(0x80115EFC, 4);
                 if (sequence_progress != 0) goto step_past;
-                JOIN(0x80115F0C, 2);
+                BLOCK(0x80115F0C, 2);
                 goto spawn;
             }
             BLOCK(0x80115F14, 4);
             if (first_gate != never_set) goto spawn;
-            JOIN(0x80115F24, 3);
+            BLOCK(0x80115F24, 3);
             goto step_past;
         }
         CASE(0x80115F30, 4) {
             if (script_release_task != never_set) goto spawn;
-            JOIN(0x80115F40, 2);
+            BLOCK(0x80115F40, 2);
             goto step_past;
         }
         CASE(0x80115F48, 6) {
@@ -148,24 +148,24 @@ Answer spawn_list() {
         }
         CASE(0x80115F60, 4) {
             if ((variant = entry->variant()) != 0) {
-                JOIN(0x80115F70, 2);
+                BLOCK(0x80115F70, 2);
                 if (variant != 1) {
-                    JOIN(0x80115F78, 2);
+                    BLOCK(0x80115F78, 2);
                     goto spawn;
                 }
-                JOIN(0x80115F80, 4);
+                BLOCK(0x80115F80, 4);
                 if (second_gate_extra != 0) goto spawn;
-                JOIN(0x80115F90, 2);
+                BLOCK(0x80115F90, 2);
                 goto step_past;
             }
             BLOCK(0x80115F98, 4);
             if (turned_entry_task != never_set) goto spawn;
-            JOIN(0x80115FA8, 2);
+            BLOCK(0x80115FA8, 2);
             goto step_past;
         }
         CASE(0x80115FB0, 3) {
             if (!(stage_d_finish_bits & 0x02)) goto spawn;
-            JOIN(0x80115FBC, 2);
+            BLOCK(0x80115FBC, 2);
             goto step_past;
         }
         WHEN(0x80115FC4) goto spawn;

@@ -59,7 +59,7 @@ Answer check_input() {
             prompt_code = prompt;
         }
     finish:
-        BLOCK(0x8010B924, 5);
+        JOIN(0x8010B924, 5);
         return frame.ret();
     }
 }
@@ -207,7 +207,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             BLOCK(0x8010BD50, 5);
             self->y() = u16(parent->y()) + u16(self->hold_height());
         }
-        BLOCK(0x8010BD64, 6);
+        JOIN(0x8010BD64, 6);
         return frame.ret();
     }
 }

@@ -141,7 +141,7 @@ Answer swing() {
         self->y() = u16(self->y()) + (mul(v0, self->arm()) >> 12);
         v0 = 0;
     finish:
-        BLOCK(0x8010B40C, 8);
+        JOIN(0x8010B40C, 8);
         return frame.ret();
     }
 }

@@ -97,15 +97,15 @@ Answer ride_anchor() {
     buttons:
         JOIN(0x8010AF2C, 5);
         if (input_bits & move_forward) {
-            JOIN(0x8010AF40, 9);
+            BLOCK(0x8010AF40, 9);
             entry = forward_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AF64, 2);
             a1 = forward_pose;
             goto pose;
         }
-        JOIN(0x8010AF6C, 4);
+        BLOCK(0x8010AF6C, 4);
         if (input_bits & move_back) {
-            JOIN(0x8010AF7C, 10);
+            BLOCK(0x8010AF7C, 10);
             entry = back_entry;
             if (!(run_pass_count & 3)) CALL(play_sound(step_sound, 0, step_sound_volume), 0x8010AFA4, 1);
             a1 = back_pose;
@@ -190,7 +190,7 @@ Answer step_on_segment() {
             BLOCK(0x8010B1E0, 5);
             self->y() = u16(parent->y()) + bound;
         }
-        BLOCK(0x8010B1F4, 10);
+        JOIN(0x8010B1F4, 10);
         CALL(resident_80024AF0(self), 0x8010B21C, 4);
         CALL(on_turning_segment(self, anchor, parent), 0x8010B22C, 13);
         if (v0) {
@@ -207,7 +207,7 @@ Answer step_on_segment() {
         CALL(resident_80056D44(self, 0), 0x8010B27C, 2);
         v0 = 0;
     finish:
-        BLOCK(0x8010B284, 6);
+        JOIN(0x8010B284, 6);
         return frame.ret();
     }
 }

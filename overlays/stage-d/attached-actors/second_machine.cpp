@@ -25,27 +25,27 @@ Answer check_choice() {
             BLOCK(0x8010C15C, 4);
             if (self->side() == 0) goto first_outcome;
         }
-        JOIN(0x8010C16C, 7);
+        BLOCK(0x8010C16C, 7);
         if (!held(input_mask_b)) goto second_outcome_test;
         BLOCK(0x8010C188, 4);
         if (self->side() != 1) goto second_outcome_test;
     first_outcome:
-        JOIN(0x8010C198, 9);
+        BLOCK(0x8010C198, 9);
         CALL(hand_on(self, handed_on_pose), 0x8010C1BC, 2);
         JOIN(0x8010C1C4, 1);
         goto finish;
     second_outcome_test:
-        BLOCK(0x8010C1C8, 7);
+        JOIN(0x8010C1C8, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C1E4, 4);
             if (self->side() == 1) goto second_outcome;
         }
-        JOIN(0x8010C1F4, 8);
+        BLOCK(0x8010C1F4, 8);
         if (!held(input_mask_b)) goto no_outcome;
         BLOCK(0x8010C214, 4);
         if (self->side() != 0) goto no_outcome;
     second_outcome:
-        JOIN(0x8010C224, 4);
+        BLOCK(0x8010C224, 4);
         self->step() = choosing;
         CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010C234, 2);
         goto finish;
@@ -94,7 +94,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             ++self->step();
             JOIN(0x8010BF74, 4);
             if (--self->timer() == 0) {
-                JOIN(0x8010BF84, 8);
+                BLOCK(0x8010BF84, 8);
                 self->timer() = wait_frames;
                 ++self->step();
                 CALL(resident_rand(), 0x8010BFA4, 6);
@@ -135,7 +135,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 CALL(resident_rand(), 0x8010C0D0, 7);
                 self->timer() = random_wait(v0);
             }
-            BLOCK(0x8010C0EC, 2);
+            JOIN(0x8010C0EC, 2);
             CALL(check(self, anchor), 0x8010C0F4, 2);
             goto placement;
         }

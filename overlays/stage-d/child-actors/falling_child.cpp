@@ -28,9 +28,9 @@ Answer fall() {
         phase = self->sub_state();
         parent = self->parent();
         if (phase == dropping) goto drop;
-        JOIN(0x80119278, 2);
+        BLOCK(0x80119278, 2);
         if (phase == placing) goto place;
-        JOIN(0x80119280, 2);
+        BLOCK(0x80119280, 2);
         goto out;
 
     place:
@@ -53,7 +53,7 @@ Answer fall() {
         CALL(follow_path(self, a1, a2), 0x80119308, 8);
         CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->top()))), 0x80119328, 2);
         if (v0 != 0) {
-            JOIN(0x80119330, 4);
+            BLOCK(0x80119330, 4);
             ++self->sub_state();
         }
     out:

@@ -30,17 +30,17 @@ Answer fly() {
         state = self->state();
         parent = self->parent();
         if (state == rising) goto rise;
-        JOIN(0x80118F78, 2);
+        BLOCK(0x80118F78, 2);
         if (state < falling) {
-            JOIN(0x80118F80, 2);
+            BLOCK(0x80118F80, 2);
             if (state == launching) goto launch;
         }
-        JOIN(0x80118F88, 2);
+        BLOCK(0x80118F88, 2);
         if (state < resting) {
-            JOIN(0x80118F90, 2);
+            BLOCK(0x80118F90, 2);
             goto move;
         }
-        JOIN(0x80118F98, 2);
+        BLOCK(0x80118F98, 2);
         goto tail;
 
     launch:
@@ -49,7 +49,7 @@ Answer fly() {
         self->y() = u16(parent->y()) - throw_height;
         self->z() = u16(parent->z());
         if (self->launch_side() > 0) {
-            JOIN(0x80118FC8, 3);
+            BLOCK(0x80118FC8, 3);
             CALL(resident_cos(parent->heading()), 0x80118FD4, 5);
             self->motion_x() = v0 >> 4;
             CALL(resident_sin(parent->heading()), 0x80118FE8, 2);
@@ -72,7 +72,7 @@ Answer fly() {
     rise:
         BLOCK(0x8011904C, 4);
         if (self->vertical_speed() >= 0) {
-            JOIN(0x8011905C, 4);
+            BLOCK(0x8011905C, 4);
             self->flags() = 1;
             ++self->state();
         }
@@ -87,14 +87,14 @@ Answer fly() {
         CALL(follow_path(self), 0x801190CC, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x801190DC, 3);
         if (v0 == bounce) {
-            JOIN(0x801190E8, 9);
+            BLOCK(0x801190E8, 9);
             self->vertical_speed() = bounce_lift;
             ++self->state();
             self->speed() = self->speed() >> 1;
         } else {
             BLOCK(0x8011910C, 9);
             if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > top_fall_speed) {
-                JOIN(0x80119130, 1);
+                BLOCK(0x80119130, 1);
                 self->vertical_speed() = top_fall_speed;
             }
         }
@@ -102,7 +102,7 @@ Answer fly() {
         JOIN(0x80119134, 2);
         CALL(test_visibility(self), 0x8011913C, 2);
         if (v0 != 0) {
-            JOIN(0x80119144, 2);
+            BLOCK(0x80119144, 2);
             CALL(advance_sprite_animation(self), 0x8011914C);
         }
         BLOCK(0x8011914C, 5);

@@ -66,14 +66,14 @@ Answer companion_sequence() {
         WHEN(last_wait) {
             BLOCK(0x8011962C, 7);
             if (--self->countdown() == 0) {
-                JOIN(0x80119648, 1);
+                BLOCK(0x80119648, 1);
                 v0 = 1;
                 goto back;
             }
         }
         v0 = 0;
     back:
-        BLOCK(0x8011964C, 4);
+        JOIN(0x8011964C, 4);
         return frame.ret();
     }
 }

@@ -71,7 +71,7 @@ Answer watch() {
             self->hold_timer() = v0;
             JOIN(0x8010C67C, 5);
             if (s16(speed) <= slow_speed) {
-                JOIN(0x8010C690, 3);
+                BLOCK(0x8010C690, 3);
                 self->slow() = 1;
                 v0 = 1;
             } else {
@@ -86,14 +86,14 @@ Answer watch() {
             BLOCK(0x8010C6CC, 6);
             speed = watched->speed();
             if (speed < 0) {
-                JOIN(0x8010C6E4, 4);
+                BLOCK(0x8010C6E4, 4);
                 speed = -speed;
             }
             if (speed > slow_speed) goto end_hold;
             BLOCK(0x8010C6F4, 4);
             if (!watched->jump_phase()) goto finish;
         end_hold:
-            JOIN(0x8010C704, 2);
+            BLOCK(0x8010C704, 2);
             self->state() = watching;
             goto finish;
         }
@@ -154,7 +154,7 @@ Answer test_trigger() {
         CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C538, 4);
         speed = watched->speed();
         if (speed < 0) {
-            JOIN(0x8010C548, 2);
+            BLOCK(0x8010C548, 2);
             speed = -speed;
         }
         JOIN(0x8010C550, 13);
@@ -167,7 +167,7 @@ Answer test_trigger() {
         BLOCK(0x8010C584, 2);
         v0 = high_hold;
     finish:
-        BLOCK(0x8010C58C, 6);
+        JOIN(0x8010C58C, 6);
         return frame.ret();
     }
 }

@@ -86,7 +86,7 @@ Answer meet_circling_cylinder() {
         }
         BLOCK(0x8010EDFC, 2);
         if (h(gap) < 0) {
-            JOIN(0x8010EE04, 2);
+            BLOCK(0x8010EE04, 2);
             end_offset = -lead;
         } else {
             BLOCK(0x8010EE0C, 3);
@@ -99,7 +99,7 @@ Answer meet_circling_cylinder() {
             BLOCK(0x8010EE58, 4);
             CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010EE68, 2);
             if (v0 != 0) {
-                JOIN(0x8010EE70, 3);
+                BLOCK(0x8010EE70, 3);
                 angle = object->heading() + half_turn;
                 CALL(resident_cos(angle), 0x8010EE7C, 8);
                 push_x = fixed_mul(reach_sum(actor, object), v0);
@@ -119,37 +119,37 @@ Answer meet_circling_cylinder() {
         }
         BLOCK(0x8010EF08, 3);
         if (h(end_offset) <= 0) {
-            JOIN(0x8010EF14, 5);
+            BLOCK(0x8010EF14, 5);
             if (actor->jump_phase() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
-            JOIN(0x8010EF28, 2);
+            BLOCK(0x8010EF28, 2);
             CALL(report_landing(actor), 0x8010EF30, 4);
             if (actor->attached() != 0) {
                 v0 = centre_y + end_offset - allowance;
                 goto store_y;
             }
-            JOIN(0x8010EF40, 5);
+            BLOCK(0x8010EF40, 5);
             CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010EF54, 2);
             v1 = 2;
             if (v0 != 0) {
-                JOIN(0x8010EF5C, 1);
+                BLOCK(0x8010EF5C, 1);
                 v1 = 3;
             }
             JOIN(0x8010EF60, 5);
             actor->footing() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010EF74, 4);
             if (object->kind() == CylinderObject::armed_kind) {
-                JOIN(0x8010EF84, 1);
+                BLOCK(0x8010EF84, 1);
                 object->armed() = CylinderObject::armed_time;
             }
             JOIN(0x8010EF88, 4);
             if (actor->state() != plain_state) {
-                JOIN(0x8010EF98, 4);
+                BLOCK(0x8010EF98, 4);
                 v1 = full_hang;
                 if (actor->status() < 0) {
-                    JOIN(0x8010EFA8, 1);
+                    BLOCK(0x8010EFA8, 1);
                     v1 = small_hang;
                 }
                 JOIN(0x8010EFAC, 5);
@@ -169,9 +169,9 @@ Answer meet_circling_cylinder() {
         note_ceiling_bump();
         v0 = Contact::high_side;
         if (actor->jump_phase() == 1) {
-            JOIN(0x8010EFF0, 4);
+            BLOCK(0x8010EFF0, 4);
             if (actor->vertical_speed() < 0) {
-                JOIN(0x8010F000, 1);
+                BLOCK(0x8010F000, 1);
                 actor->vertical_speed() = 0;
             }
         }
@@ -223,7 +223,7 @@ Answer meet_linked_cylinder() {
         }
         BLOCK(0x8010F14C, 2);
         if (h(gap) < 0) {
-            JOIN(0x8010F154, 2);
+            BLOCK(0x8010F154, 2);
             end_offset = -lead;
         } else {
             BLOCK(0x8010F15C, 3);
@@ -236,7 +236,7 @@ Answer meet_linked_cylinder() {
             BLOCK(0x8010F1A8, 4);
             CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010F1B8, 2);
             if (v0 != 0) {
-                JOIN(0x8010F1C0, 3);
+                BLOCK(0x8010F1C0, 3);
                 angle = object->heading() + half_turn;
                 CALL(resident_cos(angle), 0x8010F1CC, 8);
                 push_x = fixed_mul(reach_sum(actor, object), v0);
@@ -256,33 +256,33 @@ Answer meet_linked_cylinder() {
         }
         BLOCK(0x8010F260, 3);
         if (h(end_offset) <= 0) {
-            JOIN(0x8010F26C, 5);
+            BLOCK(0x8010F26C, 5);
             if (actor->jump_phase() & 1) {
                 v0 = Contact::none;
                 goto finish;
             }
-            JOIN(0x8010F280, 2);
+            BLOCK(0x8010F280, 2);
             CALL(report_landing(actor), 0x8010F288, 4);
             if (actor->attached() != 0) {
                 BLOCK(0x8010F310, 4);
                 v0 = u16(link->y()) + end_offset - allowance;
                 goto store_y;
             }
-            JOIN(0x8010F298, 4);
+            BLOCK(0x8010F298, 4);
             CALL(resident_turn_direction(s16(direction), object->heading(), 0), 0x8010F2A8, 2);
             v1 = 2;
             if (v0 != 0) {
-                JOIN(0x8010F2B0, 1);
+                BLOCK(0x8010F2B0, 1);
                 v1 = 3;
             }
             JOIN(0x8010F2B4, 5);
             actor->footing() = v1;
             CALL(resident_80054E24(actor, 0, 0), 0x8010F2C8, 4);
             if (actor->state() != plain_state) {
-                JOIN(0x8010F2D8, 4);
+                BLOCK(0x8010F2D8, 4);
                 v1 = full_hang;
                 if (actor->status() < 0) {
-                    JOIN(0x8010F2E8, 1);
+                    BLOCK(0x8010F2E8, 1);
                     v1 = small_hang;
                 }
                 JOIN(0x8010F2EC, 6);
@@ -303,9 +303,9 @@ Answer meet_linked_cylinder() {
         actor->y() = u16(link->y()) + end_offset;
         v0 = Contact::high_side;
         if (actor->jump_phase() == 1) {
-            JOIN(0x8010F350, 4);
+            BLOCK(0x8010F350, 4);
             if (actor->vertical_speed() < 0) {
-                JOIN(0x8010F360, 1);
+                BLOCK(0x8010F360, 1);
                 actor->vertical_speed() = 0;
             }
         }

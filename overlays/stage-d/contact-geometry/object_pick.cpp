@@ -21,7 +21,7 @@ Answer touch_primary_chain() {
         object = primary_object_ptr;
         if (object != 0) {
             do {
-                JOIN(0x801141E8, 5);
+                BLOCK(0x801141E8, 5);
                 if (object->flags() & ActorFlag::active) {
                     BLOCK(0x801141FC, 4);
                     if (object->event() == 0) {
@@ -51,7 +51,7 @@ Answer touch_primary_chain() {
             } while (object != 0);
         }
     finish:
-        JOIN(0x8011427C, 5);
+        BLOCK(0x8011427C, 5);
         return frame.ret();
     }
 }

@@ -69,7 +69,7 @@ Answer meet_part() {
         }
         BLOCK(0x80111828, 3);
         if (h(gap) < 0) {
-            JOIN(0x80111834, 6);
+            BLOCK(0x80111834, 6);
             gap = -gap;
             lead = u16(obstacle->top()) + u16(mover->height()) - u16(mover->top());
             end_offset = -lead;
@@ -87,9 +87,9 @@ Answer meet_part() {
         contact_angle = v0;
         s3 = scratchpad;  // the base of that store, which the rest of the routine keeps
         if (h(mover->width()) - h(mover->reach()) + h(obstacle->reach()) - h(distance) < h(lead) - h(gap)) {
-            JOIN(0x801118CC, 4);
+            BLOCK(0x801118CC, 4);
             if (mover->category() == StepMover::turning) {
-                JOIN(0x801118DC, 4);
+                BLOCK(0x801118DC, 4);
                 CALL(measure_turn(mover->turn_heading()), 0x801118EC, 2);
                 set_turn_code(mover, v0);
             }
@@ -109,7 +109,7 @@ Answer meet_part() {
             place_at_height(mover, link->world_y() + s32(a1) - h(rise));
             v0 = Contact::high_side;
         } else {
-            JOIN(0x80111988, 8);
+            BLOCK(0x80111988, 8);
             mover->contact() = 1;
             place_at_height(mover, link->world_y() + s32(a1) - h(rise));
             v0 = Contact::low_side;

@@ -46,7 +46,7 @@ Answer meet_support_part() {
         }
         BLOCK(0x80111EF8, 3);
         if (h(gap) >= 0) {
-            JOIN(0x80111F04, 5);
+            BLOCK(0x80111F04, 5);
             end_offset = u16(record->height()) + u16(platform->height()) - both_tops;
             depth = h(end_offset) - h(gap);
         } else {
@@ -65,7 +65,7 @@ Answer meet_support_part() {
             CALL(resident_sin(contact_angle), 0x80111FC4, 14);
             record->z() = u16(link->z()) - along_reach(record, platform, v0);
             if (depth >= wall_depth) {
-                JOIN(0x80111FFC, 1);
+                BLOCK(0x80111FFC, 1);
                 record->blocked() = 1;
             }
             JOIN(0x80112000, 7);
@@ -84,7 +84,7 @@ Answer meet_support_part() {
         }
         BLOCK(0x80112084, 4);
         if (h(end_offset) <= 0) {
-            JOIN(0x80112094, 7);
+            BLOCK(0x80112094, 7);
             if (record->jump_phase() & 1) {
                 v0 = Contact::none;
                 goto finish;
@@ -107,11 +107,11 @@ Answer meet_support_part() {
         BLOCK(0x80112114, 6);
         v0 = Contact::high_side;
         if (ceiling_bump_gate == 0) {
-            JOIN(0x8011212C, 9);
+            BLOCK(0x8011212C, 9);
             note_ceiling_bump();
             place_at_height(record, link->world_y() + h(end_offset));
             if (record->vertical_speed() < 0) {
-                JOIN(0x80112150, 2);
+                BLOCK(0x80112150, 2);
                 record->vertical_speed() = 0;
             }
         }

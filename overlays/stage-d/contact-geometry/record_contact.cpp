@@ -104,7 +104,7 @@ Answer scan_for_record_contact() {
             v0 = 0;
         } while (object_pass_cursor != 0);
     finish:
-        JOIN(0x80110ECC, 6);
+        BLOCK(0x80110ECC, 6);
         return frame.ret();
     }
 }

@@ -47,14 +47,14 @@ Answer attach_to_segment() {
         end_y = end_y_of(segment, v0);
         size_z = end_z;
         if (h(end_z) < 0) {
-            JOIN(0x80110694, 1);
+            BLOCK(0x80110694, 1);
             size_z = -end_z;
         }
         JOIN(0x80110698, 22);
         size_y = size_of(end_y);
         lie = lie_of(size_z, size_y);
         if (lie == Lie::shallow) {
-            JOIN(0x801106F0, 32);
+            BLOCK(0x801106F0, 32);
             margin = size_of(dz);
             if (h(size_z) < h(margin)) goto refused;
             product = mul(h(end_y), h(dz));
@@ -93,7 +93,7 @@ Answer attach_to_segment() {
         if (actor->hold_state() == Hold::along_steep) goto refused;
         if (!in_contact_window(u16(actor->hand_y()) - (u16(pivot->y()) - level), height_window, 2 * height_window))
             goto refused;
-        JOIN(0x801108F0, 9);
+        BLOCK(0x801108F0, 9);
         margin = size_z - margin;
         if (margin >= end_reach) goto refused;
         // only the end on the side that the actor faces
@@ -120,7 +120,7 @@ Answer attach_to_segment() {
         from_wall = (actor->side() & 1) ? side_offset : -side_offset;
         far_side = h(pivot->z()) + h(crossing) < actor->z() + from_wall;
         if (!far_side) {
-            JOIN(0x80110938, 12);
+            BLOCK(0x80110938, 12);
             if (!in_contact_window(u16(actor->hand_z()) - (crossing + u16(pivot->z())), z_window, 2 * z_window))
                 goto refused;
             margin = size_y - margin;
@@ -133,7 +133,7 @@ Answer attach_to_segment() {
             margin = size_y - margin;
             if (margin < end_clearance) goto refused;
         }
-        JOIN(0x80110A88, 3);
+        BLOCK(0x80110A88, 3);
         rise = u16(actor->y()) - u16(pivot->y());
         product = mul(h(end_z), h(rise));
         divisor = -h(end_y);
@@ -141,7 +141,7 @@ Answer attach_to_segment() {
         JOIN(0x80110AB0, 2);
         crossing = quotient();
         if (far_side) {
-            JOIN(0x80110AB8, 18);
+            BLOCK(0x80110AB8, 18);
             actor->hold_distance() = crossing + side_offset;
         } else {
             BLOCK(0x80110B00, 16);

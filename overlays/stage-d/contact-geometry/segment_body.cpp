@@ -37,7 +37,7 @@ Answer keep_off_segment() {
         size_y = size_of(end_y);
         lie = lie_of(size_z, size_y);
         if (lie == Lie::shallow) {
-            JOIN(0x8010F734, 19);
+            BLOCK(0x8010F734, 19);
             if (h(size_z) < h(size_of(dz))) goto finish;
             product = mul(h(end_y), h(dz));
             divisor = h(end_z);
@@ -94,7 +94,7 @@ Answer keep_off_segment() {
         CALL(resident_sin(pivot->roll()), 0x8010F988, 6);
         actor->vertical_speed() = v0 >> 4;
         if (actor->hold_state() == 0) {
-            JOIN(0x8010F9A0, 7);
+            BLOCK(0x8010F9A0, 7);
             actor->slope() = u16(pivot->roll());
             segment->contact() = 1;
         }
@@ -104,7 +104,7 @@ Answer keep_off_segment() {
         BLOCK(0x8010F9BC, 6);
         wall_z = h(pivot->z()) + h(crossing);
         if (wall_z < actor->z()) {
-            JOIN(0x8010F9D4, 13);
+            BLOCK(0x8010F9D4, 13);
             if (wall_z + wall_half < actor->z() - (actor->width() - actor->reach())) goto finish;
             actor->z() = u16(pivot->z()) + crossing + wall_half + (u16(actor->width()) - u16(actor->reach()));
             goto finish;
@@ -119,7 +119,7 @@ Answer keep_off_segment() {
         if (line_y + slab_half < actor->y() - (actor->height() - actor->top())) goto finish;
         if (slab_slide != 0) {
             // by the vertical overlap, toward the pivot, unless the end is near
-            JOIN(0x8010FA78, 20);
+            BLOCK(0x8010FA78, 20);
             overlap =
                 u16(actor->y()) - (u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top())));
             if (h(dz) > 0) {
@@ -140,7 +140,7 @@ Answer keep_off_segment() {
         note_ceiling_bump();
         actor->y() = u16(pivot->y()) - level + slab_half + (u16(actor->height()) - u16(actor->top()));
         if (actor->vertical_speed() < 0) {
-            JOIN(0x8010FB5C, 1);
+            BLOCK(0x8010FB5C, 1);
             actor->vertical_speed() = 0;
         }
     finish:

@@ -74,7 +74,7 @@ Answer push_out_beside() {
             goto finish;
         }
         // back along the direction that the resident test left, to touching distance
-        JOIN(0x8011146C, 3);
+        BLOCK(0x8011146C, 3);
         CALL(resident_cos(contact_angle + half_turn), 0x80111478, 11);
         push_x = along_reach(steered, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x801114A4, 14);

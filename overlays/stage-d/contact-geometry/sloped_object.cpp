@@ -59,16 +59,16 @@ Answer ride_part() {
             CALL(resident_cos(link->pitch()), 0x80111C00, 8);
             band = fixed_mul(v0, h(band));
             if (h(offset) >= 0) {
-                JOIN(0x80111C20, 4);
+                BLOCK(0x80111C20, 4);
                 if (h(band) >= h(offset)) goto along;
-                JOIN(0x80111C30, 3);
+                BLOCK(0x80111C30, 3);
                 edge = BandEdge::high_edge;
             } else {
                 BLOCK(0x80111C3C, 4);
                 if (h(offset) >= h(band)) goto along;
                 edge = BandEdge::low_edge;
             }
-            JOIN(0x80111C4C, 4);
+            BLOCK(0x80111C4C, 4);
             rider->z() = u16(link->z()) + band;
             offset = band;
         }
@@ -80,7 +80,7 @@ Answer ride_part() {
         drop = fixed_mul(v0, h(offset));
         rider->x() = u16(link->x()) + across;
         if (mode == SlopeMode::wide_band) {
-            JOIN(0x80111CA8, 12);
+            BLOCK(0x80111CA8, 12);
             height = u16(object->part(end)->y()) - u16(rider->foot_offset()) - u16(object->top());
         } else {
             BLOCK(0x80111CD8, 9);
@@ -92,7 +92,7 @@ Answer ride_part() {
         if (rider->jump_phase() & 1) goto finish;
         BLOCK(0x80111D18, 2);
         if (mode == SlopeMode::banded) {
-            JOIN(0x80111D20, 2);
+            BLOCK(0x80111D20, 2);
             prompt_code = edge_prompt;
         }
         JOIN(0x80111D28, 3);

@@ -35,7 +35,7 @@ Answer meet_tilted_box() {
         if (!in_contact_window(dy, lead_y, actor->height() + object->height())) goto apart;
         BLOCK(0x8010F44C, 4);
         if (h(dx) < 0) {
-            JOIN(0x8010F45C, 3);
+            BLOCK(0x8010F45C, 3);
             reach_x = lead_x;
             depth_x = -dx;
             face_x = -lead_x;
@@ -46,7 +46,7 @@ Answer meet_tilted_box() {
         }
         JOIN(0x8010F480, 4);
         if (h(dy) < 0) {
-            JOIN(0x8010F490, 3);
+            BLOCK(0x8010F490, 3);
             reach_y = lead_y;
             depth_y = -dy;
             face_y = -lead_y;
@@ -57,9 +57,9 @@ Answer meet_tilted_box() {
         }
         JOIN(0x8010F4B8, 2);
         if (push_allowed != 0) {
-            JOIN(0x8010F4C0, 7);
+            BLOCK(0x8010F4C0, 7);
             if (h(reach_x) - h(depth_x) < h(reach_y) - h(depth_y)) {
-                JOIN(0x8010F4DC, 5);
+                BLOCK(0x8010F4DC, 5);
                 actor->x() = u16(link->x()) + face_x;
                 v0 = Contact::sideways;
                 goto finish;
@@ -68,14 +68,14 @@ Answer meet_tilted_box() {
         BLOCK(0x8010F4F0, 3);
         if (h(face_y) > 0) {
             // the high-y face does not follow the tilt
-            JOIN(0x8010F4FC, 9);
+            BLOCK(0x8010F4FC, 9);
             note_ceiling_bump();
             place_at_height(actor, link->world_y() + h(face_y));
             v0 = Contact::high_side;
             if (actor->jump_phase() == 1) {
-                JOIN(0x8010F520, 3);
+                BLOCK(0x8010F520, 3);
                 if (actor->vertical_speed() < 0) {
-                    JOIN(0x8010F52C, 1);
+                    BLOCK(0x8010F52C, 1);
                     actor->vertical_speed() = 0;
                 }
             }
@@ -84,7 +84,7 @@ Answer meet_tilted_box() {
         }
         BLOCK(0x8010F538, 4);
         if (actor->jump_phase() & 1) goto apart;
-        JOIN(0x8010F548, 21);
+        BLOCK(0x8010F548, 21);
         place_at_height(actor, link->world_y() + h(rise) + h(face_y));
         CALL(report_landing(actor, h(face_y)), 0x8010F59C, 16);
         v0 = Contact::low_side;

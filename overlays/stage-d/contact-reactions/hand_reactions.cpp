@@ -54,7 +54,7 @@ Answer hold_later_part() {
         index = 2;
         actor = a0;
         if (!(2 < object->part_count() - 1)) goto none;
-        JOIN(0x8011490C, 1);
+        BLOCK(0x8011490C, 1);
         cursor = word(object) + 8;
         do {
             JOIN(0x80114910, 6);
@@ -77,7 +77,7 @@ Answer hold_later_part() {
             cursor = word(cursor) + 4;
         } while (index < object->part_count() - 1);
     none:
-        JOIN(0x8011497C, 1);
+        BLOCK(0x8011497C, 1);
         v0 = 0;
     out:
         JOIN(0x80114980, 7);

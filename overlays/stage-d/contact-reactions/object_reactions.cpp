@@ -23,10 +23,10 @@ Answer mark_touch_side() {
         object = a1;
         CALL(test_actor_contact(actor, object), 0x80114E10, 2);
         if (v0 == 0) goto apart;
-        JOIN(0x80114E18, 4);
+        BLOCK(0x80114E18, 4);
         CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
         if (v0 != 0) {
-            JOIN(0x80114E30, 2);
+            BLOCK(0x80114E30, 2);
             v0 = touched_on_turn;
         } else {
             BLOCK(0x80114E38, 1);
@@ -62,13 +62,13 @@ Answer restart_touched() {
         frame.open();
         object = a1;
         if (actor->hold_state() == sided_hold) {
-            JOIN(0x80114E90, 5);
+            BLOCK(0x80114E90, 5);
             if (actor->side() == object->turn_answer()) goto out;
         }
-        JOIN(0x80114EA4, 2);
+        BLOCK(0x80114EA4, 2);
         CALL(resident_80022F04(a0, a1), 0x80114EAC, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80114EB4, 4);
+        BLOCK(0x80114EB4, 4);
         restart(object);
         object->sub_state() = 0;
     out:
@@ -96,7 +96,7 @@ Answer meet_front_parts() {
             CALL(test_part_side(actor, object, cursor->part(0), 0), 0x80114F18, 2);
             tested = tested + 1;
             if (v0 != 0) {
-                JOIN(0x80114F20, 2);
+                BLOCK(0x80114F20, 2);
                 end_walk();
                 goto out;
             }
@@ -104,7 +104,7 @@ Answer meet_front_parts() {
             cursor = word(cursor) + 4;
         } while (tested < 2);
     out:
-        JOIN(0x80114F34, 8);
+        BLOCK(0x80114F34, 8);
         return frame.ret();
     }
 }
@@ -119,7 +119,7 @@ Answer restart_and_end_pass() {
         object = a1;
         CALL(resident_80022F04(a0, a1), 0x80114F68, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80114F70, 5);
+        BLOCK(0x80114F70, 5);
         restart(object);
         end_walk();
     out:

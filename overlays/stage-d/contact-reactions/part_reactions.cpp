@@ -27,19 +27,19 @@ Answer walk_parts_to_the_last() {
         cursor = word(object) + 8;
         if (!(2 < object->part_count() - 1)) goto out;
         do {
-            JOIN(0x80114A2C, 6);
+            BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
             if (part->contact_state() == last_part_state) goto out;
             BLOCK(0x80114A44, 2);
             if (index == object->part_count() - 2) {
-                JOIN(0x80114A4C, 8);
+                BLOCK(0x80114A4C, 8);
                 a0 = actor;
                 last = object->part(object->part_count() - 1);
                 if (last->contact_state() != 0) goto in_reach;
-                JOIN(0x80114A6C, 5);
+                BLOCK(0x80114A6C, 5);
                 CALL(test_part_side(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
-                JOIN(0x80114A88, 6);
+                BLOCK(0x80114A88, 6);
                 object->contact() = 1;
                 CALL(resident_turn_direction(at<s16>(contact_angle.address), actor->heading(), 1), 0x80114AA0, 2);
                 object->turn_answer() = v0;
@@ -53,12 +53,12 @@ Answer walk_parts_to_the_last() {
             CALL(test_part_reach(actor, object, part), 0x80114AB8, 2);
             if (v0 != 0) goto out;
         next:
-            JOIN(0x80114AC0, 6);
+            BLOCK(0x80114AC0, 6);
             index = index + 1;
             cursor = word(cursor) + 4;
         } while (index < object->part_count() - 1);
     out:
-        JOIN(0x80114AD8, 7);
+        BLOCK(0x80114AD8, 7);
         return frame.ret();
     }
 }
@@ -75,18 +75,18 @@ Answer meet_inner_parts() {
         object = a1;
         CALL(test_part_side(actor, object, object->part(2), 0), 0x80114B18, 3);
         if (v0 == selector_contact) goto take_selector;
-        JOIN(0x80114B24, 2);
+        BLOCK(0x80114B24, 2);
         if (v0 != 0) {
-            JOIN(0x80114B2C, 2);
+            BLOCK(0x80114B2C, 2);
             goto end_pass;
         }
         BLOCK(0x80114B34, 5);
         if (!(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
-        JOIN(0x80114B48, 4);
+        BLOCK(0x80114B48, 4);
         CALL(test_part_side(actor, object, object->part(3), 0), 0x80114B58, 3);
         if (v0 != selector_contact) goto out;
     take_selector:
-        JOIN(0x80114B64, 4);
+        BLOCK(0x80114B64, 4);
         actor->turn_code() = object->selector();
     end_pass:
         JOIN(0x80114B74, 1);
@@ -111,7 +111,7 @@ Answer end_pass_at_front_part() {
             goto out;
         }
         v0 = scratchpad;
-        JOIN(0x80114BA8, 1);
+        BLOCK(0x80114BA8, 1);
         end_walk();
     out:
         JOIN(0x80114BAC, 4);
@@ -135,11 +135,11 @@ Answer meet_front_part() {
         reacting = reacting_kind;
         CALL(meet_part(actor, object, object->part(0), reacting_flag(actor)), 0x80114BF0, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80114BF8, 4);
+        BLOCK(0x80114BF8, 4);
         if (actor->kind() != reacting) goto end_pass;
-        JOIN(0x80114C08, 4);
+        BLOCK(0x80114C08, 4);
         if (object->turn_code() != 1) goto end_pass;
-        JOIN(0x80114C18, 10);
+        BLOCK(0x80114C18, 10);
         start_reaction(actor, reacting);
     end_pass:
         JOIN(0x80114C40, 1);

@@ -24,33 +24,33 @@ Answer bear_acting_record() {
         object = a1;
         object->contact() = 0;
         if (actor->ground_mode() != 0) {
-            JOIN(0x80114FC0, 4);
+            BLOCK(0x80114FC0, 4);
             if (focus_object_ptr != object) goto out;
-            JOIN(0x80114FD0, 3);
+            BLOCK(0x80114FD0, 3);
             CALL(ride_part(actor, object, object->part(1)), 0x80114FDC, 2);
             goto out;
         }
         BLOCK(0x80114FE4, 4);
         CALL(meet_support_part(actor, object, object->part(2)), 0x80114FF4, 3);
         if (v0 == resting) {
-            JOIN(0x80115000, 2);
+            BLOCK(0x80115000, 2);
             object->contact() = on_second_part;
             JOIN(0x80115008, 6);
             if (at<s16>(interaction_code.address) != 0) {
-                JOIN(0x80115020, 2);
+                BLOCK(0x80115020, 2);
                 interaction_code = second_part_code;
             }
             goto out;
         }
         BLOCK(0x80115028, 5);
         if (v0 != 0 || !(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
-        JOIN(0x8011503C, 3);
+        BLOCK(0x8011503C, 3);
         CALL(meet_support_part(actor, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
-        JOIN(0x80115054, 6);
+        BLOCK(0x80115054, 6);
         object->contact() = on_third_part;
         if (at<s16>(interaction_code.address) != 0) {
-            JOIN(0x8011506C, 1);
+            BLOCK(0x8011506C, 1);
             interaction_code = third_part_code;
         }
     out:
@@ -87,7 +87,7 @@ Answer push_slope() {
             v0 = 0;
             goto out;
         }
-        JOIN(0x80115150, 3);
+        BLOCK(0x80115150, 3);
         CALL(resident_sin(slope->pitch()), 0x8011515C, 14);
         {
             const s32 drop = mul(v0, dz) >> 12;
@@ -97,18 +97,18 @@ Answer push_slope() {
                 goto out;
             }
         }
-        JOIN(0x80115194, 4);
+        BLOCK(0x80115194, 4);
         if (object->push_lock() != 0) goto answer_contact;
-        JOIN(0x801151A4, 6);
+        BLOCK(0x801151A4, 6);
         object->contact() = slope_mark;
         push = slight_push;
         if (actor->selector() != 0) {
-            JOIN(0x801151BC, 1);
+            BLOCK(0x801151BC, 1);
             push = strong_push;
         }
         JOIN(0x801151C0, 2);
         if (dz > 0) {
-            JOIN(0x801151C8, 2);
+            BLOCK(0x801151C8, 2);
             push = -push;
         }
         JOIN(0x801151D0, 1);

@@ -57,9 +57,9 @@ Answer idle(Ptr<ControlBlock> block) {
     SECTION(0) {
         JOIN(0x00, 4);
         if (block->swing() != 0) return done();
-        JOIN(0x10, 7);
+        BLOCK(0x10, 7);
         if ((block->idle_timer() = u16(block->idle_timer()) - 1) >= 0) return done();
-        JOIN(0x2C, 2);
+        BLOCK(0x2C, 2);
         CALL(resident_rand(), 0x34, 2);
         first = v0;
         CALL(resident_rand(), 0x3C, 9);
@@ -78,21 +78,21 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
         self->event() = 0;
         CALL(touch_primary_chain(self), 0x00, 4);
         if (self->event() == 0) return done();
-        JOIN(0x10, 4);
+        BLOCK(0x10, 4);
         variant = self->variant();
         kind = self->event();
         if (variant == idling_variant) goto idling;
-        JOIN(0x20, 2);
+        BLOCK(0x20, 2);
         if (variant != touched_variant) {
-            JOIN(0x28, 2);
+            BLOCK(0x28, 2);
             return done();
         }
         BLOCK(0x30, 3);
         angle = block->angle();
         if (kind != contact_on_turn) goto other_way;
-        JOIN(0x3C, 3);
+        BLOCK(0x3C, 3);
         if (!(angle < 0x800)) goto turn_down_mirrored;
-        JOIN(0x48, 2);
+        BLOCK(0x48, 2);
         block->angle() = angle - 0x1000;
         goto push_down;
     turn_down_mirrored:
@@ -109,7 +109,7 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
             block->angle() = angle + 0x1000;
             goto store_push;
         }
-        JOIN(0x6C, 1);
+        BLOCK(0x6C, 1);
         block->angle() = -angle;
     store_push:
         JOIN(0x70, 4);
@@ -119,7 +119,7 @@ Answer meet_chain(Ptr<ControlledActor> self, Ptr<ControlBlock> block) {
         BLOCK(0x80, 5);
         v1 = 0x2000;
         if (kind != contact_on_turn) {
-            JOIN(0x94, 1);
+            BLOCK(0x94, 1);
             v1 = 0xE000;
         }
         JOIN(0x98, 4);
@@ -147,9 +147,9 @@ Answer behave() {
             BLOCK(0x801176B8, 4);
             variant = self->variant();
             if (variant == idling_variant) goto place_idling;
-            JOIN(0x801176C8, 2);
+            BLOCK(0x801176C8, 2);
             if (variant == touched_variant) goto place_touched;
-            JOIN(0x801176D0, 2);
+            BLOCK(0x801176D0, 2);
             goto out;
         }
         WHEN(Life::ending) {
@@ -162,9 +162,9 @@ Answer behave() {
                 self->main_state() = Life::released;
                 goto out;
             }
-            JOIN(0x80117BB0, 2);
+            BLOCK(0x80117BB0, 2);
             if (variant == touched_variant) goto closing;
-            JOIN(0x80117BB8, 2);
+            BLOCK(0x80117BB8, 2);
             goto out;
         }
         WHEN(Life::released) {
@@ -202,7 +202,7 @@ Answer behave() {
         self->selector() = 0;
         CALL(attach_model(self, 1, 0), 0x8011779C, 2);
         if (v0 != 0) goto out;
-        JOIN(0x801177A4, 24);
+        BLOCK(0x801177A4, 24);
         self->fine_x() = 10450 << 16;
         a0 = u16(self->x());
         self->fine_y() = s32(0xF9E80000);
@@ -223,15 +223,15 @@ Answer behave() {
         BLOCK(0x80117814, 4);
         step = self->state();
         if (step == waiting) goto wait;
-        JOIN(0x80117824, 2);
+        BLOCK(0x80117824, 2);
         if (step == counting) goto count;
-        JOIN(0x8011782C, 2);
+        BLOCK(0x8011782C, 2);
         goto follow;
 
     wait:
         BLOCK(0x80117834, 4);
         if (self->selector() == 1) {
-            JOIN(0x80117844, 3);
+            BLOCK(0x80117844, 3);
             CALL(play_sound(start_cue, 0, 0), 0x80117850, 9);
             block->count() = counted_calls;
             block->spin() = first_spin;
@@ -251,19 +251,19 @@ Answer behave() {
     count:
         BLOCK(0x801179AC, 4);
         if (block->count() == 0) goto count_over;
-        JOIN(0x801179BC, 4);
+        BLOCK(0x801179BC, 4);
         if (self->selector() != 0) goto count_down;
         // A single instruction, so it runs on into the end of the count.
-        JOIN(0x801179CC, 1);
+        BLOCK(0x801179CC, 1);
     count_over:
         JOIN(0x801179D0, 7);
         block->swing() = last_swing;
         block->spin() = last_spin;
         variant = self->variant();
         if (variant == idling_variant) goto far_end;
-        JOIN(0x801179EC, 2);
+        BLOCK(0x801179EC, 2);
         if (variant != touched_variant) goto mark_done;
-        JOIN(0x801179F4, 2);
+        BLOCK(0x801179F4, 2);
         v1 = 3968;
         goto set_end;
     far_end:
@@ -288,18 +288,18 @@ Answer behave() {
         variant = self->variant();
         base = self->block();
         if (variant == idling_variant) goto follow_idling;
-        JOIN(0x80117A40, 2);
+        BLOCK(0x80117A40, 2);
         if (variant == touched_variant) goto follow_touched;
-        JOIN(0x80117A48, 2);
+        BLOCK(0x80117A48, 2);
         goto out;
 
     follow_idling:
         BLOCK(0x80117A50, 3);
         CALL(test_visibility(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80117A64, 4);
+        BLOCK(0x80117A64, 4);
         if (self->state() == following_ref) {
-            JOIN(0x80117A74, 9);
+            BLOCK(0x80117A74, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
             self->z() = u16(ref_position->z());
@@ -316,12 +316,12 @@ Answer behave() {
     follow_touched:
         BLOCK(0x80117AD4, 5);
         if (ref_zone >= 5) goto out;
-        JOIN(0x80117AE8, 2);
+        BLOCK(0x80117AE8, 2);
         CALL(test_visibility(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80117AF8, 4);
+        BLOCK(0x80117AF8, 4);
         if (self->state() == following_ref) {
-            JOIN(0x80117B08, 9);
+            BLOCK(0x80117B08, 9);
             self->x() = u16(ref_position->x());
             self->y() = u16(ref_position->y());
             self->z() = u16(ref_position->z());
@@ -350,7 +350,7 @@ Answer behave() {
             CALL(show_collection(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
-            JOIN(0x80117C44, 2);
+            BLOCK(0x80117C44, 2);
             CALL(resident_8004BEA8(closing_item, v0), 0x80117C4C, 3);
             CALL(begin_scripted_scene(1, 1), 0x80117C58, 6);
             closing_flags = closing_flags | closed_flag;
@@ -362,7 +362,7 @@ Answer behave() {
         WHEN(wait_table) {
             BLOCK(0x80117CB0, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x80117CC0, 2);
+                BLOCK(0x80117CC0, 2);
                 self->main_state() = Life::released;
                 goto out;
             }
@@ -375,7 +375,7 @@ Answer behave() {
         BLOCK(0x80117C7C, 2);
         CALL(main_actor_is_free(), 0x80117C84, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80117C8C, 4);
+        BLOCK(0x80117C8C, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
         self->script_status() = life;
         JOIN(0x80117CA8, 2);
@@ -408,7 +408,7 @@ Answer close() {
             CALL(show_collection(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;
-            JOIN(0x8011802C, 2);
+            BLOCK(0x8011802C, 2);
             CALL(resident_8004BEA8(closing_item, v0), 0x80118034, 3);
             CALL(begin_scripted_scene(1, 1), 0x80118040, 6);
             closing_flags = closing_flags | closed_flag;
@@ -420,7 +420,7 @@ Answer close() {
         WHEN(wait_table) {
             BLOCK(0x8011809C, 4);
             if (self->script_status() == ScriptStatus::finished) {
-                JOIN(0x801180AC, 2);
+                BLOCK(0x801180AC, 2);
                 self->main_state() = Life::released;
                 goto out;
             }
@@ -433,7 +433,7 @@ Answer close() {
         BLOCK(0x80118064, 2);
         CALL(main_actor_is_free(), 0x8011806C, 2);
         if (v0 == 0) goto out;
-        JOIN(0x80118074, 4);
+        BLOCK(0x80118074, 4);
         CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
         self->script_status() = ScriptStatus::playing;
         JOIN(0x80118094, 2);

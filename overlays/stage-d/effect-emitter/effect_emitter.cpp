@@ -68,7 +68,7 @@ Answer play_timeline() {
                     } else {
                         BLOCK(0x801159C8, 5);
                         if (entry->bias() & 1) {
-                            JOIN(0x801159DC, 2);
+                            BLOCK(0x801159DC, 2);
                             made->variant() = 1;
                         } else {
                             BLOCK(0x801159E4, 1);
@@ -77,7 +77,7 @@ Answer play_timeline() {
                     }
                 }
             }
-            BLOCK(0x801159E8, 5);
+            JOIN(0x801159E8, 5);
             ++entry;
             number += 1;
         } while (entry->key() >= 0);

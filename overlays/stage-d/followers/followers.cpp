@@ -65,7 +65,7 @@ Answer follow_through_offset() {
         self->y() = placed->y();
         self->z() = placed->z();
     back:
-        BLOCK(0x8011943C, 6);
+        JOIN(0x8011943C, 6);
         return frame.ret();
     }
 }

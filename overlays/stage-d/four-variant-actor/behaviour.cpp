@@ -130,7 +130,7 @@ Answer run() {
                     return done();
                 }
             }
-            BLOCK(0x801184E4, 4);
+            JOIN(0x801184E4, 4);
             one = 1;
             if (first_parent->releasing() == 0) return done();
             BLOCK(0x801184F4, 3);
@@ -143,7 +143,7 @@ Answer run() {
                 BLOCK(0x80118518, 1);
                 self->flags() = one;
             }
-            BLOCK(0x8011851C, 5);
+            JOIN(0x8011851C, 5);
             a0 = first_parent;
             a1 = word(self->first_offset());
             s1 = scratchpad;
@@ -185,7 +185,7 @@ Answer run() {
                 self->depth_bias() = held_depth_bias;
                 return done();
             }
-            JOIN(0x80118590, 2);
+            BLOCK(0x80118590, 2);
             v0 = progress_page;
             if (self->first_run_done() != 1) {
                 BLOCK(0x80118598, 2);
@@ -230,7 +230,7 @@ Answer run() {
                 BLOCK(0x8011867C, 1);
                 self->flags() = one;
             }
-            BLOCK(0x80118680, 4);
+            JOIN(0x80118680, 4);
             a1 = word(self->second_offset());
             s1 = scratchpad;
             placed = scratch_vector;

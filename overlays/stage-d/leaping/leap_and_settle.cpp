@@ -114,7 +114,7 @@ Answer leap(Table<u32> steps) {
                 JOIN(0x8010A4A4, 9);
                 self->fine_y() -= self->fall_speed() << 8;
                 if (self->step() == falling_fast) {
-                    JOIN(0x8010A4C8, 3);
+                    BLOCK(0x8010A4C8, 3);
                     self->fall_speed() += fast_gravity;
                 } else {
                     BLOCK(0x8010A4D4, 1);
@@ -122,12 +122,12 @@ Answer leap(Table<u32> steps) {
                 }
                 JOIN(0x8010A4D8, 6);
                 if (self->fall_speed() >= fastest_fall) {
-                    JOIN(0x8010A4F0, 1);
+                    BLOCK(0x8010A4F0, 1);
                     self->fall_speed() = fastest_fall;
                 }
                 JOIN(0x8010A4F4, 3);
                 if (above_rest()) goto raised_test;
-                JOIN(0x8010A500, 18);
+                BLOCK(0x8010A500, 18);
                 RUN(0x8010A548, 0x8010A574, land(false));
                 JOIN(0x8010A588, 5);
                 self->step() = wants_to_bob() ? bobbing : resting;
@@ -145,26 +145,26 @@ Answer leap(Table<u32> steps) {
             }
             CASE(0x8010A5F8, 7) {
                 if (above_rest()) {
-                    JOIN(0x8010A614, 17);
+                    BLOCK(0x8010A614, 17);
                     self->fine_y() -= self->fall_speed() << 8;
                     self->fall_speed() += settle_gravity;
                     if (self->fall_speed() >= fastest_fall) self->fall_speed() = fastest_fall;
                     JOIN(0x8010A658, 6);
                     if (!above_rest()) {
-                        JOIN(0x8010A670, 9);
+                        BLOCK(0x8010A670, 9);
                         RUN(0x8010A694, 0x8010A6C0, land(true));
                         JOIN(0x8010A6D4, 2);
                     }
                 } else {
                     BLOCK(0x8010A6DC, 5);
                     if (wants_to_bob()) {
-                        JOIN(0x8010A6F0, 3);
+                        BLOCK(0x8010A6F0, 3);
                         self->step() = bobbing;
                     }
                 }
                 JOIN(0x8010A6FC, 5);
                 if (!(run_pass_count & (pacing ? 7 : 3))) {
-                    JOIN(0x8010A710, 7);
+                    BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);
                     trail->x() = u16(self->x()) + (s32(word(v0) * trail_distance) >> 12);

@@ -66,7 +66,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E4BC, 4);
         self->request() = 0;
         if (self->state() == turning_state) {
-            JOIN(0x8010E4CC, 4);
+            BLOCK(0x8010E4CC, 4);
             kept = self->turn_input();
             self->state() = turned_state;
             JOIN(0x8010E4DC, 7);
@@ -81,7 +81,7 @@ Answer serve_main_actor_requests() {
         self->main_state() = 1;
         self->step() = 0;
         if (kept == 1) {
-            JOIN(0x8010E51C, 2);
+            BLOCK(0x8010E51C, 2);
             self->pounce() = 0;
         }
         goto finish;
@@ -111,7 +111,7 @@ Answer serve_main_actor_requests() {
         self->state() = 3;
         index = 0;
         if (zone != first_level_zone) {
-            JOIN(0x8010E588, 2);
+            BLOCK(0x8010E588, 2);
             if (zone != second_level_zone) {
                 BLOCK(0x8010E5E0, 14);
                 self->goal_x() = default_goal_x;
@@ -120,7 +120,7 @@ Answer serve_main_actor_requests() {
                 self->zone() = default_zone;
                 goto finish;
             }
-            JOIN(0x8010E590, 1);
+            BLOCK(0x8010E590, 1);
             index = 3;
         }
         JOIN(0x8010E594, 19);
@@ -133,7 +133,7 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E618, 3);
         zone = self->zone();
         if (zone == circle_zone) {
-            JOIN(0x8010E624, 4);
+            BLOCK(0x8010E624, 4);
             JOIN(0x8010E634, 16);
             dx = s16(u16(self->x()) - circle_x);
             dz = s16(u16(self->z()) - circle_z);
@@ -165,17 +165,17 @@ Answer serve_main_actor_requests() {
         if (self->jump_phase() & 1) goto finish;
         BLOCK(0x8010E744, 2);
         if (zone != first_level_zone) {
-            JOIN(0x8010E74C, 5);
+            BLOCK(0x8010E74C, 5);
             if (zone != second_level_zone) goto finish;
         }
-        JOIN(0x8010E760, 5);
+        BLOCK(0x8010E760, 5);
         if (self->y() < level + 1) goto finish;
         BLOCK(0x8010E774, 2);
         self->y() = level;
         JOIN(0x8010E77C, 6);
         if (zone == first_level_zone) {
             if (self->x() < first_level_x) {
-                JOIN(0x8010E794, 4);
+                BLOCK(0x8010E794, 4);
                 self->x() = first_level_start_x;
             }
             goal_x = first_goal_x;
@@ -192,10 +192,10 @@ Answer serve_main_actor_requests() {
         area_screen_allowed = 0;
         JOIN(0x8010E7E0, 5);
         if (served_in_place(self)) {
-            JOIN(0x8010E7F4, 5);
+            BLOCK(0x8010E7F4, 5);
             self->request() = 0;
             if (self->state() == turning_state) {
-                JOIN(0x8010E808, 2);
+                BLOCK(0x8010E808, 2);
                 kept = self->turn_input();
                 JOIN(0x8010E810, 6);
                 self->state() = turned_state;
@@ -224,7 +224,7 @@ Answer serve_main_actor_requests() {
             self->sub_state() = 0;
             self->step() = 0;
         }
-        BLOCK(0x8010E8A0, 4);
+        JOIN(0x8010E8A0, 4);
         JOIN(0x8010E8B0, 11);
         spot->x() = self->x();
         spot->y() = self->y() + level_effect_rise;

@@ -44,7 +44,7 @@ Answer start_in_room() {
         self->entry_offset() = 0;
         self->zone() = first_room_zone;
         if (turned_entry_task == task_done) {
-            JOIN(0x8010CBD8, 14);
+            BLOCK(0x8010CBD8, 14);
             self->side() = 0;
             door_side = 0;
             self->facing() = (self->facing() + half_turn) & angle_mask;

@@ -55,16 +55,16 @@ Answer run() {
         zone = main_actor->zone();
         overall = full_level;
         if (life == Life::running) goto pass;
-        JOIN(0x80116370, 3);
+        BLOCK(0x80116370, 3);
         if (life < 2) {
-            JOIN(0x8011637C, 2);
+            BLOCK(0x8011637C, 2);
             if (life == Life::set_up) goto set_up;
-            JOIN(0x80116384, 2);
+            BLOCK(0x80116384, 2);
             goto out;
         }
         BLOCK(0x8011638C, 3);
         if (life >= 4) goto out;
-        JOIN(0x80116398, 2);
+        BLOCK(0x80116398, 2);
         goto hand_over;
 
     set_up:
@@ -79,25 +79,25 @@ Answer run() {
             cleared = word(cleared) + RangedPoint::size;
             count = count + 1;
         } while (u32(count) < point_count);
-        JOIN(0x801163E4, 2);
+        BLOCK(0x801163E4, 2);
         self->main_state() = Life::running;
 
     pass:
         JOIN(0x801163EC, 5);
         base = 0x80150000;
         if (u8(zone - periodic_first_zone) < periodic_zones) {
-            JOIN(0x80116400, 6);
+            BLOCK(0x80116400, 6);
             if ((periodic_countdown = periodic_countdown - 1) < 0) {
-                JOIN(0x80116418, 5);
+                BLOCK(0x80116418, 5);
                 if (periodic_handle != 0) {
-                    JOIN(0x8011642C, 2);
+                    BLOCK(0x8011642C, 2);
                     CALL(resident_80074AF0(periodic_handle), 0x80116434);
                 }
                 BLOCK(0x80116434, 2);
                 CALL(resident_rand(), 0x8011643C, 3);
                 wait = short_wait;
                 if (!(v0 < rare_draw)) {
-                    JOIN(0x80116448, 1);
+                    BLOCK(0x80116448, 1);
                     wait = long_wait;
                 }
                 JOIN(0x8011644C, 5);
@@ -111,18 +111,18 @@ Answer run() {
         JOIN(0x80116468, 6);
         a1 = (ref_position->y() + level_offset) >> 6;
         if (a1 < 0) {
-            JOIN(0x80116480, 2);
+            BLOCK(0x80116480, 2);
             a1 = 0;
             goto feed_periodic;
         }
         BLOCK(0x80116488, 2);
         if (a1 > top_level) {
-            JOIN(0x80116490, 1);
+            BLOCK(0x80116490, 1);
             a1 = top_level;
         }
         JOIN(0x80116494, 1);
     feed_periodic:
-        BLOCK(0x80116498, 5);
+        JOIN(0x80116498, 5);
         CALL(resident_8007496C(periodic_handle, a1, a1), 0x801164AC, 3);
         index = 0;
         point = points[0];
@@ -132,11 +132,11 @@ Answer run() {
             JOIN(0x801164B8, 12);
             packed = 0;
             if (zone < point->lowest_zone()) goto apart;
-            JOIN(0x801164E8, 5);
+            BLOCK(0x801164E8, 5);
             if (zone > point->highest_zone()) goto apart;
-            JOIN(0x801164FC, 5);
+            BLOCK(0x801164FC, 5);
             if (in_room != 0) goto apart;
-            JOIN(0x80116510, 21);
+            BLOCK(0x80116510, 21);
             dx = s16(u16(point->x()) - u16(ref_position->x()));
             a1 = s16(u16(point->y()) - u16(ref_position->y()));
             dz = s16(u16(point->z()) - u16(ref_position->z()));
@@ -145,10 +145,10 @@ Answer run() {
                 packed = 0;
                 goto apart;
             }
-            JOIN(0x80116578, 6);
+            BLOCK(0x80116578, 6);
             level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
             if (level >= 0) goto audible;
-            JOIN(0x80116590, 3);
+            BLOCK(0x80116590, 3);
             level = 0;
             packed = 0;
             goto rules;
@@ -156,7 +156,7 @@ Answer run() {
             BLOCK(0x8011659C, 2);
             if (level < top_level + 1) goto aim;
             // One instruction, which runs on into the aim.
-            JOIN(0x801165A4, 1);
+            BLOCK(0x801165A4, 1);
             level = top_level;
         aim:
             JOIN(0x801165A8, 2);
@@ -167,25 +167,25 @@ Answer run() {
             // Which points the progress quiets: a compare tree on the index, then the test of each rule.
             JOIN(0x801165C0, 5);
             if (index >= 3) goto upper_points;
-            JOIN(0x801165D4, 2);
+            BLOCK(0x801165D4, 2);
             if (index < 1) goto weigh;
-            JOIN(0x801165DC, 2);
+            BLOCK(0x801165DC, 2);
             goto second_and_third;
         upper_points:
             BLOCK(0x801165E4, 2);
             if (index == 4) goto last_point;
-            JOIN(0x801165EC, 2);
+            BLOCK(0x801165EC, 2);
             goto weigh;
         second_and_third:
             BLOCK(0x801165F4, 4);
             if (script_release_task != 0) goto quiet;
-            JOIN(0x80116604, 2);
+            BLOCK(0x80116604, 2);
             goto weigh;
         last_point:
             BLOCK(0x8011660C, 5);
             if (script_progress < last_point_quiet_from) goto weigh;
         quiet:
-            JOIN(0x80116620, 1);
+            BLOCK(0x80116620, 1);
             level = 0;
             JOIN(0x80116624, 1);
             packed = 0;
@@ -197,27 +197,27 @@ Answer run() {
             JOIN(0x80116648, 1);
             JOIN(0x8011664C, 4);
             if (object_gate_byte == 1) {
-                JOIN(0x8011665C, 3);
+                BLOCK(0x8011665C, 3);
                 packed = halved(packed);
             }
             JOIN(0x80116668, 4);
             handle_state = point->handle_state();
             if (handle_state == running) goto feed;
-            JOIN(0x80116678, 2);
+            BLOCK(0x80116678, 2);
             if (handle_state != to_start) {
-                JOIN(0x80116680, 2);
+                BLOCK(0x80116680, 2);
                 goto next;
             }
             BLOCK(0x80116688, 4);
             a0 = point->handle();
             point->handle_state() = running;
             if (a0 != 0) {
-                JOIN(0x80116698, 2);
+                BLOCK(0x80116698, 2);
                 CALL(resident_80074AF0(a0), 0x801166A0);
             }
             BLOCK(0x801166A0, 5);
             if (u32(index) >= point_count) goto next;
-            JOIN(0x801166B4, 7);
+            BLOCK(0x801166B4, 7);
             JUMP(start_cases[index])
             CASE(0x801166D0, 2) {
                 a0 = first_ids;
@@ -241,7 +241,7 @@ Answer run() {
             }
             END_JUMP
         start:
-            JOIN(0x80116704, 3);
+            BLOCK(0x80116704, 3);
             CALL(play_sound(a0, 0, start_level), 0x80116710, 2);
             point->handle() = v0;
             goto next;
@@ -249,7 +249,7 @@ Answer run() {
             BLOCK(0x80116718, 3);
             CALL(resident_8007496C(point->handle(), u32(packed) >> 16, packed & 0xFFFF), 0x80116724, 2);
             if (v0 == 0) {
-                JOIN(0x8011672C, 2);
+                BLOCK(0x8011672C, 2);
                 point->handle_state() = to_start;
                 goto next;
             }
@@ -260,10 +260,10 @@ Answer run() {
             index = index + 1;
             point = word(point) + RangedPoint::size;
         } while (u16(index) < point_count);
-        JOIN(0x80116754, 3);
+        BLOCK(0x80116754, 3);
         overall = overall >> 2;
         if (overall < 0) {
-            JOIN(0x80116760, 1);
+            BLOCK(0x80116760, 1);
             overall = 0;
         }
         JOIN(0x80116764, 2);

@@ -39,22 +39,22 @@ Answer behave() {
                 CALL(resident_8004BEF4(self), 0x801172B0, 2);
                 goto set_up_done;
             }
-            JOIN(0x80117298, 2);
+            BLOCK(0x80117298, 2);
             if (kind == phased_variant) {
                 BLOCK(0x801172B8, 3);
                 CALL(attach_model(self, model_bank, model), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
-                JOIN(0x801172CC, 16);
+                BLOCK(0x801172CC, 16);
                 set_extents(self, 40, 80, 75, 115);
                 actor_presets::clear_rotation(self);
                 self->contact() = 0;
                 if (scene_sequence == arc_started) {
-                    JOIN(0x8011730C, 1);
+                    BLOCK(0x8011730C, 1);
                     self->selector() = one;
                 }
                 goto set_up_done;
             }
-            JOIN(0x801172A0, 2);
+            BLOCK(0x801172A0, 2);
         set_up_done:
             JOIN(0x80117310, 5);
             ++self->main_state();
@@ -63,15 +63,15 @@ Answer behave() {
             BLOCK(0x80117374, 4);
             variant = self->variant();
             if (variant != phased_variant) {
-                JOIN(0x80117384, 2);
+                BLOCK(0x80117384, 2);
                 goto out;
             }
             BLOCK(0x8011738C, 4);
             if (self->state() != 0) goto out;
-            JOIN(0x8011739C, 2);
+            BLOCK(0x8011739C, 2);
             CALL(ask_hand_over(), 0x801173A4, 2);
             if (v0 < 0) goto out;
-            JOIN(0x801173AC, 2);
+            BLOCK(0x801173AC, 2);
             CALL(resident_80040B48(hand_over_cue), 0x801173B4, 3);
             CALL(give_item(handed_item), 0x801173C0, 2);
             CALL(show_collection(self), 0x801173C8, 8);
@@ -93,17 +93,17 @@ Answer behave() {
         if (kind == scripted_variant) {
             BLOCK(0x80117344, 4);
             if (self->selector() != 0) goto out;
-            JOIN(0x80117354, 2);
+            BLOCK(0x80117354, 2);
             CALL(run_script_steps(self), 0x8011735C, 2);
             goto out;
         }
-        JOIN(0x80117334, 2);
+        BLOCK(0x80117334, 2);
         if (kind == phased_variant) {
             BLOCK(0x80117364, 2);
             CALL(run_phase(self), 0x8011736C, 2);
             goto out;
         }
-        JOIN(0x8011733C, 2);
+        BLOCK(0x8011733C, 2);
     out:
         BLOCK(0x801173F0, 7);
         return frame.ret();
@@ -119,10 +119,10 @@ Answer hand_over() {
         frame.open();
         self = a0;
         if (self->state() != 0) goto out;
-        JOIN(0x801175C8, 2);
+        BLOCK(0x801175C8, 2);
         CALL(ask_hand_over(), 0x801175D0, 2);
         if (v0 < 0) goto out;
-        JOIN(0x801175D8, 2);
+        BLOCK(0x801175D8, 2);
         CALL(resident_80040B48(hand_over_cue), 0x801175E0, 3);
         CALL(give_item(handed_item), 0x801175EC, 2);
         CALL(show_collection(self), 0x801175F4, 9);

@@ -36,7 +36,7 @@ Answer update_if_visible(Ptr<Actor> self) {
     SECTION(0) {
         CALL(test_visibility(self), 0x00, 2);
         if (v0 == 0) return done(false);
-        JOIN(0x08, 2);
+        BLOCK(0x08, 2);
         return leave_to_callee(update_scaled_model(self), 0x10);
     }
 }
@@ -50,9 +50,9 @@ Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
             self->vertical_speed() = 0;
             return done();
         }
-        JOIN(0x10, 9);
+        BLOCK(0x10, 9);
         if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > top_speed) {
-            JOIN(0x34, 2);
+            BLOCK(0x34, 2);
             self->vertical_speed() = top_speed;
         }
         JOIN(0x3C, 6);
@@ -88,12 +88,12 @@ Answer arc() {
             set_scales(self);
             CALL(update_scaled_model(self), 0x80116980, 6);
             if ((self->visible() = parent->visible()) != 0) {
-                JOIN(0x80116998, 2);
+                BLOCK(0x80116998, 2);
                 CALL(resident_80077EFC(self), 0x801169A0);
             }
             BLOCK(0x801169A0, 5);
             if (parent->main_state() < parent_ready) goto finish;
-            JOIN(0x801169B4, 8);
+            BLOCK(0x801169B4, 8);
             scene_sequence = arc_started;
             ++self->sub_state();
             CALL(begin_scripted_scene(1, 1), 0x801169D4, 2);
@@ -138,10 +138,10 @@ Answer arc() {
         RUN(0x80116AF8, 0x80116B00, update_if_visible(self));
         BLOCK(0x80116B08, 4);
         if (self->contact() != 0) goto arc_over;
-        JOIN(0x80116B18, 4);
+        BLOCK(0x80116B18, 4);
         if (self->moves_left() != 0) goto arc_move;
     arc_over:
-        JOIN(0x80116B28, 8);
+        BLOCK(0x80116B28, 8);
         self->moves_left() = hold_calls;
         self->vertical_speed() = 0;
         ++self->sub_state();
@@ -154,12 +154,12 @@ Answer arc() {
         self->z() = u16(self->z()) + u16(self->step_z());
         self->y() = u16(self->y()) + u16(self->step_y());
         if (self->moves_left() == moves_at_halfway) {
-            JOIN(0x80116B94, 1);
+            BLOCK(0x80116B94, 1);
             self->flags() = one;
         }
         JOIN(0x80116B98, 9);
         if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > arc_top_speed) {
-            JOIN(0x80116BBC, 1);
+            BLOCK(0x80116BBC, 1);
             self->vertical_speed() = arc_top_speed;
         }
         JOIN(0x80116BC0, 8);
@@ -178,7 +178,7 @@ Answer arc() {
     count_hold:
         JOIN(0x80116C68, 7);
         if ((self->moves_left() = u16(self->moves_left()) - 1) != 0) goto finish;
-        JOIN(0x80116C84, 7);
+        BLOCK(0x80116C84, 7);
         self->selector() = drop_phase;
         self->sub_state() = 0;
         scene_running = 0;
@@ -240,7 +240,7 @@ Answer drop() {
     check_floor:
         JOIN(0x80116DE8, 5);
         if (self->y() < drop_floor_y + 1) goto finish;
-        JOIN(0x80116DFC, 5);
+        BLOCK(0x80116DFC, 5);
         self->y() = drop_floor_y;
         ++self->sub_state();
     finish:
@@ -264,16 +264,16 @@ Answer select_phase() {
         self = a0;
         phase = self->selector();
         if (phase == drop_phase) goto drop_now;
-        JOIN(0x80116E5C, 2);
+        BLOCK(0x80116E5C, 2);
         if (phase < closing_phase) {
-            JOIN(0x80116E64, 2);
+            BLOCK(0x80116E64, 2);
             if (phase == arc_phase) goto arc_now;
-            JOIN(0x80116E6C, 2);
+            BLOCK(0x80116E6C, 2);
             goto out;
         }
         BLOCK(0x80116E74, 3);
         if (phase == closing_phase) goto close;
-        JOIN(0x80116E80, 2);
+        BLOCK(0x80116E80, 2);
         goto out;
     arc_now:
         BLOCK(0x80116E88, 2);
@@ -288,9 +288,9 @@ Answer select_phase() {
         BLOCK(0x80116EA8, 7);
         self->pitch() = 0x800;
         if (main_actor->jump_phase() != 0) {
-            JOIN(0x80116EC4, 4);
+            BLOCK(0x80116EC4, 4);
             if (main_actor->action() == 0) {
-                JOIN(0x80116ED4, 8);
+                BLOCK(0x80116ED4, 8);
                 scratch_vector->x() = 60;
                 scratch_vector->y() = 8;
                 scratch_vector->z() = 72;
@@ -306,7 +306,7 @@ Answer select_phase() {
     shown:
         JOIN(0x80116F10, 6);
         if (scene_sequence == phase_two_over) {
-            JOIN(0x80116F28, 3);
+            BLOCK(0x80116F28, 3);
             self->main_state() = Life::released;
             goto out;
         }

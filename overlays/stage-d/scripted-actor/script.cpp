@@ -41,7 +41,7 @@ Answer run_steps() {
         step = self->state();
         player = main_actor;
         if (u32(step) >= step_count) goto out;
-        JOIN(0x80116F8C, 7);
+        BLOCK(0x80116F8C, 7);
         JUMP(step_cases[step])
         CASE(0x80116FA8, 14) {
             self->hand_offset()->x() = 0;
@@ -53,9 +53,9 @@ Answer run_steps() {
             self->visible() = 1;
             CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (item_use_state == 0) goto advance;
-            JOIN(0x80117008, 4);
+            BLOCK(0x80117008, 4);
             if (item_use_number == waiting_item) goto out;
-            JOIN(0x80117018, 2);
+            BLOCK(0x80117018, 2);
             goto advance;
         }
         ALSO(0x80116FC4);
@@ -65,10 +65,10 @@ Answer run_steps() {
             CALL(resident_80077EFC(self), 0x8011704C, 7);
             progress = script_progress;
             if (progress != first_cue) {
-                JOIN(0x80117068, 2);
+                BLOCK(0x80117068, 2);
                 if (progress != second_cue) goto out;
             }
-            JOIN(0x80117070, 8);
+            BLOCK(0x80117070, 8);
             script_progress = progress + 1;
             self->parent() = area_actor_ptr;
             area_actor_ptr = 0;
@@ -82,13 +82,13 @@ Answer run_steps() {
             progress = script_progress;
             linked = self->part(0);
             if (progress == short_way) {
-                JOIN(0x801170D4, 4);
+                BLOCK(0x801170D4, 4);
                 CALL(set_part_model(linked, 1, 0), 0x801170E4, 2);
                 goto advance;
             }
             BLOCK(0x801170EC, 2);
             if (progress != long_way) goto out;
-            JOIN(0x801170F4, 4);
+            BLOCK(0x801170F4, 4);
             CALL(set_part_model(linked, 1, 0), 0x80117104, 3);
             self->state() = 5;
             goto out;
@@ -99,18 +99,18 @@ Answer run_steps() {
             self->visible() = 1;
             CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != last_cue_of_short_way) goto out;
-            JOIN(0x80117154, 2);
+            BLOCK(0x80117154, 2);
             CALL(resident_8004D4F4(closing_sound, 1), 0x8011715C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x8011716C, 3);
             if (v0 == 0) goto out;
-            JOIN(0x80117178, 2);
+            BLOCK(0x80117178, 2);
             CALL(resident_8004BEA8(closing_sound, v0), 0x80117180, 2);
             v0 = Life::released;
             goto end_script;
         }
         CASE(0x80117188, 5) {
             if (script_progress == first_cue_of_long_way) goto advance;
-            JOIN(0x8011719C, 2);
+            BLOCK(0x8011719C, 2);
             goto out;
         }
         CASE(0x801171A4, 8) {
@@ -119,7 +119,7 @@ Answer run_steps() {
             self->visible() = 1;
             CALL(resident_80077EFC(self), 0x801171D4, 5);
             if (script_progress != last_cue_of_long_way) goto out;
-            JOIN(0x801171E8, 2);
+            BLOCK(0x801171E8, 2);
             CALL(show_collection(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {

@@ -213,7 +213,7 @@ Answer scripted_steps() {
         }
         END_JUMP_WITH_WORD
     done:
-        BLOCK(0x8011A5E8, 6);
+        JOIN(0x8011A5E8, 6);
         return frame.ret();
     }
 }

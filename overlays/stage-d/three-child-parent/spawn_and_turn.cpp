@@ -71,13 +71,13 @@ Answer spawn_and_turn_step() {
                         goto spawned;
                     }
                 }
-                JOIN(0x80119740, 4);
+                BLOCK(0x80119740, 4);
                 ++index;
             } while (index < child_count);
             BLOCK(0x80119750, 2);
             v0 = 0;
         spawned:
-            BLOCK(0x80119758, 3);
+            JOIN(0x80119758, 3);
             v1 = pause_after_spawn;
             if (!v0) {
                 self->step() = no_child_left;
@@ -163,7 +163,7 @@ Answer spawn_pending_child() {
             v0 = 0;
         } while (index < child_count);
     done:
-        JOIN(0x8011AD88, 8);
+        BLOCK(0x8011AD88, 8);
         return frame.ret();
     }
 }

@@ -176,7 +176,7 @@ Answer kind_0_phases_body() {
                 BLOCK(0x8011C974, 10);
                 place_companion(Ptr<Actor>{u32(v0)});
             }
-            BLOCK(0x8011C99C, 3);
+            JOIN(0x8011C99C, 3);
             CALL(spawn_variant_child(0, 0), 0x8011C9A8, 3);
             CALL(spawn_variant_child(0, 1), 0x8011C9B4, 6);
             scene_sequence = 2;

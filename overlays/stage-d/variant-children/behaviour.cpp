@@ -69,7 +69,7 @@ Answer roam_head() {
         return done(RoamStart::pause);
         BLOCK(0x8011C320, 3);
     end:
-        BLOCK(0x8011C32C, 2);
+        JOIN(0x8011C32C, 2);
         return done(RoamStart::end);
 
     choose:  // one in eight a pause, one in two an act, else a new choice on the next run

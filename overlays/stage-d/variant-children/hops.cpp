@@ -81,7 +81,7 @@ Answer hop_to_ground() {
             BLOCK(0x8011BD1C, 2);
             self->vertical_speed() = speed_limit;
         }
-        BLOCK(0x8011BD24, 2);
+        JOIN(0x8011BD24, 2);
         CALL(follow_path(self), 0x8011BD2C, 4);
         CALL(probe_for_ground(self, 0, 20), 0x8011BD3C, 2);
         if (answer == one) {
@@ -89,7 +89,7 @@ Answer hop_to_ground() {
             self->vertical_speed() = 0;
             self->contact() = one;
         }
-        BLOCK(0x8011BD4C, 4);
+        JOIN(0x8011BD4C, 4);
         if (!self->contact()) goto done;
         BLOCK(0x8011BD5C, 3);
         CALL(play_sound(landing_sound, landing_pitch, landing_volume), 0x8011BD68, 4);
@@ -164,7 +164,7 @@ Answer hop_to_floor() {
             BLOCK(0x8011BE94, 2);
             self->vertical_speed() = speed_limit;
         }
-        BLOCK(0x8011BE9C, 5);
+        JOIN(0x8011BE9C, 5);
         if (self->y() < floor_y) goto done;
         BLOCK(0x8011BEB0, 5);
         self->y() = floor_y;
@@ -237,7 +237,7 @@ Answer hop_on_view_body() {
             CALL(resident_rand(), 0x8011BFEC, 3);
             v1 = self->state();
             self->pause() = v0 & 0x1F;
-            BLOCK(0x8011BFF8, 3);
+            JOIN(0x8011BFF8, 3);
             self->state() = v1 + 1;
             goto check_end;
         }

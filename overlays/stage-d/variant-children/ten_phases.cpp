@@ -92,7 +92,7 @@ Answer ten_phases_body() {
                 BLOCK(0x8011B89C, 4);
                 ++self->state();
             }
-            BLOCK(0x8011B8AC, 5);
+            JOIN(0x8011B8AC, 5);
             CALL(place_on_parts(self, 0, player->part(7), player->part(4), 0), 0x8011B8C0, 2);
             CALL(resident_8006CBA8(self + 0x2C), 0x8011B8C8, 2);
             goto end;
@@ -133,7 +133,7 @@ Answer ten_phases_body() {
                 BLOCK(0x8011BAB0, 4);
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= spawned_effect;
             }
-            BLOCK(0x8011BAC0, 3);
+            JOIN(0x8011BAC0, 3);
             CALL(play_sound(burst_sound, 0, 0), 0x8011BACC, 2);
             goto end;
         }

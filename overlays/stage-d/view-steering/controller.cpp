@@ -64,39 +64,39 @@ Answer steer() {
                 BLOCK(0x8010D034, 3);
                 self->side_drift() = drift - 4;
                 if (drift - 4 < 0) {
-                    JOIN(0x8010D040, 1);
+                    BLOCK(0x8010D040, 1);
                     self->side_drift() = 0;
                 }
             } else {
                 BLOCK(0x8010D010, 2);
                 if (drift < 0) {
-                    JOIN(0x8010D018, 5);
+                    BLOCK(0x8010D018, 5);
                     self->side_drift() = drift + 4;
                     if (drift + 4 > 0) {
-                        JOIN(0x8010D02C, 2);
+                        BLOCK(0x8010D02C, 2);
                         self->side_drift() = 0;
                     }
                 }
             }
-            BLOCK(0x8010D044, 4);
+            JOIN(0x8010D044, 4);
             if (player->ground_mode()) {
-                JOIN(0x8010D054, 4);
+                BLOCK(0x8010D054, 4);
                 self->height_offset() = 0;
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D064, 4);
             if (player->zone() == 1) {
-                JOIN(0x8010D074, 7);
+                BLOCK(0x8010D074, 7);
                 if (view_point->x() < 3000) {
-                    JOIN(0x8010D090, 6);
+                    BLOCK(0x8010D090, 6);
                     self->arrived() |= CameraArrived::horizontally;
                     a0 = 3000;
                     goto hold_x;
                 }
                 BLOCK(0x8010D0A8, 3);
                 if (view_point->x() >= 13001) {
-                    JOIN(0x8010D0B4, 6);
+                    BLOCK(0x8010D0B4, 6);
                     self->follow_flags() = 64;
                     self->arrived() |= CameraArrived::horizontally;
                     a0 = 13000;
@@ -104,24 +104,24 @@ Answer steer() {
                     JOIN(0x8010D0CC, 2);
                     view_point->x() = a0;
                 }
-                BLOCK(0x8010D0D4, 5);
+                JOIN(0x8010D0D4, 5);
                 if (player->status() & MainStatus::small) {
-                    JOIN(0x8010D0E8, 2);
+                    BLOCK(0x8010D0E8, 2);
                     self->height_offset() = 0;
                 } else {
                     BLOCK(0x8010D0F0, 4);
                     if (launch_flag) {
-                        JOIN(0x8010D100, 2);
+                        BLOCK(0x8010D100, 2);
                         self->height_offset() = -600;
                     } else {
                         BLOCK(0x8010D108, 6);
                         a0 = ref_position->x();
                         if (a0 < 13901) {
                             a1 = a0 - 11600;
-                            JOIN(0x8010D120, 2);
+                            BLOCK(0x8010D120, 2);
                             self->height_offset() = 0;
                             if (a1 > 0) {
-                                JOIN(0x8010D128, 12);
+                                BLOCK(0x8010D128, 12);
                                 // 120 * d / 2300, by the reciprocal.
                                 const s32 scaled = s32((u32(a1) * 16 - u32(a1)) << 11);
                                 mul_high(scaled, 0x0E3F388B);
@@ -130,15 +130,15 @@ Answer steer() {
                         }
                     }
                 }
-                BLOCK(0x8010D158, 6);
+                JOIN(0x8010D158, 6);
                 if (view_point->x() < 12001) goto finish;
                 drift = self->side_drift();
                 if (drift == -128) goto finish;
                 BLOCK(0x8010D170, 4);
                 if (drift < -128) {
-                    JOIN(0x8010D180, 2);
+                    BLOCK(0x8010D180, 2);
                     a0 = drift + 8;
-                    BLOCK(0x8010D188, 3);
+                    JOIN(0x8010D188, 3);
                     self->side_drift() = a0;
                     if (!(s32(a0) > -128)) goto finish;
                 } else {
@@ -154,23 +154,23 @@ Answer steer() {
             }
             BLOCK(0x8010D1B0, 2);
             if (player->zone() == 2) {
-                JOIN(0x8010D1B8, 4);
+                BLOCK(0x8010D1B8, 4);
                 self->heading_offset() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }
             BLOCK(0x8010D1C8, 2);
             if (player->zone() == 4) {
-                JOIN(0x8010D1D0, 2);
+                BLOCK(0x8010D1D0, 2);
                 CALL(resident_8006E8F8(self), 0x8010D1D8, 2);
                 next = 3;
                 goto set_next;
             }
             BLOCK(0x8010D1E0, 2);
             if (player->zone() == 31) goto state_14;
-            JOIN(0x8010D1E8, 2);
+            BLOCK(0x8010D1E8, 2);
             if (player->zone() < 12) goto finish;
-            JOIN(0x8010D1F0, 3);
+            BLOCK(0x8010D1F0, 3);
             set_state(2);
             self->side_drift() = 0;
             goto finish;
@@ -180,14 +180,14 @@ Answer steer() {
             self->height_offset() = -600;
             self->zone_pitch() = 0;
             if (player->zone() == 1) {
-                JOIN(0x8010D224, 2);
+                BLOCK(0x8010D224, 2);
                 CALL(resident_8006E8F8(self), 0x8010D22C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D238, 3);
             if (player->zone() != 10) goto finish;
-            JOIN(0x8010D244, 2);
+            BLOCK(0x8010D244, 2);
             CALL(resident_8006E8F8(self), 0x8010D24C, 2);
             next = 3;
             goto set_next;
@@ -196,32 +196,32 @@ Answer steer() {
             self->side_drift() = 0;
             self->height_offset() = 0;
             if (player->zone() == 37) {
-                JOIN(0x8010D26C, 2);
+                BLOCK(0x8010D26C, 2);
                 next = 9;
                 goto set_next;
             }
             BLOCK(0x8010D274, 2);
             if (player->zone() == 1) {
-                JOIN(0x8010D27C, 2);
+                BLOCK(0x8010D27C, 2);
                 set_state(0);
                 goto finish;
             }
             BLOCK(0x8010D284, 2);
             if (player->zone() != 20) goto finish;
-            JOIN(0x8010D28C, 2);
+            BLOCK(0x8010D28C, 2);
             set_state(10);
             goto finish;
         }
         CASE(0x8010D294, 2) {
             CALL(ramp_by_reference(self), 0x8010D29C, 4);
             if (player->zone() == 11) {
-                JOIN(0x8010D2AC, 2);
+                BLOCK(0x8010D2AC, 2);
                 next = 6;
                 goto set_next;
             }
             BLOCK(0x8010D2B4, 2);
             if (player->zone() != 1) {
-                JOIN(0x8010D2BC, 4);
+                BLOCK(0x8010D2BC, 4);
                 if (!player->ground_mode()) goto low_x;
             }
             BLOCK(0x8010D2CC, 2);
@@ -230,7 +230,7 @@ Answer steer() {
         low_x:
             BLOCK(0x8010D2D4, 5);
             if (player->x() >= 5400) goto finish;
-            JOIN(0x8010D2E8, 7);
+            BLOCK(0x8010D2E8, 7);
             {
                 const u8 mode = self->mode();
                 const u8 state = self->area_state();
@@ -241,14 +241,14 @@ Answer steer() {
         }
         CASE(0x8010D304, 5) {
             if (player->x() >= 5400) {
-                JOIN(0x8010D318, 7);
+                BLOCK(0x8010D318, 7);
                 self->area_state() = self->area_state() - 1;
                 self->mode() = self->mode() & steering_bits;
                 goto finish;
             }
             BLOCK(0x8010D334, 4);
             if (player->zone() == 3) {
-                JOIN(0x8010D344, 3);
+                BLOCK(0x8010D344, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
@@ -262,7 +262,7 @@ Answer steer() {
         }
         CASE(0x8010D3B0, 4) {
             if (player->zone() == 10) {
-                JOIN(0x8010D3C0, 3);
+                BLOCK(0x8010D3C0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
@@ -274,14 +274,14 @@ Answer steer() {
             spot->z() = 5574;
             a1 = -3700;
             if (s32(a0) >= -2300) {
-                JOIN(0x8010D424, 3);
+                BLOCK(0x8010D424, 3);
                 a1 = -2630;
                 if (s32(a0) >= -1900) {
-                    JOIN(0x8010D430, 1);
+                    BLOCK(0x8010D430, 1);
                     a1 = -1681;
                 }
             }
-            BLOCK(0x8010D434, 6);
+            JOIN(0x8010D434, 6);
             spot->y() = a1;
             CALL(aim_at(spot), 0x8010D44C, 2);
             goto finish;
@@ -290,7 +290,7 @@ Answer steer() {
             camera_distance = -1000;
             self->height_offset() = -1100;
             if (player->zone() != 10) goto finish;
-            JOIN(0x8010D478, 2);
+            BLOCK(0x8010D478, 2);
             set_state(3);
             goto update;
         }
@@ -301,7 +301,7 @@ Answer steer() {
                 next = 2;
                 goto set_next;
             }
-            JOIN(0x8010D4A0, 12);
+            BLOCK(0x8010D4A0, 12);
             self->mode() = a0 | steering;
             CALL(take_player_position(), 0x8010D4D0, 9);
             spot->x() = 13647;
@@ -319,7 +319,7 @@ Answer steer() {
             self->height_offset() = -992;
             self->zone_pitch() = 0;
             if (player->zone() < 20) {
-                JOIN(0x8010D534, 1);
+                BLOCK(0x8010D534, 1);
                 set_state(2);
             update:
                 JOIN(0x8010D538, 2);
@@ -328,13 +328,13 @@ Answer steer() {
             }
             BLOCK(0x8010D548, 3);
             if (player->zone() < 23) goto finish;
-            JOIN(0x8010D554, 3);
+            BLOCK(0x8010D554, 3);
             next = self->area_state() + 1;
             goto set_next;
         }
         CASE(0x8010D560, 5) {
             if (player->zone() < 23) {
-                JOIN(0x8010D574, 3);
+                BLOCK(0x8010D574, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
@@ -347,7 +347,7 @@ Answer steer() {
                 camera_distance = -1750;
                 goto finish;
             }
-            JOIN(0x8010D58C, 7);
+            BLOCK(0x8010D58C, 7);
             self->height_mode() = 2;
             self->held_y() = -3000;
             next = self->area_state() + 1;
@@ -355,21 +355,21 @@ Answer steer() {
         }
         CASE(0x8010D5C4, 5) {
             if (player->zone() < 28) {
-                JOIN(0x8010D5D8, 4);
+                BLOCK(0x8010D5D8, 4);
                 self->height_mode() = 0;
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D5E8, 3);
             if (player->zone() >= 32) {
-                JOIN(0x8010D5F4, 3);
+                BLOCK(0x8010D5F4, 3);
                 self->height_mode() = 0;
                 next = 15;
                 goto set_next;
             }
             BLOCK(0x8010D600, 2);
             if (player->zone() >= 30) {
-                JOIN(0x8010D608, 3);
+                BLOCK(0x8010D608, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
@@ -384,14 +384,14 @@ Answer steer() {
             if (player->zone() != 29) goto near_view_10_b;
             BLOCK(0x8010D65C, 5);
             if (player->y() < -2299) goto near_view_10_b;
-            JOIN(0x8010D670, 6);
+            BLOCK(0x8010D670, 6);
             self->height_offset() = -1400;
             camera_distance = -600;
             goto finish;
         near_view_10:
             BLOCK(0x8010D688, 1);
         near_view_10_b:
-            BLOCK(0x8010D68C, 1);
+            JOIN(0x8010D68C, 1);
             JOIN(0x8010D690, 3);
             camera_distance = -1750;
             self->height_offset() = 0;
@@ -399,7 +399,7 @@ Answer steer() {
         }
         CASE(0x8010D69C, 5) {
             if (player->zone() < 30) {
-                JOIN(0x8010D6B0, 3);
+                BLOCK(0x8010D6B0, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
@@ -411,32 +411,32 @@ Answer steer() {
                 self->zone_pitch() = -256;
                 goto finish;
             }
-            JOIN(0x8010D6C8, 3);
+            BLOCK(0x8010D6C8, 3);
             next = self->area_state() + 1;
             goto set_next;
         }
         CASE(0x8010D6F0, 5) {
             self->follow_flags() = 0;
             if (player->zone() == 38) {
-                JOIN(0x8010D704, 2);
+                BLOCK(0x8010D704, 2);
                 next = 16;
                 goto set_next;
             }
             BLOCK(0x8010D70C, 2);
             if (player->zone() == 34) {
-                JOIN(0x8010D714, 3);
+                BLOCK(0x8010D714, 3);
                 next = self->area_state() + 1;
                 goto set_next;
             }
             BLOCK(0x8010D720, 3);
             if (player->zone() < 31) {
-                JOIN(0x8010D72C, 3);
+                BLOCK(0x8010D72C, 3);
                 next = self->area_state() - 1;
                 goto set_next;
             }
             BLOCK(0x8010D738, 7);
             if (view_point->z() < 7221) {
-                JOIN(0x8010D754, 1);
+                BLOCK(0x8010D754, 1);
                 self->follow_flags() = 3;
             }
             JOIN(0x8010D758, 5);
@@ -444,9 +444,9 @@ Answer steer() {
             if (player->jump_phase()) goto finish;
             BLOCK(0x8010D76C, 4);
             if (stage_d_scene_bits) {
-                JOIN(0x8010D77C, 5);
+                BLOCK(0x8010D77C, 5);
                 if (player->y() >= -2299) {
-                    JOIN(0x8010D790, 5);
+                    BLOCK(0x8010D790, 5);
                     self->height_offset() = -1400;
                     camera_distance = -600;
                     goto finish;
@@ -459,7 +459,7 @@ Answer steer() {
         }
         CASE(0x8010D7B8, 5) {
             if (player->zone() < 32) {
-                JOIN(0x8010D7CC, 3);
+                BLOCK(0x8010D7CC, 3);
                 next = 12;
                 goto set_next;
             }
@@ -479,14 +479,14 @@ Answer steer() {
             JOIN(0x8010D808, 2);
             a1 = 0;
             if (s32(a0) > 0) {
-                JOIN(0x8010D810, 1);
+                BLOCK(0x8010D810, 1);
                 a1 = s32(a0) * 2;
             }
-            BLOCK(0x8010D814, 11);
+            JOIN(0x8010D814, 11);
             a0 = u16(camera_distance) + a1;
             camera_distance = a0;
             if (s16(a0) >= -799) {
-                JOIN(0x8010D840, 2);
+                BLOCK(0x8010D840, 2);
                 camera_distance = -800;
             }
             JOIN(0x8010D848, 4);
@@ -502,7 +502,7 @@ Answer steer() {
             BLOCK(0x8010D880, 1);
             next = 14;
         set_next:
-            BLOCK(0x8010D884, 1);
+            JOIN(0x8010D884, 1);
             set_state(next);
         }
         ALSO(0x8010D888);

@@ -62,20 +62,20 @@ Answer run_sequence() {
         }
         CASE(0x8010D9D4, 5) {
             if (release_progress == released) {
-                JOIN(0x8010D9E8, 5);
+                BLOCK(0x8010D9E8, 5);
                 ++self->main_state();
             }
-            BLOCK(0x8010D9FC, 6);
+            JOIN(0x8010D9FC, 6);
             if (view_target->y() < -890) {
-                JOIN(0x8010DA14, 9);
+                BLOCK(0x8010DA14, 9);
                 a0 = u16(view_point->y()) + rise_speed;
                 view_point->y() = a0;
                 if (s16(a0) >= highest_y + 1) {
-                    JOIN(0x8010DA38, 2);
+                    BLOCK(0x8010DA38, 2);
                     view_point->y() = highest_y;
                 }
             }
-            BLOCK(0x8010DA40, 2);
+            JOIN(0x8010DA40, 2);
             CALL(follow_points(self), 0x8010DA48, 2);
         }
         CASE(0x8010DA50, 4) {
@@ -85,7 +85,7 @@ Answer run_sequence() {
         }
         END_JUMP
     finish:
-        BLOCK(0x8010DA60, 4);
+        JOIN(0x8010DA60, 4);
         return frame.ret();
     }
 }

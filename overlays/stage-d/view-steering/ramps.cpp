@@ -39,7 +39,7 @@ Answer ramp_height() {
             self->height_offset() = v1;
         }
     finish:
-        BLOCK(0x8010DC6C, 2);
+        JOIN(0x8010DC6C, 2);
         return ret();
     }
 }
@@ -67,7 +67,7 @@ Answer approach_drift() {
         }
         JOIN(0x8010DCA4, 2);
         if (v0) {
-            JOIN(0x8010DCAC, 1);
+            BLOCK(0x8010DCAC, 1);
             self->side_drift() = target;
         }
     finish:

@@ -52,7 +52,7 @@ Answer steer_in_room() {
         a2 = ref_zone;
         a3 = u16(main_actor->y());
         if (a2 < near_zones) {
-            JOIN(0x8010CDB8, 7);
+            BLOCK(0x8010CDB8, 7);
             spot->x() = 19856;
             spot->z() = 6144;
             target = low_lift;
@@ -66,14 +66,14 @@ Answer steer_in_room() {
                 target = high_lift;
                 a1 = a3 - 300;
             } else {
-                JOIN(0x8010CDE0, 8);
+                BLOCK(0x8010CDE0, 8);
                 spot->x() = 19312;
                 spot->z() = 6000;
                 target = low_lift;
                 a1 = a3 - 100;
             }
         }
-        BLOCK(0x8010CE18, 6);
+        JOIN(0x8010CE18, 6);
         spot->y() = a1;
         CALL(resident_8006CEC4(view_point, spot, 0), 0x8010CE30, 4);
         // The step walks by 20 on every pass and is not held at the target.
@@ -82,7 +82,7 @@ Answer steer_in_room() {
             BLOCK(0x8010CE40, 2);
             a0 = lift - lift_speed;
             if (lift < target) {
-                JOIN(0x8010CE48, 1);
+                BLOCK(0x8010CE48, 1);
                 a0 = lift + lift_speed;
             }
             JOIN(0x8010CE4C, 1);

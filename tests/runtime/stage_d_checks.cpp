@@ -1,0 +1,70 @@
+// Where built stage D bodies check for interrupts: at the block after each test's branch, taken or not, at a loop's
+// head after its guard and after its last test, and not where a block without a branch runs into the next.
+#include <regex>
+#include <string>
+
+#include "host/module.h"
+#include "tests/runtime/recorder.h"
+#include "tests/support/paths.h"
+
+namespace {
+
+constexpr u32 record = 0x80100000;
+enum Register { a0 = 4, a1 = 5, s0 = 16, sp = 29, ra = 31 };
+
+struct StageDChecks : Recorder {
+    /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order.
+    std::string checks_of(const char* name, u32 entry) {
+        host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
+        module.init(all_slots());
+        ctx.pc = 0;
+        ctx.gpr[a0] = ctx.gpr[s0] = record;
+        ctx.gpr[a1] = 0;
+        ctx.gpr[sp] = 0x801000E0;  // the frames lie clear of the fields and tables read
+        ctx.gpr[ra] = 0x80109000;
+        module.find(entry)(&ctx);
+        const std::string seen = notes();
+        std::string checks;
+        const std::regex check{"(^|, )check ([0-9A-F]+)"};
+        for (std::sregex_iterator it{seen.begin(), seen.end(), check}, end; it != end; ++it) {
+            checks += (checks.empty() ? "" : " ") + (*it)[2].str();
+        }
+        return checks;
+    }
+
+    void put_word(u32 address, u32 value) {
+        for (int i = 0; i < 4; ++i) memory[(address + i) & 0xFF] = u8(value >> (8 * i));
+    }
+};
+
+// The leap: its state byte +0x07 picks the fall step (0x8010A4A4) through the table at 0x80108FA0. There the fast
+// fall's arm of three instructions follows its test and jumps over the one-instruction slow arm, which runs straight
+// into the speed clamp's test at 0x8010A4D8. The fall leaves at once for the flag step: y stays above the level.
+TEST_F(StageDChecks, TheLeapChecksInEachArmOfTheFallAndNotAfterTheOneInstructionArm) {
+    constexpr u32 fall_step = 0x8010A4A4, leap = 0x8010A33C;
+    put_word(0x80108FA0 + 4 * 3, fall_step);
+    put_word(0x80108FA0 + 4 * 4, fall_step);
+    memory[0x07] = 3;  // fast fall: the arm after the test
+    EXPECT_EQ(checks_of("stage-d-09", leap), "A364 A374 A380 A4A4 A4C8 A4D8 A4F4 A7A8 9000");
+    memory[0x07] = 4;  // slow fall: the branch's target, which runs on into the clamp's test
+    EXPECT_EQ(checks_of("stage-d-09", leap), "A364 A374 A380 A4A4 A4D4 A4F4 A7A8 9000");
+}
+
+// The primary chain's walk: the chain pointer at 0x800F2738 names one inactive object whose link +0x24 is 0. The
+// loop's head follows the test for an empty chain, the skip of the inactive object lands on 0x80114264, which runs
+// into the link step at 0x8011426C, and the block after the loop's last test is 0x8011427C.
+TEST_F(StageDChecks, TheChainWalkChecksAtTheLoopHeadAfterItsGuardAndAfterItsLastTest) {
+    put_word(0x800F2738, record);
+    EXPECT_EQ(checks_of("stage-d-01", 0x801141C8), "801141E8 80114264 8011427C 9000");
+}
+
+// The floor rule: the room number at 0x800BF817 below 2 goes to the clamp, whose two tests leave for the return when
+// they hold; in room 5 the exit-room test falls through to 0x80114D74, which jumps to the return.
+TEST_F(StageDChecks, TheFloorRuleChecksAfterEachTestThatLeaves) {
+    memory[0x17] = 5;
+    EXPECT_EQ(checks_of("stage-d-12", 0x80114D48), "80114D68 80114D74 80114DE4 9000");
+    memory[0x17] = 1;  // y 0 is not below the floor 0: the clamp's tests fall through, then the landing call
+    EXPECT_EQ(checks_of("stage-d-12", 0x80114D48).substr(0, 26), "80114DA4 80114DB8 80114DD8");
+}
+
+}  // namespace
