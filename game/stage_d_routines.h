@@ -17,6 +17,15 @@ inline constexpr Routine meet_support_part{0x80111E18};
 /// its event byte with 2 or 4; the byte stays as it was when no object is accepted.
 inline constexpr Routine touch_primary_chain{0x801141C8};
 
+/// (acting record, object, part): stage A's board touch at stage D's address; keeps the acting record on the part.
+inline constexpr Routine touch_board_at_part{0x80112188};
+/// (actor, segment, its link): attaches the actor to a turning segment it reaches; 0 when it doesn't.
+inline constexpr Routine attach_to_segment{0x80110584};
+/// (actor, object, link): contact with the object's cylinder placed by its link record.
+inline constexpr Routine meet_linked_cylinder{0x8010F034};
+/// (actor, object, link): contact with the object's tilted box.
+inline constexpr Routine meet_tilted_box{0x8010F390};
+
 // ---- the variant children and the pivot record ----
 
 /// (parent or 0, variant): a child whose behaviour routine is variant_child_behaviour, or 0.

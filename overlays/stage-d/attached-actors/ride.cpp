@@ -1,6 +1,7 @@
 // An attached actor that rides its anchor: the buttons change its pose and its speed along the anchor, a step moves
 // it, and a jump request lets it go. One of the two rides runs the turning segment's step of this area.
 #include "game/main_actor_moves.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
@@ -15,7 +16,6 @@ constexpr int forward_pose = 65, back_pose = 67, riding_pose = 64, letting_go_po
 constexpr int jump_sound = 29, step_sound = 151, step_sound_volume = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 let_go_state = 4, let_go_sub_state = 2;
-constexpr Routine on_turning_segment{0x80110584};
 
 constexpr Frame ride_frame{32, 16, s0, s1, ra};
 
@@ -192,7 +192,7 @@ Answer step_on_segment() {
         }
         JOIN(0x8010B1F4, 10);
         CALL(resident_80024AF0(self), 0x8010B21C, 4);
-        CALL(on_turning_segment(self, anchor, parent), 0x8010B22C, 13);
+        CALL(attach_to_segment(self, anchor, parent), 0x8010B22C, 13);
         if (v0) {
             self->z() = u16(parent->z()) + u16(self->hold_distance());
             self->y() = u16(parent->y()) + u16(self->hold_height());

@@ -1,5 +1,6 @@
 // Contact routines over one object's part records: two walks from entry 2 on, and two forms of a test on the first
 // parts.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/object-passes/passes.h"
 
 namespace stage_d_passes {
@@ -8,8 +9,6 @@ namespace {
 constexpr int first_walked_part = 2;
 constexpr int hit_sound = 141;
 constexpr int face_taken = 2;  // what a sloped-face test answers for the contact that marks the object
-
-constexpr Routine meet_raised_part{0x8010F034}, meet_sloped_face{0x8010F390};
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<Actor> acting{s3};
@@ -98,7 +97,7 @@ Answer meet_raised_first_part() {
 
     ROUTINE(0x80114640, 5) {
         frame.open();
-        CALL(meet_raised_part(a0, target, target->part(1), a3), 0x80114654, 4);
+        CALL(meet_linked_cylinder(a0, target, target->part(1), a3), 0x80114654, 4);
         return frame.ret();
     }
 }
@@ -113,7 +112,7 @@ Answer meet_sloped_faces() {
         frame.open();
         target = a1, mover = a0;
         target->contact() = 0;
-        CALL(meet_sloped_face(mover, target, target->part(1), 1), 0x8011468C, 3);
+        CALL(meet_tilted_box(mover, target, target->part(1), 1), 0x8011468C, 3);
         if (answer == face_taken) {
             v0 = 1;
             BLOCK(0x80114698, 2);
@@ -121,7 +120,7 @@ Answer meet_sloped_faces() {
         }
         v0 = 1;
         BLOCK(0x801146A0, 5);
-        CALL(meet_sloped_face(mover, target, target->part(0), 0), 0x801146B4, 3);
+        CALL(meet_tilted_box(mover, target, target->part(0), 0), 0x801146B4, 3);
         if (answer != face_taken) {
             v0 = answer == 0 ? 2 : 1;
             goto finish;

@@ -1,5 +1,6 @@
 // Handlers that mark or restart an object that the acting record touches, and two wrappers that hand an object's
 // front part to a part test.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
 namespace stage_d::contact_reactions {
@@ -141,7 +142,6 @@ Answer test_front_part(Routine test) {
 }
 
 /// The stage A routine that stands here too: a part contact that may move both records.
-constexpr Routine meet_part_and_move{0x80112188};
 
 }  // namespace
 }  // namespace stage_d::contact_reactions
@@ -151,4 +151,4 @@ BODY(stage_d, func_80114E74, contact_reactions::restart_touched());
 BODY(stage_d, func_80114ED4, contact_reactions::meet_front_parts());
 BODY(stage_d, func_80114F54, contact_reactions::restart_and_end_pass());
 BODY(stage_d, func_80115084, contact_reactions::test_front_part(resident_8001F650));
-BODY(stage_d, func_801150A8, contact_reactions::test_front_part(contact_reactions::meet_part_and_move));
+BODY(stage_d, func_801150A8, contact_reactions::test_front_part(touch_board_at_part));

@@ -1,5 +1,6 @@
 // The acting record against list B of the second descriptor: the first object that it touches is marked and kept in
 // selected_object_ptr. Two of the handlers also stand as routines of their own, beside a third marker.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/object-passes/passes.h"
 
 namespace stage_d_passes {
@@ -16,7 +17,7 @@ constexpr int variant_1_height = -88, other_height = -30;  // of a hold on an ob
 /// How the acting record clings to what it touches (MainActor::hold_state).
 enum Hold { face_hold = 1, edge_hold = 2, turned_hold = 3, chain_hold = 5 };
 
-constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C}, meet_hanging_part{0x80110584};
+constexpr Routine meet_hand_point{0x80111A00}, meet_turned_point{0x8011040C};
 
 constexpr Int answer{v0};
 
@@ -119,7 +120,7 @@ Answer acting_meets_grip_list() {
                 goto next;
             }
             CASE(0x80113FFC, 4) {
-                CALL(meet_hanging_part(acting, object, object->part(0)), 0x8011400C, 2);
+                CALL(attach_to_segment(acting, object, object->part(0)), 0x8011400C, 2);
                 goto next;
             }
             CASE(0x8011402C, 6) {  // the parts from entry 2 on, while they hang at rest

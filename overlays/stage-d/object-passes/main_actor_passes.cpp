@@ -1,5 +1,6 @@
 // The main actor against the first and the second object list. Types pick the handlers through tables; most hand
 // the main actor, the object and one of its part records to a contact routine.
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/object-passes/passes.h"
 
 namespace stage_d_passes {
@@ -15,8 +16,8 @@ constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
 constexpr Routine meet_bystander{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine meet_slope_base{0x8010EC58}, meet_jointed_object{0x80112188}, meet_sloped_face{0x8010F390},
-    bound_by_chain{0x80134990}, meet_ramp{0x8010F608}, meet_raised_part{0x8010F034}, meet_gated_object{0x8010DCB8};
+constexpr Routine meet_slope_base{0x8010EC58}, bound_by_chain{0x80134990}, meet_ramp{0x8010F608},
+    meet_gated_object{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, index{v1};
@@ -181,19 +182,19 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x801134EC, 4) {
-                CALL(meet_jointed_object(actor, object, object->part(0)), 0x801134FC, 2);
+                CALL(touch_board_at_part(actor, object, object->part(0)), 0x801134FC, 2);
                 goto next;
             }
             CASE(0x80113504, 6) {
                 object->contact() = 0;
-                CALL(meet_sloped_face(actor, object, object->part(1), 1), 0x8011351C, 2);
+                CALL(meet_tilted_box(actor, object, object->part(1), 1), 0x8011351C, 2);
                 if (answer != plain_contact) goto second_face;
                 BLOCK(0x80113524, 2);
                 object->contact() = 1;
                 goto next;
             second_face:
                 BLOCK(0x8011352C, 4);
-                CALL(meet_sloped_face(actor, object, object->part(0), 0), 0x8011353C, 2);
+                CALL(meet_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
                 if (answer != plain_contact) goto faces_done;
                 BLOCK(0x80113544, 2);
                 object->contact() = 1;
@@ -246,7 +247,7 @@ Answer main_actor_meets_second_list() {
                 goto no_action;
             }
             CASE(0x8011364C, 4) {
-                CALL(meet_raised_part(actor, object, object->part(1)), 0x8011365C, 2);
+                CALL(meet_linked_cylinder(actor, object, object->part(1)), 0x8011365C, 2);
                 goto next;
             }
             CASE(0x80113664, 3) {
