@@ -151,7 +151,7 @@ Answer leaping_child() {
             BLOCK(0x80123598, 2);
             a1 = landing_tables[2] + index;
         take_landing:
-            BLOCK(0x801235A0, 9);
+            JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
             self->turn() = 0;
             self->ride_count() = ride_frames;
@@ -187,7 +187,7 @@ Answer leaping_child() {
             self->state() = waiting_for_leap;
         }
         RUN(0x80123650, 0x801237E8, ride_frame_block());
-        BLOCK(0x80123808, 2);
+        JOIN(0x80123808, 2);
         goto draw;
 
     ride_to_leap:
