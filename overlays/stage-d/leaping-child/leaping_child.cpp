@@ -97,7 +97,7 @@ Answer ride_frame_block() {
         self->turn() = u16(self->turn()) + turn_step;
     turned_enough:
         JOIN(0x174, 9);
-        CALL(resident_cos(self->wobble()), 0x198, 8);
+        CALL(resident_cos(s16(self->wobble())), 0x198, 8);
         self->turn() = u16(self->turn()) + (v0 >> 8);
         self->wobble() = self->wobble() + wobble_step;
         return done();
@@ -203,7 +203,7 @@ Answer leaping_child() {
     leap:
         BLOCK(0x801239FC, 5);
         phase = u16(self->phase());
-        CALL(resident_cos(self->wobble()), 0x80123A10, 14);
+        CALL(resident_cos(s16(self->wobble())), 0x80123A10, 14);
         wave = v0 >> 8;
         high = s8(u8(phase >> 8));
         along = high + 2;
