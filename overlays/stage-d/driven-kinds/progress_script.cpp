@@ -30,13 +30,11 @@ constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
 constexpr Address repeated_scene_script = 0x80149564, closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
-constexpr Address model_parts = 0x8014C02C;
-constexpr Cell<u32> model_resource{0x800ECFCC};
 constexpr Cell<u8> scene_choice{0x800BFAF9};
 constexpr Routine companion_behaviour{0x80127798};
 constexpr Routine run_closing_scene{0x80121E30}, run_last_scene{0x80121FD8};
 
-constexpr u8 model_zone = 25, shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
+constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
@@ -245,7 +243,7 @@ Answer progress_script() {
         start_first:
             BLOCK(0x801222B0, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, companion_scene_script), 0x801222D0, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
             self->script_status() = 1;
             goto advance;
 
@@ -331,9 +329,9 @@ Answer progress_script() {
     model_off:
         BLOCK(0x80122444, 4);
         shown = 0;
-        if (ref_zone < model_zone) goto choose_branch;
+        if (ref_zone < toggle_zone) goto choose_branch;
         BLOCK(0x80122454, 9);
-        CALL(attach_jointed_model(self, 18, model_resource, model_parts), 0x80122478, 4);
+        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);
@@ -350,7 +348,7 @@ Answer progress_script() {
     model_on:
         BLOCK(0x801224D0, 5);
         shown = 1;
-        if (ref_zone >= model_zone) goto choose_branch;
+        if (ref_zone >= toggle_zone) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->model_on();

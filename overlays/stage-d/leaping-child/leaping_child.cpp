@@ -29,7 +29,7 @@ struct LeapParent : Actor {
 
 enum Riding : u8 { waiting_for_signal, waiting_for_leap, leaping };
 
-constexpr Address landing_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
+constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 display_block = 0x8013D454;
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
@@ -139,17 +139,17 @@ Answer leaping_child() {
             // Parents of kinds 1 to 3 only are expected: any other leaves a1 as the caller had it.
             if (kind != 1) goto take_landing;
             BLOCK(0x80123578, 3);
-            a1 = landing_tables[0] + index;
+            a1 = landing_point_tables[0] + index;
             goto take_landing;
         second_kind:
             BLOCK(0x80123584, 3);
-            a1 = landing_tables[1] + index;
+            a1 = landing_point_tables[1] + index;
             goto take_landing;
         third_kind:
             BLOCK(0x80123590, 2);
             if (kind != 3) goto take_landing;
             BLOCK(0x80123598, 2);
-            a1 = landing_tables[2] + index;
+            a1 = landing_point_tables[2] + index;
         take_landing:
             JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
