@@ -12,7 +12,6 @@ using namespace ::driven_kinds;
 struct ProgressActor : DrivenActor {
     FIELD(u8, show_mode, 0x01)  // 1 or 2 when it is to be shown; nonzero makes the closing calls
     FIELD(u8, model_on, 0x07)   // the model toggle
-    FIELD(u8, animation_done, 0x79)
 };
 
 enum ScriptState : u8 {

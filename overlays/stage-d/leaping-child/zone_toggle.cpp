@@ -10,7 +10,6 @@ struct ToggledActor : Actor {
     FIELD(u8, model_on, 0x07)
 };
 
-
 Answer toggle_model_by_zone() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ToggledActor> self{s0};
