@@ -68,13 +68,13 @@ Answer ride_frame_block() {
         other = mul(done_part, 25);
         sum += other;
         RUN(0x8C, 0xA4, checked_divide(sum, twenty));
-        BLOCK(0xA8, 8);
+        JOIN(0xA8, 8);
         y = quotient();
         sum = mul(left, 27);
         other = mul(done_part, -163);
         sum += other;
         RUN(0xC8, 0xE0, checked_divide(sum, twenty));
-        BLOCK(0xE4, 8);
+        JOIN(0xE4, 8);
         z = quotient();
         offset->x() = 0;
         offset->y() = y;
