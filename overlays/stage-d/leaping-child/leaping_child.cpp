@@ -9,7 +9,7 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
-    FIELD(u32, display_address, 0x18)
+    FIELD(u32, image_address, 0x18)  // an address in the overlay image, stored at set-up
     FIELD(s16, phase, 0x40)   // of the leap: 25600 or more ends it
     FIELD(u16, wobble, 0x42)  // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
@@ -30,7 +30,7 @@ struct LeapParent : Actor {
 enum Riding : u8 { waiting_for_signal, waiting_for_leap, leaping };
 
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
-constexpr u32 display_block = 0x8013D454;
+constexpr u32 set_up_image_address = 0x8013D454;
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
 constexpr s32 landing_effect = 263, contact_effect = 259;
@@ -121,7 +121,7 @@ Answer leaping_child() {
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
             self->draw_type() = 32;
-            self->display_address() = display_block;
+            self->image_address() = set_up_image_address;
             self->flags() = 2;
             self->reach() = 100;
             self->width() = 200;
