@@ -10,8 +10,8 @@ namespace {
 
 struct LeapingChild : Actor {
     FIELD(u32, image_address, 0x18)  // an address in the overlay image, stored at set-up
-    FIELD(s16, phase, 0x40)   // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)  // an angle, whose cosine feeds the turn
+    FIELD(s16, phase, 0x40)          // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)         // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
