@@ -11,7 +11,7 @@ using namespace ::stage_objects;
 
 enum CameraStep : u8 { starting_move, moving, holding, watching };
 
-constexpr Address track_shot = 0x801494F0;
+constexpr Address sequence_source_block = 0x801494F0;
 constexpr s32 track_frames = 64;
 constexpr s16 hold_calls = 30;
 
@@ -30,7 +30,7 @@ Answer run_camera_sequence() {
             BLOCK(0x80122E44, 2);
             CALL(set_camera_mode(camera_on_track), 0x80122E4C, 3);
             CALL(focus_camera_on(main_actor->position()), 0x80122E58, 6);
-            CALL(start_camera_move(camera, track_shot, track_frames), 0x80122E70, 3);
+            CALL(start_camera_move(camera, sequence_source_block, track_frames), 0x80122E70, 3);
             ++self->script_step();
             goto answer_nothing;
         }

@@ -36,7 +36,7 @@ Answer play_first_scene() {
     start:
         BLOCK(0x80123028, 8);
         self->sub_state() = playing;
-        CALL(resident_object_set_state_table(self, driver_param_table, companion_scene_script), 0x80123048, 2);
+        CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x80123048, 2);
         self->script_status() = one;
         goto answer_nothing;
 

@@ -12,7 +12,6 @@ using namespace ::driven_kinds;
 struct ProgressActor : DrivenActor {
     FIELD(u8, show_mode, 0x01)  // 1 or 2 when it is to be shown; nonzero makes the closing calls
     FIELD(u8, model_on, 0x07)   // the model toggle
-    FIELD(u8, animation_done, 0x79)
 };
 
 enum ScriptState : u8 {
@@ -30,13 +29,11 @@ constexpr Table<u32> state_table{0x80109B00}, closing_steps_table{0x80109AE8};
 constexpr Address repeated_scene_script = 0x80149564, closing_script = 0x8014959C;
 constexpr Address first_closing_end = 0x8014967C, second_closing_end = 0x80149684;
 constexpr Address first_last_script = 0x80149774, released_last_script = 0x8014977C, chosen_last_script = 0x80149754;
-constexpr Address model_parts = 0x8014C02C;
-constexpr Cell<u32> model_resource{0x800ECFCC};
 constexpr Cell<u8> scene_choice{0x800BFAF9};
 constexpr Routine companion_behaviour{0x80127798};
 constexpr Routine run_closing_scene{0x80121E30}, run_last_scene{0x80121FD8};
 
-constexpr u8 model_zone = 25, shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
+constexpr u8 shown_zone_first = 32, shown_zones = 4, companion_kind = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 closing_wait = 65;
 
@@ -148,7 +145,7 @@ Answer last_scene_steps() {
         BLOCK(0x8012208C, 2);
         a2 = first_last_script;
     start_script:
-        BLOCK(0x80122094, 8);
+        JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
         self->script_status() = 1;
         goto answer_nothing;
@@ -245,7 +242,7 @@ Answer progress_script() {
         start_first:
             BLOCK(0x801222B0, 8);
             self->sub_state() = playing;
-            CALL(resident_object_set_state_table(self, driver_param_table, companion_scene_script), 0x801222D0, 2);
+            CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
             self->script_status() = 1;
             goto advance;
 
@@ -297,7 +294,7 @@ Answer progress_script() {
             CALL(end_scripted_scene(), 0x801223DC, 2);
             done = 1;
         restart:
-            BLOCK(0x801223E4, 2);
+            JOIN(0x801223E4, 2);
             if (done != 0) self->sub_state() = awaiting_trigger;
             goto keep_model;
         }
@@ -305,7 +302,7 @@ Answer progress_script() {
             CALL(run_closing_scene(self), 0x801223F4, 2);
             done = v0;
         advance:
-            BLOCK(0x801223FC, 2);
+            JOIN(0x801223FC, 2);
             if (done == 0) goto keep_model;
             BLOCK(0x80122404, 3);
             self->sub_state() = awaiting_trigger;
@@ -320,7 +317,7 @@ Answer progress_script() {
         END_JUMP
 
     keep_model:
-        BLOCK(0x80122424, 4);
+        JOIN(0x80122424, 4);
         step = self->model_on();
         if (step == 0) goto model_off;
         BLOCK(0x80122434, 2);
@@ -331,9 +328,9 @@ Answer progress_script() {
     model_off:
         BLOCK(0x80122444, 4);
         shown = 0;
-        if (ref_zone < model_zone) goto choose_branch;
+        if (ref_zone < toggle_zone) goto choose_branch;
         BLOCK(0x80122454, 9);
-        CALL(attach_jointed_model(self, 18, model_resource, model_parts), 0x80122478, 4);
+        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80122478, 4);
         shown = 1;
         if (v0 != 0) goto choose_branch;
         BLOCK(0x80122488, 8);
@@ -350,14 +347,14 @@ Answer progress_script() {
     model_on:
         BLOCK(0x801224D0, 5);
         shown = 1;
-        if (ref_zone >= model_zone) goto choose_branch;
+        if (ref_zone >= toggle_zone) goto choose_branch;
         BLOCK(0x801224E4, 2);
         CALL(resident_8007ADDC(self), 0x801224EC, 4);
         --self->model_on();
         shown = 0;
 
     choose_branch:
-        BLOCK(0x801224FC, 2);
+        JOIN(0x801224FC, 2);
         if (shown != 0) goto show;
         BLOCK(0x80122504, 5);
         if (script_release_task != task_done) goto finish;

@@ -7,10 +7,6 @@ namespace {
 
 using namespace ::driven_kinds;
 
-struct RisingActor : DrivenActor {
-    FIELD(u8, raised, 0x79)  // nonzero ends the rise
-};
-
 enum RisingStep : u8 { setting_up, waiting, rising, starting_script, playing_script, rising_steps };
 
 constexpr Table<u32> rising_steps_table{0x80109AD0};
@@ -18,11 +14,11 @@ constexpr Address rising_script = 0x801494B0;
 constexpr Cell<u8> waiting_actor_task{0x800BF8B9};
 constexpr int rise_step = 80;
 
-/// Kind 96: set up once, then wait for the trigger; the first time it rises until told to stop, and from then on it
-/// plays its script on every trigger.
+/// Kind 96: set up once, then wait for the trigger; the first time it rises until its animation has played
+/// through, and from then on it plays its script on every trigger.
 Answer rising_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<RisingActor> self{s0};
+    constexpr Ref<DrivenActor> self{s0};
     constexpr Int step{v1}, trigger{s1};
 
     ROUTINE(0x80121B44, 9) {
@@ -59,7 +55,7 @@ Answer rising_actor() {
         CASE(0x80121C44, 11) {
             self->y() = u16(self->y()) + rise_step;
             self->z() = u16(self->z()) + rise_step;
-            if (self->raised() != 0) {
+            if (self->animation_done() != 0) {
                 BLOCK(0x80121C70, 3);
                 self->state() = self->state() + 1;
             }

@@ -9,9 +9,9 @@ namespace stage_d::leaping_child {
 namespace {
 
 struct LeapingChild : Actor {
-    FIELD(u32, display_address, 0x18)
-    FIELD(s16, phase, 0x40)   // of the leap: 25600 or more ends it
-    FIELD(u16, wobble, 0x42)  // an angle, whose cosine feeds the turn
+    FIELD(u32, image_address, 0x18)  // an address in the overlay image, stored at set-up
+    FIELD(s16, phase, 0x40)          // of the leap: 25600 or more ends it
+    FIELD(u16, wobble, 0x42)         // an angle, whose cosine feeds the turn
     NESTED(ShortVector, leap_start, 0x48)
     FIELD(s16, leap_start_x, 0x48)
     FIELD(s16, leap_start_y, 0x4A)
@@ -29,8 +29,8 @@ struct LeapParent : Actor {
 
 enum Riding : u8 { waiting_for_signal, waiting_for_leap, leaping };
 
-constexpr Address landing_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
-constexpr u32 display_block = 0x8013D454;
+constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
+constexpr u32 set_up_image_address = 0x8013D454;
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
 constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
 constexpr s32 landing_effect = 263, contact_effect = 259;
@@ -68,13 +68,13 @@ Answer ride_frame_block() {
         other = mul(done_part, 25);
         sum += other;
         RUN(0x8C, 0xA4, checked_divide(sum, twenty));
-        BLOCK(0xA8, 8);
+        JOIN(0xA8, 8);
         y = quotient();
         sum = mul(left, 27);
         other = mul(done_part, -163);
         sum += other;
         RUN(0xC8, 0xE0, checked_divide(sum, twenty));
-        BLOCK(0xE4, 8);
+        JOIN(0xE4, 8);
         z = quotient();
         offset->x() = 0;
         offset->y() = y;
@@ -97,7 +97,7 @@ Answer ride_frame_block() {
         self->turn() = u16(self->turn()) + turn_step;
     turned_enough:
         JOIN(0x174, 9);
-        CALL(resident_cos(self->wobble()), 0x198, 8);
+        CALL(resident_cos(s16(self->wobble())), 0x198, 8);
         self->turn() = u16(self->turn()) + (v0 >> 8);
         self->wobble() = self->wobble() + wobble_step;
         return done();
@@ -121,7 +121,7 @@ Answer leaping_child() {
         WHEN(Life::set_up) {
             BLOCK(0x80123508, 24);
             self->draw_type() = 32;
-            self->display_address() = display_block;
+            self->image_address() = set_up_image_address;
             self->flags() = 2;
             self->reach() = 100;
             self->width() = 200;
@@ -139,19 +139,19 @@ Answer leaping_child() {
             // Parents of kinds 1 to 3 only are expected: any other leaves a1 as the caller had it.
             if (kind != 1) goto take_landing;
             BLOCK(0x80123578, 3);
-            a1 = landing_tables[0] + index;
+            a1 = landing_point_tables[0] + index;
             goto take_landing;
         second_kind:
             BLOCK(0x80123584, 3);
-            a1 = landing_tables[1] + index;
+            a1 = landing_point_tables[1] + index;
             goto take_landing;
         third_kind:
             BLOCK(0x80123590, 2);
             if (kind != 3) goto take_landing;
             BLOCK(0x80123598, 2);
-            a1 = landing_tables[2] + index;
+            a1 = landing_point_tables[2] + index;
         take_landing:
-            BLOCK(0x801235A0, 9);
+            JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
             self->turn() = 0;
             self->ride_count() = ride_frames;
@@ -187,7 +187,7 @@ Answer leaping_child() {
             self->state() = waiting_for_leap;
         }
         RUN(0x80123650, 0x801237E8, ride_frame_block());
-        BLOCK(0x80123808, 2);
+        JOIN(0x80123808, 2);
         goto draw;
 
     ride_to_leap:
@@ -203,7 +203,7 @@ Answer leaping_child() {
     leap:
         BLOCK(0x801239FC, 5);
         phase = u16(self->phase());
-        CALL(resident_cos(self->wobble()), 0x80123A10, 14);
+        CALL(resident_cos(s16(self->wobble())), 0x80123A10, 14);
         wave = v0 >> 8;
         high = s8(u8(phase >> 8));
         along = high + 2;

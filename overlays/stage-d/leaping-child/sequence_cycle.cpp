@@ -8,7 +8,7 @@ namespace {
 
 enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
 
-constexpr Address cycle_script = 0x80149794;
+constexpr Address cycle_state_table = 0x80149794;
 constexpr Cell<u16> cycle_release{0x800BF830};  // all bits set lets the cycle end
 constexpr Cell<u8> cycle_released{0x800BF9DD};
 constexpr u16 released = 0xFFFF;
@@ -30,7 +30,7 @@ Answer run_sequence_cycle() {
         if (step != starting) goto answer_nothing;
         BLOCK(0x80123314, 14);
         self->sub_state() = one;
-        CALL(resident_object_set_state_table(self, driver_param_table, cycle_script), 0x8012334C, 4);
+        CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
         self->script_status() = one;
         scene_signal = 0;
         goto answer_nothing;

@@ -10,10 +10,6 @@ struct ToggledActor : Actor {
     FIELD(u8, model_on, 0x07)
 };
 
-constexpr Address model_parts = 0x8014C02C;
-constexpr Cell<u32> model_resource{0x800ECFCC};
-constexpr u8 model_zone = 25;
-
 Answer toggle_model_by_zone() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ToggledActor> self{s0};
@@ -30,9 +26,9 @@ Answer toggle_model_by_zone() {
         if (side != 0) goto finish;
         BLOCK(0x80123204, 5);
         v0 = 0;
-        if (ref_zone < model_zone) goto finish;
+        if (ref_zone < toggle_zone) goto finish;
         BLOCK(0x80123218, 11);
-        CALL(attach_jointed_model(self, 18, model_resource, model_parts), 0x80123244, 3);
+        CALL(attach_jointed_model(self, 18, toggle_setup_word, toggle_setup_table), 0x80123244, 3);
         if (v0 != 0) goto answer_one;
         BLOCK(0x80123250, 7);
         ++self->model_on();
@@ -47,7 +43,7 @@ Answer toggle_model_by_zone() {
 
     model_on:
         BLOCK(0x8012329C, 5);
-        if (ref_zone >= model_zone) goto answer_one;
+        if (ref_zone >= toggle_zone) goto answer_one;
         BLOCK(0x801232B0, 2);
         CALL(resident_8007ADDC(self), 0x801232B8, 4);
         --self->model_on();

@@ -115,6 +115,7 @@ TEST(LeapingChild, RidesItsParentsBlock) {
              {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, 25, -163}})}, etc},
              {{count, -3}}},
             {"turns no further past 256", {self.s16(0x62), 257}, {}, {turn, cos, submit}, {{self.s16(0x62), 257 + 16}}},
+            {"hands the wobble on signed", {self.u16(0x42), 0x9000}, {}, {turn, {cos, 0xFFFF9000}, submit}},
             {"sets off on the second trigger",
              {{riding, 1}, {parent.u8(0x2B), 2}},
              {{turn, sets({turned.s32(0), {5, 6, 7}})}},
@@ -170,6 +171,7 @@ TEST(LeapingChild, Leaps) {
               {{scan, 1}},
               {cos, scan, submit},
               {{phase, 8448}}},
+             {"hands the wobble on signed", {self.u16(0x42), 0x8000}, {}, {{cos, 0xFFFF8000}, submit}},
              {"kind 1 is not shown from zone 4", {{self.u8(3), 1}, {mem.u8(0x800E7EAA), 4}}, {}, {cos}, {}},
          });
 }
