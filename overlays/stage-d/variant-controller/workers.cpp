@@ -81,9 +81,9 @@ Answer run_variant_97() {
 // ---- variant 0 ----
 
 constexpr Address first_table = 0x80149794, second_table = 0x80149854;
-constexpr Cell<u8> guard_progress{0x800BF9DD};  // 0, then 1 after the first table; from 2 the record is variant 1
-constexpr Cell<u16> scene_over{0x800BF830};     // 0xFFFF once the scene of the first table has ended
-constexpr u8 first_zone = 16;                   // it and the next zone are held back
+constexpr Cell<u8> guard_progress = stage_d_progress;  // 0, then 1 after the first table; from 2 it is variant 1
+constexpr Cell<u16> scene_over{0x800BF830};            // 0xFFFF once the scene of the first table has ended
+constexpr u8 first_zone = 16;                          // it and the next zone are held back
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> hero{a0};

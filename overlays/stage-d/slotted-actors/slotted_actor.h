@@ -1,0 +1,38 @@
+// The actors that a spawner gives a variant and a slot: each variant runs its own worker, and when variants 0, 1 and 5
+// finish they set their slot's bit in a progress byte, which keeps the spawner from bringing them out again.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_d::slotted_actors {
+
+struct SlottedActor : Actor {
+    FIELD(u8, link_count, 0x08)
+    FIELD(u8, turn_direction, 0x46)
+    FIELD(u8, direction, 0x47)
+    FIELD(s16, tilt, 0x5A)
+    FIELD(u16, spin, 0x5C)
+    FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
+    FIELD(s16, slot, 0x60)
+    FIELD(u16, swing_offset, 0x64)  // kept by the swing step
+    FIELD(u16, bounce, 0x6C)
+    FIELD(u16, home_x, 0x7E)
+    NESTED(ShortVector, offset, 0x88)  // from the parent, for those that ride on one
+    FIELD(s16, offset_x, 0x88)
+    FIELD(s16, offset_y, 0x8A)
+    FIELD(s16, offset_z, 0x8C)
+};
+
+/// A parent that lets its rider go when its byte is set.
+struct CarryingParent : Actor {
+    FIELD(u8, carrying, 0x3F)
+};
+
+inline constexpr Routine slotted_actor_behaviour{0x80124E74};
+/// (record): the swing step; it keeps its cycle in the state byte and the offset in swing_offset.
+inline constexpr Routine swing_step{0x80123E9C};
+inline constexpr Address sprite_table = 0x8014C808;
+
+}  // namespace stage_d::slotted_actors
