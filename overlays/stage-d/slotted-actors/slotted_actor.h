@@ -12,12 +12,15 @@ struct SlottedActor : Actor {
     FIELD(u8, link_count, 0x08)
     FIELD(u8, turn_direction, 0x46)
     FIELD(u8, direction, 0x47)
+    FIELD(s16, pull, 0x50)  // added to the vertical speed on each run in the air
     FIELD(s16, tilt, 0x5A)
     FIELD(u16, spin, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
     FIELD(s16, slot, 0x60)
-    FIELD(u16, swing_offset, 0x64)  // kept by the swing step
-    FIELD(u16, bounce, 0x6C)
+    NESTED(ShortVector, hold_offset, 0x64)  // from the parent's frame
+    FIELD(u16, swing_offset, 0x64)          // kept by the swing step
+    FIELD(s16, hold_height, 0x66)
+    FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
     FIELD(u16, home_x, 0x7E)
     NESTED(ShortVector, offset, 0x88)  // from the parent, for those that ride on one
     FIELD(s16, offset_x, 0x88)
@@ -28,6 +31,11 @@ struct SlottedActor : Actor {
 /// A parent that lets its rider go when its byte is set.
 struct CarryingParent : Actor {
     FIELD(u8, carrying, 0x3F)
+};
+
+/// A parent that its riders keep to, until its bit in rider_release_bits is set.
+struct RiddenParent : Actor {
+    FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
 };
 
 inline constexpr Routine slotted_actor_behaviour{0x80124E74};
