@@ -12,7 +12,11 @@ struct SlottedActor : Actor {
     FIELD(u8, link_count, 0x08)
     FIELD(u8, turn_direction, 0x46)
     FIELD(u8, direction, 0x47)
-    FIELD(s16, pull, 0x50)  // added to the vertical speed on each run in the air
+    FIELD(s16, glide_speed, 0x44)  // while it paces
+    FIELD(s16, drift, 0x48)        // while it turns
+    FIELD(s16, drift_step, 0x4E)
+    FIELD(s16, pull, 0x50)
+    FIELD(s16, glide_step, 0x52)  // added to the vertical speed on each run in the air
     FIELD(s16, tilt, 0x5A)
     FIELD(u16, spin, 0x5C)
     FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
@@ -26,6 +30,7 @@ struct SlottedActor : Actor {
     FIELD(s16, offset_x, 0x88)
     FIELD(s16, offset_y, 0x8A)
     FIELD(s16, offset_z, 0x8C)
+    NESTED(Record, model_matrix, 0x98)
 };
 
 /// A parent that lets its rider go when its byte is set.
