@@ -27,7 +27,7 @@ void set_up() {
     self->width() = 40;
     self->top() = 16;
     self->spin() = 0;
-    self->turn_direction() = 0;
+    self->hop_phase() = 0;
     self->direction() = 0;
     self->pitch() = 0;
     self->heading() = 0;

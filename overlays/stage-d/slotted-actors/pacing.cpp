@@ -13,13 +13,6 @@ struct PacingPlace : Record {
     FIELD(u16, z, 4)
 };
 
-/// The record that the pacing actor keeps by; it holds its position in whole units.
-struct PacingAnchor : Record {
-    FIELD(s16, x, 0x2C)
-    FIELD(s16, y, 0x30)
-    FIELD(s16, z, 0x34)
-};
-
 constexpr Array<PacingPlace> pacing_places{0x801498B0};  // from slot 2 on
 constexpr Table<u32> pacing_steps{0x80109B30};
 constexpr u32 pacing_step_count = 5;
@@ -31,7 +24,7 @@ constexpr Routine pace_step{0x80124328};
 Answer pace() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
     constexpr Ref<SlottedActor> self{s1};
-    constexpr Ref<PacingAnchor> anchor{s2};
+    constexpr Ref<UnitAnchor> anchor{s2};
     constexpr Ref<PacingPlace> place{v0};
     constexpr Int phase{s3}, from_table{a1}, matrix{s0}, progress{v1};
 
@@ -51,9 +44,9 @@ Answer pace() {
         self->state() = 1;
         if (from_table != 0) goto take_place;
         BLOCK(0x8012452C, 11);
-        self->x() = anchor->x() - 20;
-        self->y() = anchor->y() - 200;
-        self->z() = anchor->z();
+        self->x() = anchor->x_half() - 20;
+        self->y() = anchor->y_half() - 200;
+        self->z() = anchor->z_half();
         goto show;
     take_place:
         BLOCK(0x80124558, 17);
@@ -91,12 +84,12 @@ Answer pace() {
     move_next_to_anchor:
         BLOCK(0x8012463C, 2);
         CALL(resident_rand(), 0x80124644, 17);
-        self->x() = anchor->x() + 40 * (s32(v0 & 3) - 1);
-        self->y() = anchor->y();
+        self->x() = anchor->x_half() + 40 * (s32(v0 & 3) - 1);
+        self->y() = anchor->y_half();
         self->mode() = phase;
         self->state() = 0;
         self->sub_state() = 0;
-        self->z() = anchor->z();
+        self->z() = anchor->z_half();
         goto out;
     pace_or_stay:
         BLOCK(0x80124688, 2);

@@ -10,8 +10,9 @@ namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
     FIELD(u8, link_count, 0x08)
-    FIELD(u8, turn_direction, 0x46)
+    FIELD(u8, hop_phase, 0x46)
     FIELD(u8, direction, 0x47)
+    FIELD(u16, hops_left, 0x40)
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift, 0x48)        // while it turns
     FIELD(s16, drift_step, 0x4E)
@@ -31,6 +32,16 @@ struct SlottedActor : Actor {
     FIELD(s16, offset_y, 0x8A)
     FIELD(s16, offset_z, 0x8C)
     NESTED(Record, model_matrix, 0x98)
+};
+
+/// The record that pacing and hopping actors keep by. Its position is in whole units.
+struct UnitAnchor : Record {
+    FIELD(s32, x, 0x2C)
+    FIELD(s32, y, 0x30)
+    FIELD(s32, z, 0x34)
+    FIELD(u16, x_half, 0x2C)  // the low halves, which is what the placements copy
+    FIELD(u16, y_half, 0x30)
+    FIELD(u16, z_half, 0x34)
 };
 
 /// A parent that lets its rider go when its byte is set.
