@@ -34,8 +34,10 @@ struct PathParent : Actor {
 };
 
 /// A record that the actor aims for.
-struct PathTarget : Actor {
+struct PathTarget : Record {
     FIELD(s16, facing, 0x0C)
+    FIELD(s16, x, 0x2C)  // whole units
+    FIELD(s16, z, 0x34)
     FIELD(u8, marks, 0x3E)  // 0x40 once the actor has arrived there
 };
 
