@@ -143,7 +143,8 @@ inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up 
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};      // only one is out at a time
-inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};    // stage D: raised as its scenes are played, up to 15 and more
+/// Stage D: raised as its scenes are played, up to 15 and more.
+inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};   // stage D: the scripted sequence and its workers' steps
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};  // bits 4-5: which of stage D's scenes have been played
 inline constexpr Cell<u8> script_progress{0x800BF9E0};  // stage D's scenes count it up; scripts and emitters wait on it
