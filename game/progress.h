@@ -142,7 +142,7 @@ inline constexpr Cell<u8> area_screen_choice{0x800BF9C9};
 inline constexpr Cell<u8> challenge_level{0x800BF9CA};  // a scene raises it up to 9; objects grow bolder with it
 inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
-inline constexpr Cell<u8> hopper_present{0x800BF9D4};      // only one is out at a time
+inline constexpr Cell<u8> hopper_present{0x800BF9D4};  // only one is out at a time
 /// Stage D: raised as its scenes are played, up to 15 and more.
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};   // stage D: the scripted sequence and its workers' steps
