@@ -248,6 +248,7 @@ Answer hop_counted() {
             self->vertical_speed() = -8192;
             self->pull() = 512;
             self->flags() = 2;
+            JOIN(0x80124BA4, 3);
             ++self->state();
             goto tail;
         }

@@ -87,7 +87,7 @@ constexpr u8 first_zone = 16;                          // it and the next zone a
 constexpr s16 first_limit = 4360, second_limit = 4380;
 
 constexpr Ref<Actor> hero{a0};
-constexpr Int progress{a1}, base{s2}, zone{v1}, z{v0}, event{s1};
+constexpr Int progress{a1}, base{s2}, zone{v1}, event{s1};
 
 /// Nonzero when the main actor is in one of the two guarded zones.
 bool in_guarded_zone() {
