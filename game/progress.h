@@ -148,6 +148,7 @@ inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
+inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more
 inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the scripted sequence and its workers' steps
 // Bits 4-5: which of stage D's scenes have been played; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> stage_d_scene_bits{0x800BF9DF};

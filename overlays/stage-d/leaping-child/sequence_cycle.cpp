@@ -10,7 +10,6 @@ enum CycleStep : u8 { starting, playing, awaiting_release, reporting };
 
 constexpr Address cycle_state_table = 0x80149794;
 constexpr Cell<u16> cycle_release{0x800BF830};  // all bits set lets the cycle end
-constexpr Cell<u8> cycle_released{0x800BF9DD};
 constexpr u16 released = 0xFFFF;
 
 Answer run_sequence_cycle() {
@@ -52,7 +51,7 @@ Answer run_sequence_cycle() {
         if (cycle_release != released) goto answer_nothing;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
-        cycle_released = one;
+        stage_d_progress = one;
         CALL(end_scripted_scene(), 0x801233B0, 2);
         goto answer_nothing;
 

@@ -19,7 +19,6 @@ constexpr int first_motion = 189, second_motion = 190, last_motion = 2, motion_b
 constexpr int pause_calls = 40, pause_event = 4;
 
 // The saved cells of the level set-up.
-constexpr Cell<u8> level_stage{0x800BF9DD};
 constexpr Cell<u16> level_base{0x800BF826}, level{0x800BF82A}, level_range{0x800BF82E};
 
 // The saved byte that lets the third object restart, and the table that it restarts with.
@@ -121,7 +120,7 @@ Answer level_sequence() {
             if (self->script_status() != ScriptStatus::stopped) goto tail;
             BLOCK(0x80128C40, 3);
             CALL(resident_8004D688(36, 1), 0x80128C4C, 4);
-            level_stage = 9;
+            stage_d_progress = 9;
             end_step(self);
             goto tail;
         }

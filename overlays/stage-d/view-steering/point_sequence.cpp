@@ -15,7 +15,6 @@ struct Sequencer : Actor {
 enum Step : u8 { placing, waiting, following, drifting, settled, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
-constexpr Cell<u8> release_progress{0x800BF9DD};
 constexpr u8 released = 15;
 constexpr int delay_frames = 40, rise_speed = 16, highest_y = -200;
 
@@ -61,7 +60,7 @@ Answer run_sequence() {
             }
         }
         CASE(0x8010D9D4, 5) {
-            if (release_progress == released) {
+            if (stage_d_progress == released) {
                 BLOCK(0x8010D9E8, 5);
                 ++self->main_state();
             }

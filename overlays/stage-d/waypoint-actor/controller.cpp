@@ -126,7 +126,7 @@ Answer choose_variant_and_point() {
                 goto decided;
             }
             BLOCK(0x80121140, 4);
-            progress = spawn_progress;
+            progress = stage_d_progress;
             if (progress < late_stage) {
                 JOIN(0x80121150, 3);
                 code = 3, point = 1;
@@ -163,7 +163,7 @@ Answer choose_variant_and_point() {
         if (u32(zone - 13) < 7) {
             JOIN(0x801211DC, 4);
             point = 1;
-            code = spawn_progress < late_stage ? 3 : 1;
+            code = stage_d_progress < late_stage ? 3 : 1;
         }
     decided:
         BLOCK(0x801211EC, 5);

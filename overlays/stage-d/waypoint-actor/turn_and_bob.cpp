@@ -68,7 +68,7 @@ Answer turn_and_bob_in_place() {
             }
             BLOCK(0x8011F1F0, 3);
             CALL(move_step(self, 4), 0x8011F1FC, 6);
-            if (spawn_progress < called_away) goto finish;
+            if (stage_d_progress < called_away) goto finish;
             JOIN(0x8011F214, 5);
             self->timer() = last_wait;
             ++self->sub_state();

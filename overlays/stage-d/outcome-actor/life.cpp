@@ -1,0 +1,254 @@
+// The outcome actor's behaviour routine and its set-up by variant.
+#include "overlays/stage-d/outcome-actor/outcome_actor.h"
+
+namespace stage_d::outcome_actor {
+namespace {
+
+constexpr Routine set_up_routine{0x80126468};
+// The workers of its states 0 to 3 while it runs.
+constexpr Routine state_0_worker{0x80127420}, state_1_worker{0x801266C8}, state_2_worker{0x8012681C},
+    state_3_worker{0x80126F9C};
+
+constexpr Cell<u8> second_event_flag{0x800BF8F1};  // picks which event call tells the outcome
+constexpr Cell<u8> outcomes{0x800BF9F2};           // variant 1 in the high nibble, the others in the low one
+constexpr u8 outcome_recorded = 8;
+constexpr s32 first_event = 60, second_event = 61, success_item = 56, failure_item = 57;
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<OutcomeActor> self{s1};
+    constexpr Int life{s0}, state{v1}, outcome{v0};
+
+    ROUTINE(0x80126264, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x80126288, 0x801262B4, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x801262BC, 2);
+            CALL(set_up_routine(self), 0x801262C4, 2);
+            goto out;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x8012635C, 5);
+            state = self->state();
+            if (state == 2) goto tell;
+            BLOCK(0x80126370, 2);
+            if (state != 3) goto ended;
+        tell:
+            BLOCK(0x80126378, 4);
+            if (second_event_flag != 0) goto tell_first;
+            BLOCK(0x80126388, 2);
+            CALL(resident_80040B48(second_event), 0x80126390, 2);
+            goto told;
+        tell_first:
+            BLOCK(0x80126398, 2);
+            CALL(resident_80040C00(first_event), 0x801263A0);
+        told:
+            BLOCK(0x801263A0, 2);
+            if (s32(v0) < 0) {  // the event refused: it ends without an outcome
+                v0 = Life::released;
+                goto release;
+            }
+            BLOCK(0x801263A8, 4);
+            a0 = failure_item;
+            if (self->outcome() != 0) {
+                BLOCK(0x801263B8, 1);
+                a0 = success_item;
+            }
+            JOIN(0x801263BC, 2);
+            CALL(items::give_item(a0), 0x801263C4, 2);
+            CALL(items::show_collection(self), 0x801263CC, 6);
+            outcome = self->outcome() | outcome_recorded;
+            self->outcome() = outcome;
+            if (self->variant() != 1) goto low_nibble;
+            BLOCK(0x801263E4, 7);
+            self->outcome() = u8(outcome << 4);
+            outcomes = outcomes & 0x0F;
+            goto merge;
+        low_nibble:
+            BLOCK(0x80126400, 5);
+            outcomes = outcomes & 0xF0;
+        merge:
+            BLOCK(0x80126414, 9);
+            outcomes = outcomes | self->outcome();
+            v0 = Life::released;
+        release:
+            JOIN(0x80126438, 1);
+            self->main_state() = v0;
+        ended:
+            JOIN(0x8012643C, 2);
+            CALL(test_visibility(self), 0x80126444, 2);
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012644C, 2);
+            CALL(release_actor(self), 0x80126454);
+            goto out;
+        }
+        else goto out;
+
+    running:
+        BLOCK(0x801262CC, 2);
+        CALL(test_visibility(self), 0x801262D4, 4);
+        state = self->state();
+        if (state == 1) goto state_1;
+        RUN(0x801262E4, 0x8012630C, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(0) {
+            BLOCK(0x80126314, 2);
+            CALL(state_0_worker(self), 0x8012631C, 2);
+            goto animate;
+        }
+        WHEN(2) {
+            BLOCK(0x80126334, 2);
+            CALL(state_2_worker(self), 0x8012633C, 2);
+            goto animate;
+        }
+        WHEN(3) {
+            BLOCK(0x80126344, 2);
+            CALL(state_3_worker(self), 0x8012634C);
+            goto animate;
+        }
+        else goto animate;
+    state_1:
+        BLOCK(0x80126324, 2);
+        CALL(state_1_worker(self), 0x8012632C, 2);
+    animate:
+        BLOCK(0x8012634C, 2);
+        CALL(advance_sprite_animation(self), 0x80126354, 2);
+    out:
+        BLOCK(0x80126454, 5);
+        return frame.ret();
+    }
+}
+
+// ---- the set-up ----
+
+constexpr Table<u32> placements{0x80109BA4};
+constexpr u32 placement_count = 6;
+constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
+constexpr Address sprite_table = 0x8014C808;
+
+Answer set_up() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<OutcomeActor> self{s0};
+    constexpr Ref<OutcomeParent> parent{v1};
+    constexpr Int variant{v1}, hop{v1};
+
+    ROUTINE(0x80126468, 18) {
+        frame.open();
+        self = a0;
+        v0 = self->main_state();
+        variant = self->variant();
+        self->main_state() = v0 + 1;
+        self->draw_type() = 16;
+        self->draw_flags() = 0;
+        self->tilt() = 0;
+        self->part_count() = 0;
+        self->resource() = sprite_resource;
+        if (u32(variant) >= placement_count) goto finish;
+        BLOCK(0x801264B0, 8);
+        JUMP_OUT(placements[variant])
+        CASE(0x801264D0, 5) {
+            // At the record that its parent links under its index.
+            CALL(attach_sprite(self, sprite_table, 22), 0x801264E4, 29);
+            self->walk_direction() = 0;
+            parent = self->parent();
+            self->x() = parent->link()[self->link_index()]->x();
+            parent = self->parent();
+            self->y() = parent->link()[self->link_index()]->y();
+            parent = self->parent();
+            self->z() = parent->link()[self->link_index()]->z();
+            if (self->link_index() & 1) {
+                BLOCK(0x80126558, 3);
+                self->zone() = 10;
+                goto finish;
+            }
+            BLOCK(0x80126564, 3);
+            self->zone() = 1;
+            goto finish;
+        }
+        CASE(0x80126570, 5) {
+            // At the first fixed place, in one of three poses by the variant's low bits.
+            variant = self->variant();
+            a2 = 27;
+            if ((u32(variant) & 1) != 0) goto attach;
+            BLOCK(0x80126584, 4);
+            if ((u32(variant) & 2) != 0) goto second_pose;
+            BLOCK(0x80126594, 3);
+            a2 = 13;
+        attach:
+            JOIN(0x801265A0, 3);
+            CALL(resident_80077B38(self, sprite_table, a2), 0x801265AC, 2);
+            v0 = 1;
+            goto place;
+        second_pose:
+            BLOCK(0x801265B4, 3);
+            JOIN(0x801265C0, 2);
+            CALL(attach_sprite(self, sprite_table, 23), 0x801265C8, 1);
+            v0 = 4;
+        place:
+            JOIN(0x801265CC, 12);
+            self->timer() = v0;
+            self->walk_direction() = 1;
+            self->x() = 4160;
+            self->y() = -2700;
+            self->z() = 6721;
+            hop = -5632;
+            if (self->variant() & 1) goto hop_set;
+            BLOCK(0x801265FC, 2);
+            hop = -6656;
+            JOIN(0x80126604, 4);
+            if (self->side() == 0) goto hop_set;
+            BLOCK(0x80126614, 1);
+            hop = -4608;
+        hop_set:
+            JOIN(0x80126618, 11);
+            self->vertical_speed() = hop;
+            self->pull() = 256;
+            self->speed() = 2048;
+            self->air_state() = 1;
+            self->zone() = 3;
+            self->state() = 3;
+            goto finish;
+        }
+        CASE(0x80126644, 5) {
+            // At the second fixed place, nearer or farther along z by its side.
+            CALL(attach_sprite(self, sprite_table, 23), 0x80126658, 7);
+            self->x() = 4160;
+            self->y() = -2748;
+            v0 = 7121;
+            if (u16(self->side()) & 1) {
+                BLOCK(0x80126674, 2);
+                v0 = 6977;
+                goto set_z;
+            }
+            BLOCK(0x8012667C, 1);
+        set_z:
+            JOIN(0x80126680, 10);
+            self->z() = v0;
+            self->speed() = 0;
+            self->timer() = 1;
+            self->air_state() = 0;
+            self->zone() = 3;
+            self->walk_direction() = 1;
+            self->state() = 3;
+            self->sub_state() = 1;
+        }
+        END_JUMP
+    finish:
+        BLOCK(0x801266A8, 2);
+        CALL(follow_path(self), 0x801266B0, 2);
+        CALL(resident_80049760(self), 0x801266B8, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::outcome_actor
+
+BODY(stage_d, func_80126264, stage_d::outcome_actor::behave());
+BODY(stage_d, func_80126468, stage_d::outcome_actor::set_up());

@@ -1,0 +1,26 @@
+// The actor that hops and ranges in states that its workers keep, and at the end of its life records its outcome
+// in its variant's nibble of a progress byte.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_d::outcome_actor {
+
+struct OutcomeActor : Actor {
+    FIELD(u8, walk_direction, 0x47)
+    FIELD(s16, pull, 0x50)
+    FIELD(s16, tilt, 0x5A)
+    FIELD(u8, outcome, 0x5E)  // bit 3 once recorded
+    FIELD(s16, link_index, 0x60)
+    FIELD(s16, air_state, 0x64)
+    FIELD(s16, side, 0x68)
+};
+
+/// Its parent, whose part table holds the records that the actor may start at.
+struct OutcomeParent : Actor {
+    TABLE(Ptr<Part>, link, 0xC0)
+};
+
+}  // namespace stage_d::outcome_actor

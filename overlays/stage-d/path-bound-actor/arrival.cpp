@@ -1,0 +1,190 @@
+// The path-bound actor at the end of its path: it hops off toward the next target record, closes on it an eighth of
+// the way a run while it shrinks, and on landing marks the targets that it reached in a progress byte.
+#include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
+
+namespace stage_d::path_bound_actor {
+namespace {
+
+constexpr Cell<u8> reached_targets{0x800BF9F2};  // bits 0-3 by target, shifted up by 4 for variant 1
+constexpr s32 arrival_event = 60;
+constexpr s16 hop_speed = 4096, hop_base = -6656, far_angle = 2048;
+constexpr u8 shrink_step = 64;
+
+struct ArrivalStep {
+    enum : u8 { hop_off, in_the_air, closing_in, waiting };
+};
+
+Answer arrive() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<PathBoundActor> self{s0};
+    constexpr Ref<PathParent> parent{s2};
+    constexpr Ref<PathTarget> target{v1};
+    constexpr Int step{s1}, one{a1}, slope{v0}, angle{v0}, progress_base{v1};
+
+    ROUTINE(0x80125800, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        step = self->step();
+        parent = self->parent();
+        if (step == ArrivalStep::in_the_air) goto in_the_air;
+        RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
+        SELECT(step)
+        WHEN(ArrivalStep::hop_off) {
+            BLOCK(0x8012585C, 8);
+            slope = linked_part(self)->pitch();
+            if (s32(slope) > 2048) {
+                BLOCK(0x8012587C, 1);
+                slope |= 0xF000;
+            }
+            JOIN(0x80125880, 4);
+            slope = s16(slope << 3);
+            if (self->target() == 0) goto forward;
+            BLOCK(0x80125890, 5);
+            self->speed() = -hop_speed;
+            v0 = hop_base - s32(slope);
+            goto hop;
+        forward:
+            BLOCK(0x801258A4, 3);
+            self->speed() = hop_speed;
+            v0 = s32(slope) + hop_base;
+        hop:
+            BLOCK(0x801258B0, 9);
+            self->step_y() = v0;
+            self->vertical_mode() = 1;
+            self->reach() = 30;
+            self->width() = 60;
+            ++self->step();
+            goto tail;
+        }
+        WHEN(ArrivalStep::closing_in) {
+            BLOCK(0x80125A38, 5);
+            if (parent->reached_target() & 2) goto last_stretch;
+            BLOCK(0x80125A4C, 10);
+            target = parent->target()[self->target()];
+            if (target->facing() == far_angle) {
+                BLOCK(0x80125A74, 1);
+                self->target() |= 4;
+            }
+            JOIN(0x80125A78, 4);
+            if (self->variant() == one) {
+                BLOCK(0x80125A88, 5);
+                self->target() = self->target() << 4;
+            }
+            BLOCK(0x80125A9C, 10);
+            progress_base = area_number.address;
+            reached_targets |= self->target();
+            if (self->tracked() != 0) goto announce;
+            self->main_state() = Life::released;
+            goto tail;
+        announce:
+            BLOCK(0x80125AC4, 2);
+            CALL(resident_80040B48(arrival_event), 0x80125ACC, 2);
+            if (s32(v0) < 0) goto unseen;
+            BLOCK(0x80125AD4, 2);
+            v0 = 255;
+            goto mark_seen;
+        unseen:
+            BLOCK(0x80125ADC, 1);
+            v0 = 0;
+        mark_seen:
+            JOIN(0x80125AE0, 3);
+            arrival_event_seen = v0;
+            JOIN(0x80125AEC, 3);
+            self->countdown() = 45;
+            JOIN(0x80125AF8, 2);
+            ++self->step();
+            goto tail;
+        last_stretch:
+            BLOCK(0x80125B00, 7);
+            if (--self->countdown() <= 0) goto snap;
+            BLOCK(0x80125B1C, 9);
+            self->x() += self->step_x();
+            self->z() += self->step_z();
+            goto shrink;
+        snap:
+            BLOCK(0x80125B40, 17);
+            target = parent->target()[self->target()];
+            self->x() = target->x();
+            self->z() = target->z();
+        shrink:
+            BLOCK(0x80125B84, 15);
+            self->y() += self->step_y() >> 8;
+            self->spin() = (self->spin() + (self->speed() >> 4)) & 0xFFF;
+            CALL(rise_step_routine(self), 0x80125BC0, 10);
+            self->scale_x() -= shrink_step;
+            self->scale_z() -= shrink_step;
+            self->scale_y() -= shrink_step;
+            goto tail;
+        }
+        WHEN(ArrivalStep::waiting) {
+            BLOCK(0x80125BE8, 7);
+            if (--self->countdown() != 0) goto tail;
+            BLOCK(0x80125C04, 2);
+            CALL(resident_8006E1E4(), 0x80125C0C, 4);
+            self->tracked() = 0;
+            scene_running = 0;
+            self->main_state() = Life::released;
+            goto tail;
+        }
+        else goto tail;
+
+    in_the_air:
+        BLOCK(0x801258D4, 2);
+        CALL(move_step(self), 0x801258DC, 2);
+        CALL(keep_to_path(self), 0x801258E4, 3);
+        self->contact() = v0;
+        CALL(rise_step_routine(self), 0x801258F0, 2);
+        if (v0 == 0) goto heights;
+        BLOCK(0x801258F8, 42);
+        self->vertical_mode() = 2;
+        self->path_mode() = 0;
+        self->contact() = 0;
+        self->part()[0]->draw_mode() = 15;
+        self->target() += 2;
+        parent->reached_target() = self->target();
+        target = parent->target()[self->target()];
+        self->step_x() = target->x() - self->x();
+        self->step_x() = self->step_x() >> 3;
+        self->step_z() = target->z() - self->z();
+        self->countdown() = 8;
+        self->step_z() = self->step_z() >> 3;
+        if ((parent->path_flags() & 2) == 0) goto target_angle;
+        BLOCK(0x801259A0, 5);
+        if (parent->alternative_target() != s16(parent->reached_target())) goto target_angle;
+        BLOCK(0x801259B4, 3);
+        angle = parent->alternative_angle() & 0xFFF;
+        goto test_angle;
+    target_angle:
+        BLOCK(0x801259C0, 7);
+        target = parent->target()[self->target()];
+        angle = target->facing();
+    test_angle:
+        JOIN(0x801259DC, 6);
+        if (s16(angle) != far_angle) goto next_step;
+        BLOCK(0x801259F4, 4);
+        parent->reached_target() |= 4;
+    next_step:
+        JOIN(0x80125A04, 4);
+        ++self->step();
+    heights:
+        BLOCK(0x80125A14, 9);
+        v0 = (self->step_y() >> 5) + 100;
+        self->top() = v0;
+        self->height() = v0 * 2;
+
+    tail:
+        BLOCK(0x80125C1C, 4);
+        if (self->tracked() == 0) goto out;
+        BLOCK(0x80125C2C, 2);
+        CALL(track_position(word(self->position())), 0x80125C34);
+    out:
+        BLOCK(0x80125C34, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::path_bound_actor
+
+BODY(stage_d, func_80125800, stage_d::path_bound_actor::arrive());

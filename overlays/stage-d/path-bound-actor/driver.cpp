@@ -1,0 +1,161 @@
+// The path-bound actor's behaviour routine and its set-up, which gives it two part records once the pool has them.
+#include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
+
+namespace stage_d::path_bound_actor {
+namespace {
+
+constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, follow_path_step{0x801255CC},
+    arrival_step{0x80125800}, turn_and_launch{0x801261FC};
+constexpr s32 part_bank = 12, first_part_model = 80;
+constexpr s16 first_part_drop = -122;
+
+Answer drive() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<PathBoundActor> self{s1};
+    constexpr Int life{s0}, stage{v1};
+
+    ROUTINE(0x80125E0C, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        if (life == Life::running) goto running;
+        RUN(0x80125E30, 0x80125E5C, section::pass_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80125E64, 2);
+            CALL(set_up_routine(self), 0x80125E6C, 2);
+            goto out;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x80125EE4, 2);
+            CALL(test_visibility(self), 0x80125EEC, 4);
+            stage = self->state();
+            if (stage == 2) goto turn;
+            BLOCK(0x80125EFC, 2);
+            if (stage == 3) goto turn;
+            BLOCK(0x80125F04, 2);
+            goto model;
+        turn:
+            BLOCK(0x80125F0C, 2);
+            CALL(turn_and_launch(self), 0x80125F14);
+            goto model;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x80125F34, 2);
+            CALL(release_actor(self), 0x80125F3C);
+            goto out;
+        }
+        else goto out;
+
+    running:
+        BLOCK(0x80125E74, 2);
+        CALL(test_visibility(self), 0x80125E7C, 4);
+        stage = self->state();
+        if (stage == Stage::on_path) goto on_path;
+        RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(stage));
+        SELECT(stage)
+        WHEN(Stage::launching) {
+            BLOCK(0x80125EB4, 2);
+            CALL(start_launch(self), 0x80125EBC, 2);
+            goto model;
+        }
+        WHEN(Stage::arrived) {
+            BLOCK(0x80125ED4, 2);
+            CALL(arrival_step(self), 0x80125EDC, 2);
+            goto model;
+        }
+        else goto model;
+    on_path:
+        BLOCK(0x80125EC4, 2);
+        CALL(follow_path_step(self), 0x80125ECC, 2);
+
+    model:
+        BLOCK(0x80125F14, 4);
+        if (self->visible() == 0) goto out;
+        BLOCK(0x80125F24, 2);
+        CALL(update_jointed_model(self), 0x80125F2C, 2);
+    out:
+        BLOCK(0x80125F3C, 5);
+        return frame.ret();
+    }
+}
+
+/// Until the part pool holds two records it goes straight to the end of its life.
+Answer set_up() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+    constexpr Ref<PathBoundActor> self{s2};
+    constexpr Int index{s1};
+    constexpr Ref<Part> part{v0};
+
+    ROUTINE(0x801253E8, 15) {
+        frame.open();
+        self = a0;
+        self->part_count() = 2;
+        if (object_stack_count < 2) {
+            BLOCK(0x80125424, 2);
+            self->main_state() = Life::released;
+            goto out;
+        }
+        BLOCK(0x8012542C, 48);
+        self->parts_held() = 2;
+        self->draw_flags() = 4;
+        self->flags() = 1;
+        self->reach() = 80;
+        self->width() = 160;
+        self->top() = 200;
+        self->height() = 220;
+        self->draw_type() = 0;
+        self->contact() = 0;
+        self->event() = 0;
+        ++self->main_state();
+        self->x() = linked_part(self)->x();
+        self->y() = linked_part(self)->y() - 60;
+        self->z() = linked_part(self)->z();
+        self->scale_x() = 4096;
+        self->scale_y() = 4096;
+        self->scale_z() = 4096;
+        self->heading() = linked_part(self)->heading() + 1024;
+        index = 0;
+        if (self->part_count() == 0) goto parts_done;
+        do {
+            BLOCK(0x801254EC, 2);
+            JOIN(0x801254F4, 2);
+            CALL(allocate_part_record(), 0x801254FC, 9);
+            self->part()[index] = part;
+            self->part()[index]->parent_index() = -1;
+            self->part()[index]->offset_x() = 0;
+            v1 = 0;
+            if (index == 0) {
+                BLOCK(0x80125520, 2);
+                v1 = first_part_drop;
+                goto drop;
+            }
+            BLOCK(0x80125528, 1);
+        drop:
+            JOIN(0x8012552C, 27);
+            self->part()[index]->offset_y() = v1;
+            self->part()[index]->offset_z() = 0;
+            self->part()[index]->pitch() = 0;
+            self->part()[index]->heading() = 0;
+            self->part()[index]->roll() = 0;
+            self->part()[index]->scale_x() = 4096;
+            self->part()[index]->scale_y() = 4096;
+            self->part()[index]->scale_z() = 4096;
+            self->part()[index]->draw_mode() = 0;
+            CALL(set_part_model(self->part()[index], part_bank, first_part_model + index), 0x80125598, 5);
+            ++index;
+        } while (index < self->part_count());
+    parts_done:
+        BLOCK(0x801255AC, 1);
+        self->path_mode() = 0;
+    out:
+        JOIN(0x801255B0, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::path_bound_actor
+
+BODY(stage_d, func_80125E0C, stage_d::path_bound_actor::drive());
+BODY(stage_d, func_801253E8, stage_d::path_bound_actor::set_up());

@@ -1,0 +1,187 @@
+// The launch of the path-bound actor off its parent: its second part bursts and goes on the object stack, the actor
+// hops up and away along its heading, and the first launch of each variant is told to the stage once.
+#include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
+
+namespace stage_d::path_bound_actor {
+namespace {
+
+constexpr s32 burst_speed = 1024, burst_style = 4, launch_sound = 12, launch_camera_mode = 8;
+constexpr Routine launch_routine{0x80125C4C};
+
+/// A vector of three words whose upper halves alone are filled; the lower ones keep what the stack held.
+struct BurstPlace : Record {
+    FIELD(u16, x, 0x02)
+    FIELD(u16, y, 0x06)
+    FIELD(u16, z, 0x0A)
+};
+
+Answer launch() {
+    constexpr Frame frame{48, 0x20, s1, ra, s0};
+    constexpr LocalRecord<BurstPlace> place{0x10};
+    constexpr Ref<PathBoundActor> self{s1};
+    constexpr Int top{v0};
+
+    ROUTINE(0x80125C4C, 25) {
+        frame.open();
+        self = a0;
+        place->x() = self->part()[1]->x();
+        place->y() = self->part()[1]->y();
+        place->z() = self->part()[1]->z();
+        CALL(resident_80027144(self->part()[1]->model(), word(place), burst_speed, burst_style), 0x80125CB0, 4);
+        CALL(play_sound(launch_sound, 0, 0), 0x80125CC0, 30);
+        object_stack_count = u16(object_stack_count) + 1;
+        v0 = object_stack_ptr;
+        v1 = self->part()[1];
+        object_stack_ptr = v0 - 4;
+        Cell<u32>{u32(v0) - 4} = v1;
+        v0 = self->part_count() - 1;
+        self->part_count() = v0;
+        self->parts_held() = v0;
+        self->y() += self->part()[0]->offset_y();
+        self->part()[0]->offset_y() = 0;
+        self->top() = 80;
+        self->height() = 160;
+        CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
+        if (v0 == 0) goto turn_on;
+        BLOCK(0x80125D40, 4);
+        self->speed() = -2048;
+        self->target() = 1;
+        goto hop;
+    turn_on:
+        BLOCK(0x80125D50, 3);
+        self->speed() = 2048;
+        self->target() = 0;
+    hop:
+        BLOCK(0x80125D5C, 7);
+        self->step_y() = -6144;
+        self->vertical_mode() = 1;
+        self->turn_request() = 0;
+        CALL(resident_cos(self->heading()), 0x80125D78, 4);
+        self->step_x() = s32(v0) >> 4;
+        CALL(resident_sin(self->heading()), 0x80125D88, 16);
+        self->step_z() = -s32(v0) >> 4;
+        self->flags() = 9;
+        self->contact() = 0;
+        self->path_mode() = 1;
+        self->state() = Stage::on_path;
+        self->step() = 0;
+        self->rise_step() = 0;
+        if (arrival_event_seen != 0) goto untold;
+        BLOCK(0x80125DC8, 7);
+        // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
+        top = self->variant();
+        scene_running = 1;
+        arrival_event_seen = u8(1 << (top & 31));
+        CALL(resident_8006E1C0(launch_camera_mode, area_number.address), 0x80125DE4, 2);
+        CALL(track_position(word(self->position())), 0x80125DEC, 2);
+        self->tracked() = 1;
+        goto out;
+    untold:
+        BLOCK(0x80125DF4, 1);
+        self->tracked() = 0;
+    out:
+        JOIN(0x80125DF8, 5);
+        return frame.ret();
+    }
+}
+
+/// Faces it along its heading, or the other way when the main actor looks the other way, and launches it.
+Answer turn_and_launch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<PathBoundActor> self{s0};
+
+    ROUTINE(0x801261FC, 11) {
+        frame.open();
+        self = a0;
+        self->main_state() = Life::running;
+        CALL(resident_turn_direction(main_actor->heading(), self->heading(), 0), 0x80126228, 2);
+        if (v0 != 0) {
+            BLOCK(0x80126230, 3);
+            v0 = self->heading() + 2048;
+            goto face;
+        }
+        BLOCK(0x8012623C, 1);
+        v0 = u16(self->heading());
+    face:
+        JOIN(0x80126240, 5);
+        self->direction() = u32(v0) >> 4;
+        CALL(launch_routine(self), 0x80126254, 4);
+        return frame.ret();
+    }
+}
+
+/// Leans it by half the slope of the parent's linked part, and launches it once its request is set.
+Answer start_launch() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<PathBoundActor> self{a0};
+    constexpr Int slope{v0};
+
+    ROUTINE(0x80125FE0, 12) {
+        frame.open();
+        slope = linked_part(self)->pitch();
+        if (s32(slope) > 2048) {
+            BLOCK(0x80126010, 2);
+            slope |= 0xF000;
+        }
+        JOIN(0x80126018, 4);
+        self->pitch() = s16(slope) >> 1;
+        if (self->turn_request() == 0) goto out;
+        BLOCK(0x80126028, 2);
+        CALL(launch_routine(self), 0x80126030);
+    out:
+        BLOCK(0x80126030, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the spawner ----
+
+constexpr Cell<u8> launches_seen{0x800BF9F2};  // a count in each nibble: variant 0 low, the others high
+constexpr Routine path_bound_behaviour{0x80125E0C};
+
+/// Brings out a path-bound actor for the parent while its variant's count in the progress byte is 0, and answers
+/// the count.
+Answer spawn() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<Actor> actor{v0};
+    constexpr Int count{s0}, variant{v1};
+
+    ROUTINE(0x80125F50, 9) {
+        frame.open();
+        parent = a0;
+        variant = parent->variant();
+        v0 = launches_seen;
+        if (variant == 0) {
+            BLOCK(0x80125F74, 3);
+            count = v0 & 0x0F;
+            goto test;
+        }
+        BLOCK(0x80125F80, 3);
+        count = u8(v0) >> 4;
+    test:
+        BLOCK(0x80125F8C, 2);
+        v0 = count;
+        if (count != 0) goto out;
+        BLOCK(0x80125F94, 5);
+        CALL(resident_actor_alloc(parent, 2, 2, 19), 0x80125FA8, 3);
+        if (actor == 0) goto answer;
+        BLOCK(0x80125FB4, 5);
+        actor->behaviour() = path_bound_behaviour;
+        actor->variant() = parent->variant();
+    answer:
+        BLOCK(0x80125FC8, 1);
+        v0 = count;
+    out:
+        JOIN(0x80125FCC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::path_bound_actor
+
+BODY(stage_d, func_80125C4C, stage_d::path_bound_actor::launch());
+BODY(stage_d, func_801261FC, stage_d::path_bound_actor::turn_and_launch());
+BODY(stage_d, func_80125FE0, stage_d::path_bound_actor::start_launch());
+BODY(stage_d, func_80125F50, stage_d::path_bound_actor::spawn());

@@ -1,0 +1,130 @@
+// The path-bound actor on its parent's path: it rises off, gathers speed along it by the slope of the linked part,
+// turns when asked, and hands over to the arrival once the path step marks it arrived.
+#include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
+
+namespace stage_d::path_bound_actor {
+namespace {
+
+constexpr Routine turn_routine{0x801260CC};
+constexpr s16 speed_step = 256, top_speed = 4096;
+
+struct PathStep {
+    enum : u8 { rising, running };
+};
+
+Answer run_on_path() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<PathBoundActor> self{s1};
+    constexpr Int touched{s0}, slope{s0}, step{v1}, height{v0};
+    constexpr Ref<PathParent> parent{v1};
+    constexpr Ref<PathTarget> reached{v1};
+
+    ROUTINE(0x801255CC, 6) {
+        frame.open();
+        self = a0;
+        CALL(move_step(self), 0x801255E4, 2);
+        CALL(keep_to_path(self), 0x801255EC, 5);
+        touched = v0;
+        self->contact() = v0;
+        if (self->path_mode() != arrived_mode) goto not_arrived;
+        BLOCK(0x80125600, 17);
+        self->part()[0]->offset_y() = 0;
+        parent = self->parent();
+        reached = parent->target()[2 + self->target()];
+        reached->marks() |= 0x40;
+        self->state() = Stage::arrived;
+        self->step() = 0;
+        self->rise_step() = 0;
+        goto out;
+
+    not_arrived:
+        BLOCK(0x80125644, 4);
+        if (self->turn_request() == 0) goto by_step;
+        BLOCK(0x80125654, 2);
+        CALL(turn_routine(self), 0x8012565C, 3);
+        self->step() = 0;
+        self->rise_step() = 0;
+        goto out;
+
+    by_step:
+        BLOCK(0x80125668, 4);
+        step = self->step();
+        if (step == PathStep::running) goto running;
+        BLOCK(0x80125678, 2);
+        if (step == PathStep::rising) goto rising;
+        BLOCK(0x80125680, 2);
+        goto tilt;
+    rising:
+        BLOCK(0x80125688, 2);
+        CALL(rise_step_routine(self), 0x80125690, 2);
+        if (v0 == 0) goto tilt;
+        BLOCK(0x80125698, 7);
+        CALL(resident_sin(linked_part(self)->pitch()), 0x801256B4, 6);
+        self->step_y() = s32(v0) >> 4;
+        ++self->step();
+        goto tilt;
+    running:
+        BLOCK(0x801256CC, 2);
+        if (u8(touched) == 0) goto tilt;
+        BLOCK(0x801256D4, 7);
+        slope = linked_part(self)->pitch();
+        CALL(resident_sin(slope), 0x801256F0, 4);
+        self->step_y() = s32(v0) >> 4;
+        if (slope >= 2048) goto slow_down;
+        BLOCK(0x80125700, 9);
+        self->speed() += speed_step;
+        if (self->speed() <= top_speed) goto side;
+        BLOCK(0x80125724, 2);
+        v0 = top_speed;
+        goto clamp;
+    slow_down:
+        BLOCK(0x8012572C, 9);
+        self->speed() -= speed_step;
+        v0 = -top_speed;
+        if (self->speed() >= -top_speed) goto side;
+    clamp:
+        JOIN(0x80125750, 1);
+        self->speed() = v0;
+    side:
+        JOIN(0x80125754, 4);
+        if (self->speed() <= 0) goto backward;
+        BLOCK(0x80125764, 2);
+        self->target() = 0;
+        goto tilt;
+    backward:
+        BLOCK(0x8012576C, 2);
+        v0 = 1;
+        if (self->speed() == 0) goto tilt;
+        BLOCK(0x80125774, 1);
+        self->target() = v0;
+
+    tilt:
+        // The first part leans with the spin while it is on the lower half of the turn.
+        BLOCK(0x80125778, 6);
+        if (u32(u16(self->spin()) - 1024) <= 2048) goto lean;
+        BLOCK(0x80125790, 3);
+        self->part()[0]->offset_y() = 0;
+        goto track;
+    lean:
+        BLOCK(0x8012579C, 2);
+        CALL(resident_cos(s16(self->spin())), 0x801257A4, 11);
+        height = u16(mul(5, v0) >> 9);
+        self->part()[0]->offset_y() = height;
+        if (s16(height) >= 0) goto track;
+        BLOCK(0x801257D0, 1);
+        self->part()[0]->offset_y() = -s16(height);
+    track:
+        JOIN(0x801257D4, 4);
+        if (self->tracked() == 0) goto out;
+        BLOCK(0x801257E4, 2);
+        CALL(track_position(word(self->position())), 0x801257EC);
+    out:
+        BLOCK(0x801257EC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::path_bound_actor
+
+BODY(stage_d, func_801255CC, stage_d::path_bound_actor::run_on_path());

@@ -1,0 +1,270 @@
+// The behaviour routine of the slotted actors: their set-up, a handler for each variant, and their finish.
+#include "overlays/stage-d/slotted-actors/slotted_actor.h"
+
+namespace stage_d::slotted_actors {
+namespace {
+
+constexpr Table<u32> variant_handlers{0x80109B88};
+constexpr u32 variant_count = 7;
+constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
+constexpr Cell<u8> release_cue = turned_entry_task;  // the waiting variant goes on once it reads 255
+constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+constexpr u8 progress_for_mode = 15;
+
+constexpr Routine ride_worker{0x801241BC}, pace_worker{0x801244E8}, first_hop_worker{0x801246B4},
+    second_hop_worker{0x801249D4}, third_hop_worker{0x80124C6C};
+
+constexpr Ref<SlottedActor> self{s2}, rider{s3};
+constexpr Ref<CarryingParent> parent{s0};
+constexpr Int life{v1}, variant{v1}, phase{v1}, mode{v1}, one{s0}, scratchpad_base{s1};
+constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
+
+void set_up() {
+    self->main_state() = Life::running;
+    self->resource() = sprite_resource;
+    self->draw_type() = 18;
+    self->reach() = 30;
+    self->width() = 40;
+    self->top() = 16;
+    self->spin() = 0;
+    self->hop_phase() = 0;
+    self->direction() = 0;
+    self->pitch() = 0;
+    self->heading() = 0;
+    self->roll() = 0;
+    self->height() = 32;
+    self->contact() = 0;
+    self->bounce() = 0;
+}
+
+void set_up_riding() {
+    rider->draw_type() = 16;
+    rider->tilt() = 2560;
+    rider->link_count() = 252;
+    rider->offset_x() = 24;
+    rider->direction() = 0;
+    rider->offset_y() = 80;
+    rider->offset_z() = 0;
+}
+
+/// Sets the slot's bit in the byte; only slots 0 to 7 can change it.
+void mark_slot(Cell<u8> slots) {
+    v0 = self->slot();
+    a0 = slots;
+    slots = u8(a0 | (1 << (v0 & 31)));
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
+
+    ROUTINE(0x80124E74, 11) {
+        frame.open();
+        self = a0;
+        one = 1;
+        life = self->main_state();
+        if (life == one) goto run;
+        RUN(0x80124EA0, 0x80124EC8, section::pass_short_tree_of_four(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            BLOCK(0x80124ED0, 22);
+            set_up();
+            goto out;
+        }
+        WHEN(Life::ending) {
+            BLOCK(0x801251F0, 2);
+            goto finish;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x8012529C, 2);
+            CALL(release_actor(self), 0x801252A4);
+            goto out;
+        }
+        else goto out;
+
+    run:
+        BLOCK(0x80124F28, 5);
+        variant = self->variant();
+        if (u32(variant) >= variant_count) goto swung;
+        BLOCK(0x80124F3C, 7);
+        JUMP(variant_handlers[variant])
+        CASE(0x80124F58, 2) {
+            CALL(ride_worker(self), 0x80124F60, 2);
+            goto ran;
+        }
+        CASE(0x80124F68, 6) {
+            if (stage_d_progress >= progress_for_mode) {
+                BLOCK(0x80124F80, 1);
+                self->mode() = one;
+            }
+            JOIN(0x80124F84, 4);
+            mode = self->mode();
+            a0 = self;
+            if (mode == 0) goto pace_forward;
+            BLOCK(0x80124F94, 2);
+            if (mode != one) goto first_hop_done;
+            BLOCK(0x80124F9C, 2);
+            CALL(first_hop_worker(self), 0x80124FA4);
+        first_hop_done:
+            BLOCK(0x80124FA4, 2);
+            goto ran;
+        }
+        CASE(0x80124FAC, 4) {
+            parent = self->parent();
+            phase = self->sub_state();
+            rider = self;
+            if (phase == 0) goto riding_set_up;
+            BLOCK(0x80124FBC, 3);
+            if (phase == 1) goto riding;
+            BLOCK(0x80124FC8, 2);
+            goto ran;
+        riding_set_up:
+            BLOCK(0x80124FD0, 7);
+            self->sub_state() = 1;
+            CALL(attach_sprite(self, sprite_table, 4), 0x80124FEC, 12);
+            set_up_riding();
+        riding:
+            JOIN(0x8012501C, 4);
+            if (parent->carrying() == 0) goto ridden;
+            BLOCK(0x8012502C, 3);
+            rider->visible() = 1;
+            CALL(submit_actor(rider), 0x80125038, 6);
+            scratchpad_base = scratchpad;
+            placed = scratch_vector;
+            CALL(resident_80051D90(rider->parent(), word(rider->offset()), placed), 0x80125050, 10);
+            rider->x() = placed->x();
+            rider->y() = placed->y();
+            rider->z() = placed->z();
+            CALL(advance_sprite_animation(rider), 0x80125078);
+        ridden:
+            BLOCK(0x80125078, 2);
+            goto ran;
+        }
+        CASE(0x80125080, 4) {
+            phase = self->sub_state();
+            if (phase == 0) goto drop_set_up;
+            BLOCK(0x80125090, 2);
+            if (phase == one) goto dropping;
+        drop_done:
+            BLOCK(0x80125098, 2);
+            goto ran;
+        drop_set_up:
+            BLOCK(0x801250A0, 6);
+            self->sub_state() = one;
+            CALL(attach_sprite(self, sprite_table, 4), 0x801250B8, 2);
+            goto ran;
+        dropping:
+            BLOCK(0x801250C0, 2);
+            CALL(resident_8004DAEC(self), 0x801250C8, 2);
+            if (v0 == 0) goto drop_done;
+            BLOCK(0x801250D0, 2);
+            self->main_state() = Life::released;
+            goto drop_done;
+        }
+        CASE(0x801250D8, 6) {
+            v0 = 2;
+            if (stage_d_progress >= progress_for_mode) {
+                BLOCK(0x801250F0, 1);
+                self->mode() = v0;
+            }
+            JOIN(0x801250F4, 4);
+            mode = self->mode();
+            if (mode == one) goto second_hop;
+            BLOCK(0x80125104, 2);
+            if (mode >= 2) goto from_2;
+            BLOCK(0x8012510C, 2);
+            if (mode == 0) goto pace_forward;
+            BLOCK(0x80125114, 2);
+            goto ran;
+        from_2:
+            BLOCK(0x8012511C, 3);
+            a0 = self;
+            if (mode == 2) goto pace_back;
+            BLOCK(0x80125128, 2);
+            goto ran;
+        pace_forward:
+            BLOCK(0x80125130, 1);
+            a0 = self;
+            JOIN(0x80125134, 2);
+            CALL(pace_worker(a0, 0), 0x8012513C, 2);
+            goto ran;
+        second_hop:
+            BLOCK(0x80125144, 2);
+            CALL(second_hop_worker(self), 0x8012514C, 2);
+            goto ran;
+        pace_back:
+            BLOCK(0x80125154, 2);
+            CALL(pace_worker(a0, 1), 0x8012515C, 2);
+            goto ran;
+        }
+        CASE(0x80125164, 2) {
+            CALL(third_hop_worker(self), 0x8012516C, 2);
+            goto ran;
+        }
+        CASE(0x80125174, 4) {
+            phase = self->sub_state();
+            if (phase == 0) goto waiting;
+            BLOCK(0x80125184, 2);
+            if (phase == one) goto swinging;
+            BLOCK(0x8012518C, 2);
+            goto ran;
+        waiting:
+            BLOCK(0x80125194, 5);
+            if (release_cue != 255) goto swung;
+            BLOCK(0x801251A8, 5);
+            v0 = self->x();
+            self->sub_state() = one;
+            self->flags() = one;
+            self->home_x() = v0;
+            goto swung;
+        swinging:
+            BLOCK(0x801251BC, 2);
+            CALL(test_visibility(self), 0x801251C4, 2);
+            if (v0 == 0) goto swung;
+            BLOCK(0x801251CC, 2);
+            CALL(swing_step(self), 0x801251D4, 5);
+            self->x() = u16(self->home_x() + self->swing_offset());
+        swung:
+            BLOCK(0x801251E8, 2);
+            goto ran;
+        }
+        END_JUMP
+
+    finish:
+        CALL(test_visibility(self), 0x801251F8, 4);
+        v1 = self->state();
+        if (v1 < 2) goto out;
+        BLOCK(0x80125208, 2);
+        if (v1 >= 4) goto out;
+        BLOCK(0x80125210, 2);
+        BLOCK(0x80125218, 3);
+        CALL(items::give_item(119), 0x80125224, 2);
+        CALL(items::show_collection(self), 0x8012522C, 4);
+        CALL(play_sound(17, 0, 0), 0x8012523C, 4);
+        self->main_state() = Life::released;
+        variant = self->variant();
+        if (variant != 0) goto later_variants;
+        BLOCK(0x8012524C, 8);
+        mark_slot(variant_0_slots);
+        goto out;
+    later_variants:
+        BLOCK(0x8012526C, 2);
+        if (variant == one) goto mark_later;
+        BLOCK(0x80125274, 2);
+        if (variant != 5) goto out;
+    mark_later:
+        BLOCK(0x8012527C, 8);
+        mark_slot(later_variant_slots);
+        goto out;
+
+    ran:
+        self->contact() = 0;
+    out:
+        BLOCK(0x801252A4, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::slotted_actors
+
+BODY(stage_d, func_80124E74, stage_d::slotted_actors::behave());

@@ -1,0 +1,382 @@
+// The workers of the hopping variants: one hops beside its parent along z once the stage's progress lets it, one hops
+// a counted number of times along x and then flies off, and one hops at a home spot, straight and sideways in turn.
+// Each lands with a sound and toggles its direction byte.
+#include "game/copy.h"
+#include "overlays/stage-d/slotted-actors/slotted_actor.h"
+
+namespace stage_d::slotted_actors {
+namespace {
+
+constexpr s32 landing_sound = 143;
+constexpr s32 dust_effect = 8, dust_bias = -80, arrival_effect = 263, arrival_bias = -10;
+constexpr s16 clamp_reach = 64;
+constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
+
+/// The record whose byte 1 lets the first hopper run at all.
+struct Gate : Record {
+    FIELD(u8, open, 0x01)
+};
+
+struct HopperAlongZ : SlottedActor {
+    FIELD(Ptr<Gate>, gate, 0x14)
+};
+
+Call land() { return play_sound(landing_sound, 0, 0); }
+
+// ---- beside the parent, along z ----
+
+constexpr Address z_hopper_offsets = 0x80109B44;  // five x offsets from the parent, by slot
+constexpr u8 progress_to_hop = 15;
+
+struct HopAlongZ {
+    enum : u8 { set_up, waiting, launch, flight };
+};
+
+/// Puts the actor beside the parent, a little above it.
+void place_beside(Ptr<HopperAlongZ> self, Ptr<UnitAnchor> parent, Address offsets) {
+    self->x() = parent->x_half() + Table<u16>{offsets}[self->slot()];
+    self->y() = parent->y_half() - 32;
+    self->z() = parent->z_half();
+}
+
+Answer hop_along_z() {
+    constexpr Frame frame{48, 0x20, s0, s1, s2, ra};
+    constexpr LocalTable<u16> offsets{0x10};
+    constexpr Ref<HopperAlongZ> self{s0};
+    constexpr Ref<UnitAnchor> parent{s1};
+    constexpr Int offset_table{s2}, state{v1}, phase{v1}, z{v1};
+
+    ROUTINE(0x801246B4, 24) {
+        frame.open();
+        self = a0;
+        copy_unaligned(word(offsets), z_hopper_offsets, 8);
+        copy_cells<u16>(word(offsets) + 8, z_hopper_offsets + 8, 1);
+        offset_table = word(offsets);
+        if (self->gate()->open() == 0) goto out;
+        BLOCK(0x80124714, 5);
+        state = self->state();
+        parent = self->parent();
+        if (state == HopAlongZ::waiting) goto waiting;
+        RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(HopAlongZ::set_up) {
+            a0 = arrival_effect;
+            BLOCK(0x8012475C, 12);
+            self->state() = HopAlongZ::waiting;
+            self->flags() = 1;
+            self->draw_type() = 16;
+            self->tilt() = 0;
+            self->direction() = 0;
+            self->hop_phase() = self->slot() & 3;
+            CALL(resident_8003116C(a0, word(self->position()), arrival_bias, 1), 0x8012478C, 17);
+            place_beside(self, parent, offset_table);
+            CALL(attach_sprite(self, sprite_table, 4), 0x801247D0);
+            goto waiting;
+        }
+        WHEN(HopAlongZ::launch) {
+            BLOCK(0x8012488C, 5);
+            goto launch;
+        }
+        WHEN(HopAlongZ::flight) goto flight;
+        else goto out;
+
+    waiting:
+        BLOCK(0x801247D0, 6);
+        if (stage_d_progress >= progress_to_hop) {
+            BLOCK(0x801247E8, 5);
+            ++self->state();
+            goto out;
+        }
+        BLOCK(0x801247FC, 6);
+        if (self->y() < parent->y()) goto resident_steps;
+        BLOCK(0x80124814, 2);
+        CALL(resident_rand(), 0x8012481C, 3);
+        if ((v0 & 15) != 0) goto place_again;
+        BLOCK(0x80124828, 3);
+        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x80124834);
+    place_again:
+        BLOCK(0x80124834, 16);
+        place_beside(self, parent, offset_table);
+    resident_steps:
+        JOIN(0x80124874, 2);
+        CALL(advance_sprite_animation(self), 0x8012487C, 2);
+        CALL(test_visibility(self), 0x80124884, 2);
+        goto out;
+
+    launch:
+        self->state() = HopAlongZ::flight;
+        phase = self->hop_phase() & 3;
+        if (phase == 1) goto sideways_out;
+        BLOCK(0x801248A0, 2);
+        if (phase == 3) goto sideways_in;
+        BLOCK(0x801248A8, 5);
+        self->vertical_speed() = -6144;
+        self->motion_z() = 0;
+        v0 = 384;
+        goto set_pull;
+    sideways_in:
+        BLOCK(0x801248BC, 2);
+        v0 = -1024;
+        goto sideways;
+    sideways_out:
+        BLOCK(0x801248C4, 1);
+        v0 = 1024;
+    sideways:
+        JOIN(0x801248C8, 4);
+        self->vertical_speed() = -4096;
+        self->motion_z() = v0;
+        v0 = 512;
+    set_pull:
+        BLOCK(0x801248D8, 1);
+        self->pull() = v0;
+    flight:
+        JOIN(0x801248DC, 2);
+        CALL(test_visibility(self), 0x801248E4, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x801248EC, 11);
+        self->fine_z() += s32(self->motion_z()) << 8;
+        z = self->z();
+        if (!(z < parent->z() - clamp_reach)) goto far_side;
+        BLOCK(0x80124918, 3);
+        v0 = parent->z_half() - clamp_reach;
+        goto clamp;
+    far_side:
+        BLOCK(0x80124924, 4);
+        if (!(parent->z() + clamp_reach < z)) goto fly;
+        BLOCK(0x80124934, 3);
+        v0 = parent->z_half() + clamp_reach;
+    clamp:
+        JOIN(0x80124940, 2);
+        self->z() = v0;
+    fly:
+        BLOCK(0x80124948, 10);
+        self->fine_y() += s32(self->vertical_speed()) << 8;
+        self->vertical_speed() += self->pull();
+        CALL(advance_sprite_animation(self), 0x80124970, 4);
+        if (self->contact() == 0) goto out;
+        BLOCK(0x80124980, 15);
+        self->state() = HopAlongZ::launch;
+        self->direction() = 1 - self->direction();
+        ++self->hop_phase();
+        self->y() -= 8;
+        CALL(land(), 0x801249BC);
+    out:
+        BLOCK(0x801249BC, 6);
+        return frame.ret();
+    }
+}
+
+// ---- counted hops along x ----
+
+constexpr Address hop_counts = 0x80109B50;  // three, from slot 2 on
+constexpr Table<u32> counted_hop_cases{0x80109B58};
+constexpr u32 counted_hop_state_count = 9;
+constexpr u8 leaving_state = 8;  // ends in the reset once byte 1 is clear
+
+struct CountedHopper : SlottedActor {
+    FIELD(u8, holding, 0x01)  // nonzero keeps it from the reset
+};
+
+Answer hop_counted() {
+    constexpr Frame frame{32, 0x18, s0, ra};
+    constexpr LocalTable<u16> counts{0x10};
+    constexpr Ref<CountedHopper> self{s0};
+    constexpr Ref<UnitAnchor> parent{a1};
+    constexpr Int state{v1}, count{a3};
+
+    ROUTINE(0x801249D4, 17) {
+        frame.open();
+        self = a0;
+        copy_unaligned(word(counts), hop_counts, 4);
+        copy_cells<u16>(word(counts) + 4, hop_counts + 4, 1);
+        state = self->state();
+        parent = self->parent();
+        if (u32(state) >= counted_hop_state_count) goto tail;
+        BLOCK(0x80124A18, 7);
+        JUMP(counted_hop_cases[state])
+        CASE(0x80124A34, 6) {
+            if (self->y() < parent->y()) goto tail;
+            BLOCK(0x80124A4C, 22);
+            count = counts[self->slot() - 2];
+            self->tilt() = 0;
+            self->direction() = 0;
+            ++self->state();
+            self->flags() = 1;
+            self->draw_type() = 16;
+            self->hop_phase() = self->slot() & 1;
+            self->hops_left() = count;
+            CALL(resident_80077B38(self, sprite_table, 4, count), 0x80124AA4, 2);
+            goto tail;
+        }
+        CASE(0x80124AAC, 6) {
+            self->vertical_speed() = -6144;
+            self->pull() = 1024;
+            ++self->state();
+            goto tail;
+        }
+        CASE(0x80124AC4, 11) {
+            self->fine_y() += s32(self->vertical_speed()) << 8;
+            self->vertical_speed() += self->pull();
+            v0 = side_step;
+            if (self->hop_phase() != 0) {
+                BLOCK(0x80124AF0, 3);
+                goto step_x;
+            }
+            BLOCK(0x80124AFC, 2);
+            v0 = -side_step;
+        step_x:
+            BLOCK(0x80124B04, 8);
+            self->fine_x() += s32(v0);
+            if (self->y() < parent->y()) goto tail;
+            BLOCK(0x80124B24, 7);
+            self->fine_y() = parent->y() << 16;
+            if (--self->hops_left() != 0) {
+                BLOCK(0x80124B50, 3);
+                --self->state();
+                goto landed;
+            }
+            BLOCK(0x80124B40, 4);
+            self->hops_left() = 1;
+            ++self->state();
+        landed:
+            BLOCK(0x80124B5C, 9);
+            self->direction() = 1 - self->direction();
+            CALL(land(), 0x80124B80, 2);
+            goto tail;
+        }
+        CASE(0x80124B88, 7) {
+            self->vertical_speed() = -8192;
+            self->pull() = 512;
+            self->flags() = 2;
+            JOIN(0x80124BA4, 3);
+            ++self->state();
+            goto tail;
+        }
+        CASE(0x80124BB0, 4) {
+            v0 = side_step;
+            if (self->hop_phase() != 0) {
+                BLOCK(0x80124BC0, 3);
+                goto fly_off;
+            }
+            BLOCK(0x80124BCC, 3);
+            v0 = -side_step;
+        fly_off:
+            BLOCK(0x80124BD8, 10);
+            self->fine_x() += s32(v0);
+            self->fine_y() += s32(self->vertical_speed()) << 8;
+            self->vertical_speed() += self->pull();
+        }
+        END_JUMP
+
+    tail:
+        JOIN(0x80124C00, 2);
+        CALL(resident_rand(), 0x80124C08, 3);
+        if ((v0 & 63) != 0) goto resident_steps;
+        BLOCK(0x80124C14, 3);
+        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x80124C20);
+    resident_steps:
+        BLOCK(0x80124C20, 2);
+        CALL(test_visibility(self), 0x80124C28, 2);
+        CALL(advance_sprite_animation(self), 0x80124C30, 4);
+        if (self->state() != leaving_state) goto out;
+        BLOCK(0x80124C40, 4);
+        if (self->holding() != 0) goto out;
+        BLOCK(0x80124C50, 3);
+        self->mode() = 2;
+        self->state() = 0;
+        self->sub_state() = 0;
+    out:
+        JOIN(0x80124C5C, 4);
+        return frame.ret();
+    }
+}
+
+// ---- at a home spot ----
+
+constexpr Address home_spots = 0x80109B7C;  // two, from slot 2 on
+
+struct HopAtHome {
+    enum : u8 { set_up, launch, flight };
+};
+
+Answer hop_at_home() {
+    constexpr Frame frame{48, 0x20, s0, s1, ra};
+    constexpr LocalTable<u8> spots{0x10};
+    constexpr Ref<SlottedActor> self{s0};
+    constexpr Ref<ShortVector> home{s1};
+    constexpr Int spot_number{a1}, state{v1}, phase{v1}, x{v1};
+
+    ROUTINE(0x80124C6C, 31) {
+        frame.open();
+        self = a0;
+        copy_unaligned(word(spots), home_spots, 12);
+        spot_number = u8(self->slot()) - 2;
+        home = word(spots) + 6 * u8(spot_number);
+        state = self->state();
+        if (state == HopAtHome::launch) goto launch;
+        RUN(0x80124CE8, 0x80124D08, section::pass_short_tree_of_three(state));
+        SELECT(state)
+        WHEN(HopAtHome::set_up) {
+            BLOCK(0x80124D10, 17);
+            self->state() = HopAtHome::launch;
+            self->flags() = 1;
+            self->draw_type() = 16;
+            self->tilt() = 0;
+            self->hop_phase() = spot_number;
+            self->direction() = spot_number;
+            self->x() = home->x();
+            self->y() = home->y();
+            self->z() = home->z();
+            CALL(attach_sprite(self, sprite_table, 4), 0x80124D54, 2);
+            goto out;
+        }
+        WHEN(HopAtHome::flight) goto flight;
+        else goto out;
+
+    launch:
+        BLOCK(0x80124D5C, 14);
+        phase = self->hop_phase();
+        self->state() = HopAtHome::flight;
+        self->motion_x() = -(s32(phase) << 10);
+        self->vertical_speed() = (s32(phase) << 11) - 6144;
+        self->pull() = (s32(phase) << 5) + 384;
+    flight:
+        JOIN(0x80124D94, 2);
+        CALL(test_visibility(self), 0x80124D9C, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x80124DA4, 12);
+        self->fine_x() += s32(self->motion_x()) << 8;
+        x = self->x();
+        v0 = home->x() - clamp_reach;
+        if (x < s32(v0)) goto clamp;
+        BLOCK(0x80124DD4, 4);
+        v0 = home->x() + clamp_reach;
+        if (!(s32(v0) < x)) goto fly;
+        BLOCK(0x80124DE4, 1);
+    clamp:
+        self->x() = v0;
+    fly:
+        BLOCK(0x80124DE8, 11);
+        self->fine_y() += s32(self->vertical_speed()) << 8;
+        self->vertical_speed() += self->pull();
+        CALL(advance_sprite_animation(self), 0x80124E14, 6);
+        if (self->y() < home->y()) goto out;
+        BLOCK(0x80124E2C, 13);
+        self->state() = HopAtHome::launch;
+        v0 = 1 - self->hop_phase();
+        self->hop_phase() = v0;
+        self->direction() = v0;
+        self->y() -= 8;
+        CALL(land(), 0x80124E60);
+    out:
+        BLOCK(0x80124E60, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::slotted_actors
+
+BODY(stage_d, func_801246B4, stage_d::slotted_actors::hop_along_z());
+BODY(stage_d, func_801249D4, stage_d::slotted_actors::hop_counted());
+BODY(stage_d, func_80124C6C, stage_d::slotted_actors::hop_at_home());

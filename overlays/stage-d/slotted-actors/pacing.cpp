@@ -1,0 +1,191 @@
+// The worker of the pacing variants: placed by the anchor or at its own table entry, it glides to and fro along x
+// while the stage's progress is low, and when the progress reaches 14 it moves next to the anchor and turns to hopping.
+#include "overlays/stage-d/slotted-actors/slotted_actor.h"
+
+namespace stage_d::slotted_actors {
+namespace {
+
+/// A place of the pacing table, in whole units.
+struct PacingPlace : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+
+constexpr Array<PacingPlace> pacing_places{0x801498B0};  // from slot 2 on
+constexpr Table<u32> pacing_steps{0x80109B30};
+constexpr u32 pacing_step_count = 5;
+constexpr u8 progress_to_hop = 14;
+constexpr Address matrix_scratch = 0x1F8000F8;
+constexpr s32 dust_effect = 263, dust_bias = -10;
+constexpr Routine pace_step{0x80124328};
+
+Answer pace() {
+    constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
+    constexpr Ref<SlottedActor> self{s1};
+    constexpr Ref<UnitAnchor> anchor{s2};
+    constexpr Ref<PacingPlace> place{v0};
+    constexpr Int phase{s3}, from_table{a1}, matrix{s0}, progress{v1};
+
+    ROUTINE(0x801244E8, 11) {
+        frame.open();
+        self = a0;
+        phase = self->state();
+        anchor = self->parent();
+        if (phase == 0) goto first_run;
+        BLOCK(0x80124514, 2);
+        if (phase == 1) goto later_run;
+        BLOCK(0x8012451C, 2);
+        goto out;
+
+    first_run:
+        BLOCK(0x80124524, 2);
+        self->state() = 1;
+        if (from_table != 0) goto take_place;
+        BLOCK(0x8012452C, 11);
+        self->x() = anchor->x_half() - 20;
+        self->y() = anchor->y_half() - 200;
+        self->z() = anchor->z_half();
+        goto show;
+    take_place:
+        BLOCK(0x80124558, 17);
+        place = pacing_places[self->slot() - 2];
+        self->x() = place->x();
+        self->y() = place->y();
+        self->z() = place->z();
+    show:
+        JOIN(0x8012459C, 9);
+        self->draw_type() = 19;
+        self->pitch() = 256;
+        CALL(attach_sprite(self, sprite_table, 3), 0x801245C0, 2);
+        goto out;
+
+    later_run:
+        BLOCK(0x801245C8, 2);
+        CALL(test_visibility(self), 0x801245D0, 2);
+        matrix = word(self->model_matrix());
+        if (v0 == 0) goto test_progress;
+        BLOCK(0x801245D8, 3);
+        CALL(resident_80051794(matrix), 0x801245E4, 3);
+        CALL(resident_800847F0(word(self->rotation()), matrix), 0x801245F0, 4);
+        CALL(resident_80084360(matrix_scratch, matrix), 0x80124600, 2);
+        CALL(advance_sprite_animation(self), 0x80124608);
+    test_progress:
+        BLOCK(0x80124608, 1);
+        progress = stage_d_progress;
+        JOIN(0x8012460C, 4);
+        if (progress != progress_to_hop) goto pace_or_stay;
+        BLOCK(0x8012461C, 2);
+        CALL(resident_rand(), 0x80124624, 3);
+        if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
+        BLOCK(0x80124630, 3);
+        CALL(spawn_effect_at(dust_effect, word(self->position()), dust_bias), 0x8012463C);
+    move_next_to_anchor:
+        BLOCK(0x8012463C, 2);
+        CALL(resident_rand(), 0x80124644, 17);
+        self->x() = anchor->x_half() + 40 * (s32(v0 & 3) - 1);
+        self->y() = anchor->y_half();
+        self->mode() = phase;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->z() = anchor->z_half();
+        goto out;
+    pace_or_stay:
+        BLOCK(0x80124688, 2);
+        if (progress > progress_to_hop) goto out;
+        BLOCK(0x80124690, 2);
+        CALL(pace_step(self), 0x80124698);
+    out:
+        BLOCK(0x80124698, 7);
+        return frame.ret();
+    }
+}
+
+/// One step of the pacing cycle: glide out, turn half a turn while drifting, glide back, turn back.
+Answer pacing_step() {
+    constexpr Ref<SlottedActor> self{a2};
+    constexpr Int step{v1};
+
+    ROUTINE(0x80124328, 6) {
+        self = a0;
+        step = self->sub_state();
+        if (u32(step) >= pacing_step_count) goto out;
+        BLOCK(0x80124340, 7);
+        JUMP(pacing_steps[step])
+        CASE(0x8012435C, 10) {
+            self->drift() = 4096;
+            self->drift_step() = -512;
+            ++self->sub_state();
+            v0 = 3072;
+            if (self->slot() & 1) {
+                BLOCK(0x80124384, 2);
+                v0 = 1024;
+                goto first_glide;
+            }
+            BLOCK(0x8012438C, 1);
+        first_glide:
+            JOIN(0x80124390, 14);
+            self->glide_speed() = v0;
+            self->glide_step() = -64;
+            LANDING(0x8012439C, 11);
+            v1 = self->glide_speed();
+            self->glide_speed() += self->glide_step();
+            self->fine_x() += s32(s16(v1)) << 8;
+            if (self->glide_speed() != 0) goto out;
+            BLOCK(0x801243C8, 4);
+            self->glide_speed() = -3072;
+            JOIN(0x801243D8, 1);
+            self->glide_step() = 64;
+            JOIN(0x801243DC, 3);
+            ++self->sub_state();
+            goto out;
+        }
+        ALSO(0x8012439C);
+        CASE(0x801243E8, 17) {
+            self->fine_x() += s32(self->drift()) << 8;
+            self->heading() += 128;
+            self->drift() += self->drift_step();
+            if (self->heading() != 2048) goto out;
+            BLOCK(0x8012442C, 7);
+            self->timer() = 90;
+            self->drift() = -4096;
+            self->drift_step() = 512;
+            ++self->sub_state();
+            goto out;
+        }
+        CASE(0x80124448, 11) {
+            v1 = self->glide_speed();
+            self->glide_speed() += self->glide_step();
+            self->fine_x() += s32(s16(v1)) << 8;
+            if (self->glide_speed() != 0) goto out;
+            BLOCK(0x80124474, 5);
+            self->glide_speed() = 3072;
+            self->glide_step() = -64;
+            ++self->sub_state();
+            goto out;
+        }
+        CASE(0x80124488, 14) {
+            self->fine_x() += s32(self->drift()) << 8;
+            self->heading() -= 128;
+            self->drift() += self->drift_step();
+            if (u16(self->heading()) != 0) goto out;
+            BLOCK(0x801244C0, 8);
+            self->sub_state() = 1;
+            self->timer() = 90;
+            self->drift() = 4096;
+            self->drift_step() = -512;
+            goto out;
+        }
+        END_JUMP
+    out:
+        BLOCK(0x801244E0, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::slotted_actors
+
+BODY(stage_d, func_801244E8, stage_d::slotted_actors::pace());
+BODY(stage_d, func_80124328, stage_d::slotted_actors::pacing_step());

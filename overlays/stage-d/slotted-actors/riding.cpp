@@ -1,0 +1,168 @@
+// The worker of the riding variant: it keeps the actor on its parent with a swing and a bounce until the parent's
+// release bit is set, then lets it hop about on its own, half a turn after each landing.
+#include "overlays/stage-d/slotted-actors/slotted_actor.h"
+
+namespace stage_d::slotted_actors {
+namespace {
+
+constexpr Cell<u8> release_bits = second_springy_flags;  // a bit for each parent, by its variant
+constexpr Routine bounce_step{0x80123C94};               // (record): nonzero when it has placed the actor itself
+constexpr Routine hop{0x8012400C};
+
+struct Mode {
+    enum : u8 { riding, hopping };
+};
+
+struct HopPhase {
+    enum : u8 { set_up, start, rising, falling };
+};
+
+constexpr s16 high_hop_speed = -5120, high_hop_pull = 384, low_hop_speed = -3072, low_hop_pull = 512;
+constexpr s32 landing_sound = 143, landing_effect = 8, landing_effect_bias = -10;
+
+Answer ride() {
+    constexpr Frame frame{32, 16, s2, ra, s1, s0};
+    constexpr Ref<SlottedActor> self{s2};
+    constexpr Ref<RiddenParent> parent{a0}, owner{v0};
+    constexpr Ref<ShortVector> placed{s0};
+    constexpr Int mode{v1}, scratchpad_base{s1};
+
+    ROUTINE(0x801241BC, 10) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        if (mode == Mode::hopping) goto hopping;
+        BLOCK(0x801241E4, 2);
+        if (mode == Mode::riding) goto riding;
+        BLOCK(0x801241EC, 2);
+        goto out;
+
+    riding:
+        BLOCK(0x801241F4, 9);
+        parent = self->parent();
+        if (((release_bits >> (parent->variant() & 31)) & 1) == 0) goto held;
+        BLOCK(0x80124218, 14);
+        self->x() = parent->x();
+        self->y() = parent->y();
+        v0 = parent->z();
+        self->mode() = Mode::hopping;
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->flags() = 1;
+        self->z() = v0;
+        goto out;
+
+    held:
+        BLOCK(0x80124250, 6);
+        self->visible() = parent->visible();
+        if (self->visible() == 0) goto out;
+        BLOCK(0x80124268, 2);
+        CALL(submit_actor(self), 0x80124270, 2);
+        CALL(bounce_step(self), 0x80124278, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80124280, 12);
+        owner = self->parent();
+        v1 = owner->top();
+        self->hold_height() = -((s32(v1) + (u32(v1) >> 31)) >> 1);  // halved toward zero
+        CALL(swing_step(self), 0x801242B0, 7);
+        scratchpad_base = scratchpad;
+        placed = scratch_vector;
+        owner = self->parent();
+        CALL(resident_80051D90(owner->frame(), word(self->hold_offset()), placed), 0x801242CC, 15);
+        self->x() = placed->x();
+        self->y() = placed->y();
+        self->z() = placed->z();
+        self->fine_y() += s32(self->bounce()) << 8;
+        goto out;
+
+    hopping:
+        BLOCK(0x80124308, 2);
+        CALL(hop(self), 0x80124310);
+    out:
+        BLOCK(0x80124310, 6);
+        return frame.ret();
+    }
+}
+
+Answer hop_about() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<SlottedActor> self{s0};
+    constexpr Int phase{v1}, one{s1}, step{a1};
+
+    ROUTINE(0x8012400C, 6) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80124024, 2);
+        one = 1;
+        if (v0 == 0) goto out;
+        BLOCK(0x8012402C, 4);
+        phase = self->state();
+        if (phase == HopPhase::start) goto start;
+        RUN(0x8012403C, 0x80124064, section::pass_short_tree_of_four(phase));
+        SELECT(phase)
+        WHEN(HopPhase::set_up) {
+            BLOCK(0x8012406C, 5);
+            self->state() = one;
+            CALL(attach_sprite(self, sprite_table, 4), 0x80124080, 5);
+            self->flags() = one;
+            self->pitch() = 0;
+            self->heading() = 0;
+            self->roll() = 0;
+            goto animate;
+        }
+        WHEN(HopPhase::rising) goto rise;
+        WHEN(HopPhase::falling) {
+            BLOCK(0x80124124, 10);
+            step = s32(self->vertical_speed()) << 8;
+            self->fine_y() += step;
+            self->vertical_speed() += self->pull();
+            CALL(follow_path(self, step, self->pull()), 0x8012414C, 8);
+            CALL(probe_for_ground(self, 0, s16(self->height() - self->top())), 0x8012416C, 2);
+            if (v0 == 0) goto animate;
+            BLOCK(0x80124174, 3);
+            CALL(play_sound(landing_sound, 0, 0), 0x80124180, 4);
+            CALL(spawn_effect_at(landing_effect, word(self->position()), landing_effect_bias), 0x80124190, 4);
+            self->state() = one;
+            self->heading() += 2048;
+            goto animate;
+        }
+        else goto animate;
+
+    start:
+        BLOCK(0x80124094, 3);
+        self->state() = HopPhase::rising;
+        CALL(resident_rand(), 0x801240A0, 10);
+        if (s32(v0) == divide_by<3>(s32(v0)) * 3) {
+            BLOCK(0x801240C8, 3);
+            self->vertical_speed() = high_hop_speed;
+            v1 = high_hop_pull;
+            goto set_pull;
+        }
+        BLOCK(0x801240D4, 3);
+        self->vertical_speed() = low_hop_speed;
+        v1 = low_hop_pull;
+    set_pull:
+        BLOCK(0x801240E0, 1);
+        self->pull() = v1;
+    rise:
+        JOIN(0x801240E4, 11);
+        self->fine_y() += s32(self->vertical_speed()) << 8;
+        self->vertical_speed() += self->pull();
+        if (self->vertical_speed() <= 0) goto animate;
+        BLOCK(0x80124110, 5);
+        ++self->state();
+
+    animate:
+        BLOCK(0x801241A0, 2);
+        CALL(advance_sprite_animation(self), 0x801241A8);
+    out:
+        BLOCK(0x801241A8, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::slotted_actors
+
+BODY(stage_d, func_801241BC, stage_d::slotted_actors::ride());
+BODY(stage_d, func_8012400C, stage_d::slotted_actors::hop_about());

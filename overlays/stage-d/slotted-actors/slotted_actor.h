@@ -1,0 +1,62 @@
+// The actors that a spawner gives a variant and a slot: each variant runs its own worker, and when variants 0, 1 and 5
+// finish they set their slot's bit in a progress byte, which keeps the spawner from bringing them out again.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_d::slotted_actors {
+
+struct SlottedActor : Actor {
+    FIELD(u8, link_count, 0x08)
+    FIELD(u8, hop_phase, 0x46)
+    FIELD(u8, direction, 0x47)
+    FIELD(u16, hops_left, 0x40)
+    FIELD(s16, glide_speed, 0x44)  // while it paces
+    FIELD(s16, drift, 0x48)        // while it turns
+    FIELD(s16, drift_step, 0x4E)
+    FIELD(s16, pull, 0x50)
+    FIELD(s16, glide_step, 0x52)  // added to the vertical speed on each run in the air
+    FIELD(s16, tilt, 0x5A)
+    FIELD(u16, spin, 0x5C)
+    FIELD(u8, mode, 0x5E)  // which worker runs; the stage's progress raises it
+    FIELD(s16, slot, 0x60)
+    NESTED(ShortVector, hold_offset, 0x64)  // from the parent's frame
+    FIELD(u16, swing_offset, 0x64)          // kept by the swing step
+    FIELD(s16, hold_height, 0x66)
+    FIELD(s16, bounce, 0x6C)  // kept by the bounce step, which places the actor itself while it runs
+    FIELD(u16, home_x, 0x7E)
+    NESTED(ShortVector, offset, 0x88)  // from the parent, for those that ride on one
+    FIELD(s16, offset_x, 0x88)
+    FIELD(s16, offset_y, 0x8A)
+    FIELD(s16, offset_z, 0x8C)
+    NESTED(Record, model_matrix, 0x98)
+};
+
+/// The record that pacing and hopping actors keep by. Its position is in whole units.
+struct UnitAnchor : Record {
+    FIELD(s32, x, 0x2C)
+    FIELD(s32, y, 0x30)
+    FIELD(s32, z, 0x34)
+    FIELD(u16, x_half, 0x2C)  // the low halves, which is what the placements copy
+    FIELD(u16, y_half, 0x30)
+    FIELD(u16, z_half, 0x34)
+};
+
+/// A parent that lets its rider go when its byte is set.
+struct CarryingParent : Actor {
+    FIELD(u8, carrying, 0x3F)
+};
+
+/// A parent that its riders keep to, until its bit in rider_release_bits is set.
+struct RiddenParent : Actor {
+    FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
+};
+
+inline constexpr Routine slotted_actor_behaviour{0x80124E74};
+/// (record): the swing step; it keeps its cycle in the state byte and the offset in swing_offset.
+inline constexpr Routine swing_step{0x80123E9C};
+inline constexpr Address sprite_table = 0x8014C808;
+
+}  // namespace stage_d::slotted_actors

@@ -1,0 +1,78 @@
+// The spawner of the slotted actors: it brings one out for its parent unless the slot's progress bit says that it
+// has already been through, and a variant-0 actor whose parent has been let go starts where the parent stands.
+#include "overlays/stage-d/slotted-actors/slotted_actor.h"
+
+namespace stage_d::slotted_actors {
+namespace {
+
+constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
+constexpr Cell<u8> release_bits = second_springy_flags;
+
+constexpr Ref<Actor> parent{s2};
+constexpr Ref<SlottedActor> actor{v0};
+constexpr Int variant_word{s1}, slot{s0}, variant{v1}, bits{v0};
+
+Answer spawn() {
+    constexpr Frame frame{32, 16, s2, s1, s0, ra};
+
+    ROUTINE(0x801252C0, 11) {
+        frame.open();
+        parent = a0;
+        variant_word = a1;
+        slot = a2;
+        variant = u8(a1);
+        if (variant == 1) goto later_variant;
+        BLOCK(0x801252EC, 3);
+        if (variant >= 2) goto from_2;
+        BLOCK(0x801252F8, 2);
+        if (variant == 0) goto first_variant;
+        BLOCK(0x80125300, 2);
+        goto allocate;
+    from_2:
+        BLOCK(0x80125308, 2);
+        if (variant == 5) goto later_variant;
+        BLOCK(0x80125310, 2);
+        goto allocate;
+    first_variant:
+        BLOCK(0x80125318, 4);
+        bits = variant_0_slots;
+        goto test;
+    later_variant:
+        BLOCK(0x80125328, 4);
+        bits = later_variant_slots;
+    test:
+        // Only slots 0 to 7 have a bit; any other slot is never held back.
+        JOIN(0x80125338, 3);
+        if ((bits >> (slot & 31)) & 1) goto refused;
+    allocate:
+        JOIN(0x80125344, 2);
+        JOIN(0x8012534C, 3);
+        CALL(resident_actor_alloc(parent, 1, 2, 15), 0x80125358, 3);
+        if (actor == 0) goto refused;
+        BLOCK(0x80125364, 8);
+        actor->behaviour() = slotted_actor_behaviour;
+        actor->slot() = u8(slot);
+        actor->variant() = variant_word;
+        actor->mode() = 0;
+        if (u8(variant_word) != 0) goto out;
+        BLOCK(0x80125384, 8);
+        if (((release_bits >> (parent->variant() & 31)) & 1) == 0) goto out;
+        BLOCK(0x801253A4, 10);
+        actor->x() = parent->x();
+        actor->y() = parent->y();
+        actor->mode() = 1;
+        actor->z() = parent->z();
+        goto out;
+    refused:
+        BLOCK(0x801253CC, 1);
+        v0 = 0;
+    out:
+        JOIN(0x801253D0, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::slotted_actors
+
+BODY(stage_d, func_801252C0, stage_d::slotted_actors::spawn());

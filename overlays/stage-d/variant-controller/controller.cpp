@@ -1,0 +1,130 @@
+// The controller of the variant actors: sets the record up once, then runs its variant's worker and the common step.
+#include "overlays/stage-d/variant-controller/variant_actor.h"
+
+namespace stage_d::variant_controller {
+namespace {
+
+constexpr Cell<u32> jointed_models = resource_ptr_table[29], model_resource = resource_ptr_table[30];
+constexpr Address part_table = 0x8014C02C;
+constexpr s32 part_count = 18;
+
+constexpr Ref<VariantActor> self{s0};
+constexpr Int life{a0}, variant{v1}, test{v0}, table_base{s1};
+
+void fill_in_motion() {
+    self->reach() = 140;
+    self->width() = 280;
+    self->top() = 128;
+    self->height() = 256;
+    self->draw_type() = 0;
+    self->event() = 0;
+    self->speed() = 384;
+    self->direction() = 0;
+}
+
+Answer control() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80121978, 9) {
+        frame.open();
+        self = a0;
+        life = self->main_state();
+        test = 1;
+        if (life == Life::running) goto dispatch;
+        RUN(0x8012199C, 0x801219C0, section::pass_tree_of_three(life));
+        SELECT(life)
+        WHEN(Life::set_up) {
+            a0 = self;
+            BLOCK(0x801219D0, 7);
+            table_base = resource_ptr_table.address;
+            CALL(attach_jointed_model(self, part_count, jointed_models, part_table), 0x801219EC, 2);
+            if (v0 != 0) goto out;  // too few part records: try again on the next run
+            BLOCK(0x801219F4, 6);
+            self->resource() = model_resource;
+            CALL(start_animation(self, motion_data, 0), 0x80121A0C, 17);
+            v0 = self->main_state();
+            fill_in_motion();
+            self->main_state() = v0 + 1;
+            goto out;
+        }
+        WHEN(Life::released) {
+            BLOCK(0x801219C8, 2);
+            goto release;
+        }
+        else goto out;
+
+    dispatch:
+        // The second translation enters here, and after the worker of variant 95.
+        BLOCK(0x80121A50, 4);
+        variant = self->variant();
+        test = 95;
+        if (variant == 95) goto variant_95;
+        BLOCK(0x80121A60, 2);
+        if (variant >= 96) goto from_96;
+        BLOCK(0x80121A68, 2);
+        if (variant == life) goto variant_1;  // a0 still holds the state, 1
+        BLOCK(0x80121A70, 2);
+        if (variant >= 2) goto common;
+        BLOCK(0x80121A78, 2);
+        if (variant == 0) goto variant_0;
+        BLOCK(0x80121A80, 2);
+        goto common;
+    from_96:
+        BLOCK(0x80121A88, 2);
+        if (variant == 97) goto variant_97;
+        BLOCK(0x80121A90, 2);
+        if (variant < 97) goto variant_96;
+        BLOCK(0x80121A98, 2);
+        if (variant == 98) goto variant_98;
+        BLOCK(0x80121AA0, 2);
+        if (variant == 99) goto variant_99;
+        BLOCK(0x80121AA8, 2);
+        goto common;
+
+    variant_0:
+        BLOCK(0x80121AB0, 2);
+        CALL(variant_0_worker(self), 0x80121AB8, 2);
+        goto common;
+    variant_1:
+        BLOCK(0x80121AC0, 2);
+        CALL(variant_1_worker(self), 0x80121AC8, 2);
+        goto common;
+    variant_95:
+        BLOCK(0x80121AD0, 2);
+        CALL(variant_95_worker(self), 0x80121AD8, 2);
+        goto common;
+    variant_96:
+        BLOCK(0x80121AE0, 2);
+        CALL(variant_96_worker(self), 0x80121AE8, 2);
+        goto common;
+    variant_97:
+        BLOCK(0x80121AF0, 2);
+        CALL(variant_97_worker(self), 0x80121AF8, 2);
+        goto common;
+    variant_98:
+        BLOCK(0x80121B00, 2);
+        CALL(variant_98_worker(self), 0x80121B08, 2);
+        goto common;
+    variant_99:
+        // Its return address is the common step's, so it comes back there.
+        BLOCK(0x80121B10, 2);
+        CALL(variant_99_worker(self), 0x80121B18);
+    common:
+        BLOCK(0x80121B18, 2);
+        CALL(common_step(self), 0x80121B20, 2);
+        self->event() = 0;
+        goto out;
+
+    release:
+        BLOCK(0x80121B28, 2);
+        CALL(release_actor(self), 0x80121B30);
+    out:
+        BLOCK(0x80121B30, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_controller
+
+BODY(stage_d, func_80121978, stage_d::variant_controller::control());

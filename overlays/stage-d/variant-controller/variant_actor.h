@@ -1,0 +1,26 @@
+// The actor whose variant byte picks the worker that its controller runs on each frame, with a common step after it.
+#pragma once
+
+#include "game/compare_tree.h"
+#include "game/game.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::variant_controller {
+
+struct VariantActor : Actor {
+    FIELD(u8, direction, 0x47)
+};
+
+/// The data block that every animation and state-table call of this family is handed.
+inline constexpr Address motion_data = 0x8014E4EC;
+inline constexpr u8 cue_given = 3;  // the event byte's value that lets a waiting worker go on
+
+// The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is
+// whatever the host has loaded at that address of the card file overlay's region.
+inline constexpr Routine variant_0_worker{0x801225BC}, variant_1_worker{0x80122D58}, variant_95_worker{0x801220FC},
+    variant_96_worker{0x80121B44}, variant_97_worker{0x80121CF8}, variant_98_worker{0x80122CA4},
+    variant_99_worker{0x8018BF08};
+/// (record): the step that follows every worker.
+inline constexpr Routine common_step{0x80122BF4};
+
+}  // namespace stage_d::variant_controller

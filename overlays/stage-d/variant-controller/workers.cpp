@@ -1,0 +1,280 @@
+// The workers of variants 97 and 0: each sets its record up, then plays state tables when the resident object routines
+// signal through the event and script-status bytes. That of variant 0 also holds the main actor back in z.
+#include "overlays/stage-d/variant-controller/variant_actor.h"
+
+namespace stage_d::variant_controller {
+namespace {
+
+constexpr u8 placed_kind = 9, unplaced_kind = 2;
+
+constexpr Ref<VariantActor> self{s0};
+constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
+
+Call play(Address table) { return resident_object_set_state_table(self, motion_data, table); }
+
+void set_extents(s16 reach, s16 width) {
+    self->reach() = reach;
+    self->width() = width;
+    self->top() = 128;
+    self->state() = one;
+    self->height() = 224;
+}
+
+// ---- variant 97 ----
+
+constexpr Address signalled_table = 0x801494D0;
+
+Answer run_variant_97() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+
+    ROUTINE(0x80121CF8, 9) {
+        frame.open();
+        self = a0;
+        state = self->state();
+        one = 1;
+        if (state == one) goto waiting;
+        RUN(0x80121D1C, 0x80121D44, section::pass_short_tree_of_four(state));
+        SELECT(state)
+        WHEN(0) {
+            BLOCK(0x80121D4C, 17);
+            self->flags() = placed_kind;
+            set_extents(80, 160);
+            self->draw_type() = 0;
+            CALL(blend_to_animation(self, motion_data, 0, 4), 0x80121D90, 2);
+            goto closing;
+        }
+        WHEN(2) {
+            BLOCK(0x80121DC0, 7);
+            self->state() = 3;
+            CALL(play(signalled_table), 0x80121DDC, 2);
+            self->script_status() = one;
+            goto closing;
+        }
+        WHEN(3) {
+            BLOCK(0x80121DE4, 2);
+            CALL(run_script(self), 0x80121DEC, 4);
+            if (self->script_status() != ScriptStatus::finished) goto closing;
+            BLOCK(0x80121DFC, 2);
+            self->state() = one;
+            CALL(end_scripted_scene(), 0x80121E04);
+            goto closing;
+        }
+        else goto closing;
+
+    waiting:
+        BLOCK(0x80121D98, 4);
+        if (self->event() != cue_given) goto closing;
+        BLOCK(0x80121DA8, 4);
+        self->state() = 2;
+        CALL(begin_scripted_scene(1, 1), 0x80121DB8, 2);
+
+    closing:
+        // The second translation enters here.
+        BLOCK(0x80121E04, 2);
+        CALL(animate_actor(self), 0x80121E0C, 2);
+        CALL(test_visibility(self), 0x80121E14, 2);
+        CALL(update_jointed_model(self), 0x80121E1C, 5);
+        return frame.ret();
+    }
+}
+
+// ---- variant 0 ----
+
+constexpr Address first_table = 0x80149794, second_table = 0x80149854;
+constexpr Cell<u8> guard_progress = stage_d_progress;  // 0, then 1 after the first table; from 2 it is variant 1
+constexpr Cell<u16> scene_over{0x800BF830};            // 0xFFFF once the scene of the first table has ended
+constexpr u8 first_zone = 16;                          // it and the next zone are held back
+constexpr s16 first_limit = 4360, second_limit = 4380;
+
+constexpr Ref<Actor> hero{a0};
+constexpr Int progress{a1}, base{s2}, zone{v1}, event{s1};
+
+/// Nonzero when the main actor is in one of the two guarded zones.
+bool in_guarded_zone() {
+    zone = hero->zone();
+    return u32(zone - first_zone) < 2;
+}
+
+Answer run_variant_0() {
+    constexpr Frame frame{32, 16, s0, s2, ra, s1};
+
+    ROUTINE(0x801225BC, 14) {
+        frame.open();
+        self = a0;
+        base = area_number.address;
+        progress = guard_progress;
+        hero = main_actor;
+        one = 1;
+        if (u32(progress) >= 2) {
+            BLOCK(0x801225F4, 6);
+            self->variant() = one;
+            self->state() = 0;
+            self->sub_state() = 0;
+            self->step() = 0;
+            goto out;
+        }
+        BLOCK(0x8012260C, 4);
+        state = self->state();
+        if (state == one) goto guarding;
+        RUN(0x8012261C, 0x80122648, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(0) {
+            BLOCK(0x80122650, 12);
+            set_extents(60, 120);
+            v0 = placed_kind;
+            if (guard_progress == 0) {
+                BLOCK(0x80122680, 1);
+                v0 = unplaced_kind;
+            }
+            JOIN(0x80122684, 18);
+            self->flags() = v0;
+            self->x() = 14680;
+            self->y() = -2082;
+            self->z() = 4300;
+            self->heading() = 0xC00;
+            self->zone() = 16;
+            self->event() = 0;
+            CALL(blend_to_animation(self, motion_data, 4, 4), 0x801226CC, 4);
+            self->draw_type() = one;
+            self->direction() = 0;
+            goto closing;
+        }
+        WHEN(2) {
+            BLOCK(0x801227A8, 4);
+            sub_state = self->sub_state();
+            if (sub_state == one) goto first_table_running;
+            RUN(0x801227B8, 0x801227E0, section::pass_short_tree_of_four(sub_state));
+            SELECT(sub_state)
+            WHEN(0) {
+                BLOCK(0x801227E8, 7);
+                self->sub_state() = one;
+                CALL(play(first_table), 0x80122804, 3);
+                self->script_status() = one;
+                scene_signal = 0;
+                goto first_not_done;
+            }
+            WHEN(2) {
+                BLOCK(0x8012283C, 5);
+                if (scene_over != 0xFFFF) goto first_not_done;
+                BLOCK(0x80122850, 4);
+                self->sub_state() = 3;
+                guard_progress = one;
+                CALL(end_scripted_scene(), 0x80122860, 2);
+                goto first_not_done;
+            }
+            WHEN(3) {
+                BLOCK(0x80122868, 3);
+                self->sub_state() = 0;
+                done = 1;
+                goto first_done_test;
+            }
+            else goto first_not_done;
+        first_table_running:
+            BLOCK(0x80122810, 2);
+            CALL(run_script(self), 0x80122818, 4);
+            if (self->script_status() != ScriptStatus::finished) goto first_not_done;
+            BLOCK(0x80122828, 5);
+            ++self->sub_state();
+        first_not_done:
+            BLOCK(0x80122874, 1);
+            done = 0;
+        first_done_test:
+            JOIN(0x80122878, 2);
+            if (done == 0) goto closing;
+            BLOCK(0x80122880, 4);
+            self->state() = one;
+            self->flags() = placed_kind;
+            goto closing;
+        }
+        WHEN(3) {
+            BLOCK(0x80122890, 4);
+            sub_state = self->sub_state();
+            if (sub_state == one) goto second_table_running;
+            RUN(0x801228A0, 0x801228C0, section::pass_short_tree_of_three(sub_state));
+            SELECT(sub_state)
+            WHEN(0) {
+                BLOCK(0x801228C8, 7);
+                self->sub_state() = one;
+                CALL(play(second_table), 0x801228E4, 2);
+                self->script_status() = one;
+                goto second_not_done;
+            }
+            WHEN(2) {
+                BLOCK(0x80122920, 3);
+                self->sub_state() = 0;
+                done = 1;
+                goto second_done_test;
+            }
+            else goto second_not_done;
+        second_table_running:
+            BLOCK(0x801228EC, 2);
+            CALL(run_script(self), 0x801228F4, 4);
+            if (self->script_status() != ScriptStatus::finished) goto second_not_done;
+            BLOCK(0x80122904, 5);
+            ++self->sub_state();
+            CALL(end_scripted_scene(), 0x80122918, 2);
+        second_not_done:
+            BLOCK(0x8012292C, 1);
+            done = 0;
+        second_done_test:
+            JOIN(0x80122930, 2);
+            if (done == 0) goto closing;
+            BLOCK(0x80122938, 1);
+            self->state() = one;
+            goto closing;
+        }
+        else goto closing;
+
+    guarding:
+        BLOCK(0x801226DC, 2);
+        if (progress != 0) goto guarding_later;
+        BLOCK(0x801226E4, 6);
+        if (!in_guarded_zone()) goto closing;
+        BLOCK(0x801226FC, 5);
+        if (hero->z() <= first_limit) goto closing;
+        BLOCK(0x80122710, 4);
+        hero->z() = first_limit;
+        if (hero->contact() == 0) goto closing;
+        BLOCK(0x80122720, 2);
+        CALL(resident_80054198(hero), 0x80122728, 3);
+        self->state() = 2;
+        goto begin_scene;
+    guarding_later:
+        BLOCK(0x80122734, 6);
+        if (!in_guarded_zone()) goto waiting_for_cue;
+        BLOCK(0x8012274C, 5);
+        if (hero->z() <= second_limit) goto waiting_for_cue;
+        BLOCK(0x80122760, 2);
+        hero->z() = second_limit;
+        goto closing;
+    waiting_for_cue:
+        BLOCK(0x80122768, 4);
+        event = self->event();
+        if (event != cue_given) goto closing;
+        BLOCK(0x80122778, 4);
+        if (hero->contact() == 0) goto closing;
+        BLOCK(0x80122788, 2);
+        CALL(resident_80054198(hero), 0x80122790, 1);
+        self->state() = event;
+    begin_scene:
+        JOIN(0x80122794, 3);
+        CALL(begin_scripted_scene(1, 1), 0x801227A0, 2);
+
+    closing:
+        JOIN(0x8012293C, 2);
+        CALL(test_visibility(self), 0x80122944, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x8012294C, 2);
+        CALL(animate_actor(self), 0x80122954, 2);
+        CALL(update_jointed_model(self), 0x8012295C);
+    out:
+        BLOCK(0x8012295C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::variant_controller
+
+BODY(stage_d, func_80121CF8, stage_d::variant_controller::run_variant_97());
+BODY(stage_d, func_801225BC, stage_d::variant_controller::run_variant_0());

@@ -1,0 +1,100 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), link = record(2);
+constexpr Place life = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
+constexpr Address visible = 0x8007778C, sprite_step = 0x80077B5C, sprite = 0x80077B38;
+
+TEST(OutcomeActor, Life) {
+    play({"stage-d-07", 0x80126264, {self}},
+         {
+             {"set-up", {}, {}, {{0x80126468, self}}, only()},
+             {"beyond the states", {life, 4}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 1", {{life, 1}, {state, 1}}, {}, {visible, {0x801266C8, self}, {sprite_step, self}}, only()},
+             {"state 3", {{life, 1}, {state, 3}}, {}, {visible, {0x80126F9C, self}, sprite_step}, only()},
+             {"no worker", {{life, 1}, {state, 4}}, {}, {visible, sprite_step}, only()},
+             {"ending early", {{life, 2}, {state, 1}}, {}, {visible}, only()},
+             {"refused",
+              {{life, 2}, {state, 2}, {outcome, 5}},
+              {0x80040B48, -1},
+              {{0x80040B48, 61}, visible},
+              only({life, 3})},
+             {"recorded low",
+              {{life, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
+              {},
+              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, visible},
+              only({{outcome, 0x0D}, {outcomes, 0x7D}, {life, 3}})},
+             {"recorded high",
+              {{life, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},
+              {},
+              {0x80040B48, etc},
+              only({{outcome, 0xD0}, {outcomes, 0xD2}, {life, 3}})},
+             {"no outcome", {{life, 2}, {state, 2}}, {}, {0x80040B48, {0x8004D4C4, 57, 1}, etc}, {outcome, 8}},
+         });
+}
+
+TEST(OutcomeActor, SetUp) {
+    const Values cases = {mem.u32(0x80109BA4),
+                          {0x801264D0, 0x80126570, 0x80126570, 0x80126570, 0x80126570, 0x80126644}};
+    const Values scene = {cases, {mem.u32(0x800ECF80), 0x7777}, {self.u32(0x10), parent}};
+    const Calls end = {{0x8004766C, self}, {0x80049760, self}};
+    play({"stage-d-44", 0x80126468, {self}, scene},
+         {
+             {"no such variant",
+              {self.u8(3), 6},
+              {},
+              end,
+              only({{life, 1}, {self.u8(0x0B), 16}, {self.u32(0x3C), 0x7777}})},
+             {"at the parent's link",
+              {{self.s16(0x60), 3},
+               {parent.u32(0xCC), link},
+               {link.s16(0x2C), {5}},
+               {link.s16(0x30), 6},
+               {link.s16(0x34), 7}},
+              {},
+              {{sprite, self, 0x8014C808, 22}, end},
+              {{self.s16(0x2E), {5}}, {self.s16(0x32), 6}, {self.s16(0x36), 7}, {self.u8(0x2A), 10}}},
+             {"first place, odd variant",
+              {self.u8(3), 3},
+              {},
+              {{sprite, self, 0x8014C808, 27}, end},
+              {{self.u16(0x40), 1},
+               {self.u8(0x47), 1},
+               {self.s16(0x2E), {4160}},
+               {self.s16(0x32), -2700},
+               {self.s16(0x36), 6721},
+               {self.s16(0x4A), -5632},
+               {self.s16(0x50), 256},
+               {self.s16(0x44), 2048},
+               {self.s16(0x64), 1},
+               {self.u8(0x2A), 3},
+               {state, 3}}},
+             {"first place, second pose",
+              {{self.u8(3), 2}, {self.s16(0x68), 1}},
+              {},
+              {{sprite, self, 0x8014C808, 23}, end},
+              {{self.u16(0x40), 4}, {self.s16(0x4A), -4608}}},
+             {"second place",
+              {{self.u8(3), 5}, {self.s16(0x68), 1}},
+              {},
+              {{sprite, self, 0x8014C808, 23}, end},
+              {{self.s16(0x2E), {4160}},
+               {self.s16(0x32), -2748},
+               {self.s16(0x36), 6977},
+               {self.u16(0x40), 1},
+               {self.u8(0x47), 1},
+               {state, 3},
+               {self.u8(6), 1}}},
+         });
+    play({"stage-d-07", 0x80126468, {self}, scene}, {{"first place, no side",
+                                                      {self.u8(3), 4},
+                                                      {},
+                                                      {{sprite, self, 0x8014C808, 13}, end},
+                                                      {{self.u16(0x40), 1}, {self.s16(0x4A), -6656}}}});
+}
+
+}  // namespace
+}  // namespace test

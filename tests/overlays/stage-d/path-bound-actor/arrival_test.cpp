@@ -1,0 +1,77 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
+constexpr Place step = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x4A), reached = parent.u16(0x7A),
+                countdown = self.s16(0x40), life = self.u8(4);
+constexpr Address rise = 0x80126040;
+
+TEST(PathBoundActor, Arrival) {
+    const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
+    play(
+        {"stage-d-22", 0x80125800, {self}, scene},
+        {
+            {"hops off the far way",
+             {{linked.s16(8), 3000}, {side, 1}},
+             {},
+             {},
+             only(
+                 {{self.s16(0x44), -4096}, {step_y, 2112}, {self.u8(0xBF), 1}, {self.s16(0x80), {30, 60}}, {step, 1}})},
+            {"hops off", {linked.s16(8), 3000}, {}, {}, {{self.s16(0x44), 4096}, {step_y, -15424}}},
+            {"hops off a gentle slope", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
+            {"in the air",
+             {{step, 1}, {step_y, 640}},
+             {},
+             {0x80126138, 0x80110EE4, rise},
+             only({{self.s16(0x84), {120, 240}}})},
+            {"lands and aims at the next target",
+             {{step, 1},
+              {parent.u32(0xC8), target},
+              {target.s16(0x2C), 180},
+              {target.s16(0x34), -40},
+              {self.s16(0x2E), {100}},
+              {self.s16(0x36), 0},
+              {target.s16(0x0C), 2048}},
+             {rise, 1},
+             {etc, rise},
+             {{self.u8(0xBF), 2},
+              {part0.u8(0x3F), 15},
+              {side, 2},
+              {reached, 2 | 4},
+              {self.s16(0x48), 10},
+              {self.s16(0x4C), -5},
+              {countdown, 8},
+              {step, 2}}},
+            {"closes in",
+             {{step, 2}, {reached, 2}, {countdown, 3}, {self.s16(0x48), 4}, {self.s16(0x2E), {10}}},
+             {},
+             {{rise, self}},
+             {{countdown, 2}, {self.s16(0x2E), {14}}, {self.s16(0xB8), {-64, -64, -64}}}},
+            {"snaps to it",
+             {{step, 2}, {reached, 2}, {countdown, 1}, {parent.u32(0xC0), target}, {target.s16(0x2C), 77}},
+             {},
+             {rise},
+             {{countdown, 0}, {self.s16(0x2E), {77}}}},
+            {"marks the targets and ends",
+             {{step, 2}, {self.u8(3), 1}, {side, 0x14}, {parent.u32(0xD0), target}, {mem.u8(0x800BF9F2), 1}},
+             {},
+             {},
+             only({{side, 0x40}, {mem.u8(0x800BF9F2), 0x41}, {life, 3}})},
+            {"marks them and waits",
+             {{step, 2}, {side, 1}, {parent.u32(0xC4), target}, {self.s16(0x60), 1}},
+             {0x80040B48, -1},
+             {{0x80040B48, 60}, {0x8006CBA8, self + 0x2C}},
+             only({{mem.u8(0x800BF9F2), 1}, {mem.u8(0x800BFA12), 0}, {countdown, 45}, {step, 3}})},
+            {"the wait is over",
+             {{step, 3}, {countdown, 1}, {self.s16(0x60), 1}, {mem.u8(0x800BF841), 1}},
+             {},
+             {0x8006E1E4},
+             only({{countdown, 0}, {self.s16(0x60), 0}, {mem.u8(0x800BF841), 0}, {life, 3}})},
+            {"beyond the steps", {step, 4}, {}, {}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test

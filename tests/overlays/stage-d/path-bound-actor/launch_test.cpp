@@ -1,0 +1,93 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), parent = record(3), child = record(4);
+constexpr Place seen = mem.u8(0x800BFA12), count = mem.u16(0x800ED098), top = mem.u32(0x800E7E74);
+constexpr Address turn = 0x80077768, launch = 0x80125C4C;
+
+TEST(PathBoundActor, Launch) {
+    const Values scene = {{self.u32(0xC0), part0}, {self.u32(0xC4), part1},
+                          {part1.u16(0x2C), 7},    {part1.u32(0x40), 0x1234},
+                          {part0.u16(2), 0xFFFF},  {self.s16(0x32), 1},
+                          {self.u8(8), 0},         {self.u8(0x46), 2},
+                          {self.s16(0x56), 1024},  {count, 5},
+                          {top, 0x80100010},       {self.u8(3), 2}};
+    play({"stage-d-07", 0x80125C4C, {self}, scene},
+         {
+             {"the first launch is told",
+              {},
+              {{0x80083F50, 0}, {0x80083E80, 4096}},
+              {{0x80027144, 0x1234, any, 1024, 4, with({stack.u16(-0x30 + 0x12), 7})},
+               {0x80074590, 12, 0, 0},
+               {turn, 32, 1024, 0},
+               {0x80083F50, 1024},
+               {0x80083E80, 1024},
+               {0x8006E1C0, 8, 0x800BF870, with({mem.u8(0x800BF841), 1})},
+               {0x8006CBA8, self + 0x2C}},
+              {{count, 6},
+               {top, 0x8010000C},
+               {mem.u32(0x8010000C), part1},
+               {self.u8(8), {255, 255}},
+               {self.s16(0x32), 0},
+               {part0.u16(2), 0},
+               {self.s16(0x84), {80, 160}},
+               {self.s16(0x44), 2048},
+               {self.u8(0x5F), 0},
+               {self.s16(0x48), {0, -6144, -256}},
+               {self.u8(0xBF), 1},
+               {self.u8(0), 9},
+               {self.u8(0x5E), 1},
+               {self.u8(5), {1, 0, 0}},
+               {seen, 4},
+               {self.u16(0x60), 1}}},
+             {"told before",
+              {{seen, 1}, {self.u16(0x60), 3}},
+              {turn, -1},
+              {etc, turn, 0x80083F50, 0x80083E80},
+              {{self.s16(0x44), -2048}, {self.u8(0x5F), 1}, {self.u16(0x60), 0}, {seen, 1}}},
+             {"a variant beyond the byte is told again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {seen, 0}},
+         });
+    play({"stage-d-72", 0x801261FC, {self}, {{self.u16(0x56), 0x0FFF}, {mem.s16(0x800E7ED6), 5}}},
+         {
+             {"along its heading",
+              {},
+              {},
+              {{turn, 5, 0x0FFF, 0}, {launch, self}},
+              only({{self.u8(4), 1}, {self.u8(0x46), 0xFF}})},
+             {"the other way", {}, {turn, 1}, {turn, launch}, only({{self.u8(4), 1}, {self.u8(0x46), 0x7F}})},
+         });
+    const std::pair<int, int> halves[] = {{2048, 1024}, {2049, -1024}, {4095, -1}, {-1, -1}, {0x1800, -1024}};
+    for (auto [slope, half] : halves)
+        play({"stage-d-22", 0x80125FE0, {self}, {{self.u32(0x10), parent}, {parent.u32(0xC4), part1}}},
+             {{"half the slope", {part1.s16(8), slope}, {}, {}, only({self.s16(0x54), half})},
+              {"launches when asked",
+               {{part1.s16(8), slope}, {self.u8(0x2B), 1}},
+               {},
+               {{launch, self}},
+               only({self.s16(0x54), half})}});
+}
+
+TEST(PathBoundActor, Spawner) {
+    play({"stage-d-83", 0x80125F50, {parent}, {mem.u8(0x800BF9F2), 0x30}},
+         {
+             {"brings one out",
+              {},
+              {0x80072DDC, child},
+              {{0x80072DDC, parent, 2, 2, 19}},
+              only({{child.u32(0x1C), 0x80125E0C}}),
+              0},
+             {"held back by its count", {parent.u8(3), 1}, {}, {}, only(), 3},
+             {"none free", {{parent.u8(3), 1}, {mem.u8(0x800BF9F2), 0x03}}, {}, {0x80072DDC}, only(), 0},
+             {"the copy's variant",
+              {{parent.u8(3), 2}, {mem.u8(0x800BF9F2), 0x01}},
+              {0x80072DDC, child},
+              {0x80072DDC},
+              only({{child.u32(0x1C), 0x80125E0C}, {child.u8(3), 2}}),
+              0},
+         });
+}
+
+}  // namespace
+}  // namespace test

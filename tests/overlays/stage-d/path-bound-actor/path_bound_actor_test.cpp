@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
+constexpr Place life = self.u8(4), stage = self.u8(5), shown = self.u8(1);
+constexpr Address visible = 0x8007778C, model = 0x800518FC;
+
+TEST(PathBoundActor, Driver) {
+    play({"stage-d-22", 0x80125E0C, {self}, {shown, 1}},
+         {
+             {"set-up", {}, {}, {{0x801253E8, self}}, only()},
+             {"launching", {life, 1}, {}, {{visible, self}, {0x80125FE0, self}, {model, self}}, only()},
+             {"on the path", {{life, 1}, {stage, 1}}, {}, {visible, {0x801255CC, self}, model}, only()},
+             {"arrived", {{life, 1}, {stage, 2}}, {}, {visible, {0x80125800, self}, model}, only()},
+             {"no such stage, not shown", {{life, 1}, {stage, 3}, {shown, 0}}, {}, {visible}, only()},
+             {"ending, turning", {{life, 2}, {stage, 3}}, {}, {visible, {0x801261FC, self}, model}, only()},
+             {"ending, otherwise", {{life, 2}, {stage, 4}}, {}, {visible, model}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"beyond the states", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(PathBoundActor, SetUp) {
+    const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {linked.s16(0x2C), 100},
+                          {linked.s16(0x30), 200},  {linked.s16(0x34), 300},    {mem.s16(0x800ED098), 2}};
+    for (const char* module : {"stage-d-07", "stage-d-22"}) {
+        play({module, 0x801253E8, {self}, scene},
+             {
+                 {"too few part records", {mem.s16(0x800ED098), 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+                 {"two part records",
+                  {{linked.u16(0x0A), 64000}, {self.u8(0x5E), 9}},
+                  {0x8007AAE8, {part0, part1}},
+                  {0x8007AAE8, {0x80051B04, part0, 12, 80}, 0x8007AAE8, {0x80051B04, part1, 12, 81}},
+                  only({{self.u8(8), 2},
+                        {self.u8(9), 2},
+                        {self.u8(0x0D), 4},
+                        {self.u8(0), 1},
+                        {self.s16(0x80), {80, 160, 200, 220}},
+                        {life, 1},
+                        {self.s16(0x2E), {100}},
+                        {self.s16(0x32), 140},
+                        {self.s16(0x36), 300},
+                        {self.s16(0xB8), {4096, 4096, 4096}},
+                        {self.u16(0x56), 65024},
+                        {self.u32(0xC0), {part0, part1}},
+                        {part0.s16(0), {0, -122, 0, -1}},
+                        {part1.s16(0), {0, 0, 0, -1}},
+                        {part0.s16(0x38), {4096, 4096, 4096}},
+                        {part1.s16(0x38), {4096, 4096, 4096}},
+                        {self.u8(0x5E), 0}})},
+                 {"the heading wraps at 16 bits",
+                  {linked.u16(0x0A), 65000},
+                  {0x8007AAE8, {part0, part1}},
+                  {etc},
+                  {self.u16(0x56), 488}},
+             });
+    }
+}
+
+}  // namespace
+}  // namespace test

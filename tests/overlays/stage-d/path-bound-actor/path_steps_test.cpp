@@ -1,0 +1,98 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
+constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical = self.u8(0xBF),
+                contact = self.u8(0x29), step = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
+constexpr Address path = 0x80110EE4, sin = 0x80083E80, cos = 0x80083F50, rise_step = 0x80126040;
+
+TEST(PathBoundActor, MotionSteps) {
+    play({"stage-d-22", 0x80126138, {self}, {{speed, -16}, {self.s16(0x48), 3}, {self.s16(0x4C), -2}}},
+         {
+             {"falls off the floor",
+              {},
+              {},
+              {},
+              only({{self.s32(0x2C), -48}, {self.s32(0x34), 32}, {self.s16(0x32), 8}, {spin, 4095}})},
+             {"on the floor", {{contact, 1}, {step_y, 5}, {spin, 20}}, {}, {}, {{self.s32(0x30), -80}, {spin, 19}}},
+             {"rising", {{vertical, 1}, {step_y, -512}, {self.s16(0x32), 10}}, {}, {}, {self.s16(0x32), 8}},
+         });
+    play({"stage-d-72", 0x80126138, {self}, {{speed, 16}}}, {{"the copy", {}, {}, {}, {spin, 1}}});
+    play({"stage-d-22", 0x80126040, {self}},
+         {
+             {"no such step", {{rise, 2}, {contact, 1}}, {}, {}, only(), 0},
+             {"still going up", {step_y, -1}, {}, {}, only({step_y, 511}), 0},
+             {"at the top", {}, {}, {}, only({{vertical, 2}, {rise, 1}, {step_y, 512}}), 0},
+             {"held at the limit", {{rise, 1}, {step_y, 8000}}, {}, {}, only({step_y, 8192}), 0},
+             {"touches", {{rise, 1}, {contact, 1}, {vertical, 2}}, {}, {}, only({{step_y, 512}, {vertical, 0}}), 1},
+         });
+    play({"stage-d-22", 0x801260CC, {self}, {{self.u8(0x46), 3}, {self.s16(0x56), -5}, {self.u8(0x2B), 1}}},
+         {
+             {"turns back",
+              {},
+              {0x80077768, 1},
+              {{0x80077768, 48, -5, 0}},
+              only({{speed, -2048}, {side, 1}, {step_y, -6144}, {vertical, 1}, {self.u8(0x2B), 0}}),
+              1},
+             {"turns on",
+              {},
+              {},
+              {0x80077768},
+              only({{speed, 2048}, {step_y, -6144}, {vertical, 1}, {self.u8(0x2B), 0}}),
+              1},
+         });
+}
+
+TEST(PathBoundActor, OnPath) {
+    const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
+    const Calls moves = {{0x80126138, self}, {path, self}};
+    play({"stage-d-22", 0x801255CC, {self}, scene},
+         {
+             {"arrives",
+              {{self.u8(0x5E), 3},
+               {side, 1},
+               {parent.u32(0xCC), target},
+               {part0.u16(2), 9},
+               {target.u8(0x3E), 1},
+               {step, 1},
+               {rise, 1}},
+              {path, 1},
+              moves,
+              only({{contact, 1}, {part0.u16(2), 0}, {target.u8(0x3E), 0x41}, {self.u8(5), 2}, {step, 0}, {rise, 0}})},
+             {"turns when asked",
+              {{self.u8(0x2B), 1}, {step, 1}, {rise, 1}},
+              {},
+              {moves, {0x801260CC, self}},
+              only({{step, 0}, {rise, 0}})},
+             {"rises off",
+              {linked.s16(8), 512},
+              {{rise_step, 1}, {sin, 0x800}},
+              {moves, rise_step, {sin, 512}},
+              only({{step_y, 0x80}, {step, 1}})},
+             {"not touching, no gathering", {{step, 1}, {speed, 100}}, {}, moves, only()},
+             {"gathers speed to the top",
+              {{step, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
+              {{path, 1}, {sin, 0}},
+              {moves, {sin, 100}},
+              only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
+             {"slows to a stop",
+              {{step, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
+              {{path, 1}, {sin, 0}},
+              {moves, sin},
+              only({{contact, 1}, {speed, 0}})},
+             {"leans by the spin",
+              {{spin, 2048}, {step, 2}},
+              {cos, -4096},
+              {moves, {cos, 2048}},
+              only({part0.u16(2), 40})},
+             {"leans the other way", {{spin, 1024}, {step, 2}}, {cos, -2896}, {moves, cos}, only({part0.u16(2), 29})},
+             {"no lean beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+             {"no lean before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+             {"tracked", {{step, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

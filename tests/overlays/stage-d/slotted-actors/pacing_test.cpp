@@ -1,0 +1,118 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), anchor = record(1);
+constexpr Place phase = self.u8(5), step = self.u8(6), progress = mem.u8(0x800BF9DD), x = self.s32(0x2C),
+                speed = self.s16(0x44), drift = self.s16(0x48), heading = self.s16(0x56);
+constexpr Address visible = 0x8007778C, rand = 0x8009A450, pace_step = 0x80124328;
+
+TEST(SlottedActors, Pacing) {
+    const Values anchored = {{self.u32(0x10), anchor},
+                             {anchor.s16(0x2C), 1000},
+                             {anchor.s16(0x30), 500},
+                             {anchor.s16(0x34), -300},
+                             {phase, 1}};
+    play({"stage-d-07", 0x801244E8, {self, 0}, anchored},
+         {
+             {"beyond the phases", {phase, 2}, {}, {}, only()},
+             {"placed by the anchor",
+              {phase, 0},
+              {},
+              {{0x80077B38, self, 0x8014C808, 3}},
+              only({{phase, 1},
+                    {self.s16(0x2E), {980}},
+                    {self.s16(0x32), 300},
+                    {self.s16(0x36), -300},
+                    {self.u8(0x0B), 19},
+                    {self.u16(0x54), 256}})},
+             {"placed at its entry",
+              {{phase, 0}, {self.s16(0x60), 5}, {mem.u16(0x801498C2), {7, 8, 9}}, {a1, 1}},
+              {},
+              {etc},
+              {{self.s16(0x2E), {7}}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
+             {"paces out of view", {}, {}, {visible, {pace_step, self}}, only()},
+             {"paces in view",
+              {},
+              {visible, 1},
+              {visible,
+               {0x80051794, self + 0x98},
+               {0x800847F0, self + 0x54, self + 0x98},
+               {0x80084360, 0x1F8000F8, self + 0x98},
+               {0x80077B5C, self},
+               pace_step},
+              only()},
+             {"beyond the pacing progress", {progress, 15}, {}, {visible}, only()},
+             {"moves next to the anchor",
+              {{progress, 14}, {step, 3}},
+              {rand, {0x40, 0}},
+              {visible, rand, {0x8003116C, 263, self + 0x2C, -10}, rand},
+              only({{self.s16(0x2E), {960}},
+                    {self.s16(0x32), 500},
+                    {self.u8(0x5E), 1},
+                    {phase, 0},
+                    {step, 0},
+                    {self.s16(0x36), -300}})},
+             {"80 to the right, no dust",
+              {progress, 14},
+              {rand, {1, 3}},
+              {visible, rand, rand},
+              {self.s16(0x2E), {1080}}},
+         });
+}
+
+TEST(SlottedActors, PacingStep) {
+    // The steps in address order, one for each value of the step byte.
+    const Values steps = {mem.u32(0x80109B30), {0x8012435C, 0x8012439C, 0x801243E8, 0x80124448, 0x80124488}};
+    // The steps in the second body of the split copies.
+    const Rows turns_and_glide_back = {
+        {"turns",
+         {{step, 2}, {drift, 512}, {self.s16(0x4E), -512}, {heading, 1024}},
+         {},
+         {},
+         only({{x, 512 << 8}, {heading, 1152}, {drift, 0}})},
+        {"ends the turn",
+         {{step, 2}, {heading, 1920}},
+         {},
+         {},
+         only({{heading, 2048}, {self.u16(0x40), 90}, {drift, -4096}, {self.s16(0x4E), 512}, {step, 3}})},
+        {"glides back to rest",
+         {{step, 3}, {speed, -64}, {self.s16(0x52), 64}},
+         {},
+         {},
+         only({{speed, 3072}, {self.s16(0x52), -64}, {step, 4}, {x, -64 << 8}})},
+        {"ends the back turn",
+         {{step, 4}, {heading, 128}},
+         {},
+         {},
+         only({{heading, 0}, {step, 1}, {self.u16(0x40), 90}, {drift, 4096}, {self.s16(0x4E), -512}})},
+    };
+    play({"stage-d-22", 0x80124328, {self}, steps},
+         {
+             {"beyond the steps", {step, 5}, {}, {}, only()},
+             {"starts an odd slot",
+              {self.u16(0x60), 1},
+              {},
+              {},
+              only({{drift, 4096},
+                    {self.s16(0x4E), -512},
+                    {step, 1},
+                    {speed, 1024 - 64},
+                    {self.s16(0x52), -64},
+                    {x, 1024 << 8}})},
+             {"starts an even slot", {}, {}, {}, {{speed, 3072 - 64}, {x, 3072 << 8}}},
+             {"glides out to rest",
+              {{step, 1}, {speed, 64}, {self.s16(0x52), -64}},
+              {},
+              {},
+              only({{speed, -3072}, {self.s16(0x52), 64}, {step, 2}, {x, 64 << 8}})},
+         });
+    play({"stage-d-22", 0x80124328, {self}, steps}, turns_and_glide_back);
+    play({"stage-d-07", 0x80124328, {self}, steps}, turns_and_glide_back);
+    play({"stage-d-07", 0x80124328, {self}, steps},
+         {{.name = "the start is left to the host", .given = {step, 0}, .holds = only(), .exit = 0x8012435C}});
+}
+
+}  // namespace
+}  // namespace test

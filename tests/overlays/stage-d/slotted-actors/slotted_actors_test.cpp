@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1);
+constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
+                contact = self.u8(0x29), progress = mem.u8(0x800BF9DD);
+constexpr Address pace = 0x801244E8, first_hop = 0x801246B4, second_hop = 0x801249D4, visible = 0x8007778C,
+                  sprite = 0x80077B38;
+
+// The handlers in address order, one for each variant.
+const Values handlers = {mem.u32(0x80109B88),
+                         {0x80124F58, 0x80124F68, 0x80124FAC, 0x80125080, 0x801250D8, 0x80125164, 0x80125174}};
+
+Values running(int number) { return {handlers, {life, 1}, {variant, number}, {contact, 7}}; }
+
+TEST(SlottedActors, SetUpAndVariants) {
+    play({"stage-d-07", 0x80124E74, {self}, {mem.u32(0x800ECF80), 0x5555}},
+         {
+             {"set-up",
+              fill(self + 0x40, 0x80, 0xEE),
+              {},
+              {},
+              only({{life, 1},
+                    {self.u8(0x0B), 18},
+                    {self.s16(0x80), {30, 40, 16, 32}},
+                    {self.u16(0x5C), 0},
+                    {self.u8(0x46), {0, 0}},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {contact, 0},
+                    {self.u16(0x6C), 0},
+                    {self.u32(0x3C), 0x5555}})},
+             {"beyond the states", {life, 4}, {}, {}, only()},
+             {"no such variant", running(7), {}, {}, only({contact, 0})},
+             {"rides", running(0), {}, {{0x801241BC, self}}, only({contact, 0})},
+             {"paces", running(1), {}, {{pace, self, 0}}, only({contact, 0})},
+             {"hops", {running(1), {mode, 1}}, {}, {{first_hop, self}}, only({contact, 0})},
+             {"mode of nothing", {running(1), {mode, 2}}, {}, {}, only({contact, 0})},
+             {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pace}, only({contact, 0})},
+             {"progress at 15 raises it",
+              {running(1), {progress, 15}},
+              {},
+              {first_hop},
+              only({{mode, 1}, {contact, 0}})},
+             {"second hop", {running(4), {mode, 1}}, {}, {{second_hop, self}}, {}},
+             {"paces forward", running(4), {}, {{pace, self, 0}}, {}},
+             {"paces back", {running(4), {progress, 15}}, {}, {{pace, self, 1}}, only({{mode, 2}, {contact, 0}})},
+             {"mode of none", {running(4), {mode, 3}}, {}, {}, only({contact, 0})},
+             {"third hop", running(5), {}, {{0x80124C6C, self}}, only({contact, 0})},
+         });
+}
+
+TEST(SlottedActors, RidingDroppingAndWaiting) {
+    play({"stage-d-07", 0x80124E74, {self}, {{self.u32(0x10), parent}}},
+         {
+             {"rider set up, parent not carrying",
+              running(2),
+              {},
+              {{sprite, self, 0x8014C808, 4}},
+              only({{phase, 1},
+                    {self.u8(0x0B), 16},
+                    {self.s16(0x5A), 2560},
+                    {self.u8(8), 252},
+                    {self.s16(0x88), {24, 80, 0}},
+                    {contact, 0}})},
+             {"rides on the parent",
+              {running(2), {phase, 1}, {parent.u8(0x3F), 1}},
+              {0x80051D90, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
+              {{0x80077E7C, self, with({self.u8(1), 1})},
+               {0x80051D90, parent, self + 0x88, 0x1F8000C0},
+               {0x80077B5C, self, with({self.s16(0x36), 33})}},
+              {{self.s16(0x2E), {11}}, {self.s16(0x32), 22}, {contact, 0}}},
+             {"drop set up", running(3), {}, {{sprite, self, 0x8014C808, 4}}, only({{phase, 1}, {contact, 0}})},
+             {"drops, not yet", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({contact, 0})},
+             {"dropped", {running(3), {phase, 1}}, {0x8004DAEC, 1}, {0x8004DAEC}, only({{life, 3}, {contact, 0}})},
+             {"waits for the cue", running(6), {}, {}, only({contact, 0})},
+             {"the cue",
+              {running(6), {mem.u8(0x800BF8BC), 255}, {self.u16(0x2E), 900}},
+              {},
+              {},
+              only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x7E), 900}, {contact, 0}})},
+             {"out of view", {running(6), {phase, 1}, {self.u16(0x2E), 5}}, {}, {visible}, only({contact, 0})},
+             {"swings",
+              {running(6), {phase, 1}, {self.u16(0x7E), 900}, {self.u16(0x64), 0xFFF0}},
+              {visible, 1},
+              {visible, {0x80123E9C, self}},
+              only({{self.u16(0x2E), 884}, {contact, 0}})},
+         });
+}
+
+TEST(SlottedActors, Finish) {
+    const Calls finishing = {{visible, self}, {0x8004D4C4, 119, 1}, {0x8004B0D8, self}, {0x80074590, 17, 0, 0}};
+    const Values ending = {
+        {life, 2}, {self.u8(5), 2}, {self.s16(0x60), 3}, {mem.u8(0x800BF9E7), 0x81}, {mem.u8(0x800BF9E8), 0x40}};
+    play({"stage-d-07", 0x80124E74, {self}, ending},
+         {
+             {"not yet", {self.u8(5), 1}, {}, {visible}, only()},
+             {"nor after", {self.u8(5), 4}, {}, {visible}, only()},
+             {"variant 0", {}, {}, finishing, only({{life, 3}, {mem.u8(0x800BF9E7), 0x89}})},
+             {"variant 5",
+              {{variant, 5}, {self.u8(5), 3}},
+              {},
+              finishing,
+              only({{life, 3}, {mem.u8(0x800BF9E8), 0x48}})},
+             {"variant 1, a slot beyond the byte",
+              {{variant, 1}, {self.s16(0x60), 9}},
+              {},
+              finishing,
+              only({{life, 3}, {mem.u8(0x800BF9E8), 0x40}})},
+             {"variant 2 has no slot", {variant, 2}, {}, finishing, only({life, 3})},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

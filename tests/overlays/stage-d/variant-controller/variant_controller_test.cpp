@@ -1,0 +1,141 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hero{0x800E7E80};
+constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
+                status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
+constexpr Address attach = 0x800519E0, animation = 0x80077C40, blend = 0x80077CFC, set_table = 0x80040CDC,
+                  run_table = 0x80041098, begin = 0x80042354, end = 0x80042310, animate = 0x8004190C,
+                  visible = 0x8007778C, model = 0x800518FC, common = 0x80122BF4;
+
+TEST(VariantController, LifeAndVariants) {
+    play({"stage-d-35", 0x80121978, {self}, {{mem.u32(0x800ECFCC), 0x1111}, {mem.u32(0x800ECFD0), 0x2222}}},
+         {
+             {"too few part records", {}, {attach, 1}, {{attach, self, 18, 0x1111, 0x8014C02C}}, only()},
+             {"is set up",
+              {{event, 7}, {self.u8(0x47), 5}},
+              {},
+              {{attach, self}, {animation, self, 0x8014E4EC, 0, with({self.u32(0x3C), 0x2222})}},
+              only({{self.u32(0x3C), 0x2222},
+                    {self.s16(0x80), {140, 280, 128, 256}},
+                    {event, 0},
+                    {self.s16(0x44), 384},
+                    {self.u8(0x47), 0},
+                    {life, 1}})},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {{life, 3}, {event, 3}}, {}, {{0x8007A624, self}}, only()},
+             {"beyond the states", {life, 200}, {}, {}, only()},
+             {"variant 99 leaves to the card file region first",
+              {{life, 1}, {variant, 99}, {event, 3}},
+              {},
+              {{0x8018BF08, self, with({ra, 0x80121B18})}, {common, self, with({event, 3})}},
+              only({event, 0})},
+             {"a variant without a worker", {{life, 1}, {variant, 94}, {event, 3}}, {}, {{common, self}}, {event, 0}},
+         });
+    const std::pair<int, Address> workers[] = {{0, 0x801225BC},  {1, 0x80122D58},  {95, 0x801220FC}, {96, 0x80121B44},
+                                               {97, 0x80121CF8}, {98, 0x80122CA4}, {2, 0},           {100, 0}};
+    for (auto [number, worker] : workers) {
+        const Calls calls = worker ? Calls{{worker, self}, common} : Calls{common};
+        play({"stage-d-35", 0x80121978, {self}}, {{"variant", {{life, 1}, {variant, number}}, {}, calls, {}}});
+    }
+}
+
+TEST(VariantController, SignalledTableWorker) {
+    const Calls closing = {{animate, self}, {visible, self}, {model, self}};
+    play({"stage-d-35", 0x80121CF8, {self}},
+         {
+             {"set-up",
+              {},
+              {},
+              {{blend, self, 0x8014E4EC, 0, 4, with({self.u8(0x0B), 0})}, closing},
+              only({{self.u8(0), 9}, {self.s16(0x80), {80, 160, 128, 224}}, {state, 1}})},
+             {"waits for the cue", {{state, 1}, {event, 2}}, {}, closing, only()},
+             {"the cue", {{state, 1}, {event, 3}}, {}, {{begin, 1, 1}, closing}, only({state, 2})},
+             {"plays its table",
+              {state, 2},
+              {},
+              {{set_table, self, 0x8014E4EC, 0x801494D0, with({state, 3})}, closing},
+              only({{state, 3}, {status, 1}})},
+             {"the table runs", {state, 3}, {}, {{run_table, self}, closing}, only()},
+             {"the table is over", {{state, 3}, {status, 255}}, {}, {run_table, end, closing}, only({state, 1})},
+             {"beyond the states", {state, 4}, {}, closing, only()},
+         });
+}
+
+TEST(VariantController, ZoneGuardWorker) {
+    const Calls closing = {{visible, self}, {animate, self}, {model, self}};
+    const Values guarded = {{state, 1}, {hero.u8(0x2A), 16}, {hero.u8(0x29), 1}};
+    play(
+        {"stage-d-35", 0x801225BC, {self}},
+        {
+            {"turns into variant 1",
+             {{progress, 2}, {state, 3}, {sub, 1}, {self.u8(7), 4}},
+             {},
+             {},
+             only({{variant, 1}, {state, 0}, {sub, 0}, {self.u8(7), 0}})},
+            {"set-up, unplaced",
+             {},
+             {visible, 1},
+             {{blend, self, 0x8014E4EC, 4, 4, with({event, 0})}, closing},
+             only({{self.s16(0x80), {60, 120, 128, 224}},
+                   {state, 1},
+                   {self.u8(0), 2},
+                   {self.s16(0x2E), {14680}},
+                   {self.s16(0x32), -2082},
+                   {self.s16(0x36), 4300},
+                   {self.u16(0x56), 0xC00},
+                   {self.u8(0x2A), 16},
+                   {self.u8(0x0B), 1}})},
+            {"set-up, placed", {progress, 1}, {}, {blend, visible}, {self.u8(0), 9}},
+            {"not in view: no animation", {state, 1}, {visible, 0}, {visible}, only()},
+            {"z at the limit", {guarded, {hero.s16(0x36), 4360}}, {}, {visible}, only()},
+            {"z held back, not standing",
+             {guarded, {hero.s16(0x36), 4361}, {hero.u8(0x29), 0}},
+             {},
+             {visible},
+             only({hero.s16(0x36), 4360})},
+            {"z held back, standing",
+             {guarded, {hero.s16(0x36), 4361}},
+             {},
+             {{0x80054198, 0x800E7E80}, {begin, 1, 1}, visible},
+             only({{hero.s16(0x36), 4360}, {state, 2}})},
+            {"another zone", {guarded, {hero.u8(0x2A), 18}, {hero.s16(0x36), 9000}}, {}, {visible}, only()},
+            {"later, held back whatever the cue",
+             {guarded, {progress, 1}, {hero.s16(0x36), 4381}, {event, 3}},
+             {},
+             {visible},
+             only({hero.s16(0x36), 4380})},
+            {"later, the cue",
+             {guarded, {progress, 1}, {hero.s16(0x36), 4380}, {event, 3}},
+             {},
+             {0x80054198, {begin, 1, 1}, visible},
+             only({state, 3})},
+            {"first table",
+             {{state, 2}, {mem.u8(0x800BF9EB), 5}},
+             {},
+             {{set_table, self, 0x8014E4EC, 0x80149794, with({sub, 1})}, visible},
+             only({{sub, 1}, {status, 1}, {mem.u8(0x800BF9EB), 0}})},
+            {"first table over", {{state, 2}, {sub, 1}, {status, 255}}, {}, {run_table, visible}, only({sub, 2})},
+            {"waits for the scene", {{state, 2}, {sub, 2}}, {}, {visible}, only()},
+            {"the scene is over",
+             {{state, 2}, {sub, 2}, {mem.u16(0x800BF830), 0xFFFF}},
+             {},
+             {{end, with({progress, 1})}, visible},
+             only({{sub, 3}, {progress, 1}})},
+            {"back to guarding", {{state, 2}, {sub, 3}}, {}, {visible}, only({{sub, 0}, {state, 1}, {self.u8(0), 9}})},
+            {"second table",
+             {{state, 3}},
+             {},
+             {{set_table, self, 0x8014E4EC, 0x80149854}, visible},
+             only({{sub, 1}, {status, 1}})},
+            {"second table over", {{state, 3}, {sub, 1}, {status, 255}}, {}, {run_table, end, visible}, only({sub, 2})},
+            {"second done", {{state, 3}, {sub, 2}}, {}, {visible}, only({{sub, 0}, {state, 1}})},
+            {"beyond the sub-states", {{state, 3}, {sub, 3}}, {}, {visible}, only()},
+            {"beyond the sub-states of the first", {{state, 2}, {sub, 4}}, {}, {visible}, only()},
+        });
+}
+
+}  // namespace
+}  // namespace test
