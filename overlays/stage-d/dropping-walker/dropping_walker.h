@@ -19,6 +19,7 @@ struct DroppingWalker : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)  // its parent
     FIELD(u8, forward, 0x47)                       // nonzero walks along the direction vector, zero against it
     FIELD(s16, fall_speed, 0x50)                   // added to the vertical speed by the flight step
+    FIELD(u16, look, 0x5C)                         // look_with_selector or plain_look, or 0
     FIELD(s16, link_index, 0x60)                   // which of the parent's links it keeps its distance to
     FIELD(s16, air_state, 0x64)                    // on_ground, rising, falling or thrown_off
     FIELD(s16, side, 0x68)                         // which pair of the pairing bits it uses
@@ -41,6 +42,16 @@ constexpr int opened_offset = 0x298;  // of pairing_opened
 /// Values of main_actor's zone in which walkers may be made and live.
 constexpr u8 walking_zone = 3, edge_zone = 10;
 constexpr s16 edge_limit = 5900;  // of ref_position's x in the edge zone
+
+constexpr Routine walker_behaviour{0x80126264};
+/// A record for a walker, or 0, with the record that the spawner was given as its parent.
+inline Call allocate_walker(Ptr<Record> given) { return resident_actor_alloc(given, 0, 2, 20); }
+/// The look of a walker of each variant bit, with its selector.
+constexpr u16 look_with_selector = 0x343F, plain_look = 0x347F;
+constexpr u8 look_selector = 4;
+
+/// (event): tells the resident program that a step of the pairing has been taken.
+constexpr Routine finish_task = resident_80040C00;
 
 constexpr Address sprite_set = 0x8014C808;
 constexpr int landing_sprite = 23, step_sound = 152, step_pitch = 18;

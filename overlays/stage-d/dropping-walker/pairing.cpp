@@ -10,8 +10,7 @@ enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Cell<u8> last_one_out = shift_actor_flags;
 constexpr Routine spawn_follower{0x80121918};
-constexpr Routine cue_sound{0x80040C00};
-constexpr int pair_effect = 271, pair_effect_bias = -10, answer_cue = 62, answer_delay = 120;
+constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
 Answer hop_and_pair() {
@@ -189,7 +188,7 @@ Answer hop_and_pair() {
         BLOCK(0x8012730C, 2);
         if (self->side() != 0) {
             BLOCK(0x80127314, 2);
-            CALL(cue_sound(answer_cue), 0x8012731C, 6);
+            CALL(finish_task(answer_event), 0x8012731C, 6);
             if (main_actor->status() & MainStatus::small) {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + opened_offset) != 0) {
