@@ -38,7 +38,8 @@ TEST(ArcPoints, RiseOverTheCentreAndFallBack) {
           {self.s16(0x64), 500},
           {self.s16(0x68), 500},
           {self.s16(0x6C), 500},
-          {self.s16(0x70), 533},
+          {self.s16(0x70), 400},
+          {self.s16(0x74), 467},
           {self.s16(0x7C), 600}}},
     };
     play({"stage-d-41", 0x80129E8C, {self}}, rows);
