@@ -12,14 +12,14 @@ enum : u8 { idle, walk, wait, hop, range_check, hop_again };
 
 constexpr Table<u32> walk_cases{0x80109BBC};
 constexpr u32 walk_case_count = 6;
-constexpr int drop_time = 20, drop_speed = 20, landed_speed = 2048, hop_landed_speed = 1024;
+constexpr int drop_time = 20, landed_speed = 2048, hop_landed_speed = 1024;
 constexpr s16 high_hop = -4096, low_hop = -5120, high_hop_fall = 512, low_hop_fall = 256;
 
 Answer wait_for_parent() {
     constexpr Ref<DroppingWalker> self{a0};
 
     ROUTINE(0x80127420, 6) {
-        v0 = 20;
+        v0 = drop_time;  // also the speed of the drop
         if (self->parent()->selector() != 0) goto out;
         BLOCK(0x80127438, 4);
         self->timer() = v0;

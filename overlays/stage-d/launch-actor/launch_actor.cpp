@@ -100,7 +100,7 @@ Answer launch() {
         BLOCK(0x801278B0, 7);
         if (u32(ref_zone - first_trigger_zone) >= trigger_zones) {
             BLOCK(0x801278CC, 4);
-            if (launch_stage != one) goto out;
+            if (launch_stage != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(test_visibility(self), 0x801278E4, 2);

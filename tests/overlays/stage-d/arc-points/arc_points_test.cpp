@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place variant = self.u8(3), y = self.s16(0x32), points = self.s16(0x60);
+constexpr Place variant = self.u8(3), y = self.s16(0x32);
 
 Values bounds(int variant_index, int low, int high) {
     const Address entry = 0x80149EC4 + 10 * variant_index;

@@ -7,7 +7,6 @@ constexpr Record self = record(0), link = record(1), other = record(2);
 constexpr Address draw_quad = 0x8003B320;
 
 Row strip(const char* name, int height, int length, int segments) {
-    Calls calls;
     const Calls one{{draw_quad, frame(112) + 0x10, frame(112) + 0x38, -3}};
     std::vector<Call> all;
     for (int i = 0; i < segments; ++i) all.push_back(one[0]);
