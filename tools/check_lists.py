@@ -14,8 +14,8 @@ from pathlib import Path
 
 from module_list import NO_LIMIT, ListError, read_module, views_of
 
-# What a body's stretch holds by default follows from the routine's other bodies in the module; where those differ, the
-# first check has said so already.
+# What a body's stretch holds by default follows from the routine's other bodies in the module, or from another
+# routine's body that its limit names; where those differ, the first check has said so already.
 STRETCH = {"first", "limit", "absorbs", "gaps"}
 NOT_COMPARED = {"item", "body", "secondary_entries"}
 
@@ -42,7 +42,15 @@ def bodies_of(module):
     def next_start(routine, address):
         return min((start for start in starts[routine] if start > address), default=NO_LIMIT)
 
-    served = {view.body: (view.item.kind, view, next_start(view.item.routine, view.body)) for view in bodies}
+    entries = {view.body: view.item.routine for view in bodies}
+
+    def neighbour(view):
+        # A limit at the entry of another routine's body in this module follows from that body, as one at a cut does.
+        if entries.get(view.limit, view.item.routine) != view.item.routine:
+            return "before", view.limit
+        return next_start(view.item.routine, view.body)
+
+    served = {view.body: (view.item.kind, view, neighbour(view)) for view in bodies}
     for alias in aliases:
         neighbours = alias.body, next_start(alias.item.routine, alias.body)
         served |= {entry: ("stub", alias, neighbours) for entry in alias.secondary_entries}

@@ -69,6 +69,9 @@ class ListsAgree(unittest.TestCase):
             "another absorbed join": ({"m_01": BODY, "m_02": "EXPORT(a, func_80100000, .absorbs = {0x80100020, 2})\n"},
                                       [("another body", 1)]),
             "a limit that a marked cut sets": ({"m_01": BODY + CUT + OWN, "m_02": BODY}, []),
+            "a limit at another routine's body": (
+                {"m_01": BODY, "m_02": "EXPORT(a, func_80100000, .limit = 0x80100080)\nEXPORT(a, func_80100080)\n"},
+                []),
             "other overlays": ({"m_01": BODY, "n_01": "EXPORT(a, func_80100000, .limit = 0x80100080)\n"}, []),
         }
         for name, (lists, expected) in cases.items():

@@ -1,0 +1,421 @@
+// The child-list actor's driver, which runs the set-up and the run handler of the actor's variant, and the run
+// handlers: two that follow the main actor's place, one on a five-step schedule of its spin, one that follows its
+// parent and spawns another actor of the group, and one that lowers its children's pitch.
+#include "overlays/stage-d/child-list-actor/child_list_actor.h"
+
+namespace stage_d::child_list_actor {
+namespace {
+
+constexpr Table<u32> variant_handlers{0x80109C5C}, spin_cases{0x80109C44};
+constexpr u32 variant_count = 5, spin_case_count = 6;
+constexpr Routine set_up_four{0x801296E0}, set_up_ring{0x8012982C}, set_up_copy{0x80129984};
+constexpr Routine spin_on_schedule{0x80129160}, follow_parent{0x801292E4};
+
+constexpr u8 near_zone = 31, first_side_zone = 26, side_zones = 5, first_front_zone = 23, front_zones = 5;
+constexpr s16 near_limit = 8710;  // of the main actor's z in near_zone
+constexpr int shown_spin = 16, lowered_pitch = -127, pitch_rise = 16;
+
+constexpr Cell<u8> group_ended = turned_entry_task;  // all_done ends the group, as in_room at 0 does
+constexpr u8 all_done = 0xFF;
+constexpr Cell<u8> fast_spin_done{0x800BF8B8};
+
+/// Hands the actor to the view after turning child 0 a little.
+Answer driver() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ChildListActor> self{s0};
+    constexpr Ref<Part> first{v1};
+    constexpr Int state{v1}, kind{v1}, zone{v0}, i{v1}, count{v0};
+    constexpr Ref<Part> item{a0};
+
+    ROUTINE(0x80129C00, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == running) goto run;
+        BLOCK(0x80129C20, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80129C28, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x80129C30, 2);
+        goto out;
+    later_states:
+        BLOCK(0x80129C38, 2);
+        if (state == released) goto release;
+        BLOCK(0x80129C40, 2);
+        goto out;
+
+    set_up:
+        BLOCK(0x80129C48, 2);
+        kind = self->variant();
+        JOIN(0x80129C50, 4);
+        if (kind == 3) goto ring;
+        BLOCK(0x80129C60, 2);
+        if (s32(kind) < 4) {
+            BLOCK(0x80129C68, 2);
+            goto four;
+        }
+        BLOCK(0x80129C70, 2);
+        if (kind == 4) goto copy;
+        BLOCK(0x80129C78, 2);
+        goto out;
+    four:
+        BLOCK(0x80129C80, 2);
+        CALL(set_up_four(self), 0x80129C88, 2);
+        goto out;
+    ring:
+        BLOCK(0x80129C90, 2);
+        CALL(set_up_ring(self), 0x80129C98, 2);
+        goto out;
+    copy:
+        BLOCK(0x80129CA0, 2);
+        CALL(set_up_copy(self), 0x80129CA8, 2);
+        goto out;
+
+    run:
+        BLOCK(0x80129CB0, 5);
+        kind = self->variant();
+        if (u32(kind) >= variant_count) goto out;
+        BLOCK(0x80129CC4, 7);
+        JUMP(variant_handlers[kind])
+        CASE(0x80129CE0, 6) {  // shown once the main actor is near, or beside it and turned its way
+            zone = main_actor->zone();
+            if (zone == near_zone) {
+                BLOCK(0x80129CF8, 5);
+                if (main_actor->z() >= near_limit) goto shown_test;
+                BLOCK(0x80129D0C, 2);
+                self->shown() = 1;
+                goto shown_test;
+            }
+            BLOCK(0x80129D14, 4);
+            if (u8(zone - first_side_zone) < side_zones) {
+                BLOCK(0x80129D24, 4);
+                if (main_actor->side() == 1) {
+                    BLOCK(0x80129D34, 2);
+                    self->shown() = 1;
+                    goto shown_test;
+                }
+            }
+            BLOCK(0x80129D3C, 2);
+            CALL(test_visibility(self), 0x80129D44);
+        shown_test:
+            BLOCK(0x80129D44, 4);
+            if (self->shown() == 0) goto out;
+            BLOCK(0x80129D54, 3);
+            first = self->part(0);
+            goto turn_and_show;
+        }
+        CASE(0x80129D60, 8) {  // shown while the main actor is in front of it and turned its way
+            if (u32(main_actor->zone() - first_front_zone) >= front_zones) goto out;
+            BLOCK(0x80129D80, 4);
+            if (main_actor->side() != 1) goto out;
+            BLOCK(0x80129D90, 2);
+            self->shown() = 1;
+            first = self->part(0);
+        turn_and_show:
+            BLOCK(0x80129D98, 5);
+            first->roll() = first->roll() + shown_spin;
+            CALL(update_actor_matrix(self), 0x80129DAC, 2);
+            goto out;
+        }
+        CASE(0x80129DB4, 2) {
+            CALL(spin_on_schedule(self), 0x80129DBC, 2);
+            goto out;
+        }
+        CASE(0x80129DC4, 2) {
+            CALL(follow_parent(self), 0x80129DCC, 2);
+            goto out;
+        }
+        CASE(0x80129DD4, 5) {  // the spawned one: lowers its children until the group ends
+            if (in_room == 0) goto end_group;
+            BLOCK(0x80129DE8, 4);
+            if (group_ended == all_done) goto end_group;
+            BLOCK(0x80129DF8, 3);
+            if (self->state() != 0) goto show;
+            BLOCK(0x80129E04, 4);
+            i = 0;
+            if (self->children() == 0) goto show;
+            do {
+                BLOCK(0x80129E14, 4);
+                item = self->part(i);
+                if (item->pitch() < lowered_pitch) {
+                    BLOCK(0x80129E28, 7);
+                    item->pitch() = u16(item->pitch()) + pitch_rise;
+                }
+                BLOCK(0x80129E44, 1);
+                i = i + 1;
+                JOIN(0x80129E48, 5);
+                count = self->children();
+            } while (s32(i) < s32(count));
+            JOIN(0x80129E5C, 1);
+        show:
+            BLOCK(0x80129E60, 3);
+            self->shown() = 1;
+            CALL(resident_80051C8C(self), 0x80129E6C, 2);
+            goto out;
+        end_group:
+            BLOCK(0x80129E24, 1);
+            self->main_state() = released;
+            goto out;
+        }
+        END_JUMP
+
+    release:
+        BLOCK(0x80129E74, 2);
+        CALL(release_actor(self), 0x80129E7C);
+    out:
+        BLOCK(0x80129E7C, 4);
+        return frame.ret();
+    }
+}
+
+/// Spins child 0 fast at first, then slower as the scenes move on, down to a slow spin.
+Answer spin_on_schedule_body() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<ChildListActor> self{s0};
+    constexpr Ref<Part> first{v1};
+    constexpr Int step{v0}, stage{v1};
+    enum : u8 { start, fast, slowing, steady, slowing_more, slow };
+    constexpr s16 fast_step = 512, steady_step = 256, slow_step = 64;
+
+    ROUTINE(0x80129160, 5) {
+        frame.open();
+        self = a0;
+        CALL(test_visibility(self), 0x80129174, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x8012917C, 5);
+        stage = self->state();
+        if (u32(stage) >= spin_case_count) goto spin;
+        BLOCK(0x80129190, 7);
+        JUMP(spin_cases[stage])
+        CASE(0x801291AC, 6) {
+            if (fast_spin_done == all_done) {
+                BLOCK(0x801291C4, 4);
+                self->state() = slow;
+                self->spin_step() = slow_step;
+                goto spin;
+            }
+            BLOCK(0x801291D4, 5);
+            if (script_progress < 7) {
+                BLOCK(0x801291E8, 5);
+                self->state() = fast;
+                self->spin_step() = fast_step;
+                goto spin;
+            }
+            BLOCK(0x801291FC, 4);
+            self->state() = steady;
+            self->spin_step() = steady_step;
+            goto spin;
+        }
+        CASE(0x8012920C, 6) {
+            if (script_progress < 6) goto spin;
+            BLOCK(0x80129224, 3);
+            goto next_stage;
+        }
+        CASE(0x80129230, 9) {
+            step = s16(self->spin_step() - 32);
+            self->spin_step() = step;
+            if (s16(step) > steady_step) goto spin;
+            BLOCK(0x80129254, 3);
+            step = steady_step;
+            goto settle;
+        }
+        CASE(0x80129260, 6) {
+            if (script_progress < 16) goto spin;
+            BLOCK(0x80129278, 3);
+            goto next_stage;
+        }
+        CASE(0x80129284, 9) {
+            step = s16(self->spin_step() - 8);
+            self->spin_step() = step;
+            if (s16(step) > slow_step) goto spin;
+            BLOCK(0x801292A8, 2);
+            step = slow_step;
+        settle:
+            BLOCK(0x801292B0, 1);
+            self->spin_step() = step;
+        next_stage:
+            BLOCK(0x801292B4, 1);
+            ++self->state();
+            goto spin;
+        }
+        ALSO(0x801292B8);
+        END_JUMP
+    spin:
+        BLOCK(0x801292B8, 7);
+        first = self->part(0);
+        first->roll() = first->roll() + self->spin_step();
+        CALL(update_actor_matrix(self), 0x801292D4);
+    out:
+        BLOCK(0x801292D4, 4);
+        return frame.ret();
+    }
+}
+
+/// Follows its parent; as the sequence moves on it spawns the actor that lowers its children, then raises its own
+/// children's pitch and lowers it again in two stages.
+Answer follow_parent_body() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ChildListActor> self{s0};
+    constexpr Ref<Part> parent{s1};
+    constexpr Ref<ChildListActor> spawned{a0};
+    constexpr Ref<Part> item{a0};
+    constexpr Int stage{v1}, i{v1}, count{v0}, length{a1}, left{v0};
+    enum : u8 { awaiting_spawn, raising, holding, lowering };
+    constexpr u8 spawn_cue = 8, hold_cue = 9, lower_cue = 15;
+    constexpr s16 raised_pitch = 1344, held_pitch = 705, lowest_pitch = 193, pitch_step = 64;
+
+    ROUTINE(0x801292E4, 10) {
+        frame.open();
+        self = a0;
+        parent = self->parent_part();
+        if (in_room == 0) goto end_group;
+        BLOCK(0x8012930C, 5);
+        if (group_ended != all_done) goto by_stage;
+    end_group:
+        BLOCK(0x80129320, 3);
+        v0 = released;
+        self->main_state() = v0;
+        goto out;
+
+    by_stage:
+        BLOCK(0x8012932C, 4);
+        stage = self->state();
+        if (stage == raising) goto raise;
+        BLOCK(0x8012933C, 2);
+        if (s32(stage) >= 2) goto later_stages;
+        BLOCK(0x80129344, 2);
+        if (stage == awaiting_spawn) goto spawn;
+        BLOCK(0x8012934C, 2);
+        goto follow;
+    later_stages:
+        BLOCK(0x80129354, 2);
+        if (stage == holding) goto hold;
+        BLOCK(0x8012935C, 2);
+        if (stage == lowering) goto lower;
+        BLOCK(0x80129364, 2);
+        goto follow;
+
+    spawn:
+        BLOCK(0x8012936C, 4);
+        if (sequence_progress != spawn_cue) goto follow;
+        BLOCK(0x8012937C, 4);
+        CALL(resident_actor_alloc(self, 130, 3, 7), 0x8012938C, 3);
+        spawned = v0;
+        if (spawned != 0) {
+            BLOCK(0x80129398, 22);
+            spawned->behaviour() = child_list_behaviour;
+            spawned->variant() = spawned_variant;
+            spawned->x() = self->x();
+            spawned->y() = self->y();
+            spawned->z() = self->z();
+            spawned->pitch() = self->pitch();
+            spawned->heading() = self->heading();
+            spawned->roll() = self->roll();
+        }
+        BLOCK(0x801293F0, 4);
+        i = 0;
+        if (self->children() != 0) {
+            BLOCK(0x80129400, 2);
+            length = 150;
+            do {
+                BLOCK(0x80129408, 8);
+                self->part(i)->scale_y() = length;
+                i = i + 1;
+                count = self->children();
+            } while (s32(i) < s32(count));
+        }
+        BLOCK(0x80129428, 2);
+        goto next_stage;
+
+    raise:
+        BLOCK(0x80129430, 4);
+        i = 0;
+        if (self->children() != 0) {
+            BLOCK(0x80129440, 1);
+            do {
+                BLOCK(0x80129444, 7);
+                item = self->part(i);
+                if (item->pitch() < raised_pitch) {
+                    BLOCK(0x80129460, 1);
+                    item->pitch() = item->pitch() + pitch_step;
+                }
+                BLOCK(0x80129464, 5);
+                i = i + 1;
+                count = self->children();
+            } while (s32(i) < s32(count));
+        }
+        BLOCK(0x80129478, 5);
+        if (sequence_progress != hold_cue) goto follow;
+        BLOCK(0x8012948C, 3);
+        self->timer() = 8;
+        goto next_stage;
+
+    hold:
+        BLOCK(0x80129498, 4);
+        left = self->timer();
+        if (left != 0) {
+            BLOCK(0x801294A8, 2);
+            self->timer() = left - 1;
+            goto follow;
+        }
+        BLOCK(0x801294B0, 4);
+        i = 0;
+        if (self->children() != 0) {
+            BLOCK(0x801294C0, 1);
+            do {
+                BLOCK(0x801294C4, 7);
+                item = self->part(i);
+                if (item->pitch() >= held_pitch) {
+                    BLOCK(0x801294E0, 1);
+                    item->pitch() = item->pitch() - pitch_step;
+                }
+                BLOCK(0x801294E4, 5);
+                i = i + 1;
+                count = self->children();
+            } while (s32(i) < s32(count));
+        }
+        BLOCK(0x801294F8, 5);
+        if (sequence_progress != lower_cue) goto follow;
+        BLOCK(0x8012950C, 1);
+    next_stage:
+        BLOCK(0x80129510, 4);
+        ++self->state();
+        goto follow;
+
+    lower:
+        BLOCK(0x80129520, 4);
+        i = 0;
+        if (self->children() != 0) {
+            BLOCK(0x80129530, 1);
+            do {
+                BLOCK(0x80129534, 7);
+                item = self->part(i);
+                if (item->pitch() >= lowest_pitch) {
+                    BLOCK(0x80129550, 1);
+                    item->pitch() = item->pitch() - pitch_step;
+                }
+                BLOCK(0x80129554, 5);
+                i = i + 1;
+                count = self->children();
+            } while (s32(i) < s32(count));
+        }
+    follow:
+        BLOCK(0x80129568, 14);
+        self->heading() = parent->heading();
+        self->x() = parent->x();
+        self->y() = parent->y();
+        self->shown() = 1;
+        self->z() = parent->z();
+        CALL(resident_80051C8C(self), 0x801295A0);
+    out:
+        BLOCK(0x801295A0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::child_list_actor
+
+BODY(stage_d, func_80129C00, child_list_actor::driver());
+BODY(stage_d, func_80129160, child_list_actor::spin_on_schedule_body());
+BODY(stage_d, func_801292E4, child_list_actor::follow_parent_body());

@@ -1,0 +1,201 @@
+// The set-ups of the child-list actor's variants: each takes its children from the part pool once the object stack
+// holds enough, and fills their offsets and angles: from an entry list, in a ring, or as a copy of its parent's
+// children turned about each one's own angles.
+#include "overlays/stage-d/child-list-actor/child_list_actor.h"
+
+namespace stage_d::child_list_actor {
+namespace {
+
+/// One child's entry in the lists of the first set-up.
+struct ChildEntry : Record {
+    static constexpr u32 size = 10;
+    FIELD(u16, parent_index, 0)
+    FIELD(u16, pitch, 2)
+    FIELD(u16, heading, 4)
+    FIELD(u16, roll, 6)
+    FIELD(s16, model, 8)
+};
+
+constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
+constexpr int model_bank = 12, ring_draw = 5;
+constexpr u16 on_actor = 0xFFFF;  // parent_index: the child hangs on the actor itself
+constexpr s16 ring_length = 873, copy_length = 723, ring_offset_y = 64, ring_pitch = 1024;
+
+/// Stores the shape that the ring and the copy share.
+void store_shape(Ptr<ChildListActor> self) {
+    constexpr u16 shape[] = {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, 0xFFF8};
+    for (int i = 0; i < 9; ++i) self->shape(i) = shape[i];
+}
+
+Answer set_up_four() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<ChildListActor> self{s2};
+    constexpr Ref<Part> item{s0};
+    constexpr Cursor<ChildEntry> entry{s1};
+    constexpr Int i{s3}, count{v1};
+
+    ROUTINE(0x801296E0, 12) {
+        frame.open();
+        self = a0;
+        count = 1;
+        if (self->variant() < 2) {
+            BLOCK(0x80129710, 1);
+            count = 4;
+        }
+        BLOCK(0x80129714, 8);
+        self->children() = count;
+        if (object_stack_count < s32(count)) {
+            BLOCK(0x80129734, 2);
+            self->main_state() = released;
+            goto out;
+        }
+        BLOCK(0x8012973C, 16);
+        self->children_held() = count;
+        ++self->main_state();
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        entry = u32(entry_lists[self->variant() >> 1]);
+        if (count == 0) goto out;
+        BLOCK(0x8012977C, 1);
+        i = 0;
+        do {
+            BLOCK(0x80129780, 2);
+            CALL(allocate_part_record(), 0x80129788, 29);
+            item = v0;
+            self->part(i) = item;
+            item->parent_index() = entry->parent_index();
+            item->offset_x() = 0;
+            item->offset_y() = 0;
+            item->offset_z() = 0;
+            item->pitch() = entry->pitch();
+            item->heading() = entry->heading();
+            item->roll() = entry->roll();
+            CALL(set_part_model(item, model_bank, entry->model()), 0x801297FC, 5);
+            ++entry;
+            i = i + 1;
+        } while (s32(i) < s32(self->children()));
+    out:
+        BLOCK(0x80129810, 7);
+        return frame.ret();
+    }
+}
+
+Answer set_up_ring() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<ChildListActor> self{s2};
+    constexpr Ref<Part> item{v0};
+    constexpr Int i{s0};
+
+    ROUTINE(0x8012982C, 14) {
+        frame.open();
+        self = a0;
+        self->children() = 4;
+        if (object_stack_count < 4) {
+            BLOCK(0x80129864, 2);
+            self->main_state() = released;
+            goto out;
+        }
+        BLOCK(0x8012986C, 11);
+        self->children_held() = 4;
+        self->draw_type() = ring_draw;
+        self->draw_flags() = 0;
+        ++self->main_state();
+        i = 0;
+        if (self->children() == 0) goto shape;
+        BLOCK(0x80129898, 1);
+        do {
+            BLOCK(0x8012989C, 2);
+            CALL(allocate_part_record(), 0x801298A4, 32);
+            item = v0;
+            self->part(i) = item;
+            item->parent_index() = on_actor;
+            item->offset_x() = 0;
+            item->offset_y() = ring_offset_y;
+            item->offset_z() = 0;
+            item->pitch() = ring_pitch;
+            item->heading() = i << 10;
+            item->roll() = 0;
+            item->model() = 0;
+            item->scale_y() = ring_length;
+            i = i + 1;
+        } while (s32(i) < s32(self->children()));
+    shape:
+        BLOCK(0x80129924, 18);
+        store_shape(self);
+    out:
+        BLOCK(0x8012996C, 6);
+        return frame.ret();
+    }
+}
+
+Answer set_up_copy() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
+    constexpr Ref<ChildListActor> self{s2};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Ref<Part> source{s3}, item{s4};
+    constexpr Int i{s0}, work{s5}, input{s6}, output{s7};
+
+    ROUTINE(0x80129984, 19) {
+        frame.open();
+        self = a0;
+        self->children() = 4;
+        parent = self->parent();
+        if (object_stack_count < 4) {
+            BLOCK(0x801299D0, 2);
+            self->main_state() = released;
+            goto out;
+        }
+        BLOCK(0x801299D8, 11);
+        self->children_held() = 4;
+        self->draw_type() = ring_draw;
+        self->draw_flags() = 0;
+        ++self->main_state();
+        i = 0;
+        if (self->children() == 0) goto shape;
+        BLOCK(0x80129A04, 8);
+        work = scratchpad;
+        input = scratch_vector.address;
+        output = scratch_rotated_vector.address;
+        do {
+            BLOCK(0x80129A24, 2);
+            CALL(allocate_part_record(), 0x80129A2C, 41);
+            item = v0;
+            source = parent->part(i);
+            self->part(i) = item;
+            item->parent_index() = on_actor;
+            item->scale_y() = copy_length;
+            item->offset_x() = source->offset_x();
+            item->offset_y() = source->offset_y();
+            item->offset_z() = source->offset_z();
+            item->pitch() = -source->pitch();
+            item->heading() = source->heading();
+            item->roll() = source->roll();
+            item->model() = 0;
+            CALL(resident_80051794(work), 0x80129AD0, 5);
+            CALL(resident_80084D10(source->pitch(), work), 0x80129AE4, 5);
+            CALL(resident_80084EB0(source->heading(), work), 0x80129AF8, 5);
+            CALL(resident_80085050(source->roll(), work), 0x80129B0C, 9);
+            scratch_vector->x() = 0;
+            scratch_vector->y() = ring_length;
+            scratch_vector->z() = 0;
+            CALL(rotate_by_matrix(work, input, output), 0x80129B30, 23);
+            item->offset_x() = item->offset_x() + scratch_rotated_vector->x();
+            item->offset_y() = item->offset_y() + scratch_rotated_vector->y();
+            item->offset_z() = item->offset_z() + scratch_rotated_vector->z();
+            i = i + 1;
+        } while (s32(i) < s32(self->children()));
+    shape:
+        BLOCK(0x80129B8C, 18);
+        store_shape(self);
+    out:
+        BLOCK(0x80129BD4, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::child_list_actor
+
+BODY(stage_d, func_801296E0, child_list_actor::set_up_four());
+BODY(stage_d, func_8012982C, child_list_actor::set_up_ring());
+BODY(stage_d, func_80129984, child_list_actor::set_up_copy());

@@ -1,0 +1,239 @@
+// The first three workers of main state 1: the wait for the parent, the drop onto the ground and the walk with its
+// random hops.
+#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+
+namespace stage_d::dropping_walker {
+namespace {
+
+/// Sub-states of the drop.
+enum : u8 { counting_down, falling_free };
+/// Sub-states of the walk.
+enum : u8 { idle, walk, wait, hop, range_check, hop_again };
+
+constexpr Table<u32> walk_cases{0x80109BBC};
+constexpr u32 walk_case_count = 6;
+constexpr int drop_time = 20, landed_speed = 2048, hop_landed_speed = 1024;
+constexpr s16 high_hop = -4096, low_hop = -5120, high_hop_fall = 512, low_hop_fall = 256;
+
+Answer wait_for_parent() {
+    constexpr Ref<DroppingWalker> self{a0};
+
+    ROUTINE(0x80127420, 6) {
+        v0 = drop_time;  // also the speed of the drop
+        if (self->parent()->selector() != 0) goto out;
+        BLOCK(0x80127438, 4);
+        self->timer() = v0;
+        self->vertical_speed() = v0;
+        v0 = 1;
+        self->state() = dropping;
+    out:
+        BLOCK(0x80127448, 2);
+        return ret();
+    }
+}
+
+Answer drop() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Int ground{s1}, sub_state{v1}, left{v0};
+
+    ROUTINE(0x801266C8, 6) {
+        frame.open();
+        self = a0;
+        CALL(follow_path(self), 0x801266E0, 4);
+        sub_state = self->sub_state();
+        if (sub_state == counting_down) {
+            BLOCK(0x80126700, 7);
+            left = s16(self->timer() - 1);
+            self->timer() = left;
+            if (s16(left) >= 0) goto fall;
+            BLOCK(0x8012671C, 4);
+            CALL(attach_sprite(self, sprite_set, landing_sprite), 0x8012672C, 4);
+            ++self->sub_state();
+            goto fall;
+        }
+        BLOCK(0x801266F0, 2);
+        if (sub_state == falling_free) goto fall;
+        BLOCK(0x801266F8, 2);
+        goto out;
+    fall:
+        BLOCK(0x8012673C, 2);
+        CALL(advance_sprite_animation(self), 0x80126744, 8);
+        self->y() = self->y() + self->vertical_speed();
+        CALL(probe_for_ground(self, 0, ground_reach), 0x80126764, 3);
+        ground = v0;
+        if (ground == 0) goto out;
+        BLOCK(0x80126770, 4);
+        if (self->visible()) {
+            BLOCK(0x80126780, 3);
+            CALL(play_sound(step_sound, step_pitch, 0), 0x8012678C);
+        }
+        BLOCK(0x8012678C, 3);
+        if (ground & 1) {
+            BLOCK(0x80126798, 2);
+            CALL(read_floor_angles(self), 0x801267A0, 2);
+            self->air_state() = on_ground;
+        } else {
+            BLOCK(0x801267A8, 2);
+            CALL(read_path_angles(self), 0x801267B0, 2);
+            self->air_state() = thrown_off;
+        }
+        BLOCK(0x801267B8, 5);
+        CALL(attach_sprite(self, sprite_set, landing_sprite), 0x801267CC, 15);
+        self->speed() = landed_speed;
+        self->flags() = ActorFlag::active;
+        self->reach() = 30;
+        self->width() = 60;
+        self->top() = 60;
+        self->height() = 90;
+        self->state() = walking;
+        self->sub_state() = range_check;
+    out:
+        BLOCK(0x80126808, 5);
+        return frame.ret();
+    }
+}
+
+Answer walk_and_hop() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Int range{s1}, sub_state{v1}, draw{v1}, left{v0};
+
+    ROUTINE(0x8012681C, 6) {
+        frame.open();
+        self = a0;
+        CALL(advance_sprite_animation(self), 0x80126834, 2);
+        CALL(range_to_link(self), 0x8012683C, 4);
+        range = v0;
+        if (self->visible()) {
+            BLOCK(0x8012684C, 6);
+            if ((run_pass_count & 0x1F) == 0) {
+                BLOCK(0x80126864, 2);
+                CALL(resident_rand(), 0x8012686C, 3);
+                if (v0 & 1) {
+                    BLOCK(0x80126878, 3);
+                    CALL(play_sound(step_sound, step_pitch, 0), 0x80126884);
+                }
+            }
+        }
+        BLOCK(0x80126884, 5);
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= walk_case_count) goto out;
+        BLOCK(0x80126898, 7);
+        JUMP(walk_cases[sub_state])
+        CASE(0x801268B4, 3) {  // idle: perhaps turn round, then choose what comes next
+            if (s16(range) < 0) {
+                BLOCK(0x801268C0, 2);
+                CALL(resident_rand(), 0x801268C8, 3);
+                if (v0 & 1) {
+                    BLOCK(0x801268D4, 4);
+                    self->forward() = 1 - self->forward();
+                }
+            }
+            BLOCK(0x801268E4, 2);
+            CALL(resident_rand(), 0x801268EC, 4);
+            draw = v0 & 15;
+            if (u32(draw) < 4) {
+                BLOCK(0x801268FC, 5);
+                ++self->sub_state();
+                CALL(resident_rand(), 0x80126910, 3);
+                self->timer() = v0 & 31;
+                goto out;
+            }
+            BLOCK(0x8012691C, 2);
+            if (u32(draw) < 10) {
+                BLOCK(0x80126924, 2);
+                self->sub_state() = wait;
+                CALL(resident_rand(), 0x8012692C, 3);
+                self->timer() = v0 & 63;
+                goto out;
+            }
+            BLOCK(0x80126938, 5);
+            self->sub_state() = hop;
+            self->air_state() = rising;
+            CALL(resident_rand(), 0x8012694C, 3);
+            if (v0 & 1) {
+                BLOCK(0x80126958, 4);
+                self->vertical_speed() = high_hop;
+                self->fall_speed() = high_hop_fall;
+                goto out;
+            }
+            BLOCK(0x80126968, 5);
+            self->vertical_speed() = low_hop;
+            self->fall_speed() = low_hop_fall;
+            goto out;
+        }
+        CASE(0x8012697C, 4) {  // walk toward the link, then count down as the wait does
+            if (s16(range) >= 0) {
+                BLOCK(0x8012698C, 4);
+                if (self->forward() != range) {
+                    BLOCK(0x8012699C, 2);
+                    self->forward() = 1 - self->forward();
+                }
+            }
+            BLOCK(0x801269A4, 2);
+            CALL(motion_step(self), 0x801269AC);
+        }
+        CASE(0x801269AC, 7) {  // wait, counting down
+            left = s16(self->timer() - 1);
+            self->timer() = left;
+            if (s16(left) >= 0) goto out;
+            BLOCK(0x801269C8, 2);
+            self->sub_state() = idle;
+            goto out;
+        }
+        CASE(0x801269D0, 2) {  // hop: fly until the ground is met, then walk on
+            CALL(flight_step(self), 0x801269D8, 2);
+            CALL(motion_step(self), 0x801269E0, 3);
+            if (u16(v0) == 0) goto out;
+            BLOCK(0x801269EC, 3);
+            if (s16(range) >= 0) {
+                BLOCK(0x801269F8, 4);
+                if (self->forward() != range) {
+                    BLOCK(0x80126A08, 2);
+                    self->forward() = 1 - self->forward();
+                }
+            }
+            BLOCK(0x80126A10, 4);
+            self->speed() = hop_landed_speed;
+            self->sub_state() = idle;
+            goto out;
+        }
+        CASE(0x80126A20, 3) {  // range check: a link a little ahead is met with a hop
+            if (s16(range) < 0) {
+                BLOCK(0x80126A2C, 10);
+                self->vertical_speed() = high_hop;
+                self->fall_speed() = high_hop_fall;
+                self->speed() = 0;
+                self->air_state() = rising;
+                ++self->sub_state();
+                goto out;
+            }
+            BLOCK(0x80126A54, 2);
+            CALL(motion_step(self), 0x80126A5C, 2);
+            goto out;
+        }
+        CASE(0x80126A64, 2) {  // the hop again, which lands in a plain hop
+            CALL(flight_step(self), 0x80126A6C, 2);
+            CALL(motion_step(self), 0x80126A74, 3);
+            if (u16(v0) != 0) {
+                BLOCK(0x80126A80, 5);
+                self->sub_state() = hop;
+                self->air_state() = rising;
+                self->vertical_speed() = high_hop;
+            }
+            goto out;
+        }
+        END_JUMP
+    out:
+        BLOCK(0x80126A94, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::dropping_walker
+
+BODY(stage_d, func_80127420, dropping_walker::wait_for_parent());
+BODY(stage_d, func_801266C8, dropping_walker::drop());
+BODY(stage_d, func_8012681C, dropping_walker::walk_and_hop());

@@ -1,0 +1,116 @@
+// The walker's motion step, and its range test on the record that its parent links to.
+#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+
+namespace stage_d::dropping_walker {
+namespace {
+
+constexpr int near_range = 250, far_range = 600, settle_step = 10;
+
+Answer step_motion() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Int speed{s1}, ground{s1}, along{a0}, air{v1};
+
+    ROUTINE(0x80126AA8, 9) {
+        frame.open();
+        self = a0;
+        if (self->forward() == 0) {
+            BLOCK(0x80126ACC, 3);
+            speed = 0 - u32(u16(self->speed()));
+            goto move;
+        }
+        BLOCK(0x80126AD8, 1);
+        speed = u16(self->speed());
+    move:
+        BLOCK(0x80126ADC, 20);
+        along = s16(speed);
+        {
+            const s32 x = self->fine_x(), dx = mul(self->motion_x(), along);
+            const s32 z = self->fine_z(), dz = mul(self->motion_z(), along);
+            self->fine_x() = x + dx;
+            self->fine_z() = z + dz;
+        }
+        air = self->air_state();
+        if (air == on_ground) {
+            BLOCK(0x80126B2C, 12);
+            self->y() = self->y() + settle_step;
+            self->fine_y() = self->fine_y() + mul(self->vertical_speed(), along);
+            goto moved;
+        }
+        BLOCK(0x80126B5C, 2);
+        if (air & 3) {
+            BLOCK(0x80126B64, 6);
+            self->y() = self->y() + (self->vertical_speed() >> 8);
+        }
+    moved:
+        BLOCK(0x80126B7C, 2);
+        CALL(follow_path(self), 0x80126B84, 4);
+        if (self->air_state() == rising) {
+            BLOCK(0x80126BE8, 1);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x80126B94, 3);
+        CALL(probe_for_ground(self, 0, ground_reach), 0x80126BA0, 4);
+        ground = v0;
+        if (ground & 1) {
+            BLOCK(0x80126BB0, 2);
+            CALL(read_floor_angles(self), 0x80126BB8, 2);
+            self->air_state() = on_ground;
+        } else {
+            BLOCK(0x80126BC0, 3);
+            if (ground & 2) {
+                BLOCK(0x80126BCC, 2);
+                CALL(read_path_angles(self), 0x80126BD4, 2);
+                self->air_state() = thrown_off;
+            }
+        }
+        BLOCK(0x80126BDC, 3);
+        v0 = s16(ground);
+    out:
+        BLOCK(0x80126BEC, 5);
+        return frame.ret();
+    }
+}
+
+Answer range_to_linked_record() {
+    constexpr Ref<DroppingWalker> self{a0};
+    constexpr Ref<Part> link{v1};
+    constexpr Int ahead{v0};
+
+    ROUTINE(0x801274BC, 14) {
+        link = self->parent()->part(self->link_index());
+        ahead = s16(u16(link->x()) - u16(self->x()));
+        if (s16(ahead) > far_range) {
+            v0 = 0;
+            goto far;
+        }
+        BLOCK(0x801274F4, 2);
+        if (s16(ahead) > near_range) {
+            v0 = -1;
+            goto answer;
+        }
+        BLOCK(0x801274FC, 2);
+        return ret(0);
+    far:
+        // Where the module holds the answer of 1 as a routine of its own, these two blocks are the host's.
+        BLOCK(0x80127504, 1);
+        v0 = 1;
+    answer:
+        BLOCK(0x80127508, 2);
+        return ret();
+    }
+}
+
+Answer answer_one() {
+    ROUTINE(0x80127504, 3) {
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::dropping_walker
+
+BODY(stage_d, func_80126AA8, dropping_walker::step_motion());
+BODY(stage_d, func_801274BC, dropping_walker::range_to_linked_record());
+BODY(stage_d, func_80127504, dropping_walker::answer_one());

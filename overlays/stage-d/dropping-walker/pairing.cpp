@@ -1,0 +1,215 @@
+// The walker's fourth state: it hops in place until its count ends, then pairs with a walker of the other variant
+// through the pairing bits, and one of the pair spawns the next actor.
+#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+
+namespace stage_d::dropping_walker {
+namespace {
+
+/// Sub-states of the fourth state.
+enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
+
+constexpr Cell<u8> last_one_out = shift_actor_flags;
+constexpr Routine spawn_follower{0x80121918};
+constexpr int pair_effect = 271, pair_effect_bias = -10, answer_event = 62, answer_delay = 120;
+constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
+
+Answer hop_and_pair() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<DroppingWalker> self{s0};
+    constexpr Int one{s1}, areas{s1}, sub_state{v1}, air{v1}, left{v0}, mask{a1}, bits{v0}, fall{v0};
+    constexpr Int landing_one{a0}, kind{v1};
+
+    ROUTINE(0x80126F9C, 9) {
+        frame.open();
+        self = a0;
+        one = 1;
+        sub_state = self->sub_state();
+        if (sub_state == awaiting_partner) goto partner;
+        BLOCK(0x80126FC0, 2);
+        if (u32(sub_state) >= 2) goto later;
+        BLOCK(0x80126FC8, 2);
+        if (sub_state == hopping) goto hop;
+        BLOCK(0x80126FD0, 2);
+        goto out;
+    later:
+        BLOCK(0x80126FD8, 3);
+        if (sub_state == spawning) goto spawn;
+        BLOCK(0x80126FE4, 2);
+        if (sub_state == awaiting_answer) goto answer;
+        BLOCK(0x80126FEC, 2);
+        goto out;
+
+    hop:  // the flight step of the walk, done in place
+        BLOCK(0x80126FF4, 2);
+        CALL(advance_sprite_animation(self), 0x80126FFC, 4);
+        air = self->air_state();
+        if (air == one) {
+            BLOCK(0x8012700C, 2);
+            if (self->vertical_speed() < 0) goto accelerate;
+            BLOCK(0x80127014, 2);
+            self->air_state() = air + 1;
+        }
+        BLOCK(0x8012701C, 4);
+        air = self->air_state();
+        if (u32(air - 1) >= 2) goto moved;
+        BLOCK(0x8012702C, 1);
+    accelerate:
+        BLOCK(0x80127030, 10);
+        fall = s16(self->vertical_speed() + self->fall_speed());
+        self->vertical_speed() = fall;
+        if (s16(fall) <= fastest_fall) goto moved;
+        BLOCK(0x80127058, 1);
+        self->vertical_speed() = fastest_fall;
+    moved:
+        BLOCK(0x8012705C, 2);
+        CALL(motion_step(self), 0x80127064, 3);
+        if (u16(v0) == 0) goto out;
+        BLOCK(0x80127070, 13);
+        landing_one = 1;
+        self->vertical_speed() = hop_speed;
+        self->fall_speed() = hop_fall;
+        left = u16(self->timer() - 1);
+        self->motion_x() = 0;
+        self->motion_z() = 0;
+        self->air_state() = landing_one;
+        self->timer() = left;
+        if (u16(left) != 0) goto out;
+        BLOCK(0x801270A4, 4);
+        kind = self->variant();
+        if (kind == first_of_pair) {
+            BLOCK(0x801270B4, 11);
+            --self->controller()->walkers_out();
+            ++self->variant();
+            if (self->side() == 0) {
+                BLOCK(0x801270E0, 5);
+                slot_bits = slot_bits | 0x02;
+                goto sided;
+            }
+            BLOCK(0x801270F4, 5);
+            slot_bits = slot_bits | 0x20;
+        sided:
+            BLOCK(0x80127108, 6);
+            self->side() = self->side() | 2;
+            goto count_again;
+        }
+        BLOCK(0x80127120, 2);
+        if (kind == answering) {
+            BLOCK(0x80127128, 4);
+            if (self->side() == 0) {
+                BLOCK(0x80127138, 4);
+                pairing_bits = pairing_bits | 0x02;
+                goto raised;
+            }
+            BLOCK(0x80127148, 4);
+            pairing_bits = pairing_bits | 0x20;
+        raised:
+            BLOCK(0x80127158, 4);
+            self->sub_state() = awaiting_answer;
+            goto out;
+        }
+        BLOCK(0x80127168, 2);
+        if (kind == last_one) {
+            BLOCK(0x80127170, 2);
+            last_one_out = landing_one;
+            goto end_life;
+        }
+    count_again:
+        BLOCK(0x80127178, 2);
+        CALL(resident_rand(), 0x80127180, 7);
+        self->timer() = (v0 & 63) + 1;
+        ++self->sub_state();
+        goto out;
+
+    partner:  // waits for the bit that an answering walker of its side raises
+        BLOCK(0x8012719C, 5);
+        mask = 2;
+        if (self->side() & 1) {
+            BLOCK(0x801271B0, 1);
+            mask = 0x20;
+        }
+        BLOCK(0x801271B4, 7);
+        bits = pairing_bits;
+        if ((bits & mask) != 0) {
+            BLOCK(0x801271D0, 10);
+            pairing_bits = bits | (mask << 1);
+            slot_bits = slot_bits | (mask << 2);
+            CALL(spawn_effect_at(pair_effect, self + 0x2C, pair_effect_bias), 0x801271F8, 6);
+            self->timer() = 2;
+            ++self->sub_state();
+            goto out;
+        }
+        BLOCK(0x80127210, 5);
+        if (main_actor->zone() == walking_zone) {
+            BLOCK(0x80127248, 7);
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto out;
+            BLOCK(0x80127264, 4);
+            if (self->visible()) {
+                BLOCK(0x80127274, 2);
+                CALL(resident_rand(), 0x8012727C, 3);
+                if (v0 & 1) {
+                    BLOCK(0x80127288, 3);
+                    CALL(play_sound(step_sound, step_pitch, 0), 0x80127294, 1);
+                }
+            }
+            BLOCK(0x80127298, 3);
+            self->timer() = 1;
+            self->sub_state() = hopping;
+            goto out;
+        }
+        BLOCK(0x80127224, 2);
+        if (main_actor->zone() == edge_zone) {
+            BLOCK(0x8012722C, 5);
+            if (ref_position->x() <= edge_limit) goto out;
+        }
+        BLOCK(0x80127240, 2);
+        goto end_life;
+
+    spawn:  // after two runs, one of the pair brings out the next actor
+        BLOCK(0x801272A4, 7);
+        left = u16(self->timer() - 1);
+        self->timer() = left;
+        if (u16(left) != 0) goto out;
+        BLOCK(0x801272C0, 5);
+        CALL(spawn_follower(self->parent(), self->side() & 1, self->selector()), 0x801272D4, 2);
+        goto end_life;
+
+    answer:  // waits for its partner's bit, then ends
+        BLOCK(0x801272DC, 4);
+        areas = area_number.address;
+        mask = 4;
+        if (self->side() != 0) {
+            BLOCK(0x801272EC, 1);
+            mask = 0x40;
+        }
+        BLOCK(0x801272F0, 7);
+        if ((at<u8>(areas + pairing_offset) & mask) == 0) goto out;
+        BLOCK(0x8012730C, 2);
+        if (self->side() != 0) {
+            BLOCK(0x80127314, 2);
+            CALL(finish_task(answer_event), 0x8012731C, 6);
+            if (main_actor->status() & MainStatus::small) {
+                BLOCK(0x80127334, 4);
+                if (at<u8>(areas + opened_offset) != 0) {
+                    BLOCK(0x80127344, 3);
+                    self->controller()->countdown() = answer_delay;
+                }
+            }
+        }
+        BLOCK(0x80127350, 6);
+        --self->controller()->walkers_out();
+        JOIN(0x80127368, 1);
+    end_life:
+        BLOCK(0x8012736C, 1);
+        self->main_state() = Life::released;
+    out:
+        BLOCK(0x80127370, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::dropping_walker
+
+BODY(stage_d, func_80126F9C, dropping_walker::hop_and_pair());

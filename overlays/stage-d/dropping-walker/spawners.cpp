@@ -1,0 +1,419 @@
+// The spawn selector, which the stage controller runs whenever its countdown runs out, and the spawners of the
+// walkers: the set-up spawner that re-creates the walkers of two slots, the three single spawners of the
+// selector's cases, and the spawner that another actor runs with its own record.
+#include "overlays/stage-d/dropping-walker/dropping_walker.h"
+
+namespace stage_d::dropping_walker {
+namespace {
+
+/// Counts of two kinds of walker that the saved game keeps, and the case of the walker made when both are 0.
+constexpr Cell<u8> first_count{0x800BFAEC}, second_count{0x800BFAED}, empty_case{0x800BFB01};
+constexpr Cell<u8> pair_choice{0x800BF9F2};  // pair_choice_bit picks the first id when both counts are 1
+constexpr int pair_choice_bit = 0x04;
+constexpr Cell<u8> slots_done = shift_actor_task;        // 0xFF: the set-up spawner makes nothing
+constexpr Cell<u8> second_id_count = event_actor_stage;  // counted up by each walker of the second id
+/// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
+constexpr Cell<u16> main_actor_states{0x800E7E84};
+constexpr u16 entering_state = 0x1401;
+constexpr s16 refused_y = -2499;  // ref_position's y from here down rules creation out
+constexpr u8 all_done = 0xFF;
+
+/// Slot bits, a nibble a slot.
+constexpr int slot_made = 1, slot_wanted = 2, slot_selector = 4, slot_follower = 8;
+constexpr int slot_offset = 0x183;  // of slot_bits from area_number
+
+constexpr int first_id = 56, second_id = 57, pair_event = 61;
+constexpr int answering_item = 77, answering_notice = 77, plain_notice = 78, last_item = 84;
+constexpr u32 short_wait = 30, long_wait = 120;
+
+constexpr Routine set_up_spawner{0x80126E4C}, spawn_first_of_pair{0x80127510}, spawn_answering{0x8012763C},
+    spawn_last_one{0x80127720}, spawn_follower{0x80121918};
+
+Answer select_spawn() {
+    constexpr Frame frame{32, 16, s0, ra, s2, s1};
+    constexpr Ref<SpawnController> self{s0};
+    constexpr Int first{s1}, second{s2}, case_byte{s1}, sum{v1}, zone{v1}, id{a1}, slot{v0};
+
+    ROUTINE(0x80126C00, 10) {
+        frame.open();
+        self = a0;
+        zone = main_actor->zone();
+        if (zone == walking_zone) goto set_up;
+        BLOCK(0x80126C28, 3);
+        if (zone != edge_zone) goto ruled_out;
+        BLOCK(0x80126C34, 5);
+        if (ref_position->x() <= edge_limit) goto set_up;
+    ruled_out:
+        BLOCK(0x80126C48, 1);
+        self->set_up_done() = 0;
+    none:
+        BLOCK(0x80126C4C, 2);
+        v0 = 0;
+        goto out;
+
+    set_up:
+        BLOCK(0x80126C54, 4);
+        if (self->set_up_done() == 0) {
+            BLOCK(0x80126C64, 2);
+            CALL(set_up_spawner(self), 0x80126C6C, 6);
+            self->slots_open() = s16(v0);
+            self->set_up_done() = 1;
+        }
+        BLOCK(0x80126C84, 5);
+        if (main_actor->zone() != walking_zone) goto none;
+        BLOCK(0x80126C98, 6);
+        if (ref_position->y() >= refused_y) goto none;
+        BLOCK(0x80126CB0, 4);
+        if (self->spawned_once() == 0) {
+            BLOCK(0x80126CC0, 4);
+            if (main_actor_states != entering_state) goto none;
+            BLOCK(0x80126CD0, 1);
+        }
+        BLOCK(0x80126CD4, 9);
+        first = first_count;
+        second = second_count;
+        sum = first + second;
+        if (sum == 1) goto one_counted;
+        BLOCK(0x80126CF8, 2);
+        if (s32(sum) >= 2) goto more_counted;
+        BLOCK(0x80126D00, 2);
+        if (sum == 0) goto by_case;
+        BLOCK(0x80126D08, 2);
+        v0 = sum;
+        goto out;
+    more_counted:
+        BLOCK(0x80126D10, 2);
+        if (sum == 2) goto two_counted;
+        BLOCK(0x80126D18, 2);
+        v0 = sum;
+        goto out;
+
+    by_case:  // neither kind counted: the case byte says which walker comes
+        BLOCK(0x80126D20, 5);
+        case_byte = empty_case;
+        if (case_byte == 1) {
+            BLOCK(0x80126DAC, 3);
+            slot = slot_bits >> 4;
+            goto slot_test;
+        }
+        BLOCK(0x80126D34, 3);
+        if (s32(case_byte) >= 2) {
+            BLOCK(0x80126D50, 2);
+            if (case_byte == 2) {
+                BLOCK(0x80126DB8, 3);
+                slot = slot_bits & 0x0F;
+                goto slot_test;
+            }
+            BLOCK(0x80126D58, 2);
+            goto answering_one;
+        }
+        BLOCK(0x80126D40, 2);
+        if (case_byte != 0) {
+            BLOCK(0x80126D48, 2);
+            goto answering_one;
+        }
+        BLOCK(0x80126D60, 4);
+        if (pairing_bits != all_done) goto none;
+        BLOCK(0x80126D70, 6);
+        if ((main_actor->status() & MainStatus::small) == 0) goto none;
+        BLOCK(0x80126D88, 4);
+        if (pairing_opened == 0) goto none;
+        BLOCK(0x80126D98, 2);
+        CALL(spawn_last_one(self), 0x80126DA0, 3);
+        v0 = s16(v0);
+        goto out;
+    slot_test:
+        BLOCK(0x80126DC4, 2);
+        if (slot == 0) goto none;
+    answering_one:
+        BLOCK(0x80126DCC, 2);
+        CALL(spawn_answering(self), 0x80126DD4, 2);
+        v0 = case_byte;
+        goto out;
+
+    one_counted:
+        BLOCK(0x80126DDC, 2);
+        id = second_id;
+        if (second != 0) goto by_id;
+        BLOCK(0x80126DE4, 2);
+        id = first_id;
+        goto by_id;
+    two_counted:
+        BLOCK(0x80126DEC, 2);
+        if (second == 0) goto first_one;
+        BLOCK(0x80126DF4, 2);
+        if (first == 0) goto second_one;
+        BLOCK(0x80126DFC, 5);
+        if ((pair_choice & pair_choice_bit) == 0) goto second_one;
+        BLOCK(0x80126E10, 3);
+        id = first_id;
+        goto by_id;
+    second_one:
+        BLOCK(0x80126E1C, 2);
+        id = second_id;
+        goto by_id;
+    first_one:
+        BLOCK(0x80126E24, 1);
+        id = first_id;
+    by_id:
+        BLOCK(0x80126E28, 2);
+        CALL(spawn_first_of_pair(self, id), 0x80126E30, 1);
+        v0 = first + second;
+    out:
+        BLOCK(0x80126E34, 6);
+        return frame.ret();
+    }
+}
+
+Answer set_up_slots() {
+    constexpr Frame frame{48, 16, s4, ra, s5, s3, s2, s1, s0};
+    constexpr Ref<SpawnController> self{s4};
+    constexpr Ref<DroppingWalker> walker{a0};
+    constexpr Int slot{s1}, field{s0}, open_slots{s2}, areas{s3}, behaviour{s5}, selector{v0};
+
+    ROUTINE(0x80126E4C, 15) {
+        frame.open();
+        self = a0;
+        slot = 0;
+        if (slots_done == all_done) {
+            BLOCK(0x80126E88, 2);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x80126E90, 5);
+        open_slots = 2;
+        areas = area_number.address;
+        behaviour = walker_behaviour.address;
+        do {
+            BLOCK(0x80126EA4, 2);
+            if (slot == 0) {
+                BLOCK(0x80126EAC, 3);
+                field = at<u8>(areas + slot_offset) & 0x0F;
+            } else {
+                BLOCK(0x80126EB8, 3);
+                field = at<u8>(areas + slot_offset) >> 4;
+            }
+            BLOCK(0x80126EC4, 3);
+            if ((field & slot_wanted) == 0) goto next;
+            BLOCK(0x80126ED0, 3);
+            open_slots = open_slots - 1;
+            if (field & slot_follower) {
+                BLOCK(0x80126EDC, 5);
+                CALL(spawn_follower(self, slot, field & slot_selector), 0x80126EF0, 2);
+                goto next;
+            }
+            BLOCK(0x80126EF8, 5);
+            CALL(allocate_walker(self), 0x80126F0C, 3);
+            walker = v0;
+            if (walker == 0) goto next;
+            BLOCK(0x80126F18, 7);
+            walker->variant() = paired;
+            walker->side() = slot | 2;
+            walker->behaviour() = behaviour;
+            if (field & slot_selector) {
+                BLOCK(0x80126F34, 5);
+                walker->look() = look_with_selector;
+                selector = look_selector;
+                goto look_set;
+            }
+            BLOCK(0x80126F48, 3);
+            walker->look() = plain_look;
+            selector = 0;
+        look_set:
+            BLOCK(0x80126F54, 1);
+            walker->selector() = selector;
+        next:
+            BLOCK(0x80126F58, 6);
+            slot = s16(slot + 1);
+        } while (s16(slot) < 2);
+        BLOCK(0x80126F70, 2);
+        v0 = s16(open_slots);
+    out:
+        BLOCK(0x80126F78, 9);
+        return frame.ret();
+    }
+}
+
+Answer spawn_by_id() {
+    constexpr Frame frame{40, 16, s3, s1, s2, ra, s0};
+    constexpr Ref<SpawnController> self{s3};
+    constexpr Ref<DroppingWalker> walker{s0};
+    constexpr Int id{s1}, bits{s2}, wait{v1};
+
+    ROUTINE(0x80127510, 13) {
+        frame.open();
+        self = a0;
+        id = a1;
+        bits = slot_made;
+        CALL(allocate_walker(self), 0x80127544, 3);
+        walker = v0;
+        if (walker == 0) {
+            BLOCK(0x8012761C, 1);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x80127550, 2);
+        CALL(resident_8004D650(id, 1), 0x80127558, 3);
+        CALL(resident_8004ED0C(id, 5), 0x80127564, 8);
+        walker->behaviour() = walker_behaviour;
+        walker->variant() = first_of_pair;
+        if (id == second_id) {
+            BLOCK(0x80127584, 10);
+            walker->look() = plain_look;
+            walker->selector() = 0;
+            second_id_count = second_id_count + 1;
+        } else {
+            BLOCK(0x801275AC, 3);
+            walker->look() = look_with_selector;
+            walker->selector() = look_selector;
+        }
+        BLOCK(0x801275B8, 8);
+        bits = bits | walker->selector();
+        if (slot_bits == 0) {
+            BLOCK(0x801275D8, 3);
+            walker->side() = 0;
+            wait = short_wait;
+        } else {
+            BLOCK(0x801275E4, 2);
+            CALL(finish_task(pair_event), 0x801275EC, 4);
+            bits = bits << 4;
+            walker->side() = 1;
+            wait = long_wait;
+        }
+        BLOCK(0x801275FC, 8);
+        self->countdown() = wait;
+        slot_bits = slot_bits | bits;
+        v0 = 1;
+    out:
+        BLOCK(0x80127620, 7);
+        return frame.ret();
+    }
+}
+
+Answer spawn_answering_walker() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<SpawnController> self{s1};
+    constexpr Ref<DroppingWalker> walker{s0};
+
+    ROUTINE(0x8012763C, 9) {
+        frame.open();
+        self = a0;
+        CALL(allocate_walker(self), 0x80127660, 3);
+        walker = v0;
+        if (walker == 0) {
+            BLOCK(0x80127708, 1);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x8012766C, 2);
+        CALL(resident_8004D650(answering_item, 1), 0x80127674, 12);
+        walker->behaviour() = walker_behaviour;
+        walker->variant() = answering;
+        walker->look() = 0;
+        if (pairing_bits == 1) {
+            BLOCK(0x801276A4, 8);
+            walker->side() = 0;
+            {
+                const u8 pairing = pairing_bits, slots = slot_bits;
+                pairing_bits = pairing | 0x10;
+                walker->selector() = slots & slot_selector;
+            }
+        } else {
+            BLOCK(0x801276C4, 6);
+            walker->side() = 1;
+            walker->selector() = (slot_bits >> 4) & slot_selector;
+        }
+        BLOCK(0x801276DC, 4);
+        a0 = plain_notice;
+        if (walker->selector() != 0) {
+            BLOCK(0x801276EC, 1);
+            a0 = answering_notice;
+        }
+        BLOCK(0x801276F0, 2);
+        CALL(show_notice(a0), 0x801276F8, 4);
+        self->countdown() = short_wait;
+        v0 = 1;
+    out:
+        BLOCK(0x8012770C, 5);
+        return frame.ret();
+    }
+}
+
+Answer spawn_last_walker() {
+    constexpr Frame frame{32, 16, s1, ra, s0};
+    constexpr Ref<SpawnController> self{s1};
+    constexpr Ref<DroppingWalker> walker{s0};
+
+    ROUTINE(0x80127720, 9) {
+        frame.open();
+        self = a0;
+        CALL(allocate_walker(self), 0x80127744, 3);
+        walker = v0;
+        if (walker == 0) {
+            BLOCK(0x80127750, 2);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x80127758, 2);
+        CALL(resident_8004D604(last_item, 1), 0x80127760, 9);
+        walker->behaviour() = walker_behaviour;
+        walker->variant() = last_one;
+        walker->look() = 0;
+        self->countdown() = short_wait;
+        v0 = 1;
+    out:
+        BLOCK(0x80127784, 5);
+        return frame.ret();
+    }
+}
+
+/// The record of the actor that runs this spawner: its variant and a halfword whose bits shape the walker.
+struct Spawning : Actor {
+    FIELD(u16, walker_shape, 0x7A)  // bit 6: the look with a selector; bits 4 and 5: the link index
+};
+
+Answer spawn_for_caller() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Spawning> self{s0};
+    constexpr Ref<DroppingWalker> walker{a0};
+
+    ROUTINE(0x80127384, 8) {
+        frame.open();
+        self = a0;
+        CALL(allocate_walker(self), 0x801273A4, 3);
+        walker = v0;
+        if (walker == 0) {
+            BLOCK(0x8012740C, 1);
+            v0 = 0;
+            goto out;
+        }
+        BLOCK(0x801273B0, 10);
+        walker->behaviour() = walker_behaviour;
+        walker->variant() = self->variant();
+        if (self->walker_shape() & 0x40) {
+            BLOCK(0x801273D8, 4);
+            walker->look() = look_with_selector;
+            walker->selector() = look_selector;
+        } else {
+            BLOCK(0x801273E8, 3);
+            walker->look() = plain_look;
+            walker->selector() = 0;
+        }
+        BLOCK(0x801273F4, 6);
+        walker->link_index() = (self->walker_shape() >> 4) & 3;
+        v0 = 1;
+    out:
+        BLOCK(0x80127410, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::dropping_walker
+
+BODY(stage_d, func_80126C00, dropping_walker::select_spawn());
+BODY(stage_d, func_80126E4C, dropping_walker::set_up_slots());
+BODY(stage_d, func_80127510, dropping_walker::spawn_by_id());
+BODY(stage_d, func_8012763C, dropping_walker::spawn_answering_walker());
+BODY(stage_d, func_80127720, dropping_walker::spawn_last_walker());
+BODY(stage_d, func_80127384, dropping_walker::spawn_for_caller());

@@ -1,0 +1,282 @@
+// The launch actor: placed at a fixed spot, it waits for its trigger, then takes the main actor over and carries it
+// to a fixed target over 64 frames along a rising and falling arc.
+#include "game/game.h"
+
+namespace stage_d::launch_actor {
+namespace {
+
+struct LaunchActor : Actor {
+    FIELD(s16, turn, 0x58)  // given to its model
+    FIELD(u16, turn_source, 0x62)
+    NESTED(ShortVector, carry_step, 0x4E)  // the main actor's move per frame, in 1/256 units
+    FIELD(s16, step_x, 0x4E)
+    FIELD(s16, step_y, 0x50)
+    FIELD(s16, step_z, 0x52)
+};
+
+/// What the launch sets on the main actor beyond its record's shared fields.
+struct CarriedMainActor : MainActor {
+    FIELD(u8, carried, 0x1EC)
+    FIELD(s16, carry_height, 0x1F4)
+    FIELD(s16, carry_tilt, 0x1F6)
+    FIELD(s16, carry_turn, 0x1F8)
+};
+constexpr Ptr<CarriedMainActor> carried{main_actor.address};
+
+enum : u8 { setting_up, idle, active, done };
+/// Steps of the active state, which others set.
+enum : u8 { no_step, turn_model, back_to_idle, launching };
+/// Sub-steps of the launch.
+enum : u8 { begin_scene, await_landing, count_in, carry, arrive };
+
+constexpr Cell<u8> launch_stage{0x800BF9B5};  // launch_triggered, then launch_begun and launch_ended
+constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
+constexpr u8 first_trigger_zone = 29, trigger_zones = 3, arrival_zone = 34;
+constexpr Table<u32> launch_cases{0x80109BD4};
+constexpr u32 launch_case_count = 5;
+
+constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
+constexpr int carry_frames = 64, count_in_frames = 6;
+constexpr s16 first_lift = -12288, lift_gain = 384, fastest_fall = 12288;
+constexpr int model_bank = 12, model = 82, launch_pose = 113, pose_blend = 8, launch_sound = 37;
+constexpr int scene_event = 66;
+constexpr s16 model_turn = 227;
+
+Answer launch() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<LaunchActor> self{s4};
+    constexpr Ref<CarriedMainActor> player{s5};
+    constexpr Int one{s0}, dx{s0}, dy{s1}, dz{s2}, step_x{s0}, step_y{s1}, one_later{s3};
+    constexpr Int state{v1}, left{v0}, dividend{a1}, divisor{a2}, lift{v0};
+    constexpr LocalTable<u32> stack_arguments{0x10};
+
+    ROUTINE(0x80127798, 13) {
+        frame.open();
+        self = a0;
+        one = 1;
+        state = self->main_state();
+        if (state == idle) goto idling;
+        BLOCK(0x801277CC, 2);
+        if (u32(state) >= 2) goto later_states;
+        BLOCK(0x801277D4, 2);
+        if (state == setting_up) goto set_up;
+        BLOCK(0x801277DC, 2);
+        goto out;
+    later_states:
+        BLOCK(0x801277E4, 3);
+        if (state == active) goto acting;
+        BLOCK(0x801277F0, 2);
+        if (state == done) goto release;
+        BLOCK(0x801277F8, 2);
+        goto out;
+
+    set_up:
+        BLOCK(0x80127800, 3);
+        CALL(attach_model(self, model_bank, model), 0x8012780C, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80127814, 37);
+        self->x() = 20224;
+        self->y() = -4770;
+        self->z() = 10860;
+        self->turn() = -model_turn;
+        self->flags() = 1;
+        self->contact() = 0;
+        ++self->main_state();
+        self->part(0)->scale_x() = 4096;
+        self->part(0)->scale_y() = 4096;
+        self->part(0)->scale_z() = 4096;
+        self->scale_x() = 5120;
+        self->scale_y() = 5120;
+        self->scale_z() = 5120;
+        self->reach() = 48;
+        self->width() = 96;
+        self->top() = 64;
+        self->height() = 64;
+        self->zone() = first_trigger_zone;
+        CALL(resident_80041194(self, 0, 0, 0), 0x801278A8, 2);
+        goto out;
+
+    idling:  // on the trigger, shows itself
+        BLOCK(0x801278B0, 7);
+        if (u32(ref_zone - first_trigger_zone) >= trigger_zones) {
+            BLOCK(0x801278CC, 4);
+            if (launch_stage != launch_triggered) goto out;
+        }
+        BLOCK(0x801278DC, 2);
+        CALL(test_visibility(self), 0x801278E4, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x801278EC, 2);
+        CALL(resident_80051844(self), 0x801278F4, 2);
+        goto out;
+
+    acting:
+        BLOCK(0x801278FC, 5);
+        player = carried;
+        state = self->state();
+        if (state == turn_model) goto turning;
+        BLOCK(0x80127910, 3);
+        if (u32(state) >= 2) goto later_steps;
+        BLOCK(0x8012791C, 2);
+        if (state == no_step) goto common_end;
+    later_steps:
+        BLOCK(0x80127924, 2);
+        if (state == back_to_idle) goto to_idle;
+        BLOCK(0x8012792C, 2);
+        if (state == launching) goto launch_steps;
+        BLOCK(0x80127934, 2);
+        goto common_end;
+
+    turning:
+        BLOCK(0x8012793C, 4);
+        if (player->side() != 0) {
+            BLOCK(0x8012794C, 3);
+            self->turn() = self->turn_source();
+            goto common_end;
+        }
+        BLOCK(0x80127958, 6);
+        self->turn() = (4096 - self->turn_source()) & 0xFFF;
+        goto common_end;
+
+    to_idle:
+        BLOCK(0x80127970, 6);
+        self->flags() = one;
+        self->main_state() = one;
+        self->state() = no_step;
+        self->turn() = model_turn;
+        goto common_end;
+
+    launch_steps:
+        BLOCK(0x80127988, 5);
+        state = self->sub_state();
+        if (u32(state) >= launch_case_count) goto step_end_from_table;
+        BLOCK(0x8012799C, 7);
+        JUMP(launch_cases[state])
+        CASE(0x801279B8, 6) {  // the scene begins
+            launch_stage = launch_begun;
+            CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
+            CALL(resident_80040B48(scene_event), 0x801279D8, 3);
+            v0 = self->sub_state() + 1;
+            goto advance;
+        }
+        CASE(0x801279E4, 4) {  // waits until the main actor has landed
+            if (player->contact() == 0) goto step_end;
+            BLOCK(0x801279F4, 3);
+            self->timer() = count_in_frames;
+            v0 = self->sub_state() + 1;
+        advance:
+            BLOCK(0x80127A00, 2);
+            self->sub_state() = v0;
+            goto step_end;
+        }
+        CASE(0x80127A08, 7) {  // counts in, then takes the main actor over
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto step_end;
+            BLOCK(0x80127A24, 9);
+            player->main_state() = 4;
+            player->state() = 33;
+            player->sub_state() = 0;
+            player->contact() = 0;
+            player->side() = one;
+            CALL(resident_80054198(player), 0x80127A48, 4);
+            CALL(resident_object_change_state(player, launch_pose, pose_blend), 0x80127A58, 19);
+            ++self->sub_state();
+            dx = s16(target_x - u16(player->x()));
+            dy = target_y - u16(player->y());
+            dz = s16(target_z - u16(player->z()));
+            CALL(resident_atan2(-dz, dx), 0x80127AA4, 5);
+            dividend = dx << 8;
+            divisor = carry_frames;
+            RUN(0x80127AB8, 0x80127AD0, checked_divide(dividend, divisor));
+            JOIN(0x80127AD4, 6);
+            step_x = quotient();
+            dividend = s16(dy) << 8;
+            RUN(0x80127AEC, 0x80127B04, checked_divide(dividend, divisor));
+            JOIN(0x80127B08, 6);
+            step_y = quotient();
+            dividend = dz << 8;
+            RUN(0x80127B20, 0x80127B38, checked_divide(dividend, divisor));
+            JOIN(0x80127B3C, 23);
+            one_later = 1;
+            player->heading() = (v0 + 2048) & 0xFFF;
+            self->timer() = carry_frames;
+            self->vertical_speed() = first_lift;
+            self->step_x() = step_x;
+            self->step_y() = step_y;
+            self->step_z() = quotient();
+            player->carry_tilt() = -256;
+            player->carried() = one_later;
+            player->carry_turn() = 0;
+            player->carry_height() = -1400;
+            CALL(play_sound(launch_sound, 0, 0), 0x80127B98, 2);
+            goto step_end;
+        }
+        CASE(0x80127BA0, 4) {  // the carry, a frame a run
+            left = self->timer();
+            if (s16(left) == 0) {
+                BLOCK(0x80127BF8, 6);
+                ++self->sub_state();
+                player->carry_turn() = 2048;
+            } else {
+                BLOCK(0x80127BB0, 18);
+                self->timer() = left - 1;
+                player->fine_x() = player->fine_x() + (self->step_x() << 8);
+                player->fine_y() = player->fine_y() + (self->step_y() << 8);
+                player->contact() = 0;
+                player->fine_z() = player->fine_z() + (self->step_z() << 8);
+            }
+            BLOCK(0x80127C10, 9);
+            lift = s16(self->vertical_speed() + lift_gain);
+            self->vertical_speed() = lift;
+            if (s16(lift) > fastest_fall) {
+                BLOCK(0x80127C34, 1);
+                self->vertical_speed() = fastest_fall;
+            }
+            BLOCK(0x80127C38, 6);
+            player->fine_y() = player->fine_y() + (self->vertical_speed() << 8);
+            goto step_end;
+        }
+        CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
+            launch_stage = launch_ended;
+            player->x() = target_x;
+            player->y() = target_y;
+            player->z() = target_z;
+            player->contact() = 1;
+            player->zone() = arrival_zone;
+            ref_zone = arrival_zone;
+            ++self->main_state();
+            goto step_end_from_table;
+        }
+        END_JUMP
+
+    step_end_from_table:
+        BLOCK(0x80127C9C, 1);
+    step_end:  // keeps the main actor on its hold and the view on it
+        BLOCK(0x80127CA0, 10);
+        scratch_vector->x() = 0;
+        scratch_vector->y() = 0;
+        scratch_vector->z() = 0;
+        stack_arguments[0] = scratch_vector.address;
+        CALL(place_on_parts(self, 0, player->part(7), player->part(7)), 0x80127CC8, 2);
+        CALL(resident_8006CBA8(main_actor + 0x2C), 0x80127CD0);
+
+    common_end:
+        BLOCK(0x80127CD0, 2);
+        CALL(resident_80051844(self), 0x80127CD8, 4);
+        self->visible() = 1;
+        CALL(submit_actor(self), 0x80127CE8, 2);
+        goto out;
+
+    release:
+        BLOCK(0x80127CF0, 2);
+        CALL(release_actor(self), 0x80127CF8);
+    out:
+        BLOCK(0x80127CF8, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::launch_actor
+
+BODY(stage_d, func_80127798, launch_actor::launch());

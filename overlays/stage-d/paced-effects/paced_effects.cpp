@@ -1,0 +1,86 @@
+// Effects paced by the pass counter about an actor: one at its centre, and one at each of four offsets in turn,
+// each hooked to the actor's first link.
+#include "game/game.h"
+
+namespace stage_d::paced_effects {
+namespace {
+
+struct Offset : Record {
+    static constexpr u32 size = 4;
+    FIELD(u16, dx, 0)
+    FIELD(u16, dz, 2)
+};
+
+constexpr Cell<s16> centre_effect{0x8014A244}, offset_effect{0x8014A242};
+constexpr Array<Offset> offsets{0x8014A248};
+constexpr int effect_bias = -100, offset_lift = 100;
+constexpr u8 hooked = 0x80;
+
+/// An effect record, which follows the link that it is hooked to.
+struct Effect : Actor {
+    FIELD(u32, hooked_to, 0x10)
+};
+
+Answer emit() {
+    constexpr Frame frame{48, 0x20, s1, s2, ra, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Ref<Part> link{s0};
+    constexpr Ref<Effect> effect{v0};
+    constexpr Int mode{s2}, pace{v1}, k{v1};
+    constexpr LocalRecord<Position> spot{0x10};
+
+    ROUTINE(0x8012A54C, 8) {
+        frame.open();
+        self = a0;
+        mode = a1;
+        if (mode != 0) goto centre;
+        BLOCK(0x8012A56C, 6);
+        if ((run_pass_count & 0x1F) != 0) goto offset_pace;
+    centre:
+        BLOCK(0x8012A584, 16);
+        link = self->part(0);
+        spot->x() = self->x();
+        spot->y() = u16(self->y()) + u16(link->offset_y());
+        spot->z() = self->z();
+        CALL(spawn_effect_at(centre_effect, sp + 0x10, effect_bias), 0x8012A5C4, 3);
+        effect = v0;
+        if (effect != 0) {
+            BLOCK(0x8012A5D0, 4);
+            {
+                const u8 flags = effect->spawn_flags();
+                effect->hooked_to() = link;
+                effect->spawn_flags() = flags | hooked;
+            }
+        }
+    offset_pace:
+        BLOCK(0x8012A5E0, 2);
+        if (mode != 0) goto out;
+        BLOCK(0x8012A5E8, 5);
+        pace = run_pass_count;
+        if ((pace & 7) != 0) goto out;
+        BLOCK(0x8012A5FC, 28);
+        k = (pace & 0x18) >> 3;
+        link = self->part(0);
+        spot->x() = u16(self->x()) + offsets[k]->dx();
+        spot->y() = u16(self->y()) + u16(link->offset_y()) + offset_lift;
+        spot->z() = u16(self->z()) + offsets[k]->dz();
+        CALL(spawn_effect_at(offset_effect, sp + 0x10, effect_bias), 0x8012A66C, 3);
+        effect = v0;
+        if (effect != 0) {
+            BLOCK(0x8012A678, 4);
+            {
+                const u8 flags = effect->spawn_flags();
+                effect->hooked_to() = link;
+                effect->spawn_flags() = flags | hooked;
+            }
+        }
+    out:
+        BLOCK(0x8012A688, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::paced_effects
+
+BODY(stage_d, func_8012A54C, paced_effects::emit());

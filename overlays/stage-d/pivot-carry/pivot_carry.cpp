@@ -1,0 +1,72 @@
+// The carry of a position around the pivot record, as a point riding on a turning object is carried: turned by the
+// pivot's turn, pushed outward while it is near, lowered with the turn and kept above the pivot's floor.
+#include "game/game.h"
+
+namespace stage_d::pivot_carry {
+namespace {
+
+/// The pivot's link record: the turn that carries positions round, and the height of its floor.
+struct PivotLink : Part {
+    FIELD(s16, floor_offset, 0x02)
+    FIELD(s16, turn, 0x16)
+};
+
+constexpr Cell<u32> carried_word{focus_object_ptr.address};  // 1 once the main actor is carried
+constexpr s16 near_distance = 610, push_out = 4, floor_clearance = 300;
+
+Answer carry() {
+    constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
+    constexpr Ref<Position> point{s4};
+    constexpr Ref<Actor> pivot{s3};
+    constexpr Ref<PivotLink> link{v1};
+    constexpr Int flag{s5}, shift{s2}, across{s2}, dx{s0}, dz{s1}, angle{s0}, distance{s1}, limit{v1};
+
+    ROUTINE(0x8012A814, 26) {
+        frame.open();
+        point = a0;
+        flag = a1;
+        shift = a2;
+        pivot = pivot_actor_ptr;
+        dz = s16(u16(point->z()) - u16(pivot->z()));
+        dx = s16(u16(point->x()) - u16(pivot->x()));
+        CALL(resident_atan2(-dz, dx), 0x8012A87C, 15);
+        {
+            const s32 xx = mul(dx, dx);
+            const s32 zz = mul(dz, dz);
+            link = Ptr<PivotLink>{u32(pivot->part(0))};
+            angle = (v0 + (link->turn() >> (shift & 31))) & 0xFFF;
+            a0 = xx + zz;
+        }
+        CALL(resident_isqrt(a0), 0x8012A8B8, 4);
+        distance = v0;
+        if (s32(distance) < near_distance) {
+            BLOCK(0x8012A8C8, 1);
+            distance = distance + push_out;
+        }
+        BLOCK(0x8012A8CC, 2);
+        CALL(resident_cos(angle), 0x8012A8D4, 5);
+        across = mul(v0, distance);  // the shift is done with; the product waits in its register
+        CALL(resident_sin(angle), 0x8012A8E8, 30);
+        point->x() = pivot->x() + (s32(across) >> 12);
+        point->z() = pivot->z() - (mul(v0, distance) >> 12);
+        link = Ptr<PivotLink>{u32(pivot->part(0))};
+        point->y() = point->y() - (link->turn() >> 6);
+        limit = pivot->y() + link->floor_offset() - floor_clearance;
+        if (point->y() < s32(limit)) {
+            BLOCK(0x8012A960, 2);
+            point->y() = limit;
+        }
+        BLOCK(0x8012A968, 2);
+        if (flag != 0) {
+            BLOCK(0x8012A970, 2);
+            carried_word = 1;
+        }
+        BLOCK(0x8012A978, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::pivot_carry
+
+BODY(stage_d, func_8012A814, pivot_carry::carry());

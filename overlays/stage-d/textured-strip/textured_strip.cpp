@@ -1,0 +1,148 @@
+// The textured strip: a column of textured quads that a record draws down one of its links, as long as the link
+// says, and the caller that draws a record's last link with it.
+#include "game/game.h"
+
+namespace stage_d::textured_strip {
+namespace {
+
+/// A record that draws strips: the look of its quads.
+struct StripRecord : Actor {
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, texture_corner, 0x64)  // four
+    FIELD(s16, strip_width, 0x6C)
+    FIELD(s16, segment_height, 0x6E)
+    FIELD(s16, depth_bias, 0x70)
+};
+
+/// The link that a strip runs down.
+struct StripLink : Part {
+    FIELD(u16, strip_length, 0x3A)
+};
+
+/// The textured four-point polygon that the resident program fills in and links, a segment at a time.
+struct QuadPacket : Record {
+    FIELD(u8, red, 0x04)
+    FIELD(u8, green, 0x05)
+    FIELD(u8, blue, 0x06)
+    FIELD(u8, command, 0x07)
+    FIELD(u16, corner_0, 0x0C)
+    FIELD(u16, palette, 0x0E)
+    FIELD(u16, corner_1, 0x14)
+    FIELD(u16, texture_page, 0x16)
+    FIELD(u16, corner_2, 0x1C)
+    FIELD(u16, corner_3, 0x24)
+};
+
+struct Vertex : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
+constexpr Routine draw_quad = resident_8003B320;  // (packet, four vertices, depth bias)
+constexpr Routine draw_strip{0x8012A2D8};
+
+/// The composed transform of a link, and the link's own, in the scratchpad.
+constexpr Address work_matrix = scratchpad, link_matrix = 0x1F8000F8;
+constexpr Ptr<Vector> work_translation{0x1F800014}, link_translation{0x1F80010C};
+
+Answer draw() {
+    constexpr Frame frame{112, 0x58, s3, ra, s2, s1, s0};
+    constexpr Ref<StripRecord> self{s3};
+    constexpr Ref<StripLink> link{a1};
+    constexpr LocalRecord<QuadPacket> packet{0x10};
+    constexpr LocalArray<Vertex> corner{0x38};
+    constexpr Int height{s0}, drawn{s1}, segments{s2}, half{v1}, length{v0};
+
+    ROUTINE(0x8012A2D8, 49) {
+        frame.open();
+        self = a0;
+        half = s16(self->strip_width());
+        half = (half + (u32(half) >> 31)) >> 1;
+        corner[0]->x() = -half;
+        corner[1]->x() = half;
+        corner[2]->x() = -half;
+        corner[3]->x() = half;
+        height = self->segment_height();
+        packet->command() = textured_quad;
+        packet->texture_page() = self->texture_page();
+        packet->palette() = self->palette();
+        packet->red() = neutral_shade;
+        packet->green() = neutral_shade;
+        packet->blue() = neutral_shade;
+        corner[0]->y() = 0;
+        corner[0]->z() = 0;
+        corner[1]->y() = 0;
+        corner[1]->z() = 0;
+        corner[2]->y() = height;
+        corner[2]->z() = 0;
+        corner[3]->y() = height;
+        corner[3]->z() = 0;
+        length = link->strip_length();
+        RUN(0x8012A39C, 0x8012A3B4, checked_divide(length, height));
+        JOIN(0x8012A3B8, 7);
+        segments = quotient();
+        drawn = 0;
+        packet->corner_0() = self->texture_corner(0);
+        packet->corner_1() = self->texture_corner(1);
+        packet->corner_2() = self->texture_corner(2);
+        packet->corner_3() = self->texture_corner(3);
+        if (s32(segments) < 0) goto out;
+        do {
+            BLOCK(0x8012A3D4, 5);
+            drawn = drawn + 1;
+            CALL(draw_quad(sp + 0x10, sp + 0x38, self->depth_bias()), 0x8012A3E8, 14);
+            for (int i = 0; i < 4; ++i) corner[i]->y() = corner[i]->y() + height;
+            v0 = s32(segments) < s32(drawn);
+        } while (v0 == 0);
+    out:
+        BLOCK(0x8012A420, 7);
+        return frame.ret();
+    }
+}
+
+Answer draw_last_link() {
+    constexpr Frame frame{40, 16, s3, ra, s4, s2, s1, s0};
+    constexpr Ref<StripRecord> self{s3};
+    constexpr Ref<StripLink> link{s4};
+    constexpr Int work{s0}, vector{s1}, matrix{s2};
+
+    ROUTINE(0x8012A43C, 13) {
+        frame.open();
+        self = a0;
+        self->part_count() = self->part_count() - 1;
+        CALL(resident_8003CCA4(self), 0x8012A470, 24);
+        self->part_count() = self->part_count() + 1;
+        link = Ptr<StripLink>{u32(self->part(u8(self->part_count()) - 1))};
+        work = work_matrix;
+        vector = scratch_vector.address;
+        matrix = link_matrix;
+        scratch_vector->x() = link->x();
+        scratch_vector->y() = link->y();
+        scratch_vector->z() = link->z();
+        CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
+        CALL(rotate_vector(vector, work_translation), 0x8012A4DC, 15);
+        work_translation->x() = work_translation->x() + link_translation->x();
+        {
+            const s32 y = work_translation->y(), added_y = link_translation->y();
+            const s32 z = work_translation->z(), added_z = link_translation->z();
+            a1 = added_y;
+            a2 = added_z;
+            work_translation->y() = y + added_y;
+            work_translation->z() = z + added_z;
+        }
+        CALL(load_gte_rotation(work), 0x8012A518, 2);
+        CALL(load_gte_translation(work), 0x8012A520, 3);
+        CALL(draw_strip(self, link), 0x8012A52C, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::textured_strip
+
+BODY(stage_d, func_8012A2D8, textured_strip::draw());
+BODY(stage_d, func_8012A43C, textured_strip::draw_last_link());

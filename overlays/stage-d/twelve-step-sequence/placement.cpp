@@ -1,0 +1,81 @@
+// The placement step of the twelve-step sequence: up to eight records spread along the x-z diagonal through the
+// point 100 units from a linked record, along the angle that another of the actor's records holds, and an effect
+// there.
+#include "game/game.h"
+
+namespace stage_d::twelve_step_sequence {
+namespace {
+
+/// A record that the resident program hands out for each placed point.
+struct PlacedPoint : Record {
+    FIELD(u8, hidden, 0x01)
+    FIELD(u8, index, 0x02)
+    FIELD(u16, size, 0x0C)
+    FIELD(u16, x, 0x1E)
+    FIELD(u16, y, 0x22)
+    FIELD(u16, z, 0x26)
+};
+
+constexpr Routine take_point = resident_8007B26C, start_point = resident_80027058;
+constexpr int most_points = 8, first_offset = -120, offset_step = 30, point_size = 2560;
+constexpr int angle_shift = 256, place_effect = 263, effect_bias = -10;
+constexpr u8 spawned = 0x80;
+
+Answer place() {
+    constexpr Frame frame{64, 0x20, s3, ra, s5, s4, s2, s1, s0};
+    constexpr Ref<Part> source{s3};
+    constexpr Ref<PlacedPoint> point{a0};
+    constexpr Ref<Actor> self{a0}, effect{v0};
+    constexpr Int wanted{s5}, i{s1}, offset{s2}, ahead_x{s4}, ahead_z{s0}, angle{s0};
+    constexpr LocalRecord<Position> spot{0x10};
+
+    ROUTINE(0x8012A6A0, 22) {
+        frame.open();
+        source = a1;
+        wanted = a2;
+        angle = s16(self->part(source->parent_index())->heading() - angle_shift);
+        i = 0;
+        offset = first_offset;
+        CALL(resident_cos(angle), 0x8012A6F8, 7);
+        ahead_x = u32(25 * v0) >> 10;
+        CALL(resident_sin(angle), 0x8012A714, 8);
+        ahead_z = u32(-(100 * v0)) >> 12;
+        do {
+            BLOCK(0x8012A734, 2);
+            if (s32(i) >= s32(wanted)) break;
+            BLOCK(0x8012A73C, 2);
+            CALL(take_point(), 0x8012A744, 2);
+            point = v0;
+            if (point == 0) break;
+            BLOCK(0x8012A74C, 19);
+            point->hidden() = 0;
+            point->index() = i;
+            point->x() = u16(source->x()) + ahead_x + offset;
+            point->y() = source->y();
+            point->size() = point_size;
+            point->z() = u16(source->z()) + ahead_z + offset;
+            offset = offset + offset_step;
+            CALL(start_point(point, source->model(), i), 0x8012A798, 3);
+            i = i + 1;
+        } while (s32(i) != most_points);
+        BLOCK(0x8012A7A4, 12);
+        spot->x() = u16(source->x()) + ahead_x;
+        spot->y() = source->y();
+        spot->z() = u16(source->z()) + ahead_z;
+        CALL(spawn_effect_at(place_effect, sp + 0x10, effect_bias), 0x8012A7D4, 3);
+        effect = v0;
+        if (effect != 0) {
+            BLOCK(0x8012A7E0, 4);
+            const u8 flags = effect->spawn_flags() | spawned;
+            effect->spawn_flags() = flags;
+            v0 = flags;
+        }
+        BLOCK(0x8012A7F0, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::twelve_step_sequence
+
+BODY(stage_d, func_8012A6A0, twelve_step_sequence::place());

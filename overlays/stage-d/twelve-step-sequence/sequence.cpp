@@ -1,0 +1,222 @@
+// The twelve-step sequence of an actor with three groups of four linked records: it lowers the first group, raises
+// the second until the third is launched and pushed on the object stack, moves the view through its shots and
+// lowers the second group again, keeping step with the sequence byte of the saved game.
+#include "game/game.h"
+
+namespace stage_d::twelve_step_sequence {
+namespace {
+
+constexpr Table<u32> steps{0x80109C78};
+constexpr u32 step_count = 12;
+constexpr Address view = 0x800E8008;  // the main actor's view record
+constexpr Cell<u8> view_mode{0x800E806C};
+constexpr Address opening_shot = 0x8014A1B0, closing_shot = 0x8014A1BC, closing_move = 0x8014A1C8,
+                  rising_shot = 0x8014A1E0;
+constexpr Routine set_view_shot = resident_8006CBD0, count_points = resident_800270F8, place_points{0x8012A6A0};
+
+/// A row of the table from which the first group's heights are reset.
+struct Reset : Record {
+    static constexpr u32 size = 16;
+    FIELD(u16, height, 4)
+};
+constexpr Array<Reset> resets{0x8014A070};
+
+constexpr int lowered = 0, raised = 4, launched = 8;  // the first record of each group
+constexpr s16 lowest = 90, lower_step = 16, fastest_rise = 32, rise_gain = 8, highest = 736, shot_height = 256;
+constexpr s16 fall_step = 8;
+constexpr u8 begun = 3, ended = 10;
+
+Answer run_step() {
+    constexpr Frame frame{32, 16, s1, ra, s2, s0};
+    constexpr Ref<Actor> self{s1};
+    constexpr Ref<Part> item{v1};
+    constexpr Int shots{s2}, i{s0}, count{s0}, left{v0}, value{v0}, step{v1};
+
+    ROUTINE(0x8012A99C, 12) {
+        frame.open();
+        self = a0;
+        shots = view;
+        step = self->state();
+        if (u32(step) >= step_count) goto out;
+        BLOCK(0x8012A9CC, 7);
+        JUMP(steps[step])
+        CASE(0x8012A9E8, 5) {  // waits for the sequence to begin, then sets the first shot
+            if (sequence_progress != begun) goto out;
+            BLOCK(0x8012A9FC, 8);
+            ++self->state();
+            view_mode = 7;
+            CALL(set_view_shot(shots, opening_shot), 0x8012AA1C, 3);
+            self->timer() = 30;
+            goto out;
+        }
+        CASE(0x8012AA28, 7) {
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto out;
+            BLOCK(0x8012AA44, 7);
+            ++self->state();
+            sequence_progress = 4;
+            goto out;
+        }
+        CASE(0x8012AA60, 3) {  // lowers the first group to its floor
+            i = 0;
+            do {
+                BLOCK(0x8012AA6C, 13);
+                item = self->part(lowered + i);
+                value = s16(item->offset_y() - lower_step);
+                item->offset_y() = value;
+                if (s16(value) <= lowest) {
+                    BLOCK(0x8012AAA0, 1);
+                    item->offset_y() = lowest;
+                }
+                BLOCK(0x8012AAA4, 4);
+                i = i + 1;
+            } while (s32(i) < 4);
+            BLOCK(0x8012AAB4, 7);
+            if (self->part(lowered)->offset_y() > lowest) goto out;
+            BLOCK(0x8012AAD0, 3);
+            CALL(play_sound(54, -5, 0), 0x8012AADC, 9);
+            ++self->state();
+            self->part(i)->spare_angle() = 0;
+            goto out;
+        }
+        CASE(0x8012AB00, 4) {  // raises the second group, faster and faster, up to its top
+            i = 0;
+            do {
+                BLOCK(0x8012AB10, 11);
+                item = self->part(raised + i);
+                value = s16(item->spare_angle() + rise_gain);
+                item->spare_angle() = value;
+                if (s16(value) > fastest_rise) {
+                    BLOCK(0x8012AB3C, 3);
+                    item->spare_angle() = fastest_rise;
+                }
+                BLOCK(0x8012AB48, 14);
+                item = self->part(raised + i);
+                value = s16(item->pitch() + item->spare_angle());
+                item->pitch() = value;
+                if (s16(value) >= highest) {
+                    BLOCK(0x8012AB80, 1);
+                    item->pitch() = highest;
+                }
+                BLOCK(0x8012AB84, 4);
+                i = i + 1;
+            } while (s32(i) < 4);
+            BLOCK(0x8012AB94, 7);
+            if (self->part(raised)->pitch() < shot_height) goto risen;
+            BLOCK(0x8012ABB0, 3);
+            CALL(set_view_shot(shots, rising_shot), 0x8012ABBC);
+        risen:
+            BLOCK(0x8012ABBC, 7);
+            if (self->part(raised)->pitch() < highest) goto out;
+            BLOCK(0x8012ABD8, 5);
+            CALL(count_points(self->part(launched)->model(), self->draw_flags()), 0x8012ABEC, 5);
+            count = v0;
+            CALL(place_points(self, self->part(launched), count), 0x8012AC00, 4);
+            CALL(place_points(self, self->part(launched + 1), count), 0x8012AC10, 4);
+            CALL(place_points(self, self->part(launched + 2), count), 0x8012AC20, 5);
+            a2 = count;
+            i = 0;  // in the call's delay slot
+            CALL(place_points(self, self->part(launched + 3), a2), 0x8012AC34, 10);
+            ++self->state();
+            sequence_progress = 5;
+            CALL(play_sound(7, 0, 0), 0x8012AC5C, 3);
+            i = 0;
+            do {
+                BLOCK(0x8012AC68, 8);
+                self->part(lowered + i)->offset_y() = resets[i]->height();
+                i = i + 1;
+            } while (s32(i) < 4);
+            BLOCK(0x8012AC88, 3);
+            self->timer() = 3;
+            goto out;
+        }
+        CASE(0x8012AC94, 7) {  // then hands the third group to the object stack
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto out;
+            BLOCK(0x8012ACB0, 7);
+            ++self->state();
+            CALL(play_sound(7, 0, 0), 0x8012ACCC, 3);
+            i = 0;
+            do {
+                BLOCK(0x8012ACD8, 13);
+                object_stack_count = u16(object_stack_count) + 1;
+                object_stack_ptr = object_stack_ptr - 4;
+                at<u32>(object_stack_ptr) = self->part(launched + i);
+                i = i + 1;
+            } while (s32(i) < 4);
+            BLOCK(0x8012AD0C, 7);
+            self->parts_held() = self->parts_held() - 4;
+            self->part_count() = self->part_count() - 4;
+            goto out;
+        }
+        CASE(0x8012AD28, 13) {  // the closing shot and the move to it
+            sequence_progress = 6;
+            self->timer() = 10;
+            ++self->state();
+            CALL(set_view_shot(shots, closing_shot), 0x8012AD5C, 4);
+            CALL(start_camera_move(shots, closing_move, 64), 0x8012AD6C, 2);
+            goto out;
+        }
+        CASE(0x8012AD74, 7) {
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto out;
+            BLOCK(0x8012AD90, 2);
+            goto advance;
+        }
+        CASE(0x8012AD98, 2) {  // until the view has arrived
+            CALL(continue_camera_move(shots), 0x8012ADA0, 2);
+            if (v0 == 0) goto out;
+            BLOCK(0x8012ADA8, 3);
+            self->timer() = 30;
+            goto advance;
+        }
+        CASE(0x8012ADB4, 7) {
+            left = u16(self->timer() - 1);
+            self->timer() = left;
+            if (u16(left) != 0) goto out;
+            BLOCK(0x8012ADD0, 3);
+            sequence_progress = 7;
+            goto advance;
+        }
+        CASE(0x8012ADDC, 5) {  // waits for the end that others give the sequence
+            if (sequence_progress == ended) goto advance;
+            BLOCK(0x8012ADF0, 2);
+            goto out;
+        }
+        CASE(0x8012ADF8, 2) {  // lowers the second group again
+            i = 0;
+            do {
+                BLOCK(0x8012AE00, 12);
+                item = self->part(raised + i);
+                value = s16(item->pitch() - fall_step);
+                item->pitch() = value;
+                if (s16(value) <= 0) {
+                    BLOCK(0x8012AE30, 1);
+                    item->pitch() = 0;
+                }
+                BLOCK(0x8012AE34, 4);
+                i = i + 1;
+            } while (s32(i) < 4);
+            BLOCK(0x8012AE44, 6);
+            if (self->part(raised)->pitch() > 0) goto out;
+            JOIN(0x8012AE5C, 1);
+            goto advance;
+        }
+        ALSO(0x8012AE5C);
+        END_JUMP
+    advance:
+        BLOCK(0x8012AE60, 3);
+        ++self->state();
+    out:
+        BLOCK(0x8012AE6C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::twelve_step_sequence
+
+BODY(stage_d, func_8012A99C, twelve_step_sequence::run_step());

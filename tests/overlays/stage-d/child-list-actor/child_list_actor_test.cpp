@@ -1,0 +1,226 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
+                 p0 = record(5);
+constexpr Address visible_test = 0x8007778C, matrix = 0x800517F8, show = 0x80051C8C, release = 0x8007A624,
+                  alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_model = 0x80051B04;
+constexpr Address four = 0x801296E0, ring = 0x8012982C, copy = 0x80129984, schedule = 0x80129160, follow = 0x801292E4;
+constexpr Place shown = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
+                step = self.s16(0x94), zone = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
+                side = mem.u8(0x800E7FC7), in_room = mem.u8(0x800BF816), fast_done = mem.u8(0x800BF8B8),
+                ended = mem.u8(0x800BF8BC), cue = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
+                stack_count = mem.s16(0x800ED098);
+
+const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0x80129DC4, 0x80129DD4}},
+                    {mem.u32(0x80109C44), {0x801291AC, 0x8012920C, 0x80129230, 0x80129260, 0x80129284, 0x801292B8}},
+                    {self.u32(0xC0), {c0, c1}},
+                    {count, 2},
+                    {in_room, 1}};
+
+TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
+    const Rows rows{
+        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{four, self}}, only()},
+        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{ring, self}}, only()},
+        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{copy, self}}, only()},
+        {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
+        {"released", {life, 3}, {}, {{release, self}}, only()},
+        {"idle", {life, 2}, {}, {}, only()},
+        {"run, no variant 5", {{life, 1}, {variant, 5}}, {}, {}, only()},
+        {"near: shown without a test",
+         {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
+         {},
+         {{matrix, self}},
+         only({{shown, 1}, {c0.u16(0xC), 8}})},
+        {"near but past the limit, shown before",
+         {{life, 1}, {variant, 0}, {zone, 31}, {main_z, 8710}, {shown, 1}},
+         {},
+         {{matrix, self}},
+         only({c0.u16(0xC), 16})},
+        {"beside, turned its way",
+         {{life, 1}, {variant, 0}, {zone, 30}, {side, 1}},
+         {},
+         {{matrix, self}},
+         {{shown, 1}}},
+        {"beside, turned away", {{life, 1}, {variant, 0}, {zone, 30}}, {}, {{visible_test, self}}, only()},
+        {"elsewhere", {{life, 1}, {variant, 0}, {zone, 25}}, {}, {{visible_test, self}}, only()},
+        {"in front",
+         {{life, 1}, {variant, 1}, {zone, 27}, {side, 1}},
+         {},
+         {{matrix, self}},
+         only({{shown, 1}, {c0.u16(0xC), 16}})},
+        {"not in front", {{life, 1}, {variant, 1}, {zone, 28}, {side, 1}}, {}, {}, only()},
+        {"scheduled", {{life, 1}, {variant, 2}}, {}, {{schedule, self}}, only()},
+        {"following", {{life, 1}, {variant, 3}}, {}, {{follow, self}}, only()},
+        {"lowering its children",
+         {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
+         {},
+         {{show, self}},
+         only({{c0.s16(8), -112}, {shown, 1}})},
+        {"lowering ends with the group", {{life, 1}, {variant, 4}, {ended, 0xFF}}, {}, {}, only({life, 3})},
+        {"and out of the room", {{life, 1}, {variant, 4}, {in_room, 0}}, {}, {}, only({life, 3})},
+    };
+    play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
+}
+
+TEST(ChildListActor, SpinsOnItsSchedule) {
+    const Rows rows{
+        {"out of view", {{sub, 0}}, {visible_test, 0}, {{visible_test, self}}, only(), 0},
+        {"starts fast",
+         {{sub, 0}, {progress, 6}},
+         {{visible_test, 1}, {matrix, 7}},
+         {{visible_test}, {matrix, self}},
+         only({{sub, 1}, {step, 512}, {c0.u16(0xC), 512}}),
+         7},
+        {"starts steady",
+         {{sub, 0}, {progress, 7}},
+         {visible_test, 1},
+         {etc},
+         only({{sub, 3}, {step, 256}, {c0.u16(0xC), 256}})},
+        {"starts slow",
+         {{sub, 0}, {fast_done, 0xFF}},
+         {visible_test, 1},
+         {etc},
+         only({{sub, 5}, {step, 64}, {c0.u16(0xC), 64}})},
+        {"waits for the scene",
+         {{sub, 1}, {step, 512}, {progress, 5}},
+         {visible_test, 1},
+         {etc},
+         only({c0.u16(0xC), 512})},
+        {"slows", {{sub, 1}, {step, 512}, {progress, 6}}, {visible_test, 1}, {etc}, {{sub, 2}}},
+        {"slowing", {{sub, 2}, {step, 290}}, {visible_test, 1}, {etc}, only({{step, 258}, {c0.u16(0xC), 258}})},
+        {"slowed",
+         {{sub, 2}, {step, 288}},
+         {visible_test, 1},
+         {etc},
+         only({{step, 256}, {sub, 3}, {c0.u16(0xC), 256}})},
+        {"slows again", {{sub, 3}, {progress, 16}}, {visible_test, 1}, {etc}, {{sub, 4}}},
+        {"down to the slowest",
+         {{sub, 4}, {step, 70}},
+         {visible_test, 1},
+         {etc},
+         only({{step, 64}, {sub, 5}, {c0.u16(0xC), 64}})},
+        {"stays", {{sub, 5}, {step, 64}}, {visible_test, 1}, {etc}, only({c0.u16(0xC), 64})},
+    };
+    play({"stage-d-10", schedule, {self}, tables}, rows);
+}
+
+TEST(ChildListActor, FollowsItsParentAndSpawnsTheLoweringOne) {
+    const Values placed{{self.u32(0x10), parent},
+                        {parent.u16(0x0A), 100},
+                        {parent.u16(0x2C), 200},
+                        {parent.u16(0x30), 300},
+                        {parent.u16(0x34), 400}};
+    const Values followed{
+        {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {shown, 1}, {self.u16(0x36), 400}};
+    const Rows rows{
+        {"ended", {{ended, 0xFF}}, {}, {}, only({life, 3}), 3},
+        {"waits for its cue", {{sub, 0}}, {show, 9}, {{show, self}}, only({followed}), 9},
+        {"spawns",
+         {{sub, 0}, {cue, 8}, {self.u16(0x2E), 5}, {self.u16(0x54), {7, 8, 9}}},
+         {alloc, spawned},
+         {{alloc, self, 130, 3, 7}, {show}},
+         only({followed,
+               {spawned.u32(0x1C), 0x80129C00},
+               {spawned.u8(3), 4},
+               {spawned.u16(0x2E), 5},
+               {spawned.u16(0x54), {7, 8, 9}},
+               {c0.u16(0x3A), 150},
+               {c1.u16(0x3A), 150},
+               {sub, 1}})},
+        {"spawns nothing, goes on",
+         {{sub, 0}, {cue, 8}, {count, 0}},
+         {alloc, 0},
+         {{alloc}, {show}},
+         only({followed, {sub, 1}})},
+        {"raises",
+         {{sub, 1}, {c0.s16(8), 1343}, {c1.s16(8), 1344}, {cue, 9}},
+         {},
+         {etc},
+         only({followed, {c0.s16(8), 1407}, {self.u16(0x40), 8}, {sub, 2}})},
+        {"holds", {{sub, 2}, {self.u16(0x40), 0x8000}}, {}, {etc}, only({followed, {self.u16(0x40), 0x7FFF}})},
+        {"lowers to the hold",
+         {{sub, 2}, {c0.s16(8), 705}, {c1.s16(8), 704}, {cue, 15}},
+         {},
+         {etc},
+         only({followed, {c0.s16(8), 641}, {sub, 3}})},
+        {"lowers the rest",
+         {{sub, 3}, {c0.s16(8), 193}, {c1.s16(8), 192}},
+         {},
+         {etc},
+         only({followed, {c0.s16(8), 129}})},
+    };
+    play({"stage-d-20", follow, {self}, tables + placed}, rows);
+}
+
+TEST(ChildListActor, SetsUpItsChildren) {
+    const Values entries{{mem.u32(0x80149EBC), {0x80150000, 0x80150100}},
+                         {mem.s16(0x80150100), {7, 100, 200, 300, -5}}};
+    play({"stage-d-41", four, {self}, entries},
+         {
+             {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {life, 3}})},
+             {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {life, 3}})},
+             {"one child from the second list",
+              {{variant, 2}, {stack_count, 1}, fill(c0, 0x10, 0xEE)},
+              {part_alloc, c0},
+              {{part_alloc}, {part_model, c0, 12, -5}},
+              only({{count, 1},
+                    {self.u8(9), 1},
+                    {life, 1},
+                    {self.u8(0xB), 0},
+                    {self.u8(0xD), 0},
+                    {self.u32(0xC0), c0},
+                    {c0.s16(0), {0, 0, 0, 7, 100, 200, 300}},
+                    {c0.u8(0xE), 0xEE}})},
+         });
+    play({"stage-d-41", ring, {self}}, {
+                                           {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})},
+                                           {"a ring of four",
+                                            {stack_count, 4},
+                                            {part_alloc, {c0, c1, parent, spawned}},
+                                            {part_alloc, part_alloc, part_alloc, part_alloc},
+                                            {{self.u32(0xC0), {c0, c1, parent, spawned}},
+                                             {c0.s16(0), {0, 64, 0, -1, 1024, 0, 0}},
+                                             {spawned.s16(0xA), 3072},
+                                             {c1.s16(0xA), 1024},
+                                             {c0.u16(0x3A), 873},
+                                             {self.u8(0xB), 5},
+                                             {self.s16(0x60), {13, 0x3CF7, 0x88D8, 0x88DF, 0x97D8, 0x97DF, 40, 80, -8}},
+                                             {life, 1}}},
+                                       });
+}
+
+TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
+    const Values parents{{self.u32(0x10), parent},
+                         {parent.u32(0xC0), {p0, p0, p0, p0}},
+                         {p0.s16(0), {1, 2, 3, 0, 0x100, 0x200, 0x300}},
+                         {stack_count, 4}};
+    const auto turned = [](Machine& m) {
+        m.set(mem.s16(0x1F8000C8), m[mem.s16(0x1F8000C2)] + 1);  // the input is 873 every time
+        m.set(mem.s16(0x1F8000CA), 10);
+        m.set(mem.s16(0x1F8000CC), 20);
+        return 0;
+    };
+    play({"stage-d-41", copy, {self}, parents}, {{"four copies",
+                                                  {{mem.s16(0x1F8000C2), 5}},
+                                                  {{part_alloc, {c0, c1, spawned, record(6)}}, {0x800844C0, turned}},
+                                                  {etc,
+                                                   {0x80051794, 0x1F800000},
+                                                   {0x80084D10, 0x100, 0x1F800000},
+                                                   {0x80084EB0, 0x200, 0x1F800000},
+                                                   {0x80085050, 0x300, 0x1F800000},
+                                                   {0x800844C0, 0x1F800000, 0x1F8000C0, 0x1F8000C8},
+                                                   etc},
+                                                  {{c0.s16(0), {1 + 874, 2 + 10, 3 + 20, -1, -0x100, 0x200, 0x300}},
+                                                   {c0.u16(0x3A), 723},
+                                                   {record(6).u16(0x3A), 723},
+                                                   {self.u32(0xC0), {c0, c1, spawned, record(6)}},
+                                                   {life, 1},
+                                                   {self.s16(0x70), -8}}},
+                                                 {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,172 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), link = record(2);
+constexpr Address follow = 0x8004766C, advance = 0x80077B5C, probe = 0x80049250, floor_angles = 0x80049674,
+                  path_angles = 0x80049760, sound = 0x80074590, attach = 0x80077B38, rand = 0x8009A450,
+                  flight = 0x80127450, motion = 0x80126AA8, range = 0x801274BC;
+constexpr Place visible = self.u8(1), state = self.u8(5), sub = self.u8(6), timer = self.u16(0x40),
+                speed = self.u16(0x44), forward = self.u8(0x47), vspeed = self.s16(0x4A), fall = self.s16(0x50),
+                air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
+
+TEST(DroppingWalker, WaitsForItsParentBeforeTheDrop) {
+    play({"stage-d-07", 0x80127420, {self}, {{self.u32(0x10), parent}}},
+         {
+             {"parent busy", {parent.u8(0x5E), 2}, {}, {}, only(), 20},
+             {"parent free", {}, {}, {}, only({{timer, 20}, {vspeed, 20}, {state, 1}}), 1},
+         });
+}
+
+TEST(DroppingWalker, DropsUntilTheGroundHoldsIt) {
+    const Calls fall_calls{{follow, self}, {advance, self}, {probe, self, 0, 30}};
+    const Calls landing{{attach, self, 0x8014C808, 23}};
+    const Values walking{{speed, 2048}, {self.u8(0), 1}, {self.s16(0x80), {30, 60, 60, 90}}, {state, 2}, {sub, 4}};
+    const Rows rows{
+        {"counts down", {{timer, 5}, {vspeed, 20}, {y, 100}}, {}, fall_calls, only({{timer, 4}, {y, 120}})},
+        {"count runs out", {{timer, 0}}, {}, {{follow}, landing, {advance}, {probe}}, {{timer, 0xFFFF}, {sub, 1}}},
+        {"a count of 0x8000 goes on", {{timer, 0x8000}}, {}, fall_calls, only({timer, 0x7FFF})},
+        {"falls free", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
+        {"no drop in another sub-state", {sub, 2}, {}, {{follow, self}}, only()},
+        {"lands on a floor, in view",
+         {{sub, 1}, {visible, 1}, {air, 9}},
+         {probe, 1},
+         {etc, {probe}, {sound, 152, 18, 0}, {floor_angles, self}, landing},
+         only({walking, {air, 0}}),
+         any,
+         {{y, 0}, {air, 0}, walking}},
+        {"lands off the floor, out of view",
+         {{sub, 1}},
+         {probe, 2},
+         {etc, {probe}, {path_angles, self}, landing},
+         {walking, {air, 4}}},
+    };
+    play({"stage-d-45", 0x801266C8, {self}}, rows);
+}
+
+// The assignment of the case table under which the walk's own writes lead from idle and back.
+const Values walk_table{{mem.u32(0x80109BBC), {0x801268B4, 0x8012697C, 0x801269AC, 0x801269D0, 0x80126A20, 0x80126A64}},
+                        {self.u32(0x10), parent}};
+
+TEST(DroppingWalker, WalksWaitsAndHopsAfterItsLink) {
+    const Calls opening{{advance, self}, {range, self}};
+    const Rows rows{
+        {"idle: turns round and walks a while",
+         {{sub, 0}, {forward, 1}},
+         {{range, -1}, {rand, {1, 0x23, 0x5F}}},
+         {opening, rand, rand, rand},
+         only({{forward, 0}, {sub, 1}, {timer, 0x1F}})},
+        {"idle: waits a while, keeping its way",
+         {{sub, 0}, {forward, 1}},
+         {{range, 0}, {rand, {0x07, 0x7F}}},
+         {opening, rand, rand},
+         only({{sub, 2}, {timer, 0x3F}})},
+        {"idle: a high hop",
+         {{sub, 0}},
+         {{range, 0}, {rand, {0x0A, 1}}},
+         {opening, rand, rand},
+         only({{sub, 3}, {air, 1}, {vspeed, -4096}, {fall, 512}})},
+        {"idle: a low hop", {{sub, 0}}, {{range, 1}, {rand, {0x0F, 0}}}, {etc}, {{vspeed, -5120}, {fall, 256}}},
+        {"walk turns toward the link",
+         {{sub, 1}, {timer, 3}},
+         {range, 1},
+         {opening, {motion, self}},
+         only({{forward, 1}, {timer, 2}})},
+        {"walk ignores a link a little ahead",
+         {{sub, 1}, {forward, 1}},
+         {range, -1},
+         {etc},
+         only({{timer, 0xFFFF}, {sub, 0}})},
+        {"wait runs out",
+         {{sub, 2}, {timer, 0}, {forward, 1}},
+         {range, 0},
+         {opening},
+         only({{timer, 0xFFFF}, {sub, 0}})},
+        {"hop in flight",
+         {{sub, 3}},
+         {{range, 1}, {motion, 0x10000}},
+         {opening, {flight, self}, {motion, self}},
+         only()},
+        {"hop lands",
+         {{sub, 3}, {forward, 1}},
+         {{range, 0}, {motion, 4}},
+         {etc},
+         only({{forward, 0}, {speed, 1024}, {sub, 0}})},
+        {"range check: near, walks", {{sub, 4}}, {range, 1}, {opening, {motion, self}}, only()},
+        {"range check: a little ahead, hops",
+         {{sub, 4}, {speed, 7}},
+         {range, -1},
+         {opening},
+         only({{vspeed, -4096}, {fall, 512}, {speed, 0}, {air, 1}, {sub, 5}})},
+        {"hop again lands in a hop",
+         {{sub, 5}},
+         {motion, 1},
+         {opening, {flight, self}, {motion, self}},
+         only({{sub, 3}, {air, 1}, {vspeed, -4096}})},
+        {"hop again still flying", {{sub, 5}}, {}, {etc}, only()},
+        {"no sub-state beyond the table", {{sub, 6}}, {}, {opening}, only()},
+        {"a step sound one pass in 32, by chance",
+         {{sub, 6}, {visible, 1}, {pass, 64}},
+         {rand, 1},
+         {opening, rand, {sound, 152, 18, 0}},
+         only()},
+        {"no sound between", {{sub, 6}, {visible, 1}, {pass, 65}}, {}, {opening}, only()},
+    };
+    play({"stage-d-45", 0x8012681C, {self}, walk_table}, rows);
+}
+
+TEST(DroppingWalker, MovesAlongItsDirectionAndTestsTheGround) {
+    const Values moving{
+        {self.s16(0x48), 3}, {self.s16(0x4C), -2}, {speed, 1024}, {self.s32(0x2C), 0x10000}, {self.s32(0x34), 0x20000}};
+    const Values ahead{{self.s32(0x2C), 0x10000 + 3072}, {self.s32(0x34), 0x20000 - 2048}};
+    const Values behind{{self.s32(0x2C), 0x10000 - 3072}, {self.s32(0x34), 0x20000 + 2048}};
+    const Rows rows{
+        {"on the ground: settles and follows its vertical speed",
+         {moving, {forward, 1}, {vspeed, 5}, {self.s32(0x30), 0x00640000}},
+         {},
+         {{follow, self}, {probe, self, 0, 30}},
+         only({ahead, {self.s32(0x30), 0x006E0000 + 5 * 1024}}),
+         0},
+        {"against its way, rising: no ground test",
+         {moving, {air, 1}, {vspeed, -512}, {self.s32(0x30), 0x00640000}},
+         {probe, 1},
+         {{follow, self}},
+         only({behind, {self.s32(0x30), 0x00620000}}),
+         0},
+        {"falling onto a floor", {moving, {air, 2}}, {probe, 0x10001}, {etc, {floor_angles, self}}, {{air, 0}}, 1},
+        {"thrown off the path", {moving, {air, 2}}, {probe, 0xFFFE}, {etc, {path_angles, self}}, {{air, 4}}, -2},
+        {"no fall with the low bits clear",
+         {moving, {forward, 1}, {air, 8}, {vspeed, 0x7F00}},
+         {probe, 4},
+         {{follow}, {probe}},
+         only({ahead}),
+         4},
+    };
+    play({"stage-d-45", 0x80126AA8, {self}}, rows);
+}
+
+TEST(DroppingWalker, RangesItsLinkOnTheXHalvesAlone) {
+    const auto row = [](const char* name, int ahead, int result) {
+        return Row{name, {{link.u16(0x2C), 1000 + ahead}, {self.u16(0x2E), 1000}}, {}, {}, only(), result};
+    };
+    const Rows rows{row("near", 250, 0), row("a little ahead", 251, -1),         row("as far as that goes", 600, -1),
+                    row("far", 601, 1),  row("wrapped past the half", 40000, 0), row("behind", -2000, 0)};
+    const Values linked{{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}};
+    play({"stage-d-15", range, {self}, linked}, rows);
+    play({"stage-d-44", range, {self}, linked}, rows);
+    // Where the answer of 1 is a routine of its own, both jumps go through the host.
+    play({"stage-d-07", range, {self}, linked}, {row("far, through the routine of its own", 601, 1)});
+    play({"stage-d-27 stage-d-45", range, {self}, linked}, {{"a little ahead, into the middle of that routine",
+                                                             {{link.u16(0x2C), 1300}, {self.u16(0x2E), 1000}},
+                                                             {},
+                                                             {},
+                                                             only(),
+                                                             -1,
+                                                             any_stores(),
+                                                             {etc},
+                                                             0x80127508}});
+}
+
+}  // namespace
+}  // namespace test

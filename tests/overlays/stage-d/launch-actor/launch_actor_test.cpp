@@ -1,0 +1,129 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1);
+constexpr Record player{0x800E7E80};
+constexpr Address attach = 0x80051B70, place = 0x80041194, visible_test = 0x8007778C, show = 0x80051844,
+                  scene = 0x80042354, event = 0x80040B48, take = 0x80054198, change_state = 0x80054D14,
+                  atan2 = 0x80085690, sound = 0x80074590, hold = 0x8004BD64, view = 0x8006CBA8, submit = 0x80077E7C,
+                  release = 0x8007A624;
+constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), timer = self.u16(0x40), lift = self.s16(0x4A),
+                turn = self.s16(0x58), stage = mem.u8(0x800BF9B5), zone = mem.u8(0x1F800207);
+
+const Calls common_end{{show, self}, {submit, self}};
+const Calls step_end{{hold, self, 0, 0x1234, 0x1234, with({arg(4), 0x1F8000C0})}, {view, 0x800E7EAC}, common_end};
+
+TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
+    play({"stage-d-07", 0x80127798, {self}, {{self.u32(0xC0), link}}},
+         {
+             {"no model yet", {}, {attach, 1}, {{attach, self, 12, 82}}, only()},
+             {"placed",
+              {},
+              {},
+              {{attach}, {place, self, 0, 0, 0}},
+              only({{self.s16(0x2E), 20224},
+                    {self.s16(0x32), -4770},
+                    {self.s16(0x36), 10860},
+                    {turn, -227},
+                    {self.u8(0), 1},
+                    {life, 1},
+                    {link.s16(0x38), {4096, 4096, 4096}},
+                    {self.s16(0xB8), {5120, 5120, 5120}},
+                    {self.s16(0x80), {48, 96, 64, 64}},
+                    {self.u8(0x2A), 29}})},
+             {"idle, no trigger", {{life, 1}, {zone, 28}}, {}, {}, only()},
+             {"idle past the zones", {{life, 1}, {zone, 32}}, {}, {}, only()},
+             {"triggered by the zone, out of view", {{life, 1}, {zone, 31}}, {}, {{visible_test, self}}, only()},
+             {"triggered by the stage",
+              {{life, 1}, {stage, 1}},
+              {visible_test, 1},
+              {{visible_test}, {show, self}},
+              only()},
+             {"done", {life, 3}, {}, {{release, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(LaunchActor, TakesTheMainActorOverAndCarriesItToTheTarget) {
+    const Values launching{{life, 2}, {step, 3}, {player.u32(0xDC), 0x1234}};
+    const Rows rows{
+        {"turns its model with the main actor's side",
+         {{life, 2}, {step, 1}, {self.u16(0x62), 1}},
+         {},
+         common_end,
+         only({{turn, 4095}, {self.u8(1), 1}})},
+        {"or as it is",
+         {{life, 2}, {step, 1}, {self.u16(0x62), 1}, {player.u8(0x147), 1}},
+         {},
+         common_end,
+         only({{turn, 1}, {self.u8(1), 1}})},
+        {"back to idle",
+         {{life, 2}, {step, 2}},
+         {},
+         common_end,
+         only({{self.u8(0), 1}, {life, 1}, {step, 0}, {turn, 227}, {self.u8(1), 1}})},
+        {"the scene begins", {launching, {sub, 0}}, {}, {{scene, 1, 1}, {event, 66}, step_end}, {{stage, 3}, {sub, 1}}},
+        {"waits for the landing", {launching, {sub, 1}}, {}, step_end, {{sub, 1}}},
+        {"landed", {launching, {sub, 1}, {player.u8(0x29), 1}}, {}, step_end, {{sub, 2}, {timer, 6}}},
+        {"counts in", {launching, {sub, 2}, {timer, 2}}, {}, step_end, {{sub, 2}, {timer, 1}}},
+        {"takes over",
+         {launching,
+          {sub, 2},
+          {timer, 1},
+          {player.s16(0x2E), 18867 - 10},
+          {player.s16(0x32), -1388 + 20},
+          {player.s16(0x36), 8268 + 30}},
+         {atan2, 0x0FFF},
+         {{take, player}, {change_state, player, 113, 8}, {atan2, 30, 10}, {sound, 37, 0, 0}, step_end},
+         {{player.u8(4), {4, 33, 0}},
+          {player.u8(0x29), 0},
+          {player.u8(0x147), 1},
+          {sub, 3},
+          {player.u16(0x56), 2047},
+          {timer, 64},
+          {lift, -12288},
+          {self.s16(0x4E), {40, -80, -120}},
+          {player.s16(0x1F4), {-1400, -256, 0}},
+          {player.u8(0x1EC), 1}}},
+        {"carries",
+         {launching,
+          {sub, 3},
+          {timer, 64},
+          {lift, 12000},
+          {self.s16(0x4E), {40, -80, -120}},
+          {player.s32(0x2C), {0, 0, 0}},
+          {player.u8(0x29), 1}},
+         {},
+         step_end,
+         {{timer, 63},
+          {player.s32(0x2C), {40 << 8, (-80 + 12288) << 8, -120 << 8}},
+          {player.u8(0x29), 0},
+          {lift, 12288}}},
+        {"the frame after the last",
+         {launching, {sub, 3}, {timer, 0}, {lift, -100}},
+         {},
+         step_end,
+         only({{sub, 4}, {player.s16(0x1F8), 2048}, {lift, 284}, {player.s32(0x30), 284 << 8}, {self.u8(1), 1}})},
+        {"arrives",
+         {launching, {sub, 4}, {player.s32(0x2C), {0x12345678, 0x12345678, 0x12345678}}},
+         {},
+         step_end,
+         {{stage, 4},
+          {player.s32(0x2C), {18867 * 65536 + 0x5678, -1388 * 65536 + 0x5678, 8268 * 65536 + 0x5678}},
+          {player.u8(0x29), 1},
+          {player.u8(0x2A), 34},
+          {zone, 34},
+          {life, 3}}},
+        {"no sub-step beyond", {launching, {sub, 5}}, {}, step_end, only({self.u8(1), 1})},
+    };
+    play({"stage-d-27",
+          0x80127798,
+          {self},
+          {{mem.u32(0x80109BD4), {0x801279B8, 0x801279E4, 0x80127A08, 0x80127BA0, 0x80127C50}}}},
+         rows);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,42 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record pivot = record(0), link = record(1), point = record(2);
+constexpr Place px = point.s16(2), py = point.s16(6), pz = point.s16(10), turn = link.s16(0x16),
+                flag = mem.u32(0x1F800184);
+
+const Values placed{{mem.u32(0x1F800218), pivot},
+                    {pivot.u32(0xC0), link},
+                    {pivot.s16(0x2E), 1000},
+                    {pivot.s16(0x32), 0},
+                    {pivot.s16(0x36), 2000},
+                    {px, 1100},
+                    {pz, 2000},
+                    {py, 50}};
+
+TEST(PivotCarry, CarriesAPositionRoundThePivot) {
+    const Rows rows{
+        {"pushed out while near", {}, {}, {{0x80085690, 0, 100}, {0x80084080, 10000}, etc}, only({{px, 1104}}), any},
+        {"lowered with the turn, not below the floor",
+         {{turn, 64}, {py, -300 + 0}, {link.s16(2), 0}},
+         {{0x80084080, 100}, {0x80083F50, 4096}, {0x80083E80, 0}},
+         {{0x80085690}, {0x80084080}, {0x80083F50, 16}, {0x80083E80, 16}},
+         {{px, 1104}, {pz, 2000}, {py, -300}}},
+        {"far stays far, and the flag",
+         {{a1, 1}, {a2, 1}, {turn, 64}},
+         {{0x80084080, 610}, {0x80083F50, 4096}},
+         {{0x80085690}, {0x80084080}, {0x80083F50, 32}, etc},
+         {{px, 1610}, {py, 49}, {flag, 1}}},
+        {"a negative turn rounds down",
+         {{turn, -1}, {a2, 2}},
+         {},
+         {{0x80085690}, {0x80084080}, {0x80083F50, 4095}, etc},
+         {}},
+    };
+    play({"stage-d-24", 0x8012A814, {point, 0, 2}, placed}, rows);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,72 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), link = record(1), other = record(2);
+constexpr Address draw_quad = 0x8003B320;
+
+Row strip(const char* name, int height, int length, int segments) {
+    const Calls one{{draw_quad, frame(112) + 0x10, frame(112) + 0x38, -3}};
+    std::vector<Call> all;
+    for (int i = 0; i < segments; ++i) all.push_back(one[0]);
+    return Row{name, {{self.s16(0x6E), height}, {link.u16(0x3A), length}},
+               {},   List<Call>(all.data(), all.size()),
+               {},   segments > 0 ? 1 : length};
+}
+
+TEST(TexturedStrip, DrawsOneSegmentMoreThanTheLengthHoldsHeights) {
+    const Values look{
+        {self.u16(0x60), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}}, {self.s16(0x6C), -5}, {self.s16(0x70), -3}};
+    play({"stage-d-41", 0x8012A2D8, {self, link}, look},
+         {
+             strip("three", 10, 20, 3),
+             strip("one, short of a height", 10, 9, 1),
+             strip("none for a zero height", 0, 20, 0),
+             strip("one for a negative height longer than the strip", -10, 9, 1),
+             strip("none for a negative height that fits", -10, 20, 0),
+             strip("one for no length", -10, 0, 1),
+         });
+    // The packet and the corners that the first segment finds.
+    play({"stage-d-41", 0x8012A2D8, {self, link}, look},
+         {{"the packet",
+           {{self.s16(0x6E), 10}, {link.u16(0x3A), 5}},
+           {},
+           {{draw_quad, with({{frame(112).u8(0x14), {128, 128, 128, 0x2D}},
+                              {frame(112).u16(0x1C), {0x33, 0x22}},
+                              {frame(112).u16(0x24), {0x44, 0x11}},
+                              {frame(112).u16(0x2C), 0x55},
+                              {frame(112).u16(0x34), 0x66},
+                              {frame(112).s16(0x38), {2, 0, 0}},
+                              {frame(112).s16(0x40), {-2, 0, 0}},
+                              {frame(112).s16(0x48), {2, 10, 0}},
+                              {frame(112).s16(0x50), {-2, 10, 0}}})}},
+           {},
+           1}});
+}
+
+TEST(TexturedStrip, DrawsTheLastLinkThroughItsTransform) {
+    play({"stage-d-10",
+          0x8012A43C,
+          {self},
+          {{self.u8(8), 2},
+           {self.u32(0xC0), {other, link}},
+           {link.s16(0x2C), 7},
+           {link.s16(0x30), 8},
+           {link.s16(0x34), 9},
+           {mem.s32(0x1F800014), {1, 2, 3}},
+           {mem.s32(0x1F80010C), {10, 20, 30}}}},
+         {{"composed",
+           {},
+           {},
+           {{0x8003CCA4, self, with({self.u8(8), 1})},
+            {0x80084110, 0x1F8000F8, link + 0x18, 0x1F800000},
+            {0x80084220, 0x1F8000C0, 0x1F800014, with({mem.s16(0x1F8000C0), {7, 8, 9}})},
+            {0x80084660, 0x1F800000, 20, 30},
+            {0x80084690, 0x1F800000},
+            {0x8012A2D8, self, link}},
+           {{self.u8(8), 2}, {mem.s32(0x1F800014), {11, 22, 33}}}}});
+}
+
+}  // namespace
+}  // namespace test

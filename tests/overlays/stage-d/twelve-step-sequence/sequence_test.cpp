@@ -1,0 +1,101 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), low0 = record(1), low1 = record(2), up0 = record(3), up1 = record(4),
+                 out0 = record(5), out1 = record(6);
+constexpr Address shot = 0x8006CBD0, sound = 0x80074590, count_points = 0x800270F8, place = 0x8012A6A0,
+                  move = 0x8006CC1C, moving = 0x8006CDCC;
+constexpr Place step = self.u8(5), timer = self.u16(0x40), progress = mem.u8(0x800BF9DE);
+
+const Values scene{{mem.u32(0x80109C78),
+                    {0x8012A9E8, 0x8012AA28, 0x8012AA60, 0x8012AB00, 0x8012AC94, 0x8012AD28, 0x8012AD74, 0x8012AD98,
+                     0x8012ADB4, 0x8012ADDC, 0x8012ADF8, 0x8012AE5C}},
+                   {self.u32(0xC0), {low0, low1, low1, low1, up0, up1, up1, up1, out0, out1, out1, out1}}};
+
+TEST(TwelveStepSequence, StepsThroughItsGroupsAndShots) {
+    const Rows rows{
+        {"waits to begin", {{step, 0}, {progress, 2}}, {}, {}, only()},
+        {"begins",
+         {{step, 0}, {progress, 3}},
+         {},
+         {{shot, 0x800E8008, 0x8014A1B0}},
+         only({{step, 1}, {mem.u8(0x800E806C), 7}, {timer, 30}})},
+        {"a count of 0 wraps", {{step, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
+        {"counted", {{step, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {step, 2}, {progress, 4}})},
+        {"lowers",
+         {{step, 2}, {low0.s16(2), 120}, {low1.s16(2), 91}},
+         {},
+         {},
+         only({{low0.s16(2), 104}, {low1.s16(2), 90}})},
+        {"lowered",
+         {{step, 2}, {low0.s16(2), 100}, {low1.s16(2), 90}, {up0.s16(0xE), 5}},
+         {},
+         {{sound, 54, -5, 0}},
+         only({{low0.s16(2), 90}, {low1.s16(2), 90}, {step, 3}, {up0.s16(0xE), 0}})},
+        // up1 stands for three records of the group, so it is stepped three times.
+        {"rises",
+         {{step, 3}, {up0.s16(0xE), 30}, {up0.s16(8), 100}, {up1.s16(8), 300}},
+         {},
+         {},
+         only({{up0.s16(0xE), 32}, {up0.s16(8), 132}, {up1.s16(0xE), 24}, {up1.s16(8), 348}})},
+        {"high enough for the rising shot",
+         {{step, 3}, {up0.s16(8), 300}},
+         {},
+         {{shot, 0x800E8008, 0x8014A1E0}},
+         {{step, 3}}},
+        {"launches",
+         {{step, 3},
+          {up0.s16(8), 730},
+          {up0.s16(0xE), 8},
+          {out0.u32(0x40), 0x1234},
+          {self.u8(0xD), 6},
+          {mem.u16(0x8014A074), 11},
+          {mem.u16(0x8014A0A4), 44}},
+         {count_points, 5},
+         {{shot},
+          {count_points, 0x1234, 6},
+          {place, self, out0, 5},
+          {place, self, out1, 5},
+          {place, self, out1, 5},
+          {place, self, out1, 5},
+          {sound, 7, 0, 0}},
+         {{up0.s16(8), 736}, {step, 4}, {progress, 5}, {low0.s16(2), 11}, {low1.s16(2), 44}, {timer, 3}}},
+        {"pushes the third group",
+         {{step, 4},
+          {timer, 1},
+          {mem.s16(0x800ED098), 2},
+          {mem.u32(0x800E7E74), 0x80180010},
+          {self.u8(8), 12},
+          {self.u8(9), 12}},
+         {},
+         {{sound, 7, 0, 0}},
+         {{step, 5},
+          {mem.s16(0x800ED098), 6},
+          {mem.u32(0x800E7E74), 0x80180000},
+          {mem.u32(0x80180000), {out1, out1, out1, out0}},
+          {self.u8(8), {8, 8}}}},
+        {"the closing shot",
+         {{step, 5}},
+         {},
+         {{shot, 0x800E8008, 0x8014A1BC}, {move, 0x800E8008, 0x8014A1C8, 64}},
+         only({{progress, 6}, {timer, 10}, {step, 6}})},
+        {"moving", {{step, 7}}, {moving, 0}, {{moving, 0x800E8008}}, only()},
+        {"arrived", {{step, 7}}, {moving, 1}, {{moving}}, only({{timer, 30}, {step, 8}})},
+        {"the end of the wait", {{step, 8}, {timer, 1}}, {}, {}, only({{timer, 0}, {progress, 7}, {step, 9}})},
+        {"waits for the end", {{step, 9}, {progress, 9}}, {}, {}, only()},
+        {"ended", {{step, 9}, {progress, 10}}, {}, {}, only({step, 10})},
+        {"falls",
+         {{step, 10}, {up0.s16(8), 7}, {up1.s16(8), 20}},
+         {},
+         {},
+         only({{up0.s16(8), 0}, {up1.s16(8), 0}, {step, 11}})},
+        {"the last step", {{step, 11}}, {}, {}, only({step, 12})},
+        {"no step beyond", {{step, 12}}, {}, {}, only()},
+    };
+    play({"stage-d-20", 0x8012A99C, {self}, scene}, rows);
+}
+
+}  // namespace
+}  // namespace test
