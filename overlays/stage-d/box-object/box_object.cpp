@@ -57,7 +57,7 @@ Answer keep_box() {
         CALL(spawn_near_child(self, a1), 0x8012A140, 1);
         child = 0;
     next_child:
-        BLOCK(0x8012A144, 2);
+        JOIN(0x8012A144, 2);
         CALL(spawn_paired_child(self, child), 0x8012A14C, 4);
         child = child + 1;
         if (s32(child) < paired_children) goto next_child;
@@ -85,9 +85,10 @@ Answer keep_box() {
         goto back;
 
     refresh:
-        BLOCK(0x8012A294, 8);
+        BLOCK(0x8012A294, 6);
         v0 = ref_zone;
         if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
+        BLOCK(0x8012A2AC, 2);
         CALL(build_box_points(self), 0x8012A2B4, 2);
         self->visible() = 1;
         goto back;

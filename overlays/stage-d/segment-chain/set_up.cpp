@@ -32,7 +32,7 @@ Answer set_up() {
         self->parts_held() = chain_parts;
         index = 0;
     next_part:
-        BLOCK(0x80128364, 2);
+        JOIN(0x80128364, 2);
         CALL(allocate_part_record(), 0x8012836C, 16);
         self->part()[u32(index)] = part;
         part->parent_index() = index - 1;
