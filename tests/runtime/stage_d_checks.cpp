@@ -76,6 +76,16 @@ TEST_F(StageDChecks, TheChainSetUpRunsIntoItsAllocationLoopWithoutACheck) {
     EXPECT_EQ(checks_of("stage-d-27", 0x80128308), "80128348 8007AAE8");
 }
 
+// The chain's variant +3 is tested for 0 before 1: from the set-up's stub after the allocation loop, variant 0 goes
+// straight to its spawner's block at 0x80128424; in the driver, variant 0 in phase 1 goes from 0x801287C4 to its
+// phase tests at 0x801287E0 and on to the motion call at 0x801288B0.
+TEST_F(StageDChecks, TheChainTestsItsFirstVariantFirst) {
+    EXPECT_EQ(checks_of("stage-d-27", 0x801283C0), "80128424 80117CF8");
+    memory[0x04] = 1;
+    memory[0x05] = 1;
+    EXPECT_EQ(checks_of("stage-d-52", 0x80128760), "801287C4 801287E0 801287EC 801288B0 801281B8");
+}
+
 // The box object: back from its first child at 0x8012A140, the one instruction that clears the count runs into the
 // loop's head at 0x8012A144. In state 1 the window test on the byte at 0x1F800207 (25 refreshes) is followed by the
 // block of the call at 0x8012A2AC.
