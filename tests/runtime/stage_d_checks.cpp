@@ -10,15 +10,17 @@
 namespace {
 
 constexpr u32 record = 0x80100000;
-enum Register { a0 = 4, a1 = 5, s0 = 16, sp = 29, ra = 31 };
+enum Register { a0 = 4, a1 = 5, s0 = 16, s1 = 17, s3 = 19, sp = 29, ra = 31 };
 
 struct StageDChecks : Recorder {
-    /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order.
-    std::string checks_of(const char* name, u32 entry) {
+    /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order; or, with
+    /// `resume`, of the run from that return address, with the record in the saved registers too.
+    std::string checks_of(const char* name, u32 entry, u32 resume = 0) {
         host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
         module.init(all_slots());
-        ctx.pc = 0;
+        ctx.pc = resume;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
+        if (resume != 0) ctx.gpr[s1] = ctx.gpr[s3] = record;
         ctx.gpr[a1] = 0;
         ctx.gpr[sp] = 0x801000E0;  // the frames lie clear of the fields and tables read
         ctx.gpr[ra] = 0x80109000;
@@ -65,6 +67,33 @@ TEST_F(StageDChecks, TheFloorRuleChecksAfterEachTestThatLeaves) {
     EXPECT_EQ(checks_of("stage-d-12", 0x80114D48), "80114D68 80114D74 80114DE4 9000");
     memory[0x17] = 1;  // y 0 is not below the floor 0: the clamp's tests fall through, then the landing call
     EXPECT_EQ(checks_of("stage-d-12", 0x80114D48).substr(0, 26), "80114DA4 80114DB8 80114DD8");
+}
+
+// The segment chain's set-up: with 13 free records (the count at 0x800ED098) the test leaves for 0x80128348, whose
+// plain code runs into the allocation loop's head at 0x80128364; the loop's call leaves for 0x8007AAE8.
+TEST_F(StageDChecks, TheChainSetUpRunsIntoItsAllocationLoopWithoutACheck) {
+    memory[0x98] = 13;
+    EXPECT_EQ(checks_of("stage-d-27", 0x80128308), "80128348 8007AAE8");
+}
+
+// The chain's variant +3 is tested for 0 before 1: from the set-up's stub after the allocation loop, variant 0 goes
+// straight to its spawner's block at 0x80128424; in the driver, variant 0 in phase 1 goes from 0x801287C4 to its
+// phase tests at 0x801287E0 and on to the motion call at 0x801288B0.
+TEST_F(StageDChecks, TheChainTestsItsFirstVariantFirst) {
+    EXPECT_EQ(checks_of("stage-d-27", 0x801283C0), "80128424 80117CF8");
+    memory[0x04] = 1;
+    memory[0x05] = 1;
+    EXPECT_EQ(checks_of("stage-d-52", 0x80128760), "801287C4 801287E0 801287EC 801288B0 801281B8");
+}
+
+// The box object: back from its first child at 0x8012A140, the one instruction that clears the count runs into the
+// loop's head at 0x8012A144. In state 1 the window test on the byte at 0x1F800207 (25 refreshes) is followed by the
+// block of the call at 0x8012A2AC.
+TEST_F(StageDChecks, TheBoxObjectChecksAfterItsWindowTestAndNotAtItsChildLoopHead) {
+    EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8, 0x8012A140), "80139838");
+    memory[0x04] = 1;
+    memory[0x07] = 25;
+    EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8), "8012A294 8012A2AC 80129E8C");
 }
 
 }  // namespace

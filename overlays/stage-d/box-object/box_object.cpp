@@ -17,10 +17,10 @@ struct BoxObject : Actor {
     FIELD(u16, second_z_bound, 0x86)
 };
 
-constexpr Routine spawn_near_child{0x801360F4}, spawn_paired_child{0x80139838}, spawn_far_child{0x8013AC34};
+constexpr Routine spawn_low_kind_child{0x801360F4}, spawn_pair_child{0x80139838}, spawn_high_kind_child{0x8013AC34};
 constexpr Address box_shape{0x8013EA64};
 constexpr u8 first_refresh_zone = 25, last_refresh_zone = 31;
-constexpr u8 near_kinds = 2, paired_children = 2;
+constexpr u8 low_kinds = 2, paired_children = 2;
 
 /// The mean of two bounds, truncated toward zero.
 s32 middle(s16 first, s16 second) { return (s32(first) + second) / 2; }
@@ -52,20 +52,20 @@ Answer keep_box() {
         self->parts_held() = 0;
         self->shape_data() = box_shape;
         a1 = self->variant();
-        if (a1 >= near_kinds) goto far_child;
+        if (a1 >= low_kinds) goto high_kind_child;
         BLOCK(0x8012A134, 3);
-        CALL(spawn_near_child(self, a1), 0x8012A140, 1);
+        CALL(spawn_low_kind_child(self, a1), 0x8012A140, 1);
         child = 0;
     next_child:
-        BLOCK(0x8012A144, 2);
-        CALL(spawn_paired_child(self, child), 0x8012A14C, 4);
+        JOIN(0x8012A144, 2);
+        CALL(spawn_pair_child(self, child), 0x8012A14C, 4);
         child = child + 1;
         if (s32(child) < paired_children) goto next_child;
         BLOCK(0x8012A15C, 2);
         goto place;
-    far_child:
+    high_kind_child:
         BLOCK(0x8012A164, 3);
-        CALL(spawn_far_child(self, a1), 0x8012A170);
+        CALL(spawn_high_kind_child(self, a1), 0x8012A170);
     place:
         BLOCK(0x8012A170, 69);
         {
@@ -85,9 +85,10 @@ Answer keep_box() {
         goto back;
 
     refresh:
-        BLOCK(0x8012A294, 8);
+        BLOCK(0x8012A294, 6);
         v0 = ref_zone;
         if (u32(v0 - first_refresh_zone) > last_refresh_zone - first_refresh_zone) goto back;
+        BLOCK(0x8012A2AC, 2);
         CALL(build_box_points(self), 0x8012A2B4, 2);
         self->visible() = 1;
         goto back;

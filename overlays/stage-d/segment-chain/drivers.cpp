@@ -44,9 +44,9 @@ Answer live() {
     running:
         BLOCK(0x801287C4, 3);
         value = self->variant();
-        if (value == swinging) goto second;
-        BLOCK(0x801287D0, 2);
         if (value == straight) goto first;
+        BLOCK(0x801287D0, 2);
+        if (value == swinging) goto second;
         BLOCK(0x801287D8, 2);
         goto back;
 

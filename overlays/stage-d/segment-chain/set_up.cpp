@@ -32,7 +32,7 @@ Answer set_up() {
         self->parts_held() = chain_parts;
         index = 0;
     next_part:
-        BLOCK(0x80128364, 2);
+        JOIN(0x80128364, 2);
         CALL(allocate_part_record(), 0x8012836C, 16);
         self->part()[u32(index)] = part;
         part->parent_index() = index - 1;
@@ -45,17 +45,21 @@ Answer set_up() {
         CALL(set_part_model(part, part_bank, index + first_model), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
-        BLOCK(0x801283C0, 23);
+        BLOCK(0x801283C0, 20);
         self->draw_type() = linked_draw_type;
         self->draw_flags() = 0;
         self->shape_data() = chain_shape;
         --self->part_count();
         for (int offset = 0x7E; offset >= 0x60; offset -= 2) at<s16>(word(self) + offset) = 0;
         v1 = self->variant();
+        if (v1 == 0) goto first_variant;
+        BLOCK(0x80128410, 3);
         v0 = 1;
         if (v1 == v0) goto second_variant;
         BLOCK(0x8012841C, 2);
-        if (v1 != 0) goto check_link;
+        goto check_link;
+
+    first_variant:
         BLOCK(0x80128424, 3);
         reference = first_reference;
         self->heading() = first_heading;
