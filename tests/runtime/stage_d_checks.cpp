@@ -10,16 +10,18 @@
 namespace {
 
 constexpr u32 record = 0x80100000;
-enum Register { a0 = 4, a1 = 5, s0 = 16, sp = 29, ra = 31 };
+enum Register { a0 = 4, a1 = 5, a2 = 6, s0 = 16, sp = 29, ra = 31 };
 
 struct StageDChecks : Recorder {
-    /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order.
-    std::string checks_of(const char* name, u32 entry) {
+    /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order; `first` and
+    /// `second` are its a1 and a2.
+    std::string checks_of(const char* name, u32 entry, u32 first = 0, u32 second = 0) {
         host::Module module{module_dir() / (std::string(name) + host::Module::extension)};
         module.init(all_slots());
         ctx.pc = 0;
         ctx.gpr[a0] = ctx.gpr[s0] = record;
-        ctx.gpr[a1] = 0;
+        ctx.gpr[a1] = first;
+        ctx.gpr[a2] = second;
         ctx.gpr[sp] = 0x801000E0;  // the frames lie clear of the fields and tables read
         ctx.gpr[ra] = 0x80109000;
         module.find(entry)(&ctx);
@@ -65,6 +67,32 @@ TEST_F(StageDChecks, TheFloorRuleChecksAfterEachTestThatLeaves) {
     EXPECT_EQ(checks_of("stage-d-12", 0x80114D48), "80114D68 80114D74 80114DE4 9000");
     memory[0x17] = 1;  // y 0 is not below the floor 0: the clamp's tests fall through, then the landing call
     EXPECT_EQ(checks_of("stage-d-12", 0x80114D48).substr(0, 26), "80114DA4 80114DB8 80114DD8");
+}
+
+// The acting record's recovery entry: with +0x181 and +0x146 clear it tests +5. Any state but 6 takes the arm at
+// 0x8011412C, which runs into the shared stores at 0x80114138; state 6 takes the arm after the test, which jumps
+// there. A pounce byte +0x144 of 1 then takes the one-instruction arm, which runs into the return.
+TEST_F(StageDChecks, TheRecoveryEntryChecksInItsArmsAndNotWhereAnArmRunsIntoWhatFollows) {
+    memory[0x44] = 1;
+    EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 8011412C 80114150 9000");
+    memory[0x05] = 6, memory[0x44] = 0;
+    EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 80114110 80114138 80114154 9000");
+}
+
+// The release signal of a controller record whose code +3 is 1, in zone 0 of the main actor (+0x2A): the test for
+// code 1 falls through into its arm, which signals 2 and jumps on; the store of the signal and the store of the
+// countdown are arms that follow their tests and run into the blocks after them.
+TEST_F(StageDChecks, TheReleaseSignalChecksWhereItsArmsFollowTheirTests) {
+    memory[0x03] = 1;
+    EXPECT_EQ(checks_of("stage-d-01", 0x8012128C), "801212D0 801212DC 80121338 80121344 80121360 9000");
+}
+
+// The climb tilt in the reversed mode (a2 = 1) for a climb (a1 = 1) at heading 0: each arm after its test checks,
+// and the turn of the rate at 0x80120004 runs into the tilt step at 0x80120014 without one. Where a test skips an
+// arm, the block after it checks although it is marked as run into.
+TEST_F(StageDChecks, TheClimbTiltChecksInTheArmsAfterItsTestsAndNotAfterTheRateTurn) {
+    EXPECT_EQ(checks_of("stage-d-01", 0x8011FF78, 1, 1),
+              "8011FF8C 8011FFA8 8011FFC4 8011FFD0 8011FFE4 8011FFF8 80120004 80120040 80120054 9000");
 }
 
 }  // namespace
