@@ -68,13 +68,13 @@ Answer ride_frame_block() {
         other = mul(done_part, 25);
         sum += other;
         RUN(0x8C, 0xA4, checked_divide(sum, twenty));
-        BLOCK(0xA8, 8);
+        JOIN(0xA8, 8);
         y = quotient();
         sum = mul(left, 27);
         other = mul(done_part, -163);
         sum += other;
         RUN(0xC8, 0xE0, checked_divide(sum, twenty));
-        BLOCK(0xE4, 8);
+        JOIN(0xE4, 8);
         z = quotient();
         offset->x() = 0;
         offset->y() = y;
@@ -151,7 +151,7 @@ Answer leaping_child() {
             BLOCK(0x80123598, 2);
             a1 = landing_tables[2] + index;
         take_landing:
-            BLOCK(0x801235A0, 9);
+            JOIN(0x801235A0, 9);
             self->landing_x() = Cell<u16>{word(a1)};
             self->turn() = 0;
             self->ride_count() = ride_frames;
@@ -187,7 +187,7 @@ Answer leaping_child() {
             self->state() = waiting_for_leap;
         }
         RUN(0x80123650, 0x801237E8, ride_frame_block());
-        BLOCK(0x80123808, 2);
+        JOIN(0x80123808, 2);
         goto draw;
 
     ride_to_leap:
