@@ -96,7 +96,7 @@ Answer place_on_parent() {
         CALL(find_point(), 0x80123E3C, 13);
         take_point();
     answer_placed:
-        BLOCK(0x80123E70, 2);
+        JOIN(0x80123E70, 2);
         v0 = 1;
         goto finish;
     answer_nothing:

@@ -70,7 +70,7 @@ Answer swing() {
         }
         END_JUMP
     animate:
-        BLOCK(0x80123FF4, 2);
+        JOIN(0x80123FF4, 2);
         CALL(advance_sprite_animation(self), 0x80123FFC, 4);
         return frame.ret();
     }
