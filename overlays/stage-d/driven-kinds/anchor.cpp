@@ -29,7 +29,7 @@ Answer place_anchor() {
         self->anchor_y() = u16(scratch_rotated_vector->y()) + u16(block->y());
         self->anchor_z() = u16(scratch_rotated_vector->z()) + u16(block->z());
     finish:
-        BLOCK(0x80122C88, 7);
+        JOIN(0x80122C88, 7);
         return frame.ret();
     }
 }
@@ -122,7 +122,7 @@ Answer draw_anchor_line() {
         piece = 0;
 
     next_piece:
-        BLOCK(0x80122B14, 4);
+        JOIN(0x80122B14, 4);
         CALL(draw_segment(from, to), 0x80122B24, 14);
         from->x() = u16(to->x());
         from->y() = u16(to->y());

@@ -148,7 +148,7 @@ Answer last_scene_steps() {
         BLOCK(0x8012208C, 2);
         a2 = first_last_script;
     start_script:
-        BLOCK(0x80122094, 8);
+        JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
         self->script_status() = 1;
         goto answer_nothing;
@@ -297,7 +297,7 @@ Answer progress_script() {
             CALL(end_scripted_scene(), 0x801223DC, 2);
             done = 1;
         restart:
-            BLOCK(0x801223E4, 2);
+            JOIN(0x801223E4, 2);
             if (done != 0) self->sub_state() = awaiting_trigger;
             goto keep_model;
         }
@@ -305,7 +305,7 @@ Answer progress_script() {
             CALL(run_closing_scene(self), 0x801223F4, 2);
             done = v0;
         advance:
-            BLOCK(0x801223FC, 2);
+            JOIN(0x801223FC, 2);
             if (done == 0) goto keep_model;
             BLOCK(0x80122404, 3);
             self->sub_state() = awaiting_trigger;
@@ -320,7 +320,7 @@ Answer progress_script() {
         END_JUMP
 
     keep_model:
-        BLOCK(0x80122424, 4);
+        JOIN(0x80122424, 4);
         step = self->model_on();
         if (step == 0) goto model_off;
         BLOCK(0x80122434, 2);
@@ -357,7 +357,7 @@ Answer progress_script() {
         shown = 0;
 
     choose_branch:
-        BLOCK(0x801224FC, 2);
+        JOIN(0x801224FC, 2);
         if (shown != 0) goto show;
         BLOCK(0x80122504, 5);
         if (script_release_task != task_done) goto finish;
