@@ -45,12 +45,12 @@ Answer place_on_base() {
             CALL(resident_cos(base->heading()), 0x80110F7C, 5);
             scale = (u32(answer) * 145) >> 10;  // (8 + 1) * 16 + 1 times the cosine
         }
-        BLOCK(0x80110F90, 4);
+        JOIN(0x80110F90, 4);
         if (short_offset < 0) {
             BLOCK(0x80110FA0, 2);
             scale = -scale, end_index = negative_end_part;
         }
-        BLOCK(0x80110FA8, 3);
+        JOIN(0x80110FA8, 3);
         CALL(resident_cos(base->pitch()), 0x80110FB4, 6);
         limit = fixed_mul(answer, s16(scale));
         if (short_offset < 0) {
@@ -65,11 +65,11 @@ Answer place_on_base() {
         BLOCK(0x80111004, 3);
         side = positive_end;
     clamp:
-        BLOCK(0x80111010, 2);
+        JOIN(0x80111010, 2);
         offset = limit, short_offset = s16(limit);
         rider->z() = u16(base->z()) + limit;
     place:
-        BLOCK(0x80111018, 3);
+        JOIN(0x80111018, 3);
         CALL(resident_sin(base->heading()), 0x80111024, 6);
         x_term = fixed_mul(answer, short_offset);
         CALL(resident_sin(base->pitch()), 0x8011103C, 9);
@@ -83,7 +83,7 @@ Answer place_on_base() {
             BLOCK(0x8011108C, 7);
             height = u16(base->y()) - y_term - (u16(rider->height()) - u16(rider->top()) + base_clearance);
         }
-        BLOCK(0x801110A8, 6);
+        JOIN(0x801110A8, 6);
         if (rider->y() < s16(height)) goto unmoved;
         BLOCK(0x801110C0, 5);
         if (rider->placement_flags() & keeps_height) goto unmoved;
@@ -93,7 +93,7 @@ Answer place_on_base() {
             BLOCK(0x801110E4, 4);
             if (rider->stop_side() == side) rider->placement_mode() = at_end;
         }
-        BLOCK(0x801110F4, 1);
+        JOIN(0x801110F4, 1);
         answer = 1;
         goto finish;
     unmoved:

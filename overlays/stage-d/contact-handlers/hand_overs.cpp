@@ -124,7 +124,7 @@ Answer start_recovery() {
             acting->state() = from_rise;
             acting->turn_input() = (acting->turn_input() & keeps_side) | at_rest;
         }
-        BLOCK(0x80114138, 6);
+        JOIN(0x80114138, 6);
         acting->main_state() = 1;
         acting->step() = 0;
         v0 = 1;
@@ -133,7 +133,7 @@ Answer start_recovery() {
             acting->pounce() = 0;
         }
     finish:
-        BLOCK(0x80114154, 2);
+        JOIN(0x80114154, 2);
         return ret();
     }
 }

@@ -60,7 +60,7 @@ Answer meet_offset_cylinder_test() {
             BLOCK(0x8010E134, 7);
             height_depth = clearance_below(mover, object) - dy;
         }
-        BLOCK(0x8010E150, 12);
+        JOIN(0x8010E150, 12);
         if (s16(dy) < -(mover->top() / 2)) {
             BLOCK(0x8010E180, 5);
             v0 = s16(reach_depth) >= s16(height_depth) ? below : below_taller;
@@ -86,7 +86,7 @@ Answer meet_offset_cylinder_test() {
             if (mover->vertical_speed() < 0) mover->vertical_speed() = 0;
         }
     above_only:
-        BLOCK(0x8010E224, 1);
+        JOIN(0x8010E224, 1);
         v0 = above;
     finish:
         JOIN(0x8010E228, 12);

@@ -52,7 +52,7 @@ Answer walk_resting_chain() {
             count = object->part_count(), ++index, part_slot = part_slot + 4;
         } while ((answer = index < count - 1));
     finish:
-        JOIN(0x80114624, 7);
+        BLOCK(0x80114624, 7);
         return walk_frame.ret();
     }
 }

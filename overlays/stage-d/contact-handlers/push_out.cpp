@@ -45,7 +45,7 @@ Answer push_out_or_knock_back() {
         push_x = fixed_mul(reach_sum(actor, object), answer);
         CALL(resident_sin(contact_angle), 0x8010EB74, 15);
         actor->x() = object->x() + push_x;
-        BLOCK(0x8010EBB0, 4);
+        JOIN(0x8010EBB0, 4);
         actor->z() = object->z() - fixed_mul(reach_sum(actor, object), answer);
         goto finish;
     knock_back:
@@ -63,7 +63,7 @@ Answer push_out_or_knock_back() {
             BLOCK(0x8010EC0C, 4);
             v0 = (contact_angle + half_turn) >> 4;
         }
-        BLOCK(0x8010EC1C, 9);
+        JOIN(0x8010EC1C, 9);
         actor->event() = answer;
         actor->main_state() = 2;
         actor->state() = 2;
@@ -71,7 +71,7 @@ Answer push_out_or_knock_back() {
         actor->sub_state() = 0;
         actor->recovery_timer() = knock_back_time;
     finish:
-        BLOCK(0x8010EC40, 6);
+        JOIN(0x8010EC40, 6);
         return frame.ret();
     }
 }

@@ -107,10 +107,10 @@ Answer meet_sloped_part() {
         product = mul(s16(dz), s16(along_y));
         height = divide(product, s16(along_z));
         PASS(0x8010FD5C, 1, s16(along_z) == 0);
-        BLOCK(0x8010FD60, 3);
+        JOIN(0x8010FD60, 3);
         PASS(0x8010FD6C, 2, s16(along_z) == -1);
         PASS(0x8010FD74, 1, s16(along_z) == -1 && u32(product) == 0x80000000);
-        BLOCK(0x8010FD78, 15);
+        JOIN(0x8010FD78, 15);
         if (!within(u16(record->y()) - (u16(part->y()) - height) + window_lead + u16(record->top()), record->height()))
             goto finish;
         BLOCK(0x8010FDB4, 4);
@@ -132,10 +132,10 @@ Answer meet_sloped_part() {
         product = mul(s16(dy), s16(along_z));
         height = divide(product, s16(along_y));
         PASS(0x8010FE40, 1, s16(along_y) == 0);
-        BLOCK(0x8010FE44, 3);
+        JOIN(0x8010FE44, 3);
         PASS(0x8010FE50, 2, s16(along_y) == -1);
         PASS(0x8010FE58, 1, s16(along_y) == -1 && u32(product) == 0x80000000);
-        BLOCK(0x8010FE5C, 9);
+        JOIN(0x8010FE5C, 9);
         edge = u16(part->z()) - height;
         goto z_window;
 
@@ -163,7 +163,7 @@ Answer meet_sloped_part() {
         if (!within(u16(record->z()) - edge + window_lead + u16(record->reach()), record->width())) goto finish;
 
     push:
-        JOIN(0x8010FF1C, 7);
+        BLOCK(0x8010FF1C, 7);
         direction = (u16(part->roll()) >> 4) & 0xFF;
         if (!(slope & steep)) {
             sign = dz;
@@ -182,7 +182,7 @@ Answer meet_sloped_part() {
         JOIN(0x8010FF58, 2);
         if (s16(sign) >= 0) goto set_speed;
     turn_round:
-        JOIN(0x8010FF60, 1);
+        BLOCK(0x8010FF60, 1);
         direction = (direction + 128) & 0xFF;
     set_speed:
         JOIN(0x8010FF64, 5);
@@ -201,7 +201,7 @@ Answer meet_sloped_part() {
             BLOCK(0x8010FFB8, 2);
             speed = fast_push;
         }
-        BLOCK(0x8010FFC0, 1);
+        JOIN(0x8010FFC0, 1);
         turn = (bearing - direction) & 0xFF;
         JOIN(0x8010FFC4, 2);
         if (turn < 128) {
@@ -211,11 +211,11 @@ Answer meet_sloped_part() {
             BLOCK(0x8010FFCC, 4);
             object->speed() = -speed;
         }
-        BLOCK(0x8010FFE8, 2);
+        JOIN(0x8010FFE8, 2);
         CALL(rebound_from(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
         end_walk();
     finish:
-        BLOCK(0x8010FFF8, 11);
+        JOIN(0x8010FFF8, 11);
         return frame.ret();
     }
 }

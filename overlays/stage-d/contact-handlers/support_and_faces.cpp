@@ -59,7 +59,7 @@ Answer meet_support_or_faces() {
             BLOCK(0x80112704, 1);
             speed = fast_slide;
         }
-        BLOCK(0x80112708, 2);
+        JOIN(0x80112708, 2);
         if (dz > 0) {
             BLOCK(0x80112718, 1);
             speed = -speed;
@@ -67,10 +67,10 @@ Answer meet_support_or_faces() {
         } else {
             BLOCK(0x80112710, 2);
         }
-        BLOCK(0x80112720, 2);
+        JOIN(0x80112720, 2);
         object->slide_speed() = speed;
     slide_sound:
-        BLOCK(0x80112728, 3);
+        JOIN(0x80112728, 3);
         CALL(play_sound(face_sound, 0, 0), 0x80112734, 5);
         CALL(rebound_from(record, object), 0x80112748, 2);
         end_walk();
@@ -119,7 +119,7 @@ Answer meet_support_or_faces() {
         record->x() = u16(object->part(face)->x()) + ring_x;
         record->z() = u16(object->part(face)->z()) - fixed_mul(answer, reach_sum(record, object));
     placed:
-        BLOCK(0x801128E4, 5);
+        JOIN(0x801128E4, 5);
         goto report;
 
     mark_face:
@@ -141,7 +141,7 @@ Answer meet_support_or_faces() {
         ALSO(0x80112928);
         END_JUMP
     by_contact:
-        BLOCK(0x80112928, 3);
+        JOIN(0x80112928, 3);
         if (contact == lower_face) goto lower;
     by_kind:
         BLOCK(0x80112934, 2);
@@ -174,7 +174,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801129AC, 2);
         mark = mark_level;
     side_mark:
-        BLOCK(0x801129B8, 7);
+        JOIN(0x801129B8, 7);
         object->face_mark() = mark;
         object->bearing() = to_byte_angle(contact_angle);
         goto strength;
@@ -182,12 +182,12 @@ Answer meet_support_or_faces() {
         BLOCK(0x801129D4, 3);
         object->face_mark() = mark_lower;
     strength:
-        BLOCK(0x801129E4, 4);
+        JOIN(0x801129E4, 4);
         if (record->strong()) {
             BLOCK(0x801129F4, 4);
             object->face_mark() = object->face_mark() | strong_face;
         }
-        BLOCK(0x80112A04, 1);
+        JOIN(0x80112A04, 1);
         object->event() = face;
     report:
         JOIN(0x80112A08, 6);

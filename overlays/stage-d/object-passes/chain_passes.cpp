@@ -267,7 +267,7 @@ Answer chain_meets_list_1() {
                 v0 = scratchpad;
                 goto next;
             ends_walk:
-                BLOCK(0x80113BC8, 2);
+                JOIN(0x80113BC8, 2);
                 end_walk();
                 v0 = scratchpad;
                 goto next;

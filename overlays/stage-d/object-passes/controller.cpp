@@ -52,7 +52,7 @@ Answer run_object_passes() {
         s2 = scratchpad;
         if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto pairs;
         do {
-            JOIN(0x80113D18, 9);
+            BLOCK(0x80113D18, 9);
             take_next(entry, item, outer_pass_cursor);
             if (item->flags() & skipped) goto next;
             BLOCK(0x80113D3C, 4);
@@ -74,7 +74,7 @@ Answer run_object_passes() {
             BLOCK(0x80113D7C, 4);
             if (item->variant() != loose_variant) goto next;
         meet:
-            JOIN(0x80113D8C, 2);
+            BLOCK(0x80113D8C, 2);
             CALL(item_meets_lists(item), 0x80113D94);
         next:
             BLOCK(0x80113D94, 1);

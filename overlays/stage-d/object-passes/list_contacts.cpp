@@ -217,7 +217,7 @@ Answer grip_held_face() {
         hold_face(acting, object);
         v0 = scratchpad;
     finish:
-        BLOCK(0x801141B4, 5);
+        JOIN(0x801141B4, 5);
         return frame.ret();
     }
 }
@@ -253,7 +253,7 @@ Answer grip_object() {
         end_walk();
         v0 = scratchpad;
     finish:
-        BLOCK(0x80114390, 5);
+        JOIN(0x80114390, 5);
         return frame.ret();
     }
 }

@@ -50,7 +50,7 @@ Answer meet_faces() {
             BLOCK(0x801115D8, 2);
             object->flags() = a0;
         }
-        BLOCK(0x801115E0, 8);
+        JOIN(0x801115E0, 8);
         start_reaction(object);
     end_walk:
         JOIN(0x80111600, 1);

@@ -28,42 +28,42 @@ Answer aim_turn_and_ease_angle() {
         self = a0;
         sub_state = self->sub_state();
         if (sub_state == turning) return continue_at(0x8011FB30);
-        JOIN(0x8011F9B4, 2);
+        BLOCK(0x8011F9B4, 2);
         if (sub_state < turning) {
-            JOIN(0x8011F9BC, 2);
+            BLOCK(0x8011F9BC, 2);
             if (sub_state == setting_out) return continue_at(0x8011F9E0);
-            JOIN(0x8011F9C4, 2);
+            BLOCK(0x8011F9C4, 2);
             return continue_at(finish_now);
         }
         BLOCK(0x8011F9CC, 3);
         if (sub_state == easing) return continue_at(ease);
-        JOIN(0x8011F9D8, 2);
+        BLOCK(0x8011F9D8, 2);
         return continue_at(finish_now);
 
         BLOCK(0x8011F9E0, 5);
         self->heading() = self->heading() & angle_mask;
         step = self->step();
         if (step == 0) return continue_at(0x8011FA08);
-        JOIN(0x8011F9F4, 3);
+        BLOCK(0x8011F9F4, 3);
         if (step == 1) return continue_at(0x8011FA50);
-        JOIN(0x8011FA00, 2);
+        BLOCK(0x8011FA00, 2);
         return continue_at(common);
 
         BLOCK(0x8011FA08, 3);
         CALL(choose_heading(self, 3), 0x8011FA14, 5);
         CALL(resident_turn_direction(s16(v0), self->target_heading(), 0), 0x8011FA28, 2);
         if (v0) {
-            JOIN(0x8011FA30, 4);
+            BLOCK(0x8011FA30, 4);
             self->target_heading() = (self->target_heading() + half_turn) & angle_mask;
         }
-        BLOCK(0x8011FA40, 4);
+        JOIN(0x8011FA40, 4);
         self->count() = short_time;
         speed = slow;
         return continue_at(set_speed);
 
         BLOCK(0x8011FA50, 3);
         if (self->variant() == 3) {
-            JOIN(0x8011FA5C, 7);
+            BLOCK(0x8011FA5C, 7);
             CALL(blend_to_animation(self, param_table_d, setting_out_animation, setting_out_blend), 0x8011FA78, 2);
             v0 = 256;
             return continue_at(0x8011FA88);
@@ -87,13 +87,13 @@ Answer aim_turn_and_ease_angle() {
         self->sway_angle() = angle;
         ++self->sub_state();
         if (angle == 0) {
-            JOIN(0x8011FAF8, 3);
+            BLOCK(0x8011FAF8, 3);
             self->eased() = 1;
             return continue_at(finish_now);
         }
         BLOCK(0x8011FB04, 3);
         if (angle < half_turn) {
-            JOIN(0x8011FB10, 4);
+            BLOCK(0x8011FB10, 4);
             self->ease_step() = ease_step;
             self->eased() = 0;
             return continue_at(finish_now);
@@ -107,22 +107,22 @@ Answer aim_turn_and_ease_angle() {
         BLOCK(0x8011FB30, 2);
         CALL(turn_step(self), 0x8011FB38, 3);
         if (u16(v0)) {
-            JOIN(0x8011FB44, 7);
+            BLOCK(0x8011FB44, 7);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
             ++self->sub_state();
         }
-        BLOCK(ease, 3);
+        JOIN(ease, 3);
         if (self->eased() == 0) {
-            JOIN(0x8011FB6C, 6);
+            BLOCK(0x8011FB6C, 6);
             next = s16(self->sway_angle() - self->ease_step());
             if (self->step()) {
-                JOIN(0x8011FB84, 2);
+                BLOCK(0x8011FB84, 2);
                 self->flags() = 2;
             }
-            BLOCK(0x8011FB8C, 5);
+            JOIN(0x8011FB8C, 5);
             if (mul(self->sway_angle(), next) > 0) {
-                JOIN(0x8011FBA0, 2);
+                BLOCK(0x8011FBA0, 2);
                 self->sway_angle() = next;
             } else {
                 BLOCK(0x8011FBA8, 3);  // it reached or would cross zero
@@ -130,14 +130,14 @@ Answer aim_turn_and_ease_angle() {
                 self->eased() = 1;
             }
         }
-        BLOCK(0x8011FBB4, 5);
+        JOIN(0x8011FBB4, 5);
         CALL(move_step(self, 2), 0x8011FBC8, 6);
         left = s16(self->count() - 1);
         self->count() = left;
         if (left >= 0) return continue_at(finish_now);
-        JOIN(0x8011FBE0, 3);
+        BLOCK(0x8011FBE0, 3);
         if (self->step()) {
-            JOIN(0x8011FBEC, 2);
+            BLOCK(0x8011FBEC, 2);
             self->main_state() = closing;
             return continue_at(finish_now);
         }
@@ -147,7 +147,7 @@ Answer aim_turn_and_ease_angle() {
         self->count() = short_time;
         CALL(choose_heading(self, 2), 0x8011FC20, 5);
         if (s16(v0) == self->heading()) {
-            JOIN(0x8011FC34, 6);
+            BLOCK(0x8011FC34, 6);
             self->step() = approach_step;
             CALL(range_to_point(self, 3, 0), 0x8011FC4C, 3);
             self->speed() = slow;

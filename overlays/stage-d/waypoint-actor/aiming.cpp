@@ -17,7 +17,7 @@ Answer choose_band_width() {
     SECTION(0x80120218) {
         BLOCK(0x80120218, 4);
         if (self->variant() == 1) {
-            JOIN(0x80120228, 2);
+            BLOCK(0x80120228, 2);
             width = 190;
             return done();
         }
@@ -47,7 +47,7 @@ Answer choose_band_width() {
         WHEN(17) {
             BLOCK(0x801202B0, 5);
             if (ref_position->y() < -1999) {
-                JOIN(0x801202C4, 3);
+                BLOCK(0x801202C4, 3);
                 width = facing < half_turn ? 160 : 400;
             } else {
                 BLOCK(0x801202D0, 1);
@@ -85,27 +85,27 @@ Answer aim_at_reference_by_chance() {
         across = v0;
         dy = u16(ref_position->y()) - u16(self->y());
         if (s16(across) < self->near_radius()) {
-            JOIN(0x801201D8, 16);
+            BLOCK(0x801201D8, 16);
             if (s16(dy) < 0) goto fail;
         }
         RUN(0x80120218, 0x801202D0, choose_band_width());
-        BLOCK(0x801202D4, 5);
+        JOIN(0x801202D4, 5);
         if (s16(across) < s16(width)) {
-            JOIN(0x801202E8, 5);
+            BLOCK(0x801202E8, 5);
             chance = chance_table[self->level()];
         } else {
             BLOCK(0x801202FC, 4);
             if (s16(across) < s16(width) * 2) {
-                JOIN(0x8012030C, 6);
+                BLOCK(0x8012030C, 6);
                 chance = chance_table[self->level() + band_levels];
             } else {
                 BLOCK(0x80120324, 5);
                 if (s16(across) >= s16(width) * 3) goto fail;
-                JOIN(0x80120338, 6);
+                BLOCK(0x80120338, 6);
                 chance = chance_table[self->level() + 2 * band_levels];
             }
         }
-        BLOCK(0x80120350, 7);
+        JOIN(0x80120350, 7);
         CALL(resident_rand(), 0x8012036C, 5);
         if ((v0 & 15) >= s16(chance)) goto fail;
         BLOCK(0x80120380, 6);
@@ -125,7 +125,7 @@ Answer aim_at_reference_by_chance() {
         BLOCK(0x8012046C, 1);
         v0 = 0;
     finish:
-        BLOCK(0x80120470, 10);
+        JOIN(0x80120470, 10);
         return frame.ret();
     }
 }

@@ -26,7 +26,7 @@ Answer run_controller() {
         self = a0;
         state = self->state();
         if (state == initialising) {
-            JOIN(0x80120F58, 25);
+            BLOCK(0x80120F58, 25);
             self->code() = no_code;
             self->start_point() = 0xFFFF;
             for (int i = 0; i < cleared_words; ++i) self->words(i) = 0;
@@ -35,7 +35,7 @@ Answer run_controller() {
         }
         BLOCK(0x80120FBC, 3);
         if (state != controlling) {
-            JOIN(0x80120FC8, 4);
+            BLOCK(0x80120FC8, 4);
             if (u32(state - handing_back) < 2) {
                 BLOCK(0x801210C0, 2);
                 CALL(resident_8007ADD0(self), 0x801210C8);
@@ -54,7 +54,7 @@ Answer run_controller() {
             BLOCK(0x80121018, 3);
             delay = self->answer_delay();
             if (delay) {
-                JOIN(0x80121024, 3);
+                BLOCK(0x80121024, 3);
                 self->answer_delay() = delay - 1;
                 if (delay - 1) goto watch_gate;
             }
@@ -65,24 +65,24 @@ Answer run_controller() {
             counted = self->answer_counted();
             self->answer_count() = self->answer_count() + 1;
             if (!counted) {
-                JOIN(0x8012105C, 2);
+                BLOCK(0x8012105C, 2);
                 CALL(begin_scripted_scene(1, 1), 0x80121064);
             }
             BLOCK(0x80121064, 2);
             self->answer_counted() = 1;
         watch_gate:
-            BLOCK(0x8012106C, 4);
+            JOIN(0x8012106C, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x8012107C, 5);
             if (self->linked_actor()) {
-                JOIN(0x80121090, 2);
+                BLOCK(0x80121090, 2);
                 CALL(decide_release(self), 0x80121098, 2);
                 goto finish;
             }
             BLOCK(0x801210A0, 2);
             CALL(choose_variant(self), 0x801210A8, 2);
             if (v0) {
-                JOIN(0x801210B0, 2);
+                BLOCK(0x801210B0, 2);
                 CALL(spawn_actor(self), 0x801210B8, 2);
             }
             goto finish;
@@ -107,20 +107,20 @@ Answer choose_variant_and_point() {
         code = no_code;
         point = 0xFFFF;
         if (zone == 1) {
-            JOIN(0x801210F0, 4);
+            BLOCK(0x801210F0, 4);
             x = ref_position->x();
             if (x <= first_end) {
-                JOIN(0x80121100, 4);
+                BLOCK(0x80121100, 4);
                 if (slot_flags & first_slot_set) goto decided;
-                JOIN(0x80121110, 3);
+                BLOCK(0x80121110, 3);
                 if (x < early_end) {
-                    JOIN(0x8012111C, 3);
+                    BLOCK(0x8012111C, 3);
                     code = 0, point = 13;
                     goto decided;
                 }
                 BLOCK(0x80121128, 3);
                 if (x < middle_end) {
-                    JOIN(0x80121134, 3);
+                    BLOCK(0x80121134, 3);
                     code = 0, point = 9;
                 }
                 goto decided;
@@ -128,7 +128,7 @@ Answer choose_variant_and_point() {
             BLOCK(0x80121140, 4);
             progress = stage_d_progress;
             if (progress < late_stage) {
-                JOIN(0x80121150, 3);
+                BLOCK(0x80121150, 3);
                 code = 3, point = 1;
                 goto decided;
             }
@@ -139,10 +139,10 @@ Answer choose_variant_and_point() {
         }
         BLOCK(0x80121174, 3);
         if (zone == 10) {
-            JOIN(0x80121180, 4);
+            BLOCK(0x80121180, 4);
             x = ref_position->x();
             if (slot_flags & first_slot_set) {
-                JOIN(0x80121190, 3);
+                BLOCK(0x80121190, 3);
                 if (x < second_end) code = 5;
                 goto decided;
             }
@@ -153,26 +153,26 @@ Answer choose_variant_and_point() {
         }
         BLOCK(0x801211A8, 3);
         if (zone == 3) {
-            JOIN(0x801211B4, 3);
+            BLOCK(0x801211B4, 3);
             if (controller->condition_flag()) goto decided;
-            JOIN(0x801211C0, 4);
+            BLOCK(0x801211C0, 4);
             if (slot_flags & first_slot_set) code = 5;
             goto decided;
         }
         BLOCK(0x801211D0, 3);
         if (u32(zone - 13) < 7) {
-            JOIN(0x801211DC, 4);
+            BLOCK(0x801211DC, 4);
             point = 1;
             code = stage_d_progress < late_stage ? 3 : 1;
         }
     decided:
-        BLOCK(0x801211EC, 5);
+        JOIN(0x801211EC, 5);
         {
             left = controller->reselect_countdown() - 1;
             controller->reselect_countdown() = left;
         }
         if (left == 0) {  // the countdown forces the choice, even an unchanged one
-            JOIN(0x80121200, 8);
+            BLOCK(0x80121200, 8);
             controller->reselect_countdown() = 0;
             controller->code() = code;
             controller->start_point() = point;
@@ -212,7 +212,7 @@ Answer decide_release_signal() {
         zone = main_actor->zone();
         signal = 0;
         if (code == 0) {
-            JOIN(0x801212AC, 5);
+            BLOCK(0x801212AC, 5);
             x = ref_position->x();
             if (x > first_limit) {
                 signal = 1;
@@ -224,22 +224,22 @@ Answer decide_release_signal() {
         }
         BLOCK(0x801212D0, 3);
         if (code == 1) {
-            JOIN(0x801212DC, 3);
+            BLOCK(0x801212DC, 3);
             if (u8(zone - 12) >= 10) signal = 2;
             goto signalled;
         }
         BLOCK(0x801212E8, 3);
         if (code == 3) {
-            JOIN(0x801212F4, 4);
+            BLOCK(0x801212F4, 4);
             x = ref_position->x();
             if (x < second_limit || zone >= second_zone_end) signal = 2;
             goto signalled;
         }
         BLOCK(0x80121304, 3);
         if (code == 5) {
-            JOIN(0x80121310, 3);
+            BLOCK(0x80121310, 3);
             if (zone == 3) goto signalled;
-            JOIN(0x8012131C, 3);
+            BLOCK(0x8012131C, 3);
             if (zone != 10) {
                 signal = 1;
                 goto signalled;
@@ -248,18 +248,18 @@ Answer decide_release_signal() {
             if (ref_position->x() >= fifth_limit) signal = 1;
         }
     signalled:
-        BLOCK(0x80121338, 3);
+        JOIN(0x80121338, 3);
         if (signal) {
-            JOIN(0x80121344, 2);
+            BLOCK(0x80121344, 2);
             controller->release_signal() = signal;
         }
-        BLOCK(0x8012134C, 5);
+        JOIN(0x8012134C, 5);
         v0 = signal_wait;
         if (controller->release_signal()) {
-            JOIN(0x80121360, 2);
+            BLOCK(0x80121360, 2);
             controller->reselect_countdown() = signal_wait;
         }
-        BLOCK(0x80121368, 2);
+        JOIN(0x80121368, 2);
         return ret();
     }
 }
@@ -275,24 +275,24 @@ Answer keep_companion_record() {
         frame.open();
         self = a0;
         if (self->companion_countdown() > u32(companion_limit)) {
-            JOIN(0x801213AC, 5);
+            BLOCK(0x801213AC, 5);
             if (main_actor->contact() == companion_ending_contact) {
-                JOIN(0x801213C0, 2);
+                BLOCK(0x801213C0, 2);
                 self->companion_countdown() = 0;
             }
             goto finish;
         }
         BLOCK(0x801213C8, 4);
         if (!self->companion()) {
-            JOIN(0x801213D8, 4);
+            BLOCK(0x801213D8, 4);
             if (main_actor->zone() != waiting_zone) goto finish;
-            JOIN(0x801213E8, 4);
+            BLOCK(0x801213E8, 4);
             if (object_gate_byte) goto finish;
-            JOIN(0x801213F8, 5);
+            BLOCK(0x801213F8, 5);
             if (u16(ref_position->y() - window_top) > window_height) goto finish;
-            JOIN(0x8012140C, 5);
+            BLOCK(0x8012140C, 5);
             if (main_actor_states != main_actor_waiting) goto finish;
-            JOIN(0x80121420, 5);
+            BLOCK(0x80121420, 5);
             CALL(resident_8007E038(companion_kind, 2), 0x80121434, 4);
             self->companion() = v0;
             self->companion_countdown() = companion_life;
@@ -301,15 +301,15 @@ Answer keep_companion_record() {
         BLOCK(0x80121444, 4);
         y = ref_position->y();
         if (y < window_top) {
-            JOIN(0x80121454, 1);
+            BLOCK(0x80121454, 1);
             self->companion_countdown() = 0;
         }
-        BLOCK(0x80121458, 5);
+        JOIN(0x80121458, 5);
         if (main_actor->contact() == companion_ending_contact) {
-            JOIN(0x8012146C, 1);
+            BLOCK(0x8012146C, 1);
             self->companion_countdown() = 0;
         }
-        BLOCK(0x80121470, 5);
+        JOIN(0x80121470, 5);
         left = self->companion_countdown() - 1;
         self->companion_countdown() = left;
         if (u32(left) <= u32(companion_limit)) goto finish;
@@ -317,7 +317,7 @@ Answer keep_companion_record() {
         self->companion()->main_state() = companion_mode;
         self->companion() = 0;
     finish:
-        BLOCK(0x8012149C, 4);
+        JOIN(0x8012149C, 4);
         return frame.ret();
     }
 }
@@ -342,7 +342,7 @@ Answer spawn_chosen_actor() {
         v0 = self->code() == 3 ? short_respawn_wait : respawn_wait;
         self->reselect_countdown() = v0;
     finish:
-        BLOCK(0x801218FC, 4);
+        JOIN(0x801218FC, 4);
         return frame.ret();
     }
 }

@@ -45,7 +45,7 @@ Answer behave() {
                 IF (self->variant() == 3, OR(0x8011DA54, 4, !actors_frozen), AND(0x8011DA64, 4, !object_gate_byte)) {
                     BLOCK(0x8011DA74, 3);
                     if (self->variant() & 1) {
-                        JOIN(0x8011DA80, 2);
+                        BLOCK(0x8011DA80, 2);
                         CALL(travel(self), 0x8011DA88, 2);
                     } else {
                         BLOCK(0x8011DA90, 2);
@@ -57,7 +57,7 @@ Answer behave() {
             }
             CASE(0x8011DAA0, 4) {
                 if (self->variant() == 3) {
-                    JOIN(0x8011DAB0, 2);
+                    BLOCK(0x8011DAB0, 2);
                     CALL(turn_and_bob(self), 0x8011DAB8, 2);
                     return continue_at(closing_call);
                 }
@@ -136,7 +136,7 @@ Answer behave() {
             BLOCK(0x8011DC70, 5);
             flags = self->delay_flags();
             if (flags & release_delayed) {  // whatever holds on to it gets one more run to let go
-                JOIN(0x8011DC84, 2);
+                BLOCK(0x8011DC84, 2);
                 self->delay_flags() = flags & ~release_delayed;
                 goto finish;
             }

@@ -20,7 +20,7 @@ Answer move_along_direction() {
         flags = a1;
         a1 = flags & backward_half;
         if (!a1) {
-            JOIN(0x801204B8, 19);
+            BLOCK(0x801204B8, 19);
             px = mul(self->dir_x(), self->speed());
             py = mul(self->dir_y(), self->speed());
             pz = mul(self->dir_z(), self->speed());
@@ -40,7 +40,7 @@ Answer move_along_direction() {
             self->fine_y() = self->fine_y() - hy;
             self->fine_z() = self->fine_z() - hz;
         }
-        BLOCK(0x80120580, 4);
+        JOIN(0x80120580, 4);
         if (flags & movement_only) {
             v0 = 0;
             goto finish;
@@ -56,7 +56,7 @@ Answer move_along_direction() {
         CALL(probe_for_wall(self, 100, 0), 0x801205CC, 2);
         v0 = v0 != 0;
     finish:
-        BLOCK(0x801205D4, 6);
+        JOIN(0x801205D4, 6);
         return frame.ret();
     }
 }

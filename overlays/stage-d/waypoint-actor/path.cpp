@@ -31,20 +31,20 @@ Answer step_along_path() {
         segment = self->segment();
         drop = 0;
         if (fraction >= segment_length) {
-            JOIN(0x8011E804, 12);
+            BLOCK(0x8011E804, 12);
             self->fraction() = fraction - segment_length;
             drop = u16(Array<Point>{u32(list)}[segment]->y());
             segment = s16(segment + 1);
             self->segment() = segment;
             if (segment > last_path_point) {
-                JOIN(0x8011E834, 2);
+                BLOCK(0x8011E834, 2);
                 segment = 0;
                 self->segment() = 0;
             }
-            BLOCK(0x8011E83C, 5);
+            JOIN(0x8011E83C, 5);
             drop = drop - u16(Array<Point>{u32(list)}[segment]->y());
         }
-        BLOCK(0x8011E850, 60);
+        JOIN(0x8011E850, 60);
         fraction = self->fraction();
         triple = mul(mul(-fraction, fraction - segment_length), fraction - 2 * segment_length);
         shifted = triple >> 5;
@@ -58,13 +58,13 @@ Answer step_along_path() {
         weights[2] = triple >> 6;
         index = self->segment();
         if (index == 0) {
-            JOIN(0x8011E940, 2);
+            BLOCK(0x8011E940, 2);
             index = last_path_point;
         } else {
             BLOCK(0x8011E948, 2);
             index = s16(index - 1);
         }
-        BLOCK(0x8011E950, 22);
+        JOIN(0x8011E950, 22);
         {
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
             self->fine_x() = mul(weights[0], point->x());
@@ -76,10 +76,10 @@ Answer step_along_path() {
             JOIN(0x8011E9A8, 4);
             index = s16(index + 1);
             if (index > last_path_point) {
-                JOIN(0x8011E9B8, 1);
+                BLOCK(0x8011E9B8, 1);
                 index = 0;
             }
-            BLOCK(0x8011E9BC, 26);
+            JOIN(0x8011E9BC, 26);
             const Ptr<Point> point = Array<Point>{u32(list)}[index];
             self->fine_x() = self->fine_x() + mul(weights[k], point->x());
             self->fine_y() = self->fine_y() + mul(weights[k], point->y());
@@ -92,7 +92,7 @@ Answer step_along_path() {
             BLOCK(0x8011EA38, 3);
             v0 = s16(drop) < 0 ? falling : level_ground;
         }
-        BLOCK(0x8011EA44, 3);
+        JOIN(0x8011EA44, 3);
         return frame.ret();
     }
 }
@@ -106,73 +106,73 @@ Answer tilt_with_climb() {
         mode = s16(a2);
         climb = s16(a1);
         if (mode == follow_climb_reversed) {
-            JOIN(0x8011FF8C, 4);
+            BLOCK(0x8011FF8C, 4);
             if (climb == climbing) {
                 climb = falling;
             } else {
                 BLOCK(0x8011FF9C, 3);
                 if (climb == falling) climb = climbing;
             }
-            BLOCK(0x8011FFA8, 2);
+            JOIN(0x8011FFA8, 2);
         } else {
             BLOCK(0x8011FFB0, 3);
             if (mode == ease_tilt) return continue_at(0x80120070);
-            JOIN(0x8011FFBC, 2);
+            BLOCK(0x8011FFBC, 2);
             if (mode != follow_climb) return continue_at(0x801200C8);
         }
         BLOCK(0x8011FFC4, 3);
         if (climb != level_ground) {
-            JOIN(0x8011FFD0, 5);
+            BLOCK(0x8011FFD0, 5);
             rate = self->heading();
             if (rate == 0) {
-                JOIN(0x8011FFE4, 2);
+                BLOCK(0x8011FFE4, 2);
                 rate = -tilt_step;
             } else {
                 BLOCK(0x8011FFEC, 3);
                 rate = rate == half_turn ? tilt_step : 0;
             }
-            BLOCK(0x8011FFF8, 3);
+            JOIN(0x8011FFF8, 3);
             self->tilt_rate() = rate;
             if (climb == falling) {
-                JOIN(0x80120004, 4);
+                BLOCK(0x80120004, 4);
                 self->tilt_rate() = -self->tilt_rate();
             }
         }
-        BLOCK(0x80120014, 8);
+        JOIN(0x80120014, 8);
         tilt = s16(self->tilt() + self->tilt_rate());
         self->tilt() = tilt;
         if (tilt >= tilt_limit) {
-            JOIN(0x80120034, 3);
+            BLOCK(0x80120034, 3);
             self->tilt() = tilt_limit;
         } else {
             BLOCK(0x80120040, 3);
             if (tilt < 1 - tilt_limit) {
-                JOIN(0x8012004C, 2);
+                BLOCK(0x8012004C, 2);
                 self->tilt() = -tilt_limit;
             }
         }
-        BLOCK(0x80120054, 7);
+        JOIN(0x80120054, 7);
         return ret();
 
         BLOCK(0x80120070, 4);
         tilt = self->tilt();
         if (tilt > 0) {
-            JOIN(0x80120080, 3);
+            BLOCK(0x80120080, 3);
             tilt = tilt - tilt_ease;
             if (tilt < 0) tilt = 0;
-            BLOCK(0x8012008C, 3);
+            JOIN(0x8012008C, 3);
             self->tilt() = tilt;
         } else {
             BLOCK(0x80120098, 3);
             if (tilt < 0) {
-                JOIN(0x801200A4, 4);
+                BLOCK(0x801200A4, 4);
                 tilt = tilt + tilt_ease;
                 if (tilt > 0) tilt = 0;
-                BLOCK(0x801200B4, 5);
+                JOIN(0x801200B4, 5);
                 self->tilt() = tilt;
             }
         }
-        BLOCK(0x801200C8, 2);
+        JOIN(0x801200C8, 2);
         return ret();
     }
 }
@@ -190,20 +190,20 @@ Answer follow_closed_path() {
         CALL(path_step(self), 0x8011DFDC, 4);
         climb = v0;
         if (u16(climb) == 0) return continue_at(0x8011E084);
-        JOIN(0x8011DFEC, 6);
+        BLOCK(0x8011DFEC, 6);
         left = s16(self->timer() - 1);
         self->timer() = left;
         if (left == 0) {
-            JOIN(0x8011E004, 3);
+            BLOCK(0x8011E004, 3);
             if (self->visible()) {
-                JOIN(0x8011E010, 5);
+                BLOCK(0x8011E010, 5);
                 CALL(play_sound(sound_of_step, 0, 0), 0x8011E024);
             }
             BLOCK(0x8011E024, 2);
             CALL(resident_rand(), 0x8011E02C, 3);
             self->timer() = (v0 & 7) + 5;
         }
-        BLOCK(0x8011E038, 7);
+        JOIN(0x8011E038, 7);
         look = s16(u16(self->segment()) - 3);
         if (u32(look) >= 16) return continue_at(0x8011E084);
         BLOCK(0x8011E054, 8);
@@ -212,7 +212,7 @@ Answer follow_closed_path() {
         CASE(0x8011E07C, 2) self->flags() = 2;
         ALSO(0x8011E084);
         END_JUMP
-        BLOCK(0x8011E084, 4);
+        JOIN(0x8011E084, 4);
         one = 1;
         sub_state = self->sub_state();
         RUN(0x8011E094, 0x8011E0C0, section::pass_tree_of_four(sub_state));
@@ -226,7 +226,7 @@ Answer follow_closed_path() {
             if (self->fraction() != 0) goto finish;
             BLOCK(0x8011E108, 4);
             if (self->skip_stop()) {
-                JOIN(0x8011E118, 2);
+                BLOCK(0x8011E118, 2);
                 self->skip_stop() = 0;
                 goto finish;
             }
@@ -243,7 +243,7 @@ Answer follow_closed_path() {
                     self->zone_range() = zone_10_only;
                 }
             }
-            BLOCK(0x8011E170, 4);
+            JOIN(0x8011E170, 4);
             CALL(choose_heading(self, 0), 0x8011E180, 4);
             self->target_heading() = v0;
             CALL(prepare_turn(self, 2), 0x8011E190, 5);
@@ -256,7 +256,7 @@ Answer follow_closed_path() {
             CALL(tilt_step_routine(self, s16(climb), follow_climb_reversed), 0x8011E1B8, 2);
             CALL(turn_step(self), 0x8011E1C0, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011E1CC, 5);
+            BLOCK(0x8011E1CC, 5);
             CALL(blend_to_animation(self, param_table_d, 2, 8), 0x8011E1E0, 8);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
@@ -269,9 +269,9 @@ Answer follow_closed_path() {
             CALL(advance_animation(self), 0x8011E210, 5);
             CALL(tilt_step_routine(self, s16(climb), ease_tilt), 0x8011E224, 5);
             if (self->point_index() != self->segment()) goto finish;
-            JOIN(0x8011E238, 4);
+            BLOCK(0x8011E238, 4);
             if (self->fraction() != 0) goto finish;
-            JOIN(0x8011E248, 2);
+            BLOCK(0x8011E248, 2);
             self->state() = one;
             self->sub_state() = cruising;
             goto finish;
@@ -279,26 +279,26 @@ Answer follow_closed_path() {
         WHEN(leaving_stop) {
             BLOCK(0x8011E250, 4);
             if (self->counter()) {
-                JOIN(0x8011E260, 2);
+                BLOCK(0x8011E260, 2);
                 CALL(advance_animation(self), 0x8011E268, 2);
                 CALL(advance_animation(self), 0x8011E270);
             }
             BLOCK(0x8011E270, 2);
             CALL(turn_step(self), 0x8011E278, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011E284, 5);
+            BLOCK(0x8011E284, 5);
             CALL(blend_to_animation(self, param_table_d, 1, 8), 0x8011E298, 7);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
             stop = self->point_index();  // the stops take turns: 9 and 17, and 4 and 13
             if (stop == 9) return continue_at(0x8011E2E0);
-            JOIN(0x8011E2B4, 3);
+            BLOCK(0x8011E2B4, 3);
             if (stop == 17) return continue_at(0x8011E2EC);
-            JOIN(0x8011E2C0, 3);
+            BLOCK(0x8011E2C0, 3);
             if (stop == 4) return continue_at(0x8011E2F8);
-            JOIN(0x8011E2CC, 3);
+            BLOCK(0x8011E2CC, 3);
             if (stop == 13) return continue_at(0x8011E304);
-            JOIN(0x8011E2D8, 2);
+            BLOCK(0x8011E2D8, 2);
             return continue_at(0x8011E308);
             BLOCK(0x8011E2E0, 3);
             self->point_index() = 17;
@@ -317,7 +317,7 @@ Answer follow_closed_path() {
             self->sub_state() = cruising;
         }
     finish:
-        BLOCK(0x8011E328, 6);
+        JOIN(0x8011E328, 6);
         return frame.ret();
     }
 }

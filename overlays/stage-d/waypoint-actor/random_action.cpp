@@ -26,19 +26,19 @@ Answer act_now_and_then() {
             if (left >= 0) goto finish;
             BLOCK(0x8011FCC8, 3);
             if (self->visible()) {
-                JOIN(0x8011FCD4, 6);
+                BLOCK(0x8011FCD4, 6);
                 CALL(play_sound(sound_of_step, 0, 0), 0x8011FCEC);
             }
             BLOCK(0x8011FCEC, 2);
             CALL(resident_rand(), 0x8011FCF4, 4);
             draw = v0 & 0xFF;
             if ((v0 & 3) == 0) {
-                JOIN(0x8011FD04, 6);
+                BLOCK(0x8011FD04, 6);
                 CALL(blend_to_animation(self, param_table_d, action_animation, action_blend), 0x8011FD1C, 10);
                 self->counter() = ((draw >> 2) & 3) + 1;
                 ++self->sub_state();
             }
-            BLOCK(0x8011FD44, 3);
+            JOIN(0x8011FD44, 3);
             self->timer() = draw + shortest_wait;
             goto finish;
         }
@@ -55,7 +55,7 @@ Answer act_now_and_then() {
             self->sub_state() = counting_down;
         }
     finish:
-        BLOCK(0x8011FD84, 4);
+        JOIN(0x8011FD84, 4);
         return frame.ret();
     }
 }

@@ -58,39 +58,39 @@ Answer count_down_lifted() {
         self = a0;
         sub_state = self->sub_state();
         if (sub_state == 0) return continue_at(0x80120728);
-        JOIN(0x80120714, 3);
+        BLOCK(0x80120714, 3);
         if (sub_state == 1) return continue_at(0x8012089C);
-        JOIN(0x80120720, 2);
+        BLOCK(0x80120720, 2);
         return continue_at(closing_step);
 
         BLOCK(0x80120728, 4);
         self->countdown() = 0;
         self->sway_flag() = 0;
         if (self->visible()) {
-            JOIN(0x80120738, 4);
+            BLOCK(0x80120738, 4);
             CALL(play_sound(start_sound, 0, 0), 0x80120748);
         }
         BLOCK(0x80120748, 3);
         if (!(self->delay_flags() & launched_flag)) {
-            JOIN(0x80120754, 6);
+            BLOCK(0x80120754, 6);
             CALL(resident_800331D8(self, self->linked_record(), -50, 0), 0x8012076C, 4);
             self->delay_flags() = self->delay_flags() | launched_flag;
         }
-        BLOCK(0x8012077C, 8);
+        JOIN(0x8012077C, 8);
         self->frames_left() = countdown_time;
         ++self->sub_state();
         if (self->spin() > 0) {
-            JOIN(0x8012079C, 2);
+            BLOCK(0x8012079C, 2);
             self->spin() = self->spin() & angle_mask;
         }
-        BLOCK(0x801207A4, 2);
+        JOIN(0x801207A4, 2);
         CALL(zone_by_segment(self), 0x801207AC, 2);
         CALL(::follow_path(self), 0x801207B4, 3);
         if (self->contact()) return continue_at(first_set_up);
-        JOIN(0x801207C0, 4);
+        BLOCK(0x801207C0, 4);
         CALL(probe_for_ground(self, 0, 150), 0x801207D0, 2);
         if (!v0) return continue_at(second_set_up);
-        JOIN(first_set_up, 5);
+        BLOCK(first_set_up, 5);
         CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801207EC, 5);
         self->flags() = 7;
         self->step() = 1;
@@ -103,18 +103,18 @@ Answer count_down_lifted() {
         self->height() = 300;
         CALL(resident_rand(), 0x80120828, 3);
         if (v0 & 1) {
-            JOIN(0x80120834, 2);
+            BLOCK(0x80120834, 2);
             self->turn_rate() = 256;
         } else {
             BLOCK(0x8012083C, 2);
             self->turn_rate() = -256;
         }
-        BLOCK(by_state, 3);
+        JOIN(by_state, 3);
         v1 = self->state();
         if (v1 == 4) return continue_at(0x80120864);
-        JOIN(0x80120850, 3);
+        BLOCK(0x80120850, 3);
         if (v1 == 5) return continue_at(0x80120884);
-        JOIN(0x8012085C, 2);
+        BLOCK(0x8012085C, 2);
         self->animation_hold() = 0;
         return continue_at(closing_step);
 
@@ -133,7 +133,7 @@ Answer count_down_lifted() {
         left = u16(self->frames_left() - 1);
         self->frames_left() = left;
         if (left) return continue_at(counting);
-        JOIN(0x801208B8, 5);  // the countdown is over: back to the first states
+        BLOCK(0x801208B8, 5);  // the countdown is over: back to the first states
         CALL(blend_to_animation(self, param_table_d, 2, 8), 0x801208CC, 17);
         self->top() = 40;
         self->height() = 80;
@@ -145,9 +145,9 @@ Answer count_down_lifted() {
         self->sub_state() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;
         if (self->point_index() == self->segment()) {
-            JOIN(0x80120910, 3);
+            BLOCK(0x80120910, 3);
             if (self->fraction() == 0) {
-                JOIN(0x8012091C, 2);
+                BLOCK(0x8012091C, 2);
                 self->step() = 0;
                 return continue_at(closing_step);
             }
@@ -162,25 +162,25 @@ Answer count_down_lifted() {
         self->y() = self->y() + lift_step;
         v1 = self->step();
         if (v1 == 0) return continue_at(0x80120968);
-        JOIN(0x8012095C, 3);
+        BLOCK(0x8012095C, 3);
         if (v1 != 1) return continue_at(closing_step);
         return continue_at(0x80120A10);
 
         BLOCK(0x80120968, 4);
         if (self->spin() < -1024) {
-            JOIN(0x80120978, 7);
+            BLOCK(0x80120978, 7);
             self->heading() = u16(self->heading()) + u16(self->turn_rate());
             if (self->spin() < -3071) {
-                JOIN(0x80120994, 2);
+                BLOCK(0x80120994, 2);
                 self->spin() = -3072;
             }
         }
-        BLOCK(0x8012099C, 3);
+        JOIN(0x8012099C, 3);
         if (self->contact()) return continue_at(firing);
-        JOIN(0x801209A8, 6);
+        BLOCK(0x801209A8, 6);
         CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
-        JOIN(firing, 5);
+        BLOCK(firing, 5);
         CALL(blend_to_animation(self, param_table_d, 9, 4), 0x801209DC, 13);
         self->flags() = 7;
         self->top() = 40;
@@ -191,14 +191,14 @@ Answer count_down_lifted() {
 
         BLOCK(0x80120A10, 4);
         if (self->spin() < -383) {
-            JOIN(0x80120A20, 2);
+            BLOCK(0x80120A20, 2);
             self->spin() = -384;
         }
-        BLOCK(0x80120A28, 4);
+        JOIN(0x80120A28, 4);
         CALL(probe_for_ground(self, 0, 100), 0x80120A38);
         BLOCK(0x80120A38, 3);
         if (self->animation_hold() == 0) {
-            JOIN(0x80120A44, 3);
+            BLOCK(0x80120A44, 3);
             CALL(advance_animation(self), 0x80120A50);
         }
         BLOCK(0x80120A50, 5);
@@ -217,23 +217,23 @@ Answer fly_arc() {
         self = a0;
         sub_state = self->sub_state();
         if (sub_state == 0) return continue_at(0x80120A94);
-        JOIN(0x80120A80, 3);
+        BLOCK(0x80120A80, 3);
         if (sub_state == 1) return continue_at(0x80120BB4);
-        JOIN(0x80120A8C, 2);
+        BLOCK(0x80120A8C, 2);
         return continue_at(finish_now);
 
         BLOCK(0x80120A94, 6);
         self->sway_flag() = 0;
         self->delay_flags() = self->delay_flags() & ~launched_flag;
         if (self->visible()) {
-            JOIN(0x80120AAC, 4);
+            BLOCK(0x80120AAC, 4);
             CALL(play_sound(start_sound, 0, 0), 0x80120ABC);
         }
         BLOCK(0x80120ABC, 5);
         CALL(start_animation(self, param_table_d, 8), 0x80120AD0, 5);
         CALL(resident_turn_direction(self->countdown() * 16, self->heading(), 0), 0x80120AE4, 3);
         if (v0) {
-            JOIN(0x80120AF0, 2);
+            BLOCK(0x80120AF0, 2);
             CALL(resident_cos(self->heading()), 0x80120AF8, 5);
             self->dir_x() = -v0 >> 4;
             CALL(resident_sin(self->heading()), 0x80120B0C, 3);
@@ -253,9 +253,9 @@ Answer fly_arc() {
         CALL(zone_by_segment(self), 0x80120B60, 4);
         v1 = self->state();
         if (v1 == 7) return continue_at(0x80120B84);
-        JOIN(0x80120B70, 3);
+        BLOCK(0x80120B70, 3);
         if (v1 == 8) return continue_at(0x80120B9C);
-        JOIN(0x80120B7C, 2);
+        BLOCK(0x80120B7C, 2);
         return continue_at(finish_now);
 
         BLOCK(0x80120B84, 4);
@@ -272,9 +272,9 @@ Answer fly_arc() {
         self->spin() = self->spin() + arc_spin;
         CALL(probe_ahead(self, 50, 0), 0x80120BE0, 3);
         if (v0) {
-            JOIN(0x80120BEC, 2);
+            BLOCK(0x80120BEC, 2);
             if (self->visible()) {  // the landing's sound and its effect both go by it
-                JOIN(0x80120BF4, 4);
+                BLOCK(0x80120BF4, 4);
                 CALL(play_sound(landing_sound, 0, 0), 0x80120C04, 2);
                 CALL(resident_800315D4(self->fine_x().address), 0x80120C0C);
             }
@@ -286,10 +286,10 @@ Answer fly_arc() {
         fall = s16(self->dir_y() + arc_gravity);
         self->dir_y() = fall;
         if (fall > arc_fall_limit) {
-            JOIN(0x80120C38, 2);
+            BLOCK(0x80120C38, 2);
             self->dir_y() = arc_fall_limit;
         }
-        BLOCK(finish_now, 4);
+        JOIN(finish_now, 4);
         return frame.ret();
     }
 }

@@ -22,7 +22,7 @@ Answer set_up_waypoint_actor() {
         CALL(attach_jointed_model(self, model_parts, resource_ptr_table[26], setup_table_d), 0x8011DCDC, 3);
         s1 = resource_ptr_table.address;
         if (v0) {
-            JOIN(0x8011DCE8, 2);
+            BLOCK(0x8011DCE8, 2);
             v0 = 1;
             goto finish;
         }
@@ -45,18 +45,18 @@ Answer set_up_waypoint_actor() {
         CASE(0x8011DD60, 4) {  // on the path, from point 11
             stop = self->point_index();
             if (stop == 9) return continue_at(0x8011DDB0);
-            JOIN(0x8011DD70, 2);
+            BLOCK(0x8011DD70, 2);
             if (stop < 10) {
-                JOIN(0x8011DD78, 2);
+                BLOCK(0x8011DD78, 2);
                 if (stop == 4) return continue_at(0x8011DD9C);
-                JOIN(0x8011DD80, 2);
+                BLOCK(0x8011DD80, 2);
                 return continue_at(0x8011DDB8);
             }
             BLOCK(0x8011DD88, 3);
             if (stop == 13) return continue_at(0x8011DDA8);
-            JOIN(0x8011DD94, 2);
+            BLOCK(0x8011DD94, 2);
             if (stop != 17) return continue_at(0x8011DDB8);
-            JOIN(0x8011DD9C, 3);
+            BLOCK(0x8011DD9C, 3);
             self->zone_range() = zone_10_only;
             return continue_at(0x8011DDB8);
             BLOCK(0x8011DDA8, 2);
@@ -110,16 +110,16 @@ Answer set_up_waypoint_actor() {
             self->x() = 4160;
             self->y() = -2748;
             if (self->level() == 0) {
-                JOIN(0x8011DF1C, 2);
+                BLOCK(0x8011DF1C, 2);
                 v0 = 7121;
             } else {
                 BLOCK(0x8011DF24, 1);
                 v0 = 6977;
             }
-            BLOCK(0x8011DF28, 5);
+            JOIN(0x8011DF28, 5);
             self->z() = v0;
             if (!self->selector()) {
-                JOIN(0x8011DF3C, 4);
+                BLOCK(0x8011DF3C, 4);
                 a1 = 64, a2 = 128, a3 = 138;
             } else {
                 BLOCK(0x8011DF4C, 3);

@@ -17,7 +17,7 @@ Answer start_up_in_second_states() {
         frame.open();
         self = a0;
         if (self->sub_state() == 0) {
-            JOIN(0x80121778, 8);
+            BLOCK(0x80121778, 8);
             flags = self->delay_flags();
             self->selector() = 0;
             self->delay_flags() = flags & ~release_delayed;
@@ -28,9 +28,9 @@ Answer start_up_in_second_states() {
             self->height() = 80;
             ++self->sub_state();
         }
-        BLOCK(0x801217D0, 3);
+        JOIN(0x801217D0, 3);
         if (self->animation_hold() == 0) {
-            JOIN(0x801217DC, 2);
+            BLOCK(0x801217DC, 2);
             CALL(advance_animation(self), 0x801217E4);
         }
         BLOCK(0x801217E4, 4);
@@ -46,7 +46,7 @@ Answer follow_release_signal() {
     ROUTINE(0x8012185C, 6) {
         signal = self->controller()->release_signal();
         if (signal == close_now) {
-            JOIN(0x80121874, 3);
+            BLOCK(0x80121874, 3);
             v0 = closing;
             self->main_state() = closing;
             return ret();
@@ -54,12 +54,12 @@ Answer follow_release_signal() {
         BLOCK(0x80121880, 2);
         v0 = 3;
         if (signal == hand_back) {
-            JOIN(0x80121888, 4);
+            BLOCK(0x80121888, 4);
             self->state() = 3;
             self->sub_state() = 0;
             self->step() = 1;
         }
-        BLOCK(0x80121898, 2);
+        JOIN(0x80121898, 2);
         return ret();
     }
 }

@@ -35,7 +35,7 @@ Answer run_six_phases() {
         JUMP(phase_branch_table[phase])
         CASE(0x80120C90, 4) {  // wait for the cue
             if (shift_actor_flags == cued) {
-                JOIN(0x80120CA0, 8);
+                BLOCK(0x80120CA0, 8);
                 self->count() = 30 - 20 * (self->options() & 1);
                 ++self->sub_state();
                 return continue_at(finish_now);
@@ -43,9 +43,9 @@ Answer run_six_phases() {
             BLOCK(0x80120CC0, 5);
             zone = main_actor->zone();
             if (zone != waiting_zone) {
-                JOIN(0x80120CD4, 2);
+                BLOCK(0x80120CD4, 2);
                 if (zone == watching_zone) {
-                    JOIN(0x80120CDC, 5);
+                    BLOCK(0x80120CDC, 5);
                     if (ref_position->x() < watch_limit) return continue_at(finish_now);
                 }
                 BLOCK(0x80120CF0, 3);
@@ -56,11 +56,11 @@ Answer run_six_phases() {
             left = s16(self->count() - 1);
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
-            JOIN(0x80120D24, 6);
+            BLOCK(0x80120D24, 6);
             if (self->visible()) {
                 CALL(resident_rand(), 0x80120D3C, 4);
                 if (v0 & 1) {
-                    JOIN(0x80120D4C, 2);
+                    BLOCK(0x80120D4C, 2);
                     CALL(play_sound(idle_sound, idle_pitch, 0), 0x80120D54);
                 }
             }
@@ -72,7 +72,7 @@ Answer run_six_phases() {
             left = s16(self->count() - 1);
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
-            JOIN(0x80120D84, 5);
+            BLOCK(0x80120D84, 5);
             CALL(blend_to_animation(self, param_table_d, 2, 8), 0x80120D98, 12);
             self->z_step() = self->options() & 1 ? 6 : 4;
             self->bob_phase() = 0;
@@ -83,7 +83,7 @@ Answer run_six_phases() {
             left = s16(self->heading() + turn_step_size);
             self->heading() = left;
             if (left >= turn_end) {
-                JOIN(0x80120DE4, 6);
+                BLOCK(0x80120DE4, 6);
                 self->heading() = quarter_turn;
                 ++self->sub_state();
             }
@@ -97,7 +97,7 @@ Answer run_six_phases() {
             left = s16(self->count() - 1);
             self->count() = left;
             if (left > 0) return continue_at(finish_now);
-            JOIN(0x80120E58, 2);
+            BLOCK(0x80120E58, 2);
             self->sub_state() = drift_phase;
         }
         ALSO(0x80120DFC);
@@ -109,11 +109,11 @@ Answer run_six_phases() {
             left = s16(self->heading() - turn_step_size);
             self->heading() = left;
             if (left > 0) return continue_at(finish_now);
-            JOIN(0x80120EA0, 9);
+            BLOCK(0x80120EA0, 9);
             self->heading() = 0;
             self->height_offset() = u16(self->y()) - u16(ref_position->y());
             if (!(self->options() & 1)) {
-                JOIN(0x80120EC4, 14);
+                BLOCK(0x80120EC4, 14);
                 shift_actor_flags = cue_taken;
                 main_actor->state() = main_actor_scene_state;
                 main_actor->sub_state() = 0;
@@ -121,14 +121,14 @@ Answer run_six_phases() {
                 item_use_state = scene_item_state;
                 exit_destination = scene_destination;
             }
-            BLOCK(0x80120EFC, 6);
+            JOIN(0x80120EFC, 6);
             ++self->sub_state();
         }
         CASE(0x80120F14, 6) {  // keep to the reference height
             self->y() = u16(ref_position->y()) + self->height_offset();
         }
         END_JUMP
-        BLOCK(0x80120F2C, 4);
+        JOIN(0x80120F2C, 4);
         return frame.ret();
     }
 }

@@ -25,14 +25,14 @@ Answer spawn_slot_actor() {
         actor = v0;
         v0 = 0x80120000;  // the upper half of the behaviour routine's address, whether it is stored or not
         if (actor) {
-            JOIN(0x8012194C, 7);
+            BLOCK(0x8012194C, 7);
             actor->behaviour() = dispatcher;
             v0 = slot_kind;
             actor->variant() = slot_kind;
             actor->slot() = slot;
             actor->option() = option;
         }
-        BLOCK(0x80121968, 5);
+        JOIN(0x80121968, 5);
         return frame.ret();
     }
 }

@@ -46,13 +46,13 @@ Answer keep_station_at_point() {
             self->target_heading() = v0;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011EB54, 3);
             if (v0) {
-                JOIN(0x8011EB60, 2);
+                BLOCK(0x8011EB60, 2);
                 self->target_heading() = u16(ref_heading);
             } else {
                 BLOCK(0x8011EB68, 3);
                 self->target_heading() = (ref_heading + half_turn) & angle_mask;
             }
-            BLOCK(0x8011EB74, 5);
+            JOIN(0x8011EB74, 5);
             CALL(prepare_turn(self, 4), 0x8011EB88, 9);
             self->turn_rate() = v0;
             self->speed() = 2048;
@@ -65,7 +65,7 @@ Answer keep_station_at_point() {
             left = s16(self->stay_timer() - 1);
             self->stay_timer() = left;
             if (left > 0) return continue_at(0x8011ECA8);
-            JOIN(0x8011EBC8, 10);
+            BLOCK(0x8011EBC8, 10);
             range = self->zone_range();
             zone = main_actor->zone();
             if (zone < (range & 0xFF) || (range >> 8) < zone) return continue_at(end_of_stay);
@@ -78,7 +78,7 @@ Answer keep_station_at_point() {
             a0 = mul(dx, dx);
             a0 = a0 + mul(dz, dz);
             if (a0 <= stay_radius_squared) return continue_at(0x8011EC80);
-            JOIN(0x8011EC70, 4);  // the stay is over
+            BLOCK(0x8011EC70, 4);  // the stay is over
             self->sub_state() = returning;
             self->step() = 0;
             goto finish;
@@ -86,7 +86,7 @@ Answer keep_station_at_point() {
             BLOCK(0x8011EC80, 2);
             CALL(resident_rand(), 0x8011EC88, 4);
             if ((v0 & 15) >= 4) return continue_at(end_of_stay);
-            JOIN(0x8011EC98, 2);
+            BLOCK(0x8011EC98, 2);
             CALL(random_delay(self), 0x8011ECA0, 2);
             self->stay_timer() = v0;
             goto finish;
@@ -95,10 +95,10 @@ Answer keep_station_at_point() {
             CALL(choose_heading(self, 1), 0x8011ECB0, 10);
             self->target_heading() = v0;
             if (((s16(v0) - self->heading() - quarter_turn) & angle_mask) >= half_turn) return continue_at(0x8011ED20);
-            JOIN(0x8011ECD8, 2);
+            BLOCK(0x8011ECD8, 2);
             CALL(resident_rand(), 0x8011ECE0, 3);
             if (v0 & 1) {
-                JOIN(0x8011ECEC, 4);
+                BLOCK(0x8011ECEC, 4);
                 self->turn_rate() = 128;
                 v0 = u16(self->heading()) + half_turn;
             } else {
@@ -106,7 +106,7 @@ Answer keep_station_at_point() {
                 self->turn_rate() = -128;
                 v0 = u16(self->heading()) - half_turn;
             }
-            BLOCK(0x8011ED08, 6);
+            JOIN(0x8011ED08, 6);
             self->target_heading() = v0;
             self->wait_or_rise() = 0;
             ++self->sub_state();
@@ -115,7 +115,7 @@ Answer keep_station_at_point() {
             BLOCK(0x8011ED20, 3);
             CALL(aim_at_reference(self), 0x8011ED2C, 2);
             if (!v0) return continue_at(0x8011ED8C);
-            JOIN(0x8011ED34, 2);
+            BLOCK(0x8011ED34, 2);
             self->state() = aimed;
             self->sub_state() = 0;
             goto finish;
@@ -124,14 +124,14 @@ Answer keep_station_at_point() {
             self->stay_timer() = self->stay_timer() - 1;
             CALL(turn_step(self), 0x8011ED50, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011ED5C, 6);
+            BLOCK(0x8011ED5C, 6);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
             if (self->wait_or_rise()) return continue_at(0x8011ED8C);
-            JOIN(0x8011ED74, 2);
+            BLOCK(0x8011ED74, 2);
             CALL(aim_at_reference(self), 0x8011ED7C, 2);
             if (!v0) return continue_at(0x8011ED8C);
-            JOIN(0x8011ED84, 2);
+            BLOCK(0x8011ED84, 2);
             self->state() = aimed;
             self->sub_state() = 0;
             goto finish;
@@ -146,24 +146,24 @@ Answer keep_station_at_point() {
             left = s16(self->wait_or_rise() - 1);
             self->wait_or_rise() = left;
             if (left >= 0) goto finish;
-            JOIN(0x8011EDC4, 2);
+            BLOCK(0x8011EDC4, 2);
             self->sub_state() = 1;
             goto finish;
         }
         CASE(0x8011EDCC, 6) {  // rise or sink to the level
             self->stay_timer() = self->stay_timer() - 1;
             if (u16(climb_ended)) {
-                JOIN(0x8011EDE4, 3);
+                BLOCK(0x8011EDE4, 3);
                 self->rise() = self->start_rise();
             } else {
                 BLOCK(0x8011EDF0, 5);
                 self->rise() = self->rise() - self->rise_change();
             }
-            BLOCK(0x8011EE04, 12);
+            JOIN(0x8011EE04, 12);
             vy = self->rise() >> 8;
             rest = u16(self->wait_or_rise());
             if (mul(vy, s16(rest - vy)) >= 0) {
-                JOIN(0x8011EE34, 6);
+                BLOCK(0x8011EE34, 6);
                 self->y() = self->y() + vy;
                 self->wait_or_rise() = rest - vy;
             } else {
@@ -183,24 +183,24 @@ Answer keep_station_at_point() {
                 left = s16(self->y() - station_point()->y());
                 self->stay_timer() = left;
                 if (left >= 0) {
-                    JOIN(0x8011EEE4, 2);
+                    BLOCK(0x8011EEE4, 2);
                     v0 = return_speed;
                 } else {
                     BLOCK(0x8011EEEC, 1);
                     v0 = -return_speed;
                 }
-                BLOCK(0x8011EEF0, 6);
+                JOIN(0x8011EEF0, 6);
                 self->rise() = v0;
                 self->wait_or_rise() = 0;
                 CALL(choose_heading(self, 0), 0x8011EF08, 4);
                 if (self->variant() == 0) {
-                    JOIN(0x8011EF18, 2);
+                    BLOCK(0x8011EF18, 2);
                     self->target_heading() = v0;
                 } else {
                     BLOCK(0x8011EF20, 5);
                     self->target_heading() = s16(v0) == 1536 ? 512 : 3584;
                 }
-                BLOCK(0x8011EF34, 3);
+                JOIN(0x8011EF34, 3);
                 CALL(prepare_turn(self, 4), 0x8011EF40, 5);
                 self->turn_rate() = v0;
                 ++self->step();
@@ -211,7 +211,7 @@ Answer keep_station_at_point() {
                     BLOCK(0x8011EF54, 2);
                     CALL(turn_step(self), 0x8011EF5C, 3);
                     if (u16(v0)) {
-                        JOIN(0x8011EF68, 8);
+                        BLOCK(0x8011EF68, 8);
                         self->wait_or_rise() = 1;
                         self->target_heading() = self->target_heading() & angle_mask;
                         self->heading() = self->target_heading();
@@ -225,14 +225,14 @@ Answer keep_station_at_point() {
                 if (self->rise()) goto arrival;
                 BLOCK(0x8011EFB8, 3);
                 if (self->wait_or_rise() == 0) goto arrival;
-                JOIN(0x8011EFC4, 5);
+                BLOCK(0x8011EFC4, 5);
                 CALL(choose_heading(self, 4), 0x8011EFD8, 4);
                 self->target_heading() = v0;
                 CALL(prepare_turn(self, 1), 0x8011EFE8, 5);
                 self->turn_rate() = v0;
                 self->state() = 0;
                 if (self->variant()) {  // the travel handler takes it from here to point 0
-                    JOIN(0x8011EFFC, 4);
+                    BLOCK(0x8011EFFC, 4);
                     self->sub_state() = 0;
                     self->step() = 1;
                 } else {
@@ -254,7 +254,7 @@ Answer keep_station_at_point() {
         ALSO(0x8011F074);
         END_JUMP
     finish:
-        BLOCK(0x8011F074, 5);
+        JOIN(0x8011F074, 5);
         return frame.ret();
     }
 }
@@ -273,14 +273,14 @@ Answer choose_next_level() {
         draw = v0 & 15;
         level = 1;
         if (draw >= 6) {
-            JOIN(0x80120648, 3);
+            BLOCK(0x80120648, 3);
             level = draw >= 11 ? 3 : 2;
         }
-        BLOCK(0x80120654, 5);
+        JOIN(0x80120654, 5);
         v0 = level * 4;
         v1 = level;
         if (level == self->level()) {
-            JOIN(0x80120668, 5);
+            BLOCK(0x80120668, 5);
             self->wait_or_rise() = draw;
             result = 3;
             self->rise() = 0;
@@ -290,7 +290,7 @@ Answer choose_next_level() {
         rise = s16(Cell<u16>{u32(point_y)} + level_spacing * level + level_base - u16(self->y()));
         self->wait_or_rise() = rise;
         if (rise > 0) {
-            JOIN(0x801206B4, 4);
+            BLOCK(0x801206B4, 4);
             self->start_rise() = climb_speed;
             self->rise() = climb_speed;
             v1 = climb_change;
@@ -300,7 +300,7 @@ Answer choose_next_level() {
             self->rise() = -climb_speed;
             v1 = -climb_change;
         }
-        BLOCK(0x801206D4, 1);
+        JOIN(0x801206D4, 1);
         self->rise_change() = v1;
         result = 4;
         JOIN(0x801206D8, 7);

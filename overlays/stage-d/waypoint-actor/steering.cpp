@@ -35,7 +35,7 @@ Answer choose_heading_by_mode() {
             BLOCK(0x8011FDF4, 8);
             turned = (u16(self->heading()) + quarter_turn) & angle_mask;
             if (self->point_index() < 13) {
-                JOIN(0x8011FE14, 4);
+                BLOCK(0x8011FE14, 4);
                 v0 = turned < half_turn ? 512 : 1536;
             } else {
                 BLOCK(0x8011FE24, 4);
@@ -63,7 +63,7 @@ Answer choose_heading_by_mode() {
                 a0 = point->z() - self->z();
                 a1 = point->x() - self->x();
             }
-            BLOCK(0x8011FEE0, 6);
+            JOIN(0x8011FEE0, 6);
             return continue_at(0x8011FF18);
         }
         CASE(0x8011FEF8, 8) {
@@ -86,7 +86,7 @@ Answer choose_heading_by_mode() {
         }
         END_JUMP
     finish:
-        BLOCK(0x8011FF68, 4);
+        JOIN(0x8011FF68, 4);
         return frame.ret();
     }
 }
@@ -101,21 +101,21 @@ Answer prepare_turn_toward_target() {
         target = self->target_heading();
         heading = self->heading();
         if (((target - heading) & angle_mask) < half_turn) {
-            JOIN(0x801214D4, 3);
+            BLOCK(0x801214D4, 3);
             if (target < heading) {
-                JOIN(0x801214E0, 2);
+                BLOCK(0x801214E0, 2);
                 self->target_heading() = target + full_turn;
             }
-            BLOCK(0x801214E8, 3);
+            JOIN(0x801214E8, 3);
             v0 = s16(step * turn_rate_scale);
             return ret();
         }
         BLOCK(0x801214F4, 3);
         if (heading < target) {
-            JOIN(0x80121500, 2);
+            BLOCK(0x80121500, 2);
             self->target_heading() = target - full_turn;
         }
-        BLOCK(0x80121508, 4);
+        JOIN(0x80121508, 4);
         v0 = s16(-(step * turn_rate_scale));
         return ret();
     }
@@ -131,13 +131,13 @@ Answer turn_toward_target() {
         heading = s16(rate + self->heading());
         self->heading() = heading;
         if (rate > 0) {
-            JOIN(0x80121538, 4);
+            BLOCK(0x80121538, 4);
             v0 = heading >= self->target_heading();
             return ret();
         }
         BLOCK(0x80121548, 2);
         if (rate == 0) {
-            JOIN(0x80121550, 2);
+            BLOCK(0x80121550, 2);
             v0 = 0;
             return ret();
         }
@@ -163,7 +163,7 @@ Answer draw_random_delay() {
         BLOCK(0x80121598, 3);
         v0 = draw < 11 ? 150 : 210;
     finish:
-        BLOCK(0x801215A4, 4);
+        JOIN(0x801215A4, 4);
         return frame.ret();
     }
 }
@@ -188,22 +188,22 @@ Answer measure_range_to_point() {
             dz = s16(point->z() - self->z());
         }
         if (flags & lower_aim) {
-            JOIN(0x8012161C, 1);
+            BLOCK(0x8012161C, 1);
             dy = dy - aim_below;
         }
-        BLOCK(0x80121620, 25);
+        JOIN(0x80121620, 25);
         dy = s16(dy);
         a0 = mul(dx, dx);
         a0 = a0 + mul(dy, dy);
         a0 = a0 + mul(dz, dz);
         CALL(resident_isqrt(a0), 0x80121684, 3);
         if (flags & with_direction) {
-            JOIN(0x80121690, 30);
+            BLOCK(0x80121690, 30);
             self->dir_x() = divide(dx * 256, distance);
             self->dir_y() = divide(dy * 256, distance);
             self->dir_z() = divide(dz * 256, distance);
         }
-        BLOCK(0x80121708, 11);
+        JOIN(0x80121708, 11);
         v0 = distance < range;
         return frame.ret();
     }

@@ -38,44 +38,44 @@ Answer sway_and_return() {
         passes = self->sub_state();
         halving = 1;
         if (passes == backing_off) return continue_at(0x8011F314);
-        JOIN(0x8011F2A4, 2);
+        BLOCK(0x8011F2A4, 2);
         if (passes < 2) {
-            JOIN(0x8011F2AC, 2);
+            BLOCK(0x8011F2AC, 2);
             if (passes == rising) return continue_at(0x8011F2DC);
-            JOIN(0x8011F2B4, 2);
+            BLOCK(0x8011F2B4, 2);
             return continue_at(at_once);
         }
         BLOCK(0x8011F2BC, 3);
         if (passes == running) return continue_at(0x8011F464);
-        JOIN(0x8011F2C8, 3);
+        BLOCK(0x8011F2C8, 3);
         if (passes == returning_home) return continue_at(0x8011F5FC);
-        JOIN(0x8011F2D4, 2);
+        BLOCK(0x8011F2D4, 2);
         return continue_at(at_once);
 
         BLOCK(0x8011F2DC, 10);
         value = s16(self->y() + rise_step);
         self->y() = value;
         if (value < ref_position->y() - below_reference) return continue_at(tail);
-        JOIN(0x8011F304, 4);
+        BLOCK(0x8011F304, 4);
         ++self->sub_state();
         return continue_at(tail);
 
         BLOCK(0x8011F314, 3);
         CALL(move_step(self, backward_half), 0x8011F320, 3);
         if (self->dir_y() > 0) {
-            JOIN(0x8011F32C, 4);
+            BLOCK(0x8011F32C, 4);
             value = self->speed();
             if (value < 0) {
-                JOIN(0x8011F33C, 1);
+                BLOCK(0x8011F33C, 1);
                 value = value + 1;  // not a true rounding toward zero: -511 still gives -1
             }
-            BLOCK(0x8011F340, 6);
+            JOIN(0x8011F340, 6);
             self->run_left() = self->run_left() - (value >> 9);
         } else {
             BLOCK(0x8011F358, 5);
             self->run_left() = self->run_left() + (self->speed() >> 7);
         }
-        BLOCK(0x8011F36C, 10);
+        JOIN(0x8011F36C, 10);
         passes = 0;
         one = 1;
         halving = 32;
@@ -85,7 +85,7 @@ Answer sway_and_return() {
             JOIN(0x8011F394, 2);
             CALL(advance_animation(self), 0x8011F39C, 2);
             if (v0 == one) {
-                JOIN(0x8011F3A4, 3);
+                BLOCK(0x8011F3A4, 3);
                 value = u16(self->count() - 1);
                 self->count() = value;
                 if (value == 0) return continue_at(0x8011F3C0);
@@ -97,14 +97,14 @@ Answer sway_and_return() {
         BLOCK(0x8011F3C0, 5);
         CALL(blend_to_animation(self, param_table_d, backing_animation, backing_blend), 0x8011F3D4, 3);
         if (self->visible()) {
-            JOIN(0x8011F3E0, 4);
+            BLOCK(0x8011F3E0, 4);
             CALL(play_sound(backing_sound, 0, 0), 0x8011F3F0);
         }
         BLOCK(0x8011F3F0, 6);
         value = self->sway_goal();
         self->count() = value;
         if (value > 0) {
-            JOIN(0x8011F408, 3);
+            BLOCK(0x8011F408, 3);
             self->swing_step() = 32;
         } else {
             BLOCK(0x8011F414, 4);
@@ -116,7 +116,7 @@ Answer sway_and_return() {
                 self->swing_step() = -32;
             }
         }
-        BLOCK(0x8011F42C, 14);
+        JOIN(0x8011F42C, 14);
         self->speed() = run_speed;
         self->step() = 0;
         self->backed_off() = 1;
@@ -129,52 +129,52 @@ Answer sway_and_return() {
         if (v1 == 0) {
             BLOCK(0x8011F498, 5);
             if (self->sway_goal() == self->sway_angle()) return continue_at(shared_run);
-            JOIN(0x8011F4AC, 10);
+            BLOCK(0x8011F4AC, 10);
             value = s16(self->count() - self->swing_step());
             self->count() = value;
             product = mul(value, self->swing_step());
             if (product < 0) {
-                JOIN(0x8011F4D4, 4);
+                BLOCK(0x8011F4D4, 4);
                 self->sway_angle() = self->sway_goal();
                 ++self->step();
             } else {
                 BLOCK(0x8011F4E4, 3);
                 self->sway_angle() = self->sway_angle() + self->swing_step();
             }
-            BLOCK(0x8011F4F0, 4);
+            JOIN(0x8011F4F0, 4);
             if (self->speed() < top_speed) {
-                JOIN(0x8011F500, 2);
+                BLOCK(0x8011F500, 2);
                 self->speed() = self->speed() + speed_gain;
             }
-            BLOCK(0x8011F508, 8);
+            JOIN(0x8011F508, 8);
             value = s16(self->run_left() - (self->speed() >> 8));
             self->run_left() = value;
             if (value >= 0) return continue_at(tail);
-            JOIN(0x8011F528, 3);
+            BLOCK(0x8011F528, 3);
             if (self->swing_step() < 0) {
-                JOIN(0x8011F534, 2);
+                BLOCK(0x8011F534, 2);
                 self->swing_step() = -self->swing_step();
             }
-            BLOCK(0x8011F53C, 5);
+            JOIN(0x8011F53C, 5);
             ++self->step();
             return continue_at(tail);
         }
         BLOCK(0x8011F480, 2);
         if (v1 == 1) return continue_at(shared_run);
-        JOIN(0x8011F488, 2);
+        BLOCK(0x8011F488, 2);
         if (v1 != 2) {
-            JOIN(0x8011F490, 2);
+            BLOCK(0x8011F490, 2);
             return continue_at(tail);
         }
         BLOCK(0x8011F550, 6);
         self->sway_angle() = self->sway_angle() - self->swing_step();
         if (self->speed() >= least_speed) {
-            JOIN(0x8011F568, 2);
+            BLOCK(0x8011F568, 2);
             self->speed() = self->speed() - speed_loss;
         }
-        BLOCK(0x8011F570, 4);
+        JOIN(0x8011F570, 4);
         if (self->sway_angle() < lowest_angle) {
-            JOIN(0x8011F580, 25);
+            BLOCK(0x8011F580, 25);
             self->sway_angle() = lowest_angle;
             self->count() = 3;
             self->sub_state() = returning_home;
@@ -195,43 +195,43 @@ Answer sway_and_return() {
         JUMP(return_step_table[v1])
         CASE(0x8011F634, 4) {
             if (self->speed() >= least_speed) {
-                JOIN(0x8011F644, 2);
+                BLOCK(0x8011F644, 2);
                 self->speed() = self->speed() - speed_loss;
             }
-            BLOCK(0x8011F64C, 1);
+            JOIN(0x8011F64C, 1);
             passes = 0;
             do {  // the passes go on after the count runs out
                 JOIN(0x8011F650, 2);
                 CALL(advance_animation(self), 0x8011F658, 4);
                 if (v0) {
-                    JOIN(0x8011F668, 5);
+                    BLOCK(0x8011F668, 5);
                     value = u16(self->count() - 1);
                     self->count() = value;
                     if (value == 0) {
-                        JOIN(0x8011F67C, 3);
+                        BLOCK(0x8011F67C, 3);
                         ++self->step();
                     }
                 }
-                BLOCK(0x8011F688, 4);
+                JOIN(0x8011F688, 4);
             } while (++passes < counting_passes);
-            JOIN(0x8011F698, 3);
+            BLOCK(0x8011F698, 3);
             return continue_at(at_once);
         }
         CASE(0x8011F6A4, 4) {
             if (self->speed() >= least_speed) {
-                JOIN(0x8011F6B4, 2);
+                BLOCK(0x8011F6B4, 2);
                 self->speed() = self->speed() - speed_loss;
             }
-            BLOCK(0x8011F6BC, 8);
+            JOIN(0x8011F6BC, 8);
             self->sway_angle() = self->sway_angle() + self->swing_step();
             CALL(resident_sin(s16(self->sway_angle())), 0x8011F6DC, 4);
             self->dir_y() = v0 >> 4;
             if (self->sway_angle() <= 0) return continue_at(tail);
-            JOIN(0x8011F6EC, 2);
+            BLOCK(0x8011F6EC, 2);
             self->sway_angle() = 0;
             CALL(resident_rand(), 0x8011F6F4, 3);
             if (v0 & 1) {
-                JOIN(0x8011F700, 4);
+                BLOCK(0x8011F700, 4);
                 self->turn_rate() = 128;
                 self->target_heading() = u16(self->heading()) + half_turn;
             } else {
@@ -239,7 +239,7 @@ Answer sway_and_return() {
                 self->turn_rate() = -128;
                 self->target_heading() = u16(self->heading()) - half_turn;
             }
-            BLOCK(0x8011F71C, 8);
+            JOIN(0x8011F71C, 8);
             self->swing() = -sway_limit;
             self->swing_step() = -16;
             CALL(resident_cos(s16(self->heading())), 0x8011F73C, 5);
@@ -260,7 +260,7 @@ Answer sway_and_return() {
             self->dir_z() = -v0 >> 4;
             CALL(turn_step(self), 0x8011F7B8, 3);
             if (u16(v0) == 0) return continue_at(approach);
-            JOIN(0x8011F7C4, 7);
+            BLOCK(0x8011F7C4, 7);
             self->target_heading() = self->target_heading() & angle_mask;
             self->heading() = self->target_heading();
             CALL(range_to_point(self, 3, 0), 0x8011F7E0, 5);
@@ -269,25 +269,25 @@ Answer sway_and_return() {
             JOIN(0x8011F7F4, 8);
             self->swing() = self->swing() - self->swing_step();
             if (u16(self->swing() + sway_limit) >= 2 * sway_limit + 1) {
-                JOIN(0x8011F814, 3);
+                BLOCK(0x8011F814, 3);
                 self->swing_step() = -self->swing_step();
             }
-            BLOCK(0x8011F820, 14);
+            JOIN(0x8011F820, 14);
             self->fine_y() = self->fine_y() + mul(self->swing(), self->speed());
             value = s16(self->count() - 1);
             self->count() = value;
             if (value < 0) {
-                JOIN(0x8011F858, 4);
+                BLOCK(0x8011F858, 4);
                 flags = 3;
                 self->count() = return_time;
             } else {
                 BLOCK(0x8011F868, 1);
                 flags = 1;
             }
-            BLOCK(0x8011F86C, 4);
+            JOIN(0x8011F86C, 4);
             CALL(range_to_point(self, flags, near_range), 0x8011F87C, 2);
             if (!v0) return continue_at(tail);
-            JOIN(0x8011F884, 3);
+            BLOCK(0x8011F884, 3);
             CALL(range_to_point(self, 2, 0), 0x8011F890, 5);
             ++self->step();
             return continue_at(tail);
@@ -297,13 +297,13 @@ Answer sway_and_return() {
             value = s16(self->sway_angle() + 24);
             self->sway_angle() = value;
             if (value >= -255) {
-                JOIN(0x8011F8C4, 2);
+                BLOCK(0x8011F8C4, 2);
                 self->sway_angle() = -256;
             }
-            BLOCK(0x8011F8CC, 4);
+            JOIN(0x8011F8CC, 4);
             CALL(range_to_point(self, 2, landing_range), 0x8011F8DC, 2);
             if (!v0) return continue_at(twice);
-            JOIN(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
+            BLOCK(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
             {
                 const Ptr<Point> point = point_list(self)[self->point_index()];
                 self->x() = point->x();
@@ -316,14 +316,14 @@ Answer sway_and_return() {
             }
             CALL(resident_rand(), 0x8011F948, 3);
             if (v0 & 1) {
-                JOIN(0x8011F954, 2);
+                BLOCK(0x8011F954, 2);
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x8011F95C, 2);
                 self->sub_state() = 5;
                 self->step() = 0;
             }
-            BLOCK(0x8011F964, 2);
+            JOIN(0x8011F964, 2);
             CALL(advance_animation(self), 0x8011F96C, 2);
             CALL(advance_animation(self), 0x8011F974);
         }

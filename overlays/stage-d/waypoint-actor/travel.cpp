@@ -27,9 +27,9 @@ Answer travel_one_run() {
         left = u16(self->sound_countdown() - 1);
         self->sound_countdown() = left;
         if (left) return done();
-        JOIN(0x8011E580, 3);
+        BLOCK(0x8011E580, 3);
         if (!self->visible()) return done();
-        JOIN(0x8011E58C, 4);
+        BLOCK(0x8011E58C, 4);
         return leave_to_callee(play_sound(sound_of_step, 0, 0), 0x8011E59C);
     }
 }
@@ -49,9 +49,9 @@ Answer travel_between_points() {
             BLOCK(0x8011E398, 4);
             step = self->step();
             if (step == 0) return continue_at(0x8011E3E8);
-            JOIN(0x8011E3A8, 2);
+            BLOCK(0x8011E3A8, 2);
             if (step == 1) {  // back to point 0
-                JOIN(0x8011E3B0, 14);
+                BLOCK(0x8011E3B0, 14);
                 {
                     const Ptr<Point> target = point_list(self)[0];
                     target_x = u16(target->x());
@@ -79,7 +79,7 @@ Answer travel_between_points() {
             target_y = s16(target_y - u16(self->y()));
             target_z = s16(target_z - u16(self->z()));
             // any other step goes on with the differences that the caller left in these registers
-            BLOCK(0x8011E420, 28);
+            JOIN(0x8011E420, 28);
             a3 = mul(s16(target_x), s16(target_x));
             a3 = a3 + mul(s16(target_y), s16(target_y));
             a3 = a3 + mul(s16(target_z), s16(target_z));
@@ -102,16 +102,16 @@ Answer travel_between_points() {
             s1 = 1;
             step = self->step();
             if (step == turning_in) return continue_at(0x8011E640);
-            JOIN(0x8011E5B0, 2);
+            BLOCK(0x8011E5B0, 2);
             if (step > turning_in) {
-                JOIN(0x8011E5B8, 2);
+                BLOCK(0x8011E5B8, 2);
                 if (step == arriving) return continue_at(0x8011E65C);
-                JOIN(0x8011E5C0, 2);
+                BLOCK(0x8011E5C0, 2);
                 goto finish;
             }
             BLOCK(0x8011E5C8, 11);
             if (self->leg_left() >= approach_runs * (self->speed() >> 8)) goto finish;
-            JOIN(0x8011E5F4, 6);
+            BLOCK(0x8011E5F4, 6);
             CALL(choose_heading(self, 0), 0x8011E60C, 4);
             self->target_heading() = v0;
             CALL(prepare_turn(self, 2), 0x8011E61C, 9);
@@ -124,7 +124,7 @@ Answer travel_between_points() {
             BLOCK(0x8011E640, 2);
             CALL(turn_step(self), 0x8011E648, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011E654, 2);
+            BLOCK(0x8011E654, 2);
             a2 = 2;
             return continue_at(set_heading);
 
@@ -132,7 +132,7 @@ Answer travel_between_points() {
             CALL(advance_animation(self), 0x8011E670, 2);
             CALL(advance_animation(self), 0x8011E678, 4);
             if (self->leg_left() >= 0) goto finish;
-            JOIN(0x8011E688, 18);  // there: it lands on the point
+            BLOCK(0x8011E688, 18);  // there: it lands on the point
             {
                 const Ptr<Point> target = point_list(self)[1];
                 self->x() = target->x();
@@ -149,20 +149,20 @@ Answer travel_between_points() {
             RUN(0x8011E704, 0x8011E710, travel_one_run());
             BLOCK(0x8011E720, 3);
             if (self->leg_left() < 0) {
-                JOIN(0x8011E72C, 2);
+                BLOCK(0x8011E72C, 2);
                 self->main_state() = closing;
                 goto finish;
             }
             BLOCK(0x8011E734, 3);
             if (self->sound_countdown()) {
-                JOIN(0x8011E740, 4);
+                BLOCK(0x8011E740, 4);
                 CALL(advance_animation(self), 0x8011E750, 2);
                 CALL(advance_animation(self), 0x8011E758);
             }
             BLOCK(0x8011E758, 2);
             CALL(turn_step(self), 0x8011E760, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011E76C, 4);  // on every run that finds the heading reached
+            BLOCK(0x8011E76C, 4);  // on every run that finds the heading reached
             self->flags() = 2;
             self->speed() = fast;
             a2 = 1;
@@ -173,7 +173,7 @@ Answer travel_between_points() {
             ++self->step();
         }
     finish:
-        BLOCK(exit, 7);
+        JOIN(exit, 7);
         return frame.ret();
     }
 }

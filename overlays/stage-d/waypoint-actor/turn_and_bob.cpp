@@ -31,13 +31,13 @@ Answer turn_and_bob_in_place() {
             s1 = 0x1F800000;
             CALL(resident_turn_direction(ref_heading, s16(v0), 1), 0x8011F118, 2);
             if (v0) {
-                JOIN(0x8011F120, 3);
+                BLOCK(0x8011F120, 3);
                 v0 = u16(ref_heading);
             } else {
                 BLOCK(0x8011F12C, 3);
                 v0 = (ref_heading + half_turn) & angle_mask;  // against it
             }
-            BLOCK(0x8011F138, 5);
+            JOIN(0x8011F138, 5);
             self->target_heading() = v0;
             CALL(prepare_turn(self, 4), 0x8011F14C, 5);
             self->turn_rate() = v0;
@@ -47,7 +47,7 @@ Answer turn_and_bob_in_place() {
             BLOCK(0x8011F160, 2);
             CALL(turn_step(self), 0x8011F168, 3);
             if (u16(v0) == 0) goto finish;
-            JOIN(0x8011F174, 16);
+            BLOCK(0x8011F174, 16);
             self->dir_y() = -bob_limit;
             self->turn_rate() = -bob_step;
             self->dir_x() = 0;
@@ -63,13 +63,13 @@ Answer turn_and_bob_in_place() {
             bob = self->dir_y() - self->turn_rate();
             self->dir_y() = bob;
             if (u16(bob + bob_limit) >= 2 * bob_limit + 1) {  // it swings one step past the limit before it turns
-                JOIN(0x8011F1E4, 3);
+                BLOCK(0x8011F1E4, 3);
                 self->turn_rate() = -self->turn_rate();
             }
-            BLOCK(0x8011F1F0, 3);
+            JOIN(0x8011F1F0, 3);
             CALL(move_step(self, 4), 0x8011F1FC, 6);
             if (stage_d_progress < called_away) goto finish;
-            JOIN(0x8011F214, 5);
+            BLOCK(0x8011F214, 5);
             self->timer() = last_wait;
             ++self->sub_state();
         }
@@ -78,7 +78,7 @@ Answer turn_and_bob_in_place() {
             v0 = u16(self->timer() - 1);
             self->timer() = v0;
             if (v0) goto finish;
-            JOIN(0x8011F23C, 10);
+            BLOCK(0x8011F23C, 10);
             self->state() = sub_state;
             self->sub_state() = 0;
             self->step() = 1;
@@ -86,7 +86,7 @@ Answer turn_and_bob_in_place() {
             self->controller()->reselect_countdown() = reselect_wait;
         }
     finish:
-        BLOCK(0x8011F264, 5);
+        JOIN(0x8011F264, 5);
         return frame.ret();
     }
 }
