@@ -86,36 +86,42 @@ TEST_F(StageDChecks, TheChainTestsItsFirstVariantFirst) {
     memory[0x04] = 1;
     memory[0x05] = 1;
     EXPECT_EQ(checks_of("stage-d-52", 0x80128760), "801287C4 801287E0 801287EC 801288B0 801281B8");
+}
 
-    // The box object: back from its first child at 0x8012A140, the one instruction that clears the count runs into the
-    // loop's head at 0x8012A144. In state 1 the window test on the byte at 0x1F800207 (25 refreshes) is followed by the
-    // block of the call at 0x8012A2AC.
-    TEST_F(StageDChecks, TheBoxObjectChecksAfterItsWindowTestAndNotAtItsChildLoopHead) {
-        EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8, 0x8012A140), "80139838");
-        memory[0x07] = 25;
-        EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8), "8012A294 8012A2AC 80129E8C");
-        // The acting record's recovery entry: with +0x181 and +0x146 clear it tests +5. Any state but 6 takes the arm
-        // at 0x8011412C, which runs into the shared stores at 0x80114138; state 6 takes the arm after the test, which
-        // jumps there. A pounce byte +0x144 of 1 then takes the one-instruction arm, which runs into the return.
-        TEST_F(StageDChecks, TheRecoveryEntryChecksInItsArmsAndNotWhereAnArmRunsIntoWhatFollows) {
-            memory[0x44] = 1;
-            EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 8011412C 80114150 9000");
-            memory[0x05] = 6, memory[0x44] = 0;
-            EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 80114110 80114138 80114154 9000");
+// The box object: back from its first child at 0x8012A140, the one instruction that clears the count runs into the
+// loop's head at 0x8012A144. In state 1 the window test on the byte at 0x1F800207 (25 refreshes) is followed by the
+// block of the call at 0x8012A2AC.
+TEST_F(StageDChecks, TheBoxObjectChecksAfterItsWindowTestAndNotAtItsChildLoopHead) {
+    EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8, 0x8012A140), "80139838");
+    memory[0x04] = 1;
+    memory[0x07] = 25;
+    EXPECT_EQ(checks_of("stage-d-41", 0x8012A0B8), "8012A294 8012A2AC 80129E8C");
+}
 
-            // The release signal of a controller record whose code +3 is 1, in zone 0 of the main actor (+0x2A): the
-            // test for code 1 falls through into its arm, which signals 2 and jumps on; the store of the signal and the
-            // store of the countdown are arms that follow their tests and run into the blocks after them.
-            TEST_F(StageDChecks, TheReleaseSignalChecksWhereItsArmsFollowTheirTests) {
-                memory[0x03] = 1;
-                EXPECT_EQ(checks_of("stage-d-01", 0x8012128C), "801212D0 801212DC 80121338 80121344 80121360 9000");
+// The acting record's recovery entry: with +0x181 and +0x146 clear it tests +5. Any state but 6 takes the arm at
+// 0x8011412C, which runs into the shared stores at 0x80114138; state 6 takes the arm after the test, which jumps
+// there. A pounce byte +0x144 of 1 then takes the one-instruction arm, which runs into the return.
+TEST_F(StageDChecks, TheRecoveryEntryChecksInItsArmsAndNotWhereAnArmRunsIntoWhatFollows) {
+    memory[0x44] = 1;
+    EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 8011412C 80114150 9000");
+    memory[0x05] = 6, memory[0x44] = 0;
+    EXPECT_EQ(checks_of("stage-d-01", 0x801140D0), "801140E0 80114100 80114110 80114138 80114154 9000");
+}
 
-                // The climb tilt in the reversed mode (a2 = 1) for a climb (a1 = 1) at heading 0: each arm after its
-                // test checks, and the turn of the rate at 0x80120004 runs into the tilt step at 0x80120014 without
-                // one. Where a test skips an arm, the block after it checks although it is marked as run into.
-                TEST_F(StageDChecks, TheClimbTiltChecksInTheArmsAfterItsTestsAndNotAfterTheRateTurn) {
-                    EXPECT_EQ(checks_of("stage-d-01", 0x8011FF78, 0, 1, 1),
-                              "8011FF8C 8011FFA8 8011FFC4 8011FFD0 8011FFE4 8011FFF8 80120004 80120040 80120054 9000");
-                }
+// The release signal of a controller record whose code +3 is 1, in zone 0 of the main actor (+0x2A): the test for
+// code 1 falls through into its arm, which signals 2 and jumps on; the store of the signal and the store of the
+// countdown are arms that follow their tests and run into the blocks after them.
+TEST_F(StageDChecks, TheReleaseSignalChecksWhereItsArmsFollowTheirTests) {
+    memory[0x03] = 1;
+    EXPECT_EQ(checks_of("stage-d-01", 0x8012128C), "801212D0 801212DC 80121338 80121344 80121360 9000");
+}
 
-            }  // namespace
+// The climb tilt in the reversed mode (a2 = 1) for a climb (a1 = 1) at heading 0: each arm after its test checks,
+// and the turn of the rate at 0x80120004 runs into the tilt step at 0x80120014 without one. Where a test skips an
+// arm, the block after it checks although it is marked as run into.
+TEST_F(StageDChecks, TheClimbTiltChecksInTheArmsAfterItsTestsAndNotAfterTheRateTurn) {
+    EXPECT_EQ(checks_of("stage-d-01", 0x8011FF78, 0, 1, 1),
+              "8011FF8C 8011FFA8 8011FFC4 8011FFD0 8011FFE4 8011FFF8 80120004 80120040 80120054 9000");
+}
+
+}  // namespace
