@@ -51,7 +51,7 @@ Answer build_arc() {
         high = bounds[kind]->high_z();
         centre = self->centre_z();
     spans:
-        BLOCK(0x80129F28, 4);
+        JOIN(0x80129F28, 4);
         height = self->peak_y() - u16(self->y());
         low_span = centre - low;
         high_span = high - centre;
@@ -61,7 +61,7 @@ Answer build_arc() {
             BLOCK(0x80129F4C, 2);
             height = height - low_peak;
         }
-        BLOCK(0x80129F54, 1);
+        JOIN(0x80129F54, 1);
         JOIN(0x80129F58, 2);
         if (low_span & 0x8000) {
             BLOCK(0x80129F60, 1);
@@ -80,7 +80,7 @@ Answer build_arc() {
         i = 0;
         low_sum = 0;
         do {
-            BLOCK(0x80129FA8, 28);
+            JOIN(0x80129FA8, 28);
             first_x = saved_low + divide_by<3>(low_sum);
             low_sum = low_sum + saved_low_span;
             {

@@ -112,7 +112,7 @@ Answer driver() {
             self->shown() = 1;
             first = self->part(0);
         turn_and_show:
-            BLOCK(0x80129D98, 5);
+            JOIN(0x80129D98, 5);
             first->roll() = first->roll() + shown_spin;
             CALL(update_actor_matrix(self), 0x80129DAC, 2);
             goto out;
@@ -128,33 +128,34 @@ Answer driver() {
         CASE(0x80129DD4, 5) {  // the spawned one: lowers its children until the group ends
             if (in_room == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
-            if (group_ended == all_done) goto end_group;
+            if (group_ended != all_done) goto lower;
+        end_group:
             BLOCK(0x80129DF8, 3);
-            if (self->state() != 0) goto show;
+            self->main_state() = released;
+            goto out;
+        lower:
             BLOCK(0x80129E04, 4);
+            if (self->state() != 0) goto show;
+            BLOCK(0x80129E14, 4);
             i = 0;
             if (self->children() == 0) goto show;
+            BLOCK(0x80129E24, 1);
             do {
-                BLOCK(0x80129E14, 4);
+                JOIN(0x80129E28, 7);
                 item = self->part(i);
                 if (item->pitch() < lowered_pitch) {
-                    BLOCK(0x80129E28, 7);
+                    BLOCK(0x80129E44, 1);
                     item->pitch() = u16(item->pitch()) + pitch_rise;
                 }
-                BLOCK(0x80129E44, 1);
-                i = i + 1;
                 JOIN(0x80129E48, 5);
+                i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));
-            JOIN(0x80129E5C, 1);
+            BLOCK(0x80129E5C, 1);
         show:
-            BLOCK(0x80129E60, 3);
+            JOIN(0x80129E60, 3);
             self->shown() = 1;
             CALL(resident_80051C8C(self), 0x80129E6C, 2);
-            goto out;
-        end_group:
-            BLOCK(0x80129E24, 1);
-            self->main_state() = released;
             goto out;
         }
         END_JUMP
@@ -231,17 +232,17 @@ Answer spin_on_schedule_body() {
             BLOCK(0x801292A8, 2);
             step = slow_step;
         settle:
-            BLOCK(0x801292B0, 1);
+            JOIN(0x801292B0, 1);
             self->spin_step() = step;
         next_stage:
-            BLOCK(0x801292B4, 1);
+            JOIN(0x801292B4, 1);
             ++self->state();
             goto spin;
         }
         ALSO(0x801292B8);
         END_JUMP
     spin:
-        BLOCK(0x801292B8, 7);
+        JOIN(0x801292B8, 7);
         first = self->part(0);
         first->roll() = first->roll() + self->spin_step();
         CALL(update_actor_matrix(self), 0x801292D4);
@@ -312,13 +313,13 @@ Answer follow_parent_body() {
             spawned->heading() = self->heading();
             spawned->roll() = self->roll();
         }
-        BLOCK(0x801293F0, 4);
+        JOIN(0x801293F0, 4);
         i = 0;
         if (self->children() != 0) {
             BLOCK(0x80129400, 2);
             length = 150;
             do {
-                BLOCK(0x80129408, 8);
+                JOIN(0x80129408, 8);
                 self->part(i)->scale_y() = length;
                 i = i + 1;
                 count = self->children();
@@ -333,13 +334,13 @@ Answer follow_parent_body() {
         if (self->children() != 0) {
             BLOCK(0x80129440, 1);
             do {
-                BLOCK(0x80129444, 7);
+                JOIN(0x80129444, 7);
                 item = self->part(i);
                 if (item->pitch() < raised_pitch) {
                     BLOCK(0x80129460, 1);
                     item->pitch() = item->pitch() + pitch_step;
                 }
-                BLOCK(0x80129464, 5);
+                JOIN(0x80129464, 5);
                 i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));
@@ -363,13 +364,13 @@ Answer follow_parent_body() {
         if (self->children() != 0) {
             BLOCK(0x801294C0, 1);
             do {
-                BLOCK(0x801294C4, 7);
+                JOIN(0x801294C4, 7);
                 item = self->part(i);
                 if (item->pitch() >= held_pitch) {
                     BLOCK(0x801294E0, 1);
                     item->pitch() = item->pitch() - pitch_step;
                 }
-                BLOCK(0x801294E4, 5);
+                JOIN(0x801294E4, 5);
                 i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));
@@ -378,7 +379,7 @@ Answer follow_parent_body() {
         if (sequence_progress != lower_cue) goto follow;
         BLOCK(0x8012950C, 1);
     next_stage:
-        BLOCK(0x80129510, 4);
+        JOIN(0x80129510, 4);
         ++self->state();
         goto follow;
 
@@ -388,13 +389,13 @@ Answer follow_parent_body() {
         if (self->children() != 0) {
             BLOCK(0x80129530, 1);
             do {
-                BLOCK(0x80129534, 7);
+                JOIN(0x80129534, 7);
                 item = self->part(i);
                 if (item->pitch() >= lowest_pitch) {
                     BLOCK(0x80129550, 1);
                     item->pitch() = item->pitch() - pitch_step;
                 }
-                BLOCK(0x80129554, 5);
+                JOIN(0x80129554, 5);
                 i = i + 1;
                 count = self->children();
             } while (s32(i) < s32(count));

@@ -42,7 +42,7 @@ Answer set_up_four() {
             BLOCK(0x80129710, 1);
             count = 4;
         }
-        BLOCK(0x80129714, 8);
+        JOIN(0x80129714, 8);
         self->children() = count;
         if (object_stack_count < s32(count)) {
             BLOCK(0x80129734, 2);
@@ -59,7 +59,7 @@ Answer set_up_four() {
         BLOCK(0x8012977C, 1);
         i = 0;
         do {
-            BLOCK(0x80129780, 2);
+            JOIN(0x80129780, 2);
             CALL(allocate_part_record(), 0x80129788, 29);
             item = v0;
             self->part(i) = item;
@@ -104,7 +104,7 @@ Answer set_up_ring() {
         if (self->children() == 0) goto shape;
         BLOCK(0x80129898, 1);
         do {
-            BLOCK(0x8012989C, 2);
+            JOIN(0x8012989C, 2);
             CALL(allocate_part_record(), 0x801298A4, 32);
             item = v0;
             self->part(i) = item;
@@ -123,7 +123,7 @@ Answer set_up_ring() {
         BLOCK(0x80129924, 18);
         store_shape(self);
     out:
-        BLOCK(0x8012996C, 6);
+        JOIN(0x8012996C, 6);
         return frame.ret();
     }
 }
@@ -157,7 +157,7 @@ Answer set_up_copy() {
         input = scratch_vector.address;
         output = scratch_rotated_vector.address;
         do {
-            BLOCK(0x80129A24, 2);
+            JOIN(0x80129A24, 2);
             CALL(allocate_part_record(), 0x80129A2C, 41);
             item = v0;
             source = parent->part(i);
@@ -188,7 +188,7 @@ Answer set_up_copy() {
         BLOCK(0x80129B8C, 18);
         store_shape(self);
     out:
-        BLOCK(0x80129BD4, 11);
+        JOIN(0x80129BD4, 11);
         return frame.ret();
     }
 }

@@ -27,7 +27,7 @@ Answer wait_for_parent() {
         v0 = 1;
         self->state() = dropping;
     out:
-        BLOCK(0x80127448, 2);
+        JOIN(0x80127448, 2);
         return ret();
     }
 }
@@ -57,7 +57,7 @@ Answer drop() {
         BLOCK(0x801266F8, 2);
         goto out;
     fall:
-        BLOCK(0x8012673C, 2);
+        JOIN(0x8012673C, 2);
         CALL(advance_sprite_animation(self), 0x80126744, 8);
         self->y() = self->y() + self->vertical_speed();
         CALL(probe_for_ground(self, 0, ground_reach), 0x80126764, 3);
@@ -78,7 +78,7 @@ Answer drop() {
             CALL(read_path_angles(self), 0x801267B0, 2);
             self->air_state() = thrown_off;
         }
-        BLOCK(0x801267B8, 5);
+        JOIN(0x801267B8, 5);
         CALL(attach_sprite(self, sprite_set, landing_sprite), 0x801267CC, 15);
         self->speed() = landed_speed;
         self->flags() = ActorFlag::active;
@@ -89,7 +89,7 @@ Answer drop() {
         self->state() = walking;
         self->sub_state() = range_check;
     out:
-        BLOCK(0x80126808, 5);
+        JOIN(0x80126808, 5);
         return frame.ret();
     }
 }
@@ -130,7 +130,7 @@ Answer walk_and_hop() {
                     self->forward() = 1 - self->forward();
                 }
             }
-            BLOCK(0x801268E4, 2);
+            JOIN(0x801268E4, 2);
             CALL(resident_rand(), 0x801268EC, 4);
             draw = v0 & 15;
             if (u32(draw) < 4) {
@@ -171,7 +171,7 @@ Answer walk_and_hop() {
                     self->forward() = 1 - self->forward();
                 }
             }
-            BLOCK(0x801269A4, 2);
+            JOIN(0x801269A4, 2);
             CALL(motion_step(self), 0x801269AC);
         }
         CASE(0x801269AC, 7) {  // wait, counting down
@@ -194,7 +194,7 @@ Answer walk_and_hop() {
                     self->forward() = 1 - self->forward();
                 }
             }
-            BLOCK(0x80126A10, 4);
+            JOIN(0x80126A10, 4);
             self->speed() = hop_landed_speed;
             self->sub_state() = idle;
             goto out;
@@ -226,7 +226,7 @@ Answer walk_and_hop() {
         }
         END_JUMP
     out:
-        BLOCK(0x80126A94, 5);
+        JOIN(0x80126A94, 5);
         return frame.ret();
     }
 }

@@ -22,7 +22,7 @@ Answer step_motion() {
         BLOCK(0x80126AD8, 1);
         speed = u16(self->speed());
     move:
-        BLOCK(0x80126ADC, 20);
+        JOIN(0x80126ADC, 20);
         along = s16(speed);
         {
             const s32 x = self->fine_x(), dx = mul(self->motion_x(), along);
@@ -43,7 +43,7 @@ Answer step_motion() {
             self->y() = self->y() + (self->vertical_speed() >> 8);
         }
     moved:
-        BLOCK(0x80126B7C, 2);
+        JOIN(0x80126B7C, 2);
         CALL(follow_path(self), 0x80126B84, 4);
         if (self->air_state() == rising) {
             BLOCK(0x80126BE8, 1);
@@ -65,10 +65,10 @@ Answer step_motion() {
                 self->air_state() = thrown_off;
             }
         }
-        BLOCK(0x80126BDC, 3);
+        JOIN(0x80126BDC, 3);
         v0 = s16(ground);
     out:
-        BLOCK(0x80126BEC, 5);
+        JOIN(0x80126BEC, 5);
         return frame.ret();
     }
 }
@@ -97,7 +97,7 @@ Answer range_to_linked_record() {
         BLOCK(0x80127504, 1);
         v0 = 1;
     answer:
-        BLOCK(0x80127508, 2);
+        JOIN(0x80127508, 2);
         return ret();
     }
 }

@@ -49,19 +49,19 @@ Answer hop_and_pair() {
             BLOCK(0x80127014, 2);
             self->air_state() = air + 1;
         }
-        BLOCK(0x8012701C, 4);
+        JOIN(0x8012701C, 4);
         air = self->air_state();
         if (u32(air - 1) >= 2) goto moved;
         BLOCK(0x8012702C, 1);
     accelerate:
-        BLOCK(0x80127030, 10);
+        JOIN(0x80127030, 10);
         fall = s16(self->vertical_speed() + self->fall_speed());
         self->vertical_speed() = fall;
         if (s16(fall) <= fastest_fall) goto moved;
         BLOCK(0x80127058, 1);
         self->vertical_speed() = fastest_fall;
     moved:
-        BLOCK(0x8012705C, 2);
+        JOIN(0x8012705C, 2);
         CALL(motion_step(self), 0x80127064, 3);
         if (u16(v0) == 0) goto out;
         BLOCK(0x80127070, 13);
@@ -88,7 +88,7 @@ Answer hop_and_pair() {
             BLOCK(0x801270F4, 5);
             slot_bits = slot_bits | 0x20;
         sided:
-            BLOCK(0x80127108, 6);
+            JOIN(0x80127108, 6);
             self->side() = self->side() | 2;
             goto count_again;
         }
@@ -103,7 +103,7 @@ Answer hop_and_pair() {
             BLOCK(0x80127148, 4);
             pairing_bits = pairing_bits | 0x20;
         raised:
-            BLOCK(0x80127158, 4);
+            JOIN(0x80127158, 4);
             self->sub_state() = awaiting_answer;
             goto out;
         }
@@ -127,7 +127,7 @@ Answer hop_and_pair() {
             BLOCK(0x801271B0, 1);
             mask = 0x20;
         }
-        BLOCK(0x801271B4, 7);
+        JOIN(0x801271B4, 7);
         bits = pairing_bits;
         if ((bits & mask) != 0) {
             BLOCK(0x801271D0, 10);
@@ -153,7 +153,7 @@ Answer hop_and_pair() {
                     CALL(play_sound(step_sound, step_pitch, 0), 0x80127294, 1);
                 }
             }
-            BLOCK(0x80127298, 3);
+            JOIN(0x80127298, 3);
             self->timer() = 1;
             self->sub_state() = hopping;
             goto out;
@@ -183,7 +183,7 @@ Answer hop_and_pair() {
             BLOCK(0x801272EC, 1);
             mask = 0x40;
         }
-        BLOCK(0x801272F0, 7);
+        JOIN(0x801272F0, 7);
         if ((at<u8>(areas + pairing_offset) & mask) == 0) goto out;
         BLOCK(0x8012730C, 2);
         if (self->side() != 0) {
@@ -197,14 +197,14 @@ Answer hop_and_pair() {
                 }
             }
         }
-        BLOCK(0x80127350, 6);
+        JOIN(0x80127350, 6);
         --self->controller()->walkers_out();
         JOIN(0x80127368, 1);
     end_life:
-        BLOCK(0x8012736C, 1);
+        JOIN(0x8012736C, 1);
         self->main_state() = Life::released;
     out:
-        BLOCK(0x80127370, 5);
+        JOIN(0x80127370, 5);
         return frame.ret();
     }
 }

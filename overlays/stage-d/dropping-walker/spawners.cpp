@@ -47,7 +47,7 @@ Answer select_spawn() {
         BLOCK(0x80126C48, 1);
         self->set_up_done() = 0;
     none:
-        BLOCK(0x80126C4C, 2);
+        JOIN(0x80126C4C, 2);
         v0 = 0;
         goto out;
 
@@ -59,7 +59,7 @@ Answer select_spawn() {
             self->slots_open() = s16(v0);
             self->set_up_done() = 1;
         }
-        BLOCK(0x80126C84, 5);
+        JOIN(0x80126C84, 5);
         if (main_actor->zone() != walking_zone) goto none;
         BLOCK(0x80126C98, 6);
         if (ref_position->y() >= refused_y) goto none;
@@ -69,7 +69,7 @@ Answer select_spawn() {
             if (main_actor_states != entering_state) goto none;
             BLOCK(0x80126CD0, 1);
         }
-        BLOCK(0x80126CD4, 9);
+        JOIN(0x80126CD4, 9);
         first = first_count;
         second = second_count;
         sum = first + second;
@@ -123,7 +123,7 @@ Answer select_spawn() {
         v0 = s16(v0);
         goto out;
     slot_test:
-        BLOCK(0x80126DC4, 2);
+        JOIN(0x80126DC4, 2);
         if (slot == 0) goto none;
     answering_one:
         BLOCK(0x80126DCC, 2);
@@ -156,11 +156,11 @@ Answer select_spawn() {
         BLOCK(0x80126E24, 1);
         id = first_id;
     by_id:
-        BLOCK(0x80126E28, 2);
+        JOIN(0x80126E28, 2);
         CALL(spawn_first_of_pair(self, id), 0x80126E30, 1);
         v0 = first + second;
     out:
-        BLOCK(0x80126E34, 6);
+        JOIN(0x80126E34, 6);
         return frame.ret();
     }
 }
@@ -185,7 +185,7 @@ Answer set_up_slots() {
         areas = area_number.address;
         behaviour = walker_behaviour.address;
         do {
-            BLOCK(0x80126EA4, 2);
+            JOIN(0x80126EA4, 2);
             if (slot == 0) {
                 BLOCK(0x80126EAC, 3);
                 field = at<u8>(areas + slot_offset) & 0x0F;
@@ -193,7 +193,7 @@ Answer set_up_slots() {
                 BLOCK(0x80126EB8, 3);
                 field = at<u8>(areas + slot_offset) >> 4;
             }
-            BLOCK(0x80126EC4, 3);
+            JOIN(0x80126EC4, 3);
             if ((field & slot_wanted) == 0) goto next;
             BLOCK(0x80126ED0, 3);
             open_slots = open_slots - 1;
@@ -220,16 +220,16 @@ Answer set_up_slots() {
             walker->look() = plain_look;
             selector = 0;
         look_set:
-            BLOCK(0x80126F54, 1);
+            JOIN(0x80126F54, 1);
             walker->selector() = selector;
         next:
-            BLOCK(0x80126F58, 6);
+            JOIN(0x80126F58, 6);
             slot = s16(slot + 1);
         } while (s16(slot) < 2);
         BLOCK(0x80126F70, 2);
         v0 = s16(open_slots);
     out:
-        BLOCK(0x80126F78, 9);
+        JOIN(0x80126F78, 9);
         return frame.ret();
     }
 }
@@ -267,7 +267,7 @@ Answer spawn_by_id() {
             walker->look() = look_with_selector;
             walker->selector() = look_selector;
         }
-        BLOCK(0x801275B8, 8);
+        JOIN(0x801275B8, 8);
         bits = bits | walker->selector();
         if (slot_bits == 0) {
             BLOCK(0x801275D8, 3);
@@ -280,12 +280,12 @@ Answer spawn_by_id() {
             walker->side() = 1;
             wait = long_wait;
         }
-        BLOCK(0x801275FC, 8);
+        JOIN(0x801275FC, 8);
         self->countdown() = wait;
         slot_bits = slot_bits | bits;
         v0 = 1;
     out:
-        BLOCK(0x80127620, 7);
+        JOIN(0x80127620, 7);
         return frame.ret();
     }
 }
@@ -323,18 +323,18 @@ Answer spawn_answering_walker() {
             walker->side() = 1;
             walker->selector() = (slot_bits >> 4) & slot_selector;
         }
-        BLOCK(0x801276DC, 4);
+        JOIN(0x801276DC, 4);
         a0 = plain_notice;
         if (walker->selector() != 0) {
             BLOCK(0x801276EC, 1);
             a0 = answering_notice;
         }
-        BLOCK(0x801276F0, 2);
+        JOIN(0x801276F0, 2);
         CALL(show_notice(a0), 0x801276F8, 4);
         self->countdown() = short_wait;
         v0 = 1;
     out:
-        BLOCK(0x8012770C, 5);
+        JOIN(0x8012770C, 5);
         return frame.ret();
     }
 }
@@ -362,7 +362,7 @@ Answer spawn_last_walker() {
         self->countdown() = short_wait;
         v0 = 1;
     out:
-        BLOCK(0x80127784, 5);
+        JOIN(0x80127784, 5);
         return frame.ret();
     }
 }
@@ -399,11 +399,11 @@ Answer spawn_for_caller() {
             walker->look() = plain_look;
             walker->selector() = 0;
         }
-        BLOCK(0x801273F4, 6);
+        JOIN(0x801273F4, 6);
         walker->link_index() = (self->walker_shape() >> 4) & 3;
         v0 = 1;
     out:
-        BLOCK(0x80127410, 4);
+        JOIN(0x80127410, 4);
         return frame.ret();
     }
 }

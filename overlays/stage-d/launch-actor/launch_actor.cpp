@@ -164,7 +164,7 @@ Answer launch() {
             self->timer() = count_in_frames;
             v0 = self->sub_state() + 1;
         advance:
-            BLOCK(0x80127A00, 2);
+            JOIN(0x80127A00, 2);
             self->sub_state() = v0;
             goto step_end;
         }
@@ -225,14 +225,14 @@ Answer launch() {
                 player->contact() = 0;
                 player->fine_z() = player->fine_z() + (self->step_z() << 8);
             }
-            BLOCK(0x80127C10, 9);
+            JOIN(0x80127C10, 9);
             lift = s16(self->vertical_speed() + lift_gain);
             self->vertical_speed() = lift;
             if (s16(lift) > fastest_fall) {
                 BLOCK(0x80127C34, 1);
                 self->vertical_speed() = fastest_fall;
             }
-            BLOCK(0x80127C38, 6);
+            JOIN(0x80127C38, 6);
             player->fine_y() = player->fine_y() + (self->vertical_speed() << 8);
             goto step_end;
         }
@@ -250,9 +250,9 @@ Answer launch() {
         END_JUMP
 
     step_end_from_table:
-        BLOCK(0x80127C9C, 1);
+        JOIN(0x80127C9C, 1);
     step_end:  // keeps the main actor on its hold and the view on it
-        BLOCK(0x80127CA0, 10);
+        JOIN(0x80127CA0, 10);
         scratch_vector->x() = 0;
         scratch_vector->y() = 0;
         scratch_vector->z() = 0;

@@ -53,7 +53,7 @@ Answer emit() {
             }
         }
     offset_pace:
-        BLOCK(0x8012A5E0, 2);
+        JOIN(0x8012A5E0, 2);
         if (mode != 0) goto out;
         BLOCK(0x8012A5E8, 5);
         pace = run_pass_count;
@@ -75,7 +75,7 @@ Answer emit() {
             }
         }
     out:
-        BLOCK(0x8012A688, 6);
+        JOIN(0x8012A688, 6);
         return frame.ret();
     }
 }

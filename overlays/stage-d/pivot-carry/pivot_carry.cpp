@@ -43,7 +43,7 @@ Answer carry() {
             BLOCK(0x8012A8C8, 1);
             distance = distance + push_out;
         }
-        BLOCK(0x8012A8CC, 2);
+        JOIN(0x8012A8CC, 2);
         CALL(resident_cos(angle), 0x8012A8D4, 5);
         across = mul(v0, distance);  // the shift is done with; the product waits in its register
         CALL(resident_sin(angle), 0x8012A8E8, 30);
@@ -56,12 +56,12 @@ Answer carry() {
             BLOCK(0x8012A960, 2);
             point->y() = limit;
         }
-        BLOCK(0x8012A968, 2);
+        JOIN(0x8012A968, 2);
         if (flag != 0) {
             BLOCK(0x8012A970, 2);
             carried_word = 1;
         }
-        BLOCK(0x8012A978, 9);
+        JOIN(0x8012A978, 9);
         return frame.ret();
     }
 }

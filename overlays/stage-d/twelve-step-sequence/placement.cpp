@@ -41,7 +41,7 @@ Answer place() {
         CALL(resident_sin(angle), 0x8012A714, 8);
         ahead_z = u32(-(100 * v0)) >> 12;
         do {
-            BLOCK(0x8012A734, 2);
+            JOIN(0x8012A734, 2);
             if (s32(i) >= s32(wanted)) break;
             BLOCK(0x8012A73C, 2);
             CALL(take_point(), 0x8012A744, 2);
@@ -70,7 +70,7 @@ Answer place() {
             effect->spawn_flags() = flags;
             v0 = flags;
         }
-        BLOCK(0x8012A7F0, 9);
+        JOIN(0x8012A7F0, 9);
         return frame.ret();
     }
 }

@@ -61,7 +61,7 @@ Answer run_step() {
         CASE(0x8012AA60, 3) {  // lowers the first group to its floor
             i = 0;
             do {
-                BLOCK(0x8012AA6C, 13);
+                JOIN(0x8012AA6C, 13);
                 item = self->part(lowered + i);
                 value = s16(item->offset_y() - lower_step);
                 item->offset_y() = value;
@@ -69,7 +69,7 @@ Answer run_step() {
                     BLOCK(0x8012AAA0, 1);
                     item->offset_y() = lowest;
                 }
-                BLOCK(0x8012AAA4, 4);
+                JOIN(0x8012AAA4, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AAB4, 7);
@@ -83,7 +83,7 @@ Answer run_step() {
         CASE(0x8012AB00, 4) {  // raises the second group, faster and faster, up to its top
             i = 0;
             do {
-                BLOCK(0x8012AB10, 11);
+                JOIN(0x8012AB10, 11);
                 item = self->part(raised + i);
                 value = s16(item->spare_angle() + rise_gain);
                 item->spare_angle() = value;
@@ -91,7 +91,7 @@ Answer run_step() {
                     BLOCK(0x8012AB3C, 3);
                     item->spare_angle() = fastest_rise;
                 }
-                BLOCK(0x8012AB48, 14);
+                JOIN(0x8012AB48, 14);
                 item = self->part(raised + i);
                 value = s16(item->pitch() + item->spare_angle());
                 item->pitch() = value;
@@ -99,7 +99,7 @@ Answer run_step() {
                     BLOCK(0x8012AB80, 1);
                     item->pitch() = highest;
                 }
-                BLOCK(0x8012AB84, 4);
+                JOIN(0x8012AB84, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AB94, 7);
@@ -123,7 +123,7 @@ Answer run_step() {
             CALL(play_sound(7, 0, 0), 0x8012AC5C, 3);
             i = 0;
             do {
-                BLOCK(0x8012AC68, 8);
+                JOIN(0x8012AC68, 8);
                 self->part(lowered + i)->offset_y() = resets[i]->height();
                 i = i + 1;
             } while (s32(i) < 4);
@@ -140,7 +140,7 @@ Answer run_step() {
             CALL(play_sound(7, 0, 0), 0x8012ACCC, 3);
             i = 0;
             do {
-                BLOCK(0x8012ACD8, 13);
+                JOIN(0x8012ACD8, 13);
                 object_stack_count = u16(object_stack_count) + 1;
                 object_stack_ptr = object_stack_ptr - 4;
                 at<u32>(object_stack_ptr) = self->part(launched + i);
@@ -164,7 +164,7 @@ Answer run_step() {
             self->timer() = left;
             if (u16(left) != 0) goto out;
             BLOCK(0x8012AD90, 2);
-            goto advance;
+            goto counted_out;
         }
         CASE(0x8012AD98, 2) {  // until the view has arrived
             CALL(continue_camera_move(shots), 0x8012ADA0, 2);
@@ -189,7 +189,7 @@ Answer run_step() {
         CASE(0x8012ADF8, 2) {  // lowers the second group again
             i = 0;
             do {
-                BLOCK(0x8012AE00, 12);
+                JOIN(0x8012AE00, 12);
                 item = self->part(raised + i);
                 value = s16(item->pitch() - fall_step);
                 item->pitch() = value;
@@ -197,21 +197,22 @@ Answer run_step() {
                     BLOCK(0x8012AE30, 1);
                     item->pitch() = 0;
                 }
-                BLOCK(0x8012AE34, 4);
+                JOIN(0x8012AE34, 4);
                 i = i + 1;
             } while (s32(i) < 4);
             BLOCK(0x8012AE44, 6);
             if (self->part(raised)->pitch() > 0) goto out;
-            JOIN(0x8012AE5C, 1);
+        counted_out:  // the last case, which the end of the countdown to the view's move also takes
+            BLOCK(0x8012AE5C, 1);
             goto advance;
         }
         ALSO(0x8012AE5C);
         END_JUMP
     advance:
-        BLOCK(0x8012AE60, 3);
+        JOIN(0x8012AE60, 3);
         ++self->state();
     out:
-        BLOCK(0x8012AE6C, 6);
+        JOIN(0x8012AE6C, 6);
         return frame.ret();
     }
 }

@@ -65,6 +65,34 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }
 
+// The host may stop the lowering handler at any of its blocks: the release is the block after the two flag tests,
+// and the one-instruction block before the loop's head goes into the loop.
+TEST(ChildListActor, ResumesTheLoweringHandlerAtItsBlocks) {
+    struct Point {
+        Address block;
+        Values given;
+        Values after;
+        Calls calls;
+    };
+    const Point points[]{
+        {0x80129DF8, {}, {{life, 3}}, {}},
+        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {shown, 1}}, {{show, self}}},
+        {0x80129E5C, {}, {{shown, 1}}, {{show, self}}},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.block);
+        Machine machine("stage-d-41");
+        machine.given(tables)
+            .given({{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}})
+            .given({{s0, self}, {stack.u32(16), {77, caller}}})
+            .given(point.given);
+        machine.resume(0x80129C00, point.block);
+        EXPECT_THAT(machine, Called(point.calls));
+        EXPECT_THAT(machine, HoldsOnly(point.after));
+        EXPECT_THAT(machine, Holds({{s0, 77}, {sp, stack + 24}}));
+    }
+}
+
 TEST(ChildListActor, SpinsOnItsSchedule) {
     const Rows rows{
         {"out of view", {{sub, 0}}, {visible_test, 0}, {{visible_test, self}}, only(), 0},
