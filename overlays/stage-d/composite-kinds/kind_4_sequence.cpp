@@ -398,7 +398,7 @@ Answer sequence() {
             BLOCK(0x8012BBA0, 5);
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
-            JOIN(0x8012BBB4, 27);
+            BLOCK(0x8012BBB4, 27);
             camera->focus()->y() = main_actor->y() - focus_drop;
             spin();
             sink();

@@ -139,7 +139,7 @@ Answer motion() {
             BLOCK(0x8012C0C0, 4);
             index = 2;
         first_fall_test:
-            BLOCK(0x8012C0D0, 5);
+            JOIN(0x8012C0D0, 5);
             if (!inside_row(index)) goto first_pace;
             BLOCK(0x8012C0E4, 26);
             {
@@ -198,7 +198,7 @@ Answer motion() {
             BLOCK(0x8012C274, 2);
             index = 2;
         fall_test:
-            BLOCK(0x8012C27C, 5);
+            JOIN(0x8012C27C, 5);
             if (!inside_row(index)) goto swings;
             BLOCK(0x8012C290, 20);
             part = part_at(index);
@@ -232,7 +232,7 @@ Answer motion() {
             BLOCK(0x8012C408, 1);
             index = 2;
         swing_test:
-            BLOCK(0x8012C40C, 5);
+            JOIN(0x8012C40C, 5);
             if (!inside_row(index)) goto pace;
             BLOCK(0x8012C420, 5);
             part = part_at(index);
