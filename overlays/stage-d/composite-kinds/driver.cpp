@@ -31,7 +31,7 @@ constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back once the turned e
 constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
 
 constexpr Ref<CompositeActor> self{s3};
-constexpr Int kind{v1}, count{v1}, index{s2}, one{v0};
+constexpr Int kind{v1}, count{v1}, index{s2};
 constexpr Ref<CompositePart> part{v0};
 constexpr Cursor<PartListEntry> entry{s0};
 constexpr Int slot{s1}, models{s4};
