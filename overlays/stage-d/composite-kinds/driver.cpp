@@ -1,0 +1,229 @@
+// The composite actor's life: it takes its kind's parts from the pool, sets itself up by kind, and then runs its
+// kind's per-frame block until another routine ends it.
+#include "overlays/stage-d/composite-kinds/composite_kinds.h"
+
+namespace stage_d::composite_kinds {
+namespace {
+
+/// One entry of a kind's part list: what goes into a new part, and which model of the shared block it draws.
+struct PartListEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, parent_index, 0x0)
+    FIELD(s16, offset_x, 0x2)
+    FIELD(s16, offset_y, 0x4)
+    FIELD(s16, offset_z, 0x6)
+    FIELD(s16, pitch, 0x8)
+    FIELD(s16, heading, 0xA)
+    FIELD(s16, roll, 0xC)
+    FIELD(s16, model, 0xE)  // its word in the model block is the model's offset from the block
+};
+
+constexpr Table<u8> part_counts{0x8014A1A4};  // two bytes a kind, the count first
+constexpr Table<Ptr<PartListEntry>> part_lists{0x8014A190};
+constexpr Table<u32> set_up_blocks{0x80109D50}, running_blocks{0x80109D68};
+constexpr Cell<u32> part_models = resource_ptr_table[18];
+constexpr Address colour_rectangle = 0x80109C70;  // where the colour sets go in video memory
+constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
+constexpr s16 colour_set_count = 3;
+constexpr s16 low_reference_limit = -3550;
+constexpr s16 facing = -1536;
+constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back once the turned entry is done
+constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
+
+constexpr Ref<CompositeActor> self{s3};
+constexpr Int kind{v1}, count{v1}, index{s2};
+constexpr Ref<CompositePart> part{v0};
+constexpr Cursor<PartListEntry> entry{s0};
+constexpr Int slot{s1}, models{s4};
+constexpr LocalTable<u8> rectangle{0x10};
+
+/// Gives one part back to the pool, on top of it.
+void give_back(Ptr<CompositePart> spare) {
+    ++object_stack_count;
+    const Address top = object_stack_ptr -= 4;
+    at<u32>(top) = spare;
+}
+
+/// The end of the first three kinds' set-up blocks, each of which holds its own copy. The loop reads part 0 afresh on
+/// every pass, so it clears part 0's draw mode count times and leaves the other parts' as they are.
+Answer mark_parts() {
+    SECTION(0x8012CB28) {
+        self->set_up_mark() = 1;
+        self->reference_below() = 1;
+        index = 0;
+        if (self->part_count() == 0) return done();
+    next:
+        BLOCK(0x8012CB28, 7);
+        self->part(0)->draw_mode() = 0;
+        index = index + 1;
+        if (s32(index) >= s32(self->part_count())) return done();
+        BLOCK(0x8012CB44, 2);
+        goto next;
+    }
+}
+
+Answer drive() {
+    constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
+
+    ROUTINE(0x8012C910, 13) {
+        frame.open();
+        self = a0;
+        v1 = self->main_state();
+        if (v1 == Life::running) goto running;
+        BLOCK(0x8012C944, 2);
+        if (v1 >= 2) goto late;
+        BLOCK(0x8012C94C, 2);
+        if (v1 == Life::set_up) goto set_up;
+        BLOCK(0x8012C954, 2);
+        goto epilogue;
+    late:
+        BLOCK(0x8012C95C, 3);
+        if (v1 == Life::released) goto ended;
+        BLOCK(0x8012C968, 2);
+        goto epilogue;
+
+    set_up:
+        BLOCK(0x8012C970, 4);
+        kind = self->variant();
+        if (kind != kind_4) goto count_parts;
+        BLOCK(0x8012C980, 4);
+        if (turned_entry_task != task_done) goto count_parts;
+        BLOCK(0x8012C990, 3);
+        self->main_state() = Life::released;
+        goto epilogue;
+    count_parts:
+        BLOCK(0x8012C99C, 11);
+        count = part_counts[2 * u32(self->variant())];
+        self->part_count() = count;
+        if (object_stack_count >= s32(count)) goto take_parts;
+        BLOCK(0x8012C9C8, 3);
+        self->main_state() = Life::released;
+        goto epilogue;
+    take_parts:
+        BLOCK(0x8012C9D4, 21);
+        self->parts_held() = count;
+        ++self->main_state();
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        models = part_models;
+        entry = part_lists[self->variant()];
+        slot = self;
+        index = 0;
+        if (self->part_count() == 0) goto placed;
+    next_part:
+        BLOCK(0x8012CA28, 2);
+        CALL(allocate_part_record(), 0x8012CA30, 29);
+        at<u32>(slot + 0xC0) = part;
+        part->parent_index() = entry->parent_index();
+        part->offset_x() = entry->offset_x();
+        part->offset_y() = entry->offset_y();
+        part->offset_z() = entry->offset_z();
+        part->pitch() = entry->pitch();
+        part->heading() = entry->heading();
+        part->roll() = entry->roll();
+        part->model() = models + at<u32>(models + 4 + 4 * entry->model());
+        ++entry;
+        slot = slot + 4;
+        index = index + 1;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    placed:
+        BLOCK(0x8012CAA4, 6);
+        self->pitch() = 0;
+        self->roll() = 0;
+        kind = self->variant();
+        if (kind >= kinds) goto epilogue;
+        BLOCK(0x8012CABC, 19);
+        JUMP_OUT(set_up_blocks[kind])
+        CASE(0x8012CB08, 8) {
+            self->heading() = 0;
+            RUN(0x8012CB28, 0x8012CB44, mark_parts());
+            goto epilogue;
+        }
+        CASE(0x8012CB4C, 9) {
+            self->heading() = 2080;
+            RUN(0x8012CB70, 0x8012CB8C, mark_parts());
+            goto epilogue;
+        }
+        CASE(0x8012CB94, 9) {
+            self->heading() = facing;
+            RUN(0x8012CBB8, 0x8012CBD4, mark_parts());
+            goto epilogue;
+        }
+        CASE(0x8012CBDC, 8) {
+            self->heading() = facing;
+            self->colour_set() = 0;
+            if (turned_entry_task != task_done) goto epilogue;
+            BLOCK(0x8012CBFC, 23);
+            for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->composite_part(spare));
+            self->parts_held() = self->parts_held() - kind_3_spare_parts;
+            self->part_count() = self->part_count() - kind_3_spare_parts;
+            goto epilogue;
+        }
+        CASE(0x8012CC58, 26) {
+            pivot_actor_ptr = self;
+            self->heading() = facing;
+            self->draw_type() = 3;
+            for (int i = 0; i < 9; ++i) self->pivot_settings(i) = kind_4_settings[i];
+            goto epilogue;
+        }
+        END_JUMP
+    running:
+        BLOCK(0x8012CCC0, 4);
+        kind = self->variant();
+        if (kind >= kinds) goto mark_frame;
+        BLOCK(0x8012CCD0, 5);
+        JUMP(running_blocks[kind])
+        CASE(0x8012CCE4, 3) {
+            CALL(progress_byte_states(self, self->part(1)), 0x8012CCF0, 2);
+            goto update_matrix;
+        }
+        CASE(0x8012CCF8, 3) {
+            CALL(progress_byte_states(self, self->part(1)), 0x8012CD04, 2);
+            goto update_matrix;
+        }
+        CASE(0x8012CD0C, 12) {
+            self->reference_below() = ref_position->y() >= low_reference_limit ? 1 : 0;
+            CALL(progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
+            CALL(linked_part_motion(self), 0x8012CD44);
+        update_matrix:
+            BLOCK(0x8012CD44, 2);
+            CALL(update_actor_matrix(self), 0x8012CD4C, 2);
+            goto mark_frame;
+        }
+        CASE(0x8012CD54, 2) {
+            CALL(kind_3_sequence(self), 0x8012CD5C, 2);
+            CALL(resident_80051C8C(self), 0x8012CD64, 15);
+            // The rectangle is copied on every frame, also on those that upload nothing.
+            store_unaligned(rectangle.get(), load_unaligned(colour_rectangle));
+            store_unaligned(rectangle.get() + 4, load_unaligned(colour_rectangle + 4));
+            if (run_pass_count & 3) goto mark_frame;
+            BLOCK(0x8012CDA0, 7);
+            CALL(resident_80081218(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
+            if (++self->colour_set() < colour_set_count) goto mark_frame;
+            BLOCK(0x8012CDDC, 3);
+            self->colour_set() = 0;
+            goto mark_frame;
+        }
+        CASE(0x8012CDE8, 2) {
+            CALL(kind_4_sequence(self), 0x8012CDF0, 2);
+            CALL(resident_80051C8C(self), 0x8012CDF8);
+        }
+        END_JUMP
+    mark_frame:
+        BLOCK(0x8012CDF8, 3);
+        self->visible() = 1;
+        goto epilogue;
+
+    ended:
+        BLOCK(0x8012CE04, 2);
+        CALL(release_actor(self), 0x8012CE0C);
+    epilogue:
+        BLOCK(0x8012CE0C, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite_kinds
+
+BODY(stage_d, func_8012C910, stage_d::composite_kinds::drive());

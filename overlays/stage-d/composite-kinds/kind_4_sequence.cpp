@@ -1,0 +1,473 @@
+// The kind-4 composite actor's sequence: it raises its first part and lets the main actor's camera follow, then
+// turns its first part ever faster with the main actor carried round it, sinks it, and ends once the sequence byte
+// has gone far enough. Other actors move the same sequence byte.
+#include "overlays/stage-d/composite-kinds/composite_kinds.h"
+
+namespace stage_d::composite_kinds {
+namespace {
+
+constexpr u32 phase_count = 22;
+constexpr Table<u32> phase_blocks{0x80109CA8};
+constexpr Address rising_shot = 0x8014A1D4, restart_shot = 0x8014A1E0, raised_shot = 0x8014A1EC,
+                  raised_move = 0x8014A1F8, lowering_move = 0x8014A204, turning_shot = 0x8014A210,
+                  landing_shot = 0x8014A21C, closing_shot = 0x8014A234;
+constexpr Cell<s16> restart_lift{0x8014A134};           // the first part's lift once the rise starts again
+constexpr Cell<s16> restarted_focus_limit{0x8014A1E8};  // the camera focus goes no lower after the restart
+constexpr Cell<s16> burst_effect{0x8014A240}, raised_effect{0x8014A244}, turning_effect{0x8014A246};
+constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
+constexpr Routine companion_behaviour{0x80129C00};
+constexpr Routine spread_parts{0x8012A54C};    // (actor, first call): the kind-3 and kind-4 parts' spread step
+constexpr Cell<u32> carried_mark{0x1F800184};  // the carry step sets it; the sequence clears it when it lets go
+constexpr Address main_actor_position = 0x800E7EAC;
+
+// Values of the sequence byte that this actor waits for and writes.
+constexpr u8 companion_cue = 7, raised = 9, lowering = 10, lowered = 11, turning = 12, turned = 13, held = 14,
+             fastest = 15, sunk = 16, landed = 17, set_down = 18, closing = 19, all_done = 23;
+
+constexpr s16 initial_part_pitch = -896, pitch_step = 8, effect_bias = -100;
+constexpr s16 rise_speed_limit = 32, restart_lift_from = -999, restarted_below = -899, raised_lift = -320;
+constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
+              let_go_lift = -1299, lowest_lift = -2432, focus_drop = 300;
+constexpr u8 burst_size = 8;
+
+constexpr Ref<CompositeActor> self{s2};
+constexpr Int view{s1}, i{s0};
+constexpr Ref<Actor> made{v0};
+constexpr Ref<CompositePart> effect_parent{s1};
+constexpr LocalRecord<Position> point{16};
+
+Ptr<CompositePart> first_part() { return self->composite_part(0); }
+Ptr<CompositePart> last_part() { return self->composite_part(self->part_count() - 1); }
+Call change_main_state(s32 state, s32 blend) { return resident_object_change_state(main_actor, state, blend); }
+void advance() { ++self->state(); }
+/// Counts the countdown down; true once the stored half is 0.
+bool ran_out() { return u16(--self->countdown()) == 0; }
+
+/// The point above the actor by its first part's lift, where its effects go off.
+void place_offset_point() {
+    point->x() = self->x();
+    point->y() = self->y() + first_part()->lift();
+    point->z() = self->z();
+}
+
+/// The camera focus height that follows the first part.
+void follow_lift() { camera->focus()->y() = self->y() + first_part()->lift(); }
+
+/// Links an effect that went off at the offset point to the first part.
+void link_effect() {
+    made->parent() = first_part();
+    made->spawn_flags() = made->spawn_flags() | 0x80;
+}
+
+void spin() { first_part()->heading() = first_part()->heading() + first_part()->turn_speed(); }
+void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->acceleration(); }
+void sink() {
+    first_part()->lift() = first_part()->lift() - sinking_step;
+    last_part()->scale_y() = last_part()->scale_y() + sinking_step;
+    last_part()->heading() = -first_part()->heading();
+}
+
+/// The main actor's heading toward the pivot actor: a0 and a1 for resident_atan2.
+Call face_pivot() {
+    const s16 dx = s16(u16(pivot_actor_ptr->x()) - u16(main_actor->x()));
+    const s16 dz = s16(u16(pivot_actor_ptr->z()) - u16(main_actor->z()));
+    return resident_atan2(-dz, dx);
+}
+
+/// The turning sound: it plays when the wait byte has run down, and the wait starts again from the interval that
+/// the first part's turn speed picks. Each turning phase holds its own copy.
+Answer tick() {
+    SECTION(0x8012B588) {
+        v0 = self->tick_wait();
+        if (v0 != 0) goto count_down;
+        BLOCK(0x8012B588, 4);
+        CALL(play_sound(6, 4, 30), 0x8012B598, 9);
+        self->tick_wait() = tick_intervals[(u16(first_part()->turn_speed()) >> 6) & 7];
+        return done();
+    count_down:
+        BLOCK(0x8012B5BC, 2);
+        self->tick_wait() = v0 - 1;
+        return done();
+    }
+}
+
+Answer sequence() {
+    constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
+
+    ROUTINE(0x8012AE84, 15) {
+        frame.open();
+        self = a0;
+        view = camera;
+        v1 = self->state();
+        if (u32(v1) >= phase_count) goto epilogue;
+        BLOCK(0x8012AEC0, 5);
+        JUMP(phase_blocks[v1])
+        CASE(0x8012AED4, 4) {
+            v1 = self->sub_state();
+            if (v1 == 0) goto place_parts;
+            BLOCK(0x8012AEE4, 2);
+            if (v1 == 1) goto bring_companion;
+            BLOCK(0x8012AEEC, 2);
+            goto epilogue;
+        place_parts:
+            BLOCK(0x8012AEF4, 23);
+            self->tick_wait() = 0;
+            ++self->sub_state();
+            last_part()->scale_y() = -first_part()->lift();
+            for (int k = 1; k <= 4; ++k) self->composite_part(k)->pitch() = initial_part_pitch;
+            first_part()->motion_0e() = 0;
+            goto epilogue;
+        bring_companion:
+            BLOCK(0x8012AF50, 5);
+            if (sequence_progress != companion_cue) goto epilogue;
+            BLOCK(0x8012AF64, 5);
+            CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
+            if (made == 0) goto companion_done;
+            BLOCK(0x8012AF80, 6);
+            made->behaviour() = companion_behaviour;
+            made->variant() = 3;
+            made->pitch() = 0;
+            made->heading() = 0;
+            made->roll() = 0;
+        companion_done:
+            JOIN(0x8012AF98, 5);
+            self->sub_state() = 0;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012AFAC, 8) {
+            self->restarted() = 0;
+            advance();
+            CALL(resident_8006CBD0(view, rising_shot), 0x8012AFCC, 7);
+            follow_lift();
+            goto epilogue;
+        }
+        CASE(0x8012AFE8, 5) {
+            if (sequence_progress == companion_cue) goto epilogue;
+            BLOCK(0x8012AFFC, 9);
+            first_part()->motion_0e() = first_part()->motion_0e() + 1;
+            if (first_part()->motion_0e() < rise_speed_limit + 1) goto rise;
+            BLOCK(0x8012B020, 1);
+            first_part()->motion_0e() = rise_speed_limit;
+        rise:
+            JOIN(0x8012B024, 14);
+            first_part()->lift() = first_part()->lift() + first_part()->motion_0e();
+            last_part()->scale_y() = last_part()->scale_y() - first_part()->motion_0e();
+            if (self->restarted() == 0) goto before_restart;
+            BLOCK(0x8012B05C, 5);
+            if (first_part()->lift() < restarted_below) goto follow;
+            BLOCK(0x8012B070, 7);
+            if (restarted_focus_limit >= camera->focus()->y()) goto risen;
+            BLOCK(0x8012B08C, 2);
+            camera->focus()->y() = restarted_focus_limit;
+            goto risen;
+        before_restart:
+            BLOCK(0x8012B094, 4);
+            if (first_part()->lift() < restart_lift_from) goto follow;
+            BLOCK(0x8012B0A4, 4);
+            CALL(resident_8006CBD0(view, restart_shot), 0x8012B0B4, 14);
+            first_part()->lift() = restart_lift;
+            last_part()->scale_y() = -first_part()->lift();
+            first_part()->motion_0e() = 8;
+            self->restarted() = 1;
+        follow:
+            JOIN(0x8012B0EC, 6);
+            follow_lift();
+        risen:
+            JOIN(0x8012B104, 5);
+            if (first_part()->lift() < raised_lift + 1) goto still_rising;
+            BLOCK(0x8012B188, 23);
+            first_part()->lift() = raised_lift;
+            last_part()->scale_y() = -raised_lift;
+            advance();
+            camera->shake() = 1;
+            self->countdown() = 20;
+            sequence_progress = raised;
+            CALL(play_sound(142, 0, 24), 0x8012B1E4, 11);
+            place_offset_point();
+            i = 0;
+        burst:
+            JOIN(0x8012B210, 6);
+            effect_parent = first_part();
+            CALL(spawn_effect_at(burst_effect, point.get(), effect_bias), 0x8012B228, 2);
+            if (made == 0) goto next_effect;
+            BLOCK(0x8012B230, 6);
+            made->parent() = effect_parent;
+            made->spawn_flags() = made->spawn_flags() | 0x80;
+            made->step() = i;
+        next_effect:
+            JOIN(0x8012B248, 4);
+            i = i + 1;
+            if (s32(i) < burst_size) goto burst;
+            BLOCK(0x8012B258, 2);
+            goto epilogue;
+        still_rising:
+            BLOCK(0x8012B268, 6);
+            if (run_pass_count & 7) goto epilogue;
+            BLOCK(0x8012B280, 4);
+            CALL(play_sound(154, 0, 0), 0x8012B290, 2);
+            goto epilogue;
+        }
+        CASE(0x8012B298, 7) {
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012B2B4, 6);
+            advance();
+            camera->shake() = 0;
+            goto epilogue;
+        }
+        CASE(0x8012B2CC, 10) {
+            self->countdown() = 30;
+            advance();
+            CALL(resident_8006CBD0(view, raised_shot), 0x8012B2F4, 4);
+            CALL(start_camera_move(view, raised_move, 64), 0x8012B304, 2);
+            goto epilogue;
+        }
+        CASE(0x8012B30C, 7) {
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012B328, 3);
+            self->countdown() = 30;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012B334, 4) {
+            if (self->countdown() != 0) goto wait_to_lower;
+            BLOCK(0x8012B344, 4);
+            CALL(play_sound(26, 10, 0), 0x8012B354, 3);
+            sequence_progress = lowering;
+            i = 1;
+        lower_part:
+            JOIN(0x8012B360, 7);
+            self->composite_part(i)->pitch() = self->composite_part(i)->pitch() + pitch_step;
+            if (self->composite_part(i)->pitch() < 0) goto next_part;
+            BLOCK(0x8012B37C, 1);
+            self->composite_part(i)->pitch() = 0;
+        next_part:
+            JOIN(0x8012B380, 3);
+            i = i + 1;
+            if (s32(i) < 5) goto lower_part;
+            BLOCK(0x8012B38C, 4);
+            if (self->composite_part(1)->pitch() < 0) goto follow_camera;
+            BLOCK(0x8012B39C, 4);
+            advance();
+            goto follow_camera;
+        wait_to_lower:
+            BLOCK(0x8012B3AC, 3);
+            --self->countdown();
+            goto follow_camera;
+        }
+        CASE(0x8012B3E0, 6) {
+            advance();
+            CALL(start_camera_move(view, lowering_move, 128), 0x8012B400, 6);
+            first_part()->motion_10() = 0;
+            self->countdown() = 20;
+            goto epilogue;
+        }
+        CASE(0x8012B418, 7) {
+            if (!ran_out()) goto follow_camera;
+            BLOCK(0x8012B434, 3);
+            CALL(play_sound(144, -2, 40), 0x8012B440, 4);
+            advance();
+            CALL(spread_parts(self, 1), 0x8012B458, 3);
+            sequence_progress = lowered;
+        follow_camera:
+            JOIN(0x8012B464, 2);
+            CALL(continue_camera_move(view), 0x8012B46C, 2);
+            goto epilogue;
+        }
+        CASE(0x8012B474, 2) {
+            CALL(continue_camera_move(view), 0x8012B47C, 2);
+            if (v0 == 0) goto spread;
+            BLOCK(0x8012B484, 20);
+            self->countdown() = 60;
+            advance();
+            place_offset_point();
+            CALL(spawn_effect_at(raised_effect, point.get(), effect_bias), 0x8012B4D4, 2);
+            if (made == 0) goto spread;
+            BLOCK(0x8012B4DC, 6);
+            link_effect();
+            goto spread;
+        }
+        CASE(0x8012B4F4, 7) {
+            if (!ran_out()) goto spread;
+            BLOCK(0x8012B510, 4);
+            advance();
+        spread:
+            JOIN(0x8012B520, 3);
+            CALL(spread_parts(self, 0), 0x8012B52C, 2);
+            goto epilogue;
+        }
+        CASE(0x8012B534, 17) {
+            main_actor->state() = 34;
+            main_actor->sub_state() = 0;
+            sequence_progress = turning;
+            advance();
+            first_part()->turn_speed() = 0;
+            first_part()->acceleration() = 1;
+            self->tick_wait() = 0;
+            goto at_0x8012B578;
+        }
+        CASE(0x8012B578, 4) {
+            RUN(0x8012B588, 0x8012B5BC, tick());
+            JOIN(0x8012B5C4, 3);
+            CALL(spread_parts(self, 0), 0x8012B5D0, 16);
+            spin();
+            accelerate();
+            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B610, 14);
+            CALL(face_pivot(), 0x8012B648, 7);
+            main_actor->heading() = v0;
+            if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
+            BLOCK(0x8012B664, 10);
+            advance();
+            sequence_progress = turned;
+            CALL(change_main_state(113, 0), 0x8012B68C, 4);
+            CALL(resident_8006CBD0(view, turning_shot), 0x8012B69C, 16);
+            place_offset_point();
+            CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
+            if (made == 0) goto epilogue;
+            BLOCK(0x8012B6E4, 6);
+            link_effect();
+            goto epilogue;
+        }
+        CASE(0x8012B6FC, 4) {
+            RUN(0x8012B70C, 0x8012B740, tick());
+            JOIN(0x8012B748, 16);
+            spin();
+            accelerate();
+            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B788, 14);
+            CALL(face_pivot(), 0x8012B7C0, 7);
+            main_actor->heading() = v0;
+            if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
+            BLOCK(0x8012B7DC, 6);
+            sequence_progress = held;
+            self->countdown() = 30;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012B7F4, 4) {
+            RUN(0x8012B804, 0x8012B838, tick());
+            JOIN(0x8012B840, 11);
+            spin();
+            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B86C, 14);
+            CALL(face_pivot(), 0x8012B8A4, 8);
+            main_actor->heading() = v0;
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012B8C4, 3);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012B8D0, 4) {
+            RUN(0x8012B8E0, 0x8012B914, tick());
+            JOIN(0x8012B91C, 14);
+            spin();
+            accelerate();
+            if (first_part()->turn_speed() < top_turn_speed + 1) goto carry;
+            BLOCK(0x8012B954, 13);
+            sequence_progress = fastest;
+            first_part()->turn_speed() = top_turn_speed;
+            self->countdown() = 140;
+            advance();
+            goto carry;
+        }
+        CASE(0x8012B9B0, 4) {
+            RUN(0x8012B9C0, 0x8012B9F4, tick());
+            JOIN(0x8012B9FC, 22);
+            spin();
+            sink();
+            if (first_part()->lift() < let_go_lift) goto let_go;
+            BLOCK(0x8012BA54, 6);
+            follow_lift();
+        carry:
+            JOIN(0x8012BAB0, 5);
+            CALL(circle_pivot(main_actor_position, 1, 2), 0x8012BAC4, 14);
+            CALL(face_pivot(), 0x8012BAFC, 3);
+            main_actor->heading() = v0;
+            goto epilogue;
+        let_go:
+            BLOCK(0x8012BB08, 7);
+            sequence_progress = sunk;
+            CALL(change_main_state(86, 0), 0x8012BB24, 8);
+            carried_mark = 0;
+            camera->focus()->y() = main_actor->y() - focus_drop;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012BB44, 4) {
+            RUN(0x8012BB54, 0x8012BB88, tick());
+            JOIN(0x8012BB90, 4);
+            if (main_actor->contact() == 0) goto sinking;
+            BLOCK(0x8012BBA0, 5);
+            CALL(change_main_state(23, 4), 0x8012BBB4);
+        sinking:
+            BLOCK(0x8012BBB4, 27);
+            camera->focus()->y() = main_actor->y() - focus_drop;
+            spin();
+            sink();
+            if (first_part()->lift() >= lowest_lift) goto epilogue;
+            BLOCK(0x8012BC20, 16);
+            first_part()->lift() = lowest_lift;
+            advance();
+            camera->shake() = 1;
+            self->countdown() = 60;
+            sequence_progress = landed;
+            CALL(change_main_state(185, 2), 0x8012BCA0, 2);
+            goto epilogue;
+        }
+        CASE(0x8012BCA8, 5) {
+            if (run_pass_count & 3) goto landing_tick;
+            BLOCK(0x8012BCBC, 4);
+            CALL(play_sound(47, -8, 0), 0x8012BCCC);
+        landing_tick:
+            BLOCK(0x8012BCCC, 4);
+            RUN(0x8012BCDC, 0x8012BD10, tick());
+            JOIN(0x8012BD18, 7);
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012BD34, 9);
+            advance();
+            camera->shake() = 0;
+            self->countdown() = 60;
+            CALL(resident_8006CBD0(view, landing_shot), 0x8012BD58, 17);
+            camera->focus()->x() = self->x();
+            camera->focus()->z() = self->z();
+            sequence_progress = set_down;
+            follow_lift();
+            CALL(change_main_state(2, 2), 0x8012BD9C, 2);
+            goto epilogue;
+        }
+        CASE(0x8012BDA4, 4) {
+            RUN(0x8012BDB4, 0x8012BDE8, tick());
+            JOIN(0x8012BDF0, 12);
+            spin();
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012BE20, 5);
+            self->countdown() = 32;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012BE3C, 4) {
+            RUN(0x8012BE4C, 0x8012BE80, tick());
+            JOIN(0x8012BE88, 16);
+            spin();
+            camera->focus()->y() = camera->focus()->y() + sinking_step;
+            if (!ran_out()) goto epilogue;
+            BLOCK(0x8012BEC8, 11);
+            advance();
+            sequence_progress = closing;
+            CALL(resident_8006CBD0(view, closing_shot), 0x8012BEF4, 2);
+            goto epilogue;
+        }
+        CASE(0x8012BEFC, 5) {
+            if (sequence_progress < all_done) goto epilogue;
+            BLOCK(0x8012BF10, 1);
+            self->main_state() = Life::released;
+        }
+        END_JUMP
+    epilogue:
+        JOIN(0x8012BF14, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite_kinds
+
+BODY(stage_d, func_8012AE84, stage_d::composite_kinds::sequence());

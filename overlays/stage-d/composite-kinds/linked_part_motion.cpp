@@ -1,0 +1,345 @@
+// The linked-part motion of the kind-2 composite actor: in step with the sequence byte it sets its inner parts high,
+// lets them fall one after another to their floors, makes each rebound and swing twice with puffs on an arc, and
+// signals the main actor while parts are moving.
+#include "overlays/stage-d/composite-kinds/composite_kinds.h"
+
+namespace stage_d::composite_kinds {
+namespace {
+
+constexpr u32 step_count = 7;
+constexpr Table<u32> step_blocks{0x80109D00};
+constexpr Table<u8> fall_order{0x80149F84};  // by position from 2: the part that moves there in the first fall
+
+/// What each part of the row falls to and how it faces once the second fall begins.
+struct FallEntry : Record {
+    static constexpr u32 size = 16;
+    FIELD(s16, floor, 0x4)
+    FIELD(u16, pitch, 0x8)
+    FIELD(u16, heading, 0xA)
+    FIELD(u16, roll, 0xC)
+};
+constexpr Array<FallEntry> fall_entries{0x80149F90};
+
+/// Fields of the actor that only this motion gives a meaning.
+struct LinkedParts : CompositeActor {
+    FIELD(u8, moved, 0x2B)   // a part moved in this call
+    FIELD(s16, reach, 0x40)  // the last position or index that falls; later a countdown
+    FIELD(u16, fall_counter, 0x42)
+    FIELD(s16, signalling, 0x60)  // 1 while this motion holds the main actor's signal byte raised
+    FIELD(u16, pace_mask, 0x62)
+};
+
+/// Fields of a part that this motion gives a meaning.
+struct FallingPart : CompositePart {
+    FIELD(s16, height, 0x02)
+    FIELD(s16, fall_acceleration, 0x10)
+    FIELD(s16, fall_speed, 0x12)
+    FIELD(s16, swing_speed, 0x14)
+    FIELD(s16, swing_phase, 0x16)  // 0 before the first landing, 1 and 2 swinging, 3 and above done
+};
+
+// Values of the sequence byte that the motion waits for and writes.
+constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20, motion_done = 21;
+constexpr Cell<u8> signal_byte{0x800E807E};  // the main actor's: 1 while parts move, 3 once they stop
+constexpr u8 moving_signal = 1, stopped_signal = 3;
+constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
+constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_lift = 90, effect_bias = -100;
+constexpr int arc_points = 5, last_arc_index = 5;
+
+constexpr Ref<LinkedParts> self{s0};
+constexpr Int index{s1}, angle{s3}, point_count{s4}, dx{s5};
+constexpr Ref<FallingPart> part{s2};
+constexpr Ref<Actor> made{v0};
+constexpr LocalRecord<Position> point{16};
+
+Ptr<FallingPart> part_at(s32 i) { return Ptr<FallingPart>{word(self->composite_part(i))}; }
+/// Byte +8 is read afresh for each test.
+bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
+void advance() { ++self->sub_state(); }
+
+/// Five puffs on an arc before the part, from a quarter turn on. The motion holds two copies.
+Answer arc() {
+    SECTION(0x8012C308) {
+        BLOCK(0x8012C308, 1);
+        angle = arc_start;
+        point_count = 0;
+    next_point:
+        JOIN(0x8012C30C, 5);
+        CALL(resident_cos(s16(angle)), 0x8012C320, 8);
+        dx = (arc_x * s32(v0)) >> 12;
+        CALL(resident_sin(s16(angle)), 0x8012C340, 20);
+        angle = angle + arc_step;
+        point->x() = part->x() + dx;
+        point->y() = part->y() + arc_lift;
+        point->z() = part->z() - ((arc_z * s32(v0)) >> 12);
+        CALL(spawn_effect_at(0, point.get(), effect_bias), 0x8012C390, 6);
+        made->spawn_flags() = made->spawn_flags() | 0x80;  // the effect's record is used without a test
+        point_count = point_count + 1;
+        if (s32(point_count) < arc_points) goto next_point;
+        return done();
+    }
+}
+
+Answer motion() {
+    constexpr Frame frame{72, 32, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+
+    ROUTINE(0x8012BF34, 20) {
+        frame.open();
+        self = a0;
+        v1 = self->sub_state();
+        if (u32(v1) >= step_count) goto epilogue;
+        BLOCK(0x8012BF84, 5);
+        JUMP(step_blocks[v1])
+        CASE(0x8012BF98, 5) {
+            if (sequence_progress >= motion_done) goto finished;
+            BLOCK(0x8012BFAC, 9);
+            advance();
+            index = 2;
+            if (!inside_row(index)) goto epilogue;
+        place:
+            BLOCK(0x8012BFD0, 10);
+            part_at(index)->height() = start_height;
+            index = index + 1;
+            if (inside_row(index)) goto place;
+            BLOCK(0x8012BFF8, 2);
+            goto epilogue;
+        finished:
+            BLOCK(0x8012C000, 3);
+            self->sub_state() = 6;
+            goto epilogue;
+        }
+        CASE(0x8012C00C, 5) {
+            if (sequence_progress != arm_cue) goto epilogue;
+            BLOCK(0x8012C020, 8);
+            advance();
+            index = 2;
+            if (!inside_row(index)) goto armed;
+        arm:
+            BLOCK(0x8012C040, 14);
+            part = part_at(index);
+            part->height() = armed_height;
+            part->fall_speed() = 0;
+            part->fall_acceleration() = 1;
+            part->swing_phase() = 0;
+            part->swing_speed() = 64;
+            index = index + 1;
+            if (inside_row(index)) goto arm;
+        armed:
+            BLOCK(0x8012C078, 8);
+            self->reach() = 2;
+            self->fall_counter() = 0;
+            self->moved() = 0;
+            self->signalling() = 0;
+            goto epilogue;
+        }
+        CASE(0x8012C098, 5) {
+            if (sequence_progress < fall_cue) goto epilogue;
+            BLOCK(0x8012C0AC, 5);
+            if (self->reach() < 2) goto first_pace;
+            BLOCK(0x8012C0C0, 4);
+            index = 2;
+        first_fall_test:
+            JOIN(0x8012C0D0, 5);
+            if (!inside_row(index)) goto first_pace;
+            BLOCK(0x8012C0E4, 26);
+            {
+                const s32 j = fall_order[index];
+                part = part_at(j);
+                const s16 height = part->height(), speed = part->fall_speed();
+                part->height() = height + speed;
+                part->fall_speed() = speed + part->fall_acceleration();
+                part->roll() = part->roll() + 64;
+                v1 = fall_entries[j]->floor();
+            }
+            if (s16(v1) >= part->height()) goto first_next;
+            BLOCK(0x8012C14C, 1);
+            part->height() = v1;
+        first_next:
+            JOIN(0x8012C150, 5);
+            index = index + 1;
+            if (s32(index) <= self->reach()) goto first_fall_test;
+        first_pace:
+            BLOCK(0x8012C164, 9);
+            if ((++self->fall_counter() & 3) != 0) goto first_wait;
+            BLOCK(0x8012C188, 3);
+            ++self->reach();
+        first_wait:
+            JOIN(0x8012C194, 5);
+            if (sequence_progress != second_fall_cue) goto epilogue;
+            BLOCK(0x8012C1A8, 8);
+            advance();
+            index = 2;
+            if (!inside_row(index)) goto second_armed;
+        second_arm:
+            BLOCK(0x8012C1C8, 27);
+            part = part_at(index);
+            part->height() = second_height;
+            part->fall_speed() = 16;
+            part->fall_acceleration() = 2;
+            part->swing_phase() = 0;
+            part->swing_speed() = 64;
+            part->pitch() = fall_entries[index]->pitch();
+            part->heading() = fall_entries[index]->heading();
+            part->roll() = fall_entries[index]->roll();
+            index = index + 1;
+            if (inside_row(index)) goto second_arm;
+        second_armed:
+            BLOCK(0x8012C234, 10);
+            self->reach() = 2;
+            self->fall_counter() = 0;
+            self->moved() = 0;
+            self->signalling() = 0;
+            self->pace_mask() = 31;
+            goto epilogue;
+        }
+        CASE(0x8012C25C, 6) {
+            self->moved() = 0;
+            if (self->reach() < 2) goto pace;
+            BLOCK(0x8012C274, 2);
+            index = 2;
+        fall_test:
+            JOIN(0x8012C27C, 5);
+            if (!inside_row(index)) goto swings;
+            BLOCK(0x8012C290, 20);
+            part = part_at(index);
+            {
+                const s16 height = part->height(), speed = part->fall_speed();
+                part->height() = height + speed;
+                part->fall_speed() = speed + part->fall_acceleration();
+            }
+            if (fall_entries[index]->floor() >= part->height()) goto next_fall;
+            BLOCK(0x8012C2E0, 3);
+            part->height() = fall_entries[index]->floor();
+            if (part->swing_phase() != 0) goto next_fall;
+            BLOCK(0x8012C2EC, 4);
+            CALL(play_sound(133, -10, 27), 0x8012C2FC, 3);
+            if (s32(index) >= last_arc_index + 1) goto landed;
+            RUN(0x8012C308, 0x8012C390, arc());
+        landed:
+            BLOCK(0x8012C3A8, 15);
+            part->fall_speed() = rebound_speed;
+            part->fall_acceleration() = 4;
+            ++part->swing_phase();
+            self->moved() = 1;
+            CALL(resident_80054DAC(main_actor, 180, 0), 0x8012C3E4);
+        next_fall:
+            BLOCK(0x8012C3E4, 5);
+            index = index + 1;
+            if (s32(index) <= self->reach()) goto fall_test;
+        swings:
+            BLOCK(0x8012C3F8, 4);
+            if (self->reach() < 2) goto pace;
+            BLOCK(0x8012C408, 1);
+            index = 2;
+        swing_test:
+            JOIN(0x8012C40C, 5);
+            if (!inside_row(index)) goto pace;
+            BLOCK(0x8012C420, 5);
+            part = part_at(index);
+            v1 = part->swing_phase();
+            if (s16(v1) == 1) goto first_swing;
+            BLOCK(0x8012C434, 2);
+            if (s16(v1) == 2) goto second_swing;
+            BLOCK(0x8012C43C, 2);
+            if (s16(v1) == 0) goto next_swing;
+            BLOCK(0x8012C444, 5);
+            if (s32(index) != s32(self->part_count()) - 3) goto next_swing;
+            BLOCK(0x8012C458, 5);
+            advance();
+            sequence_progress = swings_done;
+            goto next_swing;
+        first_swing:
+            BLOCK(0x8012C46C, 8);
+            {
+                const s16 swing = part->swing_speed();
+                part->roll() = part->roll() + swing;
+                part->swing_speed() = swing - 64;
+            }
+            if (part->swing_speed() >= -64) goto first_swung;
+            BLOCK(0x8012C48C, 4);
+            part->swing_speed() = 32;
+            ++part->swing_phase();
+        first_swung:
+            JOIN(0x8012C49C, 3);
+            self->moved() = 1;
+            goto next_swing;
+        second_swing:
+            BLOCK(0x8012C4A8, 7);
+            {
+                const s16 swing = part->swing_speed();
+                part->roll() = part->roll() + swing;
+                part->swing_speed() = swing - 32;
+            }
+            if (part->swing_speed() >= -32) goto second_swung;
+            BLOCK(0x8012C4C4, 3);
+            if (s32(index) >= last_arc_index + 1) goto swing_ended;
+            RUN(0x8012C4D0, 0x8012C558, arc());
+        swing_ended:
+            BLOCK(0x8012C570, 4);
+            ++part->swing_phase();
+        second_swung:
+            JOIN(0x8012C580, 3);
+            self->moved() = 1;
+        next_swing:
+            JOIN(0x8012C58C, 5);
+            index = index + 1;
+            if (s32(index) <= self->reach()) goto swing_test;
+        pace:
+            BLOCK(0x8012C5A0, 8);
+            if ((++self->fall_counter() & self->pace_mask()) != 0) goto signal;
+            BLOCK(0x8012C5C0, 7);
+            v1 = ++self->reach();
+            if (s16(v1) >= 8) goto fast_pace;
+            BLOCK(0x8012C5DC, 2);
+            if (s16(v1) < 5) goto signal;
+            BLOCK(0x8012C5E4, 3);
+            self->pace_mask() = 15;
+            goto signal;
+        fast_pace:
+            BLOCK(0x8012C5F0, 4);
+            self->pace_mask() = 7;
+        signal:
+            JOIN(0x8012C600, 4);
+            if (self->moved() == 0) goto quiet;
+            BLOCK(0x8012C610, 3);
+            if (self->signalling() != 0) goto signalled;
+            BLOCK(0x8012C61C, 6);
+            signal_byte = moving_signal;
+            self->signalling() = 1;
+        signalled:
+            JOIN(0x8012C634, 3);
+            self->moved() = 0;
+            goto epilogue;
+        quiet:
+            BLOCK(0x8012C640, 4);
+            if (signal_byte == 0) goto unsignalled;
+            BLOCK(0x8012C650, 2);
+            signal_byte = stopped_signal;
+        unsignalled:
+            JOIN(0x8012C658, 2);
+            self->signalling() = 0;
+            goto epilogue;
+        }
+        CASE(0x8012C660, 6) {
+            self->reach() = 20;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C678, 7) {
+            if (--self->reach() != 0) goto epilogue;
+            BLOCK(0x8012C694, 6);
+            advance();
+            sequence_progress = motion_done;
+        }
+        ALSO(0x8012C6AC);
+        END_JUMP
+    epilogue:
+        JOIN(0x8012C6AC, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite_kinds
+
+BODY(stage_d, func_8012BF34, stage_d::composite_kinds::motion());

@@ -1,0 +1,143 @@
+// The state routine that the first three composite kinds run on a command byte of the saved progress: it waits for
+// the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
+#include "overlays/stage-d/composite-kinds/composite_kinds.h"
+
+namespace stage_d::composite_kinds {
+namespace {
+
+constexpr u32 state_count = 12;
+constexpr Table<u32> state_blocks{0x80109D20};
+constexpr Cell<u8> command{0x800BF818};
+constexpr Cell<u8> command_gate{0x800BF817};  // below 2: the command that starts the first run also marks the actor
+constexpr u8 start_command = 2, run_command = 3, short_run_command = 7, skip_command = 8, return_command = 9;
+constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
+constexpr s16 start_delay = 25, run_pause = 24;
+constexpr u8 marked_draw_mode = 200;
+
+/// The fields of the actor that this routine gives a meaning.
+struct CommandedActor : CompositeActor {
+    FIELD(s16, calls, 0x40)
+};
+
+constexpr Ref<CommandedActor> self{s0};
+constexpr Ref<CompositePart> given{a1};
+
+void advance() { ++self->state(); }
+
+Answer states() {
+    constexpr Frame frame{24, 16, s0, ra};
+
+    ROUTINE(0x8012C6DC, 11) {
+        frame.open();
+        self = a0;
+        v1 = self->state();
+        if (u32(v1) >= state_count) goto epilogue;
+        BLOCK(0x8012C708, 5);
+        JUMP(state_blocks[v1])
+        CASE(0x8012C71C, 5) {
+            advance();
+            given->spare_angle() = given->heading();
+            CALL(resident_80072FE0(self, given), 0x8012C738, 2);
+            goto epilogue;
+        }
+        CASE(0x8012C740, 4) {
+            if (command != start_command) goto epilogue;
+            BLOCK(0x8012C750, 4);
+            self->calls() = 0;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C760, 8) {
+            if (++self->calls() < start_delay) goto epilogue;
+            BLOCK(0x8012C780, 3);
+            CALL(resident_80073194(self, given), 0x8012C78C, 2);
+            if (v0 == 0) goto epilogue;
+            BLOCK(0x8012C794, 2);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C79C, 6) {
+            v1 = command;
+            if (v1 == short_run_command) goto short_run;
+            BLOCK(0x8012C7B4, 2);
+            if (v1 == skip_command) goto skip;
+            BLOCK(0x8012C7BC, 3);
+            if (v1 != run_command) goto epilogue;
+            BLOCK(0x8012C7C8, 8);
+            advance();
+            if (command_gate >= 2) goto epilogue;
+            BLOCK(0x8012C7E8, 8);
+            self->draw_flags() = self->draw_flags() | 4;
+            self->part(1)->draw_mode() = marked_draw_mode;
+            goto epilogue;
+        short_run:
+            BLOCK(0x8012C808, 6);
+            command = 0;
+            self->state() = counted_state;
+            a0 = 23;
+            goto sound;
+        skip:
+            BLOCK(0x8012C820, 6);
+            command = 0;
+            self->state() = returning_state;
+            a0 = 23;
+            goto sound;
+        }
+        CASE(0x8012C838, 2) {
+            CALL(resident_8007302C(self, given), 0x8012C840, 2);
+            if (v0 == 0) goto epilogue;
+            BLOCK(0x8012C848, 2);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C850, 2) {
+            CALL(resident_8007302C(self, given), 0x8012C858, 2);
+            if (v0 == 0) goto epilogue;
+            BLOCK(0x8012C860, 3);
+            self->calls() = run_pause;
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C86C, 7) {
+            if (--self->calls() != 0) goto epilogue;
+            BLOCK(0x8012C888, 2);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C890, 2) {
+            CALL(resident_8007302C(self, given), 0x8012C898, 2);
+            if (v0 == 0) goto epilogue;
+            BLOCK(0x8012C8A0, 2);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C8A8, 5) {
+            if (command != return_command) goto epilogue;
+            BLOCK(0x8012C8BC, 7);
+            command = 0;
+            ENTRY(0x8012C8C0, 6);
+            advance();
+            goto epilogue;
+        }
+        CASE(0x8012C8D8, 2) {
+            CALL(resident_800730C8(self, given), 0x8012C8E0, 2);
+            if (v0 == 0) goto epilogue;
+            BLOCK(0x8012C8E8, 3);
+            self->state() = waiting_state;
+            a0 = 24;
+        }
+        ALSO(0x8012C900);
+        END_JUMP
+    sound:
+        JOIN(0x8012C8F4, 3);
+        CALL(play_sound(a0, 0, 0), 0x8012C900);
+    epilogue:
+        BLOCK(0x8012C900, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite_kinds
+
+BODY(stage_d, func_8012C6DC, stage_d::composite_kinds::states());

@@ -1,0 +1,86 @@
+// Small routines that go with the composite sequences: an effect linked to its caller, the heading toward the pivot
+// actor, and the turning sound's countdown as a routine of its own.
+#include "overlays/stage-d/composite-kinds/composite_kinds.h"
+
+namespace stage_d::composite_kinds {
+namespace {
+
+constexpr Table<s16> effect_kinds{0x8014A240};
+constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
+constexpr s16 effect_bias = -100;
+
+/// (parent, position, kind index): an effect at the position whose parent is the caller's record, or 0.
+Answer spawn_linked_effect() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> parent{s0}, made{v0};
+
+    ROUTINE(0x8012CE30, 11) {
+        frame.open();
+        parent = a0;
+        CALL(spawn_effect_at(effect_kinds[a2], a1, effect_bias), 0x8012CE5C, 2);
+        if (made == 0) goto back;
+        BLOCK(0x8012CE64, 4);
+        {
+            const u8 flags = made->spawn_flags();
+            made->parent() = parent;
+            made->spawn_flags() = flags | 0x80;
+        }
+    back:
+        JOIN(0x8012CE74, 6);
+        return frame.ret();
+    }
+}
+
+/// (position of 16.16 words): the heading from it toward the pivot actor.
+Answer heading_to_pivot() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Position> from{a0};
+    constexpr Ref<Actor> pivot{v0};
+
+    ROUTINE(0x8012CE8C, 16) {
+        pivot = pivot_actor_ptr;
+        frame.open();
+        {
+            const s16 dx = s16(u16(pivot->x()) - u16(from->x()));
+            const s16 dz = s16(u16(pivot->z()) - u16(from->z()));
+            a1 = dx;
+            a0 = -dz;
+        }
+        CALL(resident_atan2(a0, a1), 0x8012CECC, 5);
+        v0 = s16(v0);
+        return frame.ret();
+    }
+}
+
+/// (actor): counts the wait byte down; at 0 it plays the turning sound and starts the wait again from the interval
+/// that sub-record 0's turn speed picks. Answers the new wait.
+Answer turning_tick() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<CompositeActor> self{s0};
+
+    ROUTINE(0x8012CEE0, 8) {
+        frame.open();
+        self = a0;
+        v0 = self->tick_wait();
+        if (v0 != 0) goto count_down;
+        BLOCK(0x8012CF00, 4);
+        CALL(play_sound(6, 4, 30), 0x8012CF10, 9);
+        v0 = tick_intervals[(u16(self->composite_part(0)->turn_speed()) >> 6) & 7];
+        self->tick_wait() = v0;
+        goto back;
+    count_down:
+        BLOCK(0x8012CF34, 2);
+        v0 = v0 - 1;
+        self->tick_wait() = v0;
+    back:
+        JOIN(0x8012CF3C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite_kinds
+
+BODY(stage_d, func_8012CE30, stage_d::composite_kinds::spawn_linked_effect());
+BODY(stage_d, func_8012CE8C, stage_d::composite_kinds::heading_to_pivot());
+BODY(stage_d, func_8012CEE0, stage_d::composite_kinds::turning_tick());

@@ -1,0 +1,103 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p2 = record(3), p3 = record(4), effect = record(8);
+constexpr Place step = self.u8(6), reach = self.s16(0x40), counter = self.u16(0x42), moved = self.u8(0x2B),
+                sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
+constexpr Address entries = 0x80149F90, sound = 0x80074590, effect_at = 0x8003116C, shake = 0x80054DAC;
+
+// A row of six parts, so that parts 2 and 3 move.
+const Values row = {
+    {self.u8(8), 6},
+    {self.u32(0xC8), {p2, p3}},
+    {mem.u32(0x80109D00), {0x8012BF98, 0x8012C00C, 0x8012C098, 0x8012C25C, 0x8012C660, 0x8012C678, 0x8012C6AC}},
+    {mem.u8(0x80149F86), {3, 2}},
+    {mem.s16(entries + 32 + 4), 100},
+    {mem.s16(entries + 48 + 4), 200}};
+
+Values at(int s) { return {{step, s}}; }
+
+TEST(LinkedPartMotion, Steps) {
+    play({"stage-d-03", 0x8012BF34, {self}, row},
+         {
+             {"past the last step", at(7), {}, {}, only()},
+             {"sets the parts high", {}, {}, {}, only({{step, 1}, {p2.s16(2), 3000}, {p3.s16(2), 3000}})},
+             {"ends at once when the sequence is done", {sequence, 21}, {}, {}, only({step, 6})},
+             {"a row of four moves nothing", {self.u8(8), 4}, {}, {}, only({step, 1})},
+             {"arms on its cue",
+              at(1) + Values{{sequence, 17}, {counter, 5}, {moved, 1}, {self.s16(0x60), 1}},
+              {},
+              {},
+              only({{step, 2},
+                    {p2.s16(2), -3000},
+                    {p2.s16(0x10), {1, 0, 64, 0}},
+                    {p3.s16(2), -3000},
+                    {p3.s16(0x10), {1, 0, 64, 0}},
+                    {reach, 2},
+                    {counter, 0},
+                    {moved, 0},
+                    {self.s16(0x60), 0}})},
+             {"the first fall moves the part that the order names, up to its floor",
+              at(2) + Values{{sequence, 18}, {reach, 2}, {counter, 3}, {p3.s16(2), 190}, {p3.s16(0x10), {1, 20}}},
+              {},
+              {},
+              only({{p3.s16(2), 200}, {p3.s16(0x12), 21}, {p3.s16(0xC), 64}, {counter, 4}, {reach, 3}})},
+             {"the second fall begins on its cue",
+              at(2) + Values{{sequence, 19}, {reach, 1}, {mem.u16(entries + 32 + 8), {5, 6, 7}}},
+              {},
+              {},
+              {{step, 3},
+               {p2.s16(2), -2400},
+               {p2.s16(8), {5, 6, 7}},
+               {p2.s16(0x10), {2, 16, 64, 0}},
+               {self.u16(0x62), 31}}},
+             {"a first landing puffs on an arc and signals",
+              at(3)
+                  + Values{{reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {p2.s16(0x2C), 1000}, {self.u16(0x62), 31}},
+              {effect_at, effect},
+              {{sound, 133, -10, 27},
+               etc,
+               {effect_at, 0, halves({any, 1000, any, 90, any, -300}), -100},
+               etc,
+               {shake, 0x800E7E80, 180, 0}},
+              {{p2.s16(2), 100},
+               {p2.s16(0x10), {4, -12}},
+               {p2.s16(0x16), 1},
+               {signal, 1},
+               {self.s16(0x60), 1},
+               {moved, 0},
+               {effect.u8(0x28), 0x80}}},
+             {"the first swing turns back at -64",
+              at(3) + Values{{reach, 2}, {p2.s16(2), 100}, {p2.s16(0x14), -32}, {p2.s16(0x16), 1}, {p2.u16(0xC), 10}},
+              {},
+              {},
+              {{p2.u16(0xC), -22}, {p2.s16(0x14), 32}, {p2.s16(0x16), 2}, {signal, 1}}},
+             {"a still row lowers the signal",
+              at(3) + Values{{reach, 2}, {p2.s16(0x16), 3}, {p2.s16(2), 100}, {signal, 1}, {self.s16(0x60), 1}},
+              {},
+              {},
+              {{signal, 3}, {self.s16(0x60), 0}, {step, 3}}},
+             {"the last part done moves the sequence on",
+              at(3) + Values{{reach, 3}, {p2.s16(0x16), 3}, {p3.s16(0x16), 3}, {p2.s16(2), 100}, {p3.s16(2), 200}},
+              {},
+              {},
+              {{step, 4}, {sequence, 20}}},
+             {"the pace quickens from 5",
+              at(3) + Values{{reach, 4}, {counter, 31}, {self.u16(0x62), 31}},
+              {},
+              {},
+              {{reach, 5}, {self.u16(0x62), 15}}},
+             {"and again from 8",
+              at(3) + Values{{reach, 7}, {counter, 15}, {self.u16(0x62), 15}},
+              {},
+              {},
+              {{reach, 8}, {self.u16(0x62), 7}}},
+             {"settles", at(4), {}, {}, only({{reach, 20}, {step, 5}})},
+             {"counts out", at(5) + Values{{reach, 1}}, {}, {}, only({{reach, 0}, {step, 6}, {sequence, 21}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

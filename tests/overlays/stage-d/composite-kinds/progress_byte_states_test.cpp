@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), other = record(2);
+constexpr Place state = self.u8(5), calls = self.s16(0x40), command = mem.u8(0x800BF818);
+constexpr Address sound = 0x80074590, first = 0x80072FE0, wait = 0x80073194, run = 0x8007302C, back = 0x800730C8;
+
+const Values table = {{mem.u32(0x80109D20),
+                       {0x8012C71C, 0x8012C740, 0x8012C760, 0x8012C79C, 0x8012C838, 0x8012C850, 0x8012C86C, 0x8012C890,
+                        0x8012C8A8, 0x8012C8D8, 0x8012C900, 0x8012C900}},
+                      {self.u32(0xC4), other}};
+
+Values at(int s) { return {{state, s}}; }
+
+TEST(ProgressByteStates, Steps) {
+    play({"stage-d-03", 0x8012C6DC, {self, part}, table},
+         {
+             {"past the last state", at(12), {}, {}, only()},
+             {"a state that only returns", at(10), {}, {}, only()},
+             {"starts", {part.u16(0xA), 77}, {}, {{first, self, part}}, only({{state, 1}, {part.u16(0xE), 77}})},
+             {"takes its start command and leaves it standing",
+              at(1) + Values{{command, 2}, {calls, 9}},
+              {},
+              {},
+              only({{state, 2}, {calls, 0}})},
+             {"counts to 25", at(2) + Values{{calls, 23}}, {}, {}, only({calls, 24})},
+             {"then asks until it is answered",
+              at(2) + Values{{calls, 30}},
+              {wait, 0},
+              {{wait, self, part}},
+              only({calls, 31})},
+             {"answered", at(2) + Values{{calls, 24}}, {wait, 1}, {wait}, only({{calls, 25}, {state, 3}})},
+             {"the run command marks the actor",
+              at(3) + Values{{command, 3}, {self.u8(0xD), 1}},
+              {},
+              {},
+              only({{state, 4}, {self.u8(0xD), 5}, {other.u8(0x3F), 200}})},
+             {"unless the gate is up", at(3) + Values{{command, 3}, {mem.u8(0x800BF817), 2}}, {}, {}, only({state, 4})},
+             {"a short run",
+              at(3) + Values{{command, 7}},
+              {},
+              {{sound, 23, 0, 0, with({{command, 0}, {state, 6}})}},
+              only({{command, 0}, {state, 6}})},
+             {"a skip", at(3) + Values{{command, 8}}, {}, {{sound, 23, 0, 0}}, only({{command, 0}, {state, 9}})},
+             {"no command", at(3) + Values{{command, 9}}, {}, {}, only()},
+             {"waits for the run", at(5), {run, 0}, {{run, self, part}}, only()},
+             {"the run has ended", at(5), {run, 1}, {run}, only({{calls, 24}, {state, 6}})},
+             {"the pause wraps from 0", at(6), {}, {}, only({calls, -1})},
+             {"the pause ends", at(6) + Values{{calls, 1}}, {}, {}, only({{calls, 0}, {state, 7}})},
+             {"takes the return command", at(8) + Values{{command, 9}}, {}, {}, only({{command, 0}, {state, 9}})},
+             {"back to waiting",
+              at(9),
+              {back, 1},
+              {{back, self, part}, {sound, 24, 0, 0, with({state, 3})}},
+              only({state, 3})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,57 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part = record(1), effect = record(2), pivot = record(3), spot = record(4);
+constexpr Address effect_at = 0x8003116C, atan2 = 0x80085690, sound = 0x80074590;
+
+TEST(SequenceHelpers, LinkedEffect) {
+    play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {effect.u8(0x28), 3}}},
+         {
+             {"links the effect",
+              {},
+              {effect_at, effect},
+              {{effect_at, 61, spot, -100}},
+              only({{effect.u32(0x10), self}, {effect.u8(0x28), 0x83}}),
+              effect},
+             {"none", {}, {effect_at, 0}, {effect_at}, only(), 0},
+         });
+}
+
+TEST(SequenceHelpers, HeadingToPivot) {
+    play({"stage-d-01", 0x8012CE8C, {spot}, {{mem.u32(0x1F800218), pivot}}},
+         {
+             {"toward the pivot",
+              {{pivot.s16(0x2E), 500}, {pivot.s16(0x36), 100}, {spot.s16(2), 200}, {spot.s16(10), 300}},
+              {atan2, 0x12345},
+              {{atan2, 200, 300}},
+              only(),
+              0x2345},
+             {"a wide gap wraps first",
+              {{pivot.u16(0x2E), 40000}, {pivot.s16(0x36), 0}},
+              {atan2, 0xF000},
+              {{atan2, 0, -25536}},
+              only(),
+              -4096},
+         });
+}
+
+TEST(SequenceHelpers, TurningTick) {
+    play({"stage-d-03",
+          0x8012CEE0,
+          {self},
+          {{self.u32(0xC0), part}, {mem.u8(0x8014A258), {11, 12, 13, 14, 15, 16, 17, 18}}}},
+         {
+             {"counts down", {self.u8(0x5F), 1}, {}, {}, only({self.u8(0x5F), 0}), 0},
+             {"sounds and starts again",
+              {part.u16(0x16), 0x240},
+              {},
+              {{sound, 6, 4, 30}},
+              only({self.u8(0x5F), 12}),
+              12},
+         });
+}
+
+}  // namespace
+}  // namespace test
