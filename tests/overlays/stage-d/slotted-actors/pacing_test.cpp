@@ -122,9 +122,11 @@ TEST(SlottedActors, PacingStep) {
            .holds = only({{speed, 3072}, {x, -64 << 8}}),
            .exit = 0x801243D8},
           turns_and_glide_back[3]});
-    play({"stage-d-22", 0x801243D8, {self}},
-         {{"the shared tail stores the step that its arm chose", {{a2, self}, {v0, -64}, {step, 3}}, {},
-           {}, only({{self.s16(0x52), -64}, {step, 4}})}});
+    play({"stage-d-22", 0x801243D8, {self}}, {{"the shared tail stores the step that its arm chose",
+                                               {{a2, self}, {v0, -64}, {step, 3}},
+                                               {},
+                                               {},
+                                               only({{self.s16(0x52), -64}, {step, 4}})}});
     play({"stage-d-07", 0x80124328, {self}, steps},
          {{.name = "the start is left to the host", .given = {step, 0}, .holds = only(), .exit = 0x8012435C}});
 }
