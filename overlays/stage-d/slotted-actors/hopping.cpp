@@ -211,8 +211,7 @@ Answer hop_counted() {
         CASE(0x80124AAC, 6) {
             self->vertical_speed() = -6144;
             self->pull() = 1024;
-            ++self->state();
-            goto tail;
+            goto next_state;  // shares the high launch's last block
         }
         CASE(0x80124AC4, 11) {
             self->fine_y() += s32(self->vertical_speed()) << 8;
@@ -248,6 +247,7 @@ Answer hop_counted() {
             self->vertical_speed() = -8192;
             self->pull() = 512;
             self->flags() = 2;
+        next_state:
             JOIN(0x80124BA4, 3);
             ++self->state();
             goto tail;
