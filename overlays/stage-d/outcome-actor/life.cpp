@@ -34,10 +34,9 @@ Answer behave() {
         WHEN(Life::ending) {
             BLOCK(0x8012635C, 5);
             state = self->state();
-            if (state == 2) goto tell;
+            if (u32(state) < 2) goto ended;
             BLOCK(0x80126370, 2);
-            if (state != 3) goto ended;
-        tell:
+            if (u32(state) >= 4) goto ended;
             BLOCK(0x80126378, 4);
             if (second_event_flag != 0) goto tell_first;
             BLOCK(0x80126388, 2);
@@ -72,8 +71,9 @@ Answer behave() {
             BLOCK(0x80126400, 5);
             outcomes = outcomes & 0xF0;
         merge:
-            BLOCK(0x80126414, 9);
-            outcomes = outcomes | self->outcome();
+            JOIN(0x80126414, 9);
+            v1 = outcomes;
+            outcomes = v1 | self->outcome();
             v0 = Life::released;
         release:
             JOIN(0x80126438, 1);
@@ -162,13 +162,13 @@ Answer set_up() {
             self->y() = parent->link()[self->link_index()]->y();
             parent = self->parent();
             self->z() = parent->link()[self->link_index()]->z();
-            if (self->link_index() & 1) {
+            if ((self->link_index() & 1) == 0) {
                 BLOCK(0x80126558, 3);
-                self->zone() = 10;
+                self->zone() = 1;
                 goto finish;
             }
             BLOCK(0x80126564, 3);
-            self->zone() = 1;
+            self->zone() = 10;
             goto finish;
         }
         CASE(0x80126570, 5) {
@@ -196,12 +196,15 @@ Answer set_up() {
             self->walk_direction() = 1;
             self->x() = 4160;
             self->y() = -2700;
+            variant = self->variant();
             self->z() = 6721;
-            hop = -5632;
-            if (self->variant() & 1) goto hop_set;
+            if ((u32(variant) & 1) == 0) goto by_side;
             BLOCK(0x801265FC, 2);
+            hop = -5632;
+            goto hop_set;
+        by_side:
+            BLOCK(0x80126604, 4);
             hop = -6656;
-            JOIN(0x80126604, 4);
             if (self->side() == 0) goto hop_set;
             BLOCK(0x80126614, 1);
             hop = -4608;
@@ -240,7 +243,7 @@ Answer set_up() {
         }
         END_JUMP
     finish:
-        BLOCK(0x801266A8, 2);
+        JOIN(0x801266A8, 2);
         CALL(follow_path(self), 0x801266B0, 2);
         CALL(resident_80049760(self), 0x801266B8, 4);
         return frame.ret();

@@ -49,7 +49,7 @@ Answer arrive() {
             self->speed() = hop_speed;
             v0 = s32(slope) + hop_base;
         hop:
-            BLOCK(0x801258B0, 9);
+            JOIN(0x801258B0, 9);
             self->step_y() = v0;
             self->vertical_mode() = 1;
             self->reach() = 30;
@@ -108,7 +108,7 @@ Answer arrive() {
             self->x() = target->x();
             self->z() = target->z();
         shrink:
-            BLOCK(0x80125B84, 15);
+            JOIN(0x80125B84, 15);
             self->y() += self->step_y() >> 8;
             self->spin() = (self->spin() + (self->speed() >> 4)) & 0xFFF;
             CALL(rise_step_routine(self), 0x80125BC0, 10);
@@ -168,13 +168,13 @@ Answer arrive() {
         JOIN(0x80125A04, 4);
         ++self->step();
     heights:
-        BLOCK(0x80125A14, 9);
+        JOIN(0x80125A14, 9);
         v0 = (self->step_y() >> 5) + 100;
         self->top() = v0;
         self->height() = v0 * 2;
 
     tail:
-        BLOCK(0x80125C1C, 4);
+        JOIN(0x80125C1C, 4);
         if (self->tracked() == 0) goto out;
         BLOCK(0x80125C2C, 2);
         CALL(track_position(word(self->position())), 0x80125C34);

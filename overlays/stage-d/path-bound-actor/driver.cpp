@@ -117,8 +117,9 @@ Answer set_up() {
         self->heading() = linked_part(self)->heading() + 1024;
         index = 0;
         if (self->part_count() == 0) goto parts_done;
+        BLOCK(0x801254EC, 2);
         do {
-            BLOCK(0x801254EC, 2);
+            // The loop's branch comes back here, past the block that starts it.
             JOIN(0x801254F4, 2);
             CALL(allocate_part_record(), 0x801254FC, 9);
             self->part()[index] = part;

@@ -52,7 +52,7 @@ Answer launch() {
         self->speed() = 2048;
         self->target() = 0;
     hop:
-        BLOCK(0x80125D5C, 7);
+        JOIN(0x80125D5C, 7);
         self->step_y() = -6144;
         self->vertical_mode() = 1;
         self->turn_request() = 0;
@@ -160,7 +160,7 @@ Answer spawn() {
         BLOCK(0x80125F80, 3);
         count = u8(v0) >> 4;
     test:
-        BLOCK(0x80125F8C, 2);
+        JOIN(0x80125F8C, 2);
         v0 = count;
         if (count != 0) goto out;
         BLOCK(0x80125F94, 5);
@@ -170,7 +170,7 @@ Answer spawn() {
         actor->behaviour() = path_bound_behaviour;
         actor->variant() = parent->variant();
     answer:
-        BLOCK(0x80125FC8, 1);
+        JOIN(0x80125FC8, 1);
         v0 = count;
     out:
         JOIN(0x80125FCC, 5);

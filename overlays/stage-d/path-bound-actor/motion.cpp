@@ -27,7 +27,7 @@ Answer move() {
         BLOCK(0x801261C4, 6);
         self->y() += 8;
     spin:
-        BLOCK(0x801261DC, 8);
+        JOIN(0x801261DC, 8);
         self->spin() = (self->spin() + (s32(speed) >> 4)) & 0xFFF;
         return ret();
     }
@@ -52,7 +52,7 @@ Answer rise() {
         self->vertical_mode() = 2;
         self->rise_step() = step + 1;
     pull:
-        BLOCK(0x80126080, 9);
+        JOIN(0x80126080, 9);
         self->step_y() += 512;
         if (self->step_y() > 8192) {
             BLOCK(0x801260A4, 1);
@@ -88,7 +88,7 @@ Answer turn() {
         self->speed() = 2048;
         self->target() = 0;
     hop:
-        BLOCK(0x80126114, 9);
+        JOIN(0x80126114, 9);
         self->step_y() = -6144;
         v0 = 1;
         self->vertical_mode() = v0;

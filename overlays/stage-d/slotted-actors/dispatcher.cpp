@@ -224,7 +224,7 @@ Answer behave() {
             CALL(swing_step(self), 0x801251D4, 5);
             self->x() = u16(self->home_x() + self->swing_offset());
         swung:
-            BLOCK(0x801251E8, 2);
+            JOIN(0x801251E8, 2);
             goto ran;
         }
         END_JUMP

@@ -127,7 +127,7 @@ Answer hop_along_z() {
         self->motion_z() = v0;
         v0 = 512;
     set_pull:
-        BLOCK(0x801248D8, 1);
+        JOIN(0x801248D8, 1);
         self->pull() = v0;
     flight:
         JOIN(0x801248DC, 2);
@@ -149,7 +149,7 @@ Answer hop_along_z() {
         JOIN(0x80124940, 2);
         self->z() = v0;
     fly:
-        BLOCK(0x80124948, 10);
+        JOIN(0x80124948, 10);
         self->fine_y() += s32(self->vertical_speed()) << 8;
         self->vertical_speed() += self->pull();
         CALL(advance_sprite_animation(self), 0x80124970, 4);
@@ -211,8 +211,7 @@ Answer hop_counted() {
         CASE(0x80124AAC, 6) {
             self->vertical_speed() = -6144;
             self->pull() = 1024;
-            ++self->state();
-            goto tail;
+            goto next_state;  // shares the high launch's last block
         }
         CASE(0x80124AC4, 11) {
             self->fine_y() += s32(self->vertical_speed()) << 8;
@@ -225,7 +224,7 @@ Answer hop_counted() {
             BLOCK(0x80124AFC, 2);
             v0 = -side_step;
         step_x:
-            BLOCK(0x80124B04, 8);
+            JOIN(0x80124B04, 8);
             self->fine_x() += s32(v0);
             if (self->y() < parent->y()) goto tail;
             BLOCK(0x80124B24, 7);
@@ -239,7 +238,7 @@ Answer hop_counted() {
             self->hops_left() = 1;
             ++self->state();
         landed:
-            BLOCK(0x80124B5C, 9);
+            JOIN(0x80124B5C, 9);
             self->direction() = 1 - self->direction();
             CALL(land(), 0x80124B80, 2);
             goto tail;
@@ -248,6 +247,7 @@ Answer hop_counted() {
             self->vertical_speed() = -8192;
             self->pull() = 512;
             self->flags() = 2;
+        next_state:
             JOIN(0x80124BA4, 3);
             ++self->state();
             goto tail;
@@ -261,7 +261,7 @@ Answer hop_counted() {
             BLOCK(0x80124BCC, 3);
             v0 = -side_step;
         fly_off:
-            BLOCK(0x80124BD8, 10);
+            JOIN(0x80124BD8, 10);
             self->fine_x() += s32(v0);
             self->fine_y() += s32(self->vertical_speed()) << 8;
             self->vertical_speed() += self->pull();
@@ -356,7 +356,7 @@ Answer hop_at_home() {
     clamp:
         self->x() = v0;
     fly:
-        BLOCK(0x80124DE8, 11);
+        JOIN(0x80124DE8, 11);
         self->fine_y() += s32(self->vertical_speed()) << 8;
         self->vertical_speed() += self->pull();
         CALL(advance_sprite_animation(self), 0x80124E14, 6);

@@ -135,8 +135,13 @@ Answer pacing_step() {
             if (self->glide_speed() != 0) goto out;
             BLOCK(0x801243C8, 4);
             self->glide_speed() = -3072;
+            v0 = 64;
+        // The ends of both glides share the store of the new step and the step count; the end of the forward turn
+        // shares the step count.
+        leg_over:
             JOIN(0x801243D8, 1);
-            self->glide_step() = 64;
+            self->glide_step() = v0;
+        next_step:
             JOIN(0x801243DC, 3);
             ++self->sub_state();
             goto out;
@@ -151,8 +156,7 @@ Answer pacing_step() {
             self->timer() = 90;
             self->drift() = -4096;
             self->drift_step() = 512;
-            ++self->sub_state();
-            goto out;
+            goto next_step;
         }
         CASE(0x80124448, 11) {
             v1 = self->glide_speed();
@@ -161,9 +165,8 @@ Answer pacing_step() {
             if (self->glide_speed() != 0) goto out;
             BLOCK(0x80124474, 5);
             self->glide_speed() = 3072;
-            self->glide_step() = -64;
-            ++self->sub_state();
-            goto out;
+            v0 = -64;
+            goto leg_over;
         }
         CASE(0x80124488, 14) {
             self->fine_x() += s32(self->drift()) << 8;

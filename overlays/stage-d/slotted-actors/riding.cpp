@@ -142,7 +142,7 @@ Answer hop_about() {
         self->vertical_speed() = low_hop_speed;
         v1 = low_hop_pull;
     set_pull:
-        BLOCK(0x801240E0, 1);
+        JOIN(0x801240E0, 1);
         self->pull() = v1;
     rise:
         JOIN(0x801240E4, 11);
@@ -153,7 +153,7 @@ Answer hop_about() {
         ++self->state();
 
     animate:
-        BLOCK(0x801241A0, 2);
+        JOIN(0x801241A0, 2);
         CALL(advance_sprite_animation(self), 0x801241A8);
     out:
         BLOCK(0x801241A8, 5);

@@ -45,7 +45,7 @@ Answer spawn() {
         JOIN(0x80125338, 3);
         if ((bits >> (slot & 31)) & 1) goto refused;
     allocate:
-        JOIN(0x80125344, 2);
+        BLOCK(0x80125344, 2);
         JOIN(0x8012534C, 3);
         CALL(resident_actor_alloc(parent, 1, 2, 15), 0x80125358, 3);
         if (actor == 0) goto refused;

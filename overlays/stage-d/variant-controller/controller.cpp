@@ -54,7 +54,7 @@ Answer control() {
         else goto out;
 
     dispatch:
-        // The second translation enters here, and after the worker of variant 95.
+        // The second translation enters here; its other entry is the return from the worker of variant 95.
         BLOCK(0x80121A50, 4);
         variant = self->variant();
         test = 95;

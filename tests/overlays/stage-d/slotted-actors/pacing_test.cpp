@@ -109,7 +109,24 @@ TEST(SlottedActors, PacingStep) {
               only({{speed, -3072}, {self.s16(0x52), 64}, {step, 2}, {x, 64 << 8}})},
          });
     play({"stage-d-22", 0x80124328, {self}, steps}, turns_and_glide_back);
-    play({"stage-d-07", 0x80124328, {self}, steps}, turns_and_glide_back);
+    // The ends of the glides and of the forward turn share their last stores, which the split copies leave to the
+    // host.
+    play({"stage-d-07", 0x80124328, {self}, steps},
+         {turns_and_glide_back[0],
+          {.name = "ends the turn in the shared tail",
+           .given = {{step, 2}, {heading, 1920}},
+           .holds = only({{heading, 2048}, {self.u16(0x40), 90}, {drift, -4096}, {self.s16(0x4E), 512}}),
+           .exit = 0x801243DC},
+          {.name = "ends the glide back in the shared tail",
+           .given = {{step, 3}, {speed, -64}, {self.s16(0x52), 64}},
+           .holds = only({{speed, 3072}, {x, -64 << 8}}),
+           .exit = 0x801243D8},
+          turns_and_glide_back[3]});
+    play({"stage-d-22", 0x801243D8, {self}}, {{"the shared tail stores the step that its arm chose",
+                                               {{a2, self}, {v0, -64}, {step, 3}},
+                                               {},
+                                               {},
+                                               only({{self.s16(0x52), -64}, {step, 4}})}});
     play({"stage-d-07", 0x80124328, {self}, steps},
          {{.name = "the start is left to the host", .given = {step, 0}, .holds = only(), .exit = 0x8012435C}});
 }
