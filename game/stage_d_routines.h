@@ -44,6 +44,8 @@ inline constexpr Routine scan_for_record_contact{0x80110DE8};
 inline constexpr Routine draw_segment{0x8013DD34};
 /// Animation data that the third group's actors hand to the resident program, and the first word of their scripts.
 inline constexpr Address driver_param_table = 0x8014E4EC;
+/// The event byte +0x2B's value that lets a waiting script or worker go on.
+inline constexpr u8 cue_given = 3;
 /// What the third group's model toggles hand to attach_jointed_model with 18 parts, from ref_zone toggle_zone on.
 inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;

@@ -125,7 +125,7 @@ Answer seven_steps_body() {
             goto end;
         }
         CASE(0x8011D014, 6) {  // the glow, from one of the linked records as its motion data says
-            source = self->motion_data()->cell_at<u16>(4);
+            source = self->driver_param_table()->cell_at<u16>(4);
             if (source != 0) {
                 BLOCK(0x8011D02C, 2);
                 if (source == 1) {

@@ -19,7 +19,7 @@ struct TwoVariantActor : Actor {
     FIELD(u8, tint_g, 0x19)
     FIELD(u8, tint_b, 0x1A)
     FIELD(Ptr<Actor>, child, 0x14)
-    FIELD(Ptr<Record>, motion_data, 0x38)
+    FIELD(Ptr<Record>, driver_param_table, 0x38)
     FIELD(u16, countdown, 0x40)
     FIELD(u8, pose, 0x46)
     FIELD(u8, sequence_flag, 0x47)  // the steps set and clear it; while set the actor is submitted

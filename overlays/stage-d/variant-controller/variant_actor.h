@@ -12,8 +12,6 @@ struct VariantActor : Actor {
 };
 
 /// The data block that every animation and state-table call of this family is handed.
-inline constexpr Address motion_data = 0x8014E4EC;
-inline constexpr u8 cue_given = 3;  // the event byte's value that lets a waiting worker go on
 
 // The worker of each variant, by its number. Those of 1, 95, 96 and 98 are built in another folder; that of 99 is
 // whatever the host has loaded at that address of the card file overlay's region.

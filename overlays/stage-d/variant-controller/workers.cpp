@@ -10,7 +10,7 @@ constexpr u8 placed_kind = 9, unplaced_kind = 2;
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
-Call play(Address table) { return resident_object_set_state_table(self, motion_data, table); }
+Call play(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
 void set_extents(s16 reach, s16 width) {
     self->reach() = reach;
@@ -40,7 +40,7 @@ Answer run_variant_97() {
             self->flags() = placed_kind;
             set_extents(80, 160);
             self->draw_type() = 0;
-            CALL(blend_to_animation(self, motion_data, 0, 4), 0x80121D90, 2);
+            CALL(blend_to_animation(self, driver_param_table, 0, 4), 0x80121D90, 2);
             goto closing;
         }
         WHEN(2) {
@@ -134,7 +134,7 @@ Answer run_variant_0() {
             self->heading() = 0xC00;
             self->zone() = 16;
             self->event() = 0;
-            CALL(blend_to_animation(self, motion_data, 4, 4), 0x801226CC, 4);
+            CALL(blend_to_animation(self, driver_param_table, 4, 4), 0x801226CC, 4);
             self->draw_type() = one;
             self->direction() = 0;
             goto closing;
