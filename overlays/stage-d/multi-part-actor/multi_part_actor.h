@@ -50,10 +50,12 @@ struct MultiPartActor : Actor {
     FIELD(s16, push, 0x48)
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
-    TABLE(s16, unmoved_pitch, 0x64)  // two pitches of part 1 at which a hit starts no first effect
+    TABLE(s16, pitch_target, 0x64)  // two pitches that part 1 turns to; at either, a hit starts no first effect
+    FIELD(u16, target_mode, 0x68)   // which of them a turn aims at: the first, their mean or the second
     FIELD(s16, push_divisor, 0x6A)
     FIELD(s16, selected_part, 0x6C)  // the last hit number
-    FIELD(s16, rest_angle, 0x70)     // of part 1
+    FIELD(u16, override_reference, 0x6E)
+    FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)
     FIELD(u16, reaction_word, 0x74)
     FIELD(u16, swing_word, 0x76)
