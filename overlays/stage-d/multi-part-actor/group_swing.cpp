@@ -51,7 +51,7 @@ constexpr Table<u32> member_cases{0x80109E1C};
 constexpr u16 step_size = 0x100, reach = 0x400, hold_calls = 5;
 constexpr u8 even_start = 5;
 constexpr s32 end_effect = 24;
-constexpr u8 pair_flag = 0x01, spare_flag = 0x40, busy_flag = 0x80, leaving_flags = 0x40;
+constexpr u8 pair_flag = 0x01, spare_flag = 0x40, busy_flag = 0x80;
 
 /// Steps each member of the group that starts at part `a1`.
 Answer step_group() {

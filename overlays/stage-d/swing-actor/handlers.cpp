@@ -8,7 +8,7 @@ namespace {
 constexpr Routine swing{0x80132020};
 constexpr s32 model_bank = 12, swing_model = 37;
 constexpr u16 raise = 128;
-constexpr u8 opening = 2, closing_zone = 1;
+constexpr u8 opening = 2;  // in opening_state; the zone that closes the gate is 1, the constant that s1 keeps
 
 void set_swing_limits(Ptr<SwingActor> self) {
     self->lowest_y() = swing_lowest_y;
