@@ -64,6 +64,7 @@ struct MainActor : Actor {
     FIELD(u8, hold_step, 0x160)        // 0x800E7FE0
     FIELD(u8, hold_state, 0x164)       // 0x800E7FE4  0 when free, else how it clings to something
     FIELD(u8, dashing, 0x165)          // 0x800E7FE5  the run button is down: it is faster and jumps higher
+    FIELD(u8, level, 0x168)            // 0x800E7FE8  0 to 3 and above: a swing that it rides takes its speed from it
     FIELD(u8, input_locked, 0x169)     // 0x800E7FE9
     FIELD(u8, footing, 0x16A)          // 0x800E7FEA  the kind of object that it stands on
     FIELD(u8, ground_mode, 0x16B)      // 0x800E7FEB  8: room_floor_y bears it

@@ -68,3 +68,8 @@ struct BoxEntry : Record {
 inline constexpr Array<BoxEntry> box_table{0x80149EC4};
 /// (record): fills the eight point pairs at +0x60 from the record's kind, bounds and heights.
 inline constexpr Routine build_box_points{0x80129E8C};
+
+// ---- companions of the swing actors ----
+
+/// (record): a companion record that points back at it through +0x10; 0 when none can be made.
+inline constexpr Routine make_swing_companion{0x8013A730};

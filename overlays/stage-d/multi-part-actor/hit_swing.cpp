@@ -1,0 +1,141 @@
+// The swing of part 1 after a hit: it starts toward the side that the hit came from, bounces inside a window around
+// the rest angle that narrows at each bounce, settles back to rest, and ends the reaction. Every call closes with
+// the hit check, so a new hit can break in.
+#include "overlays/stage-d/multi-part-actor/multi_part_actor.h"
+
+namespace stage_d::multi_part_actor {
+namespace {
+
+enum SwingPhase : u8 { start, swing, settle };
+
+constexpr Routine hit_check{0x801308E0};
+constexpr s32 short_step = 32, long_step = 96, usual_step = 64;
+constexpr s32 narrowing = 16, settle_calls = 10, settle_step = 8;
+constexpr u8 swinging = 4;
+
+Answer swing_after_hit() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MultiPartActor> self{s0};
+    constexpr Int phase{v1}, step{v0}, span{a1}, rest{a2}, angle{a3};
+
+    ROUTINE(0x80130524, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (u8(phase) == swing) goto swing_on;
+        BLOCK(0x80130544, 2);
+        if (u8(phase) >= 2) goto test_settle;
+        BLOCK(0x8013054C, 2);
+        if (u8(phase) == start) goto start_swing;
+        BLOCK(0x80130554, 2);
+        goto closing;
+    test_settle:
+        BLOCK(0x8013055C, 2);
+        if (u8(phase) == settle) goto settle_on;
+        BLOCK(0x80130564, 2);
+        goto closing;
+
+    start_swing:
+        BLOCK(0x8013056C, 5);
+        a1 = self->reaction_flags();
+        if (!(a1 & Reaction::short_swing)) goto test_long;
+        BLOCK(0x80130580, 3);
+        step = short_step;
+        goto set_step;
+    test_long:
+        BLOCK(0x8013058C, 3);
+        if (!(a1 & Reaction::long_swing)) goto usual;
+        BLOCK(0x80130598, 3);
+        step = long_step;
+        goto set_step;
+    usual:
+        BLOCK(0x801305A4, 3);
+        step = usual_step;
+    set_step:
+        JOIN(0x801305B0, 10);
+        self->member()[1]->swing_step() = step;
+        self->swing_span() = step;
+        a0 = u32(self->target_angle()) << 4;
+        a1 = self->member()[self->selected_part()]->heading();
+        CALL(resident_turn_direction(a0, a1, 0), 0x801305D8, 2);
+        if (v0 == 0) goto started;
+        BLOCK(0x801305E0, 6);
+        self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
+    started:
+        JOIN(0x801305F8, 6);
+        self->selector() = swinging;
+        self->sub_state() = self->sub_state() + 1;
+        goto closing;
+
+    swing_on:
+        BLOCK(0x80130610, 17);
+        self->member()[1]->heading() = u16(self->member()[1]->heading()) + u16(self->member()[1]->swing_step());
+        span = self->swing_span_signed();
+        rest = self->rest_angle();
+        angle = self->member()[1]->heading();
+        if (s32(rest) + s32(span) < s32(angle)) goto bounce;
+        BLOCK(0x80130654, 3);
+        if (!(s32(angle) < s32(rest) - s32(span))) goto closing;
+    bounce:
+        BLOCK(0x80130660, 4);
+        v0 = s32(rest) + s32(span);
+        if (self->member()[1]->swing_step() > 0) goto clamp;
+        BLOCK(0x80130670, 1);
+        v0 = s32(rest) - s32(span);
+    clamp:
+        JOIN(0x80130674, 14);
+        self->member()[1]->heading() = v0;
+        self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
+        self->swing_span() = s32(span) - narrowing;
+        if (self->swing_span_signed() > 0) goto closing;
+        BLOCK(0x801306AC, 6);
+        self->swing_span() = settle_calls;
+        self->selector() = 0;
+        self->sub_state() = self->sub_state() + 1;
+        goto closing;
+
+    settle_on:
+        BLOCK(0x801306C4, 8);
+        angle = self->member()[1]->heading();
+        v1 = s32(angle) + settle_step;
+        if (!(self->rest_angle() < s16(angle))) goto move_back;
+        BLOCK(0x801306E4, 1);
+        v1 = s32(angle) - settle_step;
+    move_back:
+        JOIN(0x801306E8, 8);
+        self->member()[1]->heading() = v1;
+        self->swing_span() = self->swing_span() - 1;
+        if (self->swing_span() != 0) goto closing;
+        BLOCK(0x80130708, 8);
+        self->member()[1]->heading() = u16(self->rest_angle());
+        if (self->hold() == 0) goto release;
+        BLOCK(0x80130728, 7);
+        self->state() = 1;
+        self->sub_state() = self->member()[0]->part_state();
+        self->member()[0]->part_state() = 0;
+        goto closing;
+    release:
+        BLOCK(0x80130744, 5);
+        self->state() = 0;
+        self->sub_state() = 0;
+        self->swing_word() = 0;
+        self->push() = 0;
+        self->push_change() = 0;
+
+    closing:
+        JOIN(0x80130758, 2);
+        CALL(hit_check(self), 0x80130760, 2);
+        if (v0 == 0) goto back;
+        BLOCK(0x80130768, 4);
+        v0 = u16(self->rest_angle());
+        self->member()[1]->heading() = v0;
+    back:
+        JOIN(0x80130778, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::multi_part_actor
+
+BODY(stage_d, func_80130524, stage_d::multi_part_actor::swing_after_hit());

@@ -1,0 +1,72 @@
+// The multi-part actor: an actor whose part array holds the part records of its model. A hit on one part answers with
+// a reaction state and a push; the part after the hit swings and settles, and groups of member parts run sequences
+// of their own that move the actor on when the designated member has ended.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::multi_part_actor {
+
+/// Bits of MultiPartActor::reaction_flags.
+struct Reaction {
+    enum : u8 {
+        absorbs = 0x01,      // a hit leaves the state as it is
+        held_hit = 0x02,     // with braced: state 2 in place of 3
+        braced = 0x04,       // a hit enters state 2 or 3
+        short_swing = 0x40,  // the part after the hit swings with step 32
+        long_swing = 0x80,   // or 96; the default is 64
+    };
+};
+
+/// Bits of MultiPartActor::mode.
+struct Mode {
+    enum : u16 {
+        measured_three = 0x01,  // the offset test takes parts 1 and 2, or 1 to 3
+        two_groups = 0x02,      // members are parts 4-7 and 8-11, else parts 3-6
+        groups_run = 0x04,
+        kind_mask = 0xF0,
+        absorbing_kind = 0x40,  // its hits are absorbed
+    };
+};
+
+/// A part record as this kind uses it.
+struct MemberPart : Part {
+    FIELD(s16, partner, 0x06)  // a part index of the same actor, flagged when this member's sequence ends
+    FIELD(u16, value, 0x0C)    // moved toward the target
+    FIELD(u16, target, 0x10)
+    FIELD(s16, swing_step, 0x12)
+    FIELD(u16, step, 0x14)
+    FIELD(u16, hold_timer, 0x38)
+    FIELD(u8, part_state, 0x3E)  // 0xC0 blocks a hit; part 0 keeps the actor's saved sub-state here
+};
+
+struct MultiPartActor : Actor {
+    FIELD(u8, push_mode, 0x29)    // bit 0: the push keeps a fixed direction, set by bit 7; bit 2: it follows the speed
+    FIELD(u8, pending_hit, 0x2B)  // the index of the hit part, 0 for none
+    FIELD(u16, swing_span, 0x40)  // the amplitude of the swing after a hit, then the countdown of its settling
+    FIELD(s16, swing_span_signed, 0x40)
+    FIELD(u8, target_angle, 0x46)  // in 1/256 turn
+    FIELD(u8, reaction_flags, 0x47)
+    FIELD(s16, push, 0x48)
+    FIELD(s16, push_change, 0x4E)
+    FIELD(u16, mode, 0x60)
+    FIELD(u16, side_condition, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, the rest a number
+    FIELD(u8, condition_base, 0x63)   // the same high byte, as the condition table's index
+    TABLE(s16, pitch_target, 0x64)    // two pitches that part 1 turns to; at either, a hit starts no first effect
+    FIELD(u16, target_mode, 0x68)     // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, push_divisor, 0x6A)    // also the length from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)   // the last hit number
+    FIELD(u16, override_reference, 0x6E)
+    FIELD(s16, rest_angle, 0x70)  // of part 1
+    FIELD(s16, designated_part, 0x72)
+    FIELD(u16, reaction_word, 0x74)
+    FIELD(u16, swing_word, 0x76)
+    FIELD(s16, hold, 0x78)
+    FIELD(u16, selector_bits, 0x7A)       // bit 1 makes hits be ignored; the low two bits name the next part pair
+    TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it
+};
+
+/// Filled by the first effect of a hit, emptied by the state that lets it go.
+inline constexpr Cell<u32> hit_effect_handle{0x8014A270};
+
+}  // namespace stage_d::multi_part_actor

@@ -1,0 +1,155 @@
+// Two steps of the multi-part actor: the start of a pair of group members that the selector word names, and the
+// set-up of a turn of part 1 toward a target that the target mode picks.
+#include "overlays/stage-d/multi-part-actor/multi_part_actor.h"
+
+namespace stage_d::multi_part_actor {
+namespace {
+
+constexpr u8 last_ready = 1;
+constexpr u8 selector_busy = 0x03, selector_taken = 0x02;
+constexpr u8 override_enabled = 0x02;
+constexpr s16 turned_reference = 0x800;
+constexpr u8 starting = 1;
+constexpr u16 late_pair = 0x04;  // in selector_bits: the designated member is the pair's second
+
+Answer start_pair() {
+    constexpr Ref<MultiPartActor> self{a2};
+    constexpr Int selector{a3}, first{v1};
+
+    ROUTINE(0x80131134, 6) {
+        self = a0;
+        if (self->variant() > last_ready) goto back;
+        BLOCK(0x8013114C, 6);
+        selector = self->selector_bits() & 3;
+        a0 = selector;
+        if (selector == 0) goto back;
+        BLOCK(0x80131164, 9);
+        if (self->member()[s32(selector)]->part_state() & selector_busy) goto back;
+        BLOCK(0x80131188, 5);
+        if (!(self->selector() & override_enabled)) goto own_reference;
+        BLOCK(0x8013119C, 4);
+        if (self->selected_part() != s32(selector)) goto own_reference;
+        BLOCK(0x801311AC, 3);
+        v0 = self->override_reference() & 0xFFF;
+        goto reference;
+    own_reference:
+        BLOCK(0x801311B8, 6);
+        v0 = self->member()[s32(selector)]->value();
+    reference:
+        JOIN(0x801311D0, 8);
+        if (s16(v0) != turned_reference) goto near_pair;
+        BLOCK(0x801311F0, 3);
+        first = 4 * s32(a0) - 2;
+        goto layout;
+    near_pair:
+        BLOCK(0x801311FC, 2);
+        first = 4 * s32(selector) - 4;
+    layout:
+        JOIN(0x80131204, 5);
+        if (self->mode() & Mode::two_groups) goto start;
+        BLOCK(0x80131218, 2);
+        first = s32(first) - 1;
+    start:
+        JOIN(0x80131220, 26);
+        self->member()[s16(first)]->part_state() = starting;
+        self->member()[s16(first) + 1]->part_state() = starting;
+        self->member()[s32(selector)]->part_state() = self->member()[s32(selector)]->part_state() | selector_taken;
+        selector = self->selector_bits() & 3;
+        if (selector == 2) goto second_group;
+        BLOCK(0x80131288, 2);
+        if (selector != 3) goto late;
+        BLOCK(0x80131290, 2);
+        v0 = 8;
+        goto designate;
+    second_group:
+        BLOCK(0x80131298, 1);
+        v0 = 4;
+    designate:
+        JOIN(0x8013129C, 1);
+        self->designated_part() = v0;
+    late:
+        JOIN(0x801312A0, 5);
+        if (!(self->selector_bits() & late_pair)) goto back;
+        BLOCK(0x801312B4, 4);
+        self->designated_part() = self->designated_part() + 2;
+    back:
+        JOIN(0x801312C4, 2);
+        return ret();
+    }
+}
+
+constexpr s16 half_turn = 0x800;
+constexpr s32 turn_calls = 16;
+constexpr u8 turning = 4;
+
+Answer set_up_turn() {
+    constexpr Ref<MultiPartActor> self{a0};
+    constexpr Int current{v1}, target_mode{a1};
+
+    ROUTINE(0x801313C4, 8) {
+        current = self->member()[1]->pitch();
+        if (s32(current) <= half_turn) goto ready;
+        BLOCK(0x801313E4, 1);
+        current = current | 0xF000;
+    ready:
+        JOIN(0x801313E8, 4);
+        if (self->sub_state() != 0) goto back;
+        BLOCK(0x801313F8, 5);
+        self->selector() = 0;
+        if ((self->mode() & Mode::kind_mask) != Mode::absorbing_kind) goto pick;
+        BLOCK(0x8013140C, 2);
+        self->state() = 0;
+        goto back;
+    pick:
+        BLOCK(0x80131414, 6);
+        target_mode = self->target_mode() & 0x7FFF;
+        a3 = a2 - current;  // the modes beyond the known ones take their target from what the caller left in a2
+        if (target_mode == 1) goto mean;
+        BLOCK(0x8013142C, 2);
+        if (s32(target_mode) >= 2) goto high_modes;
+        BLOCK(0x80131434, 2);
+        if (target_mode == 0) goto first_target;
+        BLOCK(0x8013143C, 2);
+        v0 = a3 << 4;
+        goto store;
+    high_modes:
+        BLOCK(0x80131444, 2);
+        v0 = u16(self->pitch_target()[1]);
+        if (target_mode == 2) goto difference;
+        BLOCK(0x8013144C, 2);
+        v0 = a3 << 4;
+        goto store;
+    first_target:
+        BLOCK(0x80131454, 3);
+        v0 = u16(self->pitch_target()[0]);
+        goto difference;
+    mean:
+        BLOCK(0x80131460, 8);
+        v0 = self->pitch_target()[0] + self->pitch_target()[1];
+        if (s32(v0) >= 0) goto halve;
+        v0 = v0 + 1;
+    halve:
+        BLOCK(0x80131480, 1);
+        v0 = u32(v0) >> 1;
+    difference:
+        JOIN(0x80131484, 2);
+        v0 = v0 - current;
+        JOIN(0x8013148C, 1);
+        v0 = v0 << 4;
+    store:
+        JOIN(0x80131490, 7);
+        self->push() = v0;
+        self->swing_span() = turn_calls;
+        self->state() = 1;
+        self->sub_state() = turning;
+    back:
+        JOIN(0x801314AC, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::multi_part_actor
+
+BODY(stage_d, func_80131134, stage_d::multi_part_actor::start_pair());
+BODY(stage_d, func_801313C4, stage_d::multi_part_actor::set_up_turn());

@@ -1,0 +1,143 @@
+// Three small steps of the multi-part actor: the turn of its push by the pending hit, the values of its side parts
+// from bits of a saved-game byte, and the start of a member pair picked by a part and a reference.
+#include "overlays/stage-d/multi-part-actor/multi_part_actor.h"
+
+namespace stage_d::multi_part_actor {
+namespace {
+
+constexpr s32 eighth_turn = 0x2000, rear_hit = 2;
+
+/// Takes the pending hit and turns the push by it; v0 is kept when there is none.
+Answer take_hit_turn() {
+    constexpr Ref<MultiPartActor> self{a0};
+    constexpr Int hit{v1}, turn{a1}, push{a2};
+
+    ROUTINE(0x80131578, 4) {
+        hit = self->pending_hit();
+        if (hit == 0) goto back;
+        BLOCK(0x80131588, 5);
+        turn = self->reaction_flags() & 3;
+        if (turn == 1) goto take;
+        BLOCK(0x8013159C, 2);
+        if (s32(turn) < 2) goto forward;
+        BLOCK(0x801315A4, 2);
+        if (turn == 2) goto backward;
+        BLOCK(0x801315AC, 2);
+        goto take;
+    forward:
+        BLOCK(0x801315B4, 3);
+        push = self->push();
+        if (hit != rear_hit) goto turn_back;
+    turn_on:
+        BLOCK(0x801315C0, 2);
+        push = u16(push) + eighth_turn;
+        goto store;
+    backward:
+        BLOCK(0x801315C8, 3);
+        push = self->push();
+        if (hit != rear_hit) goto turn_on;
+    turn_back:
+        BLOCK(0x801315D4, 3);
+        push = u16(push) - eighth_turn;
+    store:
+        JOIN(0x801315E0, 1);
+        self->push() = push;
+    take:
+        JOIN(0x801315E4, 5);
+        v1 = self->pending_hit();
+        self->pending_hit() = 0;
+        self->sub_state() = 1;
+        self->selected_part() = u8(v1);
+        v0 = 1;
+    back:
+        JOIN(0x801315F8, 2);
+        return ret();
+    }
+}
+
+constexpr Cell<u8> side_flags{0x800BF9D2};
+constexpr u16 raised = 0x800, no_condition = 0xFF00;
+
+Answer raise_side_parts() {
+    constexpr Ref<MultiPartActor> self{a0};
+    constexpr Int mask{a1};
+
+    ROUTINE(0x80131600, 5) {
+        if (!(self->mode() & Mode::groups_run)) goto back;
+        BLOCK(0x80131614, 5);
+        if ((self->side_condition() & no_condition) == no_condition) goto back;
+        BLOCK(0x80131628, 11);
+        mask = 1u << (((self->side_condition() & 0x7F00) >> 8) & 31);
+        if ((side_flags & s16(mask)) == 0) goto lower_first;
+        BLOCK(0x80131654, 3);
+        self->member()[2]->value() = raised;
+        goto second;
+    lower_first:
+        BLOCK(0x80131660, 3);
+        self->member()[2]->value() = 0;
+    second:
+        JOIN(0x8013166C, 5);
+        if (!(self->mode() & Mode::two_groups)) goto back;
+        BLOCK(0x80131680, 5);
+        if (s16(self->side_condition()) < 0) goto back;
+        BLOCK(0x80131694, 6);
+        if ((side_flags & s16(mask << 1)) == 0) goto lower_second;
+        BLOCK(0x801316AC, 3);
+        self->member()[3]->value() = raised;
+        goto back;
+    lower_second:
+        BLOCK(0x801316B8, 3);
+        self->member()[3]->value() = 0;
+    back:
+        JOIN(0x801316C4, 2);
+        return ret();
+    }
+}
+
+constexpr u8 override_enabled = 0x02, starting = 1;
+
+Answer start_picked_pair() {
+    constexpr Ref<MultiPartActor> self{a3};
+    constexpr Int turned{t0}, picked{a1}, first{v1};
+
+    ROUTINE(0x80131768, 9) {
+        self = a0;
+        turned = s16(a2) != 0 ? 0x800 : 0;
+        picked = s16(a1);
+        if (!(self->selector() & override_enabled)) goto own_reference;
+        BLOCK(0x8013178C, 5);
+        if (self->selected_part() != s32(picked)) goto own_reference;
+        BLOCK(0x801317A0, 3);
+        v0 = self->override_reference() & 0xFFF;
+        goto compare;
+    own_reference:
+        BLOCK(0x801317AC, 6);
+        v0 = self->member()[s32(picked)]->value();
+    compare:
+        JOIN(0x801317C4, 7);
+        if (s16(v0) != s32(turned)) goto near_pair;
+        BLOCK(0x801317E0, 3);
+        first = 4 * s32(picked) - 2;
+        goto layout;
+    near_pair:
+        BLOCK(0x801317EC, 2);
+        first = 4 * s32(picked) - 4;
+    layout:
+        JOIN(0x801317F4, 5);
+        if (self->mode() & Mode::two_groups) goto start;
+        BLOCK(0x80131808, 2);
+        first = s32(first) - 1;
+    start:
+        JOIN(0x80131810, 12);
+        self->member()[s16(first)]->part_state() = starting;
+        self->member()[s16(first) + 1]->part_state() = starting;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::multi_part_actor
+
+BODY(stage_d, func_80131578, stage_d::multi_part_actor::take_hit_turn());
+BODY(stage_d, func_80131600, stage_d::multi_part_actor::raise_side_parts());
+BODY(stage_d, func_80131768, stage_d::multi_part_actor::start_picked_pair());

@@ -1,0 +1,194 @@
+// Two tests of the multi-part actor: whether its push still runs the way of its push mode, which may also set the
+// push change for that mode, and whether one of its parts lies where the resident offset test accepts it.
+#include "overlays/stage-d/multi-part-actor/multi_part_actor.h"
+
+namespace stage_d::multi_part_actor {
+namespace {
+
+/// Bits of MultiPartActor::push_mode.
+struct PushMode {
+    enum : u8 { fixed = 0x01, by_speed = 0x04, backward = 0x80 };
+};
+
+enum PushAnswer : s32 { unmoored, along, against };
+
+constexpr s16 fixed_change = 256, free_change = 128;
+
+Answer test_push() {
+    constexpr Ref<MultiPartActor> self{a0};
+    constexpr Int may_set{a1}, mode{v1}, change{v0}, speed{a2}, divisor{a3};
+
+    ROUTINE(0x80130788, 5) {
+        mode = self->push_mode();
+        if (!(mode & PushMode::fixed)) goto test_by_speed;
+        BLOCK(0x8013079C, 2);
+        if (!(mode & PushMode::backward)) goto forward;
+        BLOCK(0x801307A4, 4);
+        change = -fixed_change;
+        if (self->hold() != 0) goto backward_test;
+        BLOCK(0x801307B4, 2);
+        if (may_set == 0) goto backward_test;
+        BLOCK(0x801307BC, 1);
+        self->push_change() = change;
+    backward_test:
+        JOIN(0x801307C0, 4);
+        if (self->push() < 0) goto push_along;
+        BLOCK(0x801307D0, 2);
+        return ret(against);
+    forward:
+        BLOCK(0x801307D8, 4);
+        change = fixed_change;
+        if (self->hold() != 0) goto forward_test;
+        BLOCK(0x801307E8, 2);
+        if (may_set == 0) goto forward_test;
+        BLOCK(0x801307F0, 1);
+        self->push_change() = change;
+    forward_test:
+        JOIN(0x801307F4, 4);
+        if (self->push() > 0) goto push_along;
+        BLOCK(0x80130804, 2);
+        return ret(against);
+
+    test_by_speed:
+        BLOCK(0x8013080C, 3);
+        if (!(mode & PushMode::by_speed)) goto unmoored_push;
+        BLOCK(0x80130818, 4);
+        if (self->hold() != 0) goto product;
+        BLOCK(0x80130828, 2);
+        if (may_set == 0) goto product;
+        BLOCK(0x80130830, 6);
+        speed = self->speed() << 7;
+        divisor = self->push_divisor();
+        RUN(0x80130848, 0x80130860, checked_divide(speed, divisor));
+        JOIN(0x80130864, 3);
+        self->push_change() = quotient();
+    product:
+        JOIN(0x80130870, 7);
+        if (mul(self->speed(), self->push()) > 0) goto push_along;
+        BLOCK(0x8013088C, 2);
+        return ret(against);
+
+    unmoored_push:
+        BLOCK(0x80130894, 4);
+        if (self->hold() != 0) goto no_direction;
+        BLOCK(0x801308A4, 2);
+        if (may_set == 0) goto no_direction;
+        BLOCK(0x801308AC, 4);
+        change = -free_change;
+        if (self->push() <= 0) goto test_backward_push;
+        BLOCK(0x801308BC, 2);
+        goto set_change;
+    test_backward_push:
+        BLOCK(0x801308C4, 2);
+        change = free_change;
+        if (self->push() >= 0) goto no_direction;
+    set_change:
+        BLOCK(0x801308CC, 1);
+        self->push_change() = change;
+    no_direction:
+        JOIN(0x801308D0, 2);
+        return ret(unmoored);
+    push_along:
+        BLOCK(0x801308D8, 2);
+        return ret(along);
+    }
+}
+
+/// One offset of a part from part 0, as the resident offset test takes it.
+void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self, s32 index) {
+    Ptr<MemberPart> part = self->member()[index], base = self->member()[0];
+    offsets[slot]->x() = u16(part->x()) - u16(base->x());
+    offsets[slot]->y() = u16(part->y()) - u16(base->y());
+    offsets[slot]->z() = u16(part->z()) - u16(base->z());
+}
+
+constexpr u8 last_near_zone = 11, first_far_zone = 14, last_far_zone = 27, first_open_zone = 19, open_zones = 5;
+constexpr u8 opening = 2, narrow_zone = 1;
+
+Answer test_part_offsets() {
+    constexpr Frame frame{48, 40, s0, ra};
+    constexpr LocalArray<ShortVector> offsets{0x10};
+    constexpr Ref<MultiPartActor> self{s0};
+    constexpr Int mode{v1}, zone{a0};
+
+    ROUTINE(0x80130AC4, 9) {
+        frame.open();
+        self = a0;
+        mode = self->mode();
+        zone = main_actor->zone();
+        if (!(mode & Mode::measured_three)) goto far_test;
+        BLOCK(0x80130AE8, 5);
+        v0 = mode & Mode::two_groups;
+        if (u8(zone) > last_near_zone) goto no;
+        BLOCK(0x80130AFC, 2);
+        if (v0 != 0) goto three_parts;
+        BLOCK(0x80130B04, 2);
+        goto two_parts;
+
+    three_parts:
+        BLOCK(0x80130B0C, 27);
+        measure(offsets, 0, self, 1);
+        measure(offsets, 1, self, 2);
+        measure(offsets, 2, self, 3);
+        JOIN(0x80130B78, 5);
+        CALL(resident_80077A4C(self, offsets[0]->x(), offsets[0]->y(), offsets[0]->z()), 0x80130B8C, 2);
+        if (v0 != 0) goto yes;
+        BLOCK(0x80130B94, 5);
+        CALL(resident_80077A4C(self, offsets[1]->x(), offsets[1]->y(), offsets[1]->z()), 0x80130BA8, 2);
+        if (v0 != 0) goto yes;
+        BLOCK(0x80130BB0, 5);
+        CALL(resident_80077A4C(self, offsets[2]->x(), offsets[2]->y(), offsets[2]->z()), 0x80130BC4, 2);
+        goto answer;
+
+    two_parts:
+        BLOCK(0x80130BCC, 2);
+        v0 = opening_state;
+        JOIN(0x80130BD4, 5);
+        if (u8(v0) == opening) goto measure_two;
+        BLOCK(0x80130BE8, 2);
+        if (u8(zone) != narrow_zone) goto measure_two;
+        BLOCK(0x80130BF0, 3);
+        goto no;
+    measure_two:
+        BLOCK(0x80130BFC, 27);
+        measure(offsets, 0, self, 1);
+        measure(offsets, 1, self, 2);
+        JOIN(0x80130C68, 5);
+        CALL(resident_80077A4C(self, offsets[0]->x(), offsets[0]->y(), offsets[0]->z()), 0x80130C7C, 2);
+        if (v0 != 0) goto yes;
+        BLOCK(0x80130C84, 5);
+        CALL(resident_80077A4C(self, offsets[1]->x(), offsets[1]->y(), offsets[1]->z()), 0x80130C98, 2);
+        if (v0 != 0) goto yes;
+        BLOCK(0x80130CA0, 2);
+        goto no;
+
+    far_test:
+        BLOCK(0x80130CA8, 6);
+        if (u8(zone - first_far_zone) > last_far_zone - first_far_zone) goto no;
+        BLOCK(0x80130CC0, 3);
+        if (u8(zone - first_open_zone) >= open_zones) goto measure_one;
+    yes:
+        BLOCK(0x80130CCC, 2);
+        v0 = 1;
+        goto back;
+    measure_one:
+        BLOCK(0x80130CD4, 26);
+        measure(offsets, 0, self, 2);
+        CALL(resident_80077A4C(self, offsets[0]->x(), offsets[0]->y(), offsets[0]->z()), 0x80130D3C);
+    answer:
+        BLOCK(0x80130D3C, 3);
+        if (v0 != 0) goto yes;
+    no:
+        BLOCK(0x80130D48, 1);
+        v0 = 0;
+    back:
+        JOIN(0x80130D4C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::multi_part_actor
+
+BODY(stage_d, func_80130788, stage_d::multi_part_actor::test_push());
+BODY(stage_d, func_80130AC4, stage_d::multi_part_actor::test_part_offsets());

@@ -1,0 +1,100 @@
+// Two steps on the side parts 2 and 3 of the multi-part actor: the flags that conditions of the saved game set on
+// them, and their offsets, which follow part 1's angle.
+#include "overlays/stage-d/multi-part-actor/multi_part_actor.h"
+
+namespace stage_d::multi_part_actor {
+namespace {
+
+/// The entries of the condition table.
+struct Condition : Record {
+    static constexpr u32 size = 4;
+    FIELD(u8, flags, 0)  // 0x80: the id is asked of the second resident test
+    FIELD(s16, id, 2)
+};
+
+constexpr Address conditions = 0x801485BC;
+constexpr u8 second_test = 0x80, condition_flag = 0x10;
+constexpr s32 first_side = 2, sides_end = 4;
+
+Answer flag_side_parts() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<MultiPartActor> self{s2};
+    constexpr Int entry{s0}, index{s1}, table{s3};
+    constexpr Ref<Condition> condition{v1};
+
+    ROUTINE(0x801312CC, 12) {
+        frame.open();
+        self = a0;
+        table = conditions;
+        index = first_side;
+        entry = self->condition_base() & 0x7F;
+    check:
+        JOIN(0x801312FC, 8);
+        condition = Array<Condition>{u32(table)}[s16(entry) + 1];
+        a0 = condition->id();
+        a1 = 1;
+        if (!(condition->flags() & second_test)) goto first;
+        BLOCK(0x8013131C, 3);
+        CALL(resident_8004D868(a0, a1), 0x80131328, 2);
+        v0 = u8(v0);
+        goto answered;
+    first:
+        BLOCK(0x80131330, 3);
+        CALL(resident_8004D7EC(a0, a1), 0x8013133C, 1);
+        v0 = u8(v0);
+    answered:
+        JOIN(0x80131340, 2);
+        if (v0 == 0) goto next;
+        BLOCK(0x80131348, 8);
+        self->member()[s32(index)]->part_state() = self->member()[s32(index)]->part_state() | condition_flag;
+    next:
+        JOIN(0x80131368, 5);
+        if (s32(index) != first_side) goto back;
+        BLOCK(0x8013137C, 5);
+        if (!(self->mode() & Mode::two_groups)) goto back;
+        BLOCK(0x80131390, 6);
+        index = 3;
+        entry = entry + 1;
+        if (s16(index) < sides_end) goto check;
+    back:
+        JOIN(0x801313A8, 7);
+        return frame.ret();
+    }
+}
+
+Answer place_side_parts() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MultiPartActor> self{s0};
+    constexpr Int spread{s1}, length{v1}, cosine{v0}, offset{v0};
+
+    ROUTINE(0x801314B4, 10) {
+        frame.open();
+        self = a0;
+        CALL(resident_cos(self->member()[1]->pitch()), 0x801314DC, 7);
+        length = s32(self->push_divisor()) << 12;
+        a0 = self->member()[1]->pitch();
+        RUN(0x801314F8, 0x80131510, checked_divide(length, cosine));
+        JOIN(0x80131514, 3);
+        spread = quotient();
+        CALL(resident_sin(a0), 0x80131520, 3);
+        if (s32(v0) >= 0) goto positive;
+        BLOCK(0x8013152C, 1);
+        v0 = 0 - v0;
+    positive:
+        JOIN(0x80131530, 10);
+        offset = (s32(v0) >> 6) + spread;
+        self->member()[2]->offset_z() = 0 - offset;
+        if (!(self->mode() & Mode::two_groups)) goto back;
+        BLOCK(0x80131558, 3);
+        self->member()[3]->offset_z() = offset;
+    back:
+        JOIN(0x80131564, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::multi_part_actor
+
+BODY(stage_d, func_801312CC, stage_d::multi_part_actor::flag_side_parts());
+BODY(stage_d, func_801314B4, stage_d::multi_part_actor::place_side_parts());

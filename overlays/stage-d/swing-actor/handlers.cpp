@@ -1,0 +1,109 @@
+// The swing actor's handlers: its behaviour routine, whose run state swings it behind the main actor's gates, and
+// the lighter set-up that a second handler makes on every call.
+#include "overlays/stage-d/swing-actor/swing_actor.h"
+
+namespace stage_d::swing_actor {
+namespace {
+
+constexpr Routine swing{0x80132020};
+constexpr s32 model_bank = 12, swing_model = 37;
+constexpr u16 raise = 128;
+constexpr u8 opening = 2;  // in opening_state; the zone that closes the gate is 1, the constant that s1 keeps
+
+void set_swing_limits(Ptr<SwingActor> self) {
+    self->lowest_y() = swing_lowest_y;
+    self->highest_y() = swing_highest_y;
+    self->vertical_step() = swing_vertical_step;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Int state{a0}, one{s1};
+
+    ROUTINE(0x80132400, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == one) goto run;
+        BLOCK(0x80132424, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x8013242C, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80132434, 2);
+        goto back;
+    later_states:
+        BLOCK(0x8013243C, 3);
+        if (state == Life::ending) goto back;
+        BLOCK(0x80132448, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x80132450, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80132458, 3);
+        CALL(attach_model(self, model_bank, swing_model), 0x80132464, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x8013246C, 27);
+        set_extents(self, 30, 60, 50, 100);
+        set_swing_limits(self);
+        v0 = self->main_state();
+        v1 = u16(self->y());
+        self->flags() = 1;
+        self->attached() = 0;
+        self->vertical_motion() = 0;
+        self->main_state() = v0 + 1;
+        self->y() = v1 + raise;
+        self->variant() = 0;
+        CALL(make_swing_companion(self), 0x801324D8, 2);
+        self->companion_record() = v0;
+        goto back;
+
+    run:
+        BLOCK(0x801324E0, 5);
+        if (opening_state == opening) goto step;
+        BLOCK(0x801324F4, 4);
+        if (main_actor->zone() == one) goto done;
+    step:
+        BLOCK(0x80132504, 2);
+        CALL(test_visibility(self), 0x8013250C, 2);
+        if (v0 == 0) goto done;
+        BLOCK(0x80132514, 2);
+        CALL(swing(self), 0x8013251C, 2);
+        CALL(update_actor_matrix(self), 0x80132524);
+    done:
+        BLOCK(0x80132524, 2);
+        self->push_request() = 0;
+        goto back;
+
+    release:
+        BLOCK(0x8013252C, 2);
+        CALL(release_actor(self), 0x80132534);
+    back:
+        BLOCK(0x80132534, 5);
+        return frame.ret();
+    }
+}
+
+Answer set_up_lightly() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SwingActor> self{s0};
+
+    ROUTINE(0x80132548, 16) {
+        frame.open();
+        self = a0;
+        set_swing_limits(self);
+        self->vertical_motion() = 0;
+        self->variant() = 0;
+        CALL(make_swing_companion(self), 0x80132588, 5);
+        self->companion_record() = v0;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::swing_actor
+
+BODY(stage_d, func_80132400, stage_d::swing_actor::behave());
+BODY(stage_d, func_80132548, stage_d::swing_actor::set_up_lightly());

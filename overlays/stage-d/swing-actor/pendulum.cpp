@@ -1,0 +1,73 @@
+// One step of the damped pendulum of the swing actor's free swing: friction toward rest, a pull toward the rest
+// position on either side, and the end of the swing once it crosses rest slowly enough.
+#include "overlays/stage-d/swing-actor/swing_actor.h"
+
+namespace stage_d::swing_actor {
+namespace {
+
+constexpr s32 friction = 10, pull = 30, fastest_pulled = 150, resting_speed = 140;
+constexpr s32 half_turn = 2048, full_turn = 4096;
+
+/// Answers 1, writing nothing, when the swing has come to rest.
+Answer pendulum_step() {
+    constexpr Ref<SwingActor> self{a0};
+    constexpr Int speed{a1}, next{a2}, angle{v1};
+
+    ROUTINE(0x80131F34, 6) {
+        speed = self->swing_speed();
+        angle = self->swinging()->swing_angle() & 0xFFF;
+        if (s32(speed) <= 0) goto slow_rising;
+        BLOCK(0x80131F4C, 5);
+        speed = s32(speed) - friction;
+        if (s16(speed) >= 0) goto pull_back;
+        BLOCK(0x80131F60, 2);
+        speed = 0;
+        goto pull_back;
+    slow_rising:
+        BLOCK(0x80131F68, 5);
+        speed = s32(speed) + friction;
+        if (s16(speed) <= 0) goto pull_back;
+        BLOCK(0x80131F7C, 1);
+        speed = 0;
+    pull_back:
+        JOIN(0x80131F80, 4);
+        next = s32(angle) + s32(speed);
+        if (s32(angle) > half_turn) goto high_side;
+        BLOCK(0x80131F90, 6);
+        if (s16(next) <= 0) goto crossed;
+        BLOCK(0x80131FA8, 4);
+        if (s16(speed) < -(fastest_pulled - 1)) goto write;
+        BLOCK(0x80131FB8, 1);
+        speed = s32(speed) - pull;
+        JOIN(0x80131FBC, 3);
+        goto write;
+    high_side:
+        BLOCK(0x80131FC8, 2);
+        if (s16(next) >= full_turn) goto crossed;
+        BLOCK(0x80131FD0, 4);
+        if (s16(speed) >= fastest_pulled) goto write;
+        BLOCK(0x80131FE0, 2);
+        speed = s32(speed) + pull;
+        goto write;
+    crossed:
+        BLOCK(0x80131FE8, 4);
+        v0 = s16(speed);
+        if (s32(v0) >= 0) goto magnitude;
+        v0 = 0 - v0;
+    magnitude:
+        BLOCK(0x80131FF8, 4);
+        if (s32(v0) >= resting_speed) goto write;
+        BLOCK(0x80132008, 1);
+        return ret(1);
+    write:
+        BLOCK(0x8013200C, 5);
+        self->swing_speed() = speed;
+        self->swinging()->swing_angle() = next;
+        return ret(0);
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::swing_actor
+
+BODY(stage_d, func_80131F34, stage_d::swing_actor::pendulum_step());

@@ -1,0 +1,254 @@
+// The swing actor's swing behaviour: an idle sway by a cosine with random pauses, a push of four calls, the free
+// swing of the pendulum step, and the attached mode, in which the swing follows the main actor and the actor moves
+// up or down between its limits.
+#include "overlays/stage-d/swing-actor/swing_actor.h"
+
+namespace stage_d::swing_actor {
+namespace {
+
+enum SwingState : u8 { idle, held, free_swing, pushed };
+enum SwayStep : u8 { sway_start, sway, pause };
+enum PushStep : u8 { push_start, pushing, launch };
+
+constexpr Routine pendulum{0x80131F34};
+constexpr s32 push_turn_range = 26, sway_speed = 64, push_calls = 4, push_swing = 256, launch_speed = 64;
+constexpr u8 rising_level = 3;
+
+Answer swing_behaviour() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Ref<MainActor> rider{a2}, holder{a0};
+    constexpr Int state{v1}, step{v1}, done{a0};
+
+    ROUTINE(0x80132020, 9) {
+        frame.open();
+        self = a0;
+        state = self->sub_state();
+        a0 = 1;
+        rider = main_actor;
+        if (state == held) goto hold;
+        BLOCK(0x80132044, 3);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80132050, 2);
+        if (state == idle) goto sway_state;
+        BLOCK(0x80132058, 2);
+        goto back;
+    later_states:
+        BLOCK(0x80132060, 2);
+        if (state == free_swing) goto swing_freely;
+        BLOCK(0x80132068, 2);
+        if (state == pushed) goto push;
+        BLOCK(0x80132070, 2);
+        goto back;
+
+    sway_state:
+        BLOCK(0x80132078, 4);
+        if (self->attached() != 0) goto attach;
+        BLOCK(0x80132088, 4);
+        if (self->push_request() == 0) goto sway_steps;
+        BLOCK(0x80132098, 4);
+        CALL(resident_turn_direction(u32(self->push_heading()) << 4, push_turn_range, 0), 0x801320A8, 5);
+        self->push_direction() = v0;
+        self->sub_state() = pushed;
+        self->step() = 0;
+        goto back;
+    sway_steps:
+        BLOCK(0x801320BC, 4);
+        step = self->step();
+        if (step == sway) goto swaying;
+        BLOCK(0x801320CC, 2);
+        if (s32(step) >= 2) goto later_steps;
+        BLOCK(0x801320D4, 2);
+        if (step == sway_start) goto start_sway;
+    later_steps:
+        BLOCK(0x801320DC, 2);
+        if (step == pause) goto pausing;
+        BLOCK(0x801320E4, 2);
+        goto phase_test;
+    start_sway:
+        BLOCK(0x801320EC, 2);
+        self->step() = sway;
+        JOIN(0x801320F4, 3);
+        self->sway_step() = sway_speed;
+        self->sway_phase() = 0;
+    swaying:
+        JOIN(0x80132100, 3);
+        CALL(resident_cos(self->sway_phase()), 0x8013210C, 8);
+        self->swinging()->swing_angle() = s32(v0) >> 6;
+        v0 = 3 * self->sway_step();
+        goto add_phase;
+    pausing:
+        BLOCK(0x8013212C, 3);
+        v0 = 8 * self->sway_step();
+    add_phase:
+        JOIN(0x80132138, 3);
+        self->sway_phase() = (u16(self->sway_phase()) + v0) & 0xFFF;
+    phase_test:
+        JOIN(0x80132144, 4);
+        if (s16(self->sway_phase()) != 0) goto back;
+        BLOCK(0x80132154, 2);
+        CALL(resident_rand(), 0x8013215C, 4);
+        self->step() = (v0 & 1) + 1;
+        goto back;
+    attach:
+        BLOCK(0x8013216C, 4);
+        self->sub_state() = a0;
+        self->step() = 0;
+        goto back;
+
+    hold:
+        BLOCK(0x8013217C, 6);
+        if (self->attached() != 0) goto follow;
+        BLOCK(0x80132194, 2);
+        self->sub_state() = free_swing;
+        self->vertical_motion() = 0;
+        v1 = rider->level();
+        if (v1 == 1) goto ninety_six;
+        BLOCK(0x8013219C, 2);
+        if (s32(v1) >= 2) goto high_level;
+        BLOCK(0x801321A4, 2);
+        if (v1 == 0) goto sixty_four;
+    high_level:
+        BLOCK(0x801321AC, 2);
+        if (v1 != 2) goto fastest;
+        BLOCK(0x801321B4, 2);
+        v0 = 128;
+        goto release_speed;
+    sixty_four:
+        BLOCK(0x801321BC, 2);
+        v0 = 64;
+        goto release_speed;
+    ninety_six:
+        BLOCK(0x801321C4, 2);
+        v0 = 96;
+        goto release_speed;
+    fastest:
+        BLOCK(0x801321CC, 1);
+        v0 = 256;
+    release_speed:
+        JOIN(0x801321D0, 1);
+        self->swing_speed() = v0;
+        JOIN(0x801321D4, 4);
+        if (rider->side() != 0) goto back;
+        BLOCK(0x801321E4, 5);
+        self->swing_speed() = 0 - u16(self->swing_speed());
+        goto back;
+    follow:
+        BLOCK(0x801321F8, 4);
+        holder = rider;
+        if (rider->side() != 0) goto mirrored;
+        BLOCK(0x80132208, 4);
+        self->swinging()->swing_angle() = u16(rider->roll());
+        goto level_test;
+    mirrored:
+        BLOCK(0x80132218, 4);
+        self->swinging()->swing_angle() = 0 - u16(rider->roll());
+    level_test:
+        JOIN(0x80132228, 5);
+        if (holder->level() < rising_level) goto level;
+        BLOCK(0x8013223C, 4);
+        if (holder->side() != 0) goto lower;
+        BLOCK(0x8013224C, 12);
+        self->fine_y() = self->fine_y() + (s32(self->vertical_step()) << 8);
+        self->vertical_motion() = 2;
+        v1 = self->highest_y() < self->y();
+        v0 = u16(self->highest_y());
+        goto limit;
+    lower:
+        BLOCK(0x8013227C, 11);
+        self->fine_y() = self->fine_y() - (s32(self->vertical_step()) << 8);
+        self->vertical_motion() = 1;
+        v1 = self->y() < self->lowest_y();
+        v0 = u16(self->lowest_y());
+    limit:
+        JOIN(0x801322A8, 2);
+        if (v1 == 0) goto back;
+        BLOCK(0x801322B0, 2);
+        self->y() = v0;
+        goto back;
+    level:
+        BLOCK(0x801322B8, 2);
+        self->vertical_motion() = 0;
+        goto back;
+
+    swing_freely:
+        BLOCK(0x801322C0, 4);
+        if (self->attached() == 0) goto swing_step;
+        BLOCK(0x801322D0, 3);
+        self->sub_state() = held;
+        self->step() = 0;
+        goto back;
+    swing_step:
+        BLOCK(0x801322DC, 2);
+        CALL(pendulum(self), 0x801322E4, 2);
+        if (v0 == 0) goto back;
+        BLOCK(0x801322EC, 3);
+        self->sub_state() = idle;
+        self->step() = 0;
+        goto back;
+
+    push:
+        BLOCK(0x801322F8, 4);
+        step = self->step();
+        done = 0;
+        if (step == pushing) goto push_on;
+        BLOCK(0x80132308, 2);
+        if (s32(step) >= 2) goto later_push;
+        BLOCK(0x80132310, 2);
+        if (step == push_start) goto start_push;
+    later_push:
+        BLOCK(0x80132318, 2);
+        if (step == launch) goto launch_swing;
+        BLOCK(0x80132320, 2);
+        goto done_test;
+    start_push:
+        BLOCK(0x80132328, 2);
+        self->step() = pushing;
+        JOIN(0x80132330, 4);
+        self->push_count() = push_calls;
+        goto done_test;
+    push_on:
+        BLOCK(0x80132340, 4);
+        if (self->push_direction() != 0) goto push_up;
+        BLOCK(0x80132350, 5);
+        self->swinging()->swing_angle() = u16(self->swinging()->swing_angle()) - push_swing;
+        goto count;
+    push_up:
+        BLOCK(0x80132364, 5);
+        self->swinging()->swing_angle() = u16(self->swinging()->swing_angle()) + push_swing;
+    count:
+        JOIN(0x80132378, 8);
+        self->push_count() = self->push_count() - 1;
+        if (self->push_count() != 0) goto done_test;
+        BLOCK(0x80132398, 5);
+        self->step() = self->step() + 1;
+        goto done_test;
+    launch_swing:
+        BLOCK(0x801323AC, 4);
+        done = 1;
+        v0 = launch_speed;
+        if (self->push_direction() == 0) goto set_speed;
+        BLOCK(0x801323BC, 2);
+        v0 = -launch_speed;
+    set_speed:
+        JOIN(0x801323C4, 1);
+        self->swing_speed() = v0;
+    done_test:
+        JOIN(0x801323C8, 3);
+        if (done != 1) goto back;
+        BLOCK(0x801323D4, 1);
+        v0 = self->sub_state();
+        JOIN(0x801323D8, 2);
+        self->step() = 0;
+        JOIN(0x801323E0, 4);
+        self->sub_state() = v0 - 1;
+    back:
+        BLOCK(0x801323F0, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::swing_actor
+
+BODY(stage_d, func_80132020, stage_d::swing_actor::swing_behaviour());

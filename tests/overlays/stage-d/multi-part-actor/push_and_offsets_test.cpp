@@ -1,0 +1,79 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4);
+constexpr Place push_mode = self.u8(0x29), speed = self.s16(0x44), push = self.s16(0x48), change = self.s16(0x4E),
+                divisor = self.s16(0x6A), hold = self.s16(0x78);
+
+TEST(PushTest, ByMode) {
+    play({"stage-d-03", 0x80130788, {self, 1}, {{change, 7}}},
+         {
+             {"backward, along", {{push_mode, 0x81}, {push, -1}}, {}, {}, only({change, -256}), 1},
+             {"backward, at rest", {{push_mode, 0x81}}, {}, {}, only({change, -256}), 2},
+             {"forward, along", {{push_mode, 0x01}, {push, 1}}, {}, {}, only({change, 256}), 1},
+             {"forward, at rest", {{push_mode, 0x01}}, {}, {}, only({change, 256}), 2},
+             {"held, still answered", {{push_mode, 0x01}, {push, 1}, {hold, 1}}, {}, {}, only(), 1},
+             {"by speed, against",
+              {{push_mode, 0x04}, {speed, 10}, {divisor, -4}, {push, -1}},
+              {},
+              {},
+              only({change, -320}),
+              2},
+             {"by speed, quotient",
+              {{push_mode, 0x04}, {speed, -30}, {divisor, 7}, {push, -1}},
+              {},
+              {},
+              only({change, -548}),
+              1},
+             {"by speed, zero divisor", {{push_mode, 0x04}, {speed, 3}}, {}, {}, only({change, -1}), 2},
+             {"by speed, negative over zero",
+              {{push_mode, 0x04}, {speed, -3}, {push, -2}},
+              {},
+              {},
+              only({change, 1}),
+              1},
+             {"by speed, still", {{push_mode, 0x04}, {divisor, 5}}, {}, {}, only({change, 0}), 2},
+             {"unmoored, forward", {push, 5}, {}, {}, only({change, -128}), 0},
+             {"unmoored, backward", {push, -5}, {}, {}, only({change, 128}), 0},
+             {"unmoored, at rest", {}, {}, {}, only(), 0},
+             {"unmoored, held", {{push, 5}, {hold, 2}}, {}, {}, only(), 0},
+         });
+    play({"stage-d-03", 0x80130788, {self, 0}, {{change, 7}}},
+         {{"may not set", {{push_mode, 0x04}, {speed, 1}, {divisor, 1}, {push, 1}}, {}, {}, only(), 1},
+          {"may not set, unmoored", {push, 5}, {}, {}, only(), 0}});
+}
+
+constexpr Address offset_test = 0x80077A4C;
+constexpr Place mode = self.u16(0x60), zone = mem.u8(0x800E7EAA), opening = mem.u8(0x800BF89C);
+
+const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
+                       {part0.u16(0x2C), {100, 0, 200, 0, 300}},
+                       {part1.u16(0x2C), {90, 0, 210, 0, 301}},
+                       {part2.u16(0x2C), {100, 0, 200, 0, 299}}};
+const Call part1_test{offset_test, self, -10, 10, 1}, part2_test{offset_test, self, 0, 0, -1},
+    part3_test{offset_test, self, -100, -200, -300};
+
+TEST(PartOffsets, ByModeAndZone) {
+    play({"stage-d-03", 0x80130AC4, {self}, placed},
+         {
+             {"three, all fail", {{mode, 3}, {zone, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
+             {"three, second passes", {{mode, 3}}, {offset_test, {0, 1}}, {part1_test, part2_test}, only(), 1},
+             {"three, far zone", {{mode, 3}, {zone, 12}}, {}, {}, only(), 0},
+             {"two in the opening", {{mode, 1}, {zone, 1}, {opening, 2}}, {}, {part1_test, part2_test}, only(), 0},
+             {"two, narrow zone", {{mode, 1}, {zone, 1}}, {}, {}, only(), 0},
+             {"two, other zone", {{mode, 1}, {zone, 2}}, {offset_test, 3}, {part1_test}, only(), 1},
+             {"open zone 19", {zone, 19}, {}, {}, only(), 1},
+             {"open zone 23", {zone, 23}, {}, {}, only(), 1},
+             {"zone 18 tests part 2", {zone, 18}, {offset_test, 1}, {part2_test}, only(), 1},
+             {"zone 24 tests part 2", {zone, 24}, {}, {part2_test}, only(), 0},
+             {"zone 13", {zone, 13}, {}, {}, only(), 0},
+             {"zone 28", {zone, 28}, {}, {}, only(), 0},
+         });
+    play({"stage-d-03", 0x80130AFC, {}, placed + Values{{s0, self}, {v0, 0}, {a0, 1}, {stack.u32(0x2C), 0x80100000}}},
+         {{.name = "entered at the choice", .calls = {}, .result = 0, .exit = 0x80100000}});
+}
+
+}  // namespace
+}  // namespace test

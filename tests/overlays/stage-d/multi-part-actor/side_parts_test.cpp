@@ -1,0 +1,63 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Record part(int k) { return record(1 + k); }
+constexpr Address second_test = 0x8004D868, first_test = 0x8004D7EC, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Place mode = self.u16(0x60), base = self.u8(0x63), length = self.s16(0x6A);
+constexpr Record entry(int e) { return Record{0x801485BC + 4 * u32(e)}; }
+
+const Values parts = {
+    {self.u32(0xC0), {part(0), part(1), part(2), part(3)}}, {part(2).u8(0x3E), 0x81}, {part(3).u8(0x3E), 0x02}};
+
+TEST(SideParts, FlagsByCondition) {
+    play({"stage-d-03 stage-d-42",
+          0x801312CC,
+          {self},
+          parts
+              + Values{{base, 0x85},
+                       {entry(6).u8(0), 0x80},
+                       {entry(6).s16(2), -7},
+                       {entry(7).u8(0), 0x7F},
+                       {entry(7).s16(2), 300}}},
+         {
+             {"one side", {}, {second_test, 1}, {{{second_test, -7, 1}}}, only({part(2).u8(0x3E), 0x91})},
+             {"both sides",
+              {mode, 2},
+              {{second_test, 0x100}, {first_test, 0x201}},
+              {{second_test, -7, 1}, {first_test, 300, 1}},
+              only({part(3).u8(0x3E), 0x12})},
+         });
+}
+
+TEST(SideParts, Offsets) {
+    play(
+        {"stage-d-03", 0x801314B4, {self}, parts + Values{{part(1).s16(8), 0x234}, {length, 16}}},
+        {
+            {"one side", {}, {{cos, 4096}, {sin, -2048}}, {{cos, 0x234}, {sin, 0x234}}, only({part(2).u16(4), 0xFFD0})},
+            {"both sides",
+             {mode, 2},
+             {{cos, 4096}, {sin, 2048}},
+             {cos, sin},
+             only({{part(2).u16(4), 0xFFD0}, {part(3).u16(4), 48}})},
+            {"flat cosine", {}, {{cos, 0}, {sin, 64}}, {cos, sin}, only({part(2).u16(4), 0})},
+            {"flat cosine, negative length",
+             {length, -1},
+             {{cos, 0}, {sin, 0}},
+             {cos, sin},
+             only({part(2).u16(4), 0xFFFF})},
+            {"negative cosine", {}, {{cos, -2048}, {sin, 0}}, {cos, sin}, only({part(2).u16(4), 32})},
+        });
+    play({"stage-d-03",
+          0x80131520,
+          {},
+          parts + Values{{s0, self}, {s1, 5}, {v0, -640}, {mode, 2}, {stack.u32(0x18), 0x80100000}}},
+         {{.name = "after the sine",
+           .holds = only({{part(2).u16(4), 0xFFF1}, {part(3).u16(4), 15}}),
+           .exit = 0x80100000}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,57 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), companion = record(1);
+constexpr Address attach = 0x80051B70, visible = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
+                  release = 0x8007A624, make_companion = 0x8013A730;
+constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C), zone = mem.u8(0x800E7EAA),
+                link = self.u32(0x10);
+
+const Values limits = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
+
+TEST(SwingActor, Behaviour) {
+    const Values set_up = limits
+                          + Values{{self.s16(0x80), {30, 60, 50, 100}},
+                                   {self.u8(0), 1},
+                                   {state, 1},
+                                   {self.u16(0x32), 0x0010},
+                                   {self.u8(0x29), 0},
+                                   {self.u8(0x5E), 0},
+                                   {self.u8(3), 0},
+                                   {link, companion}};
+    play({"stage-d-03 stage-d-42", 0x80132400, {self}, {{request, 1}}},
+         {
+             {"model not ready", {}, {attach, 1}, {{{attach, self, 12, 37}}}, only()},
+             {"set up",
+              {{self.u32(0x30), 0xFF901234}, {self.u8(0x29), 1}, {self.u8(0x5E), 3}, {self.u8(3), 4}},
+              {make_companion, companion},
+              {attach, {make_companion, self}},
+              only(set_up + Values{{self.u16(0x30), 0x1234}})},
+             {"no companion", {}, {make_companion, 0}, {attach, make_companion}, {{state, 1}, {link, 0}}},
+             {"runs", {state, 1}, {visible, 1}, {{visible, self}, {swing, self}, {matrix, self}}, only({request, 0})},
+             {"unseen", {state, 1}, {}, {visible}, only({request, 0})},
+             {"gated by the zone", {{state, 1}, {zone, 1}}, {visible, 1}, {}, only({request, 0})},
+             {"opened in the opening",
+              {{state, 1}, {zone, 1}, {opening, 2}},
+              {visible, 1},
+              {visible, swing, matrix},
+              only({request, 0})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(SwingActor, LightSetUp) {
+    play({"stage-d-03", 0x80132548, {self}, {{self.u8(0x5E), 1}, {self.u8(3), 1}, {link, 5}}},
+         {{"each call",
+           {},
+           {make_companion, companion},
+           {{{make_companion, self}}},
+           only(limits + Values{{self.u8(0x5E), 0}, {self.u8(3), 0}, {link, companion}})}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,28 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), swinging = record(1);
+constexpr Place speed = self.s16(0x44), angle = swinging.u16(0xC);
+
+TEST(Pendulum, Steps) {
+    play({"stage-d-03", 0x80131F34, {self}, {{self.u32(0xC0), swinging}}},
+         {
+             {"still at rest", {angle, 0x3000}, {}, {}, only(), 1},
+             {"low side pull", {{speed, 50}, {angle, 100}}, {}, {}, only({{speed, 10}, {angle, 140}}), 0},
+             {"small speed stops", {{speed, 5}, {angle, 100}}, {}, {}, only({{speed, -30}, {angle, 100}}), 0},
+             {"no pull beyond -149", {{speed, -160}, {angle, 1000}}, {}, {}, only({{speed, -150}, {angle, 850}}), 0},
+             {"pulled at -149", {{speed, -139}, {angle, 1000}}, {}, {}, only({{speed, -159}, {angle, 871}}), 0},
+             {"high side pull", {{speed, -50}, {angle, 0xFF00}}, {}, {}, only({{speed, -10}, {angle, 3800}}), 0},
+             {"no pull from 150", {{speed, 160}, {angle, 3000}}, {}, {}, only({{speed, 150}, {angle, 3150}}), 0},
+             {"rests below 140", {{speed, -149}, {angle, 100}}, {}, {}, only(), 1},
+             {"crosses at 140", {{speed, -150}, {angle, 100}}, {}, {}, only({{speed, -140}, {angle, u16(-40)}}), 0},
+             {"rests at zero from the low side", {{speed, -110}, {angle, 100}}, {}, {}, only(), 1},
+             {"crosses high", {{speed, 150}, {angle, 4000}}, {}, {}, only({{speed, 140}, {angle, 4140}}), 0},
+             {"rests high", {{speed, 149}, {angle, 4000}}, {}, {}, only(), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test

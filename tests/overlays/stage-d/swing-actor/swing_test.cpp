@@ -1,0 +1,99 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), swinging = record(1), rider = Record{0x800E7E80};
+constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, pendulum = 0x80131F34;
+constexpr Place state = self.u8(6), step = self.u8(7), attached = self.u8(0x29), request = self.u8(0x2B),
+                count = self.u16(0x40), speed = self.s16(0x44), direction = self.u8(0x46), phase = self.u16(0x4C),
+                phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC), side = rider.u8(0x147),
+                level = rider.u8(0x168), y = self.u16(0x32);
+
+const Values linked = {{self.u32(0xC0), swinging},
+                       {self.s16(0x50), 1920},
+                       {self.s16(0x60), -2350},
+                       {self.s16(0x62), -1630},
+                       {angle, 0x123}};
+
+TEST(Swing, IdleSway) {
+    play({"stage-d-03 stage-d-42", 0x80132020, {self}, linked},
+         {
+             {"attach first", {{attached, 1}, {request, 1}, {step, 1}}, {}, {}, only({{state, 1}, {step, 0}})},
+             {"pushed",
+              {{request, 1}, {self.u8(0x5F), 0x12}, {step, 1}},
+              {turn, 0x301},
+              {{{turn, 0x120, 26, 0}}},
+              only({{direction, 1}, {state, 3}, {step, 0}})},
+             {"starts", {}, {cos, 4096}, {{{cos, 0}}}, only({{step, 1}, {phase_step, 64}, {angle, 64}, {phase, 192}})},
+             {"sways",
+              {{step, 1}, {phase_step, 64}, {phase, 0xF80}},
+              {cos, -4096},
+              {{{cos, 0xF80}}},
+              only({{angle, u16(-64)}, {phase, 0x040}})},
+             {"pauses", {{step, 2}, {phase_step, 64}, {phase, 0x600}}, {}, {}, only({phase, 0x800})},
+             {"draws a new step",
+              {{step, 2}, {phase_step, 64}, {phase, 0xE00}},
+              {rand, 7},
+              {{{rand}}},
+              only({{phase, 0}, {step, 2}})},
+             {"other steps wait", {{step, 3}, {phase, 0}}, {rand, 0}, {{{rand}}}, only({step, 1})},
+         });
+}
+
+TEST(Swing, Attached) {
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {attached, 1}, {rider.u16(0x58), 0x200}}},
+         {
+             {"follows", {{motion, 2}}, {}, {}, only({{angle, 0x200}, {motion, 0}})},
+             {"mirrored", {side, 1}, {}, {}, only({angle, u16(-0x200)})},
+             {"rises",
+              {{level, 3}, {self.u32(0x30), 0xF9000000}},
+              {},
+              {},
+              only({{angle, 0x200}, {motion, 2}, {self.u32(0x30), 0xF9078000}})},
+             {"held at the top",
+              {{level, 3}, {y, u16(-1631)}},
+              {},
+              {},
+              only({{angle, 0x200}, {motion, 2}, {self.u16(0x30), 0x8000}, {y, u16(-1630)}})},
+             {"lowered to the bottom",
+              {{level, 4}, {side, 1}, {y, u16(-2349)}},
+              {},
+              {},
+              only({{angle, u16(-0x200)}, {motion, 1}, {self.u16(0x30), 0x8000}, {y, u16(-2350)}})},
+         });
+    play(
+        {"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {motion, 2}}},
+        {
+            {"let go, slow", {}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -64}})},
+            {"let go, 96", {level, 1}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -96}})},
+            {"let go, 128, other side", {{level, 2}, {side, 1}}, {}, {}, only({{state, 2}, {motion, 0}, {speed, 128}})},
+            {"let go, fastest", {level, 9}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -256}})},
+        });
+}
+
+TEST(Swing, FreeAndPushed) {
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 2}, {step, 0}}},
+         {
+             {"caught", {attached, 1}, {}, {}, only({state, 1})},
+             {"swings on", {}, {}, {{{pendulum, self}}}, only()},
+             {"comes to rest", {}, {pendulum, 1}, {pendulum}, only({state, 0})},
+         });
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 3}}},
+         {
+             {"starts", {}, {}, {}, only({{step, 1}, {count, 4}})},
+             {"pushes down", {{step, 1}, {count, 4}}, {}, {}, only({{angle, 0x23}, {count, 3}})},
+             {"pushes up, last",
+              {{step, 1}, {count, 1}, {direction, 1}},
+              {},
+              {},
+              only({{angle, 0x223}, {count, 0}, {step, 2}})},
+             {"launches", {{step, 2}, {direction, 1}}, {}, {}, only({{speed, -64}, {step, 0}, {state, 2}})},
+             {"launches the other way", {step, 2}, {}, {}, only({{speed, 64}, {step, 0}, {state, 2}})},
+             {"other steps", {step, 5}, {}, {}, only()},
+         });
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 4}}}, {{"beyond", {}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
