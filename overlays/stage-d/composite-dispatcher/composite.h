@@ -16,6 +16,7 @@ struct Composite : Actor {
     FIELD(u16, angle_limit, 0x64)
     FIELD(u16, mode, 0x78)
     FIELD(u16, hold_bits, 0x7A)
+    NESTED(Matrix, frame_matrix, 0x98)  // from its rotation: the frame of every part that hangs on it
 };
 
 /// Bits of Composite::variant_bits.
