@@ -16,7 +16,7 @@ Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * 
 const Values working = {{life, 1}, {variant, 1}, {turned, 7}, {trigger, 9}, {self.u32(0xC8), 0xC8C8}};
 
 TEST(CompositeDispatcher, States) {
-    play({"stage-d-01 stage-d-04 stage-d-17", 0x8012EB54, {self}},
+    play({"stage-d-03 stage-d-04 stage-d-17", 0x8012EB54, {self}},
          {
              {"sets up", {}, {}, {{0x8012ED84, self}}, only()},
              {"state 2 idles", {life, 2}, {}, {}, only()},
@@ -26,7 +26,7 @@ TEST(CompositeDispatcher, States) {
 }
 
 TEST(CompositeDispatcher, Handlers) {
-    play({"stage-d-01", 0x8012EB54, {self}, working}, {
+    play({"stage-d-03", 0x8012EB54, {self}, working}, {
                                                           {"type 6 runs no handler",
                                                            {type, 6},
                                                            {},
@@ -95,7 +95,7 @@ TEST(CompositeDispatcher, Handlers) {
 }
 
 TEST(CompositeDispatcher, ProgressReaction) {
-    play({"stage-d-01", 0x8012EB54, {self}, working + Values{{type, 6}}},
+    play({"stage-d-03", 0x8012EB54, {self}, working + Values{{type, 6}}},
          {
              {"none turned", {turned, 0}, {}, {etc}, only({{mode, 5}, {type, 4}, {sub_state, 0}, {trigger, 0}})},
              {"all turned",
