@@ -31,6 +31,7 @@ struct Part : Record {
     FIELD(s16, scale_x, 0x38)
     FIELD(s16, scale_y, 0x3A)
     FIELD(s16, scale_z, 0x3C)
+    FIELD(u8, owner_flags, 0x3E)  // the owner's to use
     FIELD(u8, draw_mode, 0x3F)
     FIELD(u32, model, 0x40)  // address of its polygons; 0 draws nothing
 };

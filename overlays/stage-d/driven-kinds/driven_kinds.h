@@ -23,8 +23,6 @@ struct DrivenActor : Actor {
 enum LineEnd : u8 { line_down, line_to_main_actor, line_to_offset, line_to_companion };
 
 inline constexpr u8 triggered = 3;
-/// How far the scene of the progress script has come: its scripts write 1 and 2; other code writes 3 and 4.
-inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
 /// The first script of that scene, which the three-step sequence plays too.
 inline constexpr Address object_state_table_d = 0x801494FC;
 /// What the end of a scene's script announces.

@@ -1,0 +1,71 @@
+// The dispatched composite actor: an actor that owns a row of parts and runs one handler a frame by its type byte.
+// Its record, and the routines of its family that its handlers call.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::composite {
+
+struct Composite : Actor {
+    FIELD(u8, refresh, 0x01)  // while set, every working pass ends by updating the parts
+    FIELD(u8, type, 0x05)     // picks the handler
+    FIELD(u8, trigger_part, 0x2B)
+    FIELD(s16, swing, 0x48)
+    FIELD(s16, swing_rate, 0x4E)
+    FIELD(u16, variant_bits, 0x60)
+    FIELD(u16, angle_limit, 0x64)
+    FIELD(u16, mode, 0x78)
+    FIELD(u16, hold_bits, 0x7A)
+    NESTED(Matrix, frame_matrix, 0x98)  // from its rotation: the frame of every part that hangs on it
+};
+
+/// Bits of Composite::variant_bits.
+struct VariantBit {
+    enum : u16 {
+        first_angle_builder = 1,  // and the second angle of the special parts comes from part 1
+        fourth_part_special = 2,
+    };
+};
+inline constexpr u16 variant_mode_mask = 0xF0, mode_at_rest = 0x40;
+
+/// Bits of Composite::mode.
+struct ModeBit {
+    enum : u16 {
+        reacted = 1,  // the progress reaction has fired and waits for another value
+        held = 2,
+        raised = 0x8000,
+    };
+};
+
+// ---- the family's routines ----
+
+inline constexpr Routine set_up_composite{0x8012ED84};
+inline constexpr Routine update_parts{0x8012E8A8};
+inline constexpr Routine step_toward_limit{0x8012F494}, swing_handler{0x8012F5B4}, turn_handler{0x8012FD88};
+/// (actor): swings part 1's second angle about its rest value.
+inline constexpr Routine swing_second_angle{0x80130524};
+/// (actor, permission): 0, 1 or 2 from the contact bits; with permission, also sets the swing rate.
+inline constexpr Routine pick_direction{0x80130788};
+/// (actor): 1 when a newly touched part starts a motion.
+inline constexpr Routine trigger_motion{0x801308E0};
+/// (actor): 1 when the main actor reaches the parts in one of its moves.
+inline constexpr Routine test_main_actor_reach{0x80130AC4};
+/// (actor): marks the neighbours of a turned part.
+inline constexpr Routine mark_turned_neighbours{0x80131134};
+/// (actor): aims part 1's first angle at the target that the variant names.
+inline constexpr Routine aim_first_angle{0x801313C4};
+/// (actor): fits the lengths of parts 2 and 3 to part 1's first angle.
+inline constexpr Routine fit_lengths{0x801314B4};
+/// (actor): refreshes the flagged parts, one or two by the variant.
+inline constexpr Routine refresh_flagged_parts{0x801316CC};
+/// (actor, part index, reference flag): marks the neighbours of one part.
+inline constexpr Routine mark_part_neighbours{0x80131768};
+/// (parent, word): a companion of the actor, made once while its progress bit is clear.
+inline constexpr Routine spawn_companion{0x80146348};
+/// The code that the card file overlay leaves in high RAM; the host runs whatever is there.
+inline constexpr Routine high_ram_handler{0x8018C820};
+
+/// One bit per turnable part.
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};
+
+}  // namespace stage_d::composite

@@ -1,0 +1,158 @@
+// The composite actor's frame: its set-up, or a working pass that runs the handler of its type, the common steps and
+// the reaction to the turned-parts byte, and updates its parts while its refresh flag is set.
+#include "game/game.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-d/composite-dispatcher/composite.h"
+
+namespace stage_d::composite {
+namespace {
+
+constexpr Table<u32> handlers{0x80109DEC};
+constexpr u32 handler_count = 6;
+constexpr u8 all_turned = 255, reaction_type = 4;
+constexpr s16 reaction_rate = 128;
+/// What the reaction to none or all of the parts turned leaves in the mode half; both hold ModeBit::reacted.
+constexpr u16 mode_after_none = 5, mode_after_all = 0x8005;
+
+Answer dispatch() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Composite> self{s1};
+    constexpr Int state{s0}, type{v1}, turned{v1}, mode{v0}, swing{v0};
+
+    ROUTINE(0x8012EB54, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto working;
+        BLOCK(0x8012EB78, 2);
+        if (state >= 2) goto higher;
+        BLOCK(0x8012EB80, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x8012EB88, 2);
+        goto back;
+    higher:
+        BLOCK(0x8012EB90, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x8012EB98, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x8012EBA0, 5);
+        CALL(set_up_composite(self), 0x8012EBB4, 2);
+        goto back;
+
+    working:
+        BLOCK(0x8012EBBC, 2);
+        CALL(test_main_actor_reach(self), 0x8012EBC4, 2);
+        if (v0 == 0) goto handle;
+        BLOCK(0x8012EBCC, 3);
+        self->refresh() = state;
+        CALL(resident_80077EBC(self), 0x8012EBD8);
+    handle:
+        BLOCK(0x8012EBD8, 5);
+        type = self->type();
+        if (word(type) >= handler_count) goto common;
+        BLOCK(0x8012EBEC, 7);
+        JUMP(handlers[type])
+        CASE(0x8012EC08, 2) {
+            CALL(step_toward_limit(self), 0x8012EC10, 2);
+            goto common;
+        }
+        CASE(0x8012EC18, 5) {
+            if (object_gate_byte != 0) goto common;
+            BLOCK(0x8012EC2C, 2);
+            CALL(swing_handler(self), 0x8012EC34, 2);
+            goto common;
+        }
+        CASE(0x8012EC3C, 2) {
+            CALL(turn_handler(self), 0x8012EC44, 2);
+            goto common;
+        }
+        CASE(0x8012EC4C, 2) {
+            CALL(swing_second_angle(self), 0x8012EC54, 2);
+            goto common;
+        }
+        CASE(0x8012EC5C, 2) {
+            CALL(aim_first_angle(self), 0x8012EC64, 2);
+            goto common;
+        }
+        CASE(0x8012EC6C, 2) {
+            CALL(high_ram_handler(self), 0x8012EC74);
+            goto common;
+        }
+        END_JUMP
+
+    common:
+        BLOCK(0x8012EC74, 2);
+        CALL(mark_turned_neighbours(self), 0x8012EC7C, 2);
+        CALL(refresh_flagged_parts(self), 0x8012EC84, 5);
+        turned = turned_parts;
+        if (turned == 0) goto none_turned;
+        BLOCK(0x8012EC98, 2);
+        if (turned == all_turned) goto all_are_turned;
+        BLOCK(0x8012ECA0, 4);
+        if ((self->mode() & ModeBit::reacted) == 0) goto spawn;
+        BLOCK(0x8012ECB0, 4);
+        mode = ModeBit::held;
+        if ((self->mode() & ModeBit::raised) == 0) goto store_mode;
+        BLOCK(0x8012ECC0, 1);
+        mode = ModeBit::raised | ModeBit::held;
+    store_mode:
+        JOIN(0x8012ECC4, 5);
+        self->mode() = mode;
+        swing = self->swing();
+        if (swing <= 0) goto not_positive;
+        BLOCK(0x8012ECD8, 2);
+        self->swing_rate() = -reaction_rate;
+        goto spawn;
+    not_positive:
+        BLOCK(0x8012ECE0, 2);
+        if (swing >= 0) goto spawn;
+        BLOCK(0x8012ECE8, 3);
+        self->swing_rate() = reaction_rate;
+        goto spawn;
+
+    none_turned:
+        BLOCK(0x8012ECF4, 5);
+        if ((self->mode() & ModeBit::reacted) != 0) goto spawn;
+        BLOCK(0x8012ED08, 2);
+        self->mode() = mode_after_none;
+        goto react;
+    all_are_turned:
+        BLOCK(0x8012ED10, 4);
+        if ((self->mode() & ModeBit::reacted) != 0) goto spawn;
+        BLOCK(0x8012ED20, 1);
+        self->mode() = mode_after_all;
+    react:
+        JOIN(0x8012ED24, 2);
+        self->type() = reaction_type;
+        self->sub_state() = 0;
+
+    spawn:
+        JOIN(0x8012ED2C, 4);
+        if (self->variant() != 0) goto refresh;
+        BLOCK(0x8012ED3C, 3);
+        CALL(spawn_companion(self, self->part(2)), 0x8012ED48);
+    refresh:
+        BLOCK(0x8012ED48, 4);
+        if (self->refresh() == 0) goto finish;
+        BLOCK(0x8012ED58, 2);
+        CALL(update_parts(self), 0x8012ED60);
+    finish:
+        BLOCK(0x8012ED60, 2);
+        self->trigger_part() = 0;
+        goto back;
+
+    release:
+        BLOCK(0x8012ED68, 2);
+        CALL(release_actor(self), 0x8012ED70);
+    back:
+        BLOCK(0x8012ED70, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012EB54, stage_d::composite::dispatch());

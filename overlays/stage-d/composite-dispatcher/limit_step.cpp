@@ -1,0 +1,80 @@
+// The handler of the first table block: on its first pass it fits the part lengths; then, unless the actor is held,
+// it either drops a held mode at rest or asks whether to start swinging, and otherwise turns part 1's first angle
+// 4 units a frame down to the limit.
+#include "game/game.h"
+#include "overlays/stage-d/composite-dispatcher/composite.h"
+
+namespace stage_d::composite {
+namespace {
+
+constexpr u8 stepping_variant = 2, swinging_type = 1;
+constexpr s16 angle_step = 4;
+constexpr s32 half_turn = 2048;
+
+Answer step_to_limit() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Composite> self{s0};
+    constexpr Int limit{v1}, angle{v0};
+    constexpr Ref<Part> part{a0};
+
+    ROUTINE(0x8012F494, 8) {
+        frame.open();
+        self = a0;
+        if (self->sub_state() != 0) goto started;
+        BLOCK(0x8012F4B4, 2);
+        CALL(fit_lengths(self), 0x8012F4BC, 4);
+        ++self->sub_state();
+    started:
+        JOIN(0x8012F4CC, 4);
+        if ((self->hold_bits() & 2) != 0) goto back;
+        BLOCK(0x8012F4DC, 5);
+        if ((self->variant_bits() & variant_mode_mask) == mode_at_rest) goto at_rest;
+        BLOCK(0x8012F4F0, 3);
+        CALL(pick_direction(self, 1), 0x8012F4FC, 2);
+        if (v0 == 0) goto step_angle;
+        BLOCK(0x8012F504, 4);
+        self->type() = swinging_type;
+        self->sub_state() = 0;
+        goto trigger;
+
+    step_angle:
+        BLOCK(0x8012F514, 4);
+        if (self->variant() != stepping_variant) goto trigger;
+        BLOCK(0x8012F524, 5);
+        limit = self->angle_limit();
+        if (s32(limit & 0xFFF) == self->pitch()) goto trigger;
+        BLOCK(0x8012F538, 10);
+        part = self->part(1);
+        angle = s16(u16(part->pitch()) - angle_step);
+        if (angle <= half_turn) goto compare;
+        BLOCK(0x8012F560, 1);
+        angle = s16(angle | 0xF000);  // below zero, on the same circle
+    compare:
+        JOIN(0x8012F564, 4);
+        if (s16(limit) < angle) goto take_angle;
+        BLOCK(0x8012F574, 3);
+        part->pitch() = limit & 0xFFF;
+        goto trigger;
+    take_angle:
+        BLOCK(0x8012F580, 2);
+        part->pitch() = angle & 0xFFF;
+        goto trigger;
+
+    at_rest:
+        BLOCK(0x8012F588, 4);
+        if ((self->mode() & ModeBit::held) == 0) goto trigger;
+        BLOCK(0x8012F598, 1);
+        self->mode() = 0;
+    trigger:
+        JOIN(0x8012F59C, 2);
+        CALL(trigger_motion(self), 0x8012F5A4);
+    back:
+        BLOCK(0x8012F5A4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012F494, stage_d::composite::step_to_limit());

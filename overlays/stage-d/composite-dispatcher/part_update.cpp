@@ -1,0 +1,125 @@
+// Brings a composite actor's parts up to date for the frame: each part's matrix from its own angles and from the frame
+// of what it hangs on, and its position from that plus the position of the actor or of its parent part. Parts 2, and 3
+// where the variant says so, take their frame from the actor's heading and an angle of part 0 or 1 instead.
+#include "game/game.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-d/composite-dispatcher/composite.h"
+
+namespace stage_d::composite {
+namespace {
+
+constexpr Routine build_rotation = resident_80085480, clear_matrix = resident_80051794,
+                  build_rotation_other_order = resident_80084A80, turn_about_z = resident_80085050,
+                  turn_about_y = resident_80084EB0, place_in_frame = resident_80084470;
+constexpr Address first_work_matrix = scratchpad, second_work_matrix = scratchpad + Matrix::size;
+constexpr s16 on_the_actor = -1;
+constexpr s32 first_special = 2, second_special = 3;
+
+/// Adds the position of the parent part to the part's own, each word read afresh through the two row words.
+void add_parent_position(Ref<Composite> self, Ref<Actor> row, Int parent_offset) {
+    Ptr<Actor> at_parent{u32(self + parent_offset)};
+    row->part(0)->world_x() = row->part(0)->world_x() + at_parent->part(0)->world_x();
+    row->part(0)->world_y() = row->part(0)->world_y() + at_parent->part(0)->world_y();
+    row->part(0)->world_z() = row->part(0)->world_z() + at_parent->part(0)->world_z();
+}
+
+Answer update_all_parts() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Ref<Composite> self{s1};
+    constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current part
+    constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
+    constexpr Int first_work{s6}, same_first_work{s5}, second_work{s4};
+    constexpr Ref<Part> part_1_or_0{v0};
+
+    ROUTINE(0x8012E8A8, 13) {
+        frame.open();
+        self = a0;
+        CALL(build_rotation(self->rotation(), self->frame_matrix()), 0x8012E8DC, 4);
+        index = 0;
+        if (self->part_count() == 0) goto back;
+        BLOCK(0x8012E8EC, 5);
+        row = self;
+        first_work = first_work_matrix;
+        same_first_work = first_work_matrix;
+        second_work = second_work_matrix;
+    next_part:
+        JOIN(0x8012E900, 6);
+        parent_index = u16(row->part(0)->parent_index());
+        if (row->part(0)->parent_index() != on_the_actor) goto hangs_on_a_part;
+
+        BLOCK(0x8012E918, 3);
+        CALL(build_rotation(row->part(0)->rotation(), first_work), 0x8012E924, 5);
+        CALL(multiply_rotations(self->frame_matrix(), first_work, row->part(0)->matrix()), 0x8012E938, 3);
+        CALL(rotate_vector(row->part(0), row->part(0)->translation()), 0x8012E944, 17);
+        row->part(0)->world_x() = row->part(0)->world_x() + self->x();
+        row->part(0)->world_y() = row->part(0)->world_y() + self->y();
+        row->part(0)->world_z() = row->part(0)->world_z() + self->z();
+        goto step;
+
+    hangs_on_a_part:
+        BLOCK(0x8012E988, 3);
+        if (index == first_special) goto special;
+        BLOCK(0x8012E994, 3);
+        if (index != second_special) goto ordinary;
+        BLOCK(0x8012E9A0, 4);
+        if ((self->variant_bits() & VariantBit::fourth_part_special) == 0) goto ordinary;
+    special:
+        BLOCK(0x8012E9B0, 4);
+        CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012E9C0, 2);
+        CALL(clear_matrix(second_work), 0x8012E9C8, 4);
+        if ((self->variant_bits() & VariantBit::first_angle_builder) == 0) goto from_part_0;
+        BLOCK(0x8012E9D8, 3);
+        part_1_or_0 = self->part(1);
+        goto turn;
+    from_part_0:
+        BLOCK(0x8012E9E4, 2);
+        part_1_or_0 = self->part(0);
+    turn:
+        JOIN(0x8012E9EC, 4);
+        CALL(turn_about_z(part_1_or_0->roll(), second_work), 0x8012E9FC, 3);
+        CALL(turn_about_y(self->heading(), second_work), 0x8012EA08, 5);
+        CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
+        parent_offset = s32(parent_index << 16) >> 14;
+        CALL(place_in_frame(
+                 Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), row->part(0),
+                 row->part(0)->translation()),
+             0x8012EA3C, 2);
+        goto add_parent;
+
+    ordinary:
+        BLOCK(0x8012EA44, 4);
+        if ((self->variant_bits() & VariantBit::first_angle_builder) != 0) goto other_order;
+        BLOCK(0x8012EA54, 3);
+        CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012EA60, 2);
+        goto in_parent_frame;
+    other_order:
+        BLOCK(0x8012EA68, 2);
+        CALL(clear_matrix(same_first_work), 0x8012EA70, 6);
+        CALL(build_rotation_other_order(row->part(0)->rotation(), same_first_work), 0x8012EA88);
+    in_parent_frame:
+        BLOCK(0x8012EA88, 9);
+        parent_offset = s32(parent_index << 16) >> 14;
+        CALL(
+            multiply_rotations(
+                Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix(), same_first_work, row->part(0)->matrix()),
+            0x8012EAAC, 3);
+        CALL(rotate_vector(row->part(0), row->part(0)->translation()), 0x8012EAB8);
+    add_parent:
+        BLOCK(0x8012EAB8, 23);
+        parent_offset = s32(parent_index << 16) >> 14;
+        add_parent_position(self, row, parent_offset);
+    step:
+        JOIN(0x8012EB14, 6);
+        index = index + 1;
+        row = row + 4;
+        if (index < s32(self->part_count())) goto next_part;
+    back:
+        BLOCK(0x8012EB2C, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012E8A8, stage_d::composite::update_all_parts());

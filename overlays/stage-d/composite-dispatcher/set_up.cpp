@@ -1,0 +1,321 @@
+// The composite actor's set-up: its parameters by variant, its parts from one of two row tables, its extents and the
+// angles of its variant, the first placement, and its companions. A part that cannot be had leaves it in the
+// per-actor step.
+#include "game/game.h"
+#include "game/progress.h"
+#include "overlays/stage-d/composite-dispatcher/composite.h"
+
+namespace stage_d::composite {
+namespace {
+
+/// A row of a part table: what the part hangs on, its leading values, and its entry in the data block.
+struct PartRow : Record {
+    static constexpr u32 size = 10;
+    FIELD(s16, parent_index, 0)
+    FIELD(u16, first, 2)
+    FIELD(u16, second, 4)
+    FIELD(u16, third, 6)
+    FIELD(s16, entry, 8)
+};
+/// The data block that the parts' models lie in: a count, then the offset of each entry from the block's start.
+struct ModelBlock : Record {
+    TABLE(u32, entry_offset, 4)
+};
+
+struct SetUpActor : Composite {
+    FIELD(u8, planned_flag, 0x00)
+    TABLE(u16, parameter, 0x60)  // five, from the variant's row
+    FIELD(s16, reach_length, 0x6A)
+    FIELD(u16, target, 0x6E)
+    FIELD(s16, rest_angle, 0x70)
+    FIELD(u16, spare_72, 0x72)
+    FIELD(u16, spare_76, 0x76)
+    FIELD(u8, parts_flags, 0x29)
+};
+
+constexpr Table<u8> parameter_row_of{0x8014A334};
+constexpr Table<u16> parameter_rows{0x8014A340};
+constexpr Array<PartRow> long_rows{0x8014A274}, short_rows{0x8014A2EC};
+constexpr u32 model_block_word = 21;  // of resource_ptr_table
+constexpr u32 parameter_count = 5;
+
+/// Bits of the variant half beyond those of VariantBit.
+struct SetUpBit {
+    enum : u16 { more_parts = 4, leaning = 8 };
+};
+
+constexpr Routine mark_from_turned_bits{0x80131600}, spawn_turners{0x80133444}, spawn_watcher{0x8013892C},
+    count_from_progress{0x80125F50}, read_part_flags{0x801312CC};
+
+Answer set_up() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<SetUpActor> self{s3};
+    constexpr Int variant{s5}, bits{s2}, slot{s0}, index{s1}, count{v0}, entry{v1}, answer{s6};
+    constexpr Ref<ModelBlock> block{s4};
+    constexpr Ref<Actor> row_slot{s7};  // self + 4 * slot
+    constexpr Ref<PartRow> row{fp};
+
+    ROUTINE(0x8012ED84, 17) {
+        frame.open();
+        self = a0;
+        variant = self->variant();
+        index = 0;
+    copy_parameter:
+        JOIN(0x8012EDC8, 8);
+        self->parameter(index) = parameter_rows[parameter_row_of[variant] * parameter_count + index];
+        index = index + 1;
+        if (index < s32(parameter_count)) goto copy_parameter;
+        BLOCK(0x8012EDE8, 4);
+        if (variant != 0) goto no_rest_angle;
+        BLOCK(0x8012EDF8, 2);
+        self->rest_angle() = -170;
+        goto started;
+    no_rest_angle:
+        BLOCK(0x8012EE00, 2);
+        self->rest_angle() = 0;
+    started:
+        JOIN(0x8012EE08, 6);
+        self->planned_flag() = 1;
+        bits = self->variant_bits();
+        ++self->main_state();
+        block = resource_ptr_table[model_block_word];
+        self->draw_flags() = 4;
+        self->draw_type() = 0;
+        self->parts_held() = 0;
+        JOIN(0x8012EE20, 3);
+        if ((bits & VariantBit::first_angle_builder) == 0) goto short_table;
+
+        BLOCK(0x8012EE2C, 3);
+        count = 7;
+        if ((bits & VariantBit::fourth_part_special) == 0) goto store_long_count;
+        BLOCK(0x8012EE38, 1);
+        count = 12;
+    store_long_count:
+        JOIN(0x8012EE3C, 4);
+        self->part_count() = count;
+        if (self->part_count() == 0) goto placed;
+        BLOCK(0x8012EE4C, 19);
+        slot = 0;
+        row_slot = self;
+    next_long_part:
+        JOIN(0x8012EE98, 5);
+        CALL(allocate_part_record(), 0x8012EEAC, 3);
+        if (v0 == 0) goto failed;
+        BLOCK(0x8012EEB8, 20);
+        row_slot->part(0) = v0;
+        index = slot;
+        if (slot < 3 || (bits & VariantBit::fourth_part_special) != 0) goto long_row;
+        BLOCK(0x8012EF08, 1);
+        index = slot + 1;  // row 3 serves only the long set
+    long_row:
+        JOIN(0x8012EF0C, 26);
+        row = long_rows[index];
+        row_slot->part(0)->parent_index() = row->parent_index();
+        row_slot->part(0)->offset_x() = row->first();
+        row_slot->part(0)->offset_y() = row->second();
+        row_slot->part(0)->offset_z() = row->third();
+        row_slot->part(0)->pitch() = 0;
+        row_slot->part(0)->heading() = 0;
+        row_slot->part(0)->roll() = 0;
+        row_slot->part(0)->owner_flags() = 0;
+        row_slot->part(0)->draw_mode() = 0;
+        entry = row->entry();
+        if (index == 0) goto first_row_entry;
+        BLOCK(0x8012EF74, 2);
+        if (index == 1) goto second_row_entry;
+        BLOCK(0x8012EF7C, 2);
+        if (index == 3) goto turned_row;
+        BLOCK(0x8012EF84, 2);
+        if (index == 2) goto third_row;
+        BLOCK(0x8012EF8C, 2);
+        goto long_model;
+    first_row_entry:
+        BLOCK(0x8012EF94, 4);
+        entry = entry + ((bits >> 4) & 0xF);
+        goto long_model;
+    second_row_entry:
+        BLOCK(0x8012EFA4, 4);
+        entry = entry + ((bits >> 8) & 0xF);
+        goto long_model;
+    turned_row:
+        BLOCK(0x8012EFB4, 3);
+        row_slot->part(0)->heading() = 0x800;
+    third_row:
+        JOIN(0x8012EFC0, 5);
+        row_slot->part(0)->draw_mode() = 3;
+        if ((bits & SetUpBit::more_parts) == 0) goto long_model;
+        BLOCK(0x8012EFD4, 1);
+        entry = entry + 1;
+    long_model:
+        JOIN(0x8012EFD8, 14);
+        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        ++self->parts_held();
+        slot = slot + 1;
+        row_slot = u32(row_slot) + 4;
+        if (slot < s32(self->part_count())) goto next_long_part;
+        BLOCK(0x8012F010, 2);
+        goto placed;
+
+    short_table:
+        BLOCK(0x8012F018, 3);
+        count = 3;
+        if ((bits & SetUpBit::more_parts) == 0) goto store_short_count;
+        BLOCK(0x8012F024, 1);
+        count = 7;
+    store_short_count:
+        JOIN(0x8012F028, 4);
+        self->part_count() = count;
+        if (self->part_count() == 0) goto placed;
+        BLOCK(0x8012F038, 22);
+        slot = 0;
+        row_slot = self;
+    next_short_part:
+        JOIN(0x8012F090, 7);
+        CALL(allocate_part_record(), 0x8012F0AC, 3);
+        if (v0 == 0) goto failed;
+        BLOCK(0x8012F0B8, 24);
+        row_slot->part(0) = v0;
+        row = short_rows[slot];
+        row_slot->part(0)->parent_index() = row->parent_index();
+        row_slot->part(0)->offset_x() = row->first();
+        row_slot->part(0)->offset_y() = row->second();
+        row_slot->part(0)->offset_z() = row->third();
+        row_slot->part(0)->pitch() = 0;
+        row_slot->part(0)->heading() = 0;
+        row_slot->part(0)->roll() = 0;
+        row_slot->part(0)->owner_flags() = 0;
+        row_slot->part(0)->draw_mode() = 0;
+        entry = row->entry();
+        if (slot == 0) goto first_short_entry;
+        BLOCK(0x8012F118, 2);
+        if (slot == 1) goto second_short_entry;
+        BLOCK(0x8012F120, 2);
+        if (slot != 2) goto short_model;
+        BLOCK(0x8012F128, 5);
+        row_slot->part(0)->draw_mode() = 3;
+        if ((bits & SetUpBit::more_parts) == 0) goto short_model;
+        BLOCK(0x8012F13C, 1);
+        entry = entry + 1;
+        goto short_model;
+    first_short_entry:
+        BLOCK(0x8012F140, 2);
+        entry = entry + ((bits >> 4) & 0xF);
+        goto short_model;
+    second_short_entry:
+        BLOCK(0x8012F148, 2);
+        entry = entry + ((bits >> 8) & 0xF);
+    short_model:
+        JOIN(0x8012F150, 14);
+        row_slot->part(0)->model() = u32(block) + block->entry_offset(entry);
+        ++self->parts_held();
+        slot = slot + 1;
+        row_slot = u32(row_slot) + 4;
+        if (slot < s32(self->part_count())) goto next_short_part;
+
+    placed:
+        BLOCK(0x8012F188, 9);
+        self->reach() = 100;
+        self->width() = 200;
+        self->top() = 125;
+        self->height() = 250;
+        if ((bits & SetUpBit::leaning) == 0) goto lengths;
+        BLOCK(0x8012F1AC, 3);
+        if ((bits & VariantBit::first_angle_builder) == 0) goto lean_first;
+        BLOCK(0x8012F1B8, 4);
+        self->part(1)->roll() = 170;
+        goto lengths;
+    lean_first:
+        BLOCK(0x8012F1C8, 3);
+        self->part(0)->roll() = 170;
+    lengths:
+        JOIN(0x8012F1D4, 5);
+        self->reach_length() = 735;
+        if (variant == 0) goto first_variant;
+        BLOCK(0x8012F1E8, 2);
+        if (variant == 3) goto third_variant;
+        BLOCK(0x8012F1F0, 2);
+        if (variant == 11) goto eleventh_variant;
+        BLOCK(0x8012F1F8, 5);
+        self->part(1)->pitch() = self->angle_limit();
+        goto wrap_pitch;
+    first_variant:
+        BLOCK(0x8012F20C, 16);
+        self->reach_length() = 800;
+        self->part(2)->offset_z() = -800;
+        self->part(3)->offset_z() = self->reach_length();
+        self->part(1)->heading() = self->rest_angle();
+        self->part(1)->pitch() = 240;
+        goto wrap_pitch;
+    third_variant:
+        BLOCK(0x8012F24C, 4);
+        self->part(1)->pitch() = -192;
+        goto wrap_pitch;
+    eleventh_variant:
+        BLOCK(0x8012F25C, 9);
+        self->reach_length() = 734;
+        self->part(2)->offset_z() = -734;
+        self->part(1)->pitch() = 0;
+    wrap_pitch:
+        JOIN(0x8012F280, 53);
+        self->part(1)->pitch() = self->part(1)->pitch() & 0xFFF;
+        CALL(mark_from_turned_bits(self), 0x8012F35C, 2);
+        CALL(fit_lengths(self), 0x8012F364, 2);
+        CALL(update_parts(self), 0x8012F36C, 6);
+        self->target() = 0;
+        self->spare_72() = 0;
+        self->spare_76() = 0;
+        self->hold_bits() = 0;
+        CALL(spawn_turners(self), 0x8012F384, 3);
+        if (variant >= 3) goto flags;
+        BLOCK(0x8012F390, 4);
+        CALL(spawn_watcher(self), 0x8012F3A0, 3);
+        if (variant >= 2) goto read_flags;
+        BLOCK(0x8012F3AC, 4);
+        CALL(count_from_progress(self), 0x8012F3BC, 6);
+        answer = v0;
+        self->hold_bits() = answer;
+        if ((answer & 3) == 0) goto read_flags;
+        BLOCK(0x8012F3D4, 7);
+        self->hold_bits() = answer << 4;
+        self->part(answer & 3)->owner_flags() = self->part(answer & 3)->owner_flags() | 3;
+    read_flags:
+        JOIN(0x8012F3F0, 2);
+        CALL(read_part_flags(self), 0x8012F3F8);
+    flags:
+        BLOCK(0x8012F3F8, 3);
+        if (variant == 0) goto reward_first;
+        BLOCK(0x8012F404, 2);
+        if (variant != 1) goto opening;
+        BLOCK(0x8012F40C, 4);
+        a1 = 6;
+        goto reward;
+    reward_first:
+        BLOCK(0x8012F41C, 2);
+        a1 = 0;
+    reward:
+        JOIN(0x8012F424, 4);
+        CALL(resident_8004CBD8(self, a1), 0x8012F434);
+    opening:
+        BLOCK(0x8012F434, 5);
+        if (opening_state != 2 || variant != 0) goto finish;
+        BLOCK(0x8012F448, 3);
+        self->type() = 5;
+    finish:
+        JOIN(0x8012F454, 4);
+        self->parts_flags() = 0;
+        self->trigger_part() = 0;
+        goto back;
+
+    failed:
+        BLOCK(0x8012F464, 1);
+        self->main_state() = Life::released;
+    back:
+        JOIN(0x8012F468, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012ED84, stage_d::composite::set_up());

@@ -1,0 +1,207 @@
+// A small actor of eight types: its type picks one set-up body and one working body. Four working bodies attach it to
+// a parent at a fixed offset, and three of those close it when a progress byte reaches a given value.
+#include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
+
+#include "game/game.h"
+#include "game/items.h"
+
+namespace stage_d::eight_type_actor {
+namespace {
+
+constexpr Table<u32> set_up_bodies{0x80109DAC}, working_bodies{0x80109DCC};
+constexpr u32 type_count = 8;
+/// The code that the card file overlay leaves in high RAM; the host runs whatever is there.
+constexpr Routine high_ram_step{0x8018C574};
+
+constexpr Ref<TypedActor> self{s0};
+constexpr Int attach_step{s1};
+constexpr Ref<Actor> parent{s1};
+constexpr Int step{v1};  // where s1 holds the parent
+
+Answer run_type() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Int state{v1}, type{v1};
+
+    ROUTINE(0x8012DA04, 9) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto working;
+        BLOCK(0x8012DA28, 2);
+        if (state >= 2) goto higher;
+        BLOCK(0x8012DA30, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x8012DA38, 2);
+        goto back;
+    higher:
+        BLOCK(0x8012DA40, 2);
+        if (state == Life::ending) goto ending;
+        BLOCK(0x8012DA48, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x8012DA50, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x8012DA58, 6);
+        type = self->variant();
+        self->main_state() = Life::running;
+        if (word(type) >= type_count) goto back;
+        BLOCK(0x8012DA70, 8);
+        JUMP_OUT(set_up_bodies[type])
+        CASE(0x8012DA90, 10) {
+            clear_for_sprite(self);
+            goto back;
+        }
+        CASE(0x8012DAB8, 4) {
+            CALL(attach_model(self, model_bank, linked_model), 0x8012DAC8, 2);
+            if (v0 != 0) goto back;
+            BLOCK(0x8012DAD0, 4);
+            if (self->variant() == leaning_one_way) goto lean_one_way;
+            BLOCK(0x8012DAE0, 2);
+            if (self->variant() != leaning_other_way) goto update;
+            BLOCK(0x8012DAE8, 4);
+            self->part(0)->pitch() = -lean;
+            goto update;
+        lean_one_way:
+            BLOCK(0x8012DAF8, 4);
+            self->part(0)->pitch() = lean;
+            goto update;
+        }
+        CASE(0x8012DB08, 4) {
+            CALL(attach_model(self, model_bank, plain_model), 0x8012DB18, 2);
+            if (v0 != 0) goto back;
+        update:
+            BLOCK(0x8012DB20, 2);
+            CALL(update_actor_matrix(self), 0x8012DB28, 2);
+            goto back;
+        }
+        END_JUMP
+
+    working:
+        BLOCK(0x8012DB30, 4);
+        type = self->variant();
+        if (word(type) >= type_count) goto back;
+        BLOCK(0x8012DB40, 8);
+        JUMP(working_bodies[type])
+        CASE(0x8012DB60, 3) {  // on the main actor, once its gate opens; it closes itself on a later value
+            attach_step = self->attach_step();
+            if (attach_step == AttachStep::starting) goto start_on_main_actor;
+            BLOCK(0x8012DB6C, 2);
+            if (attach_step == AttachStep::attached) goto keep_on_main_actor;
+            BLOCK(0x8012DB74, 2);
+            goto back;
+        start_on_main_actor:
+            BLOCK(0x8012DB7C, 5);
+            if (main_actor_gate != gate_open) goto back;
+            BLOCK(0x8012DB90, 12);
+            start_attaching(self);
+            CALL(attach_sprite(self, sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            set_offset(self, attach_on_main_actor);
+            goto back;
+        keep_on_main_actor:
+            BLOCK(0x8012DBD8, 6);
+            CALL(keep_on_main_actor_parts(self), 0x8012DBF0, 6);
+            self->visible() = attach_step;
+            if (main_actor_gate != gate_closing) goto back;
+            BLOCK(0x8012DC08, 2);
+            self->main_state() = Life::released;
+            goto back;
+        }
+        CASE(0x8012DC10, 2) {
+            CALL(high_ram_step(self), 0x8012DC18, 2);
+            goto back;
+        }
+        CASE(0x8012DC20, 4) {  // on its parent's first hand, for good
+            step = self->attach_step();
+            parent = self->parent();
+            if (step == AttachStep::starting) goto start_on_hand;
+            BLOCK(0x8012DC30, 2);
+            if (step == AttachStep::attached) goto keep_on_hand;
+            BLOCK(0x8012DC38, 2);
+            goto back;
+        start_on_hand:
+            BLOCK(0x8012DC40, 9);
+            start_attaching(self);
+            CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DC64, 5);
+            set_offset(self, attach_on_hand);
+        keep_on_hand:
+            JOIN(0x8012DC78, 7);
+            CALL(keep_on_hand_part(self, parent), 0x8012DC94, 3);
+            self->visible() = parent->visible();
+            goto back;
+        }
+        CASE(0x8012DCA0, 2) {
+            CALL(test_visibility(self), 0x8012DCA8, 2);
+            goto back;
+        }
+        CASE(0x8012DCB0, 4) {  // on its parent's other part, until the companion's scene reaches 5
+            step = self->attach_step();
+            parent = self->parent();
+            if (step == AttachStep::starting) goto start_low;
+            BLOCK(0x8012DCC0, 2);
+            if (step == AttachStep::attached) goto keep_low;
+            BLOCK(0x8012DCC8, 2);
+            goto back;
+        start_low:
+            BLOCK(0x8012DCD0, 9);
+            start_attaching(self);
+            CALL(attach_sprite(self, sprite_table, attach_low.sprite), 0x8012DCF4, 5);
+            set_offset(self, attach_low);
+        keep_low:
+            JOIN(0x8012DD08, 7);
+            CALL(keep_on_other_part(self, parent), 0x8012DD24, 8);
+            self->visible() = parent->visible();
+            if (closing_scene != attach_low.closing_value) goto back;
+            BLOCK(0x8012DD44, 2);
+            a0 = attach_low.close_code;
+            goto close;
+        }
+        CASE(0x8012DD4C, 4) {  // the same, higher up, until the scene reaches 6
+            step = self->attach_step();
+            parent = self->parent();
+            if (step == AttachStep::starting) goto start_high;
+            BLOCK(0x8012DD5C, 2);
+            if (step == AttachStep::attached) goto keep_high;
+            BLOCK(0x8012DD64, 2);
+            goto back;
+        start_high:
+            BLOCK(0x8012DD6C, 9);
+            start_attaching(self);
+            CALL(attach_sprite(self, sprite_table, attach_high.sprite), 0x8012DD90, 5);
+            set_offset(self, attach_high);
+        keep_high:
+            JOIN(0x8012DDA4, 7);
+            CALL(keep_on_other_part(self, parent), 0x8012DDC0, 8);
+            self->visible() = parent->visible();
+            if (closing_scene != attach_high.closing_value) goto back;
+            BLOCK(0x8012DDE0, 2);
+            a0 = attach_high.close_code;
+            goto close;
+        }
+        END_JUMP
+
+    ending:
+        BLOCK(0x8012DDE8, 4);
+        if (self->variant() != ending_type) goto back;
+        BLOCK(0x8012DDF8, 1);
+        a0 = ending_close_code;
+    close:
+        JOIN(0x8012DDFC, 2);
+        CALL(items::give_item(a0), 0x8012DE04, 2);
+        CALL(items::show_collection(self), 0x8012DE0C, 3);
+        self->main_state() = Life::released;
+        goto back;
+
+    release:
+        BLOCK(0x8012DE18, 2);
+        CALL(release_actor(self), 0x8012DE20);
+    back:
+        BLOCK(0x8012DE20, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::eight_type_actor
+
+BODY(stage_d, func_8012DA04, stage_d::eight_type_actor::run_type());

@@ -1,0 +1,77 @@
+// The eight-type actor's record and the steps that its routine and the single-case routines beside it share.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::eight_type_actor {
+
+struct TypedActor : Actor {
+    FIELD(u8, attach_step, 0x05)
+    FIELD(u8, spare_flag, 0x47)
+    FIELD(u16, spare_half_5a, 0x5A)
+    FIELD(u16, spare_half_5c, 0x5C)
+    NESTED(ShortVector, attach_offset, 0x60)  // handed whole to place_on_parts
+    FIELD(s16, offset_x, 0x60)
+    FIELD(s16, offset_y, 0x62)
+    FIELD(s16, offset_z, 0x64)
+};
+
+/// Values of TypedActor::attach_step.
+struct AttachStep {
+    enum : u8 { starting, attached };
+};
+
+/// One attaching body: its sprite, its offset from the parent's part, and the scene value that closes it.
+struct AttachRow {
+    s32 sprite;
+    s16 x, y, z;
+    u8 closing_value = 0;
+    s32 close_code = 0;
+};
+inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_on_hand{2, 32, 16, 0},
+    attach_low{17, -200, 32, 0, 5, 14}, attach_high{14, -200, 48, 0, 6, 35};
+
+inline constexpr Address sprite_table = 0x8014C808;
+inline constexpr s32 model_bank = 12, linked_model = 79, plain_model = 7;
+inline constexpr s16 lean = 182;  // of the linked record, one way for type 3 and the other for type 4
+inline constexpr u8 leaning_one_way = 3, leaning_other_way = 4;
+inline constexpr u8 ending_type = 2;
+inline constexpr s32 ending_close_code = 29;
+
+/// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
+inline constexpr Cell<u8> main_actor_gate{0x800BF9DD};
+inline constexpr u8 gate_open = 9, gate_closing = 11;
+inline constexpr const Cell<u8>& closing_scene = companion_scene_stage;
+
+inline void clear_for_sprite(Ref<TypedActor> self) {
+    self->draw_type() = 0x10;
+    self->draw_flags() = 0;
+    self->spare_half_5c() = 0;
+    self->spare_half_5a() = 0;
+    self->spare_flag() = 0;
+    self->offset_x() = 0;
+    self->part_count() = 0xF0;
+}
+
+inline void start_attaching(Ref<TypedActor> self) {
+    self->attach_step() = AttachStep::attached;
+    self->resource() = resource_ptr_table[10];
+}
+
+inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
+    self->offset_x() = row.x;
+    self->offset_y() = row.y;
+    self->offset_z() = row.z;
+}
+
+inline Call keep_on_main_actor_parts(Ref<TypedActor> self) {
+    return place_on_parts(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
+}
+inline Call keep_on_hand_part(Ref<TypedActor> self, Ref<Actor> parent) {
+    return place_on_parts(self, 1, parent->part(7), 0, self->attach_offset());
+}
+inline Call keep_on_other_part(Ref<TypedActor> self, Ref<Actor> parent) {
+    return place_on_parts(self, 2, 0, parent->part(4), self->attach_offset());
+}
+
+}  // namespace stage_d::eight_type_actor

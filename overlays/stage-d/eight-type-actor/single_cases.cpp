@@ -1,0 +1,210 @@
+// The eight-type actor's bodies as routines of their own, each run on its actor without the type and life-cycle
+// switch, and the spawner of its type-2 actors.
+#include "game/game.h"
+#include "game/items.h"
+#include "overlays/stage-d/eight-type-actor/eight_type_actor.h"
+
+namespace stage_d::eight_type_actor {
+namespace {
+
+constexpr Routine run_type_routine{0x8012DA04};
+constexpr s32 spawn_pool = 128, spawn_category = 3, spawn_kind = 16;
+
+/// The attaching body on the main actor.
+Answer attach_to_main_actor() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<TypedActor> self{s1};
+    constexpr Int attach_step{s0};
+    constexpr Ref<Actor> player{v1};
+
+    ROUTINE(0x8012DE34, 9) {
+        frame.open();
+        self = a0;
+        attach_step = self->attach_step();
+        player = main_actor;
+        if (attach_step == AttachStep::starting) goto start;
+        BLOCK(0x8012DE58, 2);
+        if (attach_step == AttachStep::attached) goto keep;
+        BLOCK(0x8012DE60, 2);
+        goto back;
+    start:
+        BLOCK(0x8012DE68, 7);
+        if (main_actor_gate != gate_open) goto back;
+        BLOCK(0x8012DE84, 9);
+        start_attaching(self);
+        // a0 still holds the actor from the entry, which the export at this block relies on.
+        CALL(resident_80077B38(a0, sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        set_offset(self, attach_on_main_actor);
+        goto back;
+    keep:
+        BLOCK(0x8012DEC0, 6);
+        CALL(place_on_parts(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
+        self->visible() = attach_step;
+        if (main_actor_gate != gate_closing) goto back;
+        BLOCK(0x8012DEF0, 1);
+        self->main_state() = Life::released;
+    back:
+        JOIN(0x8012DEF4, 5);
+        return frame.ret();
+    }
+}
+
+/// Makes a type-2 eight-type actor; v0 is the new record, or 0.
+Answer spawn_closing_actor() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<TypedActor> spawned{v0};
+
+    ROUTINE(0x8012DF08, 6) {
+        frame.open();
+        CALL(resident_actor_alloc(a0, spawn_pool, spawn_category, spawn_kind), 0x8012DF20, 2);
+        if (spawned == 0) goto back;
+        BLOCK(0x8012DF28, 5);
+        spawned->variant() = ending_type;
+        spawned->behaviour() = run_type_routine;
+    back:
+        JOIN(0x8012DF3C, 5);
+        return frame.ret();
+    }
+}
+
+/// The attaching body on the parent's first hand.
+Answer attach_to_hand() {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<TypedActor> self{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012DF50, 9) {
+        frame.open();
+        self = a0;
+        step = self->attach_step();
+        parent = self->parent();
+        if (step == AttachStep::starting) goto start;
+        BLOCK(0x8012DF74, 2);
+        if (step == AttachStep::attached) goto keep;
+        BLOCK(0x8012DF7C, 2);
+        goto back;
+    start:
+        BLOCK(0x8012DF84, 9);
+        start_attaching(self);
+        CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DFA8, 5);
+        set_offset(self, attach_on_hand);
+    keep:
+        JOIN(0x8012DFBC, 7);
+        CALL(keep_on_hand_part(self, parent), 0x8012DFD8, 3);
+        self->visible() = parent->visible();
+    back:
+        JOIN(0x8012DFE4, 5);
+        return frame.ret();
+    }
+}
+
+/// The closing tail of a type-2 actor, whatever its type and state.
+Answer close_as_ending() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TypedActor> self{s0};
+
+    ROUTINE(0x8012DFF8, 7) {
+        frame.open();
+        self = a0;
+        CALL(items::give_item(ending_close_code), 0x8012E014, 2);
+        CALL(items::show_collection(self), 0x8012E01C, 6);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+/// The set-up body that readies a sprite; v0 keeps the value stored last.
+Answer ready_for_sprite() {
+    constexpr Ref<TypedActor> self{a0};
+
+    ROUTINE(0x8012E034, 10) {
+        clear_for_sprite(self);
+        v0 = 0xF0;
+        return ret();
+    }
+}
+
+/// The set-up body that gives the actor its linked model and leans the linked record by type.
+Answer attach_linked_model() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<TypedActor> self{s0};
+    constexpr Int type{v1};
+
+    ROUTINE(0x8012E05C, 7) {
+        frame.open();
+        self = a0;
+        CALL(attach_model(self, model_bank, linked_model), 0x8012E078, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x8012E080, 4);
+        type = self->variant();
+        if (type == leaning_one_way) goto lean_one_way;
+        BLOCK(0x8012E090, 2);
+        if (type == leaning_other_way) goto lean_other_way;
+        BLOCK(0x8012E098, 2);
+        goto update;
+    lean_one_way:
+        BLOCK(0x8012E0A0, 4);
+        self->part(0)->pitch() = lean;
+        goto update;
+    lean_other_way:
+        BLOCK(0x8012E0B0, 2);
+        self->part(0)->pitch() = -lean;
+    update:
+        JOIN(0x8012E0B8, 2);
+        CALL(update_actor_matrix(self), 0x8012E0C0);
+    back:
+        BLOCK(0x8012E0C0, 4);
+        return frame.ret();
+    }
+}
+
+/// An attaching body on the parent's other part, with its closing tail in line: at 0x8012E10C the low one, and at
+/// 0x8012E1E4 the high one.
+Answer attach_until_scene(const AttachRow& row) {
+    constexpr Frame frame{40, 24, s0, s1, ra};
+    constexpr Ref<TypedActor> self{s0};
+    constexpr Ref<Actor> parent{s1};
+    constexpr Int step{v1};
+
+    ROUTINE(0x8012E10C, 9) {
+        frame.open();
+        self = a0;
+        step = self->attach_step();
+        parent = self->parent();
+        if (step == AttachStep::starting) goto start;
+        BLOCK(0x8012E130, 2);
+        if (step == AttachStep::attached) goto keep;
+        BLOCK(0x8012E138, 2);
+        goto back;
+    start:
+        BLOCK(0x8012E140, 9);
+        start_attaching(self);
+        CALL(attach_sprite(self, sprite_table, row.sprite), 0x8012E164, 5);
+        set_offset(self, row);
+    keep:
+        JOIN(0x8012E178, 7);
+        CALL(keep_on_other_part(self, parent), 0x8012E194, 8);
+        self->visible() = parent->visible();
+        if (closing_scene != row.closing_value) goto back;
+        BLOCK(0x8012E1B4, 3);
+        CALL(items::give_item(row.close_code), 0x8012E1C0, 2);
+        CALL(items::show_collection(self), 0x8012E1C8, 2);
+        self->main_state() = Life::released;
+    back:
+        JOIN(0x8012E1D0, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::eight_type_actor
+
+BODY(stage_d, func_8012DE34, stage_d::eight_type_actor::attach_to_main_actor());
+BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_closing_actor());
+BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_hand());
+BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
+BODY(stage_d, func_8012E034, stage_d::eight_type_actor::ready_for_sprite());
+BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
+BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_low));
+BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_high));

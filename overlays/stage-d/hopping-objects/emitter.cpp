@@ -1,0 +1,121 @@
+// The emitter's step: it readies itself, then lets hoppers go one at a time from its own position, a random 1 to 8
+// passes apart, until its count runs out.
+#include "game/game.h"
+#include "game/scratchpad.h"
+#include "overlays/stage-d/hopping-objects/hopping_objects.h"
+
+namespace stage_d::hopping_objects {
+namespace {
+
+/// Values of Actor::state on an emitter.
+enum EmitStep : u8 { readying, ready, waiting };
+constexpr u8 emitting_zone = 3;
+
+/// The emitter's values, carried across the allocation in the scratchpad, where they stay.
+struct CarriedPosition : Record {
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+/// The same halves, reached from the scratchpad's base.
+struct CarriedFromBase : Record {
+    FIELD(u16, y, 0xC2)
+    FIELD(u16, z, 0xC4)
+};
+struct CarriedFactors : Record {
+    FIELD(u16, first, 0)
+    FIELD(u16, second, 4)
+};
+constexpr Address carried_position = 0x1F8000C0, carried_factors = 0x1F8000C8;
+
+Answer emit() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<Emitter> self{s0};
+    constexpr Ref<Hopper> hopper{s0};  // once it has been made
+    constexpr Ref<Hopper> made{v0};
+    constexpr Int one{s4}, step{v1}, left{v0}, offset{v0};
+    constexpr Ref<CarriedPosition> position{s1};
+    constexpr Ref<CarriedFactors> factors{s5};
+    constexpr Ref<CarriedFromBase> for_y{s2}, for_z{s3};
+
+    ROUTINE(0x8012E2BC, 13) {
+        frame.open();
+        self = a0;
+        step = self->state();
+        one = 1;
+        if (step == ready) goto emit_one;
+        BLOCK(0x8012E2F0, 2);
+        if (step >= 2) goto above_ready;
+        BLOCK(0x8012E2F8, 2);
+        if (step == readying) goto ready_up;
+        BLOCK(0x8012E300, 2);
+        goto back;
+    above_ready:
+        BLOCK(0x8012E308, 2);
+        if (step == waiting) goto wait;
+        BLOCK(0x8012E310, 2);
+        goto back;
+
+    ready_up:
+        BLOCK(0x8012E318, 4);
+        self->zone() = emitting_zone;
+        // The two resident calls find a1 to a3 as the routine was given them.
+        CALL(follow_path(self), 0x8012E328, 2);
+        CALL(read_path_angles(self), 0x8012E330, 5);
+        ++self->state();
+        goto back;
+
+    emit_one:
+        BLOCK(0x8012E344, 4);
+        left = self->left_to_emit();
+        if (left > 0) goto count_down;
+        BLOCK(0x8012E354, 5);
+        self->role() = Role::last_hopper;
+        self->state() = readying;
+        self->sub_state() = 0;
+        goto back;
+    count_down:
+        BLOCK(0x8012E368, 5);
+        self->state() = waiting;
+        self->left_to_emit() = left - 1;
+        CALL(resident_rand(), 0x8012E37C, 22);
+        self->wait() = (v0 & 7) + 1;
+        position = carried_position;
+        for_y = scratchpad;
+        for_z = scratchpad;
+        factors = carried_factors;
+        position->x() = u16(self->x());
+        for_y->y() = u16(self->y());
+        for_z->z() = u16(self->z());
+        factors->first() = self->first_factor();
+        factors->second() = self->second_factor();
+        CALL(resident_actor_alloc(self, hopper_pool, hopper_category, hopper_kind), 0x8012E3D4, 2);
+        hopper = v0;
+        if (made == 0) goto back;
+        BLOCK(0x8012E3DC, 4);
+        hopper->behaviour() = hopping_behaviour;
+        CALL(resident_rand(), 0x8012E3EC, 16);
+        offset = v0 & 0xF0;
+        hopper->role() = one;
+        hopper->x() = position->x();
+        hopper->y() = for_y->y() - offset;
+        hopper->z() = for_z->z() + offset;
+        hopper->x_factor() = factors->first();
+        hopper->z_factor() = factors->second();
+        goto back;
+
+    wait:
+        BLOCK(0x8012E42C, 7);
+        if (--self->wait() != 0) goto back;
+        BLOCK(0x8012E448, 3);
+        self->state() = one;
+    back:
+        JOIN(0x8012E454, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::hopping_objects
+
+BODY(stage_d, func_8012E2BC, stage_d::hopping_objects::emit());

@@ -1,0 +1,225 @@
+// The hoppers' own routines: the behaviour routine that also drives the emitter, a spawner at a given position, the
+// set-up, the motion step, and the random launch that each hop starts with.
+#include "game/game.h"
+#include "overlays/stage-d/hopping-objects/hopping_objects.h"
+
+namespace stage_d::hopping_objects {
+namespace {
+
+constexpr Routine emit_step{0x8012E2BC}, set_up_hopper{0x8012E678}, move_hopper{0x8012E70C}, launch_hopper{0x8012E7EC},
+    fall_to_floor{0x8012E87C};
+constexpr Address sprite_table = 0x8014C808;
+constexpr s32 first_sprite = 18, life_steps = 90;
+constexpr u8 hopper_draw_type = 18, hopper_part_count = 196;
+constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, weakest_pull = -256, highest_floor = -1024;
+
+/// Input halves of the spawner: a position, and a pair of factors four bytes apart.
+struct Halves : Record {
+    FIELD(u16, first, 0)
+    FIELD(u16, second, 2)
+    FIELD(u16, third, 4)
+};
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012E478, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto flying;
+        BLOCK(0x8012E498, 2);
+        if (state >= 2) goto higher;
+        BLOCK(0x8012E4A0, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x8012E4A8, 2);
+        goto back;
+    higher:
+        BLOCK(0x8012E4B0, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x8012E4B8, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x8012E4C0, 4);
+        if (self->role() != Role::emitter) goto not_emitter;
+        BLOCK(0x8012E4D0, 5);
+        CALL(emit_step(self), 0x8012E4E4, 2);
+        goto back;
+    not_emitter:
+        BLOCK(0x8012E4EC, 3);
+        if (self->role() >= 3) goto back;
+        BLOCK(0x8012E4F8, 3);
+        CALL(set_up_hopper(self), 0x8012E504, 2);
+        goto back;
+
+    flying:
+        BLOCK(0x8012E50C, 2);
+        CALL(test_visibility(self), 0x8012E514, 2);
+        CALL(move_hopper(self), 0x8012E51C, 2);
+        goto back;
+
+    release:
+        BLOCK(0x8012E524, 2);
+        CALL(release_actor(self), 0x8012E52C);
+    back:
+        BLOCK(0x8012E52C, 4);
+        return frame.ret();
+    }
+}
+
+/// A hopper at the position in a1, with the factors in a2; v0 is the hopper, or 0.
+Answer spawn_hopper() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Halves> position{s1}, factors{s2};
+    constexpr Ref<Hopper> hopper{s0};
+    constexpr Int offset{v0};
+
+    ROUTINE(0x8012E5CC, 11) {
+        frame.open();
+        position = a1;
+        factors = a2;
+        CALL(resident_actor_alloc(a0, hopper_pool, hopper_category, hopper_kind), 0x8012E5F8, 2);
+        hopper = v0;
+        if (hopper == 0) goto back;
+        BLOCK(0x8012E600, 4);
+        hopper->behaviour() = hopping_behaviour;
+        CALL(resident_rand(), 0x8012E610, 16);
+        hopper->role() = Role::hopper;
+        hopper->x() = position->first();
+        offset = v0 & 0xF0;
+        hopper->y() = position->second() - offset;
+        hopper->z() = position->third() + offset;
+        hopper->x_factor() = factors->first();
+        hopper->z_factor() = factors->third();
+    back:
+        JOIN(0x8012E650, 10);
+        v0 = hopper;
+        return frame.ret();
+    }
+}
+
+Answer set_up() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int look{s1};
+
+    ROUTINE(0x8012E678, 6) {
+        frame.open();
+        self = a0;
+        CALL(resident_rand(), 0x8012E690, 18);
+        look = v0 & 3;
+        self->draw_type() = hopper_draw_type;
+        self->part_count() = hopper_part_count;
+        self->life_left() = life_steps;
+        self->variant() = look;
+        self->draw_flags() = 0;
+        self->spare_half_5c() = 0;
+        self->spare_half_5a() = 0;
+        self->speed_floor() = 1;
+        ++self->main_state();
+        CALL(launch_hopper(self), 0x8012E6D8, 8);
+        self->resource() = resource_ptr_table[10];
+        CALL(attach_sprite(self, sprite_table, look + first_sprite), 0x8012E6F8, 5);
+        return frame.ret();
+    }
+}
+
+Answer move() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int left{v0}, x_step{a0}, z_step{a1};
+
+    ROUTINE(0x8012E70C, 9) {
+        frame.open();
+        self = a0;
+        left = --self->life_left();
+        if (self->visible() == 0) goto ending;
+        BLOCK(0x8012E730, 2);
+        if (s16(left) > 0) goto fly;
+    ending:
+        BLOCK(0x8012E738, 5);
+        if (self->role() != Role::last_hopper) goto ended;
+        BLOCK(0x8012E74C, 3);
+        self->parent()->selector() = Role::emitter;
+    ended:
+        JOIN(0x8012E758, 3);
+        self->main_state() = Life::released;
+        goto back;
+
+    fly:
+        BLOCK(0x8012E764, 24);
+        x_step = mul(self->horizontal_speed(), self->x_factor());
+        z_step = mul(self->horizontal_speed(), self->z_factor());
+        self->y() = self->y() + (self->vertical_speed() >> 8);
+        self->spin_angle() = self->spin_angle() + self->spin();
+        self->fine_x() = self->fine_x() + x_step;
+        self->fine_z() = self->fine_z() + z_step;
+        CALL(fall_to_floor(self), 0x8012E7C8, 3);
+        if (u16(v0) == 0) goto back;
+        BLOCK(0x8012E7D4, 2);
+        CALL(launch_hopper(self), 0x8012E7DC);
+    back:
+        BLOCK(0x8012E7DC, 4);
+        return frame.ret();
+    }
+}
+
+Answer launch() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Hopper> self{s0};
+    constexpr Int random{v0}, speed{v1};
+
+    ROUTINE(0x8012E7EC, 5) {
+        frame.open();
+        self = a0;
+        CALL(resident_rand(), 0x8012E800, 3);
+        speed = -launch_speed;
+        if ((random & 1) == 0) goto set_speed;
+        BLOCK(0x8012E80C, 1);
+        speed = launch_speed;
+    set_speed:
+        JOIN(0x8012E810, 4);
+        self->horizontal_speed() = speed;
+        if ((random & 2) == 0) goto no_spin;
+        BLOCK(0x8012E820, 3);
+        self->spin() = spin_rate;
+        goto launch;
+    no_spin:
+        BLOCK(0x8012E82C, 2);
+        self->spin_angle() = 0;
+        self->spin() = 0;
+    launch:
+        JOIN(0x8012E834, 18);
+        self->vertical_speed() = (random & 0x700) + lowest_launch;
+        self->vertical_acceleration() = (random & 0x30) + weakest_pull;
+        self->speed_floor() = highest_floor - (random & 0x70);
+        self->horizontal_speed() = self->horizontal_speed() + (random & 0x300);
+        return frame.ret();
+    }
+}
+
+/// Adds the pull to the vertical speed; 1 once the speed has fallen to the floor.
+Answer fall() {
+    constexpr Ref<Hopper> self{a0};
+    constexpr Int speed{v0};
+
+    ROUTINE(0x8012E87C, 11) {
+        speed = u16(self->vertical_speed()) + u16(self->vertical_acceleration());
+        self->vertical_speed() = speed;
+        v0 = self->speed_floor() >= s16(speed);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::hopping_objects
+
+BODY(stage_d, func_8012E478, stage_d::hopping_objects::behave());
+BODY(stage_d, func_8012E5CC, stage_d::hopping_objects::spawn_hopper());
+BODY(stage_d, func_8012E678, stage_d::hopping_objects::set_up());
+BODY(stage_d, func_8012E70C, stage_d::hopping_objects::move());
+BODY(stage_d, func_8012E7EC, stage_d::hopping_objects::launch());
+BODY(stage_d, func_8012E87C, stage_d::hopping_objects::fall());

@@ -1,0 +1,40 @@
+// The hopping objects: short-lived actors that fly from an emitter's position and hop until their life runs out. The
+// emitter is one of them too, of its own role.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::hopping_objects {
+
+/// Values of the role byte +0x5E.
+struct Role {
+    enum : u8 { emitter, hopper, last_hopper };  // the last one frees its parent to emit again
+};
+
+/// The behaviour routine of emitters and hoppers alike.
+inline constexpr Routine hopping_behaviour{0x8012E478};
+inline constexpr s32 hopper_pool = 0, hopper_category = 3, hopper_kind = 17;
+
+struct Emitter : Actor {
+    FIELD(s16, left_to_emit, 0x40)
+    FIELD(u16, wait, 0x42)
+    FIELD(u16, first_factor, 0x48)  // handed on to every hopper
+    FIELD(u16, second_factor, 0x4C)
+    FIELD(u8, role, 0x5E)
+};
+
+struct Hopper : Actor {
+    FIELD(u16, life_left, 0x40)
+    FIELD(s16, horizontal_speed, 0x44)
+    FIELD(s16, x_factor, 0x48)
+    FIELD(s16, z_factor, 0x4C)
+    FIELD(s16, spin, 0x4E)
+    FIELD(s16, vertical_acceleration, 0x50)
+    FIELD(u16, spin_angle, 0x54)
+    FIELD(u16, spare_half_5a, 0x5A)
+    FIELD(u16, spare_half_5c, 0x5C)
+    FIELD(u8, role, 0x5E)
+    FIELD(s16, speed_floor, 0x60)  // a relaunch comes once the vertical speed has fallen to it
+};
+
+}  // namespace stage_d::hopping_objects

@@ -1,0 +1,137 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place refresh = self.u8(1), variant = self.u8(3), life = self.u8(4), type = self.u8(5),
+                sub_state = self.u8(6), trigger = self.u8(0x2B), swing = self.s16(0x48), rate = self.s16(0x4E),
+                mode = self.u16(0x78), turned = mem.u8(0x800BF9D2), gate = mem.u8(0x1F800137);
+constexpr Address reach = 0x80130AC4, show = 0x80077EBC, marks = 0x80131134, flagged = 0x801316CC,
+                  companion = 0x80146348, update = 0x8012E8A8;
+
+/// Type t names the handler block at `block`.
+Values handler(u32 t, u32 block) { return {{type, t}, {mem.u32(0x80109DEC + 4 * t), block}}; }
+
+const Values working = {{life, 1}, {variant, 1}, {turned, 7}, {trigger, 9}, {self.u32(0xC8), 0xC8C8}};
+
+TEST(CompositeDispatcher, States) {
+    play({"stage-d-03 stage-d-04 stage-d-17", 0x8012EB54, {self}},
+         {
+             {"sets up", {}, {}, {{0x8012ED84, self}}, only()},
+             {"state 2 idles", {life, 2}, {}, {}, only()},
+             {"state 3 releases", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 4 idles", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(CompositeDispatcher, Handlers) {
+    play({"stage-d-03", 0x8012EB54, {self}, working}, {
+                                                          {"type 6 runs no handler",
+                                                           {type, 6},
+                                                           {},
+                                                           {{reach, self}, {marks, self}, {flagged, self}},
+                                                           only({{trigger, 0}})},
+                                                          {"first block",
+                                                           handler(0, 0x8012EC08),
+                                                           {},
+                                                           {reach, {0x8012F494, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"swing block",
+                                                           handler(1, 0x8012EC18),
+                                                           {},
+                                                           {reach, {0x8012F5B4, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"swing block in a scene",
+                                                           handler(1, 0x8012EC18) + Values{{gate, 1}},
+                                                           {},
+                                                           {reach, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"turn block",
+                                                           handler(2, 0x8012EC3C),
+                                                           {},
+                                                           {reach, {0x8012FD88, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"second angle block",
+                                                           handler(3, 0x8012EC4C),
+                                                           {},
+                                                           {reach, {0x80130524, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"aim block",
+                                                           handler(4, 0x8012EC5C),
+                                                           {},
+                                                           {reach, {0x801313C4, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"high-RAM block",
+                                                           handler(5, 0x8012EC6C),
+                                                           {},
+                                                           {reach, {0x8018C820, self}, marks, flagged},
+                                                           only({{trigger, 0}})},
+                                                          {"a foreign word leaves",
+                                                           handler(5, 0x80100000),
+                                                           {},
+                                                           {reach},
+                                                           only(),
+                                                           any,
+                                                           any_stores(),
+                                                           {etc},
+                                                           0x80100000},
+                                                          {"a reach refreshes",
+                                                           {type, 6},
+                                                           {{reach, 1}},
+                                                           {reach, {show, self}, marks, flagged, {update, self}},
+                                                           only({{refresh, 1}, {trigger, 0}})},
+                                                          {"a set refresh flag still updates",
+                                                           {{type, 6}, {refresh, 1}},
+                                                           {},
+                                                           {reach, marks, flagged, update},
+                                                           only({{trigger, 0}})},
+                                                          {"variant 0 makes a companion",
+                                                           {{type, 6}, {variant, 0}},
+                                                           {},
+                                                           {reach, marks, flagged, {companion, self, 0xC8C8}},
+                                                           only({{trigger, 0}})},
+                                                      });
+}
+
+TEST(CompositeDispatcher, ProgressReaction) {
+    play({"stage-d-03", 0x8012EB54, {self}, working + Values{{type, 6}}},
+         {
+             {"none turned", {turned, 0}, {}, {etc}, only({{mode, 5}, {type, 4}, {sub_state, 0}, {trigger, 0}})},
+             {"all turned",
+              {{turned, 255}, {sub_state, 3}},
+              {},
+              {etc},
+              only({{mode, 0x8005}, {type, 4}, {sub_state, 0}, {trigger, 0}})},
+             {"no repeat", {{turned, 0}, {mode, 0x8005}}, {}, {etc}, only({{trigger, 0}})},
+             {"rearms, keeping the high bit",
+              {{mode, 0x8005}, {swing, 0}},
+              {},
+              {etc},
+              only({{mode, 0x8002}, {trigger, 0}})},
+             {"rearms against a positive swing",
+              {{mode, 5}, {swing, 1}},
+              {},
+              {etc},
+              only({{mode, 2}, {rate, -128}, {trigger, 0}})},
+             {"and a negative one", {{mode, 1}, {swing, -1}}, {}, {etc}, only({{mode, 2}, {rate, 128}, {trigger, 0}})},
+             {"nothing while not reacted", {{mode, 0x8000}, {swing, 1}}, {}, {etc}, only({{trigger, 0}})},
+         });
+}
+
+TEST(CompositeDispatcher, HandlerEntry) {
+    play({"stage-d-04 stage-d-17", 0x8012EB54, {self}, working + Values{{s1, self}}},
+         {{"runs the first handler and the rest of the pass",
+           {},
+           {},
+           {{0x8012F494, self}, marks, flagged},
+           only({{trigger, 0}}),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012EC08}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,59 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part1 = record(1);
+constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), pitch = self.s16(0x54),
+                bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), held = self.u16(0x7A),
+                angle = part1.u16(8);
+constexpr Address fit = 0x801314B4, pick = 0x80130788, trigger = 0x801308E0;
+
+const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {pitch, 0x123}};
+
+TEST(CompositeLimitStep, FirstPass) {
+    play({"stage-d-01 stage-d-18", 0x8012F494, {self}, stepping},
+         {
+             {"fits the lengths once, even when held",
+              {{sub_state, 0}, {held, 2}},
+              {},
+              {{fit, self}},
+              only({{sub_state, 1}})},
+             {"held", {held, 2}, {}, {}, only()},
+             {"at rest drops a held mode", {{bits, 0x40}, {mode, 0x8002}}, {}, {{trigger, self}}, only({{mode, 0}})},
+             {"at rest with no held mode", {{bits, 0x47}, {mode, 0x8001}}, {}, {{trigger, self}}, only()},
+             {"starts swinging",
+              {{sub_state, 3}},
+              {{pick, 2}},
+              {{pick, self, 1}, {trigger, self}},
+              only({{type, 1}, {sub_state, 0}})},
+             {"another variant does not step", {{variant, 1}, {angle, 0x100}}, {{pick, 0}}, {pick, trigger}, only()},
+             {"the limit's low bits at the pitch",
+              {{limit, 0x5123}, {angle, 0x100}},
+              {{pick, 0}},
+              {pick, trigger},
+              only()},
+         });
+}
+
+TEST(CompositeLimitStep, Angles) {
+    play({"stage-d-01", 0x8012F494, {self}, stepping},
+         {
+             {"4 down to the limit", {{angle, 4}, {limit, 0}}, {{pick, 0}}, {pick, trigger}, only({{angle, 0}})},
+             {"held at the limit", {{angle, 2}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0}})},
+             {"below the half turn", {{angle, 0x802}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0x7FE}})},
+             {"past the half turn, the limit wins",
+              {{angle, 0x806}, {limit, 0xF900}},
+              {{pick, 0}},
+              {etc},
+              only({{angle, 0x900}})},
+             {"past the half turn, the angle wins",
+              {{angle, 0x806}, {limit, 0xF000}},
+              {{pick, 0}},
+              {etc},
+              only({{angle, 0x802}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,135 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
+constexpr u32 sp0 = 0x1F800000, sp1 = 0x1F800020;
+constexpr Address rotation = 0x80085480, clear = 0x80051794, other_order = 0x80084A80, about_z = 0x80085050,
+                  about_y = 0x80084EB0, multiply = 0x80084110, rotate = 0x80084220, in_frame = 0x80084470;
+
+/// Four parts: 0 on the actor, 1 on 0, 2 on 1, 3 on 2.
+const Values chain = {{self.u8(8), 4},
+                      {self.u32(0xC0), {p0, p1, p2, p3}},
+                      {self.s16(0x2E), 10},
+                      {self.s16(0x32), -20},
+                      {self.s16(0x36), 30},
+                      {self.s16(0x56), 0x321},
+                      {p0.s16(6), -1},
+                      {p1.s16(6), 0},
+                      {p2.s16(6), 1},
+                      {p3.s16(6), 2},
+                      {p0.s16(0xC), 0x111},
+                      {p1.s16(0xC), 0x222},
+                      {p0.s32(0x2C), {0x10000, 0, -1}},
+                      {p1.s32(0x2C), {1, 2, 3}},
+                      {p2.s32(0x2C), {100, 200, 300}},
+                      {p3.s32(0x2C), {-5, -5, -5}}};
+
+const Values placed = {{p0.s32(0x2C), {0x1000A, -20, 29}},
+                       {p1.s32(0x2C), {0x1000B, -18, 32}},
+                       {p2.s32(0x2C), {0x1006F, 182, 332}},
+                       {p3.s32(0x2C), {0x1006A, 177, 327}}};
+
+TEST(CompositePartUpdate, Chain) {
+    play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38", 0x8012E8A8, {self}, chain},
+         {
+             {"no parts", {self.u8(8), 0}, {}, {{rotation, self + 0x54, self + 0x98}}, only()},
+             {"the third part special, the fourth ordinary",
+              {},
+              {},
+              {{rotation, self + 0x54, self + 0x98},
+               {rotation, p0 + 8, sp0},
+               {multiply, self + 0x98, sp0, p0 + 0x18},
+               {rotate, p0, p0 + 0x2C},
+               {rotation, p1 + 8, sp0},
+               {multiply, p0 + 0x18, sp0, p1 + 0x18},
+               {rotate, p1, p1 + 0x2C},
+               {rotation, p2 + 8, sp0},
+               {clear, sp1},
+               {about_z, 0x111, sp1},
+               {about_y, 0x321, sp1},
+               {multiply, sp1, sp0, p2 + 0x18},
+               {in_frame, p1 + 0x18, p2, p2 + 0x2C},
+               {rotation, p3 + 8, sp0},
+               {multiply, p2 + 0x18, sp0, p3 + 0x18},
+               {rotate, p3, p3 + 0x2C}},
+              only(placed)},
+             {"the variant bits",
+              {self.u16(0x60), 3},
+              {},
+              {rotation,
+               rotation,
+               multiply,
+               rotate,
+               {clear, sp0},
+               {other_order, p1 + 8, sp0},
+               multiply,
+               rotate,
+               rotation,
+               clear,
+               {about_z, 0x222, sp1},
+               about_y,
+               multiply,
+               in_frame,
+               rotation,
+               clear,
+               {about_z, 0x222, sp1},
+               about_y,
+               {multiply, sp1, sp0, p3 + 0x18},
+               {in_frame, p2 + 0x18, p3, p3 + 0x2C}},
+              only(placed)},
+             {"a special part on the actor is a root",
+              {p2.s16(6), -1},
+              {},
+              {etc},
+              only({{p0.s32(0x2C), {0x1000A, -20, 29}},
+                    {p1.s32(0x2C), {0x1000B, -18, 32}},
+                    {p2.s32(0x2C), {110, 180, 330}},
+                    {p3.s32(0x2C), {105, 175, 325}}})},
+         });
+}
+
+TEST(CompositePartUpdate, SecondaryEntries) {
+    const Values held = chain + Values{{s1, self}, {s0, self}, {s3, 0}, {s5, sp0}, {s6, sp0}, {s4, sp1}};
+    play({"stage-d-03 stage-d-04 stage-d-17", 0x8012E8A8, {self}, held},
+         {{"the root case",
+           {},
+           {},
+           {{rotation, p0 + 8, sp0}, {multiply, self + 0x98, sp0, p0 + 0x18}, etc},
+           only(placed),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012E918}});
+    play({"stage-d-03 stage-d-04 stage-d-17",
+          0x8012E8A8,
+          {self},
+          held + Values{{s0, self + 8}, {s3, 2}, {s2, 1}, {v0, p1}, {self.u8(8), 3}}},
+         {{"the special case's first turn",
+           {},
+           {},
+           {{about_z, 0x222, sp1}, about_y, multiply, in_frame},
+           only({{p2.s32(0x2C), {101, 202, 303}}}),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012E9EC}});
+    play(
+        {"stage-d-04 stage-d-17", 0x8012E8A8, {self}, held + Values{{s0, self + 4}, {s3, 1}, {s2, 0}, {self.u8(8), 2}}},
+        {{"the ordinary case's builder",
+          {},
+          {},
+          {{other_order, p1 + 8, sp0}, multiply, rotate},
+          only({{p1.s32(0x2C), {0x10001, 2, 2}}}),
+          any,
+          any_stores(),
+          {etc},
+          caller,
+          0x8012EA70}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,89 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), block = record(20);
+constexpr Place variant = self.u8(3), life = self.u8(4), bits = mem.u16(0x8014A340);
+constexpr Address alloc = 0x8007AAE8, reward = 0x8004CBD8, count = 0x80125F50;
+
+Record part(int i) { return record(1 + i); }
+
+/// Every part the pool has; the short table's rows: part 0 on the actor, the others each on the one before.
+Values parts(int n) {
+    Values v = {{mem.u32(0x800ECFAC), block},
+                {block.u32(4), {0x100, 0x200, 0x300, 0x400, 0x500, 0x600}},
+                {mem.u16(0x8014A342), {0x62, 0x1234, 0x66, 0x68}}};
+    for (int i = 0; i < 7; ++i) v = v + Values{{mem.s16(0x8014A2EC + 10 * i), {i - 1, 10 * i, 11 * i, 12 * i, 0}}};
+    for (int i = 0; i < n; ++i) v = v + Values{{part(i).u8(0x3F), 9}};
+    return v;
+}
+
+/// Seven free parts.
+const Answers pool = {alloc, {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
+
+TEST(CompositeSetUp, ShortTable) {
+    play({"stage-d-03 stage-d-18", 0x8012ED84, {self}, parts(7) + Values{{variant, 2}}},
+         {
+             {"three parts",
+              {bits, 0x0000},
+              pool,
+              {alloc,
+               alloc,
+               alloc,
+               {0x80131600, self},
+               {0x801314B4, self},
+               {0x8012E8A8, self},
+               {0x80133444, self},
+               {0x8013892C, self},
+               {0x801312CC, self}},
+              {{self.u8(0), 1},
+               {life, 1},
+               {self.u8(8), 3},
+               {self.u8(9), 3},
+               {self.u8(0xD), 4},
+               {self.u16(0x60), {0, 0x62, 0x1234, 0x66, 0x68}},
+               {self.u32(0xC0), {part(0), part(1), part(2), 0}},
+               {part(1).s16(0), {10, 11, 12, 0, 0x234, 0, 0}},
+               {part(2).u8(0x3F), 3},
+               {part(0).u8(0x3F), 0},
+               {part(0).u32(0x40), block + 0x100},
+               {self.s16(0x80), {100, 200, 125, 250}},
+               {self.s16(0x6A), 735},
+               {part(1).u16(8), 0x234}}},
+             {"the first part fails",
+              {bits, 0x0000},
+              {{alloc, 0}},
+              {alloc},
+              only({{self.u8(0), 1},
+                    {life, 3},
+                    {self.u8(8), 3},
+                    {self.u8(0xD), 4},
+                    {self.u8(0xB), 0},
+                    {self.u16(0x60), {0, 0x62, 0x1234, 0x66, 0x68}}})},
+             {"more parts, leaning, a higher entry for part 2",
+              {{bits, 0x0C}, {mem.s16(0x8014A2EC + 28), 2}},
+              pool,
+              {etc},
+              {{self.u8(8), 7}, {part(2).u32(0x40), block + 0x400}, {part(0).s16(0xC), 170}}},
+         });
+}
+
+TEST(CompositeSetUp, FirstVariant) {
+    play({"stage-d-03", 0x8012ED84, {self}, parts(7) + Values{{bits, 0x04}, {mem.u8(0x800BF89C), 2}}},
+         {{"angles, companions and the reward",
+           {},
+           {pool, {count, 6}},
+           {etc, {count, self}, {0x801312CC, self}, {reward, self, 0}},
+           {{self.s16(0x6A), 800},
+            {self.s16(0x70), -170},
+            {part(1).s16(8), {240, -170}},
+            {part(2).s16(4), -800},
+            {part(3).s16(4), 800},
+            {self.u16(0x7A), 0x60},
+            {part(2).u8(0x3E), 3},
+            {self.u8(5), 5}}}});
+}
+
+}  // namespace
+}  // namespace test

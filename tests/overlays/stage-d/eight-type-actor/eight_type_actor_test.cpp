@@ -1,0 +1,140 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2);
+constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
+                scene = mem.u8(0x800BF9B5);
+constexpr Address sprite = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8;
+constexpr u32 main_actor = 0x800E7E80;
+
+/// Type t runs the set-up body s and the working body w.
+Values tables(u32 t, u32 set_up, u32 working) {
+    return {{type, t}, {mem.u32(0x80109DAC + 4 * t), set_up}, {mem.u32(0x80109DCC + 4 * t), working}};
+}
+
+const Values parented = {{self.u32(0x10), parent},
+                         {parent.u8(1), 7},
+                         {parent.u32(0xD0), 0xD0D0},
+                         {parent.u32(0xDC), 0xDCDC},
+                         {self.u32(0xC0), linked},
+                         {mem.u32(0x800ECF80), 0xABCD},
+                         {mem.u32(main_actor + 0xD0), 0x1D0},
+                         {mem.u32(main_actor + 0xDC), 0x1DC}};
+
+TEST(EightTypeActor, Lifecycle) {
+    play({"stage-d-01 stage-d-03 stage-d-62", 0x8012DA04, {self}, parented},
+         {
+             {"type 8 only starts running", {type, 8}, {}, {}, only({{life, 1}})},
+             {"type 8 runs nothing", {{type, 8}, {life, 1}}, {}, {}, only()},
+             {"ending closes type 2", {{type, 2}, {life, 2}}, {}, {{give, 29, 1}, {show, self}}, only({{life, 3}})},
+             {"ending of another type does nothing", {{type, 1}, {life, 2}}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 4 idles", {life, 4}, {}, {}, only()},
+         });
+}
+
+TEST(EightTypeActor, SetUpBodies) {
+    play({"stage-d-01", 0x8012DA04, {self}, parented},
+         {
+             {"clears for a sprite",
+              tables(5, 0x8012DA90, 0),
+              {},
+              {},
+              only({{life, 1},
+                    {self.u8(0xB), 0x10},
+                    {self.u8(0xD), 0},
+                    {self.u16(0x5C), 0},
+                    {self.u16(0x5A), 0},
+                    {self.u8(0x47), 0},
+                    {self.u16(0x60), 0},
+                    {self.u8(8), 0xF0}})},
+             {"type 3 leans its linked record",
+              tables(3, 0x8012DAB8, 0),
+              {{0x80051B70, 0}},
+              {{0x80051B70, self, 12, 79}, {0x800517F8, self}},
+              only({{life, 1}, {linked.s16(8), 182}})},
+             {"type 4 leans the other way",
+              tables(4, 0x8012DAB8, 0),
+              {{0x80051B70, 0}},
+              {etc},
+              only({{life, 1}, {linked.s16(8), -182}})},
+             {"type 5 leaves the linked record",
+              tables(5, 0x8012DAB8, 0),
+              {{0x80051B70, 0}},
+              {0x80051B70, 0x800517F8},
+              only({{life, 1}})},
+             {"a refused model waits", tables(3, 0x8012DAB8, 0), {{0x80051B70, 1}}, {0x80051B70}, only({{life, 1}})},
+             {"plain model",
+              tables(6, 0x8012DB08, 0),
+              {{0x80051B70, 0}},
+              {{0x80051B70, self, 12, 7}, {0x800517F8, self}},
+              only({{life, 1}})},
+             {"a foreign body leaves",
+              tables(6, 0x80100000, 0),
+              {},
+              {},
+              only({{life, 1}}),
+              any,
+              any_stores(),
+              {etc},
+              0x80100000},
+         });
+}
+
+TEST(EightTypeActor, AttachesToTheMainActor) {
+    play({"stage-d-01", 0x8012DA04, {self}, parented + tables(0, 0, 0x8012DB60) + Values{{life, 1}}},
+         {
+             {"waits for the gate", {gate, 8}, {}, {}, only()},
+             {"starts",
+              {gate, 9},
+              {},
+              {{sprite, self, 0x8014C808, 15}},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
+             {"stays on",
+              {{step, 1}, {gate, 10}},
+              {},
+              {{place, self, 2, 0x1DC, 0x1D0, self + 0x60}},
+              only({{shown, 1}})},
+             {"closes at 11", {{step, 1}, {gate, 11}}, {}, {place}, only({{shown, 1}, {life, 3}})},
+             {"another step does nothing", {step, 2}, {}, {}, only()},
+         });
+}
+
+TEST(EightTypeActor, AttachesToItsParent) {
+    play({"stage-d-01", 0x8012DA04, {self}, parented + Values{{life, 1}}},
+         {
+             {"on the hand, in one pass",
+              tables(1, 0, 0x8012DC20),
+              {},
+              {{sprite, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
+             {"low, and scene 6 does not close it",
+              tables(2, 0, 0x8012DCB0) + Values{{scene, 6}},
+              {},
+              {{sprite, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}})},
+             {"low closes at 5",
+              tables(2, 0, 0x8012DCB0) + Values{{scene, 5}, {step, 1}},
+              {},
+              {place, {give, 14, 1}, {show, self}},
+              only({{shown, 7}, {life, 3}})},
+             {"high closes at 6 only",
+              tables(2, 0, 0x8012DD4C) + Values{{scene, 6}, {step, 1}},
+              {},
+              {place, {give, 35, 1}, show},
+              only({{shown, 7}, {life, 3}})},
+             {"high starts",
+              tables(2, 0, 0x8012DD4C) + Values{{scene, 5}},
+              {},
+              {{sprite, self, 0x8014C808, 14}, place},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
+             {"the card file's code", tables(1, 0, 0x8012DC10), {}, {{0x8018C574, self}}, only()},
+             {"visibility", tables(1, 0, 0x8012DCA0), {}, {{0x8007778C, self}}, only()},
+             {"a foreign body leaves", tables(1, 0, 0x80100000), {}, {}, only(), any, any_stores(), {etc}, 0x80100000},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,170 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
+constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), shown = self.u8(1), gate = mem.u8(0x800BF9DD),
+                scene = mem.u8(0x800BF9B5);
+constexpr Address sprite = 0x80077B38, place = 0x8004BD64, give = 0x8004D4C4, show = 0x8004B0D8, alloc = 0x80072DDC;
+constexpr u32 main_actor = 0x800E7E80;
+
+const Values parented = {{self.u32(0x10), parent},
+                         {parent.u8(1), 7},
+                         {parent.u32(0xD0), 0xD0D0},
+                         {parent.u32(0xDC), 0xDCDC},
+                         {self.u32(0xC0), linked},
+                         {mem.u32(0x800ECF80), 0xABCD},
+                         {mem.u32(main_actor + 0xD0), 0x1D0},
+                         {mem.u32(main_actor + 0xDC), 0x1DC}};
+
+TEST(SingleCases, Spawner) {
+    play({"stage-d-03 stage-d-34", 0x8012DF08, {0x80123450}},
+         {
+             {"makes a type-2 actor",
+              {},
+              {{alloc, spawned}},
+              {{alloc, 0x80123450, 128, 3, 16}},
+              only({{spawned.u8(3), 2}, {spawned.u32(0x1C), 0x8012DA04}}),
+              spawned},
+             {"a full pool gives 0", {}, {{alloc, 0}}, {alloc}, only(), 0},
+         });
+}
+
+TEST(SingleCases, SetUps) {
+    play({"stage-d-03", 0x8012E034, {self}}, {{"readies a sprite",
+                                               {},
+                                               {},
+                                               {},
+                                               only({{self.u8(0xB), 0x10}, {self.u8(8), 0xF0}}),
+                                               0xF0,
+                                               {{self.u8(0xB), 0x10},
+                                                {self.u8(0xD), 0},
+                                                {self.u16(0x5C), 0},
+                                                {self.u16(0x5A), 0},
+                                                {self.u8(0x47), 0},
+                                                {self.u16(0x60), 0},
+                                                {self.u8(8), 0xF0}}}});
+    play({"stage-d-03", 0x8012E05C, {self}, parented},
+         {
+             {"type 3",
+              {type, 3},
+              {{0x80051B70, 0}},
+              {{0x80051B70, self, 12, 79}, {0x800517F8, self}},
+              only({{linked.s16(8), 182}})},
+             {"type 4", {type, 4}, {{0x80051B70, 0}}, {etc}, only({{linked.s16(8), -182}})},
+             {"type 2", {type, 2}, {{0x80051B70, 0}}, {0x80051B70, 0x800517F8}, only()},
+             {"refused", {type, 3}, {{0x80051B70, 1}}, {0x80051B70}, only()},
+             {"from the update",
+              {{type, 3}, {s0, self}},
+              {},
+              {{0x800517F8, self}},
+              only(),
+              any,
+              any_stores(),
+              {etc},
+              caller,
+              0x8012E098},
+         });
+}
+
+TEST(SingleCases, Closing) {
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{type, 5}, {life, 0}}},
+         {{"closes whatever its type", {}, {}, {{give, 29, 1}, {show, self}}, only({{life, 3}})}});
+    play({"stage-d-04 stage-d-62", 0x8012DFF8, {self}, {{s0, self}}}, {{"from the second call",
+                                                                        {},
+                                                                        {},
+                                                                        {{show, self}},
+                                                                        only({{life, 3}}),
+                                                                        any,
+                                                                        any_stores(),
+                                                                        {etc},
+                                                                        caller,
+                                                                        0x8012E014}});
+}
+
+TEST(SingleCases, Attaching) {
+    play({"stage-d-03", 0x8012DE34, {self}, parented},
+         {
+             {"waits for the gate", {gate, 8}, {}, {}, only()},
+             {"starts on the main actor",
+              {gate, 9},
+              {},
+              {{sprite, self, 0x8014C808, 15}},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}})},
+             {"closes at 11 and stays attached",
+              {{step, 1}, {gate, 11}},
+              {},
+              {{place, self, 2, 0x1DC, 0x1D0, self + 0x60}},
+              only({{shown, 1}, {life, 3}})},
+         });
+    play({"stage-d-03", 0x8012DF50, {self}, parented},
+         {{"on the hand in one pass",
+           {},
+           {},
+           {{sprite, self, 0x8014C808, 2}, {place, self, 1, 0xDCDC, 0, self + 0x60}},
+           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {shown, 7}})},
+          {"another step", {step, 2}, {}, {}, only()}});
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
+         {
+             {"attached and closed in one pass",
+              {scene, 5},
+              {},
+              {{sprite, self, 0x8014C808, 17}, {place, self, 2, 0, 0xD0D0, self + 0x60}, {give, 14, 1}, {show, self}},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {shown, 7}, {life, 3}})},
+             {"6 does not close it", {{scene, 6}, {step, 1}}, {}, {place}, only({{shown, 7}})},
+         });
+    play({"stage-d-03", 0x8012E1E4, {self}, parented},
+         {
+             {"high, closed at 6",
+              {{scene, 6}, {step, 1}},
+              {},
+              {place, {give, 35, 1}, show},
+              only({{shown, 7}, {life, 3}})},
+             {"starts high",
+              {},
+              {},
+              {{sprite, self, 0x8014C808, 14}, place},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {shown, 7}})},
+         });
+}
+
+TEST(SingleCases, SecondaryEntries) {
+    const Values held = parented + Values{{s0, self}, {s1, parent}, {a0, self}};
+    play({"stage-d-03", 0x8012DE34, {self}, parented + Values{{s1, self}}},
+         {{"after the gate",
+           {},
+           {},
+           {{sprite, self, 0x8014C808, 15}},
+           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {64, 0, -32}}}),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012DE84}});
+    play({"stage-d-03", 0x8012E10C, {self}, held + Values{{scene, 5}}}, {{"after the placement",
+                                                                          {},
+                                                                          {},
+                                                                          {{give, 14, 1}, show},
+                                                                          only({{shown, 7}, {life, 3}}),
+                                                                          any,
+                                                                          any_stores(),
+                                                                          {etc},
+                                                                          caller,
+                                                                          0x8012E194}});
+    play({"stage-d-04 stage-d-62", 0x8012E10C, {self}, held}, {{"the closing tail",
+                                                                {},
+                                                                {},
+                                                                {{give, 14, 1}, {show, self}},
+                                                                only({{life, 3}}),
+                                                                any,
+                                                                any_stores(),
+                                                                {etc},
+                                                                caller,
+                                                                0x8012E1B4}});
+    play({"stage-d-03", 0x8012E1E4, {self}, held},
+         {{"the last store", {}, {}, {}, only({{life, 3}}), any, any_stores(), {etc}, caller, 0x8012E2A0}});
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,62 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), hopper = record(1);
+constexpr Place step = self.u8(5), left = self.s16(0x40), wait = self.u16(0x42), role = self.u8(0x5E);
+constexpr Address rand = 0x8009A450, alloc = 0x80072DDC;
+
+const Values placed = {{self.s16(0x2E), 0x100},  {self.s16(0x32), -0x7FF8}, {self.s16(0x36), 0x7FF8},
+                       {self.u16(0x48), 0x1234}, {self.u16(0x4C), 0x5678},  {self.u8(6), 9}};
+const Values carried = {
+    {mem.u16(0x1F8000C0), {0x100, 0x8008, 0x7FF8}}, {mem.u16(0x1F8000C8), 0x1234}, {mem.u16(0x1F8000CC), 0x5678}};
+
+TEST(ChildEmitter, Emits) {
+    play({"stage-d-01 stage-d-04", 0x8012E2BC, {self, 0x11, 0x22, 0x33}, placed},
+         {
+             {"readies",
+              {},
+              {},
+              {{0x8004766C, self, 0x11, 0x22, 0x33}, {0x80049760, self}},
+              only({{self.u8(0x2A), 3}, {step, 1}})},
+             {"stops at 0", {{step, 1}, {left, 0}}, {}, {}, only({{role, 2}, {step, 0}, {self.u8(6), 0}})},
+             {"stops when negative",
+              {{step, 1}, {left, -0x8000}},
+              {},
+              {},
+              only({{role, 2}, {step, 0}, {self.u8(6), 0}})},
+             {"emits one, its y and z wrapping",
+              {{step, 1}, {left, 1}},
+              {{rand, 0x0F}, {alloc, hopper}, {rand, 0xF7}},
+              {rand, {alloc, self, 0, 3, 17}, rand},
+              only(carried
+                   + Values{{step, 2},
+                            {left, 0},
+                            {wait, 8},
+                            {hopper.u32(0x1C), 0x8012E478},
+                            {hopper.u8(0x5E), 1},
+                            {hopper.u16(0x2E), 0x100},
+                            {hopper.u16(0x32), 0x8008 - 0xF0},
+                            {hopper.u16(0x36), (0x7FF8 + 0xF0) & 0xFFFF},
+                            {hopper.u16(0x48), 0x1234},
+                            {hopper.u16(0x4C), 0x5678}})},
+             {"a full pool still counts and waits",
+              {{step, 1}, {left, 3}},
+              {{rand, 0}, {alloc, 0}},
+              {rand, alloc},
+              only(carried + Values{{step, 2}, {left, 2}, {wait, 1}})},
+             {"waits", {{step, 2}, {wait, 2}}, {}, {}, only({{wait, 1}})},
+             {"the wait ends", {{step, 2}, {wait, 1}}, {}, {}, only({{wait, 0}, {step, 1}})},
+             {"a wait of 0 wraps", {{step, 2}, {wait, 0}}, {}, {}, only({{wait, 0xFFFF}})},
+             {"another step", {step, 3}, {}, {}, only()},
+         });
+}
+
+TEST(ChildEmitter, ReturnBlockEntry) {
+    play({"stage-d-01", 0x8012E2BC, {self}, {}},
+         {{"restores the frame", {}, {}, {}, only(), any, any_stores(), {etc}, caller, 0x8012E454}});
+}
+
+}  // namespace
+}  // namespace test

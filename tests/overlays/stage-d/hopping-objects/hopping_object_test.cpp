@@ -1,0 +1,117 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), made = record(2), halves = record(3);
+constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
+                vertical = self.s16(0x4A), spin = self.s16(0x4E), pull = self.s16(0x50), angle = self.u16(0x54),
+                floor = self.s16(0x60);
+constexpr Address rand = 0x8009A450, alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
+
+TEST(Hoppers, Behaviour) {
+    play({"stage-d-01 stage-d-04", 0x8012E478, {self}},
+         {
+             {"the emitter emits", {}, {}, {{0x8012E2BC, self}}, only()},
+             {"a hopper sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
+             {"role 3 waits", {role, 3}, {}, {}, only()},
+             {"flying", {life, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+         });
+}
+
+TEST(Hoppers, Spawner) {
+    play({"stage-d-01",
+          0x8012E5CC,
+          {0x80120000, halves, halves + 8},
+          {{halves.u16(0), {5, 0x10, 0xFFF0}}, {halves.u16(8), 7}, {halves.u16(12), 9}}},
+         {
+             {"places a hopper",
+              {},
+              {{alloc, made}, {rand, 0x1F}},
+              {{alloc, 0x80120000, 0, 3, 17}, rand},
+              only({{made.u32(0x1C), 0x8012E478},
+                    {made.u8(0x5E), 1},
+                    {made.u16(0x2E), 5},
+                    {made.u16(0x32), 0},
+                    {made.u16(0x36), 0},
+                    {made.u16(0x48), 7},
+                    {made.u16(0x4C), 9}}),
+              made},
+             {"a full pool", {}, {{alloc, 0}}, {alloc}, only(), 0},
+         });
+}
+
+TEST(Hoppers, SetUp) {
+    play({"stage-d-01", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
+         {{"draws and launches",
+           {},
+           {{rand, 0x7}},
+           {rand, {launch, self}, {0x80077B38, self, 0x8014C808, 21}},
+           only({{self.u8(0xB), 18},
+                 {self.u8(8), 196},
+                 {left, 90},
+                 {self.u8(3), 3},
+                 {floor, 1},
+                 {life, 1},
+                 {self.u32(0x3C), 0xABCD}})}});
+}
+
+TEST(Hoppers, Motion) {
+    const Values flying = {{life, 1},           {self.u8(1), 1},       {self.u32(0x10), parent}, {left, 5},
+                           {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
+                           {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
+                           {self.s16(0x32), 50}};
+    play({"stage-d-01 stage-d-04", 0x8012E70C, {self}, flying},
+         {
+             {"moves",
+              {},
+              {{fall, 0}},
+              {{fall, self}},
+              only({{left, 4}, {self.s32(0x2C), 700}, {self.s16(0x32), 53}, {self.s32(0x34), 2021}, {angle, 0x140}})},
+             {"relaunches at the floor", {}, {{fall, 1}}, {fall, {launch, self}}},
+             {"ends with its life", {left, 1}, {}, {}, only({{left, 0}, {life, 3}})},
+             {"a life of 0 wraps and ends", {left, 0}, {}, {}, only({{left, 0xFFFF}, {life, 3}})},
+             {"ends when unseen, freeing the emitter",
+              {{self.u8(1), 0}, {role, 2}, {parent.u8(0x5E), 2}},
+              {},
+              {},
+              only({{left, 4}, {life, 3}, {parent.u8(0x5E), 0}})},
+         });
+    play({"stage-d-04 stage-d-62", 0x8012E70C, {self}, flying + Values{{s0, self}}},
+         {{"from the emitter's release",
+           {},
+           {},
+           {},
+           only({{parent.u8(0x5E), 0}, {life, 3}}),
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012E74C}});
+}
+
+TEST(Hoppers, Launch) {
+    play({"stage-d-01", 0x8012E7EC, {self}, {{angle, 0x123}}},
+         {
+             {"random 0",
+              {},
+              {{rand, 0}},
+              {rand},
+              only({{speed, -2048}, {angle, 0}, {spin, 0}, {vertical, 0x1000}, {pull, -256}, {floor, -1024}})},
+             {"random 0x773",
+              {},
+              {{rand, 0x773}},
+              {rand},
+              only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {pull, -208}, {floor, -1136}})},
+         });
+    play({"stage-d-01", 0x8012E87C, {self}, {{floor, -1024}}},
+         {
+             {"above the floor", {{vertical, 0x1000}, {pull, -256}}, {}, {}, only({{vertical, 0xF00}}), 0},
+             {"at the floor", {{vertical, -768}, {pull, -256}}, {}, {}, only({{vertical, -1024}}), 1},
+         });
+}
+
+}  // namespace
+}  // namespace test
