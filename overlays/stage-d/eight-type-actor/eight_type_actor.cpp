@@ -92,7 +92,7 @@ Answer run_type() {
             goto back;
         start_on_main_actor:
             BLOCK(0x8012DB7C, 5);
-            if (main_actor_gate != gate_open) goto back;
+            if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
             CALL(attach_sprite(self, sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
@@ -102,7 +102,7 @@ Answer run_type() {
             BLOCK(0x8012DBD8, 6);
             CALL(keep_on_main_actor_parts(self), 0x8012DBF0, 6);
             self->visible() = attach_step;
-            if (main_actor_gate != gate_closing) goto back;
+            if (stage_d_progress != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
             self->main_state() = Life::released;
             goto back;

@@ -39,7 +39,6 @@ inline constexpr u8 ending_type = 2;
 inline constexpr s32 ending_close_code = 29;
 
 /// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
-inline constexpr Cell<u8> main_actor_gate{0x800BF9DD};
 inline constexpr u8 gate_open = 9, gate_closing = 11;
 inline constexpr const Cell<u8>& closing_scene = companion_scene_stage;
 

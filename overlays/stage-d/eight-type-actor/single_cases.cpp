@@ -29,7 +29,7 @@ Answer attach_to_main_actor() {
         goto back;
     start:
         BLOCK(0x8012DE68, 7);
-        if (main_actor_gate != gate_open) goto back;
+        if (stage_d_progress != gate_open) goto back;
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
@@ -40,7 +40,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DEC0, 6);
         CALL(place_on_parts(self, 2, player->part(7), player->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->visible() = attach_step;
-        if (main_actor_gate != gate_closing) goto back;
+        if (stage_d_progress != gate_closing) goto back;
         BLOCK(0x8012DEF0, 1);
         self->main_state() = Life::released;
     back:

@@ -29,7 +29,6 @@ enum : u8 { no_step, turn_model, back_to_idle, launching };
 /// Sub-steps of the launch.
 enum : u8 { begin_scene, await_landing, count_in, carry, arrive };
 
-constexpr Cell<u8> launch_stage{0x800BF9B5};  // launch_triggered, then launch_begun and launch_ended
 constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
 constexpr u8 first_trigger_zone = 29, trigger_zones = 3, arrival_zone = 34;
 constexpr Table<u32> launch_cases{0x80109BD4};
@@ -100,7 +99,7 @@ Answer launch() {
         BLOCK(0x801278B0, 7);
         if (u32(ref_zone - first_trigger_zone) >= trigger_zones) {
             BLOCK(0x801278CC, 4);
-            if (launch_stage != launch_triggered) goto out;
+            if (companion_scene_stage != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
         CALL(test_visibility(self), 0x801278E4, 2);
@@ -152,7 +151,7 @@ Answer launch() {
         BLOCK(0x8012799C, 7);
         JUMP(launch_cases[state])
         CASE(0x801279B8, 6) {  // the scene begins
-            launch_stage = launch_begun;
+            companion_scene_stage = launch_begun;
             CALL(begin_scripted_scene(1, 1), 0x801279D0, 2);
             CALL(resident_80040B48(scene_event), 0x801279D8, 3);
             v0 = self->sub_state() + 1;
@@ -237,7 +236,7 @@ Answer launch() {
             goto step_end;
         }
         CASE(0x80127C50, 19) {  // puts the main actor on the target and ends
-            launch_stage = launch_ended;
+            companion_scene_stage = launch_ended;
             player->x() = target_x;
             player->y() = target_y;
             player->z() = target_z;
