@@ -124,4 +124,14 @@ TEST_F(StageDChecks, TheClimbTiltChecksInTheArmsAfterItsTestsAndNotAfterTheRateT
               "8011FF8C 8011FFA8 8011FFC4 8011FFD0 8011FFE4 8011FFF8 80120004 80120040 80120054 9000");
 }
 
+// The swing actor's push at its launch step: sub-state +0x06 = 3 and step +0x07 = 2. The speed arm for a zero
+// direction +0x46 is the branch's target 0x801323C4; the done tail 0x801323D4-0x801323EF runs into the epilogue at
+// 0x801323F0 without a branch, so no check stands there.
+TEST_F(StageDChecks, TheSwingPushRunsIntoItsEpilogueWithoutACheck) {
+    memory[0x06] = 3;
+    memory[0x07] = 2;
+    EXPECT_EQ(checks_of("stage-d-03", 0x80132020),
+              "80132044 80132060 80132068 801322F8 80132308 80132318 801323AC 801323C4 801323D4 9000");
+}
+
 }  // namespace

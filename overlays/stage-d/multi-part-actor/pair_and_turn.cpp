@@ -103,21 +103,21 @@ Answer set_up_turn() {
     pick:
         BLOCK(0x80131414, 6);
         target_mode = self->target_mode() & 0x7FFF;
-        a3 = a2 - current;  // the modes beyond the known ones take their target from what the caller left in a2
+        a2 = a2 - current;  // the modes beyond the known ones take their target from what the caller left in a2
         if (target_mode == 1) goto mean;
         BLOCK(0x8013142C, 2);
         if (s32(target_mode) >= 2) goto high_modes;
         BLOCK(0x80131434, 2);
         if (target_mode == 0) goto first_target;
         BLOCK(0x8013143C, 2);
-        v0 = a3 << 4;
+        v0 = a2 << 4;
         goto store;
     high_modes:
         BLOCK(0x80131444, 2);
         v0 = u16(self->pitch_target()[1]);
         if (target_mode == 2) goto difference;
         BLOCK(0x8013144C, 2);
-        v0 = a3 << 4;
+        v0 = a2 << 4;
         goto store;
     first_target:
         BLOCK(0x80131454, 3);

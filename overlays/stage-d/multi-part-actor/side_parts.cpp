@@ -57,7 +57,7 @@ Answer flag_side_parts() {
         entry = entry + 1;
         if (s16(index) < sides_end) goto check;
     back:
-        JOIN(0x801313A8, 7);
+        BLOCK(0x801313A8, 7);
         return frame.ret();
     }
 }

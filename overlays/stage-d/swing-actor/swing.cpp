@@ -243,7 +243,7 @@ Answer swing_behaviour() {
         JOIN(0x801323E0, 4);
         self->sub_state() = v0 - 1;
     back:
-        BLOCK(0x801323F0, 4);
+        JOIN(0x801323F0, 4);
         return frame.ret();
     }
 }

@@ -73,11 +73,11 @@ TEST(TurnSetUp, AimsByMode) {
               {},
               only(turn + Values{{rate, 0xFFF0}})},
              {"second", {{target_mode, 2}, {pitch, 0x600}}, {}, {}, only(turn + Values{{rate, 0xF000}})},
-             {"caller's target",
-              {{target_mode, 3}, {a2, 0x123}, {pitch, 0x100}},
+             {"caller's target, with a3 left alone",
+              {{target_mode, 3}, {a2, 0x123}, {a3, 0x4567}, {pitch, 0x100}},
               {},
               {},
-              only(turn + Values{{rate, 0x0230}})},
+              only(turn + Values{{rate, 0x0230}, {a3, 0x4567}})},
          });
 }
 
