@@ -34,9 +34,10 @@ Answer run_groups() {
     step:
         JOIN(0x80131718, 4);
         CALL(group_step(self, s16(a1)), 0x80131728, 5);
-        v0 = self->mode() & Mode::two_groups;
-        group = group + 1;
-        if (v0 == 0) goto back;
+        v0 = group + 1;  // so one group leaves 3 in v0, and the end of the loop 4 << 16
+        v1 = self->mode() & Mode::two_groups;
+        group = v0;
+        if (v1 == 0) goto back;
         BLOCK(0x8013173C, 6);
         v0 = s32(group) << 16;
         if (s16(group) < groups_end) goto next_group;

@@ -12,7 +12,7 @@ TEST(GroupSwing, DriverPicksTheGroups) {
     play({"stage-d-03", 0x801316CC, {self}},
          {
              {"groups off", {mode, 3}, {}, {}, only(), 0},
-             {"one group", {mode, 4}, {}, {{{group_step, self, 3}}}, only(), 0},
+             {"one group", {mode, 4}, {}, {{{group_step, self, 3}}}, only(), 3},
              {"two groups", {mode, 6}, {}, {{group_step, self, 4}, {group_step, self, 8}}, only(), 0x40000},
          });
 }
