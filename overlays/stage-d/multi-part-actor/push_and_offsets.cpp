@@ -102,8 +102,11 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
     offsets[slot]->z() = u16(part->z()) - u16(base->z());
 }
 
-constexpr u8 last_near_zone = 11, first_far_zone = 14, last_far_zone = 27, first_open_zone = 19, open_zones = 5;
-constexpr u8 opening = 2, narrow_zone = 1;
+// The main actor's zone bounds the tests: with Mode::measured_three, parts 1 and 2 (or 1 to 3) up to zone 11, the
+// first zone only during the opening; without it, part 2 alone in zones 14 to 27, of which 19 to 23 pass untested.
+constexpr u8 last_zone_of_part_tests = 11, first_zone_of_part_2_test = 14, last_zone_of_part_2_test = 27;
+constexpr u8 first_untested_zone = 19, untested_zones = 5;
+constexpr u8 during_opening = 2, zone_tested_in_opening = 1;
 
 Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
@@ -119,7 +122,7 @@ Answer test_part_offsets() {
         if (!(mode & Mode::measured_three)) goto far_test;
         BLOCK(0x80130AE8, 5);
         v0 = mode & Mode::two_groups;
-        if (u8(zone) > last_near_zone) goto no;
+        if (u8(zone) > last_zone_of_part_tests) goto no;
         BLOCK(0x80130AFC, 2);
         if (v0 != 0) goto three_parts;
         BLOCK(0x80130B04, 2);
@@ -144,9 +147,9 @@ Answer test_part_offsets() {
         BLOCK(0x80130BCC, 2);
         v0 = opening_state;
         JOIN(0x80130BD4, 5);
-        if (u8(v0) == opening) goto measure_two;
+        if (u8(v0) == during_opening) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(zone) != narrow_zone) goto measure_two;
+        if (u8(zone) != zone_tested_in_opening) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:
@@ -164,9 +167,9 @@ Answer test_part_offsets() {
 
     far_test:
         BLOCK(0x80130CA8, 6);
-        if (u8(zone - first_far_zone) > last_far_zone - first_far_zone) goto no;
+        if (u8(zone - first_zone_of_part_2_test) > last_zone_of_part_2_test - first_zone_of_part_2_test) goto no;
         BLOCK(0x80130CC0, 3);
-        if (u8(zone - first_open_zone) >= open_zones) goto measure_one;
+        if (u8(zone - first_untested_zone) >= untested_zones) goto measure_one;
     yes:
         BLOCK(0x80130CCC, 2);
         v0 = 1;
