@@ -21,7 +21,7 @@ constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 
 void set_up() {
     self->main_state() = Life::running;
-    self->resource() = sprite_resource;
+    v0 = sprite_resource;  // loaded here, stored last
     self->draw_type() = 18;
     self->reach() = 30;
     self->width() = 40;
@@ -35,6 +35,7 @@ void set_up() {
     self->height() = 32;
     self->contact() = 0;
     self->bounce() = 0;
+    self->resource() = v0;
 }
 
 void set_up_riding() {
@@ -128,9 +129,10 @@ Answer behave() {
             BLOCK(0x8012502C, 3);
             rider->visible() = 1;
             CALL(submit_actor(rider), 0x80125038, 6);
+            a0 = parent;
             scratchpad_base = scratchpad;
             placed = scratch_vector;
-            CALL(resident_80051D90(rider->parent(), word(rider->offset()), placed), 0x80125050, 10);
+            CALL(resident_80051D90(a0, word(rider->offset()), placed), 0x80125050, 10);
             rider->x() = placed->x();
             rider->y() = placed->y();
             rider->z() = placed->z();
@@ -231,11 +233,14 @@ Answer behave() {
 
     finish:
         CALL(test_visibility(self), 0x801251F8, 4);
+        // Its own cases 2 and 3 finish it: tested for 2, below 2, then 3.
         v1 = self->state();
-        if (v1 < 2) goto out;
+        if (v1 == 2) goto award;
         BLOCK(0x80125208, 2);
-        if (v1 >= 4) goto out;
+        if (v1 < 2) goto out;
         BLOCK(0x80125210, 2);
+        if (v1 != 3) goto out;
+    award:
         BLOCK(0x80125218, 3);
         CALL(items::give_item(119), 0x80125224, 2);
         CALL(items::show_collection(self), 0x8012522C, 4);

@@ -54,8 +54,9 @@ Answer ride() {
 
     held:
         BLOCK(0x80124250, 6);
-        self->visible() = parent->visible();
-        if (self->visible() == 0) goto out;
+        v0 = parent->visible();
+        self->visible() = v0;
+        if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(submit_actor(self), 0x80124270, 2);
         CALL(bounce_step(self), 0x80124278, 2);
