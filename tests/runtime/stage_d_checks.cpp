@@ -163,4 +163,13 @@ TEST_F(StageDChecks, TheSlottedActorsFinishTestsForTwoFirst) {
     }
 }
 
+// The slotted actors' second handler (0x80124F68, the table word of variant 1 at 0x80109B8C) with the progress byte
+// 0x800BF9DD below 15 and the mode +0x5E 0: its mode test sets a0 in the delay slot and branches past the shared
+// move, straight to the call of the pacing worker.
+TEST_F(StageDChecks, TheSlottedActorsSecondHandlerBranchesStraightToThePacingCall) {
+    put_word(0x80109B8C, 0x80124F68);
+    memory[0x03] = 1, memory[0x04] = 1;
+    EXPECT_EQ(checks_of("stage-d-07", 0x80124E74), "80124F28 80124F3C 80124F68 80124F84 80125134 801244E8");
+}
+
 }  // namespace

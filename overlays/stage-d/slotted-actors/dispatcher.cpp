@@ -99,8 +99,8 @@ Answer behave() {
             }
             JOIN(0x80124F84, 4);
             mode = self->mode();
-            a0 = self;
-            if (mode == 0) goto pace_forward;
+            a0 = self;  // in the delay slot: the branch goes past the move of the shared call
+            if (mode == 0) goto call_pace_forward;
             BLOCK(0x80124F94, 2);
             if (mode != one) goto first_hop_done;
             BLOCK(0x80124F9C, 2);
@@ -186,6 +186,7 @@ Answer behave() {
         pace_forward:
             BLOCK(0x80125130, 1);
             a0 = self;
+        call_pace_forward:
             JOIN(0x80125134, 2);
             CALL(pace_worker(a0, 0), 0x8012513C, 2);
             goto ran;
