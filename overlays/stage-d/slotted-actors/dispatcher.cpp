@@ -7,8 +7,6 @@ namespace {
 constexpr Table<u32> variant_handlers{0x80109B88};
 constexpr u32 variant_count = 7;
 constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
-constexpr Cell<u8> release_cue = turned_entry_task;  // the waiting variant goes on once it reads 255
-constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 constexpr u8 progress_for_mode = 15;
 
 constexpr Routine ride_worker{0x801241BC}, pace_worker{0x801244E8}, first_hop_worker{0x801246B4},
@@ -41,7 +39,7 @@ void set_up() {
 void set_up_riding() {
     rider->draw_type() = 16;
     rider->tilt() = 2560;
-    rider->link_count() = 252;
+    rider->part_count() = 252;
     rider->offset_x() = 24;
     rider->direction() = 0;
     rider->offset_y() = 80;
@@ -212,7 +210,7 @@ Answer behave() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (release_cue != 255) goto swung;
+            if (turned_entry_task != 255) goto swung;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->sub_state() = one;
