@@ -232,7 +232,7 @@ Answer behave() {
 
     finish:
         CALL(test_visibility(self), 0x801251F8, 4);
-        // Its own cases 2 and 3 finish it: tested for 2, below 2, then 3.
+        // Cases 2 and 3 finish it; the compiled switch tests for 2, below 2, then 3.
         v1 = self->state();
         if (v1 == 2) goto award;
         BLOCK(0x80125208, 2);
