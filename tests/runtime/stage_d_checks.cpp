@@ -1,5 +1,6 @@
 // Where built stage D bodies check for interrupts: at the block after each test's branch, taken or not, at a loop's
 // head after its guard and after its last test, and not where a block without a branch runs into the next.
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr u32 record = 0x80100000;
-enum Register { a0 = 4, a1 = 5, a2 = 6, s0 = 16, s1 = 17, s3 = 19, sp = 29, ra = 31 };
+enum Register { a0 = 4, a1 = 5, a2 = 6, s0 = 16, s1 = 17, s2 = 18, s3 = 19, sp = 29, ra = 31 };
 
 struct StageDChecks : Recorder {
     /// The addresses of the interrupt checks of one fresh call of `entry` in the module `name`, in order, with `first`
@@ -26,6 +27,7 @@ struct StageDChecks : Recorder {
         ctx.gpr[a2] = second;
         ctx.gpr[sp] = 0x801000E0;  // the frames lie clear of the fields and tables read
         ctx.gpr[ra] = 0x80109000;
+        if (also_set) also_set();
         module.find(entry)(&ctx);
         const std::string seen = notes();
         std::string checks;
@@ -35,6 +37,9 @@ struct StageDChecks : Recorder {
         }
         return checks;
     }
+
+    /// Run after the registers are set, for a resume that needs others.
+    std::function<void()> also_set;
 
     void put_word(u32 address, u32 value) {
         for (int i = 0; i < 4; ++i) memory[(address + i) & 0xFF] = u8(value >> (8 * i));
@@ -132,6 +137,49 @@ TEST_F(StageDChecks, TheSwingPushRunsIntoItsEpilogueWithoutACheck) {
     memory[0x07] = 2;
     EXPECT_EQ(checks_of("stage-d-03", 0x80132020),
               "80132044 80132060 80132068 801322F8 80132308 80132318 801323AC 801323C4 801323D4 9000");
+}
+
+// The path-bound actor's speed ramp, resumed after the sine with the actor in s1 and the slope in s0, its speed
+// +0x44 and spin +0x54 0 and its return address saved at sp+24. Speeding up from -1000 stays below the top speed
+// and keeps the side test; slowing down from -4000 runs past -4096 into the one-instruction clamp, which follows its
+// test, and the clamp runs into the side test. Either way the side store for a speed below 0 runs into the tilt.
+TEST_F(StageDChecks, TheRunOnThePathChecksAtItsClampAndNotWhereTheSideStoreRunsIntoTheTilt) {
+    constexpr u32 after_sine = 0x801256F0;
+    put_word(0x801000E0 + 24, 0x80109000);
+    const auto run = [&](u32 slope, u16 speed) {
+        memory[0x44] = u8(speed), memory[0x45] = u8(speed >> 8);
+        also_set = [&, slope] { ctx.gpr[s0] = slope; };
+        return checks_of("stage-d-07", 0x801255CC, after_sine);
+    };
+    EXPECT_EQ(run(0, u16(-1000)), "80125700 80125754 8012576C 80125774 80125790 801257D4 801257EC 9000");
+    EXPECT_EQ(run(3000, u16(-4000)), "8012572C 80125750 8012576C 80125774 80125790 801257D4 801257EC 9000");
+}
+
+// The slotted actors' finish, resumed after the view test with the record in s2 and its return address saved at
+// sp+32: the byte +5 is tested for 2, which leaves for the finishing calls at once, then below 2, then for 3.
+TEST_F(StageDChecks, TheSlottedActorsFinishTestsForTwoFirst) {
+    constexpr u32 after_view_test = 0x801251F8;
+    also_set = [&] { ctx.gpr[s2] = record; };
+    const std::pair<u8, const char*> rows[] = {
+        {2, "80125218 8004D4C4"},
+        {3, "80125208 80125210 80125218 8004D4C4"},
+        {1, "80125208 801252A4 9000"},
+        {4, "80125208 80125210 801252A4 9000"},
+    };
+    for (const auto& [finish, checks] : rows) {
+        put_word(0x801000E0 + 32, 0x80109000);  // the record's first word, which nothing here reads
+        memory[0x05] = finish;
+        EXPECT_EQ(checks_of("stage-d-07", 0x80124E74, after_view_test), checks) << "+5 = " << int(finish);
+    }
+}
+
+// The slotted actors' second handler (0x80124F68, the table word of variant 1 at 0x80109B8C) with the progress byte
+// 0x800BF9DD below 15 and the mode +0x5E 0: its mode test sets a0 in the delay slot and branches past the shared
+// move, straight to the call of the pacing worker.
+TEST_F(StageDChecks, TheSlottedActorsSecondHandlerBranchesStraightToThePacingCall) {
+    put_word(0x80109B8C, 0x80124F68);
+    memory[0x03] = 1, memory[0x04] = 1;
+    EXPECT_EQ(checks_of("stage-d-07", 0x80124E74), "80124F28 80124F3C 80124F68 80124F84 80125134 801244E8");
 }
 
 }  // namespace

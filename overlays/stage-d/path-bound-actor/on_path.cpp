@@ -83,7 +83,7 @@ Answer run_on_path() {
         v0 = -top_speed;
         if (self->speed() >= -top_speed) goto side;
     clamp:
-        JOIN(0x80125750, 1);
+        BLOCK(0x80125750, 1);
         self->speed() = v0;
     side:
         JOIN(0x80125754, 4);
@@ -100,7 +100,7 @@ Answer run_on_path() {
 
     tilt:
         // The first part leans with the spin while it is on the lower half of the turn.
-        BLOCK(0x80125778, 6);
+        JOIN(0x80125778, 6);
         if (u32(u16(self->spin()) - 1024) <= 2048) goto lean;
         BLOCK(0x80125790, 3);
         self->part()[0]->offset_y() = 0;

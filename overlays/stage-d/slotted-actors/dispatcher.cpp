@@ -7,8 +7,6 @@ namespace {
 constexpr Table<u32> variant_handlers{0x80109B88};
 constexpr u32 variant_count = 7;
 constexpr Cell<u32> sprite_resource = resource_ptr_table[10];
-constexpr Cell<u8> release_cue = turned_entry_task;  // the waiting variant goes on once it reads 255
-constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 constexpr u8 progress_for_mode = 15;
 
 constexpr Routine ride_worker{0x801241BC}, pace_worker{0x801244E8}, first_hop_worker{0x801246B4},
@@ -21,7 +19,7 @@ constexpr Ref<ShortVector> placed{s0};  // once the parent is no longer needed
 
 void set_up() {
     self->main_state() = Life::running;
-    self->resource() = sprite_resource;
+    v0 = sprite_resource;  // loaded here, stored last
     self->draw_type() = 18;
     self->reach() = 30;
     self->width() = 40;
@@ -35,12 +33,13 @@ void set_up() {
     self->height() = 32;
     self->contact() = 0;
     self->bounce() = 0;
+    self->resource() = v0;
 }
 
 void set_up_riding() {
     rider->draw_type() = 16;
     rider->tilt() = 2560;
-    rider->link_count() = 252;
+    rider->part_count() = 252;
     rider->offset_x() = 24;
     rider->direction() = 0;
     rider->offset_y() = 80;
@@ -98,8 +97,8 @@ Answer behave() {
             }
             JOIN(0x80124F84, 4);
             mode = self->mode();
-            a0 = self;
-            if (mode == 0) goto pace_forward;
+            a0 = self;  // in the delay slot: the branch goes past the move of the shared call
+            if (mode == 0) goto call_pace_forward;
             BLOCK(0x80124F94, 2);
             if (mode != one) goto first_hop_done;
             BLOCK(0x80124F9C, 2);
@@ -128,9 +127,10 @@ Answer behave() {
             BLOCK(0x8012502C, 3);
             rider->visible() = 1;
             CALL(submit_actor(rider), 0x80125038, 6);
+            a0 = parent;
             scratchpad_base = scratchpad;
             placed = scratch_vector;
-            CALL(resident_80051D90(rider->parent(), word(rider->offset()), placed), 0x80125050, 10);
+            CALL(resident_80051D90(a0, word(rider->offset()), placed), 0x80125050, 10);
             rider->x() = placed->x();
             rider->y() = placed->y();
             rider->z() = placed->z();
@@ -184,6 +184,7 @@ Answer behave() {
         pace_forward:
             BLOCK(0x80125130, 1);
             a0 = self;
+        call_pace_forward:
             JOIN(0x80125134, 2);
             CALL(pace_worker(a0, 0), 0x8012513C, 2);
             goto ran;
@@ -209,7 +210,7 @@ Answer behave() {
             goto ran;
         waiting:
             BLOCK(0x80125194, 5);
-            if (release_cue != 255) goto swung;
+            if (turned_entry_task != 255) goto swung;  // the waiting variant goes on once it reads 255
             BLOCK(0x801251A8, 5);
             v0 = self->x();
             self->sub_state() = one;
@@ -231,11 +232,14 @@ Answer behave() {
 
     finish:
         CALL(test_visibility(self), 0x801251F8, 4);
+        // Cases 2 and 3 finish it; the compiled switch tests for 2, below 2, then 3.
         v1 = self->state();
-        if (v1 < 2) goto out;
+        if (v1 == 2) goto award;
         BLOCK(0x80125208, 2);
-        if (v1 >= 4) goto out;
+        if (v1 < 2) goto out;
         BLOCK(0x80125210, 2);
+        if (v1 != 3) goto out;
+    award:
         BLOCK(0x80125218, 3);
         CALL(items::give_item(119), 0x80125224, 2);
         CALL(items::show_collection(self), 0x8012522C, 4);

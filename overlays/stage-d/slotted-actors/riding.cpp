@@ -5,8 +5,7 @@
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr Cell<u8> release_bits = second_springy_flags;  // a bit for each parent, by its variant
-constexpr Routine bounce_step{0x80123C94};               // (record): nonzero when it has placed the actor itself
+constexpr Routine bounce_step{0x80123C94};  // (record): nonzero when it has placed the actor itself
 constexpr Routine hop{0x8012400C};
 
 struct Mode {
@@ -40,7 +39,7 @@ Answer ride() {
     riding:
         BLOCK(0x801241F4, 9);
         parent = self->parent();
-        if (((release_bits >> (parent->variant() & 31)) & 1) == 0) goto held;
+        if (((second_springy_flags >> (parent->variant() & 31)) & 1) == 0) goto held;  // the parent's release bit
         BLOCK(0x80124218, 14);
         self->x() = parent->x();
         self->y() = parent->y();
@@ -54,8 +53,9 @@ Answer ride() {
 
     held:
         BLOCK(0x80124250, 6);
-        self->visible() = parent->visible();
-        if (self->visible() == 0) goto out;
+        v0 = parent->visible();
+        self->visible() = v0;
+        if (v0 == 0) goto out;
         BLOCK(0x80124268, 2);
         CALL(submit_actor(self), 0x80124270, 2);
         CALL(bounce_step(self), 0x80124278, 2);

@@ -9,7 +9,6 @@
 namespace stage_d::slotted_actors {
 
 struct SlottedActor : Actor {
-    FIELD(u8, link_count, 0x08)
     FIELD(u8, hop_phase, 0x46)
     FIELD(u8, direction, 0x47)
     FIELD(u16, hops_left, 0x40)
@@ -44,17 +43,19 @@ struct UnitAnchor : Record {
     FIELD(u16, z_half, 0x34)
 };
 
-/// A parent that lets its rider go when its byte is set.
+/// A parent that carries its rider, placed on it each run, while its byte is set.
 struct CarryingParent : Actor {
     FIELD(u8, carrying, 0x3F)
 };
 
-/// A parent that its riders keep to, until its bit in rider_release_bits is set.
+/// A parent that its riders keep to, until its bit in second_springy_flags is set.
 struct RiddenParent : Actor {
     FIELD(Ptr<Record>, frame, 0xC0)  // the model part that the riders are placed against
 };
 
 inline constexpr Routine slotted_actor_behaviour{0x80124E74};
+/// A bit for each slot: the variant 0 actors' and those of variants 1 and 5, set when they finish.
+inline constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
 /// (record): the swing step; it keeps its cycle in the state byte and the offset in swing_offset.
 inline constexpr Routine swing_step{0x80123E9C};
 inline constexpr Address sprite_table = 0x8014C808;

@@ -5,9 +5,6 @@
 namespace stage_d::slotted_actors {
 namespace {
 
-constexpr Cell<u8> variant_0_slots{0x800BF9E7}, later_variant_slots{0x800BF9E8};
-constexpr Cell<u8> release_bits = second_springy_flags;
-
 constexpr Ref<Actor> parent{s2};
 constexpr Ref<SlottedActor> actor{v0};
 constexpr Int variant_word{s1}, slot{s0}, variant{v1}, bits{v0};
@@ -56,7 +53,7 @@ Answer spawn() {
         actor->mode() = 0;
         if (u8(variant_word) != 0) goto out;
         BLOCK(0x80125384, 8);
-        if (((release_bits >> (parent->variant() & 31)) & 1) == 0) goto out;
+        if (((second_springy_flags >> (parent->variant() & 31)) & 1) == 0) goto out;  // the parent's release bit
         BLOCK(0x801253A4, 10);
         actor->x() = parent->x();
         actor->y() = parent->y();
