@@ -152,6 +152,12 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
               {{follow, 1}, {effect_at, 0}},
               {follow, {effect_at, 5}, {spread, self, 0}},
               only({{countdown, 60}, {phase, 10}})},
+             // The first part is read just before the effect: what the effect's spawn leaves in +0xC0 doesn't count.
+             {"links its effect to the first part",
+              at(9),
+              {{follow, 1}, {effect_at, sets({self.u32(0xC0), last}, effect)}},
+              {follow, effect_at, spread},
+              {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
          });
 }
 
@@ -197,6 +203,11 @@ TEST(CompositeKind4Sequence, TurningPhases) {
                {shot, camera, 0x8014A210},
                {effect_at, 3}},
               {{phase, 13}, {sequence, 13}}},
+             {"links its effect to the first part",
+              at(12) + Values{{speed, 48}, {s0.s16(0x12), 1}},
+              {effect_at, sets({self.u32(0xC0), last}, effect)},
+              {sound, spread, carry, atan2, change_state, shot, effect_at},
+              {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
              {"the speed stops at 384",
               at(15) + Values{{speed, 384}, {s0.s16(0x12), 1}},
               {},
