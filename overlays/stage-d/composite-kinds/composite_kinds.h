@@ -19,7 +19,7 @@ struct CompositeActor : Actor {
 
 /// A part as the kind-4 sequence and the turning tick move it.
 struct TurningPart : Part {
-    FIELD(s16, rise_speed, 0x0E)  // of the first part's rise, 0 to 32
+    FIELD(s16, rise_speed, 0x0E)    // of the first part's rise, 0 to 32
     FIELD(u16, spare_motion, 0x10)  // cleared as the parts are lowered; nothing here reads it
     FIELD(s16, turn_acceleration, 0x12)
     FIELD(s16, turn_speed, 0x16)
