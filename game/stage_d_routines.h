@@ -35,6 +35,8 @@ inline constexpr Routine variant_child_behaviour{0x8011C164};
 inline constexpr Routine circle_pivot{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine angle_to_pivot{0x8012CE8C};
+/// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.
+inline constexpr Routine child_list_behaviour{0x80129C00};
 
 // ---- the third group's actors ----
 

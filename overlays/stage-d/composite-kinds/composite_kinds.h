@@ -1,7 +1,6 @@
 // The composite actor of five kinds: an actor that owns a row of parts and runs its kind's sequence over them.
 #pragma once
 
-#include "game/composite_part.h"
 #include "game/stage_d_routines.h"
 
 namespace stage_d::composite_kinds {
@@ -16,14 +15,27 @@ struct CompositeActor : Actor {
     FIELD(u8, tick_wait, 0x5F)        // kind 4: calls left before the next turning sound
     TABLE(u16, pivot_settings, 0x60)  // kind 4: nine halves that its set-up gives
     FIELD(u8, reference_below, 0xBF)  // kind 2: 0 while the reference point is higher than its limit
-    TABLE(Ptr<CompositePart>, composite_part, 0xC0)
 };
+
+/// A part as the kind-4 sequence and the turning tick move it.
+struct TurningPart : Part {
+    FIELD(s16, rise_speed, 0x0E)    // of the first part's rise, 0 to 32
+    FIELD(u16, spare_motion, 0x10)  // cleared as the parts are lowered; nothing here reads it
+    FIELD(s16, turn_acceleration, 0x12)
+    FIELD(s16, turn_speed, 0x16)
+};
+
+/// The kind-4 actor's part i, as the turning moves it.
+inline Ptr<TurningPart> turning_part(Ptr<CompositeActor> self, s32 i) { return self->part(i).as<TurningPart>(); }
+
+constexpr Table<s16> effect_kinds{0x8014A240};
+constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
+constexpr s16 effect_bias = -100;
 
 // Routines of the family that call one another by address.
 inline constexpr Routine kind_4_sequence{0x8012AE84};
 inline constexpr Routine linked_part_motion{0x8012BF34};
 inline constexpr Routine progress_byte_states{0x8012C6DC};
 inline constexpr Routine kind_3_sequence{0x8012A99C};  // another stretch of the overlay holds it
-inline constexpr Routine composite_kinds_driver{0x8012C910};
 
 }  // namespace stage_d::composite_kinds

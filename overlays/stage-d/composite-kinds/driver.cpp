@@ -32,13 +32,13 @@ constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40
 
 constexpr Ref<CompositeActor> self{s3};
 constexpr Int kind{v1}, count{v1}, index{s2};
-constexpr Ref<CompositePart> part{v0};
+constexpr Ref<Part> part{v0};
 constexpr Cursor<PartListEntry> entry{s0};
 constexpr Int slot{s1}, models{s4};
 constexpr LocalTable<u8> rectangle{0x10};
 
 /// Gives one part back to the pool, on top of it.
-void give_back(Ptr<CompositePart> spare) {
+void give_back(Ptr<Part> spare) {
     ++object_stack_count;
     const Address top = object_stack_ptr -= 4;
     at<u32>(top) = spare;
@@ -154,7 +154,7 @@ Answer drive() {
             self->colour_set() = 0;
             if (turned_entry_task != task_done) goto epilogue;
             BLOCK(0x8012CBFC, 23);
-            for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->composite_part(spare));
+            for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->part(spare));
             self->parts_held() = self->parts_held() - kind_3_spare_parts;
             self->part_count() = self->part_count() - kind_3_spare_parts;
             goto epilogue;
@@ -198,7 +198,7 @@ Answer drive() {
             store_unaligned(rectangle.get() + 4, load_unaligned(colour_rectangle + 4));
             if (run_pass_count & 3) goto mark_frame;
             BLOCK(0x8012CDA0, 7);
-            CALL(resident_80081218(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
+            CALL(write_vram(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
             if (++self->colour_set() < colour_set_count) goto mark_frame;
             BLOCK(0x8012CDDC, 3);
             self->colour_set() = 0;

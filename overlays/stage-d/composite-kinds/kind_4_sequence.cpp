@@ -13,18 +13,16 @@ constexpr Address rising_shot = 0x8014A1D4, restart_shot = 0x8014A1E0, raised_sh
                   landing_shot = 0x8014A21C, closing_shot = 0x8014A234;
 constexpr Cell<s16> restart_lift{0x8014A134};           // the first part's lift once the rise starts again
 constexpr Cell<s16> restarted_focus_limit{0x8014A1E8};  // the camera focus goes no lower after the restart
-constexpr Cell<s16> burst_effect{0x8014A240}, raised_effect{0x8014A244}, turning_effect{0x8014A246};
-constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
-constexpr Routine companion_behaviour{0x80129C00};
-constexpr Routine spread_parts{0x8012A54C};    // (actor, first call): the kind-3 and kind-4 parts' spread step
-constexpr Cell<u32> carried_mark{0x1F800184};  // the carry step sets it; the sequence clears it when it lets go
+constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
+/// (actor, centre only): effects about the actor, paced by the pass counter.
+constexpr Routine emit_paced_effects{0x8012A54C};
 constexpr Address main_actor_position = 0x800E7EAC;
 
 // Values of the sequence byte that this actor waits for and writes.
 constexpr u8 companion_cue = 7, raised = 9, lowering = 10, lowered = 11, turning = 12, turned = 13, held = 14,
              fastest = 15, sunk = 16, landed = 17, set_down = 18, closing = 19, all_done = 23;
 
-constexpr s16 initial_part_pitch = -896, pitch_step = 8, effect_bias = -100;
+constexpr s16 initial_part_pitch = -896, pitch_step = 8;
 constexpr s16 rise_speed_limit = 32, restart_lift_from = -999, restarted_below = -899, raised_lift = -320;
 constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
               let_go_lift = -1299, lowest_lift = -2432, focus_drop = 300;
@@ -33,11 +31,12 @@ constexpr u8 burst_size = 8;
 constexpr Ref<CompositeActor> self{s2};
 constexpr Int view{s1}, i{s0};
 constexpr Ref<Actor> made{v0};
-constexpr Ref<CompositePart> effect_parent{s1};
+constexpr Ref<Part> effect_parent{s1};  // the burst's: read again before each effect
+constexpr Ref<Part> linked_part{s3};    // the single effects': read just before the effect
 constexpr LocalRecord<Position> point{16};
 
-Ptr<CompositePart> first_part() { return self->composite_part(0); }
-Ptr<CompositePart> last_part() { return self->composite_part(self->part_count() - 1); }
+Ptr<TurningPart> first_part() { return turning_part(self, 0); }
+Ptr<Part> last_part() { return self->part(self->part_count() - 1); }
 Call change_main_state(s32 state, s32 blend) { return resident_object_change_state(main_actor, state, blend); }
 void advance() { ++self->state(); }
 /// Counts the countdown down; true once the stored half is 0.
@@ -46,23 +45,23 @@ bool ran_out() { return u16(--self->countdown()) == 0; }
 /// The point above the actor by its first part's lift, where its effects go off.
 void place_offset_point() {
     point->x() = self->x();
-    point->y() = self->y() + first_part()->lift();
+    point->y() = self->y() + first_part()->offset_y();
     point->z() = self->z();
 }
 
 /// The camera focus height that follows the first part.
-void follow_lift() { camera->focus()->y() = self->y() + first_part()->lift(); }
+void follow_lift() { camera->focus()->y() = self->y() + first_part()->offset_y(); }
 
-/// Links an effect that went off at the offset point to the first part.
+/// Links an effect that went off at the offset point to the first part, as read before the effect.
 void link_effect() {
-    made->parent() = first_part();
+    made->parent() = linked_part;
     made->spawn_flags() = made->spawn_flags() | 0x80;
 }
 
 void spin() { first_part()->heading() = first_part()->heading() + first_part()->turn_speed(); }
-void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->acceleration(); }
+void accelerate() { first_part()->turn_speed() = first_part()->turn_speed() + first_part()->turn_acceleration(); }
 void sink() {
-    first_part()->lift() = first_part()->lift() - sinking_step;
+    first_part()->offset_y() = first_part()->offset_y() - sinking_step;
     last_part()->scale_y() = last_part()->scale_y() + sinking_step;
     last_part()->heading() = -first_part()->heading();
 }
@@ -113,9 +112,9 @@ Answer sequence() {
             BLOCK(0x8012AEF4, 23);
             self->tick_wait() = 0;
             ++self->sub_state();
-            last_part()->scale_y() = -first_part()->lift();
-            for (int k = 1; k <= 4; ++k) self->composite_part(k)->pitch() = initial_part_pitch;
-            first_part()->motion_0e() = 0;
+            last_part()->scale_y() = -first_part()->offset_y();
+            for (int k = 1; k <= 4; ++k) self->part(k)->pitch() = initial_part_pitch;
+            first_part()->rise_speed() = 0;
             goto epilogue;
         bring_companion:
             BLOCK(0x8012AF50, 5);
@@ -124,7 +123,7 @@ Answer sequence() {
             CALL(resident_actor_alloc(first_part(), 130, 3, 7), 0x8012AF78, 2);
             if (made == 0) goto companion_done;
             BLOCK(0x8012AF80, 6);
-            made->behaviour() = companion_behaviour;
+            made->behaviour() = child_list_behaviour;
             made->variant() = 3;
             made->pitch() = 0;
             made->heading() = 0;
@@ -145,17 +144,17 @@ Answer sequence() {
         CASE(0x8012AFE8, 5) {
             if (sequence_progress == companion_cue) goto epilogue;
             BLOCK(0x8012AFFC, 9);
-            first_part()->motion_0e() = first_part()->motion_0e() + 1;
-            if (first_part()->motion_0e() < rise_speed_limit + 1) goto rise;
+            first_part()->rise_speed() = first_part()->rise_speed() + 1;
+            if (first_part()->rise_speed() < rise_speed_limit + 1) goto rise;
             BLOCK(0x8012B020, 1);
-            first_part()->motion_0e() = rise_speed_limit;
+            first_part()->rise_speed() = rise_speed_limit;
         rise:
             JOIN(0x8012B024, 14);
-            first_part()->lift() = first_part()->lift() + first_part()->motion_0e();
-            last_part()->scale_y() = last_part()->scale_y() - first_part()->motion_0e();
+            first_part()->offset_y() = first_part()->offset_y() + first_part()->rise_speed();
+            last_part()->scale_y() = last_part()->scale_y() - first_part()->rise_speed();
             if (self->restarted() == 0) goto before_restart;
             BLOCK(0x8012B05C, 5);
-            if (first_part()->lift() < restarted_below) goto follow;
+            if (first_part()->offset_y() < restarted_below) goto follow;
             BLOCK(0x8012B070, 7);
             if (restarted_focus_limit >= camera->focus()->y()) goto risen;
             BLOCK(0x8012B08C, 2);
@@ -163,21 +162,21 @@ Answer sequence() {
             goto risen;
         before_restart:
             BLOCK(0x8012B094, 4);
-            if (first_part()->lift() < restart_lift_from) goto follow;
+            if (first_part()->offset_y() < restart_lift_from) goto follow;
             BLOCK(0x8012B0A4, 4);
             CALL(resident_8006CBD0(view, restart_shot), 0x8012B0B4, 14);
-            first_part()->lift() = restart_lift;
-            last_part()->scale_y() = -first_part()->lift();
-            first_part()->motion_0e() = 8;
+            first_part()->offset_y() = restart_lift;
+            last_part()->scale_y() = -first_part()->offset_y();
+            first_part()->rise_speed() = 8;
             self->restarted() = 1;
         follow:
             JOIN(0x8012B0EC, 6);
             follow_lift();
         risen:
             JOIN(0x8012B104, 5);
-            if (first_part()->lift() < raised_lift + 1) goto still_rising;
+            if (first_part()->offset_y() < raised_lift + 1) goto still_rising;
             BLOCK(0x8012B188, 23);
-            first_part()->lift() = raised_lift;
+            first_part()->offset_y() = raised_lift;
             last_part()->scale_y() = -raised_lift;
             advance();
             camera->shake() = 1;
@@ -237,16 +236,16 @@ Answer sequence() {
             i = 1;
         lower_part:
             JOIN(0x8012B360, 7);
-            self->composite_part(i)->pitch() = self->composite_part(i)->pitch() + pitch_step;
-            if (self->composite_part(i)->pitch() < 0) goto next_part;
+            self->part(i)->pitch() = self->part(i)->pitch() + pitch_step;
+            if (self->part(i)->pitch() < 0) goto next_part;
             BLOCK(0x8012B37C, 1);
-            self->composite_part(i)->pitch() = 0;
+            self->part(i)->pitch() = 0;
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
             if (s32(i) < 5) goto lower_part;
             BLOCK(0x8012B38C, 4);
-            if (self->composite_part(1)->pitch() < 0) goto follow_camera;
+            if (self->part(1)->pitch() < 0) goto follow_camera;
             BLOCK(0x8012B39C, 4);
             advance();
             goto follow_camera;
@@ -255,19 +254,19 @@ Answer sequence() {
             --self->countdown();
             goto follow_camera;
         }
-        CASE(0x8012B3E0, 6) {
+        CASE(0x8012B3E0, 8) {
             advance();
             CALL(start_camera_move(view, lowering_move, 128), 0x8012B400, 6);
-            first_part()->motion_10() = 0;
+            first_part()->spare_motion() = 0;
             self->countdown() = 20;
             goto epilogue;
         }
         CASE(0x8012B418, 7) {
             if (!ran_out()) goto follow_camera;
             BLOCK(0x8012B434, 3);
-            CALL(play_sound(144, -2, 40), 0x8012B440, 4);
+            CALL(play_sound(144, -2, 40), 0x8012B440, 6);
             advance();
-            CALL(spread_parts(self, 1), 0x8012B458, 3);
+            CALL(emit_paced_effects(self, 1), 0x8012B458, 3);
             sequence_progress = lowered;
         follow_camera:
             JOIN(0x8012B464, 2);
@@ -281,6 +280,7 @@ Answer sequence() {
             self->countdown() = 60;
             advance();
             place_offset_point();
+            linked_part = first_part();
             CALL(spawn_effect_at(raised_effect, point.get(), effect_bias), 0x8012B4D4, 2);
             if (made == 0) goto spread;
             BLOCK(0x8012B4DC, 6);
@@ -293,7 +293,7 @@ Answer sequence() {
             advance();
         spread:
             JOIN(0x8012B520, 3);
-            CALL(spread_parts(self, 0), 0x8012B52C, 2);
+            CALL(emit_paced_effects(self, 0), 0x8012B52C, 2);
             goto epilogue;
         }
         CASE(0x8012B534, 17) {
@@ -302,14 +302,14 @@ Answer sequence() {
             sequence_progress = turning;
             advance();
             first_part()->turn_speed() = 0;
-            first_part()->acceleration() = 1;
+            first_part()->turn_acceleration() = 1;
             self->tick_wait() = 0;
             goto at_0x8012B578;
         }
         CASE(0x8012B578, 4) {
             RUN(0x8012B588, 0x8012B5BC, tick());
             JOIN(0x8012B5C4, 3);
-            CALL(spread_parts(self, 0), 0x8012B5D0, 16);
+            CALL(emit_paced_effects(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
             CALL(circle_pivot(main_actor_position, 1, 2), 0x8012B610, 14);
@@ -322,6 +322,7 @@ Answer sequence() {
             CALL(change_main_state(113, 0), 0x8012B68C, 4);
             CALL(resident_8006CBD0(view, turning_shot), 0x8012B69C, 16);
             place_offset_point();
+            linked_part = first_part();
             CALL(spawn_effect_at(turning_effect, point.get(), effect_bias), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
@@ -373,8 +374,8 @@ Answer sequence() {
             JOIN(0x8012B9FC, 22);
             spin();
             sink();
-            if (first_part()->lift() < let_go_lift) goto let_go;
-            BLOCK(0x8012BA54, 6);
+            if (first_part()->offset_y() < let_go_lift) goto let_go;
+            BLOCK(0x8012BA54, 23);
             follow_lift();
         carry:
             JOIN(0x8012BAB0, 5);
@@ -386,7 +387,7 @@ Answer sequence() {
             BLOCK(0x8012BB08, 7);
             sequence_progress = sunk;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
-            carried_mark = 0;
+            focus_object_ptr = nullptr;
             camera->focus()->y() = main_actor->y() - focus_drop;
             advance();
             goto epilogue;
@@ -402,9 +403,9 @@ Answer sequence() {
             camera->focus()->y() = main_actor->y() - focus_drop;
             spin();
             sink();
-            if (first_part()->lift() >= lowest_lift) goto epilogue;
-            BLOCK(0x8012BC20, 16);
-            first_part()->lift() = lowest_lift;
+            if (first_part()->offset_y() >= lowest_lift) goto epilogue;
+            BLOCK(0x8012BC20, 32);
+            first_part()->offset_y() = lowest_lift;
             advance();
             camera->shake() = 1;
             self->countdown() = 60;

@@ -29,9 +29,8 @@ struct LinkedParts : CompositeActor {
     FIELD(u16, pace_mask, 0x62)
 };
 
-/// Fields of a part that this motion gives a meaning.
-struct FallingPart : CompositePart {
-    FIELD(s16, height, 0x02)
+/// Fields of a part that this motion gives a meaning; it drives the part's offset_y.
+struct FallingPart : Part {
     FIELD(s16, fall_acceleration, 0x10)
     FIELD(s16, fall_speed, 0x12)
     FIELD(s16, swing_speed, 0x14)
@@ -40,10 +39,10 @@ struct FallingPart : CompositePart {
 
 // Values of the sequence byte that the motion waits for and writes.
 constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20, motion_done = 21;
-constexpr Cell<u8> signal_byte{0x800E807E};  // the main actor's: 1 while parts move, 3 once they stop
+// The signal that the motion gives in camera->shake(): 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
-constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_lift = 90, effect_bias = -100;
+constexpr s16 arc_start = 1024, arc_step = 409, arc_x = 200, arc_z = 300, arc_lift = 90;
 constexpr int arc_points = 5, last_arc_index = 5;
 
 constexpr Ref<LinkedParts> self{s0};
@@ -52,7 +51,7 @@ constexpr Ref<FallingPart> part{s2};
 constexpr Ref<Actor> made{v0};
 constexpr LocalRecord<Position> point{16};
 
-Ptr<FallingPart> part_at(s32 i) { return Ptr<FallingPart>{word(self->composite_part(i))}; }
+Ptr<FallingPart> part_at(s32 i) { return self->part(i).as<FallingPart>(); }
 /// Byte +8 is read afresh for each test.
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
 void advance() { ++self->sub_state(); }
@@ -98,7 +97,7 @@ Answer motion() {
             if (!inside_row(index)) goto epilogue;
         place:
             BLOCK(0x8012BFD0, 10);
-            part_at(index)->height() = start_height;
+            part_at(index)->offset_y() = start_height;
             index = index + 1;
             if (inside_row(index)) goto place;
             BLOCK(0x8012BFF8, 2);
@@ -117,7 +116,7 @@ Answer motion() {
         arm:
             BLOCK(0x8012C040, 14);
             part = part_at(index);
-            part->height() = armed_height;
+            part->offset_y() = armed_height;
             part->fall_speed() = 0;
             part->fall_acceleration() = 1;
             part->swing_phase() = 0;
@@ -145,15 +144,15 @@ Answer motion() {
             {
                 const s32 j = fall_order[index];
                 part = part_at(j);
-                const s16 height = part->height(), speed = part->fall_speed();
-                part->height() = height + speed;
+                const s16 offset = part->offset_y(), speed = part->fall_speed();
+                part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
                 part->roll() = part->roll() + 64;
                 v1 = fall_entries[j]->floor();
             }
-            if (s16(v1) >= part->height()) goto first_next;
+            if (s16(v1) >= part->offset_y()) goto first_next;
             BLOCK(0x8012C14C, 1);
-            part->height() = v1;
+            part->offset_y() = v1;
         first_next:
             JOIN(0x8012C150, 5);
             index = index + 1;
@@ -173,7 +172,7 @@ Answer motion() {
         second_arm:
             BLOCK(0x8012C1C8, 27);
             part = part_at(index);
-            part->height() = second_height;
+            part->offset_y() = second_height;
             part->fall_speed() = 16;
             part->fall_acceleration() = 2;
             part->swing_phase() = 0;
@@ -203,13 +202,13 @@ Answer motion() {
             BLOCK(0x8012C290, 20);
             part = part_at(index);
             {
-                const s16 height = part->height(), speed = part->fall_speed();
-                part->height() = height + speed;
+                const s16 offset = part->offset_y(), speed = part->fall_speed();
+                part->offset_y() = offset + speed;
                 part->fall_speed() = speed + part->fall_acceleration();
             }
-            if (fall_entries[index]->floor() >= part->height()) goto next_fall;
+            if (fall_entries[index]->floor() >= part->offset_y()) goto next_fall;
             BLOCK(0x8012C2E0, 3);
-            part->height() = fall_entries[index]->floor();
+            part->offset_y() = fall_entries[index]->floor();
             if (part->swing_phase() != 0) goto next_fall;
             BLOCK(0x8012C2EC, 4);
             CALL(play_sound(133, -10, 27), 0x8012C2FC, 3);
@@ -304,7 +303,7 @@ Answer motion() {
             BLOCK(0x8012C610, 3);
             if (self->signalling() != 0) goto signalled;
             BLOCK(0x8012C61C, 6);
-            signal_byte = moving_signal;
+            camera->shake() = moving_signal;
             self->signalling() = 1;
         signalled:
             JOIN(0x8012C634, 3);
@@ -312,9 +311,9 @@ Answer motion() {
             goto epilogue;
         quiet:
             BLOCK(0x8012C640, 4);
-            if (signal_byte == 0) goto unsignalled;
+            if (camera->shake() == 0) goto unsignalled;
             BLOCK(0x8012C650, 2);
-            signal_byte = stopped_signal;
+            camera->shake() = stopped_signal;
         unsignalled:
             JOIN(0x8012C658, 2);
             self->signalling() = 0;

@@ -1,4 +1,4 @@
-// The state routine that the first three composite kinds run on a command byte of the saved progress: it waits for
+// The state routine that the first three composite kinds run on the commands of the door handshake byte: it waits for
 // the commands, counts calls, and moves on when the resident routines that it runs on the actor report done.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
@@ -7,8 +7,7 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-constexpr Cell<u8> command{0x800BF818};
-constexpr Cell<u8> command_gate{0x800BF817};  // below 2: the command that starts the first run also marks the actor
+// The commands come in door_handshake; with room_number below 2, the one that starts a run also marks the actor.
 constexpr u8 start_command = 2, run_command = 3, short_run_command = 7, skip_command = 8, return_command = 9;
 constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
 constexpr s16 start_delay = 25, run_pause = 24;
@@ -20,7 +19,7 @@ struct CommandedActor : CompositeActor {
 };
 
 constexpr Ref<CommandedActor> self{s0};
-constexpr Ref<CompositePart> given{a1};
+constexpr Ref<Part> given{a1};
 
 void advance() { ++self->state(); }
 
@@ -34,14 +33,14 @@ Answer states() {
         if (u32(v1) >= state_count) goto epilogue;
         BLOCK(0x8012C708, 5);
         JUMP(state_blocks[v1])
-        CASE(0x8012C71C, 5) {
+        CASE(0x8012C71C, 7) {
             advance();
             given->spare_angle() = given->heading();
             CALL(resident_80072FE0(self, given), 0x8012C738, 2);
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
-            if (command != start_command) goto epilogue;
+            if (door_handshake != start_command) goto epilogue;
             BLOCK(0x8012C750, 4);
             self->calls() = 0;
             advance();
@@ -57,7 +56,7 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C79C, 6) {
-            v1 = command;
+            v1 = door_handshake;
             if (v1 == short_run_command) goto short_run;
             BLOCK(0x8012C7B4, 2);
             if (v1 == skip_command) goto skip;
@@ -65,20 +64,20 @@ Answer states() {
             if (v1 != run_command) goto epilogue;
             BLOCK(0x8012C7C8, 8);
             advance();
-            if (command_gate >= 2) goto epilogue;
+            if (room_number >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->draw_flags() = self->draw_flags() | 4;
             self->part(1)->draw_mode() = marked_draw_mode;
             goto epilogue;
         short_run:
             BLOCK(0x8012C808, 6);
-            command = 0;
+            door_handshake = 0;
             self->state() = counted_state;
             a0 = 23;
             goto sound;
         skip:
             BLOCK(0x8012C820, 6);
-            command = 0;
+            door_handshake = 0;
             self->state() = returning_state;
             a0 = 23;
             goto sound;
@@ -112,9 +111,9 @@ Answer states() {
             goto epilogue;
         }
         CASE(0x8012C8A8, 5) {
-            if (command != return_command) goto epilogue;
+            if (door_handshake != return_command) goto epilogue;
             BLOCK(0x8012C8BC, 7);
-            command = 0;
+            door_handshake = 0;
             ENTRY(0x8012C8C0, 6);
             advance();
             goto epilogue;

@@ -5,10 +5,6 @@
 namespace stage_d::composite_kinds {
 namespace {
 
-constexpr Table<s16> effect_kinds{0x8014A240};
-constexpr Table<u8> tick_intervals{0x8014A258};  // calls between two turning sounds, by the turn speed
-constexpr s16 effect_bias = -100;
-
 /// (parent, position, kind index): an effect at the position whose parent is the caller's record, or 0.
 Answer spawn_linked_effect() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -65,7 +61,7 @@ Answer turning_tick() {
         if (v0 != 0) goto count_down;
         BLOCK(0x8012CF00, 4);
         CALL(play_sound(6, 4, 30), 0x8012CF10, 9);
-        v0 = tick_intervals[(u16(self->composite_part(0)->turn_speed()) >> 6) & 7];
+        v0 = tick_intervals[(u16(turning_part(self, 0)->turn_speed()) >> 6) & 7];
         self->tick_wait() = v0;
         goto back;
     count_down:
