@@ -95,7 +95,7 @@ Answer run_type() {
             if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         keep_on_main_actor:
@@ -122,7 +122,7 @@ Answer run_type() {
         start_on_hand:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DC64, 5);
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_on_hand.sprite), 0x8012DC64, 5);
             set_offset(self, attach_on_hand);
         keep_on_hand:
             JOIN(0x8012DC78, 7);
@@ -145,13 +145,13 @@ Answer run_type() {
         start_low:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_low.sprite), 0x8012DCF4, 5);
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_low.sprite), 0x8012DCF4, 5);
             set_offset(self, attach_low);
         keep_low:
             JOIN(0x8012DD08, 7);
             CALL(keep_on_other_part(self, parent), 0x8012DD24, 8);
             self->visible() = parent->visible();
-            if (closing_scene != attach_low.closing_value) goto back;
+            if (companion_scene_stage != attach_low.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
             a0 = attach_low.close_code;
             goto close;
@@ -167,13 +167,13 @@ Answer run_type() {
         start_high:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_high.sprite), 0x8012DD90, 5);
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_high.sprite), 0x8012DD90, 5);
             set_offset(self, attach_high);
         keep_high:
             JOIN(0x8012DDA4, 7);
             CALL(keep_on_other_part(self, parent), 0x8012DDC0, 8);
             self->visible() = parent->visible();
-            if (closing_scene != attach_high.closing_value) goto back;
+            if (companion_scene_stage != attach_high.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
             a0 = attach_high.close_code;
             goto close;

@@ -33,7 +33,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(resident_80077B38(a0, sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(resident_80077B38(a0, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:
@@ -87,7 +87,7 @@ Answer attach_to_hand() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DFA8, 5);
+        CALL(attach_sprite(self, stage_d_sprite_table, attach_on_hand.sprite), 0x8012DFA8, 5);
         set_offset(self, attach_on_hand);
     keep:
         JOIN(0x8012DFBC, 7);
@@ -180,13 +180,13 @@ Answer attach_until_scene(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, sprite_table, row.sprite), 0x8012E164, 5);
+        CALL(attach_sprite(self, stage_d_sprite_table, row.sprite), 0x8012E164, 5);
         set_offset(self, row);
     keep:
         JOIN(0x8012E178, 7);
         CALL(keep_on_other_part(self, parent), 0x8012E194, 8);
         self->visible() = parent->visible();
-        if (closing_scene != row.closing_value) goto back;
+        if (companion_scene_stage != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(items::give_item(row.close_code), 0x8012E1C0, 2);
         CALL(items::show_collection(self), 0x8012E1C8, 2);
