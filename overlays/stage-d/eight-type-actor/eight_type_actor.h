@@ -29,8 +29,8 @@ struct AttachRow {
     u8 closing_value = 0;
     s32 close_code = 0;
 };
-inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_on_hand{2, 32, 16, 0},
-    attach_low{17, -200, 32, 0, 5, 14}, attach_high{14, -200, 48, 0, 6, 35};
+inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_for_good{2, 32, 16, 0},
+    attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
 inline constexpr s32 model_bank = 12, linked_model = 79, plain_model = 7;
 inline constexpr s16 lean = 182;  // of the linked record, one way for type 3 and the other for type 4
@@ -65,10 +65,10 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
 inline Call keep_on_main_actor_parts(Ref<TypedActor> self) {
     return place_on_parts(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
 }
-inline Call keep_on_hand_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call keep_on_first_part(Ref<TypedActor> self, Ref<Actor> parent) {
     return place_on_parts(self, 1, parent->part(7), 0, self->attach_offset());
 }
-inline Call keep_on_other_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call keep_on_second_part(Ref<TypedActor> self, Ref<Actor> parent) {
     return place_on_parts(self, 2, 0, parent->part(4), self->attach_offset());
 }
 
