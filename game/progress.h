@@ -148,6 +148,7 @@ inline constexpr Cell<u8> second_springy_flags{0x800BF9CC};
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: how far the progress script's companion scene has come; its scripts write 1 and 2, other code 3 to 6.
 inline constexpr Cell<u8> companion_scene_stage{0x800BF9B5};
+inline constexpr Cell<u8> turned_parts{0x800BF9D2};       // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> hopper_present{0x800BF9D4};     // only one is out at a time
 inline constexpr Cell<u8> closing_flags{0x800BF9DC};      // stage D: bit 0, a closing sequence has handed its item over
 inline constexpr Cell<u8> stage_d_progress{0x800BF9DD};   // stage D: raised as its scenes are played, up to 15 and more

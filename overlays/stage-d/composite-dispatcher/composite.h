@@ -65,7 +65,4 @@ inline constexpr Routine spawn_companion{0x80146348};
 /// The code that the card file overlay leaves in high RAM; the host runs whatever is there.
 inline constexpr Routine high_ram_handler{0x8018C820};
 
-/// One bit per turnable part.
-inline constexpr Cell<u8> turned_parts{0x800BF9D2};
-
 }  // namespace stage_d::composite

@@ -1,13 +1,13 @@
 // The handler of the first table block: on its first pass it fits the part lengths; then, unless the actor is held,
-// it either drops a held mode at rest or asks whether to start swinging, and otherwise turns part 1's first angle
-// 4 units a frame down to the limit.
+// it either clears the mode half's bit 1 for the 0x40 variants or asks whether to switch to type 1, and otherwise
+// turns part 1's first angle 4 units a frame down to the limit.
 #include "game/game.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 
 namespace stage_d::composite {
 namespace {
 
-constexpr u8 stepping_variant = 2, swinging_type = 1;
+constexpr u8 stepping_variant = 2, switched_type = 1;
 constexpr s16 angle_step = 4;
 constexpr s32 half_turn = 2048;
 
@@ -33,7 +33,7 @@ Answer step_to_limit() {
         CALL(pick_direction(self, 1), 0x8012F4FC, 2);
         if (v0 == 0) goto step_angle;
         BLOCK(0x8012F504, 4);
-        self->type() = swinging_type;
+        self->type() = switched_type;
         self->sub_state() = 0;
         goto trigger;
 

@@ -8,9 +8,10 @@
 namespace stage_d::composite {
 namespace {
 
-constexpr Routine build_rotation = resident_80085480, clear_matrix = resident_80051794,
-                  build_rotation_other_order = resident_80084A80, turn_about_z = resident_80085050,
-                  turn_about_y = resident_80084EB0, place_in_frame = resident_80084470;
+// The resident matrix routines that this update orders; each works on the block that it is given.
+constexpr Routine build_rotation = resident_80085480, prepare_matrix = resident_80051794,
+                  build_rotation_when_bit_0 = resident_80084A80, turn_by_part_angle = resident_80085050,
+                  turn_by_heading = resident_80084EB0, place_in_frame = resident_80084470;
 constexpr Address first_work_matrix = scratchpad, second_work_matrix = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 first_special = 2, second_special = 3;
@@ -66,7 +67,7 @@ Answer update_all_parts() {
     special:
         BLOCK(0x8012E9B0, 4);
         CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012E9C0, 2);
-        CALL(clear_matrix(second_work), 0x8012E9C8, 4);
+        CALL(prepare_matrix(second_work), 0x8012E9C8, 4);
         if ((self->variant_bits() & VariantBit::first_angle_builder) == 0) goto from_part_0;
         BLOCK(0x8012E9D8, 3);
         part_1_or_0 = self->part(1);
@@ -76,8 +77,8 @@ Answer update_all_parts() {
         part_1_or_0 = self->part(0);
     turn:
         JOIN(0x8012E9EC, 4);
-        CALL(turn_about_z(part_1_or_0->roll(), second_work), 0x8012E9FC, 3);
-        CALL(turn_about_y(self->heading(), second_work), 0x8012EA08, 5);
+        CALL(turn_by_part_angle(part_1_or_0->roll(), second_work), 0x8012E9FC, 3);
+        CALL(turn_by_heading(self->heading(), second_work), 0x8012EA08, 5);
         CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
         CALL(place_in_frame(
@@ -88,14 +89,14 @@ Answer update_all_parts() {
 
     ordinary:
         BLOCK(0x8012EA44, 4);
-        if ((self->variant_bits() & VariantBit::first_angle_builder) != 0) goto other_order;
+        if ((self->variant_bits() & VariantBit::first_angle_builder) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
         CALL(build_rotation(row->part(0)->rotation(), same_first_work), 0x8012EA60, 2);
         goto in_parent_frame;
-    other_order:
+    prepared_build:
         BLOCK(0x8012EA68, 2);
-        CALL(clear_matrix(same_first_work), 0x8012EA70, 6);
-        CALL(build_rotation_other_order(row->part(0)->rotation(), same_first_work), 0x8012EA88);
+        CALL(prepare_matrix(same_first_work), 0x8012EA70, 6);
+        CALL(build_rotation_when_bit_0(row->part(0)->rotation(), same_first_work), 0x8012EA88);
     in_parent_frame:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;

@@ -23,14 +23,12 @@ struct ModelBlock : Record {
 };
 
 struct SetUpActor : Composite {
-    FIELD(u8, planned_flag, 0x00)
     TABLE(u16, parameter, 0x60)  // five, from the variant's row
     FIELD(s16, reach_length, 0x6A)
     FIELD(u16, target, 0x6E)
     FIELD(s16, rest_angle, 0x70)
     FIELD(u16, spare_72, 0x72)
     FIELD(u16, spare_76, 0x76)
-    FIELD(u8, parts_flags, 0x29)
 };
 
 constexpr Table<u8> parameter_row_of{0x8014A334};
@@ -74,15 +72,15 @@ Answer set_up() {
         BLOCK(0x8012EE00, 2);
         self->rest_angle() = 0;
     started:
-        JOIN(0x8012EE08, 6);
-        self->planned_flag() = 1;
+        JOIN(0x8012EE08, 9);
+        self->flags() = ActorFlag::active;
         bits = self->variant_bits();
         ++self->main_state();
         block = resource_ptr_table[model_block_word];
         self->draw_flags() = 4;
         self->draw_type() = 0;
         self->parts_held() = 0;
-        JOIN(0x8012EE20, 3);
+        ENTRY(0x8012EE20, 3);
         if ((bits & VariantBit::first_angle_builder) == 0) goto short_table;
 
         BLOCK(0x8012EE2C, 3);
@@ -256,7 +254,7 @@ Answer set_up() {
         self->part(2)->offset_z() = -734;
         self->part(1)->pitch() = 0;
     wrap_pitch:
-        JOIN(0x8012F280, 53);
+        JOIN(0x8012F280, 55);
         self->part(1)->pitch() = self->part(1)->pitch() & 0xFFF;
         CALL(mark_from_turned_bits(self), 0x8012F35C, 2);
         CALL(fit_lengths(self), 0x8012F364, 2);
@@ -283,26 +281,26 @@ Answer set_up() {
         CALL(read_part_flags(self), 0x8012F3F8);
     flags:
         BLOCK(0x8012F3F8, 3);
-        if (variant == 0) goto reward_first;
+        if (variant == 0) goto first_variant_argument;
         BLOCK(0x8012F404, 2);
-        if (variant != 1) goto opening;
+        if (variant != 1) goto type_by_opening;
         BLOCK(0x8012F40C, 4);
         a1 = 6;
-        goto reward;
-    reward_first:
+        goto call_by_variant;
+    first_variant_argument:
         BLOCK(0x8012F41C, 2);
         a1 = 0;
-    reward:
+    call_by_variant:
         JOIN(0x8012F424, 4);
         CALL(resident_8004CBD8(self, a1), 0x8012F434);
-    opening:
+    type_by_opening:
         BLOCK(0x8012F434, 5);
         if (opening_state != 2 || variant != 0) goto finish;
         BLOCK(0x8012F448, 3);
         self->type() = 5;
     finish:
         JOIN(0x8012F454, 4);
-        self->parts_flags() = 0;
+        self->contact() = 0;
         self->trigger_part() = 0;
         goto back;
 

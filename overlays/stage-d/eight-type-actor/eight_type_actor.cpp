@@ -95,7 +95,7 @@ Answer run_type() {
             if (stage_d_progress != gate_open) goto back;
             BLOCK(0x8012DB90, 12);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
         keep_on_main_actor:
@@ -111,22 +111,22 @@ Answer run_type() {
             CALL(high_ram_step(self), 0x8012DC18, 2);
             goto back;
         }
-        CASE(0x8012DC20, 4) {  // on its parent's first hand, for good
+        CASE(0x8012DC20, 4) {  // on the parent's part 7, for good
             step = self->attach_step();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_on_hand;
+            if (step == AttachStep::starting) goto start_for_good;
             BLOCK(0x8012DC30, 2);
-            if (step == AttachStep::attached) goto keep_on_hand;
+            if (step == AttachStep::attached) goto keep_for_good;
             BLOCK(0x8012DC38, 2);
             goto back;
-        start_on_hand:
+        start_for_good:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DC64, 5);
-            set_offset(self, attach_on_hand);
-        keep_on_hand:
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DC64, 5);
+            set_offset(self, attach_for_good);
+        keep_for_good:
             JOIN(0x8012DC78, 7);
-            CALL(keep_on_hand_part(self, parent), 0x8012DC94, 3);
+            CALL(keep_on_first_part(self, parent), 0x8012DC94, 3);
             self->visible() = parent->visible();
             goto back;
         }
@@ -134,48 +134,48 @@ Answer run_type() {
             CALL(test_visibility(self), 0x8012DCA8, 2);
             goto back;
         }
-        CASE(0x8012DCB0, 4) {  // on its parent's other part, until the companion's scene reaches 5
+        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until the companion's scene reaches 5
             step = self->attach_step();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_low;
+            if (step == AttachStep::starting) goto start_until_5;
             BLOCK(0x8012DCC0, 2);
-            if (step == AttachStep::attached) goto keep_low;
+            if (step == AttachStep::attached) goto keep_until_5;
             BLOCK(0x8012DCC8, 2);
             goto back;
-        start_low:
+        start_until_5:
             BLOCK(0x8012DCD0, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_low.sprite), 0x8012DCF4, 5);
-            set_offset(self, attach_low);
-        keep_low:
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_5.sprite), 0x8012DCF4, 5);
+            set_offset(self, attach_until_5);
+        keep_until_5:
             JOIN(0x8012DD08, 7);
-            CALL(keep_on_other_part(self, parent), 0x8012DD24, 8);
+            CALL(keep_on_second_part(self, parent), 0x8012DD24, 8);
             self->visible() = parent->visible();
-            if (closing_scene != attach_low.closing_value) goto back;
+            if (companion_scene_stage != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
-            a0 = attach_low.close_code;
+            a0 = attach_until_5.close_code;
             goto close;
         }
-        CASE(0x8012DD4C, 4) {  // the same, higher up, until the scene reaches 6
+        CASE(0x8012DD4C, 4) {  // the same, further along its y, until the scene reaches 6
             step = self->attach_step();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_high;
+            if (step == AttachStep::starting) goto start_until_6;
             BLOCK(0x8012DD5C, 2);
-            if (step == AttachStep::attached) goto keep_high;
+            if (step == AttachStep::attached) goto keep_until_6;
             BLOCK(0x8012DD64, 2);
             goto back;
-        start_high:
+        start_until_6:
             BLOCK(0x8012DD6C, 9);
             start_attaching(self);
-            CALL(attach_sprite(self, sprite_table, attach_high.sprite), 0x8012DD90, 5);
-            set_offset(self, attach_high);
-        keep_high:
+            CALL(attach_sprite(self, stage_d_sprite_table, attach_until_6.sprite), 0x8012DD90, 5);
+            set_offset(self, attach_until_6);
+        keep_until_6:
             JOIN(0x8012DDA4, 7);
-            CALL(keep_on_other_part(self, parent), 0x8012DDC0, 8);
+            CALL(keep_on_second_part(self, parent), 0x8012DDC0, 8);
             self->visible() = parent->visible();
-            if (closing_scene != attach_high.closing_value) goto back;
+            if (companion_scene_stage != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);
-            a0 = attach_high.close_code;
+            a0 = attach_until_6.close_code;
             goto close;
         }
         END_JUMP

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::eight_type_actor {
 
@@ -28,10 +29,9 @@ struct AttachRow {
     u8 closing_value = 0;
     s32 close_code = 0;
 };
-inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_on_hand{2, 32, 16, 0},
-    attach_low{17, -200, 32, 0, 5, 14}, attach_high{14, -200, 48, 0, 6, 35};
+inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_for_good{2, 32, 16, 0},
+    attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
-inline constexpr Address sprite_table = 0x8014C808;
 inline constexpr s32 model_bank = 12, linked_model = 79, plain_model = 7;
 inline constexpr s16 lean = 182;  // of the linked record, one way for type 3 and the other for type 4
 inline constexpr u8 leaning_one_way = 3, leaning_other_way = 4;
@@ -40,7 +40,6 @@ inline constexpr s32 ending_close_code = 29;
 
 /// The gate of the attaching body on the main actor: it starts at 9 and closes itself at 11.
 inline constexpr u8 gate_open = 9, gate_closing = 11;
-inline constexpr const Cell<u8>& closing_scene = companion_scene_stage;
 
 inline void clear_for_sprite(Ref<TypedActor> self) {
     self->draw_type() = 0x10;
@@ -54,7 +53,7 @@ inline void clear_for_sprite(Ref<TypedActor> self) {
 
 inline void start_attaching(Ref<TypedActor> self) {
     self->attach_step() = AttachStep::attached;
-    self->resource() = resource_ptr_table[10];
+    self->resource() = stage_d_sprite_images;
 }
 
 inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
@@ -66,10 +65,10 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
 inline Call keep_on_main_actor_parts(Ref<TypedActor> self) {
     return place_on_parts(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
 }
-inline Call keep_on_hand_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call keep_on_first_part(Ref<TypedActor> self, Ref<Actor> parent) {
     return place_on_parts(self, 1, parent->part(7), 0, self->attach_offset());
 }
-inline Call keep_on_other_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call keep_on_second_part(Ref<TypedActor> self, Ref<Actor> parent) {
     return place_on_parts(self, 2, 0, parent->part(4), self->attach_offset());
 }
 

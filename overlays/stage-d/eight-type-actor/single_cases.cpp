@@ -33,7 +33,7 @@ Answer attach_to_main_actor() {
         BLOCK(0x8012DE84, 9);
         start_attaching(self);
         // a0 still holds the actor from the entry, which the export at this block relies on.
-        CALL(resident_80077B38(a0, sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
+        CALL(resident_80077B38(a0, stage_d_sprite_table, attach_on_main_actor.sprite), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
     keep:
@@ -67,8 +67,8 @@ Answer spawn_closing_actor() {
     }
 }
 
-/// The attaching body on the parent's first hand.
-Answer attach_to_hand() {
+/// The attaching body on the parent's part 7.
+Answer attach_to_parent() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
     constexpr Ref<Actor> parent{s1};
@@ -87,11 +87,11 @@ Answer attach_to_hand() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, sprite_table, attach_on_hand.sprite), 0x8012DFA8, 5);
-        set_offset(self, attach_on_hand);
+        CALL(attach_sprite(self, stage_d_sprite_table, attach_for_good.sprite), 0x8012DFA8, 5);
+        set_offset(self, attach_for_good);
     keep:
         JOIN(0x8012DFBC, 7);
-        CALL(keep_on_hand_part(self, parent), 0x8012DFD8, 3);
+        CALL(keep_on_first_part(self, parent), 0x8012DFD8, 3);
         self->visible() = parent->visible();
     back:
         JOIN(0x8012DFE4, 5);
@@ -159,8 +159,8 @@ Answer attach_linked_model() {
     }
 }
 
-/// An attaching body on the parent's other part, with its closing tail in line: at 0x8012E10C the low one, and at
-/// 0x8012E1E4 the high one.
+/// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that the companion's
+/// scene closes at 5, and at 0x8012E1E4 the one that it closes at 6.
 Answer attach_until_scene(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
@@ -180,13 +180,13 @@ Answer attach_until_scene(const AttachRow& row) {
     start:
         BLOCK(0x8012E140, 9);
         start_attaching(self);
-        CALL(attach_sprite(self, sprite_table, row.sprite), 0x8012E164, 5);
+        CALL(attach_sprite(self, stage_d_sprite_table, row.sprite), 0x8012E164, 5);
         set_offset(self, row);
     keep:
         JOIN(0x8012E178, 7);
-        CALL(keep_on_other_part(self, parent), 0x8012E194, 8);
+        CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
         self->visible() = parent->visible();
-        if (closing_scene != row.closing_value) goto back;
+        if (companion_scene_stage != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);
         CALL(items::give_item(row.close_code), 0x8012E1C0, 2);
         CALL(items::show_collection(self), 0x8012E1C8, 2);
@@ -202,9 +202,9 @@ Answer attach_until_scene(const AttachRow& row) {
 
 BODY(stage_d, func_8012DE34, stage_d::eight_type_actor::attach_to_main_actor());
 BODY(stage_d, func_8012DF08, stage_d::eight_type_actor::spawn_closing_actor());
-BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_hand());
+BODY(stage_d, func_8012DF50, stage_d::eight_type_actor::attach_to_parent());
 BODY(stage_d, func_8012DFF8, stage_d::eight_type_actor::close_as_ending());
 BODY(stage_d, func_8012E034, stage_d::eight_type_actor::ready_for_sprite());
 BODY(stage_d, func_8012E05C, stage_d::eight_type_actor::attach_linked_model());
-BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_low));
-BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_high));
+BODY(stage_d, func_8012E10C, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_5));
+BODY(stage_d, func_8012E1E4, stage_d::eight_type_actor::attach_until_scene(stage_d::eight_type_actor::attach_until_6));

@@ -1,6 +1,7 @@
 // The hoppers' own routines: the behaviour routine that also drives the emitter, a spawner at a given position, the
 // set-up, the motion step, and the random launch that each hop starts with.
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 #include "overlays/stage-d/hopping-objects/hopping_objects.h"
 
 namespace stage_d::hopping_objects {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, set_up_hopper{0x8012E678}, move_hopper{0x8012E70C}, launch_hopper{0x8012E7EC},
     fall_to_floor{0x8012E87C};
-constexpr Address sprite_table = 0x8014C808;
 constexpr s32 first_sprite = 18, life_steps = 90;
 constexpr u8 hopper_draw_type = 18, hopper_part_count = 196;
 constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, weakest_pull = -256, highest_floor = -1024;
@@ -121,8 +121,8 @@ Answer set_up() {
         self->speed_floor() = 1;
         ++self->main_state();
         CALL(launch_hopper(self), 0x8012E6D8, 8);
-        self->resource() = resource_ptr_table[10];
-        CALL(attach_sprite(self, sprite_table, look + first_sprite), 0x8012E6F8, 5);
+        self->resource() = stage_d_sprite_images;
+        CALL(attach_sprite(self, stage_d_sprite_table, look + first_sprite), 0x8012E6F8, 5);
         return frame.ret();
     }
 }
@@ -150,7 +150,7 @@ Answer move() {
         goto back;
 
     fly:
-        BLOCK(0x8012E764, 24);
+        BLOCK(0x8012E764, 25);
         x_step = mul(self->horizontal_speed(), self->x_factor());
         z_step = mul(self->horizontal_speed(), self->z_factor());
         self->y() = self->y() + (self->vertical_speed() >> 8);

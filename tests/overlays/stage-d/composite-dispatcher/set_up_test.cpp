@@ -85,5 +85,25 @@ TEST(CompositeSetUp, FirstVariant) {
             {self.u8(5), 5}}}});
 }
 
+// stage-d-18 enters the set-up after its header stores, with the variant half in s2, the actor in s3, the data block in
+// s4 and the variant in s5; the other holders have no block there.
+TEST(CompositeSetUp, EntryAfterTheHeader) {
+    const Values entered = parts(3) + Values{{s2, 0}, {s3, self}, {s4, block}, {s5, 2}};
+    play({"stage-d-18", 0x8012ED84, {self}, entered}, {{"goes on from the count",
+                                                        {},
+                                                        pool,
+                                                        {alloc, alloc, alloc, {0x80131600, self}, etc},
+                                                        {{self.u8(8), 3},
+                                                         {self.u8(9), 3},
+                                                         {self.u32(0xC0), {part(0), part(1), part(2)}},
+                                                         {part(0).u32(0x40), block + 0x100},
+                                                         {self.s16(0x80), {100, 200, 125, 250}}},
+                                                        any,
+                                                        any_stores(),
+                                                        {etc},
+                                                        caller,
+                                                        0x8012EE20}});
+}
+
 }  // namespace
 }  // namespace test

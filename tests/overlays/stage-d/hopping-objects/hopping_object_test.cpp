@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), 
 constexpr Address rand = 0x8009A450, alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
 
 TEST(Hoppers, Behaviour) {
-    play({"stage-d-01 stage-d-04", 0x8012E478, {self}},
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E478, {self}},
          {
              {"the emitter emits", {}, {}, {{0x8012E2BC, self}}, only()},
              {"a hopper sets up", {role, 2}, {}, {{0x8012E678, self}}, only()},
@@ -22,7 +22,7 @@ TEST(Hoppers, Behaviour) {
 }
 
 TEST(Hoppers, Spawner) {
-    play({"stage-d-01",
+    play({"stage-d-03",
           0x8012E5CC,
           {0x80120000, halves, halves + 8},
           {{halves.u16(0), {5, 0x10, 0xFFF0}}, {halves.u16(8), 7}, {halves.u16(12), 9}}},
@@ -44,7 +44,7 @@ TEST(Hoppers, Spawner) {
 }
 
 TEST(Hoppers, SetUp) {
-    play({"stage-d-01", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
+    play({"stage-d-03", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
          {{"draws and launches",
            {},
            {{rand, 0x7}},
@@ -63,7 +63,7 @@ TEST(Hoppers, Motion) {
                            {speed, -3},         {self.s16(0x48), 100}, {self.s16(0x4C), -7},     {vertical, 0x0380},
                            {spin, 384},         {angle, 0xFFC0},       {self.s32(0x2C), 1000},   {self.s32(0x34), 2000},
                            {self.s16(0x32), 50}};
-    play({"stage-d-01 stage-d-04", 0x8012E70C, {self}, flying},
+    play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E70C, {self}, flying},
          {
              {"moves",
               {},
@@ -93,7 +93,7 @@ TEST(Hoppers, Motion) {
 }
 
 TEST(Hoppers, Launch) {
-    play({"stage-d-01", 0x8012E7EC, {self}, {{angle, 0x123}}},
+    play({"stage-d-03", 0x8012E7EC, {self}, {{angle, 0x123}}},
          {
              {"random 0",
               {},
@@ -106,7 +106,7 @@ TEST(Hoppers, Launch) {
               {rand},
               only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {pull, -208}, {floor, -1136}})},
          });
-    play({"stage-d-01", 0x8012E87C, {self}, {{floor, -1024}}},
+    play({"stage-d-03", 0x8012E87C, {self}, {{floor, -1024}}},
          {
              {"above the floor", {{vertical, 0x1000}, {pull, -256}}, {}, {}, only({{vertical, 0xF00}}), 0},
              {"at the floor", {{vertical, -768}, {pull, -256}}, {}, {}, only({{vertical, -1024}}), 1},
