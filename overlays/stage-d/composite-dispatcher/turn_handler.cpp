@@ -22,9 +22,9 @@ inline constexpr u16 no_flag = 0xFF00;
 inline constexpr u32 first_unrewarded_flag = 5;
 
 struct Turn {
-    s32 size;        // of the turn, in angle units
-    s16 speed;       // of the turned part at the start
-    s16 wobble;      // speed of part 1's second angle
+    s32 size;    // of the turn, in angle units
+    s16 speed;   // of the turned part at the start
+    s16 wobble;  // speed of part 1's second angle
     s16 wobble_rate;
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
@@ -177,7 +177,7 @@ Answer turn_part() {
             part = turned_part(self);
             part->roll() = u16(part->roll() + part->motion_14());
             const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->roll() < self->turn_target()
-                                                                 : self->turn_target() < turned_part(self)->roll();
+                                                                : self->turn_target() < turned_part(self)->roll();
             if (!passed) goto still_settling;
         }
         BLOCK(0x80130184, 9);

@@ -35,7 +35,7 @@ struct Swing {
     s32 centre_shift;  // from the heading at the start
     u32 full_shift;    // of the cosine, before the shift right by 12
     u32 half_shift;
-    bool subtracts;    // the offset is taken from the centre instead of added
+    bool subtracts;  // the offset is taken from the centre instead of added
 };
 
 constexpr Routine swing_wide{0x8012CF4C}, swing_right{0x8012D05C}, swing_left{0x8012D16C};

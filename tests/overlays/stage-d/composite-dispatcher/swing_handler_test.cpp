@@ -5,10 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part1 = record(1), part2 = record(2);
 constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), drive_bits = self.u8(0x29),
-                timer = self.s16(0x40), drive_sign = self.s16(0x44), speed = self.s16(0x48),
-                push = self.s16(0x4E), bounced = self.u8(0x5E), restart_sense = self.u16(0x68),
-                phase = self.u16(0x76), mode = self.u16(0x78), held = self.u16(0x7A), angle = part1.u16(8),
-                length = part2.s16(4);
+                timer = self.s16(0x40), drive_sign = self.s16(0x44), speed = self.s16(0x48), push = self.s16(0x4E),
+                bounced = self.u8(0x5E), restart_sense = self.u16(0x68), phase = self.u16(0x76), mode = self.u16(0x78),
+                held = self.u16(0x7A), angle = part1.u16(8), length = part2.s16(4);
 constexpr Place path_change = mem.u8(0x800E7EE1), jump_phase = mem.u8(0x800E7FC5), player_y = mem.u16(0x800E7EB2),
                 scene = mem.u8(0x800BF841), frozen = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
 constexpr Address pick = 0x80130788, sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0, hit_turn = 0x80131578,
@@ -20,7 +19,7 @@ constexpr Address start = 0x8012F688, drive = 0x8012F774, free_swing = 0x8012FA8
 Values in(u32 s, Address block) { return {{step, s}, {mem.u32(0x80109E04 + 4 * s), block}}; }
 
 const Values swinging = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2}, {self.s16(0x64), -0x200},
-                         {self.s16(0x66), 0x200}, {angle, 0x100},         {timer, 5}};
+                         {self.s16(0x66), 0x200}, {angle, 0x100},          {timer, 5}};
 
 TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
     play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38 stage-d-42", entry, {self}, swinging},
@@ -31,7 +30,10 @@ TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
              {"while actors are frozen", {frozen, 1}, {}, {}, only()},
              {"while held", {held, 2}, {}, {}, only()},
              {"sub-state 6 runs the tail", {{step, 6}, {angle, 0x900}}, {}, {{fit, self}, {hit_turn, self}}, only()},
-             {"with a mode, the tail asks the trigger", {{step, 6}, {mode, 4}}, {}, {{fit, self}, {trigger, self}},
+             {"with a mode, the tail asks the trigger",
+              {{step, 6}, {mode, 4}},
+              {},
+              {{fit, self}, {trigger, self}},
               only()},
              {"a foreign block is left to the host",
               {mem.u32(0x80109E04), 0x80050000},
@@ -80,11 +82,7 @@ TEST(CompositeSwing, Drive) {
               {{pick, 2}},
               {{pick, self, 1}, {fit, self}, {hit_turn, self}},
               only({{speed, 0x1600}, {angle, 0x116}, {timer, 4}})},
-             {"the timer runs out",
-              {timer, 0},
-              {{pick, 2}},
-              {pick, fit, hit_turn},
-              only({{timer, 3}, {step, 2}})},
+             {"the timer runs out", {timer, 0}, {{pick, 2}}, {pick, fit, hit_turn}, only({{timer, 3}, {step, 2}})},
              {"rising below zero marks the phase",
               {{angle, 0xF00}, {speed, 0x100}},
               {{pick, 2}},
@@ -127,7 +125,10 @@ TEST(CompositeSwing, CarriesTheMainActorByTheHeightChange) {
     const Values carried = swinging + in(1, drive) + Values{{speed, 0x100}, {length, 100}, {player_y, 1000}};
     play({"stage-d-03", entry, {self}, carried},
          {
-             {"up by 6", {}, {{pick, 1}, {sin, {0x800, 0x700}}}, {pick, {sin, 0x100}, fit, {sin, 0x101}, hit_turn},
+             {"up by 6",
+              {},
+              {{pick, 1}, {sin, {0x800, 0x700}}},
+              {pick, {sin, 0x100}, fit, {sin, 0x101}, hit_turn},
               Values{{player_y, 1006}}},
              {"down by 6, added too", {}, {{pick, 1}, {sin, {0x700, 0x800}}}, {etc}, Values{{player_y, 1006}}},
              {"not while it rises", {jump_phase, 1}, {{pick, 1}}, {pick, fit, hit_turn}, Values{{player_y, 1000}}},
@@ -161,19 +162,34 @@ TEST(CompositeSwing, PauseAndRestart) {
     play({"stage-d-03", entry, {self}, swinging + in(3, pause)},
          {
              {"waits", {timer, 2}, {}, {fit, hit_turn}, only({{timer, 1}})},
-             {"ends when asked", {{timer, 1}, {mode, 3}, {type, 1}, {speed, 5}}, {}, {fit, hit_turn},
+             {"ends when asked",
+              {{timer, 1}, {mode, 3}, {type, 1}, {speed, 5}},
+              {},
+              {fit, hit_turn},
               only({{timer, 0}, {mode, 0}, {type, 0}, {step, 0}, {speed, 0}})},
-             {"swings back fast", {{timer, 1}, {mode, 0x8001}, {push, 7}}, {}, {fit, trigger},
+             {"swings back fast",
+              {{timer, 1}, {mode, 0x8001}, {push, 7}},
+              {},
+              {fit, trigger},
               only({{timer, 0}, {speed, -0x1600}, {push, 0}, {step, 0}})},
-             {"swings back slowly from below", {{timer, 1}, {mode, 1}, {angle, 0xF00}}, {}, {fit, trigger},
+             {"swings back slowly from below",
+              {{timer, 1}, {mode, 1}, {angle, 0xF00}},
+              {},
+              {fit, trigger},
               only({{timer, 0}, {speed, 0xC00}, {step, 0}})},
          });
     play({"stage-d-03", entry, {self}, swinging + in(4, restart)},
          {
              {"waits", {timer, 2}, {}, {fit, hit_turn}, only({{timer, 1}})},
-             {"restarts the other way", {{timer, 1}, {mode, 5}}, {}, {fit, trigger},
+             {"restarts the other way",
+              {{timer, 1}, {mode, 5}},
+              {},
+              {fit, trigger},
               only({{timer, 0}, {mode, 1}, {speed, -0xC00}, {step, 0}})},
-             {"restarts its own way, fast", {{timer, 1}, {mode, 0x8004}, {restart_sense, 0x8000}}, {}, {fit, trigger},
+             {"restarts its own way, fast",
+              {{timer, 1}, {mode, 0x8004}, {restart_sense, 0x8000}},
+              {},
+              {fit, trigger},
               only({{timer, 0}, {mode, 0x8000}, {speed, 0x1600}, {step, 0}})},
          });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place active = self.u8(0), raised = self.u8(1), variant = self.u8(3), state = self.u8(4),
-                step = self.u8(5), fade = self.u8(6), draw_type = self.u8(0xB), draw_flags = self.u8(0xD),
-                level_a = self.u8(0x18), level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
+constexpr Place active = self.u8(0), raised = self.u8(1), variant = self.u8(3), state = self.u8(4), step = self.u8(5),
+                fade = self.u8(6), draw_type = self.u8(0xB), draw_flags = self.u8(0xD), level_a = self.u8(0x18),
+                level_b = self.u8(0x19), level_c = self.u8(0x1A), y = self.s16(0x32);
 constexpr Place zone = mem.u8(0x1F800207), lock = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 companion = mem.u8(0x800BF9B5), player_z = mem.s16(0x800E7EB6), view_x = mem.s16(0x1F8000DE);
 constexpr Address attach = 0x80051B70, update = 0x800517F8, release = 0x8007A624, behaviour = 0x8012D4EC;
@@ -94,23 +94,19 @@ TEST(FadeOutActor, SequencedBehavioursWaitMoveAndFade) {
               {},
               {},
               only({{step, 1}, {fade, 0}, {raised, 1}})},
-             {"B needs the view too",
-              {{variant, 1}, {zone, 28}, {view_x, 16267}},
-              {},
-              {},
-              only()},
+             {"B needs the view too", {{variant, 1}, {zone, 28}, {view_x, 16267}}, {}, {}, only()},
              {"B raises", {{variant, 1}, {zone, 28}, {view_x, 16268}}, {}, {}, only({{raised, 1}})},
-             {"moving",
-              {{step, 1}, {y, -1622}},
-              {},
-              {{update, self}},
-              only({{y, -1618}, {raised, 1}})},
+             {"moving", {{step, 1}, {y, -1622}}, {}, {{update, self}}, only({{y, -1618}, {raised, 1}})},
              {"the move that reaches the height starts the fade",
               {{variant, 1}, {step, 1}, {y, -1618}},
               {},
               {{update, self}},
               only(Values{{y, -1614}, {draw_flags, 2}, {fade, 1}, {raised, 1}} + levels(127))},
-             {"fading", Values{{step, 1}, {fade, 1}} + levels(4), {}, {{update, self}}, only(levels(1) + Values{raised, 1})},
+             {"fading",
+              Values{{step, 1}, {fade, 1}} + levels(4),
+              {},
+              {{update, self}},
+              only(levels(1) + Values{raised, 1})},
              {"A's fade ends with its bit",
               Values{{step, 1}, {fade, 1}, {bits, 2}} + levels(1),
               {},

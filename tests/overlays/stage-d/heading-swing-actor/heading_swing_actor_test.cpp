@@ -4,11 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6),
-                phase = self.u16(0x4A), rate = self.s16(0x50), set_up_value = self.u16(0x54),
-                heading = self.u16(0x56), centre = self.u16(0x5A);
-constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visible = 0x8007778C,
-                  update = 0x800517F8, release = 0x8007A624, schedule = 0x8012D27C;
+constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6), phase = self.u16(0x4A),
+                rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
+constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visible = 0x8007778C, update = 0x800517F8,
+                  release = 0x8007A624, schedule = 0x8012D27C;
 constexpr Address wide = 0x8012CF4C, right = 0x8012D05C, left = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
@@ -17,8 +16,8 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
         Address entry;
         u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each mode
     };
-    for (const Kind kind : {Kind{wide, 0x700, 512, 256}, Kind{right, 0x300, 256, 128},
-                            Kind{left, u16(-0x300), u16(-256), u16(-128)}}) {
+    for (const Kind kind :
+         {Kind{wide, 0x700, 512, 256}, Kind{right, 0x300, 256, 128}, Kind{left, u16(-0x300), u16(-256), u16(-128)}}) {
         SCOPED_TRACE(kind.entry);
         play({"stage-d-01 stage-d-03", kind.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
              {
@@ -27,7 +26,9 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                   {},
                   {{cos, 4096}},
                   {{cos, 0}},
-                  only({{mode, 1}, {phase, 0x40}, {centre, u16(0x100 + kind.centre)},
+                  only({{mode, 1},
+                        {phase, 0x40},
+                        {centre, u16(0x100 + kind.centre)},
                         {heading, u16(0x100 + kind.centre + kind.full)}})},
                  {"the half swing goes twice as fast with half the offset",
                   {{mode, 2}, {phase, 0x100}, {centre, 0}},
@@ -50,8 +51,8 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
 
 TEST(HeadingSwing, ScheduleSetsTheRateFromTheStageProgress) {
     const auto at = [](u32 index, Address block) { return Values{mem.u32(0x80109D7C + 4 * index), block}; };
-    const Values table = {at(0, 0x8012D2B4), at(1, 0x8012D314), at(2, 0x8012D334), at(3, 0x8012D350),
-                          at(4, 0x8012D370), at(5, 0x8012D39C)};
+    const Values table = {at(0, 0x8012D2B4), at(1, 0x8012D314), at(2, 0x8012D334),
+                          at(3, 0x8012D350), at(4, 0x8012D370), at(5, 0x8012D39C)};
     play({"stage-d-01 stage-d-03", schedule, {self}, table + Values{variant, 9}},
          {
              {"skipped to the end", {{skip, 255}, {progress, 3}}, {}, {}, only({{step, 5}, {rate, 16}})},
