@@ -23,7 +23,7 @@ struct SwingMode {
     enum : u16 { pauses = 1, stop_when_driven = 2, no_limits = 4, fast = 0x8000 };
 };
 
-/// The height that part 2 reaches at `angle`, from the sine of the resident program in v0.
+/// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
 s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->length(), v0) >> 12; }
 
 /// The speed plus the acceleration, kept within the top speed either way.
@@ -50,7 +50,7 @@ Answer swing_part() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<MovingComposite> self{s1};
     constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, carried{s5};
-    constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, rise{v0};
+    constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, value{v0}, change{v0};
 
     ROUTINE(0x8012F5B4, 12) {
         frame.open();
@@ -297,13 +297,13 @@ Answer swing_part() {
             JOIN(0x8012FB98, 7);
             if ((self->mode() & SwingMode::pauses) == 0) goto free_stop;
             BLOCK(0x8012FBB4, 3);
-            rise = long_pause;
+            value = long_pause;
             if ((self->mode() & SwingMode::fast) == 0) goto pause;
             BLOCK(0x8012FBC0, 1);
-            rise = short_pause;
+            value = short_pause;
         pause:
             JOIN(0x8012FBC4, 4);
-            self->frame_timer() = rise;
+            self->frame_timer() = value;
             ++self->sub_state();
             goto free_end;
         free_stop:
@@ -325,13 +325,13 @@ Answer swing_part() {
             goto tail_kept;
         swing_back:
             BLOCK(0x8012FC2C, 3);
-            rise = slow_restart;
+            value = slow_restart;
             if ((self->mode() & SwingMode::fast) == 0) goto back_speed;
             BLOCK(0x8012FC38, 1);
-            rise = top_speed;
+            value = top_speed;
         back_speed:
             JOIN(0x8012FC3C, 3);
-            self->swing() = rise;
+            self->swing() = value;
             if (s16(angle) <= 0) goto back_set;
             BLOCK(0x8012FC48, 1);
             self->swing() = -self->swing();
@@ -342,18 +342,18 @@ Answer swing_part() {
             goto tail_kept;
         }
         CASE(0x8012FC54, 6) {  // a delayed restart in the direction that the actor holds
-            rise = u16(self->frame_timer() - 1);
-            self->frame_timer() = rise;
-            if (u16(rise) != 0) goto tail_kept;
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (u16(value) != 0) goto tail_kept;
             BLOCK(0x8012FC6C, 6);
             self->mode() = self->mode() & ~SwingMode::no_limits;
-            rise = slow_restart;
+            value = slow_restart;
             if ((self->mode() & SwingMode::fast) == 0) goto restart_speed;
             BLOCK(0x8012FC84, 2);
-            rise = top_speed;
+            value = top_speed;
         restart_speed:
             JOIN(0x8012FC8C, 5);
-            self->swing() = rise;
+            self->swing() = value;
             if (self->restart_sense() < 0) goto restart_set;
             BLOCK(0x8012FCA0, 2);
             self->swing() = -self->swing();
@@ -374,14 +374,14 @@ Answer swing_part() {
         if (carried != 1) goto trigger;
         BLOCK(0x8012FCE0, 2);
         CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
-        rise = s16(height_at(self) - height);
-        if (s16(rise) >= 0) goto rises;
+        change = s16(height_at(self) - height);
+        if (s16(change) >= 0) goto rises;
         BLOCK(0x8012FD10, 3);
-        main_actor->y() = u16(main_actor->y() - rise);
+        main_actor->y() = u16(main_actor->y() - change);  // the size of the change, either way
         goto trigger;
     rises:
         BLOCK(0x8012FD1C, 3);
-        main_actor->y() = u16(main_actor->y() + rise);
+        main_actor->y() = u16(main_actor->y() + change);
     trigger:
         JOIN(0x8012FD28, 4);
         if (self->mode() == 0) goto take_trigger;

@@ -25,7 +25,8 @@ constexpr s16 gate_z = 10800;
 constexpr s16 fade_height = -1614, rise_step = 4;
 constexpr u8 full_level = 127, level_step = 3;
 constexpr u8 start_bit = 2, first_end_bit = 4, second_end_bit = 8;
-constexpr Cell<s16> view_target_x{0x1F8000DE};
+constexpr s16 far_view_x = 16268;
+constexpr u8 last_flag_zone_c = 31, last_flag_zone_d = 32, second_gate_zone = 28;
 
 /// The three level bytes, in the order that the game stores them.
 void set_level(Ref<Fader> self, u8 level) {
@@ -138,9 +139,9 @@ Answer behaviour() {
             ++self->step();
         second_raise_test:
             JOIN(0x8012D738, 6);
-            if (ref_zone < 28) goto back;
+            if (ref_zone < second_gate_zone) goto back;
             BLOCK(0x8012D750, 5);
-            if (view_target_x < 16268) goto back;
+            if (view_target->x() < far_view_x) goto back;
             BLOCK(0x8012D764, 2);
             goto raise;
 
@@ -176,14 +177,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (stage_d_scene_bits != 0) goto raise;
             BLOCK(0x8012D86C, 2);
-            if (ref_zone >= 31) goto raise;
+            if (ref_zone >= last_flag_zone_c) goto raise;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (stage_d_scene_bits != 0) goto raise;
             BLOCK(0x8012D88C, 2);
-            if (ref_zone >= 32) goto raise;
+            if (ref_zone >= last_flag_zone_d) goto raise;
             BLOCK(0x8012D894, 2);
             goto back;
         }
