@@ -53,6 +53,11 @@ inline constexpr Cell<u32> toggle_setup_word = resource_ptr_table[29];
 inline constexpr Address toggle_setup_table = 0x8014C02C;
 inline constexpr u8 toggle_zone = 25;
 
+// ---- the composite actor's swing ----
+
+/// The handle of the sound that a swing of the composite actor plays, kept while the swing runs; 0 when none does.
+inline constexpr Cell<u32> swing_sound_handle{0x8014A270};
+
 // ---- overlay tables ----
 
 /// The sprite table that stage D's small actors hand to attach_sprite, and the image data that goes with it, which

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "game/stage_d_routines.h"
 
 namespace stage_d::multi_part_actor {
 
@@ -65,8 +66,5 @@ struct MultiPartActor : Actor {
     FIELD(u16, selector_bits, 0x7A)       // bit 1 makes hits be ignored; the low two bits name the next part pair
     TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it
 };
-
-/// Filled by the first effect of a hit, emptied by the state that lets it go.
-inline constexpr Cell<u32> hit_effect_handle{0x8014A270};
 
 }  // namespace stage_d::multi_part_actor

@@ -1,0 +1,403 @@
+// The composite actor's swing handler: swings part 1's first angle between a lower and an upper limit, driven, then
+// free, with bounces, pauses and restarts, and carries the main actor by the change in height that the swing gives
+// part 2.
+#include "game/game.h"
+#include "overlays/stage-d/composite-dispatcher/motion.h"
+
+namespace stage_d::composite {
+namespace {
+
+constexpr Table<u32> swing_steps{0x80109E04};
+constexpr u32 swing_step_count = 6;
+constexpr u8 path_change_up = 49, path_change_down = 65;
+constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_push = 0x200, slow_restart = 0xC00;
+constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
+constexpr s32 half_turn = 2048;
+
+/// Bits of Composite::drive_bits.
+struct DriveBit {
+    enum : u8 { signed_drive = 4, drive_held = 0x80 };
+};
+/// Bits of Composite::mode that the swing reads.
+struct SwingMode {
+    enum : u16 { pauses = 1, stop_when_driven = 2, no_limits = 4, fast = 0x8000 };
+};
+
+/// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
+s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->length(), v0) >> 12; }
+
+/// The speed plus the acceleration, kept within the top speed either way.
+void integrate(Ref<MovingComposite> self) {
+    self->swing() = u16(self->swing() + self->swing_rate());
+    const s16 speed = self->swing();
+    if (speed > top_speed) {
+        self->swing() = top_speed;
+    } else if (speed < -top_speed) {
+        self->swing() = -top_speed;
+    }
+}
+
+/// The end of a free swing or a pause: speed, acceleration and mode cleared, and the type and sub-state with them.
+void stop_swing(Ref<MovingComposite> self) {
+    self->swing() = 0;
+    self->swing_rate() = 0;
+    self->mode() = 0;
+    self->type() = 0;
+    self->sub_state() = 0;
+}
+
+Answer swing_part() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Ref<MovingComposite> self{s1};
+    constexpr Int entry_angle{s0}, angle{s3}, flag{s2}, height{s4}, carried{s5};
+    constexpr Int step{v1}, moved{v1}, low{a0}, high{a1}, value{v0}, change{v0};
+
+    ROUTINE(0x8012F5B4, 12) {
+        frame.open();
+        self = a0;
+        if (main_actor->path_change() == path_change_up) goto back;
+        BLOCK(0x8012F5E4, 3);
+        if (main_actor->path_change() == path_change_down) goto back;
+        BLOCK(0x8012F5F0, 4);
+        if (scene_running != 0) goto back;
+        BLOCK(0x8012F600, 4);
+        if (actors_frozen != 0) goto back;
+        BLOCK(0x8012F610, 5);
+        if ((self->hold_bits() & 2) != 0) goto back;
+        BLOCK(0x8012F624, 6);
+        angle = self->moved_part(1)->pitch();
+        if (s16(angle) <= half_turn) goto read;
+        BLOCK(0x8012F63C, 1);
+        angle = s16(angle | 0xF000);  // below zero, on the same circle
+    read:
+        JOIN(0x8012F640, 8);
+        entry_angle = angle;
+        carried = 0;
+        step = self->sub_state();
+        if (u32(step) >= swing_step_count) goto tail;
+        BLOCK(0x8012F660, 7);
+        JUMP(swing_steps[step])
+        CASE(0x8012F688, 4) {  // starts the sound of the swing, unless the drive holds it back at its limit
+            if (self->refresh() == 0) goto started;
+            BLOCK(0x8012F698, 5);
+            flag = 1;
+            if (swing_sound_handle != 0) goto started;
+            BLOCK(0x8012F6AC, 4);
+            if (s16(angle) != self->lower_limit()) goto upper_test;
+            BLOCK(0x8012F6BC, 4);
+            if ((self->drive_bits() & DriveBit::signed_drive) == 0) goto lower_held;
+            BLOCK(0x8012F6CC, 4);
+            if (self->drive_sign() >= 0) goto lower_held;
+            BLOCK(0x8012F6DC, 2);
+            flag = 0;
+            goto sound;
+        lower_held:
+            BLOCK(0x8012F6E4, 2);
+            if ((self->drive_bits() & DriveBit::drive_held) == 0) goto sound;
+            BLOCK(0x8012F6EC, 2);
+            flag = 0;
+            goto sound;
+        upper_test:
+            BLOCK(0x8012F6F4, 4);
+            if (s16(angle) != self->upper_limit()) goto sound;
+            BLOCK(0x8012F704, 4);
+            if ((self->drive_bits() & DriveBit::signed_drive) == 0) goto upper_held;
+            BLOCK(0x8012F714, 3);
+            if (self->drive_sign() <= 0) goto sound;
+            BLOCK(0x8012F720, 2);
+            flag = 0;
+            goto sound;
+        upper_held:
+            BLOCK(0x8012F728, 2);
+            if ((self->drive_bits() & DriveBit::drive_held) != 0) goto sound;
+            BLOCK(0x8012F730, 1);
+            flag = 0;
+        sound:
+            JOIN(0x8012F734, 4);
+            if (flag != 1) goto started;
+            BLOCK(0x8012F744, 3);
+            a1 = -10;
+            a2 = -14;
+            if (s16(angle) >= 0) goto play;
+            BLOCK(0x8012F750, 2);
+            a1 = 0;
+            a2 = 42;
+        play:
+            JOIN(0x8012F758, 2);
+            CALL(play_sound(swing_sound_id, a1, a2), 0x8012F760, 1);
+            swing_sound_handle = v0;
+        started:
+            JOIN(0x8012F764, 4);
+            self->swing_phase() = 0;
+            ++self->sub_state();
+            goto tail;
+        }
+        CASE(0x8012F774, 7) {  // driven: the speed follows the drive until the drive lets go
+            self->frame_timer() = u16(self->frame_timer() - 1);
+            if (self->frame_timer() >= 0) goto ask;
+            BLOCK(0x8012F790, 5);
+            self->frame_timer() = drive_frames;
+            ++self->sub_state();
+        ask:
+            JOIN(0x8012F7A4, 3);
+            CALL(pick_direction(self, 1), 0x8012F7B0, 3);
+            flag = v0;
+            if (flag == 0) goto stop_test;
+            BLOCK(0x8012F7BC, 5);
+            if ((self->mode() & SwingMode::stop_when_driven) != 0) goto stop_test;
+            BLOCK(0x8012F7D0, 3);
+            if (flag != 1) goto drive;
+            BLOCK(0x8012F7DC, 6);
+            if ((main_actor->jump_phase() & 1) != 0) goto drive;
+            BLOCK(0x8012F7F4, 17);
+            CALL(resident_sin(s16(angle)), 0x8012F840, 2);
+            height = height_at(self);
+            carried = 1;
+            goto drive;
+
+        stop_test:
+            BLOCK(0x8012F848, 3);
+            if ((self->mode() & SwingMode::pauses) != 0) goto drive;
+            BLOCK(0x8012F854, 2);
+            if (mul(s16(self->swing() + self->swing_rate()), self->swing_rate()) < 0) goto drive;
+            BLOCK(0x8012F85C, 2);
+            self->type() = 0;
+            self->sub_state() = 0;
+            self->swing() = 0;
+            self->swing_rate() = 0;
+            self->mode() = 0;
+            self->swing_phase() = 0;
+            if (swing_sound_handle == 0) goto tail;
+            BLOCK(0x8012F864, 3);
+            CALL(resident_80074AF0(swing_sound_handle), 0x8012F870, 3);
+            swing_sound_handle = 0;
+            goto tail;
+
+        drive:
+            BLOCK(0x8012F87C, 15);
+            integrate(self);
+            moved = self->swing() >> 8;
+            angle = angle + moved;
+            low = self->lower_limit();
+            high = self->upper_limit();
+            if (s16(angle) < s16(low)) goto past;
+            BLOCK(0x8012F8B8, 3);
+            if (s16(high) < s16(angle)) goto past;
+            BLOCK(0x8012F8C4, 3);
+            if (s32(moved) > 0) goto rising;
+            BLOCK(0x8012F8D0, 2);
+            self->swing_phase() = 0;
+            goto tail;
+        rising:
+            BLOCK(0x8012F8D8, 3);
+            if (s16(angle) >= 0) goto tail_kept;
+            BLOCK(0x8012F8E4, 2);
+            self->swing_phase() = 1;
+            goto tail_kept;
+
+        past:
+            BLOCK(0x8012F920, 4);
+            if (self->refresh() == 0) goto side;
+            BLOCK(0x8012F930, 3);
+            if (s16(entry_angle) == self->lower_limit()) goto side;
+            BLOCK(0x8012F93C, 2);
+            if (s16(entry_angle) == self->upper_limit()) goto side;
+            BLOCK(0x8012F944, 2);
+            CALL(resident_80074AF0(swing_sound_handle), 0x8012F94C, 5);
+            swing_sound_handle = 0;
+            CALL(play_sound(stop_sound_id, 0, 0), 0x8012F960, 2);
+        side:
+            JOIN(0x8012F968, 3);
+            if (s16(angle) >= 0) goto not_lower;
+            BLOCK(0x8012F974, 5);
+            angle = u16(self->lower_limit());
+            if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
+            BLOCK(0x8012F988, 4);
+            if (self->swing() >= -bounce_speed) goto lower_stop;
+            BLOCK(0x8012F998, 6);
+            self->swing() = bounce_speed;
+            self->swing_rate() = -bounce_push;
+            self->motion_marks() = 1;
+            ++self->sub_state();
+            goto tail;
+        lower_stop:
+            BLOCK(0x8012F9B0, 5);
+            self->swing() = 0;
+            self->swing_rate() = 0;
+            self->swing_phase() = 0;
+            if (flag != 0) goto tail;
+            BLOCK(0x8012F9C4, 5);
+            self->mode() = 0;
+            self->type() = 0;
+            self->sub_state() = 0;
+            goto tail;
+        not_lower:
+            BLOCK(0x8012F9D8, 2);
+            if (s16(angle) == 0) goto tail_kept;
+            BLOCK(0x8012F9E0, 5);
+            angle = u16(self->upper_limit());
+            if ((self->mode() & SwingMode::no_limits) != 0) goto tail_kept;
+            BLOCK(0x8012F9F4, 4);
+            if (self->swing() <= bounce_speed) goto upper_stop;
+            BLOCK(0x8012FA04, 10);
+            self->swing() = -bounce_speed;
+            self->swing_rate() = bounce_push;
+            self->motion_marks() = 1;
+            ++self->sub_state();
+            if (s16(self->swing_phase()) != 1) goto tail_kept;
+            BLOCK(0x8012FA2C, 2);
+            self->swing_phase() = 2;
+            goto tail_kept;
+        upper_stop:
+            BLOCK(0x8012FA34, 10);
+            self->swing() = 0;
+            self->swing_rate() = 0;
+            self->swing_phase() = 0;
+            if (flag != 0) goto tail;
+            BLOCK(0x8012FA5C, 5);
+            self->mode() = 0;
+            self->type() = 0;
+            self->sub_state() = 0;
+            goto tail;
+        }
+        CASE(0x8012FA80, 3) {  // free: the speed follows the acceleration alone
+            CALL(pick_direction(self, 0), 0x8012FA8C, 3);
+            if (v0 != 1) goto free_move;
+            BLOCK(0x8012FA98, 5);
+            if ((main_actor->jump_phase() & 1) != 0) goto free_move;
+            BLOCK(0x8012FAAC, 3);
+            CALL(resident_sin(s16(angle)), 0x8012FAB8, 12);
+            height = height_at(self);
+            carried = 1;
+        free_move:
+            JOIN(0x8012FAE8, 24);
+            integrate(self);
+            moved = s16(angle);
+            angle = angle + (self->swing() >> 8);
+            if (mul(s16(moved), s16(angle)) > 0) goto free_limits;
+            BLOCK(0x8012FB48, 1);
+            self->sub_state() = 1;
+        free_limits:
+            JOIN(0x8012FB4C, 6);
+            if (s16(angle) < self->lower_limit()) goto free_past;
+            BLOCK(0x8012FB64, 4);
+            if (self->upper_limit() >= s16(angle)) goto tail;
+        free_past:
+            BLOCK(0x8012FB74, 3);
+            if (s16(angle) >= 0) goto free_not_lower;
+            BLOCK(0x8012FB80, 2);
+            angle = u16(self->lower_limit());
+            goto free_limit_met;
+        free_not_lower:
+            BLOCK(0x8012FB88, 2);
+            if (s16(angle) == 0) goto free_limit_met;
+            BLOCK(0x8012FB90, 2);
+            angle = u16(self->upper_limit());
+        free_limit_met:
+            JOIN(0x8012FB98, 7);
+            if ((self->mode() & SwingMode::pauses) == 0) goto free_stop;
+            BLOCK(0x8012FBB4, 3);
+            value = long_pause;
+            if ((self->mode() & SwingMode::fast) == 0) goto pause;
+            BLOCK(0x8012FBC0, 1);
+            value = short_pause;
+        pause:
+            JOIN(0x8012FBC4, 4);
+            self->frame_timer() = value;
+            ++self->sub_state();
+            goto free_end;
+        free_stop:
+            BLOCK(0x8012FBD4, 3);
+            stop_swing(self);
+        free_end:
+            JOIN(0x8012FBE0, 3);
+            self->motion_marks() = 0;
+            self->swing_phase() = 0;
+            goto tail;
+        }
+        CASE(0x8012FBEC, 7) {  // a pause at a limit, then the swing back or the end
+            self->frame_timer() = u16(self->frame_timer() - 1);
+            if (self->frame_timer() > 0) goto tail_kept;
+            BLOCK(0x8012FC08, 3);
+            if ((self->mode() & SwingMode::stop_when_driven) == 0) goto swing_back;
+            BLOCK(0x8012FC14, 6);
+            stop_swing(self);
+            goto tail_kept;
+        swing_back:
+            BLOCK(0x8012FC2C, 3);
+            value = slow_restart;
+            if ((self->mode() & SwingMode::fast) == 0) goto back_speed;
+            BLOCK(0x8012FC38, 1);
+            value = top_speed;
+        back_speed:
+            JOIN(0x8012FC3C, 3);
+            self->swing() = value;
+            if (s16(angle) <= 0) goto back_set;
+            BLOCK(0x8012FC48, 1);
+            self->swing() = -self->swing();
+        back_set:
+            JOIN(0x8012FC4C, 2);
+            self->swing_rate() = 0;
+            self->sub_state() = 0;
+            goto tail_kept;
+        }
+        CASE(0x8012FC54, 6) {  // a delayed restart in the direction that the actor holds
+            value = u16(self->frame_timer() - 1);
+            self->frame_timer() = value;
+            if (u16(value) != 0) goto tail_kept;
+            BLOCK(0x8012FC6C, 6);
+            self->mode() = self->mode() & ~SwingMode::no_limits;
+            value = slow_restart;
+            if ((self->mode() & SwingMode::fast) == 0) goto restart_speed;
+            BLOCK(0x8012FC84, 2);
+            value = top_speed;
+        restart_speed:
+            JOIN(0x8012FC8C, 5);
+            self->swing() = value;
+            if (self->restart_sense() < 0) goto restart_set;
+            BLOCK(0x8012FCA0, 2);
+            self->swing() = -self->swing();
+        restart_set:
+            JOIN(0x8012FCA8, 6);
+            self->swing_rate() = 0;
+            self->sub_state() = 0;
+            goto tail_kept;
+        }
+        END_JUMP
+
+    tail:
+        BLOCK(0x8012FCC0, 1);
+    tail_kept:
+        JOIN(0x8012FCC4, 4);
+        self->moved_part(1)->pitch() = angle & 0xFFF;
+        CALL(fit_lengths(self), 0x8012FCD4, 3);
+        if (carried != 1) goto trigger;
+        BLOCK(0x8012FCE0, 2);
+        CALL(resident_sin(s16(angle)), 0x8012FCE8, 10);
+        change = s16(height_at(self) - height);
+        if (s16(change) >= 0) goto rises;
+        BLOCK(0x8012FD10, 3);
+        main_actor->y() = u16(main_actor->y() - change);  // the size of the change, either way
+        goto trigger;
+    rises:
+        BLOCK(0x8012FD1C, 3);
+        main_actor->y() = u16(main_actor->y() + change);
+    trigger:
+        JOIN(0x8012FD28, 4);
+        if (self->mode() == 0) goto take_trigger;
+        BLOCK(0x8012FD38, 7);
+        CALL(trigger_motion(self), 0x8012FD54, 2);
+        goto back;
+    take_trigger:
+        BLOCK(0x8012FD5C, 2);
+        CALL(take_hit_turn(self), 0x8012FD64);
+    back:
+        BLOCK(0x8012FD64, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012F5B4, stage_d::composite::swing_part());

@@ -1,0 +1,259 @@
+// The composite actor's turn handler: turns one part's third angle by a long or a short turn, with a speed that
+// decays until the target is passed, then settles back onto the target and records in a progress bit whether the
+// part ended turned; meanwhile part 1's second angle wobbles.
+#include "game/game.h"
+#include "overlays/stage-d/composite-dispatcher/motion.h"
+
+namespace stage_d::composite {
+namespace {
+
+enum TurnStep : u8 { setting_up = 0, turning = 1, settling = 2 };
+
+/// Bits of MovingComposite::turn_bits.
+struct TurnBit {
+    enum : u8 { keep_sense = 1, long_turn = 0x80 };
+};
+/// Bits of a turned part's flag byte.
+struct TurnedPartBit {
+    enum : u8 { spawns = 1, done = 0x10, follows_up = 0x80 };
+};
+inline constexpr u8 grows_mark = 3, falls_mark = 2, arrived_mark = 0x80;
+inline constexpr u16 no_flag = 0xFF00;
+inline constexpr u32 first_unrewarded_flag = 5;
+
+struct Turn {
+    s32 size;    // of the turn, in angle units
+    s16 speed;   // of the turned part at the start
+    s16 wobble;  // speed of part 1's second angle
+    s16 wobble_rate;
+};
+constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
+
+Ptr<CompositePart> turned_part(Ref<MovingComposite> self) { return self->moved_part(self->turned_index()); }
+
+/// The number of the progress bit that records the turned part: the second of a pair for part 3.
+u32 flag_number(Ref<MovingComposite> self) {
+    u32 number = (self->flag_code() >> 8) & 0x7F;
+    if (self->turned_index() == 3 && (self->flag_code() & 0x8000) == 0) number += 1;
+    return number;
+}
+
+/// Sets the part's progress bit when its third angle ended turned, and clears it when it ended at 0.
+void record_turn(Ref<MovingComposite> self) {
+    const u32 mask = 1u << (flag_number(self) & 31);
+    if (turned_part(self)->roll() != 0) {
+        turned_parts = u8(turned_parts | mask);
+    } else {
+        turned_parts = u8(turned_parts & ~mask);
+    }
+}
+
+Answer turn_part() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MovingComposite> self{s0};
+    constexpr Int step{v1}, speed{v1}, flags{v1}, angle{v0}, size{a3};
+    constexpr Ref<CompositePart> part{a1};
+
+    ROUTINE(0x8012FD88, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        if (step == turning) goto turn;
+        BLOCK(0x8012FDA8, 4);
+        if (u32(step) >= 2) goto not_below_two;
+        BLOCK(0x8012FDB8, 2);
+        goto set_up;
+    not_below_two:
+        BLOCK(0x8012FDC0, 3);
+        if (step == settling) goto settle;
+        BLOCK(0x8012FDCC, 2);
+        goto tail;
+
+    set_up:
+        BLOCK(0x8012FDD4, 18);
+        part = turned_part(self);
+        part->roll() = part->roll() & 0xFFF;
+        CALL(resident_turn_direction(self->turn_sense() * 16, part->heading(), 0), 0x8012FE1C, 6);
+        self->turn_sense() = u8(v0);
+        if ((self->turn_bits() & TurnBit::long_turn) == 0) goto short_one;
+        BLOCK(0x8012FE34, 5);
+        size = long_turn.size;
+        turned_part(self)->motion_14() = long_turn.speed;
+        self->moved_part(1)->acceleration() = long_turn.wobble;
+        self->moved_part(1)->motion_14() = long_turn.wobble_rate;
+        goto senses;
+    short_one:
+        BLOCK(0x8012FE48, 6);
+        size = short_turn.size;
+        turned_part(self)->motion_14() = short_turn.speed;
+        self->moved_part(1)->acceleration() = short_turn.wobble;
+        self->moved_part(1)->motion_14() = short_turn.wobble_rate;
+    senses:
+        JOIN(0x8012FE60, 5);
+        self->wobble() = 1;
+        if (self->turn_sense() == 0) goto sense_kept;
+        BLOCK(0x8012FE74, 6);
+        self->moved_part(1)->acceleration() = -self->moved_part(1)->acceleration();
+        self->moved_part(1)->motion_14() = -self->moved_part(1)->motion_14();
+    sense_kept:
+        JOIN(0x8012FE8C, 3);
+        if ((self->turn_bits() & TurnBit::keep_sense) != 0) goto target;
+        BLOCK(0x8012FE98, 2);
+        self->turn_sense() = self->turn_sense() ^ 1;
+    target:
+        JOIN(0x8012FEA0, 4);
+        if (self->turn_sense() == 0) goto falling;
+        BLOCK(0x8012FEB0, 9);
+        self->motion_marks() = grows_mark;
+        self->turn_target() = s16(u16(turned_part(self)->roll()) + size);
+        goto flag_byte;
+    falling:
+        BLOCK(0x8012FED4, 7);
+        self->motion_marks() = falls_mark;
+        self->turn_target() = s16(u16(turned_part(self)->roll()) - size);
+        turned_part(self)->motion_14() = -turned_part(self)->motion_14();
+    flag_byte:
+        JOIN(0x8012FEF0, 6);
+        flags = turned_part(self)->flag_bits();
+        if ((flags & TurnedPartBit::spawns) == 0) goto not_spawning;
+        BLOCK(0x8012FF08, 3);
+        turned_part(self)->flag_bits() = u8(flags | TurnedPartBit::follows_up);
+        goto sound;
+    not_spawning:
+        BLOCK(0x8012FF14, 3);
+        if ((flags & TurnedPartBit::done) != 0) goto sound;
+        BLOCK(0x8012FF20, 6);
+        if ((self->flag_code() & no_flag) == no_flag) goto sound;
+        BLOCK(0x8012FF38, 20);
+        if (flag_number(self) >= first_unrewarded_flag) goto unrewarded;
+        BLOCK(0x8012FF88, 19);
+        JOIN(0x8012FFD4, 13);
+        CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
+        turned_part(self)->flag_bits() = u8(turned_part(self)->flag_bits() | TurnedPartBit::follows_up);
+        goto sound;
+    unrewarded:
+        BLOCK(0x80130014, 4);
+        turned_part(self)->flag_bits() = u8(flags | TurnedPartBit::done);
+    sound:
+        JOIN(0x80130024, 4);
+        if (self->refresh() == 0) goto set_up_done;
+        BLOCK(0x80130034, 15);
+        CALL(play_sound(turn_sound_id, 0, 0), 0x80130070);
+    set_up_done:
+        BLOCK(0x80130070, 6);
+        ++self->sub_state();
+        goto tail;
+
+    turn:
+        BLOCK(0x80130088, 10);
+        part = turned_part(self);
+        part->roll() = u16(part->roll() + part->motion_14());
+        speed = part->motion_14();
+        if (s32(speed) <= 0) goto turning_down;
+        BLOCK(0x801300B0, 3);
+        if (turned_part(self)->roll() < self->turn_target()) goto on_its_way;
+        BLOCK(0x801300BC, 2);
+        goto arrived;
+    turning_down:
+        BLOCK(0x801300C4, 4);
+        if (s32(speed) >= 0) goto on_its_way;
+        BLOCK(0x801300D4, 6);
+        if (turned_part(self)->roll() > self->turn_target()) goto on_its_way;
+    arrived:
+        BLOCK(0x801300EC, 12);
+        turned_part(self)->acceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
+        self->wobble() = 0;
+        ++self->sub_state();
+        self->motion_marks() = self->motion_marks() | arrived_mark;
+        goto tail;
+    on_its_way:
+        BLOCK(0x8013011C, 6);
+        turned_part(self)->motion_14() = s16(speed - (speed >> 3));
+        goto tail;
+
+    settle:
+        BLOCK(0x80130134, 20);
+        {
+            part = turned_part(self);
+            part->roll() = u16(part->roll() + part->motion_14());
+            const bool passed = (self->motion_marks() & 1) != 0 ? turned_part(self)->roll() < self->turn_target()
+                                                                : self->turn_target() < turned_part(self)->roll();
+            if (!passed) goto still_settling;
+        }
+        BLOCK(0x80130184, 9);
+        turned_part(self)->roll() = self->turn_target() & 0xFFF;
+        if ((self->flag_code() & no_flag) == no_flag) goto settled;
+        BLOCK(0x801301A8, 20);
+        record_turn(self);
+    settled:
+        JOIN(0x801301F8, 8);
+        self->swing_phase() = 0;
+        self->mode() = 0;
+        self->swing() = 0;
+        self->swing_rate() = 0;
+        flags = turned_part(self)->flag_bits();
+        if ((flags & TurnedPartBit::follows_up) == 0) goto done;
+        BLOCK(0x80130218, 4);
+        if ((flags & TurnedPartBit::spawns) != 0) goto spawn;
+        BLOCK(0x80130228, 4);
+        if ((flags & TurnedPartBit::done) != 0) goto done;
+        BLOCK(0x80130238, 5);
+        turned_part(self)->flag_bits() = u8(flags | TurnedPartBit::done);
+        goto mark;
+    still_settling:
+        BLOCK(0x8013024C, 6);
+        part = turned_part(self);
+        part->motion_14() = u16(part->motion_14() - part->acceleration());
+        goto tail;
+    spawn:
+        BLOCK(0x8013032C, 4);
+        CALL(spawn_for_caller(self), 0x8013033C, 4);
+        if (u16(v0) == 0) goto not_spawned;
+        BLOCK(0x8013034C, 10);
+        self->hold_bits() = 0;
+        turned_part(self)->flag_bits() = u8(turned_part(self)->flag_bits() & ~TurnedPartBit::spawns);
+        goto mark;
+    not_spawned:
+        BLOCK(0x80130374, 8);
+        turned_part(self)->flag_bits() = u8(turned_part(self)->flag_bits() & ~TurnedPartBit::follows_up);
+        goto done;
+    mark:
+        BLOCK(0x801303A4, 6);
+        CALL(mark_part_neighbours(self, self->turned_index(), 0), 0x801303BC);
+    done:
+        BLOCK(0x801303BC, 15);
+        self->type() = 0;
+        self->sub_state() = 0;
+        self->motion_marks() = 0;
+
+    tail:
+        JOIN(0x801303F8, 2);
+        CALL(trigger_motion(self), 0x80130400, 4);
+        if (v0 == 0) goto wobble;
+        BLOCK(0x80130410, 20);
+        turned_part(self)->roll() = self->turn_target() & 0xFFF;
+        record_turn(self);
+    wobble:
+        JOIN(0x80130460, 4);
+        if (self->wobble() == 0) goto at_rest;
+        BLOCK(0x80130470, 3);
+        if (self->wobble() != 1) goto back;
+        BLOCK(0x8013047C, 10);
+        angle = self->moved_part(1)->heading();
+        self->moved_part(1)->heading() = s16(angle + self->moved_part(1)->acceleration());
+        self->moved_part(1)->acceleration() =
+            s16(self->moved_part(1)->acceleration() + self->moved_part(1)->motion_14());
+        goto back;
+    at_rest:
+        BLOCK(0x801304F4, 8);
+        self->moved_part(1)->heading() = self->rest_heading();
+    back:
+        JOIN(0x80130514, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::composite
+
+BODY(stage_d, func_8012FD88, stage_d::composite::turn_part());

@@ -1,0 +1,270 @@
+// The progress-gated fade-out actor: once the reference zone has been reached it runs one of five behaviours by its
+// variant. Two wait for a scene bit, move up and fade their level out from 127, then record their own bit and end;
+// three only decide from the progress of the stage whether to raise the flag byte.
+#include "game/game.h"
+
+namespace stage_d::fade_out_actor {
+namespace {
+
+struct Fader : Actor {
+    FIELD(u8, raised, 0x01)  // set on many paths, never cleared here
+    FIELD(u8, step, 0x05)
+    FIELD(u8, fade_state, 0x06)
+    FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
+    FIELD(u8, level_b, 0x19)
+    FIELD(u8, level_c, 0x1A)
+};
+
+enum FadeState : u8 { moving = 0, fading = 1 };
+
+constexpr Table<u32> behaviours{0x80109D94};
+constexpr u32 behaviour_count = 6;
+constexpr s32 model_bank = 12, first_model = 72;
+constexpr u8 gate_zone = 22;
+constexpr s16 gate_z = 10800;
+constexpr s16 fade_height = -1614, rise_step = 4;
+constexpr u8 full_level = 127, level_step = 3;
+constexpr u8 start_bit = 2, first_end_bit = 4, second_end_bit = 8;
+constexpr s16 far_view_x = 16268;
+constexpr u8 last_flag_zone_c = 31, last_flag_zone_d = 32, second_gate_zone = 28;
+
+/// The three level bytes, in the order that the game stores them.
+void set_level(Ref<Fader> self, u8 level) {
+    self->level_c() = level;
+    self->level_b() = level;
+    self->level_a() = level;
+}
+
+/// Answer for the end of a fade: its own bit of the scene byte.
+u8 end_bit(Ref<Fader> self) { return self->variant() == 0 ? first_end_bit : second_end_bit; }
+
+/// The behaviour routine.
+Answer behaviour() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Fader> self{s0};
+    constexpr Int one{s1}, state{v1}, zone{v1}, variant{v1}, step{v1}, fade{v1}, value{v0};
+    constexpr Ref<MainActor> player{a1};
+
+    ROUTINE(0x8012D4EC, 10) {
+        frame.open();
+        one = 1;
+        self = a0;
+        state = self->main_state();
+        player = main_actor;
+        if (state == one) goto running;
+        BLOCK(0x8012D514, 3);
+        if (u32(state) >= 2) goto two_or_more;
+        BLOCK(0x8012D520, 2);
+        goto set_up;
+    two_or_more:
+        BLOCK(0x8012D528, 3);
+        if (state == 2) goto back;
+        BLOCK(0x8012D534, 2);
+        if (state != 3) goto back;
+        BLOCK(0x8012D53C, 2);
+        goto final;
+
+    set_up:
+        BLOCK(0x8012D548, 5);
+        CALL(attach_model(self, model_bank, self->variant() + first_model), 0x8012D55C, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x8012D564, 7);
+        self->flags() = one;
+        ++self->main_state();
+        if (self->variant() >= 2) goto shown;
+        BLOCK(0x8012D580, 5);
+        if (stage_d_scene_bits != 0) goto already_done;
+        BLOCK(0x8012D594, 2);
+        self->draw_type() = 0;
+        goto update;
+    already_done:
+        BLOCK(0x8012D59C, 3);
+        self->main_state() = 3;
+        goto back;
+    shown:
+        BLOCK(0x8012D5A8, 3);
+        self->draw_type() = 2;
+        goto update;
+
+    running:
+        BLOCK(0x8012D5B4, 6);
+        zone = ref_zone;
+        if (u32(zone) < gate_zone) goto back;
+        BLOCK(0x8012D5CC, 2);
+        if (zone != gate_zone) goto gate_passed;
+        BLOCK(0x8012D5D4, 4);
+        if (player->z() < gate_z) goto back;
+    gate_passed:
+        BLOCK(0x8012D5E4, 5);
+        if (scene_lock == 0) goto by_variant;
+        BLOCK(0x8012D5F8, 2);
+        goto raise;
+    by_variant:
+        BLOCK(0x8012D600, 4);
+        variant = self->variant();
+        if (u32(variant) >= behaviour_count) goto back;
+        BLOCK(0x8012D610, 7);
+        JUMP(behaviours[variant])
+        CASE(0x8012D62C, 4) {  // sequenced, raised from the zone past the gate
+            step = self->step();
+            if (step == 0) goto first_wait;
+            BLOCK(0x8012D63C, 2);
+            if (step != one) goto back;
+            BLOCK(0x8012D644, 2);
+            goto move_and_fade;
+        first_wait:
+            BLOCK(0x8012D64C, 6);
+            if ((stage_d_scene_bits & start_bit) == 0) goto first_raise_test;
+            BLOCK(0x8012D664, 4);
+            self->fade_state() = moving;
+            ++self->step();
+        first_raise_test:
+            JOIN(0x8012D674, 6);
+            if (ref_zone < gate_zone + 1) goto back;
+            BLOCK(0x8012D68C, 2);
+            goto raise;
+        }
+        CASE(0x8012D6F0, 4) {  // sequenced, raised once the view has moved far enough too
+            step = self->step();
+            if (step == 0) goto second_wait;
+            BLOCK(0x8012D700, 2);
+            if (step == one) goto move_and_fade;
+            BLOCK(0x8012D708, 2);
+            goto back;
+        second_wait:
+            BLOCK(0x8012D710, 6);
+            if ((stage_d_scene_bits & start_bit) == 0) goto second_raise_test;
+            BLOCK(0x8012D728, 4);
+            self->fade_state() = moving;
+            ++self->step();
+        second_raise_test:
+            JOIN(0x8012D738, 6);
+            if (ref_zone < second_gate_zone) goto back;
+            BLOCK(0x8012D750, 5);
+            if (view_target->x() < far_view_x) goto back;
+            BLOCK(0x8012D764, 2);
+            goto raise;
+
+        move_and_fade:
+            BLOCK(0x8012D76C, 4);
+            fade = self->fade_state();
+            if (fade == moving) goto move;
+            BLOCK(0x8012D77C, 2);
+            if (fade == one) goto count_down;
+            BLOCK(0x8012D784, 2);
+            goto raise_and_update;
+        move:
+            BLOCK(0x8012D78C, 9);
+            value = u16(self->y() + rise_step);
+            self->y() = value;
+            if (s16(value) < fade_height) goto raise_and_update;
+            BLOCK(0x8012D7B0, 10);
+            set_level(self, full_level);
+            self->draw_flags() = 2;
+            ++self->fade_state();
+            goto raise_and_update;
+        count_down:
+            BLOCK(0x8012D7D8, 10);
+            value = u8(self->level_a() - level_step);
+            set_level(self, value);
+            if (s8(value) > 0) goto raise_and_update;
+            BLOCK(0x8012D800, 17);
+            stage_d_scene_bits = stage_d_scene_bits | end_bit(self);
+            set_level(self, 0);
+            self->main_state() = 3;
+            goto raise_and_update;
+        }
+        CASE(0x8012D85C, 4) {
+            if (stage_d_scene_bits != 0) goto raise;
+            BLOCK(0x8012D86C, 2);
+            if (ref_zone >= last_flag_zone_c) goto raise;
+            BLOCK(0x8012D874, 2);
+            goto back;
+        }
+        CASE(0x8012D87C, 4) {
+            if (stage_d_scene_bits != 0) goto raise;
+            BLOCK(0x8012D88C, 2);
+            if (ref_zone >= last_flag_zone_d) goto raise;
+            BLOCK(0x8012D894, 2);
+            goto back;
+        }
+        CASE(0x8012D89C, 5) {
+            if (companion_scene_stage == 3) goto raise;
+            BLOCK(0x8012D8B0, 4);
+            if (stage_d_scene_bits != 0) goto raise;
+            BLOCK(0x8012D8C0, 5);
+            zone = u32(ref_zone) - 30;
+            if (u32(zone) >= 2) goto raise;
+            BLOCK(0x8012D8D4, 2);
+            goto back;
+        }
+        END_JUMP
+
+    raise_and_update:
+        JOIN(0x8012D844, 1);
+        self->raised() = one;
+    update:
+        JOIN(0x8012D848, 3);
+        CALL(update_actor_matrix(self), 0x8012D854, 2);
+        goto back;
+
+    raise:
+        BLOCK(0x8012D8E4, 2);
+        self->raised() = one;
+        goto back;
+
+    final:
+        BLOCK(0x8012D8EC, 2);
+        CALL(release_actor(self), 0x8012D8F4);
+    back:
+        BLOCK(0x8012D8F4, 5);
+        return frame.ret();
+    }
+}
+
+/// The move and fade of the sequenced behaviours as a routine of its own.
+Answer move_and_fade() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Fader> self{a0};
+    constexpr Int fade{v1}, value{v0};
+
+    ROUTINE(0x8012D908, 7) {
+        frame.open();
+        fade = self->fade_state();
+        if (fade == moving) goto move;
+        BLOCK(0x8012D924, 3);
+        if (fade == fading) goto count_down;
+        BLOCK(0x8012D930, 2);
+        goto tail;
+    move:
+        BLOCK(0x8012D938, 7);
+        value = u16(self->y() + rise_step);
+        self->y() = value;
+        if (s16(value) < fade_height) goto tail;
+        BLOCK(0x8012D954, 10);
+        set_level(self, full_level);
+        self->draw_flags() = 2;
+        ++self->fade_state();
+        goto tail;
+    count_down:
+        BLOCK(0x8012D97C, 10);
+        value = u8(self->level_a() - level_step);
+        set_level(self, value);
+        if (s8(value) > 0) goto tail;
+        BLOCK(0x8012D9A4, 17);
+        stage_d_scene_bits = stage_d_scene_bits | end_bit(self);
+        set_level(self, 0);
+        self->main_state() = 3;
+    tail:
+        JOIN(0x8012D9E8, 3);
+        self->raised() = 1;
+        CALL(update_actor_matrix(self), 0x8012D9F4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::fade_out_actor
+
+BODY(stage_d, func_8012D4EC, stage_d::fade_out_actor::behaviour());
+BODY(stage_d, func_8012D908, stage_d::fade_out_actor::move_and_fade());

@@ -1,0 +1,247 @@
+// The heading swing actor: its heading swings back and forth about a centre heading, at a rate that a schedule on
+// two progress bytes slows down as the stage goes on; the variant picks how wide and to which side it swings.
+#include "game/game.h"
+
+namespace stage_d::heading_swing_actor {
+namespace {
+
+struct HeadingSwinger : Actor {
+    FIELD(u8, schedule_step, 0x05)
+    FIELD(u8, swing_mode, 0x06)
+    FIELD(u16, phase, 0x4A)  // on the 4096-unit circle
+    FIELD(s16, rate, 0x50)   // phase advance per call of the full swing
+    FIELD(u16, set_up_value, 0x54)
+    FIELD(u16, centre, 0x5A)
+};
+
+/// What the swing mode byte holds.
+enum SwingMode : u8 { starting = 0, full_swing = 1, half_swing = 2 };
+
+constexpr Table<s16> model_by_variant{0x8014A260};
+constexpr Table<u16> set_up_value_by_variant{0x8014A268};
+constexpr Table<u32> schedule_steps{0x80109D7C};
+constexpr u32 schedule_length = 6;
+constexpr s32 model_bank = 12;
+
+/// 255 here starts the schedule at its end.
+constexpr Cell<u8> schedule_skip{0x800BF8B8};
+constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
+constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
+constexpr s16 first_slow_step = 16, second_slow_step = 8;
+constexpr u8 early_step = 1, late_step = 3, end_step = 5;
+
+/// What sets one swing routine apart from its siblings.
+struct Swing {
+    s32 centre_shift;  // from the heading at the start
+    u32 full_shift;    // of the cosine, before the shift right by 12
+    u32 half_shift;
+    bool subtracts;  // the offset is taken from the centre instead of added
+};
+
+constexpr Routine swing_wide{0x8012CF4C}, swing_right{0x8012D05C}, swing_left{0x8012D16C};
+constexpr Routine run_schedule{0x8012D27C};
+
+/// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next mode.
+Answer swing(Swing kind) {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HeadingSwinger> self{s0};
+    constexpr Int mode{v1}, offset{v0};
+
+    ROUTINE(0x8012CF4C, 9) {
+        frame.open();
+        self = a0;
+        if (self->rate() == 0) goto back;
+        BLOCK(0x8012CF70, 3);
+        mode = self->swing_mode();
+        if (mode == full_swing) goto full;
+        BLOCK(0x8012CF7C, 2);
+        if (u32(mode) >= 2) goto not_below_two;
+        BLOCK(0x8012CF84, 2);
+        if (mode == starting) goto start;
+        BLOCK(0x8012CF8C, 2);
+        goto draw_test;
+    not_below_two:
+        BLOCK(0x8012CF94, 2);
+        if (mode == half_swing) goto half;
+        BLOCK(0x8012CF9C, 2);
+        goto draw_test;
+
+    start:
+        BLOCK(0x8012CFA4, 5);
+        self->swing_mode() = full_swing;
+        self->phase() = 0;
+        self->centre() = u16(self->heading() + kind.centre_shift);
+    full:
+        JOIN(0x8012CFB8, 3);
+        CALL(resident_cos(s16(self->phase())), 0x8012CFC4, 11);
+        offset = s32(v0 << kind.full_shift) >> 12;
+        self->heading() = u16(kind.subtracts ? self->centre() - offset : self->centre() + offset);
+        self->phase() = (self->phase() + self->rate()) & 0xFFF;
+        goto draw_test;
+
+    half:
+        BLOCK(0x8012CFF0, 3);
+        CALL(resident_cos(s16(self->phase())), 0x8012CFFC, 11);
+        offset = s32(v0 << kind.half_shift) >> 12;
+        self->heading() = u16(kind.subtracts ? self->centre() - offset : self->centre() + offset);
+        self->phase() = (self->phase() + 2 * self->rate()) & 0xFFF;
+
+    draw_test:
+        JOIN(0x8012D028, 4);
+        if (s16(self->phase()) != 0) goto back;
+        BLOCK(0x8012D038, 2);
+        CALL(resident_rand(), 0x8012D040, 3);
+        self->swing_mode() = u8((v0 & 1) + 1);
+    back:
+        JOIN(0x8012D04C, 4);
+        return frame.ret();
+    }
+}
+
+/// The schedule that sets the swing rate from the progress of the stage, then the swing of the variant.
+Answer schedule() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<HeadingSwinger> self{a0};
+    constexpr Int step{v1}, variant{v1}, rate{v0};
+
+    ROUTINE(0x8012D27C, 7) {
+        frame.open();
+        step = self->schedule_step();
+        if (u32(step) >= schedule_length) goto swing_by_variant;
+        BLOCK(0x8012D298, 7);
+        JUMP(schedule_steps[step])
+        CASE(0x8012D2B4, 5) {
+            if (schedule_skip != 255) goto progress_test;
+            BLOCK(0x8012D2C8, 5);
+            self->schedule_step() = end_step;
+            self->rate() = end_rate;
+            goto swing_by_variant;
+        progress_test:
+            BLOCK(0x8012D2DC, 5);
+            if (script_progress >= late_start) goto late;
+            BLOCK(0x8012D2F0, 4);
+            self->schedule_step() = early_step;
+            self->rate() = early_rate;
+            goto swing_by_variant;
+        late:
+            BLOCK(0x8012D300, 5);
+            self->schedule_step() = late_step;
+            self->rate() = late_rate;
+            goto swing_by_variant;
+        }
+        CASE(0x8012D314, 6) {  // waits for the first slow-down
+            if (script_progress < first_slow_down_at) goto swing_by_variant;
+            BLOCK(0x8012D32C, 2);
+            goto advance;
+        }
+        CASE(0x8012D334, 5) {
+            rate = self->rate();
+            if (s16(rate) < late_rate + 1) goto advance;
+            BLOCK(0x8012D348, 2);
+            self->rate() = s16(rate - first_slow_step);
+            goto swing_by_variant;
+        }
+        CASE(0x8012D350, 6) {  // waits for the second slow-down
+            if (script_progress < second_slow_down_at) goto swing_by_variant;
+            BLOCK(0x8012D368, 2);
+            goto advance;
+        }
+        CASE(0x8012D370, 5) {
+            rate = self->rate();
+            if (s16(rate) < end_rate + 1) goto advance;
+            BLOCK(0x8012D384, 2);
+            self->rate() = s16(rate - second_slow_step);
+            goto swing_by_variant;
+        advance:
+            BLOCK(0x8012D38C, 4);
+            ++self->schedule_step();
+        }
+        ALSO(0x8012D39C);
+        END_JUMP
+
+    swing_by_variant:
+        JOIN(0x8012D39C, 4);  // the schedule's end: nothing more to change
+        variant = self->variant();
+        if (variant == 2) goto right;
+        BLOCK(0x8012D3AC, 2);
+        if (u32(variant) < 3) goto wide;
+        BLOCK(0x8012D3B4, 2);
+        if (variant != 3) goto back;
+        BLOCK(0x8012D3BC, 2);
+        goto left;
+    wide:
+        BLOCK(0x8012D3CC, 2);
+        CALL(swing_wide(self), 0x8012D3D4, 2);
+        goto back;
+    right:
+        BLOCK(0x8012D3DC, 2);
+        CALL(swing_right(self), 0x8012D3E4, 2);
+        goto back;
+    left:
+        BLOCK(0x8012D3EC, 2);
+        CALL(swing_left(self), 0x8012D3F4);
+    back:
+        BLOCK(0x8012D3F4, 4);
+        return frame.ret();
+    }
+}
+
+/// The behaviour routine: set up the model until the resident program takes it, then swing while in view.
+Answer behaviour() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<HeadingSwinger> self{s0};
+    constexpr Int state{v1};
+
+    ROUTINE(0x8012D404, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == 1) goto running;
+        BLOCK(0x8012D424, 2);
+        if (u32(state) >= 2) goto two_or_more;
+        BLOCK(0x8012D42C, 2);
+        goto set_up;
+    two_or_more:
+        BLOCK(0x8012D434, 3);
+        if (state == 2) goto back;
+        BLOCK(0x8012D440, 2);
+        if (state != 3) goto back;
+        BLOCK(0x8012D448, 2);
+        goto final;
+
+    set_up:
+        BLOCK(0x8012D454, 9);
+        CALL(attach_model(self, model_bank, model_by_variant[self->variant()]), 0x8012D478, 2);
+        if (v0 != 0) goto back;
+        BLOCK(0x8012D480, 11);
+        ++self->main_state();
+        self->set_up_value() = set_up_value_by_variant[self->variant()];
+        goto back;
+
+    running:
+        BLOCK(0x8012D4AC, 2);
+        CALL(test_visibility(self), 0x8012D4B4, 2);
+        if (v0 == 0) goto back;
+        BLOCK(0x8012D4BC, 2);
+        CALL(run_schedule(self), 0x8012D4C4, 2);
+        CALL(update_actor_matrix(self), 0x8012D4CC, 2);
+        goto back;
+
+    final:
+        BLOCK(0x8012D4D4, 2);
+        CALL(release_actor(self), 0x8012D4DC);
+    back:
+        BLOCK(0x8012D4DC, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::heading_swing_actor
+
+using stage_d::heading_swing_actor::Swing;
+BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing(Swing{0x700, 9, 8, false}));
+BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing(Swing{0x300, 8, 7, false}));
+BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing(Swing{-0x300, 8, 7, true}));
+BODY(stage_d, func_8012D27C, stage_d::heading_swing_actor::schedule());
+BODY(stage_d, func_8012D404, stage_d::heading_swing_actor::behaviour());

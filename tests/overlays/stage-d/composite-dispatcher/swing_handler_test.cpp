@@ -1,0 +1,198 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), part1 = record(1), part2 = record(2);
+constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), drive_bits = self.u8(0x29),
+                timer = self.s16(0x40), drive_sign = self.s16(0x44), speed = self.s16(0x48), push = self.s16(0x4E),
+                bounced = self.u8(0x5E), restart_sense = self.u16(0x68), phase = self.u16(0x76), mode = self.u16(0x78),
+                held = self.u16(0x7A), angle = part1.u16(8), length = part2.s16(4);
+constexpr Place path_change = mem.u8(0x800E7EE1), jump_phase = mem.u8(0x800E7FC5), player_y = mem.u16(0x800E7EB2),
+                scene = mem.u8(0x800BF841), frozen = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
+constexpr Address pick = 0x80130788, sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0, hit_turn = 0x80131578,
+                  sound = 0x80074590, stop_sound = 0x80074AF0, entry = 0x8012F5B4;
+constexpr Address start = 0x8012F688, drive = 0x8012F774, free_swing = 0x8012FA80, pause = 0x8012FBEC,
+                  restart = 0x8012FC54;
+
+/// Sub-state s names the block at `block`.
+Values in(u32 s, Address block) { return {{step, s}, {mem.u32(0x80109E04 + 4 * s), block}}; }
+
+const Values swinging = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2}, {self.s16(0x64), -0x200},
+                         {self.s16(0x66), 0x200}, {angle, 0x100},          {timer, 5}};
+
+TEST(CompositeSwing, HoldsOffAndRunsOnlyItsTail) {
+    play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-38 stage-d-42", entry, {self}, swinging},
+         {
+             {"while the main actor changes path", {path_change, 49}, {}, {}, only()},
+             {"the other way", {path_change, 65}, {}, {}, only()},
+             {"during a scene", {scene, 1}, {}, {}, only()},
+             {"while actors are frozen", {frozen, 1}, {}, {}, only()},
+             {"while held", {held, 2}, {}, {}, only()},
+             {"sub-state 6 runs the tail", {{step, 6}, {angle, 0x900}}, {}, {{fit, self}, {hit_turn, self}}, only()},
+             {"with a mode, the tail asks the trigger",
+              {{step, 6}, {mode, 4}},
+              {},
+              {{fit, self}, {trigger, self}},
+              only()},
+             {"a foreign block is left to the host",
+              {mem.u32(0x80109E04), 0x80050000},
+              {},
+              {},
+              only(),
+              any,
+              any_stores(),
+              {etc},
+              0x80050000},
+         });
+}
+
+TEST(CompositeSwing, StartPlaysItsSoundUnlessHeldAtALimit) {
+    const Values first = swinging + in(0, start) + Values{refresh, 1};
+    const auto plays = [](s32 pitch, s32 volume) { return Calls{{sound, 129, pitch, volume}, fit, hit_turn}; };
+    play({"stage-d-03", entry, {self}, first},
+         {
+             {"above zero", {}, {{sound, 0x55}}, plays(-10, -14), only({{handle, 0x55}, {step, 1}})},
+             {"below zero", {angle, 0xF00}, {{sound, 0x55}}, plays(0, 42), only({{handle, 0x55}, {step, 1}})},
+             {"a sound already plays", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
+             {"no refresh", {refresh, 0}, {}, {fit, hit_turn}, only({{step, 1}})},
+             {"at the lower limit, held", {{angle, 0xE00}, {drive_bits, 0x80}}, {}, {fit, hit_turn}, only({{step, 1}})},
+             {"at the lower limit, driven down",
+              {{angle, 0xE00}, {drive_bits, 4}, {drive_sign, -1}},
+              {},
+              {fit, hit_turn},
+              only({{step, 1}})},
+             {"at the lower limit, driven up", {{angle, 0xE00}, {drive_bits, 4}}, {}, plays(0, 42), only({{step, 1}})},
+             {"at the upper limit, driven up",
+              {{angle, 0x200}, {drive_bits, 4}, {drive_sign, 1}},
+              {},
+              {fit, hit_turn},
+              only({{step, 1}})},
+             {"at the upper limit, not held", {angle, 0x200}, {}, {fit, hit_turn}, only({{step, 1}})},
+             {"at the upper limit, held", {{angle, 0x200}, {drive_bits, 0x80}}, {}, plays(-10, -14), only({{step, 1}})},
+         });
+}
+
+TEST(CompositeSwing, Drive) {
+    const Values driven = swinging + in(1, drive);
+    play({"stage-d-03", entry, {self}, driven},
+         {
+             {"clamped to the top speed",
+              {{speed, 0x1500}, {push, 0x200}},
+              {{pick, 2}},
+              {{pick, self, 1}, {fit, self}, {hit_turn, self}},
+              only({{speed, 0x1600}, {angle, 0x116}, {timer, 4}})},
+             {"the timer runs out", {timer, 0}, {{pick, 2}}, {pick, fit, hit_turn}, only({{timer, 3}, {step, 2}})},
+             {"rising below zero marks the phase",
+              {{angle, 0xF00}, {speed, 0x100}},
+              {{pick, 2}},
+              {pick, fit, hit_turn},
+              only({{angle, 0xF01}, {phase, 1}, {timer, 4}})},
+             {"stops once the speed no longer opposes the push",
+              {{speed, 0x100}, {push, -0x100}, {mode, 0}, {handle, 0x77}, {type, 1}},
+              {{pick, 0}},
+              {pick, {stop_sound, 0x77}, fit, hit_turn},
+              only({{type, 0}, {step, 0}, {speed, 0}, {push, 0}, {handle, 0}, {timer, 4}})},
+             {"a speed that still opposes the push moves on",
+              {{speed, 0x300}, {push, -0x100}},
+              {{pick, 0}},
+              {pick, fit, hit_turn},
+              only({{speed, 0x200}, {angle, 0x102}, {timer, 4}})},
+             {"bounces at the upper limit",
+              {{angle, 0x1FA}, {speed, 0xA00}, {push, 0x100}, {phase, 1}},
+              {{pick, 2}},
+              {pick, fit, hit_turn},
+              only({{speed, -0xA00}, {push, 0x200}, {bounced, 1}, {step, 2}, {phase, 2}, {angle, 0x200}, {timer, 4}})},
+             {"stops short at the lower limit, driven on",
+              {{angle, 0xE06}, {speed, -0x900}, {mode, 0x10}, {type, 1}},
+              {{pick, 2}},
+              {pick, fit, trigger},
+              only({{speed, 0}, {angle, 0xE00}, {timer, 4}})},
+             {"stops short at the lower limit, let go",
+              {{angle, 0xE06}, {speed, -0x900}, {mode, 0x1}, {type, 1}},
+              {{pick, 0}},
+              {pick, fit, hit_turn},
+              only({{speed, 0}, {mode, 0}, {type, 0}, {step, 0}, {angle, 0xE00}, {timer, 4}})},
+             {"past a limit from inside, the sound ends",
+              {{angle, 0x1FA}, {speed, 0x900}, {refresh, 1}, {handle, 0x33}, {phase, 2}},
+              {{pick, 2}},
+              {pick, {stop_sound, 0x33}, {sound, 130, 0, 0}, fit, hit_turn},
+              only({{speed, 0}, {handle, 0}, {phase, 0}, {angle, 0x200}, {timer, 4}})},
+         });
+}
+
+TEST(CompositeSwing, CarriesTheMainActorByTheHeightChange) {
+    const Values carried = swinging + in(1, drive) + Values{{speed, 0x100}, {length, 100}, {player_y, 1000}};
+    play({"stage-d-03", entry, {self}, carried},
+         {
+             {"up by 6",
+              {},
+              {{pick, 1}, {sin, {0x800, 0x700}}},
+              {pick, {sin, 0x100}, fit, {sin, 0x101}, hit_turn},
+              Values{{player_y, 1006}}},
+             {"down by 6, added too", {}, {{pick, 1}, {sin, {0x700, 0x800}}}, {etc}, Values{{player_y, 1006}}},
+             {"not while it rises", {jump_phase, 1}, {{pick, 1}}, {pick, fit, hit_turn}, Values{{player_y, 1000}}},
+         });
+}
+
+TEST(CompositeSwing, FreeSwing) {
+    const Values free = swinging + in(2, free_swing) + Values{step, 2};
+    play({"stage-d-03", entry, {self}, free},
+         {
+             {"a change of sign restarts the count",
+              {{angle, 10}, {speed, -0xF00}},
+              {{pick, 0}},
+              {{pick, self, 0}, fit, hit_turn},
+              only({{angle, 0xFFB}, {step, 1}})},
+             {"from zero too", {{angle, 0}, {speed, 0x400}}, {{pick, 0}}, {etc}, only({{angle, 4}, {step, 1}})},
+             {"pauses at a limit",
+              {{angle, 0x1FA}, {speed, 0x900}, {mode, 0x8001}, {bounced, 1}, {phase, 1}},
+              {{pick, 0}},
+              {pick, fit, trigger},
+              only({{angle, 0x200}, {timer, 15}, {step, 3}, {bounced, 0}, {phase, 0}})},
+             {"ends at a limit",
+              {{angle, 0x1FA}, {speed, 0x900}, {push, 0}, {type, 1}},
+              {{pick, 0}},
+              {pick, fit, hit_turn},
+              only({{angle, 0x200}, {speed, 0}, {type, 0}, {step, 0}})},
+         });
+}
+
+TEST(CompositeSwing, PauseAndRestart) {
+    play({"stage-d-03", entry, {self}, swinging + in(3, pause)},
+         {
+             {"waits", {timer, 2}, {}, {fit, hit_turn}, only({{timer, 1}})},
+             {"ends when asked",
+              {{timer, 1}, {mode, 3}, {type, 1}, {speed, 5}},
+              {},
+              {fit, hit_turn},
+              only({{timer, 0}, {mode, 0}, {type, 0}, {step, 0}, {speed, 0}})},
+             {"swings back fast",
+              {{timer, 1}, {mode, 0x8001}, {push, 7}},
+              {},
+              {fit, trigger},
+              only({{timer, 0}, {speed, -0x1600}, {push, 0}, {step, 0}})},
+             {"swings back slowly from below",
+              {{timer, 1}, {mode, 1}, {angle, 0xF00}},
+              {},
+              {fit, trigger},
+              only({{timer, 0}, {speed, 0xC00}, {step, 0}})},
+         });
+    play({"stage-d-03", entry, {self}, swinging + in(4, restart)},
+         {
+             {"waits", {timer, 2}, {}, {fit, hit_turn}, only({{timer, 1}})},
+             {"restarts the other way",
+              {{timer, 1}, {mode, 5}},
+              {},
+              {fit, trigger},
+              only({{timer, 0}, {mode, 1}, {speed, -0xC00}, {step, 0}})},
+             {"restarts its own way, fast",
+              {{timer, 1}, {mode, 0x8004}, {restart_sense, 0x8000}},
+              {},
+              {fit, trigger},
+              only({{timer, 0}, {mode, 0x8000}, {speed, 0x1600}, {step, 0}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

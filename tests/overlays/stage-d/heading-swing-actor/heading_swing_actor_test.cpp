@@ -1,0 +1,104 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mode = self.u8(6), phase = self.u16(0x4A),
+                rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
+constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visible = 0x8007778C, update = 0x800517F8,
+                  release = 0x8007A624, schedule = 0x8012D27C;
+constexpr Address wide = 0x8012CF4C, right = 0x8012D05C, left = 0x8012D16C;
+constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
+
+TEST(HeadingSwing, StartsAndSwingsByVariant) {
+    struct Kind {
+        Address entry;
+        u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each mode
+    };
+    for (const Kind kind :
+         {Kind{wide, 0x700, 512, 256}, Kind{right, 0x300, 256, 128}, Kind{left, u16(-0x300), u16(-256), u16(-128)}}) {
+        SCOPED_TRACE(kind.entry);
+        play({"stage-d-01 stage-d-03", kind.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
+             {
+                 {"a rate of 0 holds everything", {{rate, 0}, {phase, 0}}, {}, {}, only()},
+                 {"the start takes the centre and swings fully in the same call",
+                  {},
+                  {{cos, 4096}},
+                  {{cos, 0}},
+                  only({{mode, 1},
+                        {phase, 0x40},
+                        {centre, u16(0x100 + kind.centre)},
+                        {heading, u16(0x100 + kind.centre + kind.full)}})},
+                 {"the half swing goes twice as fast with half the offset",
+                  {{mode, 2}, {phase, 0x100}, {centre, 0}},
+                  {{cos, 4096}},
+                  {{cos, 0x100}},
+                  only({{phase, 0x180}, {heading, kind.half}})},
+                 {"back at phase 0 draws the next mode",
+                  {{mode, 1}, {phase, 0xFC0}, {centre, 0}},
+                  {{cos, 4096}, {rand, 3}},
+                  {{cos, 0xFC0}, rand},
+                  only({{phase, 0}, {mode, 2}, {heading, kind.full}})},
+                 {"a mode of 3 swings not, but still draws at phase 0",
+                  {{mode, 3}, {phase, 0}},
+                  {{rand, 0x10}},
+                  {rand},
+                  only({{mode, 1}})},
+             });
+    }
+}
+
+TEST(HeadingSwing, ScheduleSetsTheRateFromTheStageProgress) {
+    const auto at = [](u32 index, Address block) { return Values{mem.u32(0x80109D7C + 4 * index), block}; };
+    const Values table = {at(0, 0x8012D2B4), at(1, 0x8012D314), at(2, 0x8012D334),
+                          at(3, 0x8012D350), at(4, 0x8012D370), at(5, 0x8012D39C)};
+    play({"stage-d-01 stage-d-03", schedule, {self}, table + Values{variant, 9}},
+         {
+             {"skipped to the end", {{skip, 255}, {progress, 3}}, {}, {}, only({{step, 5}, {rate, 16}})},
+             {"early", {progress, 7}, {}, {}, only({{step, 1}, {rate, 256}})},
+             {"late", {progress, 8}, {}, {}, only({{step, 3}, {rate, 192}})},
+             {"first wait holds", {{step, 1}, {progress, 6}}, {}, {}, only()},
+             {"first wait ends", {{step, 1}, {progress, 7}}, {}, {}, only({{step, 2}})},
+             {"first slow-down", {{step, 2}, {rate, 208}}, {}, {}, only({{rate, 192}})},
+             {"first slow-down ends", {{step, 2}, {rate, 192}}, {}, {}, only({{step, 3}})},
+             {"second wait ends", {{step, 3}, {progress, 17}}, {}, {}, only({{step, 4}})},
+             {"second slow-down", {{step, 4}, {rate, 24}}, {}, {}, only({{rate, 16}})},
+             {"second slow-down ends", {{step, 4}, {rate, 16}}, {}, {}, only({{step, 5}})},
+             {"the end changes nothing", {{step, 5}, {rate, 16}}, {}, {}, only()},
+             {"a foreign table word is left to the host",
+              {{step, 5}, at(5, 0x80050000)},
+              {},
+              {},
+              only(),
+              any,
+              any_stores(),
+              {etc},
+              0x80050000},
+         });
+    play({"stage-d-01 stage-d-03", schedule, {self}, {{step, 6}}},
+         {
+             {"variant 0", {variant, 0}, {}, {{wide, self}}, only()},
+             {"variant 1", {variant, 1}, {}, {{wide, self}}, only()},
+             {"variant 2", {variant, 2}, {}, {{right, self}}, only()},
+             {"variant 3", {variant, 3}, {}, {{left, self}}, only()},
+             {"variant 4", {variant, 4}, {}, {}, only()},
+         });
+}
+
+TEST(HeadingSwing, BehaviourSetsUpThenRunsInView) {
+    const Values tables = {{variant, 2}, {mem.s16(0x8014A264), 77}, {mem.u16(0x8014A26C), 0x1234}};
+    play({"stage-d-03", 0x8012D404, {self}, tables},
+         {
+             {"set up", {}, {{attach, 0}}, {{attach, self, 12, 77}}, only({{state, 1}, {set_up_value, 0x1234}})},
+             {"set-up refused", {}, {{attach, 1}}, {{attach, self, 12, 77}}, only()},
+             {"in view", {state, 1}, {{visible, 1}}, {{visible, self}, {schedule, self}, {update, self}}, only()},
+             {"out of view", {state, 1}, {{visible, 0}}, {{visible, self}}, only()},
+             {"state 2", {state, 2}, {}, {}, only()},
+             {"final", {state, 3}, {}, {{release, self}}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
