@@ -1,12 +1,17 @@
 // What the composite actor's swing and turn handlers keep in its record, beyond the dispatcher's own fields.
 #pragma once
 
-#include "game/composite_part.h"
+#include "game/part.h"
 #include "game/game.h"
 #include "game/stage_d_routines.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 
 namespace stage_d::composite {
+
+/// A part as the swing and turn handlers move it: game's part record with the acceleration of its swing or turn.
+struct MovingPart : Part {
+    FIELD(s16, acceleration, 0x12)
+};
 
 struct MovingComposite : Composite {
     FIELD(u8, drive_bits, 0x29)
@@ -24,7 +29,7 @@ struct MovingComposite : Composite {
     FIELD(u16, rest_heading, 0x70)  // of part 1's second angle
     FIELD(s16, wobble, 0x74)
     FIELD(u16, swing_phase, 0x76)
-    TABLE(Ptr<CompositePart>, moved_part, 0xC0)
+    TABLE(Ptr<MovingPart>, moved_part, 0xC0)
 };
 
 /// (actor): turns the swing by an eighth of its range for a part that a hit has touched.

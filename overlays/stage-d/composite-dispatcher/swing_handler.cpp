@@ -24,7 +24,7 @@ struct SwingMode {
 };
 
 /// The height that part 2's length reaches at the angle whose sine the resident program has left in v0.
-s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->length(), v0) >> 12; }
+s32 height_at(Ref<MovingComposite> self) { return mul(-self->moved_part(2)->offset_z(), v0) >> 12; }
 
 /// The speed plus the acceleration, kept within the top speed either way.
 void integrate(Ref<MovingComposite> self) {
