@@ -1,8 +1,8 @@
 // What the composite actor's swing and turn handlers keep in its record, beyond the dispatcher's own fields.
 #pragma once
 
-#include "game/part.h"
 #include "game/game.h"
+#include "game/part.h"
 #include "game/stage_d_routines.h"
 #include "overlays/stage-d/composite-dispatcher/composite.h"
 

@@ -241,8 +241,7 @@ Answer turn_part() {
         BLOCK(0x8013047C, 10);
         angle = self->moved_part(1)->heading();
         self->moved_part(1)->heading() = s16(angle + self->moved_part(1)->acceleration());
-        self->moved_part(1)->acceleration() =
-            s16(self->moved_part(1)->acceleration() + self->moved_part(1)->speed());
+        self->moved_part(1)->acceleration() = s16(self->moved_part(1)->acceleration() + self->moved_part(1)->speed());
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);
