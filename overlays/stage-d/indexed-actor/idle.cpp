@@ -108,7 +108,8 @@ Answer choose_form_by_turn() {
         JOIN(0x80133334, 17);
         mean = s16(half_toward_zero(parent->low_limit() + parent->high_limit()));
         full = s16(angle) >= s32(mean);
-        if (self->variant() == (parent->first_index() & 0x7F)) goto own_side;
+        v0 = parent->first_index() & 0x7F;
+        if (self->variant() == v0) goto own_side;
         BLOCK(0x80133378, 2);
         full = 1 - full;
     own_side:

@@ -16,9 +16,10 @@ struct Placement : Record {
 };
 constexpr Array<Placement> placements{0x8014A6B4};
 
-constexpr Routine make_companion{0x801252C0};
 constexpr s32 model_bank = 12, full_model = 4, small_model = 5;
-constexpr u8 companion_index = 2, first_small_index = 1, last_small_index = 4, last_full_index = 5;
+/// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
+/// with a companion record.
+constexpr u8 companion_index = 2, last_full_index = 5;
 constexpr u8 first_level_index = 3;  // 3 and 4 keep their roll on sloping ground
 constexpr s32 start_delay = 20;
 
@@ -69,7 +70,7 @@ Answer set_up() {
         if (index != companion_index) goto check_ended;
     ask_companion:
         BLOCK(0x801327A8, 4);
-        CALL(make_companion(self, 0, self->variant()), 0x801327B8, 2);
+        CALL(spawn_guarded_companion(self, 0, self->variant()), 0x801327B8, 2);
         self->companion() = v0;
         index = self->variant();
     check_ended:
@@ -81,14 +82,14 @@ Answer set_up() {
 
     choose_form:
         BLOCK(0x801327E4, 3);
-        if (s32(index) >= 5) goto from_five;
+        if (s32(index) >= last_full_index) goto from_last_full;
         BLOCK(0x801327F0, 2);
         if (s32(index) > 0) goto small;
         BLOCK(0x801327F8, 2);
         if (index == 0) goto full;
         BLOCK(0x80132800, 2);
         goto no_model;
-    from_five:
+    from_last_full:
         BLOCK(0x80132808, 3);
         if (index != last_full_index) goto no_model;
     full:

@@ -20,6 +20,11 @@ constexpr u32 block_size = 32;
 /// Where the second and third rows of a three-row upload go, and the second rectangle's second half.
 constexpr s16 second_row_y = 229, third_row_y = 222, second_half_x = 0x330, second_half_y = 0xCD;
 
+/// Where each cycle's counter ends, and where it starts again: the final one runs 3 to 5, the middle one 1 and 2,
+/// the early one 0 to 2.
+constexpr s16 final_cycle_end = 6, final_cycle_restart = 3, middle_cycle_end = 3, middle_cycle_restart = 1,
+              early_cycle_end = 3, early_cycle_restart = 0;
+
 /// One entry of the table: a block number and how many runs it stays.
 struct Entry : Record {
     static constexpr u32 size = 4;
@@ -118,9 +123,9 @@ Answer work() {
         CALL(upload_cycle_second_half(self->final_cycle()), 0x80131B4C, 9);
         next = u16(self->final_cycle()) + 1;
         self->final_cycle() = next;
-        if (next < 6) goto back;
+        if (next < final_cycle_end) goto back;
         BLOCK(0x80131B70, 2);
-        self->final_cycle() = 3;
+        self->final_cycle() = final_cycle_restart;
         goto back;
 
     not_final:
@@ -134,9 +139,9 @@ Answer work() {
         CALL(upload_cycle_second_half(self->early_cycle()), 0x80131C10, 9);
         next = u16(self->early_cycle()) + 1;
         self->early_cycle() = next;
-        if (next < 3) goto back;
+        if (next < early_cycle_end) goto back;
         BLOCK(0x80131C34, 2);
-        self->early_cycle() = 0;
+        self->early_cycle() = early_cycle_restart;
         goto back;
 
     middle:
@@ -148,9 +153,9 @@ Answer work() {
         CALL(upload_cycle_second_half(self->middle_cycle()), 0x80131CC0, 9);
         next = u16(self->middle_cycle()) + 1;
         self->middle_cycle() = next;
-        if (next >= 3) {
+        if (next >= middle_cycle_end) {
             BLOCK(0x80131CE4, 1);
-            self->middle_cycle() = 1;
+            self->middle_cycle() = middle_cycle_restart;
         }
     back:
         JOIN(0x80131CE8, 8);
