@@ -74,7 +74,8 @@ inline constexpr Routine build_box_points{0x80129E8C};
 /// (record): a companion record that points back at it through +0x10; 0 when none can be made.
 inline constexpr Routine make_swing_companion{0x8013A730};
 
-/// (parent, selector, bit): a companion record for the parent; 0 when the selector's progress bit is set or none is free.
+/// (parent, selector, bit): a companion record for the parent; 0 when the selector's progress bit is set or none is
+/// free.
 inline constexpr Routine spawn_guarded_companion{0x801252C0};
 
 // ---- the indexed actor's leaves, which its state routines share ----
