@@ -31,7 +31,7 @@ void set_strength(s32 strength) {
 
 Answer sway() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int stage{v1}, event{v0}, from_behind{v0}, entry{v1}, reward{a1};
+    constexpr Int stage{v1}, from_behind{v0}, entry{v1}, reward{a1};
     constexpr Ref<Rewarded> rewarded{s1};
 
     ROUTINE(0x80132A88, 10) {
