@@ -35,6 +35,10 @@ struct Springy : Actor {
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };
+/// What a contact asks of the oscillation.
+enum Strength { press, release, hard_rebound };
+/// Which way a push moves the spring.
+enum HopMode { hop_none, hop_forward, hop_backward };
 
 inline constexpr int hard_sway_ends = 160, damping = 24, slowest = 96;
 

@@ -85,3 +85,16 @@ inline constexpr Routine build_box_points{0x80129E8C};
 
 /// (record): a companion record that points back at it through +0x10; 0 when none can be made.
 inline constexpr Routine make_swing_companion{0x8013A730};
+
+/// (parent, selector, bit): a companion record for the parent; 0 when the selector's progress bit is set or none is
+/// free.
+inline constexpr Routine spawn_guarded_companion{0x801252C0};
+
+// ---- the indexed actor's leaves, which its state routines share ----
+
+/// (actor, strength): sets up the oscillation of the spring's height: 0 a press, 1 a release, 2 a rebound.
+inline constexpr Routine start_indexed_oscillation{0x80133610};
+/// (actor): 0 without a trigger; else 1, or 2 while the parent pushes. A speed also starts a push that way.
+inline constexpr Routine test_indexed_trigger{0x80133700};
+/// (actor): the contact extents from the spring's scale.
+inline constexpr Routine fit_indexed_extents{0x80133774};

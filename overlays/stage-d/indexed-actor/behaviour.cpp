@@ -1,0 +1,161 @@
+// The indexed actor's spawner and behaviour routine: the spawner makes one actor, or two with consecutive indices,
+// and the behaviour routine runs its life and, while it runs, one state routine and its two motions each frame.
+#include "game/services.h"
+#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+
+namespace stage_d::indexed_actor {
+namespace {
+
+constexpr u32 no_index = 0xFF, index_bits = 0x7F;
+constexpr u32 second_wanted = 2, second_forbidden = 0x00800000;
+constexpr s32 actor_kind = 1, actor_group = 4, actor_slot = 3;
+constexpr s32 farthest_x = 18001;
+/// The two indices whose visibility test the main actor's zone 1 can hold back, outside the opening.
+constexpr u8 gated_index = 1, other_gated_index = 5, opening = 2, gating_zone = 1;
+
+constexpr Routine set_up{0x8013272C}, end{0x80133184}, rest{0x80132954}, change_form{0x80132D58}, oscillate{0x80132EDC},
+    stay_held{0x80133500}, step_spring{0x80133550}, sway{0x80132A88};
+
+Call spawn(Ptr<IndexParent> parent) { return resident_actor_alloc(parent, actor_kind, actor_group, actor_slot); }
+
+Answer spawn_indexed_actors() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<IndexParent> parent{s1};
+    constexpr Int index{s2};
+    constexpr Ref<IndexedActor> made{v0};
+
+    ROUTINE(0x80133444, 11) {
+        frame.open();
+        parent = a0;
+        v0 = parent->spawn_index();
+        if ((v0 & no_index) == no_index) goto back;
+        BLOCK(0x80133470, 6);
+        index = v0 & index_bits;
+        CALL(spawn(parent), 0x80133488, 3);
+        if (made != 0) {
+            BLOCK(0x80133494, 3);
+            made->variant() = index;
+            made->behaviour() = indexed_behaviour;
+        }
+        JOIN(0x801334A0, 7);
+        if ((parent->spawn_word() & (second_wanted | second_forbidden)) != second_wanted) goto back;
+        BLOCK(0x801334BC, 5);
+        CALL(spawn(parent), 0x801334D0, 3);
+        if (made != 0) {
+            BLOCK(0x801334DC, 3);
+            made->behaviour() = indexed_behaviour;
+            made->variant() = index + 1;
+        }
+    back:
+        JOIN(0x801334E8, 6);
+        return frame.ret();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<IndexedActor> self{s0};
+    constexpr Int state{v1}, index{v1};
+
+    ROUTINE(0x8013259C, 8) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x801325BC, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x801325C4, 2);
+        if (state == Life::set_up) goto set_up_state;
+        BLOCK(0x801325CC, 2);
+        goto back;
+    later_states:
+        BLOCK(0x801325D4, 3);
+        if (state == Life::ending) goto end_state;
+        BLOCK(0x801325E0, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x801325E8, 2);
+        goto back;
+    set_up_state:
+        BLOCK(0x801325F0, 2);
+        CALL(set_up(self), 0x801325F8, 2);
+        goto back;
+
+    run:
+        BLOCK(0x80132600, 4);
+        index = self->variant();
+        if (index == gated_index) goto gate;
+        BLOCK(0x80132610, 2);
+        if (index != other_gated_index) goto near_enough;
+    gate:
+        BLOCK(0x80132618, 5);
+        if (opening_state == opening) goto near_enough;
+        BLOCK(0x8013262C, 4);
+        if (main_actor->zone() == gating_zone) goto state_routine;
+    near_enough:
+        BLOCK(0x8013263C, 1);
+        JOIN(0x80132640, 5);
+        if (ref_position->x() >= farthest_x) goto state_routine;
+        BLOCK(0x80132654, 2);
+        CALL(test_visibility(self), 0x8013265C);
+
+    state_routine:
+        BLOCK(0x8013265C, 4);
+        state = self->state();
+        if (state == changing_form) goto change_form_state;
+        BLOCK(0x8013266C, 2);
+        if (s32(state) >= 3) goto later_run_states;
+        BLOCK(0x80132674, 2);
+        if (state == idle) goto idle_state;
+        BLOCK(0x8013267C, 2);
+        goto motions;
+    later_run_states:
+        BLOCK(0x80132684, 2);
+        if (state == oscillating) goto oscillating_state;
+        BLOCK(0x8013268C, 2);
+        if (state == held_down) goto held_state;
+        BLOCK(0x80132694, 2);
+        goto motions;
+    idle_state:
+        BLOCK(0x8013269C, 2);
+        CALL(rest(self), 0x801326A4, 2);
+        goto motions;
+    change_form_state:
+        BLOCK(0x801326AC, 2);
+        CALL(change_form(self), 0x801326B4, 2);
+        goto motions;
+    oscillating_state:
+        BLOCK(0x801326BC, 2);
+        CALL(oscillate(self), 0x801326C4, 2);
+        goto motions;
+    held_state:
+        BLOCK(0x801326CC, 2);
+        CALL(stay_held(self), 0x801326D4);
+    motions:
+        BLOCK(0x801326D4, 2);
+        CALL(step_spring(self), 0x801326DC, 2);
+        CALL(sway(self), 0x801326E4, 4);
+        v0 = self->visible();
+        self->contact() = 0;
+        if (v0 == 0) goto back;
+        BLOCK(0x801326F4, 2);
+        CALL(update_jointed_model(self), 0x801326FC, 2);
+        goto back;
+
+    end_state:
+        BLOCK(0x80132704, 2);
+        CALL(end(self), 0x8013270C, 2);
+        goto back;
+    release:
+        BLOCK(0x80132714, 2);
+        CALL(release_actor(self), 0x8013271C);
+    back:
+        BLOCK(0x8013271C, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_actor
+
+BODY(stage_d, func_80133444, stage_d::indexed_actor::spawn_indexed_actors());
+BODY(stage_d, func_8013259C, stage_d::indexed_actor::behave());

@@ -1,0 +1,167 @@
+// The indexed actor at rest: after a start delay it pulses through a table of scales, takes the form that its
+// parent's turn asks for, and starts to oscillate when something presses on it.
+#include "game/services.h"
+#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+
+namespace stage_d::indexed_actor {
+namespace {
+
+enum RestPhase { waiting, pulsing };
+/// The form changes' directions, in +0x06: toward full size, and toward the small form.
+enum FormChange { growing, shrinking };
+
+constexpr Array<MatrixRow> pulses{0x8014A684};
+constexpr int pulse_interval_bits = 0xF, pulse_count = 8;
+constexpr Routine choose_form{0x801332C4};
+
+void take_next_pulse(Ref<IndexedActor> self) {
+    const s16 index = self->pulse_index();
+    self->scale_x() = pulses[index]->x();
+    self->scale_y() = pulses[index]->y();
+    self->pulse_index() = (self->pulse_index() + 1) & (pulse_count - 1);
+    self->scale_z() = pulses[index]->z();
+}
+
+Answer rest() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<IndexedActor> self{s0};
+    constexpr Int phase{v1};
+    constexpr Var<s16> delay{v0};
+
+    ROUTINE(0x80132954, 8) {
+        frame.open();
+        self = a0;
+        phase = self->sub_state();
+        if (phase == waiting) goto count_down;
+        BLOCK(0x80132974, 2);
+        if (phase == pulsing) goto pulse;
+        BLOCK(0x8013297C, 2);
+        goto form;
+    count_down:
+        BLOCK(0x80132984, 7);
+        delay = u16(self->amplitude()) - 1;
+        self->amplitude() = delay;
+        if (delay > 0) goto form;
+        BLOCK(0x801329A0, 5);
+        self->sub_state() = self->sub_state() + 1;
+        goto form;
+    pulse:
+        BLOCK(0x801329B4, 5);
+        if (run_pass_count & pulse_interval_bits) goto form;
+        BLOCK(0x801329C8, 26);
+        take_next_pulse(self);
+    form:
+        JOIN(0x80132A30, 2);
+        CALL(choose_form(self), 0x80132A38, 3);
+        if (u16(v0) != 0) goto back;
+        BLOCK(0x80132A44, 2);
+        CALL(test_indexed_trigger(self), 0x80132A4C, 5);
+        if (s16(v0) != 1) goto back;
+        BLOCK(0x80132A60, 2);
+        CALL(start_indexed_oscillation(self, springy::press), 0x80132A68, 4);
+        self->state() = oscillating;
+        self->sub_state() = 0;
+        self->releasing() = 0;
+    back:
+        JOIN(0x80132A78, 4);
+        return frame.ret();
+    }
+}
+
+/// Halves the sum of the limits, rounding toward zero as the compiled code does.
+s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
+
+constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
+constexpr s32 half_turn_angle = 0x800, negative_angle_bits = 0xF000;
+constexpr s32 grow_width_step = 0x30, grow_height_step = 0x48;
+constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
+
+/// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
+/// parent's limits, small below it; an index other than the parent's first, and index 5, take it the other way.
+Answer choose_form_by_turn() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<IndexedActor> self{s0};
+    constexpr Int full{s1}, angle{v1}, mean{v0}, heard{v1};
+    constexpr Ref<IndexParent> parent{a1};
+
+    ROUTINE(0x801332C4, 10) {
+        frame.open();
+        self = a0;
+        if (self->variant() & fixed_form_bits) goto unchanged;
+        BLOCK(0x801332EC, 6);
+        parent = self->index_parent();
+        if (parent->pushing() == 0) goto not_pushed;
+        BLOCK(0x80133304, 2);
+        v0 = 1;
+        goto note_push;
+    not_pushed:
+        BLOCK(0x8013330C, 1);
+        v0 = 0;
+    note_push:
+        JOIN(0x80133310, 8);
+        self->parent_pushing() = v0;
+        angle = parent->turning_part()->pitch();
+        if (s32(angle) <= half_turn_angle) goto compare;
+        BLOCK(0x80133330, 1);
+        angle = angle | negative_angle_bits;
+    compare:
+        JOIN(0x80133334, 17);
+        mean = s16(half_toward_zero(parent->low_limit() + parent->high_limit()));
+        full = s16(angle) >= s32(mean);
+        v0 = parent->first_index() & 0x7F;
+        if (self->variant() == v0) goto own_side;
+        BLOCK(0x80133378, 2);
+        full = 1 - full;
+    own_side:
+        JOIN(0x80133380, 3);
+        if (self->variant() != mirrored_index) goto decide;
+        BLOCK(0x8013338C, 3);
+        full = 1 - full;
+    decide:
+        JOIN(0x80133398, 4);
+        if (self->form() == s32(full)) goto unchanged;
+        BLOCK(0x801333A8, 2);
+        self->state() = changing_form;
+        if (full == 0) goto shrink;
+        BLOCK(0x801333B0, 10);
+        heard = self->visible();
+        self->rest_scale_x() = full_width;
+        self->rest_scale_y() = full_height;
+        self->width_step() = grow_width_step;
+        self->sub_state() = growing;
+        self->height_step() = grow_height_step;
+        if (heard == 0) goto changed;
+        BLOCK(0x801333D8, 2);
+        a0 = grow_sound;
+        goto sound;
+    shrink:
+        BLOCK(0x801333E0, 12);
+        heard = self->visible();
+        self->sub_state() = shrinking;
+        self->rest_scale_x() = small_width;
+        self->rest_scale_y() = small_height;
+        self->width_step() = -grow_width_step;
+        self->height_step() = -grow_height_step;
+        if (heard == 0) goto changed;
+        BLOCK(0x80133410, 1);
+        a0 = shrink_sound;
+    sound:
+        JOIN(0x80133414, 3);
+        CALL(play_sound(a0, 0, 0), 0x80133420);
+    changed:
+        BLOCK(0x80133420, 3);
+        self->form() = full;
+        return frame.ret(1);
+    unchanged:
+        BLOCK(0x8013342C, 1);
+        v0 = 0;
+        JOIN(0x80133430, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_actor
+
+BODY(stage_d, func_80132954, stage_d::indexed_actor::rest());
+BODY(stage_d, func_801332C4, stage_d::indexed_actor::choose_form_by_turn());

@@ -1,0 +1,97 @@
+// The indexed actor's two small leaves: the trigger test, which also turns a speed into a push, and the contact
+// extents that follow the spring's scale.
+#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+
+namespace stage_d::indexed_actor {
+namespace {
+
+using springy::hop_none, springy::hop_forward, springy::hop_backward;
+
+constexpr s32 push_velocity = 0x20;
+/// Answers of the trigger test.
+enum Trigger { no_trigger, triggered, triggered_while_pushed };
+
+/// 0 without a trigger; else 1, or 2 while its parent pushes. A trigger that finds it moving starts a push the way
+/// that it moves, unless one is under way.
+Answer test_trigger() {
+    constexpr Ref<IndexedActor> self{a0};
+    constexpr Var<s16> speed{v0};
+    constexpr Ref<Spring> spring{v1};
+    constexpr Int direction{v0};
+
+    ROUTINE(0x80133700, 4) {
+        v0 = no_trigger;
+        if (!self->contact()) goto back;
+        BLOCK(0x80133710, 4);
+        if (self->hop_mode() != hop_none) goto answer;
+        BLOCK(0x80133720, 4);
+        speed = self->speed();
+        if (speed <= 0) goto not_forward;
+        BLOCK(0x80133730, 3);
+        spring = self->spring();
+        direction = hop_forward;
+        goto push;
+    not_forward:
+        BLOCK(0x8013373C, 2);
+        if (speed >= 0) goto answer;
+        BLOCK(0x80133744, 1);
+        spring = self->spring();
+        direction = hop_backward;
+    push:
+        JOIN(0x80133748, 3);
+        self->hop_mode() = direction;
+        spring->hop_velocity() = push_velocity;
+    answer:
+        JOIN(0x80133754, 4);
+        v0 = triggered;
+        if (self->parent_pushing() == 0) goto back;
+        BLOCK(0x80133764, 2);
+        return ret(triggered_while_pushed);
+    back:
+        BLOCK(0x8013376C, 2);
+        return ret();
+    }
+}
+
+/// Index 5 stands in a narrower place, and takes smaller extents.
+constexpr u8 narrow_index = 5;
+constexpr s32 reach_factor = 0x80, top_factor = 0x113, narrow_reach_factor = 0x76, narrow_top_factor = 0xF5;
+
+/// The reach from the spring's width and the top from its height, each in 4.12, and twice each for the width and
+/// the height. The registers keep the second product, as callers may find them.
+Answer fit_extents() {
+    constexpr Ref<IndexedActor> self{a0};
+    constexpr Int first_factor{a2}, second_factor{a1}, product{a2}, extent{v0};
+    constexpr Ref<Spring> spring{v1};
+
+    ROUTINE(0x80133774, 4) {
+        second_factor = top_factor;
+        if (self->variant() != narrow_index) goto ordinary;
+        BLOCK(0x80133784, 3);
+        first_factor = narrow_reach_factor;
+        second_factor = narrow_top_factor;
+        goto scale;
+    ordinary:
+        BLOCK(0x80133790, 1);
+        first_factor = reach_factor;
+    scale:
+        JOIN(0x80133794, 20);
+        spring = self->spring();
+        extent = mul(first_factor, u16(spring->scale_x())) >> 12;
+        self->reach() = extent;
+        self->width() = extent * 2;
+        spring = self->spring();
+        product = mul(second_factor, u16(spring->scale_y()));
+        extent = s32(product) >> 12;
+        self->top() = extent;
+        extent = extent * 2;
+        self->height() = extent;
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_actor
+
+BODY(stage_d, func_80133700, stage_d::indexed_actor::test_trigger());
+BODY(stage_d, func_80133774, stage_d::indexed_actor::fit_extents());

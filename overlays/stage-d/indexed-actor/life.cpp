@@ -1,0 +1,192 @@
+// The indexed actor's first and last states: the set-up places it by its index and gives it its form, and the end
+// breaks it in two bursts, records it in the progress flags and hands the record back.
+#include "game/services.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+
+namespace stage_d::indexed_actor {
+namespace {
+
+/// Where each index stands, as three u16 integer halves of a position.
+struct Placement : Record {
+    static constexpr u32 size = 6;
+    FIELD(u16, x, 0)
+    FIELD(u16, y, 2)
+    FIELD(u16, z, 4)
+};
+constexpr Array<Placement> placements{0x8014A6B4};
+
+constexpr s32 model_bank = 12, full_model = 4, small_model = 5;
+/// Indices 0 and 5 take the full form, 1 to 4 the small one, and those from 6 keep what they have; 0 and 2 come
+/// with a companion record.
+constexpr u8 companion_index = 2, last_full_index = 5;
+constexpr u8 first_level_index = 3;  // 3 and 4 keep their roll on sloping ground
+constexpr s32 start_delay = 20;
+
+constexpr Frame frame{24, 16, s0, ra};
+constexpr Ref<IndexedActor> self{s0};
+
+void give_form(s16 form, s32 width, s32 height) {
+    self->form() = form;
+    self->spring()->scale_x() = width;
+    self->spring()->scale_y() = height;
+    self->rest_scale_x() = width;
+    self->rest_scale_y() = height;
+    self->small_form() = form == 0;
+}
+
+void start_running() {
+    self->scale_z() = fixed_one;
+    self->scale_y() = fixed_one;
+    self->scale_x() = fixed_one;
+    self->amplitude() = start_delay;
+    const u8 state = self->main_state();
+    const Ptr<Spring> spring = self->spring();
+    self->parent_pushing() = 0;
+    self->releasing() = 0;
+    self->sway_stage() = springy::sway_idle;
+    self->hop_mode() = springy::hop_none;
+    self->pulse_index() = 0;
+    self->contact() = 0;
+    self->event() = 0;
+    self->rebound() = 0;
+    self->swaying_hard() = 0;
+    self->main_state() = state + 1;
+    spring->scale_z() = spring->scale_x();
+}
+
+Answer set_up() {
+    constexpr Int index{v1}, refused{v0}, on_ground{v0};
+
+    ROUTINE(0x8013272C, 28) {
+        frame.open();
+        self = a0;
+        index = self->variant();
+        self->x() = placements[index]->x();
+        self->y() = placements[index]->y();
+        self->z() = placements[index]->z();
+        if (index == 0) goto ask_companion;
+        BLOCK(0x8013279C, 3);
+        if (index != companion_index) goto check_ended;
+    ask_companion:
+        BLOCK(0x801327A8, 4);
+        CALL(spawn_guarded_companion(self, 0, self->variant()), 0x801327B8, 2);
+        self->companion() = v0;
+        index = self->variant();
+    check_ended:
+        JOIN(0x801327C0, 7);
+        if (((second_springy_flags >> (index & 31)) & 1) == 0) goto choose_form;
+        BLOCK(0x801327DC, 2);
+        self->main_state() = Life::released;
+        goto back;
+
+    choose_form:
+        BLOCK(0x801327E4, 3);
+        if (s32(index) >= last_full_index) goto from_last_full;
+        BLOCK(0x801327F0, 2);
+        if (s32(index) > 0) goto small;
+        BLOCK(0x801327F8, 2);
+        if (index == 0) goto full;
+        BLOCK(0x80132800, 2);
+        goto no_model;
+    from_last_full:
+        BLOCK(0x80132808, 3);
+        if (index != last_full_index) goto no_model;
+    full:
+        BLOCK(0x80132814, 1);
+        JOIN(0x80132818, 3);
+        CALL(attach_model(self, model_bank, full_model), 0x80132824, 2);
+        if (refused) goto back;
+        BLOCK(0x8013282C, 11);
+        give_form(1, full_width, full_height);
+        goto mark_active;
+    small:
+        BLOCK(0x80132858, 3);
+        CALL(attach_model(self, model_bank, small_model), 0x80132864, 2);
+        if (refused) goto back;
+        BLOCK(0x8013286C, 11);
+        give_form(0, small_width, small_height);
+    no_model:
+        JOIN(0x80132898, 1);
+    mark_active:
+        JOIN(0x8013289C, 1);
+        self->flags() = 1;
+        JOIN(0x801328A0, 23);
+        start_running();
+        CALL(fit_indexed_extents(self), 0x801328FC, 2);
+        CALL(stage_objects::read_ground_angles(self), 0x80132904, 2);
+        if (!on_ground) goto show;
+        BLOCK(0x8013290C, 7);
+        self->heading() = u16(ref_heading);
+        if (u32(self->variant() - first_level_index) < 2) goto show;
+        BLOCK(0x80132928, 5);
+        self->roll() = ground_slope & angle_mask;
+    show:
+        JOIN(0x8013293C, 2);
+        CALL(update_jointed_model(self), 0x80132944);
+    back:
+        BLOCK(0x80132944, 4);
+        return frame.ret();
+    }
+}
+
+/// The two bursts of fragments: the small form's are smaller and lower.
+struct Bursts {
+    s32 size, first_spread, second_spread, drop;
+};
+constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
+constexpr s32 break_sound = 12, break_event = 127, count_for_notice = 10, count_notice = 110, notice_kind = 65;
+
+/// Places the arguments of resident_80027144, which makes a burst from the spring's model at the actor's position.
+Call aim_burst(Ptr<IndexedActor> self, Int position, s32 size, s32 spread) {
+    return resident_80027144(self->spring()->model(), position, size, spread);
+}
+
+Answer end() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<IndexedActor> self{s1};
+    constexpr Int position{s0}, event_answer{v0}, count{v0};
+    constexpr Call second_burst{0x80027144};
+
+    ROUTINE(0x80133184, 9) {
+        frame.open();
+        self = a0;
+        position = word(self) + 0x2C;
+        if (self->form() != 0) goto full_form;
+        BLOCK(0x801331A8, 6);
+        CALL(aim_burst(self, position, small_bursts.size, small_bursts.first_spread), 0x801331C0, 4);
+        CALL(play_sound(break_sound, 0, 0), 0x801331D0, 9);
+        self->y() = u16(self->y()) - small_bursts.drop;
+        (void)aim_burst(self, position, small_bursts.size, small_bursts.second_spread);
+        goto burst_again;
+    full_form:
+        BLOCK(0x801331F4, 6);
+        CALL(aim_burst(self, position, full_bursts.size, full_bursts.first_spread), 0x8013320C, 4);
+        CALL(play_sound(break_sound, 0, 0), 0x8013321C, 8);
+        self->y() = u16(self->y()) - full_bursts.drop;
+        (void)aim_burst(self, position, full_bursts.size, full_bursts.second_spread);
+    burst_again:
+        JOIN(0x8013323C, 2);
+        CALL(second_burst, 0x80133244, 4);
+        CALL(play_sound(break_sound, 0, 0), 0x80133254, 2);
+        CALL(resident_80040B48(break_event), 0x8013325C, 2);
+        if (s32(event_answer) < 0) goto ended;
+        BLOCK(0x80133264, 14);
+        second_springy_flags = second_springy_flags | (1u << (self->variant() & 31));
+        count = u8(springy_count + 1);
+        springy_count = count;
+        if (count < count_for_notice) goto ended;
+        BLOCK(0x8013329C, 3);
+        CALL(resident_8004ED94(count_notice, notice_kind), 0x801332A8, 1);
+    ended:
+        JOIN(0x801332AC, 6);
+        self->main_state() = Life::released;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_actor
+
+BODY(stage_d, func_8013272C, stage_d::indexed_actor::set_up());
+BODY(stage_d, func_80133184, stage_d::indexed_actor::end());

@@ -1,0 +1,137 @@
+// The indexed actor sways to and fro after it is struck. A hard blow to a full-size actor may also set off the
+// resident reward that the launch table names for its index.
+#include "game/services.h"
+#include "overlays/stage-d/indexed-actor/indexed_actor.h"
+
+namespace stage_d::indexed_actor {
+namespace {
+
+using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
+
+constexpr u8 hard_hit = 0x80;  // in the event byte
+constexpr s32 hard_sway = 0x200, soft_sway = 0x180, small_form_loss = 0x80, drag = 8;
+constexpr s32 sway_sound = 15, sway_pitch = -5;
+/// The resident reward for each index; -1 gives none. Indices with bit 6 or 7 set take the entries from 6 on.
+constexpr Table<s16> launch_rewards{0x8014A6D8};
+constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
+constexpr s16 no_reward = -1;
+
+/// The record that the reward hands back: it sways along at the launch speed.
+struct Rewarded : Record {
+    FIELD(u16, launch_speed, 0x78)
+};
+
+constexpr Ref<IndexedActor> self{s0};
+constexpr Ref<springy::Springy> springy_self{s0};
+
+void set_strength(s32 strength) {
+    self->sway_speed() = strength;
+    self->sway_limit() = strength;
+}
+
+Answer sway() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Int stage{v1}, from_behind{v0}, entry{v1}, reward{a1};
+    constexpr Ref<Rewarded> rewarded{s1};
+
+    ROUTINE(0x80132A88, 10) {
+        frame.open();
+        self = a0;
+        rewarded = 0;
+        stage = self->sway_stage();
+        if (stage == sway_starting) goto launch;
+        BLOCK(0x80132AB0, 3);
+        if (s32(stage) >= 2) goto later_stages;
+        BLOCK(0x80132ABC, 2);
+        if (stage == sway_idle) goto idle;
+        BLOCK(0x80132AC4, 2);
+        goto tail;
+    later_stages:
+        BLOCK(0x80132ACC, 2);
+        if (stage == sway_swinging) goto swinging;
+        BLOCK(0x80132AD4, 2);
+        goto tail;
+
+    idle:
+        BLOCK(0x80132ADC, 4);
+        if (!self->event()) goto back;
+        BLOCK(0x80132AEC, 2);
+        self->sway_stage() = u16(self->sway_stage()) + 1;
+        goto tail;
+
+    launch:
+        BLOCK(0x80132AF4, 5);
+        if (!(self->event() & hard_hit)) goto soft_launch;
+        BLOCK(0x80132B08, 4);
+        set_strength(hard_sway);
+        if (self->form() == 0) goto weaken;
+        BLOCK(0x80132B18, 5);
+        entry = self->variant();
+        if ((entry & high_index_bits) == 0) goto own_entry;
+        BLOCK(0x80132B2C, 4);
+        entry = (entry & low_index_bits) + 6;
+        goto look_up;
+    own_entry:
+        BLOCK(0x80132B3C, 2);
+    look_up:
+        JOIN(0x80132B44, 9);
+        reward = launch_rewards[entry];
+        if (s16(reward) == no_reward) goto after_reward;
+        BLOCK(0x80132B68, 2);
+        CALL(resident_8004CBD8(self, reward), 0x80132B70, 2);
+        rewarded = v0;
+    after_reward:
+        JOIN(0x80132B78, 3);
+        if (self->form() != 0) goto aim;
+        goto weaken;
+    soft_launch:
+        BLOCK(0x80132B84, 4);
+        set_strength(soft_sway);
+        if (self->form() != 0) goto aim;
+    weaken:
+        BLOCK(0x80132B94, 7);
+        self->sway_speed() = u16(self->sway_speed()) - small_form_loss;
+        self->sway_limit() = u16(self->sway_limit()) - small_form_loss;
+    aim:
+        JOIN(0x80132BB0, 6);
+        self->sway_acceleration() = -drag;
+        CALL(resident_turn_direction(from_byte_angle(self->hit_direction()), self->heading(), 1), 0x80132BC8, 2);
+        if (from_behind) {
+            BLOCK(0x80132BD0, 6);
+            springy::reverse(self);
+        }
+        JOIN(0x80132BE8, 2);
+        if (rewarded != 0) {
+            BLOCK(0x80132BF0, 3);
+            rewarded->launch_speed() = self->sway_speed();
+        }
+        JOIN(0x80132BFC, 5);
+        self->event() = 0;
+        self->swaying_hard() = true;
+        if (self->visible()) {
+            BLOCK(0x80132C10, 4);
+            CALL(play_sound(sway_sound, sway_pitch, 0), 0x80132C20);
+        }
+        BLOCK(0x80132C20, 5);
+        self->sway_stage() = u16(self->sway_stage()) + 1;
+        goto tail;
+
+    swinging:
+        RUN(0x80132C34, 0x80132D2C, springy::swing_on(springy_self));
+    tail:
+        JOIN(0x80132D30, 4);
+        v0 = sway_starting;  // readied on either way out, which the exit keeps
+        if (self->event()) {
+            BLOCK(0x80132D40, 1);
+            self->sway_stage() = sway_starting;
+        }
+    back:
+        JOIN(0x80132D44, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_actor
+
+BODY(stage_d, func_80132A88, stage_d::indexed_actor::sway());

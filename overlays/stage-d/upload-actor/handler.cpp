@@ -1,0 +1,129 @@
+// The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
+// upload worker until the scene ends, turning its second part on every frame that it is seen.
+#include "game/services.h"
+#include "game/stage_objects.h"
+#include "overlays/stage-d/upload-actor/upload_actor.h"
+
+namespace stage_d::upload_actor {
+namespace {
+
+constexpr Routine upload_worker{0x80131840};
+constexpr s32 model_bank = 12, first_model = 2, second_model = 3, part_count = 2;
+constexpr s16 second_part_x = 6, second_part_y = -1400;
+constexpr s32 turn_step = 32;
+
+void clear_part(Cell<Ptr<Part>> link) {
+    link->parent_index() = -1;
+    link->offset()->xy_word() = 0;
+    link->offset_z() = 0;
+    link->rotation()->xy_word() = 0;
+    link->rotation()->z_word() = 0;
+}
+
+void start_counters(Ptr<UploadActor> self) {
+    set_extents(self, 50, 100, 1328, 1328);
+    self->middle_cycle() = 1;
+    self->entry_time_left() = 0;
+    self->entry_index() = 0;
+    self->early_cycle() = 0;
+    self->final_cycle() = 3;
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<UploadActor> self{s1};
+    constexpr Int state{v1}, pass{s0};
+
+    ROUTINE(0x80131D08, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x80131D34, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80131D3C, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80131D44, 2);
+        goto back;
+    later_states:
+        BLOCK(0x80131D4C, 3);
+        if (state == Life::ending) goto back;
+        BLOCK(0x80131D58, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x80131D60, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x80131D68, 5);
+        if (object_stack_count < part_count) {
+            BLOCK(0x80131D7C, 2);
+            self->main_state() = Life::released;
+            goto back;
+        }
+        BLOCK(0x80131D84, 12);
+        state = self->main_state();
+        self->part_count() = part_count;
+        self->parts_held() = part_count;
+        self->flags() = 1;
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        self->main_state() = state + 1;
+        pass = 0;
+        do {
+            JOIN(0x80131DB4, 2);
+            CALL(allocate_part_record(), 0x80131DBC, 17);
+            self->parts(pass) = v0;
+            clear_part(self->parts(pass));
+            pass = pass + 1;
+        } while (s32(pass) < part_count);
+        BLOCK(0x80131E00, 4);
+        CALL(set_part_model(self->first_part(), model_bank, first_model), 0x80131E10, 4);
+        CALL(set_part_model(self->second_part(), model_bank, second_model), 0x80131E20, 21);
+        self->second_part()->offset_x() = second_part_x;
+        self->second_part()->offset_y() = second_part_y;
+        start_counters(self);
+        goto back;
+
+    run:
+        BLOCK(0x80131E74, 4);
+        state = self->state();
+        if (state == uploading) goto run_worker;
+        BLOCK(0x80131E84, 2);
+        if (s32(state) >= 2) goto seen;
+        BLOCK(0x80131E8C, 2);
+        if (state != choosing) goto seen;
+        BLOCK(0x80131E94, 5);
+        if (scene_end_flag == 255) {
+            BLOCK(0x80131EA8, 2);
+            self->state() = finished;
+        } else {
+            BLOCK(0x80131EB0, 2);
+            self->state() = uploading;
+        }
+        goto seen;
+    run_worker:
+        BLOCK(0x80131EB8, 2);
+        CALL(upload_worker(self), 0x80131EC0);
+    seen:
+        BLOCK(0x80131EC0, 1);
+        JOIN(0x80131EC4, 7);
+        CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80131EE0, 2);
+        if (v0 == 0) goto back;
+        BLOCK(0x80131EE8, 8);
+        self->second_part()->heading() = (u16(self->second_part()->heading()) - turn_step) & angle_mask;
+        CALL(update_actor_matrix(self), 0x80131F08, 2);
+        goto back;
+
+    release:
+        BLOCK(0x80131F10, 2);
+        CALL(release_actor(self), 0x80131F18);
+    back:
+        BLOCK(0x80131F18, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::upload_actor
+
+BODY(stage_d, func_80131D08, stage_d::upload_actor::behave());

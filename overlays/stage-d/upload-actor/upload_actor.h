@@ -1,0 +1,33 @@
+// The upload actor: while a scene runs, it rewrites blocks of video memory on timers, and it turns the second of its
+// two parts while it is in view.
+#pragma once
+
+#include "game/part.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::upload_actor {
+
+struct UploadActor : Actor {
+    FIELD(u16, entry_time_left, 0x40)  // runs of the worker that the current entry still holds
+    FIELD(s16, entry_index, 0x42)
+    FIELD(s16, early_cycle, 0x48)  // the counters of the three upload cycles
+    FIELD(s16, middle_cycle, 0x4A)
+    FIELD(s16, final_cycle, 0x4C)
+    TABLE(Ptr<Part>, parts, 0xC0)
+    FIELD(Ptr<Part>, first_part, 0xC0)
+    FIELD(Ptr<Part>, second_part, 0xC4)
+};
+
+/// The handler's run steps, in +0x05.
+enum RunStep { choosing, uploading, finished };
+/// The worker's phase, in +0x06.
+enum WorkerPhase { unarmed, active };
+
+/// 255 once the scene has reached its end: the final cycle, and no timed uploads at all when the run begins there.
+inline constexpr Cell<u8> scene_end_flag{0x800BF8B8};
+/// The value of script_progress at which the timed uploads end.
+inline constexpr u8 uploads_end = 17;
+/// script_progress below this takes the early cycle, from it on the middle one.
+inline constexpr u8 middle_cycle_from = 7;
+
+}  // namespace stage_d::upload_actor

@@ -1,0 +1,90 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
+constexpr Address alloc = 0x80072DDC, visible = 0x8007778C, model = 0x800518FC, release = 0x8007A624;
+constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, change_form = 0x80132D58,
+                  oscillate = 0x80132EDC, held = 0x80133500, spring_step = 0x80133550, sway = 0x80132A88;
+constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), opening = mem.u8(0x800BF89C),
+                zone = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
+
+TEST(IndexedActor, Spawner) {
+    const Call make = {alloc, parent, 1, 4, 3};
+    play(
+        {"stage-d-03", 0x80133444, {parent}},
+        {
+            {"no index", {{parent.u16(0x62), 0x00FF}, {parent.u32(0x60), 0x00FF0002}}, {}, {}, only()},
+            {"one",
+             {parent.u16(0x62), 0x0103},
+             {alloc, first},
+             {make},
+             only({{first.u8(3), 3}, {first.u32(0x1C), 0x8013259C}})},
+            {"second forbidden by bit 7",
+             {parent.u32(0x60), 0x00850002},
+             {alloc, first},
+             {make},
+             only({{first.u8(3), 5}, {first.u32(0x1C), 0x8013259C}})},
+            {"two",
+             {parent.u32(0x60), 0x00050002},
+             {alloc, {first, second}},
+             {make, make},
+             only(
+                 {{first.u8(3), 5}, {second.u8(3), 6}, {first.u32(0x1C), 0x8013259C}, {second.u32(0x1C), 0x8013259C}})},
+            {"second index past 0x7F",
+             {parent.u32(0x60), 0x007F0002},
+             {alloc, {first, second}},
+             {make, make},
+             {{first.u8(3), 0x7F}, {second.u8(3), 0x80}}},
+            {"first allocation fails",
+             {parent.u32(0x60), 0x00040002},
+             {alloc, {0, second}},
+             {make, make},
+             only({{second.u8(3), 5}, {second.u32(0x1C), 0x8013259C}})},
+            {"none free", {parent.u32(0x60), 0x00040002}, {alloc, 0}, {make, make}, only()},
+        });
+}
+
+TEST(IndexedActor, Behaviour) {
+    const Values running = {{state, 1}, {self.u8(0x29), 1}};
+    const Calls motions = {{spring_step, self}, {sway, self}};
+    play({"stage-d-03", 0x8013259C, {self}},
+         {
+             {"set-up", {}, {}, {{{set_up, self}}}, only()},
+             {"ending", {state, 2}, {}, {{{end, self}}}, only()},
+             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+             {"rest", running, {}, {{visible, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
+             {"form change", running + Values{{run_state, 2}}, {}, {visible, {change_form, self}, motions}},
+             {"oscillation", running + Values{{run_state, 3}}, {}, {visible, {oscillate, self}, motions}},
+             {"held down", running + Values{{run_state, 4}}, {}, {visible, {held, self}, motions}},
+             {"no routine for 1", running + Values{{run_state, 1}}, {}, {visible, motions}},
+             {"no routine for 7", running + Values{{run_state, 7}}, {}, {visible, motions}},
+             {"shown",
+              running + Values{{self.u8(1), 1}, {run_state, 1}},
+              {},
+              {visible, motions, {model, self}},
+              only({self.u8(0x29), 0})},
+             {"too far", running + Values{{ref_x, 18001}}, {}, {rest, motions}},
+             {"near enough", running + Values{{ref_x, 18000}}, {}, {visible, rest, motions}},
+             {"gated index in zone 1", running + Values{{index, 5}, {zone, 1}}, {}, {rest, motions}},
+             {"gated index opened by the opening",
+              running + Values{{index, 1}, {zone, 1}, {opening, 2}},
+              {},
+              {visible, rest, motions}},
+             {"other index in zone 1", running + Values{{index, 2}, {zone, 1}}, {}, {visible, rest, motions}},
+         });
+}
+
+TEST(IndexedActor, BehaviourEntries) {
+    play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
+         {
+             {.name = "at the distance test", .calls = {visible, rest, spring_step, sway}, .start = 0x8013263C},
+             {.name = "at the model update", .calls = {{{model, self}}}, .holds = only(), .start = 0x801326F4},
+             {.name = "at the return", .calls = {}, .holds = only(), .start = 0x8013271C},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,143 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spring = record(1), companion = record(2);
+constexpr Address make_companion = 0x801252C0, attach = 0x80051B70, extents = 0x80133774, ground = 0x80048750,
+                  model = 0x800518FC, burst = 0x80027144, sound = 0x80074590, event = 0x80040B48, notice = 0x8004ED94;
+constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
+
+// Six bytes a place: index n stands at (n, 100 + n, 200 + n).
+Values placements() {
+    Values places;
+    for (u32 n = 0; n < 8; ++n) places = places + Values{{mem.u16(0x8014A6B4 + 6 * n), {n, 100 + n, 200 + n}}};
+    return places;
+}
+
+const Values running = {{self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
+                        {self.u16(0x40), 20},
+                        {self.u16(0x68), 0},
+                        {self.u16(0x6C), 0},
+                        {self.u16(0x76), {0, 0, 0}},
+                        {self.u8(0x29), 0},
+                        {self.u8(0x2B), 0},
+                        {self.u8(0x5E), {0, 0}},
+                        {state, 1},
+                        {self.u8(0), 1}};
+const Values dirty = fill(self + 0x5E, 0x20, 0xEE) + fill(self + 0x29, 3, 0xEE) + fill(self + 0xB8, 6, 0xEE);
+
+TEST(IndexedActor, SetUp) {
+    const Values given = placements() + dirty + Values{{self.u32(0xC0), spring}, {spring.u16(0x38), 0x0777}};
+    play({"stage-d-03", 0x8013272C, {self}, given},
+         {
+             {"ended before",
+              {{index, 0}, {ended, 0x01}},
+              {make_companion, companion},
+              {{{make_companion, self, 0, 0}}},
+              only({{self.u16(0x2E), 0},
+                    {self.u16(0x32), 100},
+                    {self.u16(0x36), 200},
+                    {self.u32(0x14), companion},
+                    {state, 3}})},
+             {"ended before, no companion",
+              {{index, 4}, {ended, 0x10}},
+              {},
+              {},
+              only({{self.u16(0x2E), 4}, {self.u16(0x32), 104}, {self.u16(0x36), 204}, {state, 3}})},
+             {"full form",
+              {{index, 0}, {mem.u16(0x1F8001A0), 0x345}, {mem.u16(0x1F8001A2), 0xF123}},
+              {{make_companion, companion}, {ground, 1}},
+              {make_companion, {attach, self, 12, 4}, {extents, self}, {ground, self}, {model, self}},
+              running
+                  + Values{{self.u16(0x62), 1},
+                           {spring.u16(0x38), {0x1000, 0x1000, 0x1000}},
+                           {self.u16(0x64), {0x1000, 0x1000}},
+                           {self.u16(0x6A), 0},
+                           {self.u16(0x56), {0x345, 0x123}}}},
+             {"small form keeps its roll at index 3",
+              {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
+              {ground, 1},
+              {{attach, self, 12, 5}, extents, ground, model},
+              running
+                  + Values{{self.u16(0x62), 0},
+                           {spring.u16(0x38), {0xC00, 0x999, 0xC00}},
+                           {self.u16(0x64), {0xC00, 0x999}},
+                           {self.u16(0x6A), 1},
+                           {self.u16(0x56), {0x345, 0x99}},
+                           {self.u16(0x2E), 3}}},
+             {"index 5 is full and off the ground",
+              {{index, 5}, {self.u16(0x56), {7, 8}}},
+              {},
+              {{attach, self, 12, 4}, extents, ground, model},
+              running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
+             {"index 6 takes no model",
+              {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
+              {},
+              {extents, ground, model},
+              running + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {spring.u16(0x38), {0x0777, 0, 0x0777}}}},
+             {"index 8 finds no bit", {{index, 8}, {ended, 0xFF}}, {}, {extents, ground, model}, {{state, 1}}},
+             {"model refused",
+              {index, 2},
+              {{make_companion, 0}, {attach, 1}},
+              {make_companion, {attach, self, 12, 5}},
+              only({{self.u16(0x2E), 2}, {self.u16(0x32), 102}, {self.u16(0x36), 202}})},
+         });
+}
+
+TEST(IndexedActor, SetUpEntries) {
+    const Values given = placements() + Values{{s0, self}, {self.u32(0xC0), spring}};
+    play({"stage-d-03", 0x8013272C, {self}, given},
+         {
+             {.name = "at the companion request",
+              .given = {index, 2},
+              .answers = {make_companion, companion},
+              .calls = {{make_companion, self, 0, 2}, {attach, self, 12, 5}, etc},
+              .holds = {{self.u32(0x14), companion}, {state, 1}},
+              .start = 0x801327A8},
+             {.name = "at the index 0 test, index 0",
+              .given = {{v1, 0}, {a0, self}},
+              .calls = {{attach, self, 12, 4}, etc},
+              .start = 0x801327F8},
+             {.name = "at the index 0 test, another",
+              .given = {{v1, 3}, {a0, self}},
+              .calls = {extents, ground, model},
+              .holds = {{self.u8(0), 1}, {state, 1}},
+              .start = 0x801327F8},
+         });
+}
+
+TEST(IndexedActor, End) {
+    const Values given = {{state, 2}, {self.u32(0xC0), spring}, {spring.u32(0x40), 0x80123450}, {self.u16(0x32), 1000}};
+    const Call crack = {sound, 12, 0, 0};
+    play({"stage-d-03", 0x80133184, {self}, given},
+         {
+             {"small form",
+              {{index, 3}, {count, 4}},
+              {},
+              {{burst, 0x80123450, self + 0x2C, 0x700, 52},
+               crack,
+               {burst, 0x80123450, self + 0x2C, 0x700, 60},
+               crack,
+               {event, 127}},
+              only({{self.u16(0x32), 900}, {ended, 0x08}, {count, 5}, {state, 3}})},
+             {"full form, tenth end",
+              {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {count, 9}},
+              {},
+              {{burst, any, any, 0xA00, 36}, crack, {burst, any, any, 0xA00, 44}, crack, event, {notice, 110, 65}},
+              only({{self.u16(0x32), 850}, {ended, 0x03}, {count, 10}, {state, 3}})},
+             {"count wraps",
+              {{count, 255}, {index, 9}},
+              {},
+              {burst, crack, burst, crack, event},
+              only({{self.u16(0x32), 900}, {count, 0}, {state, 3}})},
+             {"refused event",
+              {},
+              {event, -1},
+              {burst, crack, burst, crack, event},
+              only({{self.u16(0x32), 900}, {state, 3}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

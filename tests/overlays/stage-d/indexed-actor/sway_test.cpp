@@ -1,0 +1,88 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), spring = record(1), rewarded = record(2);
+constexpr Address reward = 0x8004CBD8, turn = 0x80077768, sound = 0x80074590;
+constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
+                acceleration = self.s16(0x52), swing = spring.s16(0x0C);
+
+TEST(IndexedActor, SwayLaunch) {
+    const Values launching = {{stage, 1},
+                              {self.u32(0xC0), spring},
+                              {self.u8(0x46), 0x12},
+                              {self.s16(0x56), 0x345},
+                              {mem.s16(0x8014A6D8), {-1, 7, -1, -1, -1, -1, -1, 9}}};
+    const Values full = {{self.s16(0x62), 1}};
+    const Call aim = {turn, 0x120, 0x345, 1};
+    play({"stage-d-03", 0x80132A88, {self}, launching},
+         {
+             {"hard blow, full form, with a reward",
+              full + Values{{request, 0x81}, {self.u8(3), 1}, {self.u8(1), 1}},
+              {reward, rewarded},
+              {{reward, self, 7}, aim, {sound, 15, -5, 0}},
+              only({{speed, 0x200},
+                    {limit, 0x200},
+                    {acceleration, -8},
+                    {rewarded.u16(0x78), 0x200},
+                    {request, 0},
+                    {self.u8(0x5F), 1},
+                    {stage, 2}})},
+             {"hard blow, an entry of -1",
+              full + Values{{request, 0x80}},
+              {},
+              {aim},
+              only({{speed, 0x200}, {limit, 0x200}, {acceleration, -8}, {request, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
+             {"hard blow on a high index takes entry 6 on",
+              full + Values{{request, 0x80}, {self.u8(3), 0x41}},
+              {{reward, 0}, {turn, 1}},
+              {{reward, self, 9}, aim},
+              {{speed, -0x200}, {acceleration, 8}}},
+             {"hard blow, small form", {{request, 0x80}, {self.u8(3), 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
+             {"soft blow, full form", full + Values{{request, 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
+             {"soft blow, small form, reversed",
+              {request, 1},
+              {turn, 1},
+              {aim},
+              {{speed, -0x100}, {limit, 0x100}, {acceleration, 8}}},
+         });
+}
+
+TEST(IndexedActor, Sway) {
+    const Values swinging = {{stage, 2}, {self.u32(0xC0), spring}, {self.u8(0x5F), 1}};
+    play({"stage-d-03", 0x80132A88, {self}, swinging},
+         {
+             {"idle", {stage, 0}, {}, {}, only()},
+             {"struck at rest", {{stage, 0}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"unknown stage", {stage, 5}, {}, {}, only()},
+             {"unknown stage, struck", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"moves and slows",
+              {{swing, 10}, {speed, 200}, {limit, 300}, {acceleration, -8}},
+              {},
+              {},
+              only({{swing, 210}, {speed, 192}})},
+             {"slows no further than 96",
+              {{speed, 100}, {limit, 300}, {acceleration, -8}},
+              {},
+              {},
+              {{swing, 100}, {speed, 96}}},
+             {"nor below -96", {{speed, -97}, {limit, 300}, {acceleration, 8}}, {}, {}, {{swing, -97}, {speed, -96}}},
+             {"stops at 0", {{speed, 8}, {limit, 300}, {acceleration, -8}}, {}, {}, {{speed, 0}}},
+             {"turns at the limit",
+              {{swing, 250}, {speed, 100}, {limit, 300}, {acceleration, -8}},
+              {},
+              {},
+              only({{swing, 300}, {limit, 276}, {speed, -96}, {acceleration, 8}})},
+             {"turns at the other limit and stops swaying hard",
+              {{swing, -150}, {speed, -100}, {limit, 184}, {acceleration, 8}},
+              {},
+              {},
+              only({{swing, -184}, {limit, 160}, {speed, 96}, {acceleration, -8}, {self.u8(0x5F), 0}})},
+             {"ends", {{swing, 20}, {speed, 10}, {limit, 24}}, {}, {}, only({{swing, 0}, {limit, 0}, {stage, 0}})},
+             {"struck again while swaying", {{speed, 200}, {limit, 300}, {request, 1}}, {}, {}, {{stage, 1}}},
+         });
+}
+
+}  // namespace
+}  // namespace test

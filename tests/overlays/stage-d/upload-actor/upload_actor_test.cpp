@@ -1,0 +1,127 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Address part_record = 0x8007AAE8, part_model = 0x80051B04, seen_from = 0x800778E4, matrix = 0x800517F8,
+                  release = 0x8007A624, worker = 0x80131840, write_vram = 0x80081218;
+constexpr Place state = self.u8(4), step = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
+                end_flag = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
+
+TEST(UploadActor, Handler) {
+    const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
+    const Values running = parts + Values{{state, 1}, {self.u16(0x32), 100}, {mem.u16(0x1F800162), 40}};
+    const Values cleared = fill(first, 16, 0xEE) + fill(second, 16, 0xEE);
+    play({"stage-d-65", 0x80131D08, {self}},
+         {
+             {"too few part records", {count, 1}, {}, {}, only({state, 3})},
+             {"set up",
+              cleared + Values{{count, 2}, {state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
+              {part_record, {first, second}},
+              {part_record, part_record, {part_model, first, 12, 2}, {part_model, second, 12, 3}},
+              only(parts
+                   + Values{{self.u8(0), 1},
+                            {state, 1},
+                            {self.u8(8), {2, 2}},
+                            {self.u8(0xB), 0},
+                            {self.u8(0xD), 0},
+                            {first.u16(0), {0, 0, 0, 0xFFFF, 0, 0, 0, 0}},
+                            {second.u16(0), {6, 0xFA88, 0, 0xFFFF, 0, 0, 0, 0}},
+                            {self.s16(0x80), {50, 100, 1328, 1328}},
+                            {self.u16(0x40), 0},
+                            {self.u16(0x42), 0},
+                            {self.u16(0x48), {0, 1, 3}}})},
+             {.name = "finishes the set-up at its second model",
+              .given = parts + Values{{s1, self}},
+              .calls = {{part_model, second, 12, 3}},
+              .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
+              .start = 0x80131E10},
+             {"chooses the final cycle",
+              running + Values{{end_flag, 255}},
+              {},
+              {{seen_from, self, -60}},
+              only({step, 2})},
+             {"chooses the timed uploads", running, {}, {seen_from}, only({step, 1})},
+             {"runs the worker and turns when seen",
+              running + Values{{step, 1}},
+              {seen_from, 1},
+              {{worker, self}, {seen_from, self, -60}, {matrix, self}},
+              only({second.u16(0xA), 0xFE0})},
+             {"past its steps",
+              running + Values{{step, 2}, {second.u16(0xA), 0x123}},
+              {seen_from, 1},
+              {seen_from, matrix},
+              only({second.u16(0xA), 0x103})},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+const Values templates = {{mem.s16(0x80109E38), {10, 20, 30, 40, 50, 60, 70, 80}},
+                          {mem.s16(0x80109E48), {2, 3, 1, 1, 4, 0, 7, 5}}};
+
+Call upload(Word x, Word y, Word w, Word h, Word block) { return {write_vram, halves({x, y, w, h}), block}; }
+
+TEST(UploadActor, Worker) {
+    const Values active = templates + Values{{phase, 1}, {step, 1}, {self.u16(0x40), 5}};
+    const Rows rows = {
+        {"arms", {}, {}, {}, only({phase, 1})},
+        {"unknown phase", {phase, 2}, {}, {}, only()},
+        {"closing blocks",
+         active + Values{{progress, 17}},
+         {},
+         {upload(10, 20, 30, 40, 0x8014A404), upload(10, 229, 30, 40, 0x8014A424), upload(10, 222, 30, 40, 0x8014A4A4),
+          upload(50, 60, 70, 80, 0x8014A584), upload(0x330, 0xCD, 70, 80, 0x8014A664)},
+         only({{phase, 0}, {step, 2}})},
+        {"reloads the last entry and wraps",
+         templates + Values{{phase, 1}, {self.u16(0x42), 3}, {end_flag, 255}, {frames, 7}},
+         {},
+         {upload(10, 20, 30, 40, 0x8014A3A4 + 32 * 7), upload(10, 229, 30, 40, 0x8014A3A4 + 32 * 7),
+          upload(10, 222, 30, 40, 0x8014A444 + 32 * 7)},
+         only({{self.u16(0x40), 4}, {self.u16(0x42), 0}})},
+        {"a duration of 0",
+         templates + Values{{phase, 1}, {self.u16(0x42), 2}, {frames, 1}},
+         {},
+         {etc},
+         only({{self.u16(0x40), 0xFFFF}, {self.u16(0x42), 3}})},
+        {"final cycle, fifth frame",
+         active + Values{{end_flag, 255}, {self.u16(0x4C), 5}, {frames, 10}},
+         {},
+         {upload(50, 60, 70, 80, 0x8014A4C4 + 32 * 5), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32 * 5)},
+         only({{self.u16(0x40), 4}, {self.u16(0x4C), 3}})},
+        {"final cycle, between", active + Values{{end_flag, 255}, {frames, 7}}, {}, {}, only({self.u16(0x40), 4})},
+        {"early cycle",
+         active + Values{{self.u16(0x48), 1}, {progress, 6}, {frames, 2}},
+         {},
+         {upload(50, 60, 70, 80, 0x8014A4C4 + 32), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32)},
+         only({{self.u16(0x40), 4}, {self.u16(0x48), 2}})},
+        {"early cycle restarts",
+         active + Values{{self.u16(0x48), 2}, {progress, 6}},
+         {},
+         {etc, upload(any, any, any, any, 0x8014A5A4 + 64)},
+         only({{self.u16(0x40), 4}, {self.u16(0x48), 0}})},
+        {"middle cycle restarts at 1",
+         active + Values{{self.u16(0x4A), 2}, {progress, 7}},
+         {},
+         {upload(50, 60, 70, 80, 0x8014A4C4 + 64), etc},
+         only({{self.u16(0x40), 4}, {self.u16(0x4A), 1}})},
+        {"odd frame", active + Values{{progress, 7}, {frames, 3}}, {}, {}, only({self.u16(0x40), 4})},
+    };
+    play({"stage-d-65", worker, {self}}, rows);
+    play({"stage-d-67", worker, {self}}, rows);
+}
+
+TEST(UploadActor, WorkerEntryPastTheArming) {
+    play({"stage-d-65", 0x801318BC, {self}},
+         {{"active",
+           templates + Values{{s3, self}, {v1, 1}, {self.u16(0x40), 2}, {progress, 7}, {frames, 1}},
+           {},
+           {},
+           only({self.u16(0x40), 1})},
+          {"armed only", {{s3, self}, {v1, 0}}, {}, {}, only()}});
+}
+
+}  // namespace
+}  // namespace test
