@@ -43,7 +43,8 @@ TEST(FourStripActor, ShownOutsideTheCloseUp) {
 
 TEST(FourStripActor, FourStripsToTwoAnchors) {
     const auto strip = [](s32 x, s32 y, s32 z, s32 dy, s32 dz, s32 length, s32 angle) {
-        return Calls{{isqrt, dy * dy + dz * dz, with({{mem.s16(0x1F8000C0), {x, y, z}}, {mem.s16(0x1F8000CA), {y + dy, z + dz}}})},
+        return Calls{{isqrt, dy * dy + dz * dz,
+                      with({{mem.s16(0x1F8000C0), {x, y, z}}, {mem.s16(0x1F8000CA), {y + dy, z + dz}}})},
                      {atan2, -dz, -dy},
                      {0x80051794, work},
                      {0x80084D10, angle, work},

@@ -53,8 +53,9 @@ TEST(TwoPartActor, EasesTheAngles) {
               only({{first_angle, 0}, {second_angle, 0}})},
          });
     // Contact 1 measures from the reference point to the first part.
-    const Values measured = running + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}},
-                                             {first.s32(0x2C), 50}, {first.s32(0x34), 100}};
+    const Values measured =
+        running
+        + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {first.s32(0x2C), 50}, {first.s32(0x34), 100}};
     const auto row = [&](const char* name, int d, int to_first, int to_second) {
         return Row{name,
                    {{first_angle, to_first + 7}, {second_angle, to_second + 3}},
