@@ -62,7 +62,7 @@ Answer draw_strip() {
         drawn = 0;
         if (s32(whole_quads) > 0) {
             do {
-                JOIN(0x80134158, 4);
+                BLOCK(0x80134158, 4);
                 CALL(draw_quad(), 0x80134168, 15);
                 drawn = drawn + 1;
                 for (int i = 0; i < 4; ++i) quad_corners[i]->y() = u16(quad_corners[i]->y()) - segment_height;
@@ -109,15 +109,15 @@ Answer draw_strips() {
         BLOCK(0x80134228, 6);
         if (s32(ref_position->x()) > close_up_x_limit) goto show_now;
         BLOCK(0x80134240, 2);
-        pass = 0;
         goto strips;
     show:
         BLOCK(0x80134248, 1);
     show_now:
         JOIN(0x8013424C, 2);
-        CALL(resident_8003CCA4(self), 0x80134254, 9);
-        pass = 0;
+        CALL(resident_8003CCA4(self), 0x80134254);
     strips:
+        BLOCK(0x80134254, 9);
+        pass = 0;
         work_too = work = strip_matrix;
         start = strip_start;
         anchor = strip_anchor;

@@ -27,6 +27,10 @@ TEST(CommandedHop, Commands) {
              {"no hop for a rider not ready", {{command, 1}, {rider.u8(0x145), 2}}, {}, {}, only({command, 0})},
              {"high hop", {command, 2}, {}, {}, only({{speed, 24}, {phase, 3}, {acceleration, -4}, {command, 0}})},
              {"other commands", {command, 3}, {}, {}, only({command, 0})},
+             {.name = "a table word outside the body leaves for it",
+              .given = {mem.u32(0x80109E8C), 0x80120000},
+              .holds = only(),
+              .exit = 0x80120000},
          });
     // The stub stores what it finds in v0 and v1.
     play({"stage-d-65", 0x8013484C, {}, table + Values{{a2, self}, {v0, 7}, {v1, 2}}},
