@@ -74,11 +74,11 @@ inline constexpr Routine build_box_points{0x80129E8C};
 /// (record): a companion record that points back at it through +0x10; 0 when none can be made.
 inline constexpr Routine make_swing_companion{0x8013A730};
 
-// ---- the indexed actor's leaf routines ----
+// ---- the indexed actor's leaf routines; the first is also the springy object's ----
 
 /// (record, mode 0, 1 or 2): the amplitude, shrink, steps and centre of the oscillation of its linked values.
-inline constexpr Routine set_up_oscillation{0x80133610};
+inline constexpr Routine start_oscillation{0x80133610};
 /// (record): 0 when its trigger flag is clear, else 1, or 2 while the parent's form flag is set.
-inline constexpr Routine answer_trigger{0x80133700};
+inline constexpr Routine test_press{0x80133700};
 /// (record): its four extents, scaled from its linked values.
-inline constexpr Routine derive_linked_extents{0x80133774};
+inline constexpr Routine fit_extents{0x80133774};

@@ -71,7 +71,7 @@ Answer approach() {
         if (s32(value) < s32(target)) goto below_target;
         BLOCK(0x80132DDC, 7);
         snap_to_targets(self);
-        CALL(set_up_oscillation(self, approach_mode), 0x80132DF8, 5);
+        CALL(start_oscillation(self, approach_mode), 0x80132DF8, 5);
         self->run_state() = oscillating;
         self->direction() = shrinking;
         goto tail;
@@ -92,7 +92,7 @@ Answer approach() {
         if (s32(target) < s32(value)) goto above_target;
         BLOCK(0x80132E48, 7);
         snap_to_targets(self);
-        CALL(set_up_oscillation(self, approach_mode), 0x80132E64, 4);
+        CALL(start_oscillation(self, approach_mode), 0x80132E64, 4);
         self->run_state() = oscillating;
         self->direction() = growing;
         goto tail;
@@ -115,8 +115,8 @@ Answer approach() {
     copy:
         BLOCK(0x80132EA8, 6);
         self->linked()->first_value_copy() = self->linked()->first_value();
-        CALL(derive_linked_extents(self), 0x80132EC0, 2);
-        CALL(answer_trigger(self), 0x80132EC8, 5);
+        CALL(fit_extents(self), 0x80132EC0, 2);
+        CALL(test_press(self), 0x80132EC8, 5);
         return frame.ret();
     }
 }
@@ -212,17 +212,17 @@ Answer oscillate() {
         goto slow_down;
     start_new:
         BLOCK(0x801330F4, 3);
-        CALL(set_up_oscillation(self, self->next_mode()), 0x80133100, 5);
+        CALL(start_oscillation(self, self->next_mode()), 0x80133100, 5);
         self->direction() = shrinking;
         self->started_oscillation() = 1;
         goto slow_down;
     triggered:
         BLOCK(0x80133114, 2);
-        CALL(answer_trigger(self), 0x8013311C, 3);
+        CALL(test_press(self), 0x8013311C, 3);
         if (u16(v0) == 0) goto slow_down;
         BLOCK(0x80133128, 9);
         snap_to_targets(self);
-        CALL(set_up_oscillation(self, restart_mode), 0x8013314C, 2);
+        CALL(start_oscillation(self, restart_mode), 0x8013314C, 2);
         self->direction() = growing;
         self->started_oscillation() = 0;
 
@@ -233,7 +233,7 @@ Answer oscillate() {
         self->second_step() = u16(self->second_step()) - 1;
     extents:
         JOIN(0x8013316C, 2);
-        CALL(derive_linked_extents(self), 0x80133174);
+        CALL(fit_extents(self), 0x80133174);
     out:
         BLOCK(0x80133174, 4);
         return frame.ret();
