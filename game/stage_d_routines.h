@@ -90,11 +90,11 @@ inline constexpr Routine make_swing_companion{0x8013A730};
 /// free.
 inline constexpr Routine spawn_guarded_companion{0x801252C0};
 
-// ---- the indexed actor's leaves, which its state routines share ----
+// ---- the indexed actor's leaf routines; the first is also the springy object's ----
 
-/// (actor, strength): sets up the oscillation of the spring's height: 0 a press, 1 a release, 2 a rebound.
-inline constexpr Routine start_indexed_oscillation{0x80133610};
-/// (actor): 0 without a trigger; else 1, or 2 while the parent pushes. A speed also starts a push that way.
-inline constexpr Routine test_indexed_trigger{0x80133700};
-/// (actor): the contact extents from the spring's scale.
-inline constexpr Routine fit_indexed_extents{0x80133774};
+/// (record, mode 0, 1 or 2): the amplitude, shrink, steps and centre of the oscillation of its linked values.
+inline constexpr Routine start_oscillation{0x80133610};
+/// (record): 0 when its trigger flag is clear, else 1, or 2 while the parent's form flag is set.
+inline constexpr Routine test_press{0x80133700};
+/// (record): its four extents, scaled from its linked values.
+inline constexpr Routine fit_extents{0x80133774};

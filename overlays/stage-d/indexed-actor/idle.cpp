@@ -55,10 +55,10 @@ Answer rest() {
         CALL(choose_form(self), 0x80132A38, 3);
         if (u16(v0) != 0) goto back;
         BLOCK(0x80132A44, 2);
-        CALL(test_indexed_trigger(self), 0x80132A4C, 5);
+        CALL(test_press(self), 0x80132A4C, 5);
         if (s16(v0) != 1) goto back;
         BLOCK(0x80132A60, 2);
-        CALL(start_indexed_oscillation(self, springy::press), 0x80132A68, 4);
+        CALL(start_oscillation(self, springy::press), 0x80132A68, 4);
         self->state() = oscillating;
         self->sub_state() = 0;
         self->releasing() = 0;

@@ -113,7 +113,7 @@ Answer set_up() {
         self->flags() = 1;
         JOIN(0x801328A0, 23);
         start_running();
-        CALL(fit_indexed_extents(self), 0x801328FC, 2);
+        CALL(fit_extents(self), 0x801328FC, 2);
         CALL(stage_objects::read_ground_angles(self), 0x80132904, 2);
         if (!on_ground) goto show;
         BLOCK(0x8013290C, 7);

@@ -1,0 +1,125 @@
+// An actor that hops on command: a short hop, or a high one that goes on as a short hop, each rising and falling by
+// a speed that the acceleration turns round at a threshold.
+#include "game/game.h"
+
+namespace stage_d::commanded_hop {
+namespace {
+
+struct Hopper : Actor {
+    FIELD(u8, phase, 0x06)
+    FIELD(u8, command, 0x29)  // served, and cleared, on every step
+    FIELD(s16, hop_speed, 0x4A)
+    FIELD(s16, hop_acceleration, 0x50)
+};
+
+enum Phase : u8 { waiting, short_rise, short_fall, high_rise, high_fall, phase_count };
+enum Command : u8 { short_or_high_hop = 1, high_hop = 2 };
+
+constexpr Table<u32> phase_handlers{0x80109E8C};
+constexpr s16 short_speed = 16, high_speed = 24, start_acceleration = -4;
+constexpr s16 short_turn = -15, high_turn = -23;  // a speed below these turns the acceleration round
+constexpr u8 can_high_hop = 1;
+
+/// Moves the actor by its speed and the speed by its acceleration; answers the new speed.
+s16 hop_step(Ref<Hopper> self, Int acceleration) {
+    const u16 speed = u16(self->hop_speed());
+    acceleration = u16(self->hop_acceleration());
+    const u16 next = u16(speed + u16(acceleration));
+    self->hop_speed() = next;
+    self->y() = u16(self->y()) + speed;
+    return s16(next);
+}
+
+Answer hop() {
+    constexpr Ref<Hopper> self{a2};
+    constexpr Ref<MainActor> rider{a0};
+    constexpr Int phase{v1}, command{v1}, speed{v0}, next_phase{v1}, turned{v0}, acceleration{a3};
+    constexpr Var<s16> next{a1};
+
+    ROUTINE(0x801347E4, 5) {
+        self = a0;
+        if (platforms_halted != 0) goto out;
+        BLOCK(0x801347F8, 6);
+        rider = main_actor;
+        phase = self->phase();
+        if (u32(phase) >= phase_count) goto clear;
+        BLOCK(0x80134810, 7);
+        JUMP(phase_handlers[phase])
+        CASE(0x8013482C, 4) {  // waits for a command
+            command = self->command();
+            if (command != short_or_high_hop) goto other_command;
+            BLOCK(0x8013483C, 4);
+            speed = short_speed;
+            next_phase = short_rise;
+            if (rider->speed() == 0) goto standing_rider;
+            BLOCK(0x8013484C, 4);
+            self->hop_speed() = speed;
+            self->phase() = next_phase;
+            speed = start_acceleration;
+            goto set_acceleration;
+        standing_rider:
+            BLOCK(0x8013485C, 4);
+            if (rider->jump_phase() != can_high_hop) goto clear;
+            BLOCK(0x8013486C, 3);
+            self->phase() = high_rise;
+            speed = high_speed;
+            goto start_high_hop;
+        other_command:
+            BLOCK(0x80134878, 2);
+            if (command != high_hop) goto clear;
+            BLOCK(0x80134880, 3);
+            self->phase() = high_rise;
+            speed = high_speed;
+            goto start_high_hop;
+        }
+        CASE(0x8013488C, 11) {
+            next = hop_step(self, acceleration);
+            turned = s32(next) < short_turn;
+            goto turn_test;
+        }
+        CASE(0x801348B8, 12) {
+            next = hop_step(self, acceleration);
+            if (s32(next) < short_speed) goto clear;
+            BLOCK(0x801348E8, 2);
+            self->phase() = waiting;
+            goto clear;
+        }
+        CASE(0x801348F0, 10) {
+            next = hop_step(self, acceleration);
+            turned = s32(next) < high_turn;
+        turn_test:
+            JOIN(0x80134918, 2);
+            if (turned == 0) goto clear;
+            BLOCK(0x80134920, 7);
+            self->phase() = self->phase() + 1;
+            self->hop_acceleration() = 0 - s32(s16(acceleration));
+            goto clear;
+        }
+        CASE(0x8013493C, 12) {
+            next = hop_step(self, acceleration);
+            if (s32(next) < high_speed) goto clear;
+            BLOCK(0x8013496C, 3);
+            self->phase() = short_rise;
+            speed = short_speed;
+        }
+        END_JUMP
+    start_high_hop:
+        JOIN(0x80134978, 2);
+        self->hop_speed() = speed;
+        speed = start_acceleration;
+    set_acceleration:
+        JOIN(0x80134980, 1);
+        self->hop_acceleration() = speed;
+    clear:
+        JOIN(0x80134984, 1);
+        self->command() = 0;
+    out:
+        JOIN(0x80134988, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::commanded_hop
+
+BODY(stage_d, func_801347E4, stage_d::commanded_hop::hop());

@@ -1,0 +1,192 @@
+// An actor that draws four textured strips, two from each of two linked records up to a fixed anchor each: every
+// strip is measured and turned in the y/z plane, then drawn as a column of quads 120 units high, the last shorter.
+#include "game/draw.h"
+
+namespace stage_d::four_strip_actor {
+namespace {
+
+struct StripActor : Actor {
+    FIELD(u8, second_link_index, 0x08)  // the link word that the last two strips start from
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, texture_corner, 0x64)  // four
+    FIELD(s16, strip_width, 0x6C)
+    TABLE(Ptr<Part>, link, 0xC0)
+};
+
+// ---- one strip ----
+
+constexpr LocalRecord<FlatTexturedQuadPacket> quad_template{0x10};
+constexpr LocalArray<ShortVector> quad_corners{0x38};
+constexpr s32 segment_height = 120, depth_bias = -8;
+
+/// The template and the corners of the strip's first quad, in the order that the worker stores them.
+void prepare_first_quad(Ptr<StripActor> self) {
+    const s32 width = s16(self->strip_width());
+    const s32 half = (width + (u32(width) >> 31)) >> 1;
+    quad_template->corner(1)->page() = self->texture_page();
+    quad_template->corner(0)->palette() = self->palette();
+    quad_template->red() = 128;
+    quad_template->green() = 128;
+    quad_template->blue() = 128;
+    quad_corners[1]->x() = half;
+    quad_corners[3]->x() = half;
+    quad_corners[0]->x() = -half;
+    quad_corners[2]->x() = -half;
+    quad_corners[0]->y() = 0;
+    quad_corners[1]->y() = 0;
+    quad_corners[2]->y() = -segment_height;
+    quad_corners[3]->y() = -segment_height;
+    for (int i = 0; i < 4; ++i) quad_corners[i]->z() = 0;
+    for (int i = 0; i < 4; ++i) quad_template->corner(i)->uv() = self->texture_corner(i);
+}
+
+Call draw_quad() { return resident_8003B320(sp + 0x10, sp + 0x38, depth_bias); }
+
+/// Takes the actor and the strip's length; the strip's transform is loaded.
+Answer draw_strip() {
+    constexpr Frame frame{112, 0x58, s0, s1, s2, s3, ra};
+    constexpr Ref<StripActor> self{a0};
+    constexpr Int length{a1}, drawn{s0}, height{s1}, whole_quads{s2}, rest{s3};
+
+    ROUTINE(0x80134064, 17) {
+        frame.open();
+        length = s16(length);
+        quad_template->command() = gpu::flat_quad | gpu::textured | gpu::raw_texture;
+        height = segment_height;
+        RUN(0x801340A8, 0x801340C0, checked_divide(length, height));
+        JOIN(0x801340C4, 37);
+        whole_quads = quotient();
+        rest = high_word();
+        prepare_first_quad(self);
+        drawn = 0;
+        if (s32(whole_quads) > 0) {
+            do {
+                BLOCK(0x80134158, 4);
+                CALL(draw_quad(), 0x80134168, 15);
+                drawn = drawn + 1;
+                for (int i = 0; i < 4; ++i) quad_corners[i]->y() = u16(quad_corners[i]->y()) - segment_height;
+            } while (s32(drawn) < s32(whole_quads));
+        }
+        BLOCK(0x801341A4, 10);
+        quad_corners[2]->y() = u16(quad_corners[0]->y()) - rest;
+        quad_corners[3]->y() = u16(quad_corners[1]->y()) - rest;
+        CALL(draw_quad(), 0x801341CC, 7);
+        return frame.ret();
+    }
+}
+
+// ---- the four strips ----
+
+constexpr Routine strip_drawer{0x80134064};
+constexpr Ptr<ShortVector> strip_start = scratch_vector, strip_anchor = scratch_rotated_vector;
+constexpr Ptr<Matrix> strip_matrix = work_matrix;
+constexpr s16 strip_spread = 235;  // either side of the linked record
+constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
+constexpr u8 close_up_zone = 1;
+constexpr s16 close_up_x_limit = 10900;  // up to this x of the reference point, a close-up does not show the actor
+
+/// Stores the strip's start and anchor, in the order of the compiled code.
+void place_strip(Ptr<Part> from, s32 start_x, s16 anchor_y, s16 anchor_z) {
+    strip_start->x() = start_x;
+    strip_start->y() = u16(from->y());
+    strip_anchor->y() = anchor_y;
+    strip_anchor->z() = anchor_z;
+    strip_start->z() = u16(from->z());
+}
+
+Answer draw_strips() {
+    constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
+    constexpr Ref<StripActor> self{s6};
+    constexpr Ref<Part> from{v1};
+    constexpr Int pass{s4}, angle{s0}, length{s1}, dy{s0}, dz{s1}, start_x{v0};
+    constexpr Int work{s2}, start{s3}, anchor{s5}, work_too{s7}, below_view{fp};
+
+    ROUTINE(0x801341E8, 16) {
+        frame.open();
+        self = a0;
+        if (main_actor->zone() != close_up_zone) goto show;
+        BLOCK(0x80134228, 6);
+        if (s32(ref_position->x()) > close_up_x_limit) goto show_now;
+        BLOCK(0x80134240, 2);
+        goto strips;
+    show:
+        BLOCK(0x80134248, 1);
+    show_now:
+        JOIN(0x8013424C, 2);
+        CALL(resident_8003CCA4(self), 0x80134254);
+    strips:
+        BLOCK(0x80134254, 9);
+        pass = 0;
+        work_too = work = strip_matrix;
+        start = strip_start;
+        anchor = strip_anchor;
+        below_view = view_matrix.address - 0x28;  // so that +0x3C is the view's translation
+        do {
+            JOIN(0x80134278, 2);
+            if (pass != 0) goto second_pass;
+            BLOCK(0x80134280, 14);
+            from = self->link(0);
+            place_strip(from, u16(from->x()) - strip_spread, near_anchor_y, near_anchor_z);
+            goto measure;
+        second_pass:
+            BLOCK(0x801342B8, 3);
+            if (pass != 1) goto third_pass;
+            BLOCK(0x801342C4, 14);
+            from = self->link(0);
+            place_strip(from, u16(from->x()) + strip_spread, near_anchor_y, near_anchor_z);
+            goto measure;
+        third_pass:
+            BLOCK(0x801342FC, 3);
+            if (pass != 2) goto fourth_pass;
+            BLOCK(0x80134308, 9);
+            from = self->link(self->second_link_index());
+            start_x = u16(from->x()) - strip_spread;
+            goto far_strip;
+        fourth_pass:
+            BLOCK(0x8013432C, 3);
+            if (pass != 3) goto no_pass;
+            BLOCK(0x80134338, 9);
+            from = self->link(self->second_link_index());
+            start_x = u16(from->x()) + strip_spread;
+        far_strip:
+            JOIN(0x8013435C, 8);
+            place_strip(from, start_x, far_anchor_y, far_anchor_z);
+            goto measure;
+        no_pass:
+            BLOCK(0x8013437C, 2);
+        measure:
+            BLOCK(0x80134384, 19);
+            dy = s16(u16(strip_anchor->y()) - u16(strip_start->y()));
+            dz = s16(u16(strip_anchor->z()) - u16(strip_start->z()));
+            pass = pass + 1;
+            a0 = mul(dz, dz);
+            CALL(resident_isqrt(a0 + mul(dy, dy)), 0x801343D0, 4);
+            a0 = 0 - dz;
+            a1 = 0 - dy;
+            length = v0;
+            CALL(resident_atan2(a0, a1), 0x801343E0, 3);
+            angle = v0;
+            CALL(resident_80051794(work), 0x801343EC, 4);
+            CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
+            CALL(resident_80084360(view_matrix, work), 0x8013440C, 5);
+            CALL(resident_80084470(view_matrix, start, strip_matrix->translation()), 0x80134420, 14);
+            strip_matrix->translation()->x() = strip_matrix->translation()->x() + view_matrix->translation()->x();
+            a1 = view_matrix->translation()->y();
+            strip_matrix->translation()->y() = strip_matrix->translation()->y() + s32(a1);
+            a2 = view_matrix->translation()->z();
+            strip_matrix->translation()->z() = strip_matrix->translation()->z() + s32(a2);
+            CALL(load_gte_rotation(work), 0x80134458, 2);
+            CALL(load_gte_translation(work), 0x80134460, 4);
+            CALL(strip_drawer(self, s16(length)), 0x80134470, 3);
+        } while (s32(pass) < 4);
+        BLOCK(0x8013447C, 12);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::four_strip_actor
+
+BODY(stage_d, func_801341E8, stage_d::four_strip_actor::draw_strips());
+BODY(stage_d, func_80134064, stage_d::four_strip_actor::draw_strip());

@@ -1,0 +1,247 @@
+// Two run states of the indexed actor: the approach, which steps the two values of its linked record to their
+// targets and starts an oscillation, and the oscillation, which swings the second value about its centre with an
+// amplitude that shrinks at every turn until it settles.
+#include "game/stage_d_routines.h"
+
+namespace stage_d::indexed_oscillation {
+namespace {
+
+/// The record whose two values the actor moves.
+struct Linked : Record {
+    FIELD(u16, first_value, 0x38)
+    FIELD(u16, second_value, 0x3A)
+    FIELD(u16, first_value_copy, 0x3C)  // what the extents are derived from
+};
+
+struct IndexedActor : Actor {
+    FIELD(u8, run_state, 0x05)  // RunState
+    FIELD(u8, direction, 0x06)  // Direction
+    FIELD(u8, trigger, 0x29)
+    FIELD(s16, amplitude, 0x40)
+    FIELD(u16, amplitude_shrink, 0x4A)
+    FIELD(u16, first_step, 0x4E)
+    FIELD(s16, second_step, 0x50)
+    FIELD(u8, next_mode, 0x5E)  // of an oscillation to start; 0 none
+    FIELD(s16, first_target, 0x64)
+    FIELD(u16, second_target, 0x66)
+    FIELD(s16, parent_form, 0x68)
+    FIELD(s16, crossing_marker, 0x6A)  // 0 once the first value has risen past crossing_value, 1 once it has fallen
+    FIELD(s16, started_oscillation, 0x6C)
+    FIELD(s16, centre, 0x74)
+    FIELD(Ptr<Linked>, linked, 0xC0)
+};
+
+enum RunState : u8 { idle = 0, approaching = 2, oscillating = 3, settled = 4 };
+enum Direction : u8 { growing, shrinking };
+
+constexpr u16 crossing_value = 0xE00;
+constexpr s32 model_bank = 12, rising_model = 4,
+              falling_model = 5;  // of the linked record, as it crosses crossing_value
+constexpr s32 approach_mode = 1, restart_mode = 0;
+constexpr s16 idle_amplitude = 20, slowest_second_step = 0x20;
+constexpr s16 main_actor_lift = 5;
+
+/// Both values step to their targets.
+void snap_to_targets(Ptr<IndexedActor> self) {
+    self->linked()->first_value() = u16(self->first_target());
+    self->linked()->second_value() = self->second_target();
+}
+
+Answer approach() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<IndexedActor> self{s0};
+    constexpr Int model{s1}, direction{v1}, value{v1}, target{v0};
+
+    ROUTINE(0x80132D58, 21) {
+        frame.open();
+        self = a0;
+        self->linked()->first_value() = u16(self->linked()->first_value()) + self->first_step();
+        self->linked()->second_value() = u16(self->linked()->second_value()) + u16(self->second_step());
+        model = 0;
+        direction = self->direction();
+        if (direction == shrinking) goto shrink;
+        BLOCK(0x80132DAC, 3);
+        if (s32(direction) >= 2) goto tail;
+        BLOCK(0x80132DB8, 2);
+        if (direction != growing) goto tail;
+
+        BLOCK(0x80132DC0, 7);
+        value = self->linked()->first_value();
+        target = self->first_target();
+        if (s32(value) < s32(target)) goto below_target;
+        BLOCK(0x80132DDC, 7);
+        snap_to_targets(self);
+        CALL(start_oscillation(self, approach_mode), 0x80132DF8, 5);
+        self->run_state() = oscillating;
+        self->direction() = shrinking;
+        goto tail;
+    below_target:
+        BLOCK(0x80132E0C, 2);
+        if (u32(value) < crossing_value) goto tail;
+        BLOCK(0x80132E14, 4);
+        if (self->crossing_marker() == 0) goto tail;
+        BLOCK(0x80132E24, 2);
+        self->crossing_marker() = 0;
+        model = rising_model;
+        goto tail;
+
+    shrink:
+        BLOCK(0x80132E2C, 7);
+        value = self->linked()->first_value();
+        target = self->first_target();
+        if (s32(target) < s32(value)) goto above_target;
+        BLOCK(0x80132E48, 7);
+        snap_to_targets(self);
+        CALL(start_oscillation(self, approach_mode), 0x80132E64, 4);
+        self->run_state() = oscillating;
+        self->direction() = growing;
+        goto tail;
+    above_target:
+        BLOCK(0x80132E74, 2);
+        if (u32(value) >= crossing_value) goto tail;
+        BLOCK(0x80132E7C, 4);
+        if (self->crossing_marker() != 0) goto tail;
+        BLOCK(0x80132E8C, 1);
+        self->crossing_marker() = 1;
+        JOIN(0x80132E90, 1);
+        model = falling_model;
+
+    tail:
+        JOIN(0x80132E94, 2);
+        a2 = model;
+        if (model == 0) goto copy;
+        BLOCK(0x80132E9C, 3);
+        CALL(set_part_model(self->linked(), model_bank, a2), 0x80132EA8);
+    copy:
+        BLOCK(0x80132EA8, 6);
+        self->linked()->first_value_copy() = self->linked()->first_value();
+        CALL(fit_extents(self), 0x80132EC0, 2);
+        CALL(test_press(self), 0x80132EC8, 5);
+        return frame.ret();
+    }
+}
+
+Answer oscillate() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<IndexedActor> self{s0};
+    constexpr Ref<Linked> linked{v1};
+    constexpr Ref<MainActor> rider{a0};
+    constexpr Int direction{v1}, bound_reached{a2}, bound{v0}, value{a1}, amplitude{v0};
+
+    ROUTINE(0x80132EDC, 8) {
+        frame.open();
+        self = a0;
+        bound_reached = 0;
+        direction = self->direction();
+        if (direction == growing) goto grow;
+        BLOCK(0x80132EFC, 3);
+        if (direction == shrinking) goto shrink;
+        BLOCK(0x80132F08, 2);
+        goto bound_test;
+
+    grow:  // the first value grows as the second falls toward its lower bound
+        BLOCK(0x80132F10, 22);
+        self->linked()->first_value() = u16(self->linked()->first_value()) + self->first_step();
+        self->linked()->second_value() = u16(self->linked()->second_value()) - u16(self->second_step());
+        linked = self->linked();
+        value = linked->second_value();
+        bound = u16(self->centre()) - u16(self->amplitude());
+        if (s32(value) >= s32(self->centre()) - s32(self->amplitude())) goto turn_test;
+        BLOCK(0x80132F68, 2);
+        goto hold_at_bound;
+
+    shrink:
+        BLOCK(0x80132F70, 22);
+        self->linked()->first_value() = u16(self->linked()->first_value()) - self->first_step();
+        self->linked()->second_value() = u16(self->linked()->second_value()) + u16(self->second_step());
+        linked = self->linked();
+        value = linked->second_value();
+        bound = u16(self->amplitude()) + u16(self->centre());
+        if (s32(self->centre()) + s32(self->amplitude()) >= s32(value)) goto turn_test;
+    hold_at_bound:
+        BLOCK(0x80132FC8, 1);
+        linked->second_value() = bound;
+        JOIN(0x80132FCC, 1);
+        bound_reached = 1;
+    turn_test:
+        JOIN(0x80132FD0, 1);
+    bound_test:
+        JOIN(0x80132FD4, 2);
+        if (bound_reached == 0) goto restart_test;
+        BLOCK(0x80132FDC, 8);
+        amplitude = u16(self->amplitude()) - self->amplitude_shrink();
+        self->amplitude() = amplitude;
+        if (s16(amplitude) > 0) goto reverse;
+        BLOCK(0x80132FFC, 8);
+        self->linked()->second_value() = u16(self->centre());
+        if (self->parent_form() == 1) goto back_to_idle;
+        BLOCK(0x8013301C, 4);
+        v0 = settled;
+        if (self->started_oscillation() == 0) goto settle;
+    back_to_idle:
+        BLOCK(0x8013302C, 13);
+        snap_to_targets(self);
+        self->run_state() = idle;
+        self->direction() = growing;
+        self->amplitude() = idle_amplitude;
+        goto out;
+    settle:
+        BLOCK(0x80133060, 2);
+        self->run_state() = v0;
+        goto out;
+    reverse:
+        BLOCK(0x80133068, 4);
+        self->direction() = 1 - self->direction();
+
+    restart_test:
+        JOIN(0x80133078, 4);
+        if (self->started_oscillation() != 0) goto triggered;
+        BLOCK(0x80133088, 4);
+        if (self->next_mode() != 0) goto start_new;
+        BLOCK(0x80133098, 4);
+        if (self->trigger() == 0) goto slow_down;
+        BLOCK(0x801330A8, 4);
+        if (self->direction() != growing) goto slow_down;
+        BLOCK(0x801330B8, 6);
+        rider = main_actor;
+        if ((rider->jump_phase() & 1) != 0) goto slow_down;
+        BLOCK(0x801330D0, 4);
+        if (rider->hold_state() != 0) goto slow_down;
+        BLOCK(0x801330E0, 5);
+        rider->y() = u16(rider->y()) + main_actor_lift;
+        goto slow_down;
+    start_new:
+        BLOCK(0x801330F4, 3);
+        CALL(start_oscillation(self, self->next_mode()), 0x80133100, 5);
+        self->direction() = shrinking;
+        self->started_oscillation() = 1;
+        goto slow_down;
+    triggered:
+        BLOCK(0x80133114, 2);
+        CALL(test_press(self), 0x8013311C, 3);
+        if (u16(v0) == 0) goto slow_down;
+        BLOCK(0x80133128, 9);
+        snap_to_targets(self);
+        CALL(start_oscillation(self, restart_mode), 0x8013314C, 2);
+        self->direction() = growing;
+        self->started_oscillation() = 0;
+
+    slow_down:
+        JOIN(0x80133154, 5);
+        if (self->second_step() <= slowest_second_step) goto extents;
+        BLOCK(0x80133168, 1);
+        self->second_step() = u16(self->second_step()) - 1;
+    extents:
+        JOIN(0x8013316C, 2);
+        CALL(fit_extents(self), 0x80133174);
+    out:
+        BLOCK(0x80133174, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::indexed_oscillation
+
+BODY(stage_d, func_80132D58, stage_d::indexed_oscillation::approach());
+BODY(stage_d, func_80132EDC, stage_d::indexed_oscillation::oscillate());

@@ -1,0 +1,397 @@
+// The second kind of swing actor: its linked record swings like a pendulum. Idle, it wobbles by a cosine; attached,
+// its angle follows the main actor and its height moves with the main actor's level, within limits; let go or
+// pushed, it swings under friction and a constant pull until it comes to rest.
+#include "game/game.h"
+#include "game/stage_objects.h"
+
+namespace stage_d::second_swing_actor {
+namespace {
+
+/// The record that swings. Its angle counts 4096 to the turn, 0 being the rest position.
+struct Swinging : Record {
+    FIELD(s16, swing_angle, 0x0C)
+};
+
+struct SwingActor : Actor {
+    FIELD(u8, height_row, 0x03)   // of the rest heights and the height limits
+    FIELD(u8, swing_state, 0x06)  // SwingState
+    FIELD(u8, attached, 0x29)
+    FIELD(u8, push_request, 0x2B)
+    FIELD(u16, wobble_phase, 0x42)
+    FIELD(s16, swing_speed, 0x44)
+    FIELD(u8, wobble_delay, 0x46)
+    FIELD(u8, push_heading, 0x5F)  // 256 to the turn
+    FIELD(s16, visibility_offset, 0x60)
+    FIELD(s16, reset_request, 0x62)
+    FIELD(Ptr<Swinging>, swinging, 0xC0)
+};
+
+/// The limits of the height while attached, one row per height_row.
+struct HeightLimits : Record {
+    static constexpr u32 size = 4;
+    FIELD(s16, upper, 0)
+    FIELD(s16, lower, 2)
+};
+
+enum SwingState : u8 { start_idle, idle, attached_swing, released, free_swing, swing_states };
+
+constexpr Table<u16> rest_heights{0x8014A6E4};
+constexpr Array<HeightLimits> height_limits{0x8014A6F4};
+constexpr Table<u32> swing_states_table{0x80109E58};
+
+// ---- the swing ----
+
+constexpr s32 push_speed = 256, wobble_step = 68, height_step = 6, friction = 8, pull = 20;
+constexpr s32 rest_angle = 32, rest_speed = 20;
+constexpr u8 rising_level = 3;
+
+Answer swing() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<SwingActor> self{s0};
+    constexpr Ref<MainActor> rider{a0};
+    constexpr Ref<Swinging> swinging{v1};
+    constexpr Int state{v1}, level{v1}, speed{v0}, angle{a1}, next_speed{a2};
+
+    ROUTINE(0x801337E4, 9) {
+        frame.open();
+        self = a0;
+        rider = main_actor;
+        if (self->reset_request() == 0) goto dispatch;
+        BLOCK(0x80133808, 12);
+        self->reset_request() = 0;
+        v0 = rest_heights[self->height_row()];
+        swinging = self->swinging();
+        self->swing_state() = start_idle;
+        self->y() = v0;
+        swinging->swing_angle() = 0;
+        self->swing_speed() = 0;
+    dispatch:
+        JOIN(0x80133838, 5);
+        state = self->swing_state();
+        if (u32(state) >= swing_states) goto out;
+        BLOCK(0x8013384C, 7);
+        JUMP(swing_states_table[state])
+        CASE(0x80133868, 7) {
+            self->wobble_phase() = 0;
+            self->swing_state() = idle;
+            ENTRY(0x80133874, 4);
+            v0 = attached_swing;
+            if (self->attached() != 0) goto attach;
+            BLOCK(0x80133884, 4);
+            v0 = free_swing;
+            if (self->push_request() == 0) goto wobble;
+            BLOCK(0x80133894, 6);
+            self->swing_state() = v0;
+            CALL(resident_turn_direction(u32(self->push_heading()) << 4, self->heading(), 0), 0x801338AC, 2);
+            if (v0 == 0) goto push_back;
+            BLOCK(0x801338B4, 2);
+            speed = push_speed;
+            goto push;
+        push_back:
+            BLOCK(0x801338BC, 1);
+            speed = -push_speed;
+        push:
+            JOIN(0x801338C0, 4);
+            self->swing_speed() = speed;
+            self->push_request() = 0;
+            goto out;
+        wobble:
+            BLOCK(0x801338D0, 1);
+            v0 = self->wobble_delay();
+            JOIN(0x801338D4, 2);
+            if (v0 == 0) goto wobble_on;
+            BLOCK(0x801338DC, 4);
+            self->wobble_delay() = v0 - 1;
+            goto out;
+        wobble_on:
+            BLOCK(0x801338EC, 2);
+            JOIN(0x801338F4, 3);
+            CALL(resident_cos(self->wobble_phase()), 0x80133900, 4);
+            self->swinging()->swing_angle() = (u32(v0) & 0xFFFF) >> 5;
+            CALL(resident_rand(), 0x80133910, 6);
+            self->wobble_phase() = u16(self->wobble_phase()) + wobble_step + (s32(v0) >> 8);
+            goto out;
+
+        attach:
+            BLOCK(0x80133928, 5);
+            self->swing_state() = v0;
+            ENTRY(0x8013392C, 4);
+            v0 = released;
+            if (self->attached() != 0) goto follow;
+            BLOCK(0x8013393C, 2);
+            self->swing_state() = v0;
+            goto out;
+        follow:
+            BLOCK(0x80133944, 4);
+            v0 = u16(rider->roll());
+            if (rider->side() == 0) goto same_side;
+            BLOCK(0x80133954, 4);
+            self->swinging()->swing_angle() = 0 - v0;
+            goto height;
+        same_side:
+            BLOCK(0x80133964, 2);
+            self->swinging()->swing_angle() = v0;
+        height:
+            JOIN(0x8013396C, 7);
+            level = rider->level();
+            if (u32(level) < rising_level) goto out;
+            BLOCK(0x80133988, 4);
+            v0 = height_step * (s32(rider->level()) - 2);
+            if (rider->side() == 0) goto rise;
+            BLOCK(0x80133998, 9);
+            self->y() = u16(self->y()) - v0;
+            goto limits;
+        rise:
+            BLOCK(0x801339BC, 8);
+            self->y() = u16(self->y()) + v0;
+        limits:
+            JOIN(0x801339DC, 12);
+            v0 = u16(height_limits[self->height_row()]->lower());
+            if (self->y() >= s16(v0)) goto under_upper;
+            BLOCK(0x80133A0C, 1);
+            self->y() = v0;
+        under_upper:
+            JOIN(0x80133A10, 9);
+            v0 = u16(height_limits[self->height_row()]->upper());
+            if (s16(v0) >= self->y()) goto out;
+            BLOCK(0x80133A34, 2);
+            self->y() = v0;
+            goto out;
+        }
+        ALSO(0x80133874);
+        ALSO(0x8013392C);
+        CASE(0x80133A3C, 4) {  // let go: the speed comes from the main actor's level
+            level = rider->level();
+            if (level == 1) goto medium;
+            BLOCK(0x80133A4C, 2);
+            if (s32(level) >= 2) goto high;
+            BLOCK(0x80133A54, 2);
+            if (level == 0) goto slow;
+            BLOCK(0x80133A5C, 2);
+            goto fastest;
+        high:
+            BLOCK(0x80133A64, 2);
+            if (level != 2) goto fastest;
+            BLOCK(0x80133A6C, 2);
+            speed = 0x40;
+            goto release_speed;
+        slow:
+            BLOCK(0x80133A74, 2);
+            speed = 0x20;
+            goto release_speed;
+        medium:
+            BLOCK(0x80133A7C, 2);
+            speed = 0x30;
+            goto release_speed;
+        fastest:
+            BLOCK(0x80133A84, 1);
+            speed = 0x80;
+        release_speed:
+            JOIN(0x80133A88, 1);
+            self->swing_speed() = speed;
+            JOIN(0x80133A8C, 4);
+            v0 = free_swing;
+            if (rider->side() == 0) goto swing_freely;
+            BLOCK(0x80133A9C, 5);
+            self->swing_speed() = 0 - u16(self->swing_speed());
+            v0 = free_swing;
+        swing_freely:
+            JOIN(0x80133AB0, 5);
+            self->swing_state() = v0;
+            ENTRY(0x80133AB4, 4);
+            v0 = idle;
+            if (self->attached() == 0) goto swing_step;
+            BLOCK(0x80133AC4, 2);
+            self->swing_state() = v0;
+            goto out;
+        swing_step:
+            BLOCK(0x80133ACC, 4);
+            v0 = free_swing;
+            if (self->push_request() == 0) goto integrate;
+            BLOCK(0x80133ADC, 6);
+            self->swing_state() = v0;
+            CALL(resident_turn_direction(u32(self->push_heading()) << 4, self->heading(), 0), 0x80133AF4, 2);
+            if (v0 == 0) goto kick_back;
+            BLOCK(0x80133AFC, 2);
+            speed = push_speed;
+            goto kick;
+        kick_back:
+            BLOCK(0x80133B04, 1);
+            speed = -push_speed;
+        kick:
+            JOIN(0x80133B08, 4);
+            self->swing_speed() = speed;
+            self->push_request() = 0;
+            goto out;
+
+        integrate:
+            BLOCK(0x80133B18, 1);
+            swinging = self->swinging();
+            JOIN(0x80133B1C, 2);
+            speed = u16(self->swing_speed());
+            angle = u16(swinging->swing_angle());
+            JOIN(0x80133B24, 10);
+            angle = u32(speed) + u32(angle);  // folded back onto a half turn either side of rest
+            if (((u32(angle) + 0x800) & 0xFFFF) <= 0x1000) goto friction;
+            BLOCK(0x80133B4C, 4);
+            angle = u32(angle) & 0xFFF;
+            if (u32(angle) <= 0x800) goto friction;
+            BLOCK(0x80133B5C, 1);
+            angle = u32(angle) | 0xF000;
+
+            // friction on the speed before the step
+        friction:
+            JOIN(0x80133B60, 3);
+            if (s16(speed) <= 0) goto speed_up;
+            BLOCK(0x80133B6C, 4);
+            next_speed = speed - friction;
+            if (s16(next_speed) >= 0) goto pulled;
+            BLOCK(0x80133B7C, 2);
+            next_speed = 0;
+            goto pulled;
+        speed_up:
+            BLOCK(0x80133B84, 5);
+            next_speed = speed + friction;
+            if (s16(next_speed) <= 0) goto pulled;
+            BLOCK(0x80133B98, 1);
+            next_speed = 0;
+
+            // the pull toward rest
+        pulled:
+            JOIN(0x80133B9C, 2);
+            if (s16(angle) <= 0) goto pull_up;
+            BLOCK(0x80133BA4, 2);
+            next_speed = next_speed - pull;
+            goto rest_test;
+        pull_up:
+            BLOCK(0x80133BAC, 1);
+            next_speed = next_speed + pull;
+
+        rest_test:
+            JOIN(0x80133BB0, 4);
+            v0 = s16(angle);
+            if (s16(angle) >= 0) goto angle_measured;
+            BLOCK(0x80133BC0, 1);
+            v0 = 0 - v0;
+        angle_measured:
+            JOIN(0x80133BC4, 3);
+            if (s32(v0) >= rest_angle) goto store;
+            BLOCK(0x80133BD0, 3);
+            v0 = s16(next_speed);
+            if (s16(next_speed) >= 0) goto speed_measured;
+            BLOCK(0x80133BDC, 1);
+            v0 = 0 - v0;
+        speed_measured:
+            JOIN(0x80133BE0, 3);
+            if (s32(v0) >= rest_speed) goto store;
+            BLOCK(0x80133BEC, 3);
+            angle = 0;
+            next_speed = 0;
+            self->swing_state() = start_idle;
+        store:
+            JOIN(0x80133BF8, 3);
+            swinging = self->swinging();
+            self->swing_speed() = next_speed;
+            swinging->swing_angle() = angle;
+        }
+        ALSO(0x80133AB4);
+        END_JUMP
+    out:
+        JOIN(0x80133C04, 4);
+        return frame.ret();
+    }
+}
+
+// ---- the behaviour routine ----
+
+constexpr Routine swing_behaviour{0x801337E4};
+constexpr s32 model_bank = 12, swing_model = 20;
+constexpr u8 handler_zone = 34, reset_below_zone = 28;  // of the main actor
+constexpr s16 visibility_offset = -200;
+
+void set_up_actor(Ptr<SwingActor> self) {
+    self->zone() = handler_zone;
+    self->reach() = 30;
+    self->width() = 60;
+    self->top() = 50;
+    self->main_state() = Life::running;
+    self->flags() = 1;
+    self->attached() = 0;
+    self->wobble_delay() = 0;
+    self->height() = 100;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<SwingActor> self{s1};
+    constexpr Int state{s0}, one{s2}, zone{v1};
+
+    ROUTINE(0x80133C14, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        one = 1;
+        if (state == one) goto run;
+        BLOCK(0x80133C3C, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80133C44, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80133C4C, 2);
+        goto out;
+    later_states:
+        BLOCK(0x80133C54, 3);
+        if (s32(state) >= 4) goto out;
+        BLOCK(0x80133C60, 2);
+        goto release;
+
+    set_up:
+        BLOCK(0x80133C68, 3);
+        CALL(attach_model(self, model_bank, swing_model), 0x80133C74, 2);
+        if (v0 != 0) goto out;
+        BLOCK(0x80133C7C, 15);
+        set_up_actor(self);
+        CALL(follow_path(self), 0x80133CB8, 11);
+        self->wobble_phase() = 0;
+        v0 = rest_heights[self->height_row()];
+        self->visibility_offset() = visibility_offset;
+        self->y() = v0;
+        goto out;
+
+    run:
+        BLOCK(0x80133CE4, 2);
+        CALL(swing_behaviour(self), 0x80133CEC, 6);
+        zone = main_actor->zone();
+        if (u32(zone) < reset_below_zone) goto reset;
+        BLOCK(0x80133D04, 2);
+        if (zone == handler_zone) goto shown;
+        BLOCK(0x80133D0C, 3);
+        CALL(resident_800778E4(self, self->visibility_offset()), 0x80133D18, 2);
+        if (v0 != 0) goto follow;
+    reset:
+        BLOCK(0x80133D20, 2);
+        self->reset_request() = one;
+        goto out;
+    shown:
+        BLOCK(0x80133D28, 3);
+        self->visible() = one;
+        CALL(stage_objects::show_object(self), 0x80133D34);
+    follow:
+        BLOCK(0x80133D34, 2);
+        CALL(follow_path(self), 0x80133D3C, 2);
+        CALL(update_actor_matrix(self), 0x80133D44, 2);
+        goto out;
+
+    release:
+        BLOCK(0x80133D4C, 2);
+        CALL(release_actor(self), 0x80133D54);
+    out:
+        BLOCK(0x80133D54, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::second_swing_actor
+
+BODY(stage_d, func_801337E4, stage_d::second_swing_actor::swing());
+BODY(stage_d, func_80133C14, stage_d::second_swing_actor::behave());

@@ -1,0 +1,176 @@
+// An actor's timed move sequence: it waits for stage D's progress to reach its scene, moves up in two timed stages
+// while its linked records' angles ease back to 0, is placed at its end point with their start angles, bounces,
+// and marks the scene played.
+#include "game/game.h"
+
+namespace stage_d::timed_move_sequence {
+namespace {
+
+/// A record that the actor carries: only its angle is moved here.
+struct Carried : Record {
+    FIELD(u16, angle, 0x08)  // 4096 to the turn
+};
+
+struct Mover : Actor {
+    FIELD(u8, phase, 0x06)
+    FIELD(u8, carried_count, 0x08)
+    FIELD(u16, phase_timer, 0x40)
+    FIELD(s16, bounce_speed, 0x4A)
+    FIELD(s16, bounce_acceleration, 0x50)
+    FIELD(u16, turn, 0x54)  // advanced while it moves, then handed to the first carried record
+    TABLE(Ptr<Carried>, carried, 0xC0)
+};
+
+constexpr Table<u32> phase_handlers{0x80109E6C};
+constexpr Table<u16> start_angles{0x8014A76C};
+constexpr u32 phase_count = 8;
+constexpr u8 scene_ready = 14, scene_played = 15, camera_mode = 10;
+constexpr u16 first_wait = 60, second_wait = 90, moving_time = 60;
+constexpr s32 first_rise = -644437, second_rise = -966656, second_approach = -294912;  // 16.16 per call
+constexpr u16 turn_step = 4, ease_step = 2, half_turn = 0x800;
+constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, focus_z_offset = 300;
+constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
+
+void focus_camera_on(Ptr<Mover> self) {
+    camera->mode() = camera_mode;
+    camera->focus()->x() = u16(self->x());
+    camera->focus()->y() = u16(self->y());
+    camera->focus()->z() = u16(self->z()) + focus_z_offset;
+}
+
+/// Counts the phase timer down; answers whether it has run out.
+bool count_down(Ptr<Mover> self) {
+    const u16 left = u16(self->phase_timer() - 1);
+    self->phase_timer() = left;
+    return left == 0;
+}
+
+void advance(Ptr<Mover> self) { self->phase() = self->phase() + 1; }
+
+Answer run_phase() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Mover> self{s0};
+    constexpr Ref<Carried> carried{v1};
+    constexpr Int phase{v1}, i{a0}, speed{v1}, acceleration{a0}, turned{v0};
+
+    ROUTINE(0x801344AC, 9) {
+        frame.open();
+        self = a0;
+        phase = self->phase();
+        if (u32(phase) >= phase_count) goto out;
+        BLOCK(0x801344D0, 7);
+        JUMP(phase_handlers[phase])
+        CASE(0x801344EC, 6) {  // waits for the scene
+            if (stage_d_progress != scene_ready) goto out;
+            BLOCK(0x80134504, 3);
+            CALL(resident_800782F0(area_number, 1), 0x80134510, 20);
+            self->phase_timer() = first_wait;
+            advance(self);
+            focus_camera_on(self);
+            goto out;
+        }
+        CASE(0x80134560, 7) {
+            if (!count_down(self)) goto out;
+            BLOCK(0x8013457C, 3);
+            self->phase_timer() = second_wait;
+            goto next_phase;
+        }
+        CASE(0x80134588, 7) {  // the first rise
+            if (!count_down(self)) goto first_rise_step;
+            BLOCK(0x801345A4, 6);
+            self->phase_timer() = moving_time;
+            advance(self);
+        first_rise_step:
+            JOIN(0x801345BC, 8);
+            self->fine_y() = self->fine_y() + first_rise;
+            camera->focus()->y() = u16(self->y());
+            goto out;
+        }
+        CASE(0x801345DC, 7) {  // the second rise, toward the viewer, while the carried records ease back
+            if (!count_down(self)) goto second_rise_step;
+            BLOCK(0x801345F8, 4);
+            advance(self);
+        second_rise_step:
+            JOIN(0x80134608, 20);
+            self->fine_y() = self->fine_y() + second_rise;
+            self->turn() = (u16(self->turn()) + turn_step) & 0xFFF;
+            self->fine_z() = self->fine_z() + second_approach;
+            camera->focus()->y() = u16(self->y());
+            if (self->carried_count() == 0) goto out;
+            BLOCK(0x80134658, 1);
+            i = 0;
+            do {
+                JOIN(0x8013465C, 8);
+                carried = self->carried(s16(i));
+                v0 = carried->angle();
+                if (s16(v0) == 0) goto eased;
+                BLOCK(0x8013467C, 2);
+                if (s16(v0) > s16(half_turn)) {
+                    v0 = u16(v0) + ease_step;
+                    goto store_angle;
+                }
+                BLOCK(0x80134684, 1);
+                v0 = u16(v0) - ease_step;
+            store_angle:
+                JOIN(0x80134688, 2);
+                carried->angle() = v0 & 0xFFE;
+            eased:
+                JOIN(0x80134690, 8);
+                i = s16(i + 1);
+            } while (s32(i) < s32(self->carried_count()));
+            BLOCK(0x801346B0, 2);
+            goto out;
+        }
+        CASE(0x801346B8, 21) {  // placed at the end point, with the carried records at their start angles
+            self->carried(0)->angle() = u16(self->carried(0)->angle()) + u16(self->turn());
+            self->carried(0)->angle() = u16(self->carried(0)->angle()) & 0xFFF;
+            self->x() = end_x;
+            self->y() = end_y;
+            self->turn() = 0;
+            self->z() = end_z;
+            if (self->carried_count() == 0) goto start_bounce;
+            BLOCK(0x8013470C, 3);
+            i = 0;
+            do {
+                JOIN(0x80134718, 10);
+                self->carried(i)->angle() = start_angles[i];
+                i = i + 1;
+            } while (s32(i) < s32(self->carried_count()));
+        start_bounce:
+            BLOCK(0x80134740, 19);
+            self->bounce_speed() = bounce_start;
+            self->bounce_acceleration() = bounce_start_acceleration;
+            advance(self);
+            ENTRY(0x8013475C, 12);  // the bounce, also a phase of its own
+            speed = u16(self->bounce_speed());
+            acceleration = u16(self->bounce_acceleration());
+            turned = u16(speed + acceleration);
+            self->bounce_speed() = turned;
+            self->y() = u16(self->y()) + speed;
+            if (s16(turned) >= bounce_lowest) goto out;
+            BLOCK(0x8013478C, 6);
+            self->bounce_speed() = bounce_start;
+            self->bounce_acceleration() = acceleration - 4;
+        next_phase:
+            JOIN(0x801347A4, 3);
+            advance(self);
+            goto out;
+        }
+        ALSO(0x8013475C);
+        CASE(0x801347B0, 9) {  // the scene has been played
+            self->flags() = 1;
+            stage_d_progress = scene_played;
+            self->phase() = 0;
+            self->state() = self->state() + 1;
+        }
+        END_JUMP
+    out:
+        JOIN(0x801347D4, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::timed_move_sequence
+
+BODY(stage_d, func_801344AC, stage_d::timed_move_sequence::run_phase());

@@ -1,0 +1,219 @@
+// An actor built from two part records, whose angles ease toward targets that its contact byte chooses: fixed ones,
+// or, for contact 1, ones that follow the distance from the reference point to its first part.
+#include "game/game.h"
+
+namespace stage_d::two_part_actor {
+namespace {
+
+/// One of the two parts. Its roll is the angle that the actor eases.
+struct EasedPart : Part {
+    FIELD(u32, pitch_and_heading, 0x08)
+    FIELD(u32, roll_and_spare, 0x0C)
+};
+
+/// The actor's link words, as a register walks them: the word at +0xC0 of this view is the link of the part at hand.
+struct PartLink : Record {
+    FIELD(Ptr<EasedPart>, part, 0xC0)
+};
+
+struct TwoPartActor : Actor {
+    FIELD(u8, contact_kind, 0x29)  // Contact
+    FIELD(Ptr<EasedPart>, first_part, 0xC0)
+    FIELD(Ptr<EasedPart>, second_part, 0xC4)
+};
+
+/// Values of TwoPartActor::contact_kind.
+enum Contact : u8 { none, measured, tilted };
+
+constexpr u8 part_count = 2;
+constexpr s32 model_bank = 12, least_stack = 2;
+constexpr s16 second_part_offset = -140;
+constexpr s32 near = 60, far = 140;  // of the measured distance: nearer leaves both parts level
+constexpr s16 tilted_angle = -70;
+constexpr s32 first_step = 5, second_step = 10;
+constexpr u8 quiet_zone = 22;  // the main actor's zone from which on the actor is neither tested nor turned
+
+void set_up_actor(Ptr<TwoPartActor> self) {
+    self->width() = 140;
+    self->reach() = 140;
+    self->top() = 10;
+    self->parts_held() = part_count;
+    self->main_state() = Life::running;
+    self->flags() = 1;
+    self->draw_flags() = 0;
+    self->draw_type() = 0;
+    self->height() = 70;
+}
+
+Answer behave() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<TwoPartActor> self{s2};
+    constexpr Ref<PartLink> link{s0};
+    constexpr Ref<EasedPart> made{v0};
+    constexpr Int state{a0}, index{s1}, kind{v1}, distance{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
+    constexpr Int first_target{a1}, second_target{a3};
+
+    ROUTINE(0x80133D6C, 10) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        if (state == Life::running) goto run;
+        BLOCK(0x80133D94, 2);
+        if (s32(state) >= 2) goto later_states;
+        BLOCK(0x80133D9C, 2);
+        if (state == Life::set_up) goto set_up;
+        BLOCK(0x80133DA4, 2);
+        goto out;
+    later_states:
+        BLOCK(0x80133DAC, 3);
+        if (state == Life::ending) goto out;
+        BLOCK(0x80133DB8, 2);
+        if (state == Life::released) goto release;
+        BLOCK(0x80133DC0, 2);
+        goto out;
+
+    set_up:
+        BLOCK(0x80133DC8, 7);
+        self->part_count() = part_count;
+        if (object_stack_count >= least_stack) goto make_parts;
+        BLOCK(0x80133DE4, 2);
+        self->main_state() = Life::released;
+        goto out;
+    make_parts:
+        BLOCK(0x80133DEC, 14);
+        set_up_actor(self);
+        index = 0;
+        link = self;
+        do {
+            JOIN(0x80133E24, 2);
+            CALL(allocate_part_record(), 0x80133E2C, 4);
+            link->part() = v0;
+            made->parent_index() = index - 1;
+            if (index != 0) goto second_offset;
+            BLOCK(0x80133E3C, 3);
+            link->part()->offset_x() = 0;
+            goto rest_of_part;
+        second_offset:
+            BLOCK(0x80133E48, 3);
+            link->part()->offset_x() = second_part_offset;
+        rest_of_part:
+            JOIN(0x80133E54, 15);
+            link->part()->offset_y() = 0;
+            link->part()->offset_z() = 0;
+            link->part()->pitch_and_heading() = 0;
+            link->part()->roll_and_spare() = 0;
+            CALL(set_part_model(link->part(), model_bank, index), 0x80133E90, 3);
+            index = index + 1;
+            link = link + 4;
+        } while (s32(index) < part_count);
+        BLOCK(0x80133E9C, 2);
+        goto out;
+
+    run:
+        BLOCK(0x80133EA4, 4);
+        kind = self->contact_kind();
+        if (kind == measured) goto measure;
+        BLOCK(0x80133EB4, 2);
+        if (s32(kind) < 2) goto level_targets;
+        BLOCK(0x80133EBC, 3);
+        first_target = tilted_angle;
+        if (kind != tilted) goto level_targets;
+        BLOCK(0x80133EC8, 2);
+        goto same_targets;
+    measure:
+        BLOCK(0x80133ED0, 10);
+        a2 = ref_position->x();
+        CALL(vector_length_2d(s32(ref_position->x()) - self->first_part()->world_x(),
+                              s32(ref_position->z()) - self->first_part()->world_z()),
+             0x80133EF8, 4);
+        distance = v0;
+        if (s32(distance) < near) goto level_targets;
+        BLOCK(0x80133F08, 3);
+        second_target = 0;
+        if (s32(distance) >= far) goto far_targets;
+        BLOCK(0x80133F14, 3);
+        first_target = u32(0 - distance) >> 1;
+        goto ease_first;
+    far_targets:
+        BLOCK(0x80133F20, 5);
+        first_target = tilted_angle;
+        second_target = u32(far - distance) >> 1;
+        goto ease_first;
+    level_targets:
+        BLOCK(0x80133F34, 1);
+        first_target = 0;
+    same_targets:
+        JOIN(0x80133F38, 1);
+        second_target = first_target;
+
+    ease_first:
+        JOIN(0x80133F3C, 7);
+        current = self->first_part()->roll();
+        target = s16(first_target);
+        if (s32(current) == s32(target)) goto ease_second;
+        BLOCK(0x80133F58, 3);
+        next = current + first_step;
+        if (s32(current) >= s32(target)) goto first_down;
+        BLOCK(0x80133F64, 5);
+        overshoot = s32(target) < s32(s16(next));
+        goto first_overshoot;
+    first_down:
+        BLOCK(0x80133F78, 5);
+        next = current - first_step;
+        overshoot = s32(s16(next)) < s32(target);
+    first_overshoot:
+        JOIN(0x80133F8C, 2);
+        if (overshoot == 0) goto store_first;
+        BLOCK(0x80133F94, 1);
+        next = first_target;
+    store_first:
+        JOIN(0x80133F98, 3);
+        self->first_part()->roll() = next;
+
+    ease_second:
+        JOIN(0x80133FA4, 7);
+        current = self->second_part()->roll();
+        target = s16(second_target);
+        if (s32(current) == s32(target)) goto gates;
+        BLOCK(0x80133FC0, 3);
+        next = current + second_step;
+        if (s32(current) >= s32(target)) goto second_down;
+        BLOCK(0x80133FCC, 5);
+        overshoot = s32(target) < s32(s16(next));
+        goto second_overshoot;
+    second_down:
+        BLOCK(0x80133FE0, 5);
+        next = current - second_step;
+        overshoot = s32(s16(next)) < s32(target);
+    second_overshoot:
+        JOIN(0x80133FF4, 2);
+        if (overshoot == 0) goto store_second;
+        BLOCK(0x80133FFC, 1);
+        next = second_target;
+    store_second:
+        JOIN(0x80134000, 3);
+        self->second_part()->roll() = next;
+
+    gates:
+        JOIN(0x8013400C, 6);
+        if (main_actor->zone() >= quiet_zone) goto out;
+        BLOCK(0x80134024, 2);
+        CALL(test_visibility(self), 0x8013402C, 2);
+        if (v0 == 0) goto out;
+        BLOCK(0x80134034, 2);
+        CALL(update_actor_matrix(self), 0x8013403C, 2);
+        goto out;
+
+    release:
+        BLOCK(0x80134044, 2);
+        CALL(release_actor(self), 0x8013404C);
+    out:
+        BLOCK(0x8013404C, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::two_part_actor
+
+BODY(stage_d, func_80133D6C, stage_d::two_part_actor::behave());

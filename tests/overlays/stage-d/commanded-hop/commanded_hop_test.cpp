@@ -1,0 +1,105 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), rider = Record{0x800E7E80};
+constexpr Place phase = self.u8(6), command = self.u8(0x29), y = self.u16(0x32), speed = self.s16(0x4A),
+                acceleration = self.s16(0x50), gate = mem.u8(0x1F80027A);
+const Values table = {{mem.u32(0x80109E8C), {0x8013482C, 0x8013488C, 0x801348B8, 0x801348F0, 0x8013493C}},
+                      {command, 9}};
+
+TEST(CommandedHop, Commands) {
+    play({"stage-d-65", 0x801347E4, {self}, table},
+         {
+             {"gated", {{gate, 1}, {command, 1}}, {}, {}, only()},
+             {"beyond the table", {phase, 5}, {}, {}, only({command, 0})},
+             {"short hop while the rider moves",
+              {{command, 1}, {rider.s16(0x44), 3}},
+              {},
+              {},
+              only({{speed, 16}, {phase, 1}, {acceleration, -4}, {command, 0}})},
+             {"high hop for a ready rider",
+              {{command, 1}, {rider.u8(0x145), 1}},
+              {},
+              {},
+              only({{speed, 24}, {phase, 3}, {acceleration, -4}, {command, 0}})},
+             {"no hop for a rider not ready", {{command, 1}, {rider.u8(0x145), 2}}, {}, {}, only({command, 0})},
+             {"high hop", {command, 2}, {}, {}, only({{speed, 24}, {phase, 3}, {acceleration, -4}, {command, 0}})},
+             {"other commands", {command, 3}, {}, {}, only({command, 0})},
+             {.name = "a table word outside the body leaves for it",
+              .given = {mem.u32(0x80109E8C), 0x80120000},
+              .holds = only(),
+              .exit = 0x80120000},
+         });
+    // The stub stores what it finds in v0 and v1.
+    play({"stage-d-65", 0x8013484C, {}, table + Values{{a2, self}, {v0, 7}, {v1, 2}}},
+         {{"stub", {}, {}, {}, only({{speed, 7}, {phase, 2}, {acceleration, -4}, {command, 0}})}});
+}
+
+TEST(CommandedHop, Hops) {
+    play({"stage-d-65", 0x801347E4, {self}, table + Values{{y, 1000}}},
+         {
+             {"short rise",
+              {{phase, 1}, {speed, -8}, {acceleration, -4}},
+              {},
+              {},
+              only({{speed, -12}, {y, 992}, {command, 0}})},
+             {"short rise turns",
+              {{phase, 1}, {speed, -12}, {acceleration, -4}},
+              {},
+              {},
+              only({{speed, -16}, {y, 988}, {phase, 2}, {acceleration, 4}, {command, 0}})},
+             {"short fall",
+              {{phase, 2}, {speed, 8}, {acceleration, 4}},
+              {},
+              {},
+              only({{speed, 12}, {y, 1008}, {command, 0}})},
+             {"short fall lands",
+              {{phase, 2}, {speed, 12}, {acceleration, 4}},
+              {},
+              {},
+              only({{speed, 16}, {y, 1012}, {phase, 0}, {command, 0}})},
+             {"high rise at -23",
+              {{phase, 3}, {speed, -19}, {acceleration, -4}},
+              {},
+              {},
+              only({{speed, -23}, {y, 981}, {command, 0}})},
+             {"high rise turns",
+              {{phase, 3}, {speed, -20}, {acceleration, -4}},
+              {},
+              {},
+              only({{speed, -24}, {y, 980}, {phase, 4}, {acceleration, 4}, {command, 0}})},
+             {"high fall",
+              {{phase, 4}, {speed, 16}, {acceleration, 4}},
+              {},
+              {},
+              only({{speed, 20}, {y, 1016}, {command, 0}})},
+             {"high fall goes on short",
+              {{phase, 4}, {speed, 20}, {acceleration, 4}},
+              {},
+              {},
+              only({{speed, 16}, {y, 1020}, {phase, 1}, {acceleration, -4}, {command, 0}})},
+         });
+}
+
+TEST(CommandedHop, ShortHopReturnsToItsStart) {
+    Machine machine("stage-d-65");
+    const Record actor = machine.record();
+    machine.given({{mem.u32(0x80109E8C), {0x8013482C, 0x8013488C, 0x801348B8, 0x801348F0, 0x8013493C}},
+                   {actor.u16(0x32), 500},
+                   {actor.s16(0x4A), 16},
+                   {actor.s16(0x50), -4},
+                   {actor.u8(6), 1}});
+    int calls = 0;
+    while (machine[actor.u8(6)] == 1) machine.call(0x801347E4, actor), ++calls;
+    EXPECT_EQ(calls, 8);
+    EXPECT_EQ(machine[actor.u16(0x32)], 516);
+    while (machine[actor.u8(6)] == 2) machine.call(0x801347E4, actor), ++calls;
+    EXPECT_EQ(calls, 16);
+    EXPECT_EQ(machine[actor.u16(0x32)], 500);
+    EXPECT_EQ(machine[actor.u8(6)], 0);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,124 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), linked = record(1), rider = Record{0x800E7E80};
+constexpr Address set_up = 0x80133610, trigger_answer = 0x80133700, extents = 0x80133774, set_model = 0x80051B04;
+constexpr Place run_state = self.u8(5), direction = self.u8(6), trigger = self.u8(0x29), amplitude = self.s16(0x40),
+                shrink = self.u16(0x4A), first_step = self.s16(0x4E), second_step = self.s16(0x50),
+                mode = self.u8(0x5E), marker = self.s16(0x6A), started = self.s16(0x6C), first = linked.u16(0x38),
+                second = linked.u16(0x3A), copy = linked.u16(0x3C);
+const Values targets = {{self.u32(0xC0), linked}, {self.u16(0x64), {0x1000, 0x300}}, {self.s16(0x74), 0x280}};
+
+TEST(IndexedOscillation, Approach) {
+    constexpr Address approach = 0x80132D58;
+    const Calls tail = {{extents, self}, {trigger_answer, self}};
+    play({"stage-d-63", approach, {self}, targets + Values{{run_state, 2}, {first_step, 0x30}, {second_step, 8}}},
+         {
+             {"reaches its target",
+              {first, 0x0FD0},
+              {},
+              {{set_up, self, 1}, tail},
+              only({{first, 0x1000}, {second, 0x300}, {copy, 0x1000}, {run_state, 3}, {direction, 1}})},
+             {"crosses upward once",
+              {{first, 0xDE0}, {marker, 1}},
+              {},
+              {{set_model, linked, 12, 4}, tail},
+              only({{first, 0xE10}, {second, 8}, {copy, 0xE10}, {marker, 0}})},
+             {"already crossed", {first, 0xDE0}, {}, tail, only({{first, 0xE10}, {second, 8}, {copy, 0xE10}})},
+             {"below the crossing",
+              {{first, 0x100}, {marker, 1}},
+              {},
+              tail,
+              only({{first, 0x130}, {second, 8}, {copy, 0x130}})},
+             {"crosses downward once",
+              {{direction, 1}, {first_step, -48}, {first, 0xE20}, {self.u16(0x64), 0x200}},
+              {trigger_answer, 2},
+              {{set_model, linked, 12, 5}, tail},
+              only({{first, 0xDF0}, {second, 8}, {copy, 0xDF0}, {marker, 1}}),
+              2},
+             {"falls to its target",
+              {{direction, 1}, {first_step, -48}, {first, 0x1020}},
+              {},
+              {{set_up, self, 1}, tail},
+              only({{first, 0x1000}, {second, 0x300}, {copy, 0x1000}, {run_state, 3}, {direction, 0}})},
+             {"other directions only step",
+              {{direction, 2}, {first, 0x2000}},
+              {},
+              tail,
+              only({{first, 0x2030}, {second, 8}, {copy, 0x2030}})},
+         });
+}
+
+TEST(IndexedOscillation, Oscillates) {
+    constexpr Address oscillate = 0x80132EDC;
+    const Values swinging = targets + Values{{run_state, 3}, {first_step, 4}, {second_step, 0x21}, {amplitude, 0x40},
+                                             {shrink, 0x20}, {mode, 0},       {started, 0}};
+    play({"stage-d-63", oscillate, {self}, swinging},
+         {
+             {"falls toward the lower bound",
+              {{first, 0x100}, {second, 0x280}},
+              {},
+              {{{extents, self}}},
+              only({{first, 0x104}, {second, 0x25F}, {second_step, 0x20}})},
+             {"turns at the lower bound",
+              {{first, 0x100}, {second, 0x250}},
+              {},
+              {{{extents, self}}},
+              only({{first, 0x104}, {second, 0x240}, {amplitude, 0x20}, {direction, 1}, {second_step, 0x20}})},
+             {"turns at the upper bound",
+              {{direction, 1}, {first, 0x100}, {second, 0x2B0}},
+              {},
+              {{{extents, self}}},
+              only({{first, 0xFC}, {second, 0x2C0}, {amplitude, 0x20}, {direction, 0}, {second_step, 0x20}})},
+             {"a bound at or below 0 is never reached",
+              {{self.s16(0x74), 0x30}, {amplitude, 0x40}, {first, 0x100}, {second, 0x10}},
+              {},
+              {{{extents, self}}},
+              only({{first, 0x104}, {second, u16(0x10 - 0x21)}, {second_step, 0x20}})},
+             {"used up, waits in state 4",
+              {{amplitude, 0x20}, {second, 0x250}},
+              {},
+              {},
+              only({{first, 4}, {second, 0x280}, {amplitude, 0}, {run_state, 4}})},
+             {"used up, back to idle for the parent's form",
+              {{amplitude, 0x10}, {second, 0x250}, {self.s16(0x68), 1}},
+              {},
+              {},
+              only({{first, 0x1000}, {second, 0x300}, {amplitude, 20}, {run_state, 0}})},
+             {"used up, back to idle after a started oscillation",
+              {{amplitude, 0x10}, {second, 0x280}, {started, 1}, {direction, 1}},
+              {},
+              {},
+              only({{first, 0x1000}, {second, 0x300}, {amplitude, 20}, {run_state, 0}, {direction, 0}})},
+             {"other directions", {{direction, 2}, {second_step, -0x48}}, {}, {{{extents, self}}}, only()},
+         });
+}
+
+TEST(IndexedOscillation, AroundTheOscillation) {
+    constexpr Address oscillate = 0x80132EDC;
+    const Values quiet = targets + Values{{run_state, 3},   {direction, 0},  {amplitude, 0x40},
+                                          {second_step, 0}, {second, 0x280}, {rider.u16(0x32), 100}};
+    play({"stage-d-63", oscillate, {self}, quiet},
+         {
+             {"a trigger answer of 0x10000 is none",
+              {started, 1},
+              {trigger_answer, 0x10000},
+              {{trigger_answer, self}, {extents, self}},
+              only()},
+             {"restarted by a trigger",
+              {{started, 1}, {direction, 1}},
+              {trigger_answer, 1},
+              {{trigger_answer, self}, {set_up, self, 0}, {extents, self}},
+              only({{first, 0x1000}, {second, 0x300}, {direction, 0}, {started, 0}})},
+             {"a new mode", {mode, 2}, {}, {{set_up, self, 2}, {extents, self}}, only({{direction, 1}, {started, 1}})},
+             {"pushes the main actor", {trigger, 1}, {}, {{{extents, self}}}, only({rider.u16(0x32), 105})},
+             {"not while it jumps", {{trigger, 1}, {rider.u8(0x145), 3}}, {}, {{{extents, self}}}, only()},
+             {"not while it holds on", {{trigger, 1}, {rider.u8(0x164), 1}}, {}, {{{extents, self}}}, only()},
+             {"not while shrinking", {{trigger, 1}, {direction, 1}}, {}, {{{extents, self}}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

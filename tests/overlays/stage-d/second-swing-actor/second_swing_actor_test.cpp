@@ -1,0 +1,147 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), swinging = record(1), rider = Record{0x800E7E80};
+constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing = 0x801337E4, attach = 0x80051B70,
+                  follow = 0x8004766C, visible = 0x800778E4, show = 0x80077EBC, matrix = 0x800517F8,
+                  release = 0x8007A624;
+constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
+                phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
+                angle = swinging.s16(0xC), side = rider.u8(0x147), level = rider.u8(0x168), zone = mem.u8(0x800E7EAA);
+
+const Values linked = {{self.u32(0xC0), swinging},
+                       {mem.u32(0x80109E58), {0x80133868, 0x80133874, 0x8013392C, 0x80133A3C, 0x80133AB4}},
+                       {self.u8(3), 1},
+                       {mem.u16(0x8014A6E4), {100, 200}},
+                       {mem.s16(0x8014A6F8), {-1000, -1100}},  // row 1: upper, lower
+                       {angle, 0x55}};
+
+TEST(SecondSwing, IdleAndReset) {
+    play({"stage-d-55", swing, {self}, linked + Values{{state, 1}}},
+         {
+             {"reset, from any state, then the idle step",
+              {{reset, 1}, {state, 7}, {y, 5}, {speed, 9}, {phase, 0x300}},
+              {{cos, 0x0FFF}, {rand, 0x7FFF}},
+              {{cos, 0}, rand},
+              only({{reset, 0}, {state, 1}, {y, 200}, {speed, 0}, {angle, 127}, {phase, 195}})},
+             {"states past the table", {state, 5}, {}, {}, only()},
+             {"wobble",
+              {phase, 0x1000},
+              {{cos, -4096}, {rand, 0}},
+              {{cos, 0x1000}, rand},
+              only({{angle, 0x780}, {phase, 0x1044}})},
+             {"delay counts down", {delay, 3}, {}, {}, only({delay, 2})},
+             {"attach comes before a push",
+              {{attached, 1}, {push, 1}, {rider.u16(0x58), 0x123}},
+              {},
+              {},
+              only({{state, 2}, {angle, 0x123}})},
+             {"pushed one way",
+              {{push, 1}, {self.u8(0x5F), 0x12}, {self.s16(0x56), 0x345}},
+              {turn, 1},
+              {{{turn, 0x120, 0x345, 0}}},
+              only({{state, 4}, {speed, 256}, {push, 0}})},
+             {"pushed the other", {push, 1}, {turn, 0}, {turn}, only({{state, 4}, {speed, -256}, {push, 0}})},
+         });
+}
+
+TEST(SecondSwing, Attached) {
+    play(
+        {"stage-d-55", swing, {self}, linked + Values{{state, 2}, {attached, 1}, {rider.u16(0x58), 0x200}, {y, -1050}}},
+        {
+            {"let go", {attached, 0}, {}, {}, only({state, 3})},
+            {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
+            {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
+            {"rises with the level", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
+            {"held at the upper limit", {{level, 5}, {y, -1010}}, {}, {}, only({{angle, 0x200}, {y, -1000}})},
+            {"lowered to the lower limit",
+             {{level, 3}, {side, 1}, {y, -1095}},
+             {},
+             {},
+             only({{angle, -0x200}, {y, -1100}})},
+            {"crossed limits give the upper",
+             {{level, 3}, {mem.s16(0x8014A6F8), {-1200, -1100}}},
+             {},
+             {},
+             only({{angle, 0x200}, {y, -1200}})},
+        });
+}
+
+TEST(SecondSwing, ReleaseAndFreeSwing) {
+    // Let go, the swing takes its speed from the level and runs one step of the free swing in the same call.
+    const auto released = [](const char* name, int level_value, int side_value, int new_angle, int new_speed) {
+        return Row{name,
+                   {{level, level_value}, {side, side_value}},
+                   {},
+                   {},
+                   only({{state, 4}, {angle, new_angle}, {speed, new_speed}})};
+    };
+    play({"stage-d-55", swing, {self}, linked + Values{{state, 3}, {angle, 0}}},
+         {released("level 0", 0, 0, 0x20, 4), released("level 1", 1, 0, 0x30, 20), released("level 2", 2, 0, 0x40, 36),
+          released("level 7", 7, 0, 0x80, 100), released("level 0, mirrored", 0, 1, -0x20, -4),
+          released("level 1, mirrored", 1, 1, -0x30, -20), released("level 2, mirrored", 2, 1, -0x40, -36),
+          released("level 3, mirrored", 3, 1, -0x80, -100)});
+    play({"stage-d-55", swing, {self}, linked + Values{{state, 4}}},
+         {
+             {"caught", {attached, 1}, {}, {}, only({state, 1})},
+             {"kicked", {push, 1}, {turn, 1}, {turn}, only({{speed, 256}, {push, 0}})},
+             {"folds past a half turn",
+              {{angle, 0x7F0}, {speed, 0x100}},
+              {},
+              {},
+              only({{angle, -1808}, {speed, 0x10C}})},
+             {"folds the other way",
+              {{angle, -0x7F0}, {speed, -0x100}},
+              {},
+              {},
+              only({{angle, 0x710}, {speed, -0x10C}})},
+             {"slow near rest goes on", {{angle, 10}, {speed, 4}}, {}, {}, only({{angle, 14}, {speed, -20}})},
+             {"from rest", {{angle, 0}, {speed, 0}}, {}, {}, only({speed, 20})},
+             {"comes to rest", {{angle, 0}, {speed, 20}}, {}, {}, only({{state, 0}, {speed, 0}})},
+             {"fast friction stops at 0", {{angle, -0x200}, {speed, 5}}, {}, {}, only({{angle, -0x1FB}, {speed, 20}})},
+         });
+}
+
+TEST(SecondSwing, Behaviour) {
+    const Values given = {
+        {self.u8(4), 0}, {self.u8(3), 1}, {mem.u16(0x8014A6E4), {100, 200}}, {self.u8(0x29), 5}, {self.u8(0x46), 5}};
+    play({"stage-d-55", 0x80133C14, {self}, given},
+         {
+             {"model not ready", {}, {attach, 1}, {{{attach, self, 12, 20}}}, only()},
+             {.name = "set up",
+              .calls = {{attach, self, 12, 20}, {follow, self}},
+              .stores = {{self.u8(0x2A), 34},
+                         {self.s16(0x80), {30, 60, 50}},
+                         {self.u8(4), 1},
+                         {self.u8(0), 1},
+                         {self.u8(0x29), 0},
+                         {self.u8(0x46), 0},
+                         {self.s16(0x86), 100},
+                         {self.s16(0x42), 0},
+                         {self.s16(0x60), -200},
+                         {self.s16(0x32), 200}}},
+             {"state 2", {self.u8(4), 2}, {}, {{{release, self}}}, only()},
+             {"state 3", {self.u8(4), 3}, {}, {{{release, self}}}, only()},
+             {"beyond", {self.u8(4), 4}, {}, {}, only()},
+         });
+    play({"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
+         {
+             {"reset below zone 28", {zone, 27}, {}, {{{swing, self}}}, only({reset, 1})},
+             {"zone 34 shows it",
+              {zone, 34},
+              {visible, 0},
+              {{swing, self}, {show, self}, {follow, self}, {matrix, self}},
+              only({self.u8(1), 1})},
+             {"unseen", {zone, 28}, {}, {{swing, self}, {visible, self, -200}}, only({reset, 1})},
+             {"seen",
+              {zone, 33},
+              {visible, 1},
+              {{swing, self}, {visible, self, -200}, {follow, self}, {matrix, self}},
+              only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,145 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2), main_actor = Record{0x800E7E80};
+constexpr Address area_call = 0x800782F0;
+constexpr Place phase = self.u8(6), count = self.u8(8), timer = self.u16(0x40), y_word = self.s32(0x30),
+                z_word = self.s32(0x34), turn = self.u16(0x54), speed = self.s16(0x4A), acceleration = self.s16(0x50),
+                progress = mem.u8(0x800BF9DD), focus_y = main_actor.u16(0x1C6);
+const Values scene = {
+    {mem.u32(0x80109E6C),
+     {0x801344EC, 0x80134560, 0x80134588, 0x801345DC, 0x801346B8, 0x8013475C, 0x801347B0, 0x801347B0}},
+    {self.u32(0xC0), {first, second}}};
+
+TEST(TimedMoveSequence, WaitsAndRises) {
+    play({"stage-d-67", 0x801344AC, {self}, scene},
+         {
+             {"beyond the table", {phase, 8}, {}, {}, only()},
+             {"not yet", {progress, 13}, {}, {}, only()},
+             {"past it", {progress, 15}, {}, {}, only()},
+             {"the scene begins",
+              {{progress, 14},
+               {mem.u8(0x800BF870), 6},
+               {self.u16(0x2E), 100},
+               {self.u16(0x32), 200},
+               {self.u16(0x36), 0xFFF0}},
+              {},
+              {{{area_call, 6, 1}}},
+              only({{timer, 60},
+                    {phase, 1},
+                    {main_actor.u8(0x1EC), 10},
+                    {main_actor.u16(0x1C2), 100},
+                    {focus_y, 200},
+                    {main_actor.u16(0x1CA), 284}})},
+             {"first wait", {{phase, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
+             {"first wait ends", {{phase, 1}, {timer, 1}}, {}, {}, only({{timer, 90}, {phase, 2}})},
+             {"a timer at 0 wraps", {{phase, 1}, {timer, 0}}, {}, {}, only({timer, 0xFFFF})},
+             {"first rise",
+              {{phase, 2}, {timer, 5}, {y_word, 0}},
+              {},
+              {},
+              only({{timer, 4}, {y_word, -644437}, {focus_y, 0xFFF6}})},
+             {"first rise ends, moving still",
+              {{phase, 2}, {timer, 1}, {y_word, 0x10000}},
+              {},
+              {},
+              only({{timer, 60}, {phase, 3}, {y_word, 0x10000 - 644437}, {focus_y, 0xFFF7}})},
+         });
+}
+
+TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
+    const Values rising = scene + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
+    play({"stage-d-67", 0x801344AC, {self}, rising},
+         {
+             {"nothing carried",
+              {{count, 0}, {first.u16(8), 3}},
+              {},
+              {},
+              only({{timer, 4}, {turn, 2}, {y_word, -966656}, {z_word, -294912}, {focus_y, 0xFFF1}})},
+             {"eases toward 0 both ways",
+              {{first.u16(8), 3}, {second.u16(8), 0x801}},
+              {},
+              {},
+              only({{timer, 4},
+                    {turn, 2},
+                    {y_word, any},
+                    {z_word, any},
+                    {focus_y, any},
+                    {first.u16(8), 0},
+                    {second.u16(8), 0x802}})},
+             {"1 wraps, 0x800 goes down, 0 stays",
+              {{first.u16(8), 1}, {second.u16(8), 0x800}},
+              {},
+              {},
+              only({{timer, 4},
+                    {turn, 2},
+                    {y_word, any},
+                    {z_word, any},
+                    {focus_y, any},
+                    {first.u16(8), 0xFFE},
+                    {second.u16(8), 0x7FE}})},
+             {"ends, moving still",
+              {{timer, 1}, {second.u16(8), 0xFFE}},
+              {},
+              {},
+              only({{timer, 0},
+                    {phase, 4},
+                    {turn, 2},
+                    {y_word, any},
+                    {z_word, any},
+                    {focus_y, any},
+                    {second.u16(8), 0}})},
+         });
+}
+
+TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
+    const Values placing = scene + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {first.u16(8), 0xFF0}, {turn, 0x20}};
+    play({"stage-d-67", 0x801344AC, {self}, placing},
+         {
+             {"placed, then one bounce",
+              {{phase, 4}, {count, 2}},
+              {},
+              {},
+              only({{self.u16(0x2E), 14405},
+                    {self.u16(0x32), u16(-1940 + 24)},
+                    {self.u16(0x36), 4470},
+                    {turn, 0},
+                    {first.u16(8), 0x111},
+                    {second.u16(8), 0x222},
+                    {speed, 20},
+                    {acceleration, -4},
+                    {phase, 5}})},
+             {"placed with nothing carried still turns the first",
+              {{phase, 4}, {count, 0}},
+              {},
+              {},
+              only({{self.u16(0x2E), 14405},
+                    {self.u16(0x32), any},
+                    {self.u16(0x36), 4470},
+                    {turn, 0},
+                    {first.u16(8), 0x010},
+                    {speed, 20},
+                    {acceleration, -4},
+                    {phase, 5}})},
+             {"bounces",
+              {{phase, 5}, {speed, -16}, {acceleration, -4}, {self.u16(0x32), 100}},
+              {},
+              {},
+              only({{speed, -20}, {self.u16(0x32), 84}})},
+             {"bounces back up",
+              {{phase, 5}, {speed, -20}, {acceleration, -4}, {self.u16(0x32), 100}},
+              {},
+              {},
+              only({{speed, 24}, {acceleration, -8}, {self.u16(0x32), 80}, {phase, 6}})},
+             {"the end",
+              {{phase, 6}, {self.u8(5), 1}},
+              {},
+              {},
+              only({{self.u8(0), 1}, {progress, 15}, {phase, 0}, {self.u8(5), 2}})},
+         });
+}
+
+}  // namespace
+}  // namespace test

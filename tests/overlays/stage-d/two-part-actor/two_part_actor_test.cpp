@@ -1,0 +1,80 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Address allocate = 0x8007AAE8, set_model = 0x80051B04, measure = 0x800781E0, visible = 0x8007778C,
+                  matrix = 0x800517F8, release = 0x8007A624;
+constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
+                second_angle = second.s16(0xC), zone = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
+
+TEST(TwoPartActor, SetUp) {
+    play({"stage-d-49", 0x80133D6C, {self}, {fill(first, 0x40, 0xEE), fill(second, 0x40, 0xEE)}},
+         {
+             {"too few records", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
+             {"two parts",
+              {stack_count, 2},
+              {allocate, {first, second}},
+              {allocate, {set_model, first, 12, 0}, allocate, {set_model, second, 12, 1}},
+              only({{self.u8(8), 2},
+                    {self.s16(0x80), {140, 140, 10, 70}},
+                    {self.u8(9), 2},
+                    {state, 1},
+                    {self.u8(0), 1},
+                    {self.u8(0xD), 0},
+                    {self.u8(0xB), 0},
+                    {self.u32(0xC0), {first, second}},
+                    {first.s16(0), {0, 0, 0, -1}},
+                    {first.u32(8), {0, 0}},
+                    {second.s16(0), {-140, 0, 0, 0}},
+                    {second.u32(8), {0, 0}}})},
+             {"state 2 waits", {state, 2}, {}, {}, only()},
+             {"state 3 releases", {state, 3}, {}, {{{release, self}}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
+}
+
+TEST(TwoPartActor, EasesTheAngles) {
+    const Values running = {{state, 1}, {self.u32(0xC0), {first, second}}, {zone, 22}};
+    play({"stage-d-49", 0x80133D6C, {self}, running},
+         {
+             {"level, at rest", {}, {}, {}, only()},
+             {"tilted", {contact, 2}, {}, {}, only({{first_angle, -5}, {second_angle, -10}})},
+             {"tilted, the last step held at the target",
+              {{contact, 2}, {first_angle, -68}, {second_angle, -62}},
+              {},
+              {},
+              only({{first_angle, -70}, {second_angle, -70}})},
+             {"back to level from either side",
+              {{contact, 3}, {first_angle, -3}, {second_angle, 8}},
+              {},
+              {},
+              only({{first_angle, 0}, {second_angle, 0}})},
+         });
+    // Contact 1 measures from the reference point to the first part.
+    const Values measured =
+        running
+        + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {first.s32(0x2C), 50}, {first.s32(0x34), 100}};
+    const auto row = [&](const char* name, int d, int to_first, int to_second) {
+        return Row{name,
+                   {{first_angle, to_first + 7}, {second_angle, to_second + 3}},
+                   {measure, d},
+                   {{{measure, -150, 200, u32(-100)}}},
+                   only({{first_angle, to_first + 2}, {second_angle, to_second}})};
+    };
+    play({"stage-d-49", 0x80133D6C, {self}, measured},
+         {row("near", 59, 0, 0), row("halfway", 100, -50, 0), row("odd", 101, -51, 0), row("far", 140, -70, 0),
+          row("farther", 200, -70, -30)});
+}
+
+TEST(TwoPartActor, ClosingCalls) {
+    play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {zone, 21}}},
+         {
+             {"unseen", {}, {}, {{{visible, self}}}, only()},
+             {"seen", {}, {visible, 1}, {{visible, self}, {matrix, self}}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test
