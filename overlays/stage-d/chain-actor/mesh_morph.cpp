@@ -100,7 +100,7 @@ Answer start_morph() {
     chosen:
         JOIN(0x80137F20, 11);
         live = live_mesh(self);
-        count = Ptr<MeshBlock>{u32(live)}->triangles();
+        count = Ptr<MeshBlock> { u32(live) } -> triangles();
         quads = first_polygon + triangle_size * u32(count);
         if ((self->variant() & 1) == 0) goto not_odd;
         BLOCK(0x80137F4C, 4);
@@ -126,7 +126,7 @@ Answer start_morph() {
         if (s32(index) < s32(count)) goto next_triangle;
     quad_count:
         BLOCK(0x80138404, 13);
-        count = Ptr<MeshBlock>{u32(live)}->quads();
+        count = Ptr<MeshBlock> { u32(live) } -> quads();
         if (count == 0) goto back;
         BLOCK(0x80138438, 3);
         index = 0;
@@ -164,7 +164,7 @@ Answer step_morph() {
         quad_steps = second_quad_steps;
     triangles:
         JOIN(0x80138704, 3);
-        count = Ptr<MeshBlock>{u32(live)}->triangles();
+        count = Ptr<MeshBlock> { u32(live) } -> triangles();
         quads = live + first_polygon + triangle_size * u32(count);
         if (count == 0) goto quad_count;
         BLOCK(0x80138710, 2);
@@ -176,7 +176,7 @@ Answer step_morph() {
         if (s32(index) < s32(count)) goto next_triangle;
     quad_count:
         BLOCK(0x80138800, 6);
-        count = Ptr<MeshBlock>{u32(live)}->quads();
+        count = Ptr<MeshBlock> { u32(live) } -> quads();
         if (count == 0) goto count_down;
         BLOCK(0x80138818, 2);
         index = 0;

@@ -71,7 +71,7 @@ Answer turn() {
         adopted = self->adopted();
         if (adopted == 0) goto turned;
         BLOCK(0x801368D0, 13);
-        self->part(1)->pitch() = (Ptr<Pointer>{u32(adopted->animation_frame())}->position() << 9) & 0xFFF;
+        self->part(1)->pitch() = (Ptr<Pointer> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
         self->part(2)->pitch() = self->part(1)->pitch();
     turned:
         JOIN(0x80136904, 5);
@@ -88,7 +88,7 @@ Answer turn() {
         v0 = self->part(3);
         self->state() = deciding;
         self->sub_state() = 0;
-        Ptr<Part>{u32(v0)}->pitch() = 0;
+        Ptr<Part> { u32(v0) } -> pitch() = 0;
     back:
         JOIN(0x80136944, 4);
         return frame.ret();

@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), child = record(5), first 
                  third = record(12);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
-                mode = self.s16(0x6A), pulses = self.s16(0x6C), flag = mem.u8(0x800BF821),
-                order = parent.s16(0x76), quiet = parent.s16(0x78);
+                mode = self.s16(0x6A), pulses = self.s16(0x6C), flag = mem.u8(0x800BF821), order = parent.s16(0x76),
+                quiet = parent.s16(0x78);
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
                   part_record = 0x8007AAE8, model = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
@@ -23,40 +23,46 @@ const Values chain_of(std::initializer_list<Record> parts) {
 }
 
 TEST(ChainActor, DispatchesOnItsStates) {
-    play({"stage-d-21", 0x80136D9C, {self}, {{gate, 1}, {self.u32(0x10), parent}}},
-         {
-             {"set-up alone", {life, 0}, {}, {{set_up, self}}, {}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"unknown state", {life, 7}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, {}},
-             {"main behaviour", {{life, 1}, {phase, 1}}, {}, {{visibility, self}, {run, self}, {scales, self}}, {}},
-             {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {visibility, {scales, self}}, {}},
-             {"unseen variant in its zone",
-              {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 0}, {mem.u8(0x800E7EAA), 1}},
-              {},
-              {{wait, self}, {scales, self}},
-              {}},
-             {"the opening forces the visibility step",
-              {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 2}, {mem.u8(0x800E7EAA), 1}, {phase, 5}},
-              {},
-              {{visibility, self}, {scales, self}},
-              {}},
-             {"last variant waits in the region", {{life, 1}, {variant, 3}}, {}, {visibility, {region_wait, self}, scales}, {}},
-             {"region phase", {{life, 1}, {phase, 2}}, {}, {visibility, {region_phase, self}, scales}, {}},
-             {"the gate is read after the step",
-              {{life, 1}, {phase, 1}},
-              {run, sets({gate, 0})},
-              {visibility, run},
-              {}},
-         });
-    play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}}, {{"released from the entry", {}, {}, {{release, self}}, {}}});
+    play(
+        {"stage-d-21", 0x80136D9C, {self}, {{gate, 1}, {self.u32(0x10), parent}}},
+        {
+            {"set-up alone", {life, 0}, {}, {{set_up, self}}, {}},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"unknown state", {life, 7}, {}, {}, only()},
+            {"released", {life, 3}, {}, {{release, self}}, {}},
+            {"main behaviour", {{life, 1}, {phase, 1}}, {}, {{visibility, self}, {run, self}, {scales, self}}, {}},
+            {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {visibility, {scales, self}}, {}},
+            {"unseen variant in its zone",
+             {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 0}, {mem.u8(0x800E7EAA), 1}},
+             {},
+             {{wait, self}, {scales, self}},
+             {}},
+            {"the opening forces the visibility step",
+             {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 2}, {mem.u8(0x800E7EAA), 1}, {phase, 5}},
+             {},
+             {{visibility, self}, {scales, self}},
+             {}},
+            {"last variant waits in the region",
+             {{life, 1}, {variant, 3}},
+             {},
+             {visibility, {region_wait, self}, scales},
+             {}},
+            {"region phase", {{life, 1}, {phase, 2}}, {}, {visibility, {region_phase, self}, scales}, {}},
+            {"the gate is read after the step", {{life, 1}, {phase, 1}}, {run, sets({gate, 0})}, {visibility, run}, {}},
+        });
+    play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}},
+         {{"released from the entry", {}, {}, {{release, self}}, {}}});
 }
 
 TEST(ChainActor, WaitsForItsRelease) {
     const Rows rows{
         {"counts down", {{mode, 1}, {variant, 1}, {countdown, 5}}, {}, {}, only({countdown, 4})},
         {"a plain chain holds", {{mode, 1}, {variant, 0}, {countdown, 5}, {order, 1}}, {}, {}, only()},
-        {"0x8000 counts on", {{mode, 1}, {variant, 1}, {countdown, 0x8000}, {order, 1}}, {}, {}, only({countdown, 0x7FFF})},
+        {"0x8000 counts on",
+         {{mode, 1}, {variant, 1}, {countdown, 0x8000}, {order, 1}},
+         {},
+         {},
+         only({countdown, 0x7FFF})},
         {"runs out and is released",
          {{mode, 1}, {variant, 1}, {countdown, 0}, {order, 1}, {phase, 0}, {step, 4}},
          {},
@@ -68,14 +74,19 @@ TEST(ChainActor, WaitsForItsRelease) {
          {},
          only({{countdown, 0xFFFF}, {mode, 0}, {flag, 0}})},
         {"a plain chain leaves the flag", {{order, 1}, {flag, 5}}, {}, {}, only({{phase, 1}, {step, 0}})},
-        {"a quiet parent leaves the flag", {{variant, 2}, {order, 1}, {quiet, 1}}, {}, {}, only({{phase, 1}, {step, 0}})},
+        {"a quiet parent leaves the flag",
+         {{variant, 2}, {order, 1}, {quiet, 1}},
+         {},
+         {},
+         only({{phase, 1}, {step, 0}})},
     };
     for (const char* module : {"stage-d-21", "stage-d-54"})
         play({module, 0x80138A64, {self}, {{self.u32(0x10), parent}, {step, 0}}}, rows);
 }
 
 TEST(ChainActor, HandsOnEachPartsScale) {
-    const Values parts = chain_of({first, second}) + Values{{first.s16(0x38), {0x1000, -2, 7}}, {second.s16(0x38), {1, 2, 3}}};
+    const Values parts =
+        chain_of({first, second}) + Values{{first.s16(0x38), {0x1000, -2, 7}}, {second.s16(0x38), {1, 2, 3}}};
     play({"stage-d-21", 0x801389C8, {self}, parts},
          {
              {"every part",
@@ -105,7 +116,12 @@ TEST(ChainActor, SetsUpItsParts) {
              {"two parts with a head",
               {variant, 1},
               {part_record, {first, second}},
-              {part_record, {model, first, 28, 7}, part_record, {model, second, 28, -9}, {place, self}, {start_morph, self, 12, 0}},
+              {part_record,
+               {model, first, 28, 7},
+               part_record,
+               {model, second, 28, -9},
+               {place, self},
+               {start_morph, self, 12, 0}},
               {{life, 1},
                {count, 2},
                {held, 2},
@@ -156,9 +172,21 @@ TEST(ChainActor, EmitsFromItsLastPart) {
          {{rand, 0x21}, {alloc, 0}},
          {sound, {notice, 35, 65}, rand, alloc},
          only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
-        {"a quiet parent shows none", {{variant, 1}, {counter, 3}, {quiet, 1}}, {rand, 2}, {sound, rand, alloc}, {{second.s16(0x14), -24}}},
-        {"high random bits hold still", {variant, 2}, {rand, 0x1D}, {sound, rand, alloc}, {{second.s16(0x14), 0}, {self.u8(0x46), 0}}},
-        {"a head out of view turns but makes nothing", {{variant, 2}, {gate, 0}}, {rand, 1}, {rand}, only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
+        {"a quiet parent shows none",
+         {{variant, 1}, {counter, 3}, {quiet, 1}},
+         {rand, 2},
+         {sound, rand, alloc},
+         {{second.s16(0x14), -24}}},
+        {"high random bits hold still",
+         {variant, 2},
+         {rand, 0x1D},
+         {sound, rand, alloc},
+         {{second.s16(0x14), 0}, {self.u8(0x46), 0}}},
+        {"a head out of view turns but makes nothing",
+         {{variant, 2}, {gate, 0}},
+         {rand, 1},
+         {rand},
+         only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
     };
     for (const char* module : {"stage-d-21", "stage-d-47"}) play({module, 0x80137BE8, {self}, head}, rows);
 }
@@ -196,12 +224,21 @@ TEST(ChainActor, StartsAMorphOfItsHead) {
           {mesh.s16(x0), {10, 0, 0, 0, 3}},
           {mesh.s16(quad_at + 0x26), 0}}},
         {"from the third to the second", {a2, 2}, {}, {}, {{mem.s16(0x8014C4FC), {-20, -1}}, {mesh.s16(x0), 100}}},
-        {"from the live mesh to the first", {{a2, 4}, {a1, 2}}, {}, {}, {{mem.s16(0x8014C4FC), {-20, -30}}, {mesh.s16(x0), {50, 60}}}},
-        {"the second set for variant 2", {variant, 2}, {}, {}, {{mem.s16(0x8014C63C), {1, -1}}, {mem.s16(0x8014C4FC), 0}}},
+        {"from the live mesh to the first",
+         {{a2, 4}, {a1, 2}},
+         {},
+         {},
+         {{mem.s16(0x8014C4FC), {-20, -30}}, {mesh.s16(x0), {50, 60}}}},
+        {"the second set for variant 2",
+         {variant, 2},
+         {},
+         {},
+         {{mem.s16(0x8014C63C), {1, -1}}, {mem.s16(0x8014C4FC), 0}}},
         {"a plain chain has no morph", {variant, 0}, {}, {}, only()},
         {"a selector beyond the table", {a2, 5}, {}, {}, only({self.u16(0x60), 4})},
     };
-    for (const char* module : {"stage-d-21", "stage-d-47"}) play({module, 0x80137E70, {self, 4, 0}, morph_scene()}, rows);
+    for (const char* module : {"stage-d-21", "stage-d-47"})
+        play({module, 0x80137E70, {self, 4, 0}, morph_scene()}, rows);
 }
 
 TEST(ChainActor, StepsTheMorph) {
@@ -214,7 +251,12 @@ TEST(ChainActor, StepsTheMorph) {
               {},
               {{self.u16(0x60), 0}, {mesh.s16(x0), {51, 59, 0, 5, 0}}, {mesh.s16(quad_at + 0x26), 7}},
               1},
-             {"one step more wraps the counter", {self.u16(0x60), 0}, {}, {}, {{self.u16(0x60), 0xFFFF}, {mesh.s16(x0), 51}}, 0},
+             {"one step more wraps the counter",
+              {self.u16(0x60), 0},
+              {},
+              {},
+              {{self.u16(0x60), 0xFFFF}, {mesh.s16(x0), 51}},
+              0},
              {"a step on the way", {self.u16(0x60), 3}, {}, {}, {{self.u16(0x60), 2}}, 0},
              {"a plain chain answers 0", {variant, 0}, {}, {}, only(), 0},
          });

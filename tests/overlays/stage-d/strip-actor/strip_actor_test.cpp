@@ -15,13 +15,24 @@ const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
 
 TEST(StripActor, SetsUp) {
     Values layout;
-    for (u32 i = 0; i < 4; ++i) layout += {mem.s16(0x8014A7E4 + 10 * i), {s32(i) - 1, 10 * s32(i), 20, 30, 40 + s32(i)}};
-    play({"stage-d-21", 0x80136954, {self}, layout + Values{{mem.s16(0x800ED098), 4}, {trigger, 3}, fill(part0, 0x10, 0xEE)}},
+    for (u32 i = 0; i < 4; ++i)
+        layout += {mem.s16(0x8014A7E4 + 10 * i), {s32(i) - 1, 10 * s32(i), 20, 30, 40 + s32(i)}};
+    play({"stage-d-21",
+          0x80136954,
+          {self},
+          layout + Values{{mem.s16(0x800ED098), 4}, {trigger, 3}, fill(part0, 0x10, 0xEE)}},
          {
              {"four parts and the strip's looks",
               {},
               {part_record, {part0, part1, part2, part3}},
-              {part_record, {model, part0, 12, 40}, part_record, {model, part1, 12, 41}, part_record, model, part_record, {model, part3, 12, 43}},
+              {part_record,
+               {model, part0, 12, 40},
+               part_record,
+               {model, part1, 12, 41},
+               part_record,
+               model,
+               part_record,
+               {model, part3, 12, 43}},
               {{life, 1},
                {self.u8(8), {4, 4}},
                {self.u8(0xB), 3},
@@ -38,18 +49,32 @@ TEST(StripActor, SetsUp) {
 }
 
 TEST(StripActor, RunsItsSteps) {
-    const Values running = parts + Values{{life, 1},
-                                          {trigger, 3},
-                                          {mem.u8(0x800BF8B9), 255},
-                                          {mem.u8(0x800BF937), 1},
-                                          {mem.u32(0x80109EC4), {0x80136B20, 0x80136BC0, 0x80136BE8, 0x80136D68, 0x80136BF8}}};
+    const Values running =
+        parts
+        + Values{{life, 1},
+                 {trigger, 3},
+                 {mem.u8(0x800BF8B9), 255},
+                 {mem.u8(0x800BF937), 1},
+                 {mem.u32(0x80109EC4), {0x80136B20, 0x80136BC0, 0x80136BE8, 0x80136D68, 0x80136BF8}}};
     const Calls ending{{update, self}};
     play({"stage-d-21", 0x80136954, {self}, running},
          {
              {"out of view", {}, {visibility, 0}, {{visibility, self}}, only()},
-             {"turns until its task is done", {mem.u8(0x800BF8B9), 254}, {visibility, 1}, {visibility, ending}, only({{phase, 2}, {trigger, 0}})},
-             {"waits with a new model", {mem.u8(0x800BF937), 0}, {visibility, 1}, {visibility, {model, part0, 12, 11}, ending}, only({{phase, 1}, {trigger, 0}})},
-             {"waits once its scene has run", {scene_flags, 1}, {visibility, 1}, {visibility, ending}, only({{phase, 1}, {trigger, 0}})},
+             {"turns until its task is done",
+              {mem.u8(0x800BF8B9), 254},
+              {visibility, 1},
+              {visibility, ending},
+              only({{phase, 2}, {trigger, 0}})},
+             {"waits with a new model",
+              {mem.u8(0x800BF937), 0},
+              {visibility, 1},
+              {visibility, {model, part0, 12, 11}, ending},
+              only({{phase, 1}, {trigger, 0}})},
+             {"waits once its scene has run",
+              {scene_flags, 1},
+              {visibility, 1},
+              {visibility, ending},
+              only({{phase, 1}, {trigger, 0}})},
              {"arms its scene",
               {},
               {visibility, 1},
@@ -64,11 +89,12 @@ TEST(StripActor, RunsItsSteps) {
 }
 
 TEST(StripActor, PlaysItsScene) {
-    const Values scene = parts + Values{{life, 1},
-                                        {phase, 4},
-                                        {mem.u32(0x80109EC4 + 16), 0x80136BF8},
-                                        {ready, 1},
-                                        {hero.s32(0x2C), {111, 222, 333}}};
+    const Values scene = parts
+                         + Values{{life, 1},
+                                  {phase, 4},
+                                  {mem.u32(0x80109EC4 + 16), 0x80136BF8},
+                                  {ready, 1},
+                                  {hero.s32(0x2C), {111, 222, 333}}};
     const Calls ending{{update, self}};
     play({"stage-d-21", 0x80136954, {self}, scene},
          {
@@ -78,7 +104,11 @@ TEST(StripActor, PlaysItsScene) {
               {visibility, 1},
               {visibility, {begin_scene, 1, 1}, ending},
               only({{hero.u8(4), {4, 33, 0}}, {hero.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
-             {"the main actor reaches out", {step, 1}, {visibility, 1}, {visibility, {motion, hero, 207, 4}, ending}, {{step, 2}}},
+             {"the main actor reaches out",
+              {step, 1},
+              {visibility, 1},
+              {visibility, {motion, hero, 207, 4}, ending},
+              {{step, 2}}},
              {"not before it is ready", {{step, 1}, {ready, 0}}, {visibility, 1}, {visibility, ending}, {{step, 1}}},
              {"hands over a record",
               {step, 2},
@@ -90,7 +120,11 @@ TEST(StripActor, PlaysItsScene) {
               {{visibility, 1}, {hand, 0}},
               {visibility, {hand, self, 36}, ending},
               only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
-             {"waits for the notice to clear", {{step, 3}, {mem.u8(0x800BF822), 3}}, {visibility, 1}, {visibility, ending}, {{step, 3}}},
+             {"waits for the notice to clear",
+              {{step, 3}, {mem.u8(0x800BF822), 3}},
+              {visibility, 1},
+              {visibility, ending},
+              {{step, 3}}},
              {"ends the scene", {step, 3}, {visibility, 1}, {visibility, {end_scene}, ending}, {{step, 0}, {phase, 1}}},
          });
     play({"stage-d-21", 0x80136C10, {}, scene + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
@@ -108,13 +142,17 @@ TEST(StripActor, TurnsTowardItsRecord) {
               {},
               {},
               only({{self.u32(0x10), adopted}, {mem.u32(0x800BF860), 0}, {step, 2}})},
-             {"follows the record", {{step, 2}, {self.u32(0x10), adopted}}, {}, {}, only({{part1.s16(8), 2560}, {part2.s16(8), 2560}})},
-             {"ends its turn at 15",
-              {{step, 2}, {progress, 15}},
+             {"follows the record",
+              {{step, 2}, {self.u32(0x10), adopted}},
               {},
-              {{sound, 142, 0, 10}},
-              only({step, 3})},
-             {"turns part 3 back", {{step, 3}, {part3.s16(8), 99}}, {}, {}, only({{phase, 0}, {step, 0}, {part3.s16(8), 0}})},
+              {},
+              only({{part1.s16(8), 2560}, {part2.s16(8), 2560}})},
+             {"ends its turn at 15", {{step, 2}, {progress, 15}}, {}, {{sound, 142, 0, 10}}, only({step, 3})},
+             {"turns part 3 back",
+              {{step, 3}, {part3.s16(8), 99}},
+              {},
+              {},
+              only({{phase, 0}, {step, 0}, {part3.s16(8), 0}})},
              {"nothing beyond", {step, 4}, {}, {}, only()},
          });
 }
@@ -123,9 +161,10 @@ TEST(StripActor, DrawsItsStrip) {
     play({"stage-d-21",
           0x80136748,
           {self},
-          parts + Values{{part2.u16(0x2C), {100, 0, 200, 0, 0x7FF0}},
-                         {self.s16(0xBA), 240},
-                         {mem.s32(0x1F80010C), {10, 20, -30}}}},
+          parts
+              + Values{{part2.u16(0x2C), {100, 0, 200, 0, 0x7FF0}},
+                       {self.s16(0xBA), 240},
+                       {mem.s32(0x1F80010C), {10, 20, -30}}}},
          {{"at the point below its third part",
            {},
            {0x80084470, sets({mem.s32(0x1F800014), {1, 2, 0x7FFFFFFF}})},
@@ -137,8 +176,13 @@ TEST(StripActor, DrawsItsStrip) {
            only({{mem.s16(0x1F8000C0), {100, 200, s16(0x801E)}}, {mem.s32(0x1F800014), {11, 22, 0x7FFFFFE1}}})}});
 
     constexpr Record corners = frame(112) + 56;
-    const auto rows = [&](s32 top, s32 bottom) { return with({{corners.s16(2), top}, {corners.s16(10), top}, {corners.s16(18), bottom}, {corners.s16(26), bottom}}); };
-    const auto quad = [&](s32 top, s32 bottom) { return Call{draw_quad, frame(112) + 16, corners, 32, rows(top, bottom)}; };
+    const auto rows = [&](s32 top, s32 bottom) {
+        return with(
+            {{corners.s16(2), top}, {corners.s16(10), top}, {corners.s16(18), bottom}, {corners.s16(26), bottom}});
+    };
+    const auto quad = [&](s32 top, s32 bottom) {
+        return Call{draw_quad, frame(112) + 16, corners, 32, rows(top, bottom)};
+    };
     play({"stage-d-21", 0x801365C4, {self, 250}, {{self.u16(0x60), {15, 0x3BBF, 1, 2, 3, 4, 41}}}},
          {
              {"two whole packets and the rest",

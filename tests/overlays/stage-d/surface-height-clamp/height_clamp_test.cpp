@@ -12,7 +12,8 @@ constexpr Place z = hero.s16(0x36), y = hero.s16(0x32), fine_y = hero.s32(0x30),
 Values segments() {
     Values values{{surface.u8(8), 9}, {hero.u8(0x2A), 17}, {fall, 5}};
     for (u32 i = 0; i < 10; ++i)
-        values += {{surface.u32(0xC0 + 4 * i), record(10 + i)}, {record(10 + i).s32(0x34), s32(4500 + 150 * i)},
+        values += {{surface.u32(0xC0 + 4 * i), record(10 + i)},
+                   {record(10 + i).s32(0x34), s32(4500 + 150 * i)},
                    {record(10 + i).s32(0x30), -2000}};
     return values;
 }
@@ -24,7 +25,11 @@ TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
         {"before the stretch", {{z, 4299}, {y, 0}}, {}, {}, only()},
         {"on the first height", {{z, 4300}, {y, -2092}}, {}, {}, only({{y, -2092}, {contact, 1}, {fall, 0}})},
         {"above the first height", {{z, 4399}, {y, -2093}}, {}, {}, only()},
-        {"the lower first height", {{z, 4300}, {y, -1000}, {status, -1}}, {}, {}, only({{y, -2022}, {contact, 1}, {fall, 0}})},
+        {"the lower first height",
+         {{z, 4300}, {y, -1000}, {status, -1}},
+         {},
+         {},
+         only({{y, -2022}, {contact, 1}, {fall, 0}})},
         {"onto a flat segment, the fraction kept",
          {{z, 4650}, {fine_y, -1990 * 65536 + 0x1234}, {h, 10}},
          {},
