@@ -12,7 +12,6 @@ struct MeshBlock : Record {
 };
 
 constexpr u32 first_polygon = 0x10, triangle_size = 36, quad_size = 44;
-constexpr u32 triangle_step_size = 18, quad_step_size = 24;
 
 /// Where each coordinate stands in a polygon, in the order of the step records: vertex by vertex, x, y, z.
 constexpr u32 triangle_coordinates[9] = {0x10, 0x12, 0x14, 0x18, 0x1A, 0x16, 0x1C, 0x1E, 0x20};

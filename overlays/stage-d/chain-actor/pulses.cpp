@@ -34,7 +34,7 @@ constexpr s16 sway_reach = 24, rise_step = 10, rise_limit = 0x1048, shrink_step 
 constexpr s16 head_turn = 24, fast_turn = 120, pulse_interval = 8, rest_time = 30;
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
 constexpr s32 arrival_sound = 139, stop_notice = 37;
-constexpr u8 turned = 1, held = 2;
+constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
 /// Morphs of the head: steps and the keyframe pair.
@@ -74,7 +74,6 @@ void start_pulse() {
 Answer run() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Int state{v1}, order{v1}, left{v0};
-    constexpr Ref<ChainPart> part{v0};
 
     ROUTINE(0x80137198, 13) {
         frame.open();

@@ -3,17 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), child = record(5), first = record(10), second = record(11),
-                 third = record(12);
+constexpr Record self = record(0), parent = record(1), child = record(5), first = record(10), second = record(11);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
-                mode = self.s16(0x6A), pulses = self.s16(0x6C), flag = mem.u8(0x800BF821), order = parent.s16(0x76),
-                quiet = parent.s16(0x78);
+                mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), quiet = parent.s16(0x78);
 constexpr Address visibility = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
                   part_record = 0x8007AAE8, model = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
-                  step_morph = 0x801386A0, emit = 0x80137BE8, sound = 0x80074590, notice = 0x8004ED94,
-                  effect = 0x8003116C, rand = 0x8009A450, alloc = 0x80072DDC;
+                  sound = 0x80074590, notice = 0x8004ED94, effect = 0x8003116C, rand = 0x8009A450, alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
     Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
