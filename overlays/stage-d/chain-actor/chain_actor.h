@@ -12,6 +12,15 @@ struct ChainParent : Actor {
     FIELD(s16, quiet, 0x78)  // zero lets the chain raise its flag and show its notices
 };
 
+/// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
+struct ChainPart : Part {
+    FIELD(s16, pulse_step, 0x10)
+    FIELD(s16, pulse_limit, 0x12)
+    FIELD(s16, turn_step, 0x14)
+    FIELD(u8, pulse_state, 0x3E)
+    FIELD(u8, head_state, 0x3F)
+};
+
 struct ChainActor : Actor {
     FIELD(u8, scale_gate, 0x01)  // nonzero: the parts' scales are handed on at the end of a step
     FIELD(Ptr<ChainParent>, orders_from, 0x10)
@@ -28,17 +37,11 @@ struct ChainActor : Actor {
     FIELD(s16, head_scale_limit, 0x68)
     FIELD(s16, mode, 0x6A)  // also the wait half: nonzero holds the wait step to its countdown
     FIELD(s16, pulses, 0x6C)
-    TABLE(Ptr<struct ChainPart>, link, 0xC0)
+    TABLE(Ptr<ChainPart>, link, 0xC0)
 };
 
-/// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
-struct ChainPart : Part {
-    FIELD(s16, pulse_step, 0x10)
-    FIELD(s16, pulse_limit, 0x12)
-    FIELD(s16, turn_step, 0x14)
-    FIELD(u8, pulse_state, 0x3E)
-    FIELD(u8, head_state, 0x3F)
-};
+/// The part that the link word at `link` names, read afresh.
+inline Cell<Ptr<ChainPart>> linked_part(u32 link) { return at<Ptr<ChainPart>>(link); }
 
 /// The chain's sub-states in its run state.
 enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };

@@ -160,7 +160,7 @@ Answer hand_on_scales() {
         link = word(self);
     next:
         JOIN(0x80138A04, 8);
-        part = at<Ptr<ChainPart>>(link + 0xC0);
+        part = linked_part(link + 0xC0);
         CALL(resident_800517BC(work, part->scale_x(), part->scale_y(), part->scale_z()), 0x80138A24, 3);
         CALL(resident_80084250(word(part) + 0x18, work), 0x80138A30, 6);
         index = index + 1;

@@ -13,6 +13,15 @@ struct Pointer : Record {
     FIELD(u16, position, 0x02)
 };
 
+/// A part as the set-up clears its angles: two words at once.
+struct StripPart : Part {
+    FIELD(u32, pitch_and_heading, 0x08)
+    FIELD(u32, roll_and_spare, 0x0C)
+};
+
+/// The part that the link word at `link` names, read afresh.
+Cell<Ptr<StripPart>> linked_part(u32 link) { return at<Ptr<StripPart>>(link); }
+
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
 constexpr u8 draw_type = 3, armed = 1, in_scene_flag = 2;
@@ -132,24 +141,25 @@ Answer behave() {
         self->parts_held() = strip_parts;
         self->draw_type() = draw_type;
         v1 = self->main_state();
+        v0 = self->part_count();
         self->draw_flags() = 0;
         self->main_state() = v1 + 1;
-        if (self->part_count() == 0) goto looks;
+        if (v0 == 0) goto looks;
         BLOCK(0x801369FC, 3);
         index = 0;
         layout = strip_layout.address;
-        link = word(self);
+        link = word(self) + 0xC0;
     next_part:
         JOIN(0x80136A08, 3);
         CALL(allocate_part_record(), 0x80136A14, 26);
-        at<Ptr<Part>>(link + 0xC0) = part;
-        at<Ptr<Part>>(link + 0xC0)->parent_index() = layout->parent_index();
-        at<Ptr<Part>>(link + 0xC0)->offset_x() = layout->offset()->x();
-        at<Ptr<Part>>(link + 0xC0)->offset_y() = layout->offset()->y();
-        at<Ptr<Part>>(link + 0xC0)->offset_z() = layout->offset()->z();
-        at<u32>(u32(at<Ptr<Part>>(link + 0xC0)) + 0x08) = 0;
-        at<u32>(u32(at<Ptr<Part>>(link + 0xC0)) + 0x0C) = 0;
-        CALL(set_part_model(at<Ptr<Part>>(link + 0xC0), part_bank, layout->model()), 0x80136A7C, 6);
+        linked_part(link) = part;
+        linked_part(link)->parent_index() = layout->parent_index();
+        linked_part(link)->offset_x() = layout->offset()->x();
+        linked_part(link)->offset_y() = layout->offset()->y();
+        linked_part(link)->offset_z() = layout->offset()->z();
+        linked_part(link)->pitch_and_heading() = 0;
+        linked_part(link)->roll_and_spare() = 0;
+        CALL(set_part_model(linked_part(link), part_bank, layout->model()), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;
