@@ -73,6 +73,7 @@ inline constexpr Cell<u8> fourth_card_bonus{0x800BF8AF};
 // Tasks, a byte each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and task_done at the end.
 // They are named after the actors that they govern.
 inline constexpr u8 task_done = 255;
+inline constexpr Cell<u8> strip_actor_task{0x800BF8B9};   // stage D: until task_done, the strip actor only turns
 inline constexpr Cell<u8> turned_entry_task{0x800BF8BC};  // stage D: once done, the second room is entered turned
                                                           // round and the variant children of variant 3 end at once
 inline constexpr Cell<u8> placed_actor_task{0x800BF8C8};
@@ -199,7 +200,8 @@ inline constexpr Cell<u8> multi_part_flags{0x800BFA46};
 inline constexpr Cell<u8> shift_actor_flags{0x800BFA47};
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
+inline constexpr Cell<u8> strip_actor_flags{0x800BFA4B};  // bit 0: the strip actor's scene has handed its record over
+inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post object that has delivered its post
 inline constexpr Cell<u8> falling_object_stage{0x800BFA4E};
 inline constexpr Cell<u8> card_bonus_bits{0x800BFA4F};  // the bonuses that the last card read gave
 inline constexpr Cell<u8> piece_scene_stage{0x800BFA50};

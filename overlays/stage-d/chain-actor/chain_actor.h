@@ -1,0 +1,59 @@
+// The chain actor: a chain of parts that sends scale pulses along itself and, given a head, morphs the head's mesh
+// and makes attacks when its parent orders them.
+#pragma once
+
+#include "game/game.h"
+
+namespace stage_d::chain_actor {
+
+/// The parent's orders, in its half +0x76: 1 releases the wait, 2 orders an attack (or a stop), 0 a withdrawal.
+struct ChainParent : Actor {
+    FIELD(s16, order, 0x76)
+    FIELD(s16, quiet, 0x78)  // zero lets the chain raise its flag and show its notices
+};
+
+/// A link of the chain: the pulse that passes it, and on the head its turn and sequence.
+struct ChainPart : Part {
+    FIELD(s16, pulse_step, 0x10)
+    FIELD(s16, pulse_limit, 0x12)
+    FIELD(s16, turn_step, 0x14)
+    FIELD(u8, pulse_state, 0x3E)
+    FIELD(u8, head_state, 0x3F)
+};
+
+struct ChainActor : Actor {
+    FIELD(u8, scale_gate, 0x01)  // nonzero: the parts' scales are handed on at the end of a step
+    FIELD(Ptr<ChainParent>, orders_from, 0x10)
+    FIELD(u8, attack_flag, 0x2B)
+    FIELD(u16, countdown, 0x40)
+    FIELD(u16, counter, 0x42)
+    FIELD(u8, direction, 0x46)
+    FIELD(u32, spare_54, 0x54)
+    FIELD(u32, spare_58, 0x58)
+    FIELD(u16, morph_steps_left, 0x60)
+    FIELD(s16, head_pitch, 0x62)
+    FIELD(s16, sway_centre, 0x64)
+    FIELD(s16, head_roll, 0x66)
+    FIELD(s16, head_scale_limit, 0x68)
+    FIELD(s16, mode, 0x6A)  // also the wait half: nonzero holds the wait step to its countdown
+    FIELD(s16, pulses, 0x6C)
+    TABLE(Ptr<ChainPart>, link, 0xC0)
+};
+
+/// The part that the link word at `link` names, read afresh.
+inline Cell<Ptr<ChainPart>> linked_part(u32 link) { return at<Ptr<ChainPart>>(link); }
+
+/// The chain's sub-states in its run state.
+enum ChainPhase : u8 { waiting = 0, pulsing = 1, region_phase = 2 };
+
+inline constexpr u8 headless = 0, fixed_turn_variant = 3, no_wait_flag_variant = 0;
+inline constexpr s16 unit_scale = 0x1000;
+
+inline constexpr Cell<u8> chain_flag = launch_flag;  // raised at a release, lowered when a later wait runs out
+
+/// Steps and tests of the mesh morph of the chain's head.
+inline constexpr Routine start_head_morph{0x80137E70}, step_head_morph{0x801386A0};
+/// The emission of the chain's last part.
+inline constexpr Routine emit_from_head{0x80137BE8};
+
+}  // namespace stage_d::chain_actor

@@ -1,0 +1,115 @@
+// What the chain actor sends out from its last part: a sound, and either an effect near the part (a plain chain) or
+// a turn for the head and a leaping child that starts from the head.
+#include "overlays/stage-d/chain-actor/chain_actor.h"
+
+namespace stage_d::chain_actor {
+namespace {
+
+/// The integer halves of a vector of three 16.16 words; its fraction halves are left as the stack has them.
+struct WholeVector : Record {
+    FIELD(s16, x, 0x02)
+    FIELD(s16, y, 0x06)
+    FIELD(s16, z, 0x0A)
+};
+
+struct LeapingChild : Actor {
+    FIELD(s16, start_x, 0x48)
+    FIELD(s16, start_y, 0x4A)
+    FIELD(s16, start_z, 0x4C)
+};
+
+constexpr Routine leaping_child_behaviour{0x801234A4};
+constexpr s32 emission_sound = 140, head_effect = 259, effect_bias = -10, attack_notice = 35;
+constexpr s32 child_kind = 14, child_list = 2, child_class = 2;
+constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
+constexpr s16 turn = 24;
+constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
+constexpr s16 first_attack = 3;
+
+Answer emit() {
+    constexpr Frame frame{40, 32, s0, ra};
+    constexpr Ref<ChainActor> self{s0};
+    constexpr LocalRecord<WholeVector> point{0x10};
+    constexpr Int quiet{a1}, variant{v1}, r{v0};
+    constexpr Ref<LeapingChild> child{v0};
+    constexpr Ref<ChainPart> head{v1};
+
+    ROUTINE(0x80137BE8, 7) {
+        frame.open();
+        self = a0;
+        if (self->scale_gate() == 0) goto sounded;
+        BLOCK(0x80137C04, 4);
+        CALL(play_sound(emission_sound, 0, 0), 0x80137C14);
+    sounded:
+        BLOCK(0x80137C14, 6);
+        quiet = u16(self->orders_from()->quiet());
+        variant = self->variant();
+        if (variant != headless) goto with_head;
+        BLOCK(0x80137C2C, 3);
+        if (self->scale_gate() == 0) goto back;
+        BLOCK(0x80137C38, 34);
+        point->x() = self->link(self->parts_held() - 1)->x() + effect_dx;
+        point->y() = self->link(self->parts_held() - 1)->y() + effect_dy;
+        point->z() = self->link(self->parts_held() - 1)->z() + effect_dz;
+        CALL(spawn_effect_at(head_effect, sp + 0x10, effect_bias), 0x80137CC0, 2);
+        goto back;
+
+    with_head:
+        BLOCK(0x80137CC8, 3);
+        v0 = fixed_turn_variant;
+        if (variant == v0) goto turn_left_way;
+        BLOCK(0x80137CD4, 4);
+        if (self->counter() != first_attack) goto drawn;
+        BLOCK(0x80137CE4, 3);
+        if (self->scale_gate() == 0) goto drawn;
+        BLOCK(0x80137CF0, 2);
+        if (quiet != 0) goto drawn;
+        BLOCK(0x80137CF8, 2);
+        CALL(show_notice(attack_notice), 0x80137D00);
+    drawn:
+        BLOCK(0x80137D00, 4);
+        if (self->variant() == fixed_turn_variant) goto turn_left_way;
+        BLOCK(0x80137D10, 2);
+        CALL(resident_rand(), 0x80137D18, 5);
+        self->direction() = r & 15;
+        if (u32(r & 15) < still_from) goto sided;
+        BLOCK(0x80137D2C, 7);
+        self->link(self->parts_held() - 1)->turn_step() = 0;
+        self->direction() = no_turn;
+        goto spawn;
+    sided:
+        BLOCK(0x80137D48, 3);
+        if ((r & 1) == 0) goto turn_left_way;
+        BLOCK(0x80137D54, 9);
+        self->link(self->parts_held() - 1)->turn_step() = turn;
+        self->direction() = turn_right;
+        goto spawn;
+    turn_left_way:
+        BLOCK(0x80137D78, 14);
+        self->link(self->parts_held() - 1)->turn_step() = -turn;
+        self->direction() = turn_left;
+
+    spawn:
+        JOIN(0x80137DB0, 3);
+        if (self->scale_gate() == 0) goto back;
+        BLOCK(0x80137DBC, 5);
+        CALL(resident_actor_alloc(self, child_list, child_class, child_kind), 0x80137DD0, 3);
+        if (child == 0) goto back;
+        BLOCK(0x80137DDC, 33);
+        child->behaviour() = leaping_child_behaviour;
+        head = self->link(self->parts_held() - 1);
+        child->start_x() = head->x();
+        head = self->link(self->parts_held() - 1);
+        child->start_y() = head->y() + child_dy;
+        head = self->link(self->parts_held() - 1);
+        child->start_z() = head->z();
+    back:
+        JOIN(0x80137E60, 4);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::chain_actor
+
+BODY(stage_d, func_80137BE8, stage_d::chain_actor::emit());

@@ -1,0 +1,108 @@
+// The chain actor's set-up: its parts by variant from the overlay's tables, its position moved to the first part,
+// and, for a chain with a head, the first morph of the head.
+#include "overlays/stage-d/chain-actor/chain_actor.h"
+
+namespace stage_d::chain_actor {
+namespace {
+
+/// Seven halves a part: its offset, its orientation, and the model that the resident program gives it.
+struct ChainLayout : Record {
+    static constexpr u32 size = 14;
+    FIELD(s16, offset_x, 0x00)
+    FIELD(s16, offset_y, 0x02)
+    FIELD(s16, offset_z, 0x04)
+    FIELD(s16, pitch, 0x06)
+    FIELD(s16, heading, 0x08)
+    FIELD(s16, roll, 0x0A)
+    FIELD(s16, model, 0x0C)
+};
+
+constexpr Table<u8> part_counts{0x8014A9A4};
+constexpr Table<Ptr<ChainLayout>> layouts{0x8014A994};
+constexpr s32 part_bank = 28, first_morph_steps = 12, first_morph = 0;
+
+Answer set_up() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
+    constexpr Ref<ChainActor> self{s2};
+    constexpr Int index{s3}, link{s1}, unit{s4}, count{v0};
+    constexpr Ref<ChainLayout> layout{s0};
+    constexpr Ref<ChainPart> part{v0}, first{v1};
+
+    ROUTINE(0x80136F08, 16) {
+        frame.open();
+        self = a0;
+        count = part_counts[self->variant()];
+        self->part_count() = count;
+        if (object_stack_count >= s32(self->part_count())) goto take;
+        BLOCK(0x80136F48, 3);
+        self->main_state() = Life::released;
+        goto back;
+
+    take:
+        BLOCK(0x80136F54, 12);
+        self->parts_held() = count;
+        self->main_state() = self->main_state() + 1;
+        layout = layouts[self->variant()];
+        self->draw_flags() = 0;
+        self->draw_type() = 0;
+        if (self->part_count() == 0) goto placed;
+        BLOCK(0x80136F84, 4);
+        index = 0;
+        link = word(self) + 0xC0;
+    next:
+        JOIN(0x80136F94, 8);
+        CALL(allocate_part_record(), 0x80136FB4, 40);
+        linked_part(link) = part;
+        part->parent_index() = index - 1;
+        linked_part(link)->offset_x() = layout->offset_x();
+        linked_part(link)->offset_y() = layout->offset_y();
+        linked_part(link)->offset_z() = layout->offset_z();
+        linked_part(link)->pitch() = layout->pitch();
+        linked_part(link)->heading() = layout->heading();
+        linked_part(link)->roll() = layout->roll();
+        linked_part(link)->scale_x() = unit_scale;
+        linked_part(link)->scale_y() = unit_scale;
+        linked_part(link)->scale_z() = unit_scale;
+        CALL(set_part_model(linked_part(link), part_bank, layout->model()), 0x80137054, 8);
+        layout = word(layout) + ChainLayout::size;
+        index = index + 1;
+        link = link + 4;
+        if (s32(index) < s32(self->part_count())) goto next;
+
+    placed:
+        // The first part's offset becomes the actor's position; only the integer halves move.
+        BLOCK(0x80137074, 29);
+        unit = unit_scale;
+        first = self->link(0);
+        self->scale_z() = unit;
+        self->scale_y() = unit;
+        self->scale_x() = unit;
+        self->x() = self->x() + first->offset_x();
+        self->y() = self->y() + first->offset_y();
+        self->z() = self->z() + first->offset_z();
+        first->offset_x() = 0;
+        first->offset_y() = 0;
+        first->offset_z() = 0;
+        self->spare_54() = 0;
+        self->spare_58() = 0;
+        CALL(resident_80051C8C(self), 0x801370E8, 4);
+        if (self->variant() == headless) goto copy_head;
+        BLOCK(0x801370F8, 3);
+        CALL(start_head_morph(self, first_morph_steps, first_morph), 0x80137104);
+    copy_head:
+        BLOCK(0x80137104, 26);
+        self->head_pitch() = self->link(self->parts_held() - 1)->pitch();
+        self->sway_centre() = self->link(self->parts_held() - 1)->heading();
+        self->head_scale_limit() = unit_scale;
+        self->mode() = 0;
+        self->head_roll() = self->link(self->parts_held() - 1)->roll();
+    back:
+        JOIN(0x8013716C, 11);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::chain_actor
+
+BODY(stage_d, func_80136F08, stage_d::chain_actor::set_up());

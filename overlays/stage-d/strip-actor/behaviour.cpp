@@ -1,0 +1,314 @@
+// The strip actor's life: its set-up, a decision on what comes next, a wait, the turning sequence toward a record
+// that it adopts, and the scene in which it hands the main actor a record.
+#include "overlays/stage-d/strip-actor/strip_actor.h"
+
+namespace stage_d::strip_actor {
+namespace {
+
+/// Its sub-states in the run state; the word table at 0x80109EC4 leads to each one's step.
+enum Phase : u8 { deciding = 0, waiting = 1, turning = 2, resting = 3, in_scene = 4 };
+
+/// A record whose position block tells one of eight directions in the low three bits of its half +0x02.
+struct Pointer : Record {
+    FIELD(u16, position, 0x02)
+};
+
+/// A part as the set-up clears its angles: two words at once.
+struct StripPart : Part {
+    FIELD(u32, pitch_and_heading, 0x08)
+    FIELD(u32, roll_and_spare, 0x0C)
+};
+
+/// The part that the link word at `link` names, read afresh.
+Cell<Ptr<StripPart>> linked_part(u32 link) { return at<Ptr<StripPart>>(link); }
+
+constexpr Table<u32> phase_steps{0x80109EC4};
+constexpr Table<PartDescription> strip_layout{0x8014A7E4};
+constexpr u8 draw_type = 3, armed = 1, in_scene_flag = 2;
+constexpr s32 turned_model = 11, scene_model = 78, handed_kind = 36;
+constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
+constexpr u8 main_actor_scene_state = 4, main_actor_scene_motion = 33;
+constexpr s32 reach_motion = 207, hold_motion = 2, motion_blend = 4;
+constexpr s32 start_sound = 26, start_sound_pitch = 27, end_sound = 142, end_sound_volume = 10;
+constexpr u16 strip_page = 15, strip_palette = 0x3BBF, strip_width = 40, strip_length = 240;
+constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
+constexpr s16 scene_reach = 350, scene_width = 700, scene_top = 200, scene_height = 400;
+constexpr Routine turn_sequence{0x8013681C};
+
+/// The turning sequence: a sound and a new model, adopting the record that is offered, turning parts 1 and 2
+/// toward the direction that it shows, then a sound, and part 3 turned back.
+Answer turn() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<StripActor> self{s0};
+    constexpr Int step{v1}, expected{v0};
+    constexpr Ref<Actor> adopted{v0};
+
+    ROUTINE(0x8013681C, 8) {
+        frame.open();
+        self = a0;
+        step = self->sub_state();
+        expected = 1;
+        if (step == expected) goto adopt;
+        BLOCK(0x8013683C, 3);
+        if (s32(step) < 2) goto begin;
+        BLOCK(0x80136848, 3);
+        expected = 2;
+        if (step == expected) goto follow;
+        BLOCK(0x80136854, 3);
+        expected = 3;
+        if (step == expected) goto finish;
+        BLOCK(0x80136860, 2);
+        goto back;
+
+    begin:
+        BLOCK(0x80136868, 5);
+        CALL(play_sound(start_sound, start_sound_pitch, 0), 0x8013687C, 4);
+        CALL(set_part_model(self->part(0), part_bank, turned_model), 0x8013688C, 2);
+        goto advance;
+
+    adopt:
+        BLOCK(0x80136894, 5);
+        if (stage_d_progress != adopt_at) goto back;
+        BLOCK(0x801368A8, 6);
+        self->adopted() = area_actor_ptr;
+        area_actor_ptr = 0;
+        goto advance;
+
+    follow:
+        // The angle follows the record on every call until the sequence may end.
+        BLOCK(0x801368C0, 4);
+        adopted = self->adopted();
+        if (adopted == 0) goto turned;
+        BLOCK(0x801368D0, 13);
+        self->part(1)->pitch() = (Ptr<Pointer> { u32(adopted->animation_frame()) } -> position() << 9) & 0xFFF;
+        self->part(2)->pitch() = self->part(1)->pitch();
+    turned:
+        JOIN(0x80136904, 5);
+        if (stage_d_progress != turned_at) goto back;
+        BLOCK(0x80136918, 2);
+        CALL(play_sound(end_sound, 0, end_sound_volume), 0x80136920);
+    advance:
+        BLOCK(0x80136920, 4);
+        self->sub_state() = self->sub_state() + 1;
+        goto back;
+
+    finish:
+        BLOCK(0x80136930, 5);
+        v0 = self->part(3);
+        self->state() = deciding;
+        self->sub_state() = 0;
+        Ptr<Part> { u32(v0) } -> pitch() = 0;
+    back:
+        JOIN(0x80136944, 4);
+        return frame.ret();
+    }
+}
+
+Answer behave() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<StripActor> self{s2};
+    constexpr Int state{v1}, expected{v0}, index{s3}, link{s0}, one{s0};
+    constexpr Ref<PartDescription> layout{s1};
+    constexpr Ref<Part> part{v0};
+    constexpr Ref<Actor> handed{v0};
+
+    ROUTINE(0x80136954, 11) {
+        frame.open();
+        self = a0;
+        state = self->main_state();
+        expected = Life::running;
+        if (state == expected) goto run;
+        BLOCK(0x80136980, 3);
+        if (s32(state) < 2) goto set_up;
+        BLOCK(0x8013698C, 3);
+        expected = Life::ending;
+        if (state == expected) goto back;
+        BLOCK(0x80136998, 3);
+        expected = Life::released;
+        if (state == expected) goto release;
+        BLOCK(0x801369A4, 2);
+        goto back;
+
+    set_up:
+        BLOCK(0x801369AC, 5);
+        if (object_stack_count >= strip_parts) goto take;
+        BLOCK(0x801369C0, 3);
+        self->main_state() = Life::released;
+        goto back;
+    take:
+        BLOCK(0x801369CC, 12);
+        self->part_count() = strip_parts;
+        self->parts_held() = strip_parts;
+        self->draw_type() = draw_type;
+        v1 = self->main_state();
+        v0 = self->part_count();
+        self->draw_flags() = 0;
+        self->main_state() = v1 + 1;
+        if (v0 == 0) goto looks;
+        BLOCK(0x801369FC, 3);
+        index = 0;
+        layout = strip_layout.address;
+        link = word(self) + 0xC0;
+    next_part:
+        JOIN(0x80136A08, 3);
+        CALL(allocate_part_record(), 0x80136A14, 26);
+        linked_part(link) = part;
+        linked_part(link)->parent_index() = layout->parent_index();
+        linked_part(link)->offset_x() = layout->offset()->x();
+        linked_part(link)->offset_y() = layout->offset()->y();
+        linked_part(link)->offset_z() = layout->offset()->z();
+        linked_part(link)->pitch_and_heading() = 0;
+        linked_part(link)->roll_and_spare() = 0;
+        CALL(set_part_model(linked_part(link), part_bank, layout->model()), 0x80136A7C, 6);
+        index = index + 1;
+        layout = word(layout) + PartDescription::size;
+        link = link + 4;
+        if (s32(index) < s32(self->part_count())) goto next_part;
+    looks:
+        // What the strip is drawn with.
+        BLOCK(0x80136A94, 17);
+        self->texture_page() = strip_page;
+        self->palette() = strip_palette;
+        for (int i = 0; i < 4; ++i) self->corner_texel(i) = strip_texels[i];
+        self->strip_width() = strip_width;
+        self->spare_6e() = 0;
+        self->strip_length() = strip_length;
+        self->spare_50() = 0;
+        self->trigger() = 0;
+        goto back;
+
+    run:
+        BLOCK(0x80136AD8, 4);
+        CALL(test_visibility(self), 0x80136AE8, 3);
+        if (v0 == 0) goto back;
+        BLOCK(0x80136AF4, 5);
+        state = self->state();
+        if (u32(state) > in_scene) goto step_done;
+        BLOCK(0x80136B08, 6);
+        JUMP(phase_steps[state])
+        CASE(0x80136B20, 5) {
+            if (strip_actor_task != task_done) goto to_turning;
+            BLOCK(0x80136B34, 5);
+            if (collector_task != 0) goto arm_test;
+            BLOCK(0x80136B48, 3);
+            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136B54, 3);
+            v0 = waiting;
+            goto to_phase;
+        arm_test:
+            BLOCK(0x80136B60, 5);
+            v0 = strip_actor_flags & 1;
+            if (v0 != 0) goto to_phase;
+            BLOCK(0x80136B74, 12);
+            self->flags() = armed;
+            self->reach() = scene_reach;
+            self->width() = scene_width;
+            self->top() = scene_top;
+            self->height() = scene_height;
+            CALL(set_part_model(self->part(0), part_bank, turned_model), 0x80136BA4, 4);
+            v0 = in_scene;
+            goto to_phase;
+        to_turning:
+            BLOCK(0x80136BB4, 1);
+            v0 = turning;
+        to_phase:
+            JOIN(0x80136BB8, 2);
+            self->state() = v0;
+            goto step_done;
+        }
+        CASE(0x80136BC0, 5) {
+            if (stage_d_progress != turning_from) goto step_done;
+            BLOCK(0x80136BD4, 5);
+            self->state() = self->state() + 1;
+            goto step_done;
+        }
+        CASE(0x80136BE8, 2) {
+            CALL(turn_sequence(self), 0x80136BF0, 2);
+            goto step_done;
+        }
+        CASE(0x80136BF8, 6) {
+            one = 1;
+            state = self->sub_state();
+            if (state == one) goto ask_for_motion;
+            BLOCK(0x80136C10, 3);
+            if (s32(state) < 2) goto wait_for_cue;
+            BLOCK(0x80136C1C, 3);
+            expected = 2;
+            if (state == expected) goto hand_over;
+            BLOCK(0x80136C28, 3);
+            expected = 3;
+            if (state == expected) goto close_scene;
+            BLOCK(0x80136C34, 2);
+            goto step_done;
+
+        wait_for_cue:
+            BLOCK(0x80136C3C, 4);
+            if (self->trigger() != cue_given) goto step_done;
+            BLOCK(0x80136C4C, 14);
+            main_actor->main_state() = main_actor_scene_state;
+            main_actor->state() = main_actor_scene_motion;
+            main_actor->sub_state() = 0;
+            main_actor->path_change() = 0;
+            self->flags() = in_scene_flag;
+            self->sub_state() = state + 1;
+            CALL(begin_scripted_scene(1, 1), 0x80136C84, 2);
+            goto step_done;
+
+        ask_for_motion:
+            BLOCK(0x80136C8C, 5);
+            if (main_actor_ready == 0) goto step_done;
+            BLOCK(0x80136CA0, 4);
+            a1 = reach_motion;
+            goto set_motion;
+
+        hand_over:
+            // The record goes to the main actor's position; a refusal is tried again on the next call.
+            BLOCK(0x80136CB0, 5);
+            if (main_actor_ready == 0) goto step_done;
+            BLOCK(0x80136CC4, 3);
+            CALL(resident_8006FF10(self, handed_kind), 0x80136CD0, 4);
+            handled_object_ptr = handed;
+            if (handed == 0) goto step_done;
+            BLOCK(0x80136CE0, 10);
+            handed->fine_x() = main_actor->fine_x();
+            handed->fine_y() = main_actor->fine_y();
+            handed->fine_z() = main_actor->fine_z();
+            CALL(set_part_model(self->part(0), part_bank, scene_model), 0x80136D08, 7);
+            strip_actor_flags = strip_actor_flags | 1;
+            a1 = hold_motion;
+        set_motion:
+            JOIN(0x80136D24, 3);
+            CALL(main_actor_moves::set_main_actor_motion(a1, motion_blend), 0x80136D30, 5);
+            self->sub_state() = self->sub_state() + 1;
+            goto step_done;
+
+        close_scene:
+            BLOCK(0x80136D44, 5);
+            if (notice_flags & 1) goto step_done;
+            BLOCK(0x80136D58, 2);
+            CALL(end_scripted_scene(), 0x80136D60, 2);
+            self->sub_state() = 0;
+            self->state() = one;
+        }
+        ALSO(0x80136D68);
+        END_JUMP
+
+    step_done:
+        JOIN(0x80136D68, 2);
+        CALL(update_actor_matrix(self), 0x80136D70, 2);
+        self->trigger() = 0;
+        goto back;
+
+    release:
+        BLOCK(0x80136D78, 2);
+        CALL(release_actor(self), 0x80136D80);
+    back:
+        BLOCK(0x80136D80, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::strip_actor
+
+BODY(stage_d, func_8013681C, stage_d::strip_actor::turn());
+BODY(stage_d, func_80136954, stage_d::strip_actor::behave());

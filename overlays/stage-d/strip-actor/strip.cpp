@@ -1,0 +1,132 @@
+// The strip actor's drawing: a flat textured band in the plane x = 0 below its third part, drawn as packets of 120
+// units and a last, shorter one for the rest.
+#include "overlays/stage-d/strip-actor/strip_actor.h"
+
+namespace stage_d::strip_actor {
+namespace {
+
+/// The textured four-point packet that the resident program fills in from the template and links.
+struct StripPacket : Record {
+    FIELD(u8, red, 0x04)
+    FIELD(u8, green, 0x05)
+    FIELD(u8, blue, 0x06)
+    FIELD(u8, command, 0x07)
+    FIELD(u16, texel_0, 0x0C)
+    FIELD(u16, palette, 0x0E)
+    FIELD(u16, texel_1, 0x14)
+    FIELD(u16, texture_page, 0x16)
+    FIELD(u16, texel_2, 0x1C)
+    FIELD(u16, texel_3, 0x24)
+};
+
+struct Corner : Record {
+    static constexpr u32 size = 8;
+    FIELD(s16, x, 0)
+    FIELD(s16, y, 2)
+    FIELD(s16, z, 4)
+};
+
+constexpr u8 textured_quad = 0x2D, neutral_shade = 128;
+constexpr s16 packet_length = 120, strip_drop = 46;
+constexpr s32 corner_count = 4;
+constexpr Routine draw_quad = resident_8003B320;  // (template, four corners, 32)
+constexpr Routine draw_strip{0x801365C4};
+
+/// The part's own transform in the scratchpad, the drawing's, and the point below the part.
+constexpr Address part_transform = 0x1F8000F8, draw_transform = scratchpad;
+constexpr Ptr<Vector> draw_translation{0x1F800014}, part_translation{0x1F80010C};
+constexpr Ptr<ShortVector> strip_origin{0x1F8000C0};
+
+Answer draw_band() {
+    constexpr Frame frame{112, 88, s0, s1, s2, s3, ra};
+    constexpr Ref<StripActor> self{a0};
+    constexpr LocalRecord<StripPacket> packet{0x10};
+    constexpr LocalArray<Corner> corner{0x38};
+    constexpr Int length{a1}, width{v1}, half{v0}, drawn{s0}, step{s1}, packets{s2}, rest{s3};
+
+    ROUTINE(0x801365C4, 60) {
+        frame.open();
+        packet->command() = textured_quad;
+        width = self->strip_width();
+        packet->texture_page() = self->texture_page();
+        length = s16(length);
+        step = packet_length;
+        divide(length, packet_length);
+        packets = quotient();
+        rest = high_word();
+        packet->palette() = self->palette();
+        corner[0]->y() = length;
+        corner[1]->y() = length;
+        packet->red() = neutral_shade;
+        packet->green() = neutral_shade;
+        packet->blue() = neutral_shade;
+        half = s16(width);
+        half = s32(half + (u32(half) >> 31)) >> 1;
+        corner[0]->x() = 0;
+        corner[1]->x() = 0;
+        corner[2]->x() = 0;
+        corner[3]->x() = 0;
+        corner[2]->y() = length - packet_length;
+        corner[3]->y() = length - packet_length;
+        corner[0]->z() = -half;
+        corner[2]->z() = -half;
+        corner[1]->z() = half;
+        corner[3]->z() = half;
+        packet->texel_0() = self->corner_texel(0);
+        packet->texel_1() = self->corner_texel(1);
+        packet->texel_2() = self->corner_texel(2);
+        packet->texel_3() = self->corner_texel(3);
+        drawn = 0;
+        if (s32(packets) <= 0) goto last_packet;
+    next_packet:
+        BLOCK(0x801366B4, 5);
+        CALL(draw_quad(sp + 0x10, sp + 0x38, 32), 0x801366C8, 15);
+        for (int i = 0; i < corner_count; ++i) corner[i]->y() = corner[i]->y() - step;
+        drawn = drawn + 1;
+        if (s32(drawn) < s32(packets)) goto next_packet;
+    last_packet:
+        // The rest of the length, down to y = 0: a packet with both rows at 0 when nothing is left.
+        BLOCK(0x80136704, 10);
+        corner[2]->y() = corner[0]->y() - rest;
+        corner[3]->y() = corner[1]->y() - rest;
+        CALL(draw_quad(sp + 0x10, sp + 0x38, 32), 0x8013672C, 7);
+        return frame.ret();
+    }
+}
+
+/// Sets up the transform at the point below the third part, then draws the band there.
+Answer draw() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<StripActor> self{s2};
+    constexpr Int transform{s1}, translation{s0};
+
+    ROUTINE(0x80136748, 7) {
+        frame.open();
+        self = a0;
+        CALL(resident_8003CCA4(self), 0x80136764, 19);
+        transform = part_transform;
+        strip_origin->x() = self->part(strip_part)->x();
+        strip_origin->y() = self->part(strip_part)->y();
+        strip_origin->z() = self->part(strip_part)->z() + strip_drop;
+        translation = draw_translation.address;
+        CALL(resident_80084470(transform, strip_origin, translation), 0x801367B0, 16);
+        draw_translation->x() = draw_translation->x() + part_translation->x();
+        {
+            const s32 y = draw_translation->y(), added_y = part_translation->y();
+            const s32 z = draw_translation->z(), added_z = part_translation->z();
+            draw_translation->y() = y + added_y;
+            draw_translation->z() = z + added_z;
+        }
+        translation = draw_transform;
+        CALL(load_gte_rotation(transform), 0x801367F0, 2);
+        CALL(load_gte_translation(translation), 0x801367F8, 3);
+        CALL(draw_strip(self, self->strip_length()), 0x80136804, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::strip_actor
+
+BODY(stage_d, func_801365C4, stage_d::strip_actor::draw_band());
+BODY(stage_d, func_80136748, stage_d::strip_actor::draw());

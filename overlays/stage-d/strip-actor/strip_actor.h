@@ -1,0 +1,26 @@
+// The strip actor: four parts driven by progress flags, which turns two of them to a record that it adopts, hands
+// the main actor a record in a scene of its own, and draws a textured strip from its third part.
+#pragma once
+
+#include "game/game.h"
+#include "game/main_actor_moves.h"
+#include "game/stage_d_routines.h"
+
+namespace stage_d::strip_actor {
+
+struct StripActor : Actor {
+    FIELD(Ptr<Actor>, adopted, 0x10)
+    FIELD(u8, trigger, 0x2B)  // the scene starts at cue_given
+    FIELD(u16, spare_50, 0x50)
+    FIELD(u16, texture_page, 0x60)
+    FIELD(u16, palette, 0x62)
+    TABLE(u16, corner_texel, 0x64)  // four: u in the low byte, v in the high byte
+    FIELD(s16, strip_width, 0x6C)
+    FIELD(u16, spare_6e, 0x6E)
+    FIELD(s16, strip_length, 0xBA)
+};
+
+inline constexpr int strip_parts = 4, strip_part = 2;
+inline constexpr s32 part_bank = 12;
+
+}  // namespace stage_d::strip_actor

@@ -1,0 +1,148 @@
+// The ground under the main actor along one stretch of stage D: two fixed heights, and between them the sloped
+// segments of a segmented surface, onto which the actor is set when it reaches or passes them.
+#include "game/game.h"
+
+namespace stage_d::surface_height_clamp {
+namespace {
+
+/// One segment of the surface: its height at its start z, and the slope from there in 1/4096 a unit.
+struct Segment : Part {
+    FIELD(s16, slope, 0x22)
+    FIELD(s32, base_height, 0x30)
+    FIELD(u16, base_height_low, 0x30)
+    FIELD(s32, start_z, 0x34)
+};
+
+struct SegmentedSurface : Actor {
+    FIELD(u8, segment_count, 0x08)
+    FIELD(u8, contact_mark, 0x29)  // 1 when the main actor has been set onto it, 2 in its second kind of jump
+    TABLE(Ptr<Segment>, segment, 0xC0)
+};
+
+constexpr u8 first_zone = 16, zones = 3;
+constexpr u8 rising = 1, landing_jump = 2;
+constexpr s16 first_stretch = 4300, segments_from = 4400, second_height_from = 5620, last_segment_until = 5700;
+constexpr s16 first_height = -2092, first_height_low = -2022, second_height = -2340, second_height_low = -2300;
+constexpr u8 walking = 1, stepping = 4;
+
+Answer clamp() {
+    constexpr Ref<MainActor> hero{a0};
+    constexpr Ref<SegmentedSurface> surface{a1};
+    constexpr Ref<Segment> segment{t6};
+    constexpr Int z{a2}, count{t0}, last{t1}, found{t2}, mark{t3}, slope_term{t4}, depth{t5}, height{v1};
+
+    ROUTINE(0x80134990, 5) {
+        if (hero->jump_phase() & rising) goto back;
+        BLOCK(0x801349A4, 6);
+        if (u32(hero->zone() - first_zone) >= zones) goto back;
+        BLOCK(0x801349BC, 5);
+        z = hero->z();
+        if (s32(z) >= segments_from) goto on_segments;
+        BLOCK(0x801349D0, 3);
+        if (s32(z) < first_stretch) goto back;
+        BLOCK(0x801349DC, 4);
+        height = first_height;
+        if (hero->status() >= 0) goto first_height_chosen;
+        BLOCK(0x801349EC, 1);
+        height = first_height_low;
+    first_height_chosen:
+        // Fixed heights take y itself: the height offset counts only on the segments.
+        JOIN(0x801349F0, 4);
+        if (hero->y() < s32(height)) goto back;
+        BLOCK(0x80134A00, 5);
+        hero->y() = height;
+        hero->vertical_speed() = 0;
+        hero->contact() = 1;
+        return ret();
+
+    on_segments:
+        BLOCK(0x80134A14, 7);
+        count = surface->segment_count();
+        if (s32(z) < surface->segment(1)->start_z()) goto first_segment;
+        BLOCK(0x80134A30, 9);
+        last = count - 1;
+        if (s32(z) < surface->segment(last)->start_z()) goto search;
+        BLOCK(0x80134A54, 3);
+        if (s32(z) >= last_segment_until) goto search;
+        BLOCK(0x80134A60, 3);
+        found = last;
+        goto segment_found;
+    search:
+        BLOCK(0x80134A6C, 4);
+        found = 1;
+        if (!(s32(found) < s32(last))) goto back;
+    next_segment:
+        JOIN(0x80134A7C, 8);
+        if (s32(z) < surface->segment(found)->start_z()) goto not_this_one;
+        BLOCK(0x80134A9C, 5);
+        if (s32(z) < surface->segment(found + 1)->start_z()) goto segment_found;
+    not_this_one:
+        BLOCK(0x80134AB0, 4);
+        found = found + 1;
+        if (s32(found) < s32(last)) goto next_segment;
+        BLOCK(0x80134AC0, 2);
+        goto back;
+    first_segment:
+        BLOCK(0x80134AC8, 1);
+        found = 0;
+
+    segment_found:
+        JOIN(0x80134ACC, 18);
+        segment = surface->segment(found);
+        slope_term = mul(z - segment->start_z(), segment->slope());
+        depth = s32(hero->y()) + s32(hero->top()) - (segment->base_height() + (s32(slope_term) >> 12));
+        mark = landing_jump;
+        if (hero->jump_phase() != landing_jump) goto other_jump;
+        BLOCK(0x80134B14, 3);
+        if (s32(depth) >= 0) goto set_onto_segment;
+        BLOCK(0x80134B20, 2);
+        goto second_stretch;
+    other_jump:
+        // Walking or stepping, the actor is pulled down onto the segment from above too.
+        BLOCK(0x80134B28, 3);
+        mark = 1;
+        if (s32(depth) >= 0) goto set_onto_segment;
+        BLOCK(0x80134B34, 4);
+        if (hero->main_state() == walking) goto check_state;
+        BLOCK(0x80134B44, 2);
+        if (hero->main_state() != stepping) goto second_stretch;
+    check_state:
+        BLOCK(0x80134B4C, 5);
+        if (u32(hero->state()) >= 2) goto second_stretch;
+
+    set_onto_segment:
+        // The integer half first, then the slope term at full precision, so that the old fraction stays.
+        BLOCK(0x80134B60, 14);
+        hero->y() = u16(segment->base_height_low()) - u16(hero->top());
+        hero->fine_y() = hero->fine_y() + (slope_term << 4);
+        hero->contact() = 1;
+        hero->vertical_speed() = 0;
+        surface->contact_mark() = mark;
+
+    second_stretch:
+        JOIN(0x80134B98, 4);
+        if (s32(z) < second_height_from) goto back;
+        BLOCK(0x80134BA8, 5);
+        if (hero->jump_phase() & rising) goto back;
+        BLOCK(0x80134BBC, 5);
+        height = second_height;
+        if (hero->status() >= 0) goto second_height_chosen;
+        BLOCK(0x80134BD0, 1);
+        height = second_height_low;
+    second_height_chosen:
+        JOIN(0x80134BD4, 14);
+        if (hero->y() < s32(height)) goto back;
+        BLOCK(0x80134C0C, 18);
+        hero->y() = height;
+        hero->contact() = 1;
+        hero->vertical_speed() = 0;
+    back:
+        JOIN(0x80134C54, 2);
+        return ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_d::surface_height_clamp
+
+BODY(stage_d, func_80134990, stage_d::surface_height_clamp::clamp());

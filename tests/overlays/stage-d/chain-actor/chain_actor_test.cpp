@@ -1,0 +1,263 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), parent = record(1), child = record(5), first = record(10), second = record(11);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
+                count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
+                mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), quiet = parent.s16(0x78);
+constexpr Address visibility = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
+                  wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
+                  part_record = 0x8007AAE8, model = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
+                  sound = 0x80074590, notice = 0x8004ED94, effect = 0x8003116C, rand = 0x8009A450, alloc = 0x80072DDC;
+
+const Values chain_of(std::initializer_list<Record> parts) {
+    Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
+    u32 i = 0;
+    for (Record part : parts) links += {self.u32(0xC0 + 4 * i++), part};
+    return links;
+}
+
+TEST(ChainActor, DispatchesOnItsStates) {
+    play(
+        {"stage-d-21", 0x80136D9C, {self}, {{gate, 1}, {self.u32(0x10), parent}}},
+        {
+            {"set-up alone", {life, 0}, {}, {{set_up, self}}, {}},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"unknown state", {life, 7}, {}, {}, only()},
+            {"released", {life, 3}, {}, {{release, self}}, {}},
+            {"main behaviour", {{life, 1}, {phase, 1}}, {}, {{visibility, self}, {run, self}, {scales, self}}, {}},
+            {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {visibility, {scales, self}}, {}},
+            {"unseen variant in its zone",
+             {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 0}, {mem.u8(0x800E7EAA), 1}},
+             {},
+             {{wait, self}, {scales, self}},
+             {}},
+            {"the opening forces the visibility step",
+             {{life, 1}, {variant, 2}, {mem.u8(0x800BF89C), 2}, {mem.u8(0x800E7EAA), 1}, {phase, 5}},
+             {},
+             {{visibility, self}, {scales, self}},
+             {}},
+            {"last variant waits in the region",
+             {{life, 1}, {variant, 3}},
+             {},
+             {visibility, {region_wait, self}, scales},
+             {}},
+            {"region phase", {{life, 1}, {phase, 2}}, {}, {visibility, {region_phase, self}, scales}, {}},
+            {"the gate is read after the step", {{life, 1}, {phase, 1}}, {run, sets({gate, 0})}, {visibility, run}, {}},
+        });
+    play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}},
+         {{"released from the entry", {}, {}, {{release, self}}, {}}});
+}
+
+TEST(ChainActor, WaitsForItsRelease) {
+    const Rows rows{
+        {"counts down", {{mode, 1}, {variant, 1}, {countdown, 5}}, {}, {}, only({countdown, 4})},
+        {"a plain chain holds", {{mode, 1}, {variant, 0}, {countdown, 5}, {order, 1}}, {}, {}, only()},
+        {"0x8000 counts on",
+         {{mode, 1}, {variant, 1}, {countdown, 0x8000}, {order, 1}},
+         {},
+         {},
+         only({countdown, 0x7FFF})},
+        {"runs out and is released",
+         {{mode, 1}, {variant, 1}, {countdown, 0}, {order, 1}, {phase, 0}, {step, 4}},
+         {},
+         {},
+         only({{countdown, 0xFFFF}, {mode, 0}, {flag, 1}, {phase, 1}, {step, 0}})},
+        {"runs out while the parent says no",
+         {{mode, 1}, {variant, 1}, {countdown, 0}, {order, 2}, {flag, 1}},
+         {},
+         {},
+         only({{countdown, 0xFFFF}, {mode, 0}, {flag, 0}})},
+        {"a plain chain leaves the flag", {{order, 1}, {flag, 5}}, {}, {}, only({{phase, 1}, {step, 0}})},
+        {"a quiet parent leaves the flag",
+         {{variant, 2}, {order, 1}, {quiet, 1}},
+         {},
+         {},
+         only({{phase, 1}, {step, 0}})},
+    };
+    for (const char* module : {"stage-d-21", "stage-d-54"})
+        play({module, 0x80138A64, {self}, {{self.u32(0x10), parent}, {step, 0}}}, rows);
+}
+
+TEST(ChainActor, HandsOnEachPartsScale) {
+    const Values parts =
+        chain_of({first, second}) + Values{{first.s16(0x38), {0x1000, -2, 7}}, {second.s16(0x38), {1, 2, 3}}};
+    play({"stage-d-21", 0x801389C8, {self}, parts},
+         {
+             {"every part",
+              {},
+              {},
+              {{place, self},
+               {0x800517BC, 0x1F800000, 0x1000, -2, 7},
+               {0x80084250, first + 0x18, 0x1F800000},
+               {0x800517BC, 0x1F800000, 1, 2, 3},
+               {0x80084250, second + 0x18, 0x1F800000}},
+              {}},
+             {"no parts", {count, 0}, {}, {{place, self}}, {}},
+             {"a count lowered on the way", {}, {0x80084250, sets({count, 1})}, {place, 0x800517BC, 0x80084250}, {}},
+         });
+}
+
+TEST(ChainActor, SetsUpItsParts) {
+    constexpr Record layout = record(20);
+    const Values tables{{mem.u8(0x8014A9A4), {1, 2}},
+                        {mem.u32(0x8014A994), {layout, layout}},
+                        {layout.s16(0), {10, 20, 30, 1, 2, 3, 7, 5, 6, 8, 100, 200, 300, -9}},
+                        {mem.s16(0x800ED098), 2},
+                        {self.u16(0x2C), {0x1234, 1000, 0, 2000, 0x5678, 0x7FF0}},
+                        fill(self + 0x54, 8, 0xEE)};
+    play({"stage-d-21", 0x80136F08, {self}, tables},
+         {
+             {"two parts with a head",
+              {variant, 1},
+              {part_record, {first, second}},
+              {part_record,
+               {model, first, 28, 7},
+               part_record,
+               {model, second, 28, -9},
+               {place, self},
+               {start_morph, self, 12, 0}},
+              {{life, 1},
+               {count, 2},
+               {held, 2},
+               {self.u32(0xC0), {first, second}},
+               {first.s16(0), {0, 0, 0, -1, 1, 2, 3}},
+               {second.s16(0), {5, 6, 8, 0, 100, 200, 300}},
+               {first.s16(0x38), {0x1000, 0x1000, 0x1000}},
+               {second.s16(0x38), {0x1000, 0x1000, 0x1000}},
+               {self.u16(0x2C), {0x1234, 1010, 0, 2020, 0x5678, 0x800E}},
+               {self.u32(0x54), {0, 0}},
+               {self.s16(0x62), {100, 200, 300, 0x1000, 0}},
+               {self.s16(0xB8), {0x1000, 0x1000, 0x1000}}}},
+             {"one plain part",
+              {variant, 0},
+              {part_record, first},
+              {part_record, {model, first, 28, 7}, {place, self}},
+              {{life, 1}, {held, 1}, {first.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {first.s16(0), {0, 0, 0}}}},
+             {"too few records", {{variant, 1}, {mem.s16(0x800ED098), 1}}, {}, {}, only({{count, 2}, {life, 3}})},
+             {"a negative count of records", {{mem.s16(0x800ED098), -1}}, {}, {}, only({{count, 1}, {life, 3}})},
+         });
+}
+
+TEST(ChainActor, EmitsFromItsLastPart) {
+    const Values head = chain_of({first, second})
+                        + Values{{gate, 1},
+                                 {self.u32(0x10), parent},
+                                 {second.u16(0x2C), 100},
+                                 {second.u16(0x30), 200},
+                                 {second.u16(0x34), 300},
+                                 {second.s16(0x14), 7}};
+    const Rows rows{
+        {"an effect from a plain chain",
+         {},
+         {},
+         {{sound, 140, 0, 0}, {effect, 259, halves({any, 140, any, 150, any, 250}), -10}},
+         only()},
+        {"a plain chain out of view", {gate, 0}, {}, {}, only()},
+        {"the last variant turns left",
+         {variant, 3},
+         {alloc, child},
+         {sound, {alloc, self, 2, 2, 14}},
+         only({{second.s16(0x14), -24},
+               {self.u8(0x46), 255},
+               {child.u32(0x1C), 0x801234A4},
+               {child.s16(0x48), {100, 60, 300}}})},
+        {"a first attack shows its notice and turns right",
+         {{variant, 1}, {counter, 3}},
+         {{rand, 0x21}, {alloc, 0}},
+         {sound, {notice, 35, 65}, rand, alloc},
+         only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
+        {"a quiet parent shows none",
+         {{variant, 1}, {counter, 3}, {quiet, 1}},
+         {rand, 2},
+         {sound, rand, alloc},
+         {{second.s16(0x14), -24}}},
+        {"high random bits hold still",
+         {variant, 2},
+         {rand, 0x1D},
+         {sound, rand, alloc},
+         {{second.s16(0x14), 0}, {self.u8(0x46), 0}}},
+        {"a head out of view turns but makes nothing",
+         {{variant, 2}, {gate, 0}},
+         {rand, 1},
+         {rand},
+         only({{second.s16(0x14), 24}, {self.u8(0x46), 1}})},
+    };
+    for (const char* module : {"stage-d-21", "stage-d-47"}) play({module, 0x80137BE8, {self}, head}, rows);
+}
+
+// The keyframe block at record 13 holds K0, K1 and K2 at +0x100, +0x200 and +0x300.
+constexpr Record mesh = record(12), keys = record(13);
+constexpr Address k0 = keys + 0x100, k1 = keys + 0x200, k2 = keys + 0x300;
+constexpr u32 x0 = 0x10 + 0x10, quad_at = 0x10 + 36;  // the first triangle's x0, and the quad after it
+
+const Values morph_scene() {
+    return chain_of({first})
+           + Values{{variant, 1},
+                    {first.u32(0x40), mesh},
+                    {mesh.u16(0), {1, 1}},
+                    {mem.u32(0x800ECFC8), keys},
+                    {keys.u32(0x64), {0x100, 0x200, 0x300}},
+                    {mem.u32(0x80109F18), {0x80137EBC, 0x80137ED0, 0x80137EE4, 0x80137EF8, 0x80137F0C}},
+                    {Record{k0}.s16(x0), {10, 0, 0, 0, 3}},
+                    {Record{k1}.s16(x0), {17, -7, 0, 0, 3}},
+                    {Record{k1}.s16(quad_at + 0x14), {8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1}},
+                    {Record{k2}.s16(x0), 100},
+                    {mesh.s16(x0), {50, 60}},
+                    {mesh.s16(quad_at + 0x26), 9}};
+}
+
+TEST(ChainActor, StartsAMorphOfItsHead) {
+    const Rows rows{
+        {"from the first keyframe to the second",
+         {},
+         {},
+         {},
+         {{self.u16(0x60), 4},
+          {mem.s16(0x8014C4FC), {1, -1, 0, 0, 0, 0}},
+          {mem.s16(0x8014C60C), {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+          {mesh.s16(x0), {10, 0, 0, 0, 3}},
+          {mesh.s16(quad_at + 0x26), 0}}},
+        {"from the third to the second", {a2, 2}, {}, {}, {{mem.s16(0x8014C4FC), {-20, -1}}, {mesh.s16(x0), 100}}},
+        {"from the live mesh to the first",
+         {{a2, 4}, {a1, 2}},
+         {},
+         {},
+         {{mem.s16(0x8014C4FC), {-20, -30}}, {mesh.s16(x0), {50, 60}}}},
+        {"the second set for variant 2",
+         {variant, 2},
+         {},
+         {},
+         {{mem.s16(0x8014C63C), {1, -1}}, {mem.s16(0x8014C4FC), 0}}},
+        {"a plain chain has no morph", {variant, 0}, {}, {}, only()},
+        {"a selector beyond the table", {a2, 5}, {}, {}, only({self.u16(0x60), 4})},
+    };
+    for (const char* module : {"stage-d-21", "stage-d-47"})
+        play({module, 0x80137E70, {self, 4, 0}, morph_scene()}, rows);
+}
+
+TEST(ChainActor, StepsTheMorph) {
+    const Values steps{{mem.s16(0x8014C4FC), {1, -1, 0, 0, 0, 5}}, {mem.s16(0x8014C60C + 22), -2}};
+    play({"stage-d-21", 0x801386A0, {self}, morph_scene() + steps},
+         {
+             {"the last step",
+              {self.u16(0x60), 1},
+              {},
+              {},
+              {{self.u16(0x60), 0}, {mesh.s16(x0), {51, 59, 0, 5, 0}}, {mesh.s16(quad_at + 0x26), 7}},
+              1},
+             {"one step more wraps the counter",
+              {self.u16(0x60), 0},
+              {},
+              {},
+              {{self.u16(0x60), 0xFFFF}, {mesh.s16(x0), 51}},
+              0},
+             {"a step on the way", {self.u16(0x60), 3}, {}, {}, {{self.u16(0x60), 2}}, 0},
+             {"a plain chain answers 0", {variant, 0}, {}, {}, only(), 0},
+         });
+}
+
+}  // namespace
+}  // namespace test

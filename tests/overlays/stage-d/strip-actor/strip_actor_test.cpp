@@ -1,0 +1,204 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), adopted = record(5), position = record(6), handed = record(7), hero{0x800E7E80};
+constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
+constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
+                progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), scene_flags = mem.u8(0x800BFA4B);
+constexpr Address part_record = 0x8007AAE8, model = 0x80051B04, visibility = 0x8007778C, update = 0x800517F8,
+                  release = 0x8007A624, sound = 0x80074590, turning = 0x8013681C, begin_scene = 0x80042354,
+                  end_scene = 0x80042310, hand = 0x8006FF10, motion = 0x800440E4, draw_quad = 0x8003B320;
+
+const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
+
+TEST(StripActor, SetsUp) {
+    Values layout;
+    for (u32 i = 0; i < 4; ++i)
+        layout += {mem.s16(0x8014A7E4 + 10 * i), {s32(i) - 1, 10 * s32(i), 20, 30, 40 + s32(i)}};
+    play({"stage-d-21",
+          0x80136954,
+          {self},
+          layout + Values{{mem.s16(0x800ED098), 4}, {trigger, 3}, fill(part0, 0x10, 0xEE)}},
+         {
+             {"four parts and the strip's looks",
+              {},
+              {part_record, {part0, part1, part2, part3}},
+              {part_record,
+               {model, part0, 12, 40},
+               part_record,
+               {model, part1, 12, 41},
+               part_record,
+               model,
+               part_record,
+               {model, part3, 12, 43}},
+              {{life, 1},
+               {self.u8(8), {4, 4}},
+               {self.u8(0xB), 3},
+               {parts},
+               {part0.s16(0), {10 * 0, 20, 30, -1, 0, 0, 0, 0}},
+               {part3.s16(0), {30, 20, 30, 2}},
+               {self.u16(0x60), {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0}},
+               {self.s16(0xBA), 240},
+               {trigger, 0}}},
+             {"too few records", {mem.s16(0x800ED098), 3}, {}, {}, only({life, 3})},
+             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"nothing in state 2", {life, 2}, {}, {}, only()},
+         });
+}
+
+TEST(StripActor, RunsItsSteps) {
+    const Values running =
+        parts
+        + Values{{life, 1},
+                 {trigger, 3},
+                 {mem.u8(0x800BF8B9), 255},
+                 {mem.u8(0x800BF937), 1},
+                 {mem.u32(0x80109EC4), {0x80136B20, 0x80136BC0, 0x80136BE8, 0x80136D68, 0x80136BF8}}};
+    const Calls ending{{update, self}};
+    play({"stage-d-21", 0x80136954, {self}, running},
+         {
+             {"out of view", {}, {visibility, 0}, {{visibility, self}}, only()},
+             {"turns until its task is done",
+              {mem.u8(0x800BF8B9), 254},
+              {visibility, 1},
+              {visibility, ending},
+              only({{phase, 2}, {trigger, 0}})},
+             {"waits with a new model",
+              {mem.u8(0x800BF937), 0},
+              {visibility, 1},
+              {visibility, {model, part0, 12, 11}, ending},
+              only({{phase, 1}, {trigger, 0}})},
+             {"waits once its scene has run",
+              {scene_flags, 1},
+              {visibility, 1},
+              {visibility, ending},
+              only({{phase, 1}, {trigger, 0}})},
+             {"arms its scene",
+              {},
+              {visibility, 1},
+              {visibility, {model, part0, 12, 11}, ending},
+              only({{self.u8(0), 1}, {self.s16(0x80), {350, 700, 200, 400}}, {phase, 4}, {trigger, 0}})},
+             {"the wait ends at 12", {{phase, 1}, {progress, 12}}, {visibility, 1}, {visibility, ending}, {{phase, 2}}},
+             {"the wait goes on", {{phase, 1}, {progress, 11}}, {visibility, 1}, {visibility, ending}, {{phase, 1}}},
+             {"turns", {phase, 2}, {visibility, 1}, {visibility, {turning, self}, ending}, {}},
+             {"nothing of its own in 3", {phase, 3}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
+             {"beyond the table", {phase, 7}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
+         });
+}
+
+TEST(StripActor, PlaysItsScene) {
+    const Values scene = parts
+                         + Values{{life, 1},
+                                  {phase, 4},
+                                  {mem.u32(0x80109EC4 + 16), 0x80136BF8},
+                                  {ready, 1},
+                                  {hero.s32(0x2C), {111, 222, 333}}};
+    const Calls ending{{update, self}};
+    play({"stage-d-21", 0x80136954, {self}, scene},
+         {
+             {"waits for its cue", {trigger, 2}, {visibility, 1}, {visibility, ending}, only({trigger, 0})},
+             {"takes the main actor on its cue",
+              {trigger, 3},
+              {visibility, 1},
+              {visibility, {begin_scene, 1, 1}, ending},
+              only({{hero.u8(4), {4, 33, 0}}, {hero.u8(0x61), 0}, {self.u8(0), 2}, {step, 1}, {trigger, 0}})},
+             {"the main actor reaches out",
+              {step, 1},
+              {visibility, 1},
+              {visibility, {motion, hero, 207, 4}, ending},
+              {{step, 2}}},
+             {"not before it is ready", {{step, 1}, {ready, 0}}, {visibility, 1}, {visibility, ending}, {{step, 1}}},
+             {"hands over a record",
+              {step, 2},
+              {{visibility, 1}, {hand, handed}},
+              {visibility, {hand, self, 36}, {model, part0, 12, 78}, {motion, hero, 2, 4}, ending},
+              {{mem.u32(0x800BF844), handed}, {handed.s32(0x2C), {111, 222, 333}}, {scene_flags, 1}, {step, 3}}},
+             {"no record to hand over",
+              {{step, 2}, {mem.u32(0x800BF844), 9}},
+              {{visibility, 1}, {hand, 0}},
+              {visibility, {hand, self, 36}, ending},
+              only({{mem.u32(0x800BF844), 0}, {trigger, 0}})},
+             {"waits for the notice to clear",
+              {{step, 3}, {mem.u8(0x800BF822), 3}},
+              {visibility, 1},
+              {visibility, ending},
+              {{step, 3}}},
+             {"ends the scene", {step, 3}, {visibility, 1}, {visibility, {end_scene}, ending}, {{step, 0}, {phase, 1}}},
+         });
+    play({"stage-d-21", 0x80136C10, {}, scene + Values{{s2, self}, {s0, 1}, {v1, 0}, {trigger, 3}}},
+         {{"entered at the cue test", {}, {}, {{begin_scene, 1, 1}, ending}, {{step, 1}}}});
+}
+
+TEST(StripActor, TurnsTowardItsRecord) {
+    const Values turning_scene = parts + Values{{phase, 2}, {adopted.u32(0x38), position}, {position.u16(2), 13}};
+    play({"stage-d-21", 0x8013681C, {self}, turning_scene},
+         {
+             {"starts", {step, 0}, {}, {{sound, 26, 27, 0}, {model, part0, 12, 11}}, only({step, 1})},
+             {"waits for 13", {{step, 1}, {progress, 12}}, {}, {}, only()},
+             {"adopts the record offered",
+              {{step, 1}, {progress, 13}, {mem.u32(0x800BF860), adopted}},
+              {},
+              {},
+              only({{self.u32(0x10), adopted}, {mem.u32(0x800BF860), 0}, {step, 2}})},
+             {"follows the record",
+              {{step, 2}, {self.u32(0x10), adopted}},
+              {},
+              {},
+              only({{part1.s16(8), 2560}, {part2.s16(8), 2560}})},
+             {"ends its turn at 15", {{step, 2}, {progress, 15}}, {}, {{sound, 142, 0, 10}}, only({step, 3})},
+             {"turns part 3 back",
+              {{step, 3}, {part3.s16(8), 99}},
+              {},
+              {},
+              only({{phase, 0}, {step, 0}, {part3.s16(8), 0}})},
+             {"nothing beyond", {step, 4}, {}, {}, only()},
+         });
+}
+
+TEST(StripActor, DrawsItsStrip) {
+    play({"stage-d-21",
+          0x80136748,
+          {self},
+          parts
+              + Values{{part2.u16(0x2C), {100, 0, 200, 0, 0x7FF0}},
+                       {self.s16(0xBA), 240},
+                       {mem.s32(0x1F80010C), {10, 20, -30}}}},
+         {{"at the point below its third part",
+           {},
+           {0x80084470, sets({mem.s32(0x1F800014), {1, 2, 0x7FFFFFFF}})},
+           {{0x8003CCA4, self},
+            {0x80084470, 0x1F8000F8, 0x1F8000C0, 0x1F800014},
+            {0x80084660, 0x1F8000F8},
+            {0x80084690, 0x1F800000},
+            {0x801365C4, self, 240}},
+           only({{mem.s16(0x1F8000C0), {100, 200, s16(0x801E)}}, {mem.s32(0x1F800014), {11, 22, 0x7FFFFFE1}}})}});
+
+    constexpr Record corners = frame(112) + 56;
+    const auto rows = [&](s32 top, s32 bottom) {
+        return with(
+            {{corners.s16(2), top}, {corners.s16(10), top}, {corners.s16(18), bottom}, {corners.s16(26), bottom}});
+    };
+    const auto quad = [&](s32 top, s32 bottom) {
+        return Call{draw_quad, frame(112) + 16, corners, 32, rows(top, bottom)};
+    };
+    play({"stage-d-21", 0x801365C4, {self, 250}, {{self.u16(0x60), {15, 0x3BBF, 1, 2, 3, 4, 41}}}},
+         {
+             {"two whole packets and the rest",
+              {},
+              {},
+              {quad(250, 130), quad(130, 10), quad(10, 0)},
+              {{frame(112).u8(0x14), {128, 128, 128, 0x2D}},
+               {(frame(112) + 16).u16(0x0C), {1, 0x3BBF}},
+               {(frame(112) + 16).u16(0x14), {2, 15}},
+               {corners.s16(4), -20},
+               {corners.s16(12), 20}}},
+             {"the set-up length", {a1, 240}, {}, {quad(240, 120), quad(120, 0), quad(0, 0)}, {}},
+             {"shorter than a packet", {a1, 100}, {}, {quad(100, 0)}, {}},
+             {"a negative length draws only the rest", {a1, -250}, {}, {quad(-250, -240)}, {}},
+         });
+}
+
+}  // namespace
+}  // namespace test
