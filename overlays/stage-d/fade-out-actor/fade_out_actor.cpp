@@ -8,7 +8,7 @@ namespace {
 
 struct Fader : Actor {
     FIELD(u8, raised, 0x01)  // set on many paths, never cleared here
-    FIELD(u8, step, 0x05)
+    FIELD(u8, sequence_step, 0x05)
     FIELD(u8, fade_state, 0x06)
     FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
     FIELD(u8, level_b, 0x19)
@@ -106,7 +106,7 @@ Answer behaviour() {
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
         CASE(0x8012D62C, 4) {  // sequenced, raised from the zone past the gate
-            step = self->step();
+            step = self->sequence_step();
             if (step == 0) goto first_wait;
             BLOCK(0x8012D63C, 2);
             if (step != one) goto back;
@@ -117,7 +117,7 @@ Answer behaviour() {
             if ((stage_d_scene_bits & start_bit) == 0) goto first_raise_test;
             BLOCK(0x8012D664, 4);
             self->fade_state() = moving;
-            ++self->step();
+            ++self->sequence_step();
         first_raise_test:
             JOIN(0x8012D674, 6);
             if (ref_zone < gate_zone + 1) goto back;
@@ -125,7 +125,7 @@ Answer behaviour() {
             goto raise;
         }
         CASE(0x8012D6F0, 4) {  // sequenced, raised once the view has moved far enough too
-            step = self->step();
+            step = self->sequence_step();
             if (step == 0) goto second_wait;
             BLOCK(0x8012D700, 2);
             if (step == one) goto move_and_fade;
@@ -136,7 +136,7 @@ Answer behaviour() {
             if ((stage_d_scene_bits & start_bit) == 0) goto second_raise_test;
             BLOCK(0x8012D728, 4);
             self->fade_state() = moving;
-            ++self->step();
+            ++self->sequence_step();
         second_raise_test:
             JOIN(0x8012D738, 6);
             if (ref_zone < second_gate_zone) goto back;
