@@ -54,6 +54,8 @@ TEST(CompositeSwing, StartPlaysItsSoundUnlessHeldAtALimit) {
          {
              {"above zero", {}, {{sound, 0x55}}, plays(-10, -14), only({{handle, 0x55}, {step, 1}})},
              {"below zero", {angle, 0xF00}, {{sound, 0x55}}, plays(0, 42), only({{handle, 0x55}, {step, 1}})},
+             {"half a turn still counts as above zero", {angle, 0x800}, {}, plays(-10, -14), Values{{angle, 0x800}}},
+             {"past half a turn, below zero", {angle, 0x801}, {}, plays(0, 42), Values{{angle, 0x801}}},
              {"a sound already plays", {handle, 9}, {}, {fit, hit_turn}, only({{step, 1}})},
              {"no refresh", {refresh, 0}, {}, {fit, hit_turn}, only({{step, 1}})},
              {"at the lower limit, held", {{angle, 0xE00}, {drive_bits, 0x80}}, {}, {fit, hit_turn}, only({{step, 1}})},
