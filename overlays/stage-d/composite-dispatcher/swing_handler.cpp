@@ -2,6 +2,7 @@
 // free, with bounces, pauses and restarts, and carries the main actor by the change in height that the swing gives
 // part 2.
 #include "game/game.h"
+#include "game/maths.h"
 #include "overlays/stage-d/composite-dispatcher/motion.h"
 
 namespace stage_d::composite {
@@ -12,7 +13,6 @@ constexpr u32 swing_step_count = 6;
 constexpr u8 first_holding_path_change = 49, second_holding_path_change = 65;  // the swing holds still in them
 constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_push = 0x200, slow_restart = 0xC00;
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
-constexpr s32 half_turn = 2048;
 
 /// Bits of Composite::drive_bits.
 struct DriveBit {
