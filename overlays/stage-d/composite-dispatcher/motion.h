@@ -8,9 +8,15 @@
 
 namespace stage_d::composite {
 
-/// A part as the swing and turn handlers move it: game's part record with the acceleration of its swing or turn.
+/// A part as the turn handler turns its third angle: game's part record with the deceleration of its settling.
 struct MovingPart : Part {
-    FIELD(s16, acceleration, 0x12)
+    FIELD(s16, deceleration, 0x12)
+};
+
+/// Part 1 while the turn handler wobbles its second angle.
+struct WobblingPart : Part {
+    FIELD(s16, wobble_speed, 0x12)
+    FIELD(s16, wobble_change, 0x14)  // added to the speed on every pass
 };
 
 struct MovingComposite : Composite {
@@ -26,16 +32,17 @@ struct MovingComposite : Composite {
     FIELD(s16, restart_sense, 0x68)  // bit 15: the direction of a delayed restart
     FIELD(s16, turned_index, 0x6C)
     FIELD(s16, turn_target, 0x6E)
-    FIELD(u16, rest_heading, 0x70)  // of part 1's second angle
-    FIELD(s16, wobble, 0x74)
+    FIELD(u16, rest_heading, 0x70)   // of part 1's second angle
+    FIELD(s16, wobble_switch, 0x74)  // 1: part 1's second angle wobbles; 0: it is held at rest
     FIELD(u16, swing_phase, 0x76)
     TABLE(Ptr<MovingPart>, moved_part, 0xC0)
+    FIELD(Ptr<WobblingPart>, wobbling_part, 0xC4)
 };
 
 /// (actor): turns the swing by an eighth of its range for a part that a hit has touched.
 inline constexpr Routine take_hit_turn{0x80131578};
-/// (actor): a record made for the actor by the caller's spawner; 0 when none is.
-inline constexpr Routine spawn_for_caller{0x80127384};
+/// (actor): makes a child actor for the actor; 1 when it could, 0 when no record was free.
+inline constexpr Routine spawn_follow_up{0x80127384};
 
 inline constexpr s32 swing_sound_id = 129, stop_sound_id = 130, turn_sound_id = 131;
 

@@ -2,6 +2,7 @@
 // free, with bounces, pauses and restarts, and carries the main actor by the change in height that the swing gives
 // part 2.
 #include "game/game.h"
+#include "game/maths.h"
 #include "overlays/stage-d/composite-dispatcher/motion.h"
 
 namespace stage_d::composite {
@@ -9,10 +10,9 @@ namespace {
 
 constexpr Table<u32> swing_steps{0x80109E04};
 constexpr u32 swing_step_count = 6;
-constexpr u8 path_change_up = 49, path_change_down = 65;
+constexpr u8 first_holding_path_change = 49, second_holding_path_change = 65;  // the swing holds still in them
 constexpr s32 top_speed = 0x1600, bounce_speed = 0xA00, bounce_push = 0x200, slow_restart = 0xC00;
 constexpr s16 drive_frames = 3, short_pause = 15, long_pause = 30;
-constexpr s32 half_turn = 2048;
 
 /// Bits of Composite::drive_bits.
 struct DriveBit {
@@ -55,9 +55,9 @@ Answer swing_part() {
     ROUTINE(0x8012F5B4, 12) {
         frame.open();
         self = a0;
-        if (main_actor->path_change() == path_change_up) goto back;
+        if (main_actor->path_change() == first_holding_path_change) goto back;
         BLOCK(0x8012F5E4, 3);
-        if (main_actor->path_change() == path_change_down) goto back;
+        if (main_actor->path_change() == second_holding_path_change) goto back;
         BLOCK(0x8012F5F0, 4);
         if (scene_running != 0) goto back;
         BLOCK(0x8012F600, 4);
@@ -128,8 +128,9 @@ Answer swing_part() {
             swing_sound_handle = v0;
         started:
             JOIN(0x8012F764, 4);
+            step = self->sub_state();  // read before the phase is cleared
             self->swing_phase() = 0;
-            ++self->sub_state();
+            self->sub_state() = u8(step + 1);
             goto tail;
         }
         CASE(0x8012F774, 7) {  // driven: the speed follows the drive until the drive lets go

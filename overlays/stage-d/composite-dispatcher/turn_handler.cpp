@@ -19,13 +19,13 @@ struct TurnedPartBit {
 };
 inline constexpr u8 grows_mark = 3, falls_mark = 2, arrived_mark = 0x80;
 inline constexpr u16 no_flag = 0xFF00;
-inline constexpr u32 first_unrewarded_flag = 5;
+inline constexpr u32 called_flag_limit = 5;  // flag numbers below it go to resident_8004CBD8 at the set-up
 
 struct Turn {
-    s32 size;    // of the turn, in angle units
-    s16 speed;   // of the turned part at the start
-    s16 wobble;  // speed of part 1's second angle
-    s16 wobble_rate;
+    s32 size;          // of the turn, in angle units
+    s16 speed;         // of the turned part at the start
+    s16 wobble_speed;  // of part 1's second angle
+    s16 wobble_change;
 };
 constexpr Turn long_turn{0x1800, 0x380, 14, -2}, short_turn{0x800, 0x240, 16, -8};
 
@@ -79,22 +79,22 @@ Answer turn_part() {
         BLOCK(0x8012FE34, 5);
         size = long_turn.size;
         turned_part(self)->speed() = long_turn.speed;
-        self->moved_part(1)->acceleration() = long_turn.wobble;
-        self->moved_part(1)->speed() = long_turn.wobble_rate;
+        self->wobbling_part()->wobble_speed() = long_turn.wobble_speed;
+        self->wobbling_part()->wobble_change() = long_turn.wobble_change;
         goto senses;
     short_one:
         BLOCK(0x8012FE48, 6);
         size = short_turn.size;
         turned_part(self)->speed() = short_turn.speed;
-        self->moved_part(1)->acceleration() = short_turn.wobble;
-        self->moved_part(1)->speed() = short_turn.wobble_rate;
+        self->wobbling_part()->wobble_speed() = short_turn.wobble_speed;
+        self->wobbling_part()->wobble_change() = short_turn.wobble_change;
     senses:
         JOIN(0x8012FE60, 5);
-        self->wobble() = 1;
+        self->wobble_switch() = 1;
         if (self->turn_sense() == 0) goto sense_kept;
         BLOCK(0x8012FE74, 6);
-        self->moved_part(1)->acceleration() = -self->moved_part(1)->acceleration();
-        self->moved_part(1)->speed() = -self->moved_part(1)->speed();
+        self->wobbling_part()->wobble_speed() = -self->wobbling_part()->wobble_speed();
+        self->wobbling_part()->wobble_change() = -self->wobbling_part()->wobble_change();
     sense_kept:
         JOIN(0x8012FE8C, 3);
         if ((self->turn_bits() & TurnBit::keep_sense) != 0) goto target;
@@ -125,13 +125,13 @@ Answer turn_part() {
         BLOCK(0x8012FF20, 6);
         if ((self->flag_code() & no_flag) == no_flag) goto sound;
         BLOCK(0x8012FF38, 20);
-        if (flag_number(self) >= first_unrewarded_flag) goto unrewarded;
+        if (flag_number(self) >= called_flag_limit) goto marked_done;
         BLOCK(0x8012FF88, 19);
         JOIN(0x8012FFD4, 13);
         CALL(resident_8004CBD8(self, flag_number(self) + 1), 0x80130008, 3);
         turned_part(self)->owner_flags() = u8(turned_part(self)->owner_flags() | TurnedPartBit::follows_up);
         goto sound;
-    unrewarded:
+    marked_done:
         BLOCK(0x80130014, 4);
         turned_part(self)->owner_flags() = u8(flags | TurnedPartBit::done);
     sound:
@@ -161,8 +161,8 @@ Answer turn_part() {
         if (turned_part(self)->roll() > self->turn_target()) goto on_its_way;
     arrived:
         BLOCK(0x801300EC, 12);
-        turned_part(self)->acceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
-        self->wobble() = 0;
+        turned_part(self)->deceleration() = s16((speed + (u32(speed) >> 31)) >> 1);
+        self->wobble_switch() = 0;
         ++self->sub_state();
         self->motion_marks() = self->motion_marks() | arrived_mark;
         goto tail;
@@ -203,11 +203,11 @@ Answer turn_part() {
     still_settling:
         BLOCK(0x8013024C, 6);
         part = turned_part(self);
-        part->speed() = u16(part->speed() - part->acceleration());
+        part->speed() = u16(part->speed() - part->deceleration());
         goto tail;
     spawn:
         BLOCK(0x8013032C, 4);
-        CALL(spawn_for_caller(self), 0x8013033C, 4);
+        CALL(spawn_follow_up(self), 0x8013033C, 4);
         if (u16(v0) == 0) goto not_spawned;
         BLOCK(0x8013034C, 10);
         self->hold_bits() = 0;
@@ -235,17 +235,18 @@ Answer turn_part() {
         record_turn(self);
     wobble:
         JOIN(0x80130460, 4);
-        if (self->wobble() == 0) goto at_rest;
+        if (self->wobble_switch() == 0) goto at_rest;
         BLOCK(0x80130470, 3);
-        if (self->wobble() != 1) goto back;
+        if (self->wobble_switch() != 1) goto back;
         BLOCK(0x8013047C, 10);
-        angle = self->moved_part(1)->heading();
-        self->moved_part(1)->heading() = s16(angle + self->moved_part(1)->acceleration());
-        self->moved_part(1)->acceleration() = s16(self->moved_part(1)->acceleration() + self->moved_part(1)->speed());
+        angle = self->wobbling_part()->heading();
+        self->wobbling_part()->heading() = s16(angle + self->wobbling_part()->wobble_speed());
+        self->wobbling_part()->wobble_speed() =
+            s16(self->wobbling_part()->wobble_speed() + self->wobbling_part()->wobble_change());
         goto back;
     at_rest:
         BLOCK(0x801304F4, 8);
-        self->moved_part(1)->heading() = self->rest_heading();
+        self->wobbling_part()->heading() = self->rest_heading();
     back:
         JOIN(0x80130514, 4);
         return frame.ret();

@@ -8,7 +8,7 @@ namespace {
 
 struct Fader : Actor {
     FIELD(u8, raised, 0x01)  // set on many paths, never cleared here
-    FIELD(u8, step, 0x05)
+    FIELD(u8, sequence_step, 0x05)
     FIELD(u8, fade_state, 0x06)
     FIELD(u8, level_a, 0x18)  // the three level bytes, always written together, +0x1A first
     FIELD(u8, level_b, 0x19)
@@ -35,8 +35,20 @@ void set_level(Ref<Fader> self, u8 level) {
     self->level_a() = level;
 }
 
-/// Answer for the end of a fade: its own bit of the scene byte.
-u8 end_bit(Ref<Fader> self) { return self->variant() == 0 ? first_end_bit : second_end_bit; }
+/// The level at full, and the fade under way.
+void start_fade(Ref<Fader> self) {
+    set_level(self, full_level);
+    self->draw_flags() = 2;
+    ++self->fade_state();
+}
+
+/// The end of a fade: its own bit of the scene byte (the byte is read first), the level cleared, the actor final.
+void end_fade(Ref<Fader> self) {
+    const u8 bits = stage_d_scene_bits;
+    stage_d_scene_bits = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));
+    set_level(self, 0);
+    self->main_state() = 3;
+}
 
 /// The behaviour routine.
 Answer behaviour() {
@@ -106,7 +118,7 @@ Answer behaviour() {
         BLOCK(0x8012D610, 7);
         JUMP(behaviours[variant])
         CASE(0x8012D62C, 4) {  // sequenced, raised from the zone past the gate
-            step = self->step();
+            step = self->sequence_step();
             if (step == 0) goto first_wait;
             BLOCK(0x8012D63C, 2);
             if (step != one) goto back;
@@ -117,7 +129,7 @@ Answer behaviour() {
             if ((stage_d_scene_bits & start_bit) == 0) goto first_raise_test;
             BLOCK(0x8012D664, 4);
             self->fade_state() = moving;
-            ++self->step();
+            ++self->sequence_step();
         first_raise_test:
             JOIN(0x8012D674, 6);
             if (ref_zone < gate_zone + 1) goto back;
@@ -125,7 +137,7 @@ Answer behaviour() {
             goto raise;
         }
         CASE(0x8012D6F0, 4) {  // sequenced, raised once the view has moved far enough too
-            step = self->step();
+            step = self->sequence_step();
             if (step == 0) goto second_wait;
             BLOCK(0x8012D700, 2);
             if (step == one) goto move_and_fade;
@@ -136,7 +148,7 @@ Answer behaviour() {
             if ((stage_d_scene_bits & start_bit) == 0) goto second_raise_test;
             BLOCK(0x8012D728, 4);
             self->fade_state() = moving;
-            ++self->step();
+            ++self->sequence_step();
         second_raise_test:
             JOIN(0x8012D738, 6);
             if (ref_zone < second_gate_zone) goto back;
@@ -159,9 +171,7 @@ Answer behaviour() {
             self->y() = value;
             if (s16(value) < fade_height) goto raise_and_update;
             BLOCK(0x8012D7B0, 10);
-            set_level(self, full_level);
-            self->draw_flags() = 2;
-            ++self->fade_state();
+            start_fade(self);
             goto raise_and_update;
         count_down:
             BLOCK(0x8012D7D8, 10);
@@ -169,9 +179,7 @@ Answer behaviour() {
             set_level(self, value);
             if (s8(value) > 0) goto raise_and_update;
             BLOCK(0x8012D800, 17);
-            stage_d_scene_bits = stage_d_scene_bits | end_bit(self);
-            set_level(self, 0);
-            self->main_state() = 3;
+            end_fade(self);
             goto raise_and_update;
         }
         CASE(0x8012D85C, 4) {
@@ -242,9 +250,7 @@ Answer move_and_fade() {
         self->y() = value;
         if (s16(value) < fade_height) goto tail;
         BLOCK(0x8012D954, 10);
-        set_level(self, full_level);
-        self->draw_flags() = 2;
-        ++self->fade_state();
+        start_fade(self);
         goto tail;
     count_down:
         BLOCK(0x8012D97C, 10);
@@ -252,9 +258,7 @@ Answer move_and_fade() {
         set_level(self, value);
         if (s8(value) > 0) goto tail;
         BLOCK(0x8012D9A4, 17);
-        stage_d_scene_bits = stage_d_scene_bits | end_bit(self);
-        set_level(self, 0);
-        self->main_state() = 3;
+        end_fade(self);
     tail:
         JOIN(0x8012D9E8, 3);
         self->raised() = 1;

@@ -23,7 +23,7 @@ constexpr Table<u32> schedule_steps{0x80109D7C};
 constexpr u32 schedule_length = 6;
 constexpr s32 model_bank = 12;
 
-/// 255 here starts the schedule at its end.
+/// A task byte: once it is done, the schedule starts at its end.
 constexpr Cell<u8> schedule_skip{0x800BF8B8};
 constexpr u8 late_start = 8, first_slow_down_at = 7, second_slow_down_at = 17;
 constexpr s16 early_rate = 256, late_rate = 192, end_rate = 16;
@@ -38,7 +38,7 @@ struct Swing {
     bool subtracts;  // the offset is taken from the centre instead of added
 };
 
-constexpr Routine swing_wide{0x8012CF4C}, swing_right{0x8012D05C}, swing_left{0x8012D16C};
+constexpr Routine swing_wide{0x8012CF4C}, swing_narrow{0x8012D05C}, swing_narrow_mirrored{0x8012D16C};
 constexpr Routine run_schedule{0x8012D27C};
 
 /// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next mode.
@@ -111,7 +111,7 @@ Answer schedule() {
         BLOCK(0x8012D298, 7);
         JUMP(schedule_steps[step])
         CASE(0x8012D2B4, 5) {
-            if (schedule_skip != 255) goto progress_test;
+            if (schedule_skip != task_done) goto progress_test;
             BLOCK(0x8012D2C8, 5);
             self->schedule_step() = end_step;
             self->rate() = end_rate;
@@ -162,24 +162,24 @@ Answer schedule() {
     swing_by_variant:
         JOIN(0x8012D39C, 4);  // the schedule's end: nothing more to change
         variant = self->variant();
-        if (variant == 2) goto right;
+        if (variant == 2) goto narrow;
         BLOCK(0x8012D3AC, 2);
         if (u32(variant) < 3) goto wide;
         BLOCK(0x8012D3B4, 2);
         if (variant != 3) goto back;
         BLOCK(0x8012D3BC, 2);
-        goto left;
+        goto mirrored;
     wide:
         BLOCK(0x8012D3CC, 2);
         CALL(swing_wide(self), 0x8012D3D4, 2);
         goto back;
-    right:
+    narrow:
         BLOCK(0x8012D3DC, 2);
-        CALL(swing_right(self), 0x8012D3E4, 2);
+        CALL(swing_narrow(self), 0x8012D3E4, 2);
         goto back;
-    left:
+    mirrored:
         BLOCK(0x8012D3EC, 2);
-        CALL(swing_left(self), 0x8012D3F4);
+        CALL(swing_narrow_mirrored(self), 0x8012D3F4);
     back:
         BLOCK(0x8012D3F4, 4);
         return frame.ret();

@@ -8,16 +8,17 @@ constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), mod
                 rate = self.s16(0x50), set_up_value = self.u16(0x54), heading = self.u16(0x56), centre = self.u16(0x5A);
 constexpr Address cos = 0x80083F50, rand = 0x8009A450, attach = 0x80051B70, visible = 0x8007778C, update = 0x800517F8,
                   release = 0x8007A624, schedule = 0x8012D27C;
-constexpr Address wide = 0x8012CF4C, right = 0x8012D05C, left = 0x8012D16C;
+constexpr Address wide = 0x8012CF4C, narrow = 0x8012D05C, mirrored = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
     struct Kind {
         Address entry;
         u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each mode
+        u16 falling;             // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
-    for (const Kind kind :
-         {Kind{wide, 0x700, 512, 256}, Kind{right, 0x300, 256, 128}, Kind{left, u16(-0x300), u16(-256), u16(-128)}}) {
+    for (const Kind kind : {Kind{wide, 0x700, 512, 256, u16(-126)}, Kind{narrow, 0x300, 256, 128, u16(-63)},
+                            Kind{mirrored, u16(-0x300), u16(-256), u16(-128), 63}}) {
         SCOPED_TRACE(kind.entry);
         play({"stage-d-01 stage-d-03", kind.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
              {
@@ -30,6 +31,18 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                         {phase, 0x40},
                         {centre, u16(0x100 + kind.centre)},
                         {heading, u16(0x100 + kind.centre + kind.full)}})},
+                 {.name = "the start stores the mode, the phase and the centre, in that order, then swings",
+                  .answers = {{cos, 4096}},
+                  .stores = {{mode, 1},
+                             {phase, 0},
+                             {centre, u16(0x100 + kind.centre)},
+                             {heading, u16(0x100 + kind.centre + kind.full)},
+                             {phase, 0x40}}},
+                 {"a falling cosine",
+                  {{mode, 1}, {phase, 0x400}, {centre, 0}},
+                  {{cos, -1001}},
+                  {{cos, 0x400}},
+                  only({{phase, 0x440}, {heading, kind.falling}})},
                  {"the half swing goes twice as fast with half the offset",
                   {{mode, 2}, {phase, 0x100}, {centre, 0}},
                   {{cos, 4096}},
@@ -80,8 +93,8 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheStageProgress) {
          {
              {"variant 0", {variant, 0}, {}, {{wide, self}}, only()},
              {"variant 1", {variant, 1}, {}, {{wide, self}}, only()},
-             {"variant 2", {variant, 2}, {}, {{right, self}}, only()},
-             {"variant 3", {variant, 3}, {}, {{left, self}}, only()},
+             {"variant 2", {variant, 2}, {}, {{narrow, self}}, only()},
+             {"variant 3", {variant, 3}, {}, {{mirrored, self}}, only()},
              {"variant 4", {variant, 4}, {}, {}, only()},
          });
 }
@@ -91,6 +104,14 @@ TEST(HeadingSwing, BehaviourSetsUpThenRunsInView) {
     play({"stage-d-03", 0x8012D404, {self}, tables},
          {
              {"set up", {}, {{attach, 0}}, {{attach, self, 12, 77}}, only({{state, 1}, {set_up_value, 0x1234}})},
+             {.name = "the set-up stores its state before the table value",
+              .answers = {{attach, 0}},
+              .stores = {{state, 1}, {set_up_value, 0x1234}}},
+             {"a set-up id below zero goes sign-extended",
+              {mem.s16(0x8014A264), -5},
+              {{attach, 1}},
+              {{attach, self, 12, 0xFFFFFFFB}},
+              only()},
              {"set-up refused", {}, {{attach, 1}}, {{attach, self, 12, 77}}, only()},
              {"in view", {state, 1}, {{visible, 1}}, {{visible, self}, {schedule, self}, {update, self}}, only()},
              {"out of view", {state, 1}, {{visible, 0}}, {{visible, self}}, only()},
