@@ -54,7 +54,7 @@ Answer snap_to_anchor() {
 Answer kick_on_hit() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> other{s0}, record{s1};
-    constexpr Int top{s2}, height{s3}, answer{v0};
+    constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
 
     ROUTINE(0x80110968, 10) {
         frame.open();
@@ -70,8 +70,9 @@ Answer kick_on_hit() {
         CALL(test_actor_hit(record, other), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
-        record->vertical_speed() = u16(record->vertical_speed()) - kick;
-        if (record->vertical_speed() < fastest_kick) {
+        speed = u16(record->vertical_speed()) - kick;
+        record->vertical_speed() = speed;
+        if (s16(speed) < fastest_kick) {
             BLOCK(0x801109E8, 1);
             record->vertical_speed() = fastest_kick;
         }
