@@ -4,20 +4,24 @@ namespace test {
 namespace {
 
 constexpr Record seeker = record(0), chain = record(1), later = record(2);
-constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860,
-                  effect = 0x80031470, sound = 0x80074590;
+constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860, effect = 0x80031470,
+                  sound = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
 constexpr Place chain_head = mem.u32(0x800F2738), stage = mem.u8(0x800BF9F5);
 
 /// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
 Values classed(Record record, int base, Address step) {
-    return {{record.u8(0), 1},  {record.u8(2), 3},    {record.u8(3), 0x82},
-            {record.u8(0x46), 8}, {mem.u8(class_bytes + 3), base}, {mem.u32(class_steps + 12), step}};
+    return {{record.u8(0), 1},
+            {record.u8(2), 3},
+            {record.u8(3), 0x82},
+            {record.u8(0x46), 8},
+            {mem.u8(class_bytes + 3), base},
+            {mem.u32(class_steps + 12), step}};
 }
 
 TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
-    const Values met = {{chain.u8(0), 2},  {chain.u8(4), 3},  {chain.u8(0x2B), 2}, {seeker.u8(0), 2},
-                        {seeker.u8(4), {2, 1, 0}}};
+    const Values met = {
+        {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {seeker.u8(0), 2}, {seeker.u8(4), {2, 1, 0}}};
     play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)}, {touch, 1}},
          {
              {"its class byte with 2 added",

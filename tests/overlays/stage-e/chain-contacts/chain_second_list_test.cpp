@@ -13,12 +13,8 @@ constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
 /// The kind of `first` leads to the word `target`.
 Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
 
-const Values scene{{chain_head, chain},
-                   {chain.u8(0), 1},
-                   listed(objects, {first}),
-                   {first.u8(0), 1},
-                   {first.u32(0xC0), anchor},
-                   {first.u32(0xC4), other_part}};
+const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(objects, {first}),
+                   {first.u8(0), 1},    {first.u32(0xC0), anchor}, {first.u32(0xC4), other_part}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
     play({"stage-e-05", pass, {}, scene},
@@ -57,11 +53,12 @@ TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
 }
 
 TEST(StageEChainSecondList, TheMarkingHandler) {
-    const Values marking = kind_to(0x24, 0x8010FE54) + Values{{anchor.u16(0x30), 1000},
-                                                             {first.u16(0x84), 10},
-                                                             {first.u16(0x86), 50},
-                                                             {chain.u16(0x84), 5},
-                                                             {chain.u16(0x32), 7}};
+    const Values marking = kind_to(0x24, 0x8010FE54)
+                           + Values{{anchor.u16(0x30), 1000},
+                                    {first.u16(0x84), 10},
+                                    {first.u16(0x86), 50},
+                                    {chain.u16(0x84), 5},
+                                    {chain.u16(0x32), 7}};
     const Values anchored{first.u8(0x47), 2};
     play({"stage-e-05", pass, {}, scene + marking},
          {
@@ -122,11 +119,7 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
               {{touch, 1}, {strike, 0x7F}},
               {{touch}, {strike}},
               only({{first.u8(0x2B), 1}, {left, 0}})},
-             {"too far below the main actor",
-              striking + Values{first.s16(0x32), -241},
-              {touch, 1},
-              {},
-              only()},
+             {"too far below the main actor", striking + Values{first.s16(0x32), -241}, {touch, 1}, {}, only()},
          });
 }
 

@@ -14,12 +14,9 @@ const Calls tail{{shared_step}, {chain_first}, {chain_second}};
 const Calls last{{pair_pass}, {closing, actor}};
 
 TEST(StageEModeMachine, RunsThePhasesInOrder) {
-    const Values given{{actor.u8(0), 9},
-                       listed(items, {first, second, third, part}),
-                       active(first, 0),
-                       active(second, 4),
-                       active(third, 1, 1),
-                       active(part, 1, 0)};
+    const Values given{{actor.u8(0), 9},    listed(items, {first, second, third, part}),
+                       active(first, 0),    active(second, 4),
+                       active(third, 1, 1), active(part, 1, 0)};
     const Values none_listed{mem.u8(items.count), 0};
     play({"stage-e-05", machine, {}, given},
          {
