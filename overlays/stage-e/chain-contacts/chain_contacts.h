@@ -9,9 +9,8 @@ namespace stage_e_chain_contacts {
 
 /// A record of the primary chain.
 struct ChainRecord : Striker {
-    static constexpr u8 settling_weapon = 0x10;  // placed on what it meets
-    static constexpr u8 any_aim = 0x80;          // in `weapon`: it strikes whatever its aim
-    static constexpr u8 striking_aims = 0x0C;    // either of these bits of `aim` strikes
+    static constexpr u8 any_aim = 0x80;        // in `weapon`: it strikes whatever its aim
+    static constexpr u8 striking_aims = 0x0C;  // either of these bits of `aim` strikes
 };
 
 }  // namespace stage_e_chain_contacts

@@ -11,9 +11,9 @@ constexpr Table<u32> class_steps{0x801094D8};
 constexpr int last_classed_kind = 10;
 constexpr u8 classed_variant = 0x82;
 constexpr u8 last_class_stage = 7;
-constexpr u8 keen_aim = 0x08;       // in `aim`: a classed record takes part only with it
-constexpr s32 strong_class = 0x08;  // added to the class of a strong record
-constexpr s32 meeting_class = 2;    // of the low four bits: the class that meets
+constexpr u8 class_tested_aim = 0x08;  // in `aim`: a classed record is tested only with it
+constexpr s32 strong_class = 0x08;     // added to the class of a strong record
+constexpr s32 meeting_class = 2;       // of the low four bits: the class that meets
 constexpr s32 reach_margin = 0x64;
 constexpr s32 meeting_effect = 2, meeting_sound = 0xE;
 constexpr u8 reacting = 3, taken = 2;
@@ -44,7 +44,7 @@ Answer scan_chain() {
             BLOCK(0x8010FBD4, 4);
             if (chain->event()) goto plain;
             BLOCK(0x8010FBE4, 5);
-            if (!(chain->aim() & keen_aim)) goto plain;
+            if (!(chain->aim() & class_tested_aim)) goto plain;
             BLOCK(0x8010FBF8, 2);
             CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
             if (!answer) goto next_record;

@@ -65,7 +65,7 @@ Answer chain_meets_second_list() {
                     CALL(resident_80022E04(chain, object, object->part(0)), 0x8010FEA4, 2);
                     if (!answer) goto refused;
                     BLOCK(0x8010FEAC, 4);
-                    if (chain->weapon() == ChainRecord::settling_weapon) {
+                    if (chain->weapon() == Striker::settling_weapon) {
                         BLOCK(0x8010FEBC, 10);
                         chain->y() = u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()))
                                      + u16(chain->top());

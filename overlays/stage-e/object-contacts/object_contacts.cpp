@@ -15,7 +15,6 @@ constexpr u16 freed_second_area = 0x02;
 constexpr int part_manner = 0x1200;
 constexpr s32 band_reach = 0x78;  // the height band of the blow, either way
 constexpr u8 knocked_back = 2;
-constexpr u8 settling_weapon = 0x10;
 
 /// The anchored contact; an actor set on top stands on the object's surface, unless a scene holds the area, the
 /// area has changed form or the actor is too high.
@@ -31,7 +30,7 @@ Answer stand_on_anchor() {
         CALL(meet_at_anchor(actor, object, object->part(0)), 0x801103D8, 3);
         if (answer != ContactResult::on_top) goto out;
         BLOCK(0x801103E4, 4);
-        v0 = 0x800C0000;
+        v0 = 0x800C0000;  // the high half of the progress flags' address, as the game leaves it
         if (scene_lock != 0) goto out;
         BLOCK(0x801103F4, 5);
         if ((v0 = freed_areas & freed_second_area)) goto out;
@@ -62,11 +61,11 @@ Answer meet_striker() {
         BLOCK(0x80110454, 3);
         CALL(resident_80022E04(striker, object, object->part(0)), 0x80110460, 2);
         if (!answer) {
-            v0 = settling_weapon;
+            v0 = Striker::settling_weapon;  // the constant of the next test, as the game leaves it
             goto out;
         }
         BLOCK(0x80110468, 4);
-        if (striker->weapon() == settling_weapon) {
+        if (striker->weapon() == Striker::settling_weapon) {
             BLOCK(0x80110478, 10);
             striker->y() =
                 u16(striker->top()) + u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()));
