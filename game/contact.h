@@ -26,8 +26,19 @@ inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
 inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part of it that the hand holds
 
+// The record searches: the value of the record in hand, and the smallest so far, whose record is selected_object_ptr.
+inline constexpr Cell<s32> search_value{0x1F80008C}, search_best{0x1F800084};
+
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};
+
+/// A listed record as stage E's contact routines see it.
+struct ListedObject : Actor {
+    static constexpr u8 anchored = 2;  // in `contact_form`: it is measured at its anchor, part(0)
+
+    FIELD(u8, contact_form, 0x47)
+    FIELD(u8, hold_gate, 0xBF)  // whether the main actor's hands may take it, by the kind's own sense
+};
 
 /// What most solid contacts answer.
 struct ContactResult {

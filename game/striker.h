@@ -5,6 +5,8 @@
 #include "game/resident.h"
 
 struct Striker : Actor {
+    static constexpr u8 settling_weapon = 0x10;  // in stage E, set on the height of what it meets
+
     FIELD(u8, aim, 0x46)  // bit 0: its side; above that, 0 and 1 are level or slanting, 2 and 3 upright
     FIELD(u8, strong, 0x5E)
     FIELD(u8, weapon, 0x5F)

@@ -1,0 +1,127 @@
+// The scan of the primary chain for a record that meets a given one: a classed record by the class of its kind, or
+// a plain active one within reach. Answers 1 after a plain meeting, 0 after a classed one or none.
+#include "game/progress.h"
+#include "overlays/stage-e/chain-contacts/chain_contacts.h"
+
+namespace stage_e_chain_contacts {
+namespace {
+
+constexpr Table<u8> kind_classes{0x80134C08};
+constexpr Table<u32> class_steps{0x801094D8};
+constexpr int last_classed_kind = 10;
+constexpr u8 classed_variant = 0x82;
+constexpr u8 last_class_stage = 7;
+constexpr u8 class_tested_aim = 0x08;  // in `aim`: a classed record is tested only with it
+constexpr s32 strong_class = 0x08;     // added to the class of a strong record
+constexpr s32 meeting_class = 2;       // of the low four bits: the class that meets
+constexpr s32 reach_margin = 0x64;
+constexpr s32 meeting_effect = 2, meeting_sound = 0xE;
+constexpr u8 reacting = 3, taken = 2;
+
+constexpr Ref<ChainRecord> chain{s0};
+constexpr Ref<Actor> other{s1};
+constexpr Int answer{v0}, kind{v1}, cls{a0};
+
+bool is_classed(Ptr<ChainRecord> record) { return record->variant() == classed_variant; }
+
+Answer scan_chain() {
+    constexpr Frame frame{40, 16, s0, s1, ra, s3, s2};
+
+    ROUTINE(0x8010FB64, 10) {
+        frame.open();
+        chain = primary_object_ptr;
+        other = a0;
+        if (!chain) goto none;
+        BLOCK(0x8010FB8C, 4);
+        s3 = area_number.address, s2 = kind_classes;
+        do {
+            JOIN(0x8010FB9C, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto plain;
+            BLOCK(0x8010FBB0, 4);
+            if (!is_classed(chain)) goto plain;
+            BLOCK(0x8010FBC0, 5);
+            if (chain_class_stage > last_class_stage) goto plain;
+            BLOCK(0x8010FBD4, 4);
+            if (chain->event()) goto plain;
+            BLOCK(0x8010FBE4, 5);
+            if (!(chain->aim() & class_tested_aim)) goto plain;
+            BLOCK(0x8010FBF8, 2);
+            CALL(test_actor_contact(chain, other), 0x8010FC00, 2);
+            if (!answer) goto next_record;
+            BLOCK(0x8010FC08, 7);
+            cls = kind_classes[kind = chain->kind()];
+            if (u32(kind) > last_classed_kind) goto at_0x8010FC50;
+            BLOCK(0x8010FC24, 7);
+            JUMP(class_steps[kind])
+            CASE(0x8010FC40, 2) {
+                cls = cls | 2;
+                goto classed;
+            }
+            CASE(0x8010FC48, 2) {
+                cls = cls | 1;
+                goto classed;
+            }
+            CASE(0x8010FC50, 2) {
+                cls = 0;
+                goto classed;
+            }
+            CASE(0x8010FC58, 2) {
+                cls = cls | 3;
+                goto classed;
+            }
+            CASE(0x8010FC60, 2) {
+                cls = cls | 4;
+                goto classed;
+            }
+            CASE(0x8010FC68, 1) {
+                cls = cls | 5;
+            }
+            END_JUMP
+        classed:
+            JOIN(0x8010FC6C, 4);
+            if (chain->strong()) {
+                BLOCK(0x8010FC7C, 2);
+                cls = cls | strong_class;
+            }
+            JOIN(0x8010FC84, 3);
+            if ((cls & 0x0F) != meeting_class) goto next_record;
+            BLOCK(0x8010FC90, 13);
+            chain->main_state() = reacting;
+            chain->flags() = taken;
+            chain->event() = taken;
+            other->flags() = taken;
+            other->main_state() = 2;
+            other->state() = 1;
+            other->sub_state() = 0;
+            CALL(resident_80031470(meeting_effect, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
+            CALL(play_sound(meeting_sound, 0, 0), 0x8010FCD4, 2);
+            v0 = 0;
+            goto out;
+        plain:
+            BLOCK(0x8010FCDC, 4);
+            if (chain->flags() != ActorFlag::active) goto next_record;
+            BLOCK(0x8010FCEC, 4);
+            if (chain->event()) goto next_record;
+            BLOCK(0x8010FCFC, 4);
+            CALL(test_within_radius(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
+            if (!answer) goto next_record;
+            BLOCK(0x8010FD14, 4);
+            CALL(rebound_from(chain, other), 0x8010FD24, 2);
+            v0 = 1;
+            goto out;
+        next_record:
+            BLOCK(0x8010FD2C, 4);
+        } while ((chain = chain->next()));
+    none:
+        BLOCK(0x8010FD3C, 1);
+        v0 = 0;
+    out:
+        JOIN(0x8010FD40, 7);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_chain_contacts
+
+BODY(stage_e, func_8010FB64, stage_e_chain_contacts::scan_chain());

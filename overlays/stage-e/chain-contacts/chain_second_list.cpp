@@ -1,0 +1,162 @@
+// The primary chain against the second list. The kind of the list record picks one of nine handlers through the
+// overlay's contact table; several end the walk of the list for that chain record after a contact.
+#include "overlays/stage-e/chain-contacts/chain_contacts.h"
+
+namespace stage_e_chain_contacts {
+namespace {
+
+constexpr Table<u32> contact_cases{0x80109508};
+constexpr int first_kind = 0x0C, kinds = 90;
+constexpr s32 held_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
+constexpr u8 struck = 2, touched = 1;
+constexpr int part_manner = 0x1200, hard_blow = 0x80;
+
+constexpr Routine settle_on_bar{0x8010D568}, settle_on_anchor{0x8010DF24}, settle_on_record{0x8010BCC8};
+
+constexpr Ref<ChainRecord> chain{s1};
+constexpr Ref<ListedObject> object{s0};
+constexpr Entry entry{s3};
+constexpr Ref<MainActor> actor{s4};
+constexpr Int answer{v0}, index{v1};
+
+/// The main actor's held record is left to it.
+bool held_by_main_actor(Ptr<Actor> record) { return actor->held() == record; }
+
+Answer chain_meets_second_list() {
+    constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
+    constexpr Int wide_count{v0};
+
+    ROUTINE(0x8010FD5C, 10) {
+        wide_count = object_lists->wide_count_a();
+        frame.open();
+        if (s16(wide_count) == 0) goto finish;
+        BLOCK(0x8010FD84, 5);
+        chain = primary_object_ptr, s2 = scratchpad;
+        if (!chain) goto finish;
+        BLOCK(0x8010FD98, 2);
+        actor = main_actor;
+        do {
+            JOIN(0x8010FDA0, 5);
+            if (!(chain->flags() & ActorFlag::active)) goto next_record;
+            BLOCK(0x8010FDB4, 4);
+            if (chain->event()) goto next_record;
+            BLOCK(0x8010FDC4, 8);
+            if (!begin_list_a(entry, object_lists)) goto next_record;
+            do {
+                BLOCK(0x8010FDE4, 9);
+                if (!take_active(entry, object)) goto next;
+                BLOCK(0x8010FE08, 6);
+                if (u32(index = object->kind() - first_kind) >= kinds) goto next;
+                BLOCK(0x8010FE20, 8);
+                JUMP(contact_cases[index])
+                CASE(0x8010FE40, 3) {
+                    CALL(resident_80023618(chain, object), 0x8010FE4C, 2);
+                    goto next;
+                }
+                CASE(0x8010FE54, 4) {
+                    CALL(resident_800216B4(chain, object, 0), 0x8010FE64, 4);
+                    if (chain->kind() != 0) {
+                        BLOCK(0x8010FE74, 4);
+                        if (held_by_main_actor(object)) goto next;
+                    }
+                    BLOCK(0x8010FE84, 4);
+                    if (object->contact_form() != ListedObject::anchored) goto loose;
+                    BLOCK(0x8010FE94, 4);
+                    CALL(resident_80022E04(chain, object, object->part(0)), 0x8010FEA4, 2);
+                    if (!answer) goto refused;
+                    BLOCK(0x8010FEAC, 4);
+                    if (chain->weapon() == Striker::settling_weapon) {
+                        BLOCK(0x8010FEBC, 10);
+                        chain->y() = u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()))
+                                     + u16(chain->top());
+                    }
+                    BLOCK(0x8010FEE4, 4);
+                    CALL(rebound_from(chain, object, object->part(0), part_manner), 0x8010FEF4, 2);
+                    end_walk();
+                    goto next;
+                refused:
+                    BLOCK(0x8010FEFC, 2);
+                    goto next;
+                loose:
+                    BLOCK(0x8010FF04, 4);
+                    if (held_by_main_actor(object)) goto next;
+                    BLOCK(0x8010FF14, 1);
+                    JOIN(0x8010FF18, 4);
+                    CALL(resident_80020F7C(chain, object, object->part(0), part_manner), 0x8010FF28, 2);
+                    goto next;
+                }
+                CASE(0x8010FF30, 4) {
+                    CALL(settle_on_bar(chain, object, object->part(0)), 0x8010FF40, 2);
+                    goto next;
+                }
+                CASE(0x8010FF48, 5) {
+                    CALL(resident_80020F7C(chain, object, object->part(1), 0), 0x8010FF5C, 2);
+                    goto next;
+                }
+                CASE(0x8010FF64, 3) {
+                    CALL(test_actor_contact(chain, object), 0x8010FF70, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x8010FF78, 5);
+                    if (!(chain->weapon() & ChainRecord::any_aim)) {
+                        BLOCK(0x8010FF8C, 5);
+                        if (!(chain->aim() & ChainRecord::striking_aims)) goto next;
+                        BLOCK(0x8010FFA0, 1);
+                    }
+                    JOIN(0x8010FFA4, 4);
+                    CALL(rebound_from(chain, object), 0x8010FFB4, 2);
+                    v0 = touched;
+                    goto mark_touched;
+                }
+                CASE(0x8010FFBC, 3) {
+                    CALL(resident_80021800(chain, object), 0x8010FFC8, 2);
+                    goto next;
+                }
+                CASE(0x8010FFD0, 6) {
+                    if (object->y() < actor->y() - held_margin) goto next;
+                    BLOCK(0x8010FFE8, 3);
+                    CALL(test_actor_contact(chain, object), 0x8010FFF4, 2);
+                    if (!answer) goto next;
+                    BLOCK(0x8010FFFC, 5);
+                    CALL(strike_object(chain, object, hard_blow), 0x80110010, 3);
+                    if (answer & Blow::flies_on) {
+                        BLOCK(0x8011001C, 6);
+                        chain->event() = struck;
+                        object->flags() = struck;
+                        object->main_state() = 2;
+                        object->state() = 6;
+                        object->sub_state() = 0;
+                    }
+                    JOIN(0x80110034, 1);
+                    v0 = touched;
+                mark_touched:
+                    JOIN(0x80110038, 3);
+                    object->event() = v0;
+                    end_walk();
+                    goto next;
+                }
+                CASE(0x80110044, 3) {
+                    CALL(settle_on_anchor(chain, object), 0x80110050, 2);
+                    goto next;
+                }
+                CASE(0x80110058, 3) {
+                    CALL(settle_on_record(chain, object), 0x80110064, 1);
+                }
+                ALSO(0x80110064);
+                ALSO(0x80110068);
+                END_JUMP
+            next:
+                JOIN(0x80110068, 4);
+            } while (object_pass_cursor != 0);
+        next_record:
+            BLOCK(0x80110078, 4);
+        } while ((chain = chain->next()));
+    finish:
+        BLOCK(0x80110088, 8);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_chain_contacts
+
+BODY(stage_e, func_8010FD5C, stage_e_chain_contacts::chain_meets_second_list());

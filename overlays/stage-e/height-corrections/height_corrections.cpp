@@ -1,0 +1,139 @@
+// Corrections of a record's height that mark it as standing: the snap onto the anchor of another record, the kick
+// downward after a hit with a raised reach, and the limit that the room's floor sets.
+#include "game/contact_steps.h"
+#include "game/progress.h"
+
+namespace stage_e_height_corrections {
+namespace {
+
+constexpr s16 hit_reach_raise = 0x12C;  // added to the other's offset and span while the hit is tested
+constexpr u8 unhit_variant = 8;
+constexpr s16 kick = 0x800, fastest_kick = -0x2000;
+constexpr u8 landed_bit = 0x80;
+constexpr u8 raised_floor_room = 2, walled_room = 5;
+constexpr s16 raised_floor_from_z = 0x41E6;  // beyond it the floor of the first lies higher
+constexpr s16 raised_floor = 0x28;
+constexpr s16 wall_x = 0x19DF;  // the second keeps the record at or beyond it
+
+/// The reach of the snap: the record's width less its reach, and the other's reach.
+s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->width() - record->reach() + other->reach(); }
+
+/// The record is snapped onto the height of the other's anchor when it is within reach and a span above it.
+Answer snap_to_anchor() {
+    constexpr Frame frame{32, 16, s0, s1, s2, ra};
+    constexpr Ref<Actor> record{s0}, other{s2};
+    constexpr Ref<Part> anchor{s1};
+    constexpr Int distance{v0}, target{v0};
+
+    ROUTINE(0x80110694, 26) {
+        frame.open();
+        record = a0;
+        other = a1;
+        anchor = other->part(0);
+        CALL(measure_distance(record->x() - anchor->x(), record->z() - anchor->z()), 0x801106FC, 9);
+        distance = u16(distance);
+        if (snap_reach(record, other) < s32(distance)) goto out;
+        BLOCK(0x80110720, 17);
+        {
+            const s32 depth = u16(other->top()) + (u16(record->height()) - u16(record->top()));
+            target = u16(anchor->y()) - depth;
+            const s32 above = u16(u16(record->y()) - u16(anchor->y()) + depth);
+            if (record->height() + other->height() < above) goto out;
+        }
+        BLOCK(0x80110764, 3);
+        record->y() = target;
+        v0 = 1;
+        record->contact() = v0;
+    out:
+        JOIN(0x80110770, 5);
+        return frame.ret();
+    }
+}
+
+/// A hit tested with the other's reach raised kicks the record downward, up to a fastest speed.
+Answer kick_on_hit() {
+    constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
+    constexpr Ref<Actor> other{s0}, record{s1};
+    constexpr Int top{s2}, height{s3}, answer{v0}, speed{v0};
+
+    ROUTINE(0x80110968, 10) {
+        frame.open();
+        other = a1;
+        record = a0;
+        v0 = unhit_variant;
+        if (other->variant() == unhit_variant) goto out;
+        BLOCK(0x80110994, 10);
+        top = u16(other->top());
+        other->top() = top + hit_reach_raise;
+        height = u16(other->height());
+        other->height() = height + hit_reach_raise;
+        CALL(test_actor_hit(record, other), 0x801109BC, 2);
+        if (!answer) goto restore;
+        BLOCK(0x801109C4, 9);
+        speed = u16(record->vertical_speed()) - kick;
+        record->vertical_speed() = speed;
+        if (s16(speed) < fastest_kick) {
+            BLOCK(0x801109E8, 1);
+            record->vertical_speed() = fastest_kick;
+        }
+        JOIN(0x801109EC, 2);
+        v0 = 1;
+        record->contact() = v0;
+    restore:
+        JOIN(0x801109F4, 2);
+        other->top() = top;
+        other->height() = height;
+    out:
+        JOIN(0x801109FC, 7);
+        return frame.ret();
+    }
+}
+
+/// The room's floor holds the record up; two rooms move the floor or the record first.
+Answer hold_above_floor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> record{s0};
+    constexpr Int floor{a1}, room{v1};
+
+    ROUTINE(0x8011080C, 10) {
+        frame.open();
+        record = a0;
+        floor = u16(room_floor_y);
+        room = room_number;
+        if (room == raised_floor_room) goto raised;
+        BLOCK(0x80110834, 5);
+        if (room != walled_room) goto limit;
+        BLOCK(0x80110848, 2);
+        if (record->x() > wall_x - 1) goto limit;
+        BLOCK(0x80110850, 3);
+        record->x() = wall_x;
+        goto limit;
+    raised:
+        BLOCK(0x8011085C, 5);
+        if (record->z() <= raised_floor_from_z) goto limit;
+        BLOCK(0x80110870, 1);
+        floor = floor + raised_floor;
+    limit:
+        JOIN(0x80110874, 5);
+        v0 = floor << 16;
+        if (is_rising(record)) goto out;
+        BLOCK(0x80110888, 8);
+        v0 = floor - u16(record->foot_offset());
+        if (record->y() < s16(floor) - record->foot_offset()) goto out;
+        BLOCK(0x801108A8, 3);
+        record->y() = floor - u16(record->foot_offset());
+        CALL(report_landing(record, floor), 0x801108B4, 4);
+        v0 = record->contact() | landed_bit;
+        record->contact() = v0;
+    out:
+        JOIN(0x801108C4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_height_corrections
+
+BODY(stage_e, func_80110694, stage_e_height_corrections::snap_to_anchor());
+BODY(stage_e, func_80110968, stage_e_height_corrections::kick_on_hit());
+BODY(stage_e, func_8011080C, stage_e_height_corrections::hold_above_floor());

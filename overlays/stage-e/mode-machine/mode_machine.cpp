@@ -1,0 +1,91 @@
+// The per-frame mode machine: the main actor's resident step, then the contact passes from the point that its mode
+// state picks, the walk that hands the third list's records to their contact tests, and last the closing phase.
+#include "game/object_walk.h"
+
+namespace stage_e_mode_machine {
+namespace {
+
+constexpr Table<u32> mode_entries{0x80109670};
+constexpr int last_listed_mode = 7;
+constexpr int passed_over = 0x02;  // in a third-list record's flags
+constexpr int plain_kind = 0, carried_kind = 4, variant_kind = 1;
+constexpr int tested_variant = 1;    // the one variant of variant_kind that is tested
+constexpr Address held_nothing = 1;  // MainActor::held holds 0 or 1 when nothing is held
+
+constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_second_list{0x8010F690},
+    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, record_meets_lists{0x8010EFBC},
+    first_list_meets_second{0x8010F240}, closing_phase{0x8010C928};
+
+Answer run_frame() {
+    constexpr Frame frame{32, 16, s0, s1, ra, s2};
+    constexpr Ref<MainActor> actor{s1};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> record{a0};
+    constexpr Int mode{v1}, kind{v1};
+
+    ROUTINE(0x801100A8, 9) {
+        frame.open();
+        s0 = 0x800E0000, actor = main_actor;
+        CALL(resident_8002288C(main_actor), 0x801100CC, 5);
+        // The modes above the table begin with the first entry point, without reading it.
+        if (u32(mode = main_actor->flags()) > last_listed_mode) goto at_0x801100FC;
+        BLOCK(0x801100E0, 7);
+        JUMP(mode_entries[mode])
+        CASE(0x801100FC, 2) {
+            CALL(resident_80022760(main_actor), 0x80110104, 2);
+            CALL(main_actor_meets_first_list(main_actor), 0x8011010C);
+            goto second_list;
+        }
+        ALSO(0x8011010C);
+        ALSO(0x80110128);
+        END_JUMP
+    second_list:
+        BLOCK(0x8011010C, 5);
+        if (u32(main_actor->held()) <= held_nothing) {
+            BLOCK(0x80110120, 2);
+            CALL(main_actor_meets_second_list(main_actor), 0x80110128);
+        }
+        BLOCK(0x80110128, 2);
+        CALL(resident_80022554(), 0x80110130, 2);
+        CALL(chain_meets_first_list(), 0x80110138, 2);
+        CALL(chain_meets_second_list(), 0x80110140, 9);
+        s2 = scratchpad;
+        if (!begin_list_a(entry, item_lists, outer_pass_cursor)) goto pairs;
+        do {
+            BLOCK(0x80110164, 9);
+            take_next(entry, record, outer_pass_cursor);
+            if (record->flags() & passed_over) goto next;
+            BLOCK(0x80110188, 4);
+            if ((kind = record->kind()) == variant_kind) goto variant;
+            BLOCK(0x80110198, 2);
+            if (kind >= 2) goto other_kinds;
+            BLOCK(0x801101A0, 2);
+            if (kind == plain_kind) goto meet;
+            BLOCK(0x801101A8, 2);  // the tree's way for what lies below 0, which a byte never does
+            goto next;
+        other_kinds:
+            BLOCK(0x801101B0, 2);
+            if (kind == carried_kind) goto meet;
+            BLOCK(0x801101B8, 2);
+            goto next;
+        variant:
+            BLOCK(0x801101C0, 4);
+            if (record->variant() != tested_variant) goto next;
+        meet:
+            BLOCK(0x801101D0, 2);
+            CALL(record_meets_lists(record), 0x801101D8, 1);
+        next:
+            JOIN(0x801101DC, 4);
+        } while (outer_pass_cursor != 0);
+    pairs:
+        BLOCK(0x801101EC, 2);
+        CALL(first_list_meets_second(), 0x801101F4, 2);
+        CALL(closing_phase(main_actor), 0x801101FC, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_mode_machine
+
+BODY(stage_e, func_801100A8, stage_e_mode_machine::run_frame());

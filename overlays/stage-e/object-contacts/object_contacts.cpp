@@ -1,0 +1,155 @@
+// Handlers of one actor against one object: the solid contact at the object's anchor and the surface it leaves, the
+// anchored or loose meeting of a striker, the blow within a fixed height band, and the solid or resident contact.
+#include "game/contact_steps.h"
+#include "game/object_walk.h"
+#include "game/progress.h"
+
+namespace stage_e_object_contacts {
+namespace {
+
+constexpr Routine meet_at_anchor{0x8010C008};
+
+constexpr u16 top_surface = 0x8700;      // the surface that an actor set on top is left standing on
+constexpr s16 surface_ceiling = -0x987;  // above it, an actor set on top keeps its surface
+constexpr u16 freed_second_area = 0x02;
+constexpr int part_manner = 0x1200;
+constexpr s32 band_reach = 0x78;  // the height band of the blow, either way
+constexpr u8 knocked_back = 2;
+
+/// The anchored contact; an actor set on top stands on the object's surface, unless a scene holds the area, the
+/// area has changed form or the actor is too high.
+Answer stand_on_anchor() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<MainActor> actor{s0};
+    constexpr Ref<ListedObject> object{a1};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x801103C0, 6) {
+        frame.open();
+        actor = a0;
+        CALL(meet_at_anchor(actor, object, object->part(0)), 0x801103D8, 3);
+        if (answer != ContactResult::on_top) goto out;
+        BLOCK(0x801103E4, 4);
+        v0 = 0x800C0000;  // the high half of the progress flags' address, as the game leaves it
+        if (scene_lock != 0) goto out;
+        BLOCK(0x801103F4, 5);
+        if ((v0 = freed_areas & freed_second_area)) goto out;
+        BLOCK(0x80110408, 5);
+        v0 = top_surface;
+        if (actor->y() < surface_ceiling) goto out;
+        BLOCK(0x8011041C, 1);
+        actor->surface_flags() = top_surface;
+    out:
+        JOIN(0x80110420, 4);
+        return frame.ret();
+    }
+}
+
+/// An anchored object is met at its anchor and ends the walk; a loose one is met by the resident routine, unless it
+/// is what the main actor holds and the striker is of kind 0.
+Answer meet_striker() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<ListedObject> object{s0};
+    constexpr Ref<Striker> striker{s1};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x80110430, 9) {
+        frame.open();
+        striker = a0;
+        object = a1;
+        if (object->contact_form() != ListedObject::anchored) goto loose;
+        BLOCK(0x80110454, 3);
+        CALL(resident_80022E04(striker, object, object->part(0)), 0x80110460, 2);
+        if (!answer) {
+            v0 = Striker::settling_weapon;  // the constant of the next test, as the game leaves it
+            goto out;
+        }
+        BLOCK(0x80110468, 4);
+        if (striker->weapon() == Striker::settling_weapon) {
+            BLOCK(0x80110478, 10);
+            striker->y() =
+                u16(striker->top()) + u16(object->part(0)->y()) + (u16(object->height()) - u16(object->top()));
+        }
+        JOIN(0x801104A0, 4);
+        CALL(rebound_from(striker, object, object->part(0), part_manner), 0x801104B0, 3);
+        v0 = scratchpad;
+        end_walk();
+        goto out;
+    loose:
+        BLOCK(0x801104BC, 4);
+        if (striker->kind() == 0) {
+            BLOCK(0x801104CC, 5);
+            v0 = object;
+            if (object == main_actor->held()) goto out;
+        }
+        BLOCK(0x801104E0, 4);
+        CALL(resident_80020F7C(striker, object, object->part(0), part_manner), 0x801104F0);
+    out:
+        BLOCK(0x801104F0, 5);
+        return frame.ret();
+    }
+}
+
+/// A blow within a band of fixed height about the object; it knocks the actor back when it flies on, and ends the
+/// walk whatever it does.
+Answer strike_in_band() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> actor{s0}, object{s1};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x801105B8, 7) {
+        frame.open();
+        actor = a0;
+        object = a1;
+        CALL(test_actor_contact(actor, object), 0x801105D4, 2);
+        if (!answer) goto out;
+        BLOCK(0x801105DC, 13);
+        {
+            const s32 dy = u16(actor->y()) - u16(object->y());
+            const bool within = in_contact_window(dy, u16(actor->top()) + band_reach, actor->height() + band_reach);
+            v0 = within ? 0 : 1;
+        }
+        if (v0) goto out;
+        BLOCK(0x80110610, 4);
+        CALL(strike_object(actor, object, 1), 0x80110620, 3);
+        if (answer & Blow::flies_on) {
+            BLOCK(0x8011062C, 1);
+            actor->event() = knocked_back;
+        }
+        JOIN(0x80110630, 2);
+        v0 = scratchpad;
+        end_walk();
+    out:
+        JOIN(0x80110638, 5);
+        return frame.ret();
+    }
+}
+
+/// An anchored object takes the solid contact at its anchor, any other the resident one; answers what they answer.
+Answer meet_solid() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Actor> actor{a0};
+    constexpr Ref<ListedObject> object{a1};
+
+    ROUTINE(0x8011064C, 6) {
+        frame.open();
+        if (object->contact_form() != ListedObject::anchored) goto loose;
+        BLOCK(0x80110664, 3);
+        CALL(meet_at_anchor(actor, object, object->part(0)), 0x80110670, 2);
+        goto out;
+    loose:
+        BLOCK(0x80110678, 3);
+        CALL(resident_8001F650(actor, object, object->part(0)), 0x80110684);
+    out:
+        BLOCK(0x80110684, 3);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_object_contacts
+
+BODY(stage_e, func_801103C0, stage_e_object_contacts::stand_on_anchor());
+BODY(stage_e, func_80110430, stage_e_object_contacts::meet_striker());
+BODY(stage_e, func_801105B8, stage_e_object_contacts::strike_in_band());
+BODY(stage_e, func_8011064C, stage_e_object_contacts::meet_solid());

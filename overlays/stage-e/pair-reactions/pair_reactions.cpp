@@ -1,0 +1,189 @@
+// Reactions of one record to another: a resident test of the pair, then a resident reaction whose answer marks the
+// records. Three of them end the walk under way once the pair is handled.
+#include "game/main_actor_contact.h"
+#include "game/object_walk.h"
+
+namespace stage_e_pair_reactions {
+namespace {
+
+constexpr s16 tallest_offset = 0xB4;  // an offset above it counts as this, for offset and span alike
+constexpr s32 low_margin = 0x8C;      // how far below the main actor a record still reacts
+constexpr u8 knocked_back = 2, touched = 1;
+constexpr u8 taken = 2;
+constexpr u8 scene_hold = 12;          // the hold_state in which the pair resolves by force 4
+constexpr u8 first_sided_variant = 3;  // it and the next resolve by force 2
+
+/// The fullest of them: a touch within the height band of the other, capped, and the blow or the rebound by its gate.
+Answer react_in_band() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> mover{s1};
+    constexpr Ref<ListedObject> other{s0};
+    constexpr Int answer{v0}, lead{v0}, span{v1};
+
+    ROUTINE(0x80110BB8, 7) {
+        frame.open();
+        mover = a0;
+        other = a1;
+        CALL(test_actor_contact(mover, other), 0x80110BD4, 2);
+        if (!answer) goto out;
+        BLOCK(0x80110BDC, 5);
+        if (other->top() > tallest_offset) goto capped;
+        BLOCK(0x80110BF0, 12);
+        lead = u16(mover->y()) - u16(other->y()) + u16(mover->top()) + u16(other->top());
+        span = mover->height() + other->height();
+        goto test_band;
+    capped:
+        BLOCK(0x80110C20, 11);
+        lead = u16(mover->y()) - u16(other->y()) + u16(mover->top()) + tallest_offset;
+        span = mover->height() + tallest_offset;
+    test_band:
+        JOIN(0x80110C4C, 2);
+        v0 = s32(span) < s32(u16(lead)) ? 1 : 0;
+        if (v0) goto out;
+        BLOCK(0x80110C54, 4);
+        if (other->hold_gate()) goto rebound;
+        BLOCK(0x80110C64, 4);
+        CALL(strike_object(mover, other, 3), 0x80110C74, 2);
+        goto mark;
+    rebound:
+        BLOCK(0x80110C7C, 4);
+        CALL(rebound_from(mover, other), 0x80110C8C, 1);
+    mark:
+        JOIN(0x80110C90, 2);
+        if (answer & Blow::flies_on) {
+            BLOCK(0x80110C98, 1);
+            mover->event() = knocked_back;
+        }
+        JOIN(0x80110C9C, 2);
+        v0 = scratchpad;
+        end_walk();
+    out:
+        JOIN(0x80110CA4, 5);
+        return frame.ret();
+    }
+}
+
+/// A blow to a record whose selector is clear; answers 1 when the two touched, else 0.
+Answer strike_unselected() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> other{s0}, mover{s1};
+    constexpr Int answer{v0};
+
+    ROUTINE(0x801108D4, 9) {
+        frame.open();
+        other = a1;
+        mover = a0;
+        v0 = 0;
+        if (other->selector()) goto out;
+        BLOCK(0x801108F8, 3);
+        CALL(test_actor_contact(mover, other), 0x80110904, 2);
+        if (answer) goto touched_it;
+        BLOCK(0x8011090C, 2);
+        v0 = 0;
+        goto out;
+    touched_it:
+        // The test may have set the selector, which then spares the record the blow.
+        BLOCK(0x80110914, 4);
+        if (other->selector()) goto ends_walk;
+        BLOCK(0x80110924, 5);
+        CALL(strike_object(mover, other, 2), 0x80110938, 3);
+        if (!(answer & Blow::flies_on)) goto ends_walk;
+        BLOCK(0x80110944, 1);
+        mover->event() = knocked_back;
+    ends_walk:
+        JOIN(0x80110948, 1);
+        v0 = scratchpad;
+        JOIN(0x8011094C, 2);
+        end_walk();
+        v0 = 1;
+    out:
+        JOIN(0x80110954, 5);
+        return frame.ret();
+    }
+}
+
+/// A hard blow to a record no lower than a margin below the main actor; one that flies on takes the record out of
+/// the walks and starts its reaction.
+Answer strike_hard() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<Actor> other{s0}, mover{s1};
+    constexpr Int answer{v0}, lowest{v0};
+
+    ROUTINE(0x80110A94, 12) {
+        lowest = main_actor->y();
+        frame.open();
+        other = a1;
+        mover = a0;
+        lowest = lowest - low_margin;
+        if (other->y() < s32(lowest)) goto out;
+        BLOCK(0x80110AC4, 2);
+        CALL(test_actor_contact(mover, other), 0x80110ACC, 2);
+        if (!answer) goto out;
+        BLOCK(0x80110AD4, 4);
+        CALL(strike_object(mover, other, Blow::flies_on), 0x80110AE4, 3);
+        if (!(answer & Blow::flies_on)) goto mark;
+        BLOCK(0x80110AF0, 6);
+        mover->event() = knocked_back;
+        other->flags() = taken;
+        other->main_state() = 2;
+        other->state() = 6;
+        other->sub_state() = 0;
+    mark:
+        JOIN(0x80110B08, 4);
+        other->event() = touched;
+        v0 = scratchpad;
+        end_walk();
+    out:
+        JOIN(0x80110B18, 5);
+        return frame.ret();
+    }
+}
+
+/// The face of the contact, resolved by a force that the mover's hold and the other's variant choose.
+Answer resolve_by_hold() {
+    constexpr Frame frame{32, 16, s0, s1, ra};
+    constexpr Ref<MainActor> mover{s0};
+    constexpr Ref<Actor> other{s1};
+    constexpr Int face{v0};
+
+    ROUTINE(0x80110B2C, 8) {
+        frame.open();
+        mover = a0;
+        other = a1;
+        CALL(classify_contact(mover, other, 1), 0x80110B4C, 3);
+        a2 = face;
+        if (s32(face) < 0) {
+            v0 = scene_hold;
+            goto out;
+        }
+        v0 = scene_hold;
+        BLOCK(0x80110B58, 4);
+        if (mover->hold_state() != scene_hold) goto by_variant;
+        BLOCK(0x80110B68, 3);
+        a0 = mover, a3 = 4;
+        goto resolve;
+    by_variant:
+        BLOCK(0x80110B74, 6);
+        if (u32(other->variant() - first_sided_variant) >= 2) goto plain;
+        BLOCK(0x80110B8C, 2);
+        a3 = 2;
+        goto resolve;
+    plain:
+        BLOCK(0x80110B94, 2);
+        a3 = 1, a0 = mover;
+    resolve:
+        JOIN(0x80110B9C, 2);
+        CALL(resolve_contact(mover, other, a2, a3), 0x80110BA4);
+    out:
+        BLOCK(0x80110BA4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_pair_reactions
+
+BODY(stage_e, func_80110BB8, stage_e_pair_reactions::react_in_band());
+BODY(stage_e, func_801108D4, stage_e_pair_reactions::strike_unselected());
+BODY(stage_e, func_80110A94, stage_e_pair_reactions::strike_hard());
+BODY(stage_e, func_80110B2C, stage_e_pair_reactions::resolve_by_hold());

@@ -1,0 +1,50 @@
+// The search for the record nearest to a seeker: each record that it reaches, and whose gate is clear, is selected
+// when its search value is below the smallest so far.
+#include "game/contact.h"
+
+namespace stage_e_record_selection {
+namespace {
+
+/// Records of this kind are gated by hold_gate, all others by their selector.
+constexpr u8 hold_gated_kind = 0x19;
+constexpr s32 search_margin = 0x190;
+
+Answer select_nearest() {
+    constexpr Frame frame{24, 16, s0, ra};
+    constexpr Ref<Actor> seeker{a0};
+    constexpr Ref<ListedObject> object{s0};
+    constexpr Int gate{v0}, answer{v0}, value{v1};
+
+    ROUTINE(0x80110788, 8) {
+        frame.open();
+        object = a1;
+        if (object->kind() != hold_gated_kind) goto by_selector;
+        BLOCK(0x801107A8, 3);
+        gate = object->hold_gate();
+        goto test_gate;
+    by_selector:
+        BLOCK(0x801107B4, 1);
+        gate = object->selector();
+    test_gate:
+        JOIN(0x801107B8, 3);
+        if (gate) goto out;
+        BLOCK(0x801107C4, 3);
+        CALL(test_within_radius(seeker, object, object->reach() + search_margin), 0x801107D0, 2);
+        if (!answer) goto out;
+        BLOCK(0x801107D8, 7);
+        v0 = scratchpad;
+        value = search_value;
+        if (!(s32(value) < search_best)) goto out;
+        BLOCK(0x801107F4, 2);
+        search_best = value;
+        selected_object_ptr = object;
+    out:
+        JOIN(0x801107FC, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e_record_selection
+
+BODY(stage_e, func_80110788, stage_e_record_selection::select_nearest());

@@ -1,0 +1,86 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record seeker = record(0), chain = record(1), later = record(2);
+constexpr Address scan = 0x8010FB64, touch = 0x80022F04, within = 0x8002300C, rebound = 0x8001E860, effect = 0x80031470,
+                  sound = 0x80074590;
+constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
+constexpr Place chain_head = mem.u32(0x800F2738), stage = mem.u8(0x800BF9F5);
+
+/// A record that the class test takes up, of kind 3, whose class byte is `base` and whose step is `step`.
+Values classed(Record record, int base, Address step) {
+    return {{record.u8(0), 1},
+            {record.u8(2), 3},
+            {record.u8(3), 0x82},
+            {record.u8(0x46), 8},
+            {mem.u8(class_bytes + 3), base},
+            {mem.u32(class_steps + 12), step}};
+}
+
+TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
+    const Values met = {
+        {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {seeker.u8(0), 2}, {seeker.u8(4), {2, 1, 0}}};
+    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)}, {touch, 1}},
+         {
+             {"its class byte with 2 added",
+              {},
+              {},
+              {{touch, chain, seeker}, {effect, 2, chain + 0x2C, 0, chain + 0x68}, {sound, 0xE, 0, 0}},
+              only(met),
+              0,
+              {{chain.u8(4), 3},
+               {chain.u8(0), 2},
+               {chain.u8(0x2B), 2},
+               {seeker.u8(0), 2},
+               {seeker.u8(4), 2},
+               {seeker.u8(5), 1},
+               {seeker.u8(6), 0}}},
+             {"a byte of 2 with the step that adds 1 makes 3", classed(chain, 2, 0x8010FC48), {}, {{touch}}, only(), 0},
+             {"the step that clears it", classed(chain, 2, 0x8010FC50), {}, {{touch}}, only(), 0},
+             {"a strong record adds 8", {chain.u8(0x5E), 1}, {}, {{touch}}, only(), 0},
+             {"a refusal goes on to the next record, not to the plain test",
+              {{chain.u32(0x24), later}, {later.u8(0), 1}},
+              {{touch, 0}, {within, 1}},
+              {{touch, chain, seeker}, {within, later, seeker}, {rebound, later, seeker, 0, 0}},
+              only(),
+              1},
+             {"a kind above 10 reads its byte but never meets",
+              {{chain.u8(2), 11}, {mem.u8(class_bytes + 11), 2}},
+              {},
+              {{touch}},
+              only(),
+              0},
+             {"from stage 8 on only the plain test is made",
+              {stage, 8},
+              {within, 1},
+              {{within, chain, seeker}, {rebound}},
+              only(),
+              1},
+         });
+}
+
+TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
+    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, {chain.u8(0), 1}, {seeker.s16(0x80), 0x20}}},
+         {
+             {"reach and margin",
+              {},
+              {within, 1},
+              {{within, chain, seeker, 0x84}, {rebound, chain, seeker, 0, 0}},
+              only(),
+              1},
+             {"out of reach", {}, {}, {{within}}, only(), 0},
+             {"the flags must be 1 alone", {chain.u8(0), 3}, {within, 1}, {}, only(), 0},
+             {"and no mark", {chain.u8(0x2B), 1}, {within, 1}, {}, only(), 0},
+             {"an empty chain", {chain_head, 0}, {}, {}, only(), 0},
+         });
+}
+
+TEST(StageEChainScan, AForeignClassWordLeavesToTheHost) {
+    play({"stage-e-05", scan, {seeker}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {touch, 1}},
+         {{.name = "leaves at the word", .calls = {{touch}}, .exit = 0x80123450}});
+}
+
+}  // namespace
+}  // namespace test

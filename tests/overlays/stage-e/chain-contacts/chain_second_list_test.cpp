@@ -1,0 +1,132 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor{0x800E7E80}, chain = mover, anchor = part, other_part = record(5), next_chain = record(6);
+constexpr Address pass = 0x8010FD5C, table = 0x80109508;
+constexpr Address first_step = 0x80023618, mark = 0x800216B4, anchored_test = 0x80022E04, rebound = 0x8001E860,
+                  loose_meet = 0x80020F7C, bar = 0x8010D568, strike = 0x8001DC9C, lean = 0x80021800,
+                  settle_anchor = 0x8010DF24, settle_record = 0x8010BCC8;
+constexpr Place chain_head = mem.u32(0x800F2738), held = actor.u32(0x158);
+
+/// The kind of `first` leads to the word `target`.
+Values kind_to(int kind, Address target) { return {{first.u8(2), kind}, {mem.u32(table + 4 * (kind - 0x0C)), target}}; }
+
+const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(objects, {first}),
+                   {first.u8(0), 1},    {first.u32(0xC0), anchor}, {first.u32(0xC4), other_part}};
+
+TEST(StageEChainSecondList, TheKindPicksTheHandler) {
+    play({"stage-e-05", pass, {}, scene},
+         {
+             {"the first", kind_to(0x0C, 0x8010FE40), {}, {{first_step, chain, first}}, {left, 0}},
+             {"a bar", kind_to(0x20, 0x8010FF30), {}, {{bar, chain, first, anchor}}},
+             {"the second part", kind_to(0x30, 0x8010FF48), {}, {{loose_meet, chain, first, other_part, 0}}},
+             {"a lean", kind_to(0x40, 0x8010FFBC), {}, {{lean, chain, first}}},
+             {"an anchored record", kind_to(0x50, 0x80110044), {}, {{settle_anchor, chain, first}}},
+             {"and the last word, a record", kind_to(0x65, 0x80110058), {}, {{settle_record, chain, first}}},
+             {"a word at the continue point", kind_to(0x21, 0x80110068), {}, {}},
+             {"or at the return of the last handler", kind_to(0x22, 0x80110064), {}, {}},
+             {"kinds below the table", {first.u8(2), 0x0B}, {}, {}},
+             {"and above it", {first.u8(2), 0x66}, {}, {}},
+         });
+}
+
+TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
+    const Values kind_1 = kind_to(0x0C, 0x8010FE40);
+    play({"stage-e-05", pass, {}, scene + kind_1},
+         {
+             {"an empty list touches nothing", {mem.s16(objects.count), 0}, {}, {}, only()},
+             {"a zero count with a high byte still clears the cursor",
+              {{mem.u8(objects.count), 0}, {mem.u8(objects.count + 1), 1}, {left, 5}},
+              {},
+              {},
+              only({left, 0})},
+             {"an empty chain", {chain_head, 0}, {}, {}, only()},
+             {"an inactive chain record, whose link is still followed",
+              {{chain.u8(0), 2}, {chain.u32(0x24), next_chain}, {next_chain.u8(0), 1}},
+              {},
+              {{first_step, next_chain, first}}},
+             {"a marked one", {chain.u8(0x2B), 1}, {}, {}},
+             {"an inactive list record", {first.u8(0), 0}, {}, {}},
+         });
+}
+
+TEST(StageEChainSecondList, TheMarkingHandler) {
+    const Values marking = kind_to(0x24, 0x8010FE54)
+                           + Values{{anchor.u16(0x30), 1000},
+                                    {first.u16(0x84), 10},
+                                    {first.u16(0x86), 50},
+                                    {chain.u16(0x84), 5},
+                                    {chain.u16(0x32), 7}};
+    const Values anchored{first.u8(0x47), 2};
+    play({"stage-e-05", pass, {}, scene + marking},
+         {
+             {"an anchored record that meets sets a settling record on it",
+              {anchored, {chain.u8(0x5F), 0x10}},
+              {anchored_test, 1},
+              {{mark, chain, first, 0}, {anchored_test, chain, first, anchor}, {rebound, chain, first, anchor, 0x1200}},
+              only({{chain.u16(0x32), 1045}, {left, 0}})},
+             {"others keep their height",
+              anchored,
+              {anchored_test, 1},
+              {{mark}, {anchored_test}, {rebound, chain, first, anchor, 0x1200}},
+              only({left, 0})},
+             {"a refusal", anchored, {}, {{mark}, {anchored_test}}, only()},
+             {"the held record is measured at its anchor by a chain record of kind 0",
+              {anchored, {held, first}},
+              {},
+              {{mark}, {anchored_test}}},
+             {"but left to the main actor by others", {anchored, {held, first}, {chain.u8(2), 1}}, {}, {{mark}}},
+             {"a loose record", {}, {}, {{mark}, {loose_meet, chain, first, anchor, 0x1200}}, only()},
+             {"is left to the main actor whatever the chain record's kind", {held, first}, {}, {{mark}}},
+         });
+}
+
+TEST(StageEChainSecondList, TheTouchingHandlers) {
+    const Values touching = kind_to(0x2A, 0x8010FF64);
+    const Values striking = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
+    play({"stage-e-05", pass, {}, scene},
+         {
+             {"a touch by an upright aim rebounds",
+              touching + Values{chain.u8(0x46), 0x04},
+              {touch, 1},
+              {{touch, chain, first}, {rebound, chain, first, 0, 0}},
+              only({{first.u8(0x2B), 1}, {left, 0}})},
+             {"or by any aim with the weapon's high bit",
+              touching + Values{chain.u8(0x5F), 0x80},
+              {touch, 1},
+              {{touch}, {rebound}}},
+             {"a level aim does nothing", touching, {touch, 1}, {{touch}}, only()},
+             {"nor does no touch", touching + Values{chain.u8(0x46), 0x08}, {}, {{touch}}, only()},
+             {"a blow that flies on takes the record",
+              striking,
+              {{touch, 1}, {strike, 0x80}},
+              {{touch, chain, first}, {strike, chain, first, 0, 0x80}},
+              only({{chain.u8(0x2B), 2}, {first.u8(0), 2}, {first.u8(4), {2, 6, 0}}, {first.u8(0x2B), 1}, {left, 0}}),
+              any,
+              {{left, 1},
+               {left, 0},
+               {chain.u8(0x2B), 2},
+               {first.u8(0), 2},
+               {first.u8(4), 2},
+               {first.u8(5), 6},
+               {first.u8(6), 0},
+               {first.u8(0x2B), 1},
+               {left, 0}}},
+             {"another blow only marks it",
+              striking,
+              {{touch, 1}, {strike, 0x7F}},
+              {{touch}, {strike}},
+              only({{first.u8(0x2B), 1}, {left, 0}})},
+             {"too far below the main actor", striking + Values{first.s16(0x32), -241}, {touch, 1}, {}, only()},
+         });
+}
+
+TEST(StageEChainSecondList, AForeignWordLeavesToTheHost) {
+    play({"stage-e-05", pass, {}, scene + kind_to(0x0D, 0x80123450)},
+         {{.name = "leaves at the word", .calls = {}, .exit = 0x80123450}});
+}
+
+}  // namespace
+}  // namespace test::passes

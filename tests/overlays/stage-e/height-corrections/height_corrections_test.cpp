@@ -1,0 +1,85 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record a = record(0), b = record(1), anchor = record(2);
+constexpr Address snap = 0x80110694, kick = 0x80110968, floor_limit = 0x8011080C;
+constexpr Address isqrt = 0x80084080, hit = 0x800240FC, landing = 0x80022C78;
+constexpr Place floor_y = mem.u16(0x800BF812), room = mem.u8(0x800BF817);
+
+TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
+    // Reach 40 - 10 + 20 = 50; the target is 1000 less 5 + (60 - 15) = 950; the span 60 + 30 = 90.
+    const Values given{{b.u32(0xC0), anchor},   {anchor.u16(0x2C), 100}, {anchor.u16(0x30), 1000},
+                       {anchor.u16(0x34), 200}, {a.u16(0x2E), 130},      {a.u16(0x36), 240},
+                       {a.s16(0x82), 40},       {a.s16(0x80), 10},       {b.s16(0x80), 20},
+                       {b.u16(0x84), 5},        {a.u16(0x84), 15},       {a.s16(0x86), 60},
+                       {b.s16(0x86), 30},       {a.u16(0x32), 990}};
+    play({"stage-e-05", snap, {a, b}, given},
+         {
+             {"at the edge of reach", {}, {}, {{isqrt, 900 + 1600}}, only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}), 1},
+             {"beyond it", {a.u16(0x36), 250}, {}, {{isqrt, 900 + 2500}}, only(), 58},
+             {"the differences are halves",
+              {{a.u16(0x2E), 100 - 0x8000}, {anchor.u16(0x2C), 100}},
+              {},
+              {{isqrt, 0x40000000 + 1600}},
+              only()},
+             {"the top of the span", {a.u16(0x32), 1040}, {}, {etc}, only({{a.u16(0x32), 950}, {a.u8(0x29), 1}})},
+             {"above it", {a.u16(0x32), 1041}, {}, {etc}, only(), 950},
+             {"below the target the difference wraps", {a.u16(0x32), 949}, {}, {etc}, only(), 950},
+         });
+}
+
+TEST(StageEHeightCorrections, AHitWithARaisedReachKicksDownward) {
+    const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
+    const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
+    play({"stage-e-05", kick, {a, b}, given, {hit, 1}},
+         {
+             {"a hit",
+              {},
+              {},
+              {{hit, a, b, with({{b.u16(0x84), 310}, {b.u16(0x86), 320}})}},
+              only({{a.s16(0x4A), -0x1800}, {a.u8(0x29), 1}}),
+              1},
+             {"up to the fastest", {a.s16(0x4A), -0x1900}, {}, {etc}, only({{a.s16(0x4A), -0x2000}, {a.u8(0x29), 1}})},
+             {"a speed that wraps stays",
+              {a.s16(0x4A), -0x8000},
+              {},
+              {etc},
+              only({{a.s16(0x4A), 0x7800}, {a.u8(0x29), 1}})},
+             {"no hit", {}, {hit, 0}, {{hit}}, only(restored), 0},
+             {"the offset wraps while it is raised",
+              {b.u16(0x84), 0xFF00},
+              {hit, 0},
+              {{hit, a, b, with({b.u16(0x84), 0x002C})}},
+              only()},
+             {"variant 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
+         });
+}
+
+TEST(StageEHeightCorrections, TheRoomsFloorHoldsTheRecordUp) {
+    // The floor at 500 and the foot at 20: the record stays at 480 or below it.
+    const Values given{{floor_y, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
+    const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
+    play({"stage-e-05", floor_limit, {a}, given},
+         {
+             {"at the limit", {}, {}, {{landing, a, 500}}, only(held), 0x81},
+             {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
+             {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
+             {"room 2 beyond the line raises the floor",
+              {{room, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
+              {},
+              {{landing, a, 540}},
+              only({{a.s16(0x32), 520}, {a.u8(0x29), 0x81}})},
+             {"not on the line", {{room, 2}, {a.s16(0x36), 0x41E6}}, {}, {{landing, a, 500}}, only(held)},
+             {"room 5 keeps the record off the wall",
+              {{room, 5}, {a.s16(0x2E), 0x19DE}, {a.u8(0x145), 1}},
+              {},
+              {},
+              only({a.s16(0x2E), 0x19DF})},
+             {"beyond it nothing moves", {{room, 5}, {a.s16(0x2E), 0x19E0}, {a.s16(0x32), 0}}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test

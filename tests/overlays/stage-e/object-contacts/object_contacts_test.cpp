@@ -1,0 +1,91 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record actor = record(0), object = record(1), anchor = record(2);
+constexpr Record main_actor{0x800E7E80};
+constexpr Address on_anchor = 0x801103C0, striker = 0x80110430, in_band = 0x801105B8, solid = 0x8011064C;
+constexpr Address meet_at_anchor = 0x8010C008, anchored_test = 0x80022E04, rebound = 0x8001E860,
+                  loose_meet = 0x80020F7C, touch = 0x80022F04, strike = 0x8001DC9C, resident_solid = 0x8001F650;
+constexpr Place cursor = mem.u8(0x1F800182), scene_lock = mem.u8(0x800BF80D), freed = mem.u16(0x800BFE56);
+
+TEST(StageEObjectContacts, SetOnTopStandsOnTheObjectsSurface) {
+    const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
+    play({"stage-e-05", on_anchor, {actor, object}, given, {meet_at_anchor, 2}},
+         {
+             {"on top", {}, {}, {{meet_at_anchor, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700})},
+             {"too high", {actor.s16(0x32), -0x988}, {}, {etc}, only()},
+             {"beside", {}, {meet_at_anchor, 1}, {etc}, only()},
+             {"below", {}, {meet_at_anchor, 3}, {etc}, only()},
+             {"during a scene", {scene_lock, 0xFF}, {}, {etc}, only()},
+             {"once the area has changed", {freed, 0x02}, {}, {etc}, only()},
+             {"another area's change", {freed, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
+         });
+}
+
+TEST(StageEObjectContacts, AStrikerMeetsAnAnchoredOrALooseObject) {
+    const Values given{{object.u32(0xC0), anchor},
+                       {anchor.u16(0x30), 500},
+                       {object.u16(0x84), 20},
+                       {object.u16(0x86), 70},
+                       {actor.u16(0x84), 8},
+                       {actor.u16(0x32), 3},
+                       {cursor, 4}};
+    const Values anchored{object.u8(0x47), 2};
+    play({"stage-e-05", striker, {actor, object}, given},
+         {
+             {"a settling striker takes the anchor's height",
+              {anchored, {actor.u8(0x5F), 0x10}},
+              {anchored_test, 1},
+              {{anchored_test, actor, object, anchor}, {rebound, actor, object, anchor, 0x1200}},
+              only({{actor.u16(0x32), 558}, {cursor, 0}})},
+             {"others only rebound",
+              anchored,
+              {anchored_test, 1},
+              {{anchored_test}, {rebound, actor, object, anchor, 0x1200}},
+              only({cursor, 0})},
+             {"a refusal leaves the walk going", anchored, {}, {{anchored_test}}, only()},
+             {"a loose object", {}, {}, {{loose_meet, actor, object, anchor, 0x1200}}, only()},
+             {"is left to the main actor by a striker of kind 0", {main_actor.u32(0x158), object}, {}, {}, only()},
+             {"but not by others", {{main_actor.u32(0x158), object}, {actor.u8(2), 1}}, {}, {{loose_meet}}, only()},
+         });
+}
+
+TEST(StageEObjectContacts, ABlowWithinTheBand) {
+    // The band reaches from 0x78 below the object's y less the offset to the actor's height above it.
+    const Values given{
+        {actor.u16(0x32), 1000}, {object.u16(0x32), 1000}, {actor.u16(0x84), 0}, {actor.s16(0x86), 50}, {cursor, 3}};
+    play(
+        {"stage-e-05", in_band, {actor, object}, given, {touch, 1}},
+        {
+            {"a blow that flies on knocks the actor back",
+             {},
+             {strike, 0x80},
+             {{touch, actor, object}, {strike, actor, object, 0, 1}},
+             only({{actor.u8(0x2B), 2}, {cursor, 0}})},
+            {"another only ends the walk", {}, {strike, 0x7F}, {{touch}, {strike}}, only({cursor, 0})},
+            {"the top of the band", {actor.u16(0x32), 1050}, {}, {{touch}, {strike}}, only({cursor, 0})},
+            {"above it", {actor.u16(0x32), 1051}, {}, {{touch}}, only()},
+            {"the bottom", {actor.u16(0x32), 1000 - 0x78}, {}, {{touch}, {strike}}, only({cursor, 0})},
+            {"below it the sum wraps", {actor.u16(0x32), 1000 - 0x79}, {}, {{touch}}, only()},
+            {"whatever the height", {{actor.u16(0x32), 1000 - 0x79}, {actor.s16(0x86), 0x7F00}}, {}, {{touch}}, only()},
+            {"no touch", {}, {touch, 0}, {{touch}}, only()},
+        });
+}
+
+TEST(StageEObjectContacts, TheSolidContactByTheObjectsForm) {
+    play({"stage-e-05", solid, {actor, object}, {{object.u32(0xC0), anchor}}},
+         {
+             {"at the anchor",
+              {object.u8(0x47), 2},
+              {meet_at_anchor, 3},
+              {{meet_at_anchor, actor, object, anchor}},
+              only(),
+              3},
+             {"the resident one", {}, {resident_solid, -1}, {{resident_solid, actor, object, anchor}}, only(), -1},
+         });
+}
+
+}  // namespace
+}  // namespace test

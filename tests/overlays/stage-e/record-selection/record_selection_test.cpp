@@ -1,0 +1,132 @@
+#include "tests/overlays/stage-a/contact-passes/lists.h"
+
+namespace test::passes {
+namespace {
+
+constexpr Record actor = mover, anchor = part;
+constexpr Address pass = 0x80110214, plain_hold = 0x80110504, height_hold = 0x80110A18, nearest = 0x80110788;
+constexpr Address grip = 0x80024BD8, within = 0x8002300C;
+constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
+                gate = mem.u8(0x1F800137), pad = mem.u16(0x1F800166), input = mem.u16(0x1F800190);
+
+const Values reaches{{actor.u16(0x80), 30}, {first.u16(0x80), 40}, {second.u16(0x80), 50}};
+const Values plainly_held{
+    {first.u8(0x29), 1}, {actor.u8(0x164), 1}, {selected, first}, {left, 0}, {actor.u16(0x152), 58}};
+const Values held_high{
+    {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}};
+const Values scene_started{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
+
+TEST(StageEHoldPass, TheFirstRecordThatTheHandsTakeIsSelected) {
+    const Values given = reaches + listed(objects_b, {first, second}) + active(first, 0x17) + active(second, 0x16)
+                         + Values{{first.u32(0xC0), anchor}, {second.u8(0xBF), 1}, {selected, 0x1234}, {left, 9}};
+    play(
+        {"stage-e-05", pass, {actor}, given, {grip, 1}},
+        {
+            {"a plain hold",
+             {},
+             {},
+             {{grip, actor, first, anchor}},
+             only(plainly_held),
+             first,
+             {{left, 2},
+              {left, 1},
+              {first.u8(0x29), 1},
+              {actor.u8(0x164), 1},
+              {actor.u8(0x15C), 0},
+              {selected, first},
+              {left, 0},
+              {actor.u16(0x152), 58}}},
+            {"a high variant starts a scene",
+             {first.u8(3), 11},
+             {},
+             {{grip}},
+             only(plainly_held + scene_started),
+             first,
+             {{left, 2},
+              {left, 1},
+              {first.u8(0x29), 1},
+              {actor.u8(0x164), 1},
+              {actor.u8(0x15C), 0},
+              {selected, first},
+              {left, 0},
+              {actor.u16(0x152), 58},
+              {gate, 2},
+              {actor.u8(4), 4},
+              {pad, 0},
+              {input, 0}}},
+            {"variant 10 does not", {first.u8(3), 10}, {}, {{grip}}, only(plainly_held), first},
+            {"a refusal goes on to the hold at a height",
+             {},
+             {grip, {0, 1}},
+             {{grip, actor, first, anchor}, {grip, actor, second}},
+             only(
+                 {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, second}, {left, 0}, {actor.u16(0x152), 40}}),
+             second},
+            {"an anchored record is passed over without a test", {first.u8(0x47), 2}, {}, {{grip, actor, second}}},
+            {"so is one that offers no hold",
+             {{first.u8(2), 0x16}, {second.u8(0xBF), 0}, {first.u8(0xBF), 0}},
+             {},
+             {},
+             only({left, 0}),
+             0x1234},
+            {"and an inactive one", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {}, only({left, 0}), 0x1234},
+            {"an empty list answers what the word held", {mem.u8(objects_b.count), 0}, {}, {}, only({left, 0}), 0x1234},
+            {"the distance wraps",
+             {{first.u16(0x80), 8}, {actor.u16(0x80), 2}},
+             {},
+             {{grip}},
+             only(plainly_held + Values{actor.u16(0x152), 0xFFFE})},
+        });
+}
+
+TEST(StageEHoldPass, EachHoldAlone) {
+    const Values given = reaches + Values{{first.u32(0xC0), anchor}, {first.u8(2), 0x30}};
+    play({"stage-e-05", plain_hold, {actor, first}, given, {grip, 1}},
+         {
+             {"a plain hold, whatever the kind", {}, {}, {{grip, actor, first, anchor}}, only(plainly_held)},
+             {"and its scene", {first.u8(3), 200}, {}, {{grip}}, only(plainly_held + scene_started)},
+             {"an anchored record", {first.u8(0x47), 2}, {}, {}, only()},
+             {"a refusal", {}, {grip, 0}, {{grip}}, only()},
+         });
+    play({"stage-e-05", height_hold, {actor, first}, given + Values{first.u8(0xBF), 1}, {grip, 1}},
+         {
+             {"a hold at a height",
+              {},
+              {},
+              {{grip, actor, first, anchor}},
+              only(held_high),
+              any,
+              {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}}},
+             {"none offered", {first.u8(0xBF), 0}, {}, {}, only()},
+             {"a refusal", {}, {grip, 0}, {{grip}}, only()},
+             {"the distance wraps",
+              {{first.u16(0x80), 10}, {actor.u16(0x80), 20}},
+              {},
+              {{grip}},
+              only(held_high + Values{actor.u16(0x152), 0xFFF6})},
+         });
+}
+
+TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
+    const Values given{{first.s16(0x80), 100}, {best, 500}, {candidate, 499}, {selected, second}};
+    play({"stage-e-05", nearest, {actor, first}, given, {within, 1}},
+         {
+             {"smaller", {}, {}, {{within, actor, first, 500}}, only({{best, 499}, {selected, first}})},
+             {"equal does not", {candidate, 500}, {}, {{within}}, only()},
+             {"a negative value beats a positive one",
+              {candidate, -1},
+              {},
+              {{within}},
+              only({{best, -1}, {selected, first}})},
+             {"out of reach", {}, {within, 0}, {{within}}, only()},
+             {"a selector gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
+             {"whatever the hold gate holds", {first.u8(0xBF), 1}, {}, {{within}}},
+             {"the hold gate gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
+             {"whatever the selector holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{within}}},
+             {"the reach is summed in 32 bits", {first.s16(0x80), 0x7FFF}, {}, {{within, actor, first, 0x818F}}},
+             {"and may come to 0", {first.s16(0x80), -400}, {}, {{within, actor, first, 0}}},
+         });
+}
+
+}  // namespace
+}  // namespace test::passes
