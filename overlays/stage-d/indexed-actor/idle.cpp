@@ -151,10 +151,12 @@ Answer choose_form_by_turn() {
     changed:
         BLOCK(0x80133420, 3);
         self->form() = full;
-        return frame.ret(1);
+        v0 = 1;
+        goto epilogue;
     unchanged:
         BLOCK(0x8013342C, 1);
         v0 = 0;
+    epilogue:
         JOIN(0x80133430, 5);
         return frame.ret();
     }

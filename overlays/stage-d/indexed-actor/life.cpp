@@ -92,8 +92,8 @@ Answer set_up() {
     from_last_full:
         BLOCK(0x80132808, 3);
         if (index != last_full_index) goto no_model;
-    full:
         BLOCK(0x80132814, 1);
+    full:
         JOIN(0x80132818, 3);
         CALL(attach_model(self, model_bank, full_model), 0x80132824, 2);
         if (refused) goto back;

@@ -100,12 +100,13 @@ Answer behave() {
             BLOCK(0x80131EB0, 2);
             self->state() = uploading;
         }
-        goto seen;
+        goto after_worker;
     run_worker:
         BLOCK(0x80131EB8, 2);
         CALL(upload_worker(self), 0x80131EC0);
-    seen:
+    after_worker:
         BLOCK(0x80131EC0, 1);
+    seen:
         JOIN(0x80131EC4, 7);
         CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;
