@@ -1,5 +1,5 @@
 // The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
-// upload worker until the scene ends, turning its second part on every frame that it is seen.
+// upload worker until the worker finishes, turning its second part on every frame that it is seen.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -93,7 +93,7 @@ Answer behave() {
         BLOCK(0x80131E8C, 2);
         if (state != choosing) goto seen;
         BLOCK(0x80131E94, 5);
-        if (scene_end_flag == 255) {
+        if (final_cycle_flag == 255) {
             BLOCK(0x80131EA8, 2);
             self->state() = finished;
         } else {
