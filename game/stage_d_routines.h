@@ -94,7 +94,7 @@ inline constexpr Routine spawn_guarded_companion{0x801252C0};
 
 /// (actor, strength): sets up the oscillation of the spring's height: 0 a press, 1 a release, 2 a rebound.
 inline constexpr Routine start_indexed_oscillation{0x80133610};
-/// (actor): 0 without a trigger; else 1, or 2 while the parent pushes. A speed also starts a push that way.
+/// (actor): 0 without a trigger; else 1, or 2 while the parent holds. A speed also starts a push that way.
 inline constexpr Routine test_indexed_trigger{0x80133700};
 /// (actor): the contact extents from the spring's scale.
 inline constexpr Routine fit_indexed_extents{0x80133774};

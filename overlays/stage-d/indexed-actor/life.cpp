@@ -42,7 +42,7 @@ void start_running() {
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
     const Ptr<Spring> spring = self->spring();
-    self->parent_pushing() = 0;
+    self->parent_holding() = 0;
     self->releasing() = 0;
     self->sway_stage() = springy::sway_idle;
     self->hop_mode() = springy::hop_none;
