@@ -182,4 +182,38 @@ TEST_F(StageDChecks, TheSlottedActorsSecondHandlerBranchesStraightToThePacingCal
     EXPECT_EQ(checks_of("stage-d-07", 0x80124E74), "80124F28 80124F3C 80124F68 80124F84 80125134 801244E8");
 }
 
+// Four tests whose branches have a free delay slot take the first instruction of the shared block there and land
+// one instruction past it, where the lone instruction after the call that runs into that block ends. The upload
+// actor's run (+0x04 = 1): sub-step 2 lands on the view test at 0x80131EC4; sub-step 0 stores its choice in the
+// delay slot of its jump, so it lands on 0x80131EC0 and runs into the test without a check.
+TEST_F(StageDChecks, TheSharedTailsAreReachedPastTheirFirstInstructionFromBranchesWithAFreeDelaySlot) {
+    memory[0x04] = 1, memory[0x05] = 2;
+    EXPECT_EQ(checks_of("stage-d-65", 0x80131D08), "80131E74 80131E84 80131EC4 800778E4");
+    memory[0x05] = 0;
+    EXPECT_EQ(checks_of("stage-d-65", 0x80131D08), "80131E74 80131E84 80131E8C 80131E94 80131EB0 80131EC0 800778E4");
+
+    // The indexed actor's run: index 0 skips the gate and lands on the x test at 0x80132640; index 1 with the
+    // opening byte 0x800BF89C and the zone 0x800E7EAA clear runs through 0x8013263C into it.
+    memory[0x03] = 0, memory[0x05] = 0;
+    EXPECT_EQ(checks_of("stage-d-65", 0x8013259C), "80132600 80132610 80132640 80132654 8007778C");
+    memory[0x03] = 1;
+    EXPECT_EQ(checks_of("stage-d-65", 0x8013259C), "80132600 80132618 8013262C 8013263C 80132654 8007778C");
+
+    // Its set-up, back from the companion request: index 0 lands on the model call at 0x80132818, index 5 runs
+    // through 0x80132814 into it.
+    memory[0x03] = 0, memory[0x04] = 0, memory[0xCC] = 0;  // 0x800BF9CC: no index ended yet
+    EXPECT_EQ(checks_of("stage-d-65", 0x8013272C, 0x801327B8), "801327E4 801327F0 801327F8 80132818 80051B70");
+    memory[0x03] = 5;
+    EXPECT_EQ(checks_of("stage-d-65", 0x8013272C, 0x801327B8), "801327E4 80132808 80132814 80051B70");
+}
+
+// The indexed actor's form choice with the parent's turn at the mean of its limits (the record is its own parent
+// and link): form 0 becomes 1 without a sound, and the change jumps to the shared epilogue at 0x80133430.
+TEST_F(StageDChecks, TheFormChangeLeavesThroughTheSharedEpilogue) {
+    put_word(0x10, record);
+    put_word(0xC4, record);
+    EXPECT_EQ(checks_of("stage-d-65", 0x801332C4),
+              "801332EC 8013330C 80133334 80133380 80133398 801333A8 801333B0 80133420 80133430 9000");
+}
+
 }  // namespace

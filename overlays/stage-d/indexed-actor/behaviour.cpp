@@ -91,8 +91,8 @@ Answer behave() {
         if (opening_state == opening) goto near_enough;
         BLOCK(0x8013262C, 4);
         if (main_actor->zone() == gating_zone) goto state_routine;
-    near_enough:
         BLOCK(0x8013263C, 1);
+    near_enough:
         JOIN(0x80132640, 5);
         if (ref_position->x() >= farthest_x) goto state_routine;
         BLOCK(0x80132654, 2);

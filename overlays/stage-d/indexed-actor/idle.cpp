@@ -68,7 +68,7 @@ Answer rest() {
     }
 }
 
-/// Halves the sum of the limits, rounding toward zero as the compiled code does.
+/// Halves the sum of the pitch targets, rounding toward zero as the compiled code does.
 s32 half_toward_zero(s32 sum) { return (sum + (sum < 0 ? 1 : 0)) >> 1; }
 
 constexpr u8 fixed_form_bits = 0xC0, mirrored_index = 5;
@@ -77,7 +77,7 @@ constexpr s32 grow_width_step = 0x30, grow_height_step = 0x48;
 constexpr s32 grow_sound = 0x90, shrink_sound = 0x91;
 
 /// Answers 1 when it changes the form, which the parent's turn picks: full size on the upper side of the mean of the
-/// parent's limits, small below it; an index other than the parent's first, and index 5, take it the other way.
+/// parent's pitch targets, small below it; an index other than the parent's first, and index 5, take it the other way.
 Answer choose_form_by_turn() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s0};
@@ -90,23 +90,23 @@ Answer choose_form_by_turn() {
         if (self->variant() & fixed_form_bits) goto unchanged;
         BLOCK(0x801332EC, 6);
         parent = self->index_parent();
-        if (parent->pushing() == 0) goto not_pushed;
+        if (parent->hold() == 0) goto not_held;
         BLOCK(0x80133304, 2);
         v0 = 1;
-        goto note_push;
-    not_pushed:
+        goto note_hold;
+    not_held:
         BLOCK(0x8013330C, 1);
         v0 = 0;
-    note_push:
+    note_hold:
         JOIN(0x80133310, 8);
-        self->parent_pushing() = v0;
+        self->parent_holding() = v0;
         angle = parent->turning_part()->pitch();
         if (s32(angle) <= half_turn_angle) goto compare;
         BLOCK(0x80133330, 1);
         angle = angle | negative_angle_bits;
     compare:
         JOIN(0x80133334, 17);
-        mean = s16(half_toward_zero(parent->low_limit() + parent->high_limit()));
+        mean = s16(half_toward_zero(parent->first_pitch_target() + parent->second_pitch_target()));
         full = s16(angle) >= s32(mean);
         v0 = parent->first_index() & 0x7F;
         if (self->variant() == v0) goto own_side;
@@ -151,10 +151,12 @@ Answer choose_form_by_turn() {
     changed:
         BLOCK(0x80133420, 3);
         self->form() = full;
-        return frame.ret(1);
+        v0 = 1;
+        goto epilogue;
     unchanged:
         BLOCK(0x8013342C, 1);
         v0 = 0;
+    epilogue:
         JOIN(0x80133430, 5);
         return frame.ret();
     }

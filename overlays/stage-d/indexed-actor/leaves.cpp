@@ -9,9 +9,9 @@ using springy::hop_none, springy::hop_forward, springy::hop_backward;
 
 constexpr s32 push_velocity = 0x20;
 /// Answers of the trigger test.
-enum Trigger { no_trigger, triggered, triggered_while_pushed };
+enum Trigger { no_trigger, triggered, triggered_while_held };
 
-/// 0 without a trigger; else 1, or 2 while its parent pushes. A trigger that finds it moving starts a push the way
+/// 0 without a trigger; else 1, or 2 while its parent holds. A trigger that finds it moving starts a push the way
 /// that it moves, unless one is under way.
 Answer test_trigger() {
     constexpr Ref<IndexedActor> self{a0};
@@ -44,9 +44,9 @@ Answer test_trigger() {
     answer:
         JOIN(0x80133754, 4);
         v0 = triggered;
-        if (self->parent_pushing() == 0) goto back;
+        if (self->parent_holding() == 0) goto back;
         BLOCK(0x80133764, 2);
-        return ret(triggered_while_pushed);
+        return ret(triggered_while_held);
     back:
         BLOCK(0x8013376C, 2);
         return ret();

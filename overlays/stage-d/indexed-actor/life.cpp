@@ -1,5 +1,5 @@
 // The indexed actor's first and last states: the set-up places it by its index and gives it its form, and the end
-// breaks it in two bursts, records it in the progress flags and hands the record back.
+// scatters its model twice, records it in the progress flags and leaves the record to be released.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
@@ -42,7 +42,7 @@ void start_running() {
     self->amplitude() = start_delay;
     const u8 state = self->main_state();
     const Ptr<Spring> spring = self->spring();
-    self->parent_pushing() = 0;
+    self->parent_holding() = 0;
     self->releasing() = 0;
     self->sway_stage() = springy::sway_idle;
     self->hop_mode() = springy::hop_none;
@@ -92,8 +92,8 @@ Answer set_up() {
     from_last_full:
         BLOCK(0x80132808, 3);
         if (index != last_full_index) goto no_model;
-    full:
         BLOCK(0x80132814, 1);
+    full:
         JOIN(0x80132818, 3);
         CALL(attach_model(self, model_bank, full_model), 0x80132824, 2);
         if (refused) goto back;
@@ -130,23 +130,24 @@ Answer set_up() {
     }
 }
 
-/// The two bursts of fragments: the small form's are smaller and lower.
+/// The two bursts of the spring's model, by form, and how far the actor drops between them.
 struct Bursts {
-    s32 size, first_spread, second_spread, drop;
+    s32 speed, first_style, second_style, drop;
 };
 constexpr Bursts small_bursts{0x700, 52, 60, 100}, full_bursts{0xA00, 36, 44, 150};
-constexpr s32 break_sound = 12, break_event = 127, count_for_notice = 10, count_notice = 110, notice_kind = 65;
+constexpr s32 burst_sound = 12, ended_task = 127, notice_from_count = 10, count_notice = 110;
 
-/// Places the arguments of resident_80027144, which makes a burst from the spring's model at the actor's position.
-Call aim_burst(Ptr<IndexedActor> self, Int position, s32 size, s32 spread) {
-    return resident_80027144(self->spring()->model(), position, size, spread);
+/// The spring's model scattered at the actor's position.
+Call burst(Ptr<IndexedActor> self, Ptr<Record> position, s32 speed, s32 style) {
+    return burst_model(self->spring()->model(), position, speed, style);
 }
 
 Answer end() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<IndexedActor> self{s1};
-    constexpr Int position{s0}, event_answer{v0}, count{v0};
-    constexpr Call second_burst{0x80027144};
+    constexpr Ref<Record> position{s0};
+    constexpr Int announced{v0}, count{v0};
+    constexpr Call prepared_burst{0x80027144};  // its arguments set in the arm before
 
     ROUTINE(0x80133184, 9) {
         frame.open();
@@ -154,30 +155,30 @@ Answer end() {
         position = word(self) + 0x2C;
         if (self->form() != 0) goto full_form;
         BLOCK(0x801331A8, 6);
-        CALL(aim_burst(self, position, small_bursts.size, small_bursts.first_spread), 0x801331C0, 4);
-        CALL(play_sound(break_sound, 0, 0), 0x801331D0, 9);
+        CALL(burst(self, position, small_bursts.speed, small_bursts.first_style), 0x801331C0, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x801331D0, 9);
         self->y() = u16(self->y()) - small_bursts.drop;
-        (void)aim_burst(self, position, small_bursts.size, small_bursts.second_spread);
+        (void)burst(self, position, small_bursts.speed, small_bursts.second_style);
         goto burst_again;
     full_form:
         BLOCK(0x801331F4, 6);
-        CALL(aim_burst(self, position, full_bursts.size, full_bursts.first_spread), 0x8013320C, 4);
-        CALL(play_sound(break_sound, 0, 0), 0x8013321C, 8);
+        CALL(burst(self, position, full_bursts.speed, full_bursts.first_style), 0x8013320C, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x8013321C, 8);
         self->y() = u16(self->y()) - full_bursts.drop;
-        (void)aim_burst(self, position, full_bursts.size, full_bursts.second_spread);
+        (void)burst(self, position, full_bursts.speed, full_bursts.second_style);
     burst_again:
         JOIN(0x8013323C, 2);
-        CALL(second_burst, 0x80133244, 4);
-        CALL(play_sound(break_sound, 0, 0), 0x80133254, 2);
-        CALL(resident_80040B48(break_event), 0x8013325C, 2);
-        if (s32(event_answer) < 0) goto ended;
+        CALL(prepared_burst, 0x80133244, 4);
+        CALL(play_sound(burst_sound, 0, 0), 0x80133254, 2);
+        CALL(stage_objects::announce_task(ended_task), 0x8013325C, 2);
+        if (s32(announced) < 0) goto ended;
         BLOCK(0x80133264, 14);
         second_springy_flags = second_springy_flags | (1u << (self->variant() & 31));
         count = u8(springy_count + 1);
         springy_count = count;
-        if (count < count_for_notice) goto ended;
+        if (count < notice_from_count) goto ended;
         BLOCK(0x8013329C, 3);
-        CALL(resident_8004ED94(count_notice, notice_kind), 0x801332A8, 1);
+        CALL(show_notice(count_notice), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
         self->main_state() = Life::released;

@@ -1,5 +1,5 @@
-// The indexed actor sways to and fro after it is struck. A hard blow to a full-size actor may also set off the
-// resident reward that the launch table names for its index.
+// The indexed actor sways to and fro after it is struck. A hard blow to a full-size actor also makes the resident
+// call that the launch table names for its index, and the record that answers it sways off at the launch speed.
 #include "game/services.h"
 #include "overlays/stage-d/indexed-actor/indexed_actor.h"
 
@@ -11,13 +11,14 @@ using springy::sway_idle, springy::sway_starting, springy::sway_swinging;
 constexpr u8 hard_hit = 0x80;  // in the event byte
 constexpr s32 hard_sway = 0x200, soft_sway = 0x180, small_form_loss = 0x80, drag = 8;
 constexpr s32 sway_sound = 15, sway_pitch = -5;
-/// The resident reward for each index; -1 gives none. Indices with bit 6 or 7 set take the entries from 6 on.
-constexpr Table<s16> launch_rewards{0x8014A6D8};
+/// What each index hands resident_8004CBD8 at a hard launch; -1 makes no call. Indices with bit 6 or 7 set take the
+/// entries from 6 on.
+constexpr Table<s16> launch_table{0x8014A6D8};
 constexpr u8 high_index_bits = 0xC0, low_index_bits = 0x3F;
-constexpr s16 no_reward = -1;
+constexpr s16 no_launch_call = -1;
 
-/// The record that the reward hands back: it sways along at the launch speed.
-struct Rewarded : Record {
+/// The record that resident_8004CBD8 answers, which takes the launch speed.
+struct LaunchedRecord : Record {
     FIELD(u16, launch_speed, 0x78)
 };
 
@@ -31,13 +32,13 @@ void set_strength(s32 strength) {
 
 Answer sway() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int stage{v1}, from_behind{v0}, entry{v1}, reward{a1};
-    constexpr Ref<Rewarded> rewarded{s1};
+    constexpr Int stage{v1}, reversed{v0}, entry{v1}, table_word{a1};
+    constexpr Ref<LaunchedRecord> launched{s1};
 
     ROUTINE(0x80132A88, 10) {
         frame.open();
         self = a0;
-        rewarded = 0;
+        launched = 0;
         stage = self->sway_stage();
         if (stage == sway_starting) goto launch;
         BLOCK(0x80132AB0, 3);
@@ -75,12 +76,12 @@ Answer sway() {
         BLOCK(0x80132B3C, 2);
     look_up:
         JOIN(0x80132B44, 9);
-        reward = launch_rewards[entry];
-        if (s16(reward) == no_reward) goto after_reward;
+        table_word = launch_table[entry];
+        if (s16(table_word) == no_launch_call) goto after_launch_call;
         BLOCK(0x80132B68, 2);
-        CALL(resident_8004CBD8(self, reward), 0x80132B70, 2);
-        rewarded = v0;
-    after_reward:
+        CALL(resident_8004CBD8(self, table_word), 0x80132B70, 2);
+        launched = v0;
+    after_launch_call:
         JOIN(0x80132B78, 3);
         if (self->form() != 0) goto aim;
         goto weaken;
@@ -96,14 +97,14 @@ Answer sway() {
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -drag;
         CALL(resident_turn_direction(from_byte_angle(self->hit_direction()), self->heading(), 1), 0x80132BC8, 2);
-        if (from_behind) {
+        if (reversed) {
             BLOCK(0x80132BD0, 6);
             springy::reverse(self);
         }
         JOIN(0x80132BE8, 2);
-        if (rewarded != 0) {
+        if (launched != 0) {
             BLOCK(0x80132BF0, 3);
-            rewarded->launch_speed() = self->sway_speed();
+            launched->launch_speed() = self->sway_speed();
         }
         JOIN(0x80132BFC, 5);
         self->event() = 0;

@@ -1,5 +1,5 @@
 // The upload actor's behaviour routine: it makes its two parts once enough part records are free, then runs the
-// upload worker until the scene ends, turning its second part on every frame that it is seen.
+// upload worker until the worker finishes, turning its second part on every frame that it is seen.
 #include "game/services.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -93,19 +93,20 @@ Answer behave() {
         BLOCK(0x80131E8C, 2);
         if (state != choosing) goto seen;
         BLOCK(0x80131E94, 5);
-        if (scene_end_flag == 255) {
+        if (final_cycle_flag == 255) {
             BLOCK(0x80131EA8, 2);
             self->state() = finished;
         } else {
             BLOCK(0x80131EB0, 2);
             self->state() = uploading;
         }
-        goto seen;
+        goto after_worker;
     run_worker:
         BLOCK(0x80131EB8, 2);
         CALL(upload_worker(self), 0x80131EC0);
-    seen:
+    after_worker:
         BLOCK(0x80131EC0, 1);
+    seen:
         JOIN(0x80131EC4, 7);
         CALL(stage_objects::test_visibility_from(self, ref_position->y()), 0x80131EE0, 2);
         if (v0 == 0) goto back;

@@ -1,5 +1,5 @@
-// The upload actor: while a scene runs, it rewrites blocks of video memory on timers, and it turns the second of its
-// two parts while it is in view.
+// The upload actor: it rewrites blocks of video memory on timers, counters and two progress bytes, and it turns
+// the second of its two parts while it is in view.
 #pragma once
 
 #include "game/part.h"
@@ -23,8 +23,8 @@ enum RunStep { choosing, uploading, finished };
 /// The worker's phase, in +0x06.
 enum WorkerPhase { unarmed, active };
 
-/// 255 once the scene has reached its end: the final cycle, and no timed uploads at all when the run begins there.
-inline constexpr Cell<u8> scene_end_flag{0x800BF8B8};
+/// 255 picks the final cycle, and when the run begins with it, no timed uploads at all.
+inline constexpr Cell<u8> final_cycle_flag{0x800BF8B8};
 /// The value of script_progress at which the timed uploads end.
 inline constexpr u8 uploads_end = 17;
 /// script_progress below this takes the early cycle, from it on the middle one.

@@ -1,6 +1,6 @@
 // The upload actor's worker. Each run that it is active, it first hands out the blocks of its entry table, each for
 // the number of runs that the entry gives, and then one step of one of three upload cycles, paced by the frame
-// counter. When the scene reaches its end it writes the closing blocks and stops.
+// counter. When script_progress reaches its end value it writes the closing blocks and stops.
 #include "game/copy.h"
 #include "game/packets.h"
 #include "overlays/stage-d/upload-actor/upload_actor.h"
@@ -114,7 +114,7 @@ Answer work() {
     count_down:
         JOIN(0x80131A84, 10);
         self->entry_time_left() = self->entry_time_left() - 1;
-        if (scene_end_flag != 255) goto not_final;
+        if (final_cycle_flag != 255) goto not_final;
         BLOCK(0x80131AAC, 22);
         copy_words(word(second_rect), second_rect_template, VramRect::size);
         if (!on_fifth_frame()) goto back;
