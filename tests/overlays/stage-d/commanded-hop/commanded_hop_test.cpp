@@ -13,7 +13,11 @@ TEST(CommandedHop, Commands) {
     play({"stage-d-16", 0x801347E4, {self}, table},
          {
              {"gated", {{gate, 1}, {command, 1}}, {}, {}, only()},
-             {"beyond the table", {phase, 5}, {}, {}, only({command, 0})},
+             {"beyond the table, leaving the main actor and the record in a0 and a2",
+              {phase, 5},
+              {},
+              {},
+              only({{command, 0}, {a0, rider}, {a2, self}})},
              {"short hop while the rider moves",
               {{command, 1}, {rider.s16(0x44), 3}},
               {},
