@@ -83,8 +83,9 @@ constexpr Ptr<ShortVector> strip_start = scratch_vector, strip_anchor = scratch_
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
-constexpr u8 close_up_zone = 1;
-constexpr s16 close_up_x_limit = 10900;  // up to this x of the reference point, a close-up does not show the actor
+// In this zone of the main actor, and up to this x of the reference point, the run skips resident_8003CCA4.
+constexpr u8 quiet_zone = 1;
+constexpr s16 quiet_x_limit = 10900;
 
 /// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
 /// passes store in a tail that they share.
@@ -105,14 +106,14 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != close_up_zone) goto show;
+        if (main_actor->zone() != quiet_zone) goto resident_call;
         BLOCK(0x80134228, 6);
-        if (s32(ref_position->x()) > close_up_x_limit) goto show_now;
+        if (s32(ref_position->x()) > quiet_x_limit) goto call_it;
         BLOCK(0x80134240, 2);
         goto strips;
-    show:
+    resident_call:
         BLOCK(0x80134248, 1);
-    show_now:
+    call_it:
         JOIN(0x8013424C, 2);
         CALL(resident_8003CCA4(self), 0x80134254);
     strips:
