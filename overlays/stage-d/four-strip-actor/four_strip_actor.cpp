@@ -83,16 +83,17 @@ constexpr Ptr<ShortVector> strip_start = scratch_vector, strip_anchor = scratch_
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
 constexpr s16 near_anchor_y = -1900, near_anchor_z = 4400, far_anchor_y = -2250, far_anchor_z = 5804;
-constexpr u8 close_up_zone = 1;
-constexpr s16 close_up_x_limit = 10900;  // up to this x of the reference point, a close-up does not show the actor
+// In this zone of the main actor, and up to this x of the reference point, the run skips resident_8003CCA4.
+constexpr u8 quiet_zone = 1;
+constexpr s16 quiet_x_limit = 10900;
 
-/// Stores the strip's start and anchor, in the order of the compiled code.
+/// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
+/// passes store in a tail that they share.
 void place_strip(Ptr<Part> from, s32 start_x, s16 anchor_y, s16 anchor_z) {
     strip_start->x() = start_x;
     strip_start->y() = u16(from->y());
     strip_anchor->y() = anchor_y;
     strip_anchor->z() = anchor_z;
-    strip_start->z() = u16(from->z());
 }
 
 Answer draw_strips() {
@@ -105,14 +106,14 @@ Answer draw_strips() {
     ROUTINE(0x801341E8, 16) {
         frame.open();
         self = a0;
-        if (main_actor->zone() != close_up_zone) goto show;
+        if (main_actor->zone() != quiet_zone) goto resident_call;
         BLOCK(0x80134228, 6);
-        if (s32(ref_position->x()) > close_up_x_limit) goto show_now;
+        if (s32(ref_position->x()) > quiet_x_limit) goto call_it;
         BLOCK(0x80134240, 2);
         goto strips;
-    show:
+    resident_call:
         BLOCK(0x80134248, 1);
-    show_now:
+    call_it:
         JOIN(0x8013424C, 2);
         CALL(resident_8003CCA4(self), 0x80134254);
     strips:
@@ -128,14 +129,14 @@ Answer draw_strips() {
             BLOCK(0x80134280, 14);
             from = self->link(0);
             place_strip(from, u16(from->x()) - strip_spread, near_anchor_y, near_anchor_z);
-            goto measure;
+            goto start_z;
         second_pass:
             BLOCK(0x801342B8, 3);
             if (pass != 1) goto third_pass;
             BLOCK(0x801342C4, 14);
             from = self->link(0);
             place_strip(from, u16(from->x()) + strip_spread, near_anchor_y, near_anchor_z);
-            goto measure;
+            goto start_z;
         third_pass:
             BLOCK(0x801342FC, 3);
             if (pass != 2) goto fourth_pass;
@@ -145,18 +146,18 @@ Answer draw_strips() {
             goto far_strip;
         fourth_pass:
             BLOCK(0x8013432C, 3);
-            if (pass != 3) goto no_pass;
+            if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) + strip_spread;
         far_strip:
             JOIN(0x8013435C, 8);
             place_strip(from, start_x, far_anchor_y, far_anchor_z);
-            goto measure;
-        no_pass:
-            BLOCK(0x8013437C, 2);
+        start_z:
+            JOIN(0x8013437C, 2);
+            strip_start->z() = u16(from->z());
         measure:
-            BLOCK(0x80134384, 19);
+            JOIN(0x80134384, 19);
             dy = s16(u16(strip_anchor->y()) - u16(strip_start->y()));
             dz = s16(u16(strip_anchor->z()) - u16(strip_start->z()));
             pass = pass + 1;

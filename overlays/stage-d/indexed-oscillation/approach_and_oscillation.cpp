@@ -137,7 +137,7 @@ Answer oscillate() {
         BLOCK(0x80132EFC, 3);
         if (direction == shrinking) goto shrink;
         BLOCK(0x80132F08, 2);
-        goto bound_test;
+        goto restart_test;
 
     grow:  // the first value grows as the second falls toward its lower bound
         BLOCK(0x80132F10, 22);
@@ -145,8 +145,8 @@ Answer oscillate() {
         self->linked()->second_value() = u16(self->linked()->second_value()) - u16(self->second_step());
         linked = self->linked();
         value = linked->second_value();
-        bound = u16(self->centre()) - u16(self->amplitude());
-        if (s32(value) >= s32(self->centre()) - s32(self->amplitude())) goto turn_test;
+        bound = s32(self->centre()) - s32(self->amplitude());
+        if (s32(value) >= s32(bound)) goto turn_test;
         BLOCK(0x80132F68, 2);
         goto hold_at_bound;
 
@@ -156,8 +156,8 @@ Answer oscillate() {
         self->linked()->second_value() = u16(self->linked()->second_value()) + u16(self->second_step());
         linked = self->linked();
         value = linked->second_value();
-        bound = u16(self->amplitude()) + u16(self->centre());
-        if (s32(self->centre()) + s32(self->amplitude()) >= s32(value)) goto turn_test;
+        bound = s32(self->centre()) + s32(self->amplitude());
+        if (s32(bound) >= s32(value)) goto turn_test;
     hold_at_bound:
         BLOCK(0x80132FC8, 1);
         linked->second_value() = bound;
@@ -165,7 +165,6 @@ Answer oscillate() {
         bound_reached = 1;
     turn_test:
         JOIN(0x80132FD0, 1);
-    bound_test:
         JOIN(0x80132FD4, 2);
         if (bound_reached == 0) goto restart_test;
         BLOCK(0x80132FDC, 8);

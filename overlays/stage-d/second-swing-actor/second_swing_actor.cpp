@@ -74,7 +74,7 @@ Answer swing() {
         CASE(0x80133868, 7) {
             self->wobble_phase() = 0;
             self->swing_state() = idle;
-            ENTRY(0x80133874, 4);
+            LANDING(0x80133874, 4);
             v0 = attached_swing;
             if (self->attached() != 0) goto attach;
             BLOCK(0x80133884, 4);
@@ -115,7 +115,7 @@ Answer swing() {
         attach:
             BLOCK(0x80133928, 5);
             self->swing_state() = v0;
-            ENTRY(0x8013392C, 4);
+            LANDING(0x8013392C, 4);
             v0 = released;
             if (self->attached() != 0) goto follow;
             BLOCK(0x8013393C, 2);
@@ -198,7 +198,7 @@ Answer swing() {
         swing_freely:
             JOIN(0x80133AB0, 5);
             self->swing_state() = v0;
-            ENTRY(0x80133AB4, 4);
+            LANDING(0x80133AB4, 4);
             v0 = idle;
             if (self->attached() == 0) goto swing_step;
             BLOCK(0x80133AC4, 2);

@@ -10,10 +10,14 @@ const Values table = {{mem.u32(0x80109E8C), {0x8013482C, 0x8013488C, 0x801348B8,
                       {command, 9}};
 
 TEST(CommandedHop, Commands) {
-    play({"stage-d-65", 0x801347E4, {self}, table},
+    play({"stage-d-16", 0x801347E4, {self}, table},
          {
              {"gated", {{gate, 1}, {command, 1}}, {}, {}, only()},
-             {"beyond the table", {phase, 5}, {}, {}, only({command, 0})},
+             {"beyond the table, leaving the main actor and the record in a0 and a2",
+              {phase, 5},
+              {},
+              {},
+              only({{command, 0}, {a0, rider}, {a2, self}})},
              {"short hop while the rider moves",
               {{command, 1}, {rider.s16(0x44), 3}},
               {},
@@ -33,12 +37,12 @@ TEST(CommandedHop, Commands) {
               .exit = 0x80120000},
          });
     // The stub stores what it finds in v0 and v1.
-    play({"stage-d-65", 0x8013484C, {}, table + Values{{a2, self}, {v0, 7}, {v1, 2}}},
+    play({"stage-d-16", 0x8013484C, {}, table + Values{{a2, self}, {v0, 7}, {v1, 2}}},
          {{"stub", {}, {}, {}, only({{speed, 7}, {phase, 2}, {acceleration, -4}, {command, 0}})}});
 }
 
 TEST(CommandedHop, Hops) {
-    play({"stage-d-65", 0x801347E4, {self}, table + Values{{y, 1000}}},
+    play({"stage-d-16", 0x801347E4, {self}, table + Values{{y, 1000}}},
          {
              {"short rise",
               {{phase, 1}, {speed, -8}, {acceleration, -4}},
@@ -84,7 +88,7 @@ TEST(CommandedHop, Hops) {
 }
 
 TEST(CommandedHop, ShortHopReturnsToItsStart) {
-    Machine machine("stage-d-65");
+    Machine machine("stage-d-16");
     const Record actor = machine.record();
     machine.given({{mem.u32(0x80109E8C), {0x8013482C, 0x8013488C, 0x801348B8, 0x801348F0, 0x8013493C}},
                    {actor.u16(0x32), 500},

@@ -31,13 +31,16 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
          });
 }
 
-TEST(FourStripActor, ShownOutsideTheCloseUp) {
+TEST(FourStripActor, ResidentCallOutsideTheQuietZone) {
     const Values given = {{self.u32(0xC0), near}};
     play({"stage-d-53", 0x801341E8, {self}, given},
          {
-             {"close up, near", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}}, {}, {isqrt, etc}},
-             {"close up, far", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}}, {}, {{show, self}, etc}},
-             {"no close-up", {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}}, {}, {{show, self}, etc}},
+             {"quiet zone, up to its x", {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}}, {}, {isqrt, etc}},
+             {"quiet zone, past its x",
+              {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
+              {},
+              {{show, self}, etc}},
+             {"another zone", {{mem.u8(0x800E7EAA), 2}, {mem.s16(0x1F800160), -5}}, {}, {{show, self}, etc}},
          });
 }
 

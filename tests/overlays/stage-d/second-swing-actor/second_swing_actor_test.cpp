@@ -104,6 +104,24 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
          });
 }
 
+/// The sub-state jump lands inside three blocks, and the host may resume the swing at each of those landings.
+TEST(SecondSwing, ResumesAtTheTableLandings) {
+    const Values in_swing = linked + Values{{s0, self}, {a0, rider}};
+    play(
+        {"stage-d-55", swing, {}, in_swing},
+        {{.name = "idle, counting the delay down",
+          .given = {{state, 1}, {delay, 3}},
+          .calls = {},
+          .holds = only({delay, 2}),
+          .start = 0x80133874},
+         {.name = "attached, let go", .given = {state, 2}, .calls = {}, .holds = only({state, 3}), .start = 0x8013392C},
+         {.name = "swinging, caught",
+          .given = {{state, 4}, {attached, 1}},
+          .calls = {},
+          .holds = only({state, 1}),
+          .start = 0x80133AB4}});
+}
+
 TEST(SecondSwing, Behaviour) {
     const Values given = {
         {self.u8(4), 0}, {self.u8(3), 1}, {mem.u16(0x8014A6E4), {100, 200}}, {self.u8(0x29), 5}, {self.u8(0x46), 5}};

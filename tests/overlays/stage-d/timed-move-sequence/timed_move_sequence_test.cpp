@@ -14,7 +14,7 @@ const Values scene = {
     {self.u32(0xC0), {first, second}}};
 
 TEST(TimedMoveSequence, WaitsAndRises) {
-    play({"stage-d-67", 0x801344AC, {self}, scene},
+    play({"stage-d-16", 0x801344AC, {self}, scene},
          {
              {"beyond the table", {phase, 8}, {}, {}, only()},
              {"not yet", {progress, 13}, {}, {}, only()},
@@ -51,7 +51,7 @@ TEST(TimedMoveSequence, WaitsAndRises) {
 
 TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
     const Values rising = scene + Values{{phase, 3}, {timer, 5}, {turn, 0xFFE}, {count, 2}};
-    play({"stage-d-67", 0x801344AC, {self}, rising},
+    play({"stage-d-16", 0x801344AC, {self}, rising},
          {
              {"nothing carried",
               {{count, 0}, {first.u16(8), 3}},
@@ -96,7 +96,7 @@ TEST(TimedMoveSequence, SecondRiseEasesTheCarriedAngles) {
 
 TEST(TimedMoveSequence, PlacesBouncesAndEnds) {
     const Values placing = scene + Values{{mem.u16(0x8014A76C), {0x111, 0x222}}, {first.u16(8), 0xFF0}, {turn, 0x20}};
-    play({"stage-d-67", 0x801344AC, {self}, placing},
+    play({"stage-d-16", 0x801344AC, {self}, placing},
          {
              {"placed, then one bounce",
               {{phase, 4}, {count, 2}},
