@@ -19,8 +19,7 @@ struct Rider : MainActor {
 
 /// Puts the actor at its hold distance from the parent, half a turn from its heading, and at its hold height above
 /// it. The cosine returns at `first`: RUN(first, first + 0x28, ...).
-inline Answer place_beside_parent(Ref<Rider> self, Ref<Part> parent, Var<s16> angle, int cosine_count,
-                                  int sine_count) {
+inline Answer place_beside_parent(Ref<Rider> self, Ref<Part> parent, Var<s16> angle, int cosine_count, int sine_count) {
     SECTION(0x00) {
         angle = self->heading() + half_turn;
         CALL(resident_cos(angle), 0x00, cosine_count);

@@ -42,8 +42,7 @@ Answer test_against_lists() {
             CALL(measure_distance(r->x() - anchor->x(), r->z() - anchor->z()), 0x8010F088, 9);
             if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
             BLOCK(0x8010F0AC, 17);
-            if (r->height() + listed->height() <
-                s32(u16(u16(r->y()) - u16(anchor->y()) + lift_above(r, listed))))
+            if (r->height() + listed->height() < s32(u16(u16(r->y()) - u16(anchor->y()) + lift_above(r, listed))))
                 goto next;
             BLOCK(0x8010F0F0, 4);
             r->y() = u16(anchor->y()) - lift_above(r, listed);

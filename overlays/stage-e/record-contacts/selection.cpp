@@ -12,7 +12,7 @@ constexpr int nearest_margin = 0x190;
 constexpr s32 farthest = 0x7FFF;
 
 struct Candidate : Actor {
-    FIELD(u8, busy, 0x5E)      // on a selected kind: not 0, it is passed over
+    FIELD(u8, busy, 0x5E)     // on a selected kind: not 0, it is passed over
     FIELD(u8, engaged, 0xBF)  // on a flagged kind: not 0, it is passed over
 };
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address first = 0x8006F0E4, scene = 0x80042354, stance = 0x80054198, side = 0x80055284,
-                  path = 0x80055D5C, set_pose = 0x80054D14, last = 0x8003315C;
+constexpr Address first = 0x8006F0E4, scene = 0x80042354, stance = 0x80054198, side = 0x80055284, path = 0x80055D5C,
+                  set_pose = 0x80054D14, last = 0x8003315C;
 constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), freed = mem.u16(0x800BFE56),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
 

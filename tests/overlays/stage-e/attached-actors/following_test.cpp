@@ -9,7 +9,12 @@ TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
     const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
     play({"stage-e-01", 0x8010AC3C, {self}, linked},
          {
-             {"its kind", {y, -0xB7B}, {{follow, 0x50}}, {{follow, self, link}, {see_to, self}}, only({self.s16(0x16E), 0}), 0x50},
+             {"its kind",
+              {y, -0xB7B},
+              {{follow, 0x50}},
+              {{follow, self, link}, {see_to, self}},
+              only({self.s16(0x16E), 0}),
+              0x50},
              {"fallen", {y, -0xB7C}, {{follow, 0x50}}, {follow}, only(), 0x50},
              {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
              {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
@@ -20,29 +25,30 @@ TEST(Following, PlacesTheActorBesideItsParent) {
     const Values riding{attached(), {self.s16(0x64), 5}};
     const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
     const Calls first{{0x800635D4, self, 1}, {animate, self}, {ground, self}};
-    play({"stage-e-01", 0x8010A0F0, {self, link}, riding},
-         {
-             {"by the lifting buttons", {buttons, 0x50}, {}, {first, {cos, 0}, {sin, 0}}, only(plain), 0x50},
-             {"by the jump mask", {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}}, {}, {first, cos, sin}, only(plain), 8},
-             {"tilted",
-              {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
-              {},
-              {first, {cos, 0}, {sin, 0}, {sin, 0x400}, {cos, 0}, {sin, 0}, {cos, 0x400}},
-              only({{link.u8(0x29), 2}, {x, 800}, {z, 3000}, {y, 2040}}),
-              0},
-             {"held still", {{buttons, 0x50}, {self.u8(0x169), 1}}, {}, {first, cos, sin, sin, cos, sin, cos}, {}, 0},
-             {"comes off",
-              {{self.u16(0x4A), 1}, {self.u16(0x50), 1}, {self.u8(0x148), 1}, {self.u8(0x164), 1}, {self.u8(5), {3, 3}}},
-              {ground, 3},
-              {first, {set_pose, self, 2, 3}},
-              only({{self.u16(0x4A), 0},
-                    {self.u16(0x50), 0},
-                    {self.u8(0x148), 0},
-                    {self.u8(0x164), 0},
-                    {link_word, 0},
-                    {self.u8(5), {0, 0}}}),
-              0},
-         });
+    play(
+        {"stage-e-01", 0x8010A0F0, {self, link}, riding},
+        {
+            {"by the lifting buttons", {buttons, 0x50}, {}, {first, {cos, 0}, {sin, 0}}, only(plain), 0x50},
+            {"by the jump mask", {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}}, {}, {first, cos, sin}, only(plain), 8},
+            {"tilted",
+             {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
+             {},
+             {first, {cos, 0}, {sin, 0}, {sin, 0x400}, {cos, 0}, {sin, 0}, {cos, 0x400}},
+             only({{link.u8(0x29), 2}, {x, 800}, {z, 3000}, {y, 2040}}),
+             0},
+            {"held still", {{buttons, 0x50}, {self.u8(0x169), 1}}, {}, {first, cos, sin, sin, cos, sin, cos}, {}, 0},
+            {"comes off",
+             {{self.u16(0x4A), 1}, {self.u16(0x50), 1}, {self.u8(0x148), 1}, {self.u8(0x164), 1}, {self.u8(5), {3, 3}}},
+             {ground, 3},
+             {first, {set_pose, self, 2, 3}},
+             only({{self.u16(0x4A), 0},
+                   {self.u16(0x50), 0},
+                   {self.u8(0x148), 0},
+                   {self.u8(0x164), 0},
+                   {link_word, 0},
+                   {self.u8(5), {0, 0}}}),
+             0},
+        });
 }
 
 TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {

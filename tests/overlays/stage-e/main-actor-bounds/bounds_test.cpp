@@ -11,8 +11,8 @@ constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), floor_y
                 grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
                 far_stage = mem.u8(0x800BF9FB), lift_task = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
                 transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
-constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62),
-                zone = self.u8(0x2A), request = self.u16(0x6A), busy = self.u8(0x17B);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
+                request = self.u16(0x6A), busy = self.u8(0x17B);
 
 Values exit_to(int s, int code) {
     return {{style, s}, {gate, 2}, {transition, 2}, {exit_request, 1}, {destination, code}};
@@ -20,26 +20,23 @@ Values exit_to(int s, int code) {
 
 TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
     const Values in_a_room{{in_room, 1}, {floor_y, 500}, {foot, 100}, {x, 0x2BC}};
-    play({"stage-e-01", 0x8010C928, {self}, in_a_room},
-         {
-             {"at the floor",
-              {y, 400},
-              {},
-              {{land, self, 500}, {bounds, self}},
-              only({{y, 400}, {self.u8(0x29), 0x80}})},
-             {"above it", {y, 399}, {}, {bounds}, only()},
-             {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
-             {"deep room, far in", {{room, 2}, {z, 0x41E7}, {y, 445}}, {}, {{land, self, 540}, bounds}, {{y, 440}}},
-             {"deep room, at the edge", {{room, 2}, {z, 0x41E6}, {y, 445}}, {}, {{land, self, 500}, bounds}, {{y, 400}}},
-             {"clamped room",
-              {{room, 5}, {x, 0x19DE}, {self.u8(0x145), 1}},
-              {},
-              {bounds},
-              only({x, 0x19DF})},
-             {"clamped room, inside", {{room, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
-             {"outside", {in_room, 0}, {}, {{surface, self}, {bounds, self}}, only()},
-             {"outside in a scene", {{in_room, 0}, {gate, 1}}, {}, {bounds}, only()},
-         });
+    play(
+        {"stage-e-01", 0x8010C928, {self}, in_a_room},
+        {
+            {"at the floor",
+             {y, 400},
+             {},
+             {{land, self, 500}, {bounds, self}},
+             only({{y, 400}, {self.u8(0x29), 0x80}})},
+            {"above it", {y, 399}, {}, {bounds}, only()},
+            {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
+            {"deep room, far in", {{room, 2}, {z, 0x41E7}, {y, 445}}, {}, {{land, self, 540}, bounds}, {{y, 440}}},
+            {"deep room, at the edge", {{room, 2}, {z, 0x41E6}, {y, 445}}, {}, {{land, self, 500}, bounds}, {{y, 400}}},
+            {"clamped room", {{room, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+            {"clamped room, inside", {{room, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+            {"outside", {in_room, 0}, {}, {{surface, self}, {bounds, self}}, only()},
+            {"outside in a scene", {{in_room, 0}, {gate, 1}}, {}, {bounds}, only()},
+        });
 }
 
 TEST(Bounds, KeepsTheMainActorWithinTheStage) {
@@ -80,33 +77,33 @@ TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
              {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
-    play({"stage-e-01", 0x8010C7BC, {self}, lifting},
-         {
-             {"lifted", {}, {}, {}, only({y, -0x1A6F})},
-             {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
-             {"beyond it", {x, 0x2D6A}, {}, {}, only()},
-             {"negative x", {x, -1}, {}, {}, only()},
-             {"too high", {y, -0x1A90}, {}, {}, only()},
-             {"done", {lift_task, 0xFF}, {}, {}, only()},
-             {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
-         });
+    play({"stage-e-01", 0x8010C7BC, {self}, lifting}, {
+                                                          {"lifted", {}, {}, {}, only({y, -0x1A6F})},
+                                                          {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
+                                                          {"beyond it", {x, 0x2D6A}, {}, {}, only()},
+                                                          {"negative x", {x, -1}, {}, {}, only()},
+                                                          {"too high", {y, -0x1A90}, {}, {}, only()},
+                                                          {"done", {lift_task, 0xFF}, {}, {}, only()},
+                                                          {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
+                                                      });
 }
 
 TEST(Bounds, PicksTheZoneExitByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
-    const auto exit = [](int code) { return only({{destination, code}, {gate, 2}, {transition, 2}, {exit_request, 3}}); };
-    play({"stage-e-01", 0x8010C6EC, {self}, table},
-         {
-             {"first, near", {{zone, 2}, {x, 0x23D5}}, {}, {}, exit(0x111)},
-             {"first, far", {{zone, 2}, {x, 0x23D6}}, {}, {}, exit(0x112)},
-             {"second", {zone, 3}, {}, {}, exit(0x11A)},
-             {"third, far", {{zone, 4}, {x, 0x4290}}, {}, {}, exit(0x115)},
-             {"fourth", {zone, 5}, {}, {}, exit(0x113)},
-             {"fifth", {zone, 6}, {}, {}, exit(0x10F)},
-             {"sixth", {zone, 7}, {}, {}, exit(0x110)},
-             {"below the table", {zone, 1}, {}, {}, exit(0x113)},
-             {"above it", {zone, 25}, {}, {}, exit(0x113)},
-         });
+    const auto exit = [](int code) {
+        return only({{destination, code}, {gate, 2}, {transition, 2}, {exit_request, 3}});
+    };
+    play({"stage-e-01", 0x8010C6EC, {self}, table}, {
+                                                        {"first, near", {{zone, 2}, {x, 0x23D5}}, {}, {}, exit(0x111)},
+                                                        {"first, far", {{zone, 2}, {x, 0x23D6}}, {}, {}, exit(0x112)},
+                                                        {"second", {zone, 3}, {}, {}, exit(0x11A)},
+                                                        {"third, far", {{zone, 4}, {x, 0x4290}}, {}, {}, exit(0x115)},
+                                                        {"fourth", {zone, 5}, {}, {}, exit(0x113)},
+                                                        {"fifth", {zone, 6}, {}, {}, exit(0x10F)},
+                                                        {"sixth", {zone, 7}, {}, {}, exit(0x110)},
+                                                        {"below the table", {zone, 1}, {}, {}, exit(0x113)},
+                                                        {"above it", {zone, 25}, {}, {}, exit(0x113)},
+                                                    });
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4),
-                 player{0x800E7E80};
+constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4), player{0x800E7E80};
 constexpr Address isqrt = 0x80084080, touch = 0x8002423C, hit = 0x800240FC, within = 0x8002300C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
@@ -17,9 +16,12 @@ Values first_list(std::initializer_list<Word> entries) {
 }
 
 // r at (100, 200, 300) with a reach of 50 - 10 and the height window 20 / 100; e on an anchor at (130, 250, 340).
-const Values anchored{{r.s16(0x2E), 100}, {r.s16(0x32), 200}, {r.s16(0x36), 300}, {r.s16(0x80), 10},
-                      {r.s16(0x82), 50},  {r.s16(0x84), 20},  {r.s16(0x86), 100}, {e.u8(0), 1},
-                      {e.u8(2), 0x16},    {e.s16(0x80), 10},  {e.u16(0x84), 30},  {e.s16(0x86), 40},
+const Values anchored{{r.s16(0x2E), 100},    {r.s16(0x32), 200},
+                      {r.s16(0x36), 300},    {r.s16(0x80), 10},
+                      {r.s16(0x82), 50},     {r.s16(0x84), 20},
+                      {r.s16(0x86), 100},    {e.u8(0), 1},
+                      {e.u8(2), 0x16},       {e.s16(0x80), 10},
+                      {e.u16(0x84), 30},     {e.s16(0x86), 40},
                       {e.u32(0xC0), anchor}, {anchor.u16(0x2C), {130, 0, 250, 0, 340}}};
 
 TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
@@ -42,11 +44,7 @@ TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
     play({"stage-e-01", 0x8010EFBC, {r}, {hitting, first_list({e})}},
          {
              {"no lists", {mem.u8(0x1F800144), 0}, {}, {}, only()},
-             {"hit",
-              {},
-              {hit, 1},
-              {{hit, r, e, raised}},
-              only({{r.s16(0x4A), -0x1800}, {r.u8(0x29), 1}, {cursor, 0}})},
+             {"hit", {}, {hit, 1}, {{hit, r, e, raised}}, only({{r.s16(0x4A), -0x1800}, {r.u8(0x29), 1}, {cursor, 0}})},
              {"hit at the floor", {r.s16(0x4A), -0x1900}, {hit, 1}, {hit}, {{r.s16(0x4A), -0x2000}}},
              {"missed", {}, {}, {hit}, only({cursor, 0})},
              {"the test moves the extent",
@@ -61,8 +59,8 @@ TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
 }
 
 TEST(RecordContacts, TakesTheRewrittenHeightIntoTheNextTest) {
-    const Values second{{f.u8(0), 1}, {f.u8(2), 0x16}, {f.s16(0x80), 10}, {f.u16(0x84), 30}, {f.s16(0x86), 40},
-                        {f.u32(0xC0), anchor}};
+    const Values second{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
+                        {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
     play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, second_list({e, f})}},
          {{"both", {anchor.u16(0x30), 250}, {}, {isqrt, isqrt}, {{r.s16(0x32), 140}}}});
 }
@@ -76,47 +74,52 @@ TEST(RecordContacts, ChoosesARecordForTheMainActor) {
     const Values bystander{{e.u8(0), 1}, {e.u8(2), 0x17}, {e.u8(0xC), 9}, {e.s16(0x80), 5}};
     const Values nearer{{f.u8(0), 1}, {f.u8(2), 0x10}, {f.s16(0x80), 100}};
     const auto at = [](int value) { return sets({mem.s32(0x1F80008C), value}, 1); };
-    play({"stage-e-01", 0x8010C498, {}, {}},
-         {
-             {"nothing", {}, {}, {}, only({{mem.s32(0x1F800084), 0x7FFF}}), 0},
-             {"first hit",
-              {bystander, candidates({e, f})},
-              {within, 1},
-              {{within, player, e, 7}},
-              only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
-              e},
-             {"negative range", {bystander, {e.s16(0x80), -5}, candidates({e})}, {within, 1}, {{within, player, e, -7}}},
-             {"missed", {bystander, candidates({e})}, {}, {within}, {{mem.u32(0x1F800080), 0}}, 0},
-             {"nearest",
-              {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
-              {within, {at(300), at(200)}},
-              {{within, player, e, 405}, {within, player, f, 500}},
-              only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
-              f},
-             {"an equal value stays",
-              {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
-              {within, {at(300), at(300)}},
-              {within, within},
-              {{mem.u32(0x1F800080), e}},
-              e},
-             {"only below the start", {nearer, candidates({f})}, {within, at(0x7FFF)}, {within}, {}, 0},
-             {"busy", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
-             {"engaged", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
-             {"flagged kind", {nearer, {f.u8(2), 0x19}, candidates({f})}, {within, at(5)}, {within}, {}, f},
-             {"then the first hit",
-              {bystander, {f.u8(0xC), 0}, nearer, candidates({f, e})},
-              {within, {at(5), 1}},
-              {within, within},
-              {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}},
-              e},
-             {"second list",
-              {{mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 1}, {list.u32(0), e}, {e.u8(0), 1}, {e.u8(2), 0x32},
-               {e.s16(0x80), 60}},
-              {within, 1},
-              {{within, player, e, 60}},
-              {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}, {cursor, 0}},
-              e},
-         });
+    play(
+        {"stage-e-01", 0x8010C498, {}, {}},
+        {
+            {"nothing", {}, {}, {}, only({{mem.s32(0x1F800084), 0x7FFF}}), 0},
+            {"first hit",
+             {bystander, candidates({e, f})},
+             {within, 1},
+             {{within, player, e, 7}},
+             only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
+             e},
+            {"negative range", {bystander, {e.s16(0x80), -5}, candidates({e})}, {within, 1}, {{within, player, e, -7}}},
+            {"missed", {bystander, candidates({e})}, {}, {within}, {{mem.u32(0x1F800080), 0}}, 0},
+            {"nearest",
+             {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+             {within, {at(300), at(200)}},
+             {{within, player, e, 405}, {within, player, f, 500}},
+             only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
+             f},
+            {"an equal value stays",
+             {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+             {within, {at(300), at(300)}},
+             {within, within},
+             {{mem.u32(0x1F800080), e}},
+             e},
+            {"only below the start", {nearer, candidates({f})}, {within, at(0x7FFF)}, {within}, {}, 0},
+            {"busy", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
+            {"engaged", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
+            {"flagged kind", {nearer, {f.u8(2), 0x19}, candidates({f})}, {within, at(5)}, {within}, {}, f},
+            {"then the first hit",
+             {bystander, {f.u8(0xC), 0}, nearer, candidates({f, e})},
+             {within, {at(5), 1}},
+             {within, within},
+             {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}},
+             e},
+            {"second list",
+             {{mem.u32(0x1F80014C), list},
+              {mem.u8(0x1F800152), 1},
+              {list.u32(0), e},
+              {e.u8(0), 1},
+              {e.u8(2), 0x32},
+              {e.s16(0x80), 60}},
+             {within, 1},
+             {{within, player, e, 60}},
+             {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}, {cursor, 0}},
+             e},
+        });
 }
 
 }  // namespace

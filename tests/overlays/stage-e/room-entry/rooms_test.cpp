@@ -12,9 +12,7 @@ constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), area = 
 const Values before{{area, 4}, {focus, 1}, {facing, 0x900}, {view_mode, 0x11}, {loading, 9}};
 const Values entered{{player.u8(5), {0x24, 0}}, {in_room, 1}, {focus, 0}, {floor_mode, 8}, {facing_copy, 0x900}};
 
-Calls loaded(int set) {
-    return {{load, 0x8010BAA4, set, 0, 3, with({loading, 3})}, {music, 4, with({loading, 0})}};
-}
+Calls loaded(int set) { return {{load, 0x8010BAA4, set, 0, 3, with({loading, 3})}, {music, 4, with({loading, 0})}}; }
 
 TEST(Rooms, EnterLoadingTheRoomsData) {
     play({"stage-e-01", 0x8010AD08, {}, before},
