@@ -33,6 +33,14 @@ void write_target(s32 slot, s32 x, s32 y, s32 z) {
     vector->z() = z;
 }
 
+/// The same for a target whose height follows the main actor's: the height is written last.
+void write_target_below(s32 slot, s32 x, s32 y, s32 z) {
+    const LocalRecord<Position> vector{slot};
+    vector->x() = x;
+    vector->z() = z;
+    vector->y() = y;
+}
+
 /// A target whose view is set at once while the screen changes. Blocks 7, 14, 11, 2 from `first`, the one after the
 /// gate test: RUN(first, first + 0x80, ...).
 Answer aim_at_target(Ref<Camera> self, Ref<MainActor> q, s32 x, s32 y, s32 z, s32 slot) {
@@ -153,7 +161,7 @@ Answer select_target() {
         CASE(0x8010B38C, 14) {
             take_over(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
-            write_target(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
+            write_target_below(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
             CALL(resident_8006CEC4(view_origin, sp + 0x50, target_speed), 0x8010B3F4, 2);
             goto placed;
         }
@@ -178,7 +186,7 @@ Answer select_target() {
             JOIN(0x8010B4C8, 14);
             take_over(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
-            write_target(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
+            write_target_below(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
             CALL(resident_8006CEC4(view_origin, sp + 0x70, target_speed), 0x8010B530, 2);
             goto placed;
         }
