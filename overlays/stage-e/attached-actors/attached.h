@@ -14,7 +14,6 @@ enum LinkKind : u8 { following_kind = 0x16, waiting_kind = 0x17 };
 /// The main actor's extended record, as an attached actor uses it. `anchor` is the parent that it rides on.
 struct Rider : MainActor {
     FIELD(s16, offset_length, 0x64)  // of the second offset; in the plain placement an addend to the height
-    FIELD(u8, last_step_kind, 0x160)
 };
 
 /// Puts the actor at its hold distance from the parent, half a turn from its heading, and at its hold height above

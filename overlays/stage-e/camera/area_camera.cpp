@@ -55,7 +55,7 @@ Answer place_in_room() {
             spot->z() = room_view_table[entry + 2];
         }
         CALL(resident_8006CEC4(view_origin, spot, 0), 0x8010AEDC, 4);
-        self->arrived() = Arrival::placed;
+        self->arrived() = CameraArrived::fully;
         v0 = 1;
         goto finish;
     fourth:

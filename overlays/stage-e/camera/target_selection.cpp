@@ -213,13 +213,13 @@ Answer select_target() {
             self->target()->y() = q->y();
             self->target()->z() = q->z();
             CALL(resident_8006E3F4(self, self->target()), 0x8010B5D4, 1);
-            v0 = Arrival::placed;
+            v0 = CameraArrived::fully;
             goto store_arrival;
         }
         ALSO(0x8010B5DC);
         END_JUMP
     placed:
-        v0 = Arrival::placed;
+        v0 = CameraArrived::fully;
     store_arrival:
         JOIN(0x8010B5D8, 1);
         self->arrived() = u8(v0);

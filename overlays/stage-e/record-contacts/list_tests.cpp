@@ -10,19 +10,15 @@ constexpr u8 anchored_kind = 0x16, touched_kind = 8, hitting_kind = 0x12, hittin
 constexpr int hit_extent_raise = 0x12C, hit_lift = 0x800;
 constexpr s16 least_vertical_speed = -0x2000;
 
-struct Tested : Actor {
-    FIELD(s16, reach_start, 0x80)  // the reach is width - reach_start, plus the entry's reach
-};
-
 /// r's reach against an entry, and the height that its foot keeps above the entry's anchor.
-s32 reach_to(Ptr<Tested> r, Ptr<Actor> entry) { return r->width() - r->reach_start() + entry->reach(); }
-s32 lift_above(Ptr<Tested> r, Ptr<Actor> entry) { return u16(entry->top()) + (u16(r->height()) - u16(r->top())); }
+s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) { return r->width() - r->reach() + entry->reach(); }
+s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) { return u16(entry->top()) + (u16(r->height()) - u16(r->top())); }
 
 Answer test_against_lists() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Entry entry{s0};
     constexpr Ref<Actor> listed{s1};
-    constexpr Ref<Tested> r{s2};
+    constexpr Ref<Actor> r{s2};
     constexpr Ref<Part> anchor{s3};
     constexpr Var<u16> saved_top{s4}, saved_height{s5};
     constexpr Int kind{s6};

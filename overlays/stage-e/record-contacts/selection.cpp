@@ -12,8 +12,7 @@ constexpr int nearest_margin = 0x190;
 constexpr s32 farthest = 0x7FFF;
 
 struct Candidate : Actor {
-    FIELD(u8, busy, 0x5E)     // on a selected kind: not 0, it is passed over
-    FIELD(u8, engaged, 0xBF)  // on a flagged kind: not 0, it is passed over
+    FIELD(u8, engaged, 0xBF)  // on the flagged kind: not 0, it is passed over; the selected kind tests its selector
 };
 
 /// The first-hit range, half as much again as the reach, rounded toward zero.
@@ -67,7 +66,7 @@ Answer choose_record() {
             BLOCK(0x8010C59C, 2);
             if (kind != selected_kind) goto next;
             BLOCK(0x8010C5A4, 3);
-            flag = e->busy();
+            flag = e->selector();
             JOIN(0x8010C5B0, 1);
         flag_test:
             JOIN(0x8010C5B4, 3);
