@@ -25,9 +25,10 @@ inline constexpr Cell<s32> contact_angle{0x1F80009C};
 inline constexpr Cell<u16> contact_distance{0x1F80008C};
 inline constexpr Cell<Ptr<Actor>> selected_object_ptr{0x1F800080};  // what a search found or caught
 inline constexpr Cell<Ptr<Part>> held_part_ptr{0x1F800084};         // the part of it that the hand holds
-
-// The record searches: the value of the record in hand, and the smallest so far, whose record is selected_object_ptr.
-inline constexpr Cell<s32> search_value{0x1F80008C}, search_best{0x1F800084};
+// What the record searches keep: the least candidate value accepted so far, whose record is selected_object_ptr,
+// and the one that resident_8002300C leaves for the candidate in hand.
+inline constexpr Cell<s32> smallest_candidate_value{0x1F800084};
+inline constexpr Cell<s32> candidate_value{0x1F80008C};
 
 inline constexpr Cell<u32> ceiling_bump_gate{0x1F800098};  // nonzero: nothing is placed under another actor
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};

@@ -77,3 +77,4 @@ Answer touch_scene_trigger() {
 BODY(stage_a, func_8010A51C, touch_scene_trigger());
 BODY(stage_b, func_8010A514, touch_scene_trigger());
 BODY(stage_d, func_8010DCB8, touch_scene_trigger());
+BODY(stage_e, func_8010BB74, touch_scene_trigger());

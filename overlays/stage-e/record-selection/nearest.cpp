@@ -33,10 +33,10 @@ Answer select_nearest() {
         if (!answer) goto out;
         BLOCK(0x801107D8, 7);
         v0 = scratchpad;
-        value = search_value;
-        if (!(s32(value) < search_best)) goto out;
+        value = candidate_value;
+        if (!(s32(value) < smallest_candidate_value)) goto out;
         BLOCK(0x801107F4, 2);
-        search_best = value;
+        smallest_candidate_value = value;
         selected_object_ptr = object;
     out:
         JOIN(0x801107FC, 5);

@@ -399,6 +399,9 @@ TEST(Solids, ATriggerBeginsASceneOrKeepsTheActorOff) {
     Scene in_stage_b = meeting(0x8010A514, {}, touching);
     in_stage_b.modules = "stage-b-02";
     play(in_stage_b, rows);
+    Scene in_stage_e = meeting(0x8010BB74, {}, touching);
+    in_stage_e.modules = "stage-e-01";
+    play(in_stage_e, rows);
 
     // Resumed with the constants that the blocks before leave: a2 = 1 for the turn, v1 = 1 for the marks.
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {

@@ -10,23 +10,22 @@ Values grappling() { return {{weapon, 16}, {left, 5}, {mover.s16(0x68), 1024}}; 
 Calls rebounds(int push) { return {etc, {rebound, mover, object, 0, push}}; }
 
 TEST(Strikers, AGrappleCatchesAtTheFootOfAPost) {
-    play(meeting(0x8010A670, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}),
-         {
-             {"level",
-              {aim, 3},
-              {},
-              {{in_range, mover, object, 80}, rebounds(256)},
-              only({offset(0, 100, 72), {left, 0}})},
-             {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
-             {"no such aim", {aim, 8}, {}, rebounds(256), only({left, 0})},
-             {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
-             {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
-             {"another weapon flies on", {weapon, 1}, {}, rebounds(0), only()},
-             {"or is stopped", {weapon, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
-             {"missed", {}, {in_range, 0}, {in_range}, only()},
-             {"in a scene", {gate, 1}, {}, {}},
-             {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
-         });
+    const Rows rows{
+        {"level", {aim, 3}, {}, {{in_range, mover, object, 80}, rebounds(256)}, only({offset(0, 100, 72), {left, 0}})},
+        {"upright", {{aim, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
+        {"no such aim", {aim, 8}, {}, rebounds(256), only({left, 0})},
+        {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
+        {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
+        {"another weapon flies on", {weapon, 1}, {}, rebounds(0), only()},
+        {"or is stopped", {weapon, 1}, {rebound, 0}, rebounds(0), only({left, 0})},
+        {"missed", {}, {in_range, 0}, {in_range}, only()},
+        {"in a scene", {gate, 1}, {}, {}},
+        {"locked", {mem.u8(0x800BF80D), 1}, {}, {}},
+    };
+    play(meeting(0x8010A670, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}}), rows);
+    Scene in_stage_e = meeting(0x8010BCC8, {grappling(), offset(5, 150)}, {{in_range, 1}, {rebound, 0x80}});
+    in_stage_e.modules = "stage-e-01";
+    play(in_stage_e, rows);
 }
 
 TEST(Strikers, StageBsPostAnswersOtherWeaponsWithAPlainHit) {

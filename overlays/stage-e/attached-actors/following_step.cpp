@@ -1,0 +1,120 @@
+// One step of an actor that follows its parent while its linked record is of the following kind: it is placed beside
+// the parent by its heading, with a plain height offset while a jump button is held and with a second, tilted offset
+// otherwise, until the resident program reports that it has come off.
+#include "game/main_actor_moves.h"
+#include "overlays/stage-e/attached-actors/attached.h"
+
+namespace stage_e::attached {
+namespace {
+
+constexpr u8 followed_mark = 2, off_pose = 2, off_pose_variant = 3;
+constexpr u16 always_lifting = 0x50;  // buttons that take the plain offset, besides the jump mask
+constexpr s16 fallen_y = -0xB7B;
+
+/// Takes the actor off the parent and out of the link.
+void come_off(Ptr<Rider> self, Ptr<Actor> link) {
+    self->vertical_speed() = 0;
+    self->fall_speed() = 0;
+    self->airborne() = 0;
+    link->contact() = 0;
+    self->hold_state() = 0;
+    self->held() = nullptr;
+    self->state() = 0;
+    self->sub_state() = 0;
+}
+
+/// Answers the buttons after the plain placement, 0 after the tilted one or when the actor comes off.
+Answer follow_parent() {
+    constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
+    constexpr Ref<Rider> self{s2};
+    constexpr Ref<Actor> link{s0};
+    constexpr Ref<Part> parent{s3};
+    constexpr Var<s16> tilt_length{s1};
+
+    ROUTINE(0x8010A0F0, 13) {
+        frame.open();
+        self = a0;
+        link = a1;
+        parent = self->anchor();
+        link->contact() = followed_mark;
+        CALL(resident_800635D4(self, 1), 0x8010A124, 2);
+        CALL(advance_animation(self), 0x8010A12C, 2);
+        CALL(main_actor_moves::find_ground(self), 0x8010A134, 3);
+        if (!(v0 & 1)) goto placement;
+        BLOCK(0x8010A140, 11);
+        come_off(self, link);
+        CALL(resident_object_change_state(self, off_pose, off_pose_variant), 0x8010A16C, 2);
+        v0 = 0;
+        goto finish;
+    placement:
+        BLOCK(0x8010A174, 4);
+        if (self->input_locked()) goto tilted;
+        BLOCK(0x8010A184, 7);
+        if (!(input_bits & (input_mask_c | always_lifting))) goto tilted;
+        BLOCK(0x8010A1A0, 3);
+        CALL(resident_cos(self->heading()), 0x8010A1AC, 7);
+        self->x() = u16(parent->x()) - (mul(self->hold_distance(), v0) >> 12);
+        CALL(resident_sin(self->heading()), 0x8010A1C8, 20);
+        self->z() = u16(parent->z()) + (mul(self->hold_distance(), v0) >> 12);
+        self->y() = u16(parent->y()) + u16(self->hold_height()) + u16(self->offset_length());
+        v0 = u16(input_bits);
+        goto finish;
+    tilted:
+        BLOCK(0x8010A218, 3);
+        CALL(resident_cos(self->heading()), 0x8010A224, 7);
+        self->x() = u16(parent->x()) - (mul(self->hold_distance(), v0) >> 12);
+        CALL(resident_sin(self->heading()), 0x8010A240, 13);
+        self->z() = u16(parent->z()) + (mul(self->hold_distance(), v0) >> 12);
+        CALL(resident_sin(self->roll()), 0x8010A274, 7);
+        tilt_length = mul(self->offset_length(), v0) >> 12;
+        CALL(resident_cos(self->heading()), 0x8010A290, 7);
+        self->x() = u16(self->x()) - (mul(tilt_length, v0) >> 12);
+        CALL(resident_sin(self->heading()), 0x8010A2AC, 16);
+        self->z() = u16(self->z()) + (mul(tilt_length, v0) >> 12);
+        self->y() = u16(parent->y()) + u16(self->hold_height());
+        CALL(resident_cos(self->roll()), 0x8010A2EC, 9);
+        self->y() = u16(self->y()) + (mul(self->offset_length(), v0) >> 12);
+        v0 = 0;
+    finish:
+        JOIN(0x8010A310, 7);
+        return frame.ret();
+    }
+}
+
+/// Runs the step while the linked record is of the following kind, and then, unless the actor has fallen out of
+/// the stage, lets the resident program see to it.
+Answer step_on_following_link() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Actor> link{a1};
+    constexpr Int result{s1};
+
+    ROUTINE(0x8010AC3C, 11) {
+        frame.open();
+        self = a0;
+        link = self->held();
+        v0 = 0;
+        if (link->category() != attachment_category) goto finish;
+        BLOCK(0x8010AC68, 4);
+        if (link->kind() != following_kind) goto finish;
+        BLOCK(0x8010AC78, 2);
+        CALL(Routine{0x8010A0F0}(self, link), 0x8010AC80, 5);
+        result = v0;
+        if (self->y() < fallen_y) goto answer;
+        BLOCK(0x8010AC94, 3);
+        self->health() = 0;
+        CALL(resident_800232F4(self), 0x8010ACA0);
+    answer:
+        BLOCK(0x8010ACA0, 1);
+        v0 = result;
+    finish:
+        JOIN(0x8010ACA4, 5);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached
+
+BODY(stage_e, func_8010A0F0, stage_e::attached::follow_parent());
+BODY(stage_e, func_8010AC3C, stage_e::attached::step_on_following_link());

@@ -1,0 +1,96 @@
+// A timed sequence of an actor that rides its parent: a set-up that poses it and starts an effect, then 40 steps in
+// which it is placed beside the parent, the effect is renewed every fourth frame and its animation runs twice.
+#include "game/main_actor_moves.h"
+#include "overlays/stage-e/attached-actors/attached.h"
+
+namespace stage_e::attached {
+namespace {
+
+enum Sequence : u8 { setting_up, running };
+
+constexpr int sequence_pose = 0x34, sequence_frames = 0x28, effect = 0xE, effect_bias = -0x50, move_mode = 2;
+constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
+// An item count: while one is held, the set-up leaves the actor's flags alone.
+constexpr Cell<u8> sequence_item_held{0x800BFAD6};
+
+/// The effect goes at the actor's foot; only the integer halves of the position are written.
+void write_effect_position(Ptr<Rider> self, Ptr<Position> spot) {
+    spot->x() = self->x();
+    spot->y() = u16(self->y()) + u16(self->foot_offset());
+    spot->z() = self->z();
+}
+
+Answer run_sequence() {
+    constexpr Frame frame{48, 32, s2, ra, s1, s0};
+    constexpr Ref<Rider> self{s2};
+    constexpr Var<s16> angle{s0};
+    constexpr Ref<Part> parent{s1};
+    constexpr Var<u8> step{v1};
+    constexpr LocalRecord<Position> spot{0x10};
+
+    ROUTINE(0x8010AA20, 10) {
+        frame.open();
+        self = a0;
+        step = self->step();
+        a1 = self->held();
+        if (step == setting_up) goto set_up;
+        BLOCK(0x8010AA48, 2);
+        if (step == running) goto run;
+        BLOCK(0x8010AA50, 2);
+        goto finish;
+    set_up:
+        BLOCK(0x8010AA58, 4);
+        self->action() = 0;
+        CALL(resident_80058304(self, 1), 0x8010AA68, 5);
+        if (sequence_item_held) goto pose;
+        BLOCK(0x8010AA7C, 4);
+        if (self->flags() != plain_flags) goto pose;
+        BLOCK(0x8010AA8C, 5);
+        self->flags() = plain_flags | marked_flags;
+        CALL(resident_80022C0C(self, 1), 0x8010AAA0, 4);
+        if (self->health() > 0) goto pose;
+        BLOCK(0x8010AAB0, 8);
+        self->health() = 0;
+        self->flags() = kept_flags;
+        self->hold_state() = 0;
+        JOIN(0x8010AAD0, 1);
+        self->event() = (self->heading() + half_turn) >> 4;
+    pose:
+        JOIN(0x8010AAD4, 2);
+        CALL(resident_object_change_state(self, sequence_pose, 0), 0x8010AADC, 17);
+        self->timer() = sequence_frames;
+        ++self->step();
+        write_effect_position(self, spot);
+        CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010AB20, 2);
+        goto finish;
+    run:
+        BLOCK(0x8010AB28, 2);
+        CALL(resident_80062A30(self, a1, move_mode), 0x8010AB30, 7);
+        parent = self->anchor();
+        RUN(0x8010AB4C, 0x8010AB74, place_beside_parent(self, parent, angle, 10, 16));
+        if (run_pass_count & 3) goto animate;
+        BLOCK(0x8010ABB4, 12);
+        write_effect_position(self, spot);
+        CALL(spawn_effect_at(effect, sp + 0x10, effect_bias), 0x8010ABE4);
+    animate:
+        BLOCK(0x8010ABE4, 2);
+        CALL(advance_animation(self), 0x8010ABEC, 2);
+        CALL(advance_animation(self), 0x8010ABF4, 7);
+        if (--self->timer() != 0) goto finish;
+        BLOCK(0x8010AC10, 5);
+        {
+            const u8 flags = self->flags();
+            self->sub_state() = 0;
+            self->step() = setting_up;
+            self->flags() = flags & kept_flags;
+        }
+    finish:
+        JOIN(0x8010AC24, 6);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached
+
+BODY(stage_e, func_8010AA20, stage_e::attached::run_sequence());

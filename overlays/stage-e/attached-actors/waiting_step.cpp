@@ -1,0 +1,328 @@
+// One step of an actor that waits on a linked record of the waiting kind while it rides its parent: two states that
+// hand it to the resident program, an entry into two alternating waits, two states that react to the buttons, and
+// after each the placement beside the parent and the test for the end of the ride.
+#include "game/main_actor_moves.h"
+#include "overlays/stage-e/attached-actors/attached.h"
+
+namespace stage_e::attached {
+namespace {
+
+/// Values of `step`, the order of the blocks that the step table leads to.
+enum WaitStep : u8 { handed_on, handed_back, starting, waiting, posing, moving, choosing, wait_steps };
+
+constexpr Table<u32> wait_step_table{0x80108FA0};
+
+constexpr int waiting_pose = 0x29, pose_variant = 4, first_pose = 0x28, second_pose = 0x27;
+constexpr int forward_pose = 0x34, back_pose = 0x3D, handed_on_pose = 0x37, choosing_pose = 0xA8, unchosen_pose = 0xA9;
+constexpr int step_sound = 0x27, forward_pitch = -5, back_pitch = -3, step_volume = -0x46;
+constexpr int wait_frames = 0x5A, resumed_count = 8, first_choice_count = 6, prompt_count = 151, prompt = 0x48;
+constexpr u16 move_forward = 0x10, move_back = 0x40, any_move = 0xF0;
+enum MoveMode { forward_move, back_move, still = 3 };
+
+constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
+constexpr s16 fallen_y = -0xB7B;
+constexpr u16 first_area_freed = 1 << 1;  // in freed_areas
+
+/// 90, 120, 150 or 180 frames, from a random value.
+s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
+
+/// The buttons are read before the mask.
+bool held(Cell<u16> mask) {
+    const u16 buttons = input_bits;
+    return buttons & s16(mask);
+}
+
+/// Ends the ride through its first step.
+void hand_on(Ptr<Rider> self) {
+    self->step() = handed_on;
+    self->hold_angle() = 0;
+    self->counter() = 0;
+    self->flags() |= ActorFlag::immovable;
+}
+
+/// Counts the frames of the wait and reads the buttons: the own side's mask hands the actor on (from the sixth
+/// frame), the other side's starts the choice, a move button a move; else the resident program moves it along.
+Answer react_to_buttons() {
+    constexpr Frame frame{32, 16, s0, ra, s1};
+    constexpr Ref<Rider> self{s0};
+    constexpr Ref<Actor> link{s1};
+    constexpr Var<u16> buttons{v1};
+
+    ROUTINE(0x8010A32C, 14) {
+        frame.open();
+        self = a0;
+        link = a1;
+        ++self->counter();
+        if (self->counter() < first_choice_count) goto choice_test;
+        IF (AT(0x8010A364, 8, held(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
+            OR(0x8010A394, 7, held(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
+            BLOCK(0x8010A3C0, 1);
+            JOIN(0x8010A3C4, 9);
+            hand_on(self);
+            CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A3E8, 2);
+            goto finish;
+        }
+        BLOCK(0x8010A3F0, 1);
+    choice_test:
+        JOIN(0x8010A3F4, 7);
+        IF (held(input_mask_a), AND(0x8010A410, 4, self->side() == 1), OR(0x8010A420, 8, held(input_mask_b)),
+            AND(0x8010A440, 4, self->side() == 0)) {
+            BLOCK(0x8010A450, 1);
+            JOIN(0x8010A454, 5);
+            self->step() = choosing;
+            CALL(resident_object_change_state(self, choosing_pose, 0), 0x8010A468, 2);
+            goto finish;
+        }
+        BLOCK(0x8010A470, 5);
+        buttons = input_bits;
+        if (!(buttons & move_forward)) goto back_test;
+        BLOCK(0x8010A484, 5);
+        self->step() = moving;
+        CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A498, 4);
+        a0 = self, a1 = link, a2 = forward_move;
+        goto move_on;
+    back_test:
+        BLOCK(0x8010A4A8, 3);
+        if (!(buttons & move_back)) goto prompt_test;
+        BLOCK(0x8010A4B4, 5);
+        self->step() = moving;
+        CALL(resident_object_change_state(self, back_pose, 0), 0x8010A4C8, 4);
+        a0 = self, a1 = link, a2 = back_move;
+        goto move_on;
+    prompt_test:
+        BLOCK(0x8010A4D8, 5);
+        if (self->counter() < prompt_count) goto gate_test;
+        BLOCK(0x8010A4EC, 4);
+        prompt_code = prompt;
+    gate_test:
+        JOIN(0x8010A4FC, 4);
+        if (object_gate_byte) goto finish;
+        BLOCK(0x8010A50C, 2);
+        a0 = self, a1 = link, a2 = still;
+    move_on:
+        JOIN(0x8010A514, 2);
+        CALL(resident_80062A30(), 0x8010A51C);
+    finish:
+        BLOCK(0x8010A51C, 5);
+        return frame.ret();
+    }
+}
+
+Answer run_wait_step() {
+    constexpr Frame frame{32, 16, s1, s0, ra, s2};
+    constexpr Ref<Rider> self{s1};
+    constexpr Ref<Actor> link{s0};
+    constexpr Var<s16> angle{s0};  // from the placement on
+    constexpr Ref<Part> parent{s2};
+    constexpr Var<u16> buttons{v1};
+
+    ROUTINE(0x8010A530, 9) {
+        frame.open();
+        self = a0;
+        link = a1;
+        self->hold_step() = 0;
+        if (!a2) goto steps;
+        BLOCK(0x8010A554, 5);
+        a0 = self, a1 = link, a2 = still;
+        goto move_on;
+    steps:
+        BLOCK(0x8010A568, 7);
+        if (self->step() >= wait_steps) goto placement;
+        JUMP(wait_step_table[u32(self->step())])
+        CASE(0x8010A584, 2) {
+            CALL(resident_80063098(self), 0x8010A58C, 2);
+            goto animate;
+        }
+        CASE(0x8010A594, 2) {
+            CALL(resident_80063158(self), 0x8010A59C, 2);
+            goto animate;
+        }
+        CASE(0x8010A5A4, 6) {
+            self->selector() = 0;
+            self->counter() = 0;
+            CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A5BC, 12);
+            self->timer() = wait_frames;
+            ++self->step();
+            ENTRY(0x8010A5D0, 7);
+            if (--self->timer() != 0) goto react;
+            BLOCK(0x8010A5EC, 6);
+            self->timer() = wait_frames;
+            ++self->step();
+            CALL(resident_rand(), 0x8010A604, 3);
+            if (v0 & 1) goto second;
+            BLOCK(0x8010A610, 3);
+            a1 = first_pose, a2 = 0;
+            goto change_state;
+        second:
+            BLOCK(0x8010A61C, 2);
+            a1 = second_pose;
+            JOIN(0x8010A624, 2);
+            a2 = 0;
+            goto change_state;
+        }
+        ALSO(0x8010A5D0);
+        CASE(0x8010A62C, 7) {
+            if (--self->timer() != 0) goto react;
+            BLOCK(0x8010A648, 5);
+            --self->step();
+            CALL(resident_rand(), 0x8010A65C, 9);
+            self->timer() = random_wait(v0);
+            if (self->counter() < resumed_count) {
+                BLOCK(0x8010A680, 2);
+                self->counter() = resumed_count;
+            }
+            JOIN(0x8010A688, 3);
+            a1 = waiting_pose, a2 = pose_variant;
+        change_state:
+            JOIN(0x8010A694, 2);
+            CALL(resident_object_change_state(self, a1, a2), 0x8010A69C, 1);
+        react:
+            JOIN(0x8010A6A0, 2);
+            CALL(Routine{0x8010A32C}(self, link), 0x8010A6A8);
+        animate:
+            BLOCK(0x8010A6A8, 2);
+            CALL(advance_animation(self), 0x8010A6B0, 2);
+            goto placement;
+        }
+        CASE(0x8010A6B8, 2) {
+            CALL(advance_animation(self), 0x8010A6C0, 6);
+            buttons = input_bits;
+            if (!(buttons & move_forward)) goto moving_back;
+            BLOCK(0x8010A6D8, 5);
+            if (run_pass_count & 3) goto forward;
+            BLOCK(0x8010A6EC, 4);
+            CALL(play_sound(step_sound, forward_pitch, step_volume), 0x8010A6FC, 1);
+        forward:
+            JOIN(0x8010A700, 3);
+            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A70C, 4);
+            a0 = self, a1 = link, a2 = forward_move;
+            goto move_on;
+        moving_back:
+            BLOCK(0x8010A71C, 3);
+            if (!(buttons & move_back)) goto stopped;
+            BLOCK(0x8010A728, 5);
+            if (run_pass_count & 3) goto back;
+            BLOCK(0x8010A73C, 4);
+            CALL(play_sound(step_sound, back_pitch, step_volume), 0x8010A74C, 1);
+        back:
+            JOIN(0x8010A750, 3);
+            CALL(resident_object_change_state(self, back_pose, 0), 0x8010A75C, 4);
+            a0 = self, a1 = link, a2 = back_move;
+            goto move_on;
+        stopped:
+            BLOCK(0x8010A76C, 8);
+            self->step() = waiting;
+            self->counter() = resumed_count;
+            CALL(resident_object_change_state(self, waiting_pose, pose_variant), 0x8010A78C, 6);
+            self->timer() = wait_frames;
+            a0 = self, a1 = link, a2 = still;
+            goto move_on;
+        }
+        CASE(0x8010A7A4, 6) {
+            buttons = input_bits;
+            if (!(buttons & any_move)) goto unchosen;
+            IF (AT(0x8010A7BC, 6, held(input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
+                OR(0x8010A7E4, 7, held(input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
+                BLOCK(0x8010A810, 10);
+                hand_on(self);
+                CALL(resident_object_change_state(self, handed_on_pose, 0), 0x8010A838, 2);
+                goto placement;
+            }
+            BLOCK(0x8010A840, 1);
+            JOIN(0x8010A844, 5);
+            if (!(buttons & move_forward)) goto chosen_back;
+            BLOCK(0x8010A858, 5);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, forward_pose, 0), 0x8010A86C, 4);
+            a0 = self, a1 = link, a2 = forward_move;
+            goto move_on;
+        chosen_back:
+            BLOCK(0x8010A87C, 3);
+            if (!(buttons & move_back)) goto chosen_still;
+            BLOCK(0x8010A888, 5);
+            self->step() = moving;
+            CALL(resident_object_change_state(self, back_pose, 0), 0x8010A89C, 4);
+            a0 = self, a1 = link, a2 = back_move;
+            goto move_on;
+        chosen_still:
+            BLOCK(0x8010A8AC, 2);
+            CALL(advance_animation(self), 0x8010A8B4, 2);
+            a2 = still;
+            goto link_arguments;
+        unchosen:
+            BLOCK(0x8010A8BC, 10);
+            self->timer() = wait_frames;
+            self->counter() = resumed_count;
+            self->step() = waiting;
+            CALL(resident_object_change_state(self, unchosen_pose, 0), 0x8010A8E4, 1);
+            a2 = still;
+        link_arguments:
+            JOIN(0x8010A8E8, 2);
+            a0 = self, a1 = link;
+        }
+        END_JUMP
+    move_on:
+        JOIN(0x8010A8F0, 2);
+        CALL(resident_80062A30(), 0x8010A8F8);
+    placement:
+        BLOCK(0x8010A8F8, 4);
+        parent = self->anchor();
+        if (!self->held()) goto unlinked;
+        BLOCK(0x8010A908, 7);
+        RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));
+        v0 = 0;
+        if (self->state() == end_state) goto end_test;
+        BLOCK(0x8010A990, 5);
+        if (self->state() != ending_state) goto finish;
+        BLOCK(0x8010A9A4, 2);
+        if (self->step() < 2) goto finish;
+    end_test:
+        BLOCK(0x8010A9AC, 6);
+        if (freed_areas & first_area_freed) goto finish;
+        BLOCK(0x8010A9C4, 5);
+        if (self->y() < fallen_y) goto finish;
+        BLOCK(0x8010A9D8, 7);
+        self->state() = ended_state;
+        self->sub_state() = ended_sub_state;
+        self->step() = handed_on;
+        v0 = 1;
+        goto finish;
+    unlinked:
+        BLOCK(0x8010A9F4, 5);
+        self->y() = u16(parent->y()) + u16(self->hold_height());
+        v0 = 1;
+    finish:
+        JOIN(0x8010AA08, 6);
+        return frame.ret();
+    }
+}
+
+/// Runs the step while the linked record is of the waiting kind; `a1` says whether only the placement is made.
+Answer step_on_waiting_link() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<Rider> self{a0};
+    constexpr Ref<Actor> link{a1};
+
+    ROUTINE(0x8010ACB8, 9) {
+        frame.open();
+        a2 = a1;
+        link = self->held();
+        a3 = 0;
+        if (link->category() != attachment_category) goto finish;
+        BLOCK(0x8010ACDC, 4);
+        if (link->kind() != waiting_kind) goto finish;
+        BLOCK(0x8010ACEC, 2);
+        CALL(Routine{0x8010A530}(), 0x8010ACF4, 1);
+        a3 = v0;
+    finish:
+        JOIN(0x8010ACF8, 4);
+        return frame.ret(a3);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::attached
+
+BODY(stage_e, func_8010A32C, stage_e::attached::react_to_buttons());
+BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
+BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link());

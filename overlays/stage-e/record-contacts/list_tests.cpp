@@ -1,0 +1,101 @@
+// The contact tests of one record against the object lists: it is set on the anchors of one kind of the second
+// list when it lies within their reach and height, and tested against two kinds of the first.
+#include "game/contact_steps.h"
+#include "game/object_walk.h"
+
+namespace stage_e::record_contacts {
+namespace {
+
+constexpr u8 anchored_kind = 0x16, touched_kind = 8, hitting_kind = 0x12, hitting_passive = 8;
+constexpr int hit_extent_raise = 0x12C, hit_lift = 0x800;
+constexpr s16 least_vertical_speed = -0x2000;
+
+/// r's reach against an entry, and the height that its foot keeps above the entry's anchor.
+s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) { return r->width() - r->reach() + entry->reach(); }
+s32 lift_above(Ptr<Actor> r, Ptr<Actor> entry) { return u16(entry->top()) + (u16(r->height()) - u16(r->top())); }
+
+Answer test_against_lists() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
+    constexpr Entry entry{s0};
+    constexpr Ref<Actor> listed{s1};
+    constexpr Ref<Actor> r{s2};
+    constexpr Ref<Part> anchor{s3};
+    constexpr Var<u16> saved_top{s4}, saved_height{s5};
+    constexpr Int kind{s6};
+
+    ROUTINE(0x8010EFBC, 18) {
+        frame.open();
+        r = a0;
+        if (!begin_list_a(entry, object_lists)) goto first_list;
+        BLOCK(0x8010F004, 1);
+        do {
+            JOIN(0x8010F008, 9);
+            if (!take_active(entry, listed)) goto next;
+            BLOCK(0x8010F02C, 4);
+            if (listed->kind() != anchored_kind) goto next;
+            BLOCK(0x8010F03C, 19);
+            anchor = listed->part(0);
+            CALL(measure_distance(r->x() - anchor->x(), r->z() - anchor->z()), 0x8010F088, 9);
+            if (reach_to(r, listed) < s32(v0 & 0xFFFF)) goto next;
+            BLOCK(0x8010F0AC, 17);
+            if (r->height() + listed->height() < s32(u16(u16(r->y()) - u16(anchor->y()) + lift_above(r, listed))))
+                goto next;
+            BLOCK(0x8010F0F0, 4);
+            r->y() = u16(anchor->y()) - lift_above(r, listed);
+            r->contact() = 1;
+        next:
+            JOIN(0x8010F100, 1);
+            JOIN(0x8010F104, 4);
+        } while (object_pass_cursor != 0);
+    first_list:
+        BLOCK(0x8010F114, 9);
+        if (!begin_list_a(entry, actor_lists)) goto finish;
+        BLOCK(0x8010F138, 1);
+        do {
+            JOIN(0x8010F13C, 9);
+            if (!take_active(entry, listed)) goto next_in_first;
+            BLOCK(0x8010F160, 4);
+            kind = listed->kind();
+            if (kind != touched_kind) goto other_kind;
+            BLOCK(0x8010F170, 3);
+            CALL(resident_8002423C(r, listed), 0x8010F17C, 2);
+            goto next_in_first;
+        other_kind:
+            BLOCK(0x8010F184, 2);
+            if (kind != hitting_kind) goto next_in_first;
+            BLOCK(0x8010F18C, 4);
+            if (listed->variant() == hitting_passive) goto next_in_first;
+            BLOCK(0x8010F19C, 10);
+            // The entry's extent is raised for the test alone.
+            saved_top = u16(listed->top());
+            saved_height = u16(listed->height());
+            listed->top() = saved_top + hit_extent_raise;
+            listed->height() = saved_height + hit_extent_raise;
+            CALL(test_actor_hit(r, listed), 0x8010F1C4, 2);
+            if (!v0) goto restore;
+            BLOCK(0x8010F1CC, 9);
+            r->vertical_speed() = u16(r->vertical_speed()) - hit_lift;
+            if (r->vertical_speed() < least_vertical_speed) {
+                BLOCK(0x8010F1F0, 1);
+                r->vertical_speed() = least_vertical_speed;
+            }
+            JOIN(0x8010F1F4, 2);
+            r->contact() = 1;
+        restore:
+            JOIN(0x8010F1FC, 2);
+            listed->top() = saved_top;
+            listed->height() = saved_height;
+        next_in_first:
+            JOIN(0x8010F204, 1);
+            JOIN(0x8010F208, 4);
+        } while (object_pass_cursor != 0);
+    finish:
+        BLOCK(0x8010F218, 10);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::record_contacts
+
+BODY(stage_e, func_8010EFBC, stage_e::record_contacts::test_against_lists());

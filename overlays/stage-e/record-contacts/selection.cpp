@@ -1,0 +1,119 @@
+// Chooses a record for the main actor from the B lists: a bystander of one kind that it touches ends the search at
+// once and is marked; of two other kinds the nearest is taken; failing both, the first of a kind of the second list.
+#include "game/contact.h"
+#include "game/object_walk.h"
+
+namespace stage_e::record_contacts {
+namespace {
+
+constexpr u8 first_hit_kind = 0x17, flagged_kind = 0x19, selected_kind = 0x10, second_list_kind = 0x32;
+constexpr u8 taken_mark = 2;
+constexpr int nearest_margin = 0x190;
+constexpr s32 farthest = 0x7FFF;
+
+struct Candidate : Actor {
+    FIELD(u8, engaged, 0xBF)  // on the flagged kind: not 0, it is passed over; the selected kind tests its selector
+};
+
+/// The first-hit range, half as much again as the reach, rounded toward zero.
+s32 first_hit_range(Ptr<Candidate> e) {
+    const s32 three = 3 * e->reach();
+    return (three + (three < 0)) >> 1;
+}
+
+void take(Ptr<Candidate> e) {
+    end_walk();
+    selected_object_ptr = e;
+    e->event() = taken_mark;
+}
+
+Answer choose_record() {
+    constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
+    constexpr Entry first_entry{s1}, second_entry{s2};
+    constexpr Ref<Candidate> e{s0};
+    constexpr Ref<MainActor> player{s5};
+    constexpr Int kind{v1}, flag{v1}, answer{v0};
+
+    ROUTINE(0x8010C498, 23) {
+        frame.open();
+        player = main_actor;
+        first_entry = actor_lists->list_b();
+        smallest_candidate_value = farthest;
+        selected_object_ptr = nullptr;
+        if ((object_pass_cursor = actor_lists->count_b()) == 0) goto second_list;
+        BLOCK(0x8010C4F4, 3);
+        do {
+            JOIN(0x8010C500, 9);
+            if (!take_active(first_entry, e)) goto next;
+            BLOCK(0x8010C524, 4);
+            if (e->category() != bystander_category) goto nearest_rule;
+            BLOCK(0x8010C534, 4);
+            if (e->kind() != first_hit_kind) goto next;
+            BLOCK(0x8010C544, 9);
+            CALL(test_within_radius(player, e, first_hit_range(e)), 0x8010C568, 2);
+            if (!answer) goto next;
+            BLOCK(0x8010C570, 5);
+            take(e);
+            goto next;
+        nearest_rule:
+            BLOCK(0x8010C584, 4);
+            kind = e->kind();
+            if (kind != flagged_kind) goto selected;
+            BLOCK(0x8010C594, 2);
+            flag = e->engaged();
+            goto flag_test;
+        selected:
+            BLOCK(0x8010C59C, 2);
+            if (kind != selected_kind) goto next;
+            BLOCK(0x8010C5A4, 3);
+            flag = e->selector();
+            JOIN(0x8010C5B0, 1);
+        flag_test:
+            JOIN(0x8010C5B4, 3);
+            if (flag) goto next;
+            BLOCK(0x8010C5C0, 5);
+            CALL(test_within_radius(player, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
+            if (!answer) goto next;
+            BLOCK(0x8010C5DC, 7);
+            if (candidate_value >= smallest_candidate_value) goto next;
+            BLOCK(0x8010C5F8, 2);
+            smallest_candidate_value = s32(candidate_value);
+            selected_object_ptr = e;
+        next:
+            JOIN(0x8010C600, 1);
+            JOIN(0x8010C604, 4);
+        } while (object_pass_cursor != 0);
+    second_list:
+        BLOCK(0x8010C614, 5);
+        if ((answer = selected_object_ptr)) goto finish;
+        BLOCK(0x8010C628, 9);
+        if (!begin_list_b(second_entry, object_lists)) goto found;
+        do {
+            BLOCK(0x8010C64C, 9);
+            if (!take_active(second_entry, e)) goto next_in_second;
+            BLOCK(0x8010C670, 4);
+            if (e->kind() != second_list_kind) goto next_in_second;
+            BLOCK(0x8010C680, 4);
+            CALL(test_within_radius(player, e, e->reach()), 0x8010C690, 2);
+            if (!answer) goto next_in_second;
+            BLOCK(0x8010C698, 5);
+            selected_object_ptr = e;
+            end_walk();
+            e->event() = taken_mark;
+        next_in_second:
+            JOIN(0x8010C6AC, 1);
+            JOIN(0x8010C6B0, 4);
+        } while (object_pass_cursor != 0);
+    found:
+        BLOCK(0x8010C6C0, 2);
+        answer = selected_object_ptr;
+    finish:
+        JOIN(0x8010C6C8, 9);
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::record_contacts
+
+BODY(stage_e, func_8010C498, stage_e::record_contacts::choose_record());

@@ -1,0 +1,144 @@
+// The main actor's way into and out of the stage's rooms: in the doorway state, with the room's data loaded in the
+// background for the rooms that have their own.
+#include "game/game.h"
+#include "game/main_actor_moves.h"
+
+namespace stage_e::room_entry {
+namespace {
+
+struct LoadingMode : ModeRecord {
+    FIELD(u8, data_set, 0x6E)
+};
+
+/// Values of room_number, the way in, that differ from the plain doorway.
+enum Room : u8 { room_0 = 0, room_2 = 2, room_5 = 5, room_4 = 4 };
+enum DataSet { room_0_data = 0x1A, room_2_data = 0x16, room_5_data = 0x18 };
+
+constexpr int in_doorway = 0x24, on_room_floor = 8, steered_view = 0x80, loading = 3;
+constexpr int room_5_sub_state = 5, room_4_sub_state = 6, area_call_mode = 3;
+constexpr Routine room_loader{0x8010BAA4};
+
+/// Runs in the background, and loads the data set that the room entry gave it.
+Answer load_room() {
+    constexpr Frame frame{24, 16, ra};
+    constexpr Ref<LoadingMode> mode{v0};
+
+    ROUTINE(0x8010BAA4, 7) {
+        mode = mode_record_ptr;
+        frame.open();
+        CALL(resident_80045258(mode->data_set(), 15), 0x8010BAC0, 5);
+        load_finished = true;
+        CALL(resident_80051FB4(), 0x8010BAD4, 4);
+        return frame.ret();
+    }
+}
+
+Answer enter_room() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> player{s1};
+    constexpr Ref<Camera> view{s0};
+    constexpr Int room{v1};
+
+    ROUTINE(0x8010AD08, 10) {
+        frame.open();
+        player = main_actor;
+        view = camera;
+        CALL(main_actor_moves::reset_stance(player), 0x8010AD30, 11);
+        player->state() = in_doorway;
+        player->sub_state() = 0;
+        in_room = true;
+        room = room_number;
+        if (room == room_2) goto in_room_2;
+        BLOCK(0x8010AD5C, 2);
+        if (room > room_2) goto beyond_room_2;
+        BLOCK(0x8010AD64, 2);
+        if (room == room_0) goto in_room_0;
+        BLOCK(0x8010AD6C, 2);
+        view->mode() = steered_view;
+        goto finish;
+    beyond_room_2:
+        BLOCK(0x8010AD74, 2);
+        if (room == room_5) goto in_room_5;
+        BLOCK(0x8010AD7C, 2);
+        view->mode() = steered_view;
+        goto finish;
+    in_room_0:
+        BLOCK(0x8010AD84, 6);
+        a0 = room_loader.address, a1 = room_0_data, a2 = 0, a3 = loading;
+        goto steered;
+    in_room_2:
+        BLOCK(0x8010AD9C, 4);
+        CALL(resident_800782F0(area_number, area_call_mode), 0x8010ADAC, 6);
+        a0 = room_loader.address, a1 = room_2_data, a2 = 0, a3 = loading;
+        goto load;
+    in_room_5:
+        BLOCK(0x8010ADC4, 6);
+        a0 = room_loader.address, a1 = room_5_data, a2 = 0, a3 = loading;
+        player->sub_state() = room_5_sub_state;
+    steered:
+        JOIN(0x8010ADDC, 1);
+        view->mode() = steered_view;
+    load:
+        JOIN(0x8010ADE0, 4);
+        s0 = scratchpad;
+        v0 = a3;
+        load_status = u8(v0);
+        CALL(resident_80044BD4(), 0x8010ADF0, 1);
+        load_status = 0;
+    finish:
+        JOIN(0x8010ADF4, 10);
+        a0 = area_number;
+        {
+            const s16 facing = player->facing();
+            focus_object_ptr = nullptr;
+            player->ground_mode() = on_room_floor;
+            room_entry_facing = facing;
+        }
+        CALL(resident_80074F24(), 0x8010AE1C, 5);
+        return frame.ret();
+    }
+}
+
+Answer leave_room() {
+    constexpr Frame frame{32, 16, s1, s0, ra};
+    constexpr Ref<MainActor> player{s0};
+    constexpr Ref<Camera> view{s1};
+    constexpr Int room{v1};
+
+    ROUTINE(0x8010BAE4, 10) {
+        frame.open();
+        view = camera;
+        player = main_actor;
+        CALL(main_actor_moves::reset_stance(player), 0x8010BB0C, 7);
+        player->state() = in_doorway;
+        room = room_number;
+        if (room == room_4) goto in_room_4;
+        BLOCK(0x8010BB28, 3);
+        if (room != room_5) goto plain;
+        BLOCK(0x8010BB34, 2);
+        player->sub_state() = room;
+        goto finish;
+    in_room_4:
+        BLOCK(0x8010BB3C, 2);
+        player->sub_state() = room_4_sub_state;
+        goto finish;
+    plain:
+        BLOCK(0x8010BB44, 1);
+        player->sub_state() = 0;
+    finish:
+        JOIN(0x8010BB48, 11);
+        player->ground_mode() = 0;
+        in_room = false;
+        view->mode() = 0;
+        v0 = scratchpad;
+        focus_object_ptr = nullptr;
+        return frame.ret();
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::room_entry
+
+BODY(stage_e, func_8010AD08, stage_e::room_entry::enter_room());
+BODY(stage_e, func_8010BAA4, stage_e::room_entry::load_room());
+BODY(stage_e, func_8010BAE4, stage_e::room_entry::leave_room());

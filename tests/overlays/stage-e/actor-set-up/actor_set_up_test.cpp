@@ -1,0 +1,44 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0), mode = record(1);
+constexpr Address first = 0x8006F0E4, scene = 0x80042354, stance = 0x80054198, side = 0x80055284, path = 0x80055D5C,
+                  set_pose = 0x80054D14, last = 0x8003315C;
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), freed = mem.u16(0x800BFE56),
+                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137);
+
+const Calls plain{{first, self}, {path, self}, {stance, self}, {side, self}, {set_pose, self, 2, 0}, {last, self}};
+Values changed(bool gated) {
+    const Values v{{self.u8(1), 1}, {self.u8(4), {4, 0x21, 0}}};
+    return gated ? Values{v, {gate, 2}} : v;
+}
+
+TEST(ActorSetUp, SetsTheActorUpByRoomAndArea) {
+    play({"stage-e-01", 0x80109F7C, {self}, {{mem.u32(0x1F800138), mode}, {mem.u32(0x1F800184), 1}}},
+         {
+             {"outside a room", {}, {}, plain, only({self.u8(1), 1})},
+             {"another room", {{in_room, 1}, {room, 3}}, {}, plain, only({self.u8(1), 1})},
+             {"second room",
+              {{in_room, 1}, {room, 2}},
+              {},
+              {first, {scene, 1, 1}, {stance, self}, {side, self}, {set_pose, self, 2, 0}, {last, self}},
+              only({{self.u8(1), 1},
+                    {mem.u32(0x1F800184), 0},
+                    {self.u8(0x16B), 8},
+                    {mem.u16(0x1F800210), 0x400},
+                    {self.u16(0x140), 0x400},
+                    {mode.u16(0x4C), {3, 1}},
+                    {mem.u8(0x800BF818), 2}})},
+             {"changed area, first held stretch", {{freed, 2}, {section, 7}}, {}, plain, only(changed(true))},
+             {"changed area, end of it", {{freed, 2}, {section, 13}}, {}, plain, only(changed(true))},
+             {"changed area, between", {{freed, 2}, {section, 14}}, {}, plain, only(changed(false))},
+             {"changed area, second stretch", {{freed, 2}, {section, 21}}, {}, plain, only(changed(true))},
+             {"changed area, beyond", {{freed, 2}, {section, 22}}, {}, plain, only(changed(false))},
+             {"changed area, start", {{freed, 2}, {section, 6}}, {}, plain, only(changed(false))},
+         });
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,90 @@
+#include "tests/overlays/stage-e/attached-actors/attached.h"
+
+namespace test::attached {
+namespace {
+
+constexpr Address follow = 0x8010A0F0, ground = 0x8005444C, see_to = 0x800232F4;
+
+TEST(Following, RunsOnlyForItsLinkAndUnlessFallen) {
+    const Values linked{attached(), {link.u8(0xC), 4}, {link.u8(2), 0x16}, {self.s16(0x16E), 9}};
+    play({"stage-e-01", 0x8010AC3C, {self}, linked},
+         {
+             {"its kind",
+              {y, -0xB7B},
+              {{follow, 0x50}},
+              {{follow, self, link}, {see_to, self}},
+              only({self.s16(0x16E), 0}),
+              0x50},
+             {"fallen", {y, -0xB7C}, {{follow, 0x50}}, {follow}, only(), 0x50},
+             {"the other kind", {link.u8(2), 0x17}, {}, {}, only(), 0},
+             {"another category", {link.u8(0xC), 3}, {}, {}, only(), 0},
+         });
+}
+
+TEST(Following, PlacesTheActorBesideItsParent) {
+    const Values riding{attached(), {self.s16(0x64), 5}};
+    const Values plain{{link.u8(0x29), 2}, {x, 900}, {z, 3000}, {y, 2045}};
+    const Calls first{{0x800635D4, self, 1}, {animate, self}, {ground, self}};
+    play(
+        {"stage-e-01", 0x8010A0F0, {self, link}, riding},
+        {
+            {"by the lifting buttons", {buttons, 0x50}, {}, {first, {cos, 0}, {sin, 0}}, only(plain), 0x50},
+            {"by the jump mask", {{buttons, 0x8}, {mem.u16(0x1F800172), 0x8}}, {}, {first, cos, sin}, only(plain), 8},
+            {"tilted",
+             {{self.s16(0x64), 100}, {self.s16(0x58), 0x400}},
+             {},
+             {first, {cos, 0}, {sin, 0}, {sin, 0x400}, {cos, 0}, {sin, 0}, {cos, 0x400}},
+             only({{link.u8(0x29), 2}, {x, 800}, {z, 3000}, {y, 2040}}),
+             0},
+            {"held still", {{buttons, 0x50}, {self.u8(0x169), 1}}, {}, {first, cos, sin, sin, cos, sin, cos}, {}, 0},
+            {"comes off",
+             {{self.u16(0x4A), 1}, {self.u16(0x50), 1}, {self.u8(0x148), 1}, {self.u8(0x164), 1}, {self.u8(5), {3, 3}}},
+             {ground, 3},
+             {first, {set_pose, self, 2, 3}},
+             only({{self.u16(0x4A), 0},
+                   {self.u16(0x50), 0},
+                   {self.u8(0x148), 0},
+                   {self.u8(0x164), 0},
+                   {link_word, 0},
+                   {self.u8(5), {0, 0}}}),
+             0},
+        });
+}
+
+TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
+    constexpr Address kept = 0x800BFAD6, effect = 0x8003116C;
+    const Values ready{attached(), {self.u8(0), 1}, {self.s16(0x62), 8}, {self.s16(0x2E), {900, 0, 2040, 0, 3000}}};
+    const Call started{effect, 0xE, halves({any, 900, any, 2048, any, 3000}), -0x50};
+    const Values set_up{{self.u8(0x146), 0}, {step, 1}, {timer, 0x28}};
+    play({"stage-e-01", 0x8010AA20, {self}, {ready, {self.u8(0x146), 1}, {self.s16(0x16E), 0}, {self.u8(0x164), 2}}},
+         {
+             {"set up",
+              {},
+              {},
+              {{0x80058304, self, 1}, {0x80022C0C, self, 1, with({self.u8(0), 7})}, {set_pose, self, 0x34, 0}, started},
+              only({set_up, {self.u8(0), 3}, {self.u8(0x164), 0}, {self.u8(0x2B), 0x80}})},
+             {"set up, in health",
+              {self.s16(0x16E), 1},
+              {},
+              {0x80058304, 0x80022C0C, set_pose, effect},
+              only({set_up, {self.u8(0), 7}})},
+             {"set up, turned", {self.s16(0x56), 0x800}, {}, {etc}, {{self.u8(0x2B), 0}}},
+             {"set up, flags kept", {mem.u8(kept), 1}, {}, {0x80058304, set_pose, effect}, only(set_up)},
+             {"set up, other flags", {self.u8(0), 5}, {}, {0x80058304, set_pose, effect}, only(set_up)},
+             {"running",
+              {{step, 1}, {timer, 5}},
+              {},
+              {{move_on, self, link, 2}, {cos, 0x800}, {sin, 0x800}, started, {animate, self}, {animate, self}},
+              only({timer, 4})},
+             {"running, unpaced", {{step, 1}, {timer, 5}, {pace, 2}}, {}, {move_on, cos, sin, animate, animate}},
+             {"ends",
+              {{step, 1}, {timer, 1}, {self.u8(0), 7}, {self.u8(6), 4}},
+              {},
+              {move_on, cos, sin, effect, animate, animate},
+              only({{timer, 0}, {step, 0}, {self.u8(6), 0}, {self.u8(0), 3}})},
+             {"other steps", {step, 2}, {}, {}, only()},
+         });
+}
+
+}  // namespace
+}  // namespace test::attached

@@ -1,0 +1,110 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address land = 0x80022C78, halt = 0x80054198, surface = 0x8010C7BC, bounds = 0x8010C2EC,
+                  zone_exit = 0x8010C6EC;
+constexpr Place in_room = mem.u8(0x800BF816), room = mem.u8(0x800BF817), floor_y = mem.u16(0x800BF812),
+                gate = mem.u8(0x1F800137), scene_lock = mem.u8(0x800BF80D), exit_request = mem.u8(0x800BF839),
+                grey = mem.u8(0x800BF873), freed = mem.u16(0x800BFE56), section = mem.u8(0x800BF871),
+                far_stage = mem.u8(0x800BF9FB), lift_task = mem.u8(0x800BF8BE), style = mem.u8(0x1F800236),
+                transition = mem.u8(0x800BF80F), destination = mem.u16(0x800BF83A);
+constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), foot = self.s16(0x62), zone = self.u8(0x2A),
+                request = self.u16(0x6A), busy = self.u8(0x17B);
+
+Values exit_to(int s, int code) {
+    return {{style, s}, {gate, 2}, {transition, 2}, {exit_request, 1}, {destination, code}};
+}
+
+TEST(Bounds, HoldsTheFloorOfARoomAndRunsTheChecksOutside) {
+    const Values in_a_room{{in_room, 1}, {floor_y, 500}, {foot, 100}, {x, 0x2BC}};
+    play(
+        {"stage-e-01", 0x8010C928, {self}, in_a_room},
+        {
+            {"at the floor",
+             {y, 400},
+             {},
+             {{land, self, 500}, {bounds, self}},
+             only({{y, 400}, {self.u8(0x29), 0x80}})},
+            {"above it", {y, 399}, {}, {bounds}, only()},
+            {"rising", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
+            {"deep room, far in", {{room, 2}, {z, 0x41E7}, {y, 445}}, {}, {{land, self, 540}, bounds}, {{y, 440}}},
+            {"deep room, at the edge", {{room, 2}, {z, 0x41E6}, {y, 445}}, {}, {{land, self, 500}, bounds}, {{y, 400}}},
+            {"clamped room", {{room, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
+            {"clamped room, inside", {{room, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
+            {"outside", {in_room, 0}, {}, {{surface, self}, {bounds, self}}, only()},
+            {"outside in a scene", {{in_room, 0}, {gate, 1}}, {}, {bounds}, only()},
+        });
+}
+
+TEST(Bounds, KeepsTheMainActorWithinTheStage) {
+    play({"stage-e-01", 0x8010C2EC, {self}, {{x, 0x2BC}, {y, 0}, {z, 0}}},
+         {
+             {"least x is an exit", {x, 0x2BB}, {}, {}, only(exit_to(1, 7))},
+             {"least x while held", {{x, 0x2BB}, {busy, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x while grey", {{x, 0x2BB}, {grey, 1}}, {}, {}, only({x, 0x2BC})},
+             {"least x in a room", {{x, -5}, {in_room, 1}}, {}, {}, only()},
+             {"inside", {}, {}, {}, only()},
+             {"far z from a room", {{z, 0x4E21}, {y, -0x12BF}, {in_room, 1}}, {}, {}, only(exit_to(2, 0x300))},
+             {"far z outside", {z, 0x4E21}, {}, {}, only()},
+             {"far z too late", {{z, 0x4E21}, {in_room, 1}, {far_stage, 3}}, {}, {}, only()},
+             {"far z too high", {{z, 0x4E21}, {y, -0x12C0}, {in_room, 1}}, {}, {}, only()},
+             {"zone bound is an exit",
+              {{zone, 0x10}, {z, 0x3CBE}},
+              {},
+              {{halt, self}},
+              only({exit_to(1, 0x200), {z, 0x3CBE}})},
+             {"zone bound while held", {{zone, 0x10}, {z, 0x4000}, {scene_lock, -1}}, {}, {halt}, only({z, 0x3CBE})},
+             {"zone bound too high", {{zone, 0x10}, {z, 0x4000}, {y, -0x1856}}, {}, {halt}, only({z, 0x3CBE})},
+             {"zone bound short of it", {{zone, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
+         });
+}
+
+TEST(Bounds, ChangesStateLiftsOrRequestsTheZoneExit) {
+    const Values freed_stage{{freed, 2}, {y, -0x8FB}};
+    const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
+    play({"stage-e-01", 0x8010C7BC, {self}, {}},
+         {
+             {"zone exit", freed_stage, {}, {{zone_exit, self}}, only()},
+             {"too high for it", {freed_stage, {y, -0x8FC}}, {}, {}, only()},
+             {"a late section", {freed_stage, {section, 0xF}}, {}, {}, only()},
+             {"an exit under way", {freed_stage, {exit_request, 1}}, {}, {}, only()},
+             {"exit surface", {freed_stage, {request, 0x8700}}, {}, {}, only(state_change)},
+             {"exit surface while clinging", {freed_stage, {request, 0x8700}, {self.u8(0x164), 1}}, {}, {zone_exit}},
+             {"other surface", {freed_stage, {request, 0x8600}}, {}, {}, only()},
+             {"before the change", {request, 0x8700}, {}, {}, only(state_change)},
+         });
+    const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
+    play({"stage-e-01", 0x8010C7BC, {self}, lifting}, {
+                                                          {"lifted", {}, {}, {}, only({y, -0x1A6F})},
+                                                          {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
+                                                          {"beyond it", {x, 0x2D6A}, {}, {}, only()},
+                                                          {"negative x", {x, -1}, {}, {}, only()},
+                                                          {"too high", {y, -0x1A90}, {}, {}, only()},
+                                                          {"done", {lift_task, 0xFF}, {}, {}, only()},
+                                                          {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
+                                                      });
+}
+
+TEST(Bounds, PicksTheZoneExitByTable) {
+    const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
+    const auto exit = [](int code) {
+        return only({{destination, code}, {gate, 2}, {transition, 2}, {exit_request, 3}});
+    };
+    play({"stage-e-01", 0x8010C6EC, {self}, table}, {
+                                                        {"first, near", {{zone, 2}, {x, 0x23D5}}, {}, {}, exit(0x111)},
+                                                        {"first, far", {{zone, 2}, {x, 0x23D6}}, {}, {}, exit(0x112)},
+                                                        {"second", {zone, 3}, {}, {}, exit(0x11A)},
+                                                        {"third, far", {{zone, 4}, {x, 0x4290}}, {}, {}, exit(0x115)},
+                                                        {"fourth", {zone, 5}, {}, {}, exit(0x113)},
+                                                        {"fifth", {zone, 6}, {}, {}, exit(0x10F)},
+                                                        {"sixth", {zone, 7}, {}, {}, exit(0x110)},
+                                                        {"below the table", {zone, 1}, {}, {}, exit(0x113)},
+                                                        {"above it", {zone, 25}, {}, {}, exit(0x113)},
+                                                    });
+}
+
+}  // namespace
+}  // namespace test

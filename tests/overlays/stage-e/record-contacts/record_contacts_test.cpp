@@ -1,0 +1,126 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4), player{0x800E7E80};
+constexpr Address isqrt = 0x80084080, touch = 0x8002423C, hit = 0x800240FC, within = 0x8002300C;
+constexpr Place cursor = mem.u8(0x1F800182);
+
+// Descriptor 2, list A, for the anchors; descriptor 1, list A, for the others.
+Values second_list(std::initializer_list<Word> entries) {
+    return {{mem.u32(0x1F800148), list}, {mem.u8(0x1F800150), int(entries.size())}, {list.u32(0), entries}};
+}
+Values first_list(std::initializer_list<Word> entries) {
+    return {{mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), int(entries.size())}, {list.u32(0), entries}};
+}
+
+// r at (100, 200, 300) with a reach of 50 - 10 and the height window 20 / 100; e on an anchor at (130, 250, 340).
+const Values anchored{{r.s16(0x2E), 100},    {r.s16(0x32), 200},
+                      {r.s16(0x36), 300},    {r.s16(0x80), 10},
+                      {r.s16(0x82), 50},     {r.s16(0x84), 20},
+                      {r.s16(0x86), 100},    {e.u8(0), 1},
+                      {e.u8(2), 0x16},       {e.s16(0x80), 10},
+                      {e.u16(0x84), 30},     {e.s16(0x86), 40},
+                      {e.u32(0xC0), anchor}, {anchor.u16(0x2C), {130, 0, 250, 0, 340}}};
+
+TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
+    // The distance is 50; the reach is 50 - 10 + 10. h = 30 + 80 = 110, t = 200 - 250 + 110 = 60, S = 140.
+    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second_list({e})}},
+         {
+             {"at the reach", {}, {}, {{isqrt, 2500}}, only({{r.s16(0x32), 140}, {r.u8(0x29), 1}, {cursor, 0}})},
+             {"beyond it", {r.s16(0x82), 49}, {}, {isqrt}, only({cursor, 0})},
+             {"at the height", {e.s16(0x86), -40}, {}, {isqrt}, {{r.s16(0x32), 140}, {r.u8(0x29), 1}}},
+             {"below it", {e.s16(0x86), -41}, {}, {isqrt}, only({cursor, 0})},
+             {"wrapping below", {r.s16(0x32), 130}, {}, {isqrt}, only({cursor, 0})},
+             {"inactive", {e.u8(0), 0}, {}, {}, only({cursor, 0})},
+             {"another kind", {e.u8(2), 0x17}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(RecordContacts, TestsTheRecordAgainstTheFirstList) {
+    const Values hitting{{e.u8(0), 1}, {e.u8(2), 0x12}, {e.u16(0x84), 10}, {e.u16(0x86), 20}, {r.s16(0x4A), -0x1000}};
+    const auto raised = with({{e.u16(0x84), 10 + 0x12C}, {e.u16(0x86), 20 + 0x12C}});
+    play({"stage-e-01", 0x8010EFBC, {r}, {hitting, first_list({e})}},
+         {
+             {"no lists", {mem.u8(0x1F800144), 0}, {}, {}, only()},
+             {"hit", {}, {hit, 1}, {{hit, r, e, raised}}, only({{r.s16(0x4A), -0x1800}, {r.u8(0x29), 1}, {cursor, 0}})},
+             {"hit at the floor", {r.s16(0x4A), -0x1900}, {hit, 1}, {hit}, {{r.s16(0x4A), -0x2000}}},
+             {"missed", {}, {}, {hit}, only({cursor, 0})},
+             {"the test moves the extent",
+              {},
+              {hit, sets({{e.u16(0x84), 7}, {e.u16(0x86), 7}}, 0)},
+              {hit},
+              only({cursor, 0})},
+             {"passive", {e.u8(3), 8}, {}, {}, only({cursor, 0})},
+             {"touched", {{e.u8(2), 8}, {e.u8(3), 8}}, {}, {{touch, r, e}}, only({cursor, 0})},
+             {"another kind", {e.u8(2), 9}, {}, {}, only({cursor, 0})},
+         });
+}
+
+TEST(RecordContacts, TakesTheRewrittenHeightIntoTheNextTest) {
+    const Values second{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
+                        {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
+    play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, second_list({e, f})}},
+         {{"both", {anchor.u16(0x30), 250}, {}, {isqrt, isqrt}, {{r.s16(0x32), 140}}}});
+}
+
+// Descriptor 1, list B, for the first search; descriptor 2, list B, for the second.
+Values candidates(std::initializer_list<Word> entries) {
+    return {{mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), int(entries.size())}, {list.u32(0), entries}};
+}
+
+TEST(RecordContacts, ChoosesARecordForTheMainActor) {
+    const Values bystander{{e.u8(0), 1}, {e.u8(2), 0x17}, {e.u8(0xC), 9}, {e.s16(0x80), 5}};
+    const Values nearer{{f.u8(0), 1}, {f.u8(2), 0x10}, {f.s16(0x80), 100}};
+    const auto at = [](int value) { return sets({mem.s32(0x1F80008C), value}, 1); };
+    play(
+        {"stage-e-01", 0x8010C498, {}, {}},
+        {
+            {"nothing", {}, {}, {}, only({{mem.s32(0x1F800084), 0x7FFF}}), 0},
+            {"first hit",
+             {bystander, candidates({e, f})},
+             {within, 1},
+             {{within, player, e, 7}},
+             only({{mem.s32(0x1F800084), 0x7FFF}, {mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}}),
+             e},
+            {"negative range", {bystander, {e.s16(0x80), -5}, candidates({e})}, {within, 1}, {{within, player, e, -7}}},
+            {"missed", {bystander, candidates({e})}, {}, {within}, {{mem.u32(0x1F800080), 0}}, 0},
+            {"nearest",
+             {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+             {within, {at(300), at(200)}},
+             {{within, player, e, 405}, {within, player, f, 500}},
+             only({{mem.s32(0x1F800084), 200}, {mem.u32(0x1F800080), f}, {mem.s32(0x1F80008C), 200}}),
+             f},
+            {"an equal value stays",
+             {bystander, {e.u8(2), 0x10}, {e.u8(0xC), 0}, nearer, candidates({e, f})},
+             {within, {at(300), at(300)}},
+             {within, within},
+             {{mem.u32(0x1F800080), e}},
+             e},
+            {"only below the start", {nearer, candidates({f})}, {within, at(0x7FFF)}, {within}, {}, 0},
+            {"busy", {nearer, {f.u8(0x5E), 1}, candidates({f})}, {}, {}, {}, 0},
+            {"engaged", {nearer, {f.u8(2), 0x19}, {f.u8(0xBF), 1}, candidates({f})}, {}, {}, {}, 0},
+            {"flagged kind", {nearer, {f.u8(2), 0x19}, candidates({f})}, {within, at(5)}, {within}, {}, f},
+            {"then the first hit",
+             {bystander, {f.u8(0xC), 0}, nearer, candidates({f, e})},
+             {within, {at(5), 1}},
+             {within, within},
+             {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}},
+             e},
+            {"second list",
+             {{mem.u32(0x1F80014C), list},
+              {mem.u8(0x1F800152), 1},
+              {list.u32(0), e},
+              {e.u8(0), 1},
+              {e.u8(2), 0x32},
+              {e.s16(0x80), 60}},
+             {within, 1},
+             {{within, player, e, 60}},
+             {{mem.u32(0x1F800080), e}, {e.u8(0x2B), 2}, {cursor, 0}},
+             e},
+        });
+}
+
+}  // namespace
+}  // namespace test
