@@ -6,8 +6,9 @@ namespace stage_d::actor_spawners {
 namespace {
 
 // Behaviour routines stored in the records made here. Only the chain actor's and the bobbing actor's are built.
-constexpr Routine chain_actor_behaviour{0x80136D9C}, companion_behaviour{0x80145230}, swing_companion_behaviour{0x8013A330},
-    bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0}, high_kind_child_behaviour{0x8013A900};
+constexpr Routine chain_actor_behaviour{0x80136D9C}, companion_behaviour{0x80145230},
+    swing_companion_behaviour{0x8013A330}, bobbing_actor_behaviour{0x80135D64}, pair_child_behaviour{0x801395C0},
+    high_kind_child_behaviour{0x8013A900};
 
 /// The guard of the companion: set once one has been made, and cleared by nothing here.
 constexpr Cell<u8> companion_made{0x800BF823};

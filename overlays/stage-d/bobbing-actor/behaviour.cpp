@@ -1,7 +1,7 @@
 // The bobbing actor's behaviour routine: it takes its four parts and its home, then runs its motion on the frames
 // that the stage lets it.
-#include "overlays/stage-d/bobbing-actor/bobbing_actor.h"
 #include "game/transform.h"
+#include "overlays/stage-d/bobbing-actor/bobbing_actor.h"
 
 namespace stage_d::bobbing_actor {
 namespace {

@@ -17,10 +17,10 @@ struct BobbingOwner : Record {
 
 struct BobbingActor : Actor {
     FIELD(Ptr<BobbingOwner>, owner, 0x10)
-    FIELD(u8, hold, 0x2B)           // set from outside: the idle bob skips one step
-    FIELD(s16, idle_phase, 0x42)    // of the cosine that the idle amplitude follows
+    FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
+    FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
     FIELD(s16, sound_countdown, 0x42)  // while pushed
-    FIELD(s16, swing_speed, 0x44)   // of the parts' angle
+    FIELD(s16, swing_speed, 0x44)      // of the parts' angle
     FIELD(u16, bob_phase, 0x48)
     FIELD(s16, bob_amplitude, 0x4A)
     FIELD(s16, base_height, 0x60)
@@ -31,7 +31,17 @@ struct BobbingActor : Actor {
 enum Mode : s16 { still, touched, pushed };
 
 /// Values of Actor::sub_state.
-enum Motion : u8 { settling, idling, touch_start, touching, push_start, pushing, unused_motion, letting_go, swinging_back };
+enum Motion : u8 {
+    settling,
+    idling,
+    touch_start,
+    touching,
+    push_start,
+    pushing,
+    unused_motion,
+    letting_go,
+    swinging_back
+};
 
 /// A home by variant: the place and the heading that the push follows.
 struct Home : Record {

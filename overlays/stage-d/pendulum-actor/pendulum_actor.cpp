@@ -11,13 +11,13 @@ struct SwingRecord : Record {
 };
 
 struct PendulumActor : Actor {
-    FIELD(s16, push, 0x60)            // while touched, a quarter of it drives the swing
+    FIELD(s16, push, 0x60)  // while touched, a quarter of it drives the swing
     FIELD(u16, reset_word, 0x62)
     FIELD(s16, previous_speed, 0x64)  // the speed at the end of the last step
     FIELD(u32, effect, 0x68)          // the handle of the running effect, or 0
     FIELD(u16, home_x, 0x90)
     FIELD(u16, home_y, 0x92)
-    FIELD(u16, home_z, 0x94)          // the centre of the swing
+    FIELD(u16, home_z, 0x94)  // the centre of the swing
     FIELD(Ptr<SwingRecord>, swing, 0xC0)
 };
 

@@ -12,7 +12,7 @@ struct VariantTableActor : Actor {
     FIELD(u8, mode_flag, 0x46)
     FIELD(u16, phase_word, 0x50)
     FIELD(u16, home_heading, 0x5A)
-    FIELD(u8, side, 0x5F)  // 0 or 1
+    FIELD(u8, side, 0x5F)      // 0 or 1
     FIELD(u16, point_x, 0x60)  // relative to the actor's x
     FIELD(u16, point_y, 0x62)
     FIELD(u16, point_z, 0x64)  // relative to the actor's z
@@ -37,6 +37,5 @@ inline void leave_area(u16 destination) {
     transition_state = 2;
     exit_destination = destination;
 }
-
 
 }  // namespace stage_d::variant_table_actor

@@ -13,14 +13,24 @@ constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44
                 main_z = mem.s16(0x800E7EB6);
 
 TEST(PendulumActor, SetsUpAndStartsItsSwing) {
-    const Values set_up = {{self.u16(0x80), 576}, {self.u16(0x82), 1152}, {self.u8(0), 0x81}, {main_state, 1},
-                           {self.u16(0x56), 0x123}, {self.u16(0x90), {10, 20, 30}}};
-    play({"stage-d-16", 0x80136158, {self},
-          {{self.u32(0xC0), swing}, {self.u8(0), 0x80}, {self.s16(0x2E), {10, 0, 20, 0, 30}}, {mem.u16(0x1F8001A0), 0x123},
-           {contact, 1}, {sub, 7}, {effect, 5}}},
+    const Values set_up = {{self.u16(0x80), 576}, {self.u16(0x82), 1152},  {self.u8(0), 0x81},
+                           {main_state, 1},       {self.u16(0x56), 0x123}, {self.u16(0x90), {10, 20, 30}}};
+    play({"stage-d-16",
+          0x80136158,
+          {self},
+          {{self.u32(0xC0), swing},
+           {self.u8(0), 0x80},
+           {self.s16(0x2E), {10, 0, 20, 0, 30}},
+           {mem.u16(0x1F8001A0), 0x123},
+           {contact, 1},
+           {sub, 7},
+           {effect, 5}}},
          {
              {"refused", {}, {attach, 1}, {{attach, self, 12, 6}}, only()},
-             {"held", {hold_zone, 23}, {}, {{attach, self, 12, 6}, {follow, self}, {heading_of, self}},
+             {"held",
+              {hold_zone, 23},
+              {},
+              {{attach, self, 12, 6}, {follow, self}, {heading_of, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
               .given = {hold_zone, 24},
@@ -69,21 +79,39 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
-    const Values free_step = {{main_state, 1}, {sub, 2}, {self.u32(0xC0), swing}, {hold_zone, 24}, {main_zone, 31},
-                              {self.u8(1), 1}, {effect, 0x77}};
+    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_zone, 24},
+                              {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
     const Calls drawn = {{sine, 1}, {near_view, self}, {draw, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {start_effect, 0x99}}},
          {
-             {"speeding up", {{speed, 300}, {previous, 200}}, {}, drawn + Calls{{end_effect, 0x77}, {start_effect, 129, 0, 0}},
+             {"speeding up",
+              {{speed, 300}, {previous, 200}},
+              {},
+              drawn + Calls{{end_effect, 0x77}, {start_effect, 129, 0, 0}},
               {{effect, 0x99}, {previous, 300}}},
              {"still fast", {{speed, 400}, {previous, 300}}, {}, drawn, {{effect, 0x77}, {previous, 400}}},
-             {"slow", {{speed, -255}, {previous, 300}}, {}, {{sine, -1}, near_view, draw, {end_effect, 0x77}}, {{effect, 0}, {previous, -255}}},
-             {"unseen", {{speed, 400}, {self.u8(1), 0}}, {}, {{sine, 1}, {near_view, self}}, {{effect, 0x77}, {previous, 400}}},
+             {"slow",
+              {{speed, -255}, {previous, 300}},
+              {},
+              {{sine, -1}, near_view, draw, {end_effect, 0x77}},
+              {{effect, 0}, {previous, -255}}},
+             {"unseen",
+              {{speed, 400}, {self.u8(1), 0}},
+              {},
+              {{sine, 1}, {near_view, self}},
+              {{effect, 0x77}, {previous, 400}}},
              {"unwatched zone", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
              {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {view, self}}},
-             {"frozen draws without effects", {{speed, 400}, {frozen, 1}}, {}, {{near_view, self}, {draw, self}},
+             {"frozen draws without effects",
+              {{speed, 400}, {frozen, 1}},
+              {},
+              {{near_view, self}, {draw, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"in the first room", {{mem.u8(0x800BF816), 1}, {speed, 400}}, {}, {{sine, 1}}, only({{sub, 1}, {previous, 400}, {angle, 1}})},
+             {"in the first room",
+              {{mem.u8(0x800BF816), 1}, {speed, 400}},
+              {},
+              {{sine, 1}},
+              only({{sub, 1}, {previous, 400}, {angle, 1}})},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
          });
 }

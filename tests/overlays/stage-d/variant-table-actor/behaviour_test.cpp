@@ -23,18 +23,42 @@ const Values placement = {{mem.u8(0x8014A9B0 + 1), 40},
 
 TEST(VariantTableActor, SetsUpFromItsVariant) {
     const Values common = {{main_state, 1}, {self.u8(0xBF), 1}, {self.u16(0x5A), 0x400}, {self.u8(0x28), 0x81}};
-    play({"stage-d-54", 0x80138FC8, {self},
-          tables + placement + Values{{self.u16(0x56), 0x400}, {self.u8(0x28), 1}, {contact, 3}, {self.u16(0x50), 9},
-                                      {mem.u8(0x8014A9A8 + 1), 44}}},
+    play({"stage-d-54",
+          0x80138FC8,
+          {self},
+          tables + placement
+              + Values{{self.u16(0x56), 0x400},
+                       {self.u8(0x28), 1},
+                       {contact, 3},
+                       {self.u16(0x50), 9},
+                       {mem.u8(0x8014A9A8 + 1), 44}}},
          {
              {"refused", {}, {attach, 1}, {{attach, self, 12, 0}}, only()},
-             {"no zone byte", {}, {}, {{attach, self, 12, 0}}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
-             {"placed", {{variant, 1}, {self.s16(0x2E), 30}}, {}, {{attach, self, 12, 44}},
-              only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {zone, 40},
-                                   {self.u16(0x60), {70, 5, 0}}, {side, 1}, {self.u16(0x80), {0xFFFF, 0xFFFD, 3, 7}},
-                                   {self.u8(0), 1}})},
-             {.name = "placed to the left", .given = {{variant, 1}, {self.s16(0x2E), 130}}, .holds = {{self.u16(0x60), 0xFFE2}}},
-             {"started in the room", {{in_room, 1}, {room, 2}}, {}, {attach, {start_scene, self}},
+             {"no zone byte",
+              {},
+              {},
+              {{attach, self, 12, 0}},
+              only(common + Values{{contact, 0}, {self.u16(0x50), 0}, {self.u8(0x46), 1}})},
+             {"placed",
+              {{variant, 1}, {self.s16(0x2E), 30}},
+              {},
+              {{attach, self, 12, 44}},
+              only(common
+                   + Values{{contact, 0},
+                            {self.u16(0x50), 0},
+                            {self.u8(0x46), 1},
+                            {zone, 40},
+                            {self.u16(0x60), {70, 5, 0}},
+                            {side, 1},
+                            {self.u16(0x80), {0xFFFF, 0xFFFD, 3, 7}},
+                            {self.u8(0), 1}})},
+             {.name = "placed to the left",
+              .given = {{variant, 1}, {self.s16(0x2E), 130}},
+              .holds = {{self.u16(0x60), 0xFFE2}}},
+             {"started in the room",
+              {{in_room, 1}, {room, 2}},
+              {},
+              {attach, {start_scene, self}},
               {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
              {"other room", {{in_room, 1}, {room, 1}}, {}, {attach}, {{step, 0}}},
              {"clears its flag", {variant, 2}, {}, {attach}, {{self.u8(0x46), 0}}},
@@ -49,18 +73,22 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
 TEST(VariantTableActor, RunsItsCase) {
     const Values running = tables + Values{{main_state, 1}, {contact, 1}, {self.u8(0x2B), 1}};
     const Values cleared = {{contact, 0}, {self.u8(0x2B), 0}};
-    play({"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
-         {
-             {"seen in its room", {{in_room, 1}, {room, 5}}, {}, {{seen, self}}, only(cleared)},
-             {"other room", {{in_room, 1}, {room, 4}}, {}, {}, only(cleared)},
-             {"outside", {}, {}, {{view, self}}, only(cleared)},
-             {"drawn", {self.u8(1), 1}, {}, {{view, self}, {draw, self}}, only(cleared)},
-             {"variant 2 far", {{variant, 2}, {mem.u8(0x1F800207), 28}}, {}, {{view, self}, done_yet, {role, self, 70}}},
-             {"variant 2 near", {{variant, 2}, {mem.u8(0x1F800207), 29}}, {}, {{near_view, self}, done_yet, {role, self, 70}}},
-             {"no case", {variant, 7}, {}, {{view, self}}, only(cleared)},
-             {"near role", {variant, 1}, {}, {view, {done_yet, self}, {role, self, 69}}, only(cleared)},
-             {"six steps", {variant, 4}, {}, {view, {six_steps, self}}, only(cleared)},
-         });
+    play(
+        {"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
+        {
+            {"seen in its room", {{in_room, 1}, {room, 5}}, {}, {{seen, self}}, only(cleared)},
+            {"other room", {{in_room, 1}, {room, 4}}, {}, {}, only(cleared)},
+            {"outside", {}, {}, {{view, self}}, only(cleared)},
+            {"drawn", {self.u8(1), 1}, {}, {{view, self}, {draw, self}}, only(cleared)},
+            {"variant 2 far", {{variant, 2}, {mem.u8(0x1F800207), 28}}, {}, {{view, self}, done_yet, {role, self, 70}}},
+            {"variant 2 near",
+             {{variant, 2}, {mem.u8(0x1F800207), 29}},
+             {},
+             {{near_view, self}, done_yet, {role, self, 70}}},
+            {"no case", {variant, 7}, {}, {{view, self}}, only(cleared)},
+            {"near role", {variant, 1}, {}, {view, {done_yet, self}, {role, self, 69}}, only(cleared)},
+            {"six steps", {variant, 4}, {}, {view, {six_steps, self}}, only(cleared)},
+        });
 }
 
 TEST(VariantTableActor, ZoneWait) {
@@ -97,11 +125,22 @@ TEST(VariantTableActor, FlagMachine) {
          {
              {"chooses touching", {}, {}, {view}, only({anim, 1})},
              {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {view}, only({anim, 2})},
-             {"touched", {{anim, 1}, {contact, 1}}, {}, {view, {main_react, 0x800E7E80}, {touch_event, 109, 65}, {sound, 25, 0, 15}},
+             {"touched",
+              {{anim, 1}, {contact, 1}},
+              {},
+              {view, {main_react, 0x800E7E80}, {touch_event, 109, 65}, {sound, 25, 0, 15}},
               only({{step, 1}, {contact, 0}})},
-             {"let go on its side", {{anim, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}}, {}, {view}, only({step, 0})},
+             {"let go on its side",
+              {{anim, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}},
+              {},
+              {view},
+              only({step, 0})},
              {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {view}, only()},
-             {"still touched", {{anim, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}}, {}, {view}, only({contact, 0})},
+             {"still touched",
+              {{anim, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}},
+              {},
+              {view},
+              only({contact, 0})},
              {"in sequence", {anim, 2}, {}, {view, {four_steps, self}}, only()},
          });
 }

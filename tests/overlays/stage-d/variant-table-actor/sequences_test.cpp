@@ -12,18 +12,31 @@ constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contac
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
 
 Values leaving(u16 destination) {
-    return {{mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), destination}};
+    return {
+        {mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), destination}};
 }
 
 TEST(VariantTableActor, FourStepSequence) {
     const Values touching = {{contact, 1}, {main_contact, 1}};
     play({"stage-d-54", 0x80138B04, {self}},
          {
-             {"start phase", {section, 10}, {}, {{start_scene, self}}, only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})},
+             {"start phase",
+              {section, 10},
+              {},
+              {{start_scene, self}},
+              only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})},
              {"no start phase", {section, 9}, {}, {}, only({step, 2})},
              {"scene running", {step, 1}, {}, {{scene_done, self}}, only()},
-             {"scene over", {{step, 1}, {section, 10}}, {scene_done, 1}, {scene_done}, only({{flags, 1}, {step, 2}, {section, 0}})},
-             {"touched", touching + Values{{step, 2}, {gate, 7}}, {}, {{sound, 23, 0, 15}}, only({{step, 3}, {gate, 2}})},
+             {"scene over",
+              {{step, 1}, {section, 10}},
+              {scene_done, 1},
+              {scene_done},
+              only({{flags, 1}, {step, 2}, {section, 0}})},
+             {"touched",
+              touching + Values{{step, 2}, {gate, 7}},
+              {},
+              {{sound, 23, 0, 15}},
+              only({{step, 3}, {gate, 2}})},
              {"main actor busy", touching + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
              {"untouched", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
              {"closing waits", {step, 3}, {}, {{closing, self}}, only()},
@@ -43,23 +56,33 @@ TEST(VariantTableActor, FourStepSequenceEntries) {
          {{"step 0", {}, {}, {}, only({step, 2})}});
 }
 
-const Values six_cases = {mem.u32(0x80109F2C), {0x80138CD0, 0x80138D1C, 0x80138D44, 0x80138D70, 0x80138DFC, 0x80138E2C}};
+const Values six_cases = {mem.u32(0x80109F2C),
+                          {0x80138CD0, 0x80138D1C, 0x80138D44, 0x80138D70, 0x80138DFC, 0x80138E2C}};
 const Calls closed = {{role, self, 71}};
 
 TEST(VariantTableActor, SixStepSequence) {
     play({"stage-d-54", 0x80138C70, {self}, six_cases + Values{{condition, 4}}},
          {
              {"waits for the condition", {{condition, 0}, {step, 1}, {self.u16(0x40), 5}}, {}, closed, only()},
-             {"start phase", {section, 9}, {}, Calls{{start_scene, self}} + closed,
+             {"start phase",
+              {section, 9},
+              {},
+              Calls{{start_scene, self}} + closed,
               only({{flags, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
              {"no start phase", {section, 10}, {}, closed, only({step, 3})},
              {"counting", {{step, 1}, {self.u16(0x40), 1}}, {}, closed, only({self.u16(0x40), 0})},
              {"counted out", {{step, 1}, {self.u16(0x40), 0}}, {}, closed, only({{self.u16(0x40), 0xFFFF}, {step, 2}})},
              {"scene over", {step, 2}, {scene_done, 1}, Calls{scene_done} + closed, only({{flags, 1}, {step, 3}})},
-             {"touched, scene", {{step, 3}, {contact, 1}, {main_contact, 1}}, {}, Calls{{event, 69}} + closed,
+             {"touched, scene",
+              {{step, 3}, {contact, 1}, {main_contact, 1}},
+              {},
+              Calls{{event, 69}} + closed,
               only({{gate, 2}, {step, 4}})},
-             {"touched, scene seen", {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {task, 1}}, {},
-              Calls{{sound, 23, 0, 15}} + closed, only({step, 5})},
+             {"touched, scene seen",
+              {{step, 3}, {contact, 1}, {main_contact, 1}, {gate, 5}, {task, 1}},
+              {},
+              Calls{{sound, 23, 0, 15}} + closed,
+              only({step, 5})},
              {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
              {"polled", {step, 4}, {polled, 1}, Calls{polled, {sound, 23, 0, 15}} + closed, only({step, 5})},
              {"leaves", {step, 5}, {closing, 1}, Calls{closing} + closed, only(Values{{step, 6}} + leaving(0x1400))},
@@ -79,14 +102,21 @@ TEST(VariantTableActor, SixStepAnimation) {
              {"event byte wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
              {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
              {"not while seen", {{contact, 1}, {task, 1}}, {}, closed, only()},
-             {"starts", {anim, 1}, {may_animate, 1},
+             {"starts",
+              {anim, 1},
+              {may_animate, 1},
               Calls{{may_animate, 1}, {begin_scene, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
               only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
              {"held back", {anim, 1}, {}, Calls{may_animate} + closed, only()},
-             {"refused in the condition", {{anim, 1}, {condition, 4}, {step, 6}}, {may_animate, 1},
-              Calls{may_animate, {event, 69}} + closed, only({anim, 0})},
+             {"refused in the condition",
+              {{anim, 1}, {condition, 4}, {step, 6}},
+              {may_animate, 1},
+              Calls{may_animate, {event, 69}} + closed,
+              only({anim, 0})},
              {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{step_table, self}} + closed, only()},
-             {"played", {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}}, {},
+             {"played",
+              {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
+              {},
               Calls{{step_table, self}, {end_scene, self}} + closed,
               only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
              {"unknown", {anim, 3}, {}, closed, only()},
