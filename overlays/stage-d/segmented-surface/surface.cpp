@@ -17,11 +17,12 @@ struct SurfacePart : Part {
     FIELD(u32, offset_xy, 0x00)
 };
 
-/// A slot of the part table and of the angle table, as the set-up loop walks them.
+/// The set-up loop walks the record four bytes a part, and finds the part's link at the same offset each time.
 struct PartSlot : Record {
     static constexpr u32 size = 4;
-    FIELD(Ptr<SurfacePart>, part, 0)
+    FIELD(Ptr<SurfacePart>, part, 0xC0)
 };
+/// The laid-out angles, two bytes a part.
 struct AngleSlot : Record {
     static constexpr u32 size = 2;
     FIELD(u16, angle, 0)
@@ -92,13 +93,13 @@ Answer surface() {
         self->draw_flags() = 0;
         self->main_state() = Life::running;
         index = 0;
-        part_slot = self->part().address;
+        part_slot = self;
         angle_slot = laid_out_angles.address;
     lay_out_part:
         JOIN(0x80135090, 4);
         CALL(resident_8007AAE8(), 0x801350A0, 9);
         part_slot->part() = v0;
-        part = part_slot->part();
+        part = v0;
         part->parent_index() = index - 1;
         part->offset_xy() = 0;
         if (index == 0) {
