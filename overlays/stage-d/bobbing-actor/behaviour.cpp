@@ -92,7 +92,7 @@ Answer behaviour() {
         ++layout;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:
-        JOIN(0x80135EB0, 30);
+        BLOCK(0x80135EB0, 30);
         self->main_state() = Life::running;
         self->flags() = 1;
         set_extents(self, contact_reach, contact_width, contact_top, contact_height);
