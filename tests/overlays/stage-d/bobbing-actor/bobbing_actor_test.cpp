@@ -193,6 +193,9 @@ TEST(BobbingActor, IsTouchedAndPushed) {
               .holds = {{x, 500}, {z, 250}}},
              {"push let go", {{sub, 5}, {level, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
          });
+    // Another overlay's routine begins at the clamp: it runs on with the registers as they stand.
+    play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {level, 3}}, {sine, 0}},
+         {{.name = "clamped", .calls = {sine, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
 }
 
 TEST(BobbingActor, SwingsBack) {

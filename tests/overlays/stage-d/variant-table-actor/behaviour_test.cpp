@@ -68,6 +68,8 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {"released", {main_state, 3}, {}, {{release, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
+    play({"stage-d-54", 0x801391E4, {}, tables + Values{{s0, self}, {s1, 1}, {v1, 3}, {self.u16(0x56), 0x400}}},
+         {{"entered at the case dispatch", {}, {}, {}, only({self.u16(0x56), 0x400 - 1536})}});
 }
 
 TEST(VariantTableActor, RunsItsCase) {

@@ -121,6 +121,8 @@ TEST(VariantTableActor, SixStepAnimation) {
               only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
              {"unknown", {anim, 3}, {}, closed, only()},
          });
+    play({"stage-d-54", 0x80138ECC, {}, point + Values{{s0, self}, {s1, 0}, {v1, 0xFF00FF00}, {self.u8(0x2B), 1}}},
+         {{"entered at the word test", {}, {}, closed, only({anim, 1})}});
 }
 
 }  // namespace
